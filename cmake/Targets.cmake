@@ -1,0 +1,42 @@
+# Targets are made of whole folders, so that adding a source file edits no list.
+
+# Sets `result` to the C++ sources below FOLDERS, less those whose path starts with one of EXCLUDE.
+function(velmora_sources result)
+  cmake_parse_arguments(arg "" "" "FOLDERS;EXCLUDE" ${ARGN})
+  list(TRANSFORM arg_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  foreach(excluded IN LISTS arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${excluded}")
+  endforeach()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Declares the shared library velmora_<name>; with OBJECTS, a set of objects for another library to take in.
+function(velmora_library name)
+  cmake_parse_arguments(arg "OBJECTS" "" "FOLDERS;EXCLUDE;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
+  velmora_sources(sources FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE})
+  if(NOT sources)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+    set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
+  endif()
+  set(target velmora_${name})
+  if(arg_OBJECTS)
+    add_library(${target} OBJECT ${sources})
+  else()
+    add_library(${target} SHARED ${sources})
+  endif()
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h ${arg_PRECOMPILE})
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)
+  endif()
+endfunction()
+
+# Declares a program that finds the content pack beside it.
+function(velmora_executable name)
+  cmake_parse_arguments(arg "" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LINK})
+  add_dependencies(${name} content)
+endfunction()
