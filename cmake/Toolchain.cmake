@@ -6,7 +6,6 @@ option(VELMORA_SANITIZE "Build with AddressSanitizer, UndefinedBehaviorSanitizer
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
@@ -20,7 +19,8 @@ add_compile_options(
   -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
   # Rule arithmetic must round the same way on every machine.
   -ffp-contract=off
-  -fno-semantic-interposition
+  # Also for programs, so that they can share precompiled headers with libraries.
+  -fPIC -fno-semantic-interposition
   # Lets ccache reuse a precompiled header that was rebuilt from the same sources.
   "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)
