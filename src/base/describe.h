@@ -28,6 +28,17 @@
     fieldVisitor(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
   }
 
+// Wire rules, each written beside VELMORA_FIELDS. A derived record inherits a rule unless it states its own.
+
+// Leaves these members out of the text while they are absent, empty, zero or false. Without arguments: every member.
+#define VELMORA_OMIT_DEFAULT(...) static constexpr std::string_view kOmitDefault = #__VA_ARGS__;
+// Decoding fails unless these members are there.
+#define VELMORA_REQUIRED(...) static constexpr std::string_view kRequired = #__VA_ARGS__;
+// Gives members a key other than their name: VELMORA_WIRE_KEYS(isDefault = "default", appId = "app-id").
+#define VELMORA_WIRE_KEYS(...) static constexpr std::string_view kWireKeys = #__VA_ARGS__;
+// Names the members that VELMORA_FIELDS leaves out on purpose. Any other that it misses is logged as an error.
+#define VELMORA_UNSENT(...) static constexpr std::string_view kUnsent = #__VA_ARGS__;
+
 // Declares a scoped enumeration whose names are known at run time. Values are plain integer literals.
 //
 //   VELMORA_ENUM(GenderType, int32_t, None = 0, Male = 1, Female = 2);
