@@ -1,0 +1,16 @@
+// Which language the app speaks.
+#pragma once
+
+#include "master/enums/user.h"
+
+namespace velmora::LanguageUtil {
+
+// Japanese in the Japanese edition; else the user's setting, or the temporary language until that is known.
+InAppLanguage GetInAppLanguage();
+
+InAppLanguage GetTempInAppLanguage();
+void SetTempInAppLanguage(InAppLanguage language);
+
+InAppLanguage GetDeviceLanguage();
+
+}  // namespace velmora::LanguageUtil
