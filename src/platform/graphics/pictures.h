@@ -1,0 +1,47 @@
+// Pictures by address. An address names an SVG or PNG file, without its extension, below one of the art folders, or a
+// bitmap that was registered at run time.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace velmora {
+
+class Bitmap;
+
+// One picture, placed. Its space has y up; `transform` is applied after the pivot has been put at the origin.
+struct Sprite {
+  std::string address;
+  Affine transform;
+  Color tint;                 // Multiplies the picture's colours.
+  Vec2 pivot = {0.5f, 0.5f};  // As a share of the picture's size, from its bottom left.
+
+  bool operator==(const Sprite&) const = default;
+};
+
+inline constexpr Vec2 kFootPivot{0.5f, 0};
+
+namespace Pictures {
+
+// The built-in art folder is always searched, and first.
+void AddFolder(const std::filesystem::path& folder);
+
+// The file of an address, such as Locate("Skeleton/Avatar", ".json").
+std::optional<std::filesystem::path> Locate(std::string_view address, std::string_view extension);
+bool Exists(std::string_view address);
+// In picture units; zero for an address that does not exist.
+Vec2 SizeOf(std::string_view address);
+
+// Gives a bitmap an address, for thumbnails and photos. Whatever shows that address is drawn anew.
+void Register(const std::string& address, const Bitmap& bitmap);
+void Unregister(const std::string& address);
+
+// Frees what was parsed and rasterised, and looks at the folders afresh.
+void ClearCache();
+
+}  // namespace Pictures
+}  // namespace velmora

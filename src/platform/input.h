@@ -1,0 +1,36 @@
+// Fingers and keys, as they stand in the current frame. The mouse is one finger; the wheel is two that pinch.
+#pragma once
+
+#include <span>
+
+#include "base/observable.h"
+#include "platform/geometry.h"
+
+namespace velmora {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;  // On the canvas.
+  Vec2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+  bool isOverUi = false;  // The finger went down on a widget that takes taps.
+};
+
+enum class Key { Return, Escape };
+
+namespace Input {
+
+std::span<const Touch> Touches();
+// Keys that no text field took.
+Observable<Unit> OnKeyDown(Key key);
+
+// What the window reports. A finger is shown in one phase per frame, however fast the reports come.
+void ReportTouch(const Touch& touch);
+void ReportPinch(Vec2 center, float spread, bool isOverUi);
+void ReportKey(Key key);
+void BeginFrame();
+
+}  // namespace Input
+}  // namespace velmora

@@ -1,0 +1,30 @@
+// The canvas: layers of widgets over the world.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/widget.h"
+
+namespace velmora::Canvas {
+
+// The full-size layer of that name, made on first use; a higher order is in front. Layers outlive scenes.
+Widget Layer(std::string_view name, int order);
+
+// What `Texts.get("[KEY]")` answers in templates.
+void SetTextSource(std::function<std::string(std::string_view key)> source);
+// What `Texts.font` answers: the family that draws the current language.
+void SetFontFamily(std::string_view family);
+
+std::vector<std::string> TemplateNames();
+// Compiles a template ahead of its first use.
+void Precompile(std::string_view templateName);
+
+// Window pixels to a canvas unit.
+float PixelScale();
+// Everything on screen, at the window's size.
+Bitmap Capture();
+
+}  // namespace velmora::Canvas
