@@ -1,7 +1,6 @@
 // The process and its surroundings: command line, folders, the frame loop and what the device tells the app.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +16,9 @@ void SetOptions(const std::vector<std::string>& arguments);
 std::optional<std::string> Option(std::string_view name);
 
 // This player's own folder: "--profile NAME" below the XDG data folder, or "--profile-folder PATH". Made on demand.
-std::filesystem::path ProfileFolder();
+std::string ProfileFolder();
 // What ships with the app: art/, text/, sound/ and templates/.
-std::filesystem::path ContentFolder();
+std::string ContentFolder();
 
 enum class Display { Window, Offscreen };
 

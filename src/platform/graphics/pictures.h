@@ -2,7 +2,6 @@
 // bitmap that was registered at run time.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +27,10 @@ inline constexpr Vec2 kFootPivot{0.5f, 0};
 namespace Pictures {
 
 // The built-in art folder is always searched, and first.
-void AddFolder(const std::filesystem::path& folder);
+void AddFolder(const std::string& folder);
 
 // The file of an address, such as Locate("Skeleton/Avatar", ".json").
-std::optional<std::filesystem::path> Locate(std::string_view address, std::string_view extension);
+std::optional<std::string> Locate(std::string_view address, std::string_view extension);
 bool Exists(std::string_view address);
 // In picture units; zero for an address that does not exist.
 Vec2 SizeOf(std::string_view address);
