@@ -1,0 +1,76 @@
+// What the device and the installed app say about themselves. On a desktop this is an imagined Android phone, described
+// by the "device" section of the profile's settings.json and by the --language option.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/date_time.h"
+
+namespace velmora {
+
+// ShouldAsk is a refusal that may be asked about again; Denied is one for good.
+VELMORA_ENUM(PermissionState, int32_t, Denied = 0, Granted = 1, ShouldAsk = 2);
+VELMORA_ENUM(AppEdition, int32_t, ByLanguage = 0, Japanese = 1, Foreign = 2);
+
+struct DeviceLocation {
+  bool isEnabled = true;
+  float latitude = 35.6812f;
+  float longitude = 139.7671f;
+  float horizontalAccuracy = 5;
+  float verticalAccuracy = 5;
+  VELMORA_FIELDS(isEnabled, latitude, longitude, horizontalAccuracy, verticalAccuracy)
+};
+
+struct DeviceTraits {
+  // "ja", "en", "ko" or "zh-TW". The option wins over the file; without either, the system's locale decides.
+  std::string language;
+  // By default one in which the edition may be played.
+  std::string country;
+  AppEdition edition{};
+  // By default the version that was built.
+  std::string appVersion;
+  std::string model = "Velmora Desktop";
+  std::string operatingSystem = "Android OS 14 / API-34";
+  int memoryMegabytes = 8192;
+  bool isNetworkReachable = true;
+  bool limitsAdTracking = false;
+  DeviceLocation location;
+  // The player's answers, by the permission's name. What is not listed is granted.
+  std::map<std::string, PermissionState> permissions;
+  // What the image picker answers without being shown.
+  std::string pickedImage;
+  VELMORA_FIELDS(language, country, edition, appVersion, model, operatingSystem, memoryMegabytes, isNetworkReachable,
+                 limitsAdTracking, location, permissions, pickedImage)
+};
+
+namespace Device {
+
+// Read on first use. Tests change it in place.
+DeviceTraits& Traits();
+// The next use reads the settings and the options again.
+void ForgetTraits();
+
+// Stays the same for a profile, also when its preferences are wiped.
+std::string UniqueIdentifier();
+std::string Model();
+std::string OperatingSystem();
+int SystemMemoryMegabytes();
+bool IsNetworkReachable();
+
+// "Japanese", "English", "Korean" or "ChineseTraditional".
+std::string SystemLanguage();
+// Such as "JP".
+std::string LocaleCountry();
+// Such as "Asia/Tokyo".
+std::string TimeZoneId();
+TimeSpan UtcOffset();
+// The time on the device's own clock, which need not agree with the server's.
+DateTime LocalNow();
+
+// Ends with "foreign" in the foreign edition.
+std::string PackageIdentifier();
+std::string AppVersion();
+
+}  // namespace Device
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// Which animals have a present waiting, and which visits were announced.
+#pragma once
+
+#include "master/enums/notification.h"
+#include "prefs/json_key.h"
+
+namespace velmora {
+
+struct NoticedAnimalInfo {
+  int64_t animalId = 0;
+  int64_t userGardenId = 0;
+  PushNotificationType pushNotificationType{};
+  DateTime startDate;
+  DateTime endDate;
+  VELMORA_FIELDS(animalId, userGardenId, pushNotificationType, startDate, endDate)
+};
+
+namespace LocalPrefsUtil::Animal {
+
+constexpr FlagKey ReceivablePresentExists(int64_t userGardenId) {
+  return {{"animal/receivablePresentExists_{}", userGardenId}};
+}
+inline constexpr JsonListKey<NoticedAnimalInfo> NoticedAnimalList{"animal/noticedAnimalList"};
+
+}  // namespace LocalPrefsUtil::Animal
+}  // namespace velmora
