@@ -1,0 +1,137 @@
+#include "base/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "base/crypto.h"
+#include "base/strings.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path,
+                       std::error_code error = {errno, std::generic_category()}) {
+  throw FileError(Format("Cannot {0} {1}: {2}", action, path, error.message()));
+}
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+    if (_descriptor < 0) Fail("open", path);
+  }
+  ~OpenFile() { close(_descriptor); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::string ReadAll() {
+    std::string content;
+    char chunk[1 << 16];
+    while (const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, chunk, sizeof chunk))) {
+      if (count < 0) Fail("read", _path);
+      content.append(chunk, count);
+    }
+    return content;
+  }
+
+  void WriteAll(std::string_view content) {
+    while (!content.empty()) {
+      const ssize_t count = TEMP_FAILURE_RETRY(write(_descriptor, content.data(), content.size()));
+      if (count < 0) Fail("write", _path);
+      content.remove_prefix(count);
+    }
+  }
+
+ private:
+  std::string _path;
+  int _descriptor;
+};
+
+void CreateFolderOf(const std::string& path) {
+  if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolders(folder);
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+std::string ReadFile(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+std::optional<std::string> TryReadFile(const std::string& path) {
+  if (!FileExists(path)) return std::nullopt;
+  try {
+    return ReadFile(path);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view content) {
+  CreateFolderOf(path);
+  const std::string draft = Format("{0}.{1}.tmp", path, ToHex(SecureRandomBytes(4)));
+  try {
+    OpenFile(draft, O_WRONLY | O_CREAT | O_EXCL).WriteAll(content);
+    if (rename(draft.c_str(), path.c_str()) != 0) Fail("replace", path);
+  } catch (const FileError&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
+
+void AppendToFile(const std::string& path, std::string_view content) {
+  CreateFolderOf(path);
+  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
+}
+
+void CreateFolders(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) Fail("create", path, error);
+}
+
+void RemovePath(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  if (error) Fail("remove", path, error);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  std::vector<std::string> files;
+  if (!FolderExists(folder)) return files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+std::optional<std::string> SafeJoin(std::string_view folder, std::string_view relative) {
+  if (relative.empty() || relative.starts_with('/')) return std::nullopt;
+  if (relative.find('\0') != relative.npos || Contains(relative, "\\")) return std::nullopt;
+  if (std::ranges::count(Split(relative, "/"), "..") > 0) return std::nullopt;
+  return fs::path(folder) / relative;
+}
+
+std::string ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "velmora-XXXXXX") {
+  if (!mkdtemp(_path.data())) Fail("create", _path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(_path, ignored);
+}
+
+}  // namespace velmora
