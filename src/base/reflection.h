@@ -193,6 +193,20 @@ const TypeInfo& DescribeOptional() {
   return MakeContainer(TypeKind::Optional, info);
 }
 
+// An OptionalList is described as an optional that holds a list.
+template <class T>
+const TypeInfo& DescribeOptionalList() {
+  using List = std::vector<typename T::value_type>;
+  ContainerInfo info{.element = &TypeOf<List>};
+  info.count = [](const void* self) -> size_t { return static_cast<const T*>(self)->IsPresent() ? 1 : 0; };
+  info.clear = [](void* self) { static_cast<T*>(self)->MarkAbsent(); };
+  info.at = [](const void* self, size_t) -> const void* {
+    return static_cast<const List*>(static_cast<const T*>(self));
+  };
+  info.add = [](void* self) -> void* { return static_cast<List*>(&(*static_cast<T*>(self) = List())); };
+  return MakeContainer(TypeKind::Optional, info);
+}
+
 template <class T>
 const TypeInfo& DescribeList() {
   ContainerInfo info{.element = &TypeOf<typename T::value_type>};
@@ -233,7 +247,7 @@ const TypeInfo& DescribeMap() {
 
 template <class T>
 const TypeInfo& Describe() {
-  if constexpr (requires(T& record, RecordBuilder& builder) { record.DescribeFields(builder); }) {
+  if constexpr (requires(T & record, RecordBuilder & builder) { record.DescribeFields(builder); }) {
     return DescribeRecord<T>();
   } else if constexpr (std::is_integral_v<T>) {
     return MakeScalar(std::is_same_v<T, bool> ? TypeKind::Bool : TypeKind::Integer, sizeof(T), std::is_signed_v<T>);
@@ -255,10 +269,13 @@ const TypeInfo& Describe() {
     return DescribeMap<T>();
   } else if constexpr (requires { typename T::element_type; }) {
     return DescribeOptional<T, std::remove_const_t<typename T::element_type>>();
-  } else if constexpr (requires(T& optional) { optional.has_value(); }) {
+  } else if constexpr (requires(T & list) { list.IsPresent(); }) {
+    return DescribeOptionalList<T>();
+  } else if constexpr (requires(T & optional) { optional.has_value(); }) {
     return DescribeOptional<T, typename T::value_type>();
   } else {
-    static_assert(requires(T& list) { list.capacity(); }, "This type needs VELMORA_FIELDS");
+    static_assert(
+        requires(T & list) { list.capacity(); }, "This type needs VELMORA_FIELDS");
     return DescribeList<T>();
   }
 }

@@ -1,0 +1,35 @@
+// The server's clock, which all game logic reads: wall time in UTC+9, without a zone.
+#pragma once
+
+#include <functional>
+
+#include "base/date_time.h"
+
+namespace velmora {
+
+namespace DateUtil {
+
+using DateTimeProvider = std::function<DateTime()>;
+
+// The app provides the time of the last answer plus what has passed since. Without a provider, the time is the
+// machine's, shifted to the server's zone. `Now` may be called from any thread.
+void SetDateTimeProvider(DateTimeProvider provider);
+DateTime Now();
+
+constexpr DateTime Epoch() { return DateTime::UnixEpoch(); }
+// The same instant on the device's wall clock.
+DateTime LocalEpoch();
+
+}  // namespace DateUtil
+
+namespace QenEnv {
+
+inline constexpr TimeSpan kUtcOffset = TimeSpan::FromHours(9);
+
+// Stands for a date that is not set.
+constexpr DateTime Epoch() { return DateUtil::Epoch() + kUtcOffset; }
+inline DateTime Now() { return DateUtil::Now(); }
+
+}  // namespace QenEnv
+
+}  // namespace velmora
