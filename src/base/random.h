@@ -18,10 +18,11 @@ float Range(float min, float max);
 double Value();
 inline bool Chance(double probability) { return Value() < probability; }
 
-// One element of a list that is not empty.
+// One element of a list; the default value when it is empty.
 template <class List>
 auto Pick(const List& list) {
-  return list[Range(0, static_cast<int>(std::size(list)))];
+  using Element = std::iter_value_t<decltype(std::begin(list))>;
+  return std::empty(list) ? Element{} : list[Range(0, static_cast<int>(std::size(list)))];
 }
 
 template <class List>

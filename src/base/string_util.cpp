@@ -1,0 +1,137 @@
+#include "base/string_util.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/strings.h"
+
+namespace velmora::StringUtil {
+namespace {
+
+constexpr std::string_view kEllipsis = "...";
+constexpr char kTermSeparator[] = "～";
+constexpr int kMinPasswordLength = 6;
+constexpr int kMaxPasswordLength = 16;
+
+bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+bool IsLetter(char c) { return IsLowerLetter(c) || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHostCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '.' || c == '-'; }
+bool IsMailboxCharacter(char c) { return IsHostCharacter(c) || c == '_' || c == '%' || c == '+'; }
+
+bool ConsistsOf(std::string_view text, bool (*isAllowed)(char)) {
+  return !text.empty() && std::ranges::all_of(text, isAllowed);
+}
+
+// `tag` is what stands between the angle brackets.
+bool IsColorTag(std::string_view tag) {
+  if (tag == "/color") return true;
+  if (!tag.starts_with("color=") && !tag.starts_with("COLOR=")) return false;
+  const std::string_view color = tag.substr(tag.find('=') + 1);
+  if (!color.starts_with('#')) return ConsistsOf(color, IsLowerLetter);
+  const std::string_view digits = color.substr(1);
+  return (digits.size() == 3 || digits.size() == 6) && ConsistsOf(digits, IsHexDigit);
+}
+
+std::string DecodeQueryPart(std::string_view part) { return Replace(UrlUnescape(part), "+", " "); }
+
+}  // namespace
+
+int GetLineCount(std::string_view text) { return 1 + static_cast<int>(std::ranges::count(text, '\n')); }
+
+std::string GetChatShortMessage(std::string_view message, int length) {
+  const std::string line = Replace(message, "\n", " ");
+  const int kept = std::max(0, length - static_cast<int>(kEllipsis.size()));
+  return Utf16Length(line) > kept ? Utf16Left(line, kept).append(kEllipsis) : line;
+}
+
+std::string GetTextWithoutColorTag(std::string_view text) {
+  std::string plain;
+  for (size_t close = text.find('>'); close != text.npos; close = text.find('>')) {
+    const size_t open = text.rfind('<', close);
+    const bool isTag = open != text.npos && IsColorTag(text.substr(open + 1, close - open - 1));
+    plain += text.substr(0, isTag ? open : close + 1);
+    text.remove_prefix(close + 1);
+  }
+  return plain.append(text);
+}
+
+std::string ReplaceDefinedWord(std::string_view message, std::string_view word) {
+  return ReplaceDefinedWords(message, {std::string(word)});
+}
+
+std::string ReplaceDefinedWords(std::string_view message, const std::vector<std::string>& words) {
+  std::string filled;
+  for (const std::string& word : words) {
+    const size_t open = message.find('{');
+    const size_t close = message.find('}', open);
+    if (close == message.npos) break;
+    filled.append(message.substr(0, open)).append(word);
+    message.remove_prefix(close + 1);
+  }
+  return filled.append(message);
+}
+
+std::string ReplaceDefinedWordsByKey(std::string_view message,
+                                     const std::vector<std::pair<std::string, std::string>>& replacements) {
+  std::string filled(message);
+  for (const auto& [key, word] : replacements) {
+    if (!key.starts_with('{') || !key.ends_with('}')) throw std::invalid_argument("Illegal word: " + key);
+    filled = Replace(filled, key, word);
+  }
+  return filled;
+}
+
+bool ValidateMailAddress(std::string_view mail) {
+  const size_t at = mail.find('@');
+  const size_t lastDot = mail.rfind('.');
+  if (at == mail.npos || lastDot == mail.npos || lastDot < at) return false;
+  const std::string_view topLevel = mail.substr(lastDot + 1);
+  return ConsistsOf(mail.substr(0, at), IsMailboxCharacter) &&
+         ConsistsOf(mail.substr(at + 1, lastDot - at - 1), IsHostCharacter) && ConsistsOf(topLevel, IsLetter) &&
+         topLevel.size() >= 2 && topLevel.size() <= 4;
+}
+
+bool ValidatePassword(std::string_view password) {
+  const int length = Utf16Length(password);
+  return length >= kMinPasswordLength && length <= kMaxPasswordLength;
+}
+
+std::string GetTimeText(DateTime date) { return date.ToString("H:mm"); }
+std::string GetDateTextUpToDays(DateTime date) { return date.ToString("yyyy/M/d"); }
+std::string GetDateTextUpToMinutes(DateTime date) { return date.ToString("yyyy/M/d H:mm"); }
+std::string GetDateTextUpToSeconds(DateTime date) { return date.ToString("yyyy/M/d H:mm:ss"); }
+std::string GetDateTextUpToDaysWithDayOfWeek(DateTime date) { return date.ToString("yyyy/M/d (ddd)"); }
+
+std::string GetTermTextUpToDays(DateTime startDate, DateTime endDate) {
+  return GetDateTextUpToDays(startDate) + kTermSeparator + endDate.ToString("M/d");
+}
+
+std::string GetTermTextUpToMinutes(DateTime startDate, DateTime endDate, bool isConvertStartDateToMinutes) {
+  const std::string start = isConvertStartDateToMinutes ? GetDateTextUpToMinutes(startDate) : GetDateTextUpToDays(startDate);
+  return start + kTermSeparator + endDate.ToString("M/d H:mm");
+}
+
+std::vector<std::string> QueryValues::GetValues(std::string_view name) const {
+  std::vector<std::string> values;
+  for (const Entry& entry : entries) {
+    if (entry.name == name) values.push_back(entry.value);
+  }
+  return values;
+}
+
+QueryValues ParseQueryString(std::string_view query) {
+  if (const size_t mark = query.find('?'); mark != query.npos) query.remove_prefix(mark + 1);
+  QueryValues values;
+  for (const std::string& piece : Split(query, "&")) {
+    const std::vector<std::string> parts = Split(piece, "=");
+    const auto name = parts.size() > 1 ? std::optional(DecodeQueryPart(parts[0])) : std::nullopt;
+    for (std::string& value : Split(DecodeQueryPart(parts[name ? 1 : 0]), ",")) {
+      values.entries.push_back({name, std::move(value)});
+    }
+  }
+  return values;
+}
+
+}  // namespace velmora::StringUtil

@@ -1,0 +1,74 @@
+#include "base/string_util.h"
+
+#include <gmock/gmock.h>
+
+#include "base/describe.h"
+#include "base/html_util.h"
+
+namespace velmora {
+namespace {
+
+using namespace StringUtil;
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(StringUtil, CutsPreviewsByCharacters) {
+  EXPECT_EQ(GetChatShortMessage("12345678\n0123456789012", 20), "12345678 01234567...");
+  EXPECT_EQ(GetChatShortMessage("12345678901234567", 20), "12345678901234567");
+  EXPECT_EQ(GetChatShortMessage("こんにちは", 6), "こんに...");
+}
+
+TEST(StringUtil, FillsPlaceholders) {
+  EXPECT_EQ(ReplaceDefinedWord("{a} and {b}", "x"), "x and {b}");
+  EXPECT_EQ(ReplaceDefinedWords("{1} and {0}", {"{name}", "y", "z"}), "{name} and y");
+  EXPECT_EQ(ReplaceDefinedWordsByKey("{a}{b}{a}", {{"{a}", "x"}}), "x{b}x");
+  EXPECT_THROW(ReplaceDefinedWordsByKey("{a}", {{"a", "x"}}), std::invalid_argument);
+}
+
+TEST(StringUtil, ChecksMailAddressesAndPasswords) {
+  for (const char* mail : {"a@b.jp", "A.b+c%d@mail.example.INFO"}) EXPECT_TRUE(ValidateMailAddress(mail)) << mail;
+  for (const char* mail : {"", "a@b.c", "a@b.email", "@b.jp", "a@.jp", "a.b@jp", "a@b@c.jp", "a b@c.jp", "a@b.jp\n"}) {
+    EXPECT_FALSE(ValidateMailAddress(mail)) << mail;
+  }
+  for (const size_t length : {5, 6, 16, 17}) {
+    EXPECT_EQ(ValidatePassword(std::string(length, 'x')), length == 6 || length == 16);
+  }
+}
+
+TEST(StringUtil, StripsOnlyColorTags) {
+  EXPECT_EQ(GetTextWithoutColorTag("1 < <color=#Ff0000>a</color><COLOR=red>b</COLOR><color=#12>c<b>"),
+            "1 < ab</COLOR><color=#12>c<b>");
+}
+
+TEST(StringUtil, WritesDatesAndPeriods) {
+  const DateTime start(2024, 5, 1, 9, 5);
+  EXPECT_EQ(GetDateTextUpToDaysWithDayOfWeek(start), "2024/5/1 (Wed)");
+  EXPECT_EQ(GetTermTextUpToMinutes(start, DateTime(2024, 5, 31, 23, 59), false), "2024/5/1～5/31 23:59");
+}
+
+TEST(StringUtil, ParsesQueries) {
+  using Entry = QueryValues::Entry;
+  EXPECT_THAT(ParseQueryString("app://x?a=1,2&b%20c=d+e%2Bf=g&bare").entries,
+              ElementsAre(Entry{"a", "1"}, Entry{"a", "2"}, Entry{"b c", "d e f"}, Entry{std::nullopt, "bare"}));
+  EXPECT_THAT(ParseQueryString("").entries, ElementsAre(Entry{}));
+}
+
+struct Page {
+  std::string title;
+  int32_t count = 0;
+  uint8_t small = 7;
+  bool isOpen = false;
+  VELMORA_FIELDS(title, count, small, isOpen)
+};
+
+TEST(HtmlUtil, ReadsElementsById) {
+  EXPECT_THAT(HtmlUtil::ParseId(R"(<p id="o"><B ID='a'> one </b><i id="a">two</i></p><i id="b">x</u>)"),
+              ElementsAre(Pair("a", "one ")));
+
+  const auto page = HtmlUtil::MapId<Page>(
+      R"(<b id="title">Hi</b><b id="count">12 </b><b id="small">300</b><b id="isOpen">True</b>)");
+  EXPECT_EQ(std::tuple(page.title, page.count, page.small, page.isOpen), std::tuple("Hi", 12, 7, true));
+}
+
+}  // namespace
+}  // namespace velmora

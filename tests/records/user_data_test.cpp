@@ -1,0 +1,90 @@
+#include "server/records/user/user_data.h"
+
+#include <gmock/gmock.h>
+
+#include "base/json.h"
+#include "server/records/user/contest.h"
+#include "server/records/user/system.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(UserData, AViewNeedsItsListsThoughTheyMayBeEmpty) {
+  auto data = FromJson<UserDataInfo>(
+      R"({"user":{},"userDetail":{},"userAvatar":{},"userOptionSettings":{},"userProfileList":[]})");
+  EXPECT_TRUE(IUserDataCommonInfoExtends::Validate(data));
+  EXPECT_FALSE(IUserDataProfileInfoExtends::Validate(data));
+  data.userAvatarDeckList.MarkPresent();
+  EXPECT_TRUE(IUserDataProfileInfoExtends::Validate(UserDataInfo(data)));
+  EXPECT_FALSE(IUserDataShareInfoExtends::Validate(data));
+  data.userPropertyList.emplace_back();
+  EXPECT_TRUE(IUserDataShareInfoExtends::Validate(data));
+}
+
+TEST(UserData, AgeTurnsOnTheBirthday) {
+  const std::tuple<DateTime, DateTime, int> cases[] = {
+      {DateTime(1901, 1, 1), DateTime(2018, 5, 10), 0},
+      {DateTime(2000, 2, 29), DateTime(2018, 2, 27, 23, 59), 17},
+      {DateTime(2000, 2, 29), DateTime(2018, 2, 28), 18},
+      {DateTime(2000, 5, 10), DateTime(2018, 5, 10), 18},
+  };
+  for (const auto& [birthday, now, age] : cases) {
+    DateUtil::SetDateTimeProvider([now] { return now; });
+    EXPECT_EQ(UserDetailExtends::Age({.birthday = birthday}), age);
+    EXPECT_EQ(UserDetailExtends::CanMatching({.birthday = birthday}), age >= 18);
+  }
+  DateUtil::SetDateTimeProvider({});
+}
+
+TEST(UserData, ItemStateSurvivesAnItemReference) {
+  const ItemMI crop{ItemType::Crop, 101, 7, 3, "4"};
+  EXPECT_EQ(UserCropInfo::CreateFromItemMI(crop).quality, QualityType::SS);
+  EXPECT_EQ(UserCropInfo::CreateFromItemMI(crop).Clone()->CreateItemMI(), crop);
+  EXPECT_EQ(UserCropInfo::Deserialize("2,7").quality, QualityType::A);
+  for (const char* unreadable : {"", "x"}) EXPECT_EQ(UserCropInfo::Deserialize(unreadable).quality, QualityType::C);
+
+  UserGachaTicketInfo ticket;
+  ticket.endDate = DateTime(2024, 5, 1, 23, 59, 59);
+  const UserGachaTicketInfo copy = UserGachaTicketInfo::CreateFromItemMI(ticket.CreateItemMI(5));
+  EXPECT_EQ(copy.endDate, ticket.endDate);
+  EXPECT_EQ(copy.num, 5);
+}
+
+TEST(UserData, AChangeOfDistanceAloneChangesTheFilter) {
+  const UserMatchingFilterInfo filter{.maxDistanceKilometers = 10, .ageIdList = {1}};
+  UserMatchingFilterInfo edited = filter;
+  EXPECT_TRUE(edited.CreateMatchingFilterMI().Same(filter.CreateMatchingFilterMI()));
+  edited.maxDistanceKilometers = 50;
+  EXPECT_FALSE(edited.CreateMatchingFilterMI().Same(filter.CreateMatchingFilterMI()));
+}
+
+TEST(UserData, AvatarsAreComparedByWhatTheyWear) {
+  UserOshamasAvatarInfo entry;
+  entry.slotNumber = 2;
+  entry.isHairDisabled = true;
+  entry.petPositionListIndex = 1;
+  const UserAvatarInfo entered = entry.ToUserAvatarInfo();
+  EXPECT_EQ(entered.deckNo, 2);
+
+  UserAvatarInfo worn;
+  EXPECT_FALSE(worn.IsSameAvatar(entered));
+  worn.petPositionListIndex = 1;
+  EXPECT_TRUE(worn.IsSameAvatar(entered));
+}
+
+TEST(UserData, ListsAreReadFromSingleValuesAndTexts) {
+  UserProfileInfo profile{.profileValue = 3};
+  EXPECT_THAT(profile.GetProfileValueAsList(), ElementsAre(3));
+  profile.SetProfileValueAsList({}, false);
+  EXPECT_EQ(profile.profileValue, 0);
+  profile.SetProfileValueAsList({1, 4}, true);
+  EXPECT_THAT(profile.GetProfileValueAsList(), ElementsAre(1, 4));
+
+  EXPECT_THAT(TutorialInfo().GetSpotList(), ElementsAre());
+  EXPECT_THAT(TutorialInfo{.spot = "3,x,1"}.GetSpotList(), ElementsAre(TutorialCategoryType(3), TutorialCategoryType(1)));
+}
+
+}  // namespace
+}  // namespace velmora

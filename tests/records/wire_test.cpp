@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "base/json.h"
+#include "server/records/endpoints/avatar.h"
+#include "server/records/endpoints/coax.h"
+#include "server/records/endpoints/develop.h"
+#include "server/records/endpoints/farm.h"
+#include "server/records/endpoints/gacha.h"
+#include "server/records/endpoints/login.h"
+#include "server/records/endpoints/mq.h"
+#include "server/records/endpoints/timeline.h"
+#include "server/records/envelope.h"
+
+namespace velmora {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+using HarvestAnswer = ApiResponseOf<FarmHarvestListApiResponse>;
+
+constexpr char kHarvest[] =
+    R"({"endTime":"2024-05-01T21:04:09.25","startTime":"2024-05-01T21:04:09","status":1,"onetimeToken":"next",)"
+    R"("machieneName":"api-1","buildVersion":"7","result":{"userData":{"userPresentBoxList":[{"id":4,"userId":1,)"
+    R"("itemType":200,"itemId":2,"num":1,"ownerUserId":0,"extendedParameters":null,"display":"花🌷",)"
+    R"("receiveDateLimit":null,"isDeleted":0,"receiveType":1,"createAt":"0001-01-01T00:00:00",)"
+    R"("modifyAt":"2024-05-01T00:00:00.0000001","sentTime":"2024-05-01T00:00:00",)"
+    R"("receivedTime":"1970-01-01T09:00:00"}],"userCropList":[{"id":9007199254740993,"userId":1,"ownerUserId":2,)"
+    R"("num":5,"createAt":"2024-05-01T00:00:00","modifyAt":"2024-05-01T00:00:00","cropId":101,"quality":3}],)"
+    R"("userSeedList":[]},"userFarmList":[],)"
+    R"("rewardItemList":[{"itemType":4,"itemId":101,"ownerUserId":2,"num":5,"extendedParameters":"3"}]}})";
+
+TEST(Wire, AnAnswerDecodesAndEncodesBack) {
+  const auto answer = FromJson<HarvestAnswer>(kHarvest);
+  EXPECT_EQ(answer.status, WebApiStatusCode::OK);
+  EXPECT_EQ(answer.endTime, DateTime(2024, 5, 1, 21, 4, 9, 250));
+
+  const UserDataInfo& data = answer.result.value().userData.value();
+  EXPECT_EQ(data.userCropList.at(0).id, 9'007'199'254'740'993);
+  EXPECT_EQ(data.userCropList.at(0).CreateItemMI(), answer.result->rewardItemList.at(0));
+  EXPECT_EQ(data.userPresentBoxList.at(0).receivedTime, QenEnv::Epoch());
+  EXPECT_TRUE(data.userSeedList.IsPresent());
+  EXPECT_FALSE(data.userFarmList.IsPresent());
+
+  EXPECT_EQ(ToJson(answer), kHarvest);
+}
+
+TEST(Wire, ARefusalKeepsItsOddKeys) {
+  constexpr char kRefusal[] =
+      R"({"endTime":"2024-05-01T00:00:00","error":{"apiCode":2,"errorCode":-32768},"exception":{"exceptionType":"T",)"
+      R"("message":"m","messsageChain":["a"],"stackTrace":"s"},"startTime":"2024-05-01T00:00:00","status":2,)"
+      R"("onetimeToken":null,"machieneName":"","buildVersion":""})";
+  const auto answer = FromJson<HarvestAnswer>(kRefusal);
+  EXPECT_TRUE(answer.error.value().Is(WebApiCommonError::SystemError));
+  EXPECT_EQ(ToJson(answer), kRefusal);
+  EXPECT_EQ((ApiErrorInfo{2, 500}.ToString()), "2-500");
+  EXPECT_EQ((ApiErrorInfo{2, 500, "x"}.ToString()), "2-500-x");
+}
+
+TEST(Wire, AbsentKeysKeepDefaultsAndUnknownOnesAreIgnored) {
+  const auto revival = FromJson<UserGachaRevivalInfo>(R"({"GACHABOXID":3,"later":{"x":[1]}})");
+  EXPECT_EQ(revival.gachaBoxId, 3);
+  EXPECT_EQ(revival.endDate, DateTime(1970, 1, 1, 9));
+  EXPECT_FALSE(FromJson<UserDataInfo>(R"({"userFarmList":null})").userFarmList.IsPresent());
+}
+
+TEST(Wire, RequestsAreWrittenExactly) {
+  CreateUserApiRequest create;
+  create.clientKey = {0, 127, 255};
+  EXPECT_EQ(ToJson(create), R"({"clientKey":[0,127,255],"uuid":""})");
+
+  DevelopCreateAnyTimeConnectionApiRequest wait;
+  wait.waitTime = TimeSpan::FromSeconds(40);
+  EXPECT_EQ(ToJson(wait), R"({"waitTime":"00:00:40","raiseTimeoutError":false})");
+
+  MQSendMessageApiRequest send;
+  EXPECT_EQ(ToJson(send), R"({"userId":0,"userGardenId":0,"targetUserId":0,"targetUserGardenId":0,"type":0})");
+  send.message = "";
+  EXPECT_THAT(ToJson(send), HasSubstr(R"("message":"")"));
+
+  CoaxSendApiRequest coax;
+  coax.itemGachaBoxSetList.emplace_back();
+  EXPECT_THAT(ToJson(coax), HasSubstr(R"("GachaBoxId":0)"));
+  EXPECT_THAT(ToJson(TimelineGetApiRequest()), HasSubstr(R"("timelineTypeList":null)"));
+  EXPECT_THAT(ToJson(AvatarUpdateApiRequest()), AllOf(StartsWith(R"({"userId":0,"userGardenId":0,"hairId":0,)"),
+                                                      HasSubstr(R"("deckNo":0,"name":null})")));
+}
+
+TEST(Wire, BadInputNamesTheMember) {
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"error":{"apiCode":1}})", "errorCode"},
+      {R"({"status":256})", "status"},
+      {R"({"endTime":"2024-02-30T00:00:00"})", "endTime"},
+      {R"({"result":{"userFarmList":[{},{"num":2147483648}]}})", "result.userFarmList[1].num"},
+      {R"({"result":{"userData":{"userSeedList":[{"seedId":[]}]}}})", "result.userData.userSeedList[0].seedId"},
+      {R"({"result":{"rewardItemList":[{"itemId":1)", "result.rewardItemList[0]"},
+      {"{\"buildVersion\":\"\xC3\x28\"}", "buildVersion"},
+      {R"({"result":{"later":)" + std::string(100'000, '['), "result"},
+  };
+  for (const auto& [text, member] : cases) {
+    EXPECT_THAT([&] { FromJson<HarvestAnswer>(text); }, ThrowsMessage<JsonError>(HasSubstr(member))) << member;
+  }
+  for (std::string_view cut = kHarvest; !cut.empty();) {
+    cut.remove_suffix(1);
+    EXPECT_THROW(FromJson<HarvestAnswer>(cut), JsonError);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

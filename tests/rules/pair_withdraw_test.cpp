@@ -1,0 +1,19 @@
+#include "rules/pair_withdraw.h"
+
+#include <gmock/gmock.h>
+
+#include "server/records/qen_env.h"
+
+namespace velmora {
+namespace {
+
+TEST(PairWithdrawUtil, LooksBackFromATimeThatHasCome) {
+  const DateTime now(2024, 5, 10, 12);
+  DateUtil::SetDateTimeProvider([now] { return now; });
+  EXPECT_EQ(PairWithdrawUtil::GetUnignorablePenaltyPeriod(now).start, DateTime(2024, 5, 7, 12));
+  EXPECT_THROW(PairWithdrawUtil::GetUnignorablePenaltyPeriod(now.AddTicks(1)), std::invalid_argument);
+  DateUtil::SetDateTimeProvider({});
+}
+
+}  // namespace
+}  // namespace velmora
