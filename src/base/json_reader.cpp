@@ -249,8 +249,10 @@ class Reader {
     uint64_t unsignedNumber = 0;
     const bool isRead = slot.type->isSigned ? ParseAll(digits, number) : ParseAll(digits, unsignedNumber);
     if (!slot.type->isSigned) number = static_cast<int64_t>(unsignedNumber);
+    int64_t narrowed = 0;
+    WriteInteger(*slot.type, &narrowed, number);
+    if (!isRead || ReadInteger(*slot.type, &narrowed) != number) Fail("is out of range");
     WriteInteger(*slot.type, slot.address, number);
-    if (!isRead || ReadInteger(*slot.type, slot.address) != number) Fail("is out of range");
   }
 
   static bool StoreEnumerator(Slot slot, std::string_view name) {
