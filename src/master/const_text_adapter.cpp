@@ -1,0 +1,106 @@
+#include "master/const_text_adapter.h"
+
+#include <fmt/core.h>
+
+#include <unordered_map>
+
+#include "base/log.h"
+#include "master/language.h"
+
+namespace velmora::ConstTextAdapter {
+
+std::string Exchange(std::string_view word) {
+  static const std::unordered_map<std::string_view, std::string_view> kTextKeys{
+      {"野菜", "[CROP_CATEGORY_TYPE_NAME_VEGETABLE]"},
+      {"根菜", "[CROP_CATEGORY_TYPE_NAME_ROOT]"},
+      {"果物", "[CROP_CATEGORY_TYPE_NAME_FRUIT]"},
+      {"きのこ", "[CROP_CATEGORY_TYPE_NAME_MUSHROOM]"},
+      {"NormalGrade", "[FEED_GRADE_TYPE_NAME_NORMAL_GRADE]"},
+      {"HighGrade", "[FEED_GRADE_TYPE_NAME_HIGH_GRADE]"},
+      {"VeryHighGrade", "[FEED_GRADE_TYPE_NAME_VERY_HIGH_GRADE]"},
+      {"PremiumGrade", "[FEED_GRADE_TYPE_NAME_PREMIUM_GRADE]"},
+      {"指定なし", "[GENDER_TYPE_NAME_NONE]"},
+      {"男性", "[GENDER_TYPE_NAME_MALE]"},
+      {"女性", "[GENDER_TYPE_NAME_FEMALE]"},
+      {"その他", "[GENDER_TYPE_NAME_NON_BINARY]"},
+      {"英語(カナダ)", "[IN_APP_LANGUAGE_CANADIAN_ENGLISH]"},
+      {"日本語", "[IN_APP_LANGUAGE_JAPANESE]"},
+      {"韓国語", "[IN_APP_LANGUAGE_KOREAN]"},
+      {"中国語(繁体字)", "[IN_APP_LANGUAGE_TRADITIONAL_CHINESE]"},
+      {"緑のオブジェ", "[OBJE_CATEGORY_TYPE_NAME_FARM]"},
+      {"黄のオブジェ", "[OBJE_CATEGORY_TYPE_NAME_MINE]"},
+      {"赤のオブジェ", "[OBJE_CATEGORY_TYPE_NAME_SPACE]"},
+      {"青のオブジェ", "[OBJE_CATEGORY_TYPE_NAME_SPECIAL]"},
+      {"光のオブジェ", "[OBJE_CATEGORY_TYPE_NAME_LIGHT]"},
+      {"緑", "[OBJE_CATEGORY_TYPE_NAME_FARM_COLOR]"},
+      {"黄", "[OBJE_CATEGORY_TYPE_NAME_MINE_COLOR]"},
+      {"赤", "[OBJE_CATEGORY_TYPE_NAME_SPACE_COLOR]"},
+      {"青", "[OBJE_CATEGORY_TYPE_NAME_SPECIAL_COLOR]"},
+      {"光", "[OBJE_CATEGORY_TYPE_NAME_LIGHT_COLOR]"},
+      {"コイン", "[PROPERTY_TYPE_NAME_COIN]"},
+      {"コインバッグ", "[PROPERTY_TYPE_NAME_COIN_BOX]"},
+      {"ルビー", "[PROPERTY_TYPE_NAME_RUBY]"},
+      {"サファイヤ", "[PROPERTY_TYPE_NAME_SAPPHIRE]"},
+      {"経験値", "[PROPERTY_TYPE_NAME_EXP]"},
+      {"スター", "[PROPERTY_TYPE_NAME_CLOVER]"},
+      {"ハート", "[PROPERTY_TYPE_NAME_HEART]"},
+      {"夢の資材", "[PROPERTY_TYPE_NAME_RAINBOW]"},
+      {"緑のしずく", "[PROPERTY_TYPE_NAME_DROP_GREEN]"},
+      {"黄のしずく", "[PROPERTY_TYPE_NAME_DROP_YELLOW]"},
+      {"赤のしずく", "[PROPERTY_TYPE_NAME_DROP_RED]"},
+      {"青のしずく", "[PROPERTY_TYPE_NAME_DROP_BLUE]"},
+      {"マナ", "[PROPERTY_TYPE_NAME_MANA]"},
+      {"マッチングカード", "[PROPERTY_TYPE_NAME_MATCHING_CARD]"},
+      {"職人のしおり", "[PROPERTY_TYPE_NAME_BUILDING_MATERIAL]"},
+      {"ブーストチケット", "[PROPERTY_TYPE_NAME_BOOST_TICKET]"},
+      {"ブロンズエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_BRONZE]"},
+      {"ダブルブロンズエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_DOUBLE_BRONZE]"},
+      {"シルバーエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_SILVER]"},
+      {"ダブルシルバーエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_DOUBLE_SILVER]"},
+      {"ゴールドエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_GOLD]"},
+      {"光のしずく", "[PROPERTY_TYPE_NAME_DROP_LIGHT]"},
+      {"緑のピピア", "[PROPERTY_TYPE_NAME_PIPIA_GREEN]"},
+      {"黄のピピア", "[PROPERTY_TYPE_NAME_PIPIA_YELLOW]"},
+      {"赤のピピア", "[PROPERTY_TYPE_NAME_PIPIA_RED]"},
+      {"青のピピア", "[PROPERTY_TYPE_NAME_PIPIA_BLUE]"},
+      {"光のピピア", "[PROPERTY_TYPE_NAME_PIPIA_LIGHT]"},
+      {"銀の設計図", "[PROPERTY_TYPE_NAME_SILVER_SCROLL]"},
+      {"金の設計図", "[PROPERTY_TYPE_NAME_GOLD_SCROLL]"},
+      {"ダブルゴールドエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_DOUBLE_GOLD]"},
+      {"プラチナエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_PLATINUM]"},
+      {"ダブルプラチナエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_DOUBLE_PLATINUM]"},
+      {"レインボーエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_RAINBOW]"},
+      {"ダブルレインボーエンブレム", "[PROPERTY_TYPE_NAME_EMBLEM_DOUBLE_RAINBOW]"},
+      {"クローバー", "[PROPERTY_TYPE_NAME_PET_TOKEN]"},
+      {"特殊ガチャチケット", "[PROPERTY_TYPE_NAME_GACHA_TICKET_PLUS]"},
+      {"ムーン", "[PROPERTY_TYPE_NAME_MOON]"},
+      {"既読レンズ", "[PROPERTY_TYPE_NAME_MESSAGE_READ_CHECK_TICKET]"},
+      {"マッチングブースター", "[PROPERTY_TYPE_NAME_MATCHING_BOOST_TICKET]"},
+      {"SPマッチングカード", "[PROPERTY_TYPE_NAME_SUPER_MATCHING_CARD]"},
+      {"思い出の砂時計", "[PROPERTY_TYPE_NAME_GACHA_REVIVAL_ITEM]"},
+      {"Ptブーストチケット(大)", "[PROPERTY_TYPE_NAME_OSHAMAS_BOOST_TICKET_1]"},
+      {"Ptブーストチケット(中)", "[PROPERTY_TYPE_NAME_OSHAMAS_BOOST_TICKET_2]"},
+      {"Ptブーストチケット(小)", "[PROPERTY_TYPE_NAME_OSHAMAS_BOOST_TICKET_3]"},
+      {"銀のアバターピース", "[PROPERTY_TYPE_NAME_ROYAL_TOKEN_2]"},
+      {"金のアバターピース", "[PROPERTY_TYPE_NAME_ROYAL_TOKEN_3]"},
+      {"大きさ力", "[SKILL_PARAMETER_TYPE_NAME_BIG]"},
+      {"鮮度力", "[SKILL_PARAMETER_TYPE_NAME_FRESH]"},
+      {"知識力(味)", "[SKILL_PARAMETER_TYPE_NAME_TASTE]"},
+      {"大きさ評価", "[SKILL_PARAMETER_TYPE_NAME_BIG_ASSESSMENT]"},
+      {"鮮度評価", "[SKILL_PARAMETER_TYPE_NAME_FRESH_ASSESSMENT]"},
+      {"味評価", "[SKILL_PARAMETER_TYPE_NAME_TASTE_ASSESSMENT]"},
+      {"ラック", "[SKILL_PARAMETER_TYPE_NAME_LUCK]"},
+      {"派生確率", "[SKILL_PARAMETER_TYPE_NAME_EVOLUTION_RATE]"},
+      {"収穫力", "[SKILL_PARAMETER_TYPE_NAME_HARVEST]"},
+      {"収穫量", "[SKILL_PARAMETER_TYPE_NAME_HARVEST_NUM]"},
+      {"最大水やり回数", "[SKILL_PARAMETER_TYPE_NAME_WATER_NEED_TIMES]"},
+      {"収穫時間", "[SKILL_PARAMETER_TYPE_NAME_HARVEST_DURATION]"},
+      {"獲得しずく量", "[SKILL_PARAMETER_TYPE_NAME_DROP]"},
+      {"獲得マナ量", "[SKILL_PARAMETER_TYPE_NAME_MANA]"},
+  };
+  if (const auto found = kTextKeys.find(word); found != kTextKeys.end()) return LookUpText(found->second);
+  LogError(fmt::format("【ConstResourceTextAdapter】Key not found:{}", word));
+  return std::string(word);
+}
+
+}  // namespace velmora::ConstTextAdapter
