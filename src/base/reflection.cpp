@@ -10,12 +10,13 @@
 namespace velmora {
 namespace {
 
-const TypeInfo& Keep(TypeInfo type) {
+template <class T>
+const T& Keep(T value) {
   static std::mutex mutex;
   // Never destroyed, because records are still written while the program ends.
-  static auto* const types = new std::deque<TypeInfo>;
+  static auto* const kept = new std::deque<T>;
   const std::scoped_lock lock(mutex);
-  return types->emplace_back(std::move(type));
+  return kept->emplace_back(std::move(value));
 }
 
 // The names and quoted keys in the text of a macro's arguments.
@@ -147,7 +148,14 @@ void RecordBuilder::Add(std::string_view names, std::initializer_list<Member> me
   const std::vector<std::string_view> words = Words(names);
   for (size_t i = 0; Member member : members) {
     const size_t offset = static_cast<const char*>(member.address) - static_cast<const char*>(_sample);
-    _type.fields.push_back({.name = words[i], .key = words[i], .offset = offset, .type = member.type});
+    if (member.keySuffixes.empty()) {
+      _type.fields.push_back({.name = words[i], .key = words[i], .offset = offset, .type = member.type});
+    }
+    for (size_t form = 0; form < member.keySuffixes.size(); ++form) {
+      const std::string_view key = Keep(std::string(words[i]).append(member.keySuffixes[form]));
+      const size_t formOffset = offset + form * member.size / member.keySuffixes.size();
+      _type.fields.push_back({.name = key, .key = key, .offset = formOffset, .type = member.type});
+    }
     // The first member after a base may follow the base's own padding.
     if (i++ == 0) member.alignment = _alignment;
     _members.push_back(member);
@@ -187,11 +195,11 @@ const TypeInfo& RecordBuilder::Finish(const WireRules& rules, bool isAggregate) 
 }
 
 const TypeInfo& MakeScalar(TypeKind kind, size_t size, bool isSigned, const EnumTable* enumerators) {
-  return Keep({kind, size, isSigned, enumerators ? enumerators->name() : "", enumerators});
+  return Keep(TypeInfo{kind, size, isSigned, enumerators ? enumerators->name() : "", enumerators});
 }
 
 const TypeInfo& MakeContainer(TypeKind kind, const ContainerInfo& container) {
-  return Keep({.kind = kind, .container = container});
+  return Keep(TypeInfo{.kind = kind, .container = container});
 }
 
 }  // namespace reflection_detail

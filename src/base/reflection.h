@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -135,6 +136,8 @@ class RecordBuilder {
     TypeGetter type;
     size_t size;
     size_t alignment;
+    // Of a member that is a row of values of `type`, each a field of its own under the member's name and a suffix.
+    std::span<const std::string_view> keySuffixes;
   };
 
   // `signature` is that of a function whose only template argument is the record.
@@ -143,12 +146,22 @@ class RecordBuilder {
 
   template <class... Members>
   void operator()(const char* names, Members&... members) {
-    Add(names, {Member{&members, &TypeOf<Members>, sizeof(Members), alignof(Members)}...});
+    Add(names, {MemberOf(members)...});
   }
 
   const TypeInfo& Finish(const WireRules& rules, bool isAggregate);
 
  private:
+  template <class T>
+  static Member MemberOf(const T& member) {
+    if constexpr (requires { T::kKeySuffixes; }) {
+      static_assert(sizeof(T) == sizeof(typename T::Form) * T::kKeySuffixes.size());
+      return {&member, &TypeOf<typename T::Form>, sizeof(T), alignof(T), T::kKeySuffixes};
+    } else {
+      return {&member, &TypeOf<T>, sizeof(T), alignof(T)};
+    }
+  }
+
   void Add(std::string_view names, std::initializer_list<Member> members);
   bool HasUnlistedMember() const;
 
@@ -247,7 +260,7 @@ const TypeInfo& DescribeMap() {
 
 template <class T>
 const TypeInfo& Describe() {
-  if constexpr (requires(T & record, RecordBuilder & builder) { record.DescribeFields(builder); }) {
+  if constexpr (requires(T& record, RecordBuilder& builder) { record.DescribeFields(builder); }) {
     return DescribeRecord<T>();
   } else if constexpr (std::is_integral_v<T>) {
     return MakeScalar(std::is_same_v<T, bool> ? TypeKind::Bool : TypeKind::Integer, sizeof(T), std::is_signed_v<T>);
@@ -269,13 +282,12 @@ const TypeInfo& Describe() {
     return DescribeMap<T>();
   } else if constexpr (requires { typename T::element_type; }) {
     return DescribeOptional<T, std::remove_const_t<typename T::element_type>>();
-  } else if constexpr (requires(T & list) { list.IsPresent(); }) {
+  } else if constexpr (requires(T& list) { list.IsPresent(); }) {
     return DescribeOptionalList<T>();
-  } else if constexpr (requires(T & optional) { optional.has_value(); }) {
+  } else if constexpr (requires(T& optional) { optional.has_value(); }) {
     return DescribeOptional<T, typename T::value_type>();
   } else {
-    static_assert(
-        requires(T & list) { list.capacity(); }, "This type needs VELMORA_FIELDS");
+    static_assert(requires(T& list) { list.capacity(); }, "This type needs VELMORA_FIELDS");
     return DescribeList<T>();
   }
 }

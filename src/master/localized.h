@@ -11,6 +11,7 @@ namespace velmora {
 
 template <class Value>
 struct Localized {
+  using Form = Value;
   // In a file the five forms lie side by side in the row: "name", "nameJAJP" and so on.
   static constexpr std::array<std::string_view, 5> kKeySuffixes{"", "JAJP", "ENCA", "KOKR", "ZHTW"};
 

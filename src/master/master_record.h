@@ -16,6 +16,11 @@
 
 namespace velmora {
 
+// A table or a catalogue is damaged, or is not what the catalogue promised.
+struct MasterDataError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // The row type is missing from master/all_tables.h.
 struct UnknownMasterRecordTypeException : std::logic_error {
   using std::logic_error::logic_error;
