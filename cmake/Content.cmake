@@ -22,6 +22,7 @@ function(velmora_content tool)
 endfunction()
 
 file(MAKE_DIRECTORY ${VELMORA_CONTENT})
+velmora_content(pack_master INPUTS content/master/*.json src/master/enums/*.h)
 velmora_content(draw_art INPUTS content/art/*.py content/master/*.json)
 velmora_content(merge_texts INPUTS content/text/*.json)
 velmora_content(gather_templates INPUTS src/*.qml)
