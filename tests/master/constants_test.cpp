@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "master/constants/chat.h"
+#include "master/constants/event.h"
+#include "master/constants/garden.h"
+#include "master/constants/obje.h"
+#include "master/constants/shop.h"
+#include "master/constants/user.h"
+#include "master/master_record.h"
+#include "master/tables/system.h"
+
+namespace velmora {
+namespace {
+
+void SetConstants(std::initializer_list<std::pair<const char*, const char*>> values) {
+  std::vector<ConstMB> rows;
+  for (const auto& [name, value] : values) rows.push_back({.id = std::ssize(rows), .name = name, .value = value});
+  MasterRecord::SetMasterOf(std::move(rows));
+}
+
+TEST(Constants, TheFirstRowOfANameOverridesTheDefault) {
+  SetConstants({{"ShopOpenTaskId", " +7 "}, {"ShopOpenTaskId", "8"}, {"PetUntilSleepTime", "1,200.5"}, {"UserIsNeededToConfirmUnmarried", "2"}});
+  EXPECT_EQ(ConstShop::OpenTaskId(), 7);
+  EXPECT_EQ(ConstPet::UntilSleepTime(), 1200.5f);
+  EXPECT_TRUE(ConstUser::IsNeededToConfirmUnmarried());
+  EXPECT_EQ(ConstObje::BuildSpecialityRate2(), 1.078f);
+  EXPECT_EQ(ConstRoyalToken::NoticeUrl(), "");
+}
+
+TEST(Constants, AValueIsKeptUntilTheCacheIsCleared) {
+  SetConstants({});
+  EXPECT_EQ(ConstShop::CostTextSize(), 18);
+  SetConstants({{"ShopCostTextSize", "20"}});
+  EXPECT_EQ(ConstShop::CostTextSize(), 18);
+  ConstManager::ClearCache();
+  EXPECT_EQ(ConstShop::CostTextSize(), 20);
+}
+
+TEST(Constants, AMalformedOrMissingValueIsAnError) {
+  SetConstants({{"ShopCostTextSize", "large"}});
+  EXPECT_THROW(ConstShop::CostTextSize(), ConstError);
+  EXPECT_THROW(ConstManager::ConstValueAsInt("Unknown"), ConstError);
+}
+
+TEST(Constants, ChoosersKeepTheirBoundaries) {
+  SetConstants({{"ChatRestrictionApplyPermanentlyUserIdList", "x, 5, 7"}});
+  EXPECT_TRUE(ConstChatRestriction::IsApplyPermanentlyUserId(5));
+  EXPECT_FALSE(ConstChatRestriction::IsApplyPermanentlyUserId(6));
+  EXPECT_EQ(ConstObje::MaxLevel(), 100);
+  EXPECT_EQ(ConstObje::PipiaConversionNum(0), 3);
+  EXPECT_EQ(ConstObje::PipiaConversionNum(-1), 50);
+  EXPECT_EQ(ConstCollectionEvent::HarvestPointRarityCoefficient(RarityType::R, 21600), 1.2f);
+  EXPECT_EQ(ConstCollectionEvent::HarvestPointRarityCoefficient(RarityType::R, 21601), 1.8f);
+  for (const auto [num, phase] : {std::pair(67, 1), {66, 2}, {34, 2}, {33, 3}, {1, 3}, {0, 0}}) {
+    EXPECT_EQ(ConstAnimal::GetFeedPhase(num), phase) << num;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "base/enum.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "master/enums/api_function_code.h"
+#include "master/enums/garden_extends.h"
+#include "master/enums/item_extends.h"
+#include "master/enums/progress_extends.h"
+#include "master/enums/user_extends.h"
+#include "master/language.h"
+
+namespace velmora {
+namespace {
+
+using namespace PropertyTypeExtends;
+using testing::ElementsAre;
+
+template <class Enum>
+int CountNamed(std::string (*name)(Enum)) {
+  return std::ranges::count_if(EnumValues<Enum>(), [&](Enum value) { return !name(value).empty(); });
+}
+
+TEST(Enumerations, EveryDisplayNameHasAShippedText) {
+  const std::string texts = ReadFile(ExecutableFolder() + "/../content/served/text/text_resource.json");
+  SetLogSink([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
+  SetTextLookup([&](std::string_view key) {
+    EXPECT_NE(texts.find(key), texts.npos) << key;
+    return std::string(key);
+  });
+  // The achievement packs and the event's harvest points have no name.
+  EXPECT_EQ(CountNamed(PropertyTypeExtends::Name), 60);
+  EXPECT_GT(CountNamed(PropertyTypeExtends::Description), 0);
+  EXPECT_EQ(CountNamed(CropCategoryTypeExtends::Name), 4);
+  EXPECT_EQ(CountNamed(ObjeCategoryTypeExtends::Name), 5);
+  EXPECT_EQ(CountNamed(ObjeCategoryTypeExtends::ColorName), 5);
+  EXPECT_EQ(CountNamed(SkillParameterTypeExtends::Name), 14);
+  EXPECT_EQ(CountNamed(ConfirmedMachFertilizerUseTypeExtends::Description), 11);
+  EXPECT_EQ(CountNamed(GenderTypeExtends::Name), 4);
+  EXPECT_EQ(CountNamed(InAppLanguageExtends::Name), 5);
+  EXPECT_EQ(CountNamed(QualityTypeExtends::Name), 6);
+  EXPECT_EQ(Name(PropertyType::Clover), "[PROPERTY_TYPE_NAME_CLOVER]");
+}
+
+TEST(Enumerations, DropsAndEmblemsMapBothWays) {
+  EXPECT_EQ(Drop(ObjeCategoryType::Mine, DropSizeType::L), PropertyType::DropYellowL);
+  EXPECT_EQ(DropColor(PropertyType::DropYellowL), DropColorType::Yellow);
+  EXPECT_EQ(CropCategory(PropertyType::DropYellowL), CropCategoryType::Root);
+  EXPECT_EQ(DropSize(PropertyType::DropLightM), DropSizeType::M);
+  EXPECT_EQ(ObjeCategory(PropertyType::DropLightM), ObjeCategoryType::None);
+  EXPECT_EQ(EmblemLevel(PropertyType::EmblemDoubleGold), 6);
+  EXPECT_EQ(Emblem(6), PropertyType::EmblemDoubleGold);
+  EXPECT_EQ(MoonOrIslandHeart(1), PropertyType::Moon);
+  EXPECT_EQ(MoonOrIslandHeart(5), PropertyType::Heart4);
+  for (const PropertyType none : {Drop(ObjeCategoryType::None, DropSizeType::S), Drop(ObjeCategoryType::Farm, DropSizeType{4}),
+                                  Pipia(ObjeCategoryType::Light), Emblem(0), Emblem(11), CloverOrHeart(6)}) {
+    EXPECT_EQ(none, PropertyType{});
+  }
+}
+
+TEST(Enumerations, QuestCategoriesAreFilteredInOrder) {
+  using enum QuestCategory;
+  EXPECT_THAT(QuestCategoryExtends::GetQuestCategoryList(false, false, false), ElementsAre(Normal, Island));
+  EXPECT_THAT(QuestCategoryExtends::GetQuestCategoryList(true, true, true), ElementsAre(Velmora, VelmoraDaily, VelmoraEvent));
+}
+
+TEST(Enumerations, ANegativeCodeKeepsItsName) { EXPECT_EQ(EnumName(ApiFunctionCode{-1}), "Test"); }
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,203 @@
+#include "master/master_update.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
+
+#include "base/compression.h"
+#include "base/crypto.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "master/constants/shop.h"
+#include "master/local_catalog.h"
+#include "master/tables/farm.h"
+#include "master/tables/task.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kSucceeded[] = "succeeded";
+
+std::string TableOf(const std::string& rows) { return GzipCompress(R"({"Name": "", "BookList": [)" + rows + "]}"); }
+
+std::string Outcome(const Observable<Unit>& flow) {
+  std::string outcome = "abandoned";
+  flow.Subscribe([&] { outcome = kSucceeded; }, [&](std::exception_ptr error) { outcome = ErrorMessage(error); });
+  while (Scheduler::HasBackgroundWork()) {
+    Scheduler::RunPosted();
+    std::this_thread::yield();
+  }
+  return outcome;
+}
+
+class MasterUpdate : public testing::Test {
+ protected:
+  MasterUpdate() {
+    SetLogSink([](LogLevel, std::string_view) {});
+    MasterRecord::SetAssetsFolder(_assets);
+    Publish("crop", TableOf(R"({"id": 1, "name": "Turnip"})"));
+    Publish("seed", TableOf(R"({"id": 2})"));
+    Publish("task", TableOf(R"({"id": 3})"));
+  }
+
+  ContentAssetCatalogEntry& Publish(const std::string& table, const std::string& bytes) {
+    const std::string file = table + ".acp";
+    _served[file] = bytes;
+    return _catalog.entryMap["master/" + file] = {Md5Hex(bytes), "master/" + file, file};
+  }
+
+  std::string Check(MasterRecord::UpdateProgress onProgress = {}) {
+    _catalog.hashSummary = Md5Hex(ToJson(_catalog.entryMap));
+    return CheckAgainst(GzipCompress(ToJson(_catalog)), onProgress);
+  }
+
+  std::string CheckAgainst(const std::string& catalogBytes, MasterRecord::UpdateProgress onProgress = {}) {
+    _fetched.clear();
+    const auto fetchFile = [this](const std::string& path) {
+      _fetched.push_back(path);
+      return _served.contains(path) ? Observable<std::string>::Return(_served[path])
+                                    : Observable<std::string>::Throw(std::runtime_error("not found"));
+    };
+    const auto fetchCatalog = [&] { return Observable<std::string>::Return(catalogBytes); };
+    return Outcome(MasterRecord::PrepareAndUpdateLocalAssets({fetchCatalog, fetchFile}, onProgress));
+  }
+
+  TemporaryFolder _profile;
+  const std::string _assets = _profile.path() + "/Assets";
+  ContentAssetCatalog _catalog;
+  std::map<std::string, std::string> _served;
+  std::vector<std::string> _fetched;
+};
+
+TEST_F(MasterUpdate, FetchesOnlyWhatChangedAndRemovesWhatWasDropped) {
+  std::vector<std::pair<int, int>> progress;
+  ASSERT_EQ(Check([&](int count, int maxCount) { progress.emplace_back(count, maxCount); }), kSucceeded);
+  EXPECT_THAT(_fetched, ElementsAre("crop.acp", "seed.acp", "task.acp"));
+  EXPECT_THAT(progress, ElementsAre(std::pair(1, 2), std::pair(2, 2), std::pair(3, 2)));
+
+  ASSERT_EQ(Check(), kSucceeded);
+  EXPECT_THAT(_fetched, IsEmpty());
+
+  Publish("crop", TableOf(R"({"id": 1, "name": "Radish"})"));
+  Publish("hint", TableOf(""));
+  _catalog.entryMap.erase("master/seed.acp");
+  ASSERT_EQ(Check(), kSucceeded);
+  EXPECT_THAT(_fetched, ElementsAre("crop.acp", "hint.acp"));
+  EXPECT_THAT(ListFiles(_assets), ElementsAre("catalog/master-catalog.mct", "master/crop.acp", "master/hint.acp", "master/task.acp"));
+  EXPECT_EQ(GetMasterOf<CropMB>().Require(1).name(), "Radish");
+}
+
+TEST_F(MasterUpdate, ADownloadThatIsNotWhatWasPromisedClearsTheFolder) {
+  const std::function<void()> faults[] = {
+      [this] { Publish("crop", TableOf("")).hash = Md5Hex("something else"); },
+      [this] { Publish("crop", ""); },
+  };
+  for (const auto& fault : faults) {
+    Publish("crop", TableOf(R"({"id": 1})"));
+    ASSERT_EQ(Check(), kSucceeded);
+    fault();
+    EXPECT_EQ(Check(), "contains any Invalid hash.");
+    EXPECT_FALSE(FolderExists(_assets));
+  }
+}
+
+TEST_F(MasterUpdate, AFailedDownloadLeavesTheOldVersionWholeAndIsRepeated) {
+  ASSERT_EQ(Check(), kSucceeded);
+  Publish("crop", TableOf(R"({"id": 1, "name": "Radish"})"));
+  Publish("seed", TableOf(""));
+  _served.erase("seed.acp");
+  EXPECT_EQ(Check(), "not found");
+  EXPECT_EQ(GetMasterOf<CropMB>().Require(1).name(), "Turnip");
+
+  Publish("seed", TableOf(""));
+  EXPECT_EQ(Check(), kSucceeded);
+  EXPECT_THAT(_fetched, ElementsAre("crop.acp", "seed.acp"));
+}
+
+TEST_F(MasterUpdate, RefusesACatalogueThatReachesOutsideTheAssetsFolder) {
+  const std::string victim = _profile.path() + "/victim";
+  WriteFileAtomically(victim, "mine");
+  for (const bool hasLocalCatalog : {false, true}) {
+    for (const std::string& path : {victim, std::string("../victim"), std::string("master/../../victim")}) {
+      Publish("crop", TableOf("")).localRelativePath = path;
+      EXPECT_THAT(Check(), HasSubstr("outside its folder")) << path << " " << hasLocalCatalog;
+      EXPECT_THAT(_fetched, IsEmpty());
+    }
+    Publish("crop", TableOf(""));
+    ASSERT_EQ(Check(), kSucceeded);
+  }
+
+  // Nor does an entry of the stored catalogue have a file deleted when the server drops it.
+  ContentAssetCatalog stored{.entryMap = {{"../victim", {.localRelativePath = "../victim"}}}, .hashSummary = "old"};
+  WriteFileAtomically(_assets + "/catalog/master-catalog.mct", GzipCompress(ToJson(stored)));
+  EXPECT_THAT(Check(), HasSubstr("outside its folder"));
+  EXPECT_EQ(ReadFile(victim), "mine");
+}
+
+TEST_F(MasterUpdate, ABrokenCatalogueFailsTheCheckButNotTheNext) {
+  for (const std::string& broken : {std::string("not gzip"), GzipCompress("{")}) {
+    EXPECT_THAT(CheckAgainst(broken), HasSubstr("Cannot read the master catalogue"));
+    ASSERT_EQ(Check(), kSucceeded);
+
+    WriteFileAtomically(_assets + "/catalog/master-catalog.mct", broken);
+    EXPECT_THAT(Check(), HasSubstr("Cannot read the master catalogue"));
+    EXPECT_EQ(Check(), kSucceeded);
+    EXPECT_THAT(_fetched, IsEmpty());
+  }
+}
+
+TEST_F(MasterUpdate, ABrokenTableFailsItsBatchAndIsFetchedAgain) {
+  ASSERT_EQ(Check(), kSucceeded);
+  const std::string good = _served["task.acp"];
+  for (const std::string& broken : {good.substr(0, good.size() / 2), GzipCompress("{"), TableOf(R"({"id": 3}, {"id": 3})")}) {
+    WriteFileAtomically(_assets + "/master/task.acp", broken);
+    EXPECT_THAT(Outcome(MasterRecord::LoadMasterDataFirst()), HasSubstr("task.acp"));
+    EXPECT_THROW(GetMasterOf<TaskMB>(), MasterDataError);
+
+    ASSERT_EQ(Check(), kSucceeded);
+    EXPECT_THAT(_fetched, ElementsAre("task.acp"));
+    EXPECT_NE(GetMasterOf<TaskMB>().Get(3), nullptr);
+  }
+}
+
+TEST_F(MasterUpdate, RowsOutliveAReload) {
+  EXPECT_EQ(GetMasterOf<CropMB>().Count(), 0);
+  ASSERT_EQ(Check(), kSucceeded);
+  const CropMB& before = GetMasterOf<CropMB>().Require(1);
+  EXPECT_EQ(&MasterRecord::LoadMasterDataDirect<CropMB>().Require(1), &before);
+
+  Publish("crop", TableOf(R"({"id": 1, "name": "Radish"})"));
+  ASSERT_EQ(Check(), kSucceeded);
+  ASSERT_EQ(Outcome(MasterRecord::LoadAllMasterData()), kSucceeded);
+  EXPECT_EQ(GetMasterOf<CropMB>().Require(1).name(), "Radish");
+  EXPECT_EQ(before.name(), "Turnip");
+}
+
+TEST_F(MasterUpdate, ReadersSeeWholeBooksWhileBothBatchesLoad) {
+  Publish("const", TableOf(R"({"id": 1, "name": "ShopOpenTaskId", "value": "3"})"));
+  ASSERT_EQ(Check(), kSucceeded);
+  std::atomic<int> misses = 0;
+  {
+    std::jthread reader([&](std::stop_token stop) {
+      while (!stop.stop_requested()) {
+        misses += !GetMasterOf<CropMB>().Get(1) || !GetMasterOf<TaskMB>().Get(ConstShop::OpenTaskId());
+      }
+    });
+    for (int round = 0; round < 30; ++round) {
+      MasterRecord::ClearMasterCache();
+      ConstManager::ClearCache();
+      EXPECT_EQ(Outcome(MasterRecord::LoadAllMasterData()), kSucceeded);
+    }
+  }
+  EXPECT_EQ(misses, 0);
+}
+
+}  // namespace
+}  // namespace velmora
