@@ -22,7 +22,8 @@ int CountNamed(std::string (*name)(Enum)) {
 }
 
 TEST(Enumerations, EveryDisplayNameHasAShippedText) {
-  const std::string texts = ReadFile(ExecutableFolder() + "/../content/served/text/text_resource.json");
+  const std::string folder = ExecutableFolder() + "/../content/served/text/";
+  const std::string texts = ReadFile(folder + ListFiles(folder).at(0));
   SetLogSink([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
   SetTextLookup([&](std::string_view key) {
     EXPECT_NE(texts.find(key), texts.npos) << key;
@@ -52,8 +53,9 @@ TEST(Enumerations, DropsAndEmblemsMapBothWays) {
   EXPECT_EQ(Emblem(6), PropertyType::EmblemDoubleGold);
   EXPECT_EQ(MoonOrIslandHeart(1), PropertyType::Moon);
   EXPECT_EQ(MoonOrIslandHeart(5), PropertyType::Heart4);
-  for (const PropertyType none : {Drop(ObjeCategoryType::None, DropSizeType::S), Drop(ObjeCategoryType::Farm, DropSizeType{4}),
-                                  Pipia(ObjeCategoryType::Light), Emblem(0), Emblem(11), CloverOrHeart(6)}) {
+  for (const PropertyType none :
+       {Drop(ObjeCategoryType::None, DropSizeType::S), Drop(ObjeCategoryType::Farm, DropSizeType{4}),
+        Pipia(ObjeCategoryType::Light), Emblem(0), Emblem(11), CloverOrHeart(6)}) {
     EXPECT_EQ(none, PropertyType{});
   }
 }
@@ -61,7 +63,8 @@ TEST(Enumerations, DropsAndEmblemsMapBothWays) {
 TEST(Enumerations, QuestCategoriesAreFilteredInOrder) {
   using enum QuestCategory;
   EXPECT_THAT(QuestCategoryExtends::GetQuestCategoryList(false, false, false), ElementsAre(Normal, Island));
-  EXPECT_THAT(QuestCategoryExtends::GetQuestCategoryList(true, true, true), ElementsAre(Velmora, VelmoraDaily, VelmoraEvent));
+  EXPECT_THAT(QuestCategoryExtends::GetQuestCategoryList(true, true, true),
+              ElementsAre(Velmora, VelmoraDaily, VelmoraEvent));
 }
 
 TEST(Enumerations, ANegativeCodeKeepsItsName) { EXPECT_EQ(EnumName(ApiFunctionCode{-1}), "Test"); }
