@@ -90,13 +90,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view json) {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view address) {
-  static std::map<std::filesystem::path, std::weak_ptr<const SkeletonData>> inUse;
+  static std::map<std::string, std::weak_ptr<const SkeletonData>> inUse;
 
   const auto file = Pictures::Locate(address, ".json");
   if (!file) return nullptr;
   if (auto data = inUse[*file].lock()) return data;
   try {
-    auto data = Parse(ReadFile(file->string()));
+    auto data = Parse(ReadFile(*file));
     inUse[*file] = data;
     return data;
   } catch (const std::exception& error) {
