@@ -52,6 +52,16 @@ class Animation:
         self._key(self._rig.slot_index(slot), _ATTACHMENT, timed, attachments=[name or "" for name in timed.values()])
         return self
 
+    def sample(self, target: int, code: int, time: float, otherwise):
+        """The value of the key nearest to a time."""
+        timeline = self.timelines.get((target, code))
+        if not timeline:
+            return otherwise
+        keys = zip(timeline["times"], timeline.get("values") or timeline["attachments"])
+        if code == _ATTACHMENT:
+            return [name for start, name in keys if start <= time][-1]
+        return min(keys, key=lambda key: abs(key[0] - time))[1]
+
     def _timed(self, keys) -> dict:
         if isinstance(keys, list):
             return {self.duration * index / max(1, len(keys) - 1): key for index, key in enumerate(keys)}
@@ -108,6 +118,24 @@ class Rig:
     def animation(self, name: str, duration: float) -> Animation:
         self._animations.append(Animation(self, name, duration))
         return self._animations[-1]
+
+    def still(self, animation: str, progress: float, shapes_of) -> list:
+        """The figure at a share of an animation, from `shapes_of(slot, attachment)`: for icons."""
+        played = next(each for each in self._animations if each.name == animation)
+        time = played.duration * progress
+
+        def posed(bone, shapes):
+            parent, x, y = self._bones[bone]
+            dx, dy, turn = (played.sample(self.bone_index(bone), code, time, 0) for code in range(3))
+            shapes = place(place(shapes, -x, -y), x + dx, y + dy, turn=turn) if dx or dy or turn else shapes
+            return posed(parent, shapes) if parent else shapes
+
+        layers = []
+        for index, (slot, (bone, setup)) in enumerate(self._slots.items()):
+            attachment = played.sample(index, _ATTACHMENT, time, setup)
+            if shapes := attachment and shapes_of(slot, attachment):
+                layers.append(posed(bone, shapes))
+        return layers
 
     def _bone_data(self, name: str) -> dict:
         parent, x, y = self._bones[name]
