@@ -1,5 +1,5 @@
 // What the device and the installed app say about themselves. On a desktop this is an imagined Android phone, described
-// by the "device" section of the profile's settings.json and by the --language option.
+// by the "device" section of the settings file and by the --language option.
 #pragma once
 
 #include <map>

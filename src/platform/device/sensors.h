@@ -30,7 +30,7 @@ class Accelerometer {
   Accelerometer& operator=(const Accelerometer&) = delete;
 
   // In units of the standard gravity.
-  Vector3 Acceleration() const;
+  Vec3 Acceleration() const;
 
  private:
   double _shakenUntil = 0;

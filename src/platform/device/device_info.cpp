@@ -1,0 +1,128 @@
+#include "platform/device/device_info.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "base/crypto.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "platform/app.h"
+
+namespace velmora::Device {
+namespace {
+
+struct Language {
+  std::string_view code;
+  // How the system's locale begins.
+  std::string_view locale;
+  std::string_view name;
+};
+
+constexpr Language kEnglish{"en", "en", "English"};
+constexpr Language kLanguages[] = {
+    {"ja", "ja", "Japanese"}, kEnglish, {"ko", "ko", "Korean"}, {"zh-TW", "zh", "ChineseTraditional"}};
+
+struct ProfileSettings {
+  DeviceTraits device;
+  VELMORA_FIELDS(device)
+};
+
+std::optional<DeviceTraits> traits;
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string_view SystemLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (!Environment(name).empty()) return Environment(name);
+  }
+  return {};
+}
+
+Language CurrentLanguage() {
+  const std::string& code = Traits().language;
+  const auto found = std::ranges::find_if(kLanguages, [&](const Language& language) {
+    return code.empty() ? SystemLocale().starts_with(language.locale) : EqualsIgnoreCase(code, language.code);
+  });
+  return found == std::end(kLanguages) ? kEnglish : *found;
+}
+
+bool IsJapaneseEdition() {
+  if (Traits().edition == AppEdition::ByLanguage) return CurrentLanguage().code == "ja";
+  return Traits().edition == AppEdition::Japanese;
+}
+
+DeviceTraits ReadTraits() {
+  const auto json = TryReadFile(Platform::Option("settings").value_or(Platform::ProfileFolder() + "/settings.json"));
+  try {
+    return json ? FromJson<ProfileSettings>(*json).device : DeviceTraits{};
+  } catch (const JsonError& error) {
+    LogError(Format("The device settings are ignored: {0}", error.what()));
+    return {};
+  }
+}
+
+}  // namespace
+
+DeviceTraits& Traits() {
+  if (traits) return *traits;
+  traits = ReadTraits();
+  if (const auto language = Platform::Option("language")) traits->language = *language;
+  return *traits;
+}
+
+void ForgetTraits() { traits.reset(); }
+
+std::string UniqueIdentifier() {
+  const std::string path = Platform::ProfileFolder() + "/device/identifier";
+  std::string identifier = TryReadFile(path).value_or("");
+  if (identifier.empty()) {
+    identifier = NewGuid();
+    WriteFileAtomically(path, identifier);
+  }
+  return identifier;
+}
+
+std::string Model() { return Traits().model; }
+
+std::string OperatingSystem() { return Traits().operatingSystem; }
+
+int SystemMemoryMegabytes() { return Traits().memoryMegabytes; }
+
+bool IsNetworkReachable() { return Traits().isNetworkReachable; }
+
+std::string SystemLanguage() { return std::string(CurrentLanguage().name); }
+
+std::string LocaleCountry() {
+  if (!Traits().country.empty()) return Traits().country;
+  return IsJapaneseEdition() ? "JP" : "US";
+}
+
+std::string TimeZoneId() {
+  constexpr std::string_view kZoneFolder = "zoneinfo/";
+  if (!Environment("TZ").empty()) return std::string(Environment("TZ"));
+  std::error_code ignored;
+  const std::string zoneFile = std::filesystem::read_symlink("/etc/localtime", ignored);
+  const size_t folder = zoneFile.find(kZoneFolder);
+  return folder == zoneFile.npos ? "UTC" : zoneFile.substr(folder + kZoneFolder.size());
+}
+
+TimeSpan UtcOffset() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return TimeSpan(local.tm_gmtoff * kTicksPerSecond);
+}
+
+DateTime LocalNow() { return DateTime::SystemUtcNow() + UtcOffset(); }
+
+std::string PackageIdentifier() { return IsJapaneseEdition() ? "app.velmora" : "app.velmora.foreign"; }
+
+std::string AppVersion() { return Traits().appVersion.empty() ? VELMORA_VERSION : Traits().appVersion; }
+
+}  // namespace velmora::Device

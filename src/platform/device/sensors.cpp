@@ -1,0 +1,59 @@
+#include "platform/device/sensors.h"
+
+#include "base/format.h"
+#include "base/scheduler.h"
+#include "platform/app.h"
+#include "platform/device/journal.h"
+#include "platform/device/permissions.h"
+
+namespace velmora {
+
+namespace LocationService {
+namespace {
+
+constexpr double kSecondsToFirstFix = 0.2;
+
+std::optional<double> startedAt;
+
+}  // namespace
+
+bool IsEnabledByUser() {
+  return Device::Traits().location.isEnabled && Permissions::IsGranted(Permissions::kFineLocation);
+}
+
+void Start(float desiredAccuracyMeters, float updateDistanceMeters) {
+  startedAt = Time::RealNow();
+  Journal::Write(
+      "location",
+      {"start", {{"accuracy", ToString(desiredAccuracyMeters)}, {"distance", ToString(updateDistanceMeters)}}});
+}
+
+void Stop() { startedAt.reset(); }
+
+State Status() {
+  if (!startedAt) return State::Stopped;
+  if (!IsEnabledByUser()) return State::Failed;
+  return Time::RealNow() - *startedAt < kSecondsToFirstFix ? State::Initializing : State::Running;
+}
+
+DeviceLocation LastFix() { return Device::Traits().location; }
+
+}  // namespace LocationService
+
+Accelerometer::Accelerometer() {
+  constexpr double kShakeSeconds = 1.5;
+  Platform::On(Platform::DeviceEvent::Shake)
+      .Subscribe([this] { _shakenUntil = Time::RealNow() + kShakeSeconds; })
+      .AddTo(_lifetime);
+}
+
+Vec3 Accelerometer::Acceleration() const {
+  constexpr float kShakeStrength = 2.5f;
+  return {Time::RealNow() < _shakenUntil ? kShakeStrength : 0, -1, 0};
+}
+
+void Vibrator::Vibrate(int64_t milliseconds) {
+  if (milliseconds > 0) Journal::Write("vibrator", {"vibrate", {{"milliseconds", ToString(milliseconds)}}});
+}
+
+}  // namespace velmora
