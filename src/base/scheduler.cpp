@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "base/log.h"
+#include "base/unhandled_error.h"
 
 namespace velmora {
 namespace {
@@ -20,7 +20,7 @@ struct Job {
 
 struct Loop {
   double now = 0;
-  double realNow = 0;
+  std::atomic<double> realNow = 0;  // The server clock is read from other threads.
   float delta = 0;
   float realDelta = 0;
   int64_t frame = 0;
@@ -89,7 +89,7 @@ void Scheduler::RunPosted() {
     try {
       action();
     } catch (...) {
-      LogError("Unhandled error: " + ErrorMessage(std::current_exception()));
+      ReportUnhandledError(ErrorMessage(std::current_exception()));
     }
   }
 }

@@ -4,13 +4,13 @@
 
 #include <utility>
 
-#include "base/log.h"
 #include "base/observable.h"
+#include "base/unhandled_error.h"
 
 namespace velmora {
 namespace {
 
-void LogUnhandled(const std::exception_ptr& error) { LogError("Unhandled error: " + ErrorMessage(error)); }
+void LogUnhandled(const std::exception_ptr& error) { ReportUnhandledError(ErrorMessage(error)); }
 
 template <class F>
 void RunLoggingErrors(const F& action) {

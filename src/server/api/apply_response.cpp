@@ -1,0 +1,52 @@
+#include "server/api/apply_response.h"
+
+#include "base/not_built_yet.h"
+#include "core/application_context.h"
+#include "prefs/icon_badge.h"
+#include "server/api/hooks.h"
+
+namespace velmora::APIConnection {
+namespace {
+
+bool ChangesCurrencies(const UserDataInfo& changes) {
+  return changes.userPropertyList.IsPresent() || changes.userCurrency || changes.userGachaTicketList.IsPresent();
+}
+
+bool ChangesGardenHeader(const UserDataInfo& changes) {
+  const auto isExp = [](const UserPropertyInfo& property) { return property.propertyId == PropertyType::Exp; };
+  return changes.userDetail || changes.userGardenList.IsPresent() ||
+         std::ranges::any_of(changes.userPropertyList, isExp);
+}
+
+void ApplyUserData(const UserDataInfo& changes, const RequestOptions& options) {
+  if (options.isShowGPToast && changes.userGardenList.IsPresent()) Hooks().showGPToast(changes.userGardenList);
+  if (changes.userDetail) Hooks().showLevelUpToast(*changes.userDetail);
+
+  if (options.isForceUpdateUserData) ApplicationContext::ClearUserData();
+  ApplicationContext::SetUserData(changes);
+
+  if (ChangesCurrencies(changes)) Hooks().syncCurrencyBar();
+  if (ChangesGardenHeader(changes)) Hooks().syncGarden();
+  Hooks().activateBadge(changes);
+}
+
+// Returns whether the user entered a new rush-event group.
+bool ApplyQuestResults(const QuestResultInfo& results) {
+  for (const UserQuestInfo& quest : results.completedUserQuestList) Hooks().showQuestCompleteToast(quest);
+  return !results.rushEventResultInfoList.empty() && Hooks().applyRushEventResults(results.rushEventResultInfoList);
+}
+
+}  // namespace
+
+void ApplyResponse(const VelmoraApiResponse& response, const RequestOptions& options) {
+  if (response.userData) ApplyUserData(*response.userData, options);
+  const bool enteredNewGroup = response.questResultInfo && ApplyQuestResults(*response.questResultInfo);
+
+  const bool hasNotifications = !response.userNotificationList.empty();
+  for (const UserNotificationInfo& notification : response.userNotificationList)
+    Hooks().executeNotification(notification);
+  if (hasNotifications) NotBuiltYet("VelmoraPushNotificationManager::SetBadge", TellPlayer::No);
+  if (hasNotifications || enteredNewGroup) Hooks().restackDialogs();
+}
+
+}  // namespace velmora::APIConnection

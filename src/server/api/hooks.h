@@ -1,0 +1,72 @@
+// How requests reach what lies above them: dialogs, scenes, the garden and the notices. src/app fills these in.
+// One that is left as it is does nothing, and its dialog never answers.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/hold.h"
+#include "base/observable.h"
+#include "server/records/api_base.h"
+
+namespace velmora {
+
+struct ApiQuestion {
+  std::string title;
+  std::string content;
+  // Empty for the usual yes and no.
+  std::string yesText;
+  std::string noText;
+  bool isOverOtherDialogs = false;
+};
+
+struct ApiHooks {
+  template <class Signature>
+  class Hook;
+
+  template <class Result, class... Arguments>
+  class Hook<Result(Arguments...)> : public std::function<Result(Arguments...)> {
+   public:
+    using std::function<Result(Arguments...)>::operator=;
+    Hook() : std::function<Result(Arguments...)>([](Arguments...) { return Result(); }) {}
+  };
+
+  // Shows the loading view and blocks garden input.
+  Hook<Hold()> showLoadingView;
+  // Lifts the caller's tap blocker and hides the screenshot panels, so that an error dialog can be seen and answered.
+  Hook<Hold()> makeWayForDialog;
+
+  Hook<Observable<Unit>(const std::string& title, const std::string& content)> showNotice;
+  Hook<Observable<Unit>(const std::string& title, const std::string& text)> showLongText;
+  Hook<Observable<bool>(const ApiQuestion&)> ask;
+  // Answers whether the link was followed.
+  Hook<Observable<bool>(const std::string& url)> showUpdateAnnouncement;
+  Hook<void()> returnToTitle;
+  Hook<void(bool isDebugUser)> showDebugUI;
+
+  // These two run before the answer is merged, and so can compare it with what the user had.
+  Hook<void(const std::vector<UserGardenInfo>&)> showGPToast;
+  Hook<void(const UserDetailInfo&)> showLevelUpToast;
+
+  Hook<void()> syncCurrencyBar;
+  Hook<void()> syncGarden;
+  Hook<void(const UserDataInfo& changes)> activateBadge;
+  Hook<void(const UserQuestInfo&)> showQuestCompleteToast;
+  // Answers whether the user entered a new group.
+  Hook<bool(const std::vector<QuestRushEventResultInfo>&)> applyRushEventResults;
+  Hook<void(const UserNotificationInfo&)> executeNotification;
+  Hook<void()> restackDialogs;
+  Hook<void()> refreshCalendarBadges;
+
+  // The two halves of showing the user's own garden after the server refused the current one.
+  Hook<Observable<Unit>()> refreshGarden;
+  Hook<void()> showOwnGardenAsSelected;
+};
+
+namespace APIConnection {
+
+ApiHooks& Hooks();
+
+}  // namespace APIConnection
+}  // namespace velmora

@@ -1,0 +1,19 @@
+// The calls that lead up to a session.
+#pragma once
+
+#include "base/observable.h"
+#include "server/api/api_error.h"
+#include "server/records/endpoints/login.h"
+
+namespace velmora::APIConnection {
+
+// Asks the production base where everything lies, and puts the answer in ServerConfig.
+Observable<EndpointApiResponse> RequestEndPoint(bool retry = true);
+
+Observable<CreateUserApiResponse> RequestUserCreation(std::vector<uint8_t> clientKey, std::string uuid);
+Observable<NewSessionApiResponse> RequestNewSession(std::vector<uint8_t> clientKey, int64_t userId,
+                                                    std::vector<ClientLog> logList, ApiErrorHandler errorHandler,
+                                                    bool retry);
+Observable<ServerStatusApiResponse> RequestServerStatus(ApiErrorHandler errorHandler = {});
+
+}  // namespace velmora::APIConnection
