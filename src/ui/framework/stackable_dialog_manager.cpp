@@ -1,0 +1,62 @@
+#include "ui/framework/stackable_dialog_manager.h"
+
+namespace velmora::StackableDialogManager {
+namespace {
+
+struct StackDialogInfo {
+  int64_t id;
+  NoticePriority priority;
+  std::string type;
+  Observer<std::shared_ptr<Hold>> waiter;
+};
+
+// Never destroyed, as dropping a waiter runs code of the flow that waits.
+std::vector<StackDialogInfo>& stackList = *new std::vector<StackDialogInfo>;
+int64_t lastId = 0;
+std::optional<int64_t> calledId;
+
+// The entries are dropped only once the list is sound again, for the same reason.
+void RemoveIf(const std::function<bool(const StackDialogInfo&)>& matches) {
+  const std::vector<StackDialogInfo> before = stackList;
+  std::erase_if(stackList, matches);
+}
+
+void RemoveEntry(int64_t id) {
+  RemoveIf([id](const StackDialogInfo& entry) { return entry.id == id; });
+}
+
+}  // namespace
+
+Observable<std::shared_ptr<Hold>> WaitForTurn(NoticePriority priority, std::string type) {
+  return Observable<std::shared_ptr<Hold>>::Create([priority, type](const Observer<std::shared_ptr<Hold>>& waiter) {
+    const int64_t id = ++lastId;
+    stackList.push_back({id, priority, type, waiter});
+    waiter.lifetime().Add([id] {
+      if (calledId != id) RemoveEntry(id);
+    });
+  });
+}
+
+void Call() {
+  if (!Validate()) return;
+  const StackDialogInfo entry = *std::ranges::min_element(stackList, {}, &StackDialogInfo::priority);
+  calledId = entry.id;
+  entry.waiter.Finish(std::make_shared<Hold>([id = entry.id] {
+    calledId.reset();
+    RemoveEntry(id);
+  }));
+}
+
+bool Validate() { return !IsCalling() && !stackList.empty(); }
+
+bool IsCalling() { return calledId.has_value(); }
+
+bool IsStacked(std::string_view type) {
+  return std::ranges::find(stackList, type, &StackDialogInfo::type) != stackList.end();
+}
+
+void Remove(std::string_view type) {
+  RemoveIf([type](const StackDialogInfo& entry) { return entry.type == type; });
+}
+
+}  // namespace velmora::StackableDialogManager

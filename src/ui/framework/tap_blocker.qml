@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+TapArea {
+    width: 1080
+    height: 1920
+}

@@ -1,0 +1,7 @@
+#include "ui/framework/ui_hooks.h"
+
+namespace velmora {
+
+UIHooks uiHooks;
+
+}  // namespace velmora

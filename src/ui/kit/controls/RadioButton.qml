@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+// One choice among its siblings.
+CheckBox {
+    group: parent
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// One choice of a TabBar.
+ToggleArea {
+    id: tab
+
+    property alias key: label.key
+    property alias text: label.text
+    property string tone: "leaf"
+
+    objectName: "tab"
+    group: parent
+    implicitWidth: 100
+    implicitHeight: 80
+    opacity: interactable ? 1 : 0.5
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    Face { id: face; anchors.fill: parent; visible: tab.isOn; tone: tab.tone; borderWidth: Theme.thinLine; lipHeight: 5 }
+    Label {
+        id: label
+        anchors { fill: parent; leftMargin: 14; rightMargin: 14; bottomMargin: 4 }
+        size: Theme.smallText + 2
+        centered: true
+        color: tab.isOn ? face.colors.ink : Theme.softInk
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Velmora
+
+// Small print.
+Paragraph {
+    size: Theme.smallText
+    color: Theme.softInk
+}

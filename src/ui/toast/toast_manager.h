@@ -1,0 +1,43 @@
+// Toasts: notices that show for three seconds, one after another, and need no answer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/date_time.h"
+#include "base/hold.h"
+
+namespace velmora {
+
+enum class ToastType { None, Normal, GP, LevelUp, ScreenShot, RushEvent };
+
+struct ToastInfo {
+  // For a points toast, the label before the number.
+  std::string message;
+  ToastType type = ToastType::Normal;
+  int fromValue = 0;
+  int toValue = 0;
+  // For a rush toast: whose thumbnail is shown, and when the rush ends.
+  int64_t userId = 0;
+  DateTime limitedDate;
+};
+
+namespace ToastManager {
+
+// Makes the view unless there is one; adding a toast does so too. A new view is not ready.
+void Init();
+// Drops the view and every waiting toast.
+void Dispose();
+
+void Add(std::string message);
+void Add(ToastInfo toastInfo);
+// Among the waiting toasts and the one on screen.
+bool ExistsSameMessage(std::string_view message);
+
+// The garden says so once it has loaded.
+void SetReadyToShowToast(bool isReady);
+// Keeps toasts waiting during an animation that they must not cover. One already on screen finishes.
+Hold HoldToasts();
+
+}  // namespace ToastManager
+}  // namespace velmora
