@@ -28,7 +28,7 @@ Observable<Unit> OnKeyDown(Key key);
 
 // What the window reports. A finger is shown in one phase per frame, however fast the reports come.
 void ReportTouch(const Touch& touch);
-void ReportPinch(Vec2 center, float spread, bool isOverUi);
+void ReportPinch(Vec2 center, float spread);
 void ReportKey(Key key);
 void BeginFrame();
 

@@ -27,7 +27,7 @@ class SceneObject {
   static SceneObject FindByTag(std::string_view tag);
 
   // False from the moment Destroy is called.
-  explicit operator bool() const { return node() != nullptr; }
+  explicit operator bool() const;
   bool operator==(const SceneObject& other) const { return node() == other.node(); }
 
   std::string Name() const;

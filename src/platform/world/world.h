@@ -12,6 +12,8 @@ class Bitmap;
 
 inline constexpr uint32_t kAllLayers = ~0u;
 
+constexpr bool IsInMask(int layer, uint32_t mask) { return (mask >> (layer & 31) & 1) != 0; }
+
 // A perspective camera that looks down at 45° and only ever translates. Its picture fills the canvas.
 struct Camera {
   Vec3 position{0, 62, -62};

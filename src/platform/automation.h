@@ -1,0 +1,47 @@
+// Operating the window from outside, as a player would, and telling what is on it. For tests and benchmarks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/input.h"
+
+namespace velmora {
+
+// Something on screen that has a name, a tag, a text or a picture.
+struct Sighting {
+  std::string name;
+  std::string tag;
+  std::string text;
+  std::string picture;
+  std::string view;  // The template that it lies in; empty in the world.
+  Rect rect;         // On the canvas.
+  bool takesTaps = false;
+  bool isReachable = false;  // Nothing of another view, and no blocker, would take a tap on its centre.
+  bool isClipped = false;    // Its text does not fit.
+  VELMORA_FIELDS(name, tag, text, picture, view, rect, takesTaps, isReachable, isClipped)
+};
+
+namespace Automation {
+
+// Back to front: the world's objects, then the interface.
+std::vector<Sighting> Look();
+
+// Real pointer and key events, delivered to the window.
+void Press(Vec2 point);
+void MoveTo(Vec2 point);
+void Release(Vec2 point);
+void TurnWheel(Vec2 point, int notches);
+// Replaces the text of the field that has the focus.
+void Type(std::string_view text);
+void PressKey(Key key);
+
+// Lets the toolkit deliver what has arrived, such as network replies.
+void ProcessEvents();
+// Draws what has changed, as a real window would after a frame.
+void Draw();
+
+}  // namespace Automation
+}  // namespace velmora

@@ -1,0 +1,146 @@
+#include "platform/automation.h"
+
+#include <QGuiApplication>
+#include <QTextDocumentFragment>
+#include <QtQuick/private/qquickitem_p.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "base/scheduler.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/stage.h"
+#include "platform/qt/touch_items.h"
+#include "platform/qt/widget_node.h"
+#include "platform/world/world.h"
+#include "platform/world/world_node.h"
+
+namespace velmora::Automation {
+namespace {
+
+constexpr Rect kCanvasRect{0, 0, kCanvasSize.x, kCanvasSize.y};
+
+ulong Timestamp() { return static_cast<ulong>(Time::RealNow() * 1000) + 1; }
+
+void SendMouse(QEvent::Type type, Vec2 point) {
+  Stage& stage = Stage::Require();
+  const QPointF inWindow = stage.ToWindow(point);
+  QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+      &stage, Timestamp(), inWindow, stage.mapToGlobal(inWindow),
+      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type);
+}
+
+void SendKey(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, modifiers, text);
+    QCoreApplication::sendEvent(&Stage::Require(), &event);
+  }
+}
+
+std::string ShownText(const QQuickItem* item) {
+  if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) return "";
+  const QString text = item->property("text").toString();
+  const bool isRich = item->property("textFormat").toInt() == Qt::RichText;
+  return (isRich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text).toStdString();
+}
+
+bool IsTextClipped(const QQuickItem* item) {
+  constexpr qreal kSlack = 2;
+  if (!item->inherits("QQuickText")) return false;
+  return item->property("truncated").toBool() || item->property("contentWidth").toReal() > item->width() + kSlack;
+}
+
+// Where an item lies: in which view, and in which part of the canvas its parents let it show.
+struct Surroundings {
+  QQuickItem* view = nullptr;
+  QRectF window;
+};
+
+bool IsReachable(const QQuickItem* item, const Surroundings& around) {
+  const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+  if (!around.window.contains(centre)) return false;
+  const QQuickItem* target = TapTargetAt(Stage::Require().canvas(), centre);
+  if (!target || target == item || item->isAncestorOf(target)) return true;
+  if (item->inherits("velmora::PressableItem")) return false;
+  return target->isAncestorOf(item) || (around.view && around.view->isAncestorOf(target));
+}
+
+void LookAtItem(QQuickItem* item, Surroundings around, std::vector<Sighting>& sightings) {
+  if (!item->isVisible() || item->opacity() <= 0) return;
+  if (!WidgetNode::TemplateOf(item).empty()) around.view = item;
+  const QRectF inWindow = item->mapRectToScene(QRectF({0, 0}, item->size()));
+
+  Sighting sighting{.name = item->objectName().toStdString(),
+                    .tag = item->property("tag").toString().toStdString(),
+                    .text = ShownText(item),
+                    .picture = item->inherits("velmora::PictureItem") ? item->property("address").toString().toStdString() : ""};
+  const bool isNoteworthy = !(sighting.name + sighting.tag + sighting.text + sighting.picture).empty();
+  if (isNoteworthy && (around.window.intersects(inWindow) || inWindow.isEmpty())) {
+    sighting.view = WidgetNode::TemplateOf(around.view);
+    sighting.rect = Stage::Require().CanvasRectOf(item);
+    sighting.takesTaps = item->inherits("velmora::PressableItem") || item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    sighting.isReachable = IsReachable(item, around);
+    sighting.isClipped = IsTextClipped(item);
+    sightings.push_back(std::move(sighting));
+  }
+
+  if (item->clip()) around.window &= inWindow;
+  for (QQuickItem* child : QQuickItemPrivate::get(item)->paintOrderChildItems()) LookAtItem(child, around, sightings);
+}
+
+void LookAtWorld(std::vector<Sighting>& sightings) {
+  const Stage& stage = Stage::Require();
+  const Camera camera = World::MainCamera();
+  WorldNode::Root().ForEachActive([&](const WorldNode& node) {
+    const Box box = node.WorldCollider().value_or(Box{.center = node.WorldPosition()});
+    const Vec2 centre = camera.WorldToCanvas(box.center);
+    const Vec2 size = Vec2{box.size.x, std::max(box.size.y, box.size.z)} * camera.ScaleAt(box.center);
+    sightings.push_back({.name = node.name,
+                         .tag = node.tag,
+                         .picture = node.sprites.empty() ? "" : node.sprites.front().address,
+                         .rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
+                         .takesTaps = node.collider.has_value(),
+                         .isReachable = kCanvasRect.Contains(centre) && !TapTargetAt(stage.canvas(), stage.ToWindow(centre))});
+  });
+}
+
+}  // namespace
+
+std::vector<Sighting> Look() {
+  Stage& stage = Stage::Require();
+  stage.ResolveLayout();
+  std::vector<Sighting> sightings;
+  LookAtWorld(sightings);
+  LookAtItem(stage.canvas(), {.window = QRectF({0, 0}, stage.size())}, sightings);
+  return sightings;
+}
+
+void Press(Vec2 point) { SendMouse(QEvent::MouseButtonPress, point); }
+void MoveTo(Vec2 point) { SendMouse(QEvent::MouseMove, point); }
+void Release(Vec2 point) { SendMouse(QEvent::MouseButtonRelease, point); }
+
+void TurnWheel(Vec2 point, int notches) {
+  Stage& stage = Stage::Require();
+  const QPointF inWindow = stage.ToWindow(point);
+  QWheelEvent event(inWindow, stage.mapToGlobal(inWindow), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&stage, &event);
+}
+
+void Type(std::string_view text) {
+  SendKey(Qt::Key_A, Qt::ControlModifier);
+  SendKey(Qt::Key_Backspace);
+  for (const char32_t character : ToQt(text).toStdU32String()) {
+    character == '\n' ? SendKey(Qt::Key_Return) : SendKey(Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
+  }
+}
+
+void PressKey(Key key) { SendKey(key == Key::Return ? Qt::Key_Return : Qt::Key_Escape); }
+
+void ProcessEvents() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Draw() { Stage::Require().Draw(); }
+
+}  // namespace velmora::Automation

@@ -1,0 +1,56 @@
+#include "platform/ui/canvas.h"
+
+#include <QQuickItemGrabResult>
+
+#include "base/files.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/stage.h"
+#include "platform/qt/widget_node.h"
+
+namespace velmora {
+
+Widget Canvas::Layer(std::string_view name, int order) {
+  QQuickItem* canvas = Stage::Require().canvas();
+  for (const Widget& layer : WidgetNode::HandleOf(canvas).Children()) {
+    if (layer.Name() == name) return layer;
+  }
+  auto* layer = new QQuickItem(canvas);
+  layer->setObjectName(ToQt(name));
+  layer->setSize(canvas->size());
+  layer->setZ(order);
+  return WidgetNode::HandleOf(layer);
+}
+
+void Canvas::SetTextSource(std::function<std::string(std::string_view)> source) {
+  TemplateTexts::Instance().source = std::move(source);
+}
+
+void Canvas::SetFontFamily(std::string_view family) { TemplateTexts::Instance().setProperty("font", ToQt(family)); }
+
+std::vector<std::string> Canvas::TemplateNames() {
+  std::vector<std::string> names;
+  for (const std::string& file : ListFiles(Platform::ContentFolder() + "/templates")) {
+    if (file.find('/') == file.npos) names.push_back(file.substr(0, file.rfind('.')));
+  }
+  return names;
+}
+
+void Canvas::Precompile(std::string_view templateName) { Stage::Require().Template(templateName); }
+
+float Canvas::PixelScale() {
+  const Stage& stage = Stage::Require();
+  return static_cast<float>(stage.canvas()->scale() * stage.effectiveDevicePixelRatio());
+}
+
+Bitmap Canvas::Capture() { return FromQt(Stage::Require().grabWindow()); }
+
+Bitmap Widget::Capture() const {
+  QQuickItem* item = WidgetNode::ItemOf(*this);
+  const QSharedPointer<QQuickItemGrabResult> grab = item ? item->grabToImage() : nullptr;
+  if (!grab) return {};
+  // The item is grabbed as part of the window's next drawing.
+  Stage::Require().grabWindow();
+  return FromQt(grab->image());
+}
+
+}  // namespace velmora

@@ -1,0 +1,171 @@
+#include "platform/qt/painted_items.h"
+
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+
+#include "platform/qt/conversions.h"
+#include "platform/qt/painting.h"
+#include "platform/qt/picture_source.h"
+#include "platform/ui/canvas.h"
+#include "platform/world/world.h"
+
+namespace velmora {
+namespace {
+
+// The software renderer draws on the main thread, so the node may call into its item.
+class PaintNode : public QSGRenderNode {
+ public:
+  explicit PaintNode(const PaintedItem* item) : _item(item) {}
+
+  void SetArea(const QRectF& area) {
+    _area = area;
+    markDirty(DirtyMaterial);
+  }
+
+  QRectF rect() const override { return _area; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+
+  void render(const RenderState* state) override {
+    if (!_item || !_item->window()) return;
+    QQuickWindow* window = _item->window();
+    auto* painter =
+        static_cast<QPainter*>(window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
+    if (!painter) return;
+    painter->resetTransform();
+    if (state->clipRegion() && !state->clipRegion()->isEmpty()) painter->setClipRegion(*state->clipRegion());
+    painter->setTransform(matrix()->toTransform());
+    painter->setOpacity(inheritedOpacity());
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    _item->Paint(*painter);
+  }
+
+ private:
+  QPointer<const PaintedItem> _item;
+  QRectF _area;
+};
+
+}  // namespace
+
+PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &PaintedItem::lookChanged, this, &QQuickItem::update);
+}
+
+QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+  // Smoothed edges reach a little beyond the item.
+  constexpr qreal kFringe = 2;
+  auto* paintNode = node ? static_cast<PaintNode*>(node) : new PaintNode(this);
+  paintNode->SetArea(boundingRect().adjusted(-kFringe, -kFringe, kFringe, kFringe));
+  return paintNode;
+}
+
+void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+PanelItem::PanelItem(QQuickItem* parent) : PaintedItem(parent) {
+  connect(this, &PanelItem::shapeChanged, this, &QQuickItem::update);
+  connect(this, &PanelItem::borderChanged, this, &QQuickItem::update);
+}
+
+QPainterPath PanelItem::Outline(const QRectF& area, qreal inset) const {
+  const qreal largest = std::min(area.width(), area.height()) / 2;
+  const auto diameter = [&](qreal own) { return 2 * std::max(std::min((own < 0 ? _radius : own) - inset, largest), 0.0); };
+  const qreal top = diameter(_topRadius);
+  const qreal bottom = diameter(_bottomRadius);
+
+  QPainterPath path({area.left(), area.top() + top / 2});
+  const auto corner = [&](QPointF square, qreal size, qreal fromDegrees) {
+    size > 0 ? path.arcTo({square, QSizeF(size, size)}, fromDegrees, -90) : path.lineTo(square);
+  };
+  corner(area.topLeft(), top, 180);
+  corner({area.right() - top, area.top()}, top, 90);
+  corner({area.right() - bottom, area.bottom() - bottom}, bottom, 0);
+  corner({area.left(), area.bottom() - bottom}, bottom, 270);
+  path.closeSubpath();
+  return path;
+}
+
+void PanelItem::Paint(QPainter& painter) const {
+  if (width() <= 0 || height() <= 0) return;
+  const qreal border = _borderColor.alpha() > 0 ? _borderWidth : 0;
+  const qreal lip = _lipColor.alpha() > 0 ? _lipHeight : 0;
+  // The fill reaches under the middle of the border, so that no seam shows between them.
+  const qreal half = border / 2;
+  const QRectF area = boundingRect().adjusted(half, half, -half, -half);
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  QBrush fill = _color;
+  if (_bottomColor.isValid() && _bottomColor != _color) {
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setStops({{0, _color}, {1, _bottomColor}});
+    fill = gradient;
+  }
+  if (lip > 0) painter.fillPath(Outline(area, half), _lipColor);
+  if (fill.gradient() || _color.alpha() > 0) painter.fillPath(Outline(area.adjusted(0, 0, 0, -lip), half), fill);
+  if (border > 0) {
+    QPainterPath ring = Outline(boundingRect(), 0);
+    ring.addPath(Outline(area.adjusted(half, half, -half, -half), border));
+    painter.fillPath(ring, _borderColor);
+  }
+}
+
+PictureItem::PictureItem(QQuickItem* parent) : PaintedItem(parent) {
+  connect(this, &PictureItem::addressChanged, this, &PictureItem::Reload);
+  connect(&PictureChanges::Instance(), &PictureChanges::changed, this, [this](const QString& address) {
+    if (address == _address) Reload();
+  });
+}
+
+void PictureItem::Reload() {
+  const PictureSource* source = PictureSource::Require(_address.toStdString());
+  const QSizeF size = source ? source->size() : QSizeF(0, 0);
+  setImplicitSize(size.width(), size.height());
+  update();
+}
+
+void PictureItem::Paint(QPainter& painter) const {
+  const PictureSource* source = PictureSource::Require(_address.toStdString());
+  if (!source || width() <= 0 || height() <= 0) return;
+
+  constexpr Qt::AspectRatioMode kAspect[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio, Qt::KeepAspectRatioByExpanding};
+  QRectF area({0, 0}, source->size().scaled(size(), kAspect[_fillMode]));
+  area.moveCenter(boundingRect().center());
+  if (_fillMode == Crop) painter.setClipRect(boundingRect(), Qt::IntersectClip);
+  if (_isMirrored) painter.setTransform(QTransform(-1, 0, 0, 1, width(), 0), true);
+
+  // At rest a picture is rasterised at exactly its size in the window; while scaled, that raster is stretched.
+  const qreal pixelRatio = painter.device()->devicePixelRatio();
+  const qreal restScale = Canvas::PixelScale();
+  const QSize pixels = (area.size() * restScale).toSize();
+  const QImage raster = source->Raster(pixels, _tint.rgb(), _isGrey);
+  painter.setOpacity(painter.opacity() * _tint.alphaF());
+
+  const QTransform toDevice = painter.transform();
+  const bool isAtRest = !toDevice.isRotating() && qFuzzyCompare(float(toDevice.m11() * pixelRatio), float(restScale));
+  if (isAtRest) {
+    const QPointF corner = (toDevice.map(area.topLeft()) * pixelRatio).toPoint();
+    painter.setTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
+    painter.drawImage(corner, raster);
+    return;
+  }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(area, raster);
+}
+
+void SpriteViewItem::Show(std::span<const Sprite> sprites, Rect view) {
+  _sprites.assign(sprites.begin(), sprites.end());
+  _view = view;
+  update();
+}
+
+void SpriteViewItem::Paint(QPainter& painter) const {
+  painter.setClipRect(boundingRect(), Qt::IntersectClip);
+  PaintSprites(painter, _sprites, ViewTransform(_view, size()));
+}
+
+void WorldViewItem::Paint(QPainter& painter) const { PaintWorld(painter, World::MainCamera()); }
+
+}  // namespace velmora

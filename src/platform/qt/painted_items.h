@@ -1,0 +1,111 @@
+// The primitives that draw: Panel, Picture, SpriteView, and the view of the world.
+#pragma once
+
+#include <QPainter>
+#include <QQuickItem>
+#include <span>
+#include <vector>
+
+#include "platform/graphics/pictures.h"
+
+namespace velmora {
+
+// Paints straight into the software renderer's target, at the window's resolution and with no buffer of its own.
+class PaintedItem : public QQuickItem {
+  Q_OBJECT
+
+ public:
+  explicit PaintedItem(QQuickItem* parent = nullptr);
+  virtual void Paint(QPainter& painter) const = 0;
+
+ signals:
+  void lookChanged();
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+};
+
+class PanelItem : public PaintedItem {
+  Q_OBJECT
+  Q_PROPERTY(QColor color MEMBER _color NOTIFY lookChanged)
+  Q_PROPERTY(QColor bottomColor MEMBER _bottomColor NOTIFY lookChanged)
+  Q_PROPERTY(QColor borderColor MEMBER _borderColor NOTIFY lookChanged)
+  Q_PROPERTY(QColor lipColor MEMBER _lipColor NOTIFY lookChanged)
+  Q_PROPERTY(qreal radius MEMBER _radius NOTIFY shapeChanged)
+  Q_PROPERTY(qreal topRadius MEMBER _topRadius NOTIFY lookChanged)
+  Q_PROPERTY(qreal bottomRadius MEMBER _bottomRadius NOTIFY lookChanged)
+  Q_PROPERTY(qreal borderWidth MEMBER _borderWidth NOTIFY borderChanged)
+  Q_PROPERTY(qreal lipHeight MEMBER _lipHeight NOTIFY lookChanged)
+
+ public:
+  explicit PanelItem(QQuickItem* parent = nullptr);
+  void Paint(QPainter& painter) const override;
+
+ signals:
+  // Apart from lookChanged, so that other properties can be bound to these two without a loop.
+  void shapeChanged();
+  void borderChanged();
+
+ private:
+  QPainterPath Outline(const QRectF& area, qreal inset) const;
+
+  QColor _color = Qt::transparent;
+  QColor _bottomColor;
+  QColor _borderColor = Qt::transparent;
+  QColor _lipColor = Qt::transparent;
+  qreal _radius = 0;
+  qreal _topRadius = -1;
+  qreal _bottomRadius = -1;
+  qreal _borderWidth = 0;
+  qreal _lipHeight = 0;
+};
+
+class PictureItem : public PaintedItem {
+  Q_OBJECT
+  Q_PROPERTY(QString address MEMBER _address NOTIFY addressChanged)
+  Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
+  Q_PROPERTY(bool grey MEMBER _isGrey NOTIFY lookChanged)
+  Q_PROPERTY(bool mirror MEMBER _isMirrored NOTIFY lookChanged)
+  Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY lookChanged)
+
+ public:
+  enum FillMode { Fit, Stretch, Crop };
+  Q_ENUM(FillMode)
+
+  explicit PictureItem(QQuickItem* parent = nullptr);
+  void Paint(QPainter& painter) const override;
+
+ signals:
+  void addressChanged();
+
+ private:
+  void Reload();
+
+  QString _address;
+  QColor _tint = Qt::white;
+  bool _isGrey = false;
+  bool _isMirrored = false;
+  FillMode _fillMode = Fit;
+};
+
+class SpriteViewItem : public PaintedItem {
+  Q_OBJECT
+
+ public:
+  using PaintedItem::PaintedItem;
+  void Show(std::span<const Sprite> sprites, Rect view);
+  void Paint(QPainter& painter) const override;
+
+ private:
+  std::vector<Sprite> _sprites;
+  Rect _view;
+};
+
+class WorldViewItem : public PaintedItem {
+ public:
+  using PaintedItem::PaintedItem;
+  void Paint(QPainter& painter) const override;
+};
+
+}  // namespace velmora

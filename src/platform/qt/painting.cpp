@@ -1,0 +1,97 @@
+#include "platform/qt/painting.h"
+
+#include "platform/qt/conversions.h"
+#include "platform/qt/picture_source.h"
+#include "platform/world/draw_list.h"
+
+namespace velmora {
+namespace {
+
+constexpr qreal kSizeStepsPerDoubling = 3;
+constexpr qreal kLargestRasterSide = 2048;
+
+// Sprites change size all the time, so each is rasterised at the next size step up and scaled down a little from there.
+QSize RasterSize(QSizeF size, qreal pixelsPerUnit) {
+  const qreal step = std::exp2(std::ceil(std::log2(pixelsPerUnit) * kSizeStepsPerDoubling) / kSizeStepsPerDoubling);
+  return (size * std::min(step, kLargestRasterSide / std::max(size.width(), size.height()))).toSize();
+}
+
+void PaintPolygon(QPainter& painter, const GroundPolygon& polygon, const DrawItem& item, const Camera& camera) {
+  QPolygonF outline;
+  outline.reserve(std::ssize(polygon.points));
+  for (const Vec2 point : polygon.points) {
+    outline << FromCanvas(camera.WorldToCanvas(item.position + Vec3{point.x, 0, point.y} * item.scale));
+  }
+  if (!outline.boundingRect().intersects({0, 0, kCanvasSize.x, kCanvasSize.y})) return;
+  painter.setBrush(ToQt(polygon.fill * item.tint));
+  painter.drawPolygon(outline);
+}
+
+}  // namespace
+
+qreal PixelsPerUnit(const QTransform& toDevice) {
+  return std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+}
+
+void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affine& toPainter, Color tint) {
+  const QTransform base = painter.transform();
+  const qreal baseOpacity = painter.opacity();
+  const qreal pixelRatio = painter.device()->devicePixelRatio();
+  const QRectF device = painter.viewport();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+
+  for (const Sprite& sprite : sprites) {
+    const Color color = sprite.tint * tint;
+    const PictureSource* source = color.a > 0 ? PictureSource::Require(sprite.address) : nullptr;
+    if (!source) continue;
+
+    const QSizeF size = source->size();
+    const QRectF area(QPointF(-sprite.pivot.x * size.width(), (sprite.pivot.y - 1) * size.height()), size);
+    const QTransform toDevice = ToQt(toPainter * sprite.transform * Affine::Scaling(1, -1)) * base;
+    if (!toDevice.mapRect(area).intersects(device)) continue;
+
+    painter.setTransform(toDevice);
+    painter.setOpacity(baseOpacity * color.a);
+    const QSize pixels = RasterSize(size, PixelsPerUnit(toDevice) * pixelRatio);
+    painter.drawImage(area, source->Raster(pixels, ToQt(color).rgb()));
+  }
+  painter.setTransform(base);
+  painter.setOpacity(baseOpacity);
+}
+
+void PaintWorld(QPainter& painter, const Camera& camera) {
+  constexpr Affine kFromCanvas{1, 0, 0, -1, 0, kCanvasSize.y};
+  painter.fillRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y), ToQt(camera.background));
+  painter.setPen(Qt::NoPen);
+  for (const DrawItem& item : BuildDrawList(camera)) {
+    painter.setRenderHint(QPainter::Antialiasing, !item.polygons.empty());
+    for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
+    if (!item.sprites.empty()) PaintSprites(painter, item.sprites, kFromCanvas * item.toCanvas, item.tint);
+  }
+}
+
+Affine ViewTransform(Rect view, QSizeF size) {
+  const Vec2 area = ToVec2(size.width(), size.height());
+  const float scale = std::min(area.x / view.width, area.y / view.height);
+  return Affine::Translation(area / 2) * Affine::Scaling(scale, -scale) * Affine::Translation(-view.Center());
+}
+
+Bitmap PaintBitmap(int width, int height, const std::function<void(QPainter&)>& paint) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  paint(painter);
+  painter.end();
+  return FromQt(image);
+}
+
+Bitmap World::Capture(const Camera& camera, int width, int height) {
+  return PaintBitmap(width, height, [&](QPainter& painter) {
+    painter.scale(width / kCanvasSize.x, height / kCanvasSize.y);
+    PaintWorld(painter, camera);
+  });
+}
+
+}  // namespace velmora

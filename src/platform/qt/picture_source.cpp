@@ -1,0 +1,148 @@
+#include "platform/qt/picture_source.h"
+
+#include <QSvgRenderer>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "platform/app.h"
+#include "platform/qt/conversions.h"
+
+namespace velmora {
+namespace {
+
+constexpr qsizetype kRasterBudgetBytes = 48 << 20;
+
+struct RasterKey {
+  uint32_t source;
+  QSize pixels;
+  QRgb tint;
+  bool isGrey;
+
+  bool operator==(const RasterKey&) const = default;
+};
+
+size_t qHash(const RasterKey& key, size_t seed) {
+  return qHashMulti(seed, key.source, key.pixels.width(), key.pixels.height(), key.tint, key.isGrey);
+}
+
+struct AddressHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+using Sources = std::unordered_map<std::string, std::unique_ptr<PictureSource>, AddressHash, std::equal_to<>>;
+
+std::vector<std::string> addedFolders;
+Sources loaded;  // Null stands for an address that was looked for in vain.
+Sources registered;
+std::set<std::string, std::less<>> reportedMissing;
+QCache<RasterKey, QImage> rasters(kRasterBudgetBytes);
+
+std::unique_ptr<PictureSource> Load(std::string_view address) {
+  if (const auto path = Pictures::Locate(address, ".svg")) {
+    auto drawing = std::make_unique<QSvgRenderer>(ToQt(*path));
+    if (drawing->isValid()) return std::make_unique<PictureSource>(std::move(drawing));
+  } else if (const auto bitmapPath = Pictures::Locate(address, ".png")) {
+    if (QImage image(ToQt(*bitmapPath)); !image.isNull()) return std::make_unique<PictureSource>(std::move(image));
+  }
+  return nullptr;
+}
+
+PictureSource* Find(std::string_view address) {
+  if (const auto found = registered.find(address); found != registered.end()) return found->second.get();
+  if (const auto found = loaded.find(address); found != loaded.end()) return found->second.get();
+  return loaded.emplace(address, Load(address)).first->second.get();
+}
+
+void Recolour(QImage& image, QRgb tint, bool isGrey) {
+  for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.width() * image.height())) {
+    const QRgb base = isGrey ? qRgb(qGray(pixel), qGray(pixel), qGray(pixel)) : pixel;
+    pixel = qRgba(qRed(base) * qRed(tint) / 255, qGreen(base) * qGreen(tint) / 255, qBlue(base) * qBlue(tint) / 255,
+                  qAlpha(pixel));
+  }
+}
+
+}  // namespace
+
+PictureSource* PictureSource::Require(std::string_view address) {
+  if (address.empty()) return nullptr;
+  PictureSource* source = Find(address);
+  if (!source && reportedMissing.emplace(address).second) LogError("Missing picture: " + std::string(address));
+  return source;
+}
+
+PictureSource::PictureSource(QImage image)
+    : _image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), _size(_image.size()) {}
+
+PictureSource::PictureSource(std::unique_ptr<QSvgRenderer> drawing)
+    : _drawing(std::move(drawing)), _size(_drawing->viewBoxF().size()) {}
+
+PictureSource::~PictureSource() = default;
+
+QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey) const {
+  const RasterKey key{_id, pixels.expandedTo({1, 1}), tint, isGrey};
+  if (const QImage* cached = rasters.object(key)) return *cached;
+
+  const bool isPlain = tint == kNoTint && !isGrey;
+  QImage image = isPlain ? Rasterise(key.pixels) : Raster(pixels);
+  if (!isPlain) Recolour(image, tint, isGrey);
+  rasters.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
+}
+
+QImage PictureSource::Rasterise(QSize pixels) const {
+  if (!_drawing) return _image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  _drawing->render(&painter, image.rect());
+  return image;
+}
+
+PictureChanges& PictureChanges::Instance() {
+  static PictureChanges changes;
+  return changes;
+}
+
+namespace Pictures {
+
+void AddFolder(const std::string& folder) {
+  if (std::ranges::find(addedFolders, folder) == addedFolders.end()) addedFolders.push_back(folder);
+  ClearCache();
+}
+
+std::optional<std::string> Locate(std::string_view address, std::string_view extension) {
+  const std::string name = std::string(address).append(extension);
+  const auto fileIn = [&](const std::string& folder) {
+    const std::optional<std::string> path = SafeJoin(folder, name);
+    return path && FileExists(*path) ? path : std::nullopt;
+  };
+  if (auto path = fileIn(Platform::ContentFolder() + "/art")) return path;
+  for (const std::string& folder : addedFolders) {
+    if (auto path = fileIn(folder)) return path;
+  }
+  return std::nullopt;
+}
+
+bool Exists(std::string_view address) { return Find(address) != nullptr; }
+
+Vec2 SizeOf(std::string_view address) {
+  const PictureSource* source = Find(address);
+  return source ? ToVec2(source->size().width(), source->size().height()) : Vec2{};
+}
+
+void Register(const std::string& address, const Bitmap& bitmap) {
+  registered[address] = std::make_unique<PictureSource>(ToQt(bitmap));
+  emit PictureChanges::Instance().changed(ToQt(address));
+}
+
+void Unregister(const std::string& address) {
+  // What still shows the address goes blank, which is no fault of the content.
+  if (registered.erase(address) > 0) reportedMissing.insert(address);
+}
+
+void ClearCache() {
+  loaded.clear();
+  rasters.clear();
+}
+
+}  // namespace Pictures
+}  // namespace velmora

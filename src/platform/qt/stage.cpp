@@ -1,0 +1,207 @@
+#include "platform/qt/stage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickImageProvider>
+#include <QScreen>
+#include <QtQuick/private/qquickwindow_p.h>
+
+#include "base/log.h"
+#include "platform/input.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/painted_items.h"
+#include "platform/qt/picture_source.h"
+#include "platform/qt/touch_items.h"
+
+namespace velmora {
+namespace {
+
+constexpr QSize kWindowSize(540, 960);
+constexpr qreal kShareOfScreen = 0.92;
+constexpr qreal kWheelUnitsPerNotch = 120;
+constexpr qreal kScrollPerNotch = 160;
+constexpr qreal kPinchPerNotch = 14;
+
+// Serves the sprites of rich text.
+class PictureProvider : public QQuickImageProvider {
+ public:
+  PictureProvider() : QQuickImageProvider(Image) {}
+
+  QImage requestImage(const QString& address, QSize* size, const QSize&) override {
+    constexpr QSize kSpritePixels(64, 64);
+    *size = kSpritePixels;
+    const PictureSource* source = PictureSource::Require(address.toStdString());
+    return source ? source->Raster(kSpritePixels) : QImage();
+  }
+};
+
+void RegisterPrimitives() {
+  constexpr const char* kModule = "Velmora.Platform";
+  qmlRegisterType<PanelItem>(kModule, 1, 0, "Panel");
+  qmlRegisterType<PictureItem>(kModule, 1, 0, "Picture");
+  qmlRegisterType<SpriteViewItem>(kModule, 1, 0, "SpriteView");
+  qmlRegisterType<TapAreaItem>(kModule, 1, 0, "TapArea");
+  qmlRegisterType<ToggleAreaItem>(kModule, 1, 0, "ToggleArea");
+  qmlRegisterType<SliderAreaItem>(kModule, 1, 0, "SliderArea");
+  qmlRegisterSingletonType<TemplateTexts>(kModule, 1, 0, "Texts", [](QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(&TemplateTexts::Instance(), QQmlEngine::CppOwnership);
+    return &TemplateTexts::Instance();
+  });
+}
+
+QString TemplateFolder() { return QDir::cleanPath(ToQt(Platform::ContentFolder() + "/templates")); }
+
+// The toolkit's own wheel scrolling crawls on a canvas of this size.
+void ScrollByWheel(QQuickItem* target, qreal distance) {
+  for (QQuickItem* item = target; item; item = item->parentItem()) {
+    if (!item->inherits("QQuickFlickable") || !item->property("interactive").toBool()) continue;
+    const qreal rangeY = item->property("contentHeight").toReal() - item->height();
+    const qreal range = rangeY > 0 ? rangeY : item->property("contentWidth").toReal() - item->width();
+    if (range <= 0) continue;
+    const char* axis = rangeY > 0 ? "contentY" : "contentX";
+    item->setProperty(axis, std::clamp(item->property(axis).toReal() - distance, 0.0, range));
+    return;
+  }
+}
+
+}  // namespace
+
+TemplateTexts& TemplateTexts::Instance() {
+  static TemplateTexts texts;
+  return texts;
+}
+
+QString TemplateTexts::get(const QString& key) const { return source ? ToQt(source(key.toStdString())) : key; }
+
+Stage::Stage(Platform::Display display)
+    : _display(display),
+      _engine(std::make_unique<QQmlEngine>()),
+      _canvas(new QQuickItem(contentItem())),
+      _world(new WorldViewItem(_canvas)) {
+  static std::once_flag registration;
+  std::call_once(registration, RegisterPrimitives);
+  _current = this;
+
+  _engine->addImportPath(TemplateFolder());
+  _engine->addImageProvider("picture", new PictureProvider);
+  _engine->setOutputWarningsToStandardError(false);
+  connect(_engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+    for (const QQmlError& warning : warnings) LogError("QML: " + warning.toString().toStdString());
+  });
+
+  _canvas->setSize({kCanvasSize.x, kCanvasSize.y});
+  _canvas->setTransformOrigin(QQuickItem::TopLeft);
+  _canvas->setClip(true);
+  _world->setSize(_canvas->size());
+  _world->setZ(std::numeric_limits<int>::min());
+
+  setTitle("Velmora");
+  setColor(QColor(0x3d, 0x2c, 0x22));
+  setMinimumSize(kWindowSize / 2);
+  const QSize room = screen()->availableSize() * kShareOfScreen;
+  const bool fits = display == Platform::Display::Offscreen || room.height() >= kWindowSize.height();
+  resize(fits ? kWindowSize : kWindowSize.scaled(room, Qt::KeepAspectRatio));
+  FitCanvas();
+  show();
+  requestActivate();
+}
+
+Stage::~Stage() {
+  delete _canvas;
+  _templates.clear();
+  _engine.reset();
+  _current = nullptr;
+}
+
+Stage& Stage::Require() {
+  if (!_current) throw std::logic_error("The platform has not been started.");
+  return *_current;
+}
+
+QQmlComponent& Stage::Template(std::string_view name) {
+  if (const auto found = _templates.find(name); found != _templates.end()) return *found->second;
+  const QUrl file = QUrl::fromLocalFile(TemplateFolder() + "/" + ToQt(name) + ".qml");
+  auto component = std::make_unique<QQmlComponent>(_engine.get(), file, QQmlComponent::PreferSynchronous);
+  if (!component->isReady()) throw std::runtime_error(component->errorString().trimmed().toStdString());
+  return *_templates.emplace(name, std::move(component)).first->second;
+}
+
+void Stage::ResolveLayout() { QQuickWindowPrivate::get(this)->polishItems(); }
+
+void Stage::Draw() {
+  QEvent request(QEvent::UpdateRequest);
+  QQuickWindow::event(&request);
+}
+
+QPointF Stage::ToWindow(Vec2 canvasPoint) const { return _canvas->mapToScene(FromCanvas(canvasPoint)); }
+Vec2 Stage::ToCanvasPoint(QPointF windowPoint) const { return ToCanvas(_canvas->mapFromScene(windowPoint)); }
+
+Rect Stage::CanvasRectOf(const QQuickItem* item) const {
+  const QRectF area = item->mapRectToItem(_canvas, QRectF({0, 0}, item->size()));
+  const Vec2 corner = ToCanvas(area.bottomLeft());
+  const Vec2 size = ToVec2(area.width(), area.height());
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+void Stage::FitCanvas() {
+  const qreal scale = std::min(width() / _canvas->width(), height() / _canvas->height());
+  const QSizeF margin = (QSizeF(size()) - _canvas->size() * scale) / 2;
+  _canvas->setScale(scale);
+  _canvas->setPosition({std::floor(margin.width()), std::floor(margin.height())});
+}
+
+bool Stage::event(QEvent* event) {
+  // Nobody sees an offscreen window, so it is drawn only when asked to.
+  if (event->type() == QEvent::UpdateRequest && _display == Platform::Display::Offscreen) return true;
+  return QQuickWindow::event(event);
+}
+
+void Stage::resizeEvent(QResizeEvent* event) {
+  QQuickWindow::resizeEvent(event);
+  FitCanvas();
+}
+
+void Stage::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  QQuickItem* target = TapTargetAt(_canvas, event->position());
+  // A tap anywhere else ends the editing of a field.
+  if (QQuickItem* field = activeFocusItem(); field && field != target && field != contentItem()) field->setFocus(false);
+  Input::ReportTouch({.position = ToCanvasPoint(event->position()), .isOverUi = target != nullptr});
+  QQuickWindow::mousePressEvent(event);
+}
+
+void Stage::mouseMoveEvent(QMouseEvent* event) {
+  if (!event->buttons().testFlag(Qt::LeftButton)) return;
+  Input::ReportTouch({.position = ToCanvasPoint(event->position()), .phase = TouchPhase::Moved});
+  QQuickWindow::mouseMoveEvent(event);
+}
+
+void Stage::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  Input::ReportTouch({.position = ToCanvasPoint(event->position()), .phase = TouchPhase::Ended});
+  QQuickWindow::mouseReleaseEvent(event);
+}
+
+void Stage::wheelEvent(QWheelEvent* event) {
+  const qreal notches = (event->angleDelta().x() + event->angleDelta().y()) / kWheelUnitsPerNotch;
+  QQuickItem* target = TapTargetAt(_canvas, event->position());
+  if (target) return ScrollByWheel(target, notches * kScrollPerNotch);
+  Input::ReportPinch(ToCanvasPoint(event->position()), static_cast<float>(notches * kPinchPerNotch));
+}
+
+void Stage::keyPressEvent(QKeyEvent* event) {
+  using Platform::DeviceEvent;
+  const bool isEditing = activeFocusItem() && activeFocusItem()->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+  if (isEditing || event->isAutoRepeat()) return QQuickWindow::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Input::ReportKey(Key::Return);
+    case Qt::Key_Escape: return Input::ReportKey(Key::Escape);
+    case Qt::Key_F5: return Platform::Raise((_isPaused = !_isPaused) ? DeviceEvent::Pause : DeviceEvent::Resume);
+    case Qt::Key_F6: return Platform::Raise(DeviceEvent::Shake);
+    case Qt::Key_F7: return Platform::Raise(DeviceEvent::LowMemory);
+    case Qt::Key_F8: return Platform::RaiseDeepLink(QGuiApplication::clipboard()->text().toStdString());
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+// The window with the canvas in it, and the engine that makes its widgets. It exists between Platform::Start and Stop.
+#pragma once
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/geometry.h"
+
+namespace velmora {
+
+// The singleton `Texts` of the templates.
+class TemplateTexts : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString font MEMBER font NOTIFY fontChanged)
+
+ public:
+  static TemplateTexts& Instance();
+  Q_INVOKABLE QString get(const QString& key) const;
+
+  QString font = "Noto Sans";
+  std::function<std::string(std::string_view)> source;
+
+ signals:
+  void fontChanged();
+};
+
+class Stage : public QQuickWindow {
+ public:
+  explicit Stage(Platform::Display display);
+  ~Stage() override;
+
+  // Null outside Start and Stop.
+  static Stage* Current() { return _current; }
+  // Throws outside Start and Stop.
+  static Stage& Require();
+
+  Platform::Display display() const { return _display; }
+  QQuickItem* canvas() const { return _canvas; }
+  // Throws when there is no such template, or it does not compile.
+  QQmlComponent& Template(std::string_view name);
+
+  void RedrawWorld() { _world->update(); }
+  void ResolveLayout();
+  void Draw();
+
+  QPointF ToWindow(Vec2 canvasPoint) const;
+  Vec2 ToCanvasPoint(QPointF windowPoint) const;
+  Rect CanvasRectOf(const QQuickItem* item) const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FitCanvas();
+
+  static inline Stage* _current = nullptr;
+  const Platform::Display _display;
+  std::unique_ptr<QQmlEngine> _engine;
+  std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _templates;
+  QQuickItem* _canvas;
+  QQuickItem* _world;
+  bool _isPaused = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+// The world as a camera sees it: what to draw, where on the canvas, and in which order.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/world/world.h"
+
+namespace velmora {
+
+// Valid until the world changes.
+struct DrawItem {
+  std::span<const Sprite> sprites;
+  Affine toCanvas;  // From the sprites' space.
+  std::span<const GroundPolygon> polygons;
+  Vec3 position;
+  float scale = 1;
+  Color tint;
+};
+
+// Back to front.
+std::vector<DrawItem> BuildDrawList(const Camera& camera);
+
+}  // namespace velmora

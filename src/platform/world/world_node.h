@@ -1,0 +1,97 @@
+// What a WorldObject points at. Only the platform sees it.
+#pragma once
+
+#include "platform/scene/node.h"
+#include "platform/world/world_object.h"
+
+namespace velmora {
+
+class WorldNode : public Node {
+ public:
+  struct Trigger {
+    std::vector<WorldObject> touching;
+    Subject<WorldObject> entered;
+    Subject<WorldObject> left;
+  };
+
+  explicit WorldNode(std::string_view name) : Node(Kind::World), name(name) {}
+
+  // The parent of all top-level objects.
+  static WorldNode& Root();
+  // Null for an object that is absent or has been swept away.
+  static WorldNode* Of(const WorldObject& object) { return static_cast<WorldNode*>(object.node()); }
+  // The same, for a change that shows.
+  static WorldNode* Changing(const WorldObject& object);
+  // Whether anything has changed since the last call.
+  static bool TakeChanged();
+  static void UpdateTriggers();
+
+  WorldObject Handle() { return WorldObject(weak_from_this()); }
+  void Adopt(std::shared_ptr<WorldNode> child);
+  Vec3 WorldPosition() const;
+  float WorldScale() const;
+  int EffectiveLayer() const;
+  std::optional<Box> WorldCollider() const;
+  Trigger& EnsureTrigger();
+
+  // Calls `visit` for every node below this one that is active, as are those between.
+  template <class Visit>
+  void ForEachActive(const Visit& visit) {
+    for (const std::shared_ptr<WorldNode>& child : children) {
+      if (!child->isActive) continue;
+      visit(*child);
+      child->ForEachActive(visit);
+    }
+  }
+
+  std::string Name() const override { return name; }
+  void SetName(std::string_view value) override { name = value; }
+  std::string Tag() const override { return tag; }
+  void SetTag(std::string_view value) override { tag = value; }
+  bool IsActive() const override { return isActive; }
+  bool IsActiveInHierarchy() const override { return isActive && (!parent || parent->IsActiveInHierarchy()); }
+  void SetActive(bool value) override { Change(isActive, value); }
+  float Alpha() const override { return tint.a; }
+  void SetAlpha(float value) override { Change(tint.a, value); }
+  float Scale() const override { return scale; }
+  void SetScale(float value) override { Change(scale, value); }
+  float Rotation() const override { return rotation; }
+  void SetRotation(float value) override { Change(rotation, value); }
+  std::vector<std::shared_ptr<Node>> Children() override { return {children.begin(), children.end()}; }
+
+  std::string name;
+  std::string tag;
+  WorldNode* parent = nullptr;
+  std::vector<std::shared_ptr<WorldNode>> children;
+
+  bool isActive = true;
+  Vec3 localPosition;
+  float scale = 1;
+  float rotation = 0;
+  Color tint;
+
+  std::vector<Sprite> sprites;
+  std::vector<GroundPolygon> polygons;
+  Stance stance = Stance::Upright;
+  bool isFlipped = false;
+  bool isGroup = false;
+  std::optional<DrawOrder> drawOrder;
+  std::optional<int> layer;
+  std::optional<Box> collider;
+
+ protected:
+  void Collect(std::vector<std::shared_ptr<Node>>& nodes) override;
+  void Unlink() override;
+  void Release() override;
+
+ private:
+  template <class T>
+  static void Change(T& field, T value) {
+    if (std::exchange(field, value) != value) _hasChanged = true;
+  }
+
+  static inline bool _hasChanged = false;
+  std::unique_ptr<Trigger> _trigger;
+};
+
+}  // namespace velmora

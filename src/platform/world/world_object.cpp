@@ -1,0 +1,113 @@
+#include "platform/world/world_object.h"
+
+#include "platform/scene/scenes.h"
+#include "platform/world/world_node.h"
+
+namespace velmora {
+namespace {
+
+template <class Field, class Value>
+void Write(const WorldObject& object, Field WorldNode::* field, Value&& value) {
+  if (WorldNode* node = WorldNode::Changing(object)) node->*field = std::forward<Value>(value);
+}
+
+template <class Field>
+const Field& Read(const WorldObject& object, Field WorldNode::* field) {
+  static const WorldNode kAbsent("");
+  const WorldNode* node = WorldNode::Of(object);
+  return (node ? *node : kAbsent).*field;
+}
+
+}  // namespace
+
+WorldObject::WorldObject(const SceneObject& object)
+    : SceneObject(object.node() && object.node()->kind == Node::Kind::World ? object : SceneObject()) {}
+
+WorldObject WorldObject::Create(std::string_view name, Vec3 position) {
+  const WorldObject object = WorldNode::Root().Handle().CreateChild(name, position);
+  Scenes::Own(object);
+  return object;
+}
+
+WorldObject WorldObject::CreatePersistent(std::string_view name) { return WorldNode::Root().Handle().CreateChild(name); }
+
+WorldObject WorldObject::CreateChild(std::string_view name, Vec3 localPosition) const {
+  if (!*this) return {};
+  const auto child = std::make_shared<WorldNode>(name);
+  child->localPosition = localPosition;
+  WorldNode::Of(*this)->Adopt(child);
+  return child->Handle();
+}
+
+WorldObject WorldObject::Parent() const {
+  WorldNode* parent = Read(*this, &WorldNode::parent);
+  return parent && parent != &WorldNode::Root() ? parent->Handle() : WorldObject();
+}
+
+std::vector<WorldObject> WorldObject::Children() const {
+  std::vector<WorldObject> children;
+  for (const auto& child : Read(*this, &WorldNode::children)) children.push_back(child->Handle());
+  return children;
+}
+
+WorldObject WorldObject::Find(std::string_view name) const {
+  for (const auto& child : Read(*this, &WorldNode::children)) {
+    const WorldObject found = child->name == name ? child->Handle() : child->Handle().Find(name);
+    if (found) return found;
+  }
+  return {};
+}
+
+void WorldObject::SetParent(const WorldObject& parent) const {
+  if (!*this) return;
+  WorldNode& newParent = parent ? *WorldNode::Of(parent) : WorldNode::Root();
+  newParent.Adopt(std::static_pointer_cast<WorldNode>(node()->shared_from_this()));
+}
+
+Vec3 WorldObject::Position() const { return node() ? WorldNode::Of(*this)->WorldPosition() : Vec3{}; }
+
+void WorldObject::SetPosition(Vec3 position) const {
+  const WorldNode* parent = Read(*this, &WorldNode::parent);
+  if (!parent || parent->WorldScale() == 0) return;
+  SetLocalPosition((position - parent->WorldPosition()) / parent->WorldScale());
+}
+
+Vec3 WorldObject::LocalPosition() const { return Read(*this, &WorldNode::localPosition); }
+const std::vector<Sprite>& WorldObject::Sprites() const { return Read(*this, &WorldNode::sprites); }
+Color WorldObject::Tint() const { return Read(*this, &WorldNode::tint); }
+int WorldObject::Layer() const { return node() ? WorldNode::Of(*this)->EffectiveLayer() : 0; }
+
+void WorldObject::SetLocalPosition(Vec3 position) const { Write(*this, &WorldNode::localPosition, position); }
+void WorldObject::SetSprites(std::vector<Sprite> sprites) const { Write(*this, &WorldNode::sprites, std::move(sprites)); }
+void WorldObject::SetStance(Stance stance) const { Write(*this, &WorldNode::stance, stance); }
+void WorldObject::SetFlipped(bool isFlipped) const { Write(*this, &WorldNode::isFlipped, isFlipped); }
+void WorldObject::SetTint(Color tint) const { Write(*this, &WorldNode::tint, tint); }
+void WorldObject::SetDrawOrder(DrawOrder order) const { Write(*this, &WorldNode::drawOrder, order); }
+void WorldObject::SetDrawnAsGroup(bool isGroup) const { Write(*this, &WorldNode::isGroup, isGroup); }
+void WorldObject::SetLayer(int layer) const { Write(*this, &WorldNode::layer, layer); }
+void WorldObject::SetCollider(Box box) const { Write(*this, &WorldNode::collider, box); }
+void WorldObject::RemoveCollider() const { Write(*this, &WorldNode::collider, std::nullopt); }
+
+void WorldObject::SetPolygons(std::vector<GroundPolygon> polygons) const {
+  Write(*this, &WorldNode::polygons, std::move(polygons));
+}
+
+void WorldObject::SetPicture(std::string_view address, Stance stance) const {
+  SetStance(stance);
+  if (address.empty()) return SetSprites({});
+  SetSprites({{.address = std::string(address), .pivot = stance == Stance::Upright ? kFootPivot : Sprite().pivot}});
+}
+
+std::optional<Box> WorldObject::WorldCollider() const {
+  return node() ? WorldNode::Of(*this)->WorldCollider() : std::nullopt;
+}
+
+Observable<WorldObject> WorldObject::OnTriggerEnter() const {
+  return *this ? WorldNode::Of(*this)->EnsureTrigger().entered.AsObservable() : Observable<WorldObject>();
+}
+
+Observable<WorldObject> WorldObject::OnTriggerExit() const {
+  return *this ? WorldNode::Of(*this)->EnsureTrigger().left.AsObservable() : Observable<WorldObject>();
+}
+
+}  // namespace velmora
