@@ -17,6 +17,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(
   -Wall -Wextra -Werror
   -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+  # The standard library of Debian 12 trips this warning in its own stable_sort.
+  -Wno-deprecated-declarations
   # Rule arithmetic must round the same way on every machine.
   -ffp-contract=off
   # Also for programs, so that they can share precompiled headers with libraries.

@@ -1,4 +1,4 @@
-"""Gathers the QML files below src/: building blocks (UpperCamel) into the module Velmora, templates beside it."""
+"""Gathers the QML files below src/ and tests/: building blocks (UpperCamel) into the module Velmora, templates beside it."""
 
 import sys
 from pathlib import Path
@@ -8,7 +8,7 @@ from output import CONTENT, mirror
 if __name__ == "__main__":
     files = {}
     module = ["module Velmora", "import Velmora.Platform 1.0"]
-    for path in sorted((CONTENT.parent / "src").rglob("*.qml")):
+    for path in sorted(path for top in ("src", "tests") for path in (CONTENT.parent / top).rglob("*.qml")):
         is_block = path.name[0].isupper()
         name = f"Velmora/{path.name}" if is_block else path.name
         if name in files:

@@ -64,12 +64,12 @@ auto CombineLatest(Observable<A> first, Observable<B> second, F combine) {
   using Result = std::invoke_result_t<F, const A&, const B&>;
   return Observable<Result>::Create([=](Observer<Result> observer) {
     const auto latest = std::make_shared<std::pair<std::optional<A>, std::optional<B>>>();
-    const auto emit = [=] {
+    const auto combineIfReady = [=] {
       if (latest->first && latest->second) observer.OnNext(combine(*latest->first, *latest->second));
     };
     const auto fail = [=](std::exception_ptr error) { observer.OnError(error); };
-    first.Do([=](const A& value) { latest->first = value; }).Subscribe(emit, fail).AddTo(observer);
-    second.Do([=](const B& value) { latest->second = value; }).Subscribe(emit, fail).AddTo(observer);
+    first.Do([=](const A& value) { latest->first = value; }).Subscribe(combineIfReady, fail).AddTo(observer);
+    second.Do([=](const B& value) { latest->second = value; }).Subscribe(combineIfReady, fail).AddTo(observer);
   });
 }
 

@@ -36,7 +36,8 @@ struct Tween::State {
   Completer<bool> hasFinished;
 
   float Length() const {
-    return loops == kLoopForever ? std::numeric_limits<float>::infinity() : delay + duration * static_cast<float>(loops);
+    return loops == kLoopForever ? std::numeric_limits<float>::infinity()
+                                 : delay + duration * static_cast<float>(loops);
   }
 
   // Shows the tween as it is `time` seconds after its start. True once that is its end.
@@ -57,7 +58,7 @@ struct Tween::State {
     const bool isBackwards = loopType == LoopType::Yoyo && loop % 2 == 1;
     if (isBackwards) return ShowBackwards(duration - time);
     if (begin) step = std::exchange(begin, {})();
-    if (step) Step(step)(Eased(ease, duration > 0 ? time / duration : 1));
+    if (const Step apply = step) apply(Eased(ease, duration > 0 ? time / duration : 1));
     for (size_t index = 0; index < parts.size() && phase == Phase::Playing; ++index) {
       const auto [start, part] = parts[index];
       if (part->phase != Phase::Playing || !part->target || time < start) continue;
@@ -67,7 +68,7 @@ struct Tween::State {
   }
 
   void ShowBackwards(float time) {
-    if (step) Step(step)(Eased(ease, duration > 0 ? time / duration : 1));
+    if (const Step apply = step) apply(Eased(ease, duration > 0 ? time / duration : 1));
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
       State& tween = *part->tween;
       const float inPart = time - part->start - tween.delay;
@@ -87,7 +88,7 @@ struct Tween::State {
   void End(Phase end) {
     if (phase != Phase::Playing) return;
     phase = end;
-    if (end == Phase::Finished && onComplete) std::function(onComplete)();
+    if (const auto callback = onComplete; callback && end == Phase::Finished) callback();
     // A part may be played again by a looping sequence.
     if (!isPart) Forget();
     hasFinished.Complete(end == Phase::Finished);
@@ -137,9 +138,11 @@ Tween Tween::Start(const SceneObject& target, float seconds, std::function<Step(
 }
 
 template <class Handle, class T>
-Tween Tween::Towards(const Handle& target, T (Handle::*get)() const, void (Handle::*set)(T) const, T to, float seconds) {
+Tween Tween::Towards(const Handle& target, T (Handle::*get)() const, void (Handle::*set)(T) const, T to,
+                     float seconds) {
   return Start(target, seconds, [=] {
-    return [=, from = (target.*get)()](float progress) { (target.*set)(progress == 1 ? to : Lerp(from, to, progress)); };
+    return
+        [=, from = (target.*get)()](float progress) { (target.*set)(progress == 1 ? to : Lerp(from, to, progress)); };
   });
 }
 
@@ -176,7 +179,8 @@ Tween Tween::MoveLocal(const WorldObject& target, Vec3 position, float seconds) 
 }
 
 Tween Tween::Value(const SceneObject& target, float from, float to, float seconds, std::function<void(float)> apply) {
-  return Start(target, seconds, [=] { return [=](float progress) { apply(progress == 1 ? to : Lerp(from, to, progress)); }; });
+  return Start(target, seconds,
+               [=] { return [=](float progress) { apply(progress == 1 ? to : Lerp(from, to, progress)); }; });
 }
 
 Tween Tween::Sequence(const SceneObject& target) { return Start(target, 0, {}); }
@@ -197,9 +201,7 @@ Tween Tween::Insert(float atSeconds, const Tween& part) const {
   return *this;
 }
 
-Tween Tween::AppendInterval(float seconds) const {
-  return _state ? Append(Start(_state->target, seconds, {})) : *this;
-}
+Tween Tween::AppendInterval(float seconds) const { return _state ? Append(Start(_state->target, seconds, {})) : *this; }
 
 Tween Tween::AppendCallback(std::function<void()> callback) const {
   return _state ? Append(Start(_state->target, 0, {}).OnComplete(std::move(callback))) : *this;

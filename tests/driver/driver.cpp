@@ -1,0 +1,258 @@
+#include "tests/driver/driver.h"
+
+#include <chrono>
+#include <thread>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/scheduler.h"
+#include "base/strings.h"
+#include "platform/app.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/ui/canvas.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kBetweenLooks = 3 * kFrame;
+constexpr double kPatience = 30;
+// Long enough for a press animation, a dialog's animation and the interval between two accepted taps.
+constexpr double kSettle = 0.55;
+// What another process sends, or a busy machine delays, takes real time however fast our clock runs.
+constexpr auto kRealPatience = 10s;
+
+double SecondsOr(const JsonValue& arguments, double fallback) {
+  return arguments["seconds"].IsNull() ? fallback : arguments["seconds"].AsDouble();
+}
+
+bool IsTextKey(std::string_view text) {
+  const auto isKeyLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+  return text.size() > 3 && text.front() == '[' && text.back() == ']' &&
+         std::ranges::all_of(text.substr(1, text.size() - 2), isKeyLetter);
+}
+
+bool ShowsTextKey(std::string_view text) {
+  for (size_t open = text.find('['); open != text.npos; open = text.find('[', open + 1)) {
+    if (IsTextKey(text.substr(open, text.find(']', open) - open + 1))) return true;
+  }
+  return false;
+}
+
+std::optional<Vec2> PointOf(const std::string& target) {
+  const std::vector<std::string> numbers = Split(target.substr(1), ",");
+  if (target.front() != '@' || numbers.size() != 2) return std::nullopt;
+  return Vec2{ParseFloat(numbers[0]).value(), ParseFloat(numbers[1]).value()};
+}
+
+std::string Summary(const std::vector<Sighting>& sightings) {
+  std::string summary;
+  std::string view;
+  for (const Sighting& sighting : sightings) {
+    if (sighting.view.empty() || (sighting.text.empty() && !sighting.takesTaps)) continue;
+    if (std::exchange(view, sighting.view) != sighting.view) summary += "\n  " + view + ":";
+    summary += " " + (sighting.text.empty() ? sighting.name : '"' + GraphemeLeft(sighting.text, 60) + '"');
+  }
+  return summary;
+}
+
+}  // namespace
+
+Driver::Driver() {
+  _nextSink = SetLogSink([this](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error || line.starts_with("Not found asset")) NoteProblem(std::string(line));
+    if (std::getenv("VELMORA_TEST_LOG")) std::fprintf(stderr, "%s\n", std::string(line).c_str());
+  });
+  TeachGestures();
+  TeachSenses();
+}
+
+Driver::~Driver() { SetLogSink(_nextSink); }
+
+void Driver::Teach(const std::string& name, Command command) { _commands[name] = std::move(command); }
+
+JsonValue Driver::Obey(const JsonValue& command) {
+  JsonValue answer;
+  try {
+    const auto known = _commands.find(command["do"].AsString());
+    if (known == _commands.end()) throw std::invalid_argument("Unknown command");
+    answer.Set("result", known->second(command));
+  } catch (const std::exception& error) {
+    answer.Set("error", error.what());
+  }
+  const std::scoped_lock lock(_problemsMutex);
+  answer.Set("problems", JsonValue::Array({_problems.begin(), _problems.end()}));
+  _problems.clear();
+  return answer;
+}
+
+void Driver::TeachGestures() {
+  const auto teach = [this](const std::string& name, std::function<void(const JsonValue&)> gesture) {
+    Teach(name, [this, gesture](const JsonValue& arguments) {
+      gesture(arguments);
+      Advance(arguments["settle"].IsNull() ? kSettle : arguments["settle"].AsDouble());
+      return JsonValue();
+    });
+  };
+  teach("tap", [this](const JsonValue& arguments) {
+    const Vec2 point = Aim(arguments["target"].AsString(), arguments["near"].AsString());
+    Automation::Press(point);
+    Advance(SecondsOr(arguments, 2 * kFrame));
+    Automation::Release(point);
+  });
+  teach("drag", [this](const JsonValue& arguments) { Drag(arguments); });
+  teach("wheel", [this](const JsonValue& arguments) {
+    Automation::TurnWheel(Aim(arguments["target"].AsString()), static_cast<int>(arguments["notches"].AsInteger()));
+  });
+  teach("type", [](const JsonValue& arguments) { Automation::Type(arguments["text"].AsString()); });
+  teach("key", [](const JsonValue& arguments) {
+    Automation::PressKey(arguments["key"].AsString() == "escape" ? Key::Escape : Key::Return);
+  });
+  teach("link", [](const JsonValue& arguments) { Platform::RaiseDeepLink(arguments["url"].AsString()); });
+  teach("event", [](const JsonValue& arguments) {
+    using enum Platform::DeviceEvent;
+    static const std::map<std::string, Platform::DeviceEvent> kEvents{
+        {"pause", Pause}, {"resume", Resume}, {"shake", Shake}, {"lowMemory", LowMemory}};
+    Platform::Raise(kEvents.at(arguments["event"].AsString()));
+  });
+}
+
+void Driver::TeachSenses() {
+  Teach("advance", [this](const JsonValue& arguments) {
+    Advance(arguments["seconds"].AsDouble(), arguments["hurry"].AsBool());
+    return JsonValue();
+  });
+  Teach("wait", [this](const JsonValue& arguments) {
+    const std::string& target = arguments["target"].AsString();
+    const bool mustGo = arguments["gone"].AsBool();
+    AdvanceUntil([&] { return Matches(Look(), target).empty() == mustGo; }, SecondsOr(arguments, kPatience),
+                 target + (mustGo ? " did not go" : " did not appear"));
+    return JsonValue();
+  });
+  Teach("look", [this](const JsonValue& arguments) {
+    const std::string& target = arguments["target"].AsString();
+    return ToJsonValue(target.empty() ? Look() : Matches(Look(), target));
+  });
+  Teach("shot", [this](const JsonValue& arguments) {
+    Look();
+    WriteFileAtomically(arguments["path"].AsString(), Canvas::Capture().Encode());
+    return JsonValue();
+  });
+}
+
+// While a request or a thread is at work the clock runs no faster than a real one, so time-outs mean what they say.
+void Driver::RunFrame(bool isHurried) {
+  const auto frameEnd = Clock::now() + std::chrono::duration<double>(isHurried ? 0 : kFrame);
+  Automation::ProcessEvents();
+  while (Scheduler::HasBackgroundWork() && Clock::now() < frameEnd) {
+    Scheduler::RunPosted();
+    std::this_thread::sleep_for(1ms);
+    Automation::ProcessEvents();
+  }
+  Platform::RunFrame(kFrame);
+}
+
+void Driver::Advance(double seconds, bool isHurried) {
+  for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) RunFrame(isHurried);
+}
+
+void Driver::AdvanceUntil(const std::function<bool()>& isDone, double seconds, const std::string& failure) {
+  const double end = Time::RealNow() + seconds;
+  std::optional<Clock::time_point> realEnd;
+  while (!isDone()) {
+    if (Time::RealNow() >= end) {
+      if (!realEnd) realEnd = Clock::now() + kRealPatience;
+      if (Clock::now() > *realEnd) throw std::runtime_error(failure + ". On screen:" + Summary(Look()));
+      std::this_thread::sleep_for(std::chrono::duration<double>(kBetweenLooks));
+    }
+    Advance(kBetweenLooks);
+  }
+}
+
+std::vector<Sighting> Driver::Look() {
+  std::vector<Sighting> sightings = Automation::Look();
+  for (const Sighting& sighting : sightings) {
+    if (ShowsTextKey(sighting.text)) NoteProblem("A text key is shown raw: " + sighting.text);
+  }
+  return sightings;
+}
+
+std::vector<Sighting> Driver::Matches(const std::vector<Sighting>& sightings, std::string target) const {
+  std::string view;
+  if (const size_t slash = target.find('/'); slash != target.npos && std::isalpha(target.front())) {
+    view = target.substr(0, slash);
+    target.erase(0, slash + 1);
+  }
+  if (IsTextKey(target) && translate) target = "=" + translate(target);
+
+  const std::string rest = target.substr(1);
+  const auto isMatch = [&](const Sighting& sighting) {
+    switch (target.front()) {
+      case '#': return sighting.tag == rest;
+      case '=': return sighting.text == rest;
+      case '~': return Contains(sighting.text, rest);
+      case '&': return sighting.picture == rest;
+      default: return sighting.name == target;
+    }
+  };
+  std::vector<Sighting> matches;
+  std::ranges::copy_if(sightings, std::back_inserter(matches), [&](const Sighting& sighting) {
+    return (view.empty() || sighting.view == view) && isMatch(sighting);
+  });
+  return matches;
+}
+
+// Waits until the target can be reached and has come to rest. Of several, it takes the one closest to `near`, or else
+// the first of the frontmost view.
+Vec2 Driver::Aim(const std::string& target, const std::string& near) {
+  if (const auto point = PointOf(target)) return *point;
+  const auto choose = [&]() -> std::optional<Vec2> {
+    const std::vector<Sighting> sightings = Look();
+    std::vector<Sighting> candidates = Matches(sightings, target);
+    std::erase_if(candidates, [](const Sighting& sighting) { return !sighting.isReachable; });
+    if (candidates.empty()) return std::nullopt;
+    if (near.empty()) return std::ranges::find(candidates, candidates.back().view, &Sighting::view)->rect.Center();
+
+    const std::vector<Sighting> anchors = Matches(sightings, near);
+    if (anchors.empty()) return std::nullopt;
+    const auto gap = [&](const Sighting& it) { return Distance(it.rect.Center(), anchors.back().rect.Center()); };
+    return std::ranges::min(candidates, {}, gap).rect.Center();
+  };
+
+  constexpr float kRestingDrift = 6;
+  std::optional<Vec2> point;
+  const auto isAtRest = [&] {
+    const std::optional<Vec2> before = std::exchange(point, choose());
+    return before && point && Distance(*before, *point) < kRestingDrift;
+  };
+  AdvanceUntil(isAtRest, kPatience, target + " cannot be reached");
+  return *point;
+}
+
+void Driver::Drag(const JsonValue& arguments) {
+  std::vector<Vec2> path;
+  for (const JsonValue& target : arguments["path"].items()) path.push_back(Aim(target.AsString()));
+  if (path.size() < 2) throw std::invalid_argument("A drag needs two points");
+
+  const long steps = std::max(std::lround(SecondsOr(arguments, 0.3) / kFrame), 1L);
+  Automation::Press(path.front());
+  Advance(kFrame + arguments["holdBefore"].AsDouble());
+  for (size_t leg = 1; leg < path.size(); ++leg) {
+    for (long step = 1; step <= steps; ++step) {
+      Automation::MoveTo(Lerp(path[leg - 1], path[leg], static_cast<float>(step) / static_cast<float>(steps)));
+      RunFrame();
+    }
+  }
+  Advance(arguments["holdAfter"].AsDouble());
+  Automation::Release(path.back());
+}
+
+void Driver::NoteProblem(std::string problem) {
+  const std::scoped_lock lock(_problemsMutex);
+  _problems.insert(std::move(problem));
+}
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+// velmora-driven: the whole app, offscreen, obeying one JSON command per line of its standard input.
+
+#include <iostream>
+
+#include "app/app.h"
+#include "base/json.h"
+#include "platform/app.h"
+#include "tests/driver/driver.h"
+#include "util/locale/text.h"
+
+int main(int argc, char** argv) {
+  using namespace velmora;
+  Platform::SetOptions({argv + 1, argv + argc});
+  Platform::Start(Platform::Display::Offscreen);
+  Driver driver;
+  driver.translate = [](const std::string& key) { return Text(key); };
+  StartApp();
+
+  for (std::string line; std::getline(std::cin, line);) {
+    std::cout << ToJson(driver.Obey(TryFromJson<JsonValue>(line).value_or(JsonValue()))) << std::endl;
+  }
+  Platform::Raise(Platform::DeviceEvent::Quitting);
+  Platform::Stop();
+  return 0;
+}

@@ -1,0 +1,21 @@
+#include "tests/driver/ui_test.h"
+
+#include "platform/app.h"
+#include "platform/graphics/pictures.h"
+
+namespace velmora {
+
+UiTest::UiTest() {
+  Platform::SetOptions({"--profile-folder", _profile.path()});
+  Platform::Start(Platform::Display::Offscreen);
+  Pictures::AddFolder(Platform::ContentFolder() + "/../served/art");
+  _driver = std::make_unique<Driver>();
+}
+
+UiTest::~UiTest() {
+  Platform::Stop();
+  // Collects what was logged since the last command.
+  Advance(0);
+}
+
+}  // namespace velmora

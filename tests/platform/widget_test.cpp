@@ -1,0 +1,139 @@
+#include "base/scheduler.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/controls.h"
+#include "tests/driver/ui_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Sample : public WidgetScript {
+ public:
+  Observable<Unit> AnswerAfterClosing(std::shared_ptr<bool> answered) {
+    widget().Destroy();
+    co_await Delay(1);
+    label.SetText("Nobody sees this");
+    *answered = true;
+    co_return {};
+  }
+
+  Observable<Unit> HoldDuring(Observable<Unit> wait, HoldCounter* counter) {
+    const Hold hold = counter->Acquire();
+    co_await wait;
+    ADD_FAILURE() << "The flow went on";
+    co_return {};
+  }
+
+  Label label{this, "label"};
+  Button button{this, "button"};
+  std::vector<Toggle> tabs = All<Toggle>(this, "tab");
+  Slider slider{this, "slider"};
+  InputField field{this, "field"};
+  ScrollView scroll{this, "scroll"};
+  Button row{this, "row"};
+  Widget cover{this, "cover"};
+};
+
+class Widgets : public UiTest {
+ protected:
+  template <class T>
+  std::shared_ptr<std::vector<T>> Record(const Observable<T>& stream) {
+    auto values = std::make_shared<std::vector<T>>();
+    stream.Subscribe([values](const T& value) { values->push_back(value); });
+    return values;
+  }
+
+  Widget view = Widget::Instantiate("controls_sample", Canvas::Layer("samples", 0));
+  std::shared_ptr<Sample> sample = view.Add<Sample>();
+};
+
+TEST_F(Widgets, ACoverTakesTapsUnlessItIsFullyTransparent) {
+  const auto clicks = Record(sample->button.OnClick());
+  const Vec2 centre = sample->button.CanvasPosition();
+  const std::string point = "@" + std::to_string(centre.x) + "," + std::to_string(centre.y);
+  Tap("button");
+  sample->cover.SetActive(true);
+  Tap(point);
+  EXPECT_EQ(clicks->size(), 1);
+  sample->cover.SetAlpha(0);
+  Tap(point);
+  EXPECT_EQ(clicks->size(), 2);
+  Shot("platform/controls");
+}
+
+TEST_F(Widgets, ControlsGiveTheirValueAndThenItsChanges) {
+  const auto first = Record(sample->tabs.at(0).OnValue());
+  const auto slid = Record(sample->slider.OnValue());
+  const auto edited = Record(sample->field.OnEndEdit());
+  Tap("tab");
+  sample->tabs.at(2).SetOn(true);
+  Type("field", "こんにちは 🌷");
+  Tap("slider");
+  EXPECT_THAT(*first, ElementsAre(true, false));
+  EXPECT_THAT(*slid, ElementsAre(0, 5));
+  EXPECT_THAT(*edited, ElementsAre("こんにちは 🌷"));
+}
+
+TEST_F(Widgets, DraggingAListScrollsItAndClicksNothing) {
+  const auto clicks = Record(sample->row.OnClick());
+  Drag({"row", "slider"}, {.secondsPerLeg = 0.1, .holdAfter = 0});
+  Advance(3);
+  EXPECT_GT(sample->scroll.Scrolled().y, 450) << "a fling glides on";
+  EXPECT_TRUE(clicks->empty());
+  Wheel("scroll", 100);
+  EXPECT_EQ(sample->scroll.Scrolled().y, 0);
+}
+
+TEST_F(Widgets, AFlowOutlivesItsView) {
+  const auto answered = std::make_shared<bool>();
+  std::exchange(sample, nullptr)->AnswerAfterClosing(answered).Subscribe();
+  Advance(0.5);
+  EXPECT_FALSE(view);
+  EXPECT_EQ(Component::LiveCount(), 1);
+  Advance(1);
+  EXPECT_TRUE(*answered);
+  EXPECT_EQ(Component::LiveCount(), 0);
+}
+
+TEST_F(Widgets, DestroyingAViewUnwindsWhatWaitsOnItsTweensAndButtons) {
+  HoldCounter blocker;
+  sample->HoldDuring(Tween::Fade(sample->label, 0, 10).Finished(), &blocker).Subscribe();
+  sample->HoldDuring(sample->button.OnClick(), &blocker).Subscribe();
+  sample.reset();
+  Advance(1);
+  EXPECT_EQ(blocker.Count(), 2);
+  view.Destroy();
+  Advance(0.1);
+  EXPECT_EQ(blocker.Count(), 0);
+  EXPECT_EQ(Component::LiveCount(), 0);
+}
+
+TEST_F(Widgets, AMissingPartFailsLoudly) {
+  struct Needy : WidgetScript {
+    Button ok{this, "okButton"};
+  };
+  EXPECT_THAT([&] { view.Add<Needy>(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("okButton")));
+}
+
+TEST_F(Widgets, WhatAPlayerWroteIsNeverMarkup) {
+  const std::string written = "<color=#ff0000>me</color> & <b>you</b>";
+  sample->label.SetRichText("<size=60>Hello</size> " + EscapeRichText(written));
+  EXPECT_EQ(TextOf("label"), "Hello " + written);
+  sample->label.SetText(written);
+  EXPECT_EQ(TextOf("label"), written);
+  EXPECT_EQ(sample->label.CountLines("one two three", sample->label.Measure("one two").x + 10), 2);
+}
+
+TEST_F(Widgets, AWidgetCanBeCapturedAlone) {
+  const Bitmap picture = sample->button.Capture();
+  ASSERT_EQ(picture.width(), 400);
+  EXPECT_EQ(picture.Pixel(200, 60), Color::Parse("#79bd5a"));
+  EXPECT_EQ(picture.Pixel(1, 1).a, 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,104 @@
+#include "platform/world/world.h"
+
+#include "platform/graphics/bitmap.h"
+#include "platform/scene/scenes.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
+#include "tests/driver/ui_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+class TheWorld : public UiTest {
+ protected:
+  static WorldObject Block(std::string_view name, Vec3 position, Color color) {
+    Bitmap white(240, 240);
+    std::ranges::fill(white.pixels(), 0xffffffff);
+    Pictures::Register("block", white);
+    const WorldObject block = WorldObject::Create(name, position);
+    block.SetPicture("block");
+    block.SetTint(color);
+    block.SetCollider({.center = {0, 1, 0}, .size = {2, 2, 2}});
+    return block;
+  }
+
+  static Color DrawnAt(Vec3 point) {
+    const Vec2 pixel = World::MainCamera().WorldToCanvas(point) * Canvas::PixelScale();
+    return Canvas::Capture().Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+};
+
+TEST_F(TheWorld, ARayFindsWhatIsDrawnThereEvenInACorner) {
+  const Camera camera = World::MainCamera();
+  const Vec3 corner = camera.CanvasToGround({1000, 1750});
+  const WorldObject block = Block("block", corner, kRed);
+  const Vec3 onBlock = corner + Vec3{0, 1, 0};
+  Advance(0.1);
+  EXPECT_EQ(DrawnAt(onBlock), kRed);
+  const std::vector<RaycastHit> hits = World::Raycast(camera.RayThrough(camera.WorldToCanvas(onBlock)));
+  ASSERT_EQ(hits.size(), 1);
+  EXPECT_EQ(hits[0].object, block);
+  EXPECT_NEAR(camera.ScaleAt(camera.CanvasToGround({0, 1920})) / camera.ScaleAt({}), 0.84, 0.01);
+}
+
+TEST_F(TheWorld, TheNearerIsInFrontUnlessTheOrderSaysOtherwise) {
+  Block("near", {0, 0, 0}, kRed);
+  const WorldObject far = Block("far", {0, 0, 0.5f}, kBlue);
+  Advance(0.1);
+  EXPECT_EQ(DrawnAt({0, 1.5f, 0}), kRed);
+  far.SetDrawOrder({.order = 1});
+  Advance(0.1);
+  EXPECT_EQ(DrawnAt({0, 1.5f, 0}), kBlue);
+}
+
+TEST_F(TheWorld, ASequenceWalksThroughATriggerAndOut) {
+  const WorldObject walker = Block("walker", {-5, 0, 0}, kRed);
+  Block("area", {}, kBlue);
+  std::vector<std::string> events;
+  walker.OnTriggerEnter().Subscribe([&](const WorldObject& other) { events.push_back("enter " + other.Name()); });
+  walker.OnTriggerExit().Subscribe([&](const WorldObject& other) { events.push_back("leave " + other.Name()); });
+  Tween::Sequence(walker)
+      .Append(Tween::Move(walker, {}, 1))
+      .Join(Tween::Fade(walker, 0.5f, 0.5f))
+      .AppendCallback([&] { events.push_back("rest"); })
+      .AppendInterval(1)
+      .Append(Tween::Move(walker, {5, 0, 0}, 1).SetEase(Ease::InOutBack))
+      .Finished()
+      .Subscribe([&] { events.push_back("done"); });
+  Advance(3.1);
+  EXPECT_THAT(events, ElementsAre("enter area", "rest", "leave area", "done"));
+  EXPECT_EQ(walker.Position(), (Vec3{5, 0, 0}));
+  EXPECT_EQ(walker.Alpha(), 0.5f);
+}
+
+TEST_F(TheWorld, AYoyoSequenceComesBackToItsStart) {
+  const WorldObject block = Block("block", {}, kRed);
+  Tween::Sequence(block)
+      .Append(Tween::Scale(block, 2, 1))
+      .Append(Tween::Scale(block, 5, 1))
+      .SetLoops(4, LoopType::Yoyo);
+  for (const float scale : {2, 5, 2, 1, 2, 5, 2, 1}) {
+    Advance(1);
+    EXPECT_NEAR(block.Scale(), scale, 0.05);
+  }
+}
+
+TEST_F(TheWorld, ObjectsEndWithTheirScene) {
+  Scenes::Load("Garden");
+  const WorldObject tree = WorldObject::Create("tree");
+  const WorldObject rig = WorldObject::CreatePersistent("rig");
+  Scenes::Load("Battle", Scenes::Mode::Additive);
+  const WorldObject enemy = WorldObject::Create("enemy");
+  Scenes::Unload("Battle");
+  EXPECT_TRUE(tree && !enemy);
+  Scenes::Load("Title");
+  EXPECT_TRUE(rig && !tree);
+}
+
+}  // namespace
+}  // namespace velmora

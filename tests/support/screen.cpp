@@ -1,0 +1,87 @@
+#include "tests/support/screen.h"
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/strings.h"
+
+namespace velmora {
+
+JsonValue Screen::Do(const std::string& command, std::vector<JsonValue::Member> arguments) {
+  arguments.push_back({"do", command});
+  const JsonValue answer = Send(JsonValue::Object(std::move(arguments)));
+  for (const JsonValue& problem : answer["problems"].items()) {
+    const auto isAllowed = [&](const std::string& part) { return Contains(problem.AsString(), part); };
+    if (std::ranges::none_of(_allowedErrors, isAllowed)) ADD_FAILURE() << problem.AsString();
+  }
+  if (const JsonValue* error = answer.Find("error")) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (command != "shot") Shot("failed/" + Replace(test->name(), "/", "_"));
+    throw std::runtime_error(command + ": " + error->AsString());
+  }
+  return answer["result"];
+}
+
+void Screen::Tap(const std::string& target, const std::string& near) {
+  Do("tap", {{"target", target}, {"near", near}});
+}
+
+void Screen::LongPress(const std::string& target, double seconds) {
+  Do("tap", {{"target", target}, {"seconds", seconds}});
+}
+
+void Screen::Drag(const std::vector<std::string>& path, DragStyle style) {
+  Do("drag", {{"path", JsonValue::Array({path.begin(), path.end()})},
+              {"seconds", style.secondsPerLeg},
+              {"holdBefore", style.holdBefore},
+              {"holdAfter", style.holdAfter}});
+}
+
+void Screen::Wheel(const std::string& target, int notches) { Do("wheel", {{"target", target}, {"notches", notches}}); }
+
+void Screen::Type(const std::string& field, const std::string& text) {
+  Tap(field);
+  Do("type", {{"text", text}});
+}
+
+void Screen::PressKey(const std::string& key) { Do("key", {{"key", key}}); }
+void Screen::Raise(const std::string& event) { Do("event", {{"event", event}}); }
+void Screen::OpenLink(const std::string& url) { Do("link", {{"url", url}}); }
+void Screen::Advance(double seconds) { Do("advance", {{"seconds", seconds}}); }
+void Screen::Hurry(double seconds) { Do("advance", {{"seconds", seconds}, {"hurry", true}}); }
+void Screen::WaitFor(const std::string& target, double seconds) {
+  Do("wait", {{"target", target}, {"seconds", seconds}});
+}
+
+void Screen::WaitUntilGone(const std::string& target, double seconds) {
+  Do("wait", {{"target", target}, {"seconds", seconds}, {"gone", true}});
+}
+
+std::vector<Sighting> Screen::Look(const std::string& target) {
+  return FromJsonValue<std::vector<Sighting>>(Do("look", {{"target", target}}));
+}
+
+std::string Screen::TextOf(const std::string& target) {
+  WaitFor(target);
+  const Sighting block = Look(target).back();
+  if (!block.text.empty()) return block.text;
+  for (const Sighting& part : Look()) {
+    if (part.view == block.view && !part.text.empty() && block.rect.Contains(part.rect.Center())) return part.text;
+  }
+  return "";
+}
+
+std::vector<std::string> Screen::ClippedTexts() {
+  std::vector<std::string> texts;
+  for (const Sighting& sighting : Look()) {
+    if (sighting.isClipped) texts.push_back(sighting.text);
+  }
+  return texts;
+}
+
+void Screen::Shot(const std::string& name) {
+  Do("shot", {{"path", ExecutableFolder() + "/../../shots/" + name + ".png"}});
+}
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+// What a test does to the app's screen, in this process (UiTest) or in another (Player).
+//
+// A target is "objectName", "#tag", "=exact text", "~part of a text", "[TEXT_KEY]", "&picture/address" or "@x,y";
+// "template_name/" in front limits it to one view. A view's own name is that of its template. Gestures wait for their
+// target, and let about half a second pass afterwards. A command that fails throws, which ends the test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/json_value.h"
+#include "platform/automation.h"
+
+namespace velmora {
+
+struct DragStyle {
+  double secondsPerLeg = 0.3;
+  double holdBefore = 0;
+  double holdAfter = 0.2;  // 0 ends the drag in a fling.
+};
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+
+  // Of several matches, `near` picks the one closest to another target, such as the button in a row with some name.
+  void Tap(const std::string& target, const std::string& near = "");
+  void LongPress(const std::string& target, double seconds);
+  void Drag(const std::vector<std::string>& path, DragStyle style = {});
+  void Wheel(const std::string& target, int notches);
+  // Taps a field and replaces its text.
+  void Type(const std::string& field, const std::string& text);
+  // "return" or "escape".
+  void PressKey(const std::string& key);
+  // "pause", "resume", "shake" or "lowMemory".
+  void Raise(const std::string& event);
+  void OpenLink(const std::string& url);
+
+  void Advance(double seconds);
+  // Does not wait for requests that are in flight: for running into a time-out.
+  void Hurry(double seconds);
+  void WaitFor(const std::string& target, double seconds = 30);
+  void WaitUntilGone(const std::string& target, double seconds = 30);
+
+  // All that matches, or everything.
+  std::vector<Sighting> Look(const std::string& target = "");
+  bool Sees(const std::string& target) { return !Look(target).empty(); }
+  // Waits for the target and gives the text in it.
+  std::string TextOf(const std::string& target);
+  std::vector<std::string> ClippedTexts();
+  // Saves build/shots/<name>.png.
+  void Shot(const std::string& name);
+
+  // Any other error that the app logs fails the test.
+  void AllowError(std::string part) { _allowedErrors.push_back(std::move(part)); }
+
+  JsonValue Do(const std::string& command, std::vector<JsonValue::Member> arguments = {});
+
+ protected:
+  virtual JsonValue Send(const JsonValue& command) = 0;
+
+ private:
+  std::vector<std::string> _allowedErrors;
+};
+
+}  // namespace velmora
