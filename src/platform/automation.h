@@ -29,6 +29,9 @@ namespace Automation {
 // Back to front: the world's objects, then the interface.
 std::vector<Sighting> Look();
 
+// What a template would show for a text key.
+std::string Translate(std::string_view key);
+
 // Real pointer and key events, delivered to the window.
 void Press(Vec2 point);
 void MoveTo(Vec2 point);

@@ -186,7 +186,7 @@ std::vector<Sighting> Driver::Matches(const std::vector<Sighting>& sightings, st
     view = target.substr(0, slash);
     target.erase(0, slash + 1);
   }
-  if (IsTextKey(target) && translate) target = "=" + translate(target);
+  if (IsTextKey(target)) target = "=" + Automation::Translate(target);
 
   const std::string rest = target.substr(1);
   const auto isMatch = [&](const Sighting& sighting) {

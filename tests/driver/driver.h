@@ -25,9 +25,6 @@ class Driver {
   JsonValue Obey(const JsonValue& command);
   void Teach(const std::string& name, Command command);
 
-  // Turns a target's "[KEY]" into the text that is shown for it.
-  std::function<std::string(const std::string& key)> translate;
-
  private:
   void TeachGestures();
   void TeachSenses();

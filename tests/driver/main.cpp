@@ -6,14 +6,12 @@
 #include "base/json.h"
 #include "platform/app.h"
 #include "tests/driver/driver.h"
-#include "util/locale/text.h"
 
 int main(int argc, char** argv) {
   using namespace velmora;
   Platform::SetOptions({argv + 1, argv + argc});
   Platform::Start(Platform::Display::Offscreen);
   Driver driver;
-  driver.translate = [](const std::string& key) { return Text(key); };
   StartApp();
 
   for (std::string line; std::getline(std::cin, line);) {

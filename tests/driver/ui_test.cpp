@@ -1,6 +1,8 @@
 #include "tests/driver/ui_test.h"
 
 #include "platform/app.h"
+#include "platform/device/device_info.h"
+#include "platform/device/settings_store.h"
 #include "platform/graphics/pictures.h"
 
 namespace velmora {
@@ -14,6 +16,8 @@ UiTest::UiTest() {
 
 UiTest::~UiTest() {
   Platform::Stop();
+  Device::CloseSettings();
+  Device::ForgetTraits();
   // Collects what was logged since the last command.
   Advance(0);
 }

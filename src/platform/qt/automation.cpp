@@ -1,9 +1,9 @@
 #include "platform/automation.h"
 
-#include <QGuiApplication>
-#include <QTextDocumentFragment>
 #include <QtQuick/private/qquickitem_p.h>
 #include <qpa/qwindowsysteminterface.h>
+#include <QGuiApplication>
+#include <QTextDocumentFragment>
 
 #include "base/scheduler.h"
 #include "platform/qt/conversions.h"
@@ -37,7 +37,8 @@ void SendKey(int key, Qt::KeyboardModifiers modifiers = {}, const QString& text 
 }
 
 std::string ShownText(const QQuickItem* item) {
-  if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) return "";
+  if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit"))
+    return "";
   const QString text = item->property("text").toString();
   const bool isRich = item->property("textFormat").toInt() == Qt::RichText;
   return (isRich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text).toStdString();
@@ -69,15 +70,17 @@ void LookAtItem(QQuickItem* item, Surroundings around, std::vector<Sighting>& si
   if (!WidgetNode::TemplateOf(item).empty()) around.view = item;
   const QRectF inWindow = item->mapRectToScene(QRectF({0, 0}, item->size()));
 
-  Sighting sighting{.name = item->objectName().toStdString(),
-                    .tag = item->property("tag").toString().toStdString(),
-                    .text = ShownText(item),
-                    .picture = item->inherits("velmora::PictureItem") ? item->property("address").toString().toStdString() : ""};
+  Sighting sighting{
+      .name = item->objectName().toStdString(),
+      .tag = item->property("tag").toString().toStdString(),
+      .text = ShownText(item),
+      .picture = item->inherits("velmora::PictureItem") ? item->property("address").toString().toStdString() : ""};
   const bool isNoteworthy = !(sighting.name + sighting.tag + sighting.text + sighting.picture).empty();
   if (isNoteworthy && (around.window.intersects(inWindow) || inWindow.isEmpty())) {
     sighting.view = WidgetNode::TemplateOf(around.view);
     sighting.rect = Stage::Require().CanvasRectOf(item);
-    sighting.takesTaps = item->inherits("velmora::PressableItem") || item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    sighting.takesTaps =
+        item->inherits("velmora::PressableItem") || item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
     sighting.isReachable = IsReachable(item, around);
     sighting.isClipped = IsTextClipped(item);
     sightings.push_back(std::move(sighting));
@@ -94,12 +97,13 @@ void LookAtWorld(std::vector<Sighting>& sightings) {
     const Box box = node.WorldCollider().value_or(Box{.center = node.WorldPosition()});
     const Vec2 centre = camera.WorldToCanvas(box.center);
     const Vec2 size = Vec2{box.size.x, std::max(box.size.y, box.size.z)} * camera.ScaleAt(box.center);
-    sightings.push_back({.name = node.name,
-                         .tag = node.tag,
-                         .picture = node.sprites.empty() ? "" : node.sprites.front().address,
-                         .rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
-                         .takesTaps = node.collider.has_value(),
-                         .isReachable = kCanvasRect.Contains(centre) && !TapTargetAt(stage.canvas(), stage.ToWindow(centre))});
+    sightings.push_back(
+        {.name = node.name,
+         .tag = node.tag,
+         .picture = node.sprites.empty() ? "" : node.sprites.front().address,
+         .rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
+         .takesTaps = node.collider.has_value(),
+         .isReachable = kCanvasRect.Contains(centre) && !TapTargetAt(stage.canvas(), stage.ToWindow(centre))});
   });
 }
 
@@ -113,6 +117,8 @@ std::vector<Sighting> Look() {
   LookAtItem(stage.canvas(), {.window = QRectF({0, 0}, stage.size())}, sightings);
   return sightings;
 }
+
+std::string Translate(std::string_view key) { return TemplateTexts::Instance().get(ToQt(key)).toStdString(); }
 
 void Press(Vec2 point) { SendMouse(QEvent::MouseButtonPress, point); }
 void MoveTo(Vec2 point) { SendMouse(QEvent::MouseMove, point); }
