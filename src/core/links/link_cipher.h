@@ -1,0 +1,18 @@
+// The cipher of the queries in invitation and collaboration links: "param=", then the vector and the AES cipher text in
+// URL-safe Base64. The key is the setting `linkCipherKey`. Every failure is a CryptoError.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora::VelmoraLuskenEncryptor {
+
+std::string Encrypt(std::string_view query);
+// A query that does not start with "param" is plain, and comes back as it is.
+std::string Decrypt(std::string_view query);
+
+// The same without the marker.
+std::string AesEncrypt(std::string_view message);
+std::string AesDecrypt(std::string_view encryptedMessage);
+
+}  // namespace velmora::VelmoraLuskenEncryptor
