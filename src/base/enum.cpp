@@ -43,7 +43,9 @@ EnumTable::EnumTable(EnumSource source) : _name(source.name) {
     if (enumerator.empty()) continue;
     const size_t equals = enumerator.find('=');
     value = equals == enumerator.npos ? value + 1 : Evaluate(enumerator.substr(equals + 1), *this);
-    _entries.push_back({TrimSpaces(enumerator.substr(0, equals)), value});
+    const auto place = std::ranges::upper_bound(_entries, static_cast<uint64_t>(value), {},
+                                                [](const Entry& entry) { return static_cast<uint64_t>(entry.value); });
+    _entries.insert(place, {TrimSpaces(enumerator.substr(0, equals)), value});
   }
 }
 

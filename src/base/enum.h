@@ -60,7 +60,7 @@ std::optional<E> ParseEnum(std::string_view name) {
   return static_cast<E>(entry->value);
 }
 
-// In the order of their declaration.
+// In ascending order, a negative value counting as the largest.
 template <DescribedEnum E>
 std::vector<E> EnumValues() {
   std::vector<E> values;

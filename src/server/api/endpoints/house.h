@@ -1,0 +1,12 @@
+// The calls for the love house.
+#pragma once
+
+#include "base/observable.h"
+#include "server/records/endpoints/house.h"
+
+namespace velmora::APIConnection {
+
+Observable<HouseGetObjeGroupListApiResponse> HouseGetObjeGroupList();
+Observable<HousePutBuildingMaterialApiResponse> HousePutBuildingMaterial(int32_t num);
+
+}  // namespace velmora::APIConnection

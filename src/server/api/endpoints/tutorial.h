@@ -1,0 +1,28 @@
+// The calls for registering a new user, and the progress of the tutorial.
+#pragma once
+
+#include <string>
+
+#include "base/observable.h"
+#include "server/api/api_error.h"
+#include "server/records/endpoints/tutorial.h"
+
+namespace velmora::APIConnection {
+
+Observable<TutorialGetApiResponse> TutorialGet();
+
+// Ends quietly, without a value, if the step was already saved.
+Observable<TutorialStepApiResponse> TutorialStep(TutorialCategoryType tutorialCategoryType);
+
+Observable<TutorialRegisterUserApiResponse> TutorialRegisterUser(const std::string& name, GenderType gender,
+                                                                 InAppLanguage inAppLanguage, int64_t countryId,
+                                                                 ApiErrorAction onErrorAction = {});
+Observable<TutorialRegisterResidenceApiResponse> TutorialRegisterResidence(int64_t residenceId);
+Observable<TutorialRegisterBirthdayApiResponse> TutorialRegisterBirthday(DateTime birthday);
+Observable<TutorialRegisterCountryApiResponse> TutorialRegisterCountry(int64_t countryId);
+Observable<TutorialRegisterDateSwitchReferenceApiResponse> TutorialRegisterDateSwitchReferenceMinute(
+    int32_t dateSwitchReferenceMinute);
+Observable<TutorialRegisterLanguageApiResponse> TutorialRegisterLanguage(InAppLanguage inAppLanguage);
+Observable<TutorialMineGenerateApiResponse> TutorialMineGenerate();
+
+}  // namespace velmora::APIConnection
