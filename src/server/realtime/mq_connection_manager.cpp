@@ -1,0 +1,130 @@
+#include "server/realtime/mq_connection_manager.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "core/session.h"
+#include "server/api/request.h"
+#include "server/api/server_config.h"
+#include "server/realtime/amqp_connector.h"
+#include "server/records/endpoints/mq.h"
+
+namespace velmora::MQConnectionManager {
+namespace {
+
+// All that belongs to one connection. What its thread has posted is ignored once it is gone.
+struct Connection {
+  std::optional<AmqpConnector> connector;
+  Completer<Unit> attempt;
+  Lifetime lifetime;
+};
+
+struct Manager {
+  std::shared_ptr<Connection> connection;
+  Subject<MQDelivery> deliveries;
+  bool loggedError = false;
+};
+
+Manager& TheManager() {
+  static Manager manager;
+  return manager;
+}
+
+// A broker that is down would otherwise fill the client log.
+void OutputErrorLog(std::string_view reason) {
+  const std::string line = Format("MQConnection error: {0}", reason);
+  std::exchange(TheManager().loggedError, true) ? Log(line) : LogError(line);
+}
+
+AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address) {
+  const auto post = [weak](std::function<void(Connection&)> action) {
+    PostToMainThread([weak, action = std::move(action)] {
+      const auto connection = weak.lock();
+      if (connection && connection == TheManager().connection) action(*connection);
+    });
+  };
+  const auto onConnected = [post, address] {
+    Log("connected to MQServer: " + address);
+    post([](Connection& connection) { connection.attempt.Complete(); });
+  };
+  const auto onConnectionError = [post](const std::string& reason) {
+    post([reason](Connection& connection) {
+      OutputErrorLog(reason);
+      connection.attempt.Complete();
+    });
+  };
+  const auto onReceived = [post](const std::string& body, const std::string& routingKey) {
+    const auto message = TryFromJson<std::optional<MQMessageInfo>>(body).value_or(std::nullopt);
+    if (message)
+      post([delivery = MQDelivery{*message, routingKey}](Connection&) { TheManager().deliveries.OnNext(delivery); });
+  };
+  const auto onDisconnected = [post] { post([](Connection&) { OutputErrorLog("connection is disconnected."); }); };
+  return {onConnected, onConnectionError, onReceived, onDisconnected};
+}
+
+void Open(const std::shared_ptr<Connection>& connection, const MQRequestQueueApiResponse& queue) {
+  const AmqpConfig config{.hostName = queue.hostName,
+                          .port = queue.port,
+                          .userName = ServerConfig::Current().mqClientUser,
+                          .password = ServerConfig::Current().mqClientPass,
+                          .virtualHost = queue.virtualHost,
+                          .queueName = queue.queueName};
+  connection->connector.emplace(config, ConsumerFor(connection, Format("{0}:{1}", config.hostName, config.port)));
+  connection->attempt.AsObservable().Subscribe([work = BackgroundWork()] { Log("MQConnection is established"); });
+}
+
+// Gives the outcome of a new attempt, which runs on even if nobody waits for it.
+Observable<Unit> Establish() {
+  const auto connection = std::make_shared<Connection>();
+  const std::weak_ptr weak = TheManager().connection = connection;
+  ApplicationContext::OnUserChanged().Subscribe(Close).AddTo(connection->lifetime);
+
+  const auto onQueue = [weak](const MQRequestQueueApiResponse& queue) {
+    if (const auto self = weak.lock()) Open(self, queue);
+  };
+  const auto onError = [weak](std::exception_ptr error) {
+    if (const auto self = weak.lock()) self->attempt.Fail(error);
+  };
+  const auto forgetIfUnanswered = [weak] {
+    const auto self = weak.lock();
+    if (self && !self->connector && self == TheManager().connection) TheManager().connection.reset();
+  };
+  APIConnection::Send(MQRequestQueueApiRequest{}, {.displayLoadingView = false})
+      .Finally(forgetIfUnanswered)
+      .Subscribe(onQueue, onError)
+      .AddTo(connection->lifetime);
+  return connection->attempt.AsObservable();
+}
+
+}  // namespace
+
+Observable<Unit> Connect() {
+  return Observable<Unit>::Defer([] {
+    const auto& connection = TheManager().connection;
+    if (connection && !connection->attempt.IsDone()) return connection->attempt.AsObservable();
+    if (!IsConnected()) return Establish();
+    Log("MQConnection is already connected");
+    return Observable<Unit>::Return();
+  });
+}
+
+bool IsConnected() {
+  const auto& connection = TheManager().connection;
+  return connection && connection->connector && connection->connector->IsConnected();
+}
+
+void Close() {
+  if (std::exchange(TheManager().connection, nullptr)) Log("MQConnection is closed");
+}
+
+void Publish(std::string routingKey, MQMessageInfo message) {
+  Connect().Subscribe([routingKey = std::move(routingKey), json = ToJson(message)] {
+    if (!IsConnected()) return Log(Format("dropped a message for MQServer[{0}]: not connected", routingKey));
+    Log(Format("publish to MQServer[{0}]: {1}", routingKey, json));
+    TheManager().connection->connector->Publish(MQExchange::kDirect, routingKey, json);
+  });
+}
+
+Observable<MQDelivery> OnReceived() { return TheManager().deliveries.AsObservable(); }
+
+}  // namespace velmora::MQConnectionManager

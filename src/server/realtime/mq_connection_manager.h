@@ -1,0 +1,33 @@
+// The app's one connection to the message broker. It is opened on demand and never reopens by itself; it is closed
+// when the user changes and when the app quits. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "base/observable.h"
+#include "server/realtime/mq_names.h"
+#include "server/records/mq_message.h"
+
+namespace velmora {
+
+struct MQDelivery {
+  MQMessageInfo message;
+  std::string routingKey;
+};
+
+namespace MQConnectionManager {
+
+// Unless connected, asks the server for the user's queue and connects. Emits when the attempt is over, also when the
+// broker refused it. Those who ask during an attempt share it.
+Observable<Unit> Connect();
+bool IsConnected();
+void Close();
+
+// Connects first if need be. Messages keep their order; with no broker to be had, they are dropped.
+void Publish(std::string routingKey, MQMessageInfo message);
+
+// What arrives in the user's queue. A body that is no message is dropped.
+Observable<MQDelivery> OnReceived();
+
+}  // namespace MQConnectionManager
+}  // namespace velmora
