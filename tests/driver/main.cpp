@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "base/json.h"
+#include "core/application_context.h"
 #include "platform/app.h"
 #include "tests/driver/driver.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   Platform::SetOptions({argv + 1, argv + argc});
   Platform::Start(Platform::Display::Offscreen);
   Driver driver;
+  driver.Teach("userData", [](const JsonValue&) { return ToJsonValue(ApplicationContext::UserData()); });
   StartApp();
 
   for (std::string line; std::getline(std::cin, line);) {
