@@ -53,6 +53,7 @@ struct ConfigData {
   // Absolute addresses, for the device's browser.
   std::string velmoraOfferWallAndroidURL;
   std::string velmoraTrustEAndroidURL;
+  std::string velmoraStorePageURL;
   std::string velmoraFashionContestAwardsURL;
 
   // To be followed by "?deep_link_value=" and the encrypted query.
@@ -67,7 +68,7 @@ struct ConfigData {
                  velmoraFashionContestURL, velmoraGachaExchangeURL, velmoraMatchingExclusiveModeURL,
                  velmoraQuestionBirthdayURL, velmoraMatchingHowURL, velmoraNewsURL, velmoraGPRankingRewardURL,
                  velmoraReportURL, velmoraGachaItemDetailURL, velmoraGachaItemURL, velmoraOfferWallAndroidURL,
-                 velmoraTrustEAndroidURL, velmoraFashionContestAwardsURL, luskenDeepLinkBase, velmoraDeepLinkBase)
+                 velmoraTrustEAndroidURL, velmoraStorePageURL, velmoraFashionContestAwardsURL, luskenDeepLinkBase, velmoraDeepLinkBase)
 };
 
 }  // namespace velmora

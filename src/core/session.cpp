@@ -2,7 +2,9 @@
 
 #include "base/crypto.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
+#include "core/analytics/analytics_manager.h"
+#include "core/analytics/attribution_manager.h"
+#include "core/analytics/crash_report_util.h"
 #include "base/strings.h"
 #include "core/application_context.h"
 #include "core/velmora_logger.h"
@@ -58,7 +60,7 @@ Observable<Unit> RegisterInstallation() {
   const int64_t id = (co_await APIConnection::RequestUserCreation(clientKey, uuid)).userId;
   Log(Format("userId: {0}", id));
   LocalPrefsUtil::User::UserId.Set(id);
-  NotBuiltYet("CrashReportUtil::SetUserId", TellPlayer::No);
+  CrashReportUtil::SetUserId(id);
   co_return {};
 }
 
@@ -76,8 +78,8 @@ Observable<Unit> EstablishSession() {
   SetSessionToken(session.sessionToken);
   SessionUserId().Set(id);
   Hooks().showDebugUI(session.isDebugUser);
-  NotBuiltYet("AttributionManager::SetUserId", TellPlayer::No);
-  NotBuiltYet("AnalyticsManager::SetUserId", TellPlayer::No);
+  AttributionManager::SetUserId(std::to_string(id));
+  AnalyticsManager::SetUserId(std::to_string(id));
   co_return co_await ShowWarningDialogObservable(session.userWarningInfoList);
 }
 

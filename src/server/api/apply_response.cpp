@@ -1,6 +1,7 @@
 #include "server/api/apply_response.h"
 
-#include "base/not_built_yet.h"
+#include "core/notifications/push_notification_manager.h"
+#include "prefs/icon_badge.h"
 #include "core/application_context.h"
 #include "prefs/icon_badge.h"
 #include "server/api/hooks.h"
@@ -45,7 +46,7 @@ void ApplyResponse(const VelmoraApiResponse& response, const RequestOptions& opt
   const bool hasNotifications = !response.userNotificationList.empty();
   for (const UserNotificationInfo& notification : response.userNotificationList)
     Hooks().executeNotification(notification);
-  if (hasNotifications) NotBuiltYet("VelmoraPushNotificationManager::SetBadge", TellPlayer::No);
+  if (hasNotifications) VelmoraPushNotificationManager::SetBadge(LocalPrefsUtil::IconBadge::Total());
   if (hasNotifications || enteredNewGroup) Hooks().restackDialogs();
 }
 

@@ -1,7 +1,7 @@
 #include "server/api/user_data.h"
 
 #include "base/format.h"
-#include "base/not_built_yet.h"
+#include "core/notifications/push_notification_manager.h"
 #include "core/application_context.h"
 #include "platform/device/device_info.h"
 #include "prefs/badge.h"
@@ -58,7 +58,7 @@ Observable<UserDataApiResponse> GetUserInfo(GetUserInfoOptions options) {
   request.userId = LocalPrefsUtil::User::UserId.Get();
   request.userGardenId = ApplicationContext::currentUserGardenId();
   request.deviceInfo = Device::Model();
-  NotBuiltYet("VelmoraPushNotificationManager::DeviceToken", TellPlayer::No);
+  request.deviceToken = VelmoraPushNotificationManager::DeviceToken();
   request.osVer = Device::OperatingSystem();
   return Send(std::move(request), {.displayLoadingView = options.displayLoadingView,
                                    .errorHandler = ErrorMap(kUserDataErrors, options.onErrorAction),

@@ -1,0 +1,57 @@
+#include "core/analytics/attribution_manager.h"
+
+#include "base/crypto.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "base/not_built_yet.h"
+#include "core/application_context.h"
+#include "core/links/link_cipher.h"
+#include "platform/device/measurement.h"
+#include "prefs/invite.h"
+#include "prefs/lusken.h"
+
+namespace velmora::AttributionManager {
+namespace {
+
+bool IsCollaborationLink(const std::string& /*query*/) {
+  NotBuiltYet("LuskenCollaborationUtil::IsLuskenCollaborationQueryLink", TellPlayer::No);
+  return false;
+}
+
+void FileCollaborationLink(const std::string& query) {
+  LocalPrefsUtil::Lusken::ReceivedDeepLink.Set(query);
+  NotBuiltYet("VelmoraStackableDialogManager::Restack", TellPlayer::No);
+}
+
+void FileInvitation(const std::string& query) {
+  const auto& detail = ApplicationContext::UserData().userDetail;
+  if (detail && !detail->name.empty()) return Log("The invitation is refused, since the user has registered.");
+  LocalPrefsUtil::Invite::ReceivedDeepLink.Set(query);
+}
+
+void OnDeepLinkReceived(const AttributionService::DeepLink& link) {
+  Log(Format("Deep link status: {0}", link.status));
+  if (link.status != AttributionService::DeepLinkStatus::Found) return;
+  Log(Format("{0} deep link: {1}", link.isDeferred ? "Deferred" : "Direct", link.value));
+  try {
+    const std::string query = VelmoraLuskenEncryptor::Decrypt(link.value);
+    Log("Deep link query: " + query);
+    IsCollaborationLink(query) ? FileCollaborationLink(query) : FileInvitation(query);
+  } catch (const CryptoError& error) {
+    LogWarning(Format("The deep link cannot be read: {0}", error.what()));
+  }
+}
+
+}  // namespace
+
+void Init() {
+  static Subscription reception;
+  Log("The attribution service starts.");
+  reception.Dispose();
+  reception = AttributionService::OnDeepLink().Subscribe(&OnDeepLinkReceived);
+  AttributionService::Start();
+}
+
+void SetUserId(const std::string& userId) { AttributionService::SetCustomerUserId(userId); }
+
+}  // namespace velmora::AttributionManager

@@ -1,0 +1,62 @@
+#include "core/notifications/calendar_reminder.h"
+
+#include "base/not_built_yet.h"
+#include "base/string_util.h"
+#include "core/application_context.h"
+#include "core/other_users.h"
+#include "master/constants/chat.h"
+#include "master/master_record.h"
+#include "master/tables/couple.h"
+#include "core/notifications/reminder_wording.h"
+#include "util/locale/text.h"
+
+namespace velmora::CalendarReminder {
+namespace {
+
+bool IsShared(const UserCalendarEventInfo& event) {
+  const CalendarEventMB* row = GetMasterOf<CalendarEventMB>().Get(event.calendarEventId);
+  return row ? row->isShare : event.shareUserId > 0;
+}
+
+Observable<std::optional<UserDetailInfo>> FetchPartner(int64_t shareUserId) {
+  const auto& gardens = ApplicationContext::UserData().userGardenList;
+  if (shareUserId < 1 || std::ranges::count(gardens, shareUserId, &UserGardenInfo::shareUserId) == 0) co_return std::nullopt;
+  const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, shareUserId);
+  co_return partner ? partner->userDetail : std::nullopt;
+}
+
+Observable<std::string> Title(UserCalendarEventInfo event) {
+  NotBuiltYet("CalendarEventUtil::ConvertElapsedDurationText, TextUtil::ReplaceNameObservable", TellPlayer::No);
+  co_return event.title;
+}
+
+bool IsTitleHidden(const UserCalendarEventInfo& event, bool isShareUserAgeVerified) {
+  NotBuiltYet("AgeVerificationUtil::IsShowMosaic", TellPlayer::No);
+  return event.shareUserId > 0 && !isShareUserAgeVerified;
+}
+
+std::string IntervalText(const UserCalendarEventInfo& /*event*/) {
+  NotBuiltYet("TextUtil::GetPushNotificationIntervalText", TellPlayer::No);
+  return {};
+}
+
+}  // namespace
+
+DateTime DueTime(const UserCalendarEventInfo& event) {
+  NotBuiltYet("DateTimeExtends::SubtractInterval", TellPlayer::No);
+  return event.nextEventDate;
+}
+
+Observable<std::string> Message(UserCalendarEventInfo event) {
+  std::string title = co_await Title(event);
+  const auto partner = co_await FetchPartner(event.shareUserId);
+  if (IsTitleHidden(event, partner && partner->certImageStatusType == CertImageStatusType::DoneOK)) title = Text("[EVENT_2]");
+
+  // Without a partner to name, a shared event is announced like the player's own.
+  if (partner && IsShared(event)) {
+    co_return StringUtil::ReplaceDefinedWords(ReminderWording(ConstCalendarEvent::LocalPushNotificationMessageShare()), {partner->name, title, IntervalText(event)});
+  }
+  co_return StringUtil::ReplaceDefinedWords(ReminderWording(ConstCalendarEvent::LocalPushNotificationMessageIndividual()), {title, IntervalText(event)});
+}
+
+}  // namespace velmora::CalendarReminder

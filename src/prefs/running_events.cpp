@@ -1,0 +1,70 @@
+#include "prefs/running_events.h"
+
+#include "base/not_built_yet.h"
+#include "core/application_context.h"
+
+namespace velmora::LocalPrefsUtil {
+
+namespace {
+
+struct OpenEvent {
+  // 0 between events.
+  int64_t id = 0;
+  // Played alone, so that one value serves in all the player's gardens.
+  bool isSingle = false;
+
+  KeyName PerEvent(const char* pattern) const { return {pattern, id}; }
+  KeyName PerGarden(const char* pattern) const { return {pattern, id, isSingle ? 0 : ApplicationContext::currentUserGardenId()}; }
+};
+
+OpenEvent OpenCollectionEvent() {
+  NotBuiltYet("CollectionEventUtil::GetCurrentEventId, IsCurrentSingleEvent", TellPlayer::No);
+  return {};
+}
+
+OpenEvent OpenOshamas() {
+  NotBuiltYet("OshamasUtil::GetCurrentEventId, IsCurrentSingleEvent", TellPlayer::No);
+  return {};
+}
+
+}  // namespace
+
+namespace CollectionEvent {
+
+LongKey EventPoint() { return OpenCollectionEvent().PerGarden("collectionEvent/eventPoint_{}_{}"); }
+
+LongKey MaxEventPoint() { return OpenCollectionEvent().PerEvent("collectionEvent/maxEventPoint_{}"); }
+
+FlagKey IsReceivableMilestoneReward() { return OpenCollectionEvent().PerEvent("collectionEvent/isReceivableMilestoneReward_{}"); }
+
+IdListKey ReceivedMilestoneRewardPointList() { return OpenCollectionEvent().PerEvent("collectionEvent/receivedMilestoneRewardPointList_{}"); }
+
+FlagKey IsReceivableRankingReward() { return OpenCollectionEvent().PerGarden("collectionEvent/isReceivableRankingReward_{}_{}"); }
+
+FlagKey IsReceivedRankingReward() { return OpenCollectionEvent().PerGarden("collectionEvent/isReceivedRankingReward_{}_{}"); }
+
+}  // namespace CollectionEvent
+
+namespace Oshamas {
+
+LongKey MajorityCount() { return OpenOshamas().PerEvent("oshamas/majorityCount_{}"); }
+
+IntKey VoteRestNum() { return OpenOshamas().PerEvent("oshamas/voteRestNum_{}"); }
+
+FlagKey IsReceivableMilestoneReward() { return OpenOshamas().PerEvent("oshamas/isReceivableMilestoneReward_{}"); }
+
+IdListKey ReceivedMilestoneRewardPointList() { return OpenOshamas().PerEvent("oshamas/receivedMilestoneRewardPointList_{}"); }
+
+FlagKey IsReceivableRankingReward() { return OpenOshamas().PerGarden("oshamas/isReceivableRankingReward_{}_{}"); }
+
+FlagKey IsReceivedRankingReward() { return OpenOshamas().PerGarden("oshamas/isReceivedRankingReward_{}_{}"); }
+
+JsonListKey<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo> EquippedEffectAvatarEquipmentCoefficientList() { return OpenOshamas().PerEvent("oshamas/equippedEffectAvatarEquipmentCoefficientList_{}"); }
+
+JsonKey<std::map<int64_t, int64_t>> EquippedEffectGachaBannerIdToGachaBoxIdDictionary() { return OpenOshamas().PerEvent("oshamas/equippedEffectGachaBannerIdToGachaBoxIdDictionary_{}"); }
+
+IntKey BoostEffectRestCount() { return OpenOshamas().PerGarden("oshamas/boostEffectRestCount_{}_{}"); }
+
+}  // namespace Oshamas
+
+}  // namespace velmora::LocalPrefsUtil

@@ -1,0 +1,76 @@
+#include "base/crypto.h"
+#include "core/analytics/attribution_manager.h"
+#include "core/analytics/milestones.h"
+#include "core/links/invite_util.h"
+#include "core/links/link_cipher.h"
+#include "core/settings.h"
+#include "master/master_record.h"
+#include "master/tables/campaign.h"
+#include "master/tables/task.h"
+#include "prefs/invite.h"
+#include "tests/core/device_test.h"
+
+namespace velmora {
+namespace {
+
+using LocalPrefsUtil::Invite::ReceivedDeepLink;
+using testing::ElementsAre;
+using VelmoraLuskenEncryptor::Decrypt;
+using VelmoraLuskenEncryptor::Encrypt;
+
+struct Links : DeviceTest {
+  Links() { SetAppSettings({.linkCipherKey = std::string(64, 'a')}); }
+};
+
+TEST_F(Links, TheCipherRoundTripsAndRefusesDamage) {
+  for (const char* query : {"", "a=1&庭=sixteen bytes and more"}) {
+    EXPECT_THAT(Encrypt(query), testing::MatchesRegex("param=[-_A-Za-z0-9]+"));
+    EXPECT_NE(Encrypt(query), Encrypt(query));
+    EXPECT_EQ(Decrypt(Encrypt(query)), query);
+  }
+  EXPECT_EQ(Decrypt("playerId=1"), "playerId=1");
+  for (const std::string& damaged : {std::string("param"), std::string("param=!!"), Encrypt("").substr(0, 45)}) EXPECT_THROW(Decrypt(damaged), CryptoError);
+}
+
+TEST_F(Links, AnInvitationReachesOnlyAPlayerWithoutAName) {
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.user = {.playerId = "12345"};
+  data.userDetail = {.name = "Mio"};
+  const std::string link = InviteUtil::GetDeepLink({.id = 5});
+  AttributionManager::Init();
+  Platform::RaiseDeepLink(link);
+  EXPECT_EQ(ReceivedDeepLink.Get(), "");
+
+  data.userDetail->name.clear();
+  Platform::RaiseDeepLink("https://link.example/?deep_link_value=param%3dbroken");
+  EXPECT_EQ(ReceivedDeepLink.Get(), "");
+  Platform::RaiseDeepLink(link);
+  EXPECT_EQ(ReceivedDeepLink.Get(), "playerId=12345&inviteEventId=5");
+}
+
+TEST_F(Links, AQuestChainEndsEvenWhenItLoops) {
+  MasterRecord::SetMasterOf<QuestMB>({{.id = 1, .idListToOpen = {2}}, {.id = 2, .idListToOpen = {3}}, {.id = 3, .idListToOpen = {2}}});
+  EXPECT_EQ(InviteUtil::GetInitialQuestId(GetMasterOf<QuestMB>().Require(1)), 3);
+}
+
+using MilestoneEvents = DeviceTest;
+
+TEST_F(MilestoneEvents, EachServiceHasItsOwnRegistrationEvents) {
+  Milestones::CompleteRegistration(7, "12345", GenderType::NonBinary);
+  EXPECT_THAT(Actions("analytics"), ElementsAre("sign_up", "complete_registration_female"));
+  EXPECT_THAT(Actions("attribution"), ElementsAre("af_complete_registration", "af_complete_registration_non_binary"));
+}
+
+TEST_F(MilestoneEvents, EachLoginDayCountsOnce) {
+  UserInfo& user = ApplicationContext::UserData().user.emplace();
+  user.registerTime = serverNow;
+  for (int login = 0; login < 70; ++login, serverNow = serverNow.AddHours(12)) {
+    user.lastAccess = serverNow;
+    Milestones::CountLoginDay();
+  }
+  EXPECT_THAT(Actions("analytics"), ElementsAre("loginOnDay2", "login_14days", "login_30days"));
+  EXPECT_EQ(Journal::Read("attribution").at(1).details.at("loginDate_14th"), "2024-05-14T10:20:00");
+}
+
+}  // namespace
+}  // namespace velmora

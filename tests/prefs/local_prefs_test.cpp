@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "base/strings.h"
+#include "prefs/battle.h"
+#include "prefs/chat.h"
+#include "prefs/coax.h"
+#include "prefs/config.h"
+#include "prefs/icon_badge.h"
+#include "prefs/local_push_notification.h"
+#include "prefs/pushed_updates.h"
+#include "prefs/rush_event.h"
+#include "prefs/sort.h"
+#include "prefs/stackable_dialog.h"
+#include "prefs/system.h"
+#include "prefs/tutorial.h"
+#include "prefs/user.h"
+#include "server/records/user/couple_life.h"
+#include "tests/support/temporary_profile.h"
+
+namespace velmora::LocalPrefsUtil {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct LocalPrefs : testing::Test {
+  TemporaryProfile profile;
+};
+
+TEST_F(LocalPrefs, StoresEachKindUnderItsExactNameAndReadsItAfterARestart) {
+  const DateTime time(2024, 5, 1, 8, 30, 0);
+  Config::SeVolume.Set(0.25f);
+  Config::MidnightNotice.Set(false);
+  Tutorial::PlayedSpotTutorialId(TutorialCategoryType::System5).Set(5'000'000'000);
+  Tutorial::PlayedSpotTutorialId(TutorialCategoryType{200}).Set(-1);
+  Sort::FilteredGradeList.Set({3, 1, 3});
+  Chat::FixedMessagePermittedDateTime(12, FixedMessageType::RequestAgeVerification).Set(time.AddMilliseconds(500));
+  LocalPushNotification::ShopNotificationDateList.Set({time});
+  TemporaryProfile::Restart();
+
+  EXPECT_EQ(Device::Settings().All(), (SettingsStore::Entries{
+      {"_config/seVolume", 0.25f},
+      {"_config/midnightNotice", 0},
+      {"_tutorial/PlayedSpotTutorial_System5", "5000000000"},
+      {"_tutorial/PlayedSpotTutorial_200", "-1"},
+      {"_sort/avatarFilteredGrade", "3,1,3"},
+      {"chat/fixedMessagePermittedDateTime_12_RequestAgeVerification", "2024-05-01T08:30:00"},
+      {"localPushNotification/shopNotificationDateList", R"(["2024-05-01T08:30:00"])"},
+  }));
+  EXPECT_FALSE(Config::MidnightNotice.Get());
+  EXPECT_EQ(Tutorial::PlayedSpotTutorialId(TutorialCategoryType::System5).Get(), 5'000'000'000);
+  EXPECT_EQ(Chat::FixedMessagePermittedDateTime(12, FixedMessageType::RequestAgeVerification).Get(), time);
+  EXPECT_THAT(LocalPushNotification::ShopNotificationDateList.Get(), ElementsAre(time));
+}
+
+TEST_F(LocalPrefs, APrefixHidesAllButSharedValues) {
+  const DateTime time(2024, 5, 1);
+  User::UserId.Set(7);
+  System::AssetLastCheckedTime.Set(time);
+  RushEvent::EndDate(1).Set(time);
+
+  System::KeyPrefix.Set("Staging_a");
+  EXPECT_EQ(User::UserId.Get(), 0);
+  EXPECT_EQ(System::AssetLastCheckedTime.Get(), time);
+  EXPECT_EQ(RushEvent::EndDate(1).Get(), QenEnv::Epoch());
+  User::UserId.Delete();
+
+  System::KeyPrefix.Set("");
+  EXPECT_EQ(User::UserId.Get(), 7);
+}
+
+TEST_F(LocalPrefs, UnreadableValues) {
+  EXPECT_TRUE(Config::FarmHarvestNotice.Get());
+  SetString("config/farmHarvestNotice", "1");
+  EXPECT_FALSE(Config::FarmHarvestNotice.Get());
+  SetString("user/userId", "seven");
+  EXPECT_EQ(User::UserId.Get(), 0);
+  Device::Settings().Set("system/assetLastCheckedTime", "never");
+  EXPECT_EQ(System::AssetLastCheckedTime.Get(), DateTime::MinValue());
+  SetString("sort/avatarFilteredGrade", "1,5000000000");
+  EXPECT_THROW(Sort::FilteredGradeList.Get(), std::invalid_argument);
+}
+
+TEST_F(LocalPrefs, TheInstallationKeyIsOnDiskAtOnceButNowhereInTheClear) {
+  Bytes key(128);
+  for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(255 - i);
+  EXPECT_THAT(System::ClientKey.Get(), IsEmpty());
+  System::ClientKey.Set(key);
+
+  EXPECT_TRUE(SettingsStore(profile.path() + "/preferences.json").HasKey("_system/clientKey"));
+  for (const std::string& file : ListFiles(profile.path())) {
+    for (const std::string& form : {Join(",", key), FromBytes(key), ToBase64(FromBytes(key)), ToBase64(Join(",", key))}) {
+      EXPECT_FALSE(Contains(ReadFile(profile.path() + "/" + file), form.substr(0, 16))) << file;
+    }
+  }
+  TemporaryProfile::Restart();
+  EXPECT_EQ(System::ClientKey.Get(), key);
+}
+
+TEST_F(LocalPrefs, TwoProfilesNeverTouchEachOther) {
+  User::UserId.Set(1);
+  System::ClientKey.Set({1});
+  {
+    const TemporaryProfile other;
+    EXPECT_EQ(User::UserId.Get(), 0);
+    System::ClientKey.Set({2});
+    Device::Settings().DeleteAll();
+  }
+  Platform::SetOptions({"--profile-folder", profile.path()});
+  EXPECT_EQ(User::UserId.Get(), 1);
+  EXPECT_THAT(System::ClientKey.Get(), ElementsAre(1));
+}
+
+TEST_F(LocalPrefs, IdListsAddOnceAndRemoveAsDeclared) {
+  using namespace StackableDialog;
+  for (const IdListKey& list : {PresentReceivedIdList, PairWithdrawnIdList}) {
+    list.Set({3, 4, 3});
+    list.Add(4);
+    list.Add(9);
+    list.Remove(3);
+  }
+  EXPECT_THAT(PresentReceivedIdList.Get(), ElementsAre(4, 3, 9));
+  EXPECT_THAT(PairWithdrawnIdList.Get(), ElementsAre(4, 9));
+  PairWithdrawnIdList.RemoveEach({9, 4});
+  EXPECT_THAT(PairWithdrawnIdList.Get(), IsEmpty());
+}
+
+TEST_F(LocalPrefs, NewsAddressesMayHoldCommas) {
+  using StackableDialog::NewsOpenedUrlList;
+  SetString("stackableDialog/newsOpened", R"(news/1,news\2)");
+  NewsOpenedUrlList.Add("news?ids=3,4");
+  NewsOpenedUrlList.Add("news?ids=3,4");
+  NewsOpenedUrlList.Remove("news/1");
+  EXPECT_THAT(NewsOpenedUrlList.Get(), ElementsAre(R"(news\2)", "news?ids=3,4"));
+}
+
+TEST_F(LocalPrefs, ReadsOlderStoredForms) {
+  SetString("stackableDialog/AgeVerificationResult", "3");
+  const UserNotificationInfo result = StackableDialog::AgeVerificationResult.Get();
+  EXPECT_EQ(result.notificationNoticeEventType, NotificationNoticeEventType::AgeVerificationFinished);
+  EXPECT_EQ(result.notificationValue, 3);
+
+  SetString("battle/SelectedUserObjeIdList", "1,2,3");
+  EXPECT_THAT(Battle::GetSelectedUserObjeIdList(5), ElementsAre(1, 2, 3));
+  EXPECT_THAT(Battle::GetSelectedUserObjeIdList(4), IsEmpty());
+  Battle::SetSelectedUserObjeIdList(5, {9});
+  EXPECT_THAT(Battle::GetSelectedUserObjeIdList(5), ElementsAre(9));
+}
+
+TEST_F(LocalPrefs, TheIconBadgeCountsEachUnseenEvent) {
+  using namespace IconBadge;
+  for (const int64_t userId : {5, 5, 7, 0}) {
+    PresentCount.Add(userId);
+    ChatCount.Add(userId);
+    PairOfferCount.Add();
+  }
+  EXPECT_EQ(Total(), 10);
+  EXPECT_EQ(PresentCount.Get(5), 2);
+  EXPECT_EQ(PresentCount.Remove(5), 2);
+  EXPECT_EQ(PairOfferCount.Remove(), 4);
+  EXPECT_EQ(Total(), 4);
+}
+
+TEST_F(LocalPrefs, RushValuesFollowTheLatestGroup) {
+  RushEvent::Score().Set(10);
+  EXPECT_THAT(Device::Settings().All(), IsEmpty());
+  RushEvent::LatestGroupId.Set(5);
+  RushEvent::Score().Set(10);
+  EXPECT_EQ(RushEvent::Score(5).Get(), 10);
+  RushEvent::DeleteKey(-1);
+  EXPECT_THAT(Device::Settings().All(), ElementsAre(testing::Key("_rushEvent/latestGroupId")));
+}
+
+TEST_F(LocalPrefs, ACoaxIsSeenOnceAndDroppedFromOneBoxOrAll) {
+  for (const int64_t box : {7, 7, 8, 9}) {
+    UserCoaxInfo coax;
+    coax.gachaBoxId = box;
+    coax.itemId = 1;
+    Coax::AddReceivedCoaxUnit(1, coax);
+  }
+  Coax::RemoveReceivedCoaxUnit(1, {}, 8, {}, 1);
+  EXPECT_THAT(Coax::ReceivedCoaxUnitList(1).Get(), ElementsAre(CoaxUnit{7, {}, {}, 1}, CoaxUnit{9, {}, {}, 1}));
+  Coax::RemoveReceivedCoaxUnit(1, {}, 0, {}, 1);
+  EXPECT_THAT(Coax::ReceivedCoaxUnitList(1).Get(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora::LocalPrefsUtil
