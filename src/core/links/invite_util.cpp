@@ -26,7 +26,7 @@ std::string GetDeepLinkQuery(const InviteEventMB& inviteEvent) {
 
 std::string GetDeepLink(const InviteEventMB& inviteEvent) {
   // The sign after the marker is all that an encrypted query has to escape.
-  const std::string link = ConfigData::Instance().velmoraDeepLinkBase + "?deep_link_value=" + Replace(GetDeepLinkQuery(inviteEvent), "=", "");
+  const std::string link = ConfigData::Instance().velmoraDeepLinkBase + "?deep_link_value=" + Replace(GetDeepLinkQuery(inviteEvent), "=", "%3d");
   VelmoraLogger::AddUserActivityLog(InviteLinkGetLog{{ApplicationContext::userId()}, inviteEvent.id, link});
   Log("InviteUtil.GetDeepLinkObservable: uri=" + link);
   return link;
