@@ -23,7 +23,7 @@ endfunction()
 
 file(MAKE_DIRECTORY ${VELMORA_CONTENT})
 velmora_content(pack_master INPUTS content/master/*.json src/master/enums/*.h)
-velmora_content(draw_art INPUTS content/art/*.py content/master/*.json)
+velmora_content(draw_art INPUTS content/art/*.py content/master/*.json content/tools/pack_master.py)
 velmora_content(merge_texts INPUTS content/text/*.json)
 velmora_content(gather_system INPUTS content/system/*.json)
 velmora_content(gather_templates INPUTS src/*.qml tests/*.qml)
