@@ -1,0 +1,168 @@
+#include "avatar/thumbnail_cache.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "base/crypto.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "master/constants/system.h"
+#include "platform/app.h"
+#include "platform/graphics/bitmap.h"
+
+namespace velmora::AvatarThumbnailManager {
+namespace {
+
+// In pixels from the bottom left of a thumbnail.
+constexpr Rect kFaceFocusRect{40, 365, 370, 370};
+// Holds the sprites of avatars without a key, filed by what they look like, until memory runs low.
+constexpr char kKeylessType[] = "keyless";
+
+// A thumbnail in memory, and the pictures that were made of it.
+class Entry {
+ public:
+  explicit Entry(std::string address) : _address(std::move(address)) {}
+  Entry(const Entry&) = delete;
+
+  const ThumbanilCacheContainer& cache() const { return _cache; }
+
+  // Whatever shows the entry shows the new thumbnail.
+  void Set(const ThumbanilCacheContainer& cache) {
+    if (cache.png == _cache.png) return;
+    _cache = cache;
+    for (const bool isFace : {false, true}) {
+      if (_isRegistered[isFace]) Register(isFace);
+    }
+  }
+
+  std::string Sprite(bool isFace) {
+    if (!_isRegistered[isFace]) Register(isFace);
+    return Address(isFace);
+  }
+
+  void DestroySprites() const {
+    for (const bool isFace : {false, true}) {
+      if (_isRegistered[isFace]) Pictures::Unregister(Address(isFace));
+    }
+  }
+
+ private:
+  std::string Address(bool isFace) const { return isFace ? _address + "/face" : _address; }
+
+  void Register(bool isFace) {
+    const Bitmap whole = Bitmap::Decode(_cache.png).value_or(Bitmap(kPixelWidth, kPixelHeight));
+    const auto [x, y, width, height] = kFaceFocusRect;
+    Pictures::Register(Address(isFace), isFace ? whole.Cropped(x, y, width, height) : whole);
+    _isRegistered[isFace] = true;
+  }
+
+  std::string _address;
+  ThumbanilCacheContainer _cache;
+  bool _isRegistered[2] = {};
+};
+
+std::map<std::string, std::map<std::string, Entry>> memory;
+
+Entry& Store(const std::string& type, const std::string& key, const ThumbanilCacheContainer& cache) {
+  Entry& entry = memory[type].try_emplace(key, Format("Thumbnail/{0}/{1}", type, key)).first->second;
+  entry.Set(cache);
+  return entry;
+}
+
+void EmptyBucket(std::map<std::string, Entry>& bucket) {
+  for (const auto& [key, entry] : bucket) entry.DestroySprites();
+  bucket.clear();
+}
+
+bool UsesDisk() { return ConstCache::IgnoreDiskCache() < 1; }
+
+std::optional<ThumbanilCacheContainer> ReadFromDisk(const std::string& path) {
+  if (!UsesDisk() || !FileExists(path)) return std::nullopt;
+  try {
+    ThumbanilCacheContainer cache{ReadFile(path)};
+    if (!Bitmap::Decode(cache.png)) throw std::runtime_error("not a picture");
+    return cache;
+  } catch (const std::exception& error) {
+    Log(Format("Failed to read from disk: {0}, {1}", path, error.what()));
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string DiskCacheDirectoryPath(const std::string& cacheTypeKey) {
+  return Platform::ProfileFolder() + "/Cache/Assets/avatar_thumbnail/" + cacheTypeKey;
+}
+
+std::string DiskCacheFilePath(const std::string& cacheTypeKey, const std::string& uniqueKey) {
+  return Format("{0}/{1}.png", DiskCacheDirectoryPath(cacheTypeKey), uniqueKey);
+}
+
+std::optional<ThumbanilCacheContainer> GetFromCache(const std::string& cacheTypeKey, const std::string& uniqueKey) {
+  if (uniqueKey.empty()) return std::nullopt;
+  const auto& bucket = memory[cacheTypeKey];
+  if (const auto found = bucket.find(uniqueKey); found != bucket.end()) {
+    Log(Format("AvatarThumbnailManager.GetFromCache from Memory: {0}/{1}", cacheTypeKey, uniqueKey));
+    return found->second.cache();
+  }
+  auto stored = ReadFromDisk(DiskCacheFilePath(cacheTypeKey, uniqueKey));
+  if (stored) {
+    Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
+    AddToMemoryCache(cacheTypeKey, uniqueKey, *stored);
+  }
+  return stored;
+}
+
+void AddToCache(const std::string& cacheTypeKey, const std::string& uniqueKey, const ThumbanilCacheContainer& cache) {
+  AddToMemoryCache(cacheTypeKey, uniqueKey, cache);
+  AddToDiskCache(cacheTypeKey, uniqueKey, cache);
+}
+
+void AddToMemoryCache(const std::string& cacheTypeKey, const std::string& uniqueKey,
+                      const ThumbanilCacheContainer& cache) {
+  if (!uniqueKey.empty()) Store(cacheTypeKey, uniqueKey, cache);
+}
+
+void AddToDiskCache(const std::string& cacheTypeKey, const std::string& uniqueKey,
+                    const ThumbanilCacheContainer& cache) {
+  if (uniqueKey.empty() || !UsesDisk()) return;
+  const std::string path = DiskCacheFilePath(cacheTypeKey, uniqueKey);
+  Log("AvatarThumbnailManager.AddToDiskCache: " + path);
+  try {
+    WriteFileAtomically(path, cache.png);
+  } catch (const std::exception& error) {
+    Log(Format("Failed to write to disk: {0}, {1}", path, error.what()));
+  }
+}
+
+std::string SpriteOf(const std::string& cacheTypeKey, const std::string& uniqueKey,
+                     const ThumbanilCacheContainer& cache, bool isFace) {
+  if (uniqueKey.empty()) return Store(kKeylessType, Md5Hex(cache.png), cache).Sprite(isFace);
+  return Store(cacheTypeKey, uniqueKey, cache).Sprite(isFace);
+}
+
+void RemoveCache(const std::string& cacheTypeKey, const std::string& uniqueKey) {
+  const auto removed = memory[cacheTypeKey].extract(uniqueKey);
+  if (!removed) return;
+  removed.mapped().DestroySprites();
+  Log(Format("Removed cache: {0}/{1}", cacheTypeKey, uniqueKey));
+}
+
+void DisposeCache(const std::string& cacheTypeKey) {
+  if (cacheTypeKey.empty()) return;
+  EmptyBucket(memory[cacheTypeKey]);
+  const std::string folder = DiskCacheDirectoryPath(cacheTypeKey);
+  try {
+    RemovePath(folder);
+  } catch (const std::exception& error) {
+    Log(Format("Failed to delete directory from disk: {0}, {1}", folder, error.what()));
+  }
+}
+
+void DisposeAllCache() {
+  for (auto& [type, bucket] : memory) EmptyBucket(bucket);
+  memory.clear();
+}
+
+}  // namespace velmora::AvatarThumbnailManager

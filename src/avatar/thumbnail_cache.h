@@ -1,0 +1,19 @@
+// What the thumbnail manager needs of its caches beyond their public side.
+#pragma once
+
+#include <string>
+
+#include "avatar/avatar_thumbnail_manager.h"
+
+namespace velmora::AvatarThumbnailManager {
+
+void AddToMemoryCache(const std::string& cacheTypeKey, const std::string& uniqueKey,
+                      const ThumbanilCacheContainer& cache);
+void AddToDiskCache(const std::string& cacheTypeKey, const std::string& uniqueKey,
+                    const ThumbanilCacheContainer& cache);
+
+// The address under which a thumbnail, or the face cut out of it, can be shown. Both are decoded on first use.
+std::string SpriteOf(const std::string& cacheTypeKey, const std::string& uniqueKey,
+                     const ThumbanilCacheContainer& cache, bool isFace);
+
+}  // namespace velmora::AvatarThumbnailManager

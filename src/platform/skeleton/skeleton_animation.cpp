@@ -1,0 +1,51 @@
+#include "platform/skeleton/skeleton_animation.h"
+
+#include <stdexcept>
+
+#include "base/scheduler.h"
+#include "platform/ui/controls.h"
+#include "platform/world/world_object.h"
+
+namespace velmora {
+namespace {
+
+std::shared_ptr<const SkeletonData> Required(std::shared_ptr<const SkeletonData> data) {
+  if (!data) throw std::invalid_argument("A skeleton animation needs skeleton data");
+  return data;
+}
+
+}  // namespace
+
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data, Rect view)
+    : _skeleton(Required(data)), _state(std::move(data)), _view(view) {}
+
+std::string_view SkeletonAnimation::AnimationName(int track) const {
+  const auto entry = _state.GetCurrent(track);
+  return entry ? entry->name() : std::string_view();
+}
+
+float SkeletonAnimation::DurationOf(std::string_view animation) const {
+  const SkeletalAnimation* found = data().FindAnimation(animation);
+  return found ? found->duration : 0;
+}
+
+void SkeletonAnimation::Redraw() {
+  _state.Apply(_skeleton);
+  if (const WorldObject object(sceneObject()); object) {
+    object.SetSprites(_skeleton.Sprites(kPictureUnitsPerWorldUnit / data().pixelsPerUnit));
+  } else {
+    SpriteImage(sceneObject()).SetSprites(_skeleton.Sprites(), _view);
+  }
+}
+
+void SkeletonAnimation::Awake() {
+  OnUpdate([this] {
+    _state.Update(Time::Delta() * timeScale);
+    Redraw();
+  });
+}
+
+// Event handlers tend to hold whoever holds this component.
+void SkeletonAnimation::OnDestroy() { _state.DropTracks(); }
+
+}  // namespace velmora
