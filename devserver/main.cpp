@@ -1,1 +1,69 @@
-int main() { return 0; }
+// The development server: the game server, the content host and the broker's keeper, on this machine.
+
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <utility>
+
+#include "base/files.h"
+#include "base/strings.h"
+#include "devserver/host/server.h"
+
+namespace velmora::devserver {
+namespace {
+
+constexpr char kUsage[] = R"(Usage: velmora-devserver --data FOLDER [OPTION]...
+  --data FOLDER        where the database, the certificate authority and the app's settings are kept
+  --port PORT          on loopback; by default any free one
+  --broker FOLDER      the folder of a running scripts/broker
+  --content FOLDER     what to publish, in place of the build's content/served
+  --debug-users        every user may use the debug menu and the "develop/" calls
+  --controls           obey the test controls
+  --certificate FAULT  show a certificate that is Unpinned, Expired or for the WrongHost)";
+
+template <class T>
+T Required(std::optional<T> value) {
+  if (!value) throw std::invalid_argument(kUsage);
+  return *value;
+}
+
+Options ParseOptions(std::span<char*> arguments) {
+  const auto next = [&arguments] {
+    if (arguments.empty()) throw std::invalid_argument(kUsage);
+    return std::string(std::exchange(arguments, arguments.subspan(1)).front());
+  };
+  Options options{.servedFolder = ExecutableFolder() + "/../content/served"};
+  while (!arguments.empty() || options.dataFolder.empty()) {
+    const std::string option = next();
+    if (option == "--data") {
+      options.dataFolder = std::filesystem::absolute(next());
+    } else if (option == "--port") {
+      options.port = Required(ParseInt(next()));
+    } else if (option == "--broker") {
+      options.brokerFolder = next();
+    } else if (option == "--content") {
+      options.servedFolder = next();
+    } else if (option == "--debug-users") {
+      options.everyoneIsDebugUser = true;
+    } else if (option == "--controls") {
+      options.hasControls = true;
+    } else if (option == "--certificate") {
+      options.certificateFault = Required(ParseEnum<CertificateFault>(next()));
+    } else {
+      throw std::invalid_argument(kUsage);
+    }
+  }
+  return options;
+}
+
+}  // namespace
+}  // namespace velmora::devserver
+
+int main(int argc, char** argv) {
+  try {
+    velmora::devserver::Serve(velmora::devserver::ParseOptions({argv + 1, argv + argc}));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+}

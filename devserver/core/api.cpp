@@ -1,0 +1,140 @@
+#include "devserver/core/api.h"
+
+#include "base/log.h"
+#include "base/strings.h"
+#include "devserver/core/access.h"
+#include "devserver/core/broker.h"
+#include "devserver/core/database.h"
+#include "devserver/core/endpoint.h"
+#include "devserver/core/session.h"
+#include "master/enums/api_function_code.h"
+
+namespace velmora::devserver {
+namespace {
+
+constexpr std::string_view kClockShift = "clockShift";
+
+ApiResponse NewEnvelope() {
+  const DateTime now = QenEnv::Now();
+  return {.endTime = now,
+          .startTime = now,
+          .status = WebApiStatusCode::OK,
+          .machieneName = "velmora-devserver",
+          .buildVersion = "development"};
+}
+
+// The code whose name spells the path, or 0.
+int16_t ApiCodeOf(std::string_view path) {
+  const std::string name = Replace(path, "/", "");
+  for (const EnumTable::Entry& code : EnumTableOf<ApiFunctionCode>().entries()) {
+    if (EqualsIgnoreCase(code.name, name)) return static_cast<int16_t>(code.value);
+  }
+  return 0;
+}
+
+// Only valid inside a catch block.
+Refusal CurrentRefusal(std::string_view path) {
+  try {
+    throw;
+  } catch (const Refusal& refusal) {
+    return refusal;
+  } catch (const JsonError& error) {
+    return {WebApiStatusCode::InvalidRequest, WebApiCommonError::RequestValidateError,
+            Format("Malformed request: {0}", error.what())};
+  } catch (const std::exception& error) {
+    LogError(Format("{0} failed: {1}", path, error.what()));
+    return {WebApiStatusCode::Error, WebApiCommonError::SystemError, error.what()};
+  }
+}
+
+// The result is already text, so it is joined to the envelope as such.
+std::string Wrap(const ApiResponse& envelope, std::string_view result) {
+  std::string text = ToJson(envelope);
+  if (envelope.status == WebApiStatusCode::OK) text.insert(text.size() - 1, Format(",\"result\":{0}", result));
+  return text;
+}
+
+}  // namespace
+
+Api::Api(Surroundings surroundings)
+    : _surroundings(std::move(surroundings)), _clockShiftTicks(_surroundings.database.AddToCounter(kClockShift, 0)) {
+  DateUtil::SetDateTimeProvider(
+      [this] { return (DateTime::SystemUtcNow() + QenEnv::kUtcOffset).AddTicks(_clockShiftTicks); });
+}
+
+Api::~Api() { DateUtil::SetDateTimeProvider({}); }
+
+ApiAnswer Api::Answer(const ApiRequest& request) {
+  const std::scoped_lock lock(_mutex);
+  ApiResponse envelope = NewEnvelope();
+  Call::Outcome outcome;
+  std::string result;
+  // The outer transaction keeps the change of the one-time token even when the handler's work is undone.
+  _surroundings.database.InTransaction([&] {
+    Call call(_surroundings, request.client);
+    try {
+      result = RunEndpoint(request, call, envelope);
+      outcome = call.outcome;
+    } catch (const std::exception&) {
+      outcome.delay = call.outcome.delay;
+      const Refusal refusal = CurrentRefusal(request.path);
+      envelope.status = refusal.status;
+      envelope.error = {ApiCodeOf(request.path), static_cast<int16_t>(refusal.error), refusal.what(),
+                        refusal.errorInfo};
+      Log(Format("{0} refused: {1}", request.path, refusal.what()));
+    }
+  });
+  for (const auto& [userId, message] : outcome.messages) _surroundings.broker.Publish(userId, message);
+  envelope.endTime = QenEnv::Now();
+  return {Wrap(envelope, result), outcome.delay};
+}
+
+std::string Api::RunEndpoint(const ApiRequest& request, Call& call, ApiResponse& envelope) {
+  const Endpoint* endpoint = FindEndpoint(request.path);
+  const bool isOnBehalf = request.onBehalfOfUserId != 0;
+  int64_t userId = request.onBehalfOfUserId;
+  if (!isOnBehalf && (!endpoint || endpoint->needsSession)) {
+    const Admission admission = Admit(_surroundings.database, request.sessionToken, request.onetimeToken);
+    userId = admission.userId;
+    envelope.onetimeToken = admission.nextOnetimeToken;
+  }
+  if (!endpoint) Refuse(Format("The development server has no endpoint {0}", request.path));
+
+  std::string result;
+  _surroundings.database.InTransaction([&] {
+    if (userId != 0) call.SetCaller(userId, isOnBehalf);
+    if (userId != 0 && !isOnBehalf) CheckAccess(call.player(), request.path);
+    result = endpoint->run(call, request.body);
+    call.store().Save();
+  });
+  if (call.outcome.onetimeToken) envelope.onetimeToken = call.outcome.onetimeToken;
+  return result;
+}
+
+std::string Api::ErrorEnvelope(WebApiStatusCode status, ApiErrorInfo error) {
+  ApiResponse envelope = NewEnvelope();
+  envelope.status = status;
+  envelope.error = std::move(error);
+  return ToJson(envelope);
+}
+
+void Api::Transact(const std::function<void(Call&)>& work) {
+  const std::scoped_lock lock(_mutex);
+  _surroundings.database.InTransaction([&] {
+    Call call(_surroundings, {});
+    work(call);
+    call.store().Save();
+  });
+}
+
+std::optional<std::string> Api::LoadFile(std::string_view path) {
+  const std::scoped_lock lock(_mutex);
+  return _surroundings.database.LoadFile(path);
+}
+
+void Api::MoveClock(TimeSpan shift) {
+  const std::scoped_lock lock(_mutex);
+  _clockShiftTicks = _surroundings.database.AddToCounter(kClockShift, shift.Ticks());
+}
+
+}  // namespace velmora::devserver

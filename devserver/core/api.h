@@ -1,0 +1,53 @@
+// Turns a request into an envelope: checks who is calling, runs the handler in one transaction and reports the outcome.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "devserver/core/call.h"
+
+namespace velmora::devserver {
+
+struct ApiRequest {
+  std::string path;  // Without slashes at its ends.
+  std::string body;
+  Client client;
+  std::string sessionToken;
+  std::string onetimeToken;
+  // Set by the test controls only, in place of a session.
+  int64_t onBehalfOfUserId = 0;
+};
+
+struct ApiAnswer {
+  std::string envelope;
+  TimeSpan delay;
+};
+
+// Safe to use from any thread; calls run one at a time.
+class Api {
+ public:
+  // Makes the server's clock the one that QenEnv reads.
+  explicit Api(Surroundings surroundings);
+  ~Api();
+
+  ApiAnswer Answer(const ApiRequest& request);
+  static std::string ErrorEnvelope(WebApiStatusCode status, ApiErrorInfo error);
+
+  // Runs `work` like a handler that has no caller.
+  void Transact(const std::function<void(Call&)>& work);
+  std::optional<std::string> LoadFile(std::string_view path);
+  // The shift is stored, so time does not run backward when the server is restarted.
+  void MoveClock(TimeSpan shift);
+
+ private:
+  std::string RunEndpoint(const ApiRequest& request, Call& call, ApiResponse& envelope);
+
+  Surroundings _surroundings;
+  std::mutex _mutex;
+  std::atomic<int64_t> _clockShiftTicks;
+};
+
+}  // namespace velmora::devserver

@@ -1,0 +1,115 @@
+#include "devserver/core/broker.h"
+
+#include <amqp.h>
+#include <amqp_tcp_socket.h>
+#include <sys/time.h>
+
+#include "base/format.h"
+#include "base/json.h"
+#include "base/log.h"
+
+namespace velmora::devserver {
+namespace {
+
+constexpr std::string_view kExchange = "velmora.direct";
+constexpr amqp_channel_t kChannel = 1;
+// A move or a greeting that nobody took within this time is no longer true.
+constexpr int32_t kMessageLifeMilliseconds = 30'000;
+
+amqp_bytes_t AsBytes(std::string_view text) { return {text.size(), const_cast<char*>(text.data())}; }
+
+std::string RoutingKey(int64_t userId) { return Format("default.{0}.direct", userId); }
+
+// A connection lasts for one job, so that the broker may come and go between calls.
+class Connection {
+ public:
+  explicit Connection(const BrokerAccount& account) : _state(amqp_new_connection(), amqp_destroy_connection) {
+    timeval limit{.tv_sec = 2};
+    amqp_set_handshake_timeout(state(), &limit);
+    amqp_set_rpc_timeout(state(), &limit);
+    if (amqp_socket_open_noblock(amqp_tcp_socket_new(state()), Broker::kHost, account.port, &limit) != AMQP_STATUS_OK) {
+      throw std::runtime_error("it does not answer");
+    }
+    Check(amqp_login(state(), Broker::kVirtualHost, 0, AMQP_DEFAULT_FRAME_SIZE, 0, AMQP_SASL_METHOD_PLAIN,
+                     account.user.c_str(), account.password.c_str()));
+    amqp_channel_open(state(), kChannel);
+    Check();
+    amqp_exchange_declare(state(), kChannel, AsBytes(kExchange), AsBytes("direct"), /*passive=*/0, /*durable=*/1,
+                          /*auto_delete=*/0, /*internal=*/0, amqp_empty_table);
+    Check();
+  }
+
+  ~Connection() { amqp_connection_close(state(), AMQP_REPLY_SUCCESS); }
+
+  // Returns how many are consuming the queue.
+  uint32_t DeclareQueue(const std::string& queue) {
+    amqp_table_entry_t life{AsBytes("x-message-ttl"), {AMQP_FIELD_KIND_I32, {.i32 = kMessageLifeMilliseconds}}};
+    const amqp_queue_declare_ok_t* declared =
+        amqp_queue_declare(state(), kChannel, AsBytes(queue), /*passive=*/0, /*durable=*/0, /*exclusive=*/0,
+                           /*auto_delete=*/0, {1, &life});
+    Check();
+    return declared->consumer_count;
+  }
+
+  void Purge(const std::string& queue) {
+    amqp_queue_purge(state(), kChannel, AsBytes(queue));
+    Check();
+  }
+
+  void Bind(const std::string& queue, const std::string& key) {
+    amqp_queue_bind(state(), kChannel, AsBytes(queue), AsBytes(kExchange), AsBytes(key), amqp_empty_table);
+    Check();
+  }
+
+  void Publish(const std::string& key, const std::string& body) {
+    amqp_basic_publish(state(), kChannel, AsBytes(kExchange), AsBytes(key), 0, 0, nullptr, AsBytes(body));
+    // Closing the channel waits until the broker has routed the message.
+    Check(amqp_channel_close(state(), kChannel, AMQP_REPLY_SUCCESS));
+  }
+
+ private:
+  amqp_connection_state_t state() const { return _state.get(); }
+
+  void Check() const { Check(amqp_get_rpc_reply(state())); }
+  static void Check(const amqp_rpc_reply_t& reply) {
+    if (reply.reply_type != AMQP_RESPONSE_NORMAL) throw std::runtime_error("it refused");
+  }
+
+  std::unique_ptr<amqp_connection_state_t_, decltype(&amqp_destroy_connection)> _state;
+};
+
+void WithConnection(const BrokerAccount& account, const std::function<void(Connection&)>& job) {
+  if (account.port == 0) return;
+  try {
+    Connection connection(account);
+    job(connection);
+  } catch (const std::runtime_error& error) {
+    LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+  }
+}
+
+}  // namespace
+
+std::string Broker::QueueName(int64_t userId) { return Format("velmora.user.{0}", userId); }
+
+void Broker::PrepareQueue(int64_t userId) const {
+  WithConnection(_account, [userId](Connection& connection) {
+    const std::string queue = QueueName(userId);
+    // What was sent while the user was away is stale.
+    if (connection.DeclareQueue(queue) == 0) connection.Purge(queue);
+    connection.Bind(queue, RoutingKey(userId));
+  });
+}
+
+bool Broker::IsListening(int64_t userId) const {
+  bool isListening = false;
+  WithConnection(_account,
+                 [&](Connection& connection) { isListening = connection.DeclareQueue(QueueName(userId)) > 0; });
+  return isListening;
+}
+
+void Broker::Publish(int64_t userId, const MQMessageInfo& message) const {
+  WithConnection(_account, [&](Connection& connection) { connection.Publish(RoutingKey(userId), ToJson(message)); });
+}
+
+}  // namespace velmora::devserver

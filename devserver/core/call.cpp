@@ -1,0 +1,121 @@
+#include "devserver/core/call.h"
+
+#include "devserver/core/events.h"
+#include "devserver/core/session.h"
+#include "devserver/core/user_data.h"
+
+namespace velmora::devserver {
+
+UserDetailInfo& Player::detail() const { return One<UserDetailInfo>(); }
+
+bool Player::IsRegistered() const { return !detail().name.empty() && !One<Account>().isDeleted; }
+
+Garden Player::ownGarden() const { return GardenSharedWith(0).value(); }
+
+std::vector<Garden> Player::gardens() const {
+  std::vector<Garden> gardens;
+  for (const UserGardenInfo& garden : All<UserGardenInfo>()) gardens.push_back({*this, garden.id});
+  return gardens;
+}
+
+std::optional<Garden> Player::FindGarden(int64_t userGardenId) const {
+  if (!All<UserGardenInfo>().Get(userGardenId)) return std::nullopt;
+  return Garden(*this, userGardenId);
+}
+
+std::optional<Garden> Player::GardenSharedWith(int64_t userId) const {
+  const UserGardenInfo* garden = All<UserGardenInfo>().Find(&UserGardenInfo::shareUserId, userId);
+  return garden ? FindGarden(garden->id) : std::nullopt;
+}
+
+Garden Player::RequireGarden(int64_t userGardenId) const {
+  if (const std::optional<Garden> garden = FindGarden(userGardenId)) return *garden;
+  throw Refusal(WebApiStatusCode::InvalidRequest, WebApiCommonError::UserGardenIdUnavailableError,
+                "userGardenId is unavailable");
+}
+
+UserGardenInfo& Garden::info() const { return _player.All<UserGardenInfo>().Require(_id); }
+
+std::optional<Player> Garden::partner() const {
+  if (!isShared()) return std::nullopt;
+  return Player(_player.call(), info().shareUserId);
+}
+
+std::vector<Garden> Garden::sides() const {
+  if (!isShared()) return {*this};
+  return {*this, Garden(*partner(), _id)};
+}
+
+UserAreaInfo Garden::Oriented(UserAreaInfo area) const {
+  if (info().isParent) return area;
+  std::swap(area.userObjeId, area.shareUserObjeId);
+  for (auto& slot : area.islandPlacedUserObjeSetList) std::swap(slot.userObjeId, slot.shareUserObjeId);
+  return area;
+}
+
+Call::Call(const Surroundings& surroundings, Client client)
+    : _surroundings(surroundings),
+      _client(std::move(client)),
+      _store(surroundings.database),
+      _startRevision(_store.LatestRevision()) {}
+
+Call::~Call() = default;
+
+Player Call::player() {
+  if (_userId == 0) throw std::logic_error("A public endpoint has no player");
+  return {*this, _userId};
+}
+
+Garden Call::garden() { return _userGardenId == 0 ? player().ownGarden() : player().RequireGarden(_userGardenId); }
+
+Garden Call::shownGarden() { return player().FindGarden(_userGardenId).value_or(player().ownGarden()); }
+
+std::optional<Player> Call::FindPlayer(int64_t userId) {
+  const Player player(*this, userId);
+  if (!player.All<UserInfo>().Get(userId)) return std::nullopt;
+  return player;
+}
+
+Player Call::RequirePlayer(int64_t userId) {
+  if (const std::optional<Player> player = FindPlayer(userId)) return *player;
+  Refuse(Format("User not found: {0}", userId));
+}
+
+std::vector<Player> Call::PlayersWith(const TypeInfo& type) {
+  std::vector<Player> players;
+  for (const int64_t owner : _store.OwnersOf(type)) {
+    if (const std::optional<Player> player = FindPlayer(owner)) players.push_back(*player);
+  }
+  return players;
+}
+
+void Call::SetCaller(int64_t userId, bool isOnBehalf) {
+  _userId = RequirePlayer(userId).id();
+  _isOnBehalf = isOnBehalf;
+}
+
+void Call::Begin(const VelmoraApiRequest& request) {
+  // Registration leaves the id at 0. The status makes an app that has changed its user open a new session.
+  if (request.userId != 0 && request.userId != _userId) {
+    throw Refusal(WebApiStatusCode::Unauthorized, WebApiCommonError::UserIdIllegalSpecifiedError,
+                  "userId is not the session's");
+  }
+  _userGardenId = request.userGardenId;
+}
+
+void Call::Finish(VelmoraApiResponse& response) {
+  Announce(CallEnding{player()});
+  response.questResultInfo = outcome.questResult;
+  Session& session = player().One<Session>();
+  const int64_t knownRevision = _isOnBehalf ? _startRevision : session.receivedRevision;
+  response.userData =
+      outcome.sendsWholeUserData ? WholeUserData(shownGarden()) : ChangedUserData(shownGarden(), knownRevision);
+  if (_isOnBehalf) return;
+
+  session.sentRevision = _store.LatestRevision();
+  Rows<UserNotificationInfo>& notifications = player().All<UserNotificationInfo>();
+  response.userNotificationList = notifications.ToVector();
+  notifications.Clear();
+}
+
+}  // namespace velmora::devserver

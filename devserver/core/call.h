@@ -1,0 +1,178 @@
+// What a handler works with: the call, the players and their gardens. Players and gardens are handles; pass them by
+// value.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/core/refusal.h"
+#include "devserver/core/store.h"
+#include "server/records/api_base.h"
+#include "server/records/mq_message.h"
+
+namespace velmora::devserver {
+
+class Broker;
+class Call;
+class Garden;
+
+// What the server keeps about a user and never sends.
+struct Account {
+  int64_t id = 0;
+  std::string clientKeyHash;
+  std::string uuid;
+  bool isDebugUser = false;
+  bool isDeleted = false;
+  VELMORA_FIELDS(id, clientKeyHash, uuid, isDebugUser, isDeleted)
+};
+
+class Player {
+ public:
+  Player(Call& call, int64_t id) : _call(&call), _id(id) {}
+
+  int64_t id() const { return _id; }
+  Call& call() const { return *_call; }
+
+  template <class Row>
+  Rows<Row>& All() const;
+  template <class Row>
+  Row& One() const {
+    return All<Row>().Single();
+  }
+
+  UserDetailInfo& detail() const;
+  // Whether the user has a name and has not deleted the account.
+  bool IsRegistered() const;
+
+  Garden ownGarden() const;
+  // The own garden first.
+  std::vector<Garden> gardens() const;
+  std::optional<Garden> FindGarden(int64_t userGardenId) const;
+  std::optional<Garden> GardenSharedWith(int64_t userId) const;
+  // Refuses a garden that is not the player's, in the way that sends the app back to its own.
+  Garden RequireGarden(int64_t userGardenId) const;
+
+  bool operator==(const Player&) const = default;
+
+ private:
+  Call* _call;
+  int64_t _id;
+};
+
+// A garden as one of its players sees it. A shared garden has one id, and its areas, elements, decorations, tasks,
+// farms, mines, animals, feeding places and house are stored once, for both.
+class Garden {
+ public:
+  int64_t id() const { return _id; }
+  Player player() const { return _player; }
+  std::optional<Player> partner() const;
+  bool isShared() const { return info().shareUserId != 0; }
+
+  // The player's own record of the garden. What both must see alike is written to each of `sides()`.
+  UserGardenInfo& info() const;
+  // The garden as each of its players sees it, this one first.
+  std::vector<Garden> sides() const;
+
+  template <class Row>
+  Rows<Row>& All() const;
+  template <class Row>
+  Row& One() const {
+    return All<Row>().Single();
+  }
+
+  // An area is stored as the parent sees it. This turns a stored area into the player's view of it, and back.
+  UserAreaInfo Oriented(UserAreaInfo area) const;
+
+ private:
+  friend class Player;
+  Garden(Player player, int64_t id) : _player(player), _id(id) {}
+
+  Player _player;
+  int64_t _id;
+};
+
+// What stays the same from call to call.
+struct Surroundings {
+  Database& database;
+  Broker& broker;
+  std::string baseUrl;
+  bool everyoneIsDebugUser = false;
+};
+
+// What the headers say about the device.
+struct Client {
+  DeviceType deviceType{};
+  std::string version;
+  InAppLanguage language = InAppLanguage::CanadianEnglish;
+};
+
+class Call {
+ public:
+  Call(const Surroundings& surroundings, Client client);
+  ~Call();
+
+  // Who is calling.
+  Player player();
+  // The garden that the request names, or the own one for id 0. Refuses one that is not the player's.
+  Garden garden();
+  // The same, but the own garden stands in for one that is not the player's any more.
+  Garden shownGarden();
+
+  std::optional<Player> FindPlayer(int64_t userId);
+  // Refuses an id that is no user's.
+  Player RequirePlayer(int64_t userId);
+  // Every player who has a row of this type; with UserInfo, all of them.
+  template <class Row>
+  std::vector<Player> PlayersWith() {
+    return PlayersWith(TypeOf<Row>());
+  }
+
+  // Rows that are nobody's, such as the groups of a ranking.
+  template <class Row>
+  Rows<Row>& All() {
+    return _store.Of<Row>({});
+  }
+
+  Store& store() { return _store; }
+  const Surroundings& surroundings() const { return _surroundings; }
+  const Client& client() const { return _client; }
+
+  // What goes out beside the response record once the call has succeeded. The delay holds for a refusal too.
+  struct Outcome {
+    bool sendsWholeUserData = false;
+    std::optional<QuestResultInfo> questResult;
+    // By receiver.
+    std::vector<std::pair<int64_t, MQMessageInfo>> messages;
+    std::optional<std::string> onetimeToken;
+    TimeSpan delay;
+  } outcome;
+
+  // For the dispatcher. A call on a player's behalf leaves the player's device to learn of its changes later.
+  void SetCaller(int64_t userId, bool isOnBehalf);
+  void Begin(const VelmoraApiRequest& request);
+  void Finish(VelmoraApiResponse& response);
+
+ private:
+  std::vector<Player> PlayersWith(const TypeInfo& type);
+
+  const Surroundings& _surroundings;
+  Client _client;
+  Store _store;
+  int64_t _userId = 0;
+  int64_t _userGardenId = 0;
+  bool _isOnBehalf = false;
+  int64_t _startRevision = 0;
+};
+
+template <class Row>
+Rows<Row>& Player::All() const {
+  return _call->store().Of<Row>({_id});
+}
+
+template <class Row>
+Rows<Row>& Garden::All() const {
+  return _player.call().store().Of<Row>({_player.id(), _id});
+}
+
+}  // namespace velmora::devserver

@@ -1,0 +1,93 @@
+#include "devserver/core/database.h"
+
+#include <sqlite3.h>
+
+#include "base/format.h"
+
+namespace velmora::devserver {
+namespace {
+
+constexpr char kSchema[] = R"(
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  CREATE TABLE IF NOT EXISTS rows (owner INTEGER, kind TEXT, id INTEGER, revision INTEGER NOT NULL, body TEXT NOT NULL,
+                                   PRIMARY KEY (owner, kind, id));
+  CREATE INDEX IF NOT EXISTS rowsByKind ON rows (kind, owner);
+  CREATE INDEX IF NOT EXISTS rowsByRevision ON rows (owner, revision);
+  CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BLOB NOT NULL);
+)";
+
+}  // namespace
+
+int64_t Database::Result::Integer(int column) const { return sqlite3_column_int64(statement, column); }
+
+std::string_view Database::Result::Data(int column) const {
+  const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+  return {data, static_cast<size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+Database::Database(const std::string& path) {
+  Check(sqlite3_open(path.c_str(), &_connection));
+  Check(sqlite3_exec(_connection, kSchema, nullptr, nullptr, nullptr));
+}
+
+Database::~Database() {
+  for (const auto& [sql, statement] : _statements) sqlite3_finalize(statement);
+  sqlite3_close(_connection);
+}
+
+void Database::Check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  throw std::runtime_error(Format("The database failed: {0}", sqlite3_errmsg(_connection)));
+}
+
+void Database::Run(const char* sql, Parameters parameters, const std::function<void(Result)>& visit) {
+  sqlite3_stmt*& statement = _statements[sql];
+  if (!statement) Check(sqlite3_prepare_v2(_connection, sql, -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetting(statement, sqlite3_reset);
+
+  for (int index = 1; const auto& parameter : parameters) {
+    const auto* text = std::get_if<std::string_view>(&parameter);
+    Check(text ? sqlite3_bind_text64(statement, index, text->empty() ? "" : text->data(), text->size(), SQLITE_STATIC,
+                                     SQLITE_UTF8)
+               : sqlite3_bind_int64(statement, index, std::get<int64_t>(parameter)));
+    ++index;
+  }
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (visit) visit({statement});
+  }
+  Check(result);
+}
+
+void Database::InTransaction(const std::function<void()>& work) {
+  Run("SAVEPOINT work");
+  try {
+    work();
+  } catch (...) {
+    Run("ROLLBACK TO work");
+    Run("RELEASE work");
+    throw;
+  }
+  Run("RELEASE work");
+}
+
+int64_t Database::AddToCounter(std::string_view name, int64_t amount) {
+  int64_t value = 0;
+  Run("INSERT INTO counters VALUES (?1, ?2) ON CONFLICT DO UPDATE SET value = value + ?2 RETURNING value",
+      {name, amount}, [&](Result row) { value = row.Integer(0); });
+  return value;
+}
+
+void Database::SaveFile(std::string_view path, std::string_view content) {
+  Run("REPLACE INTO files VALUES (?, CAST(? AS BLOB))", {path, content});
+}
+
+std::optional<std::string> Database::LoadFile(std::string_view path) {
+  std::optional<std::string> content;
+  Run("SELECT content FROM files WHERE path = ?", {path}, [&](Result row) { content = row.Data(0); });
+  return content;
+}
+
+}  // namespace velmora::devserver

@@ -1,0 +1,55 @@
+// The server's SQLite file. Values reach SQL only as bound parameters.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace velmora::devserver {
+
+class Database {
+ public:
+  using Parameters = std::initializer_list<std::variant<int64_t, std::string_view>>;
+
+  // One row of a result, valid until the visitor returns.
+  struct Result {
+    sqlite3_stmt* statement;
+
+    int64_t Integer(int column) const;
+    std::string_view Data(int column) const;
+  };
+
+  // Opens the file, or makes it with its tables.
+  explicit Database(const std::string& path);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // `sql` is a literal, which is prepared once.
+  void Run(const char* sql, Parameters parameters = {}, const std::function<void(Result)>& visit = {});
+
+  // Runs `work`, and undoes all that it wrote if it throws. Transactions may be nested.
+  void InTransaction(const std::function<void()>& work);
+
+  // A counter starts at 0.
+  int64_t AddToCounter(std::string_view name, int64_t amount);
+
+  void SaveFile(std::string_view path, std::string_view content);
+  std::optional<std::string> LoadFile(std::string_view path);
+
+ private:
+  void Check(int result) const;
+
+  sqlite3* _connection = nullptr;
+  std::map<const char*, sqlite3_stmt*> _statements;
+};
+
+}  // namespace velmora::devserver

@@ -1,0 +1,23 @@
+#include "devserver/core/endpoint.h"
+
+namespace velmora::devserver {
+namespace {
+
+std::map<std::string_view, Endpoint>& Registry() {
+  static std::map<std::string_view, Endpoint> endpoints;
+  return endpoints;
+}
+
+}  // namespace
+
+void AddEndpoint(std::string_view path, Endpoint endpoint) {
+  if (!Registry().emplace(path, std::move(endpoint)).second)
+    throw std::logic_error(Format("{0} has two handlers", path));
+}
+
+const Endpoint* FindEndpoint(std::string_view path) {
+  const auto found = Registry().find(path);
+  return found == Registry().end() ? nullptr : &found->second;
+}
+
+}  // namespace velmora::devserver

@@ -1,0 +1,48 @@
+#include "devserver/core/session.h"
+
+#include "base/crypto.h"
+#include "base/strings.h"
+
+namespace velmora::devserver {
+namespace {
+
+constexpr size_t kTokenBytes = 24;
+
+std::string IssueToken(std::string& storedHash, std::string_view prefix = {}) {
+  const std::string token = std::string(prefix) + ToBase64Url(SecureRandomBytes(kTokenBytes));
+  storedHash = Sha256Hex(token);
+  return token;
+}
+
+bool Matches(std::string_view token, std::string_view storedHash) { return SecretsEqual(Sha256Hex(token), storedHash); }
+
+}  // namespace
+
+std::string OpenSession(Player player) {
+  Session& session = player.One<Session>();
+  session.sentRevision = session.receivedRevision;
+  player.call().outcome.onetimeToken = IssueToken(session.onetimeTokenHash);
+  // The token names its user, which tells where to look for its digest.
+  return IssueToken(session.tokenHash, Format("{0}.", player.id()));
+}
+
+void CloseSession(Player player) { player.One<Session>().tokenHash.clear(); }
+
+Admission Admit(Database& database, std::string_view sessionToken, std::string_view onetimeToken) {
+  const int64_t userId = ParseLong(sessionToken.substr(0, sessionToken.find('.'))).value_or(0);
+  Store store(database);
+  Session* session =
+      store.Of<Session>({userId}).Find([&](const Session& s) { return Matches(sessionToken, s.tokenHash); });
+  if (!session) {
+    throw Refusal(WebApiStatusCode::Unauthorized, WebApiCommonError::AuthenticateError, "The session is not valid");
+  }
+  if (!Matches(onetimeToken, session->onetimeTokenHash)) {
+    throw Refusal(WebApiStatusCode::Error, WebApiCommonError::OnetimeTokenDeviated, "The one-time token is not valid");
+  }
+  session->receivedRevision = session->sentRevision;
+  const Admission admission{userId, IssueToken(session->onetimeTokenHash)};
+  store.Save();
+  return admission;
+}
+
+}  // namespace velmora::devserver

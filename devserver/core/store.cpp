@@ -1,0 +1,67 @@
+#include "devserver/core/store.h"
+
+#include "base/json.h"
+#include "devserver/core/database.h"
+
+namespace velmora::devserver {
+
+Table::Table(Store& store, const TypeInfo& type, Owner owner) : _owner(owner), _store(store), _type(type) {}
+Table::~Table() = default;
+
+int64_t Table::NewId() const { return _store.NewId(); }
+
+void Table::RefuseMissing(int64_t id) const {
+  std::string_view name = _type.name;
+  if (name.ends_with("Info")) name.remove_suffix(4);
+  Refuse(Format("{0} not found: {1}", name, id));
+}
+
+Store::Store(Database& database) : _database(database) {}
+Store::~Store() = default;
+
+int64_t Store::NewId() { return _database.AddToCounter("id", 1); }
+int64_t Store::LatestRevision() { return _database.AddToCounter("revision", 0); }
+
+std::vector<int64_t> Store::OwnersOf(const TypeInfo& type) {
+  Save();
+  std::vector<int64_t> owners;
+  _database.Run("SELECT DISTINCT owner FROM rows WHERE kind = ? ORDER BY owner", {type.name},
+                [&](Database::Result row) { owners.push_back(row.Integer(0)); });
+  return owners;
+}
+
+std::unique_ptr<Table> Store::Load(std::unique_ptr<Table> table) {
+  _database.Run("SELECT id, body FROM rows WHERE owner = ? AND kind = ? ORDER BY id",
+                {table->_owner.id(), table->_type.name}, [&](Database::Result row) {
+                  DecodeJson(row.Data(1), table->_type, table->Append());
+                  table->_savedBodies[row.Integer(0)] = row.Data(1);
+                });
+  return table;
+}
+
+void Store::Save() {
+  const int64_t revision = _database.AddToCounter("revision", 1);
+  for (const auto& [key, table] : _tables) {
+    if (table) Save(*table, revision);
+  }
+}
+
+void Store::Save(Table& table, int64_t revision) {
+  const TypeInfo& type = table._type;
+  const FieldInfo* modifyAt = type.FindField("modifyAt");
+  std::map<int64_t, std::string> removed = std::exchange(table._savedBodies, {});
+  table.ForEach([&](int64_t id, void* row) {
+    std::string& body = table._savedBodies[id] = EncodeJson(type, row);
+    if (const auto before = removed.extract(id); before && before.mapped() == body) return;
+    if (modifyAt) {
+      *static_cast<DateTime*>(modifyAt->In(row)) = QenEnv::Now();
+      body = EncodeJson(type, row);
+    }
+    _database.Run("REPLACE INTO rows VALUES (?, ?, ?, ?, ?)", {table._owner.id(), type.name, id, revision, body});
+  });
+  for (const auto& [id, body] : removed) {
+    _database.Run("DELETE FROM rows WHERE owner = ? AND kind = ? AND id = ?", {table._owner.id(), type.name, id});
+  }
+}
+
+}  // namespace velmora::devserver

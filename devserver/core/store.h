@@ -1,0 +1,163 @@
+// Stored state, as lists of records. Any record with an `id` can be stored; the name of its type is its table.
+//
+// Rows are loaded when first asked for and are changed in place. Whatever differs when the call ends is saved.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/format.h"
+#include "base/reflection.h"
+#include "devserver/core/refusal.h"
+#include "server/records/qen_env.h"
+
+namespace velmora::devserver {
+
+class Database;
+class Store;
+
+// Whose rows they are: a garden's if there is a garden id, else a user's, else the server's own.
+struct Owner {
+  int64_t userId = 0;
+  int64_t userGardenId = 0;
+
+  // All ids come from one sequence, so a user's never equals a garden's.
+  int64_t id() const { return userGardenId != 0 ? userGardenId : userId; }
+};
+
+class Table {
+ public:
+  virtual ~Table();
+
+ protected:
+  Table(Store& store, const TypeInfo& type, Owner owner);
+
+  int64_t NewId() const;
+  [[noreturn]] void RefuseMissing(int64_t id) const;
+
+  Owner _owner;
+
+ private:
+  friend class Store;
+
+  virtual void* Append() = 0;
+  virtual void ForEach(const std::function<void(int64_t id, void* row)>& visit) = 0;
+
+  Store& _store;
+  const TypeInfo& _type;
+  std::map<int64_t, std::string> _savedBodies;
+};
+
+// The rows of one type and one owner, oldest first. References to them hold until the call ends.
+template <class Row>
+class Rows final : public Table {
+ public:
+  Rows(Store& store, Owner owner) : Table(store, TypeOf<Row>(), owner) {}
+
+  auto begin() { return _rows.begin(); }
+  auto end() { return _rows.end(); }
+  int Count() const { return static_cast<int>(_rows.size()); }
+  std::vector<Row> ToVector() const { return {_rows.begin(), _rows.end()}; }
+
+  // The first match, or null.
+  template <class Match>
+  Row* Find(Match match) {
+    const auto found = std::find_if(_rows.begin(), _rows.end(), match);
+    return found == _rows.end() ? nullptr : &*found;
+  }
+
+  template <class Column, class Base, class Value>
+  Row* Find(Column Base::* column, const Value& value) {
+    return Find([&](const Row& row) { return row.*column == value; });
+  }
+
+  Row* Get(int64_t id) { return Find(&Row::id, id); }
+
+  // For an id from a request: refuses the call unless the row is this owner's.
+  Row& Require(int64_t id) {
+    Row* row = Get(id);
+    if (!row) RefuseMissing(id);
+    return *row;
+  }
+
+  // Fills in `id`, `userId`, `userGardenId` and `createAt` where the record has them and they are not set.
+  Row& Add(Row row = {}) {
+    if (row.id == 0) row.id = NewId();
+    if constexpr (requires { row.userId; }) row.userId = row.userId != 0 ? row.userId : _owner.userId;
+    if constexpr (requires { row.userGardenId; }) {
+      if (row.userGardenId == 0) row.userGardenId = _owner.userGardenId;
+    }
+    if constexpr (requires { row.createAt; }) {
+      if (row.createAt == DateTime()) row.createAt = QenEnv::Now();
+    }
+    return _rows.emplace_back(std::move(row));
+  }
+
+  // For a type of which an owner has one row, which is made on first use.
+  Row& Single() { return _rows.empty() ? Add() : _rows.front(); }
+
+  // Gives the single row the values of a request's record, but keeps its own ids.
+  Row& ReplaceSingle(Row values) {
+    Row& row = Single();
+    values.id = row.id;
+    values.userId = row.userId;
+    return row = std::move(values);
+  }
+
+  // The app is not told of a removal; it learns of it with the next "user/data".
+  template <class Match>
+  void RemoveIf(Match match) {
+    _rows.remove_if(match);
+  }
+  void Remove(int64_t id) {
+    RemoveIf([id](const Row& row) { return row.id == id; });
+  }
+  void Clear() { _rows.clear(); }
+
+ private:
+  void* Append() override { return &_rows.emplace_back(); }
+  void ForEach(const std::function<void(int64_t, void*)>& visit) override {
+    for (Row& row : _rows) visit(row.id, &row);
+  }
+
+  std::list<Row> _rows;
+};
+
+// The rows that one call has looked at.
+class Store {
+ public:
+  explicit Store(Database& database);
+  ~Store();
+
+  template <class Row>
+  Rows<Row>& Of(Owner owner) {
+    std::unique_ptr<Table>& table = _tables[{owner.id(), TypeOf<Row>().name}];
+    if (!table) table = Load(std::make_unique<Rows<Row>>(*this, owner));
+    return static_cast<Rows<Row>&>(*table);
+  }
+
+  // Those who have a row of this type, in the order of their ids.
+  std::vector<int64_t> OwnersOf(const TypeInfo& type);
+
+  int64_t NewId();
+
+  // Writes what has changed under a new revision, and moves `modifyAt` in the rows that have one.
+  void Save();
+  int64_t LatestRevision();
+
+  Database& database() { return _database; }
+
+ private:
+  std::unique_ptr<Table> Load(std::unique_ptr<Table> table);
+  void Save(Table& table, int64_t revision);
+
+  Database& _database;
+  std::map<std::pair<int64_t, std::string_view>, std::unique_ptr<Table>> _tables;
+};
+
+}  // namespace velmora::devserver

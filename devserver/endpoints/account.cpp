@@ -1,0 +1,117 @@
+// Taking an account over on another device, renaming it and deleting it.
+
+#include "server/records/endpoints/account.h"
+
+#include "base/crypto.h"
+#include "base/string_util.h"
+#include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
+#include "devserver/core/session.h"
+#include "devserver/services/items.h"
+#include "devserver/services/notifications.h"
+#include "devserver/services/players.h"
+#include "master/constants/user.h"
+#include "server/records/endpoints/develop.h"
+
+namespace velmora::devserver {
+namespace {
+
+constexpr int kPasswordIterations = 100'000;
+
+struct Credentials {
+  int64_t id = 0;
+  std::string mail;
+  std::string salt;
+  std::string passwordHash;
+  VELMORA_FIELDS(id, mail, salt, passwordHash)
+};
+
+std::string HashOf(std::string_view password, std::string_view salt) {
+  return ToHex(DeriveKey(password, salt, kPasswordIterations));
+}
+
+std::optional<Player> FindByMail(Call& call, std::string_view mail) {
+  for (const Player player : call.PlayersWith<Credentials>()) {
+    if (EqualsIgnoreCase(player.One<Credentials>().mail, mail)) return player;
+  }
+  return std::nullopt;
+}
+
+void SetCredentials(Player player, const std::string& mail, const std::string& password) {
+  if (!StringUtil::ValidateMailAddress(mail)) Refuse("Invalid your mail address");
+  if (!StringUtil::ValidatePassword(password)) Refuse("Invalid your password");
+  if (FindByMail(player.call(), mail).value_or(player) != player) Refuse("Duplicate your mail address");
+  auto& credentials = player.One<Credentials>();
+  credentials.mail = mail;
+  credentials.salt = ToHex(SecureRandomBytes(16));
+  credentials.passwordHash = HashOf(password, credentials.salt);
+}
+
+Player Identify(Call& call, std::string_view mail, std::string_view password) {
+  const std::optional<Player> player = FindByMail(call, mail);
+  if (!player) Refuse("account not found.");
+  const auto& credentials = player->One<Credentials>();
+  if (!SecretsEqual(HashOf(password, credentials.salt), credentials.passwordHash)) Refuse("password is mistaken.");
+  return *player;
+}
+
+// This server sends no mail, and says so.
+AccountRegisterApiResponse Register(Call& call, const AccountRegisterApiRequest& request) {
+  SetCredentials(call.player(), request.mail, request.pass);
+  Announce(Progress{call.player().ownGarden(), QuestType::ACCOUNT_REGISTER});
+  return {.isSucceededSendMail = false};
+}
+
+AccountCheckApiResponse Check(Call& call, const AccountCheckApiRequest& request) {
+  return {.userId = Identify(call, request.mail, request.pass).id()};
+}
+
+AccountMigrateApiResponse Migrate(Call& call, const AccountMigrateApiRequest& request) {
+  const Player player = Identify(call, request.mail, request.pass);
+  BindInstallation(player, request.clientKey, request.uuid);
+  CloseSession(player);
+  return {.userId = player.id()};
+}
+
+void Delete(Call& call, const AccountDeleteApiRequest&) {
+  const Player player = call.player();
+  Announce(PlayerDeleted{player});
+  player.One<Account>().isDeleted = true;
+  player.detail().name = ConstUserProfile::DeletedUserName();
+  player.All<Credentials>().Clear();
+}
+
+AccountChangeNameApiResponse ChangeName(Call& call, const AccountChangeNameApiRequest& request) {
+  const Player player = call.player();
+  if (!player.IsRegistered()) Refuse("Not registered");
+  CheckName(request.name);
+  const ItemMI price = OrbItem(ConstAccount::RequiredOrbChangeName());
+  Spend(player, price);
+  UserDetailInfo& detail = player.detail();
+  detail.beforeName = std::exchange(detail.name, request.name);
+  detail.renameTime = QenEnv::Now();
+  for (const Garden garden : player.gardens()) {
+    if (garden.isShared())
+      Notify(*garden.partner(), NotificationNoticeEventType::NameChanged, player.id(), detail.beforeName);
+  }
+  return {.consumedOrbNum = price.num, .restOrbNum = CountOf(player, price)};
+}
+
+void ChangeBirthday(Call& call, const AccountChangeBirthdayApiRequest& request) {
+  UserDetailInfo& detail = call.player().detail();
+  if (!UserDetailExtends::CanChangeBirthday(detail)) Refuse("birthday was already changed");
+  CheckBirthday(request.birthday);
+  detail.beforeBirthday = std::exchange(detail.birthday, request.birthday.Date());
+}
+
+DevelopAccountHackMailAndPasswordApiResponse OverwriteCredentials(
+    Call& call, const DevelopAccountHackMailAndPasswordApiRequest& request) {
+  const Player target = call.RequirePlayer(request.targetUserId);
+  SetCredentials(target, request.mail, request.pass);
+  return {.uuid = target.One<Account>().uuid};
+}
+
+const Endpoints kEndpoints{Register, Check, Migrate, Delete, ChangeName, ChangeBirthday, OverwriteCredentials};
+
+}  // namespace
+}  // namespace velmora::devserver

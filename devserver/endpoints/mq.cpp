@@ -1,0 +1,56 @@
+// The real-time channel.
+
+#include "server/records/endpoints/mq.h"
+
+#include "devserver/core/broker.h"
+#include "devserver/core/endpoint.h"
+#include "devserver/services/notifications.h"
+#include "server/records/endpoints/develop.h"
+
+namespace velmora::devserver {
+namespace {
+
+// Succeeds even while the broker is down: the app then fails to connect, quietly, and asks again later.
+MQRequestQueueApiResponse RequestQueue(Call& call, const MQRequestQueueApiRequest&) {
+  const Broker& broker = call.surroundings().broker;
+  broker.PrepareQueue(call.player().id());
+  return {.hostName = Broker::kHost,
+          .port = broker.account().port,
+          .virtualHost = Broker::kVirtualHost,
+          .queueName = Broker::QueueName(call.player().id())};
+}
+
+MQTellConnectionApiResponse TellConnection(Call& call, const MQTellConnectionApiRequest&) {
+  MQTellConnectionApiResponse response;
+  for (const Garden side : call.garden().sides()) {
+    if (call.surroundings().broker.IsListening(side.player().id())) response.userIdList.push_back(side.player().id());
+  }
+  return response;
+}
+
+std::optional<Player> ReceiverOf(Call& call, const MQSendMessageApiRequest& request) {
+  if (request.targetUserGardenId != 0) return call.player().RequireGarden(request.targetUserGardenId).partner();
+  if (request.targetUserId == 0) return call.garden().partner();
+  const std::optional<Garden> shared = call.player().GardenSharedWith(request.targetUserId);
+  if (!shared) Refuse("ShareUserGarden not found");
+  return shared->partner();
+}
+
+MQSendMessageApiResponse SendMessage(Call& call, const MQSendMessageApiRequest& request) {
+  const std::optional<Player> receiver = ReceiverOf(call, request);
+  if (!receiver || !call.surroundings().broker.IsListening(receiver->id())) return {};
+  SendRealtime(*receiver, {call.player().id(), request.type, request.value, request.message});
+  return {.userIdList = {receiver->id()}};
+}
+
+DevelopReceiveTestMQMessageApiResponse SendTestMessage(Call& call,
+                                                       const DevelopReceiveTestMQMessageApiRequest& request) {
+  const MQMessageInfo message{call.player().id(), request.type, request.value, request.message};
+  SendRealtime(call.player(), message);
+  return {.mqMessage = message};
+}
+
+const Endpoints kEndpoints{RequestQueue, TellConnection, SendMessage, SendTestMessage};
+
+}  // namespace
+}  // namespace velmora::devserver

@@ -1,0 +1,102 @@
+// What a test says to a server that was started with --controls. Each record is posted to "control/<kName>".
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "server/records/envelope.h"
+
+namespace velmora::devserver {
+
+// Holds the content of the file "control-token" in the server's data folder.
+inline constexpr char kControlTokenHeader[] = "X-Control-Token";
+
+VELMORA_ENUM(CertificateFault, uint8_t, None, Unpinned, Expired, WrongHost);
+
+VELMORA_ENUM(FaultKind, uint8_t,
+             Error,        // An envelope with `status` and `error`; for a file, the HTTP status 500.
+             Stall,        // Waits for `duration`, or until the faults are cleared, and then answers as usual.
+             DropRequest,  // Cuts the connection without having done anything.
+             DropAnswer,   // Does the work, then cuts the connection.
+             Garble,       // Answers with a page that is neither an envelope nor the file.
+             Redirect);    // Sends the app to `location`.
+
+struct Fault {
+  static constexpr std::string_view kName = "fault";
+  static constexpr int32_t kUntilCleared = -1;
+
+  std::string path;  // Such as "farm/plant" or "master-data/crop.acp"; a final "*" stands for any rest.
+  FaultKind kind = FaultKind::Error;
+  WebApiStatusCode status = WebApiStatusCode::Error;
+  ApiErrorInfo error;
+  TimeSpan duration = TimeSpan::FromMinutes(10);
+  std::string location;
+  int32_t times = 1;
+  VELMORA_FIELDS(path, kind, status, error, duration, location, times)
+};
+
+struct ClearFaults {
+  static constexpr std::string_view kName = "clearFaults";
+  VELMORA_FIELDS()
+};
+
+// Answers with the new time.
+struct MoveClock {
+  static constexpr std::string_view kName = "moveClock";
+  TimeSpan shift;
+  VELMORA_FIELDS(shift)
+};
+
+struct LoggedRequest {
+  std::string path;
+  std::map<std::string, std::string> headers;  // By their names in lower case.
+  std::string body;
+  VELMORA_FIELDS(path, headers, body)
+};
+
+// Answers with the requests that have arrived since the log was last cleared.
+struct ReadLog {
+  static constexpr std::string_view kName = "readLog";
+  bool clears = false;
+  VELMORA_FIELDS(clears)
+};
+
+// Answers with the ids of all users, oldest first.
+struct ListUsers {
+  static constexpr std::string_view kName = "listUsers";
+  VELMORA_FIELDS()
+};
+
+struct SetDebugUser {
+  static constexpr std::string_view kName = "setDebugUser";
+  int64_t userId = 0;
+  bool isDebugUser = true;
+  VELMORA_FIELDS(userId, isDebugUser)
+};
+
+struct EndSession {
+  static constexpr std::string_view kName = "endSession";
+  int64_t userId = 0;
+  VELMORA_FIELDS(userId)
+};
+
+// Answers with the user's whole UserDataInfo, and changes nothing.
+struct ReadUserData {
+  static constexpr std::string_view kName = "readUserData";
+  int64_t userId = 0;
+  int64_t userGardenId = 0;
+  VELMORA_FIELDS(userId, userGardenId)
+};
+
+// Answers with the envelope of any endpoint, the developers' included, and leaves the user's own session alone.
+struct CallOnBehalf {
+  static constexpr std::string_view kName = "callOnBehalf";
+  int64_t userId = 0;
+  std::string path;
+  std::string body;
+  VELMORA_FIELDS(userId, path, body)
+};
+
+}  // namespace velmora::devserver

@@ -1,0 +1,105 @@
+#include "devserver/host/controls.h"
+
+#include "base/crypto.h"
+#include "base/json.h"
+#include "devserver/core/api.h"
+#include "devserver/core/session.h"
+#include "devserver/core/user_data.h"
+
+namespace velmora::devserver {
+namespace {
+
+bool Matches(std::string_view pattern, std::string_view path) {
+  return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
+}
+
+}  // namespace
+
+template <class... Commands>
+std::string Controls::Dispatch(std::string_view name, std::string_view body) {
+  std::string answer = "{}";
+  const auto run = [&]<class Command>(Command command) {
+    if constexpr (std::is_void_v<decltype(Run(command))>) {
+      Run(std::move(command));
+    } else {
+      answer = Run(std::move(command));
+    }
+    return true;
+  };
+  if (!((name == Commands::kName && run(FromJson<Commands>(body))) || ...)) Refuse("There is no such control");
+  return answer;
+}
+
+std::string Controls::Handle(std::string_view token, std::string_view name, std::string_view body) {
+  if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
+  return Dispatch<Fault, ClearFaults, MoveClock, ReadLog, ListUsers, SetDebugUser, EndSession, ReadUserData,
+                  CallOnBehalf>(name, body);
+}
+
+std::optional<Fault> Controls::Intercept(LoggedRequest request) {
+  std::unique_lock lock(_mutex);
+  const auto armed =
+      std::ranges::find_if(_faults, [&](const Fault& fault) { return Matches(fault.path, request.path); });
+  _log.push_back(std::move(request));
+  if (armed == _faults.end()) return std::nullopt;
+
+  const Fault fault = *armed;
+  if (armed->times != Fault::kUntilCleared && --armed->times <= 0) _faults.erase(armed);
+  if (fault.kind != FaultKind::Stall) return fault;
+  _faultsCleared.wait_for(lock, std::chrono::duration<double>(fault.duration.TotalSeconds()),
+                          [this, countBefore = _clearCount] { return _clearCount != countBefore; });
+  return std::nullopt;
+}
+
+void Controls::Run(Fault fault) {
+  const std::scoped_lock lock(_mutex);
+  _faults.push_back(std::move(fault));
+}
+
+void Controls::Run(ClearFaults) {
+  const std::scoped_lock lock(_mutex);
+  _faults.clear();
+  ++_clearCount;
+  _faultsCleared.notify_all();
+}
+
+std::string Controls::Run(MoveClock command) {
+  _api.MoveClock(command.shift);
+  return ToJson(QenEnv::Now());
+}
+
+std::string Controls::Run(ReadLog command) {
+  const std::scoped_lock lock(_mutex);
+  return ToJson(command.clears ? std::exchange(_log, {}) : _log);
+}
+
+std::string Controls::Run(ListUsers) {
+  std::vector<int64_t> userIds;
+  _api.Transact([&](Call& call) { userIds = call.store().OwnersOf(TypeOf<UserInfo>()); });
+  return ToJson(userIds);
+}
+
+void Controls::Run(SetDebugUser command) {
+  _api.Transact(
+      [&](Call& call) { call.RequirePlayer(command.userId).One<Account>().isDebugUser = command.isDebugUser; });
+}
+
+void Controls::Run(EndSession command) {
+  _api.Transact([&](Call& call) { CloseSession(call.RequirePlayer(command.userId)); });
+}
+
+std::string Controls::Run(ReadUserData command) {
+  std::string answer;
+  _api.Transact([&](Call& call) {
+    const Player player = call.RequirePlayer(command.userId);
+    answer = ToJson(
+        WholeUserData(command.userGardenId == 0 ? player.ownGarden() : player.RequireGarden(command.userGardenId)));
+  });
+  return answer;
+}
+
+std::string Controls::Run(CallOnBehalf command) {
+  return _api.Answer({.path = command.path, .body = command.body, .onBehalfOfUserId = command.userId}).envelope;
+}
+
+}  // namespace velmora::devserver

@@ -1,0 +1,50 @@
+// The levers that tests pull: faults, the clock, the log of requests, and acting for a user.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/host/control_records.h"
+
+namespace velmora::devserver {
+
+class Api;
+
+// Safe to use from any thread.
+class Controls {
+ public:
+  Controls(Api& api, std::string token) : _api(api), _token(std::move(token)) {}
+
+  // Returns the answer as JSON. Throws for a wrong token, an unknown name or a malformed body.
+  std::string Handle(std::string_view token, std::string_view name, std::string_view body);
+
+  // Logs a request and returns the fault that it meets. A stall is waited out here.
+  std::optional<Fault> Intercept(LoggedRequest request);
+
+ private:
+  template <class... Commands>
+  std::string Dispatch(std::string_view name, std::string_view body);
+
+  void Run(Fault fault);
+  void Run(ClearFaults);
+  std::string Run(MoveClock command);
+  std::string Run(ReadLog command);
+  std::string Run(ListUsers);
+  void Run(SetDebugUser command);
+  void Run(EndSession command);
+  std::string Run(ReadUserData command);
+  std::string Run(CallOnBehalf command);
+
+  Api& _api;
+  std::string _token;
+  std::mutex _mutex;
+  std::condition_variable _faultsCleared;
+  int _clearCount = 0;
+  std::vector<Fault> _faults;
+  std::vector<LoggedRequest> _log;
+};
+
+}  // namespace velmora::devserver

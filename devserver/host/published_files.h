@@ -1,0 +1,31 @@
+// What the server hands out on a GET: master data, assets, text tables, web pages and thumbnails.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::devserver {
+
+class Api;
+
+// Below the server's base address.
+namespace Locations {
+inline constexpr std::string_view kMaster = "master-data/";
+inline constexpr std::string_view kAssets = "contents/asset-data/";
+inline constexpr std::string_view kTexts = "contents/text-resource-data/";
+inline constexpr std::string_view kThumbnails = "contents/thumbnail-data/";
+// Followed by a language and a page, as in "web/en/terms".
+inline constexpr std::string_view kWeb = "web/";
+inline constexpr std::string_view kAssetCatalogName = "catalog_common.json";
+}  // namespace Locations
+
+struct PublishedFile {
+  std::string content;
+  const char* mediaType;
+};
+
+// `servedFolder` is what the build makes of content/.
+std::optional<PublishedFile> FindPublishedFile(Api& api, const std::string& servedFolder, std::string_view path);
+
+}  // namespace velmora::devserver

@@ -1,0 +1,24 @@
+// The development server as a whole: HTTPS on loopback in front of the API and the published files.
+#pragma once
+
+#include <string>
+
+#include "devserver/host/control_records.h"
+
+namespace velmora::devserver {
+
+struct Options {
+  std::string dataFolder;
+  std::string servedFolder;
+  std::string brokerFolder;  // That of scripts/broker; empty for no broker.
+  int port = 0;              // 0 takes any free one.
+  bool hasControls = false;
+  bool everyoneIsDebugUser = false;
+  CertificateFault certificateFault = CertificateFault::None;
+};
+
+// Serves until the process is ended. Once it listens, it writes "settings.json" for the app and then "port" to the data
+// folder. Throws with a sentence for the user if it cannot start.
+void Serve(const Options& options);
+
+}  // namespace velmora::devserver

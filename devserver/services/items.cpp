@@ -1,0 +1,214 @@
+#include "devserver/services/items.h"
+
+#include "devserver/core/events.h"
+#include "master/constants/user.h"
+#include "master/enums/item_extends.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "master/tables/farm.h"
+#include "master/tables/garden.h"
+#include "master/tables/material.h"
+#include "master/tables/obje.h"
+
+namespace velmora::devserver {
+namespace {
+
+constexpr int64_t kFreeOrbs = 1;
+constexpr int64_t kPaidOrbs = 2;
+constexpr int kTicketLifeDays = 365;
+
+// The counts that an item reference stands for, in the order in which they are spent.
+using Stacks = std::vector<int32_t*>;
+enum class IfMissing { Nothing, Create };
+
+[[noreturn]] void RefuseUnknown(const ItemMI& item) {
+  Refuse(Format("No such item: {0} {1}", item.itemType, item.itemId));
+}
+
+template <class Master>
+int64_t KnownId(const ItemMI& item) {
+  if (!GetMasterOf<Master>().Get(item.itemId)) RefuseUnknown(item);
+  return item.itemId;
+}
+
+// `describe` fills in a new holding.
+template <class Holding, class Describe>
+Stacks StacksIn(Player player, const ItemMI& item, IfMissing ifMissing, Describe describe) {
+  Holding wanted;
+  describe(wanted);
+  const bool takesAnyStack = !item.extendedParameters && ifMissing == IfMissing::Nothing;
+  Stacks stacks;
+  for (Holding& held : player.All<Holding>()) {
+    if (held.itemId() != wanted.itemId()) continue;
+    if (takesAnyStack || held.extendedParameters() == wanted.extendedParameters()) stacks.push_back(&held.num);
+  }
+  if (!stacks.empty() || ifMissing == IfMissing::Nothing) return stacks;
+  wanted.ownerUserId = item.ownerUserId != 0 ? item.ownerUserId : player.id();
+  return {&player.All<Holding>().Add(wanted).num};
+}
+
+template <class Master, class Holding>
+Stacks StacksById(Player player, const ItemMI& item, IfMissing ifMissing, int64_t Holding::* id) {
+  return StacksIn<Holding>(player, item, ifMissing, [&](Holding& holding) { holding.*id = KnownId<Master>(item); });
+}
+
+Stacks OrbStacks(Player player, const ItemMI& item) {
+  auto& orbs = player.One<UserCurrencyInfo>();
+  if (item.itemId == kFreeOrbs) return {&orbs.free};
+  if (item.itemId == kPaidOrbs) return {&orbs.paid};
+  return {&orbs.free, &orbs.paid};
+}
+
+Garden ShownGardenOf(Player player) {
+  return player.FindGarden(player.call().shownGarden().id()).value_or(player.ownGarden());
+}
+
+PropertyType PropertyOf(Player player, const ItemMI& item) {
+  const auto type = static_cast<PropertyType>(item.itemId);
+  if (!IsDefined(type)) RefuseUnknown(item);
+  if (type != PropertyType::HeartX) return type;
+  return PropertyTypeExtends::CloverOrHeart(ShownGardenOf(player).info().gardenId);
+}
+
+Stacks ObjeStacks(Player player, const ItemMI& item, IfMissing ifMissing) {
+  UserObjeInfo* obje = player.All<UserObjeInfo>().Find(&UserObjeInfo::objeId, KnownId<ObjeMB>(item));
+  if (!obje && ifMissing == IfMissing::Nothing) return {};
+  if (!obje) {
+    obje = &AddObje(player.ownGarden(), item.itemId);
+    obje->num = 0;
+    if (item.ownerUserId != 0) obje->ownerUserId = item.ownerUserId;
+  }
+  return {&obje->num};
+}
+
+Stacks TicketStacks(Player player, const ItemMI& item, IfMissing ifMissing) {
+  if (!item.extendedParameters && ifMissing == IfMissing::Nothing) {
+    std::multimap<DateTime, int32_t*> byEndDate;
+    for (UserGachaTicketInfo& ticket : player.All<UserGachaTicketInfo>()) {
+      if (ticket.endDate >= QenEnv::Now()) byEndDate.emplace(ticket.endDate, &ticket.num);
+    }
+    const auto stacks = std::views::values(byEndDate);
+    return {stacks.begin(), stacks.end()};
+  }
+  return StacksIn<UserGachaTicketInfo>(player, item, ifMissing, [&](UserGachaTicketInfo& ticket) {
+    ticket = UserGachaTicketInfo::Deserialize(item.extendedParameters);
+    if (ticket.endDate == DateTime()) ticket.endDate = QenEnv::Now().Date().AddDays(kTicketLifeDays).AddSeconds(-1);
+  });
+}
+
+Stacks StacksOf(Player player, const ItemMI& item, IfMissing ifMissing) {
+  switch (item.itemType) {
+    case ItemType::Currency: return OrbStacks(player, item);
+    case ItemType::Property:
+      return StacksIn<UserPropertyInfo>(player, item, ifMissing,
+                                        [&](UserPropertyInfo& held) { held.propertyId = PropertyOf(player, item); });
+    case ItemType::Crop:
+      return StacksIn<UserCropInfo>(player, item, ifMissing, [&](UserCropInfo& crop) {
+        crop = UserCropInfo::Deserialize(item.extendedParameters);
+        crop.cropId = KnownId<CropMB>(item);
+      });
+    case ItemType::Seed: return StacksById<SeedMB>(player, item, ifMissing, &UserSeedInfo::seedId);
+    case ItemType::Fertilizer:
+      return StacksById<FertilizerMB>(player, item, ifMissing, &UserFertilizerInfo::fertilizerId);
+    case ItemType::Material: return StacksById<MaterialMB>(player, item, ifMissing, &UserMaterialInfo::materialId);
+    case ItemType::AvatarEquipment:
+      return StacksById<AvatarEquipmentMB>(player, item, ifMissing, &UserAvatarEquipmentInfo::avatarEquipmentId);
+    case ItemType::Stamp: return StacksById<StampMB>(player, item, ifMissing, &UserStampInfo::stampId);
+    case ItemType::Ribbon: return StacksById<RibbonMB>(player, item, ifMissing, &UserRibbonInfo::ribbonId);
+    case ItemType::Obje: return ObjeStacks(player, item, ifMissing);
+    case ItemType::GachaTicket: return TicketStacks(player, item, ifMissing);
+    case ItemType::VoteTicket: return {&player.detail().fashionContestRestVoteNum};
+    default: RefuseUnknown(item);
+  }
+}
+
+bool Is(const ItemMI& item, PropertyType type) {
+  return item.itemType == ItemType::Property && item.itemId == static_cast<int64_t>(type);
+}
+
+int32_t LimitOf(const ItemMI& item) {
+  if (Is(item, PropertyType::Coin)) return ConstUser::MaxCoinNum();
+  return item.itemType == ItemType::Property ? ConstUser::MaxPropertyNum() : ConstUser::MaxItemNum();
+}
+
+void RaiseLevel(Player player, int32_t experience) {
+  int32_t& level = player.detail().level;
+  const int32_t before = level;
+  while (const LevelUpTableMB* step = GetMasterOf<LevelUpTableMB>().Get(level)) {
+    if (experience < step->total || step->nextLevel <= level) break;
+    level = step->nextLevel;
+  }
+  if (level > before) Announce(Progress{player.ownGarden(), QuestType::USER_GAIN_LEVEL_TO_X, level});
+}
+
+void RefuseNegative(const ItemMI& item) {
+  if (item.num < 0) Refuse("The count of an item is negative");
+}
+
+}  // namespace
+
+ItemMI PropertyItem(PropertyType type, int32_t num) {
+  return {.itemType = ItemType::Property, .itemId = static_cast<int64_t>(type), .num = num};
+}
+
+ItemMI OrbItem(int32_t num, CurrencyConsumeType paidWith) {
+  return {.itemType = ItemType::Currency, .itemId = paidWith == CurrencyConsumeType::Paid ? kPaidOrbs : 0, .num = num};
+}
+
+int32_t CountOf(Player player, const ItemMI& item) {
+  int64_t count = 0;
+  for (const int32_t* stack : StacksOf(player, item, IfMissing::Nothing)) count += *stack;
+  return static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX));
+}
+
+void Grant(Player player, const ItemMI& item) {
+  RefuseNegative(item);
+  int32_t& stack = *StacksOf(player, item, IfMissing::Create).front();
+  stack = static_cast<int32_t>(std::min<int64_t>(int64_t{stack} + item.num, LimitOf(item)));
+  if (Is(item, PropertyType::Exp)) RaiseLevel(player, stack);
+  if (item.num > 0) Announce(ItemGained{player, item});
+}
+
+void Grant(Player player, const std::vector<ItemMI>& items) {
+  for (const ItemMI& item : items) Grant(player, item);
+}
+
+void Spend(Player player, const ItemMI& item, const std::string& shortage) {
+  RefuseNegative(item);
+  if (CountOf(player, item) < item.num) Refuse(shortage);
+  int32_t owed = item.num;
+  for (int32_t* stack : StacksOf(player, item, IfMissing::Nothing)) {
+    const int32_t taken = std::min(owed, *stack);
+    *stack -= taken;
+    owed -= taken;
+  }
+}
+
+void Spend(Player player, const std::vector<ItemMI>& items, const std::string& shortage) {
+  for (const ItemMI& item : items) Spend(player, item, shortage);
+}
+
+void AddReward(std::vector<ItemMI>& rewards, const ItemMI& item) {
+  const auto same = std::ranges::find_if(rewards, [&](const ItemMI& reward) { return reward.Same(item); });
+  if (same == rewards.end()) return rewards.push_back(item);
+  same->num += item.num;
+}
+
+UserObjeInfo& AddObje(Garden garden, int64_t objeId) {
+  const ObjeMB& master = GetMasterOf<ObjeMB>().Require(objeId);
+  const Player player = garden.player();
+  UserObjeInfo& obje = player.All<UserObjeInfo>().Add();
+  obje.ownerUserId = player.id();
+  obje.userGardenId = garden.id();
+  obje.objeId = objeId;
+  obje.num = obje.level = obje.rank = 1;
+  obje.grade = master.initialGrade;
+  obje.natureSet = master.initialNatureSet;
+  for (const ObjeSkillMI& skill : master.skillList) {
+    if (skill.rankToOpen > obje.rank) continue;
+    player.All<UserObjeSkillInfo>().Add({.userObjeId = obje.id, .skillId = skill.skillId, .level = 1});
+  }
+  return obje;
+}
+
+}  // namespace velmora::devserver

@@ -1,0 +1,57 @@
+// The life of a player: created with an installation, registered with a name, logged in, deleted.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/strings.h"
+#include "devserver/core/call.h"
+
+namespace velmora {
+struct UserDataApiResponse;
+}
+
+namespace velmora::devserver {
+
+// The player has a name, a gender, an outfit and the starter items.
+struct PlayerRegistered {
+  Player player;
+};
+
+// A registered player has asked for the whole user data, as the app does at start, on a new day and on a change of
+// garden. The user data is gathered afterwards.
+struct LoggedIn {
+  Player player;
+  UserDataApiResponse& response;
+  DateTime previousAccess;
+};
+
+struct PlayerDeleted {
+  Player player;
+};
+
+// How far the tutorial has come.
+struct TutorialState {
+  int64_t id = 0;
+  TutorialInfo info;
+  VELMORA_FIELDS(id, info)
+};
+
+// A player without a name, with an own garden.
+Player CreatePlayer(Call& call);
+void RegisterPlayer(Player player, const std::string& name, GenderType gender);
+
+// Makes an installation the only one that can open the player's sessions. Refuses a malformed key.
+void BindInstallation(Player player, const Bytes& clientKey, const std::string& uuid);
+bool IsInstallationOf(Player player, const Bytes& clientKey);
+
+// The banned words that a text holds.
+std::vector<std::string> NgWordsIn(std::string_view text, bool isName);
+// Refuses a name that is blank, too long or holds a banned word.
+void CheckName(const std::string& name);
+void CheckBirthday(DateTime birthday);
+// Refuses a country that the master data lacks.
+void SetCountry(Player player, int64_t countryId);
+
+}  // namespace velmora::devserver

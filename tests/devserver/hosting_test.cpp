@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "base/compression.h"
+#include "base/crypto.h"
+#include "server/records/endpoints/login.h"
+#include "server/records/endpoints/thumbnail.h"
+#include "tests/support/dev_server.h"
+
+namespace velmora {
+namespace {
+
+TEST(Hosting, ServesWhatDiscoveryNamesAndNothingElse) {
+  DevServer server;
+  const auto found = *FromJson<ApiResponseOf<EndpointApiResponse>>(server.Get("endpoint/Android/").body).result;
+  const auto get = [&](const std::string& url) { return server.Get(url.substr(server.url().size())); };
+  const auto expectFirstEntryServed = [&](const std::string& catalog, const std::string& root) {
+    const JsonValue entry = FromJson<JsonValue>(catalog)["entryMap"].members().at(0).value;
+    EXPECT_EQ(Md5Hex(get(root + entry["remotePath"].AsString()).body), entry["hash"].AsString());
+  };
+  expectFirstEntryServed(GzipDecompress(get(found.masterCatalogUri).body), found.masterLocationRoot);
+  expectFirstEntryServed(get(found.assetBundleCatalogUri).body, found.assetBundleLocationRoot);
+  EXPECT_THAT(get(found.webLocationRoot + "terms").body, testing::HasSubstr("18"));
+
+  for (const char* path :
+       {"master-data/../../../CMakeCache.txt", "master-data/%2e%2e/%2e%2e/../CMakeCache.txt", "ca-key.pem"}) {
+    EXPECT_EQ(server.Get(path).status, 404) << path;
+  }
+}
+
+TEST(Hosting, PublishesAnUploadedThumbnail) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const std::string path = Format("contents/thumbnail-data/default/{0}.png?version=1", mio.id());
+  const std::string image = "\x89PNG\r\n\x1A\n" + SecureRandomBytes(5000);
+  ThumbnailRegisterApiRequest request{.imageFileBase64 = ToBase64("<html>"),
+                                      .thumbnailRegistrationType = ThumbnailRegistrationType::Default};
+  EXPECT_NE(mio.RefusalOf(request), "");
+  EXPECT_EQ(server.Get(path).status, 404);
+
+  request.imageFileBase64 = ToBase64(image);
+  mio.Call(request);
+  EXPECT_EQ(server.Get(path).body, image);
+}
+
+TEST(Hosting, SaysSoWhenItsPortIsTaken) {
+  DevServer server;
+  const TemporaryFolder folder;
+  ChildProcess second({ExecutableFolder() + "/velmora-devserver", "--data", folder.path(), "--port",
+                       ReadFile(server.folder() + "/port")},
+                      folder.path() + "/log");
+  EXPECT_THAT([&] { second.WaitForFile(folder.path() + "/port"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is taken")));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "server/records/endpoints/account.h"
+#include "server/records/endpoints/develop.h"
+#include "server/records/endpoints/login.h"
+#include "server/records/endpoints/user.h"
+#include "tests/support/dev_server.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr ItemMI Orbs(int32_t num) { return {.itemType = ItemType::Currency, .num = num}; }
+
+TEST(Session, ChecksBothTokensAndTheKey) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const ApiUser ren = server.NewUser("Ren");
+
+  ApiUser replay = mio;
+  mio.Call(UserFetchApiRequest{});
+  EXPECT_TRUE(replay.Try(UserFetchApiRequest{}).error->Is(WebApiCommonError::OnetimeTokenDeviated));
+
+  UserFetchApiRequest asRen;
+  asRen.userId = ren.id();
+  EXPECT_TRUE(mio.Try(asRen).error->Is(WebApiCommonError::UserIdIllegalSpecifiedError));
+
+  ApiUser forger = mio;
+  for (const std::string& token : {std::string(), Format("{0}.", mio.id()), Format("{0}.x", ren.id())}) {
+    forger.sessionToken = token;
+    EXPECT_EQ(forger.Try(UserFetchApiRequest{}).status, WebApiStatusCode::Unauthorized);
+  }
+  forger.clientKey = ren.clientKey;
+  EXPECT_THAT([&] { forger.OpenSession(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("invalid login info")));
+
+  server.Start();
+  EXPECT_EQ(mio.RefusalOf(UserFetchApiRequest{}), "") << "The session survives refusals and a restart";
+  server.EndSession(mio.id());
+  EXPECT_EQ(mio.Try(UserFetchApiRequest{}).status, WebApiStatusCode::Unauthorized);
+}
+
+TEST(Session, MalformedAndForbiddenRequestsChangeNothing) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  EXPECT_THAT(mio.RefusalOf(DevelopIncreaseSelectedItemListApiRequest{.itemList = {Orbs(1)}}), HasSubstr("debug user"));
+  server.SetDebugUser(mio.id());
+  const std::string before = ToJson(mio.Data());
+
+  const std::string grant = "develop/increaseSelectedItemList";
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {grant, R"({"itemList":[{"itemType":1,"num":)", "itemList[0].num"},
+      {grant, R"({"itemList":[{"itemType":1,"num":"5"}]})", "itemList[0].num"},
+      {grant, R"({"itemList":[{"itemType":1,"num":5},{"itemType":3,"itemId":-1,"num":1}]})", "No such item"},
+      {grant, R"({"itemList":[{"itemType":1,"num":5},{"itemType":1,"num":-5}]})", "negative"},
+      {"init/user", R"({"clientKey":[1,2,3]})", "clientKey"},
+      {"tutorial/register", R"({"name":"Eve","gender":1,"countryId":998})", "Already registered"},
+      {"no/such", "{}", "no endpoint no/such"},
+  };
+  for (const auto& [path, body, message] : cases) {
+    const auto envelope = FromJson<ApiResponse>(mio.Post(path, body));
+    EXPECT_NE(envelope.status, WebApiStatusCode::OK);
+    EXPECT_THAT(envelope.error.value().message, HasSubstr(message));
+  }
+  EXPECT_EQ(ToJson(mio.Data()), before);
+  EXPECT_THAT(server.UserIds(), testing::ElementsAre(mio.id()));
+  EXPECT_EQ(server.Post("control/listUsers", "{}").status, 400) << "Controls need their token";
+}
+
+TEST(Session, SendsTheChangesOfALostAnswerAgain) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser();
+  const int32_t orbs = mio.Call(UserDataApiRequest{}).userData->userCurrency->total();
+  const DevelopIncreaseSelectedItemListApiRequest grant{.itemList = {Orbs(5)}};
+
+  server.Inject({.path = "develop/*", .kind = FaultKind::DropRequest});
+  server.Inject({.path = "develop/*", .kind = FaultKind::DropAnswer});
+  EXPECT_ANY_THROW(mio.Call(grant));
+  EXPECT_ANY_THROW(mio.Call(grant));
+
+  mio.OpenSession();
+  EXPECT_EQ(mio.Call(UserFetchApiRequest{}).userData->userCurrency->total(), orbs + 5);
+  EXPECT_FALSE(mio.Call(UserFetchApiRequest{}).userData);
+}
+
+TEST(Session, AnotherDeviceTakesTheAccountOverAndNoSecretIsStored) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const std::string mail = "mio@example.com";
+  const std::string pass = "sunflower";
+  mio.Call(AccountRegisterApiRequest{.mail = mail, .pass = pass});
+
+  ApiUser device(server);
+  EXPECT_THAT(device.RefusalOf(AccountRegisterApiRequest{.mail = "MIO@example.com", .pass = pass}),
+              StartsWith("Duplicate"));
+  EXPECT_EQ(device.RefusalOf(AccountCheckApiRequest{.mail = mail, .pass = "moonflower"}), "password is mistaken.");
+  EXPECT_EQ(device.Call(AccountMigrateApiRequest{.mail = mail, .pass = pass, .clientKey = device.clientKey}).userId,
+            mio.id());
+  EXPECT_EQ(mio.Try(UserFetchApiRequest{}).status, WebApiStatusCode::Unauthorized);
+  EXPECT_ANY_THROW(mio.OpenSession());
+  mio.clientKey = device.clientKey;
+  mio.OpenSession();
+
+  for (const std::string& file : ListFiles(server.folder())) {
+    const std::string content = ReadFile(server.folder() + "/" + file);
+    for (const std::string& secret : {pass, mio.sessionToken, mio.onetimeToken, ToJson(mio.clientKey)}) {
+      EXPECT_FALSE(Contains(content, secret)) << file;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
