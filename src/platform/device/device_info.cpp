@@ -112,10 +112,10 @@ std::string TimeZoneId() {
   return folder == zoneFile.npos ? "UTC" : zoneFile.substr(folder + kZoneFolder.size());
 }
 
-TimeSpan UtcOffset() {
-  const std::time_t now = std::time(nullptr);
+TimeSpan UtcOffset(DateTime utc) {
+  const std::time_t instant = (utc - DateTime::UnixEpoch()).Ticks() / kTicksPerSecond;
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&instant, &local);
   return TimeSpan(local.tm_gmtoff * kTicksPerSecond);
 }
 

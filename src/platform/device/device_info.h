@@ -64,7 +64,8 @@ std::string SystemLanguage();
 std::string LocaleCountry();
 // Such as "Asia/Tokyo".
 std::string TimeZoneId();
-TimeSpan UtcOffset();
+// Of the time zone at that instant, which matters where there is summer time.
+TimeSpan UtcOffset(DateTime utc = DateTime::SystemUtcNow());
 // The time on the device's own clock, which need not agree with the server's.
 DateTime LocalNow();
 

@@ -1,0 +1,10 @@
+// Whether a user is kept from chatting.
+#pragma once
+
+#include "server/records/user/account.h"
+
+namespace velmora::ChatUtil {
+
+bool IsChatRestriction(const UserDetailInfo& userDetail, DateTime now = QenEnv::Now());
+
+}  // namespace velmora::ChatUtil

@@ -1,0 +1,43 @@
+// Items as references and as holdings: what a user has of one, and what its master row says about it.
+#pragma once
+
+#include <vector>
+
+#include "server/records/qen_env.h"
+#include "server/records/user/user_data.h"
+
+namespace velmora::ItemUtil {
+
+// A count or rank from here on stands for no limit.
+inline constexpr int UnlimitedThreshold = 1'000'000;
+
+// A holding that shows the reference; null for a kind that has no record, such as a vote ticket.
+UserItemPtr CreateUserItemInfo(const ItemMI& item);
+std::vector<UserItemPtr> CreateUserItemInfo(const std::vector<ItemMI>& itemList);
+// Sums references to the same item into the first of them.
+std::vector<ItemMI> PutTogetherItemMI(const std::vector<ItemMI>& itemList);
+
+// Gacha tickets and stamps are counted together whatever the id, and expired tickets not at all.
+int GetPossessionNum(const UserDataInfo& data, ItemType itemType, int64_t itemId, DateTime now = QenEnv::Now());
+int GetPossessionNum(const UserDataInfo& data, PropertyType property);
+bool HasProperty(const UserDataInfo& data, PropertyType property);
+// All of them, or any.
+bool HasProperty(const UserDataInfo& data, const std::vector<PropertyType>& propertyList, bool isAll);
+// When the next gacha ticket expires; the epoch without one, and for every other kind.
+DateTime GetPossessionExpirationDate(const UserDataInfo& data, ItemType itemType, DateTime now = QenEnv::Now());
+
+// Only avatar equipment and objes have a grade; anything else gives 0.
+int GetGrade(const UserItemInfo& userItem);
+// The highest.
+int GetGrade(const std::vector<UserItemPtr>& userItemList);
+// In coins; 0 for what cannot be given.
+int GetPresentCost(const UserItemInfo& userItem);
+
+// The colour of the garden that a heart belongs to; None for other properties.
+GardenColorType GetGardenColorType(const UserDataInfo& data, PropertyType property, int64_t currentUserGardenId);
+
+// The rows of a reward list. Coins whose reward was doubled are split into a plain and a bonus half.
+std::vector<ReceivedItemInfo> GetReceivedItemList(const std::vector<UserItemPtr>& userItemList,
+                                                  bool isDoublePriceReward);
+
+}  // namespace velmora::ItemUtil

@@ -1,0 +1,41 @@
+// What is on sale for a player, what they can pay for, and how prices and VIP levels rise.
+#pragma once
+
+#include <vector>
+
+#include "master/tables/shop.h"
+#include "rules/player_state.h"
+
+namespace velmora::ShopUtil {
+
+using ShopItemList = std::vector<const ShopItemMB*>;
+using PurchaseHistory = std::vector<ShopItemPurchaseHistoryMI>;
+
+bool IsOpened(const UserDataInfo& data);
+// In table order. Goods that are sold out for a day, week or month stay listed.
+ShopItemList GetBuyableShopItemList(const PlayerState& player, const PurchaseHistory& history);
+// Whether the shop is open and has the item among its goods, sold out or not.
+bool CanGetFromShop(const PlayerState& player, ItemType itemType, int64_t itemId);
+// In display order.
+ShopItemList GetBuyableCalendarEventShopItemList(const UserCalendarEventInfo& userCalendarEvent,
+                                                 const PurchaseHistory& history, DateTime now = QenEnv::Now());
+// The parting gifts that the completed tasks have opened, in display order.
+ShopItemList GetPairWithdrawPresentShopItemList(const PlayerState& player,
+                                                const std::vector<UserTaskInfo>& userTaskList,
+                                                const PurchaseHistory& history);
+
+bool IsEnoughCurrency(const UserDataInfo& data, const ShopItemMB& shopItem);
+int64_t GetPurchasedNum(const ShopItemMB& shopItem, const PurchaseHistory& history);
+bool IsBuyTimesValid(const ShopItemMB& shopItem, const PurchaseHistory& history);
+bool CanBuy(const UserDataInfo& data, const ShopItemMB& shopItem, const PurchaseHistory& history);
+
+bool IsGachaTicket(const ShopItemMB& shopItem);
+bool IsSetItem(const ShopItemMB& shopItem);
+
+// The step of a price ladder that covers the next purchase; null past its top.
+const RisingPurchaseTableMB* FindRisingPurchase(RisingPurchaseTableGroupType group, int purchasedNum);
+
+// Whether the paid orbs of these goods reach the next VIP level.
+bool IsVipLevelUp(const UserDataInfo& data, const ShopItemMB& shopItem);
+
+}  // namespace velmora::ShopUtil

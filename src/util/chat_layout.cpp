@@ -1,0 +1,58 @@
+#include "util/chat_layout.h"
+
+#include "master/constants/chat.h"
+#include "prefs/config.h"
+
+namespace velmora::ChatUtil {
+
+using namespace ConstChat;
+
+namespace {
+
+// What lies between the input panel and the newest message.
+constexpr float kScrollMargin = 140;
+
+template <class Value>
+Value ForFontSize(int index, const Constant<Value>& small, const Constant<Value>& medium,
+                  const Constant<Value>& large) {
+  return index == 2 ? large() : index == 1 ? medium() : small();
+}
+
+}  // namespace
+
+float GetPanelHeight(InputPanelType panel) {
+  switch (panel) {
+    case InputPanelType::Stamp: return 850;
+    case InputPanelType::Menu: return 450;
+    default: return 150;
+  }
+}
+
+float GetScrollOffset(InputPanelType panel) { return GetPanelHeight(panel) + kScrollMargin; }
+
+int GetMessageFontSize(int fontSizeIndex) {
+  return ForFontSize(fontSizeIndex, MessageSmallFontSize, MessageMediumFontSize, MessageLargeFontSize);
+}
+
+int GetInlineMaxTextLength() {
+  return ForFontSize(LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get(), MessageInlineMaxTextLengthForSmallFont,
+                     MessageInlineMaxTextLengthForMediumFont, MessageInlineMaxTextLengthForLargeFont);
+}
+
+float GetCellViewSizeCoefficient(InAppLanguage language, int fontSizeIndex) {
+  switch (language) {
+    case InAppLanguage::Japanese:
+    case InAppLanguage::CanadianEnglish:
+      return ForFontSize(fontSizeIndex, CellViewSizeCoefficientForSmallFont, CellViewSizeCoefficientForMediumFont,
+                         CellViewSizeCoefficientForLargeFont);
+    case InAppLanguage::Korean:
+      return ForFontSize(fontSizeIndex, CellViewSizeCoefficientForSmallFontKOKR,
+                         CellViewSizeCoefficientForMediumFontKOKR, CellViewSizeCoefficientForLargeFontKOKR);
+    case InAppLanguage::TraditionalChinese:
+      return ForFontSize(fontSizeIndex, CellViewSizeCoefficientForSmallFontZHTW,
+                         CellViewSizeCoefficientForMediumFontZHTW, CellViewSizeCoefficientForLargeFontZHTW);
+    default: return 0;
+  }
+}
+
+}  // namespace velmora::ChatUtil

@@ -1,0 +1,24 @@
+#include "util/current_player.h"
+
+#include "core/application_context.h"
+#include "master/master_record.h"
+#include "master/tables/tutorial.h"
+#include "prefs/battle.h"
+#include "prefs/tutorial.h"
+
+namespace velmora {
+
+PlayerState CurrentPlayer() {
+  const TutorialMB* lastStep = GetMasterOf<TutorialMB>().Get(LocalPrefsUtil::Tutorial::PlayedTutorialId.Get());
+  return {
+      .data = ApplicationContext::UserData(),
+      .playedTutorial = lastStep ? lastStep->categoryNumber : TutorialCategoryType::None,
+      .hasPlayedSpotTutorial =
+          [](TutorialCategoryType category) {
+            return LocalPrefsUtil::Tutorial::PlayedSpotTutorialId(category).Get() > 0;
+          },
+      .maxProgressScore = LocalPrefsUtil::Battle::MaxProgressScore.Get(),
+  };
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// The two editions of the app. The Japanese one shows server time as it is, the foreign one the device's time.
+#pragma once
+
+#include <string>
+
+#include "base/date_time.h"
+
+namespace velmora {
+
+namespace AgeVerificationUtil {
+
+bool IsJapaneseVersion();
+
+}  // namespace AgeVerificationUtil
+
+namespace ForeignVersionUtil {
+
+// For display only.
+DateTime ConvertDateToLocalIfNeeded(DateTime serverDate);
+// When the next game day begins, as the player reads it.
+DateTime GetLocalRefreshTime();
+// To the day in the Japanese edition, to the minute abroad.
+std::string GetTermText(DateTime startDate, DateTime endDate);
+
+}  // namespace ForeignVersionUtil
+
+}  // namespace velmora
