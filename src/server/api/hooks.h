@@ -8,6 +8,7 @@
 
 #include "base/hold.h"
 #include "base/observable.h"
+#include "platform/net/http.h"
 #include "server/records/api_base.h"
 
 namespace velmora {
@@ -31,6 +32,9 @@ struct ApiHooks {
     using std::function<Result(Arguments...)>::operator=;
     Hook() : std::function<Result(Arguments...)>([](Arguments...) { return Result(); }) {}
   };
+
+  // The way down, for tests to replace.
+  std::function<Observable<HttpResponse>(HttpRequest)> sendHttp = Http::Send;
 
   // Shows the loading view and blocks garden input.
   Hook<Hold()> showLoadingView;

@@ -124,7 +124,7 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call) {
   const Hold gate = TakeGate(url);
 
   Hold loadingView = call.options.displayLoadingView ? Hooks().showLoadingView() : Hold();
-  const HttpResponse response = co_await Http::Send(BuildRequest(call, url));
+  const HttpResponse response = co_await Hooks().sendHttp(BuildRequest(call, url));
   loadingView.Release();
   LogStatus(response);
   if (response.state == HttpRequestState::Aborted) co_await Observable<Unit>::Empty();
