@@ -90,7 +90,9 @@ void OpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(QString::f
 
 Observable<std::string> PickImage(const std::string& galleryFolder) {
   return Observable<std::string>::Create([galleryFolder](Observer<std::string> observer) {
-    auto* engine = new QQmlEngine(qApp);
+    auto* engine = new QQmlEngine;
+    // Its picture loader cannot be stopped once the application is being destroyed.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, engine, &QObject::deleteLater);
     observer.lifetime().Add([engine = QPointer(engine)] {
       if (engine) engine->deleteLater();
     });
