@@ -1,6 +1,6 @@
 #include "util/notification_util.h"
 
-#include "base/not_built_yet.h"
+#include "util/current_player.h"
 #include "core/application_context.h"
 #include "master/constants/chat.h"
 #include "master/master_record.h"
@@ -10,11 +10,6 @@
 
 namespace velmora::NotificationUtil {
 namespace {
-
-bool HoldsForUser(int64_t /*conditionId*/) {
-  NotBuiltYet("ConditionUtil::ValidateUserCondition", TellPlayer::No);
-  return true;
-}
 
 void CopySwitches(UserPushNotificationSettingInfo& setting) {
   using namespace LocalPrefsUtil;
@@ -42,7 +37,7 @@ void CopySwitches(UserPushNotificationSettingInfo& setting) {
 }  // namespace
 
 DateTime GetLocalPushNotificationDateTime(int64_t conditionId, int64_t intervalHour) {
-  if (ConstLocalPushNotification::IsEnabledNearLimited() <= 0 || !HoldsForUser(conditionId)) return QenEnv::Epoch();
+  if (ConstLocalPushNotification::IsEnabledNearLimited() <= 0 || !ConditionUtil::ValidateUserCondition(conditionId)) return QenEnv::Epoch();
   const ConditionMB* condition = GetMasterOf<ConditionMB>().Get(conditionId);
   if (!condition || condition->lowerLimitHoursFromUserRegist <= 0) return QenEnv::Epoch();
 

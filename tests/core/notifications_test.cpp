@@ -88,6 +88,18 @@ TEST_F(Notifications, MinesAreAnnouncedWhenWhatWasPickedHasRefilled) {
   EXPECT_THAT(MinutesUntilEach(), ElementsAre(30));
 }
 
+TEST_F(Notifications, ACalendarEventIsAnnouncedAheadOfItsDateUnshifted) {
+  for (const auto& [type, days] : {std::pair{IntervalType::Days, 2}, {IntervalType::Days, 4}, {IntervalType::None, 2}}) {
+    data.userCalendarEventList.push_back({.id = std::ssize(data.userCalendarEventList) + 1, .title = "Picnic", .nextEventDate = serverNow.AddDays(3), .notificationIntervalType = type, .notificationIntervalValue = days});
+  }
+  UpdateLocalPushNotification(true);
+  UpdateLocalPushNotification(true);
+  ASSERT_EQ(NotificationCenter::Scheduled().size(), 1);
+  const LocalNotification& reminder = NotificationCenter::Scheduled().begin()->second;
+  EXPECT_EQ(reminder.fireTime, serverNow.AddDays(1));
+  EXPECT_THAT(reminder.text, testing::StartsWith("Picnic"));
+}
+
 TEST_F(Notifications, EndingOffersAreAnnouncedByTheDevicesClock) {
   using namespace LocalPrefsUtil::LocalPushNotification;
   ShopNotificationDateList.Set({serverNow, serverNow.AddMinutes(60)});

@@ -8,7 +8,9 @@
 #include "master/master_record.h"
 #include "master/tables/couple.h"
 #include "core/notifications/reminder_wording.h"
+#include "rules/game_calendar.h"
 #include "util/locale/text.h"
+#include "util/text_util.h"
 
 namespace velmora::CalendarReminder {
 namespace {
@@ -25,9 +27,9 @@ Observable<std::optional<UserDetailInfo>> FetchPartner(int64_t shareUserId) {
   co_return partner ? partner->userDetail : std::nullopt;
 }
 
-Observable<std::string> Title(UserCalendarEventInfo event) {
-  NotBuiltYet("CalendarEventUtil::ConvertElapsedDurationText, TextUtil::ReplaceNameObservable", TellPlayer::No);
-  co_return event.title;
+Observable<std::string> Title(const UserCalendarEventInfo& event) {
+  NotBuiltYet("CalendarEventUtil::ConvertElapsedDurationText", TellPlayer::No);
+  return TextUtil::ReplaceNameObservable(event.title, event.shareUserId);
 }
 
 bool IsTitleHidden(const UserCalendarEventInfo& event, bool isShareUserAgeVerified) {
@@ -35,16 +37,14 @@ bool IsTitleHidden(const UserCalendarEventInfo& event, bool isShareUserAgeVerifi
   return event.shareUserId > 0 && !isShareUserAgeVerified;
 }
 
-std::string IntervalText(const UserCalendarEventInfo& /*event*/) {
-  NotBuiltYet("TextUtil::GetPushNotificationIntervalText", TellPlayer::No);
-  return {};
+std::string IntervalText(const UserCalendarEventInfo& event) {
+  return TextUtil::GetPushNotificationIntervalText(event.notificationIntervalType, event.notificationIntervalValue);
 }
 
 }  // namespace
 
 DateTime DueTime(const UserCalendarEventInfo& event) {
-  NotBuiltYet("DateTimeExtends::SubtractInterval", TellPlayer::No);
-  return event.nextEventDate;
+  return DateTimeExtends::SubtractInterval(event.nextEventDate, event.notificationIntervalType, event.notificationIntervalValue);
 }
 
 Observable<std::string> Message(UserCalendarEventInfo event) {

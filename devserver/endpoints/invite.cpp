@@ -1,0 +1,61 @@
+// Who invited whom. Both players hold a record of the invitation.
+
+#include "server/records/endpoints/invite.h"
+
+#include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
+#include "devserver/services/invitations.h"
+#include "devserver/services/notifications.h"
+#include "master/master_record.h"
+#include "master/tables/campaign.h"
+#include "rules/game_calendar.h"
+
+namespace velmora::devserver {
+namespace {
+
+UserInviteInfo* InvitationOf(Player player) { return player.All<UserInviteInfo>().Find(&UserInviteInfo::invitedUserId, player.id()); }
+
+std::optional<Player> FindInviter(Call& call, const InviteCompleteApiRequest& request) {
+  if (request.invitingUserId > 0) return call.FindPlayer(request.invitingUserId);
+  for (const Player player : call.PlayersWith<UserInfo>()) {
+    if (player.One<UserInfo>().playerId == request.invitingPlayerId) return player;
+  }
+  return std::nullopt;
+}
+
+InviteGetApiResponse Get(Call& call, const InviteGetApiRequest&) {
+  InviteGetApiResponse response;
+  if (const UserInviteInfo* invitation = InvitationOf(call.player())) response.invitingUserInvite = *invitation;
+  return response;
+}
+
+// A stale or foreign link is no error: the app would send it again at every start.
+InviteCompleteApiResponse Complete(Call& call, const InviteCompleteApiRequest& request) {
+  const Player guest = call.player();
+  const auto inviter = FindInviter(call, request);
+  const InviteEventMB* event = GetMasterOf<InviteEventMB>().Get(request.inviteEventId);
+  if (!event || !DateTimeUtil::IsInSession(event->startDate, event->endDate)) return {};
+  if (!inviter || *inviter == guest || !inviter->IsRegistered() || InvitationOf(guest)) return {};
+
+  const auto earlier = std::ranges::count_if(inviter->All<UserInviteInfo>(), [&](const UserInviteInfo& invitation) {
+    return invitation.userId == inviter->id() && invitation.inviteEventId == event->id;
+  });
+  const bool isInLimit = earlier < event->limitTimes;
+  // Each guest within the limit starts the next of the event's chains, and the last one serves for all after it.
+  const auto& chains = event->initialQuestIdList;
+  const int64_t questId = isInLimit && !chains.empty() ? chains[std::min(earlier, std::ssize(chains) - 1)] : event->initialQuestIdWhenLimitExceeded;
+  const UserInviteInfo invitation{.userId = inviter->id(), .invitedUserId = guest.id(), .inviteEventId = event->id, .isUsed = true, .isExcessLimitTimes = !isInLimit, .initialQuestId = questId};
+  guest.All<UserInviteInfo>().Add(invitation);
+  Announce(InvitationCompleted{*inviter, guest, inviter->All<UserInviteInfo>().Add(invitation)});
+  Notify(*inviter, NotificationNoticeEventType::InviteCompleted, guest.id());
+
+  InviteCompleteApiResponse response;
+  response.isInvited = true;
+  response.isInvitingInLimitTime = isInLimit;
+  return response;
+}
+
+const Endpoints kEndpoints{Get, Complete};
+
+}  // namespace
+}  // namespace velmora::devserver

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "server/records/endpoints/gps.h"
+#include "server/records/endpoints/invite.h"
+#include "tests/support/dev_server.h"
+
+namespace velmora {
+namespace {
+
+void StandAt(ApiUser& user, double latitude, bool isUnlisted = false) {
+  user.Call(GpsRegisterApiRequest{.latitude = latitude, .longitude = 139.7, .ignoreRegistrationToRedis = isUnlisted});
+}
+
+std::vector<int64_t> Found(ApiUser& user, int64_t targetUserId = 0) {
+  std::vector<int64_t> ids;
+  for (const UserDataInfo& profile : user.Call(GpsFindApiRequest{.targetUserId = targetUserId}).userDataProfileList) ids.push_back(profile.user->id);
+  return ids;
+}
+
+int64_t Establish(ApiUser& user) { return user.Call(GpsFindAndEstablishAcceptedUserApiRequest{}).shareUserId; }
+
+TEST(Nearby, TwoWhoAreCloseAndAcceptEachOtherBecomeAPair) {
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio");
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  ApiUser far = server.NewUser("Far");
+  ApiUser unlisted = server.NewUser("Shy");
+  StandAt(mio, 35.6800);
+  StandAt(ren, 35.6805);
+  StandAt(far, 35.6900);
+  StandAt(unlisted, 35.6800, true);
+  EXPECT_THAT(Found(mio), testing::ElementsAre(ren.id()));
+  EXPECT_NE(mio.RefusalOf(GpsAcceptApiRequest{.targetUserId = far.id()}), "");
+
+  mio.Call(GpsAcceptApiRequest{.targetUserId = ren.id()});
+  EXPECT_EQ(Establish(mio), 0);
+  mio.Call(GpsRevokeAcceptedUserApiRequest{});
+  ren.Call(GpsAcceptApiRequest{.targetUserId = mio.id()});
+  EXPECT_EQ(Establish(ren), 0);
+
+  mio.Call(GpsAcceptApiRequest{.targetUserId = ren.id()});
+  EXPECT_EQ(Establish(mio), ren.id());
+  EXPECT_EQ(Establish(ren), mio.id());
+  EXPECT_EQ(std::ranges::count(ren.Data().userGardenList, true, &UserGardenInfo::isFurufuru), 1);
+
+  EXPECT_THAT(Found(mio, ren.id()), testing::ElementsAre(ren.id()));
+  server.MoveClock(TimeSpan::FromHours(1));
+  EXPECT_THAT(Found(mio, ren.id()), testing::IsEmpty());
+}
+
+TEST(Invitations, AGuestIsInvitedOnceAndNeverByThemselves) {
+  DevServer server;
+  ApiUser host = server.NewUser("Mio");
+  ApiUser guest = server.NewUser("Ren");
+  const InviteCompleteApiRequest link{.inviteEventId = 1, .invitingPlayerId = host.Data().user->playerId};
+
+  EXPECT_FALSE(host.Call(link).isInvited);
+  EXPECT_TRUE(guest.Call(link).isInvitingInLimitTime);
+  EXPECT_FALSE(guest.Call(link).isInvited);
+  EXPECT_EQ(guest.Call(InviteGetApiRequest{}).invitingUserInvite.value().userId, host.id());
+  EXPECT_FALSE(host.Call(InviteGetApiRequest{}).invitingUserInvite);
+  EXPECT_EQ(host.Data().userInviteList.size(), 1);
+}
+
+}  // namespace
+}  // namespace velmora
