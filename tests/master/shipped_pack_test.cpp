@@ -1,0 +1,255 @@
+// Checks the content pack that the build has made against the row types and against itself.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "base/compression.h"
+#include "base/crypto.h"
+#include "base/json.h"
+#include "master/all_tables.h"
+#include "master/constants/battle.h"
+#include "master/constants/event.h"
+#include "master/constants/garden.h"
+#include "master/constants/matching.h"
+#include "master/constants/obje.h"
+#include "master/constants/shop.h"
+#include "master/constants/system.h"
+#include "master/constants/user.h"
+#include "tests/support/shipped_master.h"
+
+namespace velmora {
+namespace {
+
+using NameMap = std::map<std::string, std::string, std::less<>>;
+
+// The table that a column's ids point into, by the column's name or by "Record.column". Zero always means none.
+const NameMap kTableOfColumn = {
+    {"achievementPackQuestIdList", "achievementPackQuest"},
+    {"actionId", "action"},
+    {"baseActionId", "action"},
+    {"responseActionId", "action"},
+    {"areaId", "area"},
+    {"areaIdList", "area"},
+    {"areaIdToOpen", "area"},
+    {"initialOpenAreaIdList", "area"},
+    {"targetAreaId", "area"},
+    {"avatarEquipmentId", "avatarEquipment"},
+    {"battleAreaId", "battleArea"},
+    {"battleAvatarDeckId", "battleAvatarDeck"},
+    {"battleFemaleAvatarDeckId", "battleAvatarDeck"},
+    {"battleMaleAvatarDeckId", "battleAvatarDeck"},
+    {"battleStageIdToOpen", "battleStage"},
+    {"HintMB.targetId", "battleStage"},
+    {"brandId", "brand"},
+    {"mainBrandId", "brand"},
+    {"pickUpBrandIdList", "brand"},
+    {"subEffectiveBrandIdList", "brand"},
+    {"chargeBonusId", "chargeBonus"},
+    {"conditionId", "condition"},
+    {"orConditionIdList", "condition"},
+    {"countryId", "country"},
+    {"cropId", "crop"},
+    {"cropFamily", "cropFamily"},
+    {"itemIdToTaskClear", "currency"},
+    {"decorationId", "decoration"},
+    {"elementId", "element"},
+    {"elementIdList", "element"},
+    {"targetElementIdList", "element"},
+    {"fashionContestId", "fashionContest"},
+    {"targetFeedIdList", "feed"},
+    {"gachaBoxId", "gachaBox"},
+    {"gachaBoxDetailIdList", "gachaBoxDetail"},
+    {"initialLuskenCollaborationQuestIdList", "LuskenCollaborationQuest"},
+    {"materialId", "material"},
+    {"objeId", "obje"},
+    {"ObjeId", "obje"},
+    {"baseObjeId", "obje"},
+    {"placedObjeId", "obje"},
+    {"picturebookSheetId", "picturebookSheet"},
+    {"profileId", "profile"},
+    {"childPurposeTypeIdList", "purposeType"},
+    {"parentPurposeTypeIdList", "purposeType"},
+    {"QuestMB.idListToOpen", "quest"},
+    {"ignoreQuestIdList", "quest"},
+    {"initialQuestIdList", "quest"},
+    {"seedId", "seed"},
+    {"seedIdList", "seed"},
+    {"shopItemId", "shopItem"},
+    {"specialItemSetId", "shopItem"},
+    {"firstShopItemIdList", "shopItem"},
+    {"secondOrLaterShopItemIdList", "shopItem"},
+    {"skillId", "skill"},
+    {"stampCategory", "stampCategory"},
+    {"TaskMB.idListToOpen", "task"},
+    {"taskId", "task"},
+    {"targetTaskId", "task"},
+    {"taskIdToOpen", "task"},
+    {"taskIdToDialogPresented", "task"},
+    {"openTaskId", "task"},
+    {"openObjeTaskId", "task"},
+    {"matchingOpenTaskId", "task"},
+    {"restartTutorialId", "tutorial"},
+    {"registerResidenceTutorialId", "tutorial"},
+};
+
+const std::map<ItemType, std::string> kTableOfItem = {
+    {ItemType::Property, "currency"},
+    {ItemType::Seed, "seed"},
+    {ItemType::Crop, "crop"},
+    {ItemType::Fertilizer, "fertilizer"},
+    {ItemType::Obje, "obje"},
+    {ItemType::Material, "material"},
+    {ItemType::AvatarEquipment, "avatarEquipment"},
+    {ItemType::Stamp, "stamp"},
+    {ItemType::Ribbon, "ribbon"},
+};
+
+const std::map<PicturebookCategoryType, std::string> kTableOfPicturebook = {
+    {PicturebookCategoryType::Crop, "crop"},
+    {PicturebookCategoryType::Material, "material"},
+    {PicturebookCategoryType::Animal, "animal"},
+    {PicturebookCategoryType::Obje, "obje"},
+    {PicturebookCategoryType::AvatarEquipment, "avatarEquipment"},
+};
+
+template <class Map, class Key>
+std::string Lookup(const Map& tables, const Key& key) {
+  const auto found = tables.find(key);
+  return found == tables.end() ? "" : found->second;
+}
+
+// Empty for a column that holds no ids.
+std::string TableOf(const TypeInfo& type, const JsonValue& record, const std::string& column) {
+  const auto kindIs = [&](std::string_view name, auto value) {
+    return record["type"].AsInteger() == int(value) && type.name == name;
+  };
+  if (column == "itemId") return Lookup(kTableOfItem, ItemType(record["itemType"].AsInteger()));
+  if (column == "targetId" && type.name == "PicturebookMB") {
+    return Lookup(kTableOfPicturebook, PicturebookCategoryType(record["category"].AsInteger()));
+  }
+  if (column == "value" && kindIs("ShopItemConditionToOpenMI", ShopItemConditionToOpenType::TaskProgress))
+    return "task";
+  if (column == "value1" && kindIs("ConditionToEvolutionMI", ConditionToEvolutionType::PlacedObje)) return "obje";
+  if (type.name == "BattleAvatarDeckMB" && column.ends_with("Id") && column != "actionId") return "avatarEquipment";
+  const std::string table = Lookup(kTableOfColumn, std::string(type.name) + "." + column);
+  return table.empty() ? Lookup(kTableOfColumn, column) : table;
+}
+
+std::string Served(const std::string& path) { return MasterRecord::AssetsFolder() + "/" + path; }
+
+JsonValue ReadZipped(const std::string& path) { return FromJson<JsonValue>(GzipDecompress(ReadFile(Served(path)))); }
+
+class ShippedPack : public testing::Test {
+ protected:
+  struct Table {
+    const TypeInfo* type;
+    JsonValue rows;
+    std::set<int64_t> ids;
+  };
+
+  void SetUp() override {
+    UseShippedMaster();
+    AllTables::ForEach([this]<class Row>() { Read(std::string(Row::kEntry.path), TypeOf<Row>()); });
+  }
+
+  void ExpectRow(const std::string& table, int64_t id, const std::string& where) {
+    EXPECT_TRUE(_tables.at(table).ids.contains(id)) << where << ": there is no " << table << " " << id;
+  }
+
+  void Check(const TypeInfo& type, const JsonValue& value, const std::string& idTable, const std::string& where) {
+    if (type.kind == TypeKind::Optional) return Check(type.container.element(), value, idTable, where);
+    if (type.kind == TypeKind::Record) return CheckRecord(type, value, where);
+    for (const JsonValue& item : value.items()) Check(type.container.element(), item, idTable, where);
+    if (!idTable.empty() && value.AsInteger() != 0) ExpectRow(idTable, value.AsInteger(), where);
+  }
+
+  std::map<std::string, Table> _tables;
+
+ private:
+  void Read(const std::string& path, const TypeInfo& type) {
+    Table& table = _tables[path.substr(path.find('/') + 1)] = {&type, ReadZipped(path + ".acp")["BookList"], {}};
+    for (const JsonValue& row : table.rows.items()) table.ids.insert(row["id"].AsInteger());
+  }
+
+  void CheckRecord(const TypeInfo& type, const JsonValue& record, const std::string& where) {
+    for (const JsonValue::Member& member : record.members()) {
+      const auto field = std::ranges::find(type.fields, member.key, &FieldInfo::key);
+      if (field == type.fields.end()) {
+        ADD_FAILURE() << where << ": " << type.name << " has no column " << member.key;
+        continue;
+      }
+      Check(field->type(), member.value, TableOf(type, record, member.key), where + "." + member.key);
+    }
+  }
+};
+
+TEST_F(ShippedPack, EveryTableLoadsWithKnownColumnsAndNoDanglingId) {
+  AllTables::ForEach([]<class Row>() { EXPECT_NO_THROW(GetMasterOf<Row>()) << Row::kEntry.path; });
+  for (const auto& [name, table] : _tables) {
+    for (const JsonValue& row : table.rows.items()) Check(*table.type, row, "", name + " " + ToJson(row["id"]));
+  }
+}
+
+TEST_F(ShippedPack, TheCatalogueListsExactlyTheTables) {
+  const JsonValue entries = ReadZipped("master/master-catalog.mct")["entryMap"];
+  EXPECT_EQ(entries.members().size(), _tables.size());
+  for (const auto& [name, table] : _tables) {
+    const std::string path = "master/" + name + ".acp";
+    EXPECT_EQ(entries[path]["hash"].AsString(), Md5Hex(ReadFile(Served(path)))) << path;
+  }
+}
+
+TEST_F(ShippedPack, HasTheRowsThatConstantsName) {
+  const std::map<std::string, std::vector<int64_t>> named = {
+      {"task",
+       {ConstItemBox::OpenTaskId(), ConstPresent::PresentOpenTaskId(), ConstShop::OpenTaskId(),
+        ConstGacha::ObjeGachaOpenTaskId(), ConstMatching::OpenTaskId(), ConstGPRanking::OpenTaskId(),
+        ConstCollectionEvent::OpenTaskId(), ConstBattle::OpenTaskId(),
+        ConstMaterialLab::GenerateAllMaterialOpenTaskId(), ConstHouse::OpenTaskId(), ConstAnimal::OpenTaskId(),
+        ConstAnimal::FeedEffectGuaranteedAnimalRarityUROpenTaskId(), ConstCoax::OpenTaskId(),
+        ConstPair::OfferableTaskIdOfCouple(), ConstSettings::SkipRewardDialogConfirmTaskId()}},
+      {"seed", {ConstTutorial::SeedId()}},
+      {"obje", {ConstTutorial::MineGenerateObjeId(), ConstTutorial::AnimalFeedObjeId()}},
+      {"fertilizer", {ConstFertilizer::MachFertilizerId()}},
+      {"condition", {ConstFertilizer::MySetOpenConditionId(), ConstShop::CostTextSizeChangeConditionId()}},
+      {"profile",
+       {ConstUserProfile::PurposeProfileId(), ConstProfile::ResidenceId(), ConstFashionContest::FirstProfileId(),
+        ConstFashionContest::SecondProfileId(), ConstFashionContest::ThirdProfileId()}},
+  };
+  for (const auto& [table, ids] : named) {
+    for (const int64_t id : ids) ExpectRow(table, id, "constants");
+  }
+}
+
+TEST_F(ShippedPack, EveryRowHasItsPictures) {
+  const std::pair<std::string, std::string> pictures[] = {
+      {"animal", "IconImage/Animal/{}.svg"},
+      {"animal", "Garden/Object/Animal/{}.json"},
+      {"area", "Image/Area/AreaImage/{}.svg"},
+      {"crop", "IconImage/Crop/{}.svg"},
+      {"crop", "Garden/Object/Crop/{}/3.svg"},
+      {"currency", "IconImage/Property/{}.svg"},
+      {"decoration", "IconImage/Decoration/{}.svg"},
+      {"element", "Garden/Object/ElementAnimation/{}.json"},
+      {"feed", "IconImage/Feed/{}.svg"},
+      {"fertilizer", "IconImage/Fertilizer/{}.svg"},
+      {"material", "IconImage/Material/{}.svg"},
+      {"obje", "IconImage/Obje/{}/Icon/first.svg"},
+      {"obje", "Garden/Object/Obje/{}_final.svg"},
+      {"pet", "IconImage/Pet/{}.svg"},
+      {"ribbon", "IconImage/Ribbon/{}.svg"},
+      {"seed", "IconImage/Seed/{}.svg"},
+      {"stamp", "IconImage/Stamp/{}.svg"},
+      {"task", "IconImage/Task/{}.svg"},
+  };
+  for (const auto& [table, pattern] : pictures) {
+    for (const int64_t id : _tables.at(table).ids) {
+      const std::string picture = std::string(pattern).replace(pattern.find("{}"), 2, std::to_string(id));
+      EXPECT_TRUE(FileExists(Served("art/" + picture))) << picture;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
