@@ -4,8 +4,8 @@ from pack_master import ENUMS, read_table
 from served.motifs import creatures, crops, goods, objes, spots
 from studio import gallery
 from studio.framing import icon
-from studio.palette import (BARK, BERRY, BLUE, BLUSH, BUTTER, CORAL, GOLD, GRASS, LEAF, LILAC, MINT, NIGHT, ORANGE, PEACH,
-                            PINE, PLUM, SKY, SLATE, TEAL, WATER, WHITE, WOOD, dark, light, mix)
+from studio.palette import (BARK, BERRY, BLUE, BLUSH, BUTTER, CORAL, GOLD, GRASS, LEAF, LILAC, MINT, NIGHT, ORANGE,
+                            PEACH, PINE, PLUM, SKY, SLATE, TEAL, WATER, WHITE, WOOD, dark, light, mix)
 from studio.shapes import circle, heart, place, sparkle, star, stroke
 
 _SILVER, _BRONZE = light(SLATE, 0.55), mix(ORANGE, BARK, 0.4)
@@ -13,28 +13,69 @@ _TUTORIAL_SEED = 10130003
 _OBJE_COLORS = {"Green": LEAF, "Yellow": GOLD, "Red": BERRY, "Blue": WATER, "Light": light(LILAC, 0.5)}
 _METALS = {"Bronze": _BRONZE, "Silver": _SILVER, "Gold": GOLD, "Platinum": MINT, "Rainbow": LILAC}
 # In the order of GardenColorType, from None.
-_HEART_COLORS = (CORAL, BERRY, LEAF, NIGHT, GOLD, ORANGE, PLUM, BLUE, PINE, BUTTER, PEACH, WOOD, BARK, dark(BERRY, 0.4), GRASS,
-                 MINT, TEAL, SKY, mix(NIGHT, SKY, 0.4), WATER, BLUSH, CORAL, LILAC, dark(PLUM, 0.4), dark(NIGHT, 0.6))
+_HEART_COLORS = (
+    CORAL,
+    BERRY,
+    LEAF,
+    NIGHT,
+    GOLD,
+    ORANGE,
+    PLUM,
+    BLUE,
+    PINE,
+    BUTTER,
+    PEACH,
+    WOOD,
+    BARK,
+    dark(BERRY, 0.4),
+    GRASS,
+    MINT,
+    TEAL,
+    SKY,
+    mix(NIGHT, SKY, 0.4),
+    WATER,
+    BLUSH,
+    CORAL,
+    LILAC,
+    dark(PLUM, 0.4),
+    dark(NIGHT, 0.6),
+)
 
 
 def _drops(color, count):
-    places = {1: [(0, 0, 1)], 2: [(-20, -6, 0.9), (26, 18, 0.7)], 3: [(0, -14, 1), (-36, 24, 0.65), (36, 24, 0.65)]}[count]
+    places = {1: [(0, 0, 1)], 2: [(-20, -6, 0.9), (26, 18, 0.7)], 3: [(0, -14, 1), (-36, 24, 0.65), (36, 24, 0.65)]}[
+        count
+    ]
     return [place(goods.drop(color), *at) for at in places]
 
 
 def _properties():
-    packs = {f"AchievementPack{n}": goods.gift((*crops.RAINBOW, TEAL, PLUM, PEACH, BERRY, PINE)[n - 1], WHITE) for n in range(1, 12)}
+    packs = {
+        f"AchievementPack{n}": goods.gift((*crops.RAINBOW, TEAL, PLUM, PEACH, BERRY, PINE)[n - 1], WHITE)
+        for n in range(1, 12)
+    }
     return {
         "Coin": goods.coin(),
         "Ruby": goods.gem(BERRY),
         "Sapphire": goods.gem(BLUE),
         "Exp": [star(0, 0, 56, MINT, 10, 0.84), stroke("M-20 0 L0 -20 L20 0 M-20 24 L0 4 L20 24", WHITE, 10)],
         "Clover": goods.glossy_star(),
-        **{f"Heart{mark}": goods.glossy_heart(color) for mark, color in zip("1234X", (CORAL, ORANGE, LILAC, WATER, CORAL))},
+        **{
+            f"Heart{mark}": goods.glossy_heart(color)
+            for mark, color in zip("1234X", (CORAL, ORANGE, LILAC, WATER, CORAL))
+        },
         "Rainbow": goods.rainbow_brick(),
-        **{f"Drop{name}{size}": _drops(color, count) for name, color in _OBJE_COLORS.items() for count, size in enumerate("SML", 1)},
+        **{
+            f"Drop{name}{size}": _drops(color, count)
+            for name, color in _OBJE_COLORS.items()
+            for count, size in enumerate("SML", 1)
+        },
         **{f"Pipia{name}": goods.pipia(color) for name, color in _OBJE_COLORS.items()},
-        **{f"Emblem{double}{name}": goods.emblem(color, 2 if double else 1) for name, color in _METALS.items() for double in ("", "Double")},
+        **{
+            f"Emblem{double}{name}": goods.emblem(color, 2 if double else 1)
+            for name, color in _METALS.items()
+            for double in ("", "Double")
+        },
         **{f"OshamasBoostTicket{n}": goods.ticket(LILAC, goods.arrows(4 - n, PLUM)) for n in (1, 2, 3)},
         **packs,
         "Mana": goods.flask(BLUE),
@@ -42,7 +83,9 @@ def _properties():
         "SuperMatchingCard": goods.card(GOLD, [heart(0, 10, 21, CORAL, line=3), crops.crown(0, -12, 0.7)]),
         "BuildingMaterial": goods.bookmark(),
         "BoostTicket": goods.ticket(ORANGE, goods.arrows(2, ORANGE)),
-        "MatchingBoostTicket": goods.ticket(CORAL, [heart(-16, 0, 15, CORAL, line=0), place(goods.arrows(1, CORAL), 18)]),
+        "MatchingBoostTicket": goods.ticket(
+            CORAL, [heart(-16, 0, 15, CORAL, line=0), place(goods.arrows(1, CORAL), 18)]
+        ),
         "GachaTicketPlus": goods.ticket(GOLD, star(0, 1, 20, GOLD, line=3)),
         "ShilverScroll": goods.blueprint(_SILVER),
         "GoldScroll": goods.blueprint(GOLD),
@@ -61,13 +104,19 @@ def _seeds():
     first_crop = {}
     for row in read_table("seedConditionToEvolution"):
         first_crop.setdefault(row["seedId"], row["cropId"])
-    packets = {row["id"]: goods.seed_packet(CORAL if row.get("isLove") else LEAF, crops.crop(first_crop[row["id"]])) for row in read_table("seed")}
+    packets = {
+        row["id"]: goods.seed_packet(CORAL if row.get("isLove") else LEAF, crops.crop(first_crop[row["id"]]))
+        for row in read_table("seed")
+    }
     return packets | {_TUTORIAL_SEED: goods.seed_packet(GOLD, place(crops.seedling(1), 0, 34, 1.5))}
 
 
 def _ribbons():
     emblems = {1: crops.crop(201), 2: goods.glossy_heart(PLUM)}
-    return {row["id"]: goods.rosette((_BRONZE, _SILVER, GOLD)[row["grade"] - 1], emblems[row["categoryType"]]) for row in read_table("ribbon")}
+    return {
+        row["id"]: goods.rosette((_BRONZE, _SILVER, GOLD)[row["grade"] - 1], emblems[row["categoryType"]])
+        for row in read_table("ribbon")
+    }
 
 
 def _stamps():
@@ -75,7 +124,10 @@ def _stamps():
         return [place(objes.sprout_spirit(mood), turn=turn), extras]
 
     hearts = [heart(x, y, r, CORAL, line=3) for x, y, r in ((-84, -130, 20), (88, -112, 15))]
-    confetti = [star(x, y, 13, color, line=2) for (x, y), color in zip(((-92, -110), (-74, -186), (86, -190), (98, -110)), crops.RAINBOW)]
+    confetti = [
+        star(x, y, 13, color, line=2)
+        for (x, y), color in zip(((-92, -110), (-74, -186), (86, -190), (98, -110)), crops.RAINBOW)
+    ]
     note = [stroke("M62 -110 V-144 L78 -136", BARK), circle(55, -110, 8, BARK, line=0)]
     return {
         101: spirit("smile", stroke("M92 -96 Q106 -84 106 -66 M106 -110 Q124 -92 122 -66", GOLD, 6), turn=-8),
@@ -83,7 +135,9 @@ def _stamps():
         103: spirit("love", hearts),
         104: spirit("joy", confetti, turn=8),
         105: spirit("sleep", place(goods.drop(WATER), 96, -108, 0.36), turn=18),
-        106: spirit("wonder", stroke("M-78 -112 L-98 -130 M-86 -90 L-112 -96 M78 -112 L98 -130 M86 -90 L112 -96", ORANGE, 7)),
+        106: spirit(
+            "wonder", stroke("M-78 -112 L-98 -130 M-86 -90 L-112 -96 M78 -112 L98 -130 M86 -90 L112 -96", ORANGE, 7)
+        ),
         107: spirit("sleep", objes.crescent(96, -140, 0.55), sparkle(-88, -120, 14, GOLD)),
         108: spirit("sad"),
         201: [creatures.rabbit.whole("love"), place(hearts, 0, -20, 0.75)],
@@ -95,9 +149,19 @@ def _stamps():
 
 def _quests():
     """A quest shows what it asks for."""
-    pictures = {"FARM_SPRINKLE": goods.drop(WATER), "FARM_FERTILIZE": goods.FERTILIZERS[2], "FARM": goods.basket(), "SHOP": goods.coin(),
-                "MATERIAL": goods.MATERIALS[7], "OBJE": objes.sprout_spirit(), "ANIMAL": creatures.rabbit.whole(), "USER_GAIN": spots.trophy(),
-                "USER": spots.letter(), "INVITE": spots.letter(), "": goods.glossy_star()}
+    pictures = {
+        "FARM_SPRINKLE": goods.drop(WATER),
+        "FARM_FERTILIZE": goods.FERTILIZERS[2],
+        "FARM": goods.basket(),
+        "SHOP": goods.coin(),
+        "MATERIAL": goods.MATERIALS[7],
+        "OBJE": objes.sprout_spirit(),
+        "ANIMAL": creatures.rabbit.whole(),
+        "USER_GAIN": spots.trophy(),
+        "USER": spots.letter(),
+        "INVITE": spots.letter(),
+        "": goods.glossy_star(),
+    }
     names = {number: name for name, number in ENUMS["QuestType"].items()}
 
     def picture(row):
@@ -156,7 +220,11 @@ def draw():
         "IconImage/Feed": {row["id"]: goods.feed_bowl(row["id"]) for row in read_table("feed")},
         "IconImage/Animal": {animal_id: animal.whole() for animal_id, animal in creatures.ANIMALS.items()},
         "IconImage/Pet": pets,
-        "IconImage/PetBattleEvent": {1: pets[1], 2: [place(pets[1], -44), place(pets[2], 44)], 3: [place(pets[3], -44), place(pets[4], 44), heart(0, -152, 20, CORAL)]},
+        "IconImage/PetBattleEvent": {
+            1: pets[1],
+            2: [place(pets[1], -44), place(pets[2], 44)],
+            3: [place(pets[3], -44), place(pets[4], 44), heart(0, -152, 20, CORAL)],
+        },
         "IconImage/Invite": {1: spots.letter(), 2: creatures.lovebird.whole("joy")},
         "IconImage/Stamp": _stamps(),
         "IconImage/StampCategory": {1: objes.sprout_spirit(), 2: creatures.rabbit.head_with("smile")},

@@ -14,20 +14,36 @@ from studio.shapes import cloud, path, place, sky
 _WIDTH, _HEIGHT = 840, 400
 
 
-def _meadow(address: str, figures, air=SKY, far=mix(GRASS, LEAF, 0.3), near=light(GRASS, 0.16)) -> None:
+def _meadow(address: str, figures, air=SKY, far=mix(GRASS, LEAF, 0.3), near=light(GRASS, 0.16), largest=1.7) -> None:
     """The figures stand in a row, each as large as its share allows."""
+
     def hill(left, right, color):
         return path(f"M0 {left} C280 {left - 70} 520 {right + 50} {_WIDTH} {right} V{_HEIGHT} H0 Z", color, line=0)
 
     def stand(index, figure):
         figure, share = place(figure), (_WIDTH - 60) / len(figures)
         left, top, width, height = bounds(figure)
-        scale = min(share * 0.95 / width, 300 / height, 1.7)
-        return place(figure, 30 + share * (index + 0.5) - (left + width / 2) * scale, 362 - (top + height) * scale, scale)
+        scale = min(share * 0.95 / width, 300 / height, largest)
+        return place(
+            figure, 30 + share * (index + 0.5) - (left + width / 2) * scale, 362 - (top + height) * scale, scale
+        )
 
-    clouds = [place(cloud([(-40, 6, 24), (0, -6, 36), (42, 6, 26)], WHITE, 0), *at) for at in ((120, 70), (700, 56, 0.8))]
-    gallery.picture(address, _WIDTH, _HEIGHT, sky(_WIDTH, _HEIGHT, air, CREAM), clouds, hill(240, 200, far), hill(300, 270, near),
-                    [stand(*entry) for entry in enumerate(figures)], posy(CORAL, 44, 392, 0.6), posy(LILAC, 800, 394, 0.55), tuft(290, 390, 0.6))
+    clouds = [
+        place(cloud([(-40, 6, 24), (0, -6, 36), (42, 6, 26)], WHITE, 0), *at) for at in ((120, 70), (700, 56, 0.8))
+    ]
+    gallery.picture(
+        address,
+        _WIDTH,
+        _HEIGHT,
+        sky(_WIDTH, _HEIGHT, air, CREAM),
+        clouds,
+        hill(240, 200, far),
+        hill(300, 270, near),
+        [stand(*entry) for entry in enumerate(figures)],
+        posy(CORAL, 44, 392, 0.6),
+        posy(LILAC, 800, 394, 0.55),
+        tuft(290, 390, 0.6),
+    )
 
 
 def _features():
@@ -65,10 +81,25 @@ def _draw_task_notices():
 def draw():
     for area_id, area in AREAS.items():
         shore = {"far": light(WATER, 0.2), "near": SAND} if area.centre[1] < COAST_Z else {}
-        _meadow(f"Image/Area/AreaImage/{area_id}", [finished(area_id * 100 + n + 1) for n in range(len(area.elements))], **shore)
+        _meadow(
+            f"Image/Area/AreaImage/{area_id}",
+            [finished(area_id * 100 + n + 1) for n in range(len(area.elements))],
+            largest=0.62,
+            **shore,
+        )
     _draw_task_notices()
-    _meadow("Image/Banner/LoginBonus/daily", [creatures.bluebird.whole("joy"), goods.gift(CORAL), creatures.rabbit.whole()], BUTTER)
+    _meadow(
+        "Image/Banner/LoginBonus/daily",
+        [creatures.bluebird.whole("joy"), goods.gift(CORAL), creatures.rabbit.whole()],
+        BUTTER,
+    )
     _meadow("Image/Banner/LoginBonus/welcome", [goods.basket(), objes.sprout_spirit("joy"), goods.gift(WATER)], BLUSH)
     _meadow("Image/Banner/AchievementPack/1", [finished(100303), spots.trophy(), finished(100801)], BUTTER)
+    _meadow("Image/Banner/FashionContest/1", [finished(100503), spots.clothes_rack(), finished(100101)], BLUSH)
+    _meadow("Image/Banner/Oshamas/1", [finished(100803), spots.stage(), spots.clothes_rack()], LILAC)
     for size in ("Main", "Sub"):
-        _meadow(f"Image/Banner/Gacha/{size}/11", [objes.obje(300006), objes.obje(300009, "final"), objes.obje(300005)], LILAC)
+        _meadow(
+            f"Image/Banner/Gacha/{size}/11",
+            [objes.obje(300006), objes.obje(300009, "final"), objes.obje(300005)],
+            LILAC,
+        )

@@ -14,7 +14,9 @@ def _part(rig: Rig, slot: str, shapes, **placement) -> None:
 
 def _animate(rig: Rig) -> None:
     waiting = rig.animation("waiting", 3).show("head", {0: "smile", 2.6: "sleep", 2.75: "smile"})
-    waiting.move("body", scale_y=[1, 1.03, 1, 1.03, 1]).move("head", turn=[0, 4, 0, -4, 0]).move("tail", turn=[0, 9, 0, 9, 0])
+    waiting.move("body", scale_y=[1, 1.03, 1, 1.03, 1]).move("head", turn=[0, 4, 0, -4, 0]).move(
+        "tail", turn=[0, 9, 0, 9, 0]
+    )
     hop = {0: (0, OUT), 0.2: (-44, IN), 0.4: (0, OUT), 0.55: (-20, IN), 0.7: 0}
     for name in ("tap", "finish"):
         rig.animation(name, 0.9).show("head", "joy").move("body", y=hop).move("tail", turn=[0, 20, -10, 20, 0])
@@ -43,5 +45,7 @@ def draw():
         for kind_id, creature in kinds.items():
             _save(f"Garden/Object/{folder}/{kind_id}", creature)
     _save("Garden/Object/Spot/GardenQuestHintBirdProperty", creatures.bluebird, perch=stump())
-    _save("Garden/Object/Spot/GardenInviteProperty", creatures.lovebird, perch=stump(), held=place(letter(), 0, -28, 0.55))
+    _save(
+        "Garden/Object/Spot/GardenInviteProperty", creatures.lovebird, perch=stump(), held=place(letter(), 0, -28, 0.55)
+    )
     _save("Battle/Bird/BattleBird", creatures.referee_bird)

@@ -13,7 +13,11 @@ from .layout import AREAS
 SKINS = {"coral": CORAL, "sky": mix(BLUE, SKY, 0.4), "honey": GOLD}
 _SCALE = 1.3
 _SWAYING = ("fruit_tree", "blossom_tree", "palm", "scarecrow", "topiary", "boat")
-_MOTIFS = {area_id * 100 + number: name for area_id, area in AREAS.items() for number, (name, _, _) in enumerate(area.elements, 1)}
+_MOTIFS = {
+    area_id * 100 + number: name
+    for area_id, area in AREAS.items()
+    for number, (name, _, _) in enumerate(area.elements, 1)
+}
 
 
 def _body(element_id: int, skin: str):

@@ -21,7 +21,9 @@ class Area(NamedTuple):
 
 _ISLAND_SLOTS = ((-3.8, -4.4), (0, -5), (3.8, -4.4))
 AREAS = {
-    1001: Area((0, 0), [("flower_bed", -4.6, 0.5), ("fence", 0.1, 6), ("shed", -4.2, 5), ("mailbox", 5.8, 0.9)], ((4.2, 4.8),)),
+    1001: Area(
+        (0, 0), [("flower_bed", -4.6, 0.5), ("fence", 0.1, 6), ("shed", -4.2, 5), ("mailbox", 5.8, 0.9)], ((4.2, 4.8),)
+    ),
     1002: Area((0, -18), [("cart", -4.8, 0.8), ("lamp", 2.2, 0.6), ("signpost", -4.4, -6)], ((5.2, 1.2),)),
     1003: Area((0, 18), [("well", -4.4, 2), ("bench", -4.4, -4.2), ("arch", 0.2, 2.4)]),
     1004: Area((-15, 0), [("fruit_tree", -3, 2.6), ("beehive", -3.6, -5.6), ("swing", 2.2, -6)], ((3.4, 2.6),)),
@@ -54,14 +56,37 @@ SPOTS = {
 HOUSE, TREASURE_BOX, COUPLE_STAGE = (13, 2.2), (22.9, -9), (21, 3)
 # Row by row, so that the first three plots lie side by side.
 _PLOTS = [(x, z) for z in (-4.3, -7.2, -10.1) for x in (-2.55, 0, 2.55)]
-FARMS = {first + index: (centre + x, z) for first, centre in ((1, 0), (101, 17.6)) for index, (x, z) in enumerate(_PLOTS)}
+FARMS = {
+    first + index: (centre + x, z) for first, centre in ((1, 0), (101, 17.6)) for index, (x, z) in enumerate(_PLOTS)
+}
 MINES = {
     **dict(enumerate([(-1.2, 14.4), (1.2, 13), (3, 14.8), (-1.6, 11.6), (0.6, 15.6), (2.8, 11.4)], 1)),
     **dict(enumerate([(16.6, 14.4), (18.6, 12.4), (20.6, 14.6), (22.4, 12.4)], 101)),
 }
-_SHADE_TREES = [(-6.7, 8.6), (6.7, 8.2), (-9.4, 8), (-20.4, 8.2), (-9.4, -10.4), (-20.6, -11), (10.6, 8.4), (-6.2, 25.6),
-                (6.4, 25.4), (-14, 25.2), (-20.4, 26), (14.6, 25.2), (23.4, 25.6), (6.2, -25.6), (23.6, -26), (19.4, 30.4), (-3, 42), (4, 41.6), (20.6, 42), (-12, 41.8)]
+_SHADE_TREES = [
+    (-6.7, 8.6),
+    (6.7, 8.2),
+    (-9.4, 8),
+    (-20.4, 8.2),
+    (-9.4, -10.4),
+    (-20.6, -11),
+    (10.6, 8.4),
+    (-6.2, 25.6),
+    (6.4, 25.4),
+    (-14, 25.2),
+    (-20.4, 26),
+    (14.6, 25.2),
+    (23.4, 25.6),
+    (6.2, -25.6),
+    (23.6, -26),
+    (19.4, 30.4),
+    (-3, 42),
+    (4, 41.6),
+    (20.6, 42),
+    (-12, 41.8),
+]
 _ROWS = (-18, 0, 18, 36)
+_HEDGES = (-26.2, -12.4, 9.6, 27.2, 45)  # The last is the edge of the woods.
 _LANE_OFFSET = -0.7
 _BRIDGES = [(STREAM_X, _LANE_OFFSET - 0.9)]
 
@@ -72,10 +97,14 @@ def _moved(centre, x, z):
 
 def _oval(x, z, rx, rz, roundness=1.0):
     """Below 1, `roundness` squares the oval off."""
+
     def bulge(value):
         return math.copysign(abs(value) ** roundness, value)
 
-    return [(x + rx * bulge(math.cos(step * math.tau / 32)), z + rz * bulge(math.sin(step * math.tau / 32))) for step in range(32)]
+    return [
+        (x + rx * bulge(math.cos(step * math.tau / 32)), z + rz * bulge(math.sin(step * math.tau / 32)))
+        for step in range(32)
+    ]
 
 
 def _ribbon(start, end, middle, width, sway=0.25):
@@ -95,13 +124,22 @@ def _shore(z):
 def _ground():
     """Coloured polygons, bottom first."""
     lawn, shallows, lane = light(GRASS, 0.16), light(WATER, 0.5), light(SAND, 0.25)
-    layers = [(light(WATER, 0.2), [(-40, -80), (42, -80), (42, 0), (-40, 0)]), (shallows, _shore(COAST_Z - 1.6)),
-              (SAND, _shore(COAST_Z - 0.6)), (mix(GRASS, LEAF, 0.15), _shore(COAST_Z + 1.2))]
+    layers = [
+        (light(WATER, 0.2), [(-40, -80), (42, -80), (42, 0), (-40, 0)]),
+        (shallows, _shore(COAST_Z - 1.6)),
+        (SAND, _shore(COAST_Z - 0.6)),
+        (mix(GRASS, LEAF, 0.15), _shore(COAST_Z + 1.2)),
+    ]
     for area in AREAS.values():
         if area.centre[1] < COAST_Z:
-            layers += [(color, _oval(*area.centre, 7.9 - inset, 8.9 - inset * 1.3, 0.8)) for color, inset in ((shallows, 0), (SAND, 0.6), (lawn, 1.7))]
+            layers += [
+                (color, _oval(*area.centre, 7.9 - inset, 8.9 - inset * 1.3, 0.8))
+                for color, inset in ((shallows, 0), (SAND, 0.6), (lawn, 1.7))
+            ]
         else:
-            layers.append((lawn, _oval(*area.centre, 7.1, 8.4, 0.5)))
+            x, z = area.centre
+            far, near = min(h for h in _HEDGES if h > z), max(h for h in _HEDGES if h < z)
+            layers.append((lawn, _oval(x, (far + near) / 2 + 0.4, 7.1, (far - near) / 2 - 0.9, 0.5)))
     chance = random.Random(3)
     for x, z in (area.centre for area in AREAS.values() if area.centre[1] > COAST_Z):
         for dx, dz in ((-3, 4), (3.4, 3), (-2.6, -4.6), (3, -5.4)):
@@ -109,7 +147,11 @@ def _ground():
     for color, width in ((mix(SAND, GRASS, 0.45), 1.9), (lane, 1.5)):
         layers += [(color, _ribbon(*span, z + _LANE_OFFSET, width)) for z in _ROWS for span in ((-26, 9), (8, 30))]
         layers += [(color, _along_z(_ribbon(-19, 35, x, width * 0.7))) for x in (-7.6, 25.2)]
-    stream = ((mix(SAND, GRASS, 0.3), 2.3, COAST_Z + 1), (shallows, 1.7, COAST_Z - 2), (mix(WATER, SKY, 0.35), 1.1, COAST_Z - 2))
+    stream = (
+        (mix(SAND, GRASS, 0.3), 2.3, COAST_Z + 1),
+        (shallows, 1.7, COAST_Z - 2),
+        (mix(WATER, SKY, 0.35), 1.1, COAST_Z - 2),
+    )
     layers += [(color, _along_z(_ribbon(start, 80, STREAM_X, width))) for color, width, start in stream]
     return [{"color": color, "points": [_moved((0, 0), *point) for point in points]} for color, points in layers]
 
@@ -129,7 +171,10 @@ def _scenery():
 
     def add(names, x, z, room=0.0, jitter=0.0):
         x, z = x + chance.uniform(-jitter, jitter), z + chance.uniform(-jitter, jitter)
-        on_lane = any(abs(z - row - _LANE_OFFSET) < 1.3 for row in _ROWS) or min(abs(x + 7.6), abs(x - 25.2), abs(x - STREAM_X)) < 0.95
+        on_lane = (
+            any(abs(z - row - _LANE_OFFSET) < 1.3 for row in _ROWS)
+            or min(abs(x + 7.6), abs(x - 25.2), abs(x - STREAM_X)) < 0.95
+        )
         if room and (on_lane or any(math.hypot(x - tx, z - tz) < radius + room for tx, tz, radius in taken)):
             return
         taken.append((x, z, room))
@@ -145,7 +190,7 @@ def _scenery():
                 add(woods, step * 2.6 + shift, z, jitter=0.5)
     for x, z in _SHADE_TREES:
         add(woods, x, z)
-    for z in (-26.2, -12.4, 9.6, 27.2):
+    for z in _HEDGES[:-1]:
         for step in range(-15, 17):
             add(shrubs, step * 1.5, z, room=0.3, jitter=0.3)
     for z in range(-26, 44, 3):
@@ -157,8 +202,12 @@ def _scenery():
             if step % 3 == 0 and abs(step * 1.6 - STREAM_X) > 2:
                 add(("pebbles",), step * 1.6, z + _LANE_OFFSET - 0.2, jitter=0.2)
     for _ in range(900):
-        add(("tuft", "tuft", "daisies", "daisies", "daisies", "toadstools", *borders),
-            chance.uniform(-22.5, 24.5), chance.uniform(-26, 44), room=0.55)
+        add(
+            ("tuft", "tuft", "daisies", "daisies", "daisies", "toadstools", *borders),
+            chance.uniform(-22.5, 24.5),
+            chance.uniform(-26, 44),
+            room=0.55,
+        )
     for z in (-44.5, -41.5):
         for x in (-5.4, -1.8, 2, 5.4, 11.6, 15.2, 19, 22.4):
             add(borders, x, z, room=0.2, jitter=0.4)
@@ -172,20 +221,31 @@ def _area(area_id: int, area: Area):
         "centre": area.centre,
         "size": (AREA_WIDTH, AREA_DEPTH),
         "objeSlots": [_moved(area.centre, *slot) for slot in area.obje_slots],
-        "elements": [{"id": area_id * 100 + number, "at": _moved(area.centre, x, z)} for number, (_, x, z) in enumerate(area.elements, 1)],
-        "clouds": [{"picture": f"Garden/Cloud/{index % 3 + 1}", "at": _moved(area.centre, *at)} for index, at in enumerate(puffs)],
+        "elements": [
+            {"id": area_id * 100 + number, "at": _moved(area.centre, x, z)}
+            for number, (_, x, z) in enumerate(area.elements, 1)
+        ],
+        "clouds": [
+            {"picture": f"Garden/Cloud/{index % 3 + 1}", "at": _moved(area.centre, *at)}
+            for index, at in enumerate(puffs)
+        ],
     }
 
 
 def draw():
-    gallery.data("Garden/layout", {
-        "bounds": {"minX": -27, "maxX": 30.5, "minZ": -52, "maxZ": 52},
-        "ground": _ground(),
-        "scenery": _scenery(),
-        "areas": [_area(*entry) for entry in AREAS.items()],
-        "farms": [{"slotNumber": slot, "isLove": slot > 100, "at": _moved((0, 0), *at)} for slot, at in FARMS.items()],
-        "mines": [{"slotNumber": slot, "at": at} for slot, at in MINES.items()],
-        "spots": [{"name": name, "at": at} for name, at in SPOTS.items()],
-        "house": HOUSE,
-        "treasureBox": TREASURE_BOX,
-    })
+    gallery.data(
+        "Garden/layout",
+        {
+            "bounds": {"minX": -27, "maxX": 30.5, "minZ": -52, "maxZ": 52},
+            "ground": _ground(),
+            "scenery": _scenery(),
+            "areas": [_area(*entry) for entry in AREAS.items()],
+            "farms": [
+                {"slotNumber": slot, "isLove": slot > 100, "at": _moved((0, 0), *at)} for slot, at in FARMS.items()
+            ],
+            "mines": [{"slotNumber": slot, "at": at} for slot, at in MINES.items()],
+            "spots": [{"name": name, "at": at} for name, at in SPOTS.items()],
+            "house": HOUSE,
+            "treasureBox": TREASURE_BOX,
+        },
+    )

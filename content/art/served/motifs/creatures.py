@@ -2,8 +2,8 @@
 
 from typing import NamedTuple
 
-from studio.palette import (BARK, BLUSH, BUTTER, CORAL, CREAM, GOLD, INK, LEAF, ORANGE, PEACH, SAND, SLATE, STONE, WATER, WHITE,
-                            WOOD, dark, light, mix)
+from studio.palette import (BARK, BLUSH, BUTTER, CORAL, CREAM, GOLD, INK, LEAF, ORANGE, PEACH, SAND, SLATE, STONE,
+                            WATER, WHITE, WOOD, dark, light, mix)
 from studio.shapes import blossom, circle, cloud, ellipse, leaf, mirrored, path, place, shadow, star, stroke, tube
 
 from .faces import face
@@ -41,7 +41,12 @@ def _bird(feathers, breast, marks=(), crest=()):
 
 
 def _pointed_ears(fur, lining=BLUSH):
-    return mirrored([path("M12 -118 Q28 -140 41 -142 Q48 -122 42 -100 Z", fur), path("M25 -118 L37 -131 L38 -112 Z", lining, line=0)])
+    return mirrored(
+        [
+            path("M12 -118 Q28 -140 41 -142 Q48 -122 42 -100 Z", fur),
+            path("M25 -118 L37 -131 L38 -112 Z", lining, line=0),
+        ]
+    )
 
 
 def _round_ears(fur):
@@ -57,7 +62,10 @@ def _muzzle():
 
 
 def _brush(fur, tip):
-    return [path("M22 -12 Q88 -6 80 -86 Q34 -72 22 -12 Z", fur), path("M80 -84 Q60 -77 50 -63 Q64 -52 79 -54 Z", tip, line=0)]
+    return [
+        path("M22 -12 Q88 -6 80 -86 Q34 -72 22 -12 Z", fur),
+        path("M80 -84 Q60 -77 50 -63 Q64 -52 79 -54 Z", tip, line=0),
+    ]
 
 
 def _quiff(color):
@@ -67,27 +75,61 @@ def _quiff(color):
 _RUSSET, _TAUPE, _CAT = mix(ORANGE, BARK, 0.4), mix(WOOD, SLATE, 0.35), light(SLATE, 0.5)
 _PUFF = circle(36, -18, 12, WHITE, line=3)
 
-rabbit = _beast(WHITE, mirrored(place([ellipse(0, -32, 14, 38, WHITE), ellipse(0, -32, 6, 25, BLUSH, line=0)], 17, -110, turn=10)), _PUFF)
+rabbit = _beast(
+    WHITE,
+    mirrored(place([ellipse(0, -32, 14, 38, WHITE), ellipse(0, -32, 6, 25, BLUSH, line=0)], 17, -110, turn=10)),
+    _PUFF,
+)
 sparrow = _bird(WOOD, CREAM, mirrored(ellipse(22, -74, 15, 13, CREAM, line=0)))
 duck = _bird(WHITE, CREAM, crest=_quiff(WHITE))
-squirrel = _beast(_RUSSET, _pointed_ears(_RUSSET, SAND),
-                  [path("M20 -10 C92 0 106 -100 66 -104 C34 -104 44 -60 20 -10 Z", _RUSSET), stroke("M58 -30 C88 -56 80 -90 64 -80", SAND, 6)],
-                  _muzzle())
+squirrel = _beast(
+    _RUSSET,
+    _pointed_ears(_RUSSET, SAND),
+    [
+        path("M20 -10 C92 0 106 -100 66 -104 C34 -104 44 -60 20 -10 Z", _RUSSET),
+        stroke("M58 -30 C88 -56 80 -90 64 -80", SAND, 6),
+    ],
+    _muzzle(),
+)
 hedgehog = _beast(light(SAND), [star(0, -88, 64, BARK, 14, 0.8), _round_ears(SAND)], star(0, -42, 52, BARK, 12, 0.78))
-raccoon_dog = _beast(_TAUPE, _round_ears(dark(_TAUPE, 0.4)), _brush(_TAUPE, dark(_TAUPE, 0.6)),
-                     [mirrored(ellipse(21, -81, 17, 13, dark(_TAUPE, 0.35), line=0)), ellipse(0, -70, 13, 12, CREAM, line=0)],
-                     leaf(-8, -120, 32, 50, LEAF, line=3))
+raccoon_dog = _beast(
+    _TAUPE,
+    _round_ears(dark(_TAUPE, 0.4)),
+    _brush(_TAUPE, dark(_TAUPE, 0.6)),
+    [mirrored(ellipse(21, -81, 17, 13, dark(_TAUPE, 0.35), line=0)), ellipse(0, -70, 13, 12, CREAM, line=0)],
+    leaf(-8, -120, 32, 50, LEAF, line=3),
+)
 owl = _bird(mix(BARK, STONE, 0.4), SAND, mirrored(circle(16, -84, 19, CREAM, line=0)), _pointed_ears(BARK, SAND))
 fox = _beast(ORANGE, _pointed_ears(ORANGE, CREAM), _brush(ORANGE, CREAM), _muzzle())
-fawn = _beast(WHITE, [mirrored(tube("M15 -120 Q18 -148 32 -162 M20 -142 L8 -156", GOLD, 6, 3)), _side_ears(WHITE, 62)], _PUFF,
-              [circle(x, y, 3.5, PEACH, line=0) for x, y in ((-10, -108), (0, -101), (10, -108))], blossom(-30, -116, 12, BLUSH, GOLD))
-puppy = _beast(SAND, [], tube("M28 -20 Q56 -26 54 -52", WOOD, 10), ellipse(0, -69, 18, 14, WHITE, line=0),
-               mirrored(place(ellipse(0, 20, 14, 27, WOOD), 36, -118, turn=-24)))
-kitten = _beast(_CAT, _pointed_ears(_CAT), tube("M28 -14 C70 -12 44 -52 64 -62", _CAT, 9),
-                stroke("M0 -121 V-107 M-12 -119 V-109 M12 -119 V-109", SLATE, 4), mirrored(stroke("M38 -78 L55 -82 M38 -71 L54 -68", INK, 2)))
+fawn = _beast(
+    WHITE,
+    [mirrored(tube("M15 -120 Q18 -148 32 -162 M20 -142 L8 -156", GOLD, 6, 3)), _side_ears(WHITE, 62)],
+    _PUFF,
+    [circle(x, y, 3.5, PEACH, line=0) for x, y in ((-10, -108), (0, -101), (10, -108))],
+    blossom(-30, -116, 12, BLUSH, GOLD),
+)
+puppy = _beast(
+    SAND,
+    [],
+    tube("M28 -20 Q56 -26 54 -52", WOOD, 10),
+    ellipse(0, -69, 18, 14, WHITE, line=0),
+    mirrored(place(ellipse(0, 20, 14, 27, WOOD), 36, -118, turn=-24)),
+)
+kitten = _beast(
+    _CAT,
+    _pointed_ears(_CAT),
+    tube("M28 -14 C70 -12 44 -52 64 -62", _CAT, 9),
+    stroke("M0 -121 V-107 M-12 -119 V-109 M12 -119 V-109", SLATE, 4),
+    mirrored(stroke("M38 -78 L55 -82 M38 -71 L54 -68", INK, 2)),
+)
 chick = _bird(BUTTER, light(BUTTER, 0.5), crest=_quiff(GOLD))
-lamb = _beast(light(PEACH, 0.55), _side_ears(light(PEACH, 0.55), 105), cloud([(-24, -36, 22), (24, -36, 22), (-28, -18, 16), (32, -18, 17)], WHITE),
-              over=cloud([(-26, -116, 15), (-9, -122, 17), (10, -122, 17), (27, -115, 15)], WHITE, 3), belly=WHITE)
+lamb = _beast(
+    light(PEACH, 0.55),
+    _side_ears(light(PEACH, 0.55), 105),
+    cloud([(-24, -36, 22), (24, -36, 22), (-28, -18, 16), (32, -18, 17)], WHITE),
+    over=cloud([(-26, -116, 15), (-9, -122, 17), (10, -122, 17), (27, -115, 15)], WHITE, 3),
+    belly=WHITE,
+)
 bluebird = _bird(WATER, CREAM, crest=_quiff(WATER))
 lovebird = _bird(BLUSH, WHITE, crest=_quiff(CORAL))
 referee_bird = _bird(GOLD, CREAM, crest=_quiff(CORAL))

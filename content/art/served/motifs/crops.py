@@ -1,7 +1,7 @@
 """Every crop, drawn about its middle, and the plants that bear them, drawn about their foot."""
 
-from studio.palette import (BARK, BERRY, BLUE, BLUSH, BUTTER, CORAL, CREAM, GOLD, GRASS, LEAF, LILAC, MINT, NIGHT, ORANGE,
-                            PINE, PLUM, SAND, SKY, SOIL, TEAL, WHITE, WOOD, dark, light, mix)
+from studio.palette import (BARK, BERRY, BLUE, BLUSH, BUTTER, CORAL, CREAM, GOLD, GRASS, LEAF, LILAC, MINT, NIGHT,
+                            ORANGE, PINE, PLUM, SAND, SKY, SOIL, TEAL, WHITE, WOOD, dark, light, mix)
 from studio.shapes import box, circle, ellipse, leaf, mirrored, path, place, polygon, shine, sparkle, stroke, tube
 
 from .faces import face
@@ -26,7 +26,11 @@ def _turnip(color):
 
 
 def _tomato(color):
-    return [path("M0 -30 C60 -52 72 46 0 46 C-72 46 -60 -52 0 -30 Z", color), shine(-28, -8, 10, 5, -55), _calyx(-32, 30)]
+    return [
+        path("M0 -30 C60 -52 72 46 0 46 C-72 46 -60 -52 0 -30 Z", color),
+        shine(-28, -8, 10, 5, -55),
+        _calyx(-32, 30),
+    ]
 
 
 def _carrot(color):
@@ -125,7 +129,9 @@ def young_plant(family: int):
     if family == _MUSHROOM:
         return [_mound(), place(_mushroom(SAND), -12, -34, 0.56), place(_mushroom(SAND), 22, -18, 0.38, 14)]
     if family in _CLIMBERS:
-        leaves = [leaf(0, y, 42, turn, green, 0.45, line=3) for y, turn in ((-18, -70), (-34, 66), (-56, -56), (-72, 46))]
+        leaves = [
+            leaf(0, y, 42, turn, green, 0.45, line=3) for y, turn in ((-18, -70), (-34, 66), (-56, -56), (-72, 46))
+        ]
         return [_mound(), box(-5, -122, 10, 118, WOOD, 4, line=3), tube("M0 -6 Q14 -40 0 -76", green, 4, 2.5), leaves]
     width = 0.28 if family in _ROOTS else 0.55
     return [_mound(), [leaf(0, -6, 62, turn, green, width, line=3) for turn in (-62, 62, -26, 26, 0)]]
@@ -138,5 +144,9 @@ def ripe_plant(crop_id: int):
     if family == _MUSHROOM:
         return [_mound(), place(fruit, 0, -48, 0.92)]
     if family in _CLIMBERS:
-        return [place(young_plant(family), scale=1.15), place(fruit, -22, -88, 0.52, -8), place(fruit, 16, -42, 0.68, 8)]
+        return [
+            place(young_plant(family), scale=1.15),
+            place(fruit, -22, -88, 0.52, -8),
+            place(fruit, 16, -42, 0.68, 8),
+        ]
     return [place(young_plant(family), 0, -8, 1.25), place(fruit, 0, -34, 0.8)]

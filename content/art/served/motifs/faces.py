@@ -14,8 +14,12 @@ _EYES = {
 }
 _SMILE = stroke("M-5 8 Q0 13 5 8", INK, 2.6)
 _LAUGH = path("M-6 7 H6 Q6 17 0 17 Q-6 17 -6 7 Z", CORAL, line=2)
-_MOUTHS = {"joy": _LAUGH, "love": _LAUGH, "wonder": ellipse(0, 13, 4, 5, CORAL, line=2),
-           "sad": stroke("M-5 13 Q0 8 5 13", INK, 2.6)}
+_MOUTHS = {
+    "joy": _LAUGH,
+    "love": _LAUGH,
+    "wonder": ellipse(0, 13, 4, 5, CORAL, line=2),
+    "sad": stroke("M-5 13 Q0 8 5 13", INK, 2.6),
+}
 
 
 def face(x=0, y=0, size=1.0, mood="smile", mouth=True):

@@ -1,6 +1,6 @@
 """Greenery, drawn about its foot."""
 
-from studio.palette import (BARK, BERRY, BLUSH, BUTTER, CORAL, CREAM, GOLD, GRASS, LEAF, LILAC, PINE, SAND, SOIL, STONE,
+from studio.palette import (BARK, BERRY, BLUSH, BUTTER, CORAL, CREAM, GOLD, GRASS, LEAF, LILAC, PINE, SAND, STONE,
                             WHITE, WOOD, dark, light, mix)
 from studio.shapes import blob, blossom, box, circle, cloud, ellipse, leaf, path, place, shadow, shine, stroke, tube
 
@@ -14,7 +14,11 @@ def tuft(x=0, y=0, size=1.0, color=MEADOW):
 
 
 def flower(x=0, y=0, color=CORAL, size=1.0):
-    stem = [tube("M0 0 Q4 -24 0 -48", LEAF, 4, 2), leaf(1, -4, 28, 55, LEAF, line=3), leaf(1, -4, 24, -55, LEAF, line=3)]
+    stem = [
+        tube("M0 0 Q4 -24 0 -48", LEAF, 4, 2),
+        leaf(1, -4, 28, 55, LEAF, line=3),
+        leaf(1, -4, 24, -55, LEAF, line=3),
+    ]
     return place([stem, blossom(0, -56, 21, color, CREAM if color == GOLD else GOLD)], x, y, size)
 
 
@@ -25,14 +29,22 @@ def tulip(x=0, y=0, color=CORAL, size=1.0):
 
 
 def posy(color, x=0, y=0, size=1.0):
-    return place([flower(-30, -4, light(color, 0.5), 0.8), flower(30, -6, WHITE, 0.75), flower(0, 4, color)], x, y, size)
+    return place(
+        [flower(-30, -4, light(color, 0.5), 0.8), flower(30, -6, WHITE, 0.75), flower(0, 4, color)], x, y, size
+    )
 
 
 def foliage(puffs, color):
     """A leafy mass, lit from the upper left."""
     lit = [(x - r * 0.1, y - r * 0.16, r * 0.8) for x, y, r in puffs]
-    marks = [stroke(f"M{x - 16} {y - r * 0.3:.0f} Q{x - 4} {y - r * 0.3 - 14:.0f} {x + 10} {y - r * 0.3 - 4:.0f}",
-                    light(color, 0.45), 5) for x, y, r in puffs[::2]]
+    marks = [
+        stroke(
+            f"M{x - 16} {y - r * 0.3:.0f} Q{x - 4} {y - r * 0.3 - 14:.0f} {x + 10} {y - r * 0.3 - 4:.0f}",
+            light(color, 0.45),
+            5,
+        )
+        for x, y, r in puffs[::2]
+    ]
     return [cloud(puffs, dark(color, 0.1), edge=dark(color, 0.55)), cloud(lit, color, line=0), marks]
 
 
@@ -54,16 +66,26 @@ def tree(color=LEAF):
 
 def fir(color=PINE):
     def tier(y, half, height):
-        skirt = (f"M0 {y - height} Q{half * 0.4} {y - height * 0.4} {half} {y} Q{half * 0.66} {y + 26} {half / 3} {y + 8} "
-                 f"Q0 {y + 34} {-half / 3} {y + 8} Q{-half * 0.66} {y + 26} {-half} {y} "
-                 f"Q{-half * 0.4} {y - height * 0.4} 0 {y - height} Z")
+        skirt = (
+            f"M0 {y - height} Q{half * 0.4} {y - height * 0.4} {half} {y} Q{half * 0.66} {y + 26} {half / 3} {y + 8} "
+            f"Q0 {y + 34} {-half / 3} {y + 8} Q{-half * 0.66} {y + 26} {-half} {y} "
+            f"Q{-half * 0.4} {y - height * 0.4} 0 {y - height} Z"
+        )
         return path(skirt, light(color, -y / 1100))
 
-    return [shadow(0, 2, 96, 20), box(-16, -70, 32, 74, BARK), tier(-76, 120, 170), tier(-166, 96, 150), tier(-250, 69, 130)]
+    return [
+        shadow(0, 2, 96, 20),
+        box(-16, -70, 32, 74, BARK),
+        tier(-76, 120, 170),
+        tier(-166, 96, 150),
+        tier(-250, 69, 130),
+    ]
 
 
 def rock(x=0, y=0, size=1.0, color=STONE):
-    return place([blob([(-52, 6), (-46, -40), (0, -62), (46, -34), (52, 6)], color), shine(-14, -36, 14, 6)], x, y, size)
+    return place(
+        [blob([(-52, 6), (-46, -40), (0, -62), (46, -34), (52, 6)], color), shine(-14, -36, 14, 6)], x, y, size
+    )
 
 
 def toadstool(x=0, y=0, size=1.0, color=BERRY):
@@ -73,8 +95,10 @@ def toadstool(x=0, y=0, size=1.0, color=BERRY):
 
 
 def reeds(x=0, y=0):
-    stalks = [[tube(f"M{dx / 2} 0 L{dx} {-h}", LEAF, 3, 2), box(dx - 7, -h - 26, 14, 38, BARK, 7, line=3)]
-              for dx, h in ((-22, 66), (2, 92), (24, 58))]
+    stalks = [
+        [tube(f"M{dx / 2} 0 L{dx} {-h}", LEAF, 3, 2), box(dx - 7, -h - 26, 14, 38, BARK, 7, line=3)]
+        for dx, h in ((-22, 66), (2, 92), (24, 58))
+    ]
     return place([stalks, tuft(0, 2)], x, y)
 
 
@@ -87,17 +111,37 @@ def thicket(kind: int):
     """An overgrown corner, in one of three looks."""
     brambles = foliage([(-70, -50, 46), (-14, -84, 56), (54, -56, 48), (0, -40, 40)], WEED)
     runners = stroke("M-30 -128 C-44 -176 4 -184 2 -158 M74 -88 C104 -132 136 -104 116 -90", dark(WEED, 0.35), 5)
-    berries = [circle(x, y, 7, mix(BERRY, LILAC, 0.5), line=2) for x, y in ((-66, -60), (-54, -50), (20, -96), (58, -60))]
-    planks = [place(box(-13, -130, 26, 130, mix(WOOD, STONE, 0.6), 4), x, 0, turn=turn) for x, turn in ((48, 24), (92, -12))]
-    clutter = [[stump(72, 6), toadstool(22, 14, 0.7)], [planks, rock(-60, 12, 0.7)], [rock(66, 10), rock(10, 16, 0.5)]][kind % 3]
+    berries = [
+        circle(x, y, 7, mix(BERRY, LILAC, 0.5), line=2) for x, y in ((-66, -60), (-54, -50), (20, -96), (58, -60))
+    ]
+    planks = [
+        place(box(-13, -130, 26, 130, mix(WOOD, STONE, 0.6), 4), x, 0, turn=turn) for x, turn in ((48, 24), (92, -12))
+    ]
+    clutter = [[stump(72, 6), toadstool(22, 14, 0.7)], [planks, rock(-60, 12, 0.7)], [rock(66, 10), rock(10, 16, 0.5)]][
+        kind % 3
+    ]
     grass = [tuft(x, y, size, mix(WEED, SAND, 0.3)) for x, y, size in ((-116, 2, 1.3), (-28, 16, 0.9), (124, 8, 1.1))]
     return [shadow(0, 4, 146, 24), runners, brambles, berries, clutter, grass]
 
 
 def building_site():
-    earth = blob([(-170, -40), (-90, -110), (100, -112), (172, -44), (110, 26), (-110, 26)], light(SOIL, 0.45), line=0)
+    earth = blob(
+        [(-170, -40), (-90, -110), (100, -112), (172, -44), (110, 26), (-110, 26)], mix(WOOD, SAND, 0.45), line=0
+    )
     pegs = [(-96, -74), (96, -74), (112, -4), (-112, -4)]
     twine = stroke("M-96 -102 Q0 -90 96 -102 L112 -32 Q0 -18 -112 -32 Z", CREAM, 4)
     flag = path("M-96 -116 L-58 -106 L-96 -94 Z", BLUSH, line=3)
-    spade = place([tube("M0 -30 V-104 M-12 -106 H12", WOOD, 7, 3), path("M-17 -36 H17 V-8 Q0 12 -17 -8 Z", STONE)], 24, -44, turn=12)
-    return [earth, twine, flag, [box(x - 6, y - 42, 12, 44, WOOD, 4, line=3) for x, y in pegs], spade, rock(-40, -40, 0.3)]
+    spade = place(
+        [tube("M0 -30 V-104 M-12 -106 H12", WOOD, 7, 3), path("M-17 -36 H17 V-8 Q0 12 -17 -8 Z", STONE)],
+        24,
+        -44,
+        turn=12,
+    )
+    return [
+        earth,
+        twine,
+        flag,
+        [box(x - 6, y - 42, 12, 44, WOOD, 4, line=3) for x, y in pegs],
+        spade,
+        rock(-40, -40, 0.3),
+    ]
