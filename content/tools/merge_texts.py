@@ -9,7 +9,12 @@ from pathlib import Path
 
 from output import CONTENT, mirror
 
-LANGUAGES = ("ja", "en", "ko", "zh-TW")
+LANGUAGES = {
+    "ja": "text_resource_ja_jp",
+    "en": "text_resource",
+    "ko": "text_resource_ko_kr",
+    "zh-TW": "text_resource_zh_tw",
+}
 
 
 def merged() -> dict[str, dict[str, str]]:
@@ -25,8 +30,8 @@ def merged() -> dict[str, dict[str, str]]:
 if __name__ == "__main__":
     texts = merged()
     tables = {
-        f"{language}.json": json.dumps({key: texts[key][language] for key in texts}, ensure_ascii=False, indent=0)
-        for language in LANGUAGES
+        f"{name}.json": json.dumps({key: texts[key][language] for key in texts}, ensure_ascii=False, indent=0)
+        for language, name in LANGUAGES.items()
     }
     for group in ("builtin", "served"):
         mirror(Path(sys.argv[1]) / group / "text", tables)

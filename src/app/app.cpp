@@ -1,9 +1,13 @@
 #include "app/app.h"
 
+#include "app/ui_wiring.h"
 #include "base/not_built_yet.h"
 
 namespace velmora {
 
-void StartApp() { NotBuiltYet("SplashScript", TellPlayer::No); }
+void StartApp() {
+  StartInterface();
+  NotBuiltYet("SplashScript", TellPlayer::No);
+}
 
 }  // namespace velmora

@@ -1,11 +1,9 @@
 #include "master/language.h"
 
-#include <atomic>
-
 namespace velmora {
 namespace {
 
-std::atomic<InAppLanguage> currentLanguage = InAppLanguage::None;
+LanguageSource languageSource;
 
 TextLookup& InstalledLookup() {
   static TextLookup lookup;
@@ -14,9 +12,9 @@ TextLookup& InstalledLookup() {
 
 }  // namespace
 
-InAppLanguage CurrentLanguage() { return currentLanguage; }
+InAppLanguage CurrentLanguage() { return languageSource ? languageSource() : InAppLanguage::None; }
 
-void SetCurrentLanguage(InAppLanguage language) { currentLanguage = language; }
+void SetLanguageSource(LanguageSource source) { languageSource = std::move(source); }
 
 void SetTextLookup(TextLookup lookup) { InstalledLookup() = std::move(lookup); }
 

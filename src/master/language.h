@@ -1,4 +1,4 @@
-// The language in which master data is read. The app's locale layer keeps it up to date.
+// The language in which master data is read. The app's locale layer answers for it, on the main thread.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,11 @@ namespace velmora {
 
 // None, which reads the base columns, until it is set.
 InAppLanguage CurrentLanguage();
-void SetCurrentLanguage(InAppLanguage language);
+using LanguageSource = std::function<InAppLanguage()>;
+void SetLanguageSource(LanguageSource source);
+inline void SetCurrentLanguage(InAppLanguage language) {
+  SetLanguageSource([language] { return language; });
+}
 
 // The text table lies above this layer, so the display names of enumerations reach it through a hook. Set it before
 // other threads run; until then a key stands for its own text.

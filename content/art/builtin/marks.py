@@ -1,12 +1,23 @@
 """Small coloured marks that stand beside a text or on the corner of something."""
 
-from studio.icons import IconSet
+from studio import gallery, shapes
+from studio.icons import SIZE, IconSet
 from studio.palette import *
-from studio import shapes
 from studio.shapes import around, box, circle, cloud, ellipse, leaf, path, place, polygon, shine, stroke, tube
 
 icon = IconSet()
-draw = icon.draw
+
+# In the order of GardenColorType.
+GARDEN_COLORS = [
+    CORAL, BERRY, LEAF, "#3f5a9e", GOLD, ORANGE, PLUM, BLUE, "#3d7a50", BUTTER, PEACH, WOOD, BARK, "#a8384a", "#b9d850",
+    MINT, TEAL, WATER, "#8497d2", SKY, BLUSH, "#f78fbb", LILAC, "#63418a", "#4b4650",
+]
+
+
+def draw():
+    icon.draw()
+    for number, color in enumerate(GARDEN_COLORS):
+        gallery.picture(f"Icon/garden_heart_{number}", SIZE, SIZE, shapes.heart(64, 66, 54, color), shine(36, 44, 12, 7))
 
 
 @icon

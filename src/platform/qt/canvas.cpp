@@ -27,6 +27,8 @@ void Canvas::SetTextSource(std::function<std::string(std::string_view)> source) 
 
 void Canvas::SetFontFamily(std::string_view family) { TemplateTexts::Instance().setProperty("font", ToQt(family)); }
 
+void Canvas::SetMinimumTextSize(int size) { TemplateTexts::Instance().setProperty("minimumSize", size); }
+
 std::vector<std::string> Canvas::TemplateNames() {
   std::vector<std::string> names;
   for (const std::string& file : ListFiles(Platform::ContentFolder() + "/templates")) {

@@ -19,16 +19,19 @@ namespace velmora {
 class TemplateTexts : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString font MEMBER font NOTIFY fontChanged)
+  Q_PROPERTY(int minimumSize MEMBER minimumSize NOTIFY minimumSizeChanged)
 
  public:
   static TemplateTexts& Instance();
   Q_INVOKABLE QString get(const QString& key) const;
 
   QString font = "Noto Sans";
+  int minimumSize = 24;
   std::function<std::string(std::string_view)> source;
 
  signals:
   void fontChanged();
+  void minimumSizeChanged();
 };
 
 class Stage : public QQuickWindow {

@@ -17,6 +17,8 @@ Widget Layer(std::string_view name, int order);
 void SetTextSource(std::function<std::string(std::string_view key)> source);
 // What `Texts.font` answers: the family that draws the current language.
 void SetFontFamily(std::string_view family);
+// What `Texts.minimumSize` answers: how far a text may shrink to fit its box.
+void SetMinimumTextSize(int size);
 
 std::vector<std::string> TemplateNames();
 // Compiles a template ahead of its first use.

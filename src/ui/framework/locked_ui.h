@@ -29,7 +29,7 @@ class LockableUIByValue : public WidgetScript {
   void SetIsLocked(bool isLocked) { _isLocked = isLocked; }
 
  private:
-  bool IsItsEventOver() const;
+  bool IsItsEventClosed() const;
 
   Widget _lockImage;
   LockType _lockType;

@@ -1,7 +1,9 @@
 #include "ui/framework/ui_script.h"
 
 #include "base/observable_ops.h"
+#include "ui/framework/font_manager.h"
 #include "ui/framework/layers.h"
+#include "util/locale/language_util.h"
 
 namespace velmora {
 namespace {
@@ -37,17 +39,17 @@ Observable<int> UIScript::SelectedValues(std::span<const Toggle> tabs) {
 
 std::span<const ViewType> ViewTypes() { return Registry(); }
 
-bool detail::RegisterViewType(ViewType type) {
-  Registry().push_back(type);
-  return true;
-}
+ViewType RegisterViewType(ViewType type) { return Registry().emplace_back(type); }
 
-detail::UnboundWidget::UnboundWidget(std::string_view templateName, const Widget& parent)
-    : Widget(Instantiate(templateName, parent ? parent : UIManager::WindowParent())),
-      _uncaughtExceptions(std::uncaught_exceptions()) {}
-
-detail::UnboundWidget::~UnboundWidget() {
-  if (std::uncaught_exceptions() > _uncaughtExceptions) Destroy();
+std::shared_ptr<WidgetScript> UIManager::CreateContent(const ViewType& type, const Widget& parent) {
+  FontManager::UseFontOf(LanguageUtil::GetInAppLanguage());
+  const Widget widget = Widget::Instantiate(type.templateName, parent ? parent : WindowParent());
+  try {
+    return type.attach(widget);
+  } catch (...) {
+    widget.Destroy();
+    throw;
+  }
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/scheduler.h"
 #include "platform/ui/controls.h"
 #include "util/extensions/button_extension.h"
 #include "util/extensions/toggle_extension.h"
@@ -44,42 +45,36 @@ class UIScript : public WidgetScript {
   std::shared_ptr<Lifetime> _bindings;
 };
 
-// A script and its template. Every script that is made through CreateContent is listed, so that a test can bind it.
+// A script and its template.
 struct ViewType {
   std::string_view templateName;
-  void (*attach)(const Widget& widget);
+  std::shared_ptr<WidgetScript> (*attach)(const Widget& widget);
 };
 
+// Every type that the app uses lists itself at start-up, so that one test can bind them all.
 std::span<const ViewType> ViewTypes();
-
-namespace detail {
-
-bool RegisterViewType(ViewType type);
+ViewType RegisterViewType(ViewType type);
 
 template <class Script>
-inline const bool kIsRegistered =
-    RegisterViewType({Script::kTemplate, [](const Widget& widget) { widget.Add<Script>(); }});
-
-// A widget that is destroyed again unless its script could be bound.
-class UnboundWidget : public Widget {
- public:
-  UnboundWidget(std::string_view templateName, const Widget& parent);
-  ~UnboundWidget();
-
- private:
-  int _uncaughtExceptions;
-};
-
-}  // namespace detail
+inline const ViewType kViewTypeOf = RegisterViewType(
+    {Script::kTemplate, [](const Widget& widget) -> std::shared_ptr<WidgetScript> { return widget.Add<Script>(); }});
 
 namespace UIManager {
 
-// Instantiates `Script::kTemplate` under `parent`, or among the windows when there is none.
+// Instantiates the template under `parent`, or among the windows when there is none, and binds its script.
+std::shared_ptr<WidgetScript> CreateContent(const ViewType& type, const Widget& parent);
+
 template <class Script>
 std::shared_ptr<Script> CreateContent(const Widget& parent = {}) {
-  static_cast<void>(detail::kIsRegistered<Script>);
-  const detail::UnboundWidget widget(Script::kTemplate, parent);
-  return widget.Add<Script>();
+  return std::static_pointer_cast<Script>(CreateContent(kViewTypeOf<Script>, parent));
+}
+
+// The same in the next frame, unless `parent` is gone by then or `isContinuable` says no.
+template <class Script>
+Observable<std::shared_ptr<Script>> CreateContentAsync(Widget parent, std::function<bool()> isContinuable = {}) {
+  return NextFrame().Where([=] { return parent && (!isContinuable || isContinuable()); }).Select([parent] {
+    return CreateContent<Script>(parent);
+  });
 }
 
 }  // namespace UIManager

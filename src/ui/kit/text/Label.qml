@@ -14,7 +14,7 @@ Text {
     color: Theme.ink
     font { family: Texts.font; pixelSize: size; bold: bold }
     fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: Math.min(Theme.tinyText, size)
+    minimumPixelSize: Math.min(Texts.minimumSize, size)
     elide: Text.ElideRight
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter

@@ -1,0 +1,35 @@
+#include "ui/covers/dummy_canvas.h"
+
+#include "base/not_built_yet.h"
+#include "core/other_users.h"
+#include "platform/tween/tween.h"
+#include "ui/framework/garden_heart.h"
+#include "util/locale/text.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kBackgroundFadeTime = 1;
+
+}  // namespace
+
+Observable<Unit> FadingDummyCanvas::PlayFadeInAnimationObservable() {
+  return Tween::Fade(widget(), 1, kBackgroundFadeTime).Finished();
+}
+
+Observable<Unit> FadingDummyCanvas::PlayFadeOutAnimationObservable() {
+  return Tween::Fade(widget(), 0, kBackgroundFadeTime).Finished();
+}
+
+void DummyGardenCanvas::SetHeartColor(GardenColorType color) { _heartImage.SetPicture(GardenHeartAddress(color)); }
+
+void DummyGardenCanvas::SetThumbnailIcon(int64_t) { NotBuiltYet("ThumbnailIconButton", TellPlayer::No); }
+
+void DummyGardenCanvas::SetNameText(int64_t shareUserId) {
+  ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, shareUserId)
+      .Subscribe([nameText = _nameText](const std::optional<UserDataInfo>& partner) {
+        if (partner && partner->userDetail) nameText.SetText(Text("[GARDEN_NAME]", partner->userDetail->name));
+      });
+}
+
+}  // namespace velmora

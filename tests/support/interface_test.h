@@ -1,0 +1,32 @@
+// The fixture for tests of views: the interface framework, in English, on the shipped master data, with no server.
+#pragma once
+
+#include "app/ui_wiring.h"
+#include "core/application_context.h"
+#include "platform/device/device_info.h"
+#include "tests/driver/ui_test.h"
+#include "tests/support/shipped_master.h"
+#include "util/locale/language_util.h"
+
+namespace velmora {
+
+class InterfaceTest : public UiTest {
+ protected:
+  InterfaceTest() {
+    Device::Traits().edition = AppEdition::Foreign;
+    ApplicationContext::ClearUserData();
+    LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
+    UseShippedMaster();
+    StartInterface();
+  }
+
+  // Subscribes, and gives the list to which the stream's values are added.
+  template <class T>
+  static std::shared_ptr<std::vector<T>> Record(const Observable<T>& stream) {
+    auto values = std::make_shared<std::vector<T>>();
+    stream.Subscribe([values](const T& value) { values->push_back(value); });
+    return values;
+  }
+};
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+// Holds the text sources against each other and against the code and templates that use them.
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "base/files.h"
+#include "base/json.h"
+
+namespace velmora {
+namespace {
+
+using Wordings = std::map<std::string, std::string>;
+
+const std::string kTexts = VELMORA_SOURCE_FOLDER "/content/text/";
+const std::string kCode = VELMORA_SOURCE_FOLDER "/src/";
+
+// Every "[KEY]" in quotes, repeats included.
+std::vector<std::string> QuotedKeys(std::string_view source) {
+  std::vector<std::string> keys;
+  for (size_t at = source.find("\"["); at != source.npos; at = source.find("\"[", at + 1)) {
+    const size_t end = source.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", at + 2);
+    if (end > at + 2 && end != source.npos && source.substr(end, 2) == "]\"") {
+      keys.emplace_back(source.substr(at + 1, end - at));
+    }
+  }
+  return keys;
+}
+
+std::string WithoutComments(const std::string& source) {
+  static const std::regex comment(R"((^|\s)// .*)");
+  return std::regex_replace(source, comment, "");
+}
+
+std::set<std::string> Placeholders(const std::string& wording) {
+  static const std::regex placeholder(R"(\{(\w+)[^}]*\})");
+  return {std::sregex_token_iterator(wording.begin(), wording.end(), placeholder, 1), {}};
+}
+
+std::map<std::string, Wordings> AllTexts() {
+  std::map<std::string, Wordings> texts;
+  for (const std::string& file : ListFiles(kTexts)) {
+    texts.merge(FromJson<std::map<std::string, Wordings>>(ReadFile(kTexts + file)));
+  }
+  return texts;
+}
+
+TEST(TextKeys, EveryKeyInUseIsDefined) {
+  const auto texts = AllTexts();
+  for (const std::string& file : ListFiles(kCode)) {
+    const std::string source = ReadFile(kCode + file);
+    if (std::ranges::all_of(QuotedKeys(source), [&](const auto& key) { return texts.contains(key); })) continue;
+    for (const std::string& key : QuotedKeys(WithoutComments(source))) {
+      EXPECT_TRUE(texts.contains(key) || key == "[LANGUAGE_FOLDER_NAME]") << key << " in " << file;
+    }
+  }
+}
+
+TEST(TextKeys, NoKeyIsDefinedTwice) {
+  std::map<std::string, std::string> homes;
+  for (const std::string& file : ListFiles(kTexts)) {
+    for (const std::string& key : QuotedKeys(ReadFile(kTexts + file))) {
+      EXPECT_TRUE(homes.emplace(key, file).second) << key << " in " << homes[key] << " and " << file;
+    }
+  }
+}
+
+TEST(TextKeys, EveryLanguageHasAWordingWithTheSameArguments) {
+  for (auto& [key, wordings] : AllTexts()) {
+    for (const char* language : {"ja", "en", "ko", "zh-TW"}) {
+      EXPECT_NE(wordings[language], "") << key << " in " << language;
+      EXPECT_EQ(Placeholders(wordings[language]), Placeholders(wordings["en"])) << key << " in " << language;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
