@@ -84,6 +84,8 @@ void Database::SaveFile(std::string_view path, std::string_view content) {
   Run("REPLACE INTO files VALUES (?, CAST(? AS BLOB))", {path, content});
 }
 
+void Database::RemoveFile(std::string_view path) { Run("DELETE FROM files WHERE path = ?", {path}); }
+
 std::optional<std::string> Database::LoadFile(std::string_view path) {
   std::optional<std::string> content;
   Run("SELECT content FROM files WHERE path = ?", {path}, [&](Result row) { content = row.Data(0); });

@@ -43,6 +43,7 @@ class Database {
   int64_t AddToCounter(std::string_view name, int64_t amount);
 
   void SaveFile(std::string_view path, std::string_view content);
+  void RemoveFile(std::string_view path);
   std::optional<std::string> LoadFile(std::string_view path);
 
  private:

@@ -69,6 +69,11 @@ std::string_view StepName(int64_t index, std::string_view least, std::string_vie
 std::string_view SizeName(int64_t index) { return StepName(index, "Small", "Medium", "Large"); }
 std::string_view HeightName(int64_t index) { return StepName(index, "Low", "Middle", "High"); }
 
+// Also true of a file that cannot be read as a picture.
+bool IsInCatalogue(const std::string& address) {
+  return Pictures::Exists(address) || Pictures::Locate(address, ".svg") || Pictures::Locate(address, ".png");
+}
+
 const AvatarEquipmentMB* TryGetAvatarPart(int64_t id, Type type) {
   const auto& table = GetMasterOf<AvatarEquipmentMB>();
   const AvatarEquipmentMB* row = table.Get(id);
@@ -185,9 +190,9 @@ class Assembly {
     for (const std::string_view region : regions) {
       std::erase_if(attachments, [&](const AttachmentInfo& attachment) { return attachment.regionName == region; });
       std::string address = Format("{0}/{1}/{2}", AvatarRegions::kRootPath, partAddress, region);
-      if (partAddress.empty() || !Pictures::Exists(address)) {
+      if (partAddress.empty() || !IsInCatalogue(address)) {
         address = kAvatarPlaceholderAddress;
-      } else if (Pictures::SizeOf(address) == Vec2{}) {
+      } else if (!Pictures::Exists(address)) {
         Log("failed load avatarPartsSprite");
         isLoaded = false;
         continue;

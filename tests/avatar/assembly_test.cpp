@@ -111,7 +111,6 @@ TEST_F(AvatarAssembly, ABrokenPictureGivesTheWholePartUpForTheDefault) {
   const TemporaryFolder damaged;
   WriteFileAtomically(damaged.path() + "/Avatar/AvatarEquipments/Tops/2003/White/Common/Tops_Waist.png", "torn");
   Pictures::AddFolder(damaged.path());
-  AllowError("Tops_Waist");
 
   UserAvatarInfo outfit = Wearing({2003});
   outfit.topsColorListIndex = 1;

@@ -146,13 +146,13 @@ class Rig:
 
     def save(self) -> None:
         slots = self._slots.items()
-        gallery.data(self.address, {
-            **self._settings,
-            "bones": [self._bone_data(name) for name in self._bones],
-            "slots": [{"name": name, "bone": self.bone_index(bone), "attachment": shown} for name, (bone, shown) in slots],
-            "skins": [{"name": name, "regions": regions} for name, regions in self._skins.items()],
-            "animations": [
-                {"name": each.name, "duration": each.duration, "timelines": list(each.timelines.values())}
-                for each in self._animations
-            ],
-        })
+        gallery.data(
+            self.address, {
+                **self._settings,
+                "bones": [self._bone_data(name) for name in self._bones],
+                "slots": [{"name": name, "bone": self.bone_index(bone), "attachment": shown}
+                          for name, (bone, shown) in slots],
+                "skins": [{"name": name, "regions": regions} for name, regions in self._skins.items()],
+                "animations": [{
+                    "name": each.name, "duration": each.duration, "timelines": list(each.timelines.values())}
+                               for each in self._animations], })

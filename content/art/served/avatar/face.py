@@ -66,7 +66,8 @@ def eyes(eye_id: int, color: str, size: str) -> dict:
         ellipse(0, 0, width * 0.48, drop * 0.46, LASH, line=0),
         eye.has_white and stroke(eye.lid(), LASH, 6.5),
     ]
-    glint = (sparkle if eye.is_starry else circle)(-width * 0.36, -eye.rise * 0.32, width * (0.62 if eye.is_starry else 0.36), WHITE, line=0)
+    glint = (sparkle if eye.is_starry else circle)(-width * 0.36, -eye.rise * 0.32,
+                                                   width * (0.62 if eye.is_starry else 0.36), WHITE, line=0)
     glints = [glint, circle(width * 0.38, drop * 0.5, width * 0.17, WHITE, line=0)]
     return {"Eye_Head": [_both_eyes(ball, EYE_SIZES[size]), _both_eyes(glints, EYE_SIZES[size], mirror=False)]}
 
@@ -122,7 +123,7 @@ def chin_shade(height: str) -> dict:
 def beard(beard_id: int, color: str, contour: int) -> dict:
     moustache = mirrored(shape("M0 57 Q18 47 30 59 Q37 65 44 58 Q40 75 20 71 Q6 69 0 62 Z", color, line=3.5))
     chin = 118 if contour == 15002 else 113
-    goatee = shape(f"M-28 {chin - 12} Q-8 {chin - 19} 12 {chin - 12} Q12 {chin + 12} -8 {chin + 19} Q-28 {chin + 12} -28 {chin - 12} Z", color, line=4)
+    goatee = place(shape("M-20 -12 Q0 -19 20 -12 Q20 12 0 19 Q-20 12 -20 -12 Z", color, line=4), -8, chin)
     full = shape("M-129 20 C-136 100 -70 138 -6 138 C60 138 136 100 129 20 Q112 30 100 62 Q70 92 34 84 Q20 102 -8 102 "
                  "Q-36 102 -50 84 Q-82 90 -104 62 Q-114 30 -129 20 Z", color)
     shapes = {22001: on_face(moustache), 22002: on_head(goatee), 22003: [on_head(full), on_face(moustache)]}
@@ -139,7 +140,8 @@ def _blush(opacity: float) -> str:
 
 _feature(12001, "Nose_Head", ellipse(-2, 50, 5, 3.5, SHADE, line=0, opacity=0.75))
 _feature(12002, "Nose_Head", stroke("M-1 36 L-7 50 Q-5 54 1 53", SHADE, 3.5, 0.85))
-_feature(12003, "Nose_Head", ellipse(-2, 47, 11, 8, "#f59a86", line=0, opacity=0.5), stroke("M-10 52 Q-2 58 6 52", SHADE, 3, 0.8))
+_feature(12003, "Nose_Head", ellipse(-2, 47, 11, 8, "#f59a86", line=0, opacity=0.5),
+         stroke("M-10 52 Q-2 58 6 52", SHADE, 3, 0.8))
 _feature(9001, "Cheek_Head", _blush(0.2))
 _feature(9002, "Cheek_Head", _blush(0.2), mirrored([stroke(f"M{x} 66 l5 -12", BERRY, 3, 0.7) for x in (66, 77, 88)]))
 _feature(9003, "Cheek_Head", _blush(0.1), mirrored(heart(80, 62, 12, "#ff6f88", line=0, opacity=0.8)))

@@ -15,14 +15,34 @@ SKIN, HAIR = "#ffe3cc", "#a9714b"
 
 # The middle and the width of the square that an icon shows of the figure.
 VIEWS = {
-    "Hair": (0, -470, 470), "Tops": (0, -290, 230), "Bottoms": (0, -140, 270), "Shoes": (0, -36, 150),
-    "Socks": (0, -90, 200), "BackAccesory": (0, -280, 440), "HeadAccessory": (0, -545, 430),
-    "NeckAccessory": (0, -338, 90), "Glasses": (-8, -470, 270), "Ear": (0, HEAD_Y, 400),
-    "EarItem": (0, HEAD_Y + 10, 350), "LeftHandItem": (100, -160, 170),
-    2006: (0, -236, 290), 2009: (0, -200, 360), 2011: (0, -190, 380), 2012: (0, -204, 360), 2013: (0, -234, 300),
-    3002: (0, -184, 220), 3003: (0, -196, 170), 3005: (0, -192, 200), 16001: (0, -32, 140), 16002: (0, -54, 150),
-    6001: (0, -296, 260), 6004: (0, -236, 330), 8001: (0, -324, 140), 16003: (0, -130, 280), 19002: (116, -254, 190), 19004: (126, -266, 200),
-}
+    "Hair": (0, -470, 470),
+    "Tops": (0, -290, 230),
+    "Bottoms": (0, -140, 270),
+    "Shoes": (0, -36, 150),
+    "Socks": (0, -90, 200),
+    "BackAccesory": (0, -280, 440),
+    "HeadAccessory": (0, -545, 430),
+    "NeckAccessory": (0, -338, 90),
+    "Glasses": (-8, -470, 270),
+    "Ear": (0, HEAD_Y, 400),
+    "EarItem": (0, HEAD_Y + 10, 350),
+    "LeftHandItem": (100, -160, 170),
+    2006: (0, -236, 290),
+    2009: (0, -200, 360),
+    2011: (0, -190, 380),
+    2012: (0, -204, 360),
+    2013: (0, -234, 300),
+    3002: (0, -184, 220),
+    3003: (0, -196, 170),
+    3005: (0, -192, 200),
+    16001: (0, -32, 140),
+    16002: (0, -54, 150),
+    6001: (0, -296, 260),
+    6004: (0, -236, 330),
+    8001: (0, -324, 140),
+    16003: (0, -130, 280),
+    19002: (116, -254, 190),
+    19004: (126, -266, 200), }
 FACE_VIEW = (0, HEAD_Y + 6, 290)
 ON_A_HEAD = {"Hair", "HeadAccessory", "EarItem", "Ear"}
 ON_A_FACE = {"MakeUp", "Eye", "Eyebrow", "Nose", "Mouth", "Freckles", "Beard"}
@@ -54,7 +74,9 @@ def item_icon(kind: str, item_id: int, color: str) -> None:
     regions |= _regions(kind, item_id, color)
     if kind in ("Nose", "Mouth"):
         centre_y = HEAD_Y + (47 if kind == "Nose" else 74)
-        regions = {name: shapes if name == "Head" else place(place(shapes, 8, -centre_y), 0, HEAD_Y + 24, 3) for name, shapes in regions.items()}
+        regions = {
+            name: shapes if name == "Head" else place(place(shapes, 8, -centre_y), 0, HEAD_Y + 24, 3)
+            for name, shapes in regions.items()}
     if kind == "Gloves":
         regions = {name: place(shapes, 48 if "Right" in name else -48) for name, shapes in regions.items()}
         view = (0, -224, 150)
@@ -66,7 +88,8 @@ def item_icon(kind: str, item_id: int, color: str) -> None:
 def background_icon(item_id: int, scene) -> None:
     scale = SIZE / backgrounds.HEIGHT
     frame = box(0, 0, backgrounds.WIDTH, backgrounds.HEIGHT, "none", 0, line=30, edge=WOOD)
-    gallery.picture(f"IconImage/Avatar/{item_id}", round(backgrounds.WIDTH * scale), SIZE, place([scene, frame], scale=scale))
+    gallery.picture(f"IconImage/Avatar/{item_id}", round(backgrounds.WIDTH * scale), SIZE,
+                    place([scene, frame], scale=scale))
 
 
 def _model() -> dict:
@@ -88,11 +111,22 @@ def action_icon(rig: Rig, action_id: int, animation: str) -> None:
 
 
 def brand_icons() -> None:
-    clover = [tube("M0 0 Q4 30 22 52", LEAF, 6, 3), [place(heart(0, -25, 27, LEAF), turn=turn) for turn in range(45, 360, 90)]]
-    berry = [path("M0 54 Q-58 4 -38 -26 Q0 -46 38 -26 Q58 4 0 54 Z", BERRY), mirrored(leaf(0, -32, 34, 66, LEAF)),
-             [circle(x, y, 3.5, BUTTER, line=0) for x, y in ((-20, -6), (0, -10), (20, -6), (-10, 14), (10, 14), (0, 32))]]
-    boat = [path("M-52 24 H52 L34 48 H-34 Z", BLUE), path("M4 16 V-56 Q40 -26 44 16 Z", WHITE), path("M-6 16 V-36 L-40 16 Z", BERRY)]
+    clover = [
+        tube("M0 0 Q4 30 22 52", LEAF, 6, 3),
+        [place(heart(0, -25, 27, LEAF), turn=turn) for turn in range(45, 360, 90)]]
+    berry = [
+        path("M0 54 Q-58 4 -38 -26 Q0 -46 38 -26 Q58 4 0 54 Z", BERRY),
+        mirrored(leaf(0, -32, 34, 66, LEAF)),
+        [circle(x, y, 3.5, BUTTER, line=0) for x, y in ((-20, -6), (0, -10), (20, -6), (-10, 14), (10, 14), (0, 32))]]
+    boat = [
+        path("M-52 24 H52 L34 48 H-34 Z", BLUE),
+        path("M4 16 V-56 Q40 -26 44 16 Z", WHITE),
+        path("M-6 16 V-36 L-40 16 Z", BERRY)]
     moon = [path("M0 -50 A50 50 0 1 0 48 22 A44 44 0 0 1 0 -50 Z", BUTTER), sparkle(30, -22, 18, GOLD)]
-    tag = [path("M-44 -14 L-20 -36 H44 V36 H-20 L-44 14 Z", SAND), circle(-22, 0, 7, CREAM), stroke("M0 -12 H28 M0 12 H28", WOOD, 5)]
-    for brand_id, (ground, mark) in enumerate(((CREAM, tag), (MINT, clover), (BLUSH, berry), (SKY, boat), (NIGHT, moon)), 1):
+    tag = [
+        path("M-44 -14 L-20 -36 H44 V36 H-20 L-44 14 Z", SAND),
+        circle(-22, 0, 7, CREAM),
+        stroke("M0 -12 H28 M0 12 H28", WOOD, 5)]
+    for brand_id, (ground, mark) in enumerate(
+        ((CREAM, tag), (MINT, clover), (BLUSH, berry), (SKY, boat), (NIGHT, moon)), 1):
         _icon(f"Brand/{brand_id}", (0, 0, 170), circle(0, 0, 80, ground, line=5), mark)

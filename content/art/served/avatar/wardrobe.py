@@ -48,7 +48,8 @@ def _variants(kind: str, item_id: int, colors: dict):
             yield from ((f"Beard/{tail}/{contour}", face.beard(item_id, code, contour)) for contour in face.JAWS)
         else:
             for region, shapes in ITEMS[item_id](code).items():
-                yield f"{'Bottoms' if region.startswith('Bottoms') else FOLDERS.get(kind, kind)}/{tail}", {region: shapes}
+                yield f"{'Bottoms' if region.startswith('Bottoms') else FOLDERS.get(kind, kind)}/{tail}", {
+                    region: shapes}
 
 
 def _draw_background(item_id: int) -> None:
@@ -77,7 +78,9 @@ def draw() -> None:
             framed(f"{ROOT}/{folder}/{region}", frame_of(region), shapes)
     gallery.picture(f"{ROOT}/Dummy/DummyItem", 1, 1)
 
-    rig = animations.skeleton({region: f"{ROOT}/{folder}/{region}" for folder in DEFAULT_FOLDERS for region in folders[folder]})
+    rig = animations.skeleton({
+        region: f"{ROOT}/{folder}/{region}"
+        for folder in DEFAULT_FOLDERS for region in folders[folder]})
     rig.save()
     for row in rows("action"):
         icons.action_icon(rig, row["id"], row["animationName"])
