@@ -112,8 +112,7 @@ Observable<Outcome> OfferToReconnect(const Failure& failure) {
   return Ask({.title = Text("[API_ERROR_CODE]", failure.Info().apiCode),
               .content = Text("[SYSTEM_ERROR_CONTENT_2]"),
               .yesText = Text("[RECONNECTION]"),
-              .noText = Text("[RETURN_TO_TITLE]"),
-              .isOverOtherDialogs = true},
+              .noText = Text("[RETURN_TO_TITLE]")},
              Outcome::Retry, Outcome::Restart);
 }
 

@@ -19,7 +19,6 @@ struct ApiQuestion {
   // Empty for the usual yes and no.
   std::string yesText;
   std::string noText;
-  bool isOverOtherDialogs = false;
 };
 
 struct ApiHooks {

@@ -63,6 +63,10 @@ AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address) {
 }
 
 void Open(const std::shared_ptr<Connection>& connection, const MQRequestQueueApiResponse& queue) {
+  if (queue.port == 0) {
+    Log("MQConnection is not established: the server has no broker");
+    return connection->attempt.Complete();
+  }
   const AmqpConfig config{.hostName = queue.hostName,
                           .port = queue.port,
                           .userName = ServerConfig::Current().mqClientUser,

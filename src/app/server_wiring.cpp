@@ -1,0 +1,122 @@
+#include "app/server_wiring.h"
+
+#include "base/not_built_yet.h"
+#include "core/error_reports.h"
+#include "core/velmora_logger.h"
+#include "platform/app.h"
+#include "server/api/certificate_pinning.h"
+#include "server/api/connection.h"
+#include "server/api/hooks.h"
+#include "server/realtime/mq_connection_manager.h"
+#include "server/records/qen_env.h"
+#include "ui/currency_bar/property_manager.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/layers.h"
+#include "ui/framework/overlays.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+Hold Both(Hold first, Hold second) {
+  return Hold([holds = std::make_shared<std::pair<Hold, Hold>>(std::move(first), std::move(second))] {});
+}
+
+Hold HideScreenShotPanels() {
+  static HoldCounter hidden([](bool isHidden) { UIManager::ShowAllScreenShotPanel(!isHidden); });
+  return hidden.Acquire();
+}
+
+Observable<bool> Ask(const ApiQuestion& question) {
+  CommonDialogRequest request;
+  request.type = CommonDialogInfo::DialogType::Confirm;
+  request.title = question.title;
+  request.content = question.content;
+  request.yesButtonText = question.yesText;
+  request.noButtonText = question.noText;
+  return CommonDialogFactory::Create(request).Select([](const CommonDialogResponse& answer) { return answer.IsYes(); });
+}
+
+void WireDialogs(ApiHooks& hooks) {
+  hooks.showLoadingView = [] {
+    NotBuiltYet("GardenManager::DisableInput", TellPlayer::No);
+    return UIManager::ShowLoadingView();
+  };
+  hooks.makeWayForDialog = [] { return Both(UIManager::LiftOverlays(), HideScreenShotPanels()); };
+  hooks.showNotice = [](const std::string& title, const std::string& content) {
+    return CommonDialogFactory::CreateWithTitleAndContent(title, content).AsUnit();
+  };
+  hooks.ask = Ask;
+  hooks.showLongText = [&hooks](const std::string& title, const std::string& text) {
+    NotBuiltYet("CommonLongSentenceDialogFactory", TellPlayer::No);
+    return hooks.showNotice(title, text);
+  };
+  hooks.showUpdateAnnouncement = [](const std::string&) {
+    NotBuiltYet("UpdateAnnouncementDialogFactory");
+    return Observable<bool>::Return(false);
+  };
+  hooks.returnToTitle = [] { NotBuiltYet("SceneLoader::ChangeScene"); };
+  hooks.showDebugUI = [](bool isDebugUser) { UIManager::ShowDebugUI(isDebugUser, isDebugUser); };
+}
+
+void WireNotices(ApiHooks& hooks) {
+  hooks.showGPToast = [](const auto&) { NotBuiltYet("NotificationManager::ShowGPToastIfNecessary", TellPlayer::No); };
+  hooks.showLevelUpToast = [](const auto&) {
+    NotBuiltYet("NotificationManager::ShowLevelUpToastIfNecessary", TellPlayer::No);
+  };
+  hooks.showQuestCompleteToast = [](const auto&) {
+    NotBuiltYet("NotificationManager::ShowQuestCompleteToast", TellPlayer::No);
+  };
+  hooks.executeNotification = [](const auto&) {
+    NotBuiltYet("NotificationManager::ExecuteNotificate", TellPlayer::No);
+  };
+  hooks.applyRushEventResults = [](const auto&) {
+    NotBuiltYet("RushEventUtil::ApplyQuestRushEventResult", TellPlayer::No);
+    return false;
+  };
+  hooks.restackDialogs = [] { NotBuiltYet("VelmoraStackableDialogManager::Restack", TellPlayer::No); };
+  hooks.refreshCalendarBadges = [] { NotBuiltYet("CalendarEventUtil::RefreshBadgePrefs", TellPlayer::No); };
+}
+
+void WireGarden(ApiHooks& hooks) {
+  hooks.syncCurrencyBar = [] { PropertyManager::Sync(); };
+  hooks.syncGarden = [] { NotBuiltYet("GardenManager::Sync", TellPlayer::No); };
+  hooks.activateBadge = [](const auto&) { NotBuiltYet("GardenManager::ActivateBadge", TellPlayer::No); };
+  hooks.refreshGarden = [] {
+    NotBuiltYet("GardenManager::RefreshObservable", TellPlayer::No);
+    return Observable<Unit>::Return();
+  };
+  hooks.showOwnGardenAsSelected = [] {
+    NotBuiltYet("GardenManager::RefreshPairButton", TellPlayer::No);
+    NotBuiltYet("GardenManager::PlayCurrentGardenPairButtonSelectedAnimation", TellPlayer::No);
+    NotBuiltYet("GardenManager::SetMyThumbanilFrameImage", TellPlayer::No);
+  };
+}
+
+std::vector<std::string> ChildNames(const Widget& parent) {
+  std::vector<std::string> names;
+  for (const Widget& child : parent.Children()) names.push_back(child.Name());
+  return names;
+}
+
+BuildInfo::ScreenState ScreenState() {
+  NotBuiltYet("SceneLoader::activateSceneType", TellPlayer::No);
+  return {.dialogs = ChildNames(UIManager::DialogParent()), .windows = ChildNames(UIManager::WindowParent())};
+}
+
+}  // namespace
+
+void WireServerConnection() {
+  DateUtil::SetDateTimeProvider(APIConnection::CurrentTime);
+  VelmoraLogger::Install();
+  AmazonRootCertificateVerifier::Register();
+  BuildInfo::SetScreenStateSource(ScreenState);
+  Platform::On(Platform::DeviceEvent::Quitting).Subscribe(MQConnectionManager::Close);
+
+  ApiHooks& hooks = APIConnection::Hooks();
+  WireDialogs(hooks);
+  WireNotices(hooks);
+  WireGarden(hooks);
+}
+
+}  // namespace velmora
