@@ -1,0 +1,140 @@
+#include "base/json.h"
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "base/strings.h"
+#include "core/application_context.h"
+#include "core/config_data.h"
+#include "core/error_reports.h"
+#include "core/ini_data.h"
+#include "core/other_users.h"
+#include "core/velmora_logger.h"
+#include "prefs/system.h"
+#include "server/api/login.h"
+#include "server/api/server_config.h"
+#include "tests/server/client_test.h"
+
+namespace velmora {
+namespace {
+
+using namespace ApplicationContext;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Core = ScriptedClientTest;
+
+UserDataInfo Seeds(const std::vector<int64_t>& ids, int num) {
+  UserDataInfo data;
+  for (const int64_t id : ids) {
+    UserSeedInfo& seed = data.userSeedList.emplace_back();
+    seed.id = id;
+    seed.num = num;
+  }
+  return data;
+}
+
+TEST(Context, MergesListsById) {
+  const struct {
+    std::vector<int64_t> held;
+    std::vector<int64_t> incoming;
+    std::string merged;
+  } cases[] = {
+      {{3, 5, 7}, {5, 9}, "3 5* 7 9*"},
+      {{8, 2}, {5}, "5* 8 2"},
+      {{8, 2}, {2}, "2* 8"},
+      {{0}, {0}, "0 0*"},
+      {{3}, {}, "3"},
+  };
+  for (const auto& [held, incoming, merged] : cases) {
+    ClearUserData();
+    SetUserData(Seeds(held, 0));
+    SetUserData(Seeds(incoming, 1));
+    std::vector<std::string> seeds;
+    for (const UserSeedInfo& seed : UserData().userSeedList) seeds.push_back(ToString(seed.id) + (seed.num ? "*" : ""));
+    EXPECT_EQ(Join(" ", seeds), merged);
+  }
+  EXPECT_TRUE(UserData().userDetail && !UserData().userFarmList.IsPresent());
+}
+
+TEST(Context, TheSimulatedGardenHasAUserOfItsOwn) {
+  SetUserData(
+      FromJson<UserDataInfo>(R"({"user": {"id": 1}, "userGardenList": [{"id": 4, "shareUserId": 2}, {"id": 6}]})"));
+  SetSimulationMode(true);
+  SetUserData(FromJson<UserDataInfo>(R"({"user": {"id": 2}})"));
+  EXPECT_EQ(std::pair(userId(), currentUserGardenId()), std::pair(2L, 0L));
+  SetSimulationMode(false);
+  EXPECT_EQ(std::pair(userId(), currentUserGardenId()), std::pair(1L, 6L));
+}
+
+TEST_F(Core, FetchesAnotherUserOnlyWhenTheCacheHoldsTooLittle) {
+  server.Expect("user/getUserDataCommon/", {R"({"status": 1, "result": {"userDataCommonList": [
+      {"user": {"id": 8}, "userDetail": {"name": "Mio"}, "userAvatar": {}, "userOptionSettings": {}}]}})"});
+  SetUserData(FromJson<UserDataInfo>(R"({"user": {"id": 7}, "userGardenList": [{"id": 4, "shareUserId": 8}]})"));
+  const auto users = Await(FetchUserDataInfoListFromCache(UserDataView::Common, {8, kUserId}));
+  ASSERT_EQ(users.size(), 2u);
+  EXPECT_EQ(users[0].user->id, kUserId);
+  EXPECT_EQ(Await(GetShareUserIdFromName("Mio")), 8);
+  EXPECT_FALSE(Await(FetchUserDataInfoFromCache(UserDataView::Share, 8)));
+  EXPECT_THAT(server.TakePaths(), ElementsAre("user/getUserDataCommon/", "user/getUserDataShare/"));
+}
+
+TEST_F(Core, TheClientLogCollectsErrorsAndSurvivesACutLine) {
+  AppendToFile(profile.path() + "/log/client-log.txt", R"({"time": "cut sh)");
+  VelmoraLogger::Install();
+  LogWarning("not collected");
+  LogError("broken");
+  VelmoraLogger::AddUserActivityLog(VibrationChangeLog{});
+  VelmoraLogger::SetLogOutBitToDebug();
+  Log("collected now");
+
+  std::vector<std::string> kinds;
+  for (const ClientLog& line : VelmoraLogger::GetLog()) kinds.push_back(line.type + " " + line.subType);
+  EXPECT_THAT(kinds, ElementsAre("Error ApplicationLog", "UserActivity VibrationChangeLog", "Log ApplicationLog",
+                                 "Log ApplicationLog"));
+}
+
+TEST_F(Core, AStoredServerChoiceKeepsItsPasswordSecretAndReachesDiscovery) {
+  INIData ini;
+  ASSERT_TRUE(ini.isParsed);
+  EXPECT_FALSE(ini.Parse(R"({"api": [{"name": "no address"}]})"));
+  ASSERT_TRUE(
+      ini.Parse(R"({"api": [{"name": "A", "url": "", "mqpass": ""}, {"name": "B", "url": "", "mqpass": "secret"}],
+      "photon": [{"name": "P", "address": null}], "prefsSuffix": [{"name": "S", "suffix": 2}]})"));
+  ini.apiSelector = 1;
+  ini.Save();
+  EXPECT_EQ(LocalPrefsUtil::System::KeyPrefix.Get(), "B_2");
+  EXPECT_THAT(LocalPrefsUtil::System::INI.Get(), testing::Not(HasSubstr("secret")));
+  ini.apiSelector = 0;
+  ini.Load();
+  EXPECT_EQ(ini.apiSelector, 1);
+
+  Await(APIConnection::RequestEndPoint());
+  EXPECT_THAT(server.TakePaths(), ElementsAre("endpoint/Android/"));
+  EXPECT_EQ(ServerConfig::Current().mqClientPass, "secret");
+}
+
+TEST_F(Core, TheShippedConfigurationLeavesNothingEmpty) {
+  for (const FieldInfo& field : TypeOf<ConfigData>().fields) {
+    EXPECT_FALSE(IsDefault(field.type(), field.In(&ConfigData::Instance()))) << field.name;
+  }
+}
+
+TEST_F(Core, UnhandledErrorsAreReportedTenTimesAtMostAndNeverTwiceInARow) {
+  Settings settings = AppSettings();
+  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
+  SetAppSettings(settings);
+  BuildInfo::StartToErrorMonitoringToChatWork();
+  LogError("the app's own line");
+  for (int error = 0; error < 12; ++error) {
+    const std::string message = std::string(350, 'a' + error) + "!";
+    for (int repeat = 0; repeat < 2; ++repeat) Observable<Unit>::Throw(std::runtime_error(message)).Subscribe();
+    RunUntil([] { return !Scheduler::HasBackgroundWork(); });
+  }
+  const auto posts = server.Requests();
+  ASSERT_EQ(posts.size(), 10u);
+  EXPECT_EQ(posts[0].path, "chat/api/chat.postMessage");
+  EXPECT_THAT(UrlUnescape(posts[0].body), testing::AllOf(testing::StartsWith("token=bot&channel=C1&text=```\n◆Ver:"),
+                                                         HasSubstr("◆Dialog:なし"), HasSubstr("aaa...1字省略")));
+  EXPECT_THAT(posts[1].body, HasSubstr("bbb"));
+}
+
+}  // namespace
+}  // namespace velmora

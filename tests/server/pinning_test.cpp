@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "server/api/certificate_pinning.h"
+#include "tests/server/client_test.h"
+
+namespace velmora {
+namespace {
+
+using Chain = std::vector<TestCertificate>;
+
+// A leaf under that many intermediates, leaf first.
+Chain ChainBelow(const TestCertificate& root, int intermediates, CertificateTraits traits = {.isAuthority = true}) {
+  Chain chain;
+  for (int level = 0; level <= intermediates; ++level) {
+    traits.commonName = "Level " + std::to_string(level);
+    const TestCertificate& issuer = chain.empty() ? root : chain.front();
+    chain.insert(chain.begin(), level < intermediates ? issuer.Issue(traits) : issuer.Issue());
+  }
+  return chain;
+}
+
+TEST(CertificateCheck, GivesTheFirstReasonToRefuseAChain) {
+  const auto root = TestCertificate::Root("Root");
+  const auto namesake = TestCertificate::Root("Root");
+  const auto wildcard = root.Issue({.alternativeNames = "DNS:other.test, DNS:*.game.test"});
+  const std::string unpinned = "not issued under an Amazon root";
+  const struct {
+    Chain chain;
+    std::string reason;
+    std::string host = "localhost";
+  } cases[] = {
+      {{root.Issue()}, "trusted", "LocalHost."},
+      {{root.Issue({.extendedKeyUsage = ""})}, "trusted"},
+      {ChainBelow(root, 5), "trusted"},
+      {{wildcard}, "trusted", "api.game.test"},
+      {{wildcard}, "host name mismatch", "game.test"},
+      {{wildcard}, "host name mismatch", "a.b.game.test"},
+      {{root.Issue({.alternativeNames = ""})}, "host name mismatch"},
+      {{}, "no certificate"},
+      {{root.Issue({.validFromDay = 1, .validUntilDay = 2})}, "expired or not yet valid"},
+      {{root.Issue({.extendedKeyUsage = "clientAuth"})}, "not a server certificate"},
+      {{namesake.Issue(), namesake}, unpinned},
+      {{namesake.Issue(), root}, unpinned},
+      {ChainBelow(root, 1, {.isAuthority = false}), unpinned},
+      {ChainBelow(root, 1, {.isAuthority = true, .validFromDay = -2, .validUntilDay = -1}), unpinned},
+      {ChainBelow(root, 6), "chain too long"},
+  };
+  const auto now = std::chrono::system_clock::now();
+  const AmazonRootCertificateCheck check(root.Pem());
+  for (const auto& row : cases) {
+    AmazonRootCertificateCheck::Chain der;
+    for (const TestCertificate& certificate : row.chain) der.push_back(certificate.Der());
+    EXPECT_EQ(check.Check(row.host, der, now).value_or("trusted"), row.reason) << "case " << &row - cases;
+  }
+  EXPECT_EQ(AmazonRootCertificateCheck().Check("localhost", {root.Issue().Der()}, now), unpinned);
+}
+
+using Pinning = ScriptedClientTest;
+
+TEST_F(Pinning, ARefusedServerGetsNoRequestBytesEvenAfterASoundOneAtItsAddress) {
+  const HttpRequest request{.url = server.Url() + "secret", .method = HttpMethod::Post, .body = "secret"};
+  server.Expect("secret", {.headerLines = "Connection: close\r\n"});
+  ASSERT_TRUE(Await(Http::Send(request)).IsSuccess());
+  const size_t bytesBefore = server.BytesReceived();
+
+  for (const TestCertificate& faulty :
+       {TestCertificate::Root("Root").Issue(), root.Issue({.validFromDay = -2, .validUntilDay = -1}),
+        root.Issue({.alternativeNames = "DNS:elsewhere.test"})}) {
+    server.Present(faulty);
+    EXPECT_EQ(Await(Http::Send(request)).state, HttpRequestState::Error);
+  }
+  server.Present(root.Issue());
+  EXPECT_TRUE(Await(Http::Send(request)).IsSuccess());
+  EXPECT_EQ(server.BytesReceived(), 2 * bytesBefore);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,234 @@
+#include "base/observable_ops.h"
+#include "base/scheduler.h"
+#include "base/strings.h"
+#include "core/application_context.h"
+#include "core/session.h"
+#include "core/velmora_logger.h"
+#include "platform/device/device_info.h"
+#include "prefs/develop.h"
+#include "prefs/system.h"
+#include "prefs/user.h"
+#include "server/api/connection.h"
+#include "server/api/hooks.h"
+#include "server/api/redaction.h"
+#include "server/api/request.h"
+#include "server/api/user_data.h"
+#include "tests/server/client_test.h"
+#include "util/locale/text.h"
+
+namespace velmora {
+namespace {
+
+using namespace APIConnection;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using Reply = ScriptedServer::Reply;
+
+const std::string kFetch = "user/fetch/";
+const std::string kSession = "session/new/";
+
+Reply Success(std::string_view result, std::string_view onetimeToken = "once") {
+  return {Format(R"({{"status": 1, "endTime": "2030-01-02T03:04:05", "onetimeToken": "{0}", "result": {1}}})",
+                 onetimeToken, result)};
+}
+
+Reply Refusal(int status, int errorCode, std::string_view message = "") {
+  return {Format(R"({{"status": {0}, "error": {{"apiCode": 2, "errorCode": {1}, "message": "{2}"}}}})", status,
+                 errorCode, message),
+          500};
+}
+
+class Pipeline : public ScriptedClientTest {
+ protected:
+  Subscription Fetch(RequestOptions options = {}) {
+    return Send(UserFetchApiRequest{}, std::move(options))
+        .Subscribe([this] { events.push_back("answer"); },
+                   [this](std::exception_ptr error) { events.push_back(ErrorMessage(error)); });
+  }
+
+  Subscription FetchFromStalledServer() {
+    server.Expect(kFetch, {.kind = Reply::Kind::Stall});
+    const Subscription stalled = Fetch({.timeOutSeconds = 40});
+    RunUntil([&] { return !server.TakePaths().empty(); });
+    return stalled;
+  }
+};
+
+TEST_F(Pipeline, SendsOneRequestAtATimeWithTheExactHeaders) {
+  server.Expect(kFetch, Success("{}", "once-1"));
+  ApplicationContext::SetCurrentUserGardenId(3);
+  Await(WhenAll(UserFetch(), UserFetch()));
+
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].body, R"({"userId":7,"userGardenId":3})");
+  EXPECT_THAT(requests[0].headers, Not(testing::Contains(HasSubstr("Onetime"))));
+  // Only an answer that came first can have given the second request its token.
+  EXPECT_THAT(Join("\n", requests[1].headers),
+              HasSubstr("Content-Type: application/json\nCache-control: no-cache\nAccept-Encoding: gzip\n"
+                        "X-Vorn-User-Session-Token: session-1\nX-Vorn-User-Onetime-Token: once-1\n"
+                        "X-Vorn-App-Version: " +
+                        Device::AppVersion() + "\nX-Vorn-Client-Device-Type: 2\nIn-App-Language: CanadianEnglish\n"));
+}
+
+TEST_F(Pipeline, EachFailureHasItsOutcome) {
+  const std::string notice = Text("[NOTICE]");
+  const std::string network = Text("[NETWORK_ERROR_TITLE]");
+  const std::string generic = Text("[API_ERROR_CODE]", 2);
+  const std::string busy = Text("[SERVER_ERROR_TITLE]");
+  static constexpr ApiErrorEntry kErrorMap[] = {{"no more seeds", "[ERROR]"}};
+  server.Expect("portal", {"<html>"});
+  const std::string elsewhere = Replace(server.Url(), "localhost", "user@localhost") + "portal";
+
+  const struct {
+    std::vector<Reply> replies;
+    std::vector<std::string> events;
+    int resends = 0;
+    bool answersYes = true;
+    double waitedSeconds = 0;
+  } cases[] = {
+      {{Refusal(2, -11)}, {"answer"}, 1},
+      {{Refusal(2, -12)}, {"answer"}, 1},
+      {{Refusal(8, -6)}, {"answer"}, 1},
+      {{Refusal(6, -1)}, {"answer"}, 1},
+      {{Refusal(3, -2), Refusal(3, -2)}, {network, "answer"}, 2},
+      {{Refusal(3, 707, "No more seeds")}, {network}, 0, false},
+      {{Refusal(4, 503)}, {busy, "answer"}, 1, true, 10},
+      {{Refusal(2, 500, "Unable to connect to any of the specified MySQL hosts.")}, {busy}, 0, false},
+      {{Refusal(4, -4, "No More Seeds left")}, {notice, "mapped"}},
+      {{Refusal(8, -10)}, {}},
+      {{Refusal(4, -4)}, {Text("[NOW_MAINTENANCE]"), "title"}},
+      {{Refusal(2, -13)}, {notice, "title"}},
+      {{Refusal(9, 0)}, {notice, "title"}},
+      {{Refusal(5, 0)}, {"update", "title"}},
+      {{Refusal(5, 0)}, {"update"}, 0, false},
+      {{Refusal(7, -5)}, {Text("[ACCOUNT_BANNED]"), "title"}},
+      {{Refusal(2, -14)}, {generic, "answer"}, 1},
+      {{Refusal(2, 500)}, {generic, "title"}, 0, false},
+      {{{"<html>", 502}}, {notice, "title"}},
+      {{{"null"}}, {notice, "title"}},
+      {{{"", 302, "Location: " + elsewhere + "\r\n"}}, {network}},
+      {{{.kind = Reply::Kind::Drop}}, {Text("[NETWORK_ERROR]"), "title"}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    for (const Reply& reply : row.replies) server.Expect(kFetch, reply);
+    answersYes = row.answersYes;
+    const double start = Time::RealNow();
+    Finish(Fetch({.errorHandler = ErrorMap(kErrorMap, [this] { events.push_back("mapped"); })}));
+    Await(NextFrame());
+
+    const std::vector<std::string> paths = server.TakePaths();
+    EXPECT_EQ(TakeEvents(), row.events);
+    EXPECT_EQ(std::ranges::count(paths, kFetch), 1 + row.resends);
+    EXPECT_EQ(std::ranges::count(paths, kSession), row.resends);
+    EXPECT_NEAR(Time::RealNow() - start, row.waitedSeconds, 0.5);
+    EXPECT_FALSE(IsRunningSendRequest() || loadingView.IsHeld());
+  }
+  EXPECT_TRUE(LocalPrefsUtil::System::AccountBanned.Get());
+}
+
+TEST_F(Pipeline, AStalledRequestTimesOutAndSoDoesTheOneBehindIt) {
+  const Subscription stalled = FetchFromStalledServer();
+  Fetch();
+  for (int frame = 0; frame < 2001; ++frame) Scheduler::Advance(0.02);
+  Finish(stalled);
+  EXPECT_THAT(events, ElementsAre("API waiter timed out: 30019", Text("[NETWORK_ERROR_TITLE]"), "answer"));
+}
+
+TEST_F(Pipeline, ADisposedRequestReleasesOnlyWhatItHolds) {
+  const Subscription stalled = FetchFromStalledServer();
+  Fetch().Dispose();
+  EXPECT_TRUE(IsRunningSendRequest() && loadingView.IsHeld());
+  stalled.Dispose();
+  EXPECT_FALSE(IsRunningSendRequest() || loadingView.IsHeld() || Scheduler::HasBackgroundWork());
+}
+
+TEST_F(Pipeline, WithoutANetworkNothingIsSent) {
+  Device::Traits().isNetworkReachable = false;
+  Finish(Fetch());
+  EXPECT_THAT(events, ElementsAre(Text("[ERROR]"), "title"));
+  EXPECT_THAT(server.TakePaths(), IsEmpty());
+}
+
+TEST_F(Pipeline, AppliesAnAnswerBeforeItsCallerSeesIt) {
+  const auto note = [this](std::string name) {
+    return [this, name](const auto&...) {
+      events.push_back(name + (ApplicationContext::UserData().user ? "" : " before"));
+    };
+  };
+  Hooks().showGPToast = note("points");
+  Hooks().showLevelUpToast = note("level");
+  Hooks().syncCurrencyBar = note("currencies");
+  Hooks().syncGarden = note("garden");
+  Hooks().activateBadge = note("badge");
+  Hooks().showQuestCompleteToast = note("quest");
+  Hooks().executeNotification = note("notification");
+  Hooks().restackDialogs = note("restack");
+  server.Expect(kFetch, Success(R"({"userData": {"userDetail": {}, "userCurrency": {}, "userGardenList": []},
+      "questResultInfo": {"completedUserQuestList": [{}]}, "userNotificationList": [{}]})"));
+  Finish(Fetch());
+  EXPECT_THAT(events, ElementsAre("points before", "level before", "currencies", "garden", "badge", "quest",
+                                  "notification", "restack", "answer"));
+  const DateTime answered = CurrentTime();
+  Scheduler::Advance(60);
+  EXPECT_EQ(ToString(answered, "yyyy-MM-dd HH:mm ") + ToString(CurrentTime(), "HH:mm"), "2030-01-02 03:04 03:05");
+}
+
+TEST_F(Pipeline, AGardenThatIsGoneLeadsBackToTheOwnOne) {
+  ApplicationContext::SetUserGardenId(1);
+  ApplicationContext::SetCurrentUserGardenId(2);
+  Hooks().refreshGarden = [] { return Observable<Unit>::Return(); };
+  Hooks().showOwnGardenAsSelected = [this] { events.push_back("selected"); };
+  server.Expect(kFetch, Refusal(8, -10));
+  Fetch();
+  RunUntil([&] { return !events.empty(); });
+  EXPECT_THAT(events, ElementsAre("selected"));
+  EXPECT_EQ(server.Requests().back().body, R"({"userId":7,"userGardenId":1})");
+  EXPECT_EQ(LocalPrefsUtil::User::CurrentUserGardenId.Get(), 1);
+}
+
+TEST_F(Pipeline, AResentRegistrationMakesOneUserWithTheStoredKey) {
+  LocalPrefsUtil::User::UserId.Set(0);
+  server.Expect("init/user/", Refusal(2, -12));
+  server.Expect("init/user/", Success(R"({"userId": 9})"));
+  server.Expect(kSession, Success(R"({"userWarningInfoList": [{"warningTitle": "A"}, {"warningTitle": "B"}]})"));
+  Await(ApplicationContext::EstablishSession());
+  EXPECT_THAT(server.TakePaths(), ElementsAre("init/user/", "init/user/", kSession));
+  EXPECT_THAT(server.Requests()[1].body, HasSubstr(ToJson(LocalPrefsUtil::System::ClientKey.Get())));
+  EXPECT_EQ(LocalPrefsUtil::User::UserId.Get(), 9);
+  EXPECT_THAT(events, ElementsAre("A", "B"));
+}
+
+TEST_F(Pipeline, AnInvalidLoginForgetsTheInstallationAndItsGarden) {
+  LocalPrefsUtil::Develop::CustomDownloadSettingData.Set("kept");
+  ApplicationContext::SetAndSaveCurrentUserGardenId(5);
+  server.Expect(kSession, Refusal(2, -1, "invalid login info."));
+  ApplicationContext::EstablishSession().Subscribe([this] { events.push_back("signed in"); });
+  RunUntil([&] { return events.size() == 2; });
+  EXPECT_THAT(events, ElementsAre(Text("[NOTICE]"), "title"));
+  EXPECT_EQ(LocalPrefsUtil::User::UserId.Get(), 0);
+  EXPECT_EQ(ApplicationContext::currentUserGardenId(), 0);
+  EXPECT_EQ(LocalPrefsUtil::Develop::CustomDownloadSettingData.Get(), "kept");
+  EXPECT_EQ(VelmoraLogger::GetLog().size(), 1u) << "only a session that opened empties the client log";
+}
+
+TEST_F(Pipeline, KeepsSecretsOutOfTheLog) {
+  ApplicationContext::SetAndSaveCurrentUserGardenId(5);
+  server.Expect(kSession, Success(R"({"sessionToken": "secret"})", "secret"));
+  server.Expect(kFetch, {R"({"onetimeToken": "secret", "status": )"});
+  Await(ApplicationContext::EstablishSession());
+  Finish(Fetch());
+  EXPECT_THAT(server.Requests()[0].body, HasSubstr("GardenChangeUserActivityLog"));
+  EXPECT_THAT(VelmoraLogger::GetLog(), IsEmpty());
+  EXPECT_THAT(Logged(), HasSubstr(R"(【Input】：{"clientKey":"***","userId":7,"clientLogList":"***"})"));
+  EXPECT_THAT(Logged(), Not(HasSubstr("secret")));
+
+  EXPECT_EQ(RedactForLog(R"({"mail":"a@b","name":"\"pass\":1","pass":"x\",}","a":{"imageFileBase64":"QQ=="}})"),
+            R"({"mail":"***","name":"\"pass\":1","pass":"***","a":{"imageFileBase64":"***"}})");
+}
+
+}  // namespace
+}  // namespace velmora
