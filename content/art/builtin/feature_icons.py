@@ -12,7 +12,10 @@ SKIN = light(PEACH, 0.45)
 
 
 def face(x, y, size=1.0):
-    features = [mirrored([circle(9, 0, 2.8, INK, line=0), ellipse(15, 7, 4.5, 3, BLUSH, line=0)]), stroke("M-5 7 Q0 12 5 7", INK, 2.5)]
+    features = [
+        mirrored([circle(9, 0, 2.8, INK, line=0), ellipse(15, 7, 4.5, 3, BLUSH, line=0)]),
+        stroke("M-5 7 Q0 12 5 7", INK, 2.5),
+    ]
     return place(features, x, y, size)
 
 
@@ -41,8 +44,17 @@ def drop(x, y, size, fill=WATER):
 
 @icon
 def shop():
-    stripes = (path(f"M{x + 3} 18 h16 l3 32 a11 11 0 0 1 -22 0 Z", (CORAL, WHITE)[i % 2], edge=dark(CORAL, 0.6), line=3.5) for i, x in enumerate(range(9, 119, 22)))
-    return [box(20, 44, 88, 70, SAND), box(30, 72, 32, 24, SKY, 4), box(72, 72, 26, 42, WOOD, 4), stripes, box(8, 12, 112, 12, BERRY, 6)]
+    stripes = (
+        path(f"M{x + 3} 18 h16 l3 32 a11 11 0 0 1 -22 0 Z", (CORAL, WHITE)[i % 2], edge=dark(CORAL, 0.6), line=3.5)
+        for i, x in enumerate(range(9, 119, 22))
+    )
+    return [
+        box(20, 44, 88, 70, SAND),
+        box(30, 72, 32, 24, SKY, 4),
+        box(72, 72, 26, 42, WOOD, 4),
+        stripes,
+        box(8, 12, 112, 12, BERRY, 6),
+    ]
 
 
 @icon
@@ -65,30 +77,62 @@ def present():
 
 @icon
 def news():
-    horn = [box(-26, 10, 16, 36, WOOD, 6), path("M-30 -16 L28 -40 V40 L-30 16 Z", WHITE), box(-48, -18, 24, 36, ORANGE, 10), ellipse(28, 0, 10, 41, ORANGE)]
+    horn = [
+        box(-26, 10, 16, 36, WOOD, 6),
+        path("M-30 -16 L28 -40 V40 L-30 16 Z", WHITE),
+        box(-48, -18, 24, 36, ORANGE, 10),
+        ellipse(28, 0, 10, 41, ORANGE),
+    ]
     return [place(horn, 56, 66, turn=-14), stroke("M102 34 L114 24 M108 54 L122 52 M108 74 L120 80", GOLD, 6)]
 
 
 @icon
 def gacha():
-    capsules = (circle(x, y, 11, fill, line=3) for x, y, fill in [(46, 62, GOLD), (82, 62, LEAF), (64, 66, LILAC), (54, 42, CORAL), (76, 42, WATER)])
-    return [circle(64, 48, 39, light(SKY)), capsules, path("M34 78 H94 L102 118 H26 Z", BERRY), circle(64, 98, 12, CREAM), stroke("M57 98 H71", INK, 5), box(50, 5, 28, 10, BERRY, 5), shine(42, 32, 9, 4, -50)]
+    capsules = (
+        circle(x, y, 11, fill, line=3)
+        for x, y, fill in [(46, 62, GOLD), (82, 62, LEAF), (64, 66, LILAC), (54, 42, CORAL), (76, 42, WATER)]
+    )
+    return [
+        circle(64, 48, 39, light(SKY)),
+        capsules,
+        path("M34 78 H94 L102 118 H26 Z", BERRY),
+        circle(64, 98, 12, CREAM),
+        stroke("M57 98 H71", INK, 5),
+        box(50, 5, 28, 10, BERRY, 5),
+        shine(42, 32, 9, 4, -50),
+    ]
 
 
 @icon
 def battle():
-    sword = [path("M-9 24 V-48 L0 -64 L9 -48 V24 Z", light(SKY)), box(-5, 28, 10, 28, BARK, 4), box(-20, 22, 40, 10, GOLD, 5), circle(0, 58, 7, GOLD)]
+    sword = [
+        path("M-9 24 V-48 L0 -64 L9 -48 V24 Z", light(SKY)),
+        box(-5, 28, 10, 28, BARK, 4),
+        box(-20, 22, 40, 10, GOLD, 5),
+        circle(0, 58, 7, GOLD),
+    ]
     return mirrored(place(sword, 64, 62, turn=42), 64)
 
 
 @icon
 def ranking():
-    return [box(8, 74, 38, 42, SKY, 5), box(82, 86, 38, 30, PEACH, 5), box(44, 56, 40, 60, GOLD, 5), star(64, 30, 25, BUTTER), stroke("M58 78 L65 72 V100", WHITE, 6)]
+    return [
+        box(8, 74, 38, 42, SKY, 5),
+        box(82, 86, 38, 30, PEACH, 5),
+        box(44, 56, 40, 60, GOLD, 5),
+        star(64, 30, 25, BUTTER),
+        stroke("M58 78 L65 72 V100", WHITE, 6),
+    ]
 
 
 @icon
 def quest():
-    return [box(26, 20, 76, 88, CREAM, 2), box(16, 10, 96, 18, SAND, 9), box(16, 100, 96, 18, SAND, 9), stroke("M64 42 V68 M64 85 V86", ORANGE, 12)]
+    return [
+        box(26, 20, 76, 88, CREAM, 2),
+        box(16, 10, 96, 18, SAND, 9),
+        box(16, 100, 96, 18, SAND, 9),
+        stroke("M64 42 V68 M64 85 V86", ORANGE, 12),
+    ]
 
 
 @icon
@@ -99,30 +143,59 @@ def task():
 
 @icon
 def picturebook():
-    halves = mirrored([path("M64 38 L6 34 V104 L64 112 Z", PINE), path("M64 32 Q42 16 15 24 V94 Q42 88 64 104 Z", WHITE)], 64)
-    return [halves, stroke("M39 58 V80", LEAF), blossom(39, 52, 15, CORAL, GOLD), stroke("M76 46 Q88 38 102 40 M76 62 Q88 54 102 56 M76 78 Q88 70 102 72", WOOD)]
+    halves = mirrored(
+        [path("M64 38 L6 34 V104 L64 112 Z", PINE), path("M64 32 Q42 16 15 24 V94 Q42 88 64 104 Z", WHITE)],
+        64,
+    )
+    return [
+        halves,
+        stroke("M39 58 V80", LEAF),
+        blossom(39, 52, 15, CORAL, GOLD),
+        stroke("M76 46 Q88 38 102 40 M76 62 Q88 54 102 56 M76 78 Q88 70 102 72", WOOD),
+    ]
 
 
 @icon
 def matching():
-    return [place(heart(0, 0, 38, WATER), 44, 52, turn=-16), place([heart(0, 0, 42, CORAL), shine(-20, -16, 9, 5)], 78, 76, turn=14), sparkle(106, 22, 14, GOLD)]
+    return [
+        place(heart(0, 0, 38, WATER), 44, 52, turn=-16),
+        place([heart(0, 0, 42, CORAL), shine(-20, -16, 9, 5)], 78, 76, turn=14),
+        sparkle(106, 22, 14, GOLD),
+    ]
 
 
 @icon
 def chat():
-    return [balloon(80, 82, GRASS, 0.85, flip=True), balloon(54, 48, WHITE), (circle(x, 45, 5.5, CORAL, line=0) for x in (34, 54, 74))]
+    return [
+        balloon(80, 82, GRASS, 0.85, flip=True),
+        balloon(54, 48, WHITE),
+        (circle(x, 45, 5.5, CORAL, line=0) for x in (34, 54, 74)),
+    ]
 
 
 @icon
 def timeline():
-    post = [box(-42, -48, 84, 96, WHITE, 10), box(-32, -38, 64, 46, SKY, 5, line=0), path("M-32 8 L-12 -16 L4 0 L16 -10 L32 8 Z", LEAF, line=0), circle(18, -25, 6, GOLD, line=0), heart(-22, 28, 11, CORAL, line=0), stroke("M-2 22 H30 M-2 34 H18", WOOD)]
+    post = [
+        box(-42, -48, 84, 96, WHITE, 10),
+        box(-32, -38, 64, 46, SKY, 5, line=0),
+        path("M-32 8 L-12 -16 L4 0 L16 -10 L32 8 Z", LEAF, line=0),
+        circle(18, -25, 6, GOLD, line=0),
+        heart(-22, 28, 11, CORAL, line=0),
+        stroke("M-2 22 H30 M-2 34 H18", WOOD),
+    ]
     return [place(box(-42, -48, 84, 96, PEACH, 10), 58, 64, turn=-12), place(post, 70, 66, turn=5)]
 
 
 @icon
 def calendar():
     days = (box(x, y, 14, 12, SAND, 3, line=0) for x in (26, 47, 68, 89) for y in (60, 78, 95))
-    return [box(14, 22, 100, 94, WHITE, 14), path("M14 50 V36 Q14 22 28 22 H100 Q114 22 114 36 V50 Z", CORAL), mirrored(box(35, 10, 10, 24, STONE, 5), 64), days, heart(75, 86, 16, BERRY, line=3)]
+    return [
+        box(14, 22, 100, 94, WHITE, 14),
+        path("M14 50 V36 Q14 22 28 22 H100 Q114 22 114 36 V50 Z", CORAL),
+        mirrored(box(35, 10, 10, 24, STONE, 5), 64),
+        days,
+        heart(75, 86, 16, BERRY, line=3),
+    ]
 
 
 @icon
@@ -142,34 +215,69 @@ def action():
 
 @icon
 def camera():
-    return [box(42, 20, 44, 24, TEAL), box(10, 34, 108, 76, TEAL, 16), circle(64, 72, 28, CREAM), circle(64, 72, 17, NIGHT), circle(58, 66, 5, WHITE, line=0), circle(102, 50, 5, BUTTER, line=0)]
+    return [
+        box(42, 20, 44, 24, TEAL),
+        box(10, 34, 108, 76, TEAL, 16),
+        circle(64, 72, 28, CREAM),
+        circle(64, 72, 17, NIGHT),
+        circle(58, 66, 5, WHITE, line=0),
+        circle(102, 50, 5, BUTTER, line=0),
+    ]
 
 
 @icon
 def menu():
-    return [box(x, y, 44, 44, fill, 13) for x, y, fill in [(15, 15, LEAF), (69, 15, GOLD), (15, 69, CORAL), (69, 69, WATER)]]
+    return [
+        box(x, y, 44, 44, fill, 13)
+        for x, y, fill in [(15, 15, LEAF), (69, 15, GOLD), (15, 69, CORAL), (69, 69, WATER)]
+    ]
 
 
 @icon
 def house():
-    return [box(84, 18, 16, 30, STONE, 3), path("M24 60 L64 26 L104 60 V114 H24 Z", CREAM), tube("M14 64 L64 20 L114 64", CORAL, 13), path("M50 114 V90 A14 14 0 0 1 78 90 V114 Z", WOOD), circle(64, 56, 9, SKY, line=3)]
+    return [
+        box(84, 18, 16, 30, STONE, 3),
+        path("M24 60 L64 26 L104 60 V114 H24 Z", CREAM),
+        tube("M14 64 L64 20 L114 64", CORAL, 13),
+        path("M50 114 V90 A14 14 0 0 1 78 90 V114 Z", WOOD),
+        circle(64, 56, 9, SKY, line=3),
+    ]
 
 
 @icon
 def farm():
-    seedlings = ([leaf(x, y, 28, -48, LEAF, line=3), leaf(x, y, 32, 40, GRASS, line=3)] for x, y in [(64, 54), (36, 80), (90, 80)])
-    return [path("M26 48 H102 Q108 48 110 56 L120 100 Q121 110 110 110 H18 Q7 110 8 100 L18 56 Q20 48 26 48 Z", SOIL), stroke("M26 64 H102 M20 94 H108", light(SOIL, 0.25), 6), seedlings]
+    seedlings = (
+        [leaf(x, y, 28, -48, LEAF, line=3), leaf(x, y, 32, 40, GRASS, line=3)]
+        for x, y in [(64, 54), (36, 80), (90, 80)]
+    )
+    return [
+        path("M26 48 H102 Q108 48 110 56 L120 100 Q121 110 110 110 H18 Q7 110 8 100 L18 56 Q20 48 26 48 Z", SOIL),
+        stroke("M26 64 H102 M20 94 H108", light(SOIL, 0.25), 6),
+        seedlings,
+    ]
 
 
 @icon
 def watering_can():
-    can = [tube("M22 -14 C62 -30 60 26 26 22", WATER, 6), tube("M-22 18 L-52 -14", WATER, 9), box(-28, -28, 58, 62, WATER, 12), place(ellipse(0, 0, 14, 7, GOLD), -55, -17, turn=-45), blossom(1, 4, 15, WHITE, GOLD, line=0)]
+    can = [
+        tube("M22 -14 C62 -30 60 26 26 22", WATER, 6),
+        tube("M-22 18 L-52 -14", WATER, 9),
+        box(-28, -28, 58, 62, WATER, 12),
+        place(ellipse(0, 0, 14, 7, GOLD), -55, -17, turn=-45),
+        blossom(1, 4, 15, WHITE, GOLD, line=0),
+    ]
     return [place(can, 74, 62, 0.92, turn=-20), drop(14, 94, 0.8), drop(30, 108, 0.8)]
 
 
 @icon
 def fertilizer():
-    return [path("M36 32 L28 12 H100 L92 32 Q114 72 106 106 Q104 116 92 116 H36 Q24 116 22 106 Q14 72 36 32 Z", SAND), tube("M36 33 H92", BARK, 4, 2), circle(64, 78, 25, WHITE, line=3), leaf(64, 92, 28, -38, LEAF, line=3), leaf(64, 92, 32, 30, GRASS, line=3)]
+    return [
+        path("M36 32 L28 12 H100 L92 32 Q114 72 106 106 Q104 116 92 116 H36 Q24 116 22 106 Q14 72 36 32 Z", SAND),
+        tube("M36 33 H92", BARK, 4, 2),
+        circle(64, 78, 25, WHITE, line=3),
+        leaf(64, 92, 28, -38, LEAF, line=3),
+        leaf(64, 92, 32, 30, GRASS, line=3),
+    ]
 
 
 @icon
@@ -188,18 +296,34 @@ def harvest():
 
 @icon
 def lab():
-    return [path("M52 18 H76 V50 L108 100 Q114 116 96 116 H32 Q14 116 20 100 L52 50 Z", light(SKY, 0.6)), path("M41 76 H87 L103 102 Q106 111 95 111 H33 Q22 111 25 102 Z", LILAC, line=0), box(45, 10, 38, 13, WOOD, 6), circle(54, 96, 6, WHITE, line=0), circle(76, 88, 4, WHITE, line=0), circle(66, 60, 5, LILAC, line=0)]
+    return [
+        path("M52 18 H76 V50 L108 100 Q114 116 96 116 H32 Q14 116 20 100 L52 50 Z", light(SKY, 0.6)),
+        path("M41 76 H87 L103 102 Q106 111 95 111 H33 Q22 111 25 102 Z", LILAC, line=0),
+        box(45, 10, 38, 13, WOOD, 6),
+        circle(54, 96, 6, WHITE, line=0),
+        circle(76, 88, 4, WHITE, line=0),
+        circle(66, 60, 5, LILAC, line=0),
+    ]
 
 
 @icon
 def contest():
-    return [mirrored(tube("M36 28 H16 Q14 60 42 62", GOLD, 5), 64), box(56, 74, 16, 28, GOLD, 2), path("M32 14 H96 V46 C96 92 32 92 32 46 Z", GOLD), box(36, 98, 56, 18, BARK, 6), star(64, 44, 17, WHITE, line=0)]
+    return [
+        mirrored(tube("M36 28 H16 Q14 60 42 62", GOLD, 5), 64),
+        box(56, 74, 16, 28, GOLD, 2),
+        path("M32 14 H96 V46 C96 92 32 92 32 46 Z", GOLD),
+        box(36, 98, 56, 18, BARK, 6),
+        star(64, 44, 17, WHITE, line=0),
+    ]
 
 
 @icon
 def event():
     balloons = [(36, 50, WATER), (92, 52, GOLD), (64, 38, CORAL)]
-    return [(stroke(f"M{x} {y + 26} Q{(x + 64) / 2} 98 64 120", BARK, 3) for x, y, _ in balloons), ([ellipse(x, y, 24, 29, fill), shine(x - 9, y - 12, 7, 4, -55)] for x, y, fill in balloons)]
+    return [
+        (stroke(f"M{x} {y + 26} Q{(x + 64) / 2} 98 64 120", BARK, 3) for x, y, _ in balloons),
+        ([ellipse(x, y, 24, 29, fill), shine(x - 9, y - 12, 7, 4, -55)] for x, y, fill in balloons),
+    ]
 
 
 @icon
@@ -224,12 +348,23 @@ def mail():
 
 @icon
 def garden():
-    return [ellipse(64, 104, 54, 15, GRASS), box(56, 66, 16, 40, BARK, 5), cloud([(38, 54, 21), (64, 36, 26), (90, 54, 21), (64, 60, 20)], LEAF), (circle(x, y, 6, CORAL, line=2) for x, y in [(44, 54), (68, 32), (84, 60)])]
+    return [
+        ellipse(64, 104, 54, 15, GRASS),
+        box(56, 66, 16, 40, BARK, 5),
+        cloud([(38, 54, 21), (64, 36, 26), (90, 54, 21), (64, 60, 20)], LEAF),
+        (circle(x, y, 6, CORAL, line=2) for x, y in [(44, 54), (68, 32), (84, 60)]),
+    ]
 
 
 @icon
 def decorate():
-    return [mirrored(box(26, 94, 10, 18, BARK, 3), 64), box(24, 24, 80, 60, MINT, 24), box(26, 70, 76, 28, light(MINT), 8), mirrored(box(10, 56, 24, 44, MINT, 12), 64), heart(64, 50, 13, CORAL, line=3)]
+    return [
+        mirrored(box(26, 94, 10, 18, BARK, 3), 64),
+        box(24, 24, 80, 60, MINT, 24),
+        box(26, 70, 76, 28, light(MINT), 8),
+        mirrored(box(10, 56, 24, 44, MINT, 12), 64),
+        heart(64, 50, 13, CORAL, line=3),
+    ]
 
 
 @icon
@@ -240,18 +375,33 @@ def build():
 
 @icon
 def pet():
-    toes = (place(ellipse(0, 0, 12, 16, PEACH), x, y, turn=turn) for x, y, turn in [(22, 58, -28), (48, 32, -10), (80, 32, 10), (106, 58, 28)])
-    return [toes, path("M64 60 C84 60 106 96 92 108 C82 116 74 108 64 108 C54 108 46 116 36 108 C22 96 44 60 64 60 Z", PEACH)]
+    toes = (
+        place(ellipse(0, 0, 12, 16, PEACH), x, y, turn=turn)
+        for x, y, turn in [(22, 58, -28), (48, 32, -10), (80, 32, 10), (106, 58, 28)]
+    )
+    return [
+        toes,
+        path("M64 60 C84 60 106 96 92 108 C82 116 74 108 64 108 C54 108 46 116 36 108 C22 96 44 60 64 60 Z", PEACH),
+    ]
 
 
 @icon
 def stamp():
-    return [path("M30 14 H98 Q114 14 114 30 V82 L82 114 H30 Q14 114 14 98 V30 Q14 14 30 14 Z", MINT), path("M114 82 H96 Q82 82 82 96 V114 Z", WHITE), face(62, 54, 2)]
+    return [
+        path("M30 14 H98 Q114 14 114 30 V82 L82 114 H30 Q14 114 14 98 V30 Q14 14 30 14 Z", MINT),
+        path("M114 82 H96 Q82 82 82 96 V114 Z", WHITE),
+        face(62, 54, 2),
+    ]
 
 
 @icon
 def photo():
-    return [box(10, 22, 108, 86, WHITE, 12), box(20, 32, 88, 66, SKY, 5, line=0), path("M20 98 L48 58 L70 84 L84 70 L108 98 Z", LEAF, line=0), circle(88, 48, 9, GOLD, line=0)]
+    return [
+        box(10, 22, 108, 86, WHITE, 12),
+        box(20, 32, 88, 66, SKY, 5, line=0),
+        path("M20 98 L48 58 L70 84 L84 70 L108 98 Z", LEAF, line=0),
+        circle(88, 48, 9, GOLD, line=0),
+    ]
 
 
 @icon
@@ -261,35 +411,66 @@ def question():
 
 @icon
 def ring():
-    return [tube("M32 82 A32 32 0 1 1 32 82.5", GOLD, 9), polygon([(50, 12), (78, 12), (90, 26), (64, 52), (38, 26)], SKY), stroke("M40 26 H88 M56 26 L64 48 L72 26", WHITE, 2.5)]
+    return [
+        tube("M32 82 A32 32 0 1 1 32 82.5", GOLD, 9),
+        polygon([(50, 12), (78, 12), (90, 26), (64, 52), (38, 26)], SKY),
+        stroke("M40 26 H88 M56 26 L64 48 L72 26", WHITE, 2.5),
+    ]
 
 
 @icon
 def medal():
-    return [mirrored(polygon([(26, 10), (52, 10), (76, 56), (52, 60)], BLUE), 64), circle(64, 82, 35, GOLD), star(64, 83, 22, BUTTER, line=3)]
+    return [
+        mirrored(polygon([(26, 10), (52, 10), (76, 56), (52, 60)], BLUE), 64),
+        circle(64, 82, 35, GOLD),
+        star(64, 83, 22, BUTTER, line=3),
+    ]
 
 
 @icon
 def ticket():
-    stub = [path("M-54 -32 H54 V-11 A11 11 0 0 0 54 11 V32 H-54 V11 A11 11 0 0 0 -54 -11 Z", PEACH), star(-10, 1, 19, WHITE, line=0), (circle(26, y, 2.5, BARK, line=0) for y in range(-22, 23, 11))]
+    stub = [
+        path("M-54 -32 H54 V-11 A11 11 0 0 0 54 11 V32 H-54 V11 A11 11 0 0 0 -54 -11 Z", PEACH),
+        star(-10, 1, 19, WHITE, line=0),
+        (circle(26, y, 2.5, BARK, line=0) for y in range(-22, 23, 11)),
+    ]
     return place(stub, 64, 64, turn=-16)
 
 
 @icon
 def verify():
-    return [path("M64 10 Q86 24 110 24 C112 74 98 102 64 118 C30 102 16 74 18 24 Q42 24 64 10 Z", TEAL), stroke("M42 62 L58 78 L86 46", WHITE, 11)]
+    return [
+        path("M64 10 Q86 24 110 24 C112 74 98 102 64 118 C30 102 16 74 18 24 Q42 24 64 10 Z", TEAL),
+        stroke("M42 62 L58 78 L86 46", WHITE, 11),
+    ]
 
 
 @icon
 def language():
-    return [circle(64, 64, 52, WATER), stroke("M14 64 H114 M24 36 H104 M24 92 H104 M64 14 C30 40 30 88 64 114 C98 88 98 40 64 14", WHITE), circle(64, 64, 52, "none", edge=dark(WATER, 0.6))]
+    return [
+        circle(64, 64, 52, WATER),
+        stroke("M14 64 H114 M24 36 H104 M24 92 H104 M64 14 C30 40 30 88 64 114 C98 88 98 40 64 14", WHITE),
+        circle(64, 64, 52, "none", edge=dark(WATER, 0.6)),
+    ]
 
 
 @icon
 def document():
-    return [path("M32 10 H78 L104 36 V110 Q104 118 96 118 H32 Q24 118 24 110 V18 Q24 10 32 10 Z", WHITE), path("M78 10 V36 H104 Z", SAND), stroke("M42 56 H86 M42 75 H86 M42 94 H68", WOOD, 6)]
+    return [
+        path("M32 10 H78 L104 36 V110 Q104 118 96 118 H32 Q24 118 24 110 V18 Q24 10 32 10 Z", WHITE),
+        path("M78 10 V36 H104 Z", SAND),
+        stroke("M42 56 H86 M42 75 H86 M42 94 H68", WOOD, 6),
+    ]
 
 
 @icon
 def phone():
-    return [place([box(-28, -50, 56, 100, NIGHT, 12), box(-21, -40, 42, 74, SKY, 4, line=0), heart(0, -3, 15, CORAL, line=0)], 64, 64, turn=12), stroke("M20 36 Q10 54 14 74 M108 92 Q118 74 114 54", GOLD, 6)]
+    return [
+        place(
+            [box(-28, -50, 56, 100, NIGHT, 12), box(-21, -40, 42, 74, SKY, 4, line=0), heart(0, -3, 15, CORAL, line=0)],
+            64,
+            64,
+            turn=12,
+        ),
+        stroke("M20 36 Q10 54 14 74 M108 92 Q118 74 114 54", GOLD, 6),
+    ]

@@ -1,23 +1,12 @@
 """Small coloured marks that stand beside a text or on the corner of something."""
 
-from studio import gallery, shapes
-from studio.icons import SIZE, IconSet
+from studio import shapes
+from studio.icons import IconSet
 from studio.palette import *
 from studio.shapes import around, box, circle, cloud, ellipse, leaf, path, place, polygon, shine, stroke, tube
 
 icon = IconSet()
-
-# In the order of GardenColorType.
-GARDEN_COLORS = [
-    CORAL, BERRY, LEAF, "#3f5a9e", GOLD, ORANGE, PLUM, BLUE, "#3d7a50", BUTTER, PEACH, WOOD, BARK, "#a8384a", "#b9d850",
-    MINT, TEAL, WATER, "#8497d2", SKY, BLUSH, "#f78fbb", LILAC, "#63418a", "#4b4650",
-]
-
-
-def draw():
-    icon.draw()
-    for number, color in enumerate(GARDEN_COLORS):
-        gallery.picture(f"Icon/garden_heart_{number}", SIZE, SIZE, shapes.heart(64, 66, 54, color), shine(36, 44, 12, 7))
+draw = icon.draw
 
 
 @icon
@@ -69,7 +58,10 @@ def done():
 
 @icon
 def warning():
-    return [path("M55 18 Q64 4 73 18 L118 98 Q124 112 108 112 H20 Q4 112 10 98 Z", GOLD), stroke("M64 44 V74 M64 94 V95", INK, 11)]
+    return [
+        path("M55 18 Q64 4 73 18 L118 98 Q124 112 108 112 H20 Q4 112 10 98 Z", GOLD),
+        stroke("M64 44 V74 M64 94 V95", INK, 11),
+    ]
 
 
 @icon
@@ -118,7 +110,10 @@ def settings():
 
 @icon
 def location():
-    return [path("M64 118 C40 88 24 70 24 50 A40 40 0 0 1 104 50 C104 70 88 88 64 118 Z", CORAL), circle(64, 50, 15, WHITE)]
+    return [
+        path("M64 118 C40 88 24 70 24 50 A40 40 0 0 1 104 50 C104 70 88 88 64 118 Z", CORAL),
+        circle(64, 50, 15, WHITE),
+    ]
 
 
 @icon
@@ -138,12 +133,20 @@ def music():
 
 @icon
 def sound():
-    return [path("M14 48 H36 L66 22 V106 L36 80 H14 Z", WATER), stroke("M82 48 Q94 64 82 80 M96 32 Q122 64 96 96", BLUE, 8)]
+    return [
+        path("M14 48 H36 L66 22 V106 L36 80 H14 Z", WATER),
+        stroke("M82 48 Q94 64 82 80 M96 32 Q122 64 96 96", BLUE, 8),
+    ]
 
 
 @icon
 def eye():
-    return [path("M8 64 Q64 -2 120 64 Q64 130 8 64 Z", WHITE), circle(64, 64, 23, TEAL), circle(64, 64, 10, INK, line=0), circle(56, 56, 5, WHITE, line=0)]
+    return [
+        path("M8 64 Q64 -2 120 64 Q64 130 8 64 Z", WHITE),
+        circle(64, 64, 23, TEAL),
+        circle(64, 64, 10, INK, line=0),
+        circle(56, 56, 5, WHITE, line=0),
+    ]
 
 
 @icon
@@ -168,7 +171,10 @@ def sparkle():
 
 @icon
 def sun():
-    rays = (place(box(-5, -9, 10, 18, ORANGE, 5, line=3), x, y, turn=angle + 90) for x, y, angle in around(64, 64, 50, 10))
+    rays = (
+        place(box(-5, -9, 10, 18, ORANGE, 5, line=3), x, y, turn=angle + 90)
+        for x, y, angle in around(64, 64, 50, 10)
+    )
     return [rays, circle(64, 64, 33, GOLD), shine(52, 50, 9, 5)]
 
 

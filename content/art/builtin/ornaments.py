@@ -4,7 +4,8 @@ import random
 
 from studio import gallery
 from studio.palette import *
-from studio.shapes import around, blossom, circle, cloud, ellipse, heart, leaf, path, place, polygon, sky, sparkle, stroke
+from studio.shapes import around, blossom, circle, ellipse, heart, leaf, path, place, polygon, sky
+from studio.shapes import sparkle, stroke
 
 WIDTH, HEIGHT = 1080, 1920
 
@@ -23,17 +24,6 @@ def twig():
 def wallpaper(top, bottom, motif):
     spots = ((column * 216 + row % 2 * 108, row * 160 + 60, row + column) for row in range(12) for column in range(6))
     return [sky(WIDTH, HEIGHT, top, bottom), (place(motif, x, y, turn=index % 3 * 24 - 24) for x, y, index in spots)]
-
-
-def cloud_bank():
-    """Clouds that hide the left half of the screen; mirrored, they hide the right."""
-    scatter = random.Random(3)
-
-    def layer(reach, fill):
-        puffs = [(reach + scatter.randint(-50, 40), y, scatter.randint(130, 185)) for y in range(0, HEIGHT + 200, 190)]
-        return [cloud(puffs, fill, line=0), path(f"M0 0 H{reach} V{HEIGHT} H0 Z", fill, line=0)]
-
-    return [layer(560, light(SKY, 0.45)), layer(400, light(SKY, 0.75)), layer(190, WHITE)]
 
 
 def meadow():
@@ -56,17 +46,34 @@ def rays():
 
 
 def draw():
-    gallery.picture("Ornament/sprig", 170, 170, sprig([blossom(62, 62, 34, WHITE, GOLD), blossom(104, 40, 17, BLUSH, GOLD, line=3)]))
-    gallery.picture("Ornament/sprig_pair", 170, 170, sprig([place(heart(0, 0, 32, CORAL), 62, 64, turn=-18), blossom(106, 40, 17, WHITE, GOLD, line=3)]))
+    gallery.picture(
+        "Ornament/sprig",
+        170,
+        170,
+        sprig([blossom(62, 62, 34, WHITE, GOLD), blossom(104, 40, 17, BLUSH, GOLD, line=3)]),
+    )
+    gallery.picture(
+        "Ornament/sprig_pair",
+        170,
+        170,
+        sprig([place(heart(0, 0, 32, CORAL), 62, 64, turn=-18), blossom(106, 40, 17, WHITE, GOLD, line=3)]),
+    )
     gallery.picture("Ornament/twig", 100, 64, twig())
     gallery.picture("Ornament/rays", 800, 800, rays())
     gallery.picture("Ornament/meadow", WIDTH, 420, meadow())
-    gallery.picture("Ornament/cloud_bank", 800, HEIGHT, cloud_bank())
-    petals = (place(ellipse(0, 0, 9, 15, WHITE, line=0, opacity=(index + 1) / 10), x, y, turn=angle + 90) for index, (x, y, angle) in enumerate(around(128, 128, 108, 10)))
+    petals = (
+        place(ellipse(0, 0, 9, 15, WHITE, line=0, opacity=(index + 1) / 10), x, y, turn=angle + 90)
+        for index, (x, y, angle) in enumerate(around(128, 128, 108, 10))
+    )
     gallery.picture("Ornament/petal_ring", 256, 256, petals)
 
     leaves = path("M0 26 Q30 0 0 -26 Q-30 0 0 26 Z", WHITE, line=0, opacity=0.4)
     gallery.picture("Backdrop/leaf", WIDTH, HEIGHT, wallpaper(light(GRASS, 0.6), light(BUTTER, 0.55), leaves))
-    gallery.picture("Backdrop/pair", WIDTH, HEIGHT, wallpaper(light(BLUSH, 0.25), light(PEACH, 0.6), heart(0, 0, 24, WHITE, line=0, opacity=0.45)))
+    gallery.picture(
+        "Backdrop/pair",
+        WIDTH,
+        HEIGHT,
+        wallpaper(light(BLUSH, 0.25), light(PEACH, 0.6), heart(0, 0, 24, WHITE, line=0, opacity=0.45)),
+    )
     gallery.picture("Backdrop/sky", WIDTH, HEIGHT, wallpaper(SKY, light(MINT, 0.6), sparkle(0, 0, 22, opacity=0.55)))
     gallery.picture("Backdrop/night", WIDTH, HEIGHT, wallpaper(NIGHT, PLUM, sparkle(0, 0, 16, BUTTER, opacity=0.4)))

@@ -21,7 +21,13 @@ LETTERING = (
 def logo():
     letters = [stroke(LETTERING, color, width) for color, width in [(PINE, 78), (WHITE, 62), (LEAF, 32)]]
     sprout = [leaf(588, -122, 74, -48, LEAF, line=5), leaf(590, -122, 92, 34, GRASS, line=5)]
-    return [place(stroke(LETTERING, INK, 78, opacity=0.18), 0, 10), sprout, letters, heart(589, -46, 20, CORAL, line=0), blossom(-6, -158, 44, BLUSH, GOLD, line=5)]
+    return [
+        place(stroke(LETTERING, INK, 78, opacity=0.18), 0, 10),
+        sprout,
+        letters,
+        heart(589, -46, 20, CORAL, line=0),
+        blossom(-6, -158, 44, BLUSH, GOLD, line=5),
+    ]
 
 
 def tree(x, y, size, fill):
@@ -31,17 +37,30 @@ def tree(x, y, size, fill):
 
 
 def puff(x, y, size):
-    return place(cloud([(-90, 10, 50), (-20, -24, 72), (64, 0, 58), (120, 22, 36), (10, 20, 42)], WHITE, line=0), x, y, size, opacity=0.9)
+    return place(
+        cloud([(-90, 10, 50), (-20, -24, 72), (64, 0, 58), (120, 22, 36), (10, 20, 42)], WHITE, line=0),
+        x,
+        y,
+        size,
+        opacity=0.9,
+    )
 
 
 def scenery():
-    fence = [box(0, 1262, 1080, 12, WHITE, 0, line=3), (box(x, 1228, 24, 84, WHITE, 12, line=3) for x in range(8, 1080, 52) if not 450 < x < 610)]
+    fence = [
+        (box(x, 1262, 440, 12, WHITE, 0, line=3) for x in (0, 640)),
+        (box(x, 1228, 24, 84, WHITE, 12, line=3) for x in range(8, 1080, 52) if not 450 < x < 610),
+    ]
     return [
         sky(1080, 1200, light(WATER, 0.2), light(BUTTER, 0.6)),
-        (puff(*spot) for spot in [(220, 170, 1.0), (900, 260, 0.8), (170, 860, 0.8), (880, 820, 1.1)]),
+        (puff(*spot) for spot in [(150, 760, 0.8), (900, 720, 0.9)]),
         path("M0 1040 Q200 900 460 1030 T1080 980 V1400 H0 Z", MINT, line=0),
         path("M0 1150 Q540 1010 1080 1160 V1920 H0 Z", light(GRASS, 0.15), line=0),
-        path("M505 1150 Q520 1330 400 1480 Q330 1570 340 1700 H740 Q640 1560 630 1440 Q630 1290 575 1150 Z", SAND, line=0),
+        path(
+            "M505 1150 Q520 1330 400 1480 Q330 1570 340 1700 H740 Q640 1560 630 1440 Q630 1290 575 1150 Z",
+            SAND,
+            line=0,
+        ),
         tree(250, 1170, 1.15, LEAF),
         tree(850, 1180, 1.3, BLUSH),
         place(feature_icons.house(), 348, 830, 3),
@@ -52,7 +71,15 @@ def scenery():
     ]
 
 
+def corner_clouds():
+    """Hangs in the top left corner."""
+    back = [(20, 330, 110), (140, 240, 105), (280, 150, 100), (410, 50, 110), (100, 80, 200)]
+    front = [(-10, 240, 100), (110, 150, 100), (250, 40, 110), (40, 40, 140)]
+    return [cloud(back, light(SKY, 0.6), line=0), cloud(front, WHITE, line=0)]
+
+
 def draw():
+    gallery.picture("Title/clouds", 530, 450, corner_clouds())
     gallery.picture("Title/scenery", 1080, 1920, scenery())
     gallery.picture("Title/logo", 900, 290, place(logo(), 66, 218, 0.9))
     gallery.picture("Title/copyright", 260, 96, place(logo(), 30, 64, 0.24))

@@ -31,7 +31,7 @@ Card {
     BoxedText {
         id: sentence
         anchors { fill: parent; margins: Theme.margin; topMargin: 290 }
-        size: Theme.titleText
+        size: Theme.largeText
         bold: true
         centered: true
     }

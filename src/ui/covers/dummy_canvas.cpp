@@ -3,7 +3,7 @@
 #include "base/not_built_yet.h"
 #include "core/other_users.h"
 #include "platform/tween/tween.h"
-#include "ui/framework/garden_heart.h"
+#include "util/item_icon.h"
 #include "util/locale/text.h"
 
 namespace velmora {
@@ -21,7 +21,9 @@ Observable<Unit> FadingDummyCanvas::PlayFadeOutAnimationObservable() {
   return Tween::Fade(widget(), 0, kBackgroundFadeTime).Finished();
 }
 
-void DummyGardenCanvas::SetHeartColor(GardenColorType color) { _heartImage.SetPicture(GardenHeartAddress(color)); }
+void DummyGardenCanvas::SetHeartColor(GardenColorType color) {
+  _heartImage.SetPicture(ItemUtil::GetIconImagePath(IconItemType::Heart, static_cast<int64_t>(color)));
+}
 
 void DummyGardenCanvas::SetThumbnailIcon(int64_t) { NotBuiltYet("ThumbnailIconButton", TellPlayer::No); }
 

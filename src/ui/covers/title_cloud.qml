@@ -1,13 +1,13 @@
 import QtQuick
 import Velmora
 
-// Banks of cloud at both sides of the title, which part when the garden is ready.
+// Banks of cloud in the top corners of the title, which part when the garden is ready.
 FullScreen {
     property bool isLoadCompleted: false
-    property real parting: isLoadCompleted ? 840 : 650
+    property real parting: isLoadCompleted ? 540 : 0
 
     Behavior on parting { NumberAnimation { duration: 2000; easing.type: Easing.InOutSine } }
 
-    Picture { x: -parent.parting; address: "Ornament/cloud_bank"; opacity: 0.85 }
-    Picture { x: 1080 - width + parent.parting; address: "Ornament/cloud_bank"; mirror: true; opacity: 0.85 }
+    Picture { x: -parent.parting; y: -60; address: "Title/clouds" }
+    Picture { x: 1080 - width + parent.parting; y: -110; address: "Title/clouds"; mirror: true }
 }

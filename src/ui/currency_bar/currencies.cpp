@@ -3,9 +3,9 @@
 #include "core/application_context.h"
 #include "master/enums/item_extends.h"
 #include "server/records/qen_env.h"
-#include "ui/framework/garden_heart.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_manager.h"
+#include "util/item_icon.h"
 
 namespace velmora {
 namespace {
@@ -104,13 +104,13 @@ int64_t AmountHeld(BarCurrency currency, int64_t userGachaTicketId) {
 }
 
 std::string IconAddressOf(BarCurrency currency) {
-  if (Is(currency, GachaTicket)) return "IconImage/GachaTicket/1";
-  if (std::holds_alternative<OtherCurrency>(currency)) return "IconImage/Currency/1";
+  if (Is(currency, GachaTicket)) return ItemUtil::GetIconImagePath(ItemType::GachaTicket, 0);
+  if (std::holds_alternative<OtherCurrency>(currency)) return ItemUtil::GetIconImagePath(ItemType::Currency, 0);
   const PropertyType type = std::get<PropertyType>(currency);
   if (const auto* garden = FindSharedGarden([type](const UserGardenInfo& garden) { return HeartOf(garden) == type; })) {
-    return GardenHeartAddress(garden->color);
+    return ItemUtil::GetIconImagePath(IconItemType::Heart, static_cast<int64_t>(garden->color));
   }
-  return Format("IconImage/Property/{0}", static_cast<int64_t>(type));
+  return ItemUtil::GetIconImagePath(ItemType::Property, static_cast<int64_t>(type));
 }
 
 CurrencySign SignOf(BarCurrency currency) {

@@ -1,6 +1,5 @@
 #include "ui/framework/locked_ui.h"
 
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
@@ -11,17 +10,13 @@
 #include "server/records/qen_env.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_manager.h"
+#include "util/current_player.h"
 
 namespace velmora {
 namespace {
 
 constexpr auto kOshamasButtonTag = "gardenUIScriptOshamasButton";
 constexpr auto kRushEventButtonTag = "gardenUIScriptRushEventButton";
-
-bool Applies(const LockableUIMB& row) {
-  if (row.conditionId != 0) NotBuiltYet("ConditionUtil::ValidateUserCondition", TellPlayer::No);
-  return true;
-}
 
 int64_t LastPlayedOnTrackOf(const TutorialMB& tutorial) {
   using namespace LocalPrefsUtil::Tutorial;
@@ -46,8 +41,9 @@ LockableUIByValue::LockableUIByValue(Widget lock)
       _lockType(_lockImage.GetBool("hides") ? LockType::MakeInvisible : LockType::ShowBlocker) {}
 
 void LockableUIByValue::UpdateLockInfo() {
-  const LockableUIMB* row = GetMasterOf<LockableUIMB>().Find(
-      [tag = widget().Tag()](const LockableUIMB& row) { return row.targetUIName == tag && Applies(row); });
+  const LockableUIMB* row = GetMasterOf<LockableUIMB>().Find([tag = widget().Tag()](const LockableUIMB& row) {
+    return row.targetUIName == tag && ConditionUtil::ValidateUserCondition(row.conditionId);
+  });
   _lockTriggerType = row ? row->triggerType : LockTriggerType::None;
   _fromValue = row ? row->fromValue : 0;
   _toValue = row ? row->toValue : 0;

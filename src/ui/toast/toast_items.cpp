@@ -6,6 +6,7 @@
 #include "platform/tween/tween.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_script.h"
+#include "util/text_util.h"
 
 namespace velmora {
 namespace {
@@ -60,7 +61,7 @@ class RushEventToastItem : public UIScript {
     NotBuiltYet("ThumbnailIconButton", TellPlayer::No);
     _beforeScoreText.SetText(ToString(toast.fromValue));
     _afterScoreText.SetText(ToString(toast.toValue));
-    NotBuiltYet("TextUtil::GetRemindTimeText", TellPlayer::No);
+    _remainingText.SetText(TextUtil::GetRemindTimeText(toast.limitedDate, true));
   }
 
  private:

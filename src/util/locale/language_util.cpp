@@ -3,11 +3,12 @@
 #include "core/application_context.h"
 #include "platform/device/device_info.h"
 #include "prefs/config.h"
+#include "util/edition.h"
 
 namespace velmora::LanguageUtil {
 
 InAppLanguage GetInAppLanguage() {
-  if (!Device::PackageIdentifier().ends_with("foreign")) return InAppLanguage::Japanese;
+  if (AgeVerificationUtil::IsJapaneseVersion()) return InAppLanguage::Japanese;
   const auto& settings = ApplicationContext::UserData().userOptionSettings;
   const auto chosen = settings ? static_cast<InAppLanguage>(settings->inAppLanguage) : InAppLanguage::None;
   return chosen != InAppLanguage::None ? chosen : GetTempInAppLanguage();

@@ -1,0 +1,71 @@
+#include "tests/support/interface_test.h"
+#include "ui/framework/factory.h"
+#include "ui/scroller/pooled_scroll_base.h"
+
+namespace velmora {
+namespace {
+
+struct ShortCell : UIScript {
+  static constexpr auto kTemplate = "short_sample_cell";
+};
+
+struct TallCell : UIScript {
+  static constexpr auto kTemplate = "tall_sample_cell";
+};
+
+class ScrollerSample : public WindowPooledScrollBase<Unit, Unit, PooledScrollCellData> {
+ public:
+  static constexpr auto kTemplate = "scroller_sample";
+
+  void Init() override {
+    WindowPooledScrollBase::Init();
+    _cellViewTemplateList = {kViewTypeOf<ShortCell>, kViewTypeOf<TallCell>};
+    for (int index = 0; index < 10'000; ++index) _cellDataList.push_back({.typeIndex = index % 2});
+    _scroller->ReloadData();
+  }
+
+  Widget GetCellView(int dataIndex) override {
+    const Label cell(WindowPooledScrollBase::GetCellView(dataIndex));
+    cell.SetText(Format("Row {0}", dataIndex));
+    return cell;
+  }
+
+  void Refresh() override { ++refreshCount; }
+  CellScroller& scroller() { return *_scroller; }
+
+  int refreshCount = 0;
+};
+
+class CellScrollers : public InterfaceTest {
+ protected:
+  CellScrollers() {
+    ShowWindow<ScrollerSample>({}).Subscribe();
+    view = std::dynamic_pointer_cast<ScrollerSample>(UIManager::CurrentWindow());
+  }
+
+  std::shared_ptr<ScrollerSample> view;
+};
+
+TEST_F(CellScrollers, TenThousandRowsScrollWithAScreenfulOfCells) {
+  EXPECT_EQ(view->scroller().GetScrollPositionForDataIndex(3), 80 + 120 + 80);
+  Drag({"@540,300", "@540,1500"});
+  EXPECT_FALSE(Sees("=Row 0"));
+  EXPECT_TRUE(Sees("=Row 20"));
+  for (int index = 50; index < 10'000; index += 333) {
+    view->scroller().JumpToDataIndex(index);
+    EXPECT_TRUE(Sees(Format("=Row {0}", index)));
+  }
+  EXPECT_LE(view->scroller().view().Content().Children().size(), 20u);
+  EXPECT_EQ(view->refreshCount, 0);
+}
+
+TEST_F(CellScrollers, APullPastTheTopRefreshesOnce) {
+  for (int pull = 1; pull <= 2; ++pull) {
+    Drag({"@540,1400", "@540,900"});
+    Advance(1);
+    EXPECT_EQ(view->refreshCount, pull);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,6 @@
+import QtQuick
+import Velmora
+
+WindowFrame {
+    Scroller { objectName: "scroller" }
+}
