@@ -1,0 +1,37 @@
+// The bird that hints at quests, and the one that presides over a battle.
+#pragma once
+
+#include "garden/scene/field_object.h"
+
+namespace velmora {
+
+class SkeletonAnimation;
+
+class GardenQuestHintBirdProperty : public FieldObject {
+ public:
+  void PlayTapAnimation();
+  // Emits when the player has tapped through the quest's hints; at once if it has none.
+  Observable<Unit> PlayQuestHintObservable(int64_t questId);
+
+ private:
+  void Awake() override;
+
+  std::shared_ptr<SkeletonAnimation> _skeletonAnimation;
+};
+
+class BattleBirdProperty : public FieldObject {
+ public:
+  // The panel dims whatever lies behind the bird.
+  Observable<Unit> DOFadeBackgroundGrayOutPanelObservable(bool isFadeIn, float time);
+  void SetSortingOrder(bool isForeGround);
+  void PlayWaitingAnimation();
+  void PlayFinishAnimation();
+
+ private:
+  void Awake() override;
+
+  WorldObject _backgroundGrayOutPanel;
+  std::shared_ptr<SkeletonAnimation> _skeletonAnimation;
+};
+
+}  // namespace velmora

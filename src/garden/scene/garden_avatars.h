@@ -1,0 +1,26 @@
+// Putting avatars and their pets into the garden.
+#pragma once
+
+#include <memory>
+
+#include "base/observable.h"
+#include "platform/geometry.h"
+#include "server/records/user/avatar.h"
+
+namespace velmora {
+
+class GardenPetProperty;
+class GardenPlayer;
+
+namespace GardenAvatars {
+
+// Outside the couple scene, a partner who stands on the own side starts invisible.
+Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo userAvatar, bool isPair, Vec3 position,
+                                                                 bool isLoveArea, bool isCoupleOffer = false);
+// The player's own avatar at its start, with the garden's touch input.
+Observable<std::shared_ptr<GardenPlayer>> AddAvatarObservable(UserAvatarInfo userAvatar);
+// Gives the avatar that pet, in place of any other.
+Observable<std::shared_ptr<GardenPetProperty>> CreatePetObservable(int64_t petId, std::shared_ptr<GardenPlayer> player);
+
+}  // namespace GardenAvatars
+}  // namespace velmora

@@ -1,0 +1,84 @@
+// The plan of the gardens, from the data "Garden/layout". Places are (x, z) on the ground.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace velmora {
+
+constexpr Vec3 OnGround(Vec2 place) { return {place.x, 0, place.y}; }
+
+struct GardenLayout {
+  struct Bounds {
+    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+    VELMORA_FIELDS(minX, maxX, minZ, maxZ)
+  };
+
+  struct Patch {
+    std::string color;
+    std::vector<Vec2> points;
+    VELMORA_FIELDS(color, points)
+  };
+
+  struct Scenery {
+    std::string picture;
+    Vec2 at;
+    bool isFlat = false;
+    float sway = 0;       // How many degrees it leans in the wind.
+    float footprint = 0;  // The width of the ground that avatars walk around.
+    VELMORA_FIELDS(picture, at, isFlat, sway, footprint)
+  };
+
+  struct Element {
+    int64_t id = 0;
+    Vec2 at;
+    VELMORA_FIELDS(id, at)
+  };
+
+  struct Area {
+    int64_t id = 0;
+    Vec2 centre;
+    Vec2 size;
+    std::vector<Vec2> objeSlots;
+    std::vector<Element> elements;
+    std::vector<Scenery> clouds;
+    VELMORA_FIELDS(id, centre, size, objeSlots, elements, clouds)
+  };
+
+  struct Slot {
+    int slotNumber = 0;
+    bool isLove = false;
+    Vec2 at;
+    VELMORA_FIELDS(slotNumber, isLove, at)
+  };
+
+  struct Spot {
+    std::string name;
+    Vec2 at;
+    VELMORA_FIELDS(name, at)
+  };
+
+  // Read on first use, so not before the art has been downloaded.
+  static const GardenLayout& Instance();
+
+  const Area* FindArea(int64_t areaId) const;
+  // These give the middle of the garden for what the plan lacks.
+  Vec3 PlaceOfElement(int64_t elementId) const;
+  Vec3 PlaceOfSpot(std::string_view name) const;
+
+  Bounds bounds;
+  std::vector<Patch> ground;
+  std::vector<Scenery> scenery;
+  std::vector<Area> areas;
+  std::vector<Slot> farms;
+  std::vector<Spot> spots;
+  std::vector<Rect> walks;   // Where avatars may go; y and height stand for z and depth.
+  std::vector<Vec2> glints;  // Where water catches the light.
+  Vec2 house;
+  Vec2 treasureBox;
+  VELMORA_FIELDS(bounds, ground, scenery, areas, farms, spots, walks, glints, house, treasureBox)
+};
+
+}  // namespace velmora
