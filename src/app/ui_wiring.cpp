@@ -1,5 +1,9 @@
 #include "app/ui_wiring.h"
 
+#include "avatar/garden_player.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/garden_manager.h"
+#include "garden/scene/input_source.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/toast/toast_manager.h"
@@ -14,30 +18,30 @@ void TellNotAvailable() {
 }
 
 void WireGarden() {
-  uiHooks.setGardenInputEnabled = [](bool) { NotBuiltYet("InputSource::isEnabled", TellPlayer::No); };
+  uiHooks.setGardenInputEnabled = [](bool isEnabled) { InputSource::isEnabled = isEnabled; };
   uiHooks.showOffPanels = [](bool) { NotBuiltYet("GardenManager::ShowOffPanels", TellPlayer::No); };
   uiHooks.showOnPanels = [] { NotBuiltYet("GardenManager::ShowOnPanels", TellPlayer::No); };
-  uiHooks.isMainCameraInLoveArea = [] {
-    NotBuiltYet("CameraController::IsMainCameraInLoveArea", TellPlayer::No);
-    return false;
-  };
-  // To the stored camera height, clamped to the rig's range, with z in the default position's ratio; to the default
-  // position itself when that height is not above 0. InOutSine, and the target becomes the initial position.
-  uiHooks.moveCameraIntoGarden = [](float) {
-    NotBuiltYet("CameraController::PlayAnimationObservable", TellPlayer::No);
-    return Observable<Unit>::Return();
+  uiHooks.isMainCameraInLoveArea = [] { return CameraController::IsMainCameraInLoveArea(); };
+  uiHooks.moveCameraIntoGarden = [](float seconds) {
+    return CameraController::PlayAnimationObservable(seconds, CameraController::GardenStartPosition(), true,
+                                                     Ease::InOutSine);
   };
 }
 
 void WireCameraMode() {
-  // Also hides the layer FieldObjectUI from the main camera while it is on.
-  uiHooks.setScreenShotMode = [](bool) { NotBuiltYet("GardenPlayer::SetScreenShotMode", TellPlayer::No); };
-  uiHooks.showAvatarBackground = [](bool, float) {
-    NotBuiltYet("GardenPlayer::ShowBackground", TellPlayer::No);
-    return Observable<Unit>::Return();
+  uiHooks.setScreenShotMode = [](bool isOn) {
+    if (const auto player = GardenManager::GetPlayer()) player->SetScreenShotMode(isOn);
+    CameraController::SwitchLayer(!isOn, {LayerMaskType::FieldObjectUI});
   };
-  uiHooks.showAvatarBackgroundCopyright = [](bool) {
-    NotBuiltYet("GardenPlayer::ShowBackgroundCopyright", TellPlayer::No);
+  uiHooks.showAvatarBackground = [](bool isShown, float seconds) {
+    return Observable<Unit>::Create([=](const Observer<Unit>& faded) {
+      const auto player = GardenManager::GetPlayer();
+      if (!player) return faded.Finish();
+      player->ShowBackground(isShown, true, seconds, [faded] { faded.Finish(); });
+    });
+  };
+  uiHooks.showAvatarBackgroundCopyright = [](bool isShown) {
+    if (const auto player = GardenManager::GetPlayer()) player->ShowAvatarBackgroundCopyRight(isShown);
   };
 }
 

@@ -19,7 +19,13 @@ TapArea {
         y: 300
 
         Picture { objectName: "logo"; property string key: "Title/[LANGUAGE_FOLDER_NAME]/logo" }
-        OutlinedLabel { anchors.horizontalCenter: parent.horizontalCenter; key: "[TITLE_TAGLINE]"; size: Theme.titleText; outline: Theme.pine; thickness: 6 }
+        OutlinedLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            key: "[TITLE_TAGLINE]"
+            size: Theme.titleText
+            outline: Theme.pine
+            thickness: 6
+        }
     }
     EffectGroup {
         ConceptImage { key: "[CONCEPT_SOW]"; icons: ["sprout", "watering_can", "sun"] }

@@ -7,7 +7,12 @@ TapArea {
     width: 258
     height: 76
 
-    Face { anchors { fill: parent; leftMargin: 30; topMargin: 7; bottomMargin: 7 } tone: "cream"; borderWidth: Theme.thinLine; lipHeight: 5 }
+    Face {
+        anchors { fill: parent; leftMargin: 30; topMargin: 7; bottomMargin: 7 }
+        tone: "cream"
+        borderWidth: Theme.thinLine
+        lipHeight: 5
+    }
     Icon { objectName: "propertyImage"; x: 6; size: 76 }
     Label {
         objectName: "propertyNumText"

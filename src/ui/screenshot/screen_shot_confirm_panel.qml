@@ -9,7 +9,13 @@ DialogFrame {
     buttons: [
         Button { objectName: "retryButton"; key: "[SCREENSHOT_RETAKE]"; tone: "cream"; implicitWidth: 270 },
         Button { objectName: "saveButton"; key: "[SAVE]"; icon: "Icon/save_white"; implicitWidth: 270 },
-        Button { objectName: "shareButton"; key: "[SHARE]"; icon: "Icon/share_white"; tone: "water"; implicitWidth: 270 }
+        Button {
+            objectName: "shareButton"
+            key: "[SHARE]"
+            icon: "Icon/share_white"
+            tone: "water"
+            implicitWidth: 270
+        }
     ]
 
     Well {

@@ -17,7 +17,15 @@ FullScreen {
             height: 190
 
             IconButton { objectName: "screenShotButton"; anchors.centerIn: parent; size: 190; icon: "Icon/camera" }
-            Button { objectName: "modeChangeButton"; anchors.verticalCenter: parent.verticalCenter; x: 690; width: 340; small: true; icon: "Icon/swap"; tone: "cream" }
+            Button {
+                objectName: "modeChangeButton"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 690
+                width: 340
+                small: true
+                icon: "Icon/swap"
+                tone: "cream"
+            }
         }
     }
 }

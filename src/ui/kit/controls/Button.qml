@@ -21,11 +21,17 @@ TapArea {
         anchors { centerIn: parent; verticalCenterOffset: button.pressed ? 0 : -4 }
         spacing: 8
 
-        Icon { id: picture; anchors.verticalCenter: parent.verticalCenter; size: button.height * 0.52; visible: address !== ""; grey: !button.interactable }
+        Icon {
+            id: picture
+            anchors.verticalCenter: parent.verticalCenter
+            size: button.height * 0.52
+            visible: address !== ""
+            grey: !button.interactable
+        }
         Label {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, button.width - button.height * 0.4 - (picture.address ? picture.size + 8 : 0))
+            width: Math.min(implicitWidth, button.width - button.height * 0.4 - (picture.address ? picture.size : 0))
             size: button.small ? Theme.smallText : Theme.largeText
             color: face.colors.ink
         }

@@ -26,7 +26,12 @@ ToggleArea {
         borderWidth: Theme.line
 
         Icon { anchors.centerIn: parent; visible: toggle.isOn && !toggle.group; address: "Icon/check_white"; size: 48 }
-        Panel { anchors { fill: parent; margins: 18 } visible: toggle.isOn && !!toggle.group; radius: 12; color: Theme.white }
+        Panel {
+            anchors { fill: parent; margins: 18 }
+            visible: toggle.isOn && !!toggle.group
+            radius: 12
+            color: Theme.white
+        }
     }
     Label { id: label; anchors { fill: parent; leftMargin: box.width + 16 } size: Theme.smallText + 2 }
 }

@@ -27,6 +27,13 @@ TapArea {
         radius: height / 2
         color: Theme.ink
 
-        Label { id: label; anchors { fill: parent; leftMargin: 8; rightMargin: 8 } size: Theme.tinyText + 1; minimumPixelSize: 18; centered: true; color: Theme.cream }
+        Label {
+            id: label
+            anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+            size: Theme.tinyText + 1
+            minimumPixelSize: 18
+            centered: true
+            color: Theme.cream
+        }
     }
 }

@@ -13,7 +13,12 @@ RowLayout {
         implicitWidth: 260
         implicitHeight: 96
 
-        Label { objectName: "numText"; anchors { fill: parent; margins: Theme.smallGap } size: Theme.titleText; centered: true }
+        Label {
+            objectName: "numText"
+            anchors { fill: parent; margins: Theme.smallGap }
+            size: Theme.titleText
+            centered: true
+        }
     }
     IconButton { objectName: "plusButton"; icon: "Icon/plus_white"; tone: "leaf" }
 }

@@ -18,7 +18,14 @@ ToggleArea {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
-    Face { id: face; anchors.fill: parent; visible: tab.isOn; tone: tab.tone; borderWidth: Theme.thinLine; lipHeight: 5 }
+    Face {
+        id: face
+        anchors.fill: parent
+        visible: tab.isOn
+        tone: tab.tone
+        borderWidth: Theme.thinLine
+        lipHeight: 5
+    }
     Label {
         id: label
         anchors { fill: parent; leftMargin: 14; rightMargin: 14; bottomMargin: 4 }

@@ -23,6 +23,7 @@ Item {
 
     readonly property real topPadding: ribbon.text ? 92 : 60
     readonly property real footerHeight: footer.implicitHeight > 0 ? footer.implicitHeight + 32 : 0
+    readonly property real fittingHeight: topPadding + body.implicitHeight + footerHeight + Theme.margin
 
     width: 1080
     height: 1920
@@ -38,7 +39,7 @@ Item {
         objectName: "dialogFrame"
         anchors { centerIn: parent; verticalCenterOffset: 60 }
         width: dialog.frameWidth
-        height: Math.min(1680, dialog.frameHeight || dialog.topPadding + body.implicitHeight + dialog.footerHeight + Theme.margin)
+        height: Math.min(1680, dialog.frameHeight || dialog.fittingHeight)
 
         Panel {
             anchors.fill: parent
@@ -58,7 +59,12 @@ Item {
         }
         ColumnLayout {
             id: body
-            anchors { fill: parent; margins: Theme.margin; topMargin: dialog.topPadding; bottomMargin: Theme.margin + dialog.footerHeight }
+            anchors {
+                fill: parent
+                margins: Theme.margin
+                topMargin: dialog.topPadding
+                bottomMargin: Theme.margin + dialog.footerHeight
+            }
             spacing: Theme.gap
         }
         RowLayout {

@@ -28,8 +28,18 @@ Item {
         anchors.fill: parent
 
         Picture { anchors.fill: parent; address: window.backdrop; fillMode: Picture.Stretch }
-        Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: window.topInset + 16; opacity: text ? 1 : 0 }
-        IconButton { objectName: "closeButton"; x: 32; anchors.verticalCenter: ribbon.verticalCenter; icon: "Icon/back" }
+        Ribbon {
+            id: ribbon
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: window.topInset + 16
+            opacity: text ? 1 : 0
+        }
+        IconButton {
+            objectName: "closeButton"
+            x: 32
+            anchors.verticalCenter: ribbon.verticalCenter
+            icon: "Icon/back"
+        }
         ColumnLayout {
             id: body
             anchors { top: ribbon.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }

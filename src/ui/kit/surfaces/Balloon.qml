@@ -19,7 +19,26 @@ Item {
         radius: 5
         color: Theme.outline
     }
-    Panel { anchors.fill: parent; radius: Theme.radius; color: Theme.white; borderColor: Theme.outline; borderWidth: Theme.thinLine }
-    Panel { x: (parent.width - width) / 2; y: parent.height - 17; width: 20; height: 20; rotation: 45; radius: 3; color: Theme.white }
-    Label { id: label; anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap } size: Theme.smallText; centered: true }
+    Panel {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.white
+        borderColor: Theme.outline
+        borderWidth: Theme.thinLine
+    }
+    Panel {
+        x: (parent.width - width) / 2
+        y: parent.height - 17
+        width: 20
+        height: 20
+        rotation: 45
+        radius: 3
+        color: Theme.white
+    }
+    Label {
+        id: label
+        anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
+        size: Theme.smallText
+        centered: true
+    }
 }

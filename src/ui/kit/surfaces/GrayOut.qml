@@ -13,5 +13,12 @@ Panel {
     color: Theme.veil
 
     TapArea { anchors.fill: parent; visible: !parent.clickable }
-    BoxedText { id: label; anchors { fill: parent; margins: Theme.smallGap } size: Theme.bodyText; bold: true; centered: true; color: Theme.white }
+    BoxedText {
+        id: label
+        anchors { fill: parent; margins: Theme.smallGap }
+        size: Theme.bodyText
+        bold: true
+        centered: true
+        color: Theme.white
+    }
 }

@@ -21,5 +21,10 @@ Panel {
     Layout.alignment: Qt.AlignCenter
 
     Picture { id: picture; anchors { fill: parent; margins: frame.width * 0.1 } }
-    Chip { id: count; anchors { right: parent.right; bottom: parent.bottom; margins: 4 } visible: text !== ""; color: Theme.night }
+    Chip {
+        id: count
+        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+        visible: text !== ""
+        color: Theme.night
+    }
 }

@@ -19,7 +19,13 @@ Item {
         address: "Ornament/petal_ring"
         size: spinner.width * 0.96
 
-        RotationAnimation on rotation { from: 0; to: 360; duration: 1400; loops: Animation.Infinite; running: spinner.visible }
+        RotationAnimation on rotation {
+            from: 0
+            to: 360
+            duration: 1400
+            loops: Animation.Infinite
+            running: spinner.visible
+        }
     }
     Icon {
         anchors.centerIn: parent
