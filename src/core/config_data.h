@@ -59,6 +59,8 @@ struct ConfigData {
   // To be followed by "?deep_link_value=" and the encrypted query.
   std::string luskenDeepLinkBase;
   std::string velmoraDeepLinkBase;
+  // What may stand before the query of a link from the partner platform.
+  std::string luskenReturnLinkPrefix;
 
   VELMORA_FIELDS(fpsHigh, loadingViewObjectPath, playerContainerPath, battlePlayerContainerPath, gardenObjectPath,
                  gardenElementPath, gardenMinePath, gardenAnimalPath, gardenTreasureBoxPath,
@@ -68,7 +70,8 @@ struct ConfigData {
                  velmoraFashionContestURL, velmoraGachaExchangeURL, velmoraMatchingExclusiveModeURL,
                  velmoraQuestionBirthdayURL, velmoraMatchingHowURL, velmoraNewsURL, velmoraGPRankingRewardURL,
                  velmoraReportURL, velmoraGachaItemDetailURL, velmoraGachaItemURL, velmoraOfferWallAndroidURL,
-                 velmoraTrustEAndroidURL, velmoraStorePageURL, velmoraFashionContestAwardsURL, luskenDeepLinkBase, velmoraDeepLinkBase)
+                 velmoraTrustEAndroidURL, velmoraStorePageURL, velmoraFashionContestAwardsURL, luskenDeepLinkBase,
+                 velmoraDeepLinkBase, luskenReturnLinkPrefix)
 };
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+struct UserAnimalAppearanceHistoryInfo;
+
 struct NoticedAnimalInfo {
   int64_t animalId = 0;
   int64_t userGardenId = 0;
@@ -13,6 +15,10 @@ struct NoticedAnimalInfo {
   DateTime startDate;
   DateTime endDate;
   VELMORA_FIELDS(animalId, userGardenId, pushNotificationType, startDate, endDate)
+
+  static NoticedAnimalInfo Create(const UserAnimalAppearanceHistoryInfo& visit);
+  // Whether the visit is over.
+  bool IsDeletedTarget() const;
 };
 
 namespace LocalPrefsUtil::Animal {

@@ -2,6 +2,7 @@
 
 #include "base/not_built_yet.h"
 #include "core/application_context.h"
+#include "util/collection_event_util.h"
 
 namespace velmora::LocalPrefsUtil {
 
@@ -14,12 +15,13 @@ struct OpenEvent {
   bool isSingle = false;
 
   KeyName PerEvent(const char* pattern) const { return {pattern, id}; }
-  KeyName PerGarden(const char* pattern) const { return {pattern, id, isSingle ? 0 : ApplicationContext::currentUserGardenId()}; }
+  KeyName PerGarden(const char* pattern) const {
+    return {pattern, id, isSingle ? 0 : ApplicationContext::currentUserGardenId()};
+  }
 };
 
 OpenEvent OpenCollectionEvent() {
-  NotBuiltYet("CollectionEventUtil::GetCurrentEventId, IsCurrentSingleEvent", TellPlayer::No);
-  return {};
+  return {CollectionEventUtil::GetCurrentEventId(), CollectionEventUtil::IsCurrentSingleEvent()};
 }
 
 OpenEvent OpenOshamas() {
@@ -35,13 +37,21 @@ LongKey EventPoint() { return OpenCollectionEvent().PerGarden("collectionEvent/e
 
 LongKey MaxEventPoint() { return OpenCollectionEvent().PerEvent("collectionEvent/maxEventPoint_{}"); }
 
-FlagKey IsReceivableMilestoneReward() { return OpenCollectionEvent().PerEvent("collectionEvent/isReceivableMilestoneReward_{}"); }
+FlagKey IsReceivableMilestoneReward() {
+  return OpenCollectionEvent().PerEvent("collectionEvent/isReceivableMilestoneReward_{}");
+}
 
-IdListKey ReceivedMilestoneRewardPointList() { return OpenCollectionEvent().PerEvent("collectionEvent/receivedMilestoneRewardPointList_{}"); }
+IdListKey ReceivedMilestoneRewardPointList() {
+  return OpenCollectionEvent().PerEvent("collectionEvent/receivedMilestoneRewardPointList_{}");
+}
 
-FlagKey IsReceivableRankingReward() { return OpenCollectionEvent().PerGarden("collectionEvent/isReceivableRankingReward_{}_{}"); }
+FlagKey IsReceivableRankingReward() {
+  return OpenCollectionEvent().PerGarden("collectionEvent/isReceivableRankingReward_{}_{}");
+}
 
-FlagKey IsReceivedRankingReward() { return OpenCollectionEvent().PerGarden("collectionEvent/isReceivedRankingReward_{}_{}"); }
+FlagKey IsReceivedRankingReward() {
+  return OpenCollectionEvent().PerGarden("collectionEvent/isReceivedRankingReward_{}_{}");
+}
 
 }  // namespace CollectionEvent
 
@@ -53,15 +63,21 @@ IntKey VoteRestNum() { return OpenOshamas().PerEvent("oshamas/voteRestNum_{}"); 
 
 FlagKey IsReceivableMilestoneReward() { return OpenOshamas().PerEvent("oshamas/isReceivableMilestoneReward_{}"); }
 
-IdListKey ReceivedMilestoneRewardPointList() { return OpenOshamas().PerEvent("oshamas/receivedMilestoneRewardPointList_{}"); }
+IdListKey ReceivedMilestoneRewardPointList() {
+  return OpenOshamas().PerEvent("oshamas/receivedMilestoneRewardPointList_{}");
+}
 
 FlagKey IsReceivableRankingReward() { return OpenOshamas().PerGarden("oshamas/isReceivableRankingReward_{}_{}"); }
 
 FlagKey IsReceivedRankingReward() { return OpenOshamas().PerGarden("oshamas/isReceivedRankingReward_{}_{}"); }
 
-JsonListKey<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo> EquippedEffectAvatarEquipmentCoefficientList() { return OpenOshamas().PerEvent("oshamas/equippedEffectAvatarEquipmentCoefficientList_{}"); }
+JsonListKey<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo> EquippedEffectAvatarEquipmentCoefficientList() {
+  return OpenOshamas().PerEvent("oshamas/equippedEffectAvatarEquipmentCoefficientList_{}");
+}
 
-JsonKey<std::map<int64_t, int64_t>> EquippedEffectGachaBannerIdToGachaBoxIdDictionary() { return OpenOshamas().PerEvent("oshamas/equippedEffectGachaBannerIdToGachaBoxIdDictionary_{}"); }
+JsonKey<std::map<int64_t, int64_t>> EquippedEffectGachaBannerIdToGachaBoxIdDictionary() {
+  return OpenOshamas().PerEvent("oshamas/equippedEffectGachaBannerIdToGachaBoxIdDictionary_{}");
+}
 
 IntKey BoostEffectRestCount() { return OpenOshamas().PerGarden("oshamas/boostEffectRestCount_{}_{}"); }
 

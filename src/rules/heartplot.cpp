@@ -41,6 +41,10 @@ const UserGardenInfo* FindGarden(const UserDataInfo& data, int64_t userGardenId)
   return FindBy(data.userGardenList, &UserGardenInfo::id, userGardenId);
 }
 
+const UserGardenInfo* FindOwnGarden(const UserDataInfo& data) {
+  return FindIf(data.userGardenList, std::not_fn(IsPairGarden));
+}
+
 const UserGardenInfo* FindGardenSharedWith(const UserDataInfo& data, int64_t shareUserId) {
   return shareUserId > 0 ? FindBy(data.userGardenList, &UserGardenInfo::shareUserId, shareUserId) : nullptr;
 }
@@ -54,6 +58,11 @@ std::vector<UserGardenInfo> GetPairGardenList(const UserDataInfo& data) {
 }
 
 bool HasPair(const UserDataInfo& data) { return std::ranges::any_of(data.userGardenList, IsPairGarden); }
+
+bool IsSharedGarden(const UserDataInfo& data, int64_t userGardenId) {
+  const UserGardenInfo* garden = FindGarden(data, userGardenId);
+  return garden && IsPairGarden(*garden);
+}
 
 HeartplotLockType GetHeartplotLockType(const UserDataInfo& data) {
   const UserDetailInfo& detail = data.userDetail.value();

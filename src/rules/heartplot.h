@@ -23,10 +23,12 @@ namespace GardenUtil {
 
 // These give null when the user has no such garden.
 const UserGardenInfo* FindGarden(const UserDataInfo& data, int64_t userGardenId);
+const UserGardenInfo* FindOwnGarden(const UserDataInfo& data);
 const UserGardenInfo* FindGardenSharedWith(const UserDataInfo& data, int64_t shareUserId);
 const UserGardenInfo* FindCoupleGarden(const UserDataInfo& data);
 std::vector<UserGardenInfo> GetPairGardenList(const UserDataInfo& data);
 bool HasPair(const UserDataInfo& data);
+bool IsSharedGarden(const UserDataInfo& data, int64_t userGardenId);
 
 HeartplotLockType GetHeartplotLockType(const UserDataInfo& data);
 // Every slot: the pairs, then the free, the penalised and the locked ones.

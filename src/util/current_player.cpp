@@ -5,6 +5,7 @@
 #include "master/tables/tutorial.h"
 #include "prefs/battle.h"
 #include "prefs/tutorial.h"
+#include "rules/battle.h"
 
 namespace velmora {
 
@@ -19,6 +20,10 @@ PlayerState CurrentPlayer() {
           },
       .maxProgressScore = LocalPrefsUtil::Battle::MaxProgressScore.Get(),
   };
+}
+
+void BattleUtil::UpdateMaxProgressScorePrefs(const std::vector<UserBattleInfo>& userBattleList) {
+  if (const auto score = GetMaxProgressScore(userBattleList)) LocalPrefsUtil::Battle::MaxProgressScore.Set(*score);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/condition.h"
+#include "server/records/user/battle.h"
 
 namespace velmora {
 
@@ -13,5 +14,12 @@ namespace ConditionUtil {
 inline bool ValidateUserCondition(int64_t conditionId) { return ValidateUserCondition(CurrentPlayer(), conditionId); }
 
 }  // namespace ConditionUtil
+
+namespace BattleUtil {
+
+// Stores the best score among the completed stages, if there are any.
+void UpdateMaxProgressScorePrefs(const std::vector<UserBattleInfo>& userBattleList);
+
+}  // namespace BattleUtil
 
 }  // namespace velmora

@@ -13,6 +13,9 @@ VELMORA_ENUM(IconItemType, int32_t, Currency = 1, Property = 2, Seed = 3, Crop =
              Animal = 13, Battle = 14, Decoration = 15, Feed = 16, Heart = 17, Quest = 18, Shop = 19, Task = 20,
              StampCategory = 21, Pet = 22);
 
+// A silhouette, the picture as it is, or a faded one.
+enum class IconImageColor { Black, White, Gray };
+
 namespace ItemUtil {
 
 std::string GetIconImagePath(IconItemType iconType, int64_t itemId);

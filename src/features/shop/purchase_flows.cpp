@@ -1,0 +1,34 @@
+#include "features/shop/purchase_flows.h"
+
+#include "base/lists.h"
+#include "base/not_built_yet.h"
+#include "core/application_context.h"
+#include "master/master_record.h"
+#include "server/api/endpoints/user.h"
+#include "util/current_player.h"
+
+namespace velmora::ShopUtil {
+
+Observable<ShopItemList> GetSelectablePairWithdrawPresentShopItemListObservable(int64_t targetUserGardenId,
+                                                                                PurchaseHistory history) {
+  const UserGetApiResponse response = co_await APIConnection::GetUserTaskList(0);
+  const auto tasks = Filter(response.targetUserData.userTaskList, [&](const UserTaskInfo& task) {
+    return task.userGardenId == targetUserGardenId || task.userGardenId == ApplicationContext::userGardenId();
+  });
+  co_return GetPairWithdrawPresentShopItemList(CurrentPlayer(), tasks, history);
+}
+
+Observable<Unit> CheckVipLevelUpObservable(int beforePurchaseVipLevel) {
+  const int vipLevel = ApplicationContext::UserData().userDetail.value().vipLevel;
+  if (vipLevel <= beforePurchaseVipLevel) co_return {};
+
+  for (int level = beforePurchaseVipLevel + 1; level <= vipLevel; ++level) {
+    NotBuiltYet("VipUpDialogFactory::Create");
+  }
+  if (GetMasterOf<VipBonusMB>().Find([vipLevel](const VipBonusMB& vip) { return vip.level > vipLevel; })) {
+    NotBuiltYet("NextVipUpDialogFactory::Create");
+  }
+  co_return {};
+}
+
+}  // namespace velmora::ShopUtil

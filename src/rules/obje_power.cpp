@@ -1,0 +1,96 @@
+#include "rules/obje_power.h"
+
+#include "base/lists.h"
+#include "master/constants/battle.h"
+#include "master/constants/user.h"
+#include "master/master_record.h"
+#include "rules/garden_progress.h"
+#include "rules/heartplot.h"
+#include "rules/item.h"
+#include "rules/obje_nature.h"
+
+namespace velmora::ObjeUtil {
+
+namespace {
+
+SkillList SkillsAtBuildLevel(const ObjeSetMI& objeSet) {
+  const ObjeMB* obje = GetMasterOf<ObjeMB>().Get(objeSet.objeId);
+  if (!obje) return {};
+  return Map(DistinctBy(obje->skillList, &ObjeSkillMI::skillId), [&](const ObjeSkillMI& skill) {
+    return UserObjeSkillInfo{.skillId = skill.skillId, .level = objeSet.build};
+  });
+}
+
+}  // namespace
+
+int CalculateTotalPower(const NatureSetMI& natureSet, const SkillList& skills) {
+  int64_t levels = 0;
+  for (const UserObjeSkillInfo& skill : skills) levels += skill.level;
+  return static_cast<int>(natureSet.Sum() + levels * ConstUser::SkillLevelMultiplicationValue());
+}
+
+int CalculateTotalPower(const ObjeSetMI& objeSet, const SkillList& skills) {
+  return CalculateTotalPower(CreateUserObje(objeSet).natureSet, skills);
+}
+
+int CalculateTotalPower(const ObjeSetMI& objeSet) { return CalculateTotalPower(objeSet, SkillsAtBuildLevel(objeSet)); }
+
+int CalculateTotalPower(const ObjeSetMI& objeSet, const ObjeSetMI& secretObjeSet) {
+  const int both = CalculateTotalPower(objeSet) + CalculateTotalPower(secretObjeSet);
+  return static_cast<int>(ConstBattle::SecretObjeBonusCoefficient() * static_cast<float>(both));
+}
+
+int CalculateFormationTotalPower(const std::vector<ObjeSetMI>& objeSetList,
+                                 const std::vector<ObjeSetMI>& secretObjeSetList) {
+  int total = 0;
+  for (const ObjeSetMI& objeSet : objeSetList) {
+    const ObjeMB* secret = GetMasterOf<ObjeMB>().Find(
+        [&](const ObjeMB& obje) { return obje.isSecret && obje.baseObjeId == objeSet.objeId; });
+    const ObjeSetMI* secretSet = secret ? FindBy(secretObjeSetList, &ObjeSetMI::objeId, secret->id) : nullptr;
+    total += secretSet ? CalculateTotalPower(objeSet, *secretSet) : CalculateTotalPower(objeSet);
+  }
+  return total;
+}
+
+ObjeSetMI CreateObjeSetMI(const UserDataInfo& data, int64_t userObjeId) {
+  const UserObjeInfo* held = FindBy(data.userObjeList, &UserObjeInfo::id, userObjeId);
+  if (!held) return {};
+  return {.objeId = held->objeId, .level = held->level, .rank = held->rank, .grade = held->grade, .build = held->build};
+}
+
+std::vector<ObjeSetMI> CreateObjeSetMI(const UserDataInfo& data, const std::vector<int64_t>& userObjeIdList) {
+  return Map(userObjeIdList, [&](int64_t userObjeId) { return CreateObjeSetMI(data, userObjeId); });
+}
+
+UserObjeInfo CreateUserObje(const ObjeSetMI& objeSet) {
+  UserObjeInfo userObje;
+  userObje.objeId = objeSet.objeId;
+  userObje.level = objeSet.level;
+  userObje.rank = objeSet.rank;
+  userObje.grade = objeSet.grade;
+  userObje.build = objeSet.build;
+  if (GetMasterOf<ObjeMB>().Get(objeSet.objeId)) userObje.natureSet = CalculateNatureSet(userObje);
+  return userObje;
+}
+
+std::vector<UserObjeInfo> CreateUserObje(const std::vector<ObjeSetMI>& objeSetList) {
+  return Map(objeSetList, [](const ObjeSetMI& objeSet) { return CreateUserObje(objeSet); });
+}
+
+bool IsPlaced(const UserDataInfo& data, int64_t userObjeId) {
+  return AreaUtil::FindAreaHolding(data.userAreaList, userObjeId) != nullptr;
+}
+
+bool CanExchange(const UserObjeInfo& userObje) {
+  const ObjeMB& obje = GetMasterOf<ObjeMB>().Require(userObje.objeId);
+  return userObje.num > 1 && obje.isPermittedPresent && obje.category != ObjeCategoryType::Light;
+}
+
+bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId) {
+  const ObjeMB& obje = GetMasterOf<ObjeMB>().Require(userObje.objeId);
+  const bool hasOwnCopyToSpare = userObje.num > 1 && std::ssize(userObje.ownerUserIdList) < userObje.num;
+  return hasOwnCopyToSpare && obje.isPermittedPresent && GardenUtil::IsSharedGarden(data, currentUserGardenId) &&
+         ItemUtil::GetPossessionNum(data, PropertyType::Coin) >= obje.presentCost;
+}
+
+}  // namespace velmora::ObjeUtil

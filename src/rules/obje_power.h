@@ -1,0 +1,32 @@
+// The one number by which objes are compared, the ownerless obje sets of battles, and which objes may change hands.
+#pragma once
+
+#include <vector>
+
+#include "master/tables/obje.h"
+#include "server/records/user/user_data.h"
+
+namespace velmora::ObjeUtil {
+
+int CalculateTotalPower(const NatureSetMI& natureSet, const std::vector<UserObjeSkillInfo>& skills);
+// An empty set has no power.
+int CalculateTotalPower(const ObjeSetMI& objeSet, const std::vector<UserObjeSkillInfo>& skills);
+// With all the skills of the obje's row, each at the level of the build.
+int CalculateTotalPower(const ObjeSetMI& objeSet);
+int CalculateTotalPower(const ObjeSetMI& objeSet, const ObjeSetMI& secretObjeSet);
+// A secret obje counts only beside the obje that it is a variant of.
+int CalculateFormationTotalPower(const std::vector<ObjeSetMI>& objeSetList,
+                                 const std::vector<ObjeSetMI>& secretObjeSetList);
+
+// All zero for an obje that the user does not hold.
+ObjeSetMI CreateObjeSetMI(const UserDataInfo& data, int64_t userObjeId);
+std::vector<ObjeSetMI> CreateObjeSetMI(const UserDataInfo& data, const std::vector<int64_t>& userObjeIdList);
+UserObjeInfo CreateUserObje(const ObjeSetMI& objeSet);
+std::vector<UserObjeInfo> CreateUserObje(const std::vector<ObjeSetMI>& objeSetList);
+
+bool IsPlaced(const UserDataInfo& data, int64_t userObjeId);
+bool CanExchange(const UserObjeInfo& userObje);
+// Objes are given inside a shared garden only.
+bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId);
+
+}  // namespace velmora::ObjeUtil

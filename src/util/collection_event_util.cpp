@@ -1,0 +1,70 @@
+#include "util/collection_event_util.h"
+
+#include <algorithm>
+
+#include "base/not_built_yet.h"
+#include "core/application_context.h"
+#include "prefs/running_events.h"
+#include "rules/heartplot.h"
+#include "server/api/endpoints/collection_event.h"
+
+namespace velmora::CollectionEventUtil {
+
+using ApplicationContext::currentUserGardenId;
+using ApplicationContext::UserData;
+namespace Stored = LocalPrefsUtil::CollectionEvent;
+
+namespace {
+
+bool PassesUnreceivedMilestone(const CollectionEventMB& event, int64_t fromPoint, int64_t toPoint) {
+  return std::ranges::any_of(event.milestoneRewardItemListForEachPointList, [&](const auto& milestone) {
+    return fromPoint < milestone.point && milestone.point <= toPoint &&
+           !Stored::ReceivedMilestoneRewardPointList().Contains(milestone.point);
+  });
+}
+
+}  // namespace
+
+const CollectionEventMB* GetOpenedCollectionEvent(bool isValidationSubType) {
+  return GetOpenedCollectionEvent(UserData(), currentUserGardenId(), isValidationSubType);
+}
+
+int64_t GetCurrentEventId() {
+  const CollectionEventMB* event = GetOpenedCollectionEvent(false);
+  return event ? event->id : 0;
+}
+
+bool IsCurrentSingleEvent() {
+  const CollectionEventMB* event = GetOpenedCollectionEvent(false);
+  return event && event->subType == CollectionEventSubType::Single;
+}
+
+void AddEventPoint(int addedPoint) {
+  const CollectionEventMB* event = GetOpenedCollectionEvent(true);
+  if (!event) return;
+
+  const int64_t point = Stored::EventPoint().Get() + addedPoint;
+  Stored::EventPoint().Set(point);
+  const int64_t oldMax = Stored::MaxEventPoint().Get();
+  if (point <= oldMax) return;
+
+  Stored::MaxEventPoint().Set(point);
+  if (Stored::IsReceivableMilestoneReward().Get() || !PassesUnreceivedMilestone(*event, oldMax, point)) return;
+
+  Stored::IsReceivableMilestoneReward().Set(true);
+  NotBuiltYet("GardenManager::ActivateLockableFieldObjectBadge", TellPlayer::No);
+}
+
+Observable<Unit> CheckAndFetchPairEventRankingObservable() {
+  const CollectionEventMB* event = GetOpenedCollectionEvent(false);
+  const bool isPairsEvent = event && event->subType == CollectionEventSubType::Pair &&
+                            GardenUtil::IsSharedGarden(UserData(), currentUserGardenId());
+  if (!isPairsEvent || GetIsCompletedOpenTask(UserData())) co_return {};
+
+  const LocalPrefsUtil::LongKey point = Stored::EventPoint();
+  if (point.Get() < 1)
+    point.Set((co_await APIConnection::CollectionEventGetReceivableReward(event->id)).collectionEventPoint);
+  co_return {};
+}
+
+}  // namespace velmora::CollectionEventUtil

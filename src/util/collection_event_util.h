@@ -1,0 +1,22 @@
+// The collection event of the garden being shown, and the device's copy of its points.
+#pragma once
+
+#include "base/observable.h"
+#include "rules/collection_event.h"
+
+namespace velmora::CollectionEventUtil {
+
+const CollectionEventMB* GetOpenedCollectionEvent(bool isValidationSubType);
+inline bool GetIsOpenedCollectionEvent(bool isValidationSubType) {
+  return GetOpenedCollectionEvent(isValidationSubType) != nullptr;
+}
+// 0 between events.
+int64_t GetCurrentEventId();
+bool IsCurrentSingleEvent();
+
+// Raises the garden's badge when the points pass a milestone.
+void AddEventPoint(int addedPoint);
+// Learns the points that the partner has earned, which show the event to a player who has not opened it yet.
+Observable<Unit> CheckAndFetchPairEventRankingObservable();
+
+}  // namespace velmora::CollectionEventUtil

@@ -1,0 +1,32 @@
+#include "util/web_util.h"
+
+#include "core/application_context.h"
+#include "core/velmora_logger.h"
+#include "master/tables/avatar.h"
+#include "platform/device/sharing.h"
+#include "server/records/endpoints/gacha.h"
+
+namespace velmora::WebUtil {
+
+namespace {
+
+void Visit(const std::string& url, int64_t ExternalLinkLog::* subject, int64_t id) {
+  ExternalLinkLog visit;
+  visit.userId = ApplicationContext::userId();
+  visit.time = QenEnv::Now();
+  visit.*subject = id;
+  VelmoraLogger::AddUserActivityLog(visit);
+  SystemLinks::OpenUrl(url);
+}
+
+}  // namespace
+
+void OpenAvatarEquipmentExternalLink(const AvatarEquipmentMB& avatarEquipment) {
+  Visit(avatarEquipment.url, &ExternalLinkLog::avatarEquipmentId, avatarEquipment.id);
+}
+
+void OpenGachaBoxExternalLink(const GachaBoxInfo& gachaBox) {
+  Visit(gachaBox.url, &ExternalLinkLog::gachaBoxId, gachaBox.id);
+}
+
+}  // namespace velmora::WebUtil
