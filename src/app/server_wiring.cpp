@@ -3,6 +3,7 @@
 #include "base/not_built_yet.h"
 #include "core/error_reports.h"
 #include "core/velmora_logger.h"
+#include "garden/scene/garden_manager.h"
 #include "platform/app.h"
 #include "server/api/certificate_pinning.h"
 #include "server/api/connection.h"
@@ -38,10 +39,7 @@ Observable<bool> Ask(const ApiQuestion& question) {
 }
 
 void WireDialogs(ApiHooks& hooks) {
-  hooks.showLoadingView = [] {
-    NotBuiltYet("GardenManager::DisableInput", TellPlayer::No);
-    return UIManager::ShowLoadingView();
-  };
+  hooks.showLoadingView = [] { return Both(UIManager::ShowLoadingView(), GardenManager::DisableInput()); };
   hooks.makeWayForDialog = [] { return Both(UIManager::LiftOverlays(), HideScreenShotPanels()); };
   hooks.showNotice = [](const std::string& title, const std::string& content) {
     return CommonDialogFactory::CreateWithTitleAndContent(title, content).AsUnit();
@@ -80,16 +78,13 @@ void WireNotices(ApiHooks& hooks) {
 
 void WireGarden(ApiHooks& hooks) {
   hooks.syncCurrencyBar = [] { PropertyManager::Sync(); };
-  hooks.syncGarden = [] { NotBuiltYet("GardenManager::Sync", TellPlayer::No); };
-  hooks.activateBadge = [](const auto&) { NotBuiltYet("GardenManager::ActivateBadge", TellPlayer::No); };
-  hooks.refreshGarden = [] {
-    NotBuiltYet("GardenManager::RefreshObservable", TellPlayer::No);
-    return Observable<Unit>::Return();
-  };
+  hooks.syncGarden = [] { GardenManager::Sync(); };
+  hooks.activateBadge = [](const UserDataInfo& changes) { GardenManager::ActivateBadge(changes); };
+  hooks.refreshGarden = [] { return GardenManager::RefreshObservable(false); };
   hooks.showOwnGardenAsSelected = [] {
-    NotBuiltYet("GardenManager::RefreshPairButton", TellPlayer::No);
-    NotBuiltYet("GardenManager::PlayCurrentGardenPairButtonSelectedAnimation", TellPlayer::No);
-    NotBuiltYet("GardenManager::SetMyThumbanilFrameImage", TellPlayer::No);
+    GardenManager::RefreshPairButton();
+    GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
+    GardenManager::SetMyThumbanilFrameImage(0);
   };
 }
 

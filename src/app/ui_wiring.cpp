@@ -18,9 +18,16 @@ void TellNotAvailable() {
 }
 
 void WireGarden() {
+  CameraController::Init();
+  AvatarHooks().isPairLoggedIn = &GardenManager::IsPairLoggedIn;
+  AvatarHooks().canShowAvatar = &GardenManager::CanShowAvatar;
+  AvatarHooks().publisher = [] {
+    NotBuiltYet("GardenMQPublisher, from GardenManager::GetGardenMQPublisher", TellPlayer::No);
+    return nullptr;
+  };
   uiHooks.setGardenInputEnabled = [](bool isEnabled) { InputSource::isEnabled = isEnabled; };
-  uiHooks.showOffPanels = [](bool) { NotBuiltYet("GardenManager::ShowOffPanels", TellPlayer::No); };
-  uiHooks.showOnPanels = [] { NotBuiltYet("GardenManager::ShowOnPanels", TellPlayer::No); };
+  uiHooks.showOffPanels = &GardenManager::ShowOffPanels;
+  uiHooks.showOnPanels = &GardenManager::ShowOnPanels;
   uiHooks.isMainCameraInLoveArea = [] { return CameraController::IsMainCameraInLoveArea(); };
   uiHooks.moveCameraIntoGarden = [](float seconds) {
     return CameraController::PlayAnimationObservable(seconds, CameraController::GardenStartPosition(), true,

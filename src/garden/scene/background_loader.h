@@ -87,6 +87,7 @@ class BackgroundLoader : public WorldScript {
 
   Observable<Unit> FillObjeSlot(UserAreaInfo userArea, int slotNumber);
   Observable<Unit> CreateElement(UserElementInfo userElement, bool isNext);
+  Observable<Unit> ReloadElements(std::vector<int64_t> changedIds);
   void CreateLockableFieldObject(const LockableFieldObjectMB& row);
 
   std::shared_ptr<GardenGroundProperty> _ground;

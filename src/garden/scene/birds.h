@@ -7,6 +7,10 @@ namespace velmora {
 
 class SkeletonAnimation;
 
+// Shows a bird's skeleton at rest on the object, with a collider.
+void ShowWaitingBird(const WorldObject& object, std::string_view address);
+
+// For an object that shows a waiting bird.
 class GardenQuestHintBirdProperty : public FieldObject {
  public:
   void PlayTapAnimation();

@@ -17,12 +17,11 @@ enum class SceneType;
 
 namespace CameraController {
 
-// These two are per tick, for the glide and the fling do not depend on the frame rate.
+// The glide and the fling fade by a share in every tick, whatever the frame rate.
 inline constexpr float kTickSeconds = 1.0f / 60;
-inline constexpr float kLerpTime = 0.55f;
 
 inline constexpr float kMinZoomPosition = 24;
-inline constexpr float kMaxZoomPosition = 130;
+inline constexpr float kMaxZoomPosition = 85;
 // The height that one unit of pinch takes off.
 inline constexpr float kZoomAdjustedValue = 50;
 // How long the camera takes to look at something that was tapped.
@@ -50,6 +49,8 @@ Vec3 adjustFocusPosition(Vec3 position, Vec2 screen = kCanvasSize, float fieldOf
 
 // Once the platform has started.
 void Init();
+// The part of the ground, in (x, z), that the view stays inside.
+void SetBounds(Rect bounds);
 // Puts the camera where that scene begins.
 void SetCameraMode(SceneType type);
 // Over the avatar's start, at the height that the player last left it.
@@ -66,6 +67,8 @@ Vec3 newPosition();
 Vec3 initialPosition();
 void SetNewPosition(Vec3 position);
 void SetInitialPosition(Vec3 position);
+// Sets both.
+void GlideTo(Vec3 position);
 void ResetInitialPosition();
 void MoveToInitialPosition(bool isImmediately);
 // Stops the glide, for whoever moves World::MainCameraObject() by other means.

@@ -14,6 +14,9 @@ class GardenPlayer;
 
 namespace GardenAvatars {
 
+// Of the player's own avatar.
+inline constexpr std::string_view kPlayerContainerTag = "playerContainer";
+
 // Outside the couple scene, a partner who stands on the own side starts invisible.
 Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo userAvatar, bool isPair, Vec3 position,
                                                                  bool isLoveArea, bool isCoupleOffer = false);

@@ -1,4 +1,4 @@
-// The plan of the gardens, from the data "Garden/layout". Places are (x, z) on the ground.
+// The plan of the gardens, from the data "Garden/layout". Places and rectangles are in (x, z) on the ground.
 #pragma once
 
 #include <string>
@@ -11,11 +11,6 @@ namespace velmora {
 constexpr Vec3 OnGround(Vec2 place) { return {place.x, 0, place.y}; }
 
 struct GardenLayout {
-  struct Bounds {
-    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
-    VELMORA_FIELDS(minX, maxX, minZ, maxZ)
-  };
-
   struct Patch {
     std::string color;
     std::vector<Vec2> points;
@@ -68,17 +63,18 @@ struct GardenLayout {
   Vec3 PlaceOfElement(int64_t elementId) const;
   Vec3 PlaceOfSpot(std::string_view name) const;
 
-  Bounds bounds;
+  Rect bounds;  // How far the camera may look.
   std::vector<Patch> ground;
   std::vector<Scenery> scenery;
   std::vector<Area> areas;
   std::vector<Slot> farms;
   std::vector<Spot> spots;
-  std::vector<Rect> walks;   // Where avatars may go; y and height stand for z and depth.
+  std::vector<Rect> walks;   // Where avatars may go.
   std::vector<Vec2> glints;  // Where water catches the light.
+  std::vector<Vec2> butterflies;
   Vec2 house;
   Vec2 treasureBox;
-  VELMORA_FIELDS(bounds, ground, scenery, areas, farms, spots, walks, glints, house, treasureBox)
+  VELMORA_FIELDS(bounds, ground, scenery, areas, farms, spots, walks, glints, butterflies, house, treasureBox)
 };
 
 }  // namespace velmora

@@ -75,6 +75,7 @@ class GardenPlayerInput : public WorldScript, public AvatarInput {
   bool CheckTappedSymbolType(const FieldHit& hit, Vec2 trackPosition, bool isIgnoreGardenAvatar);
   void MoveCamera(Vec2 trackPosition);
   Vec3 RecentSpeed() const;
+  void EndDrag();
   void Fling();
 
   std::array<HoldCounter, 6> _disables;
@@ -83,7 +84,7 @@ class GardenPlayerInput : public WorldScript, public AvatarInput {
   FieldHit _previousTap;
 
   std::optional<Vec3> _basePosition;  // The point of the ground that the finger has grabbed.
-  Vec3 _previousDiff;
+  Vec2 _previousTrackPosition;
   std::deque<DragStep> _movementList;  // Newest first.
   Vec3 _movement;
   bool _isInertialMovementMode = false;

@@ -4,10 +4,10 @@ from pack_master import read_table
 from served.motifs import crops, goods, objes, plants, spots
 from served.motifs.buildings import house
 from studio.framing import standing
-from studio.palette import (BLUE, BLUSH, CORAL, CREAM, GOLD, GRASS, LEAF, LILAC, SAND, SKY, SOIL, WATER, WHITE, WOOD,
+from studio.palette import (BERRY, BLUE, BLUSH, CORAL, CREAM, GOLD, GRASS, LEAF, LILAC, SAND, SKY, SOIL, WATER, WHITE, WOOD,
                             dark, light, mix)
 from studio.rig import framed
-from studio.shapes import blossom, box, circle, cloud, ellipse, path, place, shadow, sparkle, stroke
+from studio.shapes import blossom, box, circle, cloud, ellipse, mirrored, path, place, shadow, sparkle, stroke
 
 # A plot and whatever grows on it share one frame, so both are placed at the middle of the plot's front edge.
 _PLOT_FRAME = (-150, -310, 300, 310)
@@ -104,6 +104,15 @@ def _cloud(seed: int):
     )
 
 
+def _butterfly(color):
+    wing = [
+        path("M0 2 C8 4 22 6 19 17 C15 25 3 18 0 2 Z", light(color, 0.35), line=2),
+        path("M0 0 C2 -22 26 -28 26 -12 C26 0 10 3 0 0 Z", color, line=2),
+        circle(16, -12, 3.5, WHITE, line=0),
+    ]
+    return [mirrored(wing), stroke("M0 -8 V11", width=4), stroke("M-5 -18 L0 -8 L5 -18", width=1.5)]
+
+
 _SCENERY = {
     "tree": plants.tree(),
     "tree_light": plants.tree(mix(GRASS, LEAF, 0.4)),
@@ -124,6 +133,14 @@ _SCENERY = {
         ellipse(x, y, r, r * 0.55, dark(SAND, 0.1), line=0) for x, y, r in ((-30, -8, 15), (6, -26, 9), (26, -6, 11))
     ],
     "bridge": spots.bridge(),
+    "lily_pads": [
+        ellipse(-14, -14, 24, 14, LEAF, line=2),
+        ellipse(22, -36, 16, 9, light(LEAF, 0.25), line=2),
+        blossom(-12, -20, 11, BLUSH, GOLD, line=1.5),
+    ],
+    "glint": [stroke("M-30 -8 Q-18 -16 -6 -8 Q6 0 18 -8", WHITE, 4), sparkle(30, -22, 10, line=0)],
+    "badge": [circle(0, -28, 26, BERRY, edge=WHITE, line=5), stroke("M0 -41 V-28 M0 -16 V-15.9", WHITE, 7)],
+    **{f"butterfly_{number}": _butterfly(color) for number, color in enumerate((GOLD, CORAL, LILAC), 1)},
 }
 
 

@@ -41,12 +41,12 @@ AREAS = {
 SPOTS = {
     "GardenQuestHintBirdProperty": (2.6, 1.6),
     "GardenItemBoxProperty": (-5.5, -4.4),
-    "GardenOshamasProperty": (-5.6, -9.6),
+    "GardenOshamasProperty": (5.6, 10),
     "GardenLuskenCollaborationProperty": (5.7, -9.4),
     "GardenShopProperty": (-0.7, -17.2),
     "GardenExchangeAvatarProperty": (0.4, -23.4),
     "GardenInviteProperty": (4.6, -22.8),
-    "GardenExchangeObjeProperty": (5.4, 13.4),
+    "GardenExchangeObjeProperty": (5.6, 14.2),
     "GardenCollectionEventProperty": (-11.6, -23.4),
     "GardenBattleProperty": (-12.4, 12.4),
     "GardenMaterialLabProperty": (3, 30.6),
@@ -65,7 +65,7 @@ MINES = {
 }
 _SHADE_TREES = [
     (-6.7, 8.6),
-    (6.7, 8.2),
+    (-6.4, -10.2),
     (-9.4, 8),
     (-20.4, 8.2),
     (-9.4, -10.4),
@@ -89,10 +89,29 @@ _ROWS = (-18, 0, 18, 36)
 _HEDGES = (-26.2, -12.4, 9.6, 27.2, 45)  # The last is the edge of the woods.
 _LANE_OFFSET = -0.7
 _BRIDGES = [(STREAM_X, _LANE_OFFSET - 0.9)]
+# Where avatars may go: the two banks, the bridge between them and the two islands.
+_WALKS = [
+    (-22.5, -27, STREAM_X - 1.1, 45),
+    (STREAM_X + 1.1, -27, 24.5, 45),
+    (STREAM_X - 2, _LANE_OFFSET - 0.5, STREAM_X + 2, _LANE_OFFSET + 0.5),
+    (-5.6, -47, 5.6, -35.4),
+    (11.4, -47, 22.6, -35.4),
+]
+# How many degrees a plant leans in the wind, by the first word of its name.
+_SWAY = {"tree": 0.9, "tuft": 6, "posy": 5, "tulips": 5, "reeds": 5}
+_FLAT = ("pebbles", "daisies", "lily_pads")
 
 
 def _moved(centre, x, z):
     return round(centre[0] + x, 2), round(centre[1] + z, 2)
+
+
+def _place(x, z):
+    return {"x": round(x, 2), "y": round(z, 2)}
+
+
+def _rectangle(west, south, east, north):
+    return {"x": west, "y": south, "width": east - west, "height": north - south}
 
 
 def _oval(x, z, rx, rz, roundness=1.0):
@@ -153,7 +172,7 @@ def _ground():
         (mix(WATER, SKY, 0.35), 1.1, COAST_Z - 2),
     )
     layers += [(color, _along_z(_ribbon(start, 80, STREAM_X, width))) for color, width, start in stream]
-    return [{"color": color, "points": [_moved((0, 0), *point) for point in points]} for color, points in layers]
+    return [{"color": color, "points": [_place(*point) for point in points]} for color, points in layers]
 
 
 def _taken():
@@ -169,7 +188,7 @@ def _taken():
 def _scenery():
     chance, taken, pieces = random.Random(7), list(_taken()), []
 
-    def add(names, x, z, room=0.0, jitter=0.0):
+    def add(names, x, z, room=0.0, jitter=0.0, footprint=0.0):
         x, z = x + chance.uniform(-jitter, jitter), z + chance.uniform(-jitter, jitter)
         on_lane = (
             any(abs(z - row - _LANE_OFFSET) < 1.3 for row in _ROWS)
@@ -178,7 +197,11 @@ def _scenery():
         if room and (on_lane or any(math.hypot(x - tx, z - tz) < radius + room for tx, tz, radius in taken)):
             return
         taken.append((x, z, room))
-        pieces.append({"picture": f"Garden/Scenery/{chance.choice(names)}", "at": _moved((0, 0), x, z)})
+        name = chance.choice(names)
+        traits = {"sway": _SWAY.get(name.split("_")[0]), "isFlat": name in _FLAT, "footprint": footprint}
+        pieces.append(
+            {"picture": f"Garden/Scenery/{name}", "at": _place(x, z), **{k: v for k, v in traits.items() if v}}
+        )
 
     woods, shrubs = ("tree", "tree_light", "fir", "tree", "tree_blossom"), ("bush", "bush_pink", "bush_white")
     for z in range(-26, 48, 4):
@@ -189,7 +212,7 @@ def _scenery():
             if abs(step * 2.6 + shift - STREAM_X) > 1.8:
                 add(woods, step * 2.6 + shift, z, jitter=0.5)
     for x, z in _SHADE_TREES:
-        add(woods, x, z)
+        add(woods, x, z, footprint=0.9)
     for z in _HEDGES[:-1]:
         for step in range(-15, 17):
             add(shrubs, step * 1.5, z, room=0.3, jitter=0.3)
@@ -211,23 +234,44 @@ def _scenery():
     for z in (-44.5, -41.5):
         for x in (-5.4, -1.8, 2, 5.4, 11.6, 15.2, 19, 22.4):
             add(borders, x, z, room=0.2, jitter=0.4)
-    return pieces + [{"picture": "Garden/Scenery/bridge", "at": at, "isFlat": True} for at in _BRIDGES]
+    for z in range(-24, 44, 7):
+        add(("lily_pads",), STREAM_X + 0.25 * math.sin(z * 0.55 + STREAM_X), z)
+    return pieces + [{"picture": "Garden/Scenery/bridge", "at": _place(*at), "isFlat": True} for at in _BRIDGES]
+
+
+def _glints():
+    chance = random.Random(11)
+    stream = [(STREAM_X + 0.25 * math.sin(z * 0.55 + STREAM_X), z) for z in range(COAST_Z, 52, 2)]
+    sea = [
+        (x + chance.uniform(-1.2, 1.2), z + chance.uniform(-1, 1))
+        for x in range(-30, 34, 3)
+        for z in range(-53, COAST_Z - 2, 3)
+    ]
+    islands = [area.centre for area in AREAS.values() if area.centre[1] < COAST_Z]
+    return stream + [(x, z) for x, z in sea if all(((x - cx) / 8.6) ** 2 + ((z - cz) / 9.6) ** 2 > 1 for cx, cz in islands)]
+
+
+def _butterflies():
+    return [_moved(area.centre, *at) for area in AREAS.values() for at in ((-3.4, 2), (3.6, -4.6))]
 
 
 def _area(area_id: int, area: Area):
     puffs = [(-3.8, 1.6), (3.4, 0.8), (-0.6, -1.8), (-4.2, -4.4), (4, -4), (0.4, -7)]
+    x, z = area.centre
+    # The lawns on either bank meet in the middle of the stream.
+    gap = STREAM_X - x - math.copysign(AREA_WIDTH / 2, STREAM_X - x) if abs(STREAM_X - x) < AREA_WIDTH else 0
     return {
         "id": area_id,
-        "centre": area.centre,
-        "size": (AREA_WIDTH, AREA_DEPTH),
-        "objeSlots": [_moved(area.centre, *slot) for slot in area.obje_slots],
+        "centre": _place(x + gap / 2, z),
+        "size": _place(AREA_WIDTH + abs(gap), AREA_DEPTH),
+        "objeSlots": [_place(x + dx, z + dz) for dx, dz in area.obje_slots],
         "elements": [
-            {"id": area_id * 100 + number, "at": _moved(area.centre, x, z)}
-            for number, (_, x, z) in enumerate(area.elements, 1)
+            {"id": area_id * 100 + number, "at": _place(x + dx, z + dz)}
+            for number, (_, dx, dz) in enumerate(area.elements, 1)
         ],
         "clouds": [
-            {"picture": f"Garden/Cloud/{index % 3 + 1}", "at": _moved(area.centre, *at)}
-            for index, at in enumerate(puffs)
+            {"picture": f"Garden/Cloud/{index % 3 + 1}", "at": _place(x + dx, z + dz)}
+            for index, (dx, dz) in enumerate(puffs)
         ],
     }
 
@@ -236,16 +280,16 @@ def draw():
     gallery.data(
         "Garden/layout",
         {
-            "bounds": {"minX": -27, "maxX": 30.5, "minZ": -52, "maxZ": 52},
+            "bounds": _rectangle(-27, -52, 30.5, 52),
             "ground": _ground(),
             "scenery": _scenery(),
+            "glints": [_place(*at) for at in _glints()],
+            "butterflies": [_place(*at) for at in _butterflies()],
+            "walks": [_rectangle(*walk) for walk in _WALKS],
             "areas": [_area(*entry) for entry in AREAS.items()],
-            "farms": [
-                {"slotNumber": slot, "isLove": slot > 100, "at": _moved((0, 0), *at)} for slot, at in FARMS.items()
-            ],
-            "mines": [{"slotNumber": slot, "at": at} for slot, at in MINES.items()],
-            "spots": [{"name": name, "at": at} for name, at in SPOTS.items()],
-            "house": HOUSE,
-            "treasureBox": TREASURE_BOX,
+            "farms": [{"slotNumber": slot, "isLove": slot > 100, "at": _place(*at)} for slot, at in FARMS.items()],
+            "spots": [{"name": name, "at": _place(*at)} for name, at in SPOTS.items()],
+            "house": _place(*HOUSE),
+            "treasureBox": _place(*TREASURE_BOX),
         },
     )

@@ -1,0 +1,32 @@
+// The controller of a scene: it prepares the scene, finishes its start and releases it.
+#pragma once
+
+#include <memory>
+
+#include "base/observable.h"
+
+namespace velmora {
+
+class DummyCanvas;
+
+// What the scene that is left hands to the one that is entered.
+struct SceneParameters {
+  // The cover over the change. The scene loader destroys it after the activation.
+  std::shared_ptr<DummyCanvas> dummyCanvas;
+  bool isShowStartButton = true;
+};
+
+class ISceneLoadable : public std::enable_shared_from_this<ISceneLoadable> {
+ public:
+  virtual ~ISceneLoadable() = default;
+
+  virtual Observable<Unit> Activate(SceneParameters parameters) = 0;
+  virtual Observable<Unit> Deactivate() = 0;
+  virtual void OnLoadComplete() = 0;
+  virtual void OnLowMemoryAlert() {}
+
+  // For the next scene.
+  SceneParameters param;
+};
+
+}  // namespace velmora

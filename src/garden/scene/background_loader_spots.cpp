@@ -1,0 +1,154 @@
+// The builder's work on the spots that dates, progress and events switch on.
+#include "base/lists.h"
+#include "base/not_built_yet.h"
+#include "core/config_data.h"
+#include "garden/scene/background_loader.h"
+#include "garden/scene/birds.h"
+#include "garden/scene/field/garden_animal_manager.h"
+#include "garden/scene/field/garden_animal_push_notification_settings_property.h"
+#include "garden/scene/garden_layout.h"
+#include "master/master_record.h"
+#include "master/tables/event.h"
+#include "platform/navigation/navigation.h"
+#include "prefs/running_events.h"
+#include "rules/game_calendar.h"
+#include "server/api/endpoints/collection_event.h"
+#include "util/collection_event_util.h"
+#include "util/layer_mask.h"
+#include "util/lockable_util.h"
+
+namespace velmora {
+namespace {
+
+using Lockable = std::shared_ptr<LockableFieldObjectByValue>;
+
+template <class Property>
+void Plain(const Lockable& spot) {
+  spot->object().Add<Property>();
+}
+
+void LuskenCollaboration(const Lockable& spot) {
+  spot->object().Add<GardenLuskenCollaborationProperty>();
+  // While the opening notice is due, the open collaboration's id is stored as OpenedLuskenCollaborationId.
+  NotBuiltYet("LuskenCollaborationUtil::IsStackLuskenCollaborationOpened, AddEventQuest", TellPlayer::No);
+}
+
+void AnimalPushNotificationSettings(const Lockable& spot) {
+  GardenAnimalManager::SetGardenAnimalPushNotificationSettingsProperty(
+      spot->object().Add<GardenAnimalPushNotificationSettingsProperty>());
+}
+
+Observable<Unit> FetchReceivableCollectionRewards() {
+  namespace Stored = LocalPrefsUtil::CollectionEvent;
+  const CollectionEventMB* event = CollectionEventUtil::GetOpenedCollectionEvent(true);
+  if (!event || Stored::IsReceivedRankingReward().Get()) co_return {};
+  const auto rewards = co_await APIConnection::CollectionEventGetReceivableReward(event->id);
+  Stored::IsReceivableMilestoneReward().Set(!rewards.milestoneRewardList.empty());
+  Stored::IsReceivableRankingReward().Set(!rewards.rankingRewardList.empty());
+  Stored::MaxEventPoint().Set(rewards.maxCollectionEventPoint);
+  Stored::ReceivedMilestoneRewardPointList().Set(rewards.receivedMilestoneRewardPointList);
+  Stored::EventPoint().Set(rewards.collectionEventPoint);
+  if (DateTimeUtil::IsInSession(event->aggregateDate, event->expireDate)) {
+    Stored::IsReceivedRankingReward().Set(rewards.rankingRewardList.empty());
+  }
+  co_return {};
+}
+
+void CollectionEvent(const Lockable& spot) {
+  spot->object().Add<GardenCollectionEventProperty>();
+  NotBuiltYet("BadgeManager::IsShowGardenCollectionEventPropertyBadge, for SubscribeShowFunc", TellPlayer::No);
+  FetchReceivableCollectionRewards().Subscribe([&lockable = *spot] { lockable.ActivateBadge(); }).AddTo(*spot);
+}
+
+void Oshamas(const Lockable& spot) {
+  spot->object().Add<GardenOshamasProperty>();
+  NotBuiltYet("BadgeManager::IsShowGardenOshamasPropertyBadge, for SubscribeShowFunc", TellPlayer::No);
+}
+
+struct SpotKind {
+  std::string_view targetName;
+  void (*bringToLife)(const Lockable& spot);
+};
+
+constexpr SpotKind kSpotKinds[] = {
+    {"GardenQuestHintBirdProperty", &Plain<GardenQuestHintBirdProperty>},
+    {"GardenInviteProperty", &Plain<GardenInviteProperty>},
+    {"GardenItemBoxProperty", &Plain<GardenItemBoxProperty>},
+    {"GardenShopProperty", &Plain<GardenShopProperty>},
+    {"GardenExchangeAvatarProperty", &Plain<GardenExchangeAvatarProperty>},
+    {"GardenExchangeObjeProperty", &Plain<GardenExchangeObjeProperty>},
+    {"GardenMaterialLabProperty", &Plain<GardenMaterialLabProperty>},
+    {"GardenBattleProperty", &Plain<GardenBattleProperty>},
+    {"GardenGPSChallengeProperty", &Plain<GardenGPSChallengeProperty>},
+    {"GardenLuskenCollaborationProperty", &LuskenCollaboration},
+    {"GardenAnimalPushNotificationSettingsProperty", &AnimalPushNotificationSettings},
+    {"GardenCollectionEventProperty", &CollectionEvent},
+    {"GardenOshamasProperty", &Oshamas},
+};
+
+bool IsValid(const LockableFieldObjectMB& row) {
+  return LockableUtil::IsValidLockableFieldObject(row) && LockableUtil::IsValidLockableFieldObjectByTargetName(row);
+}
+
+void ShowStand(const WorldObject& spot, const std::string& address) {
+  ShowTappablePicture(spot, address);
+  const float width = spot.WorldCollider()->size.x * 0.7f;
+  spot.Add<NavigationShape>(GroundKind::Obstacle, Rect{-width / 2, 0, width, width / 2});
+}
+
+// Hidden, at the upper right of the spot.
+WorldObject CreateBadge(const WorldObject& spot) {
+  const Vec3 size = spot.WorldCollider()->size;
+  const WorldObject badge = spot.CreateChild("badge", {size.x * 0.35f, size.y * 0.8f, size.z * 0.8f});
+  badge.SetPicture("Garden/Scenery/badge");
+  badge.SetDrawOrder({0, 1});
+  badge.SetLayer(LayerMaskUtil::GetLayerIndex(LayerMaskType::FieldObjectUI));
+  badge.SetActive(false);
+  return badge;
+}
+
+}  // namespace
+
+std::vector<Lockable> BackgroundLoader::lockableFieldObjectList() const {
+  std::vector<Lockable> spots;
+  for (const WorldObject& child : GetLockableFieldObjectBase().Children()) {
+    if (child) spots.push_back(child.Get<LockableFieldObjectByValue>());
+  }
+  return spots;
+}
+
+void BackgroundLoader::ActivateLockableFieldObjectBadge() const {
+  for (const Lockable& spot : lockableFieldObjectList()) spot->ActivateBadge();
+}
+
+Observable<Unit> BackgroundLoader::ReloadLockableFieldObjectPropertyObservable() {
+  for (const Lockable& spot : lockableFieldObjectList()) {
+    const auto* row = GetMasterOf<LockableFieldObjectMB>().Get(spot->GetLockableFieldObjectId());
+    if (!row || !IsValid(*row)) spot->object().Destroy();
+  }
+  co_return co_await CreateLockableFieldObjectObservable();
+}
+
+Observable<Unit> BackgroundLoader::CreateLockableFieldObjectObservable() {
+  const std::vector<int64_t> placedIds =
+      Map(lockableFieldObjectList(), &LockableFieldObjectByValue::GetLockableFieldObjectId);
+  for (const LockableFieldObjectMB& row : GetMasterOf<LockableFieldObjectMB>()) {
+    if (!Contains(placedIds, row.id) && IsValid(row)) CreateLockableFieldObject(row);
+  }
+  ActivateLockableFieldObjectBadge();
+  co_return {};
+}
+
+void BackgroundLoader::CreateLockableFieldObject(const LockableFieldObjectMB& row) {
+  const std::string address = ConfigData::Instance().lockableFieldObjectPath + "/" + row.targetName;
+  const bool isBird = Pictures::Locate(address, ".json").has_value();
+  const SpotKind* kind = FindBy(kSpotKinds, &SpotKind::targetName, row.targetName);
+  if (!kind || !(isBird || Pictures::Exists(address))) return;
+
+  const WorldObject spot =
+      GetLockableFieldObjectBase().CreateChild(row.targetName, GardenLayout::Instance().PlaceOfSpot(row.targetName));
+  isBird ? ShowWaitingBird(spot, address) : ShowStand(spot, address);
+  kind->bringToLife(spot.Add<LockableFieldObjectByValue>(row.id, CreateBadge(spot)));
+}
+
+}  // namespace velmora

@@ -1,0 +1,80 @@
+#include "garden/scene/field/garden_mine_manager.h"
+
+#include "base/format.h"
+#include "base/lists.h"
+#include "base/scheduler.h"
+#include "core/application_context.h"
+#include "garden/scene/field/field_marks.h"
+#include "master/constants/garden.h"
+#include "master/constants/system.h"
+#include "rules/picturebook.h"
+#include "server/api/endpoints/mine.h"
+
+namespace velmora {
+
+using ApplicationContext::UserData;
+
+void GardenMineProperty::SetUserMine(const UserMineInfo& userMine) {
+  _userMine = userMine;
+  object().SetPosition({userMine.scrollX, 0, userMine.scrollZ});
+  object().SetActive(userMine.materialId > 0);
+  object().DestroyChildren();
+  if (userMine.materialId < 1) return;
+  object().SetPicture(Format("Image/Mine/{0}", userMine.materialId));
+  object().SetCollider(StandingBox(1.5f, 1.5f));
+  AddTwinkle(object(), 0.4f,
+             PicturebookUtil::IsNew(UserData(), PicturebookCategoryType::Material, userMine.materialId));
+}
+
+namespace GardenMineManager {
+namespace {
+
+WorldObject mineBase;
+Subscription cycle;
+
+std::shared_ptr<GardenMineProperty> MineOf(int64_t userMineId) {
+  for (const WorldObject& object : mineBase.Children()) {
+    if (auto mine = object.Get<GardenMineProperty>(); mine && mine->userMine().id == userMineId) return mine;
+  }
+  return mineBase.CreateChild("mine").Add<GardenMineProperty>();
+}
+
+Observable<Unit> UpdateOnce() {
+  // What is known is shown even if the server does not answer.
+  if (ValidateUpdate()) co_await APIConnection::MineUpdate().Maybe();
+  co_return co_await SyncMineObservable(UserData().userMineList);
+}
+
+}  // namespace
+
+void SetParent(WorldObject parent) { mineBase = std::move(parent); }
+
+void Start() {
+  if (cycle.IsActive()) return;
+  cycle = Interval(ConstMine::UpdateTimeInSeconds()).StartWith({}).Subscribe(UpdateOnce).AddTo(mineBase);
+}
+
+void Stop() { cycle.Dispose(); }
+void Clear() { mineBase.DestroyChildren(); }
+
+bool ValidateUpdate() {
+  const auto generatesMines = [](const UserObjeInfo& obje) {
+    return obje.objeId == ConstTutorial::MineGenerateObjeId() && obje.level > 0;
+  };
+  return std::ranges::any_of(UserData().userObjeList, generatesMines) &&
+         FindBy(UserData().userMineList, &UserMineInfo::materialId, 0);
+}
+
+Observable<Unit> SyncMineObservable(const std::vector<UserMineInfo>& userMineList) {
+  for (const UserMineInfo& userMine : userMineList) MineOf(userMine.id)->SetUserMine(userMine);
+  for (const WorldObject& object : mineBase.Children()) {
+    const int64_t gardenId = object.Get<GardenMineProperty>()->userMine().userGardenId;
+    const bool isShown =
+        gardenId == ApplicationContext::userGardenId() || gardenId == ApplicationContext::currentUserGardenId();
+    if (!isShown) object.SetActive(false);
+  }
+  return Observable<Unit>::Return();
+}
+
+}  // namespace GardenMineManager
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#include "garden/scene/garden_avatars.h"
+
+#include "avatar/garden_player.h"
+#include "garden/scene/field/garden_avatar_property.h"
+#include "garden/scene/field/garden_pet_property.h"
+#include "garden/scene/garden_manager.h"
+#include "garden/scene/garden_player_input.h"
+#include "master/master_record.h"
+#include "master/tables/animal.h"
+
+namespace velmora::GardenAvatars {
+
+Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo userAvatar, bool isPair, Vec3 position,
+                                                                 bool isLoveArea, bool isCoupleOffer) {
+  const WorldObject container = WorldObject::Create(isPair ? "pairContainer" : kPlayerContainerTag);
+  const auto player = container.Add<GardenPlayer>();
+  container.CreateChild("GardenAvatarProperty").Add<GardenAvatarProperty>();
+  co_await player->InitObservable(isPair, position, isLoveArea);
+  if (isPair && !isCoupleOffer) player->UpdateIsInLoveArea();
+  const bool willDisappear = isPair && !(player->isInLoveArea() && GardenManager::CanShowAvatar());
+  player->SetAvatarAnimation(userAvatar, true, willDisappear);
+  co_return player;
+}
+
+Observable<std::shared_ptr<GardenPlayer>> AddAvatarObservable(UserAvatarInfo userAvatar) {
+  const auto player = co_await CreateAvatarObservable(userAvatar, false, GardenPlayer::kDefaultPosition, false);
+  player->object().SetTag(kPlayerContainerTag);
+  player->AttachGardenPlayerInput(player->object().Add<GardenPlayerInput>());
+  co_return player;
+}
+
+Observable<std::shared_ptr<GardenPetProperty>> CreatePetObservable(int64_t petId,
+                                                                   std::shared_ptr<GardenPlayer> player) {
+  auto pet = player->GetGardenPetProperty<GardenPetProperty>();
+  if (pet && pet->object() && pet->petId() == petId) co_return pet;
+  const PetMB& row = GetMasterOf<PetMB>().Require(petId);
+  player->ReleasePet();
+  pet = WorldObject::Create("pet").Add<GardenPetProperty>();
+  pet->Init(row, player);
+  player->SetGardenPetProperty(pet);
+  co_return pet;
+}
+
+}  // namespace velmora::GardenAvatars

@@ -1,0 +1,136 @@
+// The facade's work on the garden itself: reloads, replacing an obje and harvesting.
+#include "base/format.h"
+#include "base/lists.h"
+#include "base/log.h"
+#include "base/not_built_yet.h"
+#include "base/observable_ops.h"
+#include "core/application_context.h"
+#include "garden/scene/background_loader.h"
+#include "garden/scene/field/garden_animal_manager.h"
+#include "garden/scene/field/garden_farm_property.h"
+#include "garden/scene/field/garden_mine_manager.h"
+#include "garden/scene/garden_manager.h"
+#include "rules/item.h"
+#include "rules/picturebook.h"
+#include "server/api/endpoints/farm.h"
+#include "server/api/endpoints/mine.h"
+#include "ui/dialogs/common_dialog.h"
+#include "util/collection_event_util.h"
+#include "util/locale/text.h"
+
+namespace velmora::GardenManager {
+namespace {
+
+using ApplicationContext::UserData;
+
+Observable<Unit> Reload(Observable<Unit> (BackgroundLoader::*reload)()) {
+  const std::shared_ptr<BackgroundLoader> loader = GetBackgroundLoader();
+  return loader ? (*loader.*reload)() : Observable<Unit>::Return();
+}
+
+Observable<Unit> ReloadEverything() {
+  ReloadAnimal();
+  co_await WhenAll(std::vector{ReloadFarmObservable(), ReloadElementObservable(), ReloadCloudObservable(),
+                               ReloadObjeObservable(), ReloadMineObservable(), ReloadHouseObservable(),
+                               ReloadTreasureBoxObservable(), ReloadLockableFieldObjectObservable()});
+  co_return {};
+}
+
+Observable<Unit> Harvest(std::vector<int64_t> userFarmIdList) {
+  std::vector<int64_t> newCropIds;
+  for (const int64_t id : userFarmIdList) {
+    const UserFarmInfo* farm = FindBy(UserData().userFarmList, &UserFarmInfo::id, id);
+    if (!farm) co_return {};
+    if (PicturebookUtil::IsNew(UserData(), PicturebookCategoryType::Crop, farm->cropId))
+      newCropIds.push_back(farm->cropId);
+  }
+
+  // The crops left their plots as they were tapped, and come back however the request fails.
+  bool isHarvested = false;
+  const Hold restore([&isHarvested] {
+    if (!isHarvested) ReloadFarmObservable().Subscribe();
+  });
+  const FarmHarvestListApiResponse harvest = co_await APIConnection::HarvestCrop(userFarmIdList);
+  isHarvested = true;
+  for (const UserFarmInfo& farm : harvest.userFarmList) {
+    if (const auto field = GetGardenFarmProperty(farm)) field->SyncFarm(farm);
+  }
+
+  const std::vector<ItemMI> rewardItems = ItemUtil::PutTogetherItemMI(harvest.rewardItemList);
+  for (const ItemMI& item : rewardItems) {
+    if (item.itemType == ItemType::Property &&
+        item.itemId == static_cast<int64_t>(PropertyType::CollectionEventHarvestPoint)) {
+      CollectionEventUtil::AddEventPoint(item.num);
+    }
+  }
+  const std::vector<UserItemPtr> rewards = ItemUtil::CreateUserItemInfo(rewardItems);
+  const auto crops = Filter(rewards, [](const UserItemPtr& item) { return item->itemType() == ItemType::Crop; });
+  NotBuiltYet("FarmUtil::PlayGetNewCropEffectObservable(crops, DistinctBy(newCropIds))", TellPlayer::No);
+  NotBuiltYet("FarmUtil::OpenHarvestCropDialogObservable(harvest.userFarmList, rewards)");
+  co_return {};
+}
+
+}  // namespace
+
+Observable<Unit> RefreshBackgroundObservable() {
+  if (!GetBackgroundLoader()) co_return {};
+  try {
+    co_return co_await ReloadEverything();
+  } catch (const std::exception& error) {
+    Log(Format("Error Refresh Background: {0}", error.what()));
+  }
+  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[GARDEN_LOAD_FAILED]"));
+  NotBuiltYet("SceneLoader::ChangeScene(SceneType::Title)");
+  co_return {};
+}
+
+Observable<Unit> ReloadFarmObservable() { return Reload(&BackgroundLoader::ReloadFarmPropertyObservable); }
+Observable<Unit> ReloadElementObservable() { return Reload(&BackgroundLoader::ReloadElementPropertyObservable); }
+Observable<Unit> ReloadCloudObservable() { return Reload(&BackgroundLoader::ReloadCloudPropertyObservable); }
+Observable<Unit> ReloadObjeObservable() { return Reload(&BackgroundLoader::ReloadObjePropertyObservable); }
+Observable<Unit> ReloadHouseObservable() { return Reload(&BackgroundLoader::ReloadHousePropertyObservable); }
+Observable<Unit> ReloadTreasureBoxObservable() {
+  return Reload(&BackgroundLoader::ReloadTreasureBoxPropertyObservable);
+}
+
+Observable<Unit> ReloadLockableFieldObjectObservable() {
+  return Reload(&BackgroundLoader::ReloadLockableFieldObjectPropertyObservable);
+}
+
+Observable<Unit> ReloadMineObservable() {
+  if (GardenMineManager::ValidateUpdate()) co_await APIConnection::MineUpdate();
+  co_await GardenMineManager::SyncMineObservable(UserData().userMineList);
+  co_return {};
+}
+
+void ReloadAnimal() {
+  if (const auto loader = GetBackgroundLoader()) loader->ReloadAnimalProperty();
+}
+
+void ReloadFeedSpace() {
+  if (GetBackgroundLoader()) GardenAnimalManager::RefreshFeedSpace();
+}
+
+bool CanReload() { return GetBackgroundLoader() && GetBackgroundLoader()->CanReload(); }
+
+Hold HoldReloads() { return GetBackgroundLoader() ? GetBackgroundLoader()->HoldReloads() : Hold(); }
+
+Observable<std::shared_ptr<GardenObjeProperty>> ReplaceGardenObjePropertyObservable(
+    const GardenObjeProperty& property, const UserObjeInfo& userObje,
+    const std::vector<UserObjeSkillInfo>& userObjeSkillList, const UserAreaInfo& userArea) {
+  const std::shared_ptr<BackgroundLoader> loader = GetBackgroundLoader();
+  if (!loader) return Observable<std::shared_ptr<GardenObjeProperty>>::Return(nullptr);
+  if (userObje.objeId < 1) return loader->CreateEmptyFieldObservable(userArea, property.GetSlotNumber());
+  return loader->CreateObjeObservable(userObje, userObjeSkillList, userArea, property.GetSlotNumber());
+}
+
+std::shared_ptr<GardenFarmProperty> GetGardenFarmProperty(const UserFarmInfo& userFarm) {
+  const std::shared_ptr<BackgroundLoader> loader = GetBackgroundLoader();
+  if (!loader) return nullptr;
+  const auto* field = FindBy(loader->GetGardenFarmPropertyList(), &GardenFarmProperty::slotNumber, userFarm.slotNumber);
+  return field ? *field : nullptr;
+}
+
+void HarvestFarm(std::vector<int64_t> userFarmIdList) { Harvest(std::move(userFarmIdList)).Subscribe(); }
+
+}  // namespace velmora::GardenManager

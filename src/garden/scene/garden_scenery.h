@@ -1,0 +1,45 @@
+// What is in the garden only to be looked at: plants in the wind, light on the water, butterflies and clouds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "garden/scene/garden_layout.h"
+#include "platform/world/world.h"
+
+namespace velmora {
+
+// Only what the camera sees is moved.
+class GardenScenery : public WorldScript {
+ public:
+  explicit GardenScenery(const GardenLayout& layout);
+
+ private:
+  struct Piece {
+    WorldObject object;
+    Vec3 place;
+    float sway = 0;
+  };
+
+  void Awake() override;
+  void Plant(const GardenLayout::Scenery& scenery);
+  void Animate() const;
+
+  std::vector<Piece> _plants;
+  std::vector<Piece> _glints;
+  std::vector<Piece> _butterflies;
+};
+
+// Only its picture drifts, which leaves the object to whoever clears the clouds away.
+class DriftingCloud : public WorldScript {
+ public:
+  explicit DriftingCloud(std::string picture) : _picture(std::move(picture)) {}
+
+ private:
+  void Awake() override;
+  void Drift() const;
+
+  std::string _picture;
+};
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+// What the garden asks of the server and of the other features as it starts, apart from building itself.
+#pragma once
+
+#include "base/observable.h"
+
+namespace velmora::GardenStart {
+
+// Before the garden to show is chosen.
+Observable<Unit> RefreshEventsObservable();
+// Beside the build: today's battle count, the exclusive mode and the open questionnaires.
+Observable<Unit> RunSideJobsObservable();
+// Once the garden shows: a pending invitation, the collaboration, and then the tutorials, notices and toasts.
+// The last three are let loose whatever became of the first two.
+Observable<Unit> CompleteObservable();
+
+}  // namespace velmora::GardenStart

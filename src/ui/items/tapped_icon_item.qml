@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+Picture {
+    width: 130
+    height: 130
+}
