@@ -81,7 +81,7 @@ ApiAnswer Api::Answer(const ApiRequest& request) {
       envelope.status = refusal.status;
       envelope.error = {ApiCodeOf(request.path), static_cast<int16_t>(refusal.error), refusal.what(),
                         refusal.errorInfo};
-      Log(Format("{0} refused: {1}", request.path, refusal.what()));
+      LogWarning(Format("{0} refused: {1}", request.path, refusal.what()));
     }
   });
   for (const auto& [userId, message] : outcome.messages) _surroundings.broker.Publish(userId, message);

@@ -5,7 +5,6 @@
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/json.h"
-#include "base/log.h"
 #include "base/strings.h"
 #include "devserver/core/api.h"
 #include "devserver/core/broker.h"
@@ -202,7 +201,6 @@ void Serve(const Options& options) {
 
   WriteAppSettings(folder, baseUrl, broker.account());
   WriteFileAtomically(folder + "/port", std::to_string(port));
-  Log(Format("Serving {0}", baseUrl));
   server.listen_after_bind();
 }
 
