@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "base/enum.h"
+#include "base/strings.h"
 
 namespace velmora {
 namespace {
@@ -174,6 +175,11 @@ DateTime DateTime::SystemUtcNow() {
 }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+  if (text.starts_with("/Date(") && text.ends_with(")/")) {
+    const std::optional<int64_t> milliseconds = ParseLong(text.substr(6, text.size() - 8));
+    if (!milliseconds) return std::nullopt;
+    return UnixEpoch().AddMilliseconds(static_cast<double>(*milliseconds));
+  }
   Scanner scanner(text);
   Parts parts;
   const bool hasDate = scanner.Number(parts.year, 4, 4) && scanner.SkipOneOf("-/") &&

@@ -42,6 +42,7 @@ TEST(DateTime, CountsByTheCalendar) {
 TEST(DateTime, ParsesOnlyWholeTexts) {
   EXPECT_EQ(DateTime::Parse("2024/3/9 7:05"), DateTime(2024, 3, 9, 7, 5));
   EXPECT_EQ(DateTime::Parse("2024-03-09T07:05:01.5+09:00"), DateTime(2024, 3, 9, 7, 5, 1, 500));
+  EXPECT_EQ(DateTime::Parse("/Date(86400500)/"), DateTime(1970, 1, 2, 0, 0, 0, 500));
   EXPECT_EQ(DateTime::TryParseExact("20240309", "yyyyMMdd"), DateTime(2024, 3, 9));
   for (const char* text : {"", "2024-13-01", "2024-01-01T24:00", "2024-01-01x", "0000-01-01"}) {
     EXPECT_FALSE(DateTime::TryParse(text)) << text;
