@@ -130,6 +130,17 @@ const RisingPurchaseTableMB* FindRisingPurchase(RisingPurchaseTableGroupType gro
       [&](const RisingPurchaseTableMB& step) { return step.groupId == group && step.count > purchasedNum; });
 }
 
+int GetRisingPurchaseLimit(RisingPurchaseTableGroupType group, int vipLevel) {
+  const VipBonusMB* vip = FindBy(GetMasterOf<VipBonusMB>(), &VipBonusMB::level, vipLevel);
+  if (!vip) return 0;
+  switch (group) {
+    case RisingPurchaseTableGroupType::Fertilizer: return vip->fertilizerPurchaseLimitNum;
+    case RisingPurchaseTableGroupType::Coin: return vip->coinPurchaseLimitNum;
+    case RisingPurchaseTableGroupType::Battle: return vip->battlePurchaseLimitNum;
+  }
+  return 0;
+}
+
 bool IsVipLevelUp(const UserDataInfo& data, const ShopItemMB& shopItem) {
   const int paid = data.userCurrency.value().totalPaidUntilNow;
   const VipBonusMB* next = GetMasterOf<VipBonusMB>().Find([paid](const VipBonusMB& vip) { return vip.orbNum > paid; });

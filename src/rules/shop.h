@@ -35,6 +35,9 @@ bool IsSetItem(const ShopItemMB& shopItem);
 // The step of a price ladder that covers the next purchase; null past its top.
 const RisingPurchaseTableMB* FindRisingPurchase(RisingPurchaseTableGroupType group, int purchasedNum);
 
+// How often a day the group can be bought at that VIP level.
+int GetRisingPurchaseLimit(RisingPurchaseTableGroupType group, int vipLevel);
+
 // Whether the paid orbs of these goods reach the next VIP level.
 bool IsVipLevelUp(const UserDataInfo& data, const ShopItemMB& shopItem);
 

@@ -1,0 +1,207 @@
+// Buying, at fixed and at rising prices, and selling.
+
+#include "rules/shop.h"
+
+#include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
+#include "devserver/core/user_data.h"
+#include "devserver/services/items.h"
+#include "devserver/services/tasks.h"
+#include "master/master_record.h"
+#include "master/tables/farm.h"
+#include "master/tables/material.h"
+#include "rules/condition.h"
+#include "rules/game_calendar.h"
+#include "server/records/endpoints/shop.h"
+
+namespace velmora::devserver {
+namespace {
+
+// A purchase of goods that have a limit.
+struct LimitedPurchase {
+  int64_t id = 0;
+  int64_t shopItemId = 0;
+  int64_t gardenOfPurchase = 0;
+  int32_t num = 0;
+  DateTime createAt;
+  VELMORA_FIELDS(id, shopItemId, gardenOfPurchase, num, createAt)
+};
+
+// How often a group with a rising price was bought on one game day.
+struct RisingPurchaseCount {
+  int64_t id = 0;
+  RisingPurchaseTableGroupType groupId{};
+  int32_t count = 0;
+  DateTime day;
+  VELMORA_FIELDS(id, groupId, count, day)
+};
+
+int32_t Times(int32_t amount, int64_t factor) {
+  if (amount * factor > INT32_MAX) Refuse("Too many at once");
+  return static_cast<int32_t>(amount * factor);
+}
+
+// Takes the price and notes it in the response.
+template <class Response>
+void Pay(Player player, ShopItemCurrencyType currency, int32_t price, Response& response) {
+  const auto spend = [&](const ItemMI& cost, int32_t* noted) {
+    Spend(player, cost);
+    if (noted) *noted += price;
+  };
+  switch (currency) {
+    case ShopItemCurrencyType::Orb: return spend(OrbItem(price), &response.orb);
+    case ShopItemCurrencyType::PaidOrb: return spend(OrbItem(price, CurrencyConsumeType::Paid), &response.orb);
+    case ShopItemCurrencyType::Coin: return spend(PropertyItem(PropertyType::Coin, price), &response.coin);
+    case ShopItemCurrencyType::CoinBox: return spend(PropertyItem(PropertyType::CoinBox, price), &response.coinBox);
+    case ShopItemCurrencyType::RoyalToken2: return spend(PropertyItem(PropertyType::RoyalToken2, price), nullptr);
+    case ShopItemCurrencyType::RoyalToken3: return spend(PropertyItem(PropertyType::RoyalToken3, price), nullptr);
+  }
+  Refuse("Not sold for a currency of the game");
+}
+
+bool CountsTowardsLimit(const LimitedPurchase& purchase, ShopItemLimitType limit, Garden shown) {
+  const DateTime now = QenEnv::Now();
+  switch (limit) {
+    case ShopItemLimitType::InADay: return purchase.createAt >= DateTimeExtends::GetStartOfDay(now);
+    case ShopItemLimitType::InAWeek: return purchase.createAt >= DateTimeExtends::GetStartOfWeek(now);
+    case ShopItemLimitType::InAMonth: return purchase.createAt >= DateTimeExtends::GetStartOfMonth(now);
+    case ShopItemLimitType::ForEachUserGardens: return purchase.gardenOfPurchase == shown.id();
+    default: return true;
+  }
+}
+
+int64_t PurchasedNum(Garden shown, const ShopItemMB& goods) {
+  int64_t num = 0;
+  for (const LimitedPurchase& purchase : shown.player().All<LimitedPurchase>()) {
+    if (purchase.shopItemId == goods.id && CountsTowardsLimit(purchase, goods.limitType, shown)) num += purchase.num;
+  }
+  return num;
+}
+
+bool IsOnSale(Garden shown, const ShopItemMB& goods) {
+  if (const auto& opening = goods.conditionToOpen) {
+    const auto hasCompleted = [&](Garden garden) { return HasCompleted(garden, opening->value); };
+    if (opening->type != ShopItemConditionToOpenType::TaskProgress) return false;
+    if (std::ranges::none_of(shown.player().gardens(), hasCompleted)) return false;
+  }
+  return goods.conditionId < 1 || ConditionUtil::ValidateUserCondition({WholeUserData(shown)}, goods.conditionId);
+}
+
+void Distribute(Garden shown, const DistributionItemMI& content, int32_t num, std::vector<ItemMI>& rewards) {
+  ItemMI item = content;
+  item.num = Times(content.num, num);
+  if (content.distributionType != ItemDistributionType::None) {
+    if (!shown.partner()) Refuse("UserGarden is not found");
+    Grant(*shown.partner(), item);
+  }
+  if (content.distributionType == ItemDistributionType::CurrentShareUser) return;
+  Grant(shown.player(), item);
+  AddReward(rewards, item);
+}
+
+ShopBuyApiResponse Buy(Call& call, const ShopBuyApiRequest& request) {
+  const Garden shown = call.garden();
+  const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(request.shopItemId);
+  if (!goods || !IsOnSale(shown, *goods)) Refuse("Not on sale");
+  if (request.num < 1 || (goods->maxNumAtOnce > 0 && request.num > goods->maxNumAtOnce)) Refuse("Invalid number");
+  if (goods->limitType != ShopItemLimitType::None) {
+    if (PurchasedNum(shown, *goods) + request.num > goods->limitTimes) Refuse("Over the purchase limit");
+    call.player().All<LimitedPurchase>().Add({.shopItemId = goods->id, .gardenOfPurchase = shown.id(), .num = request.num});
+  }
+
+  ShopBuyApiResponse response;
+  Pay(call.player(), goods->currencyType, Times(goods->price, request.num), response);
+  for (const DistributionItemMI& content : goods->itemList) Distribute(shown, content, request.num, response.rewardItemList);
+  Announce(Progress{shown, QuestType::SHOP_BUY_X_TIMES, 1, goods->id});
+  return response;
+}
+
+ShopGetLimitedShopItemPurchaseHistoryApiResponse GetLimitedHistory(Call& call,
+                                                                   const ShopGetLimitedShopItemPurchaseHistoryApiRequest&) {
+  ShopGetLimitedShopItemPurchaseHistoryApiResponse response;
+  for (const ShopItemMB& goods : GetMasterOf<ShopItemMB>()) {
+    const int64_t num = goods.limitType == ShopItemLimitType::None ? 0 : PurchasedNum(call.shownGarden(), goods);
+    if (num > 0) response.shopItemPurchaseHistoryList.push_back({goods.id, num});
+  }
+  return response;
+}
+
+RisingPurchaseCount& TodaysCount(Player player, RisingPurchaseTableGroupType group) {
+  RisingPurchaseCount* bought = player.All<RisingPurchaseCount>().Find(&RisingPurchaseCount::groupId, group);
+  if (!bought) bought = &player.All<RisingPurchaseCount>().Add({.groupId = group});
+  const DateTime today = DateTimeExtends::GetStartOfDay(QenEnv::Now());
+  if (std::exchange(bought->day, today) != today) bought->count = 0;
+  return *bought;
+}
+
+RisingPurchaseBuyApiResponse BuyRising(Call& call, const RisingPurchaseBuyApiRequest& request) {
+  const Player player = call.player();
+  RisingPurchaseCount& bought = TodaysCount(player, request.groupId);
+  const int limit = ShopUtil::GetRisingPurchaseLimit(request.groupId, player.detail().vipLevel);
+  if (request.num < 1 || request.num > limit - bought.count) Refuse("Over the purchase limit");
+
+  RisingPurchaseBuyApiResponse response;
+  for (int purchase = 0; purchase < request.num; ++purchase) {
+    const RisingPurchaseTableMB* step = ShopUtil::FindRisingPurchase(request.groupId, bought.count++);
+    if (!step) Refuse("Over the purchase limit");
+    Pay(player, step->currencyType, step->price, response);
+    for (const ItemMI& item : step->itemList) AddReward(response.rewardItemList, item);
+  }
+  Grant(player, response.rewardItemList);
+  response.count = bought.count;
+  return response;
+}
+
+RisingPurchaseGetHistoryApiResponse GetRisingHistory(Call& call, const RisingPurchaseGetHistoryApiRequest&) {
+  RisingPurchaseGetHistoryApiResponse response;
+  for (const RisingPurchaseTableGroupType group : EnumValues<RisingPurchaseTableGroupType>()) {
+    const RisingPurchaseCount& bought = TodaysCount(call.player(), group);
+    response.userRisingPurchaseHistoryList.push_back({bought.id, call.player().id(), group, bought.count});
+  }
+  return response;
+}
+
+// Takes the items of one entry, and returns what they fetch.
+int32_t TakeForSale(Garden shown, const ShopSellSetMI& sale) {
+  const Player player = shown.player();
+  const auto take = [&](const UserItemInfo& held, int32_t unitPrice) {
+    if (sale.num < 1 || unitPrice < 1) Refuse("Cannot be sold");
+    Spend(player, held.CreateItemMI(sale.num));
+    return Times(unitPrice, sale.num);
+  };
+  switch (sale.itemType) {
+    case ItemType::Crop: {
+      const UserCropInfo& crop = player.All<UserCropInfo>().Require(sale.userItemId);
+      return take(crop, GetMasterOf<CropMB>().Require(crop.cropId).priceQualitySet.Value(crop.quality));
+    }
+    case ItemType::Seed: {
+      const UserSeedInfo& seed = player.All<UserSeedInfo>().Require(sale.userItemId);
+      return take(seed, GetMasterOf<SeedMB>().Require(seed.seedId).price);
+    }
+    case ItemType::Fertilizer: {
+      const UserFertilizerInfo& fertilizer = player.All<UserFertilizerInfo>().Require(sale.userItemId);
+      return take(fertilizer, GetMasterOf<FertilizerMB>().Require(fertilizer.fertilizerId).price);
+    }
+    case ItemType::Material: {
+      const UserMaterialInfo& material = player.All<UserMaterialInfo>().Require(sale.userItemId);
+      return take(material, GetMasterOf<MaterialMB>().Require(material.materialId).salePrice);
+    }
+    default: Refuse("Cannot be sold");
+  }
+}
+
+ShopSellApiResponse Sell(Call& call, const ShopSellApiRequest& request) {
+  const Garden shown = call.garden();
+  int64_t coins = 0;
+  for (const ShopSellSetMI& sale : request.shopSellSetList) coins += TakeForSale(shown, sale);
+  const ItemMI proceeds = PropertyItem(PropertyType::Coin, Times(request.isDoublePrice ? 2 : 1, coins));
+  Grant(call.player(), proceeds);
+  if (coins > 0) Announce(Progress{shown, QuestType::SHOP_SELL_X_TIMES});
+  Announce(Progress{shown, QuestType::SHOP_SELL_X_COINS, proceeds.num});
+  return {.rewardItemList = {proceeds}};
+}
+
+const Endpoints kEndpoints{Buy, GetLimitedHistory, BuyRising, GetRisingHistory, Sell};
+
+}  // namespace
+}  // namespace velmora::devserver
