@@ -7,19 +7,12 @@
 namespace velmora::devserver {
 namespace {
 
-template <class Row>
-std::vector<Row> RowsOf(Call& call) {
-  std::vector<Row> rows;
-  for (const Row& row : call.player().All<Row>()) rows.push_back(row);
-  return rows;
-}
-
 PopupQuestionnaireGetApiResponse GetQuestionnaires(Call& call, const PopupQuestionnaireGetApiRequest&) {
-  return {.userPopupQuestionnaireList = RowsOf<UserPopupQuestionnaireInfo>(call)};
+  return {.userPopupQuestionnaireList = call.player().All<UserPopupQuestionnaireInfo>().ToVector()};
 }
 
 BattleGetUserBattleListApiResponse GetBattles(Call& call, const BattleGetUserBattleListApiRequest&) {
-  return {.userBattleList = RowsOf<UserBattleInfo>(call)};
+  return {.userBattleList = call.player().All<UserBattleInfo>().ToVector()};
 }
 
 const Endpoints kEndpoints{GetQuestionnaires, GetBattles};

@@ -1,6 +1,7 @@
 #include "app/ui_wiring.h"
 
 #include "avatar/garden_player.h"
+#include "garden/realtime/garden_mq_publisher.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/input_source.h"
@@ -21,10 +22,7 @@ void WireGarden() {
   CameraController::Init();
   AvatarHooks().isPairLoggedIn = &GardenManager::IsPairLoggedIn;
   AvatarHooks().canShowAvatar = &GardenManager::CanShowAvatar;
-  AvatarHooks().publisher = [] {
-    NotBuiltYet("GardenMQPublisher, from GardenManager::GetGardenMQPublisher", TellPlayer::No);
-    return nullptr;
-  };
+  AvatarHooks().publisher = [] { return GardenManager::GetGardenMQPublisher().get(); };
   uiHooks.setGardenInputEnabled = [](bool isEnabled) { InputSource::isEnabled = isEnabled; };
   uiHooks.showOffPanels = &GardenManager::ShowOffPanels;
   uiHooks.showOnPanels = &GardenManager::ShowOnPanels;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -23,6 +24,18 @@ template <class List>
 auto Pick(const List& list) {
   using Element = std::iter_value_t<decltype(std::begin(list))>;
   return std::empty(list) ? Element{} : list[Range(0, static_cast<int>(std::size(list)))];
+}
+
+// The same with chances in proportion to `weight`; the default value also when nothing weighs anything.
+template <class List, class Weight>
+auto PickWeighted(const List& list, Weight weight) {
+  double total = 0;
+  std::iter_value_t<decltype(std::begin(list))> picked{};
+  for (const auto& element : list) {
+    const double share = std::invoke(weight, element);
+    if (share > 0 && Chance(share / (total += share))) picked = element;
+  }
+  return picked;
 }
 
 template <class List>

@@ -16,13 +16,42 @@ QSize RasterSize(QSizeF size, qreal pixelsPerUnit) {
   return (size * std::min(step, kLargestRasterSide / std::max(size.width(), size.height()))).toSize();
 }
 
-void PaintPolygon(QPainter& painter, const GroundPolygon& polygon, const DrawItem& item, const Camera& camera) {
-  QPolygonF outline;
-  outline.reserve(std::ssize(polygon.points));
-  for (const Vec2 point : polygon.points) {
-    outline << FromCanvas(camera.WorldToCanvas(item.position + Vec3{point.x, 0, point.y} * item.scale));
+// Keeps the part of an outline for which `inside`, a linear function of the point, is not negative.
+template <class Inside>
+void Clip(std::vector<Vec2>& outline, const Inside& inside) {
+  if (std::ranges::all_of(outline, [&](Vec2 point) { return inside(point) >= 0; })) return;
+  std::vector<Vec2> kept;
+  Vec2 from = outline.back();
+  for (const Vec2 to : outline) {
+    const float before = inside(from);
+    const float after = inside(to);
+    if ((before < 0) != (after < 0)) kept.push_back(Lerp(from, to, before / (before - after)));
+    if (after >= 0) kept.push_back(to);
+    from = to;
   }
-  if (!outline.boundingRect().intersects({0, 0, kCanvasSize.x, kCanvasSize.y})) return;
+  outline = std::move(kept);
+}
+
+// The toolkit takes long over outlines that reach far off the screen, and what lies behind the camera has no place on
+// it.
+void PaintPolygon(QPainter& painter, const GroundPolygon& polygon, const DrawItem& item, Camera camera) {
+  constexpr float kMargin = 8;
+  camera.position.y -= item.position.y;
+  const Vec3 near = camera.CanvasToGround({-kMargin, -kMargin});
+  const Vec3 farLeft = camera.CanvasToGround({-kMargin, kCanvasSize.y + kMargin});
+  const Vec3 farRight = camera.CanvasToGround(kCanvasSize + Vec2{kMargin, kMargin});
+
+  std::vector<Vec2> points = polygon.points;
+  for (Vec2& point : points) point = Vec2{item.position.x, item.position.z} + point * item.scale;
+  Clip(points, [&](Vec2 point) { return point.y - near.z; });
+  Clip(points, [&](Vec2 point) { return farLeft.z - point.y; });
+  Clip(points, [&](Vec2 point) { return point.x - farLeft.x; });
+  Clip(points, [&](Vec2 point) { return farRight.x - point.x; });
+  if (points.empty()) return;
+
+  QPolygonF outline;
+  outline.reserve(std::ssize(points));
+  for (const Vec2 point : points) outline << FromCanvas(camera.WorldToCanvas({point.x, 0, point.y}));
   painter.setBrush(ToQt(polygon.fill * item.tint));
   painter.drawPolygon(outline);
 }

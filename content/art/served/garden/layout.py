@@ -256,8 +256,10 @@ def _butterflies():
 
 
 def _area(area_id: int, area: Area):
-    puffs = [(-3.8, 1.6), (3.4, 0.8), (-0.6, -1.8), (-4.2, -4.4), (4, -4), (0.4, -7)]
     x, z = area.centre
+    puffs = [(-0.2, 2.8), (-3.8, 1.6), (3.4, 0.8), (-0.6, -1.8), (-4.2, -4.4), (4, -4), (0.4, -7)]
+    if z == 0:  # The plots of this row reach further south.
+        puffs += [(-3.6, -8.6), (4, -9), (0.2, -11.4)]
     # The lawns on either bank meet in the middle of the stream.
     gap = STREAM_X - x - math.copysign(AREA_WIDTH / 2, STREAM_X - x) if abs(STREAM_X - x) < AREA_WIDTH else 0
     return {

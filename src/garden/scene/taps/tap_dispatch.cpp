@@ -2,8 +2,14 @@
 
 #include "avatar/garden_player.h"
 #include "base/not_built_yet.h"
+#include "garden/scene/birds.h"
+#include "garden/scene/field/garden_animal_property.h"
 #include "garden/scene/field/garden_avatar_property.h"
 #include "garden/scene/field/garden_farm_property.h"
+#include "garden/scene/field/garden_mine_manager.h"
+#include "garden/scene/field/garden_pet_property.h"
+#include "garden/scene/garden_ground.h"
+#include "garden/scene/taps/creature_taps.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +24,7 @@ std::shared_ptr<Kind> As(const FieldHit& hit) {
 
 }  // namespace
 
-bool DispatchTap(GardenPlayerInput& input, const FieldHit& hit, Vec2, bool isIgnoreGardenAvatar) {
+bool DispatchTap(GardenPlayerInput& input, const FieldHit& hit, Vec2 trackPosition, bool isIgnoreGardenAvatar) {
   if (As<GardenAvatarProperty>(hit)) {
     if (!isIgnoreGardenAvatar) NotBuiltYet("OnClickGardenAvatar");
     return !isIgnoreGardenAvatar;
@@ -29,8 +35,17 @@ bool DispatchTap(GardenPlayerInput& input, const FieldHit& hit, Vec2, bool isIgn
     return true;
   } else if (As<GardenFarmProperty>(hit)) {
     NotBuiltYet("OnClickGardenFarm");
-  } else {
-    NotBuiltYet("The tap handlers of objes, elements, animals, mines and spots");
+  } else if (const auto animal = As<GardenAnimalProperty>(hit)) {
+    OnClickGardenAnimal(animal).Subscribe();
+  } else if (const auto mine = As<GardenMineProperty>(hit)) {
+    if (!mine->object()) return false;
+    OnClickGardenMine(input, *mine, trackPosition).Subscribe();
+  } else if (const auto pet = As<GardenPetCollider>(hit)) {
+    pet->gardenPetProperty()->PlayTapAnimation();
+  } else if (const auto bird = As<GardenQuestHintBirdProperty>(hit)) {
+    OnClickQuestHintBird(bird).Subscribe();
+  } else if (!As<GardenGroundProperty>(hit)) {
+    NotBuiltYet("The tap handlers of objes, elements, the house, the feed space, treasure boxes and spots");
   }
   return true;
 }

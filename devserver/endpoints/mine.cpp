@@ -1,0 +1,85 @@
+// The spots where material comes up. An empty one fills a few minutes after it was picked.
+
+#include "server/records/endpoints/mine.h"
+
+#include "base/lists.h"
+#include "base/random.h"
+#include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
+#include "devserver/services/items.h"
+#include "devserver/services/picturebook.h"
+#include "master/master_record.h"
+#include "master/tables/material.h"
+
+namespace velmora::devserver {
+namespace {
+
+constexpr int kRefillMinutes = 5;
+
+int64_t ProgressOf(const UserObjeInfo& obje, MaterialObjeConditionToGenerateType type) {
+  using enum MaterialObjeConditionToGenerateType;
+  return type == Rank ? obje.rank : type == Grade ? obje.grade : type == Build ? obje.build : obje.level;
+}
+
+// The rows that the garden's objes allow. Those of a shared garden may belong to either partner.
+std::vector<const MineMB*> OpenYields(Garden garden) {
+  const UserGardenInfo& info = garden.info();
+  std::vector<const MineMB*> yields;
+  for (const MineMB& row : GetMasterOf<MineMB>()) {
+    if (row.isCoupleOnly && !info.isCouple) continue;
+    if (row.isBuddyOnly && !info.isCouple && info.buddyExpirationTime <= QenEnv::Now()) continue;
+    const MaterialObjeConditionToGenerateMI& need = row.objeConditionToGenerate;
+    const auto isMetBy = [&](Garden side) {
+      return side.player().All<UserObjeInfo>().Find([&](const UserObjeInfo& obje) {
+        return obje.objeId == need.ObjeId && ProgressOf(obje, need.type) >= need.value &&
+               Contains(side.info().placedUserObjeIdList, obje.id);
+      });
+    };
+    if (std::ranges::any_of(garden.sides(), isMetBy)) yields.push_back(&row);
+  }
+  return yields;
+}
+
+void Fill(Garden garden, UserMineInfo& mine) {
+  const MineMB* yield = Random::PickWeighted(OpenYields(garden), &MineMB::generateRate);
+  if (!yield) return;
+  const auto freePlaces = Filter(yield->genaratePositionList, [&](const MaterialGenaratePositionMI& place) {
+    return !garden.All<UserMineInfo>().Find([&](const UserMineInfo& other) {
+      return other.materialId != 0 && other.scrollX == place.x && other.scrollZ == place.z;
+    });
+  });
+  if (freePlaces.empty()) return;
+  const MaterialGenaratePositionMI place = Random::Pick(freePlaces);
+  mine.materialId = yield->materialId;
+  mine.scrollX = place.x;
+  mine.scrollZ = place.z;
+  mine.lastUpdateTime = QenEnv::Now();
+}
+
+void Update(Call& call, const MineUpdateApiRequest&) {
+  for (const Garden garden : {call.player().ownGarden(), call.garden()}) {
+    for (UserMineInfo& mine : garden.All<UserMineInfo>()) {
+      if (mine.materialId == 0 && mine.lastPickedTime.AddMinutes(kRefillMinutes) <= QenEnv::Now()) Fill(garden, mine);
+    }
+  }
+}
+
+// A spot that the partner has just emptied gives nothing.
+MinePickApiResponse Pick(Call& call, const MinePickApiRequest& request) {
+  const Player player = call.player();
+  const Garden garden = call.garden().All<UserMineInfo>().Get(request.userMineId) ? call.garden() : player.ownGarden();
+  UserMineInfo& mine = garden.All<UserMineInfo>().Require(request.userMineId);
+  if (mine.materialId == 0) return {};
+
+  const ItemMI material{.itemType = ItemType::Material, .itemId = std::exchange(mine.materialId, 0), .num = 1};
+  mine.lastPickedTime = QenEnv::Now();
+  Grant(player, material);
+  RecordInPicturebook(player, PicturebookCategoryType::Material, material.itemId, material.num);
+  Announce(Progress{.garden = garden, .type = QuestType::MATERIAL_EXTRACT_X_TIMES, .targetId = material.itemId});
+  return {.rewardItemList = {material}};
+}
+
+const Endpoints kEndpoints{Update, Pick};
+
+}  // namespace
+}  // namespace velmora::devserver

@@ -1,0 +1,115 @@
+
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/local_state.h"
+#include "master/master_record.h"
+#include "master/tables/campaign.h"
+#include "master/tables/tutorial.h"
+#include "prefs/invite.h"
+#include "prefs/tutorial.h"
+#include "tests/garden/garden_test.h"
+#include "ui/covers/title_canvas.h"
+#include "ui/framework/overlays.h"
+#include "ui/toast/toast_manager.h"
+
+namespace velmora {
+namespace {
+
+namespace Invite = LocalPrefsUtil::Invite;
+namespace Played = LocalPrefsUtil::Tutorial;
+
+class GardenStart : public GardenTest {
+ protected:
+  int64_t ReceiveInvitation() {
+    const ApiUser friendly = server.NewUser("Aki");
+    Invite::ReceivedDeepLink.Set(Format("playerId={0}&inviteEventId={1}", friendly.Data().user->playerId,
+                                        GetMasterOf<InviteEventMB>().begin()->id));
+    return friendly.id();
+  }
+};
+
+TEST_F(GardenStart, TheTitleStaysUntilTheStartButtonIsTapped) {
+  const auto title = UIManager::CreateContent<DummyTitleCanvas>();
+  const auto done = Record(controller->Activate({.dummyCanvas = title}));
+  WaitFor("tap_to_start_button");
+  EXPECT_TRUE(Sees("cache_clear_button") && done->empty());
+  Tap("tap_to_start_button");
+  Advance(0.9);
+  Shot("garden_behind_the_title");
+  Advance(3);
+  EXPECT_EQ(done->size(), 1u);
+  EXPECT_FALSE(Sees("cache_clear_button") || Sees("title_cloud") || UIManager::IsTapBlockerShown());
+  EXPECT_EQ(CameraController::Position(), CameraController::GardenStartPosition());
+}
+
+TEST_F(GardenStart, APendingInvitationIsCompleted) {
+  const int64_t inviterId = ReceiveInvitation();
+  EnterGarden();
+  EXPECT_EQ(Invite::ReceivedDeepLink.Get(), "");
+  EXPECT_EQ(Invite::InvitingUserId.Get(), inviterId);
+}
+
+TEST_F(GardenStart, AFailedInvitationStillLetsThePlayerIn) {
+  ReceiveInvitation();
+  server.RefuseNext("invite/complete", "Out of order");
+  EnterGarden();
+  Tap("=To title");
+  Advance(1);
+  EXPECT_FALSE(UIManager::IsTapBlockerShown());
+  EXPECT_NE(Invite::ReceivedDeepLink.Get(), "");
+  ToastManager::Add("Welcome");
+  WaitFor("=Welcome");
+}
+
+TEST_F(GardenStart, RestorationRunsOnlyWhenDueAndAgainAfterAFailure) {
+  Run(GardenLocalState::RestorationLocalPrefsIfNeededObservable());
+  EXPECT_THAT(server.Requests("tutorial/get"), testing::IsEmpty());
+
+  Played::NeedRestoration.Set(true);
+  server.RefuseNext("tutorial/get", "Out of order");
+  const auto done = Record(GardenLocalState::RestorationLocalPrefsIfNeededObservable());
+  Tap("=To title");
+  EXPECT_EQ(done->size(), 1u);
+  EXPECT_TRUE(Played::NeedRestoration.Get());
+
+  Run(GardenLocalState::RestorationLocalPrefsIfNeededObservable());
+  EXPECT_FALSE(Played::NeedRestoration.Get());
+}
+
+TEST_F(GardenStart, TutorialsBehindThePlayerCountAsPlayedAndTheLatestRestarts) {
+  const int32_t playType = ApplicationContext::UserData().userDetail->tutorialPlayType;
+  const auto step = [&](int64_t id, int category, int32_t taskId, int64_t restartId) {
+    return TutorialMB{.id = id,
+                      .playType = playType,
+                      .categoryNumber = static_cast<TutorialCategoryType>(category),
+                      .triggerType = taskId != 0,
+                      .triggerTargetId = taskId,
+                      .restartTutorialId = restartId};
+  };
+  MasterRecord::SetMasterOf<TutorialMB>({step(1, 1, 10010001, 0), step(2, 1, 0, 0), step(3, 2, 10010002, 0),
+                                         step(4, 2, 0, 3), step(5, 2, 0, 0), step(6, 3, 10010003, 0)});
+  CompleteTask(10010001);
+  server.MoveClock(TimeSpan::FromSeconds(5));
+  CompleteTask(10010002);
+  for (const auto [stored, expected] : {std::pair{0, 5}, {4, 3}, {6, 6}}) {
+    Played::PlayedTutorialId.Set(stored);
+    GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
+    EXPECT_EQ(Played::PlayedTutorialId.Get(), expected) << stored;
+  }
+}
+
+TEST_F(GardenStart, AGardenThatIsGoneGivesWayToASharedOneOrWithANoticeToTheOwn) {
+  constexpr int64_t kGone = 987654;
+  ApplicationContext::SetAndSaveCurrentUserGardenId(kGone);
+  GardenLocalState::ChooseCurrentUserGardenObservable().Subscribe();
+  WaitFor("[LOGIN_TO_MY_GARDEN]");
+  Tap("[OK]");
+  EXPECT_EQ(ApplicationContext::currentUserGardenId(), ApplicationContext::userGardenId());
+
+  const int64_t sharedId = Pair().currentGardenId;
+  ApplicationContext::SetAndSaveCurrentUserGardenId(kGone);
+  Run(GardenLocalState::ChooseCurrentUserGardenObservable());
+  EXPECT_EQ(ApplicationContext::currentUserGardenId(), sharedId);
+}
+
+}  // namespace
+}  // namespace velmora

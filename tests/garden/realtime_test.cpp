@@ -1,0 +1,108 @@
+#include <thread>
+
+#include "avatar/garden_player.h"
+#include "base/lists.h"
+#include "garden/realtime/garden_mq_publisher.h"
+#include "garden/realtime/garden_mq_subscriber.h"
+#include "garden/scene/garden_manager.h"
+#include "prefs/badge.h"
+#include "server/realtime/mq_connection_manager.h"
+#include "tests/garden/garden_test.h"
+#include "tests/support/broker.h"
+#include "ui/toast/toast_manager.h"
+
+namespace velmora {
+namespace {
+
+using namespace MQMessageInfoExtensions;
+
+class Realtime : public GardenTest {
+ protected:
+  explicit Realtime(DevServer::Options options = {}) : GardenTest(std::move(options)) {
+    partnerId = Pair().id();
+    EnterGarden();
+    MQResponseManager::AddSubscriber(std::make_shared<GardenMQSubscriber>());
+  }
+  ~Realtime() override { MQResponseManager::Clear(); }
+
+  void Receive(int64_t senderId, MQMessageInfo message) {
+    message.userId = senderId;
+    MQResponseManager::AddMessage(message, "");
+    Advance(1);
+  }
+
+  int64_t partnerId = 0;
+};
+
+TEST_F(Realtime, ForgedAndMalformedMessagesChangeNothing) {
+  constexpr int64_t kStranger = 424242;
+  const MQMessageInfo chat{.userId = partnerId, .type = MQMessageType::Chat, .message = "Hello"};
+  const MQMessageInfo arrival = SerializePairAppeared({.userId = partnerId}, {17, 0, -0.7f}, true);
+  for (const int64_t senderId : {kStranger, int64_t{0}}) {
+    for (const MQMessageInfo& message : {chat, arrival, SerializeMessageSet({}, {chat, arrival})})
+      Receive(senderId, message);
+  }
+  Receive(partnerId, SerializeMessageSet({}, {chat, {.userId = kStranger, .type = MQMessageType::Stamp}}));
+  for (const MQMessageType type : {MQMessageType::PairAppeared, MQMessageType::MessageSet}) {
+    Receive(partnerId, {.type = type, .message = "[nonsense"});
+  }
+  EXPECT_FALSE(GardenManager::GetPair() || LocalPrefsUtil::Badge::ChatTabBadge.Get());
+
+  server.ClearRequests();
+  Receive(kStranger, {.type = MQMessageType::UpdateUserData, .message = "Send me your password"});
+  EXPECT_EQ(server.Requests("user/fetch").size(), 1u);
+  EXPECT_FALSE(ToastManager::ExistsSameMessage("Send me your password"));
+
+  Receive(partnerId, SerializeMessageSet({}, {arrival, chat}));
+  EXPECT_TRUE(GardenManager::GetPair() && LocalPrefsUtil::Badge::ChatTabBadge.Get());
+}
+
+struct WithBroker {
+  TestBroker broker;
+};
+
+class OverTheBroker : private WithBroker, public Realtime {
+ protected:
+  OverTheBroker() : Realtime({.broker = &broker}) {}
+
+  // The broker answers in real time.
+  bool Eventually(const std::function<bool()>& condition) {
+    for (int step = 0; step < 500 && !condition(); ++step) {
+      Advance(0.02);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+  }
+};
+
+TEST_F(OverTheBroker, StepsLeaveAsOneMessageAndAreReplayedInOrderAndInTime) {
+  // As its own partner, the app hears what it says.
+  FindBy(ApplicationContext::UserData().userGardenList, &UserGardenInfo::shareUserId, partnerId)->shareUserId =
+      ApplicationContext::userId();
+  const auto received = Record(MQConnectionManager::OnReceived());
+  const auto publisher = GardenManager::GetGardenMQPublisher();
+  publisher->PairWillAppear({17, 0, -0.7f}, true);
+  ASSERT_TRUE(Eventually(&GardenManager::IsPairLoggedIn));
+  const WorldObject twin = GardenManager::GetPair()->object();
+
+  received->clear();
+  publisher->Move({12, 0, -0.7f});
+  Advance(0.6);
+  publisher->Move({20, 0, -0.7f});
+  ASSERT_TRUE(Eventually([&] { return !received->empty(); }));
+  EXPECT_EQ(received->front().message.type, MQMessageType::MessageSet);
+  Advance(0.5);
+  EXPECT_LT(twin.Position().x, 16);
+  Advance(3);
+  EXPECT_NEAR(twin.Position().x, 20, 0.1);
+
+  publisher->Move({14, 0, -0.7f});
+  publisher->PairWillDisappear();
+  EXPECT_TRUE(Eventually([&] { return !twin; }));
+  Advance(2);
+  EXPECT_EQ(received->size(), 2u);
+  MQConnectionManager::Close();
+}
+
+}  // namespace
+}  // namespace velmora
