@@ -1,9 +1,11 @@
+#include "base/lists.h"
 #include "core/application_context.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_element_property.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
+#include "server/records/endpoints/obje.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {
@@ -66,6 +68,33 @@ TEST_F(Builder, TheGateIsShutDuringABuildAndWhileHeld) {
   EXPECT_FALSE(loader()->CanReload());
   preview.Release();
   EXPECT_TRUE(loader()->CanReload());
+}
+
+TEST_F(Builder, ThePartnersSlotShowsWhatThePartnerPlaced) {
+  constexpr int64_t kObjeId = 300003;
+  ApiUser child = Pair();
+  CompleteTask(40010004);
+  EnterGarden();
+  const AreaMB& island = GetMasterOf<AreaMB>().Require(4001);
+  const auto onSlot = [&](int number) {
+    return FindPlaced<GardenObjeProperty>(loader()->GetGardenObjeBase(island, number));
+  };
+  const auto untouched = onSlot(1);
+  EXPECT_TRUE(onSlot(2)->IsEmpty());
+
+  server.Grant(child.id(), {{.itemType = ItemType::Obje, .itemId = kObjeId, .num = 1}});
+  const UserDataInfo childs = child.Data();
+  ObjePlaceApiRequest place;
+  place.userAreaId = untouched->GetPlacedUserAreaId();
+  place.userObjeId = FindBy(childs.userObjeList, &UserObjeInfo::objeId, kObjeId)->id;
+  place.slotNumber = 1;
+  EXPECT_NE(child.RefusalOf(place), "");
+  place.slotNumber = 2;
+  child.Call(place);
+
+  Run(GardenManager::ReloadObjeObservable());
+  EXPECT_EQ(onSlot(2)->userObje.objeId, kObjeId);
+  EXPECT_EQ(onSlot(1), untouched);
 }
 
 TEST_F(Builder, AFailedRefreshIsToldOnce) {
