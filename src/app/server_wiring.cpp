@@ -12,6 +12,8 @@
 #include "server/records/qen_env.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
+#include "ui/dialogs/common_long_sentence_dialog.h"
+#include "ui/dialogs/update_announcement_dialog.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
@@ -45,13 +47,13 @@ void WireDialogs(ApiHooks& hooks) {
     return CommonDialogFactory::CreateWithTitleAndContent(title, content).AsUnit();
   };
   hooks.ask = Ask;
-  hooks.showLongText = [&hooks](const std::string& title, const std::string& text) {
-    NotBuiltYet("CommonLongSentenceDialogFactory", TellPlayer::No);
-    return hooks.showNotice(title, text);
+  hooks.showLongText = [](const std::string& title, const std::string& text) {
+    return CommonLongSentenceDialogFactory::Create({.title = title, .content = text});
   };
-  hooks.showUpdateAnnouncement = [](const std::string&) {
-    NotBuiltYet("UpdateAnnouncementDialogFactory");
-    return Observable<bool>::Return(false);
+  hooks.showUpdateAnnouncement = [](const std::string& url) {
+    return UpdateAnnouncementDialogFactory::Create({.url = url}).Select([](const CommonDialogResponse& response) {
+      return response.IsYes();
+    });
   };
   hooks.returnToTitle = [] { NotBuiltYet("SceneLoader::ChangeScene"); };
   hooks.showDebugUI = [](bool isDebugUser) { UIManager::ShowDebugUI(isDebugUser, isDebugUser); };

@@ -5,6 +5,7 @@
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/input_source.h"
+#include "ui/dialogs/item_detail_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/toast/toast_manager.h"
@@ -67,7 +68,9 @@ void WireCurrencyBar() {
   uiHooks.openMatchingCardShop = [] { return ViewNotBuiltYet("ShopUtil::OpenMatchingCardShopDialogObservable"); };
   // For PropertyType::SuperMatchingCard, without the question about missing items.
   uiHooks.openSuperMatchingCardShop = [] { return ViewNotBuiltYet("MatchingUtil::OpenShopDialogObservable"); };
-  uiHooks.openItemDetail = [](ItemType, int64_t) { return ViewNotBuiltYet("ItemDetailDialogFactory"); };
+  uiHooks.openItemDetail = [](ItemType type, int64_t itemId) {
+    return ItemDetailDialogFactory::Create({.itemType = type, .itemId = itemId});
+  };
 }
 
 void WireDebugOverlay() {

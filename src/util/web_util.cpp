@@ -1,5 +1,6 @@
 #include "util/web_util.h"
 
+#include "base/log.h"
 #include "core/application_context.h"
 #include "core/velmora_logger.h"
 #include "master/tables/avatar.h"
@@ -20,6 +21,14 @@ void Visit(const std::string& url, int64_t ExternalLinkLog::* subject, int64_t i
 }
 
 }  // namespace
+
+bool IsWebLink(std::string_view url) { return url.starts_with("https://") || url.starts_with("http://"); }
+
+void OpenWebOrStoreLink(const std::string& url) {
+  if (IsWebLink(url) || url.starts_with("market://") || url.starts_with("itms-apps://"))
+    return SystemLinks::OpenUrl(url);
+  LogWarning("Not a web or store link: " + url);
+}
 
 void OpenAvatarEquipmentExternalLink(const AvatarEquipmentMB& avatarEquipment) {
   Visit(avatarEquipment.url, &ExternalLinkLog::avatarEquipmentId, avatarEquipment.id);

@@ -197,3 +197,39 @@ def female():
 def pointing_hand():
     hand = "M46 72 V20 A10 10 0 0 1 66 20 V50 Q76 44 82 54 Q92 50 96 60 Q108 58 108 72 Q108 100 96 116 H54 L24 80 Q20 62 36 64 Z"
     return [path(hand, WHITE), stroke("M66 50 V66 M82 54 V68 M96 60 V72", dark(WHITE, 0.5), 3)]
+
+
+@icon
+def spade():
+    return [
+        polygon([(64, 72), (80, 118), (48, 118)], BLUE),
+        place(shapes.heart(0, 0, 50, BLUE), 64, 56, turn=180),
+        shine(46, 56, 10, 6),
+    ]
+
+
+@icon
+def diamond():
+    return [polygon([(64, 10), (110, 64), (64, 118), (18, 64)], ORANGE), shine(50, 50, 11, 5, -50)]
+
+
+@icon
+def club():
+    return [
+        polygon([(64, 66), (80, 118), (48, 118)], LEAF),
+        cloud([(64, 36, 25), (38, 72, 25), (90, 72, 25), (64, 64, 16)], LEAF),
+        shine(55, 27, 8, 5),
+    ]
+
+
+@icon
+def sickle():
+    return [
+        path("M52 78 C10 40 50 -2 116 20 C70 16 44 42 68 70 Z", light(STONE)),
+        tube("M60 76 L86 112", WOOD, 14),
+    ]
+
+
+@icon
+def anonymous():
+    return [path("M16 128 C16 72 112 72 112 128 Z", STONE), circle(64, 52, 30, STONE)]

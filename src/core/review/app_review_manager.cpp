@@ -1,6 +1,5 @@
 #include "core/review/app_review_manager.h"
 
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "core/config_data.h"
 #include "core/velmora_logger.h"
@@ -10,21 +9,30 @@
 #include "prefs/system.h"
 #include "server/records/client_log.h"
 #include "ui/dialogs/common_dialog.h"
+#include "ui/dialogs/web_view_dialog.h"
 
 namespace velmora::AppReviewManager {
 namespace {
 
 using LocalPrefsUtil::System::RevieweGuidanceAnswered;
 
-Observable<bool> Ask(const LocalizedText& title, const LocalizedText& body, const LocalizedText& yes, const LocalizedText& no) {
-  return CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Confirm, .title = title(), .content = body(), .yesButtonText = yes(), .noButtonText = no()})
+Observable<bool> Ask(const LocalizedText& title, const LocalizedText& body, const LocalizedText& yes,
+                     const LocalizedText& no) {
+  return CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Confirm,
+                                      .title = title(),
+                                      .content = body(),
+                                      .yesButtonText = yes(),
+                                      .noButtonText = no()})
       .Select([](const CommonDialogResponse& response) { return response.IsYes(); });
 }
 
-void Record(ReviewActionType action) { VelmoraLogger::AddUserActivityLog(ReviewActionLog{{ApplicationContext::userId()}, action}); }
+void Record(ReviewActionType action) {
+  VelmoraLogger::AddUserActivityLog(ReviewActionLog{{ApplicationContext::userId()}, action});
+}
 
 Observable<Unit> OpenReviewGuidanceDialogObservable(AppReviewMB row) {
-  const bool willReview = co_await Ask(row.reviewRequestTitle, row.reviewRequestBody, row.reviewRequestDecide, row.reviewRequestCancel);
+  const bool willReview =
+      co_await Ask(row.reviewRequestTitle, row.reviewRequestBody, row.reviewRequestDecide, row.reviewRequestCancel);
   Record(willReview ? ReviewActionType::SatisfiedReview : ReviewActionType::Satisfied);
   if (!willReview) co_return {};
   RevieweGuidanceAnswered.Set(true);
@@ -33,11 +41,11 @@ Observable<Unit> OpenReviewGuidanceDialogObservable(AppReviewMB row) {
 }
 
 Observable<Unit> OpenInformationDialogObservable(AppReviewMB row) {
-  if (!co_await Ask(row.toFormDialogTitle, row.toFormDialogBody, row.toFormDialogDecide, row.toFormDialogCancel)) co_return {};
+  if (!co_await Ask(row.toFormDialogTitle, row.toFormDialogBody, row.toFormDialogDecide, row.toFormDialogCancel))
+    co_return {};
   Record(ReviewActionType::Dissatisfied);
   RevieweGuidanceAnswered.Set(true);
-  NotBuiltYet("WebViewDialogFactory: [CONTACT_US] at ResourceManager::GetWebViewUrl(velmoraContactURL)");
-  co_return {};
+  co_return co_await WebViewDialogFactory::CreatePage("[CONTACT_US]", ConfigData::Instance().velmoraContactURL);
 }
 
 }  // namespace
@@ -52,8 +60,10 @@ Observable<Unit> ShowDialogIfNeededObservable(int64_t userTaskId) {
 }
 
 Observable<Unit> OpenEnqueteDialogObservable(AppReviewMB appReview) {
-  const bool isSatisfied = co_await Ask(appReview.enqueteTitle, appReview.enqueteBody, appReview.enqueteDecide, appReview.enqueteCancel);
-  co_return co_await (isSatisfied ? OpenReviewGuidanceDialogObservable(appReview) : OpenInformationDialogObservable(appReview));
+  const bool isSatisfied =
+      co_await Ask(appReview.enqueteTitle, appReview.enqueteBody, appReview.enqueteDecide, appReview.enqueteCancel);
+  co_return co_await (isSatisfied ? OpenReviewGuidanceDialogObservable(appReview)
+                                  : OpenInformationDialogObservable(appReview));
 }
 
 void RequestReview() { SystemLinks::OpenUrl(ConfigData::Instance().velmoraStorePageURL); }

@@ -1,6 +1,6 @@
 #include "ui/covers/dummy_canvas.h"
 
-#include "base/not_built_yet.h"
+#include "core/application_context.h"
 #include "core/other_users.h"
 #include "platform/tween/tween.h"
 #include "util/item_icon.h"
@@ -25,7 +25,12 @@ void DummyGardenCanvas::SetHeartColor(GardenColorType color) {
   _heartImage.SetPicture(ItemUtil::GetIconImagePath(IconItemType::Heart, static_cast<int64_t>(color)));
 }
 
-void DummyGardenCanvas::SetThumbnailIcon(int64_t) { NotBuiltYet("ThumbnailIconButton", TellPlayer::No); }
+void DummyGardenCanvas::SetThumbnailIcon(int64_t shareUserId) {
+  _myThumbnailIcon->SetThumbnail(ApplicationContext::userId(), {.isShowLoadingView = true});
+  _shareUserThumbnailIcon->SetThumbnail(shareUserId, {.isShowLoadingView = true});
+  _myThumbnailIcon->SetFrameImage(shareUserId);
+  _shareUserThumbnailIcon->SetFrameImage(shareUserId);
+}
 
 void DummyGardenCanvas::SetNameText(int64_t shareUserId) {
   ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, shareUserId)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "master/enums/garden.h"
-#include "ui/framework/ui_script.h"
+#include "ui/widgets/thumbnail_icon_button.h"
 
 namespace velmora {
 
@@ -39,8 +39,8 @@ class DummyGardenCanvas : public FadingDummyCanvas {
   void SetNameText(int64_t shareUserId);
 
  private:
-  Widget _myThumbnailIcon{this, "myThumbnailIcon"};
-  Widget _shareUserThumbnailIcon{this, "shareUserThumbnailIcon"};
+  Child<ThumbnailIconButton> _myThumbnailIcon{this, "myThumbnailIcon"};
+  Child<ThumbnailIconButton> _shareUserThumbnailIcon{this, "shareUserThumbnailIcon"};
   Image _heartImage{this, "heartImage"};
   Label _nameText{this, "nameText"};
 };

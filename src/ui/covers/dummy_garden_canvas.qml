@@ -9,9 +9,9 @@ SceneCover {
         spacing: 36
         Layout.alignment: Qt.AlignHCenter
 
-        IconFrame { objectName: "myThumbnailIcon"; address: "Icon/profile"; size: 280 }
+        Thumbnail { objectName: "myThumbnailIcon"; size: 280 }
         Icon { objectName: "heartImage"; address: "Icon/heart"; size: 180 }
-        IconFrame { objectName: "shareUserThumbnailIcon"; address: "Icon/profile"; size: 280 }
+        Thumbnail { objectName: "shareUserThumbnailIcon"; size: 280 }
     }
     Label { objectName: "nameText"; size: 56; centered: true }
 }

@@ -28,6 +28,15 @@ QtObject {
     readonly property color veil: "#805b4032"
     readonly property color night: "#e04a352a"
 
+    // By RarityType: none, N, R, SR, UR.
+    readonly property var rarityColors: [sand, "#c9a678", water, gold, "#c58be0"]
+    // By GardenColorType, like the gardens' hearts.
+    readonly property var gardenColors: [
+        sand, "#e5505a", "#79bd5a", "#454a6b", "#f8c84a", "#f79a45", "#8f62b5", "#5f92dc", "#4c9460",
+        "#fdeb9b", "#ffc79a", "#c9955e", "#96683f", "#ae4a4a", "#b5dc86", "#a9e3c6", "#56b8b0", "#bfe6f5",
+        "#7688a2", "#74c3ea", "#ffc9cb", "#f7838a", "#c9aeea", "#7a5481", "#524449"
+    ]
+
     // The colours of a raised face. Leaf is the main action, coral the pair, cream the way out, gold a purchase,
     // berry what cannot be undone.
     readonly property var tones: ({

@@ -4,6 +4,7 @@
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/screenshot/screen_shot_panels.h"
+#include "ui/widgets/spot_popup_controller.h"
 
 namespace velmora {
 namespace {
@@ -83,7 +84,7 @@ class ScreenShotPanelUIScript : public GenericScreenShotPanelBase<ScreenShotPane
 
   Observable<Unit> ShowSpotPopups() {
     widget().SetActive(false);
-    NotBuiltYet("SpotPopupController", TellPlayer::No);
+    co_await SpotPopupController::DisplaySpotPopupObservable(widget().Tag());
     widget().SetActive(true);
     PropertyManager::SetPropertyGroup(PropertyGroupType::None);
     co_return {};

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Velmora
 
 ToastFrame {
-    Icon { objectName: "thumbnailIcon"; address: "Icon/pair"; size: 130 }
+    Thumbnail { objectName: "thumbnailIcon"; size: 130 }
     ColumnLayout {
         spacing: 0
 

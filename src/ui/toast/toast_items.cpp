@@ -6,6 +6,7 @@
 #include "platform/tween/tween.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_script.h"
+#include "ui/widgets/thumbnail_icon_button.h"
 #include "util/text_util.h"
 
 namespace velmora {
@@ -58,14 +59,14 @@ class RushEventToastItem : public UIScript {
   static constexpr auto kTemplate = "rush_event_toast_item";
 
   void Show(const ToastInfo& toast) {
-    NotBuiltYet("ThumbnailIconButton", TellPlayer::No);
+    _thumbnailIcon->SetThumbnail(toast.userId);
     _beforeScoreText.SetText(ToString(toast.fromValue));
     _afterScoreText.SetText(ToString(toast.toValue));
     _remainingText.SetText(TextUtil::GetRemindTimeText(toast.limitedDate, true));
   }
 
  private:
-  Widget _thumbnailIcon{this, "thumbnailIcon"};
+  Child<ThumbnailIconButton> _thumbnailIcon{this, "thumbnailIcon"};
   Label _beforeScoreText{this, "beforeScoreText"};
   Label _afterScoreText{this, "afterScoreText"};
   Label _remainingText{this, "remainingText"};

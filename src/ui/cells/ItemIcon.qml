@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The look of an IconItem: a picture on a tile in the colour of its rarity, with its quality and its count.
+// Icons that share a `group` are selected one at a time.
+Panel {
+    id: tile
+
+    property real size: 160
+    property alias group: toggle.group
+    property bool framed: true
+    // As RarityType: 0 is none.
+    property int rarity: 0
+    property string quality
+    readonly property color rarityColor: Theme.rarityColors[rarity]
+
+    implicitWidth: size
+    implicitHeight: size
+    radius: width * 0.18
+    color: framed ? Theme.white : "transparent"
+    bottomColor: !framed ? "transparent" : rarity > 1 ? Qt.tint(Theme.white, Qt.alpha(rarityColor, 0.35)) : Theme.parchment
+    borderColor: rarityColor
+    borderWidth: !framed ? 0 : rarity > 0 ? 6 : Theme.line
+    Layout.alignment: Qt.AlignCenter
+
+    Picture { objectName: "iconImage"; anchors { fill: parent; margins: tile.width * 0.1 } }
+    Chip {
+        anchors { left: parent.left; top: parent.top; margins: -4 }
+        visible: tile.quality !== ""
+        text: tile.quality
+        tone: ({ SS: "coral", S: "gold", A: "water", B: "leaf" })[tile.quality] ?? "stone"
+    }
+    ToggleArea { id: toggle; objectName: "iconToggle" }
+    Panel {
+        anchors { fill: parent; margins: -5 }
+        visible: toggle.isOn
+        radius: tile.radius + 5
+        color: "transparent"
+        borderColor: Theme.leaf
+        borderWidth: 10
+    }
+    Chip {
+        objectName: "iconNumText"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+        width: Math.min(implicitWidth, tile.width - 8)
+        visible: false
+        color: Theme.night
+    }
+    TapArea { objectName: "iconButton"; anchors.fill: parent; visible: false }
+}

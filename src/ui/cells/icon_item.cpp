@@ -1,0 +1,174 @@
+#include "ui/cells/icon_item.h"
+
+#include "base/format.h"
+#include "core/application_context.h"
+#include "master/enums/item_extends.h"
+#include "master/master_record.h"
+#include "master/tables/farm.h"
+#include "master/tables/material.h"
+#include "rules/heartplot.h"
+#include "rules/item.h"
+#include "rules/obje_growth.h"
+#include "util/locale/addressable_asset_util.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFirstBuild = 1;
+
+template <class Row>
+RarityType RarityOfRow(int64_t id) {
+  const Row* row = GetMasterOf<Row>().Get(id);
+  return row ? row->rarity : RarityType::None;
+}
+
+RarityType RarityOf(const UserItemInfo& userItem) {
+  switch (userItem.itemType()) {
+    case ItemType::Crop: return RarityOfRow<CropMB>(userItem.itemId());
+    case ItemType::Material: return RarityOfRow<MaterialMB>(userItem.itemId());
+    default: return RarityType::None;
+  }
+}
+
+QualityType QualityOf(const UserItemInfo& userItem) {
+  const auto* crop = dynamic_cast<const UserCropInfo*>(&userItem);
+  return crop ? crop->quality : QualityType::None;
+}
+
+std::string ObjeAddress(int64_t objeId, int build) {
+  return Format("IconImage/Obje/{0}/Icon/{1}", objeId, ObjeUtil::GetBuildStr(build));
+}
+
+std::string PropertyAddress(PropertyType property) {
+  const GardenColorType color =
+      ItemUtil::GetGardenColorType(ApplicationContext::UserData(), property, ApplicationContext::currentUserGardenId());
+  return color == GardenColorType::None
+             ? ItemUtil::GetIconImagePath(IconItemType::Property, static_cast<int64_t>(property))
+             : ItemUtil::GetIconImagePath(IconItemType::Heart, static_cast<int64_t>(color));
+}
+
+bool IsHeart(PropertyType property) {
+  using enum PropertyType;
+  return property == Heart1 || property == Heart2 || property == Heart3 || property == Heart4;
+}
+
+}  // namespace
+
+void IconItem::SetIcon(const UserItemInfo& userItem, bool disableRarityAndQuality) {
+  if (const auto* obje = dynamic_cast<const UserObjeInfo*>(&userItem)) {
+    SetIconImage(*obje, obje->build);
+  } else {
+    SetIconImage(userItem.itemType(), userItem.itemId());
+  }
+  SetRarity(disableRarityAndQuality ? RarityType::None : RarityOf(userItem));
+  SetQuality(disableRarityAndQuality ? QualityType::None : QualityOf(userItem));
+}
+
+void IconItem::SetItem(const UserItemInfo& userItem) {
+  SetIcon(userItem);
+  SetNum(userItem.num);
+}
+
+void IconItem::SetItem(const ItemMI& item) {
+  if (const UserItemPtr userItem = ItemUtil::CreateUserItemInfo(item)) {
+    SetIcon(*userItem);
+  } else {
+    SetEmpty();
+    SetIconImage(item.itemType, item.itemId);
+  }
+  SetNum(item.num);
+}
+
+void IconItem::SetEmpty() {
+  _iconImage.SetPicture("");
+  SetRarity(RarityType::None);
+  SetQuality(QualityType::None);
+  ShowNumText(false);
+}
+
+IconItem& IconItem::CopyFrom(const IconItem& source) {
+  name = source.name;
+  description = source.description;
+  _num = source._num;
+  _itemNumText.SetText(source._itemNumText.GetText());
+  ShowNumText(source._itemNumText.IsActive());
+  _iconImage.SetPicture(source.GetIconImageSprite());
+  widget().Set("rarity", source.widget().GetInt("rarity"));
+  widget().Set("quality", source.widget().GetString("quality"));
+  return *this;
+}
+
+void IconItem::SetIconImage(std::string_view address) {
+  _iconImage.SetPicture(AddressableAssetUtil::GetValidAddress(address));
+}
+
+void IconItem::SetIconImage(IconItemType iconItemType, int64_t itemId) {
+  SetIconImage(ItemUtil::GetIconImagePath(iconItemType, itemId));
+}
+
+void IconItem::SetIconImage(ItemType itemType, int64_t itemId) {
+  switch (itemType) {
+    case ItemType::Obje: return SetIconImage(ObjeAddress(itemId, kFirstBuild));
+    case ItemType::Property: return SetIconImage(PropertyAddress(static_cast<PropertyType>(itemId)));
+    case ItemType::VoteTicket: return SetIconImage("Icon/ticket");
+    case ItemType::RoyalPass: return SetIconImage("Icon/crown");
+    default: return SetIconImage(ItemUtil::GetIconImagePath(itemType, itemId));
+  }
+}
+
+void IconItem::SetIconImage(const UserObjeInfo& userObje, int build) {
+  SetIconImage(ObjeAddress(userObje.objeId, build));
+}
+
+void IconItem::SetHeartIconImage(int64_t userGardenId, bool isIsland) {
+  const UserGardenInfo* garden = GardenUtil::FindGarden(ApplicationContext::UserData(), userGardenId);
+  if (!garden) return;
+  const PropertyType property = PropertyTypeExtends::GetRequiredPropertyTypeToTaskClear(garden->gardenId, isIsland);
+  if (IsHeart(property)) return SetIconImage(IconItemType::Heart, static_cast<int64_t>(garden->color));
+  SetIconImage(IconItemType::Property, static_cast<int64_t>(property));
+}
+
+void IconItem::SetIconColor(IconImageColor color) {
+  const float level = color == IconImageColor::White ? 1 : color == IconImageColor::Gray ? 0.55f : 0;
+  _iconImage.SetTint({level, level, level, 1});
+}
+
+void IconItem::SetRarity(RarityType rarity) {
+  widget().Set("rarity", RarityTypeExtends::IsCorrectRarity(rarity) ? static_cast<int>(rarity) : 0);
+}
+
+void IconItem::SetQuality(QualityType quality) {
+  widget().Set("quality", quality <= QualityTypeExtends::Max() ? QualityTypeExtends::Name(quality) : std::string());
+}
+
+void IconItem::SetNum(int num) {
+  _num = num;
+  DrawNum();
+}
+
+void IconItem::SetRequireNum(int requiredNum) {
+  _requiredNum = requiredNum;
+  DrawNum();
+}
+
+void IconItem::SetNumText(std::string_view text) {
+  _itemNumText.SetText(text);
+  ShowNumText(!text.empty());
+}
+
+void IconItem::DrawNum() {
+  SetNumText(_requiredNum < 1 ? Format("x{0}", _num) : Format("{0}/{1}", _num, _requiredNum));
+}
+
+Observable<Unit> IconItem::Clicks(bool isUseSelected) {
+  _button.SetActive(true);
+  return ButtonExtension::OnClickIntentAsObservable(_button).Do([toggle = _toggle, isUseSelected] {
+    if (isUseSelected) toggle.SetOn(true);
+  });
+}
+
+void StampCategoryScrollItem::SetIconImage(int64_t stampCategoryId) {
+  if (stampCategoryId > 0) IconItem::SetIconImage(IconItemType::StampCategory, stampCategoryId);
+}
+
+}  // namespace velmora

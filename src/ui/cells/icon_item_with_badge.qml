@@ -1,0 +1,6 @@
+import QtQuick
+import Velmora
+
+ItemIcon {
+    Badge { visible: false }
+}

@@ -1,0 +1,33 @@
+#include "ui/cells/scroll_items.h"
+
+#include "base/enum.h"
+#include "util/locale/addressable_asset_util.h"
+
+namespace velmora {
+
+void ToggleScrollItem::SetIsOn(bool isOn) {
+  _change.Unbind();
+  _toggle.SetOn(isOn);
+}
+
+void FertilizerMySetScrollItem::SetItemList(std::vector<ItemMI> itemList) {
+  _itemList.Show(std::move(itemList), [](IconItem& icon, const ItemMI& item) { icon.SetItem(item); });
+  _itemList->ChangeScrollPositionEdge(true);
+}
+
+void BigScrollItem::SetHeaderIcon(AvatarEquipmentType type) {
+  const std::string address = AddressableAssetUtil::GetValidAddress("Icon/Equipment/" + EnumName(type));
+  _headerIconImage.SetPicture(address.empty() ? "Icon/dress_up" : address);
+}
+
+void BigScrollItem::SetBrandImage(int64_t brandId) {
+  _brandImage.SetPicture(AddressableAssetUtil::GetValidAddress(Format("IconImage/Brand/{0}", brandId)));
+}
+
+void BigScrollItem::SetCostText(std::string_view text) {
+  _cost.SetText(text);
+  Image(_cost).SetPicture("");
+  ShowCostPanelImage(true);
+}
+
+}  // namespace velmora

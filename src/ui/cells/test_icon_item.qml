@@ -1,0 +1,6 @@
+import QtQuick
+import Velmora
+
+ItemIcon {
+    Chip { objectName: "indexText"; tone: "water" }
+}

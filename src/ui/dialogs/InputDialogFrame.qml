@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The frame of the checked text input: the children of a dialog that extends it stand above the field.
+DialogFrame {
+    id: dialog
+
+    default property alias header: headerColumn.data
+
+    titleKey: "[EDIT]"
+    buttons: Button { objectName: "okButton"; key: "[OK]" }
+    content: [
+        ColumnLayout { id: headerColumn; visible: children.length > 0 },
+        TextBox { objectName: "inputField"; lineLimit: 3 },
+        RowLayout {
+            objectName: "rewardItemPanel"
+            spacing: Theme.gap
+            Layout.alignment: Qt.AlignHCenter
+
+            Label { key: "[ANSWER_REWARD]"; color: Theme.pine }
+            ItemIcon { objectName: "rewardIconItem"; size: 130 }
+        }
+    ]
+}

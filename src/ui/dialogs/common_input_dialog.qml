@@ -1,0 +1,6 @@
+import QtQuick
+import Velmora
+
+CommonDialogFrame {
+    Field { objectName: "inputField" }
+}

@@ -1,0 +1,49 @@
+#include "ui/dialogs/common_sprite_dialog.h"
+
+#include "ui/dialogs/common_dialog_base.h"
+#include "ui/framework/stackable_dialog_manager.h"
+#include "util/locale/addressable_asset_util.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kLuskenCollaborationOpenedKey = "CommonSpriteDialogUIScript_LuskenCollaborationOpened";
+
+void AttachImage(const Image& image, const std::string& path) {
+  if (!path.empty()) image.SetPicture(AddressableAssetUtil::GetValidAddress(path));
+}
+
+class CommonSpriteDialogUIScript : public CommonDialogUIScriptBase<CommonSpriteDialogRequest> {
+ public:
+  static constexpr auto kTemplate = "common_sprite_dialog";
+
+  void Init() override {
+    CommonDialogUIScriptBase::Init();
+    AttachImage(_leftImage, param().leftImagePath);
+    AttachImage(_centerImage, param().centerImagePath);
+    AttachImage(_rightImage, param().rightImagePath);
+  }
+
+ private:
+  Image _leftImage{this, "leftImage"};
+  Image _centerImage{this, "centerImage"};
+  Image _rightImage{this, "rightImage"};
+};
+
+}  // namespace
+
+Observable<CommonSpriteDialogResponse> CommonSpriteDialogFactory::Create(CommonSpriteDialogRequest request) {
+  return ShowDialog<CommonSpriteDialogUIScript>(std::move(request));
+}
+
+namespace CommonSpriteStackableDialogFactory {
+
+Observable<CommonSpriteDialogResponse> PushLuskenCollaborationOpened(CommonSpriteDialogRequest request) {
+  return StackableDialogManager::Push(Create(std::move(request)), NoticePriority::LuskenCollaborationOpened,
+                                      kLuskenCollaborationOpenedKey);
+}
+
+bool IsStackedLuskenCollaborationOpened() { return StackableDialogManager::IsStacked(kLuskenCollaborationOpenedKey); }
+
+}  // namespace CommonSpriteStackableDialogFactory
+}  // namespace velmora

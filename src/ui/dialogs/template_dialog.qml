@@ -1,0 +1,9 @@
+import QtQuick
+import Velmora
+
+DialogFrame {
+    titleKey: "[CONFIRM]"
+    buttons: Button { objectName: "okButton"; key: "[OK]" }
+
+    Icon { address: "Icon/sprout"; size: 200 }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Velmora
+
+DialogFrame {
+    frameHeight: 1560
+
+    WebPage { objectName: "webView" }
+}

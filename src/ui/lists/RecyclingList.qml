@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The place of a recycling list. Its cells come from their script's template, unless the list declares a `cell`.
+// Rows that stand alone on their line are stretched across the list.
+Scroller {
+    id: list
+
+    property Component cell
+    readonly property bool hasCell: cell !== null
+    property bool horizontal: false
+    property int inlineItemCount: 1
+    property real linePadding: 16
+    property real inlineItemPadding: 16
+    property real firstItemMargin: 4
+    property real lastItemMargin: 4
+    property real sideMargin: 14
+    property bool enableAnimation: true
+    property bool animatesFromLastItem: false
+    // What an empty list says.
+    property alias emptyKey: emptyNote.key
+    property bool isEmpty: false
+
+    flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+
+    Note {
+        id: emptyNote
+        parent: list
+        anchors.centerIn: parent
+        width: list.width - 2 * Theme.margin
+        visible: list.isEmpty
+    }
+}

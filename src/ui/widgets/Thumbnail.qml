@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The look of a ThumbnailIconButton: a face on its background, framed in the colour of the garden shared with its owner.
+Item {
+    id: thumbnail
+
+    property real size: 160
+    // As GardenColorType.
+    property int gardenColor: 0
+
+    implicitWidth: size
+    implicitHeight: size
+    Layout.alignment: Qt.AlignCenter
+
+    TapArea { objectName: "thumbnailButton"; anchors.fill: parent; visible: false }
+    Item {
+        // The frame's rounded corners cover the square ones of the pictures.
+        anchors { fill: parent; margins: frame.borderWidth * 0.9 }
+
+        Rectangle { anchors.fill: parent; color: Theme.sky }
+        Picture { objectName: "backGroundImage"; anchors.fill: parent; fillMode: Picture.Crop }
+        Picture { objectName: "avatarImage"; anchors.fill: parent }
+    }
+    Panel {
+        id: frame
+        anchors.fill: parent
+        radius: width * 0.17
+        color: "transparent"
+        borderColor: Theme.gardenColors[thumbnail.gardenColor] ?? Theme.sand
+        borderWidth: width * 0.06
+    }
+    Icon {
+        objectName: "ribbonImage"
+        anchors { left: parent.left; top: parent.top; margins: -size * 0.2 }
+        size: thumbnail.width * 0.4
+    }
+    Icon {
+        objectName: "relationMarkImage"
+        anchors { right: parent.right; bottom: parent.bottom; margins: -size * 0.2 }
+        size: thumbnail.width * 0.4
+    }
+    GrayOut {
+        objectName: "penaltyImage"
+        radius: frame.radius
+        clickable: true
+        visible: false
+
+        Icon { anchors.centerIn: parent; address: "Icon/block"; size: thumbnail.width * 0.5 }
+    }
+    GrayOut {
+        objectName: "lockImage"
+        radius: frame.radius
+        clickable: true
+        visible: false
+
+        Icon { anchors.centerIn: parent; address: "Icon/lock"; size: thumbnail.width * 0.5 }
+    }
+    Label {
+        objectName: "itemName"
+        anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: thumbnail.width * 1.3
+        size: Theme.tinyText + 2
+        centered: true
+    }
+}

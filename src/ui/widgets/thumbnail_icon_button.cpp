@@ -1,0 +1,126 @@
+#include "ui/widgets/thumbnail_icon_button.h"
+
+#include "avatar/avatar_thumbnail_manager.h"
+#include "core/application_context.h"
+#include "core/other_users.h"
+#include "master/constants/system.h"
+#include "platform/tween/tween.h"
+#include "rules/heartplot.h"
+#include "util/locale/addressable_asset_util.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kVisibleTime = 5;
+constexpr float kFadeTime = 0.1f;
+constexpr auto kAnonymousAvatar = "Icon/anonymous";
+
+const UserGardenInfo* GardenSharedWith(int64_t userId) {
+  return GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), userId);
+}
+
+std::string_view RelationMark(const UserGardenInfo& garden) {
+  if (garden.isCouple) return "Icon/heart";
+  return garden.buddyExpirationTime > QenEnv::Now() ? "Icon/sprout" : "";
+}
+
+}  // namespace
+
+int ThumbnailIconButton::BeginRequest(int64_t userId) {
+  if (ConstSettings::IsEnabledUseLoadThumbnailDispose() > 0) _load.Dispose();
+  // A recycled row must not show its last user while the next one loads.
+  if (std::exchange(_currentUserId, userId) != userId) {
+    for (const Image& image : {_avatarImage, _backGroundImage, _ribbonImage}) image.SetPicture("");
+  }
+  return ++_latestRequest;
+}
+
+void ThumbnailIconButton::SetThumbnail(int64_t targetUserId, ThumbnailOptions options) {
+  const int request = BeginRequest(targetUserId);
+  const bool isStranger = targetUserId != ApplicationContext::userId() && !GardenSharedWith(targetUserId);
+  if (options.isEnabledAnonymous && isStranger) {
+    SetAvatarImage(kAnonymousAvatar);
+    SetRibbonImage(0);
+    return;
+  }
+  _load = LoadUser(request, targetUserId, options).Subscribe();
+}
+
+void ThumbnailIconButton::SetThumbnail(const UserAvatarInfo& userAvatar) {
+  SetThumbnail(userAvatar, AvatarThumbnailManager::kDefaultQueueKey);
+}
+
+void ThumbnailIconButton::SetThumbnail(const UserAvatarInfo& userAvatar, std::string cacheTypeKey) {
+  const int request = BeginRequest(userAvatar.userId);
+  SetBackgroundImage(userAvatar.backgroundId);
+  const auto face = AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(userAvatar, true, cacheTypeKey);
+  _load = LoadFace(request, face).Subscribe();
+}
+
+Observable<Unit> ThumbnailIconButton::LoadUser(int request, int64_t userId, ThumbnailOptions options) {
+  const std::optional<UserDataInfo> user =
+      co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId, options.isShowLoadingView);
+  if (request != _latestRequest || !user || !user->userAvatar || !user->userDetail) co_return {};
+
+  const UserAvatarInfo& avatar = *user->userAvatar;
+  const std::vector<int64_t>& ribbonIdList = user->userDetail->selectedRibbonIdList;
+  SetBackgroundImage(avatar.backgroundId);
+  SetRibbonImage(ribbonIdList.empty() ? 0 : ribbonIdList.front());
+  co_return co_await LoadFace(
+      request, options.isShareUserThumbnail
+                   ? AvatarThumbnailManager::GetShareUserThumbnailSpriteObservable(avatar, false, true, true)
+                   : AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(avatar, true));
+}
+
+Observable<Unit> ThumbnailIconButton::LoadFace(int request, Observable<std::string> face) {
+  const std::string address = co_await face;
+  if (request == _latestRequest) SetAvatarImage(address);
+  co_return {};
+}
+
+void ThumbnailIconButton::ResetThumbnail() {
+  BeginRequest(0);
+  for (const Image& image : {_avatarImage, _backGroundImage, _ribbonImage, _relationMarkImage}) image.SetPicture("");
+  SetFrameImage(nullptr);
+  SetName("");
+  SetPenaltyImage(false);
+}
+
+void ThumbnailIconButton::SetFrameImage(int64_t shareUserId) { SetFrameImage(GardenSharedWith(shareUserId)); }
+
+void ThumbnailIconButton::SetFrameImage(const UserGardenInfo* garden) {
+  widget().Set("gardenColor", garden ? static_cast<int>(garden->color) : 0);
+}
+
+void ThumbnailIconButton::SetRelationMarkImage(int64_t shareUserId, bool isExpandedPairButton) {
+  SetRelationMarkImage(GardenSharedWith(shareUserId), isExpandedPairButton);
+}
+
+void ThumbnailIconButton::SetRelationMarkImage(const UserGardenInfo* garden, bool isExpandedPairButton) {
+  const bool isMarked = garden && (isExpandedPairButton || garden->id == ApplicationContext::currentUserGardenId());
+  _relationMarkImage.SetPicture(isMarked ? RelationMark(*garden) : "");
+}
+
+void ThumbnailIconButton::SetRibbonImage(int64_t ribbonId) {
+  _ribbonImage.SetPicture(ribbonId < 1 ? ""
+                                       : AddressableAssetUtil::GetValidAddress(Format("Image/Ribbon/{0}", ribbonId)));
+}
+
+void ThumbnailIconButton::SetBackgroundImage(int64_t backgroundId) {
+  _backGroundImage.SetPicture(
+      AddressableAssetUtil::GetValidAddress(Format("Avatar/AvatarEquipments/Background/Thumbnail/{0}", backgroundId)));
+}
+
+Observable<Unit> ThumbnailIconButton::CreateTimelineBalloonObservable(std::string message) {
+  if (!widget()) co_return {};
+  DestroyTimelineBalloon();
+  const auto balloon = UIManager::CreateContent<TimelineBalloon>(widget());
+  balloon->SetText(message);
+  _timelineBalloon = balloon->widget();
+  Tween::Fade(_timelineBalloon, 0, kFadeTime).SetDelay(kVisibleTime).OnComplete([faded = _timelineBalloon] {
+    faded.Destroy();
+  });
+  co_return {};
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+// A user as a picture that can be tapped, on a `Thumbnail` block.
+#pragma once
+
+#include "ui/cells/generic_item.h"
+#include "ui/widgets/click_binding.h"
+
+namespace velmora {
+
+struct UserAvatarInfo;
+struct UserGardenInfo;
+
+struct ThumbnailOptions {
+  bool isShowLoadingView = false;
+  // The partner's look of this moment, not a cached one.
+  bool isShareUserThumbnail = false;
+  // Only the player and their partners are shown; anyone else is a silhouette.
+  bool isEnabledAnonymous = false;
+};
+
+class TimelineBalloon : public UIScript {
+ public:
+  static constexpr auto kTemplate = "timeline_balloon";
+
+  void SetText(std::string_view message) { Label(widget()).SetText(message); }
+};
+
+class ThumbnailIconButton : public GenericItemUIScript {
+ public:
+  static constexpr auto kTemplate = "thumbnail_icon_button";
+
+  // The face, background and ribbon. Only the latest request counts, however late an earlier one is answered.
+  void SetThumbnail(int64_t targetUserId, ThumbnailOptions options = {});
+  void SetThumbnail(const UserAvatarInfo& userAvatar);
+  void SetThumbnail(const UserAvatarInfo& userAvatar, std::string cacheTypeKey);
+  void ResetThumbnail();
+
+  // A null garden is none.
+  void SetFrameImage(int64_t shareUserId);
+  void SetFrameImage(const UserGardenInfo* garden);
+  // Unless the button is expanded, only the garden on display has a mark.
+  void SetRelationMarkImage(int64_t shareUserId, bool isExpandedPairButton);
+  void SetRelationMarkImage(const UserGardenInfo* garden, bool isExpandedPairButton);
+  void SetPenaltyImage(bool isShow) { _penaltyImage.SetActive(isShow); }
+  void SetLockImage(bool isShow) { _lockImage.SetActive(isShow); }
+  void SetRibbonImage(int64_t ribbonId);
+  void SetBackgroundImage(int64_t backgroundId);
+  void SetAvatarImage(std::string_view address) { _avatarImage.SetPicture(address); }
+
+  // Until it is given an action, it leaves its taps to what lies beneath.
+  template <class Action>
+  void SetOnClickAction(Action action) {
+    _button.SetActive(true);
+    _click.Bind(_button, std::move(action));
+  }
+  const Button& button() const { return _button; }
+
+  // Emits at once; the balloon goes by itself, or with the next one.
+  Observable<Unit> CreateTimelineBalloonObservable(std::string message);
+  void DestroyTimelineBalloon() { _timelineBalloon.Destroy(); }
+
+ private:
+  // Gives the request's number.
+  int BeginRequest(int64_t userId);
+  Observable<Unit> LoadUser(int request, int64_t userId, ThumbnailOptions options);
+  Observable<Unit> LoadFace(int request, Observable<std::string> face);
+
+  Button _button{this, "thumbnailButton"};
+  Image _avatarImage{this, "avatarImage"};
+  Image _backGroundImage{this, "backGroundImage"};
+  Image _relationMarkImage{this, "relationMarkImage"};
+  Image _ribbonImage{this, "ribbonImage"};
+  Widget _penaltyImage{this, "penaltyImage"};
+  Widget _lockImage{this, "lockImage"};
+  Widget _timelineBalloon;
+  ClickBinding _click;
+  Subscription _load;
+  int64_t _currentUserId = 0;
+  int _latestRequest = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#include "ui/widgets/web_view.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "core/application_context.h"
+#include "platform/device/device_info.h"
+#include "platform/net/http.h"
+#include "prefs/system.h"
+#include "util/web_util.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kLogTag = "【WebView】";
+
+// The terms are read before there is a user.
+std::string UserName() {
+  const auto& detail = ApplicationContext::UserData().userDetail;
+  return detail ? detail->name : "";
+}
+
+std::string PlayerId() {
+  const auto& user = ApplicationContext::UserData().user;
+  return user ? user->playerId : "";
+}
+
+std::string WithPageQuery(const std::string& url) {
+  return Format("{0}userName={1}&playerId={2}&terminal={3}&os={4}&version={5}&timestamp={6}",
+                url + (url.find('?') == std::string::npos ? "?" : "&"), UrlEscape(UserName()), UrlEscape(PlayerId()),
+                UrlEscape(Device::Model()), UrlEscape(Device::OperatingSystem()), UrlEscape(Device::AppVersion()),
+                (QenEnv::Now() - QenEnv::Epoch()).TotalSeconds());
+}
+
+void OpenAppLink(std::string_view link) {
+  const std::string url = Replace(Replace(link, "{playerId}", UrlEscape(PlayerId())), "{advertisingId}",
+                                  UrlEscape(LocalPrefsUtil::System::AdvertisingId.Get()));
+  Log(Format("{0}External Link: {1}", kLogTag, url));
+  WebUtil::OpenWebOrStoreLink(url);
+}
+
+}  // namespace
+
+void WebView::Awake() {
+  _pageText.OnLinkActivated().Subscribe([this](const std::string& link) { Follow(link); }).AddTo(*this);
+}
+
+void WebView::SetWebView(const std::string& url) {
+  SetVisibility(true);
+  Load(WithPageQuery(url));
+}
+
+void WebView::Follow(const std::string& link) {
+  if (link.starts_with(kAppScheme)) return OpenAppLink(link.substr(kAppScheme.size()));
+  const std::string url = Http::ResolveUrl(_url, link);
+  if (WebUtil::IsWebLink(url)) Load(url);
+}
+
+void WebView::Load(const std::string& url) {
+  _url = url;
+  _load.Dispose();
+  _pageText.SetText("");
+  widget().Set("isLoading", true);
+  widget().Set("hasFailed", false);
+  _load = Http::Send({.url = url, .trust = HttpTrust::System})
+              .Subscribe([this](const HttpResponse& response) { Show(response); })
+              .AddTo(*this);
+}
+
+void WebView::Show(const HttpResponse& response) {
+  widget().Set("isLoading", false);
+  widget().Set("hasFailed", !response.IsSuccess());
+  if (!response.IsSuccess())
+    return LogWarning(Format("{0}Error: {1} {2}", kLogTag, response.statusCode, response.error));
+
+  if (!response.redirectUri.empty()) _url = response.redirectUri;
+  Log(Format("{0}Loaded URL: {1}", kLogTag, _url));
+  _pageText.SetHtml(response.body);
+  _pageScroll.ScrollTo({});
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#include "ui/lists/recycling_list.h"
+
+#include "tests/support/interface_test.h"
+#include "ui/cells/scroll_item.h"
+#include "ui/framework/layers.h"
+
+namespace velmora {
+namespace {
+
+class ListSample : public UIScript {
+ public:
+  RecyclingList<ScrollItem> rows{this, "rows"};
+  RecyclingList<IconItem> grid{this, "grid"};
+  RecyclingList<IconItem> strip{this, "strip"};
+};
+
+class RecyclingListTest : public InterfaceTest {
+ protected:
+  void ShowRows(int count) {
+    sample->rows.Show(count, [this](ScrollItem& cell, int index) {
+      cell.SetName(Format("Row {0}", index));
+      cell.SetOnClickAction([this, index] { tapped.push_back(index); });
+    });
+    Advance(0.5);
+  }
+
+  std::shared_ptr<ListSample> sample = Widget::Instantiate("list_sample", UIManager::WindowParent()).Add<ListSample>();
+  std::vector<int> tapped;
+};
+
+TEST_F(RecyclingListTest, TenThousandRowsScrollOnAHandfulOfCells) {
+  ShowRows(10'000);
+  const int scriptCount = Component::LiveCount();
+  EXPECT_LE(sample->rows->CellCount(), 6);
+
+  for (int stroke = 0; stroke < 3; ++stroke) Drag({"@400,1100", "@400,1750"}, {.holdAfter = 0});
+  Advance(3);
+  EXPECT_GT(sample->rows->FirstItemIndex(), 5);
+  EXPECT_FALSE(Sees("=Row 0"));
+  EXPECT_TRUE(sample->rows->IsStopped());
+
+  sample->rows->FocusIndex(7'000, {.enableAnimation = true});
+  Advance(1);
+  Tap("button", "=Row 7001");
+  sample->rows->ChangeScrollPositionEdge(false);
+  Tap("button", "=Row 9999");
+  EXPECT_EQ(tapped, (std::vector{7'001, 9'999}));
+  EXPECT_EQ(Component::LiveCount(), scriptCount);
+}
+
+TEST_F(RecyclingListTest, AListThatShrinksWhileScrolledShowsWhatIsLeft) {
+  ShowRows(100);
+  sample->rows->FocusSpecifiedPosition(1);
+  ShowRows(2);
+  EXPECT_EQ(Look("~Row ").size(), 2);
+  ShowRows(0);
+  EXPECT_FALSE(Sees("~Row "));
+  EXPECT_TRUE(Sees("[UNSET]"));
+}
+
+TEST_F(RecyclingListTest, AGridFillsItsLastLineFromTheLeft) {
+  sample->grid.Show(7, [](IconItem& icon, int index) { icon.SetNum(index); });
+  Advance(0.5);
+  const auto placeOf = [this](int index) { return sample->grid.CellAt(index)->widget().CanvasPosition(); };
+  EXPECT_FLOAT_EQ(placeOf(1).x, sample->grid->widget().CanvasPosition().x);
+  EXPECT_FLOAT_EQ(placeOf(6).x, placeOf(0).x);
+  EXPECT_LT(placeOf(6).y, placeOf(3).y);
+}
+
+TEST_F(RecyclingListTest, ScrollsOnlyAsFarAsItTakesToShowAnEntry) {
+  sample->strip.Show(50, [](IconItem& icon, int index) { icon.SetNum(index); });
+  Advance(0.5);
+  sample->strip->FocusIndexIfOutOfViewport(2);
+  EXPECT_EQ(sample->strip->GetNormalizedPosition(), 0);
+  sample->strip->FocusIndexIfOutOfViewport(20);
+  EXPECT_TRUE(Sees("=x20"));
+  EXPECT_FALSE(Sees("=x21"));
+}
+
+}  // namespace
+}  // namespace velmora
