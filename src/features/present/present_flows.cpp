@@ -1,7 +1,7 @@
 #include "features/present/present_flows.h"
 
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
+#include "features/present/present_receive_dialog.h"
 #include "rules/presents.h"
 #include "server/api/endpoints/present.h"
 
@@ -13,13 +13,15 @@ Observable<Unit> PresentUtil::ReceiveHeartObservable() {
   co_return {};
 }
 
-Observable<Unit> ItemUtil::GetUnreceivedPresentObservable(int64_t shareUserId,
-                                                          [[maybe_unused]] DateTime pairWithdrawnDateTime) {
+Observable<Unit> ItemUtil::GetUnreceivedPresentObservable(int64_t shareUserId, DateTime pairWithdrawnDateTime) {
   const std::vector<int64_t> ids = PresentUtil::GetUnreceivedPresentIdList(ApplicationContext::UserData(), shareUserId);
   if (ids.empty()) co_return {};
 
   const auto received = co_await APIConnection::PresentReceiveList(ids);
-  NotBuiltYet("PresentReceiveDialogFactory::Create");
+  co_await PresentReceiveDialogFactory::Create({.shareUserId = shareUserId,
+                                                .rewardItemList = received.rewardItemList,
+                                                .isForcePick = true,
+                                                .pairWithdrawnDateTime = pairWithdrawnDateTime});
   co_return {};
 }
 

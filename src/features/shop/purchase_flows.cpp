@@ -1,8 +1,9 @@
 #include "features/shop/purchase_flows.h"
 
 #include "base/lists.h"
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
+#include "features/shop/bonus/next_vip_up_dialog.h"
+#include "features/shop/bonus/vip_up_dialog.h"
 #include "master/master_record.h"
 #include "server/api/endpoints/user.h"
 #include "util/current_player.h"
@@ -23,10 +24,10 @@ Observable<Unit> CheckVipLevelUpObservable(int beforePurchaseVipLevel) {
   if (vipLevel <= beforePurchaseVipLevel) co_return {};
 
   for (int level = beforePurchaseVipLevel + 1; level <= vipLevel; ++level) {
-    NotBuiltYet("VipUpDialogFactory::Create");
+    co_await VipUpDialogFactory::Create({.vipLevel = level});
   }
   if (GetMasterOf<VipBonusMB>().Find([vipLevel](const VipBonusMB& vip) { return vip.level > vipLevel; })) {
-    NotBuiltYet("NextVipUpDialogFactory::Create");
+    co_await NextVipUpDialogFactory::Create({.vipLevel = vipLevel});
   }
   co_return {};
 }

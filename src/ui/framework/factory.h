@@ -53,7 +53,8 @@ Observable<typename View::Response> ShowScreenShotPanel(typename View::Request r
 }
 
 // Stands for a view that the app does not have yet: `return ViewNotBuiltYet("SeedDialogUIScript");` converts to any
-// factory's stream, which tells the player and ends without a value, so that the waiting flow is unwound.
+// factory's stream, which tells the player and ends without a value, so that the waiting flow is unwound. The options
+// are those that the view is to be shown with.
 class ViewNotBuiltYet {
  public:
   explicit ViewNotBuiltYet(const char* className)
@@ -61,6 +62,8 @@ class ViewNotBuiltYet {
           NotBuiltYet(className);
           return Observable<Unit>::Empty();
         })) {}
+  ViewNotBuiltYet(const char* className, const DialogOptions&) : ViewNotBuiltYet(className) {}
+  ViewNotBuiltYet(const char* className, const WindowOptions&) : ViewNotBuiltYet(className) {}
 
   template <class Response>
   operator Observable<Response>() const {

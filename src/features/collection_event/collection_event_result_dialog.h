@@ -1,0 +1,23 @@
+// The player's final rank in the collection event, and its rewards.
+#pragma once
+
+#include <optional>
+
+#include "server/records/endpoints/collection_event.h"
+#include "ui/dialogs/common_receive_dialog.h"
+
+namespace velmora {
+
+struct CollectionEventResultDialogRequest : CommonReceiveDialogRequest {
+  std::optional<CollectionEventRankingInfo> collectionEventRanking;
+};
+
+struct CollectionEventResultDialogResponse {};
+
+namespace CollectionEventResultDialogFactory {
+Observable<CollectionEventResultDialogResponse> Create(CollectionEventResultDialogRequest request);
+Observable<CollectionEventResultDialogResponse> Push(CollectionEventResultDialogRequest request);
+bool IsStacked();
+}  // namespace CollectionEventResultDialogFactory
+
+}  // namespace velmora

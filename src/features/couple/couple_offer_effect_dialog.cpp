@@ -1,0 +1,72 @@
+#include "features/couple/couple_offer_effect_dialog.h"
+
+#include "core/application_context.h"
+#include "features/pair/partner_notice.h"
+#include "prefs/stackable_dialog.h"
+#include "server/api/endpoints/couple.h"
+#include "ui/framework/factory.h"
+#include "ui/framework/stackable_dialog_manager.h"
+
+namespace velmora {
+namespace {
+
+namespace Stored = LocalPrefsUtil::StackableDialog;
+
+std::string Key(int64_t shareUserId, CoupleOfferEffectType type) {
+  return NoticeKey("CoupleOfferEffectDialogUIScript", shareUserId, type);
+}
+
+NoticePriority GetPriority(CoupleOfferEffectType type) {
+  switch (type) {
+    case CoupleOfferEffectType::Offer: return NoticePriority::CoupleOffer;
+    case CoupleOfferEffectType::OK: return NoticePriority::CoupleOfferOK;
+    case CoupleOfferEffectType::NG: return NoticePriority::CoupleOfferNG;
+    default: return NoticePriority::None;
+  }
+}
+
+void Forget(int64_t shareUserId, CoupleOfferEffectType type) {
+  if (type == CoupleOfferEffectType::Offer) Stored::CoupleOfferedIdList.Remove(shareUserId);
+  if (type == CoupleOfferEffectType::OK) Stored::CoupleAcceptedIdList.Remove(shareUserId);
+  if (type == CoupleOfferEffectType::NG) Stored::CoupleDeniedIdList.Remove(shareUserId);
+  // Left up, the flag would hold back the next such notice and keep the chat's offer button grey.
+  Stored::CoupleOfferEffectIsStacking(shareUserId, type).Set(false);
+}
+
+bool HasOpenOffer(const std::vector<UserCoupleOfferInfo>& offers, int64_t shareUserId) {
+  return std::ranges::any_of(offers, [shareUserId](const UserCoupleOfferInfo& offer) {
+    return offer.shareUserId == shareUserId && offer.acceptedDate == QenEnv::Epoch() &&
+           offer.deniedDate == QenEnv::Epoch();
+  });
+}
+
+Observable<CoupleOfferEffectDialogResponse> ShowIfDue(CoupleOfferEffectDialogRequest request, bool isPartner) {
+  const auto offers = co_await APIConnection::CoupleGetOfferList();
+  const bool isStale = request.effectType == CoupleOfferEffectType::Offer &&
+                       !HasOpenOffer(offers.receivedUserCoupleOfferList, request.shareUserId);
+  if (isPartner && !isStale) co_return co_await CoupleOfferEffectDialogFactory::Create(request);
+  Forget(request.shareUserId, request.effectType);
+  co_return {CommonDialogResultType::No};
+}
+
+}  // namespace
+
+Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Create(CoupleOfferEffectDialogRequest) {
+  return ViewNotBuiltYet("CoupleOfferEffectDialogUIScript");
+}
+
+Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Push(
+    CoupleOfferEffectDialogRequest request) {
+  Stored::CoupleOfferEffectIsStacking(request.shareUserId, request.effectType).Set(true);
+  const bool isPartner =
+      PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList, request.shareUserId);
+  return StackableDialogManager::Push(ShowIfDue(request, isPartner), GetPriority(request.effectType),
+                                      Key(request.shareUserId, request.effectType));
+}
+
+bool CoupleOfferEffectDialogFactory::IsStacked(int64_t shareUserId, CoupleOfferEffectType type) {
+  return StackableDialogManager::IsStacked(Key(shareUserId, type)) ||
+         Stored::CoupleOfferEffectIsStacking(shareUserId, type).Get();
+}
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+// The factories of this folder whose views are still to be built. Each moves into its view's source file.
+#include "features/gacha/gacha_catalog_dialog.h"
+#include "features/gacha/gacha_point_trade_dialog.h"
+#include "features/gacha/gacha_revival_box_dialog.h"
+#include "features/gacha/gacha_revival_detail_dialog.h"
+#include "features/gacha/gacha_window.h"
+#include "features/gacha/royal_token_box_dialog.h"
+#include "features/gacha/royal_token_detail_dialog.h"
+#include "features/gacha/select_gacha_ticket_dialog.h"
+#include "features/gacha/trade_item_dialog.h"
+#include "ui/framework/factory.h"
+
+namespace velmora {
+
+Observable<GachaUIResponse> GachaUIFactory::Create(GachaUIRequest) { return ViewNotBuiltYet("GachaUIScript"); }
+
+Observable<SelectGachaTicketDialogResponse> SelectGachaTicketDialogFactory::Create(SelectGachaTicketDialogRequest) {
+  return ViewNotBuiltYet("SelectGachaTicketDialogUIScript");
+}
+
+Observable<GachaCatalogDialogResponse> GachaCatalogDialogFactory::Create(GachaCatalogDialogRequest) {
+  return ViewNotBuiltYet("GachaCatalogDialogUIScript");
+}
+
+Observable<GachaRevivalDetailDialogResponse> GachaRevivalDetailDialogFactory::Create(GachaRevivalDetailDialogRequest) {
+  return ViewNotBuiltYet("GachaRevivalDetailDialogUIScript");
+}
+
+Observable<GachaRevivalBoxDialogResponse> GachaRevivalBoxDialogFactory::Create(GachaRevivalBoxDialogRequest) {
+  return ViewNotBuiltYet("GachaRevivalBoxDialogUIScript");
+}
+
+Observable<GachaPointTradeDialogResponse> GachaPointTradeDialogFactory::Create(GachaPointTradeDialogRequest) {
+  return ViewNotBuiltYet("GachaPointTradeDialogUIScript");
+}
+
+Observable<TradeItemDialogResponse> TradeItemDialogFactory::Create(TradeItemDialogRequest) {
+  return ViewNotBuiltYet("TradeItemDialogUIScript");
+}
+
+Observable<RoyalTokenBoxDialogResponse> RoyalTokenBoxDialogFactory::Create(RoyalTokenBoxDialogRequest) {
+  return ViewNotBuiltYet("RoyalTokenBoxDialogUIScript");
+}
+
+Observable<RoyalTokenDetailDialogResponse> RoyalTokenDetailDialogFactory::Create(RoyalTokenDetailDialogRequest) {
+  return ViewNotBuiltYet("RoyalTokenDetailDialogUIScript");
+}
+
+}  // namespace velmora

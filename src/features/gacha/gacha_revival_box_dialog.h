@@ -1,0 +1,23 @@
+// The past gacha boxes that can be revived.
+#pragma once
+
+#include <vector>
+
+#include "server/records/endpoints/gacha.h"
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+struct GachaRevivalBoxDialogRequest : GenericDialogParamBase {
+  std::vector<GachaBoxInfo> gachaBoxList;
+};
+
+struct GachaRevivalBoxDialogResponse {
+  bool isExecutedRevival = false;
+};
+
+namespace GachaRevivalBoxDialogFactory {
+Observable<GachaRevivalBoxDialogResponse> Create(GachaRevivalBoxDialogRequest request);
+}
+
+}  // namespace velmora

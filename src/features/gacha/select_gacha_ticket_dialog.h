@@ -1,0 +1,27 @@
+// Chooses the ticket to draw with.
+#pragma once
+
+#include <vector>
+
+#include "server/records/endpoints/gacha.h"
+#include "server/records/user/item.h"
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+struct SelectGachaTicketDialogRequest : GenericDialogParamBase {
+  GachaBoxInfo gachaBox;
+  GachaBoxDetailInfo gachaBoxDetail;
+  std::vector<UserGachaTicketInfo> userGachaTicketList;
+  bool isShopOpened = false;
+};
+
+struct SelectGachaTicketDialogResponse {
+  int64_t userGachaTicketId = 0;  // 0 when the dialog was closed.
+};
+
+namespace SelectGachaTicketDialogFactory {
+Observable<SelectGachaTicketDialogResponse> Create(SelectGachaTicketDialogRequest request);
+}
+
+}  // namespace velmora

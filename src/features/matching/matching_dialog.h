@@ -1,0 +1,27 @@
+// The cards of possible partners, to swipe through: all of them, or those of one condition match.
+#pragma once
+
+#include <string>
+
+#include "server/records/user/pair.h"
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+struct MatchingDialogRequest : GenericDialogParamBase {
+  std::string title;  // Of the condition match, as is the content.
+  std::string content;
+  int64_t conditionMatchId = 0;
+  UserMatchingFilterInfo userMatchingFilter;
+};
+
+struct MatchingDialogResponse {
+  int64_t userGardenId = 0;  // Of a pair formed in the dialog, else 0.
+};
+
+namespace MatchingDialogFactory {
+Observable<MatchingDialogResponse> CreateMatching(MatchingDialogRequest request);
+Observable<MatchingDialogResponse> CreateConditionMatch(MatchingDialogRequest request);
+}  // namespace MatchingDialogFactory
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// Edits the filter of the candidates, or that of the received offers.
+#pragma once
+
+#include <optional>
+
+#include "server/records/user/pair.h"
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+enum class MatchingFilterDialogType { PairOfferFilter, ReceivedOfferFilter };
+
+struct MatchingFilterDialogRequest : GenericDialogParamBase {
+  UserMatchingFilterInfo userMatchingFilter;
+  bool isJapaneseVersion = false;
+  MatchingFilterDialogType dialogType{};
+};
+
+struct MatchingFilterDialogResponse {
+  std::optional<UserMatchingFilterInfo> userMatchingFilter;  // Absent when the dialog was closed.
+};
+
+namespace MatchingFilterDialogFactory {
+Observable<MatchingFilterDialogResponse> Create(MatchingFilterDialogRequest request);
+}
+
+}  // namespace velmora

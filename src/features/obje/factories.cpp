@@ -1,0 +1,50 @@
+// The factories of this folder whose views are still to be built. Each moves into its view's source file.
+#include "features/obje/obje_box_window.h"
+#include "features/obje/obje_build_up_reward_dialog.h"
+#include "features/obje/obje_filter_dialog.h"
+#include "features/obje/obje_grade_up_reward_dialog.h"
+#include "features/obje/obje_open_dialog.h"
+#include "features/obje/obje_status_dialog.h"
+#include "features/obje/secret_obje_box_dialog.h"
+#include "features/obje/secret_obje_confirm_dialog.h"
+#include "features/obje/skill_detail_dialog.h"
+#include "ui/framework/factory.h"
+
+namespace velmora {
+
+Observable<ObjeBuildUpRewardDialogResponse> ObjeBuildUpRewardDialogFactory::Create(ObjeBuildUpRewardDialogRequest) {
+  return ViewNotBuiltYet("ObjeBuildUpRewardDialogUIScript",
+                         DialogOptions{.propertyGroupType = PropertyGroupType::PetToken});
+}
+
+Observable<ObjeGradeUpRewardDialogResponse> ObjeGradeUpRewardDialogFactory::Create(ObjeGradeUpRewardDialogRequest) {
+  return ViewNotBuiltYet("ObjeGradeUpRewardDialogUIScript");
+}
+
+Observable<ObjeFilterDialogResponse> ObjeFilterDialogFactory::Create(ObjeFilterDialogRequest) {
+  return ViewNotBuiltYet("ObjeFilterDialogUIScript");
+}
+
+Observable<ObjeOpenDialogResponse> ObjeOpenDialogFactory::Create(ObjeOpenDialogRequest) {
+  return ViewNotBuiltYet("ObjeOpenDialogUIScript");
+}
+
+Observable<ObjeStatusDialogResponse> ObjeStatusDialogFactory::Create(ObjeStatusDialogRequest) {
+  return ViewNotBuiltYet("ObjeStatusDialogUIScript");
+}
+
+Observable<SecretObjeBoxDialogResponse> SecretObjeBoxDialogFactory::Create(SecretObjeBoxDialogRequest) {
+  return ViewNotBuiltYet("SecretObjeBoxDialogUIScript");
+}
+
+Observable<SecretObjeConfirmDialogResponse> SecretObjeConfirmDialogFactory::Create(SecretObjeConfirmDialogRequest) {
+  return ViewNotBuiltYet("SecretObjeConfirmDialogUIScript");
+}
+
+Observable<SkillDetailDialogResponse> SkillDetailDialogFactory::Create(SkillDetailDialogRequest) {
+  return ViewNotBuiltYet("SkillDetailDialogUIScript");
+}
+
+Observable<ObjeBoxUIResponse> ObjeBoxUIFactory::Create(ObjeBoxUIRequest) { return ViewNotBuiltYet("ObjeBoxUIScript"); }
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// The bonus that equipment earns, for being owned or for being worn.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "features/oshamas/oshamas_dialog_base.h"
+#include "server/records/endpoints/collection_event.h"
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+enum class OshamasBonusDetailDialogType { Possession, Equipment };
+
+struct OshamasBonusDetailDialogRequest : OshamasDialogBaseDialogRequest {
+  OshamasBonusDetailDialogType type{};
+  std::vector<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo> mainEffectAvatarEquipmentCoefficientList;
+  std::map<int64_t, int64_t> gachaBannerIdToGachaBoxIdDictionary;
+};
+
+struct OshamasBonusDetailDialogResponse {};
+
+namespace OshamasBonusDetailDialogFactory {
+Observable<OshamasBonusDetailDialogResponse> Create(OshamasBonusDetailDialogRequest request);
+}
+
+}  // namespace velmora

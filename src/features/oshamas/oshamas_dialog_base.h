@@ -1,0 +1,10 @@
+// What the requests of the Oshamas dialogs have in common.
+#pragma once
+
+namespace velmora {
+
+struct OshamasDialogBaseDialogRequest : GenericDialogParamBase {
+  int64_t oshamasId = 0;  // 0 for the event that is open now.
+};
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+// The player's final rank in the Oshamas event, and its rewards.
+#pragma once
+
+#include <optional>
+
+#include "server/records/endpoints/oshamas.h"
+#include "ui/dialogs/common_receive_dialog.h"
+
+namespace velmora {
+
+struct OshamasResultDialogRequest : CommonReceiveDialogRequest {
+  std::optional<OshamasRankingInfo> oshamasRanking;
+};
+
+struct OshamasResultDialogResponse {};
+
+namespace OshamasResultDialogFactory {
+Observable<OshamasResultDialogResponse> Create(OshamasResultDialogRequest request);
+Observable<OshamasResultDialogResponse> Push(OshamasResultDialogRequest request);
+bool IsStacked();
+}  // namespace OshamasResultDialogFactory
+
+}  // namespace velmora

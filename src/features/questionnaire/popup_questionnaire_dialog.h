@@ -1,0 +1,24 @@
+// A question from the service, with options to tick.
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+struct PopupQuestionnaireDialogRequest : GenericDialogParamBase {
+  int64_t popupQuestionnaireId = 0;
+};
+
+struct PopupQuestionnaireDialogResponse {
+  std::vector<int> toggleValueList;  // Empty when the dialog was closed.
+};
+
+namespace PopupQuestionnaireDialogFactory {
+Observable<PopupQuestionnaireDialogResponse> Create(PopupQuestionnaireDialogRequest request);
+Observable<PopupQuestionnaireDialogResponse> Push(PopupQuestionnaireDialogRequest request);
+bool IsStacked(int64_t popupQuestionnaireId);
+}  // namespace PopupQuestionnaireDialogFactory
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+// Shows the reward for the player's place in a ranking.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "server/records/endpoints/garden_point.h"
+#include "server/records/user/item.h"
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+enum class RankingReceiveRewardType { GP, Hgp, Battle };
+
+struct RankingReceiveRankingRewardDialogRequest : GenericDialogParamBase {
+  RankingReceiveRewardType rankingReceiveRewardType{};
+  std::vector<UserItemPtr> userItemList;
+  std::optional<GPRankingInfo> gpRanking;
+  bool isPresent = false;  // Words it as a plain receipt.
+};
+
+struct GPRankingReceiveRankingRewardDialogResponse {};
+
+namespace RankingReceiveRankingRewardDialogFactory {
+Observable<GPRankingReceiveRankingRewardDialogResponse> Create(RankingReceiveRankingRewardDialogRequest request);
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// The rewards of an event's ranking, place by place.
+#pragma once
+
+#include <vector>
+
+#include "master/item.h"
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+struct RankingRewardData {
+  int rankFrom = 0;
+  int rankTo = 0;  // The same for a single place.
+  std::vector<ItemMI> rewardItemList;
+};
+
+struct RankingRewardDialogRequest : GenericDialogParamBase {
+  std::vector<RankingRewardData> rankingRewardDataList;
+};
+
+struct RankingRewardDialogResponse {};
+
+namespace RankingRewardDialogFactory {
+Observable<RankingRewardDialogResponse> Create(RankingRewardDialogRequest request);
+}
+
+}  // namespace velmora
