@@ -1,0 +1,16 @@
+// Keeps the downloaded art in step with the server's catalogue.
+//
+// Art travels in bundles, one for each folder that the catalogue lists. A bundle is the gzip of its files, each as its
+// name, a line feed, its size, a line feed and its bytes.
+#pragma once
+
+#include <string>
+
+#include "base/observable.h"
+
+namespace velmora {
+
+// Fetches the bundles that changed, removes those that were dropped, and makes the art available by address.
+Observable<Unit> UpdateArt(std::string assetLocationRoot);
+
+}  // namespace velmora

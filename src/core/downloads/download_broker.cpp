@@ -1,0 +1,116 @@
+#include "core/downloads/download_broker.h"
+
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "core/application_context.h"
+#include "core/downloads/art_download.h"
+#include "core/downloads/local_files.h"
+#include "core/resource_manager.h"
+#include "core/scenes/scene_loader.h"
+#include "master/constants/system.h"
+#include "master/master_update.h"
+#include "platform/net/http.h"
+#include "prefs/system.h"
+#include "server/api/server_config.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/overlays.h"
+#include "ui/framework/ui_manager.h"
+#include "util/locale/text.h"
+
+namespace velmora::DownloadBroker {
+namespace {
+
+constexpr float kWholeBar = 100;
+
+struct Failure {
+  const char* titleKey;
+  const char* contentKey;
+};
+constexpr Failure kDownloadFailure{"[DOWNLOAD_ERROR]", "[DATA_DOWNLOAD_FAILED]"};
+constexpr Failure kLoadFailure{"[LOAD_ERROR]", "[DATA_LOAD_FAILED]"};
+
+Observable<Unit> Tell(Failure failure) {
+  const Hold lift = UIManager::LiftOverlays();
+  co_await CommonDialogFactory::CreateWithTitleAndContent(Text(failure.titleKey), Text(failure.contentKey));
+  co_return {};
+}
+
+Observable<Unit> OnErrorHandle(std::exception_ptr error, Failure failure) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const TimeoutError&) {
+    failure = {"[ERROR]", "[ASSET_LOADER_TIME_OUT]"};
+    error = nullptr;
+  } catch (const std::exception& cause) {
+    LogError(std::string("The download failed: ") + cause.what());
+    UIManager::CloseAllWindow(true, WindowAnimationType::None);
+  }
+  co_await Tell(failure);
+  if (error) ResourceManager::CacheClear();
+  SceneLoader::ChangeScene(SceneType::Title);
+  co_return co_await Observable<Unit>::Empty();
+}
+
+Observable<Unit> Guarded(const Observable<Unit>& step, Failure failure) {
+  return step.Catch([failure](const std::exception_ptr& error) { return OnErrorHandle(error, failure); });
+}
+
+void ShowMasterProgress(int count, int max) {
+  if (max <= 0) return;
+  UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook() * static_cast<float>(count) / static_cast<float>(max), kWholeBar);
+}
+
+Observable<Unit> ExcuteInitMasterBook() {
+  const MasterHost host{
+      .fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
+      .fetchFile = [](const std::string& path) {
+        return LocalFiles::LoadFileFromRemote(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path));
+      }};
+  co_await Guarded(MasterRecord::PrepareAndUpdateLocalAssets(host, ShowMasterProgress), kDownloadFailure);
+  UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook(), kWholeBar);
+  co_return {};
+}
+
+bool HasNewAssetsSinceLastCheck() {
+  const DateTime published = QenEnv::Epoch().AddSeconds(ConstLoading::AssetSystemAssetUpdateDateFromUnixTime());
+  const DateTime checked = LocalPrefsUtil::System::AssetLastCheckedTime.Get();
+  return QenEnv::Epoch() < checked && checked < published && published <= QenEnv::Now();
+}
+
+Observable<Unit> InitAssetSystem() {
+  // The time limit starts only after this question.
+  if (HasNewAssetsSinceLastCheck()) co_await Tell({"[DOWNLOAD_CONFIRM]", "[DOWNLOAD_CONFIRM_CONTENT]"});
+  const float limit = ConstLoading::AssetSystemInitializationTimeOutTimeSeconds() *
+                      static_cast<float>(ConstLoading::MaxAssetSystemReinitializationCount() + 1);
+  Log("InitAddressable Ready");
+  co_await Guarded(Timeout(UpdateArt(ServerConfig::Current().assetBundleLocationRoot), limit), kDownloadFailure);
+  Log("InitAddressable Finished");
+  LocalPrefsUtil::System::AssetLastCheckedTime.Set(ApplicationContext::UserData().user.value().lastAccess);
+  co_return {};
+}
+
+}  // namespace
+
+Observable<Unit> DownloadAndLoad(Callbacks callbacks) {
+  co_await ExcuteInitMasterBook();
+  // Constants that the title read before the table was there have kept their defaults.
+  ConstManager::ClearCache();
+  callbacks.onCompletedInitMasterAction();
+  co_await InitAssetSystem();
+  callbacks.onCompletedInitAssetSystemAction();
+
+  co_await Guarded(MasterRecord::LoadMasterDataFirst(), kLoadFailure);
+  UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset(), kWholeBar);
+  LocalFiles::CleanDiskCache(ConstCache::CleanDiskCacheDays());
+  ApplicationContext::SetReviewMode();
+  SceneLoader::ChangeScene(SceneType::Garden);
+  co_return {};
+}
+
+Observable<Unit> DownloadInGame() {
+  co_await ExcuteInitMasterBook();
+  ApplicationContext::SetReviewMode();
+  co_return {};
+}
+
+}  // namespace velmora::DownloadBroker

@@ -1,0 +1,97 @@
+#include "core/scenes/scene_loader.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "core/application_context.h"
+#include "core/resource_manager.h"
+#include "platform/scene/scenes.h"
+#include "ui/covers/dummy_canvas.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/ui_manager.h"
+#include "util/locale/text.h"
+
+namespace velmora::SceneLoader {
+namespace {
+
+SceneType activated = SceneType::Splash;
+SceneType loaded = SceneType::Splash;
+std::shared_ptr<ISceneLoadable> controller;
+std::shared_ptr<ISceneLoadable> previousController;
+Subscription runningChange;
+
+std::string NameOf(SceneType type) {
+  constexpr const char* kNames[] = {"Splash", "Title", "Garden", "Battle", "SimulatedGarden"};
+  return kNames[static_cast<int>(type)];
+}
+
+void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0}: {1}", step, NameOf(type))); }
+
+Observable<Unit> Change(SceneType type, bool isAdditive) {
+  // Whoever asked is still in the middle of its own step.
+  co_await NextFrame();
+  if (!isAdditive) UIManager::DestroyAll();
+  if (controller && !isAdditive) co_await controller->Deactivate();
+  const SceneParameters parameters = controller ? std::exchange(controller->param, {}) : SceneParameters();
+
+  LogStep("LoadScene", type);
+  Scenes::Load(NameOf(type), isAdditive ? Scenes::Mode::Additive : Scenes::Mode::Replace);
+  activated = type;
+  ApplicationContext::SetSimulationMode(type == SceneType::SimulatedGarden);
+  previousController = isAdditive ? controller : nullptr;
+  controller = hooks().makeController(type);
+  if (!controller) throw std::logic_error("The new scene must have a SceneController");
+  LogStep("Unload", loaded);
+
+  // However the change ends, its cover goes.
+  const Hold cover([canvas = parameters.dummyCanvas] {
+    if (canvas) canvas->widget().Destroy();
+  });
+  LogStep("Activate", type);
+  co_await controller->Activate(parameters);
+  LogStep("SetCamera", type);
+  hooks().setCameraMode(type);
+  LogStep("CleanUp", type);
+  if (!isAdditive) loaded = type;
+  controller->OnLoadComplete();
+  co_return {};
+}
+
+Observable<Unit> ErrorChangeScene(std::exception_ptr error) {
+  LogError("Error ChangeScene: " + ErrorMessage(error));
+  ResourceManager::CacheClear();
+  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[CHANGE_SCENE_ERROR_MESSAGE]"));
+  ChangeScene(SceneType::Title);
+  co_return {};
+}
+
+}  // namespace
+
+Hooks& hooks() {
+  static Hooks instance;
+  return instance;
+}
+
+void ChangeScene(SceneType type, bool isAdditive) {
+  runningChange.Dispose();
+  runningChange = Change(type, isAdditive).Subscribe([] {}, [](std::exception_ptr error) { ErrorChangeScene(error).Subscribe(); });
+}
+
+void PreloadScene(SceneType type) { Scenes::Preload(NameOf(type)).Subscribe(); }
+
+Observable<Unit> UnLoadAdditiveSceneAsObservable(SceneType type) {
+  if (!previousController) {
+    Log("not found additive scene.");
+    co_return {};
+  }
+  co_await controller->Deactivate();
+  Scenes::Unload(NameOf(type));
+  controller = std::exchange(previousController, nullptr);
+  co_return {};
+}
+
+SceneType activateSceneType() { return activated; }
+SceneType loadedSceneType() { return loaded; }
+std::shared_ptr<ISceneLoadable> loadedController() { return controller; }
+
+}  // namespace velmora::SceneLoader

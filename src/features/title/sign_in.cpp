@@ -1,0 +1,109 @@
+#include "features/title/sign_in.h"
+
+#include "base/log.h"
+#include "core/analytics/advertising_manager.h"
+#include "core/analytics/milestones.h"
+#include "core/application_context.h"
+#include "features/account/age_verification_util.h"
+#include "features/account/country_dialog.h"
+#include "features/account/service_terms_dialog.h"
+#include "features/account/user_registration_dialog.h"
+#include "master/constants/user.h"
+#include "platform/device/device_info.h"
+#include "prefs/config.h"
+#include "prefs/system.h"
+#include "server/api/endpoints/pair.h"
+#include "server/api/endpoints/tutorial.h"
+#include "server/api/endpoints/user.h"
+#include "server/api/login.h"
+#include "ui/dialogs/common_dialog.h"
+#include "util/locale/language_util.h"
+#include "util/locale/text.h"
+#include "util/notification_util.h"
+
+namespace velmora::SignIn {
+namespace {
+
+using AgeVerificationUtil::IsJapaneseVersion;
+
+constexpr int kTermsOfUseAgreementVersion = 1;
+
+bool AnnounceStatus(const APIResponseException& refusal) {
+  const ApiErrorInfo error = refusal.error.value_or(ApiErrorInfo());
+  const auto show = [](const char* titleKey, const std::string& text) {
+    CommonDialogFactory::CreateWithTitleAndContent(Text(titleKey), text).Subscribe();
+  };
+  switch (refusal.responseStatusCode) {
+    case WebApiStatusCode::InvalidClientVersion: show("[VERSION_UPDATE]", error.errorInfo); break;
+    case WebApiStatusCode::Maintenance: show("[MAINTENANCE]", error.errorInfo); break;
+    default: show("[ERROR]", error.message);
+  }
+  return true;
+}
+
+Observable<Unit> RegisterMatchingFilter(GenderType gender) {
+  UserMatchingFilterInfo filter = (co_await APIConnection::PairGetMatchingFilter()).userMatchingFilter;
+  if (gender == GenderType::Female) filter.gender = GenderType::Male;
+  if (gender == GenderType::Male) filter.gender = GenderType::Female;
+  co_await APIConnection::PairUpdateMatchingFilter(filter);
+  co_return {};
+}
+
+Observable<Unit> SendDeviceSpecificSetting() {
+  const DateTime now = Device::LocalNow();
+  Log(Format("System Language: {0}, Device DateTime: {1}, Device DateTimeOffset: {2}, Time Zone ID: {3}",
+             Device::SystemLanguage(), now, Device::UtcOffset(), Device::TimeZoneId()));
+  return APIConnection::UserSetDeviceSpecificSetting(Device::SystemLanguage(), now, Device::UtcOffset(), Device::TimeZoneId()).AsUnit();
+}
+
+}  // namespace
+
+Observable<Unit> RequestServerStatusObservable() { return APIConnection::RequestServerStatus(AnnounceStatus).AsUnit(); }
+
+Observable<bool> ValidateRegistrationConditionObservable() {
+  if (IsJapaneseVersion() || !AgeVerificationUtil::IsNeededBasedOnDeviceSettings()) co_return true;
+  co_await CommonDialogFactory::CreateInformation(Text("[NOT_PLAYABLE_AREA]"));
+  co_return false;
+}
+
+Observable<std::optional<Newcomer>> AskNewcomerObservable() {
+  if (!co_await ValidateRegistrationConditionObservable()) co_return std::nullopt;
+  int64_t countryId = 0;
+  if (!IsJapaneseVersion()) {
+    countryId = (co_await CountryDialogFactory::Create({.countryList = CountryData::GetCountryList()})).countryId;
+    if (countryId < 1) co_return std::nullopt;
+  }
+  const auto form = co_await UserRegistrationDialogFactory::Create({.isJapaneseVersion = IsJapaneseVersion()});
+  if (form.name.empty()) co_return std::nullopt;
+  co_return Newcomer{form.name, form.gender, countryId};
+}
+
+Observable<Unit> RegisterObservable(Newcomer newcomer) {
+  const UserDataInfo& data = ApplicationContext::UserData();
+  LocalPrefsUtil::System::TermsOfUseAgreement.Set(kTermsOfUseAgreementVersion);
+  // A second try after a later step has failed finds the user registered.
+  if (data.userDetail.value().name.empty()) {
+    co_await APIConnection::TutorialRegisterUser(newcomer.name, newcomer.gender, LanguageUtil::GetTempInAppLanguage(), newcomer.countryId);
+    Milestones::CompleteRegistration(ApplicationContext::userId(), data.user->playerId, data.userDetail->gender);
+  }
+  co_await RegisterMatchingFilter(data.userDetail->gender);
+  co_await RegisterDeviceObservable();
+  if (ConstAccount::IsEnabledSendDeviceInfoAtRegister() >= 1) co_await SendDeviceSpecificSetting();
+  LocalPrefsUtil::Config::EnableVibration.Set(true);
+  co_return {};
+}
+
+Observable<Unit> AcceptTermsIfNeededObservable() {
+  if (LocalPrefsUtil::System::TermsOfUseAgreement.Get() > 0) co_return {};
+  co_await ServiceTermsDialogFactory::Create({.isJapaneseVersion = IsJapaneseVersion()});
+  LocalPrefsUtil::System::TermsOfUseAgreement.Set(kTermsOfUseAgreementVersion);
+  co_return {};
+}
+
+Observable<Unit> RegisterDeviceObservable() {
+  co_await NotificationUtil::SyncUserPushNotificationSettingObservable();
+  if (LocalPrefsUtil::System::AdvertisingId.Get().empty()) co_await AdvertisingManager::RequestTrackingAuthorizationObservable();
+  co_return {};
+}
+
+}  // namespace velmora::SignIn

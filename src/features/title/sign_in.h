@@ -1,0 +1,31 @@
+// The steps between a session and the download, for a newcomer and for a returning player.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/observable.h"
+#include "master/enums/user.h"
+
+namespace velmora::SignIn {
+
+struct Newcomer {
+  std::string name;
+  GenderType gender{};
+  int64_t countryId = 0;
+};
+
+// Ends without a value, after its notice, during maintenance and for a version that is too old.
+Observable<Unit> RequestServerStatusObservable();
+
+// Whether this device may register or take over an account. If not, the player has been told.
+Observable<bool> ValidateRegistrationConditionObservable();
+// Nothing when the player backs out.
+Observable<std::optional<Newcomer>> AskNewcomerObservable();
+Observable<Unit> RegisterObservable(Newcomer newcomer);
+
+Observable<Unit> AcceptTermsIfNeededObservable();
+// Tells the server this device's notification switches, and obtains its advertising id.
+Observable<Unit> RegisterDeviceObservable();
+
+}  // namespace velmora::SignIn

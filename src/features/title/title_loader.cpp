@@ -1,0 +1,210 @@
+#include "features/title/title_loader.h"
+
+#include "base/log.h"
+#include "core/analytics/analytics_manager.h"
+#include "core/analytics/attribution_manager.h"
+#include "core/analytics/crash_report_util.h"
+#include "core/application_context.h"
+#include "core/config_data.h"
+#include "core/downloads/download_broker.h"
+#include "core/error_reports.h"
+#include "core/notifications/push_notification_manager.h"
+#include "core/resource_manager.h"
+#include "core/session.h"
+#include "core/sound/sound_manager.h"
+#include "core/velmora_logger.h"
+#include "features/account/age_verification_util.h"
+#include "features/account/login_to_continue_dialog.h"
+#include "features/title/sign_in.h"
+#include "master/constants/system.h"
+#include "master/master_record.h"
+#include "platform/app.h"
+#include "platform/device/device_info.h"
+#include "platform/device/measurement.h"
+#include "platform/scene/scenes.h"
+#include "prefs/stackable_dialog.h"
+#include "prefs/system.h"
+#include "prefs/user.h"
+#include "server/api/login.h"
+#include "server/api/server_config.h"
+#include "server/api/user_data.h"
+#include "ui/covers/title_canvas.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/dialogs/web_view_dialog.h"
+#include "ui/framework/factory.h"
+#include "util/current_player.h"
+#include "util/locale/language_util.h"
+#include "util/locale/localed_text_resource.h"
+
+namespace velmora {
+namespace {
+
+void ChooseLanguage() {
+  if (AgeVerificationUtil::IsJapaneseVersion()) {
+    LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  } else if (LanguageUtil::GetTempInAppLanguage() == InAppLanguage::None) {
+    LanguageUtil::SetTempInAppLanguage(LanguageUtil::GetDeviceLanguage());
+  }
+  LocaledTextResource::Init();
+}
+
+Observable<Unit> ShowInquiryWebViewDialog() {
+  co_await APIConnection::RequestEndPoint();
+  co_return co_await WebViewDialogFactory::CreatePage("[CONTACT_US]", ConfigData::Instance().velmoraContactURL);
+}
+
+class TitleScript : public UIScript {
+ public:
+  static constexpr auto kTemplate = "title_menu";
+
+  void Init(std::shared_ptr<DummyTitleCanvas> cover) {
+    _dummyCanvas = std::move(cover);
+    LocalPrefsUtil::System::AppVersion.Set(Device::AppVersion());
+    _version.SetText("v" + Device::AppVersion());
+    OnTap(_userRegistrationButton, [this] { return Register(); });
+    OnTap(_loginToContinueButton, [this] { return LoginToContinue(); });
+    OnTap(_inquiryButton, ShowInquiryWebViewDialog);
+    _inquiryButton.SetActive(!LocalPrefsUtil::System::AccountBanned.Get());
+    Login().Catch([this](const std::exception_ptr& error) { return OnErrorObservable(error); }).Subscribe().AddTo(lifetime());
+  }
+
+ private:
+  // Notes how far the sign-in has come, for the log of a failure.
+  void Mark(std::string_view marker) { _loginLogText += marker; }
+
+  Observable<Unit> Login() {
+    Mark("[start] AnalyticsManager.InitObservable");
+    const bool isAnalyticsReady = co_await AnalyticsManager::InitObservable();
+    if (const int64_t userId = LocalPrefsUtil::User::UserId.Get()) CrashReportUtil::SetUserId(userId);
+    Mark("[end] AnalyticsManager.InitObservable");
+    if (!isAnalyticsReady) throw std::runtime_error("The analytics initialisation failed.");
+
+    Mark("[start] ProceedWithLogin");
+    AnalyticsManager::SendEvent();
+    Mark("[start] VelmoraPushNotificationManager.Instance.InitObservable");
+    co_await VelmoraPushNotificationManager::InitObservable();
+    Mark("[start] EstablishSessionObservable");
+    co_await APIConnection::RequestEndPoint();
+    Mark("[start] ApplicationContext.EstablishSession");
+    co_await ApplicationContext::EstablishSession();
+    Mark("[start] initializer.RequestServerStatusObservable");
+    co_await SignIn::RequestServerStatusObservable();
+
+    Mark("[start] ClearAndRestoreUserData");
+    ApplicationContext::ClearUserData();
+    Log("Restore UserGardenData");
+    ApplicationContext::SetAndSaveCurrentUserGardenId(LocalPrefsUtil::User::CurrentUserGardenId.Get());
+    Mark("[start] GetUserInfoObservable");
+    co_await GetUserInfoObservable();
+    Mark("[start] StartDeepLinkReception");
+    AttributionManager::Init();
+    co_return {};
+  }
+
+  Observable<Unit> GetUserInfoObservable() {
+    Mark("[start] APIConnection.GetUserInfo");
+    co_await APIConnection::GetUserInfo({.displayLoadingView = false,
+                                         .onErrorAction = [base = _inquiryButtonBase] { base.SetActive(false); },
+                                         .addLogAction = [this](std::string_view label) { Mark(label); }});
+    const UserDataInfo& data = ApplicationContext::UserData();
+    UIManager::UpdateDebugUI();
+    if (data.user.value().dateSwitchReferenceMinute > 0) VelmoraLogger::SetLogOutBitToDebug();
+    LocalPrefsUtil::System::AccountBanned.Set(false);
+    LocalPrefsUtil::StackableDialog::NeedRestart.Set(false);
+    _inquiryButtonBase.SetActive(true);
+    Mark("[6]APIConnection.GetUserInfo");
+
+    if (data.userDetail.value().name.empty()) {
+      Mark("[6-1]APIConnection.GetUserInfo");
+      _interactiveObjects.SetActive(true);
+      co_return {};
+    }
+    Mark("[6-2]APIConnection.GetUserInfo");
+    co_await LocaledTextResource::InitObservable();
+    co_await SignIn::AcceptTermsIfNeededObservable();
+    Mark("[start] RegisterPushNotificationObservable");
+    co_await SignIn::RegisterDeviceObservable();
+    Mark("[start] ExecuteInitializer");
+    ExecuteInitializer({});
+    co_return {};
+  }
+
+  Observable<Unit> Register() {
+    const std::optional<SignIn::Newcomer> newcomer = co_await SignIn::AskNewcomerObservable();
+    if (!newcomer) co_return {};
+    _interactiveObjects.SetActive(false);
+    // However it fails, the menu must come back.
+    if (!co_await SignIn::RegisterObservable(*newcomer).Maybe()) {
+      _interactiveObjects.SetActive(true);
+      co_return {};
+    }
+    co_await LocaledTextResource::InitObservable();
+    ExecuteInitializer({.onCompletedInitMasterAction = [cover = _dummyCanvas] {
+      if (ConditionUtil::ValidateUserCondition(ConstLoading::ConceptConditionId())) cover->ShowConceptEffectObservable().Subscribe();
+    }});
+    co_return {};
+  }
+
+  Observable<Unit> LoginToContinue() {
+    if (!co_await SignIn::ValidateRegistrationConditionObservable()) co_return {};
+    if (!(co_await LoginToContinueDialogFactory::Create({})).isMigrated) co_return {};
+    _interactiveObjects.SetActive(false);
+    co_return co_await GetUserInfoObservable();
+  }
+
+  void ExecuteInitializer(DownloadBroker::Callbacks callbacks) {
+    UIManager::CreateLoadingProgressBar();
+    callbacks.onCompletedInitAssetSystemAction = [] {
+      if (ResourceManager::IsLowMemoryDevice()) SceneLoader::PreloadScene(SceneType::Garden);
+    };
+    DownloadBroker::DownloadAndLoad(std::move(callbacks)).Subscribe().AddTo(lifetime());
+  }
+
+  Observable<Unit> OnErrorObservable(std::exception_ptr error) {
+    LogError("Title initialization is Failed:" + ErrorMessage(error) + ":" + _loginLogText);
+    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[TITLE_INITIALIZATION_ERROR_MESSAGE]"));
+    SceneLoader::ChangeScene(SceneType::Title);
+    co_return {};
+  }
+
+  std::shared_ptr<DummyTitleCanvas> _dummyCanvas;
+  std::string _loginLogText;
+  Widget _interactiveObjects{this, TitleLoader::kMenuName};
+  Widget _inquiryButtonBase{this, "inquiryButtonBase"};
+  Button _userRegistrationButton{this, "userRegistrationButton"};
+  Button _loginToContinueButton{this, "loginToContinueButton"};
+  Button _inquiryButton{this, "inquiryButton"};
+  Label _version{this, "version"};
+};
+
+}  // namespace
+
+Observable<Unit> TitleLoader::Activate(SceneParameters) {
+  UIManager::WindowParent().DestroyChildren();
+  UIManager::DestroyLoadingProgressBar();
+  return Observable<Unit>::Return();
+}
+
+Observable<Unit> TitleLoader::Deactivate() { return Observable<Unit>::Return(); }
+
+void TitleLoader::OnLoadComplete() {
+  if (!ServerConfig::IsProduction()) BuildInfo::StartToErrorMonitoringToChatWork();
+  Platform::SetTargetFrameRate(ConfigData::Instance().fpsHigh);
+  if (ConstSettings::IsEnabledClearMasterCacheInTitle() >= 1) MasterRecord::ClearMasterCache();
+  SoundManager::ApplyStoredVolumes();
+  ChooseLanguage();
+  if ((ServerConfig::IsProduction() || ServerConfig::IsStaging()) && !SocialNetwork::IsInitialized()) SocialNetwork::Initialize();
+  if (!ResourceManager::IsLowMemoryDevice()) {
+    Log("PreloadScene: Garden");
+    SceneLoader::PreloadScene(SceneType::Garden);
+  }
+
+  // The cover outlives this scene; the menu does not.
+  const auto cover = UIManager::CreateContent<DummyTitleCanvas>(UIManager::DialogParent());
+  param.dummyCanvas = cover;
+  const auto title = UIManager::CreateContent<TitleScript>(UIManager::DialogParent());
+  Scenes::Own(title->widget());
+  title->Init(cover);
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+import QtQuick
+import Velmora
+
+// What lies over the title's picture.
+Item {
+    property string tag: "titleScript"
+
+    anchors.fill: parent
+
+    Column {
+        objectName: "interactiveObjects"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 240 }
+        spacing: 36
+        visible: false
+
+        Button { objectName: "userRegistrationButton"; key: "[TITLE_START]"; icon: "Icon/sprout"; width: 680; height: 150 }
+        Button { objectName: "loginToContinueButton"; key: "[TITLE_CONTINUE]"; tone: "cream"; width: 680 }
+    }
+    Item {
+        objectName: "inquiryButtonBase"
+        anchors.fill: parent
+
+        Button {
+            objectName: "inquiryButton"
+            anchors { left: parent.left; top: parent.top; margins: 36 }
+            key: "[CONTACT_US]"
+            icon: "Icon/mail"
+            tone: "cream"
+            small: true
+        }
+    }
+    OutlinedLabel {
+        objectName: "version"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 36 }
+        size: Theme.smallText
+    }
+}
