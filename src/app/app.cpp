@@ -2,17 +2,22 @@
 
 #include "app/server_wiring.h"
 #include "app/ui_wiring.h"
-#include "base/not_built_yet.h"
 #include "platform/graphics/pictures.h"
 #include "rules/avatar.h"
+#include "app/scene_wiring.h"
+#include "core/scenes/scene_loader.h"
+#include "core/downloads/local_files.h"
+#include "master/master_record.h"
 
 namespace velmora {
 
 void StartApp() {
   AvatarUtil::SetPictureCatalogue(Pictures::Exists);
+  MasterRecord::SetAssetsFolder(LocalFiles::PersistentAssetsPath());
   WireServerConnection();
   StartInterface();
-  NotBuiltYet("SplashScript", TellPlayer::No);
+  WireScenes();
+  SceneLoader::ChangeScene(SceneType::Title);
 }
 
 }  // namespace velmora

@@ -17,6 +17,7 @@
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
+#include "core/scenes/scene_loader.h"
 
 namespace velmora {
 namespace {
@@ -55,7 +56,7 @@ void WireDialogs(ApiHooks& hooks) {
       return response.IsYes();
     });
   };
-  hooks.returnToTitle = [] { NotBuiltYet("SceneLoader::ChangeScene"); };
+  hooks.returnToTitle = [] { SceneLoader::ChangeScene(SceneType::Title); };
   hooks.showDebugUI = [](bool isDebugUser) { UIManager::ShowDebugUI(isDebugUser, isDebugUser); };
 }
 
@@ -97,8 +98,7 @@ std::vector<std::string> ChildNames(const Widget& parent) {
 }
 
 BuildInfo::ScreenState ScreenState() {
-  NotBuiltYet("SceneLoader::activateSceneType", TellPlayer::No);
-  return {.dialogs = ChildNames(UIManager::DialogParent()), .windows = ChildNames(UIManager::WindowParent())};
+  return {.scene = SceneLoader::NameOf(SceneLoader::activateSceneType()), .dialogs = ChildNames(UIManager::DialogParent()), .windows = ChildNames(UIManager::WindowParent())};
 }
 
 }  // namespace

@@ -20,11 +20,6 @@ std::shared_ptr<ISceneLoadable> controller;
 std::shared_ptr<ISceneLoadable> previousController;
 Subscription runningChange;
 
-std::string NameOf(SceneType type) {
-  constexpr const char* kNames[] = {"Splash", "Title", "Garden", "Battle", "SimulatedGarden"};
-  return kNames[static_cast<int>(type)];
-}
-
 void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0}: {1}", step, NameOf(type))); }
 
 Observable<Unit> Change(SceneType type, bool isAdditive) {
@@ -88,6 +83,11 @@ Observable<Unit> UnLoadAdditiveSceneAsObservable(SceneType type) {
   Scenes::Unload(NameOf(type));
   controller = std::exchange(previousController, nullptr);
   co_return {};
+}
+
+std::string NameOf(SceneType type) {
+  constexpr const char* kNames[] = {"Splash", "Title", "Garden", "Battle", "SimulatedGarden"};
+  return kNames[static_cast<int>(type)];
 }
 
 SceneType activateSceneType() { return activated; }

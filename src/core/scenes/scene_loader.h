@@ -22,6 +22,8 @@ void ChangeScene(SceneType type, bool isAdditive = false);
 void PreloadScene(SceneType type);
 Observable<Unit> UnLoadAdditiveSceneAsObservable(SceneType type);
 
+std::string NameOf(SceneType type);
+
 // The scene whose controller was made last, and the last one that was entered whole.
 SceneType activateSceneType();
 SceneType loadedSceneType();

@@ -27,12 +27,13 @@
 #include "ui/toast/toast_manager.h"
 #include "util/locale/language_util.h"
 #include "util/locale/text.h"
+#include "core/scenes/scene_loader.h"
+#include "core/resource_manager.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kFadeInTime = 2;
-constexpr int kLowMemoryMegabytes = 4608;
 
 // Behind the title's cover, which lies among the windows.
 Widget CloudParent() { return Canvas::Layer("titleCloudParent", 50); }
@@ -88,8 +89,8 @@ Observable<Unit> GardenGameController::ShowStartButtonObservable() {
   VibrationManager::Vibrate(VibrationConfig::titleScreen);
   _startButton.Destroy();
   _cacheClearButton.Destroy();
-  if (ConstSettings::IsEnabledLowMemoryMonitoring() && Device::SystemMemoryMegabytes() <= kLowMemoryMegabytes) {
-    NotBuiltYet("ResourceManager::StartLowMemoryMonitoring", TellPlayer::No);
+  if (ConstSettings::IsEnabledLowMemoryMonitoring() && ResourceManager::IsLowMemoryDevice()) {
+    ResourceManager::StartLowMemoryMonitoring(AvatarThumbnailManager::DisposeAllCache);
   }
   co_return {};
 }
@@ -104,11 +105,11 @@ Observable<Unit> GardenGameController::ClearCache() {
   const auto answer = co_await CommonDialogFactory::CreateConfirm(Text("[CACHE_CLEAR_CONFIRM]"), Text("[CACHE_CLEAR]"));
   if (!answer.IsYes()) co_return {};
   Hold loading = UIManager::ShowLoadingView();
-  NotBuiltYet("ResourceManager::CacheClear");
+  ResourceManager::CacheClear();
   loading.Release();
   co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[CACHE_CLEAR]"), Text("[CACHE_CLEAR_COMPLETE]"));
   Dispose();
-  NotBuiltYet("SceneLoader::ChangeScene(SceneType::Title)");
+  SceneLoader::ChangeScene(SceneType::Title);
   co_return {};
 }
 

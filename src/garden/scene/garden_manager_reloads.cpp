@@ -17,6 +17,7 @@
 #include "ui/dialogs/common_dialog.h"
 #include "util/collection_event_util.h"
 #include "util/locale/text.h"
+#include "core/scenes/scene_loader.h"
 
 namespace velmora::GardenManager {
 namespace {
@@ -80,7 +81,7 @@ Observable<Unit> RefreshBackgroundObservable() {
     Log(Format("Error Refresh Background: {0}", error.what()));
   }
   co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[GARDEN_LOAD_FAILED]"));
-  NotBuiltYet("SceneLoader::ChangeScene(SceneType::Title)");
+  SceneLoader::ChangeScene(SceneType::Title);
   co_return {};
 }
 

@@ -1,0 +1,65 @@
+#include "app/scene_wiring.h"
+
+#include "avatar/garden_player.h"
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "core/notifications/push_notification_manager.h"
+#include "core/scenes/scene_loader.h"
+#include "features/title/title_loader.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/garden_game_controller.h"
+#include "garden/scene/garden_manager.h"
+#include "platform/app.h"
+#include "prefs/config.h"
+#include "server/api/endpoints/user.h"
+#include "ui/framework/overlays.h"
+
+namespace velmora {
+namespace {
+
+std::shared_ptr<ISceneLoadable> MakeController(SceneType type) {
+  if (type == SceneType::Title) return std::make_shared<TitleLoader>();
+  if (type == SceneType::Garden) return std::make_shared<GardenGameController>();
+  return nullptr;
+}
+
+void LeaveGarden() {
+  if (const auto player = GardenManager::GetPlayer()) player->TellPairWillDisappear();
+  LocalPrefsUtil::Config::CameraHeight.Set(CameraController::Position().y);
+}
+
+Observable<Unit> ReturnToGarden() {
+  if (const auto player = GardenManager::GetPlayer()) {
+    if (player->IsPlayingWarpAnimation()) {
+      player->SetIsToShowOnGround(true);
+    } else {
+      player->TellPairWillAppear();
+    }
+  }
+  co_await APIConnection::UserFetch();
+  while (!GardenManager::CanReload()) co_await NextFrame();
+  const Hold blocker = UIManager::ShowTapBlocker();
+  co_await GardenManager::RefreshBackgroundObservable();
+  co_return {};
+}
+
+void OnApplicationPause(bool isPaused) {
+  Log(Format("OnApplicationPause: {0}", isPaused));
+  VelmoraPushNotificationManager::UpdateLocalPushNotification(isPaused);
+  if (SceneLoader::loadedSceneType() < SceneType::Garden) return;
+  if (isPaused) {
+    LeaveGarden();
+  } else {
+    ReturnToGarden().Subscribe();
+  }
+}
+
+}  // namespace
+
+void WireScenes() {
+  SceneLoader::hooks() = {MakeController, CameraController::SetCameraMode};
+  Platform::On(Platform::DeviceEvent::Pause).Subscribe([] { OnApplicationPause(true); });
+  Platform::On(Platform::DeviceEvent::Resume).Subscribe([] { OnApplicationPause(false); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#include "features/account/birthday_dialog.h"
+
+#include "core/config_data.h"
+#include "master/constants/user.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/dialogs/select_from_list_dialog.h"
+#include "ui/dialogs/web_view_dialog.h"
+#include "ui/framework/factory.h"
+
+namespace velmora {
+namespace {
+
+class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, BirthdayDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "birthday_dialog";
+
+  void Init() override {
+    for (const Widget& panel : _japanesePanels) panel.SetActive(param().isJapaneseVersion);
+    ShowDate();
+    OnTap(_yearButton, [this] { return Pick(_year, "[YEAR]", 1900, 2020); });
+    OnTap(_monthButton, [this] { return Pick(_month, "[MONTH]", 1, 12); });
+    OnTap(_dayButton, [this] { return Pick(_day, "[DAY]", 1, DateTime::DaysInMonth(_year, _month)); });
+    _unpublishAgeToggle.SetOn(param().userOptionSettings.enableAgeUnpublishingMode);
+    OnTap(_helpButton, [] {
+      return WebViewDialogFactory::CreatePage("[BIRTHDAY_REGISTRATION]", ConfigData::Instance().velmoraQuestionBirthdayURL);
+    });
+    OnTap(_okButton, [this] { return Submit(); });
+  }
+
+ private:
+  Observable<Unit> Pick(int& number, const char* unitKey, int first, int last) {
+    const std::string unit = Text(unitKey);
+    std::vector<std::string> choices;
+    for (int value = first; value <= last; ++value) choices.push_back(ToString(value));
+    const auto index = co_await SelectFromListDialogFactory::ChooseOne(Text("[BIRTHDAY_SELECTION]", unit), choices, number - first);
+    if (index) number = first + *index;
+    _day = std::min(_day, DateTime::DaysInMonth(_year, _month));
+    ShowDate();
+    co_return {};
+  }
+
+  void ShowDate() {
+    _yearButton.Set("detail", ToString(_year));
+    _monthButton.Set("detail", ToString(_month));
+    _dayButton.Set("detail", ToString(_day));
+  }
+
+  Observable<Unit> Submit() {
+    const std::string question = Text("[BIRTHDAY_CONFIRM_CONTENT]", _year, _month, _day) + "\n\n" + Text("[BIRTHDAY_REGISTRATION_CAUTIONS]");
+    if (!(co_await CommonDialogFactory::CreateConfirm(question)).IsYes()) co_return {};
+    const DateTime birthday(_year, _month, _day);
+    const int minimumAge = ConstUserDetail::CanMatchingAge();
+    if (birthday.AddYears(minimumAge) > QenEnv::Now()) {
+      co_await CommonDialogFactory::CreateInformation(Text("[MATCHING_AGE_LIMIT]", minimumAge));
+      co_return {};
+    }
+    UserOptionSettingsInfo options = param().userOptionSettings;
+    options.enableAgeUnpublishingMode = _unpublishAgeToggle.IsOn();
+    CloseAndAnswer({birthday, options});
+    co_return {};
+  }
+
+  int _year = 1990;
+  int _month = 1;
+  int _day = 1;
+  std::vector<Widget> _japanesePanels = All<Widget>(this, "japanesePanel");
+  Button _yearButton{this, "yearButton"};
+  Button _monthButton{this, "monthButton"};
+  Button _dayButton{this, "dayButton"};
+  Toggle _unpublishAgeToggle{this, "unpublishAgeToggle"};
+  Button _helpButton{this, "helpButton"};
+  Button _okButton{this, "okButton"};
+};
+
+}  // namespace
+
+Observable<BirthdayDialogResponse> BirthdayDialogFactory::Create(BirthdayDialogRequest request) {
+  return ShowDialog<BirthdayDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+DialogFrame {
+    titleKey: "[BIRTHDAY_REGISTRATION]"
+    closable: false
+    buttons: Button { objectName: "okButton"; key: "[DECIDE]" }
+
+    Paragraph { objectName: "japanesePanel"; key: "[BIRTHDAY_DESCRIPTION]" }
+    MenuRow { objectName: "yearButton"; key: "[YEAR]" }
+    MenuRow { objectName: "monthButton"; key: "[MONTH]" }
+    MenuRow { objectName: "dayButton"; key: "[DAY]" }
+    RowLayout {
+        CheckBox { objectName: "unpublishAgeToggle"; key: "[UNPUBLISH_AGE]"; Layout.fillWidth: true }
+        Button { objectName: "helpButton"; key: "[HELP]"; tone: "water"; small: true }
+    }
+    Note { objectName: "japanesePanel"; key: "[BIRTHDAY_REGISTRATION_CAUTIONS]" }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Velmora
+
+DialogFrame {
+    titleKey: "[RESIDENCE_COUNTRY]"
+    buttons: Button { objectName: "okButton"; key: "[NEXT]" }
+
+    Paragraph { key: "[RESIDENCE_COUNTRY_GUIDE]" }
+    MenuRow { objectName: "editButton"; icon: "Icon/house"; key: "[RESIDENCE_COUNTRY]" }
+}

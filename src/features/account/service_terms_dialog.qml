@@ -1,0 +1,10 @@
+import QtQuick
+import Velmora
+
+DialogFrame {
+    titleKey: "[TERMS_OF_SERVICE]"
+    closable: false
+    buttons: Button { objectName: "okButton"; key: "[OK]" }
+
+    AgreementBoxes {}
+}

@@ -1,0 +1,56 @@
+#include "features/account/user_registration_dialog.h"
+
+#include "features/account/agreement_panel.h"
+#include "util/text_input.h"
+#include "ui/framework/factory.h"
+
+namespace velmora {
+namespace {
+
+class UserRegistrationDialogUIScript : public GenericDialogBase<UserRegistrationDialogRequest, UserRegistrationDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "user_registration_dialog";
+
+  void Init() override {
+    _genderToggleList.back().SetActive(!param().isJapaneseVersion);
+    OnTab(_genderToggleList, [this](int value) {
+      _genderType = static_cast<GenderType>(value);
+      Refresh();
+    });
+    _agreement->Init(param().isJapaneseVersion, [this] { Refresh(); });
+    _nameField.OnValue().Subscribe([this] { Refresh(); }).AddTo(bindings());
+    CloseOnTap(_closeButton);
+    OnTap(_okButton, [this] { return Submit(); });
+  }
+
+ private:
+  void Refresh() {
+    _okButton.SetInteractable(!_nameField.GetText().empty() && _genderType != GenderType::None && _agreement->IsAgreed());
+  }
+
+  Observable<Unit> Submit() {
+    const std::string name = _nameField.GetText();
+    if (co_await TextUtil::ValidateInpuTextObservable(name, true)) {
+      CloseAndAnswer({.name = name, .gender = _genderType});
+    } else {
+      _nameField.Focus();
+    }
+    co_return {};
+  }
+
+  GenderType _genderType = GenderType::None;
+  InputField _nameField{this, "nameField"};
+  // The last one, non-binary, is offered only abroad.
+  std::vector<Toggle> _genderToggleList = All<Toggle>(this, "genderToggle");
+  Child<AgreementPanel> _agreement{this, "agreementPanel"};
+  Button _okButton{this, "okButton"};
+  Button _closeButton{this, "closeButton"};
+};
+
+}  // namespace
+
+Observable<UserRegistrationDialogResponse> UserRegistrationDialogFactory::Create(UserRegistrationDialogRequest request) {
+  return ShowDialog<UserRegistrationDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// Checks what a player typed before it is sent, and shapes it for display.
+#pragma once
+
+#include <string>
+
+#include "base/observable.h"
+
+namespace velmora::TextUtil {
+
+// In Japanese and English, only the characters of the white list and emoji. Other languages accept anything.
+bool IsDisplayable(std::string_view text);
+bool IsEmojiIncluded(std::string_view text);
+// The text key of what the app itself has against the text; empty when there is nothing.
+std::string_view FindInputFault(std::string_view text, bool isName);
+// Also asks the server for forbidden words. When it gives false, the player has been told why.
+Observable<bool> ValidateInpuTextObservable(std::string text, bool isName);
+
+std::string ReplaceNewlineCode(std::string_view text, std::string_view replacement);
+// Breaks lines after `maxTextLength` graphemes.
+std::string ControlTextNewLine(std::string_view text, int maxTextLength);
+// A line break before or after the first `targetText`.
+std::string GetTextWithLineBreaksInserted(std::string baseText, std::string_view targetText, bool isFront);
+
+void CopyToClipBoard(const std::string& copyValue, const std::string& toastMessage);
+
+}  // namespace velmora::TextUtil
