@@ -1,0 +1,11 @@
+import QtQuick
+import Velmora
+
+// The point from which an effect spreads.
+Item {
+    property Component particle: Icon { x: -64; y: -64; width: 128; height: 128 }
+
+    anchors.centerIn: parent
+
+    OutlinedLabel { objectName: "caption"; anchors.centerIn: parent; size: Theme.hugeText; z: 1 }
+}

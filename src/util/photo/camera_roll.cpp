@@ -1,0 +1,138 @@
+#include "util/photo/camera_roll.h"
+
+#include <algorithm>
+
+#include "avatar/garden_player.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/garden_manager.h"
+#include "master/constants/system.h"
+#include "master/constants/user.h"
+#include "platform/app.h"
+#include "platform/device/permissions.h"
+#include "platform/device/sharing.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/widget.h"
+#include "server/records/qen_env.h"
+#include "ui/dialogs/common_dialog.h"
+#include "util/layer_mask.h"
+#include "util/locale/text.h"
+
+namespace velmora::CameraRollUtil {
+namespace {
+
+constexpr int kCanvasWidth = static_cast<int>(kCanvasSize.x);
+constexpr int kCanvasHeight = static_cast<int>(kCanvasSize.y);
+constexpr int kSquareCaptureSize = 2048;
+constexpr int kPairFashionYOffset = 42;
+
+Bitmap AroundCenter(const Bitmap& picture, int width, int height, int xOffset, int yOffset) {
+  return picture.Cropped((picture.width() - width) / 2 + xOffset, (picture.height() - height) / 2 + yOffset, width, height);
+}
+
+Bitmap CaptureAvatar(const GardenPlayer& player, bool isHideBackground) {
+  const auto moveTo = [&player](LayerMaskType layer) {
+    LayerMaskUtil::ChangeLayersRecursively(player.GetAnimationTransform(), layer);
+    LayerMaskUtil::ChangeLayersRecursively(player.PetObject(), layer);
+  };
+  moveTo(LayerMaskType::PlayerOther);
+  player.ShowGrayOutPanel(false);
+  const Hold restore([&] {
+    moveTo(LayerMaskType::Default);
+    player.ShowGrayOutPanel(true);
+  });
+  CameraController::SetScreenShotCameraToAvatar(player.object(), isHideBackground);
+  const Camera camera = CameraController::GetScreenShotCamera();
+  if (isHideBackground) {
+    constexpr int kSize = HIDE_BACKGROUND_AVATAR_SCREEN_SHOT_SIZE;
+    return AroundCenter(World::Capture(camera, kSquareCaptureSize, kSquareCaptureSize), kSize, kSize, 0, AVATAR_SCREEN_SHOT_RECT_Y_OFFSET);
+  }
+  return AroundCenter(World::Capture(camera, kCanvasWidth, kCanvasHeight), AVATAR_SCREEN_SHOT_WIDTH, AVATAR_SCREEN_SHOT_HEIGHT, 0, AVATAR_SCREEN_SHOT_RECT_Y_OFFSET);
+}
+
+}  // namespace
+
+std::optional<Bitmap> TakeScreenShot(bool isAvatarScreenShot, bool isHideBackground) {
+  const auto player = GardenManager::GetPlayer();
+  if (!player) return std::nullopt;
+  if (isAvatarScreenShot) return CaptureAvatar(*player, isHideBackground);
+  return World::Capture(World::MainCamera(), kCanvasWidth, kCanvasHeight);
+}
+
+std::optional<Bitmap> TakeUIScreenShot(const Widget& target, int width, int height, int xOffset, int yOffset) {
+  if (!target) return std::nullopt;
+  return AroundCenter(target.Capture(), width, height, xOffset, yOffset);
+}
+
+std::optional<Bitmap> TakePairFashionScreenShot(const Widget& target) {
+  return TakeUIScreenShot(target, PAIR_FASHION_SCREEN_SHOT_WIDTH, PAIR_FASHION_SCREEN_SHOT_HEIGHT, 0, kPairFashionYOffset);
+}
+
+Bitmap TakeGachaResultScreenShot(const Widget& targetParent) {
+  Bitmap picture = World::Capture(World::MainCamera(), kCanvasWidth, kCanvasHeight);
+  OverlayCopyrightImage(picture, AroundCenter(targetParent.Capture(), kCanvasWidth, kCanvasHeight, 0, 0));
+  return picture;
+}
+
+void OverlayCopyrightImage(Bitmap& target, const Bitmap& overlay) {
+  for (int y = 0; y < std::min(target.height(), overlay.height()); ++y) {
+    for (int x = 0; x < std::min(target.width(), overlay.width()); ++x) {
+      if (const Color color = overlay.Pixel(x, y); color.a >= 0.5f) target.SetPixel(x, y, color);
+    }
+  }
+}
+
+Observable<LoadOrSaveResultType> SaveImageObservable(Bitmap image) {
+  const PermissionState permission = co_await Permissions::Request(Permissions::kImages);
+  Log(Format("Permission result: {0}", permission));
+  if (permission == PermissionState::Denied) co_return LoadOrSaveResultType::PermissionDenied;
+  if (permission != PermissionState::Granted) co_return LoadOrSaveResultType::Failed;
+  const std::string path = co_await Gallery::SaveImage("velmora", Format("{0:yyyyMMddHHmmss}.png", QenEnv::Now()), image.Encode());
+  if (path.empty()) {
+    LogError("イメージの保存に失敗しました。");
+    co_return LoadOrSaveResultType::Failed;
+  }
+  Log("イメージの保存に成功しました。path:" + path);
+  co_return LoadOrSaveResultType::Succeeded;
+}
+
+Observable<std::optional<Bitmap>> SaveScreenShotObservable() {
+  co_await NextFrame();
+  std::optional<Bitmap> picture = TakeScreenShot(false, false);
+  if (!picture) co_return std::nullopt;
+  if (co_await SaveImageObservable(*picture) != LoadOrSaveResultType::Succeeded) co_return std::nullopt;
+  co_return picture;
+}
+
+std::string GetScreenShotPath() { return Platform::ProfileFolder() + "/ScreenShot.png"; }
+
+Observable<Unit> ShareImageObservable(Bitmap image) {
+  WriteFileAtomically(GetScreenShotPath(), image.Encode());
+  ShareSheet::Open(ConstScreenShot::ShareMessage(), "", GetScreenShotPath());
+  co_return {};
+}
+
+Observable<std::string> PickImage() {
+  if (co_await Permissions::Request(Permissions::kImages) == PermissionState::Denied) {
+    ShowPermissionConfirmDialog();
+    co_return std::string();
+  }
+  co_return co_await Gallery::PickImage();
+}
+
+void ShowPermissionConfirmDialog() { CommonDialogFactory::CreateInformation(Text("[ANDROID_PERMISSION_CONFIRM]")).Subscribe(); }
+
+Observable<std::optional<std::string>> GetShrinkedImageByteArray(std::string imagePath) {
+  std::optional<std::string> bytes = TryReadFile(imagePath);
+  while (bytes && std::ssize(*bytes) >= ConstAgeVerification::MaxUplodableImageSizeByte()) {
+    const std::optional<Bitmap> image = Bitmap::Decode(*bytes);
+    if (!image || image->width() < 2 || image->height() < 2) throw FileError("The image cannot be made smaller.");
+    bytes = image->Scaled(image->width() / 2, image->height() / 2).Encode(bytes->starts_with("\x89PNG") ? "png" : "jpg");
+  }
+  co_return bytes;
+}
+
+}  // namespace velmora::CameraRollUtil
