@@ -3,7 +3,7 @@
 #include "avatar/garden_player.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/notifications/push_notification_manager.h"
+#include "core/notifications/reminders.h"
 #include "core/scenes/scene_loader.h"
 #include "features/title/title_loader.h"
 #include "garden/scene/camera_controller.h"
@@ -11,8 +11,9 @@
 #include "garden/scene/garden_manager.h"
 #include "platform/app.h"
 #include "prefs/config.h"
-#include "server/api/endpoints/user.h"
+#include "server/api/user_data.h"
 #include "ui/framework/overlays.h"
+#include "base/format.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +31,7 @@ void LeaveGarden() {
 
 Observable<Unit> ReturnToGarden() {
   if (const auto player = GardenManager::GetPlayer()) {
-    if (player->IsPlayingWarpAnimation()) {
+    if (player->isPlayingWarpAnimation()) {
       player->SetIsToShowOnGround(true);
     } else {
       player->TellPairWillAppear();

@@ -11,6 +11,7 @@
 #include "rules/game_calendar.h"
 #include "util/locale/text.h"
 #include "util/text_util.h"
+#include "features/account/age_verification_util.h"
 
 namespace velmora::CalendarReminder {
 namespace {
@@ -33,8 +34,7 @@ Observable<std::string> Title(const UserCalendarEventInfo& event) {
 }
 
 bool IsTitleHidden(const UserCalendarEventInfo& event, bool isShareUserAgeVerified) {
-  NotBuiltYet("AgeVerificationUtil::IsShowMosaic", TellPlayer::No);
-  return event.shareUserId > 0 && !isShareUserAgeVerified;
+  return AgeVerificationUtil::IsShowMosaic(event, isShareUserAgeVerified);
 }
 
 std::string IntervalText(const UserCalendarEventInfo& event) {

@@ -16,6 +16,7 @@
 #include "server/records/user/couple_life.h"
 #include "ui/dialogs/common_dialog.h"
 #include "util/locale/text.h"
+#include "base/observable_ops.h"
 
 namespace velmora {
 namespace {
@@ -23,8 +24,7 @@ namespace {
 CountryMB BuiltInCountry(int64_t id, const char* japaneseName, const char* name, const char* code, bool isWaived) {
   CountryMB country;
   country.id = id;
-  country.name = country.nameJAJP = japaneseName;
-  country.nameENCA = country.nameKOKR = country.nameZHTW = name;
+  country.name.forms = {japaneseName, japaneseName, name, name, name};
   country.countryCode = code;
   country.ignoreAgeCertification = isWaived;
   return country;

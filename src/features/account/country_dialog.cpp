@@ -1,7 +1,6 @@
 #include "features/account/country_dialog.h"
 
 #include "ui/dialogs/select_from_list_dialog.h"
-#include "util/extensions/master_record_extension.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
@@ -23,7 +22,7 @@ class CountryDialogUIScript : public GenericDialogBase<CountryDialogRequest, Cou
  private:
   Observable<Unit> Choose() {
     std::vector<std::string> names;
-    for (const CountryMB* country : param().countryList) names.push_back(MasterRecordExtension::Name(*country));
+    for (const CountryMB* country : param().countryList) names.push_back(country->name());
     const std::optional<int> index = co_await SelectFromListDialogFactory::ChooseOne(Text("[RESIDENCE_COUNTRY]"), names);
     if (index) Select(param().countryList.at(*index));
     co_return {};
@@ -31,7 +30,7 @@ class CountryDialogUIScript : public GenericDialogBase<CountryDialogRequest, Cou
 
   void Select(const CountryMB* country) {
     _country = country;
-    _editButton.Set("detail", country ? MasterRecordExtension::Name(*country) : Text("[UNSET]"));
+    _editButton.Set("detail", country ? country->name() : Text("[UNSET]"));
     _okButton.SetInteractable(country != nullptr);
   }
 

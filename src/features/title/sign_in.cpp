@@ -42,7 +42,7 @@ bool AnnounceStatus(const APIResponseException& refusal) {
 }
 
 Observable<Unit> RegisterMatchingFilter(GenderType gender) {
-  UserMatchingFilterInfo filter = (co_await APIConnection::PairGetMatchingFilter()).userMatchingFilter;
+  UserMatchingFilterInfo filter = (co_await APIConnection::PairGetMatchingFilter()).userMatchingFilter.value();
   if (gender == GenderType::Female) filter.gender = GenderType::Male;
   if (gender == GenderType::Male) filter.gender = GenderType::Female;
   co_await APIConnection::PairUpdateMatchingFilter(filter);

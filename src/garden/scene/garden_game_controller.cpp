@@ -29,6 +29,7 @@
 #include "util/locale/text.h"
 #include "core/scenes/scene_loader.h"
 #include "core/resource_manager.h"
+#include "avatar/avatar_thumbnail_manager.h"
 
 namespace velmora {
 namespace {

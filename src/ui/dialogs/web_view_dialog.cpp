@@ -1,6 +1,6 @@
 #include "ui/dialogs/web_view_dialog.h"
 
-#include "server/api/server_config.h"
+#include "core/resource_manager.h"
 #include "ui/dialogs/web_view_dialog_base.h"
 #include "ui/framework/stackable_dialog_manager.h"
 
@@ -21,7 +21,7 @@ namespace WebViewDialogFactory {
 Observable<Unit> Create(WebViewDialogRequest request) { return ShowDialog<WebViewDialogUIScript>(std::move(request)); }
 
 Observable<Unit> CreatePage(std::string_view titleKey, const std::string& path) {
-  return Create({.title = Text(titleKey), .url = ServerConfig::Current().webLocationRoot + path});
+  return Create({.title = Text(titleKey), .url = ResourceManager::GetWebViewUrl(path)});
 }
 
 Observable<Unit> Push(WebViewDialogRequest request) {

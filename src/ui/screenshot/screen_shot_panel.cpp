@@ -5,6 +5,7 @@
 #include "ui/framework/ui_hooks.h"
 #include "ui/screenshot/screen_shot_panels.h"
 #include "ui/widgets/spot_popup_controller.h"
+#include "util/photo/camera_roll.h"
 
 namespace velmora {
 namespace {
@@ -64,8 +65,7 @@ class ScreenShotPanelUIScript : public GenericScreenShotPanelBase<ScreenShotPane
   std::optional<Bitmap> TakePicture() const {
     uiHooks.showAvatarBackgroundCopyright(param().isAvatarScreenShot);
     const Hold copyright([] { uiHooks.showAvatarBackgroundCopyright(false); });
-    NotBuiltYet("CameraRollUtil::TakeScreenShot", TellPlayer::No);
-    return std::nullopt;
+    return CameraRollUtil::TakeScreenShot(param().isAvatarScreenShot, _isHideBackground);
   }
 
   Observable<Unit> Leave() {

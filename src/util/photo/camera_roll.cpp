@@ -35,8 +35,8 @@ Bitmap AroundCenter(const Bitmap& picture, int width, int height, int xOffset, i
 
 Bitmap CaptureAvatar(const GardenPlayer& player, bool isHideBackground) {
   const auto moveTo = [&player](LayerMaskType layer) {
-    LayerMaskUtil::ChangeLayersRecursively(player.GetAnimationTransform(), layer);
-    LayerMaskUtil::ChangeLayersRecursively(player.PetObject(), layer);
+    LayerMaskUtil::ChangeLayersRecursively(player.GetMeshRenderer(), layer);
+    if (const auto pet = player.GetGardenPetProperty()) LayerMaskUtil::ChangeLayersRecursively(pet->object(), layer);
   };
   moveTo(LayerMaskType::PlayerOther);
   player.ShowGrayOutPanel(false);

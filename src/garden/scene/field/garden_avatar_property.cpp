@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/string_util.h"
 #include "core/application_context.h"
 #include "core/other_users.h"
@@ -14,6 +13,7 @@
 #include "platform/world/world.h"
 #include "prefs/develop.h"
 #include "ui/framework/layers.h"
+#include "features/account/age_verification_util.h"
 
 namespace velmora {
 namespace {
@@ -33,8 +33,7 @@ bool IsVerified(const UserDataInfo& user) {
 bool NeedsMosaic(const UserDataInfo& sender) {
   const UserDataInfo& own = ApplicationContext::UserData();
   const auto* garden = FindBy(own.userGardenList, &UserGardenInfo::id, ApplicationContext::currentUserGardenId());
-  NotBuiltYet("AgeVerificationUtil::IsNeeded", TellPlayer::No);
-  return !(IsVerified(sender) && IsVerified(own)) && !LocalPrefsUtil::Develop::AgeVerified.Get() &&
+  return AgeVerificationUtil::IsNeeded() && !(IsVerified(sender) && IsVerified(own)) && !LocalPrefsUtil::Develop::AgeVerified.Get() &&
          !(garden && garden->isFurufuru);
 }
 

@@ -1,7 +1,6 @@
 #include "garden/scene/taps/creature_taps.h"
 
 #include "base/lists.h"
-#include "base/not_built_yet.h"
 #include "base/random.h"
 #include "core/application_context.h"
 #include "core/vibration/vibration.h"
@@ -20,6 +19,7 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/toast/toast_manager.h"
 #include "util/locale/text.h"
+#include "util/effects/effect_util.h"
 
 namespace velmora {
 namespace {
@@ -34,8 +34,7 @@ Observable<Unit> Pick(UserMineInfo mine) {
     co_return {};
   }
   if (isNew)
-    NotBuiltYet("EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Material, mine.materialId)",
-                TellPlayer::No);
+    co_await EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Material, mine.materialId);
   const bool isAnyLeft =
       FindIf(UserData().userMineList, [](const UserMineInfo& other) { return other.materialId > 0; });
   ToastManager::Add(Text("[DISCOVERED]", GetMasterOf<MaterialMB>().Require(mine.materialId).name()) +
@@ -56,8 +55,7 @@ Observable<Unit> OnClickGardenAnimal(std::shared_ptr<GardenAnimalProperty> anima
   if (const UserAnimalInfo* caught = FindBy(answer.userAnimalList, &UserAnimalInfo::id, visit.id);
       caught && caught->animalId > 0) {
     if (isNew)
-      NotBuiltYet("EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Animal, caught->animalId)",
-                  TellPlayer::No);
+      co_await EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Animal, caught->animalId);
     ToastManager::Add(Text("[DISCOVERED]", GetMasterOf<AnimalMB>().Require(caught->animalId).name()));
     animal->SetUserAnimal(*caught);
     animal->RemoveEffect();

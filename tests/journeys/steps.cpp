@@ -1,0 +1,28 @@
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+
+void FillInRegistration(Player& player, const std::string& name) {
+  player.Tap("userRegistrationButton");
+  player.Tap("country_dialog/editButton");
+  player.Tap("=USA");
+  player.Tap("select_from_list_dialog/okButton");
+  player.Tap("country_dialog/okButton");
+  player.Type("nameField", name);
+  for (const char* box : {"[GENDER_TYPE_NAME_FEMALE]", "[AGREE_TO_TERMS]", "[AGREE_TO_PRIVACY]", "[AGREE_ADULT]"}) player.Tap(box);
+}
+
+void Register(Player& player, const std::string& name) {
+  FillInRegistration(player, name);
+  player.Tap("user_registration_dialog/okButton");
+  EnterGarden(player);
+}
+
+void EnterGarden(Player& player) {
+  player.WaitFor("[TAP_TO_START]", 120);
+  player.Tap("[TAP_TO_START]");
+  player.WaitUntilGone("dummy_title_canvas");
+  player.Advance(2);
+}
+
+}  // namespace velmora
