@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+ListRow {
+    id: row
+
+    property bool isEmpty: false
+
+    implicitHeight: 320
+
+    Icon { address: "Icon/envelope"; size: 140; visible: row.isEmpty }
+    ColumnLayout {
+        spacing: 4
+
+        RowLayout {
+            Label { objectName: "itemName"; Layout.fillWidth: true }
+            Chip { objectName: "limitTimesText"; tone: "coral"; visible: !row.isEmpty && text !== "" }
+        }
+        BoxedText { objectName: "itemDescription"; color: Theme.softInk; Layout.maximumHeight: 110 }
+        RecyclingList {
+            objectName: "itemList"
+            horizontal: true
+            enableAnimation: false
+            sideMargin: 4
+            visible: !row.isEmpty
+            Layout.fillHeight: false
+            Layout.preferredHeight: 132
+        }
+    }
+    ColumnLayout {
+        visible: !row.isEmpty
+        Layout.fillWidth: false
+
+        Amount { objectName: "cost"; Layout.alignment: Qt.AlignHCenter }
+        Button { objectName: "button"; key: "[CHOOSE_SET]"; tone: "gold"; small: true; implicitWidth: 200 }
+        Label {
+            objectName: "buyableTimesText"
+            size: Theme.tinyText + 2
+            color: Theme.softInk
+            visible: text !== ""
+            Layout.alignment: Qt.AlignHCenter
+        }
+    }
+    Button { objectName: "skipButton"; key: "[NEXT]"; tone: "cream"; small: true; implicitWidth: 200; visible: row.isEmpty }
+}
