@@ -1,11 +1,10 @@
 #include "features/account/birthday_dialog.h"
 
-#include "core/config_data.h"
 #include "master/constants/user.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/select_from_list_dialog.h"
-#include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
+#include "ui/widgets/unpublish_age_panel.h"
 
 namespace velmora {
 namespace {
@@ -20,10 +19,7 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
     OnTap(_yearButton, [this] { return Pick(_year, "[YEAR]", 1900, 2020); });
     OnTap(_monthButton, [this] { return Pick(_month, "[MONTH]", 1, 12); });
     OnTap(_dayButton, [this] { return Pick(_day, "[DAY]", 1, DateTime::DaysInMonth(_year, _month)); });
-    _unpublishAgeToggle.SetOn(param().userOptionSettings.enableAgeUnpublishingMode);
-    OnTap(_helpButton, [] {
-      return WebViewDialogFactory::CreatePage("[BIRTHDAY_REGISTRATION]", ConfigData::Instance().velmoraQuestionBirthdayURL);
-    });
+    _unpublishAgePanel->Init(param().userOptionSettings);
     OnTap(_okButton, [this] { return Submit(); });
   }
 
@@ -32,7 +28,8 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
     const std::string unit = Text(unitKey);
     std::vector<std::string> choices;
     for (int value = first; value <= last; ++value) choices.push_back(ToString(value));
-    const auto index = co_await SelectFromListDialogFactory::ChooseOne(Text("[BIRTHDAY_SELECTION]", unit), choices, number - first);
+    const auto index =
+        co_await SelectFromListDialogFactory::ChooseOne(Text("[BIRTHDAY_SELECTION]", unit), choices, number - first);
     if (index) number = first + *index;
     _day = std::min(_day, DateTime::DaysInMonth(_year, _month));
     ShowDate();
@@ -46,7 +43,8 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
   }
 
   Observable<Unit> Submit() {
-    const std::string question = Text("[BIRTHDAY_CONFIRM_CONTENT]", _year, _month, _day) + "\n\n" + Text("[BIRTHDAY_REGISTRATION_CAUTIONS]");
+    const std::string question =
+        Text("[BIRTHDAY_CONFIRM_CONTENT]", _year, _month, _day) + "\n\n" + Text("[BIRTHDAY_REGISTRATION_CAUTIONS]");
     if (!(co_await CommonDialogFactory::CreateConfirm(question)).IsYes()) co_return {};
     const DateTime birthday(_year, _month, _day);
     const int minimumAge = ConstUserDetail::CanMatchingAge();
@@ -54,9 +52,7 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
       co_await CommonDialogFactory::CreateInformation(Text("[MATCHING_AGE_LIMIT]", minimumAge));
       co_return {};
     }
-    UserOptionSettingsInfo options = param().userOptionSettings;
-    options.enableAgeUnpublishingMode = _unpublishAgeToggle.IsOn();
-    CloseAndAnswer({birthday, options});
+    CloseAndAnswer({birthday, _unpublishAgePanel->userOptionSettings()});
     co_return {};
   }
 
@@ -67,8 +63,7 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
   Button _yearButton{this, "yearButton"};
   Button _monthButton{this, "monthButton"};
   Button _dayButton{this, "dayButton"};
-  Toggle _unpublishAgeToggle{this, "unpublishAgeToggle"};
-  Button _helpButton{this, "helpButton"};
+  Child<UnpublishAgePanel> _unpublishAgePanel{this, "unpublishAgePanel"};
   Button _okButton{this, "okButton"};
 };
 

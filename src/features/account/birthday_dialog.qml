@@ -11,9 +11,6 @@ DialogFrame {
     MenuRow { objectName: "yearButton"; key: "[YEAR]" }
     MenuRow { objectName: "monthButton"; key: "[MONTH]" }
     MenuRow { objectName: "dayButton"; key: "[DAY]" }
-    RowLayout {
-        CheckBox { objectName: "unpublishAgeToggle"; key: "[UNPUBLISH_AGE]"; Layout.fillWidth: true }
-        Button { objectName: "helpButton"; key: "[HELP]"; tone: "water"; small: true }
-    }
+    UnpublishAgeChoice { objectName: "unpublishAgePanel" }
     Note { objectName: "japanesePanel"; key: "[BIRTHDAY_REGISTRATION_CAUTIONS]" }
 }

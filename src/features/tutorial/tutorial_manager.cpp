@@ -12,6 +12,8 @@ void StartUpTriggered::PlayIfNeeded() { NotBuiltYet("TutorialManager::StartUpTri
 
 void MatchingTriggered::PlayIfNeeded() { NotBuiltYet("TutorialManager::MatchingTriggered", TellPlayer::No); }
 
+void UITriggered::PlayIfNeeded(std::string_view) { NotBuiltYet("TutorialManager::UITriggered", TellPlayer::No); }
+
 void RestartTriggered::PlayIfNeeded() { NotBuiltYet("TutorialManager::RestartTriggered", TellPlayer::No); }
 
 }  // namespace velmora::TutorialManager

@@ -19,5 +19,9 @@ void PlayIfNeeded();
 namespace RestartTriggered {
 void PlayIfNeeded();
 }
+namespace UITriggered {
+// A screen passes its own tag.
+void PlayIfNeeded(std::string_view triggerTargetUIName);
+}  // namespace UITriggered
 
 }  // namespace velmora::TutorialManager

@@ -31,9 +31,10 @@ class PaintNode : public QSGRenderNode {
     QQuickWindow* window = _item->window();
     auto* painter =
         static_cast<QPainter*>(window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-    if (!painter) return;
+    // An item that has scrolled wholly out of its view comes with an empty region.
+    if (!painter || (state->clipRegion() && state->clipRegion()->isEmpty())) return;
     painter->resetTransform();
-    if (state->clipRegion() && !state->clipRegion()->isEmpty()) painter->setClipRegion(*state->clipRegion());
+    if (state->clipRegion()) painter->setClipRegion(*state->clipRegion());
     painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -72,7 +73,9 @@ PanelItem::PanelItem(QQuickItem* parent) : PaintedItem(parent) {
 
 QPainterPath PanelItem::Outline(const QRectF& area, qreal inset) const {
   const qreal largest = std::min(area.width(), area.height()) / 2;
-  const auto diameter = [&](qreal own) { return 2 * std::max(std::min((own < 0 ? _radius : own) - inset, largest), 0.0); };
+  const auto diameter = [&](qreal own) {
+    return 2 * std::max(std::min((own < 0 ? _radius : own) - inset, largest), 0.0);
+  };
   const qreal top = diameter(_topRadius);
   const qreal bottom = diameter(_bottomRadius);
 
@@ -130,7 +133,8 @@ void PictureItem::Paint(QPainter& painter) const {
   const PictureSource* source = PictureSource::Require(_address.toStdString());
   if (!source || width() <= 0 || height() <= 0) return;
 
-  constexpr Qt::AspectRatioMode kAspect[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio, Qt::KeepAspectRatioByExpanding};
+  constexpr Qt::AspectRatioMode kAspect[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio,
+                                             Qt::KeepAspectRatioByExpanding};
   QRectF area({0, 0}, source->size().scaled(size(), kAspect[_fillMode]));
   area.moveCenter(boundingRect().center());
   if (_fillMode == Crop) painter.setClipRect(boundingRect(), Qt::IntersectClip);

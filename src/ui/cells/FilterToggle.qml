@@ -13,6 +13,6 @@ ToggleArea {
     implicitHeight: 88
     Layout.fillWidth: true
 
-    Face { id: face; anchors.fill: parent; tone: toggle.isOn ? "leaf" : "cream" }
+    Face { id: face; anchors.fill: parent; tone: toggle.isOn ? "water" : "cream" }
     Amount { id: amount; anchors { centerIn: parent; verticalCenterOffset: -3 } color: face.colors.ink }
 }

@@ -29,6 +29,7 @@ Panel {
         anchors { left: parent.left; top: parent.top; margins: -4 }
         visible: tile.quality !== ""
         text: tile.quality
+        size: Math.min(Theme.tinyText + 2, tile.width * 0.18)
         tone: ({ SS: "coral", S: "gold", A: "water", B: "leaf" })[tile.quality] ?? "stone"
     }
     ToggleArea { id: toggle; objectName: "iconToggle" }
@@ -44,6 +45,7 @@ Panel {
         objectName: "iconNumText"
         anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
         width: Math.min(implicitWidth, tile.width - 8)
+        size: Math.min(Theme.tinyText + 2, tile.width * 0.2)
         visible: false
         color: Theme.night
     }

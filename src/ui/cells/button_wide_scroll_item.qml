@@ -3,12 +3,6 @@ import Velmora
 
 ItemRow {
     buttonWidth: 260
-    overlay: Icon {
-        objectName: "completeStampImage"
-        anchors { right: parent.right; rightMargin: 80; verticalCenter: parent.verticalCenter }
-        address: "Icon/done"
-        size: 140
-        rotation: -12
-        visible: false
-    }
+
+    Icon { objectName: "completeStampImage"; address: "Icon/done"; size: 120; rotation: -12; visible: false }
 }

@@ -30,7 +30,7 @@ DialogFrame {
         Layout.preferredHeight: 330
         Layout.topMargin: Theme.gap
 
-        Icon { anchors.centerIn: parent; address: "Ornament/rays"; size: 440 }
+        Icon { anchors.centerIn: parent; address: "Ornament/rays"; size: 380 }
         Day {
             objectName: "previousIconItem"
             x: 50
@@ -43,7 +43,7 @@ DialogFrame {
                 Icon { anchors.centerIn: parent; address: "Icon/done" }
             }
         }
-        Day { objectName: "todayIconItem"; x: (parent.width - width) / 2; size: 230; key: "[LOGIN_BONUS_TODAY]"; tone: "coral" }
+        Day { objectName: "todayIconItem"; x: (parent.width - width) / 2; size: 230; key: "[TODAY]"; tone: "coral" }
         Day { objectName: "nextIconItem"; x: parent.width - width - 50; key: "[LOGIN_BONUS_NEXT]" }
     }
     Paragraph { objectName: "getText" }

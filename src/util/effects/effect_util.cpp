@@ -10,6 +10,9 @@
 #include "core/vibration/vibration.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/controls.h"
+#include "ui/effects/emblem_fx.h"
+#include "ui/effects/new_item_get_panel.h"
+#include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "util/effects/effect_catalog.h"
 
@@ -31,6 +34,15 @@ Subscription Play(std::string_view name, const SceneObject& parent, const Cue& c
   SoundManager::Sfx().ForcePlay(Format("Sound/SE/{0}", cue.sound), cue.isStopCurrentSfx);
   if (cue.vibration.androidTime > 0) VibrationManager::Vibrate(cue.vibration);
   return PlayEffect(name, parent);
+}
+
+Observable<Unit> PlayOnNewItemPanel(std::function<Observable<Unit>(NewItemGetPanel&)> play) {
+  const auto panel = UIManager::CreateContent<NewItemGetPanel>(UIManager::ToastParent());
+  // Also when the flow is unwound: the panel covers the screen.
+  Lifetime shown;
+  shown.Add([widget = panel->widget()] { widget.Destroy(); });
+  panel->widget().SendToBack();
+  co_return co_await play(*panel);
 }
 
 }  // namespace
@@ -61,7 +73,9 @@ void PlayPlantSeedEffect(const SceneObject& parent, bool hasVibration) {
   Play("SeedFx", parent, {"Garden/Seed", hasVibration ? plantSeed : VibrationConfigItem()});
 }
 void PlaySprinkleWaterEffect(const SceneObject& parent) { Play("WaterFx", parent, {"Garden/Water", sprinkleWater}); }
-void PlayUseFertilizerEffect(const SceneObject& parent) { Play("FertilizerFx", parent, {"Garden/Fertilizer", useFertilizer}); }
+void PlayUseFertilizerEffect(const SceneObject& parent) {
+  Play("FertilizerFx", parent, {"Garden/Fertilizer", useFertilizer});
+}
 void PlayGrowthCropEffect(const SceneObject& parent, bool isStopCurrentSfx) {
   Play("GrowthFx", parent, {"Garden/GrowUp", {}, isStopCurrentSfx});
 }
@@ -70,7 +84,9 @@ void PlayHarvestCropEffect(const SceneObject& parent, bool isGarden) {
 }
 void PlaySetFeedEffect(const SceneObject& parent) { PlayEffect("FeedFx", parent); }
 
-void PlayAreaCompletedEffect(const SceneObject& parent) { Play("AreaCompletedFx", parent, {"Garden/AreaClear", areaComplete}); }
+void PlayAreaCompletedEffect(const SceneObject& parent) {
+  Play("AreaCompletedFx", parent, {"Garden/AreaClear", areaComplete});
+}
 void PlayTaskClearedEffect(const SceneObject& parent) { Play("TaskClearFx", parent, {"Garden/TaskClear", taskClear}); }
 void PlayWhiteOutEffect(const SceneObject& parent) { PlayEffect("WhiteOutFx", parent); }
 void PlayOfferCongraturation(const SceneObject& parent) { PlayEffect("OfferCongraturation", parent); }
@@ -78,10 +94,18 @@ void PlayCalendarEvent(const SceneObject& parent) { PlayEffect("CalendarEventFx"
 void PlayLoveHouseLevelUp(const SceneObject& parent) { Play("LoveHouseLevelUp", parent, {"Garden/LoveHouseLevelUp"}); }
 void PlayLoveHouseExpUp(const SceneObject& parent) { Play("LoveHouseExpUp", parent, {"Garden/LoveHouseExpUp"}); }
 
-Subscription PlayBattleStartEffect(const SceneObject& parent) { return Play("StartEffect", parent, {"Battle/BattleStartSE", {}, false}); }
-Subscription PlayBattleFinishEffect(const SceneObject& parent) { return Play("FinishEffect", parent, {"Battle/BattleFinishSE", {}, false}); }
-Subscription PlayBattleWinEffect(const SceneObject& parent) { return Play("WinEffect", parent, {"Battle/WinSE", battleEnd, false}); }
-Subscription PlayBattleLoseEffect(const SceneObject& parent) { return Play("LoseEffect", parent, {"Battle/LoseSE", battleEnd, false}); }
+Subscription PlayBattleStartEffect(const SceneObject& parent) {
+  return Play("StartEffect", parent, {"Battle/BattleStartSE", {}, false});
+}
+Subscription PlayBattleFinishEffect(const SceneObject& parent) {
+  return Play("FinishEffect", parent, {"Battle/BattleFinishSE", {}, false});
+}
+Subscription PlayBattleWinEffect(const SceneObject& parent) {
+  return Play("WinEffect", parent, {"Battle/WinSE", battleEnd, false});
+}
+Subscription PlayBattleLoseEffect(const SceneObject& parent) {
+  return Play("LoseEffect", parent, {"Battle/LoseSE", battleEnd, false});
+}
 Subscription PlayBattleGrowthCropEffect(QualityType quality, const SceneObject& parent) {
   return Play(Format("BattleGrowthFxQuality{0}", quality), parent, {"Garden/GrowUp", {}, false});
 }
@@ -93,7 +117,9 @@ void PlayBattleObjeEffect(const SceneObject& parent, int build) {
 }
 
 void PlayFashionContestVSEffect(const SceneObject& parent) { PlayEffect("FashionContestVSEffectPanel", parent); }
-void PlayFashionContestReceiveRewardEffect(const Widget&, const std::string&) { NotBuiltYet("The fashion contest's reward toast", TellPlayer::No); }
+void PlayFashionContestReceiveRewardEffect(const Widget&, const std::string&) {
+  NotBuiltYet("The fashion contest's reward toast", TellPlayer::No);
+}
 
 Observable<Unit> PlayPicturebookCompleteEffectObservable(SceneObject parent) {
   PlayEffect("PicturebookCompleteFxPanel", parent, kPicturebookCompleteSeconds);
@@ -103,22 +129,20 @@ Observable<Unit> PlayPicturebookCompleteEffectObservable(SceneObject parent) {
   co_return {};
 }
 
-Observable<Unit> PlayGetNewItemEffectObservable(PicturebookCategoryType, int64_t) {
-  NotBuiltYet("NewItemGetPanel", TellPlayer::No);
-  co_return {};
+Observable<Unit> PlayGetNewItemEffectObservable(PicturebookCategoryType category, int64_t targetId) {
+  return PlayOnNewItemPanel([=](NewItemGetPanel& panel) { return panel.PlayEffectObservable(category, targetId); });
 }
 
-Observable<Unit> PlayGetNewPetEffectObservable(int64_t) {
-  NotBuiltYet("NewItemGetPanel", TellPlayer::No);
-  co_return {};
+Observable<Unit> PlayGetNewPetEffectObservable(int64_t petId) {
+  return PlayOnNewItemPanel([=](NewItemGetPanel& panel) { return panel.PlayGetNewPetEffectObservable(petId); });
 }
 
 void PlayEmblemEffect(const Widget& parent, const std::string& emblemImage, float width, float height) {
-  const Image emblem(Widget::Instantiate("emblem_effect", parent));
-  emblem.SendToBack();
-  emblem.SetPicture(emblemImage);
-  if (width > 0 && height > 0) emblem.SetSize({width, height});
-  Tween::Scale(emblem.Find("glint"), 0, 0.8f).SetLoops(kLoopForever, LoopType::Yoyo);
+  if (!parent) return;
+  const auto emblem = UIManager::CreateContent<EmblemFx>(parent);
+  emblem->widget().SendToBack();
+  emblem->SetImage(emblemImage);
+  if (width > 0 && height > 0) emblem->SetImageSize(width, height);
 }
 
 }  // namespace velmora::EffectUtil

@@ -18,19 +18,11 @@ ToggleArea {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
-    Face {
-        id: face
-        anchors.fill: parent
-        visible: tab.isOn
-        tone: tab.tone
-        borderWidth: Theme.thinLine
-        lipHeight: 5
-    }
     Label {
         id: label
         anchors { fill: parent; leftMargin: 14; rightMargin: 14; bottomMargin: 4 }
         size: Theme.smallText + 2
         centered: true
-        color: tab.isOn ? face.colors.ink : Theme.softInk
+        color: tab.isOn ? Theme.tones[tab.tone].ink : Theme.softInk
     }
 }

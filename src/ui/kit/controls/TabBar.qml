@@ -9,10 +9,24 @@ Well {
     default property alias tabs: row.data
     property var keys: []
     property string tone: "leaf"
+    readonly property Item current: Array.from(row.children).find(tab => tab.isOn && tab.visible) ?? null
 
     implicitHeight: 96
     radius: height / 2
 
+    // Slides to the tab that is on.
+    Face {
+        x: row.x + (bar.current?.x ?? 0)
+        y: row.y
+        width: bar.current?.width ?? 0
+        height: row.height
+        visible: bar.current !== null
+        tone: bar.current?.tone ?? bar.tone
+        borderWidth: Theme.thinLine
+        lipHeight: 5
+
+        Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.OutQuint } }
+    }
     RowLayout {
         id: row
         anchors { fill: parent; margins: 8 }

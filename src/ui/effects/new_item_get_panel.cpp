@@ -1,0 +1,34 @@
+#include "ui/effects/new_item_get_panel.h"
+
+#include "base/enum.h"
+#include "master/master_record.h"
+#include "master/tables/animal.h"
+#include "rules/picturebook.h"
+#include "util/item_icon.h"
+#include "util/locale/addressable_asset_util.h"
+#include "util/picturebook_display.h"
+
+namespace velmora {
+
+Observable<Unit> NewItemGetPanel::PlayEffectObservable(PicturebookCategoryType category, int64_t itemId) {
+  const TextUtil::NameAndDescription texts = PicturebookUtil::GetNameAndDescription(category, itemId);
+  SetName(texts.name);
+  SetDescription(texts.description);
+  _descriptionPanel.SetActive(!texts.description.empty());
+  return Play(Format("IconImage/{0}/{1}", EnumName(category), itemId), PicturebookUtil::GetRarity(category, itemId));
+}
+
+Observable<Unit> NewItemGetPanel::PlayGetNewPetEffectObservable(int64_t petId) {
+  if (const PetMB* pet = GetMasterOf<PetMB>().Get(petId)) SetName(pet->name());
+  _descriptionPanel.SetActive(false);
+  return Play(ItemUtil::GetIconImagePath(IconItemType::Pet, petId), RarityType::UR);
+}
+
+Observable<Unit> NewItemGetPanel::Play(const std::string& iconAddress, RarityType rarity) {
+  _newItemGetFx->SetRarity(rarity);
+  _newItemGetFx->SetImage(AddressableAssetUtil::GetValidAddress(iconAddress));
+  _newItemGetFx->widget().SetActive(true);
+  return ButtonExtension::OnClickIntentAsObservable(_okButton);
+}
+
+}  // namespace velmora

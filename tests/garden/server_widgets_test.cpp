@@ -1,0 +1,97 @@
+// The common dialogs and widgets that talk to the server.
+#include "core/config_data.h"
+#include "core/other_users.h"
+#include "master/master_record.h"
+#include "master/tables/bonus.h"
+#include "platform/device/journal.h"
+#include "tests/garden/garden_test.h"
+#include "ui/dialogs/input_dialog.h"
+#include "ui/dialogs/reward_notice_dialogs.h"
+#include "ui/dialogs/web_view_dialog.h"
+#include "ui/widgets/spot_popup_controller.h"
+#include "ui/widgets/thumbnail_icon_button.h"
+
+namespace velmora {
+namespace {
+
+using ServerWidgets = GardenTest;
+
+TEST_F(ServerWidgets, ThePageDialogShowsItsPageOrSaysThatItCannot) {
+  WebViewDialogFactory::CreatePage("[HELP]", ConfigData::Instance().velmoraHelpURL).Subscribe();
+  WaitFor("~garden");
+  Advance(0.3);
+  Shot("dialog_web_view");
+  Tap("closeButton");
+
+  WebViewDialogFactory::CreatePage("[HELP]", "nowhere").Subscribe();
+  WaitFor("[PAGE_LOAD_FAILED]");
+}
+
+TEST_F(ServerWidgets, APageLeadsToOtherPagesInPlaceAndOutsideOnlyToTheWeb) {
+  WebViewDialogFactory::CreatePage("[HELP]", ConfigData::Instance().velmoraHelpURL).Subscribe();
+  WaitFor("~garden");
+  const auto tapLink = [this](const std::string& link) {
+    Label(SceneObject::FindByName("pageText")).SetHtml(Format("<a href='{0}'>{1}</a>", link, std::string(25, 'W')));
+    Tap("pageText");
+  };
+  tapLink("velmora:file:///etc/passwd");
+  tapLink("file:///etc/passwd");
+  tapLink("velmora:https://example.com/?id={playerId}");
+  const auto opened = Journal::Read("links");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened.front().details.at("url"),
+            "https://example.com/?id=" + ApplicationContext::UserData().user->playerId);
+
+  tapLink("contact");
+  WaitFor("~support@");
+}
+
+TEST_F(ServerWidgets, TheInputDialogKeepsARefusedTextOpen) {
+  const auto answers = Record(InputDialogFactory::Create({}));
+  Tap("okButton");
+  WaitFor("[PLEASE_INPUT_CHARACTER]");
+  Tap("common_dialog/okButton");
+  EXPECT_TRUE(answers->empty());
+
+  Type("inputField", "I grow turnips");
+  Tap("okButton");
+  WaitUntilGone("inputField");
+  Advance(0.1);
+  EXPECT_EQ(answers->at(0).answer, "I grow turnips");
+}
+
+TEST_F(ServerWidgets, SpotPopupsComeByTheirFrequency) {
+  const auto popup = [](int64_t id, int sortOrder, FrequencyToDisplayType displayType) {
+    SpotPopupMB row{.id = id, .targetName = "shop", .sortOrder = sortOrder, .displayType = displayType};
+    row.endDate = DateTime::MaxValue();
+    return row;
+  };
+  using enum FrequencyToDisplayType;
+  MasterRecord::SetMasterOf<SpotPopupMB>(
+      {popup(1, 2, Always), popup(2, 1, OnlyOnce), popup(3, 3, OncePerDay), popup(4, 0, None)});
+
+  for (const int dialogCount : {3, 1}) {
+    const auto ends = Record(SpotPopupController::DisplaySpotPopupObservable("shop"));
+    for (int index = 0; index < dialogCount; ++index) Tap("closeButton");
+    EXPECT_EQ(ends->size(), 1);
+  }
+}
+
+TEST_F(ServerWidgets, ALateAnswerDoesNotPaintOverAThumbnailsNextUser) {
+  const auto thumbnail = UIManager::CreateContent<ThumbnailIconButton>();
+  const int64_t partnerId = Pair().id();
+  ApplicationContext::ClearUserDataInfoFromCache(partnerId);
+  thumbnail->SetThumbnail(partnerId);
+  thumbnail->SetThumbnail(999'999, {.isEnabledAnonymous = true});
+  Advance(2);
+  EXPECT_EQ(Image(thumbnail->widget().Find("avatarImage")).Address(), "Icon/anonymous");
+  EXPECT_EQ(Image(thumbnail->widget().Find("backGroundImage")).Address(), "");
+
+  PrivateQuestionReceiveDialogFactory::Create({.shareUserId = partnerId}).Subscribe();
+  Advance(2);
+  Shot("dialog_private_question");
+  EXPECT_TRUE(Sees("private_question_receive_dialog/backGroundImage"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,204 @@
+#include "platform/device/journal.h"
+#include "platform/ui/controls.h"
+#include "rules/item.h"
+#include "tests/support/interface_test.h"
+#include "ui/dialogs/common_date_picker_dialog.h"
+#include "ui/dialogs/common_input_dialog.h"
+#include "ui/dialogs/common_long_sentence_dialog.h"
+#include "ui/dialogs/common_sprite_dialog.h"
+#include "ui/dialogs/input_dialog.h"
+#include "ui/dialogs/item_detail_dialog.h"
+#include "ui/dialogs/login_bonus_dialog.h"
+#include "ui/dialogs/reward_notice_dialogs.h"
+#include "ui/dialogs/select_from_list_dialog.h"
+#include "ui/dialogs/update_announcement_dialog.h"
+#include "ui/framework/stackable_dialog_manager.h"
+#include "ui/framework/ui_manager.h"
+#include "util/calendar_event_util.h"
+#include "util/locale/text.h"
+
+namespace velmora {
+namespace {
+
+class CommonDialogs : public InterfaceTest {
+ protected:
+  CommonDialogs() { ApplicationContext::UserData().user.emplace(); }
+};
+
+ItemMI Item(ItemType type, int64_t id, int num) {
+  ItemMI item;
+  item.itemType = type;
+  item.itemId = id;
+  item.num = num;
+  return item;
+}
+
+ItemMI Coins(int num) { return Item(ItemType::Property, static_cast<int64_t>(PropertyType::Coin), num); }
+
+std::vector<ChoicesValueAndTextSet> Choices(int count) {
+  std::vector<ChoicesValueAndTextSet> choices;
+  for (int index = 0; index < count; ++index) choices.push_back({index * 10, Format("Choice {0}", index)});
+  return choices;
+}
+
+template <class Request>
+Request WithItems(Request request, const std::vector<ItemMI>& items) {
+  request.userItemList = ItemUtil::CreateUserItemInfo(items);
+  return request;
+}
+
+std::vector<std::pair<std::string, Observable<Unit>>> Samples() {
+  const std::vector rewards = {Coins(1200), Item(ItemType::Crop, 103, 3), Item(ItemType::Currency, 1, 50),
+                               Item(ItemType::Obje, 300001, 1), Item(ItemType::Seed, 10130001, 5)};
+  const CommonDialogRequest message{.title = Text("[NOTICE]"), .content = Text("[UPDATE_ANNOUNCEMENT_CONTENT]")};
+  const ItemDetailDialogRequest boost{.itemType = ItemType::Property, .itemId = 24};
+  std::string longText;
+  for (int count = 0; count < 20; ++count) longText += message.content + "\n";
+  return {
+      {"receive",
+       CommonReceiveDialogFactory::Create(WithItems(CommonReceiveDialogRequest{.isDoublePrice = true}, rewards))
+           .AsUnit()},
+      {"couple", CoupleRewardDialogFactory::Create(
+                     WithItems(CoupleRewardDialogRequest{.shareUserName = "Mika", .emblemLevel = 1}, {Coins(500)}))
+                     .AsUnit()},
+      {"select", SelectFromListDialogFactory::Create(
+                     {.choicesValueAndTextSetList = Choices(47), .initialValueList = {12}, .isShowCloseButton = true})
+                     .AsUnit()},
+      {"common_input", CommonInputDialogFactory::Create({message, "", Text("[UNSET]")}).AsUnit()},
+      {"input",
+       InputDialogFactory::Create({.rewardItem = Coins(100), .placeHolder = Text("[UNSET]"), .inputLineLimit = 5})
+           .AsUnit()},
+      {"sprite",
+       CommonSpriteDialogFactory::Create({message, "Icon/present", "Image/Banner/LoginBonus/daily", "Icon/pair"})
+           .AsUnit()},
+      {"long_sentence", CommonLongSentenceDialogFactory::Create({.content = longText})},
+      {"item_detail", ItemDetailDialogFactory::Create(boost)},
+      {"item_use", ItemDetailConfirmDialogFactory::Create({boost, true, true, QenEnv::Now().AddMinutes(40)}).AsUnit()},
+      {"daily_bonus", LoginBonusDialogFactory::CreateDailyLoginBonus({.dailyLoginBonusId = 1})},
+      {"special_bonus",
+       LoginBonusDialogFactory::CreateSpecialLoginBonus({.specialLoginBonusId = 1, .receivedCount = 2})},
+      {"update", UpdateAnnouncementDialogFactory::Create({.url = "https://example.com/"}).AsUnit()},
+      {"date_picker",
+       CommonDatePickerDialogFactory::Create(
+           {.initialDate = QenEnv::Now().AddDays(-3), .title = Text("[SELECT]"), .okButtonText = Text("[DECIDE]")})
+           .AsUnit()},
+  };
+}
+
+TEST_F(CommonDialogs, FitTheirTextsInFourLanguagesAndLeaveNoScriptBehind) {
+  using enum InAppLanguage;
+  Advance(0.1);
+  const int scriptCount = Component::LiveCount();
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    for (const auto& [name, dialog] : Samples()) {
+      dialog.Subscribe();
+      Advance(0.4);
+      Shot(Format("dialog_{0}_{1}", name, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+      UIManager::CloseDialog(true);
+    }
+  }
+  Advance(0.5);
+  EXPECT_EQ(Component::LiveCount(), scriptCount);
+}
+
+TEST_F(CommonDialogs, SelectFromListAnswersValuesByItsMode) {
+  struct Case {
+    SelectFromListDialogRequest request;
+    std::vector<int> taps;
+    std::vector<int> values;
+  };
+  const Case cases[] = {
+      {{.initialValueList = {1}}, {}, {10}},
+      {{.initialValueList = {1}}, {2, 2}, {20}},
+      {{.initialValueList = {1}, .isAllowSwitchOff = true}, {1}, {}},
+      {{.initialValueList = {3, 99}, .isOnCheckBox = true}, {2, 0, 2}, {0, 30}},
+  };
+  for (Case test : cases) {
+    test.request.choicesValueAndTextSetList = Choices(4);
+    const auto answers = Record(SelectFromListDialogFactory::Create(test.request));
+    for (const int index : test.taps) Tap(Format("=Choice {0}", index));
+    Tap("okButton");
+    ASSERT_EQ(answers->size(), 1);
+    EXPECT_EQ(answers->front().toggleValueList, test.values);
+  }
+}
+
+TEST_F(CommonDialogs, SelectFromListNeedsAPickOrIsClosed) {
+  const auto answers = Record(SelectFromListDialogFactory::ChooseOne("Title", {"One", "Two"}));
+  EXPECT_FALSE(Button(SceneObject::FindByName("okButton")).IsInteractable());
+  Tap("closeButton");
+  EXPECT_THAT(*answers, testing::ElementsAre(std::nullopt));
+}
+
+TEST_F(CommonDialogs, DoubledCoinsShowAsAPlainAndABonusHalf) {
+  CommonReceiveDialogFactory::Create(WithItems(CommonReceiveDialogRequest{.isDoublePrice = true}, {Coins(101)}))
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=x50") && Sees("=x51"));
+  EXPECT_EQ(Look("bonusBalloon").size(), 1);
+}
+
+TEST_F(CommonDialogs, APartnersNameIsNeverMarkup) {
+  CoupleRewardDialogFactory::Create({.shareUserName = "<size=99>Mika"}).Subscribe();
+  EXPECT_THAT(TextOf("contentText"), testing::HasSubstr("<size=99>Mika"));
+}
+
+TEST_F(CommonDialogs, ARepeatableUseKeepsTheDialogOpenAndRestartsItsCountdown) {
+  const ItemDetailConfirmDialogRequest request{{.itemType = ItemType::Property, .itemId = 24}, true, true};
+  const auto answers = Record(ItemDetailConfirmDialogFactory::Create(request));
+  Tap("useButton");
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_TRUE(Sees("[NO_USED]"));
+  answers->front().refreshAction(QenEnv::Now().AddSeconds(3));
+  EXPECT_FALSE(Sees("[NO_USED]"));
+  WaitFor("[NO_USED]");
+
+  Tap("closeButton");
+  EXPECT_FALSE(answers->back().IsYes());
+  answers->front().refreshAction(QenEnv::Now());
+}
+
+TEST_F(CommonDialogs, TheSpecialLoginBonusComesBeforeTheDailyOne) {
+  const DailyLoginBonusInfo daily{1, DateTime(2024, 5, 1)};
+  LoginBonusDialogFactory::Push({.dailyLoginBonus = daily}).Subscribe();
+  LoginBonusDialogFactory::Push({.specialLoginBonus = {{1, 1, daily.receivedDay}}}).Subscribe();
+  EXPECT_TRUE(StackableDialogManager::IsStacked("LoginBonusDialogUIScript_1_20240501_daily"));
+
+  StackableDialogManager::Call();
+  WaitFor("nextIconItem");
+  EXPECT_FALSE(Sees("previousIconItem"));
+  Tap("closeButton");
+  EXPECT_TRUE(LoginBonusDialogFactory::IsStacked(daily));
+}
+
+TEST_F(CommonDialogs, TheUpdateLinkOpensOnlyWebAndStoreAddresses) {
+  for (const char* url : {"file:///etc/passwd", "market://details?id=velmora"}) {
+    const auto answers = Record(UpdateAnnouncementDialogFactory::Create({.url = url}));
+    Tap("linkButton");
+    EXPECT_TRUE(answers->at(0).IsYes());
+  }
+  const auto opened = Journal::Read("links");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened.front().details.at("url"), "market://details?id=velmora");
+}
+
+TEST_F(CommonDialogs, TurningTheDatePickersPageKeepsTheSelection) {
+  std::vector<DateTime> asked;
+  const auto refuseFirst = [&asked](DateTime date) {
+    asked.push_back(date);
+    return Observable<bool>::Return(asked.size() > 1);
+  };
+  const auto answers =
+      Record(CommonDatePickerDialogFactory::Create({.initialDate = {2024, 1, 31}, .confirmFunc = refuseFirst}));
+  Tap("monthIncrementButton");
+  Tap("okButton");
+  Tap("=14");
+  Tap("okButton");
+  EXPECT_THAT(asked, testing::ElementsAre(DateTime(2024, 1, 31), DateTime(2024, 2, 14)));
+  EXPECT_EQ(answers->at(0).date, CalendarEventUtil::ConvertToServerDate({2024, 2, 14}));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,126 @@
+#include "rules/avatar.h"
+#include "tests/support/interface_test.h"
+#include "ui/cells/filter_scroll_item.h"
+#include "ui/cells/scroll_items.h"
+#include "ui/framework/layers.h"
+#include "ui/widgets/dropdown.h"
+#include "ui/widgets/thumbnail_icon_button.h"
+#include "util/effects/effect_util.h"
+
+namespace velmora {
+namespace {
+
+class Widgets : public InterfaceTest {
+ protected:
+  template <class Script>
+  std::shared_ptr<Script> Make(Vec2 topLeft = {400, 800}) {
+    const auto script = UIManager::CreateContent<Script>();
+    script->widget().SetTopLeft(topLeft.x, topLeft.y);
+    return script;
+  }
+
+  static UserCropInfo Crop(int64_t cropId, QualityType quality) {
+    UserCropInfo crop;
+    crop.cropId = cropId;
+    crop.quality = quality;
+    crop.num = 12;
+    return crop;
+  }
+};
+
+TEST_F(Widgets, RowsFitWhatTheyShow) {
+  const UserCropInfo crop = Crop(103, QualityType::SS);
+  const auto row = Make<ScrollItem>({110, 20});
+  row->SetItem(crop);
+  row->SetCost(ShopItemCurrencyType::Coin, 1200);
+  row->SetHarvestDurationText(10130001);
+  row->SetButtonText("Buy");
+  row->SetOnClickAction([] {});
+  const auto done = Make<ButtonWideScrollItem>({110, 240});
+  done->SetItem(Crop(102, QualityType::A));
+  done->ShowCompleteStamp(true);
+  Make<SmallScrollItem>({110, 460})->SetItem(Crop(101, QualityType::C));
+  Make<ToggleScrollItem>({110, 620})->SetItem(crop);
+  const auto big = Make<BigScrollItem>({110, 810});
+  big->SetItem(crop);
+  big->SetHeaderIcon(AvatarEquipmentType::Tops);
+  big->SetGrade(3);
+  big->SetBrandImage(2);
+  big->SetCostText("22500");
+  const auto set = Make<FertilizerMySetScrollItem>({110, 1110});
+  set->SetName("My set");
+  set->SetItemList({crop.CreateItemMI(), crop.CreateItemMI(3)});
+  Make<GradeFilterScrollItem>({110, 1355})->SetFilter({2, 3});
+  Make<FavoriteFilterScrollItem>({110, 1500})->SetFavoriteFilter({4});
+
+  const auto stranger = Make<ThumbnailIconButton>({110, 1700});
+  stranger->SetThumbnail(77, {.isEnabledAnonymous = true});
+  const UserGardenInfo garden{.isCouple = true, .color = GardenColorType::Pink};
+  UserAvatarInfo avatar;
+  static_cast<AvatarOutfit&>(avatar) = AvatarUtil::CreateDefaultOutfit(GenderType::Female);
+  const auto partner = Make<ThumbnailIconButton>({340, 1700});
+  partner->SetThumbnail(avatar);
+  partner->SetFrameImage(&garden);
+  partner->SetRelationMarkImage(&garden, true);
+  partner->SetRibbonImage(101);
+  partner->SetName("Mika");
+  Make<ThumbnailIconButton>({570, 1700})->SetLockImage(true);
+
+  Advance(1);
+  Shot("cells");
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_F(Widgets, ARecycledIconKeepsNothingOfItsLastItem) {
+  const auto icon = Make<IconItem>();
+  icon->SetItem(Crop(103, QualityType::SS));
+  icon->SetRequireNum(20);
+  EXPECT_TRUE(Sees("=SS") && Sees("=12/20"));
+
+  icon->SetIcon(Crop(999'999, QualityType::SS), true);
+  EXPECT_EQ(icon->GetIconImageSprite(), "");
+  EXPECT_FALSE(Sees("=SS"));
+}
+
+TEST_F(Widgets, ChoosingTheFavoriteMarkAgainTakesItOff) {
+  std::vector<ItemFavoriteType> chosen;
+  Make<ItemFavoriteTypeDropdown>()->Init(true, ItemFavoriteType::None, false,
+                                         [&chosen](ItemFavoriteType type) { chosen.push_back(type); });
+  Tap("foregroundButton");
+  Shot("dropdown");
+  Tap("&Icon/diamond");
+  EXPECT_FALSE(Sees("&Icon/club"));
+  Tap("&Icon/diamond");
+  Tap("@900,300");
+  EXPECT_FALSE(Sees("&Icon/club"));
+  Tap("&Icon/diamond");
+  Tap("&Icon/diamond");
+  EXPECT_TRUE(Sees("foregroundButton"));
+  EXPECT_THAT(chosen, testing::ElementsAre(ItemFavoriteType::Diamond, ItemFavoriteType::None));
+}
+
+TEST_F(Widgets, ANewBalloonReplacesTheOldOneAndStaysItsFullTime) {
+  const auto thumbnail = Make<ThumbnailIconButton>();
+  thumbnail->CreateTimelineBalloonObservable("First").Subscribe();
+  Advance(3);
+  thumbnail->CreateTimelineBalloonObservable("Second").Subscribe();
+  Advance(4);
+  EXPECT_FALSE(Sees("=First"));
+  EXPECT_TRUE(Sees("=Second"));
+  Advance(1.5);
+  EXPECT_FALSE(Sees("=Second"));
+}
+
+TEST_F(Widgets, TheNewItemPanelStaysUntilOkAlsoWithoutAnIcon) {
+  const auto crop = Record(EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Crop, 103));
+  Advance(1);
+  Shot("new_item");
+  Tap("okButton");
+  const auto missingPet = Record(EffectUtil::PlayGetNewPetEffectObservable(999));
+  Tap("okButton");
+  EXPECT_EQ(crop->size() + missingPet->size(), 2);
+  EXPECT_FALSE(Sees("okButton"));
+}
+
+}  // namespace
+}  // namespace velmora
