@@ -9,14 +9,11 @@ ListRow {
 
     implicitHeight: 320
 
-    Icon { address: "Icon/envelope"; size: 140; visible: row.isEmpty }
+    Icon { address: "Icon/mail"; size: 140; visible: row.isEmpty }
     ColumnLayout {
         spacing: 4
 
-        RowLayout {
-            Label { objectName: "itemName"; Layout.fillWidth: true }
-            Chip { objectName: "limitTimesText"; tone: "coral"; visible: !row.isEmpty && text !== "" }
-        }
+        Label { objectName: "itemName"; Layout.fillWidth: true }
         BoxedText { objectName: "itemDescription"; color: Theme.softInk; Layout.maximumHeight: 110 }
         RecyclingList {
             objectName: "itemList"
@@ -32,6 +29,7 @@ ListRow {
         visible: !row.isEmpty
         Layout.fillWidth: false
 
+        Chip { objectName: "limitTimesText"; tone: "coral"; visible: text !== ""; Layout.alignment: Qt.AlignHCenter }
         Amount { objectName: "cost"; Layout.alignment: Qt.AlignHCenter }
         Button { objectName: "button"; key: "[CHOOSE_SET]"; tone: "gold"; small: true; implicitWidth: 200 }
         Label {
@@ -42,5 +40,12 @@ ListRow {
             Layout.alignment: Qt.AlignHCenter
         }
     }
-    Button { objectName: "skipButton"; key: "[NEXT]"; tone: "cream"; small: true; implicitWidth: 200; visible: row.isEmpty }
+    Button {
+        objectName: "skipButton"
+        key: "[NEXT]"
+        tone: "cream"
+        small: true
+        implicitWidth: 200
+        visible: row.isEmpty
+    }
 }

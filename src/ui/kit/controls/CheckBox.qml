@@ -10,7 +10,7 @@ ToggleArea {
     property alias text: label.text
     property alias size: label.size
 
-    implicitWidth: box.width + (text ? label.implicitWidth + 18 : 0)
+    implicitWidth: box.width + label.implicitWidth + (text ? 18 : 0)
     implicitHeight: 76
     opacity: interactable ? 1 : 0.5
     Layout.maximumWidth: Layout.fillWidth ? Number.POSITIVE_INFINITY : 860

@@ -1,0 +1,214 @@
+#include "base/not_built_yet.h"
+#include "features/age_verification/age_verification_result_dialog.h"
+#include "features/calendar/calendar_event_detail_dialog.h"
+#include "features/coax/coax_receive_dialog.h"
+#include "features/collection_event/collection_event_result_dialog.h"
+#include "features/couple/buddy_notification_dialog.h"
+#include "features/couple/couple_offer_effect_dialog.h"
+#include "features/invite/invite_completed_dialog.h"
+#include "features/matching/transition_to_matching_dialog.h"
+#include "features/oshamas/oshamas_result_dialog.h"
+#include "features/pair/notification_with_thumbnail_dialog.h"
+#include "features/pair/pair_withdraw_dialog.h"
+#include "features/pair/pair_withdrawn_reward_receive_dialog.h"
+#include "features/pair/pairing_dialog.h"
+#include "features/profile/private_question_dialog.h"
+#include "features/profile/private_question_opened_dialog.h"
+#include "features/profile/profile_opened_dialog.h"
+#include "features/quest/quest_clear_dialog.h"
+#include "features/rush_event/rush_event_entered_dialog.h"
+#include "features/task/task_clear_dialog.h"
+#include "prefs/stackable_dialog.h"
+#include "tests/garden/garden_test.h"
+#include "ui/framework/stackable_dialog_manager.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+namespace Stored = LocalPrefsUtil::StackableDialog;
+namespace Thumbnail = NotificationWithThumbnailDialogFactory;
+
+// How the player stands with the partner whom the notices concern.
+enum Standing { Paired = 1, Withdrawn = 2, CoupleWithThem = 4, CoupleWithAnother = 8, GardenGone = 16 };
+constexpr int kNever = 0;
+constexpr int kWhileDue = Paired | CoupleWithThem;
+constexpr int kWhilePartner = kWhileDue | Withdrawn;
+constexpr int kWhileGarden = kWhilePartner | CoupleWithAnother;
+constexpr int kWhileSingle = Paired | Withdrawn | GardenGone;
+constexpr int kAlways = kWhileGarden | GardenGone;
+
+struct Notice {
+  int priority;
+  std::string key;  // "{0}" stands for the partner's id.
+  int shownWhen;
+  std::function<Observable<Unit>()> push;
+};
+
+template <class Request, class Response>
+auto Pushes(Observable<Response> (*push)(Request), std::type_identity_t<Request> request) {
+  return [=] { return push(request).AsUnit(); };
+}
+
+std::vector<Notice> NoticesAbout(int64_t partner) {
+  const NotificationWithThumbnailDialogRequest news{.shareUserId = partner, .getContentTextFunc = std::identity()};
+  const auto buddy = [&](BuddyNotificationType type) {
+    return Pushes(BuddyNotificationDialogFactory::Push, {.shareUserId = partner, .buddyNotificationType = type});
+  };
+  const auto couple = [&](CoupleOfferEffectType type) {
+    return Pushes(CoupleOfferEffectDialogFactory::Push, {.shareUserId = partner, .effectType = type});
+  };
+  const auto matching = [](TransitionToMatchingType type) {
+    return Pushes(TransitionToMatchingDialogFactory::Push, {.type = type});
+  };
+  return {
+      {28, "InviteCompletedDialogUIScript_{0}", kAlways,
+       Pushes(InviteCompletedDialogFactory::Push, {.invitedUserId = partner})},
+      {30, "PairingDialogUIScript_{0}", kWhileSingle,
+       Pushes(PairingDialogFactory::Push, {.leftUserId = partner, .rightUserId = ApplicationContext::userId()})},
+      {40, "TaskClearDialogUIScript_{0}", kWhileDue | CoupleWithAnother,
+       Pushes(TaskClearDialogFactory::Push, {.shareUserId = partner})},
+      {50, "QuestClearDialogUIScript_{0}", kNever, Pushes(QuestClearDialogFactory::Push, {.shareUserId = partner})},
+      {60, "ProfileOpenedDialogUIScript_{0}_1", kWhileDue,
+       Pushes(ProfileOpenedDialogFactory::Push, {.profileId = 1, .shareUserId = partner})},
+      {70, "PrivateQuestionDialogUIScript_{0}_1", kWhileDue,
+       Pushes(PrivateQuestionDialogFactory::Push, {.privateQuestionId = 1, .shareUserId = partner})},
+      {80, "PrivateQuestionOpenedDialogUIScript_{0}_1", kWhileDue,
+       Pushes(PrivateQuestionOpenedDialogFactory::Push, {.privateQuestionId = 1, .shareUserId = partner})},
+      {85, "RushEventEnteredDialogUIScript", kAlways, Pushes(RushEventEnteredDialogFactory::Push, {})},
+      {85, "NotificationWithThumbnailDialogUIScript_Present_{0}", kWhilePartner, Pushes(Thumbnail::PushPresent, news)},
+      {85, "NotificationWithThumbnailDialogUIScript_RankingPresentReceived_{0}", kNever,
+       Pushes(Thumbnail::PushRankingReceived, news)},
+      {85, "NotificationWithThumbnailDialogUIScript_RankingPresentCompleted_{0}", kWhilePartner,
+       Pushes(Thumbnail::PushRankingCompleted, news)},
+      {85, "NotificationWithThumbnailDialogUIScript_UserNameChanged_{0}", kAlways,
+       Pushes(Thumbnail::PushUserNameChanged, news)},
+      {86, "OshamasResultDialogUIScript", kAlways, Pushes(OshamasResultDialogFactory::Push, {})},
+      {86, "CollectionEventResultDialogUIScript", kAlways, Pushes(CollectionEventResultDialogFactory::Push, {})},
+      {88, "CoaxReceiveDialogUIScript_{0}", kNever, Pushes(CoaxReceiveDialogFactory::Push, {.shareUserId = partner})},
+      {89, "CalendarEventDetailDialogUIScript_7", kAlways, Pushes(CalendarEventDetailDialogFactory::Push, {.id = 7})},
+      {89, "CalendarEventDetailDialogUIScript_8", kWhilePartner,
+       Pushes(CalendarEventDetailDialogFactory::Push, {.id = 8, .shareUserId = partner})},
+      {90, "PairWithdrawDialogUIScript_{0}", kAlways,
+       Pushes(PairWithdrawDialogFactory::Push, {.shareUserId = partner})},
+      {90, "NotificationWithThumbnailDialogUIScript_Shadowban_{0}", kAlways, Pushes(Thumbnail::PushShadowban, news)},
+      {95, "PairWithdrawnRewardReceiveDialogUIScript_{0}", kAlways,
+       Pushes(PairWithdrawnRewardReceiveDialogFactory::Push, {.shareUserId = partner})},
+      {97, "BuddyNotificationDialogUIScript_BuddyOffer_{0}", kNever, buddy(BuddyNotificationType::BuddyOffer)},
+      {98, "BuddyNotificationDialogUIScript_BuddyDeny_{0}", kWhileGarden, buddy(BuddyNotificationType::BuddyDeny)},
+      {99, "BuddyNotificationDialogUIScript_BuddyAccept_{0}", kWhileGarden, buddy(BuddyNotificationType::BuddyAccept)},
+      {100, "TransitionToMatchingDialogUIScript_GetMatchingCard", kWhileSingle,
+       matching(TransitionToMatchingType::GetMatchingCard)},
+      {110, "TransitionToMatchingDialogUIScript_GetOffer", kWhileSingle, matching(TransitionToMatchingType::GetOffer)},
+      {120, "CoupleOfferEffectDialogUIScript_{0}_Offer", kNever, couple(CoupleOfferEffectType::Offer)},
+      {130, "CoupleOfferEffectDialogUIScript_{0}_NG", kWhilePartner, couple(CoupleOfferEffectType::NG)},
+      {140, "CoupleOfferEffectDialogUIScript_{0}_OK", kWhilePartner, couple(CoupleOfferEffectType::OK)},
+      {160, "AgeVerificationResultDialogUIScript", kAlways, Pushes(AgeVerificationResultDialogFactory::Push, {})},
+  };
+}
+
+// The partner has cleared a task and sent a present. No quest, ranking present, coax or offer is waiting.
+class QueuedNotices : public GardenTest {
+ protected:
+  QueuedNotices() {
+    SetNotBuiltYetNotice([this] { _hasOpenedUnbuiltView = true; });
+  }
+
+  void Stand(Standing standing) {
+    UserDataInfo& data = ApplicationContext::UserData();
+    data = _pairedData;
+    data.userPresentBoxList.push_back({.id = 1, .ownerUserId = partner, .receiveType = ReceiveType::Present});
+    Stored::ClearedTaskIdList(partner).Set({10010001});
+    Stored::PairWithdrawnIdList.Clear();
+
+    const auto garden = std::ranges::find(data.userGardenList, partner, &UserGardenInfo::shareUserId);
+    if (standing == Withdrawn) Stored::PairWithdrawnIdList.Add(partner);
+    if (standing == CoupleWithThem) garden->isCouple = true;
+    if (standing == GardenGone) data.userGardenList.erase(garden);
+    if (standing == CoupleWithAnother) data.userGardenList.push_back({.id = 999, .shareUserId = 999, .isCouple = true});
+  }
+
+  // Gives the next notice its turn, closes whatever it opens, and tells whether it opened anything.
+  bool CallNext() {
+    _hasOpenedUnbuiltView = false;
+    StackableDialogManager::Call();
+    for (int step = 0; step < 200 && StackableDialogManager::IsCalling() && !UIManager::IsDialogAtLast(); ++step) {
+      Advance(0.05);
+    }
+    if (!UIManager::IsDialogAtLast()) return _hasOpenedUnbuiltView;
+    UIManager::CloseDialog(true);
+    Advance(0.05);
+    return true;
+  }
+
+  static auto PushMarker(int priority) {
+    return Record(StackableDialogManager::Push(Observable<int>::Return(1), NoticePriority{priority}, "Marker"));
+  }
+
+  const int64_t partner = Pair().id();
+
+ private:
+  const UserDataInfo _pairedData = ApplicationContext::UserData();
+  bool _hasOpenedUnbuiltView = false;
+};
+
+TEST_F(QueuedNotices, EachTakesItsTurnIsShownOnlyWhileDueAndLetsTheQueueGoOn) {
+  for (const Standing standing : {Paired, Withdrawn, CoupleWithThem, CoupleWithAnother, GardenGone}) {
+    for (const Notice& notice : NoticesAbout(partner)) {
+      const std::string key = Format(notice.key, partner);
+      SCOPED_TRACE(Format("{0}, standing {1}", key, static_cast<int>(standing)));
+      Stand(standing);
+
+      // Only a notice of the same priority comes between the two markers.
+      const auto before = PushMarker(notice.priority);
+      const auto answers = Record(notice.push());
+      const auto after = PushMarker(notice.priority);
+      EXPECT_TRUE(StackableDialogManager::IsStacked(key));
+      CallNext();
+      ASSERT_EQ(before->size(), 1u);
+
+      const bool isShown = (notice.shownWhen & standing) != 0;
+      EXPECT_EQ(CallNext(), isShown);
+      EXPECT_EQ(answers->size(), isShown ? 0u : 1u);
+      EXPECT_FALSE(StackableDialogManager::IsStacked(key));
+      CallNext();
+      ASSERT_EQ(after->size(), 1u);
+    }
+  }
+}
+
+TEST_F(QueuedNotices, ASkippedCoupleNoticeIsForgottenAndHoldsNoOtherBack) {
+  Stand(GardenGone);
+  Stored::CoupleDeniedIdList.Add(partner);
+  Stored::CoupleAcceptedIdList.Add(partner);
+  const auto notice =
+      CoupleOfferEffectDialogFactory::Push({.shareUserId = partner, .effectType = CoupleOfferEffectType::NG});
+  EXPECT_TRUE(CoupleOfferEffectDialogFactory::IsStacked(partner, CoupleOfferEffectType::NG));
+
+  const auto answers = Record(notice);
+  EXPECT_FALSE(CallNext());
+  EXPECT_FALSE(answers->at(0).IsYes());
+  EXPECT_FALSE(CoupleOfferEffectDialogFactory::IsStacked(partner, CoupleOfferEffectType::NG));
+  EXPECT_FALSE(Stored::CoupleDeniedIdList.Contains(partner));
+  EXPECT_TRUE(Stored::CoupleAcceptedIdList.Contains(partner));
+}
+
+TEST_F(QueuedNotices, NobodyIsSentToMatchingWhoseSlotsAreTaken) {
+  const auto isInvited = [this] {
+    TransitionToMatchingDialogFactory::Push({.type = TransitionToMatchingType::GetOffer}).Subscribe();
+    return CallNext();
+  };
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.userDetail->gender = GenderType::Male;
+  data.userPenaltyList.push_back({.penaltyType = PenaltyType::CreatingNewHeartplotWithTargetGardenId,
+                                  .since = QenEnv::Epoch(),
+                                  .until = QenEnv::Now() + TimeSpan::FromDays(1)});
+  EXPECT_FALSE(isInvited());
+  data.userDetail->vipLevel = 10;
+  EXPECT_TRUE(isInvited());
+  data.userOptionSettings->enableExclusiveMode = true;
+  EXPECT_FALSE(isInvited());
+}
+
+}  // namespace
+}  // namespace velmora
