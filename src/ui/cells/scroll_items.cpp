@@ -1,6 +1,7 @@
 #include "ui/cells/scroll_items.h"
 
-#include "base/enum.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
 #include "util/locale/addressable_asset_util.h"
 
 namespace velmora {
@@ -16,8 +17,10 @@ void FertilizerMySetScrollItem::SetItemList(std::vector<ItemMI> itemList) {
 }
 
 void BigScrollItem::SetHeaderIcon(AvatarEquipmentType type) {
-  const std::string address = AddressableAssetUtil::GetValidAddress("Icon/Equipment/" + EnumName(type));
-  _headerIconImage.SetPicture(address.empty() ? "Icon/dress_up" : address);
+  // The first item of a type stands for it.
+  const AvatarEquipmentMB* first =
+      GetMasterOf<AvatarEquipmentMB>().Find([type](const AvatarEquipmentMB& row) { return row.type == type; });
+  _headerIconImage.SetPicture(first ? ItemUtil::GetIconImagePath(IconItemType::AvatarEquipment, first->id) : "");
 }
 
 void BigScrollItem::SetBrandImage(int64_t brandId) {
