@@ -84,6 +84,7 @@ class GardenWindow {
 
   bool canShowAvatar = true;
   bool readyToShowStackDialog = false;
+  bool isPlayingTaskCompleteAnimation = false;  // ShowPanels does nothing meanwhile.
   bool isNeedCheckTriggerTutorial = false;
   bool readyToShowFashionContestBalloon = false;
 };

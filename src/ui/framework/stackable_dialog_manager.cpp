@@ -14,6 +14,7 @@ struct StackDialogInfo {
 std::vector<StackDialogInfo>& stackList = *new std::vector<StackDialogInfo>;
 int64_t lastId = 0;
 std::optional<int64_t> calledId;
+HoldCounter noticeHolds;
 
 // The entries are dropped only once the list is sound again, for the same reason.
 void RemoveIf(const std::function<bool(const StackDialogInfo&)>& matches) {
@@ -47,9 +48,11 @@ void Call() {
   }));
 }
 
-bool Validate() { return !IsCalling() && !stackList.empty(); }
+bool Validate() { return !IsCalling() && !noticeHolds.IsHeld() && !stackList.empty(); }
 
 bool IsCalling() { return calledId.has_value(); }
+
+Hold HoldNotices() { return noticeHolds.Acquire(); }
 
 bool IsStacked(std::string_view type) {
   return std::ranges::find(stackList, type, &StackDialogInfo::type) != stackList.end();

@@ -40,6 +40,8 @@ void Call();
 // Whether Call would do anything.
 bool Validate();
 bool IsCalling();
+// No notice is called while a sequence of several steps holds this.
+Hold HoldNotices();
 
 // Also true for the notice that is being shown.
 bool IsStacked(std::string_view type);
