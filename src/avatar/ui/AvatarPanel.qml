@@ -1,20 +1,24 @@
 import QtQuick
 import Velmora
 
-// An avatar's card, for an AvatarPanelScrollItem. Give it a width; it keeps the shape of a thumbnail.
+// An avatar's card, for an AvatarPanelScrollItem. Give it a width; its picture keeps the shape of a thumbnail,
+// and it grows by the captions that it shows below that.
 Item {
     id: card
 
     readonly property int border: 8
-    // How far the captions reach out to the left, under a partner's card.
+    // How far the ground and the captions reach out to the left, under a partner's card, which then has no ground of its own.
     property real captionReach: 0
+    property bool hasGround: true
 
     implicitWidth: 320
-    implicitHeight: (width - 2 * border) * 820 / 450 + 2 * border
+    implicitHeight: portrait.height + 2 * border + (captions.height > 0 ? captions.height + 2 * border : 0)
 
-    Panel { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.white; borderColor: Theme.outline; borderWidth: Theme.thinLine }
+    Panel { anchors { fill: parent; leftMargin: -card.captionReach } z: -1; visible: card.hasGround; radius: Theme.smallRadius; color: Theme.white; borderColor: Theme.outline; borderWidth: Theme.thinLine }
     Panel {
-        anchors { fill: parent; margins: card.border }
+        id: portrait
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: card.border }
+        height: width * 820 / 450
         color: Theme.sky
         bottomColor: Theme.mint
 
@@ -24,7 +28,7 @@ Item {
     }
     // Rounds off the corners of the pictures.
     Panel {
-        anchors { fill: parent; margins: Theme.thinLine }
+        anchors { fill: portrait; margins: Theme.thinLine - card.border }
         radius: Theme.smallRadius - Theme.thinLine
         color: "transparent"
         borderColor: Theme.white
@@ -51,10 +55,11 @@ Item {
             Label { objectName: "scoreText"; anchors.verticalCenter: parent.verticalCenter; size: Theme.smallText }
         }
     }
-    Icon { objectName: "heartImage"; anchors.centerIn: parent; size: card.width * 0.6; address: "Icon/heart"; visible: false }
+    Icon { objectName: "heartImage"; anchors.centerIn: portrait; size: card.width * 0.6; address: "Icon/heart"; visible: false }
 
     Column {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18; leftMargin: 18 - card.captionReach }
+        id: captions
+        anchors { left: parent.left; right: parent.right; top: portrait.bottom; margins: 18; topMargin: card.border; leftMargin: 18 - card.captionReach }
         spacing: 6
 
         Panel {
@@ -82,7 +87,7 @@ Item {
             width: parent.width
             height: 48
             radius: height / 2
-            color: Theme.white
+            color: Theme.parchment
             visible: info.text !== ""
 
             Label { id: info; objectName: "infoText"; anchors { fill: parent; leftMargin: 14; rightMargin: 14 } size: Theme.smallText; centered: true }

@@ -4,8 +4,8 @@ import Velmora
 // A couple's two cards, for an AvatarPanelPairScrollItem. Give it a width.
 Item {
     implicitWidth: 500
-    implicitHeight: partner.height
+    implicitHeight: own.height
 
-    AvatarPanel { id: partner; objectName: "leftAvatarPanel"; width: parent.width / 2 }
-    AvatarPanel { objectName: "rightAvatarPanel"; x: width; width: partner.width; captionReach: width }
+    AvatarPanel { objectName: "leftAvatarPanel"; z: 1; width: own.width; hasGround: false }
+    AvatarPanel { id: own; objectName: "rightAvatarPanel"; x: width; width: parent.width / 2; captionReach: width }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "server/records/user/avatar.h"
-#include "ui/framework/ui_script.h"
+#include "ui/cells/scroll_item.h"
 
 namespace velmora {
 
@@ -16,7 +16,7 @@ struct UserOshamasAvatarInfo;
 enum class AvatarPanelExtraInfoType { EquipmentPointBonus, WinRate };
 
 // Binds to the block `AvatarPanel`, whose optional parts all start hidden.
-class AvatarPanelScrollItem : public UIScript {
+class AvatarPanelScrollItem : public ScrollItem {
  public:
   static constexpr auto kTemplate = "avatar_panel_scroll_item";
   using DeckCallback = std::function<void(const UserAvatarDeckInfo&)>;

@@ -19,9 +19,14 @@ Observable<Unit> NewItemGetPanel::PlayEffectObservable(PicturebookCategoryType c
 }
 
 Observable<Unit> NewItemGetPanel::PlayGetNewPetEffectObservable(int64_t petId) {
-  if (const PetMB* pet = GetMasterOf<PetMB>().Get(petId)) SetName(pet->name());
+  const PetMB* pet = GetMasterOf<PetMB>().Get(petId);
+  return PlayAtTopRarity(pet ? pet->name() : "", ItemUtil::GetIconImagePath(IconItemType::Pet, petId));
+}
+
+Observable<Unit> NewItemGetPanel::PlayAtTopRarity(std::string_view name, const std::string& iconAddress) {
+  SetName(name);
   _descriptionPanel.SetActive(false);
-  return Play(ItemUtil::GetIconImagePath(IconItemType::Pet, petId), RarityType::UR);
+  return Play(iconAddress, RarityType::UR);
 }
 
 Observable<Unit> NewItemGetPanel::Play(const std::string& iconAddress, RarityType rarity) {

@@ -25,6 +25,9 @@ class NewItemGetPanel : public GenericItemUIScript {
   Observable<Unit> PlayEffectObservable(PicturebookCategoryType category, int64_t itemId);
   Observable<Unit> PlayGetNewPetEffectObservable(int64_t petId);
 
+ protected:
+  Observable<Unit> PlayAtTopRarity(std::string_view name, const std::string& iconAddress);
+
  private:
   Observable<Unit> Play(const std::string& iconAddress, RarityType rarity);
 

@@ -16,7 +16,7 @@
 #include "rules/picturebook.h"
 #include "server/api/endpoints/animal.h"
 #include "server/api/endpoints/mine.h"
-#include "ui/dialogs/common_dialog.h"
+#include "garden/scene/taps/tap_helpers.h"
 #include "ui/toast/toast_manager.h"
 #include "util/locale/text.h"
 #include "util/effects/effect_util.h"
@@ -30,7 +30,7 @@ Observable<Unit> Pick(UserMineInfo mine) {
   const Hold showWhatIsLeft([] { GardenMineManager::SyncMineObservable(UserData().userMineList).Subscribe(); });
   const bool isNew = PicturebookUtil::IsNew(UserData(), PicturebookCategoryType::Material, mine.materialId);
   if ((co_await APIConnection::MinePick(mine.id)).rewardItemList.empty()) {
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text("[MATERIAL_PICK_FAILED_MESSAGE]"));
+    co_await ShowNoticeObservable("[MATERIAL_PICK_FAILED_MESSAGE]");
     co_return {};
   }
   if (isNew)
@@ -61,7 +61,7 @@ Observable<Unit> OnClickGardenAnimal(std::shared_ptr<GardenAnimalProperty> anima
     animal->RemoveEffect();
     GardenAnimalManager::Update();
   } else {
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text("[GARDEN_ANIMAL_ALREADY_GONE]"));
+    co_await ShowNoticeObservable("[GARDEN_ANIMAL_ALREADY_GONE]");
     GardenAnimalManager::DestroyProperty(animal);
   }
   GardenAnimalManager::RefreshGardenAnimalPushNotificationSettingsPropertyAnimation();

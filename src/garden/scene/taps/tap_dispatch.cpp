@@ -8,7 +8,12 @@
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
 #include "garden/scene/field/garden_pet_property.h"
-#include "garden/scene/garden_ground.h"
+#include "garden/scene/field/garden_element_property.h"
+#include "garden/scene/placed_objects.h"
+#include "garden/scene/taps/avatar_taps.h"
+#include "garden/scene/taps/element_taps.h"
+#include "garden/scene/taps/obje_taps.h"
+#include "garden/scene/taps/spot_taps.h"
 #include "garden/scene/taps/creature_taps.h"
 
 namespace velmora {
@@ -25,9 +30,8 @@ std::shared_ptr<Kind> As(const FieldHit& hit) {
 }  // namespace
 
 bool DispatchTap(GardenPlayerInput& input, const FieldHit& hit, Vec2 trackPosition, bool isIgnoreGardenAvatar) {
-  if (As<GardenAvatarProperty>(hit)) {
-    if (!isIgnoreGardenAvatar) NotBuiltYet("OnClickGardenAvatar");
-    return !isIgnoreGardenAvatar;
+  if (const auto avatar = As<GardenAvatarProperty>(hit)) {
+    return !isIgnoreGardenAvatar && OnClickGardenAvatar(input, avatar);
   }
   if (As<GardenAreaProperty>(hit)) {
     input.player()->DelayMove(hit.point, kWalkDelay);
@@ -44,8 +48,12 @@ bool DispatchTap(GardenPlayerInput& input, const FieldHit& hit, Vec2 trackPositi
     pet->gardenPetProperty()->PlayTapAnimation();
   } else if (const auto bird = As<GardenQuestHintBirdProperty>(hit)) {
     OnClickQuestHintBird(bird).Subscribe();
-  } else if (!As<GardenGroundProperty>(hit)) {
-    NotBuiltYet("The tap handlers of objes, elements, the house, the feed space, treasure boxes and spots");
+  } else if (const auto obje = As<GardenObjeProperty>(hit)) {
+    OnClickGardenObje(obje).Subscribe();
+  } else if (const auto element = As<GardenElementProperty>(hit)) {
+    return OnClickGardenElement(element);
+  } else {
+    OnClickGardenSpot(hit.fieldObject);
   }
   return true;
 }

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// A low tray, which leaves the avatar in view.
+FullScreen {
+    id: window
+
+    property bool isScreenShotMode: false
+
+    TapArea { objectName: "screenButton"; anchors.fill: parent }
+    TapArea {
+        objectName: "windowFrame"
+        x: 40
+        y: window.height - height - (window.isScreenShotMode ? 24 : 139)
+        width: 1000
+        height: content.height + 88
+
+        Panel { anchors.fill: parent; radius: Theme.largeRadius; color: Theme.cream; borderColor: Theme.outline; borderWidth: Theme.line }
+        Ribbon { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } key: "[AVATAR_ACTIONS]" }
+        ColumnLayout {
+            id: content
+            x: 28
+            y: 60
+            width: parent.width - 2 * x
+            spacing: Theme.gap
+
+            RecyclingList { objectName: "actionList"; horizontal: true; sideMargin: 4; Layout.preferredHeight: 226 }
+            RowLayout {
+                objectName: "messagePanel"
+                spacing: Theme.gap
+
+                Field { objectName: "messageField"; placeholderKey: "[AVATAR_MESSAGE_HINT]" }
+                Button { objectName: "messageButton"; key: "[SEND]"; tone: "coral"; small: true }
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#include "garden/scene/taps/tap_helpers.h"
+
+#include "core/application_context.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/garden_manager.h"
+#include "rules/heartplot.h"
+#include "ui/dialogs/common_dialog.h"
+#include "util/locale/text.h"
+
+namespace velmora {
+
+int64_t CurrentShareUserId() {
+  const UserGardenInfo* garden =
+      GardenUtil::FindGarden(ApplicationContext::UserData(), ApplicationContext::currentUserGardenId());
+  return garden ? garden->shareUserId : 0;
+}
+
+Hold HoldCameraAt(Vec3 position) {
+  // The move shares the way back, as its end would overrule a return that began before it.
+  auto wayBack = std::make_shared<Hold>([] { CameraController::MoveToInitialPosition(false); });
+  const auto heldByMove = std::make_shared<std::shared_ptr<Hold>>(wayBack);
+  CameraController::PlayAnimationObservable(CameraController::kFocusTime, position, false, Ease::OutCubic)
+      .Finally([heldByMove] { heldByMove->reset(); })
+      .Subscribe();
+  return Hold([wayBack = std::move(wayBack)]() mutable { wayBack.reset(); });
+}
+
+void FollowFooterTab(int selectedTabValue) {
+  if (selectedTabValue > 0) GardenManager::ActivateFooterTab(static_cast<FooterTabType>(selectedTabValue - 1));
+}
+
+Observable<Unit> ShowNoticeObservable(std::string_view textKey) {
+  return CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text(textKey)).AsUnit();
+}
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+// What the tap handlers have in common.
+#pragma once
+
+#include <string_view>
+
+#include "base/hold.h"
+#include "base/observable.h"
+#include "platform/geometry.h"
+
+namespace velmora {
+
+// The partner of the garden being shown; 0 for none.
+int64_t CurrentShareUserId();
+
+// Moves the camera to `position`, and back to where it rested once the hold is released.
+Hold HoldCameraAt(Vec3 position);
+
+// Goes to the footer tab by which a window was left, if it was left by one.
+void FollowFooterTab(int selectedTabValue);
+
+Observable<Unit> ShowNoticeObservable(std::string_view textKey);
+
+}  // namespace velmora

@@ -1,0 +1,121 @@
+#include "avatar/garden_player.h"
+#include "avatar/ui/avatar_widgets.h"
+#include "core/application_context.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/field/garden_animal_manager.h"
+#include "garden/scene/field/garden_avatar_property.h"
+#include "garden/scene/field/garden_feed_space_property.h"
+#include "garden/scene/garden_manager.h"
+#include "garden/scene/placed_objects.h"
+#include "garden/scene/taps/obje_taps.h"
+#include "server/records/endpoints/timeline.h"
+#include "tests/garden/garden_test.h"
+
+namespace velmora {
+namespace {
+
+class FieldTaps : public GardenTest {
+ protected:
+  void TapOn(const WorldObject& object) {
+    LookAt({object.Position().x, object.Position().z}, 40);
+    Tap(At(object.WorldCollider()->center));
+  }
+
+  void OpenActions() {
+    for (const WorldObject& part : avatar()->object().Children()) {
+      if (part.Get<GardenAvatarProperty>()) TapOn(part);
+    }
+    WaitFor("avatar_action_window");
+  }
+
+  void Play(const std::string& action) {
+    Tap("iconButton", "=" + action);
+    Advance(3.5);
+  }
+
+  static std::vector<UserTimelineInfo> TimelineOf(ApiUser& user) {
+    return user.Call(TimelineGetApiRequest{.targetUserGardenId = user.currentGardenId}).userTimelineList;
+  }
+};
+
+TEST_F(FieldTaps, InTheOwnGardenActionsAreToldToNobody) {
+  EnterGarden();
+  OpenActions();
+  EXPECT_FALSE(Sees("messageField"));
+  Tap("iconButton", "=Wave");
+  Shot("avatar_actions_own");
+  Advance(15);
+  EXPECT_TRUE(server.Requests("timeline/").empty());
+}
+
+TEST_F(FieldTaps, ActionsReachTheTimelineTogetherAndMessagesAtOnce) {
+  ApiUser partner = Pair();
+  EnterGarden();
+  OpenActions();
+  Play("Wave");
+  Play("Bow");
+  EXPECT_TRUE(server.Requests("timeline/").empty());
+  Advance(8);
+  EXPECT_EQ(server.Requests("timeline/postList").size(), 1u);
+
+  Type("messageField", "  ");
+  Tap("messageButton");
+  WaitFor("[PLEASE_INPUT_CHARACTER]");
+  Tap("=OK");
+  Type("messageField", "Good morning!");
+  Tap("messageButton");
+  Advance(1);
+  Shot("avatar_actions_shared");
+  const auto timeline = TimelineOf(partner);
+  ASSERT_EQ(timeline.size(), 3u);
+  EXPECT_EQ(timeline[0].message, "Good morning!");
+  EXPECT_EQ(timeline[1].timelineValue, 7);
+}
+
+TEST_F(FieldTaps, AnAnsweredActionMakesOneChain) {
+  Pair();
+  EnterGarden();
+  GardenManager::AddPairPlayer(2.5f, 0, 0.6f);
+  Advance(1);
+  OpenActions();
+  GardenManager::GetPair()->SetLastAction(6);
+  Play("Wave");
+  EXPECT_EQ(server.Requests("timeline/postList").size(), 1u);
+  Play("Wave");
+  EXPECT_EQ(server.Requests("pair/achieveActionChain").size(), 1u);
+}
+
+TEST_F(FieldTaps, AFlowThatIsCutShortGivesBackTheCameraAndTheReloads) {
+  Pair();
+  CompleteTask(20020012);
+  EnterGarden();
+  const auto expectRestAfterDismissal = [this] {
+    Advance(1);
+    UIManager::CloseAllWindow(true, WindowAnimationType::None);
+    Advance(2);
+    EXPECT_LT(Distance(CameraController::Position(), CameraController::initialPosition()), 0.1f);
+    EXPECT_TRUE(GardenManager::CanReload());
+  };
+  TapOn(GardenAnimalManager::GetGardenFeedSpaceProperty()->object());
+  expectRestAfterDismissal();
+  EXPECT_EQ(server.Requests("animal/getHistory").size(), 1u);
+
+  for (const auto flow : {&ObjeStrengthenObservable, &ObjeSelectObservable}) {
+    flow(loader()->gardenObjePropertyList().at(0)).Subscribe();
+    expectRestAfterDismissal();
+  }
+}
+
+TEST_F(FieldTaps, TheFaceOptionReportsOnlyChanges) {
+  EnterGarden();
+  ApplicationContext::UserData().userOptionSettings->isApplyFaceToAvatarDeck = true;
+  std::vector<bool> reported;
+  UIManager::CreateContent<AvatarOptionSettingsScrollItem>()->SetApplyFaceParts(
+      [&](const UserOptionSettingsInfo& settings) { reported.push_back(settings.isApplyFaceToAvatarDeck); });
+  Tap("[AVATAR_APPLY_FACE_ON]");
+  Tap("[AVATAR_APPLY_FACE_OFF]");
+  EXPECT_EQ(reported, std::vector{false});
+}
+
+}  // namespace
+}  // namespace velmora
