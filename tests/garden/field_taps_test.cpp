@@ -10,6 +10,7 @@
 #include "garden/scene/taps/obje_taps.h"
 #include "server/records/endpoints/timeline.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
