@@ -5,6 +5,7 @@
 #include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "prefs/running_events.h"
+#include "rules/game_calendar.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/collection_event.h"
 
@@ -53,6 +54,21 @@ void AddEventPoint(int addedPoint) {
 
   Stored::IsReceivableMilestoneReward().Set(true);
   NotBuiltYet("GardenManager::ActivateLockableFieldObjectBadge", TellPlayer::No);
+}
+
+Observable<Unit> FetchReceivableRewardsObservable() {
+  const CollectionEventMB* event = GetOpenedCollectionEvent(true);
+  if (!event || Stored::IsReceivedRankingReward().Get()) co_return {};
+  const auto rewards = co_await APIConnection::CollectionEventGetReceivableReward(event->id);
+  Stored::IsReceivableMilestoneReward().Set(!rewards.milestoneRewardList.empty());
+  Stored::IsReceivableRankingReward().Set(!rewards.rankingRewardList.empty());
+  Stored::MaxEventPoint().Set(rewards.maxCollectionEventPoint);
+  Stored::ReceivedMilestoneRewardPointList().Set(rewards.receivedMilestoneRewardPointList);
+  Stored::EventPoint().Set(rewards.collectionEventPoint);
+  if (DateTimeUtil::IsInSession(event->aggregateDate, event->expireDate)) {
+    Stored::IsReceivedRankingReward().Set(rewards.rankingRewardList.empty());
+  }
+  co_return {};
 }
 
 Observable<Unit> CheckAndFetchPairEventRankingObservable() {

@@ -18,5 +18,7 @@ bool IsCurrentSingleEvent();
 void AddEventPoint(int addedPoint);
 // Learns the points that the partner has earned, which show the event to a player who has not opened it yet.
 Observable<Unit> CheckAndFetchPairEventRankingObservable();
+// Stores the points and the waiting rewards of the open event, unless its last reward has been received.
+Observable<Unit> FetchReceivableRewardsObservable();
 
 }  // namespace velmora::CollectionEventUtil

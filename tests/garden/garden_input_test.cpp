@@ -1,6 +1,7 @@
 #include "avatar/garden_player.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_layout.h"
+#include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_player_input.h"
 #include "tests/garden/garden_test.h"
 
@@ -43,6 +44,7 @@ class GardenInput : public GardenTest {
 };
 
 TEST_F(GardenInput, AfterPanningAndZoomingATapNearACornerHitsWhatIsDrawnThere) {
+  GardenManager::ShowOffPanels(false);
   Drag({"@500,1500", "@700,900"});
   Wheel("@540,960", 3);
   ASSERT_LT(Position().y, 50);

@@ -15,7 +15,6 @@
 #include "server/api/login.h"
 #include "server/api/user_data.h"
 #include "server/records/endpoints/tutorial.h"
-#include "tests/garden/bare_window.h"
 
 namespace velmora {
 
@@ -40,7 +39,6 @@ void GardenTest::Run(const Observable<Unit>& flow) {
 
 void GardenTest::EnterGarden() {
   Run(controller->Activate({.isShowStartButton = false}));
-  GardenManager::Init(std::make_shared<BareWindow>(avatar(), loader()));
   CameraController::SetCameraMode(SceneType::Garden);
   controller->OnLoadComplete();
   Advance(1);

@@ -21,7 +21,6 @@ class Realtime : public GardenTest {
   explicit Realtime(DevServer::Options options = {}) : GardenTest(std::move(options)) {
     partnerId = Pair().id();
     EnterGarden();
-    MQResponseManager::AddSubscriber(std::make_shared<GardenMQSubscriber>());
   }
   ~Realtime() override { MQResponseManager::Clear(); }
 

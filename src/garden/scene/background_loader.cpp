@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "core/application_context.h"
@@ -17,6 +16,7 @@
 #include "garden/scene/input_source.h"
 #include "master/constants/garden.h"
 #include "master/constants/system.h"
+#include "garden/screen/badge_manager.h"
 #include "master/master_record.h"
 #include "platform/navigation/navigation.h"
 #include "rules/garden_progress.h"
@@ -68,7 +68,7 @@ std::shared_ptr<BackgroundLoader> BackgroundLoader::Find() {
 
 Observable<Unit> BackgroundLoader::SetBackgroundObservable() {
   const Hold loading = _loadingCount.Acquire();
-  NotBuiltYet("BadgeManager::SubScribeGardenFieldObjectBadgeFunc", TellPlayer::No);
+  BadgeManager::SubScribeGardenFieldObjectBadgeFunc();
   Log(Format("Start BackgroundLoader.SetBackgroundObservable : {0}", QenEnv::Now()));
   Clear();
   co_await NextFrame();

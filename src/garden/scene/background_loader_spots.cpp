@@ -7,12 +7,12 @@
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_push_notification_settings_property.h"
 #include "garden/scene/garden_layout.h"
+#include "garden/screen/badge_manager.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "platform/navigation/navigation.h"
 #include "prefs/running_events.h"
 #include "rules/game_calendar.h"
-#include "server/api/endpoints/collection_event.h"
 #include "util/collection_event_util.h"
 #include "util/layer_mask.h"
 #include "util/lockable_util.h"
@@ -38,31 +38,15 @@ void AnimalPushNotificationSettings(const Lockable& spot) {
       spot->object().Add<GardenAnimalPushNotificationSettingsProperty>());
 }
 
-Observable<Unit> FetchReceivableCollectionRewards() {
-  namespace Stored = LocalPrefsUtil::CollectionEvent;
-  const CollectionEventMB* event = CollectionEventUtil::GetOpenedCollectionEvent(true);
-  if (!event || Stored::IsReceivedRankingReward().Get()) co_return {};
-  const auto rewards = co_await APIConnection::CollectionEventGetReceivableReward(event->id);
-  Stored::IsReceivableMilestoneReward().Set(!rewards.milestoneRewardList.empty());
-  Stored::IsReceivableRankingReward().Set(!rewards.rankingRewardList.empty());
-  Stored::MaxEventPoint().Set(rewards.maxCollectionEventPoint);
-  Stored::ReceivedMilestoneRewardPointList().Set(rewards.receivedMilestoneRewardPointList);
-  Stored::EventPoint().Set(rewards.collectionEventPoint);
-  if (DateTimeUtil::IsInSession(event->aggregateDate, event->expireDate)) {
-    Stored::IsReceivedRankingReward().Set(rewards.rankingRewardList.empty());
-  }
-  co_return {};
-}
-
 void CollectionEvent(const Lockable& spot) {
   spot->object().Add<GardenCollectionEventProperty>();
-  NotBuiltYet("BadgeManager::IsShowGardenCollectionEventPropertyBadge, for SubscribeShowFunc", TellPlayer::No);
-  FetchReceivableCollectionRewards().Subscribe([&lockable = *spot] { lockable.ActivateBadge(); }).AddTo(*spot);
+  spot->SubscribeShowFunc(BadgeManager::IsShowGardenCollectionEventPropertyBadge);
+  CollectionEventUtil::FetchReceivableRewardsObservable().Subscribe([&lockable = *spot] { lockable.ActivateBadge(); }).AddTo(*spot);
 }
 
 void Oshamas(const Lockable& spot) {
   spot->object().Add<GardenOshamasProperty>();
-  NotBuiltYet("BadgeManager::IsShowGardenOshamasPropertyBadge, for SubscribeShowFunc", TellPlayer::No);
+  spot->SubscribeShowFunc(BadgeManager::IsShowGardenOshamasPropertyBadge);
 }
 
 struct SpotKind {

@@ -14,6 +14,7 @@
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_start.h"
 #include "garden/scene/local_state.h"
+#include "garden/screen/garden_ui.h"
 #include "master/constants/system.h"
 #include "master/master_update.h"
 #include "platform/app.h"
@@ -74,7 +75,9 @@ Observable<Unit> GardenGameController::BuildGarden() {
 
   const UserAvatarInfo userAvatar = ApplicationContext::UserData().userAvatar.value();
   const auto player = co_await GardenAvatars::AddAvatarObservable(userAvatar);
-  NotBuiltYet("GardenUIFactory::Create", TellPlayer::No);
+  GardenUIRequest screen{.player = player, .bgLoader = loader, .isFadingIn = _dummyCanvas != nullptr};
+  screen.propertyGroupType = PropertyGroupType::CloverHeartCoinOrb;
+  co_await GardenUIFactory::Create(std::move(screen));
   GardenManager::ShowOffPanels();
   if (userAvatar.petId >= 1) co_await GardenAvatars::CreatePetObservable(userAvatar.petId, player);
   co_return {};

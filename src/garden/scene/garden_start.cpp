@@ -36,13 +36,6 @@
 namespace velmora::GardenStart {
 namespace {
 
-Observable<Unit> StoreChallengedNum() {
-  const auto history = (co_await APIConnection::GetHistoryRisingPurchase(false)).userRisingPurchaseHistoryList;
-  const auto* battles = FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
-  LocalPrefsUtil::Battle::ChallengedNum.Set(battles ? battles->count : 0);
-  co_return {};
-}
-
 Observable<Unit> ResetExclusiveMode() {
   if (!LocalPrefsUtil::System::ExclusiveModeOff.Get() || GardenUtil::HasPair(ApplicationContext::UserData()))
     co_return {};
@@ -131,8 +124,15 @@ Observable<Unit> RefreshEventsObservable() {
   co_return {};
 }
 
+Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView) {
+  const auto history = (co_await APIConnection::GetHistoryRisingPurchase(isShowLoadingView)).userRisingPurchaseHistoryList;
+  const auto* battles = FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
+  LocalPrefsUtil::Battle::ChallengedNum.Set(battles ? battles->count : 0);
+  co_return {};
+}
+
 Observable<Unit> RunSideJobsObservable() {
-  return WhenAll(StoreChallengedNum(), ResetExclusiveMode(), StoreOpenQuestionnaires()).AsUnit();
+  return WhenAll(StoreChallengedNumObservable(false), ResetExclusiveMode(), StoreOpenQuestionnaires()).AsUnit();
 }
 
 Observable<Unit> CompleteObservable() {

@@ -9,6 +9,8 @@ namespace velmora::GardenStart {
 Observable<Unit> RefreshEventsObservable();
 // Beside the build: today's battle count, the exclusive mode and the open questionnaires.
 Observable<Unit> RunSideJobsObservable();
+// Fetches how many battles the player has started today.
+Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView);
 // Once the garden shows: a pending invitation, the collaboration, and then the tutorials, notices and toasts.
 // The last three are let loose whatever became of the first two.
 Observable<Unit> CompleteObservable();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/describe.h"
 #include "base/observable.h"
@@ -30,6 +31,7 @@ enum class GardenBadge {
   PresentBox,
   FashionContestButton,
   OshamasButton,
+  RoyalTokenButton,
   NewsButton,
   BattleButton,
   CalendarEventButton,
@@ -61,6 +63,8 @@ class GardenWindow {
   virtual void SetMyThumbnailFrameImage(int64_t shareUserId) = 0;
   virtual void SetMyThumbnail() = 0;
   virtual void RefreshPairButton() = 0;
+  // Over the button of the garden on display.
+  virtual void CreateTimelineBalloon(const std::string& message) = 0;
   virtual void RefreshTopLeftButtonPosition() = 0;
   virtual void SetGardenPowerPanel(bool isShowHGP) = 0;
   virtual void SetGpPanelOperatingStatus(bool isOperating) = 0;

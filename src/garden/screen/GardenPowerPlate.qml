@@ -31,11 +31,14 @@ Item {
         }
     }
     IconButton {
+        property string tag: "gardenUIScriptRankingButton"
+
         objectName: "gpRankingButton"
         anchors.right: parent.right
         icon: "Icon/ranking"
         tone: plate.isShowHGP ? "coral" : "leaf"
 
         Badge { visible: false }
+        Lock { radius: height / 2 }
     }
 }

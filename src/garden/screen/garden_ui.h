@@ -13,6 +13,7 @@ class GardenPlayer;
 struct GardenUIRequest : GenericWindowParamBase {
   std::shared_ptr<GardenPlayer> player;
   std::shared_ptr<BackgroundLoader> bgLoader;
+  bool isFadingIn = false;  // Then it stays unseen until its fade-in is played.
 };
 
 struct GardenUIResponse {};

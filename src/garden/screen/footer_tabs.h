@@ -1,0 +1,32 @@
+// The garden screen's footer, whose tabs lead to the obje box, the wardrobe, the chats and the gacha.
+#pragma once
+
+#include "garden/scene/garden_window.h"
+#include "ui/framework/ui_script.h"
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+// Where the window of a tab is to open.
+struct FooterTarget {
+  int tabValue = 0;
+  int64_t initialValue = 0;
+  FooterCustomActionType customActionType{};
+};
+
+class FooterTabs : public UIScript {
+ public:
+  void SetTabChangeAction();
+  // Does nothing for a type that no tab has.
+  void Activate(FooterTabType type, FooterTarget target = {});
+
+ private:
+  Observable<Unit> Visit(FooterTabType type, WindowAnimationType animation, FooterTarget target);
+
+  // In the order of FooterTabType.
+  Toggle _tabs[5]{{this, "homeTab"}, {this, "objeBoxTab"}, {this, "avatarTab"}, {this, "chatTab"}, {this, "gachaTab"}};
+  int _currentTabValue = -1;
+  int _changeCount = 0;
+};
+
+}  // namespace velmora
