@@ -8,12 +8,14 @@
 namespace velmora {
 
 class DummyCanvas;
+struct BattleSceneParameters;
 
 // What the scene that is left hands to the one that is entered.
 struct SceneParameters {
   // The cover over the change. The scene loader destroys it after the activation.
   std::shared_ptr<DummyCanvas> dummyCanvas;
   bool isShowStartButton = true;
+  std::shared_ptr<BattleSceneParameters> battle;
 };
 
 class ISceneLoadable : public std::enable_shared_from_this<ISceneLoadable> {

@@ -20,7 +20,7 @@ namespace CommonReceiveDialogFactory {
 
 Observable<CommonReceiveDialogResponse> Create(CommonReceiveDialogRequest request);
 // The plain receipt.
-Observable<CommonReceiveDialogResponse> Create(const std::vector<ItemMI>& rewardItemList);
+Observable<CommonReceiveDialogResponse> Create(const std::vector<ItemMI>& rewardItemList, std::string title = {}, std::string content = {});
 
 }  // namespace CommonReceiveDialogFactory
 }  // namespace velmora

@@ -1,0 +1,119 @@
+#include "features/battle/battle_flows.h"
+
+#include "base/lists.h"
+#include "core/application_context.h"
+#include "core/scenes/scene_loadable.h"
+#include "core/scenes/scene_loader.h"
+#include "core/sound/sound_manager.h"
+#include "features/battle/battle_select_stage_dialog.h"
+#include "features/shop/bonus/achievement_pack_flows.h"
+#include "features/shop/open_shop.h"
+#include "garden/scene/garden_manager.h"
+#include "prefs/battle.h"
+#include "rules/battle.h"
+#include "rules/obje_power.h"
+#include "server/api/endpoints/battle.h"
+#include "server/api/endpoints/shop.h"
+#include "ui/covers/dummy_canvas.h"
+#include "ui/currency_bar/property_manager.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
+#include "util/current_player.h"
+#include "util/locale/text.h"
+
+namespace velmora::BattleUtil {
+
+using LocalPrefsUtil::Battle::ChallengedNum;
+
+namespace {
+
+constexpr int kObjeGachaTab = 1;
+constexpr float kMusicFadeSeconds = 2;
+
+void AllowToastsAndNotices(bool isAllowed) {
+  ToastManager::SetReadyToShowToast(isAllowed);
+  GardenManager::SetReadyToShowStackDialog(isAllowed);
+}
+
+void ClearGardenScreen() {
+  GardenManager::ActivateFooterTab(FooterTabType::Home);
+  AllowToastsAndNotices(false);
+  UIManager::CloseAllWindow(false, WindowAnimationType::None);
+  UIManager::CloseDialog();
+  GardenManager::ShowOffPanels(false);
+  GardenManager::ShowOffFooter();
+  PropertyManager::SetPropertyGroup(PropertyGroupType::None);
+}
+
+void OpenAchievementPackShop() {
+  const auto pack = AchievementPackUtil::GetJustReleaseAchievementPackType(AchievementPackReleaseDialogTimingType::AfterBattle);
+  ShopUtil::OpenShopDialogObservable(pack.value_or(PropertyType::AchievementPack1), ShopTabType::Recommend).Subscribe();
+}
+
+void AfterBattle(AfterBattleActionType action) {
+  switch (action) {
+    case AfterBattleActionType::Finish: return OpenBattleDialogAndChallengeBattle();
+    case AfterBattleActionType::MoveToObje: return GardenManager::ActivateFooterTab(FooterTabType::ObjeBox);
+    case AfterBattleActionType::MoveToGacha: return GardenManager::ActivateFooterTab(FooterTabType::Gacha, kObjeGachaTab);
+    case AfterBattleActionType::MoveToShop: return OpenAchievementPackShop();
+    case AfterBattleActionType::None:
+    case AfterBattleActionType::Continue: return;
+  }
+}
+
+Observable<Unit> SelectStage() {
+  const auto battles = (co_await APIConnection::BattleGetUserBattleList()).userBattleList;
+  UpdateMaxProgressScorePrefs(battles);
+  const auto history = (co_await APIConnection::GetHistoryRisingPurchase()).userRisingPurchaseHistoryList;
+  const auto* challenges = FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
+  ChallengedNum.Set(challenges ? challenges->count : 0);
+
+  const auto choice = co_await BattleSelectStageDialogFactory::Create({.userBattleList = battles, .challengedNum = ChallengedNum.Get()});
+  if (choice.battleStageId < 1) {
+    AllowToastsAndNotices(true);
+    if (choice.isMoveToObjeGacha) GardenManager::ActivateFooterTab(FooterTabType::Gacha, kObjeGachaTab);
+  } else if (choice.skipTimesNum > 0) {
+    co_await SkipBattleObservable(choice.battleStageId, choice.skipTimesNum);
+  } else {
+    co_await ChallengeBattleObservable(choice.battleStageId, choice.userObjeIdList, choice.secretUserObjeIdList, AfterBattle);
+  }
+  co_return {};
+}
+
+}  // namespace
+
+void OpenBattleDialogAndChallengeBattle() { SelectStage().Subscribe(); }
+
+Observable<Unit> ChallengeBattleObservable(int64_t battleStageId, std::vector<int64_t> userObjeIdList,
+                                           std::vector<int64_t> secretUserObjeIdList, AfterBattleAction callback) {
+  if (battleStageId < 1 || userObjeIdList.empty()) co_return {};
+  ClearGardenScreen();
+  const auto canvas = UIManager::CreateContent<DummyBattleCanvas>();
+  SceneLoader::loadedController()->param.battle = std::make_shared<BattleSceneParameters>(BattleSceneParameters{
+      .canvas = canvas,
+      .battleStageId = battleStageId,
+      .objeSetList = ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), userObjeIdList),
+      .secretObjeSetList = ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), secretUserObjeIdList),
+      .callback = std::move(callback),
+  });
+
+  co_await canvas->PlayFadeInAnimationObservable();
+  SceneLoader::ChangeScene(SceneType::Battle, true);
+  SoundManager::Bgm().Stop(kMusicFadeSeconds);
+  SoundManager::SubBgm().Play(GetBattleBgmPath(CurrentPlayer(), battleStageId), 1, kMusicFadeSeconds);
+  co_return {};
+}
+
+Observable<Unit> SkipBattleObservable(int64_t battleStageId, int skipTimesNum) {
+  if (battleStageId < 1 || skipTimesNum < 1) co_return {};
+  const auto skipped = co_await APIConnection::BattleSkip(battleStageId, skipTimesNum);
+  co_await CommonReceiveDialogFactory::Create(skipped.rewardItemList, Text("[RECEIVING_RESULT]"),
+                                              Text("[RECEIVING_SKIP_BATTLE_RESULT_CONTENT]"));
+  ChallengedNum.Set(ChallengedNum.Get() + skipTimesNum);
+  GardenManager::ActivateBattleButtonBadge();
+  GardenManager::ActivateHomeTabBadge();
+  AllowToastsAndNotices(true);
+  co_return {};
+}
+
+}  // namespace velmora::BattleUtil

@@ -1,0 +1,31 @@
+// From the garden into a battle: choosing a stage, then fighting or skipping it.
+#pragma once
+
+#include "features/battle/battle_result_dialog.h"
+
+namespace velmora {
+
+class DummyBattleCanvas;
+
+using AfterBattleAction = std::function<void(AfterBattleActionType)>;
+
+// What the battle scene is handed.
+struct BattleSceneParameters {
+  std::shared_ptr<DummyBattleCanvas> canvas;
+  int64_t battleStageId = 0;
+  std::vector<ObjeSetMI> objeSetList;
+  std::vector<ObjeSetMI> secretObjeSetList;
+  int64_t enemyUserId = 0;     // 0 for the stage's own formation.
+  AfterBattleAction callback;  // Once, after the scene has closed.
+};
+
+namespace BattleUtil {
+
+void OpenBattleDialogAndChallengeBattle();
+// Emits once the change of scene has begun. Toasts and notices stay held for the battle scene to release.
+Observable<Unit> ChallengeBattleObservable(int64_t battleStageId, std::vector<int64_t> userObjeIdList,
+                                           std::vector<int64_t> secretUserObjeIdList, AfterBattleAction callback);
+Observable<Unit> SkipBattleObservable(int64_t battleStageId, int skipTimesNum);
+
+}  // namespace BattleUtil
+}  // namespace velmora

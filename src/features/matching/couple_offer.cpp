@@ -1,0 +1,80 @@
+#include "features/matching/offer_flows.h"
+
+#include "base/not_built_yet.h"
+#include "base/scheduler.h"
+#include "base/strings.h"
+#include "core/application_context.h"
+#include "core/other_users.h"
+#include "core/scenes/scene_type.h"
+#include "features/couple/couple_offer_effect_dialog.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/garden_manager.h"
+#include "server/api/endpoints/couple.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
+#include "util/locale/text.h"
+
+namespace velmora::MatchingUtil {
+
+namespace {
+
+// For the pair button's animation, between the presentation and the closing message.
+constexpr double kPauseSeconds = 3;
+
+Hold HoldNotices() {
+  GardenManager::SetReadyToShowStackDialog(false);
+  return Hold([] { GardenManager::SetReadyToShowStackDialog(true); });
+}
+
+Observable<Unit> PresentOffer(int64_t partnerId, std::string message) {
+  const Hold holds[] = {HoldNotices(), ToastManager::HoldToasts(), GardenManager::HoldReloads()};
+  co_await PlayCoupleOfferEffectObservable(CoupleOfferEffectType::Offer, partnerId, message);
+  GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
+  GardenManager::SetMyThumbanilFrameImage(partnerId);
+  co_await Delay(kPauseSeconds);
+
+  const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partnerId);
+  const std::string name = partner ? partner->userDetail->name : "";
+  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[COUPLE_OFFERED]"), Text("[COUPLE_OFFERED_CONTENT]", name));
+  co_return {};
+}
+
+}  // namespace
+
+Observable<Unit> CoupleOfferObservable(std::string message, UserGardenInfo targetUserGarden) {
+  if (IsBlank(message)) co_return {};
+  const int64_t partnerId = targetUserGarden.shareUserId;
+  const auto response = co_await APIConnection::CoupleOffer(partnerId, message, OnErrorAction);
+  UIManager::CloseAllWindow(false, WindowAnimationType::None);
+  co_await PresentOffer(partnerId, response.userCoupleOffer.message);
+  GardenManager::ActivateFooterTab(FooterTabType::Home);
+  co_return {};
+}
+
+Observable<Unit> PlayCoupleOfferEffectObservable([[maybe_unused]] CoupleOfferEffectType type, [[maybe_unused]] int64_t shareUserId,
+                                                 [[maybe_unused]] std::string offerMessage) {
+  NotBuiltYet("CoupleOfferEffect: InitObservable(shareUserId, true, offerMessage), PlayEffect(type), Release");
+  co_return {};
+}
+
+Observable<Unit> PlayReplayCoupleEffectObservable(int64_t targetUserId, std::string shareUserName) {
+  co_await CoupleOfferEffectDialogFactory::Create({.shareUserId = targetUserId, .shareUserName = shareUserName});
+  const auto history = co_await APIConnection::CoupleGetAcceptedOfferHistoryList();
+  if (history.acceptedUserCoupleOfferList.empty()) co_return {};
+
+  const UserCoupleOfferInfo& offer = history.acceptedUserCoupleOfferList.front();
+  [[maybe_unused]] const bool isMyAvatarOnTheLeft = offer.shareUserId == ApplicationContext::userId();
+  NotBuiltYet("CoupleOfferEffect: InitObservable with both of the offer's messages, ReplayOKEffect, Release");
+  co_return {};
+}
+
+void OnErrorAction() {
+  UIManager::CloseAllWindow(false, WindowAnimationType::None);
+  GardenManager::ActivateFooterTab(FooterTabType::Home);
+  CameraController::SetCameraMode(SceneType::Garden);
+  NotBuiltYet("VelmoraStackableDialogManager::Restack", TellPlayer::No);
+  GardenManager::SetReadyToShowStackDialog(true);
+}
+
+}  // namespace velmora::MatchingUtil

@@ -1,0 +1,21 @@
+// The flows of the vote event: entering, the home, voting, and keeping the device's copy of it fresh.
+#pragma once
+
+#include "base/observable.h"
+
+namespace velmora {
+
+struct OshamasMB;
+
+namespace OshamasUtil {
+
+// Enters the player's first decks. `completedAction` runs unless a request fails.
+Observable<Unit> ConfirmToEntryOshamasObservable(const OshamasMB* oshamas, std::function<void()> completedAction = [] {});
+// The home of the running event, or the notice that it is over. Emits for each answer of the home.
+Observable<Unit> OpenDialogObservable();
+Observable<Unit> OpenVoteDialogObservable(int64_t oshamasId);
+// For the garden's load: fetches only what the current period needs.
+Observable<Unit> CheckAndFetchObservable();
+
+}  // namespace OshamasUtil
+}  // namespace velmora

@@ -1,0 +1,35 @@
+// Which vote event runs, how far it has come and where the player stands in it.
+#pragma once
+
+#include "master/tables/contest.h"
+#include "server/records/qen_env.h"
+
+namespace velmora {
+
+enum class CurrentPeriodType { None, Entry, AvatarChangeWithPointSpawn, PointSpawn, Aggregation, Result };
+
+namespace OshamasUtil {
+
+// The first event that is visible now, or the first in that period. Null until the feature has opened for the player.
+const OshamasMB* GetOpenedOshamas(CurrentPeriodType period = CurrentPeriodType::None, DateTime now = QenEnv::Now());
+bool GetIsOpenedOshamas(CurrentPeriodType period = CurrentPeriodType::None);
+bool GetIsCompletedOpenTask();
+CurrentPeriodType GetCurrentPeriodType(const OshamasMB* oshamas, DateTime now = QenEnv::Now());
+bool IsVotingPeriod(const OshamasMB& oshamas);
+// 0 between events.
+int64_t GetCurrentEventId();
+bool IsCurrentSingleEvent();
+
+// Without an event, or for an unknown id, the running one is meant.
+int64_t GetTargetUserGardenId(const OshamasMB* oshamas);
+int64_t GetTargetUserGardenId(int64_t oshamasId);
+bool IsEntried(int64_t oshamasId);
+// The text key of the first entry condition that fails, or null.
+const char* FindEntryObstacle(const OshamasMB* oshamas);
+inline bool CanEntry(const OshamasMB* oshamas) { return !FindEntryObstacle(oshamas); }
+
+bool GetIsShowBadge();
+bool GetIsEnableUsedBoostTicket();
+
+}  // namespace OshamasUtil
+}  // namespace velmora
