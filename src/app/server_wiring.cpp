@@ -18,6 +18,7 @@
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
 #include "core/scenes/scene_loader.h"
+#include "features/rush_event/rush_event_flows.h"
 
 namespace velmora {
 namespace {
@@ -71,10 +72,7 @@ void WireNotices(ApiHooks& hooks) {
   hooks.executeNotification = [](const auto&) {
     NotBuiltYet("NotificationManager::ExecuteNotificate", TellPlayer::No);
   };
-  hooks.applyRushEventResults = [](const auto&) {
-    NotBuiltYet("RushEventUtil::ApplyQuestRushEventResult", TellPlayer::No);
-    return false;
-  };
+  hooks.applyRushEventResults = RushEventUtil::ApplyQuestRushEventResult;
   hooks.restackDialogs = [] { NotBuiltYet("VelmoraStackableDialogManager::Restack", TellPlayer::No); };
   hooks.refreshCalendarBadges = [] { NotBuiltYet("CalendarEventUtil::RefreshBadgePrefs", TellPlayer::No); };
 }

@@ -10,6 +10,10 @@
 #include "ui/framework/ui_hooks.h"
 #include "ui/toast/toast_manager.h"
 #include "util/locale/localed_text_resource.h"
+#include "features/oshamas/oshamas_state.h"
+#include "features/rush_event/rush_event_flows.h"
+#include "features/matching/matching_availability.h"
+#include "features/shop/open_shop.h"
 
 namespace velmora {
 namespace {
@@ -53,21 +57,16 @@ void WireCameraMode() {
 
 void WireEvents() {
   uiHooks.isOshamasOpen = [] {
-    NotBuiltYet("OshamasUtil::GetIsOpenedOshamas", TellPlayer::No);
-    return false;
+    return OshamasUtil::GetIsOpenedOshamas();
   };
-  uiHooks.isRushEventOpen = [] {
-    NotBuiltYet("RushEventUtil::GetIsUserOpened", TellPlayer::No);
-    return false;
-  };
+  uiHooks.isRushEventOpen = RushEventUtil::GetIsUserOpened;
 }
 
 void WireCurrencyBar() {
-  uiHooks.openOrbShop = [] { return ViewNotBuiltYet("ShopUtil::OpenOrbShopDialogObservable"); };
-  uiHooks.openCoinShop = [] { return ViewNotBuiltYet("ShopUtil::OpenCoinShopDialogObservable"); };
-  uiHooks.openMatchingCardShop = [] { return ViewNotBuiltYet("ShopUtil::OpenMatchingCardShopDialogObservable"); };
-  // For PropertyType::SuperMatchingCard, without the question about missing items.
-  uiHooks.openSuperMatchingCardShop = [] { return ViewNotBuiltYet("MatchingUtil::OpenShopDialogObservable"); };
+  uiHooks.openOrbShop = [] { return ShopUtil::OpenOrbShopDialogObservable().AsUnit(); };
+  uiHooks.openCoinShop = [] { return ShopUtil::OpenCoinShopDialogObservable().AsUnit(); };
+  uiHooks.openMatchingCardShop = [] { return ShopUtil::OpenMatchingCardShopDialogObservable().AsUnit(); };
+  uiHooks.openSuperMatchingCardShop = [] { return MatchingUtil::OpenShopDialogObservable(PropertyType::SuperMatchingCard, true); };
   uiHooks.openItemDetail = [](ItemType type, int64_t itemId) {
     return ItemDetailDialogFactory::Create({.itemType = type, .itemId = itemId});
   };

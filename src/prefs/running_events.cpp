@@ -1,8 +1,8 @@
 #include "prefs/running_events.h"
 
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "util/collection_event_util.h"
+#include "features/oshamas/oshamas_state.h"
 
 namespace velmora::LocalPrefsUtil {
 
@@ -25,8 +25,7 @@ OpenEvent OpenCollectionEvent() {
 }
 
 OpenEvent OpenOshamas() {
-  NotBuiltYet("OshamasUtil::GetCurrentEventId, IsCurrentSingleEvent", TellPlayer::No);
-  return {};
+  return {OshamasUtil::GetCurrentEventId(), OshamasUtil::IsCurrentSingleEvent()};
 }
 
 }  // namespace

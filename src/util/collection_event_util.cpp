@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "prefs/running_events.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/collection_event.h"
+#include "garden/scene/garden_manager.h"
 
 namespace velmora::CollectionEventUtil {
 
@@ -53,7 +53,7 @@ void AddEventPoint(int addedPoint) {
   if (Stored::IsReceivableMilestoneReward().Get() || !PassesUnreceivedMilestone(*event, oldMax, point)) return;
 
   Stored::IsReceivableMilestoneReward().Set(true);
-  NotBuiltYet("GardenManager::ActivateLockableFieldObjectBadge", TellPlayer::No);
+  GardenManager::ActivateLockableFieldObjectBadge();
 }
 
 Observable<Unit> FetchReceivableRewardsObservable() {

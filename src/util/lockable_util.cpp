@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
@@ -13,6 +12,8 @@
 #include "rules/heartplot.h"
 #include "util/collection_event_util.h"
 #include "util/current_player.h"
+#include "features/oshamas/oshamas_state.h"
+#include "features/collaboration/lusken_state.h"
 
 namespace velmora::LockableUtil {
 
@@ -44,16 +45,6 @@ bool IsCollectionEventShown() {
           CollectionEventUtil::GetIsCompletedOpenTask(UserData()));
 }
 
-bool IsLuskenCollaborationOpen() {
-  NotBuiltYet("LuskenCollaborationUtil::GetOpenedLuskenCollaboration", TellPlayer::No);
-  return false;
-}
-
-bool IsOshamasOpen() {
-  NotBuiltYet("OshamasUtil::GetIsOpenedOshamas(true, None)", TellPlayer::No);
-  return false;
-}
-
 }  // namespace
 
 bool IsValidLockableFieldObject(const LockableFieldObjectMB& lockable) {
@@ -78,9 +69,9 @@ bool ValidateLockStatus(const LockableFieldObjectMB& lockable) {
 }
 
 bool IsValidLockableFieldObjectByTargetName(const LockableFieldObjectMB& lockable) {
-  if (lockable.targetName == "GardenLuskenCollaborationProperty") return IsLuskenCollaborationOpen();
+  if (lockable.targetName == "GardenLuskenCollaborationProperty") return LuskenCollaborationUtil::GetOpenedLuskenCollaboration() != nullptr;
   if (lockable.targetName == "GardenCollectionEventProperty") return IsCollectionEventShown();
-  if (lockable.targetName == "GardenOshamasProperty") return IsOshamasOpen();
+  if (lockable.targetName == "GardenOshamasProperty") return OshamasUtil::GetIsOpenedOshamas();
   return true;
 }
 

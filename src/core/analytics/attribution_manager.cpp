@@ -9,14 +9,10 @@
 #include "platform/device/measurement.h"
 #include "prefs/invite.h"
 #include "prefs/lusken.h"
+#include "core/links/lusken_link.h"
 
 namespace velmora::AttributionManager {
 namespace {
-
-bool IsCollaborationLink(const std::string& /*query*/) {
-  NotBuiltYet("LuskenCollaborationUtil::IsLuskenCollaborationQueryLink", TellPlayer::No);
-  return false;
-}
 
 void FileCollaborationLink(const std::string& query) {
   LocalPrefsUtil::Lusken::ReceivedDeepLink.Set(query);
@@ -36,7 +32,7 @@ void OnDeepLinkReceived(const AttributionService::DeepLink& link) {
   try {
     const std::string query = VelmoraLuskenEncryptor::Decrypt(link.value);
     Log("Deep link query: " + query);
-    IsCollaborationLink(query) ? FileCollaborationLink(query) : FileInvitation(query);
+    LuskenCollaborationUtil::IsLuskenCollaborationQueryLink(query) ? FileCollaborationLink(query) : FileInvitation(query);
   } catch (const CryptoError& error) {
     LogWarning(Format("The deep link cannot be read: {0}", error.what()));
   }

@@ -1,6 +1,8 @@
 // What the requests of the Oshamas dialogs have in common.
 #pragma once
 
+#include "ui/framework/view_params.h"
+
 namespace velmora {
 
 struct OshamasDialogBaseDialogRequest : GenericDialogParamBase {

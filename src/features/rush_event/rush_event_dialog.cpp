@@ -2,6 +2,7 @@
 
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "features/rush_event/rush_event_flows.h"
 
 namespace velmora {
 namespace {
@@ -14,8 +15,8 @@ Observable<RushEventDialogResponse> RushEventDialogFactory::Create(RushEventDial
   return ViewNotBuiltYet("RushEventDialogUIScript");
 }
 
-Observable<Unit> RushEventDialogFactory::PushResult([[maybe_unused]] int64_t groupId) {
-  const Observable<Unit> flow = ViewNotBuiltYet("RushEventUtil::OpenDialogObservable(groupId, false)");
+Observable<Unit> RushEventDialogFactory::PushResult(int64_t groupId) {
+  const Observable<Unit> flow = RushEventUtil::OpenDialogObservable(groupId, false).AsUnit();
   return StackableDialogManager::Push(flow, NoticePriority::RushEventResult, kNoticeKey);
 }
 

@@ -16,6 +16,8 @@
 #include "util/collection_event_util.h"
 #include "util/layer_mask.h"
 #include "util/lockable_util.h"
+#include "features/collaboration/lusken_flows.h"
+#include "prefs/stackable_dialog.h"
 
 namespace velmora {
 namespace {
@@ -29,8 +31,11 @@ void Plain(const Lockable& spot) {
 
 void LuskenCollaboration(const Lockable& spot) {
   spot->object().Add<GardenLuskenCollaborationProperty>();
-  // While the opening notice is due, the open collaboration's id is stored as OpenedLuskenCollaborationId.
-  NotBuiltYet("LuskenCollaborationUtil::IsStackLuskenCollaborationOpened, AddEventQuest", TellPlayer::No);
+  using namespace LuskenCollaborationUtil;
+if (IsStackLuskenCollaborationOpened()) {
+LocalPrefsUtil::StackableDialog::OpenedLuskenCollaborationId.Set(GetOpenedLuskenCollaboration()->id);
+}
+AddEventQuest();
 }
 
 void AnimalPushNotificationSettings(const Lockable& spot) {

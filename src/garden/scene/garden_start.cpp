@@ -32,6 +32,10 @@
 #include "ui/toast/toast_manager.h"
 #include "util/collection_event_util.h"
 #include "util/current_player.h"
+#include "features/collaboration/lusken_flows.h"
+#include "features/matching/matching_availability.h"
+#include "features/oshamas/oshamas_flows.h"
+#include "features/shop/bonus/charge_bonus_flows.h"
 
 namespace velmora::GardenStart {
 namespace {
@@ -92,7 +96,8 @@ Observable<Unit> CompleteInvitation() {
 
 Observable<Unit> CompleteLinks() {
   co_await CompleteInvitation();
-  NotBuiltYet("LuskenCollaborationUtil::RegisterObservable, AllQuestReceiveObservable", TellPlayer::No);
+  co_await LuskenCollaborationUtil::RegisterObservable();
+co_await LuskenCollaborationUtil::AllQuestReceiveObservable();
   co_return {};
 }
 
@@ -102,7 +107,7 @@ void OpenToThePlayer() {
     TutorialManager::MatchingTriggered::PlayIfNeeded();
     TutorialManager::RestartTriggered::PlayIfNeeded();
   }
-  NotBuiltYet("MatchingUtil::UpdateMatchableReferenceDate", TellPlayer::No);
+  MatchingUtil::UpdateMatchableReferenceDate();
   VelmoraPushNotificationManager::RemoveAndRefreshIconBadgeCount(
       LocalPrefsUtil::StackableDialog::PairWithdrawnIdList.Get());
   NotBuiltYet("VelmoraStackableDialogManager::Restack, RestackLoginBonus", TellPlayer::No);
@@ -117,10 +122,10 @@ void OpenToThePlayer() {
 }  // namespace
 
 Observable<Unit> RefreshEventsObservable() {
-  NotBuiltYet("LuskenCollaborationUtil::InitLuskenCollaborationPrefsIfNeededObservable", TellPlayer::No);
+  co_await LuskenCollaborationUtil::InitLuskenCollaborationPrefsIfNeededObservable();
   co_await CollectionEventUtil::CheckAndFetchPairEventRankingObservable();
-  NotBuiltYet("OshamasUtil::CheckAndFetchObservable", TellPlayer::No);
-  NotBuiltYet("ChargeBonusUtil::RefreshReceivableChargeBonusRewardObservable", TellPlayer::No);
+  co_await OshamasUtil::CheckAndFetchObservable();
+  co_await ChargeBonusUtil::RefreshReceivableChargeBonusRewardObservable();
   co_return {};
 }
 

@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "core/links/invite_util.h"
 #include "master/master_record.h"
@@ -22,6 +21,9 @@
 #include "ui/dialogs/common_dialog.h"
 #include "util/current_player.h"
 #include "util/locale/text.h"
+#include "features/collaboration/lusken_flows.h"
+#include "features/rush_event/rush_event_flows.h"
+#include "prefs/stackable_dialog.h"
 
 namespace velmora::GardenLocalState {
 namespace {
@@ -67,9 +69,13 @@ Observable<Unit> UpdateShopItemPurchaseHistoryPrefsObservable() {
 }
 
 Observable<Unit> UpdateLuskenCollaborationPrefsObservable() {
-  // Stores the latest registration. If there is one and a collaboration is open, its id becomes
-  // BeforeOpenedLuskenCollaborationId, and OpenedLuskenCollaborationId becomes 0.
-  NotBuiltYet("LuskenCollaborationUtil::GetLatestLuskenCollaborationObservable", TellPlayer::No);
+  const auto latest = co_await LuskenCollaborationUtil::RefreshLuskenCollaborationPrefsObservable();
+const LuskenCollaborationMB* running = LuskenCollaborationUtil::GetOpenedLuskenCollaboration();
+// A player who has registered needs no announcement.
+if (latest.ExistsLuskenCollaboration() && running) {
+LocalPrefsUtil::StackableDialog::BeforeOpenedLuskenCollaborationId.Set(running->id);
+LocalPrefsUtil::StackableDialog::OpenedLuskenCollaborationId.Set(0);
+}
   co_return {};
 }
 
@@ -79,7 +85,7 @@ Observable<Unit> Restore() {
   co_await UpdateShopItemPurchaseHistoryPrefsObservable();
   co_await UpdateLuskenCollaborationPrefsObservable();
   BattleUtil::UpdateMaxProgressScorePrefs((co_await APIConnection::BattleGetUserBattleList()).userBattleList);
-  NotBuiltYet("RushEventUtil::UpdateRushEventPrefsObservable", TellPlayer::No);
+  co_await RushEventUtil::UpdateRushEventPrefsObservable();
   Played::NeedRestoration.Set(false);
   co_return {};
 }

@@ -1,13 +1,13 @@
 #include "garden/screen/garden_power_panel.h"
 
 #include "base/format.h"
-#include "base/not_built_yet.h"
 #include "base/observable_ops.h"
 #include "core/application_context.h"
 #include "features/task/status_dialog.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/input_source.h"
 #include "rules/heartplot.h"
+#include "features/ranking/ranking_flows.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +19,7 @@ constexpr float kEdgeOn = 90;
 
 void GardenPowerPanel::Awake() {
   OnTap(_gpStatusShowButton, [this] { return StatusDialogFactory::Create({.isShowHGP = _isShowHGP}); });
-  OnTap(_gpRankingButton, [] { NotBuiltYet("RankingUtil::OpenRankingDialogObservable(_isShowHGP ? 1 : 0)"); });
+  OnTap(_gpRankingButton, [this] { return RankingUtil::OpenRankingDialogObservable(_isShowHGP ? 1 : 0); });
   OnUpdate([this] { FollowCamera(); });
 }
 

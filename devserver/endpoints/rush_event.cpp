@@ -1,0 +1,47 @@
+// Where a player stands in the groups of a rush event.
+
+#include "server/records/endpoints/rush_event.h"
+
+#include "base/lists.h"
+#include "devserver/core/endpoint.h"
+#include "master/master_record.h"
+#include "master/tables/event.h"
+#include "rules/game_calendar.h"
+
+namespace velmora::devserver {
+namespace {
+
+struct RushEventGroup {
+  int64_t id = 0;
+  RushEventRankingInfo ranking;
+  std::vector<int64_t> rewardedUserIdList;
+  VELMORA_FIELDS(id, ranking, rewardedUserIdList)
+};
+
+RushEventGetStatusApiResponse GetStatus(Call& call, const RushEventGetStatusApiRequest& request) {
+  if (!GetMasterOf<RushEventMB>().Get(request.rushEventId)) Refuse("RushEvent not found");
+  const int64_t userId = call.player().id();
+  RushEventGetStatusApiResponse status;
+  for (const auto& [groupId, ranking, rewardedUserIdList] : call.All<RushEventGroup>()) {
+    const bool isMember = FindBy(ranking.rankingUserList, &RushEventRankingUserInfo::userId, userId);
+    if (ranking.rushEventId != request.rushEventId || !isMember) continue;
+    ++status.joinedCount;
+    if (DateTimeUtil::IsInSession(ranking.startDate, ranking.endDate)) {
+      status.isJoining = true;
+      status.groupId = groupId;
+    }
+    if (DateTimeUtil::IsInSession(ranking.aggregateDate, ranking.expireDate) && !Contains(rewardedUserIdList, userId)) {
+      status.receivableRankingRewardGroupIdList.push_back(groupId);
+    }
+  }
+  return status;
+}
+
+RushEventGetRankingApiResponse GetRanking(Call& call, const RushEventGetRankingApiRequest& request) {
+  return {.rankingInfo = call.All<RushEventGroup>().Require(request.groupId).ranking};
+}
+
+const Endpoints kEndpoints{GetStatus, GetRanking};
+
+}  // namespace
+}  // namespace velmora::devserver
