@@ -1,4 +1,6 @@
+#include "base/files.h"
 #include "tests/journeys/steps.h"
+#include "base/strings.h"
 
 namespace velmora {
 namespace {
@@ -25,9 +27,91 @@ TEST(Start, ANewcomerRegistersAndComesBackToTheSameGarden) {
   mio.Restart();
   EnterGarden(mio);
   EXPECT_EQ(mio.UserData().user->id, userId);
-  for (const LoggedRequest& request : server.Requests("contents/")) {
+  EXPECT_THAT(server.Requests("init/user"), testing::IsEmpty());
+  ASSERT_THAT(server.Requests(), testing::Not(testing::IsEmpty()));
+  for (const LoggedRequest& request : server.Requests()) {
     EXPECT_THAT(request.path, testing::Not(testing::EndsWith(".acp"))) << "downloaded twice";
   }
+}
+
+TEST(Start, TheJapaneseEditionAsksForNoCountryAndNeedsAGender) {
+  DevServer server;
+  Player haru(server, {.language = "ja"});
+  haru.Tap("userRegistrationButton");
+  haru.Tap("termsButton");
+  haru.WaitFor("web_view_dialog");
+  haru.Advance(1);
+  haru.Shot("start_terms_ja");
+  haru.Tap("web_view_dialog/closeButton");
+  haru.Type("nameField", "はる");
+  haru.Tap("agreementToggle");
+  EXPECT_FALSE(haru.Sees("[GENDER_TYPE_NAME_NON_BINARY]"));
+  EXPECT_FALSE(haru.Look("user_registration_dialog/okButton").at(0).isReachable);
+  haru.Tap("[GENDER_TYPE_NAME_MALE]");
+  haru.Shot("start_registration_ja");
+  haru.Tap("user_registration_dialog/okButton");
+  EnterGarden(haru);
+  haru.Shot("start_garden_ja");
+  EXPECT_EQ(haru.UserData().userDetail->gender, GenderType::Male);
+}
+
+TEST(Start, DamagedTablesGiveOneErrorAndLoadOnceMended) {
+  DevServer server;
+  server.Inject({.path = "master-data/c*", .kind = FaultKind::Garble, .times = Fault::kUntilCleared});
+  Player mio(server);
+  mio.AllowError("download");
+  FillInRegistration(mio, "Mio");
+  mio.Tap("user_registration_dialog/okButton");
+  mio.WaitFor("[DATA_DOWNLOAD_FAILED]", 120);
+  mio.Advance(2);
+  EXPECT_EQ(mio.Look("common_dialog").size(), 1);
+  server.ClearFaults();
+  mio.Tap("common_dialog/[OK]");
+  EnterGarden(mio);
+}
+
+TEST(Start, MaintenanceStopsAtItsNotice) {
+  DevServer server;
+  server.Inject({.path = "info/status", .status = WebApiStatusCode::Maintenance, .error = {.errorInfo = "Back at noon"}});
+  Player mio(server);
+  mio.AllowError("info/status");
+  mio.WaitFor("=Back at noon");
+  mio.Tap("common_dialog/[OK]");
+  mio.Advance(5);
+  EXPECT_FALSE(mio.Sees("userRegistrationButton"));
+}
+
+TEST(Start, GetsInOnceTheServerIsBack) {
+  DevServer server;
+  server.Stop();
+  Player mio(server);
+  mio.AllowError("");
+  mio.WaitFor("common_dialog", 120);
+  mio.Advance(1);
+  mio.Shot("start_server_down");
+  server.Start();
+  mio.Tap("common_dialog/yesButton");
+  mio.WaitFor("userRegistrationButton");
+}
+
+TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
+  DevServer server;
+  // Reminders keep quiet at night.
+  server.MoveClock(server.Now().Date().AddDays(1).AddHours(9) - server.Now());
+  Player mio(server);
+  Register(mio, "Mio");
+  const auto count = [&mio](const std::string& action) {
+    const std::string journal = ReadFile(mio.profileFolder() + "/device/notifications.jsonl");
+    return std::ranges::count_if(Split(journal, "\n"), [&](auto& line) { return Contains(line, '"' + action + '"'); });
+  };
+  mio.Raise("pause");
+  const auto scheduled = count("schedule");
+  EXPECT_GT(scheduled, 0);
+  server.ClearRequests();
+  mio.Raise("resume");
+  mio.Advance(2);
+  EXPECT_EQ(count("cancel"), scheduled);
+  EXPECT_THAT(server.Requests("user/fetch"), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ DialogFrame {
         id: choice
 
         property alias key: caption.key
+        property alias icon: symbol.address
         property string tone
 
         objectName: "genderToggle"
@@ -19,7 +20,7 @@ DialogFrame {
         implicitHeight: 210
 
         Face { anchors.fill: parent; tone: choice.isOn ? choice.tone : "cream" }
-        Icon { address: "Icon/profile"; width: 100; height: 100; y: 22; anchors.horizontalCenter: parent.horizontalCenter }
+        Icon { id: symbol; width: 100; height: 100; y: 22; anchors.horizontalCenter: parent.horizontalCenter }
         Label {
             id: caption
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 30 }
@@ -34,9 +35,9 @@ DialogFrame {
     RowLayout {
         spacing: Theme.gap
 
-        Gender { key: "[GENDER_TYPE_NAME_MALE]"; value: 1; tone: "water" }
-        Gender { key: "[GENDER_TYPE_NAME_FEMALE]"; value: 2; tone: "coral" }
-        Gender { key: "[GENDER_TYPE_NAME_NON_BINARY]"; value: 3; tone: "leaf" }
+        Gender { key: "[GENDER_TYPE_NAME_MALE]"; icon: "Icon/male"; value: 1; tone: "water" }
+        Gender { key: "[GENDER_TYPE_NAME_FEMALE]"; icon: "Icon/female"; value: 2; tone: "coral" }
+        Gender { key: "[GENDER_TYPE_NAME_NON_BINARY]"; icon: "Icon/sparkle"; value: 3; tone: "leaf" }
     }
     Note { key: "[GENDER_GUIDE]" }
     Divider {}

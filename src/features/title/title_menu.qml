@@ -9,8 +9,8 @@ Item {
 
     Column {
         objectName: "interactiveObjects"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 240 }
-        spacing: 36
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
+        spacing: 28
         visible: false
 
         Button { objectName: "userRegistrationButton"; key: "[TITLE_START]"; icon: "Icon/sprout"; width: 680; height: 150 }
