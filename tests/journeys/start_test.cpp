@@ -46,7 +46,7 @@ TEST(Start, TheJapaneseEditionAsksForNoCountryAndNeedsAGender) {
   haru.Type("nameField", "はる");
   haru.Tap("agreementToggle");
   EXPECT_FALSE(haru.Sees("[GENDER_TYPE_NAME_NON_BINARY]"));
-  EXPECT_FALSE(haru.Look("user_registration_dialog/okButton").at(0).isReachable);
+  EXPECT_FALSE(haru.Look("user_registration_dialog/okButton").at(0).takesTaps);
   haru.Tap("[GENDER_TYPE_NAME_MALE]");
   haru.Shot("start_registration_ja");
   haru.Tap("user_registration_dialog/okButton");
@@ -60,6 +60,7 @@ TEST(Start, DamagedTablesGiveOneErrorAndLoadOnceMended) {
   server.Inject({.path = "master-data/c*", .kind = FaultKind::Garble, .times = Fault::kUntilCleared});
   Player mio(server);
   mio.AllowError("download");
+  mio.AllowError("Invalid hash");
   FillInRegistration(mio, "Mio");
   mio.Tap("user_registration_dialog/okButton");
   mio.WaitFor("[DATA_DOWNLOAD_FAILED]", 120);
@@ -90,7 +91,7 @@ TEST(Start, GetsInOnceTheServerIsBack) {
   mio.Advance(1);
   mio.Shot("start_server_down");
   server.Start();
-  mio.Tap("common_dialog/yesButton");
+  mio.Tap("common_dialog/[OK]");
   mio.WaitFor("userRegistrationButton");
 }
 
