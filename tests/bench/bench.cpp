@@ -1,0 +1,145 @@
+// Prints one "name value unit" line for each figure. Run it through scripts/bench.
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+
+#include "avatar/garden_player.h"
+#include "core/application_context.h"
+#include "features/farm/planting/seed_dialog.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/garden_avatars.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
+#include "platform/app.h"
+#include "platform/automation.h"
+#include "platform/ui/controls.h"
+#include "tests/garden/garden_test.h"
+#include "tests/journeys/steps.h"
+#include "ui/dialogs/select_from_list_dialog.h"
+#include "ui/framework/layers.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+template <class Work>
+double Milliseconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double share) {
+  std::ranges::sort(samples);
+  return samples[static_cast<size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+template <class Work>
+double Median(int count, Work work) {
+  std::vector<double> samples;
+  for (int index = 0; index < count; ++index) samples.push_back(Milliseconds([&] { work(index); }));
+  return Percentile(samples, 0.5);
+}
+
+double ResidentMegabytes() {
+  double total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return resident * getpagesize() / (1 << 20);
+}
+
+void Print(const char* name, double value, const char* unit) { std::printf("%s %.2f %s\n", name, value, unit); }
+
+void DrawFrame() {
+  Platform::RunFrame(kFrameSeconds);
+  Automation::Draw();
+}
+
+// The baseline of the start: a process that only shows an empty window.
+TEST_F(UiTest, DISABLED_BareWindow) { Automation::Draw(); }
+
+TEST(Bench, Start) {
+  const std::string bare = ExecutableFolder() + "/velmora-bench --gtest_also_run_disabled_tests --gtest_filter=*BareWindow >/dev/null 2>&1";
+  const double baseline = Median(5, [&](int) { ASSERT_EQ(std::system(bare.c_str()), 0); });
+  DevServer server;
+  Player player(server);
+  Register(player, "Mio");
+  const double start = Median(5, [&](int) {
+    player.Restart();
+    player.WaitFor("[TAP_TO_START]");
+  });
+  Print("bare_window_ms", baseline, "ms");
+  Print("start_ms", start, "ms");
+  Print("start_ratio", start / baseline, "x");
+}
+
+class GardenBench : public GardenTest {
+ protected:
+  GardenBench() {
+    for (const TaskMB& task : GetMasterOf<TaskMB>().GetAll()) {
+      if (!task.isLove) CompleteTask(task.id);
+    }
+    EnterGarden();
+  }
+
+  void OpenSeedDialog() {
+    SeedDialogFactory::Create({SEEDARGS}).Subscribe();
+    DrawFrame();
+  }
+};
+
+TEST_F(GardenBench, Frames) {
+  const Vec3 home = CameraController::Position();
+  std::vector<double> frames, logic;
+  for (int frame = 0; frame < 1200; ++frame) {
+    const float angle = static_cast<float>(frame) / 60;
+    if (frame % 120 == 0) Do("tap", {{"target", frame % 240 ? "@300,1100" : "@800,1100"}, {"settle", 0}});
+    World::MainCameraObject().SetPosition(home + Vec3{4 * std::sin(angle), 0, 6 - 6 * std::cos(angle)});
+    logic.push_back(Milliseconds([] { Platform::RunFrame(kFrameSeconds); }));
+    frames.push_back(logic.back() + Milliseconds(Automation::Draw));
+  }
+  Print("frame_median_ms", Percentile(frames, 0.5), "ms");
+  Print("frame_p99_ms", Percentile(frames, 0.99), "ms");
+  Print("logic_p99_ms", Percentile(logic, 0.99), "ms");
+  Print("rss_mb", ResidentMegabytes(), "MB");
+}
+
+TEST_F(GardenBench, Dialogs) {
+  std::vector<double> openings;
+  const auto churn = [&](int rebuilds) {
+    for (int round = 0; round < rebuilds * 10; ++round) {
+      openings.push_back(Milliseconds([this] { OpenSeedDialog(); }));
+      Tap("seed_dialog/closeButton");
+      if (round % 10 == 0) Rebuild();
+    }
+  };
+  churn(2);
+  const double warm = ResidentMegabytes();
+  churn(20);
+  Print("dialog_open_ms", Percentile(openings, 0.5), "ms");
+  Print("rss_growth_mb", ResidentMegabytes() - warm, "MB");
+}
+
+TEST_F(InterfaceTest, Lists) {
+  const auto scrollFrame = [this](int count) {
+    std::vector<std::string> texts;
+    for (int index = 0; index < count; ++index) texts.push_back(Format("Entry {0}", index));
+    SelectFromListDialogFactory::ChooseOne("", texts).Subscribe();
+    Advance(1);
+    const ScrollView list(UIManager::DialogParent().Find("choiceList"));
+    const double cost = Median(200, [&](int frame) {
+      list.ScrollTo({0, static_cast<float>(frame) * 40});
+      DrawFrame();
+    });
+    Tap("closeButton");
+    return cost;
+  };
+  const double baseline = scrollFrame(100);
+  Print("list_100_ms", baseline, "ms");
+  Print("list_ratio", scrollFrame(10'000) / baseline, "x");
+}
+
+}  // namespace
+}  // namespace velmora
