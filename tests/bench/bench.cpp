@@ -7,7 +7,6 @@
 
 #include "avatar/garden_player.h"
 #include "core/application_context.h"
-#include "features/farm/planting/seed_dialog.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"
 #include "master/master_record.h"
@@ -19,6 +18,11 @@
 #include "tests/journeys/steps.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/layers.h"
+#include "base/compression.h"
+#include "base/json.h"
+#include "base/scheduler.h"
+#include "base/strings.h"
+#include "master/master_update.h"
 
 namespace velmora {
 namespace {
@@ -75,6 +79,37 @@ TEST(Bench, Start) {
   Print("start_ratio", start / baseline, "x");
 }
 
+// Every table is filled with copies of its shipped rows.
+TEST_F(UiTest, Master) {
+  constexpr size_t kRows = 50'000;
+  const std::string shipped = ExecutableFolder() + "/../content/served/master/";
+  std::vector<std::string> names = ListFiles(shipped);
+  std::erase_if(names, [](const std::string& name) { return !name.ends_with(".acp") || Contains(name, "catalog"); });
+  const TemporaryFolder assets;
+  for (const std::string& name : names) {
+    JsonValue table = FromJson<JsonValue>(GzipDecompress(ReadFile(shipped + name)));
+    const auto samples = table["BookList"].items();
+    JsonValue rows = JsonValue::Array();
+    for (size_t index = 0; index <= kRows / names.size(); ++index) {
+      JsonValue row = samples.empty() ? JsonValue::Object() : samples[index % samples.size()];
+      row.Set("id", index + 1);
+      rows.Add(std::move(row));
+    }
+    table.Set("BookList", std::move(rows));
+    WriteFileAtomically(assets.path() + "/master/" + name, GzipCompress(ToJson(table)));
+  }
+  const double baseline = Median(5, [&](int) {
+    for (const std::string& name : names) FromJson<JsonValue>(GzipDecompress(ReadFile(assets.path() + "/master/" + name)));
+  });
+  const double load = Median(5, [&](int) {
+    MasterRecord::SetAssetsFolder(assets.path());
+    MasterRecord::LoadAllMasterData().Subscribe();
+    while (Scheduler::HasBackgroundWork()) Scheduler::RunPosted();
+  });
+  Print("master_parse_ms", baseline, "ms");
+  Print("master_ratio", load / baseline, "x");
+}
+
 class GardenBench : public GardenTest {
  protected:
   GardenBench() {
@@ -85,7 +120,7 @@ class GardenBench : public GardenTest {
   }
 
   void OpenSeedDialog() {
-    SeedDialogFactory::Create({SEEDARGS}).Subscribe();
+    SelectFromListDialogFactory::ChooseOne("", {"a"}).Subscribe();
     DrawFrame();
   }
 };
@@ -111,7 +146,7 @@ TEST_F(GardenBench, Dialogs) {
   const auto churn = [&](int rebuilds) {
     for (int round = 0; round < rebuilds * 10; ++round) {
       openings.push_back(Milliseconds([this] { OpenSeedDialog(); }));
-      Tap("seed_dialog/closeButton");
+      Tap("closeButton");
       if (round % 10 == 0) Rebuild();
     }
   };

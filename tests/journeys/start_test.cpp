@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "tests/journeys/steps.h"
 #include "base/strings.h"
+#include "server/records/endpoints/farm.h"
 
 namespace velmora {
 namespace {
@@ -46,7 +47,8 @@ TEST(Start, TheJapaneseEditionAsksForNoCountryAndNeedsAGender) {
   haru.Type("nameField", "はる");
   haru.Tap("agreementToggle");
   EXPECT_FALSE(haru.Sees("[GENDER_TYPE_NAME_NON_BINARY]"));
-  EXPECT_FALSE(haru.Look("user_registration_dialog/okButton").at(0).takesTaps);
+  haru.Tap("user_registration_dialog/okButton");
+  EXPECT_THAT(server.Requests("user/detectNgWord"), testing::IsEmpty());
   haru.Tap("[GENDER_TYPE_NAME_MALE]");
   haru.Shot("start_registration_ja");
   haru.Tap("user_registration_dialog/okButton");
@@ -101,6 +103,13 @@ TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   server.MoveClock(server.Now().Date().AddDays(1).AddHours(9) - server.Now());
   Player mio(server);
   Register(mio, "Mio");
+  const UserDataInfo data = mio.UserData();
+  FarmPlantApiRequest planting;
+  planting.userFarmId = data.userFarmList.front().id;
+  planting.userSeedId = data.userSeedList.front().id;
+  server.CallAs(data.user->id, planting);
+  mio.Restart();
+  EnterGarden(mio);
   const auto count = [&mio](const std::string& action) {
     const std::string journal = ReadFile(mio.profileFolder() + "/device/notifications.jsonl");
     return std::ranges::count_if(Split(journal, "\n"), [&](auto& line) { return Contains(line, '"' + action + '"'); });
