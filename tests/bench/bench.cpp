@@ -101,10 +101,13 @@ TEST_F(UiTest, Master) {
   const double baseline = Median(5, [&](int) {
     for (const std::string& name : names) FromJson<JsonValue>(GzipDecompress(ReadFile(assets.path() + "/master/" + name)));
   });
-  const double load = Median(5, [&](int) {
+  // Only once: a file that has been read before is not parsed again.
+  const double load = Milliseconds([&] {
     MasterRecord::SetAssetsFolder(assets.path());
-    MasterRecord::LoadAllMasterData().Subscribe();
+    bool isLoaded = false;
+    MasterRecord::LoadAllMasterData().Subscribe([&] { isLoaded = true; }, [](std::exception_ptr error) { FAIL() << ErrorMessage(error); });
     while (Scheduler::HasBackgroundWork()) Scheduler::RunPosted();
+    ASSERT_TRUE(isLoaded);
   });
   Print("master_parse_ms", baseline, "ms");
   Print("master_ratio", load / baseline, "x");

@@ -9,12 +9,11 @@ ColumnLayout {
     spacing: Theme.smallGap
 
     RowLayout {
-        Layout.alignment: Qt.AlignHCenter
         Layout.bottomMargin: Theme.smallGap
         spacing: Theme.gap
 
-        Button { objectName: "termsButton"; key: "[TERMS_OF_SERVICE]"; tone: "water"; small: true }
-        Button { objectName: "privacyPolicyButton"; key: "[PRIVACY_POLICY]"; tone: "water"; small: true }
+        Button { objectName: "termsButton"; key: "[TERMS_OF_SERVICE]"; tone: "water"; small: true; Layout.fillWidth: true }
+        Button { objectName: "privacyPolicyButton"; key: "[PRIVACY_POLICY]"; tone: "water"; small: true; Layout.fillWidth: true }
     }
     CheckBox { objectName: "agreementToggle"; key: "[AGREE_TO_TERMS_AND_PRIVACY]"; visible: false; Layout.fillWidth: true }
     CheckBox { objectName: "unmarriedToggle"; key: "[AGREE_UNMARRIED]"; visible: false; Layout.fillWidth: true }

@@ -20,7 +20,16 @@ DialogFrame {
         implicitHeight: 210
 
         Face { anchors.fill: parent; tone: choice.isOn ? choice.tone : "cream" }
-        Icon { id: symbol; width: 100; height: 100; y: 22; anchors.horizontalCenter: parent.horizontalCenter }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 20
+            width: 108
+            height: width
+            radius: width / 2
+            color: Theme.white
+
+            Icon { id: symbol; anchors.centerIn: parent; width: 84; height: 84 }
+        }
         Label {
             id: caption
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 30 }
