@@ -1,0 +1,200 @@
+#include "features/farm/farm_flows.h"
+
+#include "base/lists.h"
+#include "core/application_context.h"
+#include "features/farm/fertilizer/confirmed_mach_fertilizer_use_dialog.h"
+#include "features/farm/harvest/crop_all_dialog.h"
+#include "features/farm/harvest/crop_dialog.h"
+#include "features/tutorial/tutorial_manager.h"
+#include "garden/scene/field/garden_farm_property.h"
+#include "garden/scene/garden_manager.h"
+#include "master/constants/garden.h"
+#include "master/constants/system.h"
+#include "master/enums/garden_extends.h"
+#include "master/tables/task.h"
+#include "prefs/config.h"
+#include "rules/crop_quests.h"
+#include "rules/fertilizer.h"
+#include "rules/item.h"
+#include "rules/shop.h"
+#include "server/api/endpoints/farm.h"
+#include "server/api/endpoints/shop.h"
+#include "server/api/user_data.h"
+#include "ui/framework/overlays.h"
+#include "util/current_player.h"
+#include "util/effects/effect_util.h"
+#include "util/locale/text.h"
+
+namespace velmora::FarmUtil {
+namespace {
+
+using ApplicationContext::UserData;
+
+constexpr auto kRisingGroup = RisingPurchaseTableGroupType::Fertilizer;
+
+SceneObject PlotOf(const UserFarmInfo& userFarm) {
+  const std::shared_ptr<GardenFarmProperty> plot = GardenManager::GetGardenFarmProperty(userFarm);
+  return plot ? plot->sceneObject() : SceneObject();
+}
+
+Observable<Unit> ShowChangedFarms() {
+  co_await GardenManager::ReloadFarmObservable();
+  co_return co_await GardenManager::ReloadLockableFieldObjectObservable();
+}
+
+Observable<Unit> CatchUpWithServer() {
+  co_await APIConnection::GetUserInfo(false);
+  co_return co_await GardenManager::ReloadFarmObservable();
+}
+
+// A plot whose kind of seed is no longer held is left unplanted.
+std::vector<PlantSeedSetMI> ReplantList(const std::vector<int64_t>& userSeedIdList, const UserFarmList& userFarmList) {
+  std::vector<PlantSeedSetMI> sets;
+  for (const UserFarmInfo& userFarm : userFarmList) {
+    const UserSeedInfo* seed = FindIf(UserData().userSeedList, [&](const UserSeedInfo& held) {
+      return held.seedId == userFarm.seedId && Contains(userSeedIdList, held.id);
+    });
+    if (seed) sets.push_back({.userSeedId = seed->id, .userFarmId = userFarm.id});
+  }
+  return sets;
+}
+
+const UserFertilizerInfo* HeldMachFertilizer() {
+  return FindBy(UserData().userFertilizerList, &UserFertilizerInfo::fertilizerId, ConstFertilizer::MachFertilizerId());
+}
+
+bool IsWorthOfferingMachFertilizer(const std::vector<int64_t>& userSeedIdList, const UserFarmList& userFarmList) {
+  const auto threshold = LocalPrefsUtil::Config::ConfirmedMachFertilizerUseValue.Get();
+  return !userFarmList.empty() && DistinctBy(userSeedIdList).size() < 2 && !TutorialManager::isPlayingTutorial() &&
+         ConditionUtil::ValidateUserCondition(ConstSettings::ActiveConfirmedMachFertilizerUseDialogConditionId()) &&
+         userFarmList.front().harvestDuration >= ConfirmedMachFertilizerUseTypeExtends::Seconds(threshold) &&
+         ShopUtil::IsOpened(UserData());
+}
+
+Observable<Unit> ShowAlreadyHarvested() {
+  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text("[ALREADY_HARVESTED]"));
+  const Hold blocker = UIManager::ShowTapBlocker();
+  co_return co_await GardenManager::ReloadFarmObservable();
+}
+
+Observable<Unit> ShowSingleHarvest(UserFarmInfo userFarm, std::vector<UserItemPtr> userItemList) {
+  const auto rewards = Map(userItemList, [](const UserItemPtr& item) { return item->CreateItemMI(); });
+  const CropDialogResponse answer = co_await CropDialogFactory::Create({.userFarm = userFarm, .rewardItemList = rewards});
+  if (answer.userSeed) co_await PlantSeedObservable({answer.userSeed->id}, {userFarm}, true);
+  co_return {};
+}
+
+UserItemPtr CropOf(const UserFarmInfo& userFarm) {
+  const auto crop = std::make_shared<UserCropInfo>();
+  crop->userId = userFarm.userId;
+  crop->cropId = userFarm.cropId;
+  crop->quality = userFarm.quality;
+  crop->num = userFarm.num;
+  return crop;
+}
+
+Observable<Unit> ShowHarvestOfSeveral(UserFarmList userFarmList, std::vector<UserItemPtr> userItemList) {
+  const auto isCrop = [](const UserItemPtr& item) { return item->itemType() == ItemType::Crop; };
+  const std::vector<UserItemPtr> crops = Filter(userItemList, isCrop);
+  const CropAllDialogResponse answer = co_await CropAllDialogFactory::Create({
+      .userItemList = crops.empty() ? Map(userFarmList, CropOf) : crops,
+      .rewardItemList = Filter(userItemList, std::not_fn(isCrop)),
+      .userFarmList = userFarmList,
+      .isItemBoxFull = crops.empty(),
+  });
+  if (!answer.selectedRetry) co_return {};
+
+  const auto grewHere = [&](const UserSeedInfo& seed) { return FindBy(userFarmList, &UserFarmInfo::seedId, seed.seedId); };
+  const auto seedIds = Map(Filter<UserSeedInfo>(UserData().userSeedList, grewHere), &UserSeedInfo::id);
+  co_return co_await PlantSeedObservable(seedIds, userFarmList, true);
+}
+
+}  // namespace
+
+Observable<Unit> OpenSeedDialogAndPlantSeedObservable(SeedDialogRequest request) {
+  const SeedDialogResponse answer = co_await SeedDialogFactory::Create(std::move(request));
+  co_return co_await PlantSeedObservable({answer.userSeedId}, answer.userFarmList, false);
+}
+
+Observable<Unit> PlantSeedObservable(std::vector<int64_t> userSeedIdList, UserFarmList userFarmList, bool isRetrySeed) {
+  if (userFarmList.empty() || userSeedIdList.empty() || std::ranges::min(userSeedIdList) < 1) co_return {};
+  for (const UserFarmInfo& userFarm : userFarmList) EffectUtil::PlayPlantSeedEffect(PlotOf(userFarm), true);
+
+  const auto withFirstSeed = [&](const UserFarmInfo& userFarm) { return PlantSeedSetMI{userSeedIdList.front(), userFarm.id}; };
+  const auto sets = isRetrySeed ? ReplantList(userSeedIdList, userFarmList) : Map(userFarmList, withFirstSeed);
+  const auto planted = co_await APIConnection::PlantSeedList(sets, [] { CatchUpWithServer().Subscribe(); });
+  {
+    const Hold blocker = UIManager::ShowTapBlocker();
+    co_await ShowChangedFarms();
+  }
+  co_return co_await UseMachFertilizerIfNeededObservable(userSeedIdList, planted.userFarmList);
+}
+
+Observable<Unit> BuyNeedFertilizerObservable(std::vector<int64_t> fertilizerIdList, UserFarmList userFarmList) {
+  for (const FertilizerDataSet& need : CreateNeedBuyShopDataSetList(UserData(), fertilizerIdList, userFarmList)) {
+    // Only the price in coins was shown, so nothing else may be spent.
+    if (need.GetTotalCoinPrice() > 0) co_await APIConnection::BuyItem(need.shopItemId, need.num);
+  }
+  co_return {};
+}
+
+Observable<Unit> UseFertilizerObservable(std::vector<int64_t> userFertilizerIdList, UserFarmList userFarmList) {
+  if (!CanUseFertilizerList(UserData(), userFarmList, userFertilizerIdList)) {
+    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text("[FERTILIZER_USE_FAILURE_REASON_5]"));
+    co_return {};
+  }
+  const auto sets = CreateFertilizeFarmSetList(UserData(), userFarmList, userFertilizerIdList);
+  for (const FertilizeFarmSetMI& set : sets) {
+    EffectUtil::PlayUseFertilizerEffect(PlotOf(*FindBy(userFarmList, &UserFarmInfo::id, set.userFarmId)));
+  }
+  co_await APIConnection::FarmFertilizeList(sets, [] { GardenManager::ReloadFarmObservable().Subscribe(); });
+  co_return co_await ShowChangedFarms();
+}
+
+Observable<Unit> UseMachFertilizerIfNeededObservable(std::vector<int64_t> userSeedIdList, UserFarmList userFarmList) {
+  if (!IsWorthOfferingMachFertilizer(userSeedIdList, userFarmList)) co_return {};
+  const auto history = (co_await APIConnection::GetHistoryRisingPurchase()).userRisingPurchaseHistoryList;
+  const auto* bought = FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, kRisingGroup);
+  const int missing = static_cast<int>(userFarmList.size()) - (HeldMachFertilizer() ? HeldMachFertilizer()->num : 0);
+  const auto order = PlanMachFertilizerOrder(missing, bought ? bought->count : 0, UserData().userDetail->vipLevel);
+  if (!order) co_return {};
+
+  const auto answer = co_await ConfirmedMachFertilizerUseDialogFactory::Create(
+      {.userFarmList = userFarmList, .requiredOrbNum = order->orbs});
+  if (!answer.IsYes()) co_return {};
+  if (order->purchases > 0) co_await APIConnection::BuyRisingPurchase(kRisingGroup, order->purchases);
+  if (HeldMachFertilizer()) co_await UseFertilizerObservable({HeldMachFertilizer()->id}, userFarmList);
+  co_return {};
+}
+
+bool IsShowHarvestConfirmDialog(const std::vector<int64_t>& userFarmIdList) {
+  std::vector<const QuestMB*> quests;
+  for (const int64_t id : userFarmIdList) {
+    const UserFarmInfo* userFarm = FindBy(UserData().userFarmList, &UserFarmInfo::id, id);
+    if (!userFarm) return false;
+    if (userFarm->userGardenId == ApplicationContext::userGardenId()) continue;
+    std::ranges::copy(GetTargetCropHarvestQuestList(UserData(), userFarm->cropId), std::back_inserter(quests));
+  }
+  const auto* shown = FindBy(UserData().userGardenList, &UserGardenInfo::id, ApplicationContext::currentUserGardenId());
+  const DoingPersonType partner = shown && shown->isParent ? DoingPersonType::Child : DoingPersonType::Parent;
+  return !quests.empty() &&
+         std::ranges::all_of(quests, [partner](const QuestMB* quest) { return quest->doingPersonType == partner; });
+}
+
+Observable<Unit> PlayGetNewCropEffectObservable(std::vector<UserItemPtr> harvestedUserCropList,
+                                                std::vector<int64_t> newCropIdList) {
+  for (const int64_t cropId : DistinctBy(Map(harvestedUserCropList, &UserItemInfo::itemId))) {
+    if (Contains(newCropIdList, cropId)) {
+      co_await EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Crop, cropId);
+    }
+  }
+  co_return {};
+}
+
+Observable<Unit> OpenHarvestCropDialogObservable(UserFarmList userFarmList, std::vector<UserItemPtr> userItemList) {
+  if (userFarmList.empty()) return ShowAlreadyHarvested();
+  if (userFarmList.size() == 1) return ShowSingleHarvest(userFarmList.front(), std::move(userItemList));
+  return ShowHarvestOfSeveral(std::move(userFarmList), std::move(userItemList));
+}
+
+}  // namespace velmora::FarmUtil

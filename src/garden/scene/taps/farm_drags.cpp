@@ -1,0 +1,126 @@
+#include "garden/scene/taps/farm_drags.h"
+
+#include "base/lists.h"
+#include "garden/scene/field/garden_farm_property.h"
+#include "garden/scene/garden_manager.h"
+#include "garden/scene/taps/farm_taps.h"
+#include "platform/app.h"
+#include "platform/ui/controls.h"
+#include "server/api/endpoints/farm.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/layers.h"
+#include "ui/items/harvest_basket_item.h"
+#include "util/effects/effect_util.h"
+#include "util/locale/text.h"
+
+namespace velmora {
+namespace {
+
+using Plot = std::shared_ptr<GardenFarmProperty>;
+
+bool IsRipe(const Plot& plot) { return plot->IsIn(UserFarmCurrentStateType::WaitingForHarvest); }
+bool IsDry(const Plot& plot) { return plot->userFarm && !plot->IsWet(); }
+
+Observable<Unit> ShowFailure(std::string textKey) {
+  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text(textKey));
+  co_return co_await GardenManager::ReloadFarmObservable();
+}
+
+Observable<Unit> Harvest(std::vector<int64_t> userFarmIdList) {
+  if (!co_await ConfirmHarvest(userFarmIdList)) co_return co_await GardenManager::ReloadFarmObservable();
+  GardenManager::HarvestFarm(userFarmIdList);
+  co_return {};
+}
+
+Observable<Unit> Water(std::vector<int64_t> userFarmIdList) {
+  // Also after a failure, which brings the plots' bubbles back.
+  co_await APIConnection::SprinkleWater(userFarmIdList).Maybe();
+  co_return co_await GardenManager::ReloadFarmObservable();
+}
+
+// A tool that follows the finger and collects plots.
+class Stroke : public TapTracker {
+ public:
+  explicit Stroke(std::string_view toolPicture) : _tool(Widget::Instantiate("farm_tool", UIManager::WindowParent())) {
+    _tool.SetPicture(toolPicture);
+    Platform::On(Platform::DeviceEvent::Pause).Subscribe([this] { _userFarmIdList.clear(); }).AddTo(_tool);
+  }
+  ~Stroke() override {
+    _tool.lifetime().End();
+    _tool.Destroy();
+  }
+
+  void OnDrag(Vec2 trackPosition) final {
+    Pass(GardenPlayerInput::GetTappedFarmList(trackPosition), trackPosition);
+    _tool.SetCanvasPosition(trackPosition);
+  }
+
+ protected:
+  virtual void Pass(std::vector<Plot> plots, Vec2 trackPosition) = 0;
+
+  // False for a plot that the stroke has passed before.
+  bool Collect(const Plot& plot) {
+    if (Contains(_userFarmIdList, plot->userFarm->id)) return false;
+    _userFarmIdList.push_back(plot->userFarm->id);
+    return true;
+  }
+
+  std::vector<int64_t> _userFarmIdList;
+
+ private:
+  Image _tool;
+};
+
+class HarvestStroke : public Stroke {
+ public:
+  explicit HarvestStroke(GardenPlayerInput& input)
+      : Stroke("Icon/harvest"), _input(input), _basket(input.harvestBasket().ShowBasket()) {}
+
+  void OnDragEnd() override {
+    (_userFarmIdList.empty() ? ShowFailure("[HARVEST_FAILED_CONTENT]") : Harvest(_userFarmIdList)).Subscribe();
+  }
+
+ private:
+  void Pass(std::vector<Plot> plots, Vec2 trackPosition) override {
+    plots = Filter(std::move(plots), IsRipe);
+    if (plots.empty()) return;
+    for (const Plot& plot : plots) {
+      plot->HarvestCropObject();
+      Collect(plot);
+    }
+    _input.CreateTappedIconItem(ItemType::Crop, plots.front()->userFarm->cropId, trackPosition);
+    EffectUtil::PlayHarvestCropEffect(plots.front()->object(), true);
+  }
+
+  GardenPlayerInput& _input;
+  Hold _basket;
+};
+
+class WateringStroke : public Stroke {
+ public:
+  WateringStroke() : Stroke("Icon/watering_can") {}
+
+  void OnDragEnd() override {
+    (_userFarmIdList.empty() ? ShowFailure("[SPRINKLE_WATER_FAILED_CONTENT]") : Water(_userFarmIdList)).Subscribe();
+  }
+
+ private:
+  void Pass(std::vector<Plot> plots, Vec2) override {
+    for (const Plot& plot : plots) {
+      if (!plot->IsIn(UserFarmCurrentStateType::Farming) || plot->IsWet() || !Collect(plot)) continue;
+      plot->ReleaseWaterableIconInstance();
+      EffectUtil::PlaySprinkleWaterEffect(plot->object());
+    }
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<TapTracker> StartFarmDrag(GardenPlayerInput& input, Vec2 basePosition) {
+  const std::vector<Plot> plots = GardenPlayerInput::GetTappedFarmList(basePosition);
+  if (std::ranges::any_of(plots, IsRipe)) return std::make_shared<HarvestStroke>(input);
+  if (std::ranges::any_of(plots, IsDry)) return std::make_shared<WateringStroke>();
+  return nullptr;
+}
+
+}  // namespace velmora

@@ -1,0 +1,71 @@
+#include "garden/scene/taps/farm_taps.h"
+
+#include "base/log.h"
+#include "features/farm/farm_flows.h"
+#include "features/farm/harvest/harvest_confirm_dialog.h"
+#include "garden/scene/background_loader.h"
+#include "garden/scene/field/garden_farm_property.h"
+#include "garden/scene/garden_manager.h"
+#include "garden/screen/farm_ui.h"
+#include "prefs/config.h"
+#include "server/api/endpoints/farm.h"
+#include "util/effects/effect_util.h"
+
+namespace velmora {
+namespace {
+
+using Plot = std::shared_ptr<GardenFarmProperty>;
+
+Observable<Unit> Harvest(std::shared_ptr<GardenPlayerInput> input, Plot plot, Vec2 trackPosition) {
+  const bool goesOn = co_await ConfirmHarvest({plot->userFarm->id});
+  if (!goesOn || !plot->userFarm) co_return {};
+  EffectUtil::PlayHarvestCropEffect(plot->object(), true);
+  plot->HarvestCropObject();
+  input->CreateTappedIconItem(ItemType::Crop, plot->userFarm->cropId, trackPosition);
+  GardenManager::HarvestFarm({plot->userFarm->id});
+  co_return {};
+}
+
+Observable<Unit> Water(Plot plot) {
+  EffectUtil::PlaySprinkleWaterEffect(plot->object());
+  plot->SyncFarm((co_await APIConnection::SprinkleWater(plot->userFarm->id)).userFarm);
+  co_return {};
+}
+
+Observable<Unit> OpenFarmWindow(Plot plot) {
+  const FarmUIResponse answer = co_await FarmUIfactory::Create({.userFarm = *plot->userFarm});
+  if (answer.Result != FarmUIResultType::selectedUseFertilizer || answer.userFarmList.empty()) co_return {};
+  co_return co_await FarmUtil::UseFertilizerObservable(answer.userFertilizerIdList, answer.userFarmList);
+}
+
+// The plots' timers stand still while the app does, so the server's clock can be ahead of them.
+void CatchUpAllPlots() {
+  for (const Plot& plot : GardenManager::GetBackgroundLoader()->GetGardenFarmPropertyList()) {
+    if (plot->IsOverdue()) plot->ForceGrowth();
+  }
+}
+
+}  // namespace
+
+void OnClickGardenFarm(GardenPlayerInput& input, const Plot& plot, Vec2 trackPosition) {
+  if (!plot->userFarm) {
+    Log("UserFarm is empty. You should complete more tasks.");
+  } else if (!plot->HasCropObject() || plot->IsIn(UserFarmCurrentStateType::None)) {
+    FarmUtil::OpenSeedDialogAndPlantSeedObservable({.userFarm = *plot->userFarm}).Subscribe();
+  } else if (plot->IsIn(UserFarmCurrentStateType::WaitingForHarvest)) {
+    Harvest(input.object().Get<GardenPlayerInput>(), plot, trackPosition).Subscribe();
+  } else if (!plot->IsWet()) {
+    Water(plot).Subscribe();
+  } else if (plot->IsOverdue()) {
+    CatchUpAllPlots();
+  } else {
+    OpenFarmWindow(plot).Subscribe();
+  }
+}
+
+Observable<bool> ConfirmHarvest(std::vector<int64_t> userFarmIdList) {
+  if (LocalPrefsUtil::Config::SkipHarvestConfirmDialog.Get() || !FarmUtil::IsShowHarvestConfirmDialog(userFarmIdList)) co_return true;
+  co_return (co_await HarvestConfirmDialogFactory::Create({.isSingleHarvest = userFarmIdList.size() == 1})).IsYes();
+}
+
+}  // namespace velmora

@@ -1,0 +1,5 @@
+import QtQuick
+import Velmora
+
+// The tool that follows the finger over the farms.
+Icon { size: 170 }

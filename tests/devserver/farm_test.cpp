@@ -1,0 +1,104 @@
+#include "server/records/endpoints/farm.h"
+
+#include <gmock/gmock.h>
+
+#include "base/lists.h"
+#include "rules/item.h"
+#include "server/records/endpoints/shop.h"
+#include "tests/support/dev_server.h"
+#include "tests/support/shipped_master.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr int64_t kTomatoSeed = 10130002;
+constexpr int64_t kTomatoGoods = 1002;
+constexpr int64_t kLockedGoods = 1006;
+constexpr int64_t kJumboMix = 3;
+constexpr int64_t kInstantGrow = 1;
+
+class Farming : public testing::Test {
+ protected:
+  Farming() { UseShippedMaster(); }
+
+  int Coins() { return ItemUtil::GetPossessionNum(mio.Data(), PropertyType::Coin); }
+  UserFarmInfo Plot(int index = 0) { return mio.Data().userFarmList.at(index); }
+
+  FarmPlantListApiRequest Planting(int64_t userFarmId) {
+    server.Grant(mio.id(), {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 1}});
+    const UserDataInfo data = mio.Data();
+    return {.plantSeedSetList = {{FindBy(data.userSeedList, &UserSeedInfo::seedId, kTomatoSeed)->id, userFarmId}}};
+  }
+
+  FarmFertilizeListApiRequest Fertilizing(int64_t fertilizerId) {
+    server.Grant(mio.id(), {{.itemType = ItemType::Fertilizer, .itemId = fertilizerId, .num = 1}});
+    const UserDataInfo data = mio.Data();
+    const int64_t held = FindBy(data.userFertilizerList, &UserFertilizerInfo::fertilizerId, fertilizerId)->id;
+    return {.fertilizeFarmSetList = {{{held}, Plot().id}}};
+  }
+
+  DevServer server;
+  ApiUser mio = server.NewUser();
+};
+
+TEST_F(Farming, APlotIsHarvestedOnceWhenRipeAndItsCropSellsForDouble) {
+  const UserFarmInfo planted = mio.Call(Planting(Plot().id)).userFarmList.at(0);
+  const FarmHarvestListApiRequest harvest{.userFarmIdList = {planted.id, planted.id}};
+  EXPECT_THAT(mio.RefusalOf(Planting(planted.id)), StartsWith("Farm state is not free"));
+  EXPECT_THAT(mio.Call(harvest).rewardItemList, IsEmpty());
+
+  server.MoveClock(TimeSpan::FromSeconds(planted.harvestDuration));
+  const ItemMI crop = mio.Call(harvest).rewardItemList.at(0);
+  EXPECT_EQ(crop.itemId, planted.cropId);
+  EXPECT_EQ(crop.num, planted.num);
+  EXPECT_EQ(mio.Data().userPicturebookStatusList.at(0).num, planted.num);
+
+  const int before = Coins();
+  const ShopSellSetMI sale{mio.Data().userCropList.at(0).id, ItemType::Crop, 1};
+  const int plain = mio.Call(ShopSellApiRequest{.shopSellSetList = {sale}}).rewardItemList.at(0).num;
+  mio.Call(ShopSellApiRequest{.shopSellSetList = {sale}, .isDoublePrice = true});
+  EXPECT_EQ(Coins(), before + 3 * plain);
+}
+
+TEST_F(Farming, FertilizersRaiseTheNatureOnceAndCutTheTime) {
+  const UserFarmInfo planted = mio.Call(Planting(Plot().id)).userFarmList.at(0);
+  EXPECT_GT(mio.Call(Fertilizing(kJumboMix)).userFarmList.at(0).natureSet.big, planted.natureSet.big);
+  EXPECT_THAT(mio.RefusalOf(Fertilizing(kJumboMix)), StartsWith("Same fertilizer already used"));
+  mio.Call(Fertilizing(kInstantGrow));
+  EXPECT_EQ(Plot().currentState, UserFarmCurrentStateType::WaitingForHarvest);
+  EXPECT_THAT(mio.RefusalOf(Fertilizing(kInstantGrow)), StartsWith("Farm state is not farming"));
+}
+
+TEST_F(Farming, AStrangersPlotIsOutOfReach) {
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  EXPECT_NE(mio.RefusalOf(Planting(ren.Data().userFarmList.at(0).id)), "");
+}
+
+TEST_F(Farming, TheShopChecksGoodsNumbersAndFunds) {
+  const int before = Coins();
+  for (const auto& [goods, num] : {std::pair{kLockedGoods, 1}, {kTomatoGoods, 0}, {kTomatoGoods, -3}, {kTomatoGoods, 99}}) {
+    EXPECT_NE(mio.RefusalOf(ShopBuyApiRequest{.shopItemId = goods, .num = num}), "") << goods << " x" << num;
+  }
+  EXPECT_EQ(Coins(), before);
+  const ShopBuyApiResponse bought = mio.Call(ShopBuyApiRequest{.shopItemId = kTomatoGoods, .num = 2});
+  EXPECT_EQ(bought.rewardItemList.at(0).itemId, kTomatoSeed);
+  EXPECT_EQ(Coins(), before - bought.coin);
+}
+
+TEST_F(Farming, RisingPricesStartOverEachDay) {
+  server.Grant(mio.id(), {{.itemType = ItemType::Currency, .itemId = 1, .num = 100}});
+  const RisingPurchaseBuyApiRequest one{.groupId = RisingPurchaseTableGroupType::Fertilizer};
+  EXPECT_EQ(mio.Call(one).orb, 0);
+  EXPECT_EQ(mio.Call(one).orb, 10);
+  EXPECT_THAT(mio.RefusalOf(RisingPurchaseBuyApiRequest{.groupId = one.groupId, .num = 500}), HasSubstr("limit"));
+  server.MoveClock(TimeSpan::FromDays(1));
+  mio.OpenSession();
+  EXPECT_EQ(mio.Call(one).orb, 0);
+}
+
+}  // namespace
+}  // namespace velmora

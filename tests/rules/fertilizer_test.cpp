@@ -1,0 +1,66 @@
+#include "rules/fertilizer.h"
+
+#include <gmock/gmock.h>
+
+#include "rules/farm_growth.h"
+#include "tests/support/shipped_master.h"
+
+namespace velmora {
+namespace {
+
+using namespace FarmUtil;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Of the shipped pack: one that may be used twice and cuts time, and two with an effect each.
+constexpr int64_t kQuickGrow = 2;
+constexpr int64_t kJumboMix = 3;
+constexpr int64_t kLuckyMixForOrbs = 6;
+
+UserDataInfo Holding(std::map<int64_t, int> counts) {
+  UseShippedMaster();
+  UserDataInfo data;
+  for (const auto [fertilizerId, num] : counts) {
+    UserFertilizerInfo& held = data.userFertilizerList.emplace_back();
+    held.id = 100 + fertilizerId;
+    held.fertilizerId = fertilizerId;
+    held.num = num;
+  }
+  return data;
+}
+
+const UserFarmList kTreatedAndFresh{{.id = 1, .usedFertilizerIdList = {kQuickGrow, kJumboMix}}, {.id = 2}};
+
+TEST(Fertilizers, WhatIsMissingCountsRepeatsOnlyWhereTheyAreAllowed) {
+  const auto missing =
+      CreateNeedBuyShopDataSetList(Holding({{kQuickGrow, 1}}), {kQuickGrow, kJumboMix, kLuckyMixForOrbs}, kTreatedAndFresh);
+  EXPECT_THAT(missing, ElementsAre(FertilizerDataSet{kQuickGrow, 2002, 1}, FertilizerDataSet{kJumboMix, 2003, 1},
+                                   FertilizerDataSet{kLuckyMixForOrbs, 2006, 2}));
+  EXPECT_EQ(missing[0].GetTotalCoinPrice(), 60);
+  EXPECT_EQ(missing[2].GetTotalCoinPrice(), 0);
+  EXPECT_THAT(CreateNeedBuyShopDataSetList(Holding({{kQuickGrow, 2}}), {kQuickGrow}, kTreatedAndFresh), IsEmpty());
+}
+
+TEST(Fertilizers, ThoseThatCutTimeGoOnLast) {
+  const auto sets = CreateFertilizeFarmSetList(Holding({{kQuickGrow, 2}, {kJumboMix, 1}}), kTreatedAndFresh, {102, 103});
+  EXPECT_THAT(sets.at(0).userFertilizerIdList, ElementsAre(102));
+  EXPECT_THAT(sets.at(1).userFertilizerIdList, ElementsAre(103, 102));
+}
+
+TEST(Fertilizers, TheSpeedUpOfferClimbsThePriceLadderWithinTheLimit) {
+  UseShippedMaster();
+  // Three to a purchase; the first of a day is free and the next two cost 10 each.
+  EXPECT_EQ(PlanMachFertilizerOrder(7, 0, 0).value().purchases, 3);
+  EXPECT_EQ(PlanMachFertilizerOrder(7, 0, 0).value().orbs, 20);
+  EXPECT_EQ(PlanMachFertilizerOrder(0, 99, 0).value().purchases, 0);
+  EXPECT_FALSE(PlanMachFertilizerOrder(1, 99, 0));
+}
+
+TEST(Farms, TheQualityBarGivesEachGradeAQuarter) {
+  const QualitySetMI thresholds{.c = 10, .b = 20, .a = 40, .s = 40, .ss = 100};
+  const std::pair<int, float> cases[] = {{0, 0}, {15, 0.125f}, {30, 0.375f}, {40, 0.75f}, {70, 0.875f}, {100, 1}};
+  for (const auto& [value, bar] : cases) EXPECT_FLOAT_EQ(CalculateProgressBarValue(thresholds, value), bar) << value;
+}
+
+}  // namespace
+}  // namespace velmora
