@@ -43,7 +43,7 @@ Observable<Unit> ShowChangedFarms() {
 }
 
 Observable<Unit> CatchUpWithServer() {
-  co_await APIConnection::GetUserInfo(false);
+  co_await APIConnection::GetUserInfo({.displayLoadingView = false});
   co_return co_await GardenManager::ReloadFarmObservable();
 }
 
@@ -84,24 +84,12 @@ Observable<Unit> ShowSingleHarvest(UserFarmInfo userFarm, std::vector<UserItemPt
   co_return {};
 }
 
-UserItemPtr CropOf(const UserFarmInfo& userFarm) {
-  const auto crop = std::make_shared<UserCropInfo>();
-  crop->userId = userFarm.userId;
-  crop->cropId = userFarm.cropId;
-  crop->quality = userFarm.quality;
-  crop->num = userFarm.num;
-  return crop;
-}
-
 Observable<Unit> ShowHarvestOfSeveral(UserFarmList userFarmList, std::vector<UserItemPtr> userItemList) {
   const auto isCrop = [](const UserItemPtr& item) { return item->itemType() == ItemType::Crop; };
   const std::vector<UserItemPtr> crops = Filter(userItemList, isCrop);
-  const CropAllDialogResponse answer = co_await CropAllDialogFactory::Create({
-      .userItemList = crops.empty() ? Map(userFarmList, CropOf) : crops,
-      .rewardItemList = Filter(userItemList, std::not_fn(isCrop)),
-      .userFarmList = userFarmList,
-      .isItemBoxFull = crops.empty(),
-  });
+  CropAllDialogRequest result{.rewardItemList = Filter(userItemList, std::not_fn(isCrop)), .userFarmList = userFarmList, .isItemBoxFull = crops.empty()};
+  result.userItemList = crops.empty() ? Map(userFarmList, CropOf) : crops;
+  const CropAllDialogResponse answer = co_await CropAllDialogFactory::Create(result);
   if (!answer.selectedRetry) co_return {};
 
   const auto grewHere = [&](const UserSeedInfo& seed) { return FindBy(userFarmList, &UserFarmInfo::seedId, seed.seedId); };
@@ -110,6 +98,15 @@ Observable<Unit> ShowHarvestOfSeveral(UserFarmList userFarmList, std::vector<Use
 }
 
 }  // namespace
+
+UserItemPtr CropOf(const UserFarmInfo& userFarm) {
+  const auto crop = std::make_shared<UserCropInfo>();
+  crop->userId = userFarm.userId;
+  crop->cropId = userFarm.cropId;
+  crop->quality = userFarm.quality;
+  crop->num = userFarm.num;
+  return crop;
+}
 
 Observable<Unit> OpenSeedDialogAndPlantSeedObservable(SeedDialogRequest request) {
   const SeedDialogResponse answer = co_await SeedDialogFactory::Create(std::move(request));

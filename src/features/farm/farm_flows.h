@@ -20,6 +20,8 @@ Observable<Unit> UseFertilizerObservable(std::vector<int64_t> userFertilizerIdLi
 Observable<Unit> UseMachFertilizerIfNeededObservable(std::vector<int64_t> userSeedIdList,
                                                      std::vector<UserFarmInfo> userFarmList);
 
+// What the plot yields.
+UserItemPtr CropOf(const UserFarmInfo& userFarm);
 // Whether harvesting these plots would take crops that only the partner's quests need.
 bool IsShowHarvestConfirmDialog(const std::vector<int64_t>& userFarmIdList);
 Observable<Unit> PlayGetNewCropEffectObservable(std::vector<UserItemPtr> harvestedUserCropList,

@@ -2,7 +2,6 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/observable_ops.h"
 #include "core/application_context.h"
 #include "garden/scene/background_loader.h"
@@ -18,6 +17,7 @@
 #include "util/collection_event_util.h"
 #include "util/locale/text.h"
 #include "core/scenes/scene_loader.h"
+#include "features/farm/farm_flows.h"
 
 namespace velmora::GardenManager {
 namespace {
@@ -66,8 +66,8 @@ Observable<Unit> Harvest(std::vector<int64_t> userFarmIdList) {
   }
   const std::vector<UserItemPtr> rewards = ItemUtil::CreateUserItemInfo(rewardItems);
   const auto crops = Filter(rewards, [](const UserItemPtr& item) { return item->itemType() == ItemType::Crop; });
-  NotBuiltYet("FarmUtil::PlayGetNewCropEffectObservable(crops, DistinctBy(newCropIds))", TellPlayer::No);
-  NotBuiltYet("FarmUtil::OpenHarvestCropDialogObservable(harvest.userFarmList, rewards)");
+  co_await FarmUtil::PlayGetNewCropEffectObservable(crops, DistinctBy(newCropIds));
+  co_await FarmUtil::OpenHarvestCropDialogObservable(harvest.userFarmList, rewards);
   co_return {};
 }
 

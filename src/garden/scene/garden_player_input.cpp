@@ -2,7 +2,6 @@
 
 #include "avatar/garden_player.h"
 #include "base/lists.h"
-#include "base/not_built_yet.h"
 #include "features/tutorial/tap_guide_field.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/camera_controller.h"
@@ -13,6 +12,7 @@
 #include "platform/input.h"
 #include "ui/framework/overlays.h"
 #include "ui/items/harvest_basket_item.h"
+#include "garden/scene/taps/farm_drags.h"
 
 namespace velmora {
 namespace {
@@ -172,7 +172,7 @@ void GardenPlayerInput::OnPinch(const TouchInfo& info) {
 void GardenPlayerInput::OnDragged(const TouchInfo& info) {
   _isInertialMovementMode = false;
   if (!_basePosition && !_tapTracker && !_isScreenShotMode)
-    NotBuiltYet("_tapTracker = StartFarmDrag(*this, info.basePosition)", TellPlayer::No);
+    _tapTracker = StartFarmDrag(*this, info.basePosition);
   if (!_tapTracker) {
     MoveCamera(info.trackPosition);
   } else if (!_isScreenShotMode) {

@@ -1,19 +1,93 @@
 #include "garden/screen/farm_window.h"
 
+#include "base/lists.h"
+#include "base/scheduler.h"
+#include "features/farm/crop_category.h"
+#include "features/farm/fertilizer/fertilizer_dialog.h"
+#include "garden/scene/field/garden_farm_property.h"
+#include "master/constants/system.h"
+#include "master/master_record.h"
+#include "master/tables/farm.h"
+#include "rules/farm_growth.h"
+#include "ui/cells/icon_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
+#include "ui/framework/locked_ui.h"
+#include "ui/lists/recycling_list.h"
+#include "util/text_util.h"
 
 namespace velmora {
+namespace {
 
-Observable<FarmUIResponse> FarmUIfactory::Create(FarmUIRequest) {
-  const Observable<FarmUIResponse> window =
-      ViewNotBuiltYet("FarmUIScript", WindowOptions{.animationType = WindowAnimationType::GardenWindow,
-                                                    .propertyGroupType = PropertyGroupType::CloverHeartCoinOrb});
-  return window.Do([](const FarmUIResponse& response) {
-    if (response.Result != FarmUIResultType::selectedUseFertilizer) {
-      PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb);
+class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse> {
+ public:
+  static constexpr auto kTemplate = "farm_window";
+
+  void Init() override {
+    WithLockedUI::Init();
+    _userFarm = param().property->userFarm.value();
+    _crop = &GetMasterOf<CropMB>().Require(_userFarm.cropId);
+    _cropNameText.SetText(GetMasterOf<CropFamilyMB>().Require(_crop->cropFamily).name());
+    _cropCategoryImage.SetPicture(CropCategoryIcon(_crop->category));
+    _seedIcon->SetIconImage(ItemType::Seed, _userFarm.seedId);
+    ShowFertilizers();
+    CloseOnTap(_screenButton);
+    OnTapOnce(_fertilizerButton, [this] { return ChooseFertilizer(); });
+
+    const bool isTimed = _userFarm.seedId != ConstTutorial::SeedId();
+    _durationTimePanel.SetActive(isTimed);
+    if (!isTimed) return;
+    UpdateTimerPanel();
+    Interval(1).Subscribe([this] { UpdateTimerPanel(); }).AddTo(bindings());
+  }
+
+ private:
+  // The last one first.
+  void ShowFertilizers() {
+    auto ids = Filter(_userFarm.usedFertilizerIdList, [](int64_t id) { return !GetMasterOf<FertilizerMB>().Require(id).isPermittedDuplicate; });
+    std::ranges::reverse(ids);
+    _fertilizerList.Show(ids, [](SmallIconItem& icon, int64_t id) { icon.SetIconImage(ItemType::Fertilizer, id); });
+  }
+
+  void UpdateTimerPanel() {
+    const auto remaining = static_cast<int>(FarmUtil::GetRemainingSeconds(_userFarm));
+    const int whole = _crop->harvestDuration;
+    const bool isRipe = remaining < 0 || _userFarm.currentState == UserFarmCurrentStateType::WaitingForHarvest;
+    _progressBar.Set("value", whole > 0 ? std::clamp(static_cast<double>(whole - remaining) / whole, 0.0, 1.0) : 0.0);
+    _timerText.SetText(isRipe ? Text("[HARVEST_WAITING]") : Text("[REMAINING_TIME_TO_HARVEST]", ItemUtil::GetDurationText(remaining, true)));
+    _fertilizerButton.SetActive(!isRipe && remaining > 0);
+  }
+
+  Observable<Unit> ChooseFertilizer() {
+    co_await CloseObservable();
+    const FertilizerDialogResponse choice = co_await FertilizerDialogFactory::Create({.userFarm = _userFarm});
+    if (choice.userFarmList.empty() || choice.userFertilizerList.empty()) {
+      Answer();
+    } else {
+      Answer({FarmUIResultType::selectedUseFertilizer, Map(choice.userFertilizerList, &UserFertilizerInfo::id), choice.userFarmList});
     }
-  });
+    co_return {};
+  }
+
+  UserFarmInfo _userFarm;
+  const CropMB* _crop = nullptr;
+  Label _cropNameText{this, "cropNameText"};
+  Image _cropCategoryImage{this, "cropCategoryImage"};
+  Child<IconItem> _seedIcon{this, "seedIcon"};
+  Widget _durationTimePanel{this, "durationTimePanel"};
+  Widget _progressBar{this, "progressBar"};
+  Label _timerText{this, "timerText"};
+  RecyclingList<SmallIconItem> _fertilizerList{this, "fertilizerList"};
+  Button _fertilizerButton{this, "fertilizerButton"};
+  Button _screenButton{this, "screenButton"};
+};
+
+}  // namespace
+
+Observable<FarmUIResponse> FarmUIfactory::Create(FarmUIRequest request) {
+  constexpr auto kGroup = PropertyGroupType::CloverHeartCoinOrb;
+  return ShowWindow<FarmUIScript>(std::move(request), {.animationType = WindowAnimationType::GardenWindow, .propertyGroupType = kGroup})
+      .Do([](const FarmUIResponse&) { PropertyManager::SetPropertyGroup(kGroup); });
 }
 
 }  // namespace velmora

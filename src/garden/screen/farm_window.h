@@ -16,7 +16,6 @@ enum class FarmUIResultType { selectedSprinkleWater, selectedUseFertilizer };
 
 struct FarmUIRequest : GenericWindowParamBase {
   std::shared_ptr<GardenFarmProperty> property;
-  std::vector<UserFertilizerInfo> userFertilizerList;
 };
 
 struct FarmUIResponse {

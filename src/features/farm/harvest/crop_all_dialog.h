@@ -2,18 +2,18 @@
 #pragma once
 
 #include "server/records/user/user_data.h"
-#include "ui/framework/view_params.h"
+#include "ui/dialogs/common_receive_dialog.h"
 
 namespace velmora {
 
-struct CropAllDialogRequest : GenericDialogParamBase {
-  std::vector<UserItemPtr> userItemList;    // The crops.
+// Its `userItemList` holds the crops.
+struct CropAllDialogRequest : CommonReceiveDialogRequest {
   std::vector<UserItemPtr> rewardItemList;  // All else.
   std::vector<UserFarmInfo> userFarmList;
   bool isItemBoxFull = false;
 };
 
-struct CropAllDialogResponse {
+struct CropAllDialogResponse : CommonDialogResponse {
   bool selectedRetry = false;  // The missing seeds have then been bought.
 };
 

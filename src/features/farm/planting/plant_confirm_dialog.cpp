@@ -5,7 +5,6 @@
 #include "core/application_context.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
-#include "core/resource_manager.h"
 #include "features/account/age_verification_util.h"
 #include "features/couple/buddy_offer_dialog.h"
 #include "features/couple/couple_dialog.h"
@@ -29,10 +28,6 @@ std::string AreaNameOfTask(int64_t taskId) {
   return GetMasterOf<AreaMB>().Require(GetMasterOf<TaskMB>().Require(taskId).targetAreaId).name();
 }
 
-Observable<Unit> ShowPage(const char* titleKey, const std::string& path) {
-  return WebViewDialogFactory::Create({.title = Text(titleKey), .url = ResourceManager::GetWebViewUrl(path)}).AsUnit();
-}
-
 class PlantConfirmDialogUIScript : public GenericDialogBase<PlantConfirmDialogRequest, PlantConfirmDialogResponse> {
  public:
   static constexpr auto kTemplate = "plant_confirm_dialog";
@@ -48,8 +43,8 @@ class PlantConfirmDialogUIScript : public GenericDialogBase<PlantConfirmDialogRe
 
     CloseOnTap(_closeButton);
     CloseOnTap(_plantButton, {.responesType = PlantConfirmDialogResponseType::Plant});
-    OnTap(_withdrawDetailButton, [] { return ShowPage("[PAIR_WITHDRAW]", ConfigData::Instance().velmoraCoupleWithdrawURL); });
-    OnTap(_accceptDetailButton, [] { return ShowPage("[COUPLE_ACCEPT]", ConfigData::Instance().velmoraCoupleAcceptURL); });
+    OnTap(_withdrawDetailButton, [] { return WebViewDialogFactory::CreatePage("[PAIR_WITHDRAW]", ConfigData::Instance().velmoraCoupleWithdrawURL); });
+    OnTap(_accceptDetailButton, [] { return WebViewDialogFactory::CreatePage("[COUPLE_ACCEPT]", ConfigData::Instance().velmoraCoupleAcceptURL); });
     OnTap(_coupleOfferButton, [this] { return PrepareCoupleOffer(); });
     OnTap(_buddyOfferButton, [this] { return SendBuddyOffer(); });
   }

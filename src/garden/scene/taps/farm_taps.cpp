@@ -6,7 +6,7 @@
 #include "garden/scene/background_loader.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_manager.h"
-#include "garden/screen/farm_ui.h"
+#include "garden/screen/farm_window.h"
 #include "prefs/config.h"
 #include "server/api/endpoints/farm.h"
 #include "util/effects/effect_util.h"
@@ -33,7 +33,7 @@ Observable<Unit> Water(Plot plot) {
 }
 
 Observable<Unit> OpenFarmWindow(Plot plot) {
-  const FarmUIResponse answer = co_await FarmUIfactory::Create({.userFarm = *plot->userFarm});
+  const FarmUIResponse answer = co_await FarmUIfactory::Create({.property = plot});
   if (answer.Result != FarmUIResultType::selectedUseFertilizer || answer.userFarmList.empty()) co_return {};
   co_return co_await FarmUtil::UseFertilizerObservable(answer.userFertilizerIdList, answer.userFarmList);
 }

@@ -15,6 +15,7 @@
 #include "garden/scene/taps/obje_taps.h"
 #include "garden/scene/taps/spot_taps.h"
 #include "garden/scene/taps/creature_taps.h"
+#include "garden/scene/taps/farm_taps.h"
 
 namespace velmora {
 namespace {
@@ -37,8 +38,8 @@ bool DispatchTap(GardenPlayerInput& input, const FieldHit& hit, Vec2 trackPositi
     input.player()->DelayMove(hit.point, kWalkDelay);
   } else if (input.isScreenShotMode() || As<GardenGrayOutPanelProperty>(hit)) {
     return true;
-  } else if (As<GardenFarmProperty>(hit)) {
-    NotBuiltYet("OnClickGardenFarm");
+  } else if (const auto plot = As<GardenFarmProperty>(hit)) {
+    OnClickGardenFarm(input, plot, trackPosition);
   } else if (const auto animal = As<GardenAnimalProperty>(hit)) {
     OnClickGardenAnimal(animal).Subscribe();
   } else if (const auto mine = As<GardenMineProperty>(hit)) {

@@ -1,0 +1,216 @@
+#include "features/farm/fertilizer/fertilizer_dialog.h"
+
+#include "base/strings.h"
+#include "features/farm/farm_flows.h"
+#include "features/farm/fertilizer/fertilizer_my_set_box_dialog.h"
+#include "features/farm/plots.h"
+#include "features/shop/open_shop.h"
+#include "master/constants/garden.h"
+#include "master/master_record.h"
+#include "master/tables/farm.h"
+#include "prefs/farm.h"
+#include "prefs/sort.h"
+#include "rules/farm_growth.h"
+#include "rules/fertilizer.h"
+#include "rules/item.h"
+#include "rules/shop.h"
+#include "server/api/endpoints/shop.h"
+#include "ui/cells/scroll_items.h"
+#include "util/current_player.h"
+#include "ui/framework/factory.h"
+
+namespace velmora {
+namespace {
+
+using ApplicationContext::UserData;
+using FarmUtil::UserFarmList;
+using Needs = std::vector<FertilizerDataSet>;
+
+constexpr int TAB_MY_SET = 1;
+
+struct FertilizerRow {
+  const FertilizerMB* fertilizer = nullptr;
+  const ShopItemMB* shopItem = nullptr;
+};
+
+// With a count of 0 when none is held.
+UserFertilizerInfo Held(int64_t fertilizerId) {
+  if (const auto* held = FindBy(UserData().userFertilizerList, &UserFertilizerInfo::fertilizerId, fertilizerId)) return *held;
+  UserFertilizerInfo none;
+  none.fertilizerId = fertilizerId;
+  return none;
+}
+
+bool IsHiddenUnlessHeld(int64_t fertilizerId) {
+  return Contains(Map(SplitNonEmpty(ConstFertilizer::InvisibleWhileNotOwnedFertilizerIds(), ","), ParseLong), fertilizerId);
+}
+
+// One row, or one for each way to buy what is missing. None while its goods have yet to open.
+std::vector<FertilizerRow> RowsOf(const FertilizerMB& fertilizer, int plotCount) {
+  bool isEverSold = false;
+  std::vector<FertilizerRow> offers;
+  for (const ShopItemMB& goods : GetMasterOf<ShopItemMB>().GetAll()) {
+    if (goods.category != ShopItemCategoryType::CommonItem || !FarmUtil::SellsSingle(goods, ItemType::Fertilizer) || goods.itemList.front().itemId != fertilizer.id) continue;
+    isEverSold = true;
+    if (FarmUtil::IsOpenForFarming(UserData(), goods)) offers.push_back({&fertilizer, &goods});
+  }
+  const int held = Held(fertilizer.id).num;
+  if (held == 0 && !isEverSold && IsHiddenUnlessHeld(fertilizer.id)) return {};
+  const bool isShort = held < std::max(1, plotCount);
+  if (isShort && isEverSold && !FarmUtil::FindRisingPurchaseOf(fertilizer.id)) return offers;
+  return {{&fertilizer}};
+}
+
+bool IsUnpurchasable(const Needs& needs) { return std::ranges::any_of(needs, &FertilizerDataSet::IsUnpurchasable); }
+
+const FertilizerDataSet* FindTimeReduction(const Needs& needs) { return FindIf(needs, &FertilizerDataSet::GetIsTimeReductionFertilizer); }
+
+int CoinPrice(const Needs& needs) {
+  int price = 0;
+  for (const FertilizerDataSet& need : needs) price += need.GetTotalCoinPrice();
+  return price;
+}
+
+void ShowNeeds(ScrollItem& cell, const Needs& needs) {
+  const bool isForSale = !IsUnpurchasable(needs);
+  const bool buys = isForSale && !FindTimeReduction(needs) && CoinPrice(needs) > 0;
+  const bool leadsToShop = isForSale && FindTimeReduction(needs);
+  cell.SetButtonText(Text(leadsToShop ? "[GO_SHOP]" : buys && ShopUtil::IsOpened(UserData()) ? "[BUY_AND_USE]" : "[USE]"));
+  if (buys) cell.SetCost(ShopItemCurrencyType::Coin, CoinPrice(needs));
+  cell.ShowCostPanelImage(buys);
+}
+
+Observable<Unit> Tell(const char* titleKey, const char* contentKey) {
+  return CommonDialogFactory::CreateWithTitleAndContent(Text(titleKey), Text(contentKey)).AsUnit();
+}
+
+Observable<Unit> OpenShopFor(int64_t fertilizerId, ShopTabType defaultTab) {
+  if (FarmUtil::FindRisingPurchaseOf(fertilizerId)) return ShopUtil::GetHistoryAndOpenDialogObservable(ShopTabType::RisingPurchase).AsUnit();
+  return ShopUtil::OpenShopDialogObservable(ItemType::Fertilizer, fertilizerId, defaultTab).AsUnit();
+}
+
+class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogRequest, FertilizerDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "fertilizer_dialog";
+
+  void Init() override {
+    const auto& usesAll = LocalPrefsUtil::Sort::FertilizerUseAllToggleIsActive;
+    CloseOnTap(_closeButton);
+    _useAllToggle.SetOn(usesAll.Get());
+    OnToggle(_useAllToggle, [this](bool isOn) {
+      usesAll.Set(isOn);
+      RefreshPanel();
+    });
+    _tabBar.SetActive(ConditionUtil::ValidateUserCondition(ConstFertilizer::MySetOpenConditionId()));
+    OnTab(_tabs, [this](int tab) {
+      _singleList->widget().SetActive(tab != TAB_MY_SET);
+      _setList->widget().SetActive(tab == TAB_MY_SET);
+    });
+  }
+
+  // Also on the way back from the shop or from editing a set.
+  void Open() override { RefreshPanel(); }
+
+ private:
+  void RefreshPanel() {
+    std::vector<FertilizerRow> rows;
+    for (const FertilizerMB& fertilizer : GetMasterOf<FertilizerMB>().GetAll()) {
+      std::ranges::copy(RowsOf(fertilizer, static_cast<int>(TargetPlots(&fertilizer).size())), std::back_inserter(rows));
+    }
+    std::ranges::stable_sort(rows, {}, [](const FertilizerRow& row) { return row.fertilizer->sortOrder; });
+    _singleList.Show(rows, [this](ScrollItem& cell, const FertilizerRow& row) { FillSingle(cell, row); });
+    _setList.Show(ConstFertilizer::MySetNum(), [this](FertilizerMySetScrollItem& cell, int index) { FillSet(cell, index); });
+  }
+
+  UserFarmList TargetPlots(const FertilizerMB* fertilizer = nullptr) const {
+    return Filter(FarmUtil::PlotsInScope(param().userFarm, _useAllToggle.IsOn()), [fertilizer](const UserFarmInfo& plot) {
+      return FarmUtil::IsGrowing(plot) && !(fertilizer && FarmUtil::Conflicts(*fertilizer, plot));
+    });
+  }
+
+  void FillSingle(ScrollItem& cell, const FertilizerRow& row) {
+    const Needs needs = FarmUtil::CreateNeedBuyShopDataSetList(UserData(), {row.fertilizer->id}, TargetPlots(row.fertilizer));
+    const bool canGet = FindTimeReduction(needs) ? ShopUtil::IsOpened(UserData()) : CoinPrice(needs) > 0;
+    cell.SetItem(Held(row.fertilizer->id));
+    ShowNeeds(cell, needs);
+    cell.button().SetInteractable(needs.empty() || (canGet && !IsUnpurchasable(needs)));
+    cell.SetOnClickAction([this, row] { return UseSingle(row); });
+  }
+
+  Observable<Unit> UseSingle(FertilizerRow row) {
+    const int64_t id = row.fertilizer->id;
+    const UserFarmList plots = TargetPlots(row.fertilizer);
+    if (plots.empty()) co_return co_await ShowNoTargetFarmErrorDialogAndClose();
+    if (FarmUtil::Conflicts(*row.fertilizer, param().userFarm)) co_return co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_1]");
+    const int missing = static_cast<int>(plots.size()) - Held(id).num;
+    if (missing > 0) {
+      const auto currency = row.shopItem ? row.shopItem->currencyType : ShopItemCurrencyType{};
+      if (FarmUtil::FindRisingPurchaseOf(id) || currency == ShopItemCurrencyType::Orb) co_return co_await OpenShopFor(id, ShopTabType::RisingPurchase);
+      if (currency != ShopItemCurrencyType::Coin) co_return co_await Tell("[NOTICE]", "[FERTILIZER_USE_FAILURE_REASON_2]");
+      if (!CanPay(missing * row.shopItem->price)) co_return co_await ShowCoinShortageErrorDialog();
+    }
+    co_await CloseObservable();
+    if (missing > 0) co_await APIConnection::BuyItem(row.shopItem->id, missing);
+    Answer({{Held(id)}, plots});
+    co_return {};
+  }
+
+  void FillSet(FertilizerMySetScrollItem& cell, int index) {
+    const std::vector<int64_t> ids = LocalPrefsUtil::Farm::FertilizerMySetFertilizerIdList(index).Get();
+    const Needs needs = FarmUtil::CreateNeedBuyShopDataSetList(UserData(), ids, TargetPlots());
+    cell.SetName(Text("[FERTILIZER_MY_SET]") + ToString(index + 1));
+    cell.SetItemList(Map(ids, [](int64_t id) { return Held(id).CreateItemMI(); }));
+    ShowNeeds(cell, needs);
+    cell.button().SetInteractable(!ids.empty() && !IsUnpurchasable(needs));
+    cell.SetOnClickEditAction([this, index] { return EditSet(index); });
+    cell.SetOnClickAction([this, ids] { return UseSet(ids); });
+  }
+
+  Observable<Unit> EditSet(int index) {
+    const auto stored = LocalPrefsUtil::Farm::FertilizerMySetFertilizerIdList(index);
+    const auto edit = co_await FertilizerMySetBoxDialogFactory::Create({.selectedFertilizerIdList = stored.Get()});
+    if (edit.result == CommonDialogResultType::Yes) stored.Set(edit.selectedFertilizerIdList);
+    RefreshPanel();
+    co_return {};
+  }
+
+  Observable<Unit> UseSet(std::vector<int64_t> ids) {
+    const UserFarmList plots = TargetPlots();
+    if (plots.empty()) co_return co_await ShowNoTargetFarmErrorDialogAndClose();
+    const Needs needs = FarmUtil::CreateNeedBuyShopDataSetList(UserData(), ids, plots);
+    if (const FertilizerDataSet* need = FindTimeReduction(needs)) co_return co_await OpenShopFor(need->fertilizerId, ShopTabType::Expensive);
+    const Needs uses = FarmUtil::CreateNeedUsedShopDataSetList(ids, plots);
+    if (std::ranges::count(uses, std::ssize(plots), &FertilizerDataSet::num) != std::ssize(ids)) co_return co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_6]");
+    if (!CanPay(CoinPrice(needs))) co_return co_await ShowCoinShortageErrorDialog();
+    co_await FarmUtil::BuyNeedFertilizerObservable(ids, plots);
+    CloseAndAnswer({Filter(Map(ids, Held), [](const UserFertilizerInfo& held) { return held.id != 0; }), plots});
+    co_return {};
+  }
+
+  static bool CanPay(int coins) { return ItemUtil::GetPossessionNum(UserData(), PropertyType::Coin) >= coins; }
+
+  Observable<Unit> ShowCoinShortageErrorDialog() const {
+    return Tell("[NOTICE]", _useAllToggle.IsOn() ? "[FERTILIZER_USE_FAILURE_REASON_3]" : "[FERTILIZER_USE_FAILURE_REASON_4]");
+  }
+
+  Observable<Unit> ShowNoTargetFarmErrorDialogAndClose() {
+    co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_5]");
+    CloseAndAnswer();
+    co_return {};
+  }
+
+  Widget _tabBar{this, "tabBar"};
+  std::vector<Toggle> _tabs = All<Toggle>(this, "tab");
+  Toggle _useAllToggle{this, "useAllToggle"};
+  RecyclingList<ScrollItem> _singleList{this, "singleList"};
+  RecyclingList<FertilizerMySetScrollItem> _setList{this, "setList"};
+  Button _closeButton{this, "closeButton"};
+};
+
+}  // namespace
+
+Observable<FertilizerDialogResponse> FertilizerDialogFactory::Create(FertilizerDialogRequest request) {
+  return ShowDialog<FertilizerDialogUIScript>(std::move(request), {.propertyGroupType = PropertyGroupType::CoinOrb});
+}
+
+}  // namespace velmora

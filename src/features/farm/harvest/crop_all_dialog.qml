@@ -1,0 +1,6 @@
+import QtQuick
+import Velmora
+
+CommonReceiveDialogFrame {
+    HarvestChoices { sellKey: "[SELL_ALL]" }
+}

@@ -1,0 +1,134 @@
+#include "features/farm/planting/seed_dialog.h"
+
+#include "features/farm/crop_category.h"
+#include "features/farm/plots.h"
+#include "master/constants/system.h"
+#include "master/master_record.h"
+#include "master/tables/farm.h"
+#include "master/tables/task.h"
+#include "prefs/sort.h"
+#include "rules/crop_quests.h"
+#include "rules/farm_growth.h"
+#include "rules/item.h"
+#include "server/api/endpoints/shop.h"
+#include "ui/cells/scroll_items.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/factory.h"
+
+namespace velmora {
+namespace {
+
+using ApplicationContext::UserData;
+
+struct SeedRow {
+  UserSeedInfo seed;  // With a count of 0 when none is held.
+  CropCategoryType category{};
+  const ShopItemMB* shopItem = nullptr;
+};
+
+UserSeedInfo HeldSeed(int64_t seedId) {
+  if (const auto* held = FindBy(UserData().userSeedList, &UserSeedInfo::seedId, seedId)) return *held;
+  UserSeedInfo none;
+  none.seedId = seedId;
+  return none;
+}
+
+// The seeds for that kind of garden that are held or on sale.
+std::vector<SeedRow> AvailableSeeds(bool isLove) {
+  std::vector<SeedRow> rows;
+  for (const SeedMB& seed : GetMasterOf<SeedMB>().GetAll()) {
+    const auto* evolution = FindBy(GetMasterOf<SeedConditionToEvolutionMB>().GetAll(), &SeedConditionToEvolutionMB::seedId, seed.id);
+    if (seed.isLove != isLove || !evolution) continue;
+    const SeedRow row{HeldSeed(seed.id), GetMasterOf<CropMB>().Require(evolution->cropId).category, FarmUtil::FindSeedShopItem(UserData(), seed.id)};
+    if (row.seed.num > 0 || row.shopItem) rows.push_back(row);
+  }
+  return rows;
+}
+
+class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "seed_dialog";
+
+  void Init() override {
+    const auto& plantsAll = LocalPrefsUtil::Sort::SeedPlantAllToggleIsActive;
+    _seeds = AvailableSeeds(param().userFarm.userGardenId != ApplicationContext::userGardenId());
+    _category = param().cropCategoryType;
+    _tabPanel.SetActive(!IsForQuest());
+    _tabs.at(static_cast<int>(_category) - 1).SetOn(true);
+    _plantAllToggle.SetOn(plantsAll.Get());
+    CloseOnTap(_closeButton);
+    OnToggle(_plantAllToggle, [this](bool isOn) {
+      plantsAll.Set(isOn);
+      RefreshSeedPanel();
+    });
+    OnTab(_tabs, [this](int index) {
+      _category = static_cast<CropCategoryType>(index + 1);
+      RefreshSeedPanel();
+    });
+  }
+
+ private:
+  bool IsForQuest() const { return param().quest && param().quest->target != TargetValueConditionType::All; }
+
+  std::vector<UserFarmInfo> TargetPlots() const {
+    if (!_plantAllToggle.IsOn()) return {param().userFarm};
+    return Filter(FarmUtil::PlotsInScope(param().userFarm, true), [](const UserFarmInfo& plot) { return plot.currentState == UserFarmCurrentStateType::None; });
+  }
+
+  void RefreshSeedPanel() {
+    const auto questSeedIds = IsForQuest() ? FarmUtil::GetSeedIdListFromQuest(*param().quest) : std::vector<int64_t>();
+    const auto isShown = [&](const SeedRow& row) { return IsForQuest() ? Contains(questSeedIds, row.seed.seedId) : row.category == _category; };
+    _list.Show(Filter(_seeds, isShown), [this](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row); });
+    _list->ChangeScrollPositionEdge(true);
+  }
+
+  void Fill(SmallScrollItem& cell, const SeedRow& row) {
+    const bool isShort = row.seed.num < std::ssize(TargetPlots());
+    const bool buys = isShort && row.shopItem;
+    cell.SetItem(row.seed);
+    cell.SetCategoryImage(CropCategoryIcon(row.category));
+    cell.SetHarvestDurationText(row.seed.seedId);
+    cell.ShowHarvestDurationPanel(row.seed.seedId != ConstTutorial::SeedId());
+    cell.SetGrayOutPanel(isShort && !buys);
+    cell.SetButtonText(Text(buys ? "[BUY_AND_PLANT]" : "[PLANT]"));
+    if (buys) cell.SetCost(row.shopItem->currencyType, row.shopItem->price);
+    cell.ShowCostPanelImage(buys);
+    cell.SetOnClickAction([this, row] { return Plant(row); });
+  }
+
+  const char* Refusal(const SeedRow& row, int missing) const {
+    if (missing < 1) return nullptr;
+    if (!row.shopItem) return "[ALL_SEEDS_PLANT_FAILURE_REASON_1]";
+    if (ItemUtil::GetPossessionNum(UserData(), PropertyType::Coin) >= missing * row.shopItem->price) return nullptr;
+    return _plantAllToggle.IsOn() ? "[ALL_SEEDS_PLANT_FAILURE_REASON_2]" : "[SEEDS_PLANT_FAILURE_REASON]";
+  }
+
+  Observable<Unit> Plant(SeedRow row) {
+    const std::vector<UserFarmInfo> plots = TargetPlots();
+    const int missing = static_cast<int>(plots.size()) - row.seed.num;
+    if (const char* refusal = Refusal(row, missing)) {
+      co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text(refusal));
+      co_return {};
+    }
+    co_await CloseObservable();
+    if (missing > 0) co_await APIConnection::BuyItem(row.shopItem->id, missing);
+    Answer({HeldSeed(row.seed.seedId).id, plots});
+    co_return {};
+  }
+
+  std::vector<SeedRow> _seeds;
+  CropCategoryType _category{};
+  Widget _tabPanel{this, "tabPanel"};
+  std::vector<Toggle> _tabs = All<Toggle>(this, "tab");
+  Toggle _plantAllToggle{this, "plantAllToggle"};
+  RecyclingList<SmallScrollItem> _list{this, "list"};
+  Button _closeButton{this, "closeButton"};
+};
+
+}  // namespace
+
+Observable<SeedDialogResponse> SeedDialogFactory::Create(SeedDialogRequest request) {
+  return ShowDialog<SeedDialogUIScript>(std::move(request), {.propertyGroupType = PropertyGroupType::Coin});
+}
+
+}  // namespace velmora
