@@ -23,6 +23,7 @@
 #include "base/scheduler.h"
 #include "base/strings.h"
 #include "master/master_update.h"
+#include "features/farm/planting/seed_dialog.h"
 
 namespace velmora {
 namespace {
@@ -123,7 +124,7 @@ class GardenBench : public GardenTest {
   }
 
   void OpenSeedDialog() {
-    SelectFromListDialogFactory::ChooseOne("", {"a"}).Subscribe();
+    SeedDialogFactory::Create({.userFarm = ApplicationContext::UserData().userFarmList.front()}).Subscribe();
     DrawFrame();
   }
 };

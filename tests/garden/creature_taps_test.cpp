@@ -13,7 +13,11 @@ class CreatureTaps : public GardenTest {
  protected:
   void TapOn(const WorldObject& object) {
     LookAt({object.Position().x, object.Position().z}, 40);
-    Tap(At(object.WorldCollider()->center));
+    Tap(At(object.WorldCollider().value().center));
+  }
+
+  void AdmireTheFind() {
+    Tap("new_item_get_panel/okButton");
   }
 };
 
@@ -32,9 +36,10 @@ TEST_F(CreatureTaps, AFailedPickShowsTheMaterialAgainAndAGoodOneIsKept) {
   TapOn(mine);
   EXPECT_FALSE(mine.IsActive());
   Tap("=To title");
-  EXPECT_TRUE(mine.IsActive());
+  ASSERT_TRUE(mine.IsActive());
 
   TapOn(mine);
+  AdmireTheFind();
   Shot("garden_mine_picked");
   EXPECT_FALSE(mine.IsActive());
   EXPECT_EQ(held(), before + 1);
@@ -52,6 +57,7 @@ TEST_F(CreatureTaps, FeedBringsAnAnimalThatStaysCaught) {
   const auto animal = GardenAnimalManager::propertyList().front();
   EXPECT_EQ(animal->GetTapPriority(), TapPriority::NewAnimal);
   TapOn(animal->object());
+  AdmireTheFind();
   Shot("garden_animal_caught");
   EXPECT_TRUE(animal->IsCaptured());
 

@@ -2,7 +2,7 @@
 
 #include "base/scheduler.h"
 #include "core/application_context.h"
-#include "features/shop/shop_flows.h"
+#include "features/shop/open_shop.h"
 #include "master/constants/garden.h"
 #include "master/enums/display_extends.h"
 #include "rules/farm_growth.h"

@@ -8,7 +8,7 @@
 #include "master/constants/garden.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
-#include "prefs/farm.h"
+#include "prefs/garden.h"
 #include "prefs/sort.h"
 #include "rules/farm_growth.h"
 #include "rules/fertilizer.h"

@@ -3,7 +3,7 @@
 #include "base/lists.h"
 #include "core/application_context.h"
 #include "features/shop/sell_item_dialog.h"
-#include "master/constants/system.h"
+#include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
 #include "rules/crop_quests.h"

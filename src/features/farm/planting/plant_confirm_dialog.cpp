@@ -84,7 +84,7 @@ class PlantConfirmDialogUIScript : public GenericDialogBase<PlantConfirmDialogRe
     if (const auto refusal = CoupleOfferRefusal()) co_return co_await CommonDialogFactory::CreateInformation(*refusal).AsUnit();
     const int64_t partnerId = param().targetUserId;
     if (!(co_await CoupleDialogFactory::CreateOffer({.shareUserId = partnerId})).IsYes()) co_return {};
-    const std::string message = (co_await CoupleOfferMessageDialogFactory::Create({.shareUserId = partnerId})).message;
+    const std::string message = (co_await CoupleOfferMessageDialogFactory::Create({.shareUserId = partnerId})).message.value_or("");
     if (!IsBlank(message)) CloseAndAnswer({PlantConfirmDialogResponseType::CoupleOffer, message});
     co_return {};
   }

@@ -1,0 +1,155 @@
+#include "base/json.h"
+#include "base/lists.h"
+#include "rules/item.h"
+#include "server/records/endpoints/shop.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kTomatoSeed = 10130002;
+constexpr int kTomatoPrice = 20;
+// Completes the tasks that open selling.
+constexpr int64_t kLaterTask = 10010004;
+
+class Farm : public testing::Test {
+ protected:
+  Farm() {
+    Register(mio, "Mio");
+    _userId = mio.UserData().user->id;
+    server.CompleteTask(_userId, kLaterTask);
+    server.Grant(_userId, {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 1}});
+    Restart();
+  }
+
+  void Restart() {
+    mio.Restart();
+    EnterGarden(mio);
+  }
+
+  // The soil of a plot, by the garden's slot number.
+  std::string Plot(int slot) {
+    const Vec2 center = mio.Look(Format("farm{0}", slot)).at(0).rect.Center();
+    return Format("@{0},{1}", static_cast<int>(center.x), static_cast<int>(center.y) + 60);
+  }
+  void Stroke() { mio.Drag({Plot(1), Plot(2), Plot(3)}); }
+
+  void PlantTomatoes() {
+    mio.Tap(Plot(1));
+    mio.Tap("plantAllToggle");
+    mio.Shot("farm_seeds");
+    mio.Tap("seed_dialog/button", "=Tomato Seeds");
+    mio.Advance(1);
+  }
+
+  void LetPass(int seconds) {
+    server.MoveClock(TimeSpan::FromSeconds(seconds));
+    mio.Raise("pause");
+    mio.Raise("resume");
+    mio.Advance(2);
+  }
+
+  // Looks at each new crop in turn.
+  int AdmireNewCrops() {
+    int count = 0;
+    for (mio.Advance(3); mio.Sees("new_item_get_panel"); mio.Advance(2), ++count) {
+      mio.Shot("farm_new_crop");
+      mio.Tap("new_item_get_panel/okButton");
+    }
+    return count;
+  }
+
+  UserDataInfo Stored() { return server.UserData(_userId); }
+  int Coins() { return ItemUtil::GetPossessionNum(Stored(), PropertyType::Coin); }
+  std::vector<UserFarmInfo> Growing() {
+    return Filter<UserFarmInfo>(Stored().userFarmList, [](const UserFarmInfo& plot) { return plot.currentState != UserFarmCurrentStateType::None; });
+  }
+
+  DevServer server;
+  Player mio{server};
+
+ private:
+  int64_t _userId = 0;
+};
+
+TEST_F(Farm, FromSeedToSaleAndAgain) {
+  const int plots = static_cast<int>(Stored().userFarmList.size());
+  const int coins = Coins();
+  PlantTomatoes();
+  ASSERT_EQ(Growing().size(), plots);
+  EXPECT_EQ(Coins(), coins - (plots - 1) * kTomatoPrice);
+
+  mio.Tap(Plot(1));
+  mio.Shot("farm_window");
+  mio.Tap("fertilizerButton");
+  mio.Shot("farm_fertilizers");
+  mio.Tap("fertilizer_dialog/button", "~" + mio.TextOf("fertilizer_dialog/itemName"));
+  mio.Advance(1);
+  EXPECT_EQ(Growing().front().usedFertilizerIdList.size(), 1);
+
+  LetPass(Growing().back().waterDuration + 1);
+  mio.Shot("farm_dry");
+  Stroke();
+  mio.Advance(1);
+  EXPECT_EQ(Growing().back().sprinkleWaterNum, 1);
+
+  LetPass(3600);
+  mio.Shot("farm_ripe");
+  const size_t kinds = DistinctBy(Map(Growing(), &UserFarmInfo::cropId)).size();
+  Stroke();
+  EXPECT_EQ(AdmireNewCrops(), kinds);
+  mio.Shot("farm_harvest_all");
+  mio.Tap("seedButton");
+  mio.Advance(2);
+  ASSERT_EQ(Growing().size(), plots);
+
+  Restart();
+  LetPass(3600);
+  mio.Tap(Plot(2));
+  AdmireNewCrops();
+  mio.Shot("farm_harvest");
+  const int before = Coins();
+  mio.Tap("sellButton");
+  mio.Shot("farm_sell");
+  const int price = std::stoi(mio.TextOf("priceText"));
+  mio.Tap("doublePriceSellButton");
+  mio.Advance(1);
+  mio.Shot("farm_sold");
+  EXPECT_EQ(Coins(), before + 2 * price);
+  EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_F(Farm, TooFewCoinsGiveANoticeAndNoRequest) {
+  while (Coins() >= 2 * kTomatoPrice) server.CallAs(Stored().user->id, [] { ShopBuyApiRequest turnips; turnips.shopItemId = 1001; turnips.num = 3; return turnips; }());
+  Restart();
+  server.ClearRequests();
+  PlantTomatoes();
+  mio.WaitFor("[ALL_SEEDS_PLANT_FAILURE_REASON_2]");
+  EXPECT_THAT(server.Requests("shop/"), testing::IsEmpty());
+}
+
+class FarmOnAFailingServer : public Farm, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FarmOnAFailingServer, StaysUsableAndInStep) {
+  server.RefuseNext(GetParam(), "Out of order");
+  PlantTomatoes();
+  if (!mio.Sees("common_dialog")) {
+    LetPass(3600);
+    Stroke();
+  }
+  mio.WaitFor("common_dialog");
+  mio.Tap(mio.Sees("common_dialog/noButton") ? "common_dialog/noButton" : "common_dialog/okButton");
+  mio.Advance(3);
+  if (mio.Sees("dummy_title_canvas")) EnterGarden(mio);
+
+  EXPECT_EQ(ToJson(mio.UserData().userPropertyList), ToJson(Stored().userPropertyList));
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), ItemType::Seed, kTomatoSeed), ItemUtil::GetPossessionNum(Stored(), ItemType::Seed, kTomatoSeed));
+  const bool isRipe = !Growing().empty();
+  mio.Tap(Plot(1));
+  mio.WaitFor(isRipe ? "new_item_get_panel" : "seed_dialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(At, FarmOnAFailingServer, testing::Values("shop/buy", "farm/plantList", "farm/harvestList"));
+
+}  // namespace
+}  // namespace velmora
