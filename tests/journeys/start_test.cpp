@@ -104,9 +104,8 @@ TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   Player mio(server);
   Register(mio, "Mio");
   const UserDataInfo data = mio.UserData();
-  FarmPlantApiRequest planting;
-  planting.userFarmId = data.userFarmList.front().id;
-  planting.userSeedId = data.userSeedList.front().id;
+  FarmPlantListApiRequest planting;
+  planting.plantSeedSetList = {{.userSeedId = data.userSeedList.front().id, .userFarmId = data.userFarmList.front().id}};
   server.CallAs(data.user->id, planting);
   mio.Restart();
   EnterGarden(mio);

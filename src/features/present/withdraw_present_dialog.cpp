@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/shop/property_set_scroll_item.h"
+#include "features/shop/cells/property_set_scroll_item.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

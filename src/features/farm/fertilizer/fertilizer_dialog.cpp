@@ -18,6 +18,7 @@
 #include "ui/cells/scroll_items.h"
 #include "util/current_player.h"
 #include "ui/framework/factory.h"
+#include "features/shop/cells/shop_scroll_item.h"
 
 namespace velmora {
 namespace {
@@ -118,7 +119,7 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
       std::ranges::copy(RowsOf(fertilizer, static_cast<int>(TargetPlots(&fertilizer).size())), std::back_inserter(rows));
     }
     std::ranges::stable_sort(rows, {}, [](const FertilizerRow& row) { return row.fertilizer->sortOrder; });
-    _singleList.Show(rows, [this](ScrollItem& cell, const FertilizerRow& row) { FillSingle(cell, row); });
+    _singleList.Show(rows, [this](ShopScrollItem& cell, const FertilizerRow& row) { FillSingle(cell, row); });
     _setList.Show(ConstFertilizer::MySetNum(), [this](FertilizerMySetScrollItem& cell, int index) { FillSet(cell, index); });
   }
 
@@ -128,12 +129,12 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     });
   }
 
-  void FillSingle(ScrollItem& cell, const FertilizerRow& row) {
+  void FillSingle(ShopScrollItem& cell, const FertilizerRow& row) {
     const Needs needs = FarmUtil::CreateNeedBuyShopDataSetList(UserData(), {row.fertilizer->id}, TargetPlots(row.fertilizer));
     const bool canGet = FindTimeReduction(needs) ? ShopUtil::IsOpened(UserData()) : CoinPrice(needs) > 0;
     cell.SetItem(Held(row.fertilizer->id));
     ShowNeeds(cell, needs);
-    cell.button().SetInteractable(needs.empty() || (canGet && !IsUnpurchasable(needs)));
+    cell.SetGrayOutPanel(!needs.empty() && (!canGet || IsUnpurchasable(needs)));
     cell.SetOnClickAction([this, row] { return UseSingle(row); });
   }
 
@@ -202,7 +203,7 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
   Widget _tabBar{this, "tabBar"};
   std::vector<Toggle> _tabs = All<Toggle>(this, "tab");
   Toggle _useAllToggle{this, "useAllToggle"};
-  RecyclingList<ScrollItem> _singleList{this, "singleList"};
+  RecyclingList<ShopScrollItem> _singleList{this, "singleList"};
   RecyclingList<FertilizerMySetScrollItem> _setList{this, "setList"};
   Button _closeButton{this, "closeButton"};
 };

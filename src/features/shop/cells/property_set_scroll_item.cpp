@@ -1,0 +1,19 @@
+#include "features/shop/cells/property_set_scroll_item.h"
+
+#include "util/locale/text.h"
+
+namespace velmora {
+
+void PropertySetScrollItem::CreateSetItem(std::vector<ItemMI> itemList) {
+  _itemList.Show(std::move(itemList), [](SmallIconItem& icon, const ItemMI& item) { icon.SetItem(item); });
+  _itemList->ChangeScrollPositionEdge(true);
+}
+
+void PropertySetScrollItem::SetPanelEmptyState(bool isEmpty) {
+  widget().Set("isEmpty", isEmpty);
+  if (!isEmpty) return;
+  SetName(Text("[PAIR_WITHDRAWN_NO_PRESENT]"));
+  SetDescription(Text("[PAIR_WITHDRAWN_NO_PRESENT_DESCRIPTION]"));
+}
+
+}  // namespace velmora
