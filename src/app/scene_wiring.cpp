@@ -24,6 +24,8 @@ std::shared_ptr<ISceneLoadable> MakeController(SceneType type) {
   return nullptr;
 }
 
+bool IsInGarden() { return std::min(SceneLoader::loadedSceneType(), SceneLoader::activateSceneType()) >= SceneType::Garden; }
+
 void LeaveGarden() {
   if (const auto player = GardenManager::GetPlayer()) player->TellPairWillDisappear();
   LocalPrefsUtil::Config::CameraHeight.Set(CameraController::Position().y);
@@ -38,7 +40,8 @@ Observable<Unit> ReturnToGarden() {
     }
   }
   co_await APIConnection::UserFetch();
-  while (!GardenManager::CanReload()) co_await NextFrame();
+  while (IsInGarden() && !GardenManager::CanReload()) co_await NextFrame();
+  if (!IsInGarden()) co_return {};
   const Hold blocker = UIManager::ShowTapBlocker();
   co_await GardenManager::RefreshBackgroundObservable();
   co_return {};
@@ -47,11 +50,12 @@ Observable<Unit> ReturnToGarden() {
 void OnApplicationPause(bool isPaused) {
   Log(Format("OnApplicationPause: {0}", isPaused));
   VelmoraPushNotificationManager::UpdateLocalPushNotification(isPaused);
-  if (SceneLoader::loadedSceneType() < SceneType::Garden) return;
+  static Subscription returning;
+  if (!IsInGarden()) return;
   if (isPaused) {
     LeaveGarden();
-  } else {
-    ReturnToGarden().Subscribe();
+  } else if (!returning.IsActive()) {
+    returning = ReturnToGarden().Subscribe();
   }
 }
 

@@ -48,11 +48,11 @@ Observable<Unit> Fetch(std::string url, std::string hash, std::string folder) {
 
 }  // namespace
 
-Observable<Unit> UpdateArt(std::string assetLocationRoot) {
+Observable<Unit> UpdateArt(std::string assetLocationRoot, float catalogSeconds, std::function<void(float)> onProgress) {
   const std::string folder = LocalFiles::ArtPath() + "/files";
   const std::string catalogPath = LocalFiles::ArtPath() + "/catalog.json";
   const std::string text =
-      co_await LocalFiles::LoadFileFromRemote(CustomDownloadSettingData::GetAssetBundleCatalogUrl(assetLocationRoot));
+      co_await Timeout(LocalFiles::LoadFileFromRemote(CustomDownloadSettingData::GetAssetBundleCatalogUrl(assetLocationRoot)), catalogSeconds);
   const auto wanted = FromJson<ContentAssetCatalog>(text);
   auto held = TryFromJson<ContentAssetCatalog>(TryReadFile(catalogPath).value_or("")).value_or(ContentAssetCatalog());
 
@@ -66,6 +66,10 @@ Observable<Unit> UpdateArt(std::string assetLocationRoot) {
       downloads.push_back(Fetch(Http::ResolveUrl(assetLocationRoot, entry.remotePath), entry.hash, Inside(folder, name)));
     }
     for (const auto& [dropped, entry] : held.entryMap) RemovePath(Inside(folder, dropped));
+    float done = 0;
+    for (Observable<Unit>& download : downloads) {
+      download = download.Do([&] { onProgress(++done / static_cast<float>(downloads.size())); });
+    }
     co_await WhenAll(downloads);
     WriteFileAtomically(catalogPath, text);
   }

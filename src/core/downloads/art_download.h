@@ -4,6 +4,7 @@
 // name, a line feed, its size, a line feed and its bytes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/observable.h"
@@ -11,6 +12,7 @@
 namespace velmora {
 
 // Fetches the bundles that changed, removes those that were dropped, and makes the art available by address.
-Observable<Unit> UpdateArt(std::string assetLocationRoot);
+// The time limit is the catalogue's alone: bundles may take as long as a slow connection needs.
+Observable<Unit> UpdateArt(std::string assetLocationRoot, float catalogSeconds, std::function<void(float share)> onProgress);
 
 }  // namespace velmora

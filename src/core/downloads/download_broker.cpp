@@ -1,5 +1,7 @@
 #include "core/downloads/download_broker.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "core/application_context.h"
@@ -60,6 +62,11 @@ void ShowMasterProgress(int count, int max) {
   UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook() * static_cast<float>(count) / static_cast<float>(max), kWholeBar);
 }
 
+void ShowArtProgress(float share) {
+  const float end = ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset();
+  UIManager::UpdateLoadingProgressBar(std::lerp(static_cast<float>(ConstLoading::PercentageRemoteMasterBook()), end, share), kWholeBar);
+}
+
 Observable<Unit> ExcuteInitMasterBook() {
   const MasterHost host{
       .fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
@@ -83,7 +90,7 @@ Observable<Unit> InitAssetSystem() {
   const float limit = ConstLoading::AssetSystemInitializationTimeOutTimeSeconds() *
                       static_cast<float>(ConstLoading::MaxAssetSystemReinitializationCount() + 1);
   Log("InitAddressable Ready");
-  co_await Guarded(Timeout(UpdateArt(ServerConfig::Current().assetBundleLocationRoot), limit), kDownloadFailure);
+  co_await Guarded(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, limit, ShowArtProgress), kDownloadFailure);
   Log("InitAddressable Finished");
   LocalPrefsUtil::System::AssetLastCheckedTime.Set(ApplicationContext::UserData().user.value().lastAccess);
   co_return {};
