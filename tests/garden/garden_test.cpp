@@ -15,12 +15,16 @@
 #include "server/api/login.h"
 #include "server/api/user_data.h"
 #include "server/records/endpoints/tutorial.h"
+#include "server/api/hooks.h"
+#include "server/api/connection.h"
 
 namespace velmora {
 
 GardenTest::GardenTest(DevServer::Options options) : server(std::move(options)) {
   Platform::SetOptions({"--profile-folder", Platform::ProfileFolder(), "--settings", server.settingsPath()});
   WireServerConnection();
+  // There is no title here, so the garden stays to be looked at.
+  APIConnection::Hooks().returnToTitle = [] {};
   Run(APIConnection::RequestEndPoint().AsUnit());
   Run(ApplicationContext::EstablishSession());
   TutorialRegisterUserApiRequest registration;
