@@ -32,7 +32,7 @@ class Farm : public testing::Test {
     const Vec2 center = mio.Look(Format("farm{0}", slot)).at(0).rect.Center();
     return Format("@{0},{1}", static_cast<int>(center.x), static_cast<int>(center.y) + 60);
   }
-  void Stroke() { mio.Drag({Plot(1), Plot(2), Plot(3)}); }
+  void Stroke() { mio.Drag({Plot(3), Plot(2), Plot(1), Plot(4)}); }
 
   void PlantTomatoes() {
     mio.Tap(Plot(1));
@@ -83,7 +83,15 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
   mio.Shot("farm_window");
   mio.Tap("fertilizerButton");
   mio.Shot("farm_fertilizers");
-  mio.Tap("fertilizer_dialog/button", "~" + mio.TextOf("fertilizer_dialog/itemName"));
+  mio.Tap("[FERTILIZER_TAB_MY_SET]");
+  mio.Tap("editButton", "~1");
+  mio.Tap("=Jumbo Mix");
+  mio.Tap("=Dewy Mix");
+  mio.Shot("farm_set_box");
+  mio.Tap("fertilizer_my_set_box_dialog/okButton");
+  mio.Shot("farm_sets");
+  mio.Tap("[FERTILIZER_TAB_SINGLE]");
+  mio.Tap("fertilizer_dialog/button", "=Jumbo Mix");
   mio.Advance(1);
   EXPECT_EQ(Growing().front().usedFertilizerIdList.size(), 1);
 
@@ -144,6 +152,7 @@ TEST_P(FarmOnAFailingServer, StaysUsableAndInStep) {
 
   EXPECT_EQ(ToJson(mio.UserData().userPropertyList), ToJson(Stored().userPropertyList));
   EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), ItemType::Seed, kTomatoSeed), ItemUtil::GetPossessionNum(Stored(), ItemType::Seed, kTomatoSeed));
+  LetPass(3600);
   const bool isRipe = !Growing().empty();
   mio.Tap(Plot(1));
   mio.WaitFor(isRipe ? "new_item_get_panel" : "seed_dialog");

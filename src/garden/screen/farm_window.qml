@@ -8,7 +8,7 @@ Item {
     TapArea { objectName: "screenButton"; anchors.fill: parent }
     Section {
         objectName: "windowFrame"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 200 }
         width: 1000
         spacing: Theme.gap
         padding: Theme.margin
@@ -34,7 +34,7 @@ Item {
             spacing: Theme.gap
 
             RecyclingList { objectName: "fertilizerList"; horizontal: true; emptyKey: "[NO_FERTILIZER_USED]"; Layout.fillWidth: true; Layout.preferredHeight: 140 }
-            Button { objectName: "fertilizerButton"; key: "[FERTILIZER_DIALOG_TITLE]"; icon: "Icon/fertilizer" }
+            Button { objectName: "fertilizerButton"; key: "[FERTILIZE]"; icon: "Icon/fertilizer" }
         }
     }
 }
