@@ -146,7 +146,7 @@ TEST_P(FarmOnAFailingServer, StaysUsableAndInStep) {
     Stroke();
   }
   mio.WaitFor("common_dialog");
-  mio.Tap(mio.Sees("common_dialog/noButton") ? "common_dialog/noButton" : "common_dialog/okButton");
+  mio.Tap(mio.Sees("=To title") ? "=To title" : "common_dialog/okButton");
   mio.Advance(3);
   if (mio.Sees("dummy_title_canvas")) EnterGarden(mio);
 

@@ -7,7 +7,10 @@ ListRow {
     overlay: GrayOut { objectName: "grayOutPanel"; visible: false }
 
     ColumnLayout {
-        Label { objectName: "itemName"; Layout.fillWidth: true }
+        RowLayout {
+            Label { objectName: "itemName"; Layout.fillWidth: true }
+            Amount { objectName: "cost"; visible: false }
+        }
         RecyclingList { objectName: "itemList"; horizontal: true; enableAnimation: false; emptyKey: "[UNSET]" }
     }
     ColumnLayout {
