@@ -2,16 +2,20 @@
 
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "core/other_users.h"
 #include "features/animal/feed_window.h"
+#include "features/battle/battle_flows.h"
+#include "features/collaboration/lusken_flows.h"
+#include "features/collection_event/collection_event_flows.h"
 #include "features/exchange/exchange_select_item_dialog.h"
 #include "features/invite/invite_event_dialog.h"
 #include "features/matching/search/furufuru_challenge_dialog.h"
 #include "features/material_lab/material_lab_dialog.h"
+#include "features/oshamas/oshamas_flows.h"
 #include "features/settings/animal_push_notification_settings_dialog.h"
 #include "features/shop/item_box_dialog.h"
+#include "features/shop/open_shop.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/field/garden_animal_push_notification_settings_property.h"
 #include "garden/scene/field/garden_feed_space_property.h"
@@ -24,6 +28,7 @@
 #include "server/api/endpoints/gps.h"
 #include "server/api/endpoints/house.h"
 #include "server/api/endpoints/mine.h"
+#include "ui/dialogs/common_dialog.h"
 #include "util/notification_util.h"
 
 namespace velmora {
@@ -56,8 +61,7 @@ Observable<Unit> OnClickGardenHouse(std::shared_ptr<GardenHouseProperty> propert
 }
 
 Observable<Unit> OnClickGardenShop() {
-  NotBuiltYet("ShopUtil::GetHistoryAndOpenDialogObservable");
-  co_return {};
+  return ShopUtil::GetHistoryAndOpenDialogObservable(ShopTabType::Recommend).AsUnit();
 }
 
 Observable<Unit> OnClickGardenItemBox() {
@@ -86,7 +90,7 @@ Observable<Unit> OnClickGardenMaterialLab() {
 }
 
 Observable<Unit> OnClickGardenBattle() {
-  NotBuiltYet("BattleUtil::OpenBattleDialogAndChallengeBattle");
+  BattleUtil::OpenBattleDialogAndChallengeBattle();
   co_return {};
 }
 
@@ -105,23 +109,31 @@ Observable<Unit> OnClickGardenGPSChallenge() {
 }
 
 Observable<Unit> OnClickGardenLuskenCollaboration() {
-  NotBuiltYet("LuskenCollaborationUtil");
+  using namespace LuskenCollaborationUtil;
+  const LuskenCollaborationDataSet latest = co_await FetchLatestLuskenCollaborationObservable();
+  SetLatestRegisteredLuskenCollaborationPrefs(latest);
+  const LuskenCollaborationMB* collaboration = GetOpenedLuskenCollaboration();
+  if (!collaboration) {
+    co_await CommonDialogFactory::CreateConfirmOverPeriod();
+    co_return co_await GardenManager::ReloadLockableFieldObjectObservable();
+  }
+
+  // The dialogs answer more than once, so they are subscribed to and not awaited.
+  if (!latest.ExistsLuskenCollaboration()) {
+    OpenLuskenCollaborationDialogObservable(*collaboration).Subscribe();
+  } else if (const auto& own = *latest.userLuskenCollaboration; own.luskenCollaborationId == collaboration->id) {
+    OpenLuskenCollaborationQuestDialogObservable(*collaboration, own, latest.userLuskenCollaborationQuestList)
+        .Subscribe();
+  } else {
+    co_await RegisterObservable();
+    co_await GardenManager::ReloadLockableFieldObjectObservable();
+  }
   co_return {};
 }
 
 Observable<Unit> OnClickGardenAnimalPushNotificationSettings() {
   co_await AnimalPushNotificationSettingsDialogFactory::Create({});
   co_return co_await NotificationUtil::SyncUserPushNotificationSettingObservable();
-}
-
-Observable<Unit> OnClickGardenCollectionEvent() {
-  NotBuiltYet("CollectionEventUtil::OpenRankingDialogObservable");
-  co_return {};
-}
-
-Observable<Unit> OnClickGardenOshamas() {
-  NotBuiltYet("OshamasUtil::OpenDialogObservable");
-  co_return {};
 }
 
 template <class Property>
@@ -147,8 +159,8 @@ constexpr Door kDoors[] = {
     {&Is<GardenGPSChallengeProperty>, &OnClickGardenGPSChallenge},
     {&Is<GardenLuskenCollaborationProperty>, &OnClickGardenLuskenCollaboration},
     {&Is<GardenAnimalPushNotificationSettingsProperty>, &OnClickGardenAnimalPushNotificationSettings},
-    {&Is<GardenCollectionEventProperty>, &OnClickGardenCollectionEvent},
-    {&Is<GardenOshamasProperty>, &OnClickGardenOshamas},
+    {&Is<GardenCollectionEventProperty>, &CollectionEventUtil::OpenRankingDialogObservable},
+    {&Is<GardenOshamasProperty>, &OshamasUtil::OpenDialogObservable},
 };
 
 }  // namespace
