@@ -2,6 +2,7 @@
 
 #include "base/not_built_yet.h"
 #include "core/error_reports.h"
+#include "core/scenes/scene_loader.h"
 #include "core/velmora_logger.h"
 #include "garden/scene/garden_manager.h"
 #include "platform/app.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/ui_manager.h"
 #include "core/scenes/scene_loader.h"
 #include "features/rush_event/rush_event_flows.h"
+#include "util/calendar_event_util.h"
 
 namespace velmora {
 namespace {
@@ -74,11 +76,11 @@ void WireNotices(ApiHooks& hooks) {
   };
   hooks.applyRushEventResults = RushEventUtil::ApplyQuestRushEventResult;
   hooks.restackDialogs = [] { NotBuiltYet("VelmoraStackableDialogManager::Restack", TellPlayer::No); };
-  hooks.refreshCalendarBadges = [] { NotBuiltYet("CalendarEventUtil::RefreshBadgePrefs", TellPlayer::No); };
 }
 
 void WireGarden(ApiHooks& hooks) {
   hooks.syncCurrencyBar = [] { PropertyManager::Sync(); };
+  hooks.refreshCalendarBadges = [] { CalendarEventUtil::RefreshBadgePrefs(); };
   hooks.syncGarden = [] { GardenManager::Sync(); };
   hooks.activateBadge = [](const UserDataInfo& changes) { GardenManager::ActivateBadge(changes); };
   hooks.refreshGarden = [] { return GardenManager::RefreshObservable(false); };
@@ -96,7 +98,9 @@ std::vector<std::string> ChildNames(const Widget& parent) {
 }
 
 BuildInfo::ScreenState ScreenState() {
-  return {.scene = SceneLoader::NameOf(SceneLoader::activateSceneType()), .dialogs = ChildNames(UIManager::DialogParent()), .windows = ChildNames(UIManager::WindowParent())};
+  return {.scene = SceneLoader::NameOf(SceneLoader::activateSceneType()),
+          .dialogs = ChildNames(UIManager::DialogParent()),
+          .windows = ChildNames(UIManager::WindowParent())};
 }
 
 }  // namespace

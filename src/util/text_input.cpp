@@ -25,7 +25,8 @@ struct CodeRange {
 constexpr CodeRange kWhiteList[] = {{0x20, 0x7E},     {0xA1, 0x17F},    {0x391, 0x3C9},   {0x401, 0x451},
                                     {0x2010, 0x2027}, {0x2030, 0x203B}, {0x2100, 0x22FF}, {0x2460, 0x2606},
                                     {0x2660, 0x266F}, {0x3000, 0x30FF}, {0x4E00, 0x9FFF}, {0xFF01, 0xFF9F}};
-constexpr CodeRange kEmoji[] = {{0x2300, 0x23FF}, {0x2600, 0x27BF}, {0x2B00, 0x2BFF}, {0xFE0F, 0xFE0F}, {0x1F000, 0x1FAFF}};
+constexpr CodeRange kEmoji[] = {
+    {0x2300, 0x23FF}, {0x2600, 0x27BF}, {0x2B00, 0x2BFF}, {0xFE0F, 0xFE0F}, {0x1F000, 0x1FAFF}};
 
 auto IsIn(std::span<const CodeRange> ranges) {
   return [ranges](char32_t code) {
@@ -40,14 +41,16 @@ bool HasWhiteList() {
 
 bool IsListed(const std::string& grapheme) { return std::ranges::all_of(ToCodePoints(grapheme), IsIn(kWhiteList)); }
 
-bool IsEmoji(const std::string& grapheme) { return !IsListed(grapheme) && std::ranges::any_of(ToCodePoints(grapheme), IsIn(kEmoji)); }
+bool IsEmoji(const std::string& grapheme) {
+  return !IsListed(grapheme) && std::ranges::any_of(ToCodePoints(grapheme), IsIn(kEmoji));
+}
 
 }  // namespace
 
 bool IsDisplayable(std::string_view text) {
-  return !HasWhiteList() || std::ranges::all_of(Graphemes(ReplaceNewlineCode(text, "")), [](const std::string& grapheme) {
-    return IsListed(grapheme) || IsEmoji(grapheme);
-  });
+  return !HasWhiteList() ||
+         std::ranges::all_of(Graphemes(ReplaceNewlineCode(text, "")),
+                             [](const std::string& grapheme) { return IsListed(grapheme) || IsEmoji(grapheme); });
 }
 
 bool IsEmojiIncluded(std::string_view text) { return HasWhiteList() && std::ranges::any_of(Graphemes(text), IsEmoji); }
@@ -92,6 +95,17 @@ std::string ControlTextNewLine(std::string_view text, int maxTextLength) {
     lineLength = grapheme == "\n" ? 0 : lineLength + 1;
   }
   return wrapped;
+}
+
+std::string GetChatShortMessage(std::string_view message, int length) {
+  constexpr std::string_view kEllipsis = "...";
+  std::vector<std::string> graphemes = Graphemes(ReplaceNewlineCode(message, " "));
+  const size_t kept = std::max<ptrdiff_t>(length - std::ssize(kEllipsis), 0);
+  if (graphemes.size() > kept) {
+    graphemes.resize(kept);
+    graphemes.emplace_back(kEllipsis);
+  }
+  return Join("", graphemes);
 }
 
 std::string GetTextWithLineBreaksInserted(std::string baseText, std::string_view targetText, bool isFront) {

@@ -18,6 +18,8 @@ Observable<bool> ValidateInpuTextObservable(std::string text, bool isName);
 std::string ReplaceNewlineCode(std::string_view text, std::string_view replacement);
 // Breaks lines after `maxTextLength` graphemes.
 std::string ControlTextNewLine(std::string_view text, int maxTextLength);
+// On one line, and cut so that it has at most `length` graphemes with its "...".
+std::string GetChatShortMessage(std::string_view message, int length);
 // A line break before or after the first `targetText`.
 std::string GetTextWithLineBreaksInserted(std::string baseText, std::string_view targetText, bool isFront);
 

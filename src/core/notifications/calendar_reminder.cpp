@@ -1,17 +1,17 @@
 #include "core/notifications/calendar_reminder.h"
 
-#include "base/not_built_yet.h"
 #include "base/string_util.h"
 #include "core/application_context.h"
+#include "core/notifications/reminder_wording.h"
 #include "core/other_users.h"
+#include "features/account/age_verification_util.h"
 #include "master/constants/chat.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
-#include "core/notifications/reminder_wording.h"
 #include "rules/game_calendar.h"
+#include "util/calendar_event_util.h"
 #include "util/locale/text.h"
 #include "util/text_util.h"
-#include "features/account/age_verification_util.h"
 
 namespace velmora::CalendarReminder {
 namespace {
@@ -23,14 +23,14 @@ bool IsShared(const UserCalendarEventInfo& event) {
 
 Observable<std::optional<UserDetailInfo>> FetchPartner(int64_t shareUserId) {
   const auto& gardens = ApplicationContext::UserData().userGardenList;
-  if (shareUserId < 1 || std::ranges::count(gardens, shareUserId, &UserGardenInfo::shareUserId) == 0) co_return std::nullopt;
+  if (shareUserId < 1 || std::ranges::count(gardens, shareUserId, &UserGardenInfo::shareUserId) == 0)
+    co_return std::nullopt;
   const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, shareUserId);
   co_return partner ? partner->userDetail : std::nullopt;
 }
 
 Observable<std::string> Title(const UserCalendarEventInfo& event) {
-  NotBuiltYet("CalendarEventUtil::ConvertElapsedDurationText", TellPlayer::No);
-  return TextUtil::ReplaceNameObservable(event.title, event.shareUserId);
+  return TextUtil::ReplaceNameObservable(CalendarEventUtil::ConvertElapsedDurationText(event, true), event.shareUserId);
 }
 
 bool IsTitleHidden(const UserCalendarEventInfo& event, bool isShareUserAgeVerified) {
@@ -44,19 +44,23 @@ std::string IntervalText(const UserCalendarEventInfo& event) {
 }  // namespace
 
 DateTime DueTime(const UserCalendarEventInfo& event) {
-  return DateTimeExtends::SubtractInterval(event.nextEventDate, event.notificationIntervalType, event.notificationIntervalValue);
+  return DateTimeExtends::SubtractInterval(event.nextEventDate, event.notificationIntervalType,
+                                           event.notificationIntervalValue);
 }
 
 Observable<std::string> Message(UserCalendarEventInfo event) {
   std::string title = co_await Title(event);
   const auto partner = co_await FetchPartner(event.shareUserId);
-  if (IsTitleHidden(event, partner && partner->certImageStatusType == CertImageStatusType::DoneOK)) title = Text("[EVENT_2]");
+  if (IsTitleHidden(event, partner && partner->certImageStatusType == CertImageStatusType::DoneOK))
+    title = Text("[EVENT_2]");
 
   // Without a partner to name, a shared event is announced like the player's own.
   if (partner && IsShared(event)) {
-    co_return StringUtil::ReplaceDefinedWords(ReminderWording(ConstCalendarEvent::LocalPushNotificationMessageShare()), {partner->name, title, IntervalText(event)});
+    co_return StringUtil::ReplaceDefinedWords(ReminderWording(ConstCalendarEvent::LocalPushNotificationMessageShare()),
+                                              {partner->name, title, IntervalText(event)});
   }
-  co_return StringUtil::ReplaceDefinedWords(ReminderWording(ConstCalendarEvent::LocalPushNotificationMessageIndividual()), {title, IntervalText(event)});
+  co_return StringUtil::ReplaceDefinedWords(
+      ReminderWording(ConstCalendarEvent::LocalPushNotificationMessageIndividual()), {title, IntervalText(event)});
 }
 
 }  // namespace velmora::CalendarReminder

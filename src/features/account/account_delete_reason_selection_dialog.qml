@@ -6,7 +6,7 @@ DialogFrame {
     property Component reasonRow: RadioButton { allowSwitchOff: true; Layout.fillWidth: true }
 
     titleKey: "[ACCOUNT_DELETE_REASON]"
-    frameHeight: 1200
+    frameHeight: 820
     buttons: Button { objectName: "okButton"; key: "[NEXT]" }
 
     ScrollColumn {

@@ -18,7 +18,7 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
     ShowDate();
     OnTap(_yearButton, [this] { return Pick(_year, "[YEAR]", 1900, 2020); });
     OnTap(_monthButton, [this] { return Pick(_month, "[MONTH]", 1, 12); });
-    OnTap(_dayButton, [this] { return Pick(_day, "[DAY]", 1, DateTime::DaysInMonth(_year, _month)); });
+    OnTap(_dayButton, [this] { return Pick(_day, "[DAY_OF_MONTH]", 1, DateTime::DaysInMonth(_year, _month)); });
     _unpublishAgePanel->Init(param().userOptionSettings);
     OnTap(_okButton, [this] { return Submit(); });
   }

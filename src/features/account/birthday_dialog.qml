@@ -10,7 +10,7 @@ DialogFrame {
     Paragraph { objectName: "japanesePanel"; key: "[BIRTHDAY_DESCRIPTION]" }
     MenuRow { objectName: "yearButton"; key: "[YEAR]" }
     MenuRow { objectName: "monthButton"; key: "[MONTH]" }
-    MenuRow { objectName: "dayButton"; key: "[DAY]" }
+    MenuRow { objectName: "dayButton"; key: "[DAY_OF_MONTH]" }
     UnpublishAgeChoice { objectName: "unpublishAgePanel" }
     Note { objectName: "japanesePanel"; key: "[BIRTHDAY_REGISTRATION_CAUTIONS]" }
 }

@@ -2,10 +2,15 @@
 // number, and that of the change to the next one "3to4".
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/skeleton/skeleton_animation.h"
 #include "ui/dialogs/common_dialog.h"
+
+namespace velmora {
+class GardenElementProperty;
+}
 
 namespace velmora::ElementUtil {
 
@@ -25,6 +30,8 @@ inline std::string GetTransitionAnimationName(const SkeletonAnimation& element) 
   return GetTransitionAnimationName(GetAnimationNo(element));
 }
 
+// The element as it stands in the garden, if it wears a decoration; else null.
+std::shared_ptr<GardenElementProperty> GetDecoratableElementProperty(int64_t elementId);
 // Offers to go to a decoration's element, or says that this garden has none.
 Observable<CommonDialogResponse> OpenMoveDecorationDialogObservable(bool hasElementInGarden);
 

@@ -14,12 +14,20 @@ Observable<Unit> HarvestBasketItem::PlayHarvestAnimationObservable() {
 }
 
 Observable<Unit> HarvestBasketItem::FlyInObservable(ItemType itemType, int64_t itemId, Vec2 position) {
-  constexpr Vec2 kHop{0, 100};
-  const Hold basket = ShowBasket();
   const Image icon(Widget::Instantiate("tapped_icon_item", widget()));
   icon.SetPicture(ItemUtil::GetIconImagePath(itemType, itemId));
   icon.SetCanvasPosition(position);
-  co_await Tween::MoveOnCanvas(icon, position + kHop, 0.3f).SetEase(Ease::OutCubic).Finished();
+  return FlyInObservable(icon);
+}
+
+Observable<Unit> HarvestBasketItem::FlyInObservable(Widget icon, float delaySeconds) {
+  constexpr Vec2 kHop{0, 100};
+  const Hold basket = ShowBasket();
+  const Hold flight([icon] { icon.Destroy(); });
+  co_await Tween::MoveOnCanvas(icon, icon.CanvasPosition() + kHop, 0.3f)
+      .SetEase(Ease::OutCubic)
+      .SetDelay(delaySeconds)
+      .Finished();
   co_await Tween::MoveOnCanvas(icon, _basketImage.CanvasPosition(), 1).SetEase(Ease::InCubic).Finished();
   icon.Destroy();
   co_return co_await PlayHarvestAnimationObservable();

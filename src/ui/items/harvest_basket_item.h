@@ -16,6 +16,8 @@ class HarvestBasketItem : public UIScript {
   Observable<Unit> PlayHarvestAnimationObservable();
   // An item's icon hops up from a point of the canvas and drops into the basket.
   Observable<Unit> FlyInObservable(ItemType itemType, int64_t itemId, Vec2 position);
+  // The same for any icon, from where it is and after a delay. The icon is destroyed as it lands.
+  Observable<Unit> FlyInObservable(Widget icon, float delaySeconds = 0);
 
  private:
   Widget _basketImage{this, "basketImage"};

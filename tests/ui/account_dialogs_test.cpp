@@ -1,0 +1,88 @@
+#include "base/format.h"
+#include "features/account/account_delete_reason_selection_dialog.h"
+#include "features/account/birthday_dialog.h"
+#include "features/account/service_terms_dialog.h"
+#include "features/account/warning_dialog.h"
+#include "platform/ui/controls.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+class AccountDialogs : public InterfaceTest {
+ protected:
+  bool CanTapOk() { return Button(SceneObject::FindByName("okButton")).IsInteractable(); }
+
+  void Choose(const std::string& row, const std::string& choice) {
+    Tap(row);
+    Tap("toggle_item/=" + choice);
+    Tap("select_from_list_dialog/okButton");
+  }
+};
+
+TEST_F(AccountDialogs, FitTheirTextsInFourLanguages) {
+  using enum InAppLanguage;
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"birthday", BirthdayDialogFactory::Create({.isJapaneseVersion = language == Japanese}).AsUnit()},
+        {"terms", ServiceTermsDialogFactory::Create({.isJapaneseVersion = language == Japanese}).AsUnit()},
+        {"warning", WarningDialogFactory::Create({}).AsUnit()},
+        {"delete_reason", AccountDeleteReasonSelectionDialogFactory::Create({}).AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(0.4);
+      Shot(Format("account_{0}_{1}", name, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+      UIManager::CloseDialog(true);
+    }
+  }
+}
+
+TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {
+  DateTime now(2008, 2, 1, 23, 59);
+  DateUtil::SetDateTimeProvider([&now] { return now; });
+  const auto answers = Record(BirthdayDialogFactory::Create({}));
+  Choose("monthButton", "2");
+  Choose("dayButton", "2");
+  Tap("unpublishAgeToggle");
+  Tap("okButton");
+  Tap("[YES]");
+  Tap("common_dialog/[OK]");
+  EXPECT_THAT(*answers, testing::IsEmpty());
+
+  now = now.AddMinutes(1);
+  Tap("okButton");
+  Tap("[YES]");
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_EQ(answers->front().birthday, DateTime(1990, 2, 2));
+  EXPECT_TRUE(answers->front().userOptionSettings.enableAgeUnpublishingMode);
+  DateUtil::SetDateTimeProvider({});
+}
+
+TEST_F(AccountDialogs, TheTermsNeedEveryBoxTicked) {
+  const auto answers = Record(ServiceTermsDialogFactory::Create({}));
+  for (const char* box : {"[AGREE_TO_TERMS]", "[AGREE_TO_PRIVACY]", "[AGREE_ADULT]"}) {
+    EXPECT_FALSE(CanTapOk());
+    Tap(box);
+  }
+  Tap("okButton");
+  EXPECT_EQ(answers->size(), 1);
+}
+
+TEST_F(AccountDialogs, LeavingTakesExactlyOneReason) {
+  const auto answers = Record(AccountDeleteReasonSelectionDialogFactory::Create({}));
+  Tap("~found someone");
+  Tap("~found someone");
+  EXPECT_FALSE(CanTapOk());
+  Tap("~Another");
+  Tap("~no longer");
+  Tap("okButton");
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_EQ(answers->front().accountDeleteReasonId, 3);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#include "base/random.h"
+#include "master/tables/system.h"
+#include "platform/device/journal.h"
+#include "tests/support/interface_test.h"
+#include "util/photo/camera_roll.h"
+#include "util/photo/texture_util.h"
+
+namespace velmora {
+namespace {
+
+using Photos = InterfaceTest;
+using enum TextureUtil::ImageFilterMode;
+
+// Red rises by 40 with each column, and green with each row.
+Bitmap Gradient(int side) {
+  Bitmap bitmap(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) bitmap.SetPixel(x, y, {x * 40 / 255.f, y * 40 / 255.f, 0, 1});
+  }
+  return bitmap;
+}
+
+TEST(TextureResizing, SamplesByItsFilterAndStopsAtTheEdge) {
+  struct Case {
+    TextureUtil::ImageFilterMode filter;
+    int side;
+    float scale;
+    std::vector<int> levels;
+  };
+  for (const Case& c : {
+           Case{Nearest, 4, 0.5f, {0, 80}},
+           Case{Average, 4, 0.5f, {0, 60}},
+           Case{Biliner, 5, 0.5f, {0, 100}},
+           Case{Nearest, 7, 0.5f, {0, 80, 160, 200}},
+           Case{Nearest, 2, 2, {0, 0, 40, 40}},
+           Case{Biliner, 2, 2, {0, 20, 40, 40}},
+           Case{Average, 2, 0.1f, {}},
+       }) {
+    const Bitmap resized = TextureUtil::ResizeTexture(Gradient(c.side), c.filter, c.scale);
+    ASSERT_EQ(resized.width(), std::ssize(c.levels));
+    for (int index = 0; index < resized.width(); ++index) {
+      EXPECT_NEAR(resized.Pixel(index, 0).r * 255, c.levels[index], 0.5) << c.side << " by " << c.scale;
+      EXPECT_NEAR(resized.Pixel(0, index).g * 255, c.levels[index], 0.5) << c.side << " by " << c.scale;
+    }
+  }
+}
+
+TEST_F(Photos, AreSavedUnderTheTimeOfA24HourClock) {
+  DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 13, 5, 9); });
+  const auto results = Record(CameraRollUtil::SaveImageObservable(Gradient(4)));
+  Advance(1);
+  EXPECT_THAT(*results, testing::ElementsAre(CameraRollUtil::LoadOrSaveResultType::Succeeded));
+  const std::string path = Journal::Read("gallery").at(0).details.at("path");
+  EXPECT_THAT(path, testing::EndsWith("velmora/20240510130509.png"));
+  EXPECT_EQ(Bitmap::Decode(ReadFile(path)).value().Pixel(3, 1), Gradient(4).Pixel(3, 1));
+}
+
+TEST_F(Photos, AnUploadIsHalvedUntilItIsSmallEnoughAndLeavesNoCopy) {
+  MasterRecord::SetMasterOf<ConstMB>({{.id = 1, .name = "AgeVerificationMaxUploadableImageSizeByte", .value = "2000"}});
+  ConstManager::ClearCache();
+  Bitmap noise(64, 64);
+  for (uint32_t& pixel : noise.pixels()) pixel = 0xff000000 | Random::Range(0, 1 << 24);
+  const TemporaryFolder folder;
+  WriteFileAtomically(folder.path() + "/card.png", noise.Encode());
+  WriteFileAtomically(folder.path() + "/broken.png", std::string(2000, 'x'));
+
+  const auto shrunk = Record(CameraRollUtil::GetShrinkedImageByteArray(folder.path() + "/card.png"));
+  bool hasFailed = false;
+  CameraRollUtil::GetShrinkedImageByteArray(folder.path() + "/broken.png")
+      .Subscribe([] {}, [&](std::exception_ptr) { hasFailed = true; });
+  Advance(1);
+  EXPECT_EQ(Bitmap::Decode(shrunk->at(0).value()).value().width(), 16);
+  EXPECT_TRUE(hasFailed);
+  EXPECT_EQ(ListFiles(folder.path()).size(), 2);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,60 @@
+#include "base/strings.h"
+#include "tests/support/interface_test.h"
+#include "util/locale/text.h"
+#include "util/text_input.h"
+#include "util/text_util.h"
+
+namespace velmora {
+namespace {
+
+using Texts = InterfaceTest;
+
+TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
+  ApplicationContext::UserData().userDetail.emplace().name = "Mio";
+  struct Case {
+    const char* text;
+    bool isName;
+    std::string_view fault;
+  };
+  for (const Case c : {
+           Case{"みお★Zoé", true, ""},
+           Case{"", true, "[PLEASE_INPUT_CHARACTER]"},
+           Case{" \n", false, "[PLEASE_INPUT_CHARACTER]"},
+           Case{"Mio", true, "[NEW_NAME_IS_SAME_AS_CURRENT_NAME]"},
+           Case{"Mio", false, ""},
+           Case{"Mio Aoi", true, "[HALF_WIDTH_SPACE_CANNOT_BE_USED]"},
+           Case{"Mio Aoi Rin", true, "[ENTER_10_CHARACTERS_OR_LESS]"},
+           Case{"Mio🌱", true, "[UNUSABLE_CHARACTER_CONTAINS]"},
+           Case{"It’s me 👩‍🌾\r\nHello! 1️⃣", false, ""},
+           Case{"미오", false, "[UNUSABLE_CHARACTER_CONTAINS]"},
+       }) {
+    EXPECT_EQ(TextUtil::FindInputFault(c.text, c.isName), c.fault) << c.text;
+  }
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  EXPECT_EQ(TextUtil::FindInputFault("미오🌱", true), "");
+}
+
+TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {
+  EXPECT_EQ(TextUtil::ControlTextNewLine("ab👩‍🌾de\r\nfgh", 3), "ab👩‍🌾\nde\nfgh");
+  EXPECT_EQ(TextUtil::GetChatShortMessage("a\r\n👩‍🌾", 6), "a 👩‍🌾");
+  EXPECT_EQ(TextUtil::GetChatShortMessage("a\r\n👩‍🌾b", 6), "a 👩‍🌾...");
+}
+
+TEST_F(Texts, AProfileHidesTheDistanceByItsOwnOption) {
+  ApplicationContext::UserData().userDetail.emplace();
+  UserDetailInfo other;
+  other.userId = 5;
+  other.birthday = QenEnv::Now().AddYears(-30).AddDays(-1);
+  const auto part = [&](int index, bool hidesAge, bool hidesDistance) {
+    UserOptionSettingsInfo options;
+    options.enableAgeUnpublishingMode = hidesAge;
+    options.enableDistanceUnpublishingMode = hidesDistance;
+    return Split(TextUtil::GetProfileText(other, options, false, false), "/").at(index);
+  };
+  EXPECT_EQ(part(1, false, true), Text("[PRIVATE]"));
+  EXPECT_EQ(part(0, false, true), "(" + Text("[AGE_NUM]", 30));
+  EXPECT_THAT(part(1, true, false), testing::HasSubstr("km"));
+}
+
+}  // namespace
+}  // namespace velmora
