@@ -35,11 +35,11 @@ class EventState : public InterfaceTest {
   EventState() {
     SetNow(Day(1));
     SetConstant("OshamasIsEnabled", "1");
-    ApplicationContext::SetUserId(7);
     ApplicationContext::SetUserGardenId(kOwnGarden);
     UserDataInfo data;
+    data.user = {.id = 7};
     data.userDetail = {.gender = GenderType::Female, .birthday = {2000, 5, 5}};
-    data.userGardenList = {{.id = kOwnGarden}};
+    data.userGardenList = {{.id = kOwnGarden, .gardenId = 1}};
     data.userTaskList = {{.id = 1, .taskId = ConstFashionContest::OpenTaskId(), .completeTime = Day(1)}};
     ApplicationContext::SetUserData(data);
   }

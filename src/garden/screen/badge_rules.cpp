@@ -1,8 +1,10 @@
 // When each badge of the garden shows.
 
 #include "base/lists.h"
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
+#include "features/fashion_contest/fashion_contest_flows.h"
+#include "features/oshamas/oshamas_state.h"
+#include "features/rush_event/rush_event_flows.h"
 #include "garden/screen/badge_manager.h"
 #include "master/constants/battle.h"
 #include "master/constants/event.h"
@@ -47,9 +49,10 @@ bool HasSpotBonus(SpotBonusType type) {
 }
 
 bool HomeTab() {
-  constexpr const char* kButtons[] = {"questButtonFunc", "picturebookButtonFunc", "taskButtonFunc", "presentBoxButtonFunc",
-      "fashionContestButtonFunc", "oshamasButtonFunc", "royalTokenButtonFunc", "newsButtonFunc", "battleButtonFunc",
-      "calendarEventButtonFunc", "gpRankingButtonFunc", "rushEventButtonFunc"};
+  constexpr const char* kButtons[] = {"questButtonFunc",         "picturebookButtonFunc",    "taskButtonFunc",
+                                      "presentBoxButtonFunc",    "fashionContestButtonFunc", "oshamasButtonFunc",
+                                      "royalTokenButtonFunc",    "newsButtonFunc",           "battleButtonFunc",
+                                      "calendarEventButtonFunc", "gpRankingButtonFunc",      "rushEventButtonFunc"};
   return any_of(kButtons, [](const char* key) { return IsShowBadge(key, false); });
 }
 
@@ -60,13 +63,15 @@ bool ObjeBoxTab() {
 }
 
 bool CanEnterFashionContest() {
-  NotBuiltYet("FashionContestUtil::CanEntry, IsEntried", TellPlayer::No);
-  return false;
+  const FashionContestMB* contest = GetMasterOf<FashionContestMB>().Find([](const FashionContestMB& row) {
+    return DateTimeUtil::IsInSession(row.settingDate, row.settingDate.AddDays(row.targetDateUserChangeAvatar));
+  });
+  return contest && FashionContestUtil::CanEntry(contest) && !FashionContestUtil::IsEntried(contest->id);
 }
 
 bool CanEnterOshamas() {
-  NotBuiltYet("OshamasUtil::CanEntry, IsEntried", TellPlayer::No);
-  return false;
+  const OshamasMB* oshamas = OshamasUtil::GetOpenedOshamas(CurrentPeriodType::Entry);
+  return oshamas && OshamasUtil::CanEntry(oshamas) && !OshamasUtil::IsEntried(oshamas->id);
 }
 
 bool AvatarTab() {
@@ -86,13 +91,16 @@ bool GachaTab() {
 }
 
 bool Quest() {
-  return any_of(UserData().userQuestList, [](const UserQuestInfo& quest) { return IsSet(quest.completeTime) && !IsSet(quest.receiveTime); });
+  return any_of(UserData().userQuestList,
+                [](const UserQuestInfo& quest) { return IsSet(quest.completeTime) && !IsSet(quest.receiveTime); });
 }
 
 bool Picturebook() {
   const auto completedIds = Stored::PicturebookCompletedUserPicturebookStatusIdList.Get();
   const bool hasSheetReward = !Stored::PicturebookReceivableSheetIdList.Get().empty();
-  const auto isUnreceived = [](int64_t id) { return !FindBy(UserData().userPicturebookList, &UserPicturebookInfo::picturebookId, id); };
+  const auto isUnreceived = [](int64_t id) {
+    return !FindBy(UserData().userPicturebookList, &UserPicturebookInfo::picturebookId, id);
+  };
   return any_of(UserData().userPicturebookStatusList, [&](const UserPicturebookStatusInfo& status) {
     return !Contains(completedIds, status.id) && PicturebookUtil::IsStarted(status.category, status.targetId) &&
            (hasSheetReward || any_of(PicturebookUtil::GetCompletedPicturebookIdList(&status), isUnreceived));
@@ -106,42 +114,42 @@ bool CanClearTaskIn(int64_t userGardenId) {
            const TaskMB* task = GetMasterOf<TaskMB>().Get(userTask.taskId);
            const AreaMB* area = task ? GetMasterOf<AreaMB>().Get(task->targetAreaId) : nullptr;
            if (!area) return false;
-           const PropertyType cost = PropertyTypeExtends::GetRequiredPropertyTypeToTaskClear(garden->gardenId, area->isIsland);
+           const PropertyType cost =
+               PropertyTypeExtends::GetRequiredPropertyTypeToTaskClear(garden->gardenId, area->isIsland);
            return ItemUtil::GetPossessionNum(UserData(), cost) >= task->numToClear;
          });
 }
 
 bool Task() {
-  return CanClearTaskIn(ApplicationContext::userGardenId()) || CanClearTaskIn(ApplicationContext::currentUserGardenId());
+  return CanClearTaskIn(ApplicationContext::userGardenId()) ||
+         CanClearTaskIn(ApplicationContext::currentUserGardenId());
 }
 
 bool PresentBox() {
-  return HasCompleted(ConstPresent::PresentOpenTaskId()) && any_of(UserData().userPresentBoxList, [](const UserPresentBoxInfo& present) {
-    const ReceiveType type = present.receiveType;
-    return !present.isDeleted && type != ReceiveType::Present && type != ReceiveType::PurchasePresent && type != ReceiveType::GPRankingPresent;
-  });
+  return HasCompleted(ConstPresent::PresentOpenTaskId()) &&
+         any_of(UserData().userPresentBoxList, [](const UserPresentBoxInfo& present) {
+           const ReceiveType type = present.receiveType;
+           return !present.isDeleted && type != ReceiveType::Present && type != ReceiveType::PurchasePresent &&
+                  type != ReceiveType::GPRankingPresent;
+         });
 }
 
 bool FashionContest() {
   return HasCompleted(ConstFashionContest::OpenTaskId()) && Detail().fashionContestRestVoteNum > 0 &&
-         any_of(GetMasterOf<FashionContestMB>(), [](const auto& row) { return IsInSession(row.startDate, row.endDate); });
+         any_of(GetMasterOf<FashionContestMB>(),
+                [](const auto& row) { return IsInSession(row.startDate, row.endDate); });
 }
 
-bool Oshamas() {
-  NotBuiltYet("OshamasUtil::GetIsShowBadge", TellPlayer::No);
-  return false;
-}
+bool Oshamas() { return OshamasUtil::GetIsShowBadge(); }
 
-bool RushEvent() {
-  NotBuiltYet("RushEventUtil::IsShowBadge", TellPlayer::No);
-  return false;
-}
+bool RushEvent() { return RushEventUtil::IsShowBadge(); }
 
 bool RoyalToken() {
   const auto hasEnough = [](PropertyType token, int grade) {
     return ItemUtil::GetPossessionNum(UserData(), token) >= ConstRoyalToken::RequiredNum(grade, false);
   };
-  return !Stored::IsRoyalTokenBoxDialogOpenedOnce.Get() && (hasEnough(PropertyType::RoyalToken2, 2) || hasEnough(PropertyType::RoyalToken3, 3));
+  return !Stored::IsRoyalTokenBoxDialogOpenedOnce.Get() &&
+         (hasEnough(PropertyType::RoyalToken2, 2) || hasEnough(PropertyType::RoyalToken3, 3));
 }
 
 bool News() { return Stored::NewsLastUpdateTime.Get() > Stored::NewsLastSeenTime.Get(); }
@@ -150,9 +158,12 @@ bool Battle() {
   const VipBonusMB* bonus = FindBy(GetMasterOf<VipBonusMB>(), &VipBonusMB::level, Detail().vipLevel);
   const int challengedNum = LocalPrefsUtil::Battle::ChallengedNum.Get();
   return HasCompleted(ConstBattle::OpenTaskId()) && bonus && challengedNum < bonus->battlePurchaseLimitNum &&
-         any_of(GetMasterOf<RisingPurchaseTableMB>(), [&](const RisingPurchaseTableMB& row) {
-           return row.groupId == RisingPurchaseTableGroupType::Battle && row.price <= 0 && row.count > challengedNum;
-         });
+         any_of(
+             GetMasterOf<RisingPurchaseTableMB>(),
+             [&](const RisingPurchaseTableMB& row) {
+               return row.groupId == RisingPurchaseTableGroupType::Battle && row.price <= 0 &&
+                      row.count > challengedNum;
+             });
 }
 
 bool CalendarEvent() {
@@ -166,7 +177,8 @@ bool CalendarEvent() {
 }
 
 bool Shop() {
-  return !Stored::ReceivableAchievementPackQuestIdList.Get().empty() || LocalPrefsUtil::CollectionEvent::IsReceivableChargeBonusReward.Get();
+  return !Stored::ReceivableAchievementPackQuestIdList.Get().empty() ||
+         LocalPrefsUtil::CollectionEvent::IsReceivableChargeBonusReward.Get();
 }
 
 template <class Reward>
@@ -175,25 +187,30 @@ bool IsOnOffer(const Reward& reward, int rank) {
 }
 
 bool HasGPRankingReward(RankingType type, int rank) {
-  const auto* reward = GetMasterOf<GPRankingRewardMB>().Find([&](const GPRankingRewardMB& row) { return row.rankingType == type && IsOnOffer(row, rank); });
+  const auto* reward = GetMasterOf<GPRankingRewardMB>().Find(
+      [&](const GPRankingRewardMB& row) { return row.rankingType == type && IsOnOffer(row, rank); });
   return reward && !Contains(Detail().receivedGPRankingRewardIdList, reward->id);
 }
 
 bool HasBattleRankingReward(int rank) {
-  const auto* reward = GetMasterOf<BattleRankingRewardMB>().Find([&](const BattleRankingRewardMB& row) { return IsOnOffer(row, rank); });
+  const auto* reward =
+      GetMasterOf<BattleRankingRewardMB>().Find([&](const BattleRankingRewardMB& row) { return IsOnOffer(row, rank); });
   return reward && !Contains(Detail().receivedBattleRankingRewardIdList, reward->id);
 }
 
 bool GPRanking() {
   if (!HasCompleted(ConstGPRanking::OpenTaskId())) return false;
-  return HasSpotBonus(SpotBonusType::GPRankingBonusButtonTapped) || HasSpotBonus(SpotBonusType::HGPRankingBonusButtonTapped) ||
+  return HasSpotBonus(SpotBonusType::GPRankingBonusButtonTapped) ||
+         HasSpotBonus(SpotBonusType::HGPRankingBonusButtonTapped) ||
          HasSpotBonus(SpotBonusType::BattleRankingBonusButtonTapped) ||
          HasGPRankingReward(RankingType::GPWithIslandRanking, Stored::GPRankingRank.Get()) ||
          HasGPRankingReward(RankingType::HgpWithIslandRanking, Stored::HgpRankingRank.Get()) ||
          HasBattleRankingReward(Stored::BattleRankingRank.Get()) || Stored::ReceivableBattleCrumbRewardExists.Get();
 }
 
-bool ReceivedPairOffer() { return Stored::ReceivedPairOfferLastUpdateTime.Get() > Stored::ReceivedPairOfferLastSeenTime.Get(); }
+bool ReceivedPairOffer() {
+  return Stored::ReceivedPairOfferLastUpdateTime.Get() > Stored::ReceivedPairOfferLastSeenTime.Get();
+}
 
 bool CollectionEvent() { return LocalPrefsUtil::CollectionEvent::IsReceivableMilestoneReward().Get(); }
 
@@ -201,11 +218,24 @@ bool CollectionEvent() { return LocalPrefsUtil::CollectionEvent::IsReceivableMil
 
 void SubScribeGardenUIBadgeFunc() {
   constexpr std::pair<const char*, bool (*)()> kRules[] = {
-      {"homeTab", HomeTab}, {"objeBoxTab", ObjeBoxTab}, {"avatarTab", AvatarTab}, {"chatTab", ChatTab}, {"gachaTab", GachaTab},
-      {"questButtonFunc", Quest}, {"picturebookButtonFunc", Picturebook}, {"taskButtonFunc", Task}, {"presentBoxButtonFunc", PresentBox},
-      {"fashionContestButtonFunc", FashionContest}, {"oshamasButtonFunc", Oshamas}, {"royalTokenButtonFunc", RoyalToken},
-      {"rushEventButtonFunc", RushEvent}, {"newsButtonFunc", News}, {"battleButtonFunc", Battle},
-      {"calendarEventButtonFunc", CalendarEvent}, {"shopButtonFunc", Shop}, {"gpRankingButtonFunc", GPRanking},
+      {"homeTab", HomeTab},
+      {"objeBoxTab", ObjeBoxTab},
+      {"avatarTab", AvatarTab},
+      {"chatTab", ChatTab},
+      {"gachaTab", GachaTab},
+      {"questButtonFunc", Quest},
+      {"picturebookButtonFunc", Picturebook},
+      {"taskButtonFunc", Task},
+      {"presentBoxButtonFunc", PresentBox},
+      {"fashionContestButtonFunc", FashionContest},
+      {"oshamasButtonFunc", Oshamas},
+      {"royalTokenButtonFunc", RoyalToken},
+      {"rushEventButtonFunc", RushEvent},
+      {"newsButtonFunc", News},
+      {"battleButtonFunc", Battle},
+      {"calendarEventButtonFunc", CalendarEvent},
+      {"shopButtonFunc", Shop},
+      {"gpRankingButtonFunc", GPRanking},
       {"receivedPairOfferButtonFunc", ReceivedPairOffer},
   };
   for (const auto& [key, rule] : kRules) SubscribeShowBadgeFunc(key, rule);

@@ -2,20 +2,25 @@
 
 #include "avatar/garden_player.h"
 #include "base/lists.h"
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "features/account/age_verification_util.h"
+#include "features/battle/battle_flows.h"
 #include "features/calendar/calendar_event_box_dialog.h"
 #include "features/fashion_contest/fashion_contest_award_dialog.h"
 #include "features/fashion_contest/fashion_contest_dialog.h"
+#include "features/fashion_contest/fashion_contest_flows.h"
 #include "features/gacha/royal_token_box_dialog.h"
 #include "features/matching/matching_received_pair_offer_dialog.h"
+#include "features/matching/offer_flows.h"
+#include "features/oshamas/oshamas_flows.h"
 #include "features/picturebook/picturebook_dialog.h"
 #include "features/present/present_box_dialog.h"
 #include "features/present/present_display.h"
+#include "features/rush_event/rush_event_flows.h"
 #include "features/settings/option_settings_box_dialog.h"
+#include "features/shop/open_shop.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/field/garden_animal_manager.h"
@@ -54,7 +59,8 @@ constexpr int kContestRankingCount = 100;
 const CameraWorkMI* LastViewOf(int64_t elementId) {
   const CameraWorkMI* view = nullptr;
   for (const TaskAnimationMB& row : GetMasterOf<TaskAnimationMB>()) {
-    if (!row.cameraWorkList.empty() && FindBy(row.targetElementList, &TaskAnimationTargetElementMI::elementId, elementId))
+    if (!row.cameraWorkList.empty() &&
+        FindBy(row.targetElementList, &TaskAnimationTargetElementMI::elementId, elementId))
       view = &row.cameraWorkList.back();
   }
   return view;
@@ -88,14 +94,18 @@ Observable<FashionContestDialogResponse> ShowFashionContest() {
   if (!request.fashionContest) co_return co_await FashionContestDialogFactory::CreateMain(std::move(request));
 
   const auto ballot = co_await APIConnection::FashionContestExtractUserContestList(request.fashionContest->id);
-  if (ballot.restVoteNum > 0 && std::ssize(ballot.fashionContestCandidateList) == ConstFashionContest::ExtractCandidateCount()) {
-    NotBuiltYet("FashionContestUtil::GetFashionContestUnitListObservable");
+  if (ballot.restVoteNum > 0 &&
+      std::ssize(ballot.fashionContestCandidateList) == ConstFashionContest::ExtractCandidateCount()) {
+    request.fashionContestUnitList =
+        co_await FashionContestUtil::GetFashionContestUnitListObservable(ballot.fashionContestCandidateList);
     request.userFashionContestAvatarList = ballot.userFashionContestAvatarList;
     request.restVoteNum = ballot.restVoteNum;
     co_return co_await FashionContestDialogFactory::CreateVote(std::move(request));
   }
-  const auto ranking = co_await APIConnection::FashionContestGetRanking(request.fashionContest->id, 0, kContestRankingCount);
-  NotBuiltYet("FashionContestUtil::GetFashionContestUnitListObservable");
+  const auto ranking =
+      co_await APIConnection::FashionContestGetRanking(request.fashionContest->id, 0, kContestRankingCount);
+  request.fashionContestUnitList =
+      co_await FashionContestUtil::GetFashionContestUnitListObservable(ranking.fashionContestCandidateList);
   request.userFashionContestAvatarList = ranking.userFashionContestAvatarList;
   co_return co_await FashionContestDialogFactory::CreateMain(std::move(request));
 }
@@ -103,7 +113,8 @@ Observable<FashionContestDialogResponse> ShowFashionContest() {
 }  // namespace
 
 const FashionContestMB* RunningFashionContest() {
-  return GetMasterOf<FashionContestMB>().Find([](const FashionContestMB& row) { return DateTimeUtil::IsInSession(row.startDate, row.endDate); });
+  return GetMasterOf<FashionContestMB>().Find(
+      [](const FashionContestMB& row) { return DateTimeUtil::IsInSession(row.startDate, row.endDate); });
 }
 
 Observable<Unit> OpenPresentBox() {
@@ -140,20 +151,19 @@ Observable<Unit> OpenOptionSettings() {
 
 Observable<Unit> OpenFashionContest() {
   co_await ShowFashionContestAward();
-  if ((co_await ShowFashionContest()).result == FashionContestDialogResult::Oshamas) NotBuiltYet("OshamasUtil::OpenDialogObservable");
+  if ((co_await ShowFashionContest()).result == FashionContestDialogResult::Oshamas)
+    OshamasUtil::OpenDialogObservable().Subscribe();
   co_return {};
 }
 
 Observable<Unit> OpenOshamas() {
-  co_await CameraController::FocusOnOshamasPropertyObservable();
-  NotBuiltYet("OshamasUtil::OpenDialogObservable");
-  co_return {};
+  return CameraController::FocusOnOshamasPropertyObservable().SelectMany(OshamasUtil::OpenDialogObservable);
 }
 
 Observable<Unit> OpenBattle() {
   GardenManager::GetPlayer()->StopInertialMovementMode();
   co_await CameraController::FocusOnBattlePropertyObservable(false);
-  NotBuiltYet("BattleUtil::OpenBattleDialogAndChallengeBattle");
+  BattleUtil::OpenBattleDialogAndChallengeBattle();
   co_return {};
 }
 
@@ -167,7 +177,7 @@ Observable<Unit> OpenRoyalTokenBox() {
 }
 
 Observable<Unit> OpenRushEvent() {
-  NotBuiltYet("RushEventUtil::OpenDialogObservable");
+  co_await RushEventUtil::OpenDialogObservable(0, true);
   GardenManager::ActivateRushEventButtonBadge();
   co_return {};
 }
@@ -175,7 +185,7 @@ Observable<Unit> OpenRushEvent() {
 Observable<Unit> OpenShop() {
   GardenManager::GetPlayer()->StopInertialMovementMode();
   co_await CameraController::FocusOnShopPropertyObservable();
-  NotBuiltYet("ShopUtil::GetHistoryAndOpenDialogObservable");
+  co_await ShopUtil::GetHistoryAndOpenDialogObservable(ShopTabType::Recommend);
   co_return {};
 }
 
@@ -188,8 +198,10 @@ Observable<Unit> OpenCalendar() {
   CalendarEventBoxDialogRequest request;
   const UserGardenInfo* garden = GardenUtil::FindGarden(UserData(), ApplicationContext::currentUserGardenId());
   if (garden && garden->shareUserId >= 1) {
-    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, garden->shareUserId);
-    request.isShareUserAgeVerified = partner && partner->userDetail.value().certImageStatusType == CertImageStatusType::DoneOK;
+    const auto partner =
+        co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, garden->shareUserId);
+    request.isShareUserAgeVerified =
+        partner && partner->userDetail.value().certImageStatusType == CertImageStatusType::DoneOK;
   }
   co_await CalendarEventBoxDialogFactory::Create(request);
   GardenManager::ActivateCalendarEventButtonBadge();
@@ -197,7 +209,8 @@ Observable<Unit> OpenCalendar() {
 }
 
 Observable<Unit> OpenReceivedPairOffers() {
-  if (!AgeVerificationUtil::IsJapaneseVersion()) NotBuiltYet("MatchingUtil::RequestGpsPermissionIfNeededObservable", TellPlayer::No);
+  if (!AgeVerificationUtil::IsJapaneseVersion() && !co_await MatchingUtil::RequestGpsPermissionIfNeededObservable())
+    co_return {};
   const Hold notices = StackableDialogManager::HoldNotices();
   const Hold toasts = ToastManager::HoldToasts();
   const Hold reloads = GardenManager::HoldReloads();

@@ -2,11 +2,11 @@
 
 #include "avatar/garden_player.h"
 #include "base/lists.h"
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "core/other_users.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_dialog.h"
+#include "features/matching/offer_flows.h"
 #include "features/profile/private_question_box_dialog.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/screen/garden_change.h"
@@ -40,7 +40,8 @@ Observable<Unit> OpenProfile(int64_t userGardenId, int64_t userId) {
   request.shareUserId = garden ? garden->shareUserId : 0;
   request.userTaskList = UserData().userTaskList;
   request.isShowRibbonBoxButton = userId == ApplicationContext::userId();
-  const UserDataInfo user = (co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)).value();
+  const UserDataInfo user =
+      (co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)).value();
   request.userAvatar = user.userAvatar.value();
   request.userProfileList = user.userProfileList;
   request.emblemLevel = user.userDetail.value().emblemLevel;
@@ -51,9 +52,11 @@ Observable<Unit> OpenProfile(int64_t userGardenId, int64_t userId) {
 
 Observable<Unit> FindPartner() {
   const Hold notices = StackableDialogManager::HoldNotices();
-  if (!AgeVerificationUtil::IsJapaneseVersion()) NotBuiltYet("MatchingUtil::RequestGpsPermissionIfNeededObservable", TellPlayer::No);
+  if (!AgeVerificationUtil::IsJapaneseVersion() && !co_await MatchingUtil::RequestGpsPermissionIfNeededObservable())
+    co_return {};
   MatchingDialogRequest request;
-  request.userMatchingFilter = (co_await APIConnection::PairGetMatchingFilter()).userMatchingFilter.value_or(UserMatchingFilterInfo{});
+  request.userMatchingFilter =
+      (co_await APIConnection::PairGetMatchingFilter()).userMatchingFilter.value_or(UserMatchingFilterInfo{});
   const MatchingDialogResponse answer = co_await MatchingDialogFactory::CreateMatching(std::move(request));
   co_await GardenChange::GoToGardenObservable(answer.userGardenId);
   GardenChange::PlayMatchingTutorialIfNeeded();
@@ -133,7 +136,8 @@ void PairButtons::Expand(bool expands, bool enableAnimation) {
   const float time = enableAnimation ? kAnimationTime : 0;
   const float pitch = expands ? widget().GetFloat("pitch") : 0;
   float x = -pitch;
-  for (const auto& button : _pairButtonList) Tween::Shift(button->widget(), {x += pitch, 0}, time).SetEase(Ease::InOutCubic);
+  for (const auto& button : _pairButtonList)
+    Tween::Shift(button->widget(), {x += pitch, 0}, time).SetEase(Ease::InOutCubic);
   Tween::Shift(_arrowButton, {x, 0}, time).SetEase(Ease::InOutCubic);
   _arrowButton.Set("icon", std::string(expands ? "Icon/arrow_left" : "Icon/arrow_right"));
   RefreshGardenStateImages();
@@ -162,18 +166,19 @@ void PairButtons::UpdateCountdownText() {
   const auto count = std::ranges::count_if(GetMasterOf<TaskMB>(), [&](const TaskMB& task) {
     return !task.isLove && task.id <= openTaskId && !TaskUtil::IsCompletedAnywhere(UserData().userTaskList, task.id);
   });
-  _countdownText.SetRichText(Text("[MATCHING_UNLOCK_COUNTDOWN_TEXT]", TextColorTypeExtends::Color(TextColorType::Magenta), count));
+  _countdownText.SetRichText(
+      Text("[MATCHING_UNLOCK_COUNTDOWN_TEXT]", TextColorTypeExtends::Color(TextColorType::Magenta), count));
 }
 
 Observable<Unit> PairButtons::OnClickPairButton(int heartplotIndex) {
   const GardenStateInfo state = _heartplotStateList.at(heartplotIndex);
   const UserGardenInfo* garden = GardenUtil::FindGarden(UserData(), state.userGardenId);
   if (state.isLocked) {
-    NotBuiltYet("GardenUtil::OpenLockedHeartplotDialogObservable");
+    co_await GardenUtil::OpenLockedHeartplotDialogObservable();
   } else if (state.isPenalized) {
     const UserPenaltyInfo* penalty = FindBy(UserData().userPenaltyList, &UserPenaltyInfo::id, state.userPenaltyId);
     if (penalty) {
-      NotBuiltYet("MatchingUtil::OpenClearPenaltyDialogObservable");
+      co_await MatchingUtil::OpenClearPenaltyDialogObservable(*penalty);
     } else {
       Refresh();
     }

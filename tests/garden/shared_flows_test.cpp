@@ -1,0 +1,78 @@
+// The flows that many screens share, against a real server.
+
+#include <gmock/gmock.h>
+
+#include "core/application_context.h"
+#include "features/collaboration/lusken_flows.h"
+#include "features/matching/offer_flows.h"
+#include "features/rush_event/rush_event_flows.h"
+#include "features/shop/open_shop.h"
+#include "master/tables/event.h"
+#include "master/tables/shop.h"
+#include "prefs/lusken.h"
+#include "tests/garden/garden_test.h"
+
+namespace velmora {
+namespace {
+
+using SharedFlows = GardenTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST_F(SharedFlows, APairOfferThatCannotBeMadeSaysWhyAndSendsNothing) {
+  Device::Traits().edition = AppEdition::Japanese;
+  const DateTime adult(2000, 5, 5);
+  ApplicationContext::UserData().userDetail->birthday = adult;
+  const auto expectRefusal = [&](DateTime targetBirthday, const std::string& reason) {
+    const auto done = Record(MatchingUtil::SendPairOfferObservable({.userId = 99, .birthday = targetBirthday}, false));
+    WaitFor(reason);
+    Tap("=OK");
+    EXPECT_THAT(*done, SizeIs(1));
+  };
+  expectRefusal(QenEnv::Now().AddYears(-17), "[PAIR_OFFER_FAILURE_REASON_6]");
+  ApplicationContext::UserData().userOptionSettings->enableExclusiveMode = true;
+  expectRefusal(adult, "[PAIR_OFFER_FAILURE_REASON_4]");
+
+  Run(MatchingUtil::CoupleOfferObservable(" 　", {.shareUserId = 99}));
+  EXPECT_THAT(server.Requests("pair/"), IsEmpty());
+  EXPECT_THAT(server.Requests("couple/"), IsEmpty());
+}
+
+TEST_F(SharedFlows, GoodsForAPartnerNeedTheirGarden) {
+  const ShopItemMB gift{.itemList = {{.distributionType = ItemDistributionType::CurrentShareUser}}};
+  const int64_t sharedGardenId =
+      server.Pair(ApplicationContext::userId(), server.NewUser("Ren", GenderType::Male).id());
+  const auto shared = Record(ShopUtil::ExistsTargetUserGardenObservable(&gift, sharedGardenId));
+
+  const auto alone = Record(ShopUtil::ExistsTargetUserGardenObservable(&gift, ApplicationContext::userGardenId()));
+  WaitFor("[BUY_DISTRIBUTION_ITEM_WITHOUT_TARGET_CONFIRM_CONTENT]");
+  Advance(0.5);
+  Shot("gift_without_partner");
+  Tap("=Yes");
+
+  const auto gone = Record(ShopUtil::ExistsTargetUserGardenObservable(&gift, sharedGardenId + 1000));
+  WaitFor("[BUY_DISTRIBUTION_ITEM_FAILURE_REASON]");
+  Tap("=OK");
+  EXPECT_THAT(*shared, ElementsAre(true));
+  EXPECT_THAT(*alone, ElementsAre(true));
+  EXPECT_THAT(*gone, ElementsAre(false));
+}
+
+TEST_F(SharedFlows, TheRegistrationIsFetchedOnceAndAnUnreadableLinkIsDropped) {
+  for (int load = 0; load < 2; ++load) Run(LuskenCollaborationUtil::InitLuskenCollaborationPrefsIfNeededObservable());
+  LocalPrefsUtil::Lusken::ReceivedDeepLink.Set("nonsense");
+  Run(LuskenCollaborationUtil::RegisterObservable());
+  EXPECT_EQ(LocalPrefsUtil::Lusken::ReceivedDeepLink.Get(), "");
+  EXPECT_THAT(server.Requests("luskenCollaboration/"), SizeIs(1));
+}
+
+TEST_F(SharedFlows, ARushEventWithoutAnOpeningTaskIsOpenToAll) {
+  MasterRecord::SetMasterOf<RushEventMB>({{.id = 1}});
+  Run(RushEventUtil::UpdateRushEventPrefsObservable());
+  EXPECT_THAT(server.Requests("rushEvent/getStatus"), SizeIs(1));
+  EXPECT_FALSE(RushEventUtil::GetIsUserOpened());
+}
+
+}  // namespace
+}  // namespace velmora
