@@ -16,21 +16,21 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
   void Init() override {
     for (const Widget& panel : _japanesePanels) panel.SetActive(param().isJapaneseVersion);
     ShowDate();
-    OnTap(_yearButton, [this] { return Pick(_year, "[YEAR]", 1900, 2020); });
-    OnTap(_monthButton, [this] { return Pick(_month, "[MONTH]", 1, 12); });
-    OnTap(_dayButton, [this] { return Pick(_day, "[DAY_OF_MONTH]", 1, DateTime::DaysInMonth(_year, _month)); });
+    OnTap(_yearButton, [this] { return Pick(&_year, "[YEAR]", 1900, 2020); });
+    OnTap(_monthButton, [this] { return Pick(&_month, "[MONTH]", 1, 12); });
+    OnTap(_dayButton, [this] { return Pick(&_day, "[DAY_OF_MONTH]", 1, DateTime::DaysInMonth(_year, _month)); });
     _unpublishAgePanel->Init(param().userOptionSettings);
     OnTap(_okButton, [this] { return Submit(); });
   }
 
  private:
-  Observable<Unit> Pick(int& number, const char* unitKey, int first, int last) {
+  Observable<Unit> Pick(int* number, const char* unitKey, int first, int last) {
     const std::string unit = Text(unitKey);
     std::vector<std::string> choices;
     for (int value = first; value <= last; ++value) choices.push_back(ToString(value));
     const auto index =
-        co_await SelectFromListDialogFactory::ChooseOne(Text("[BIRTHDAY_SELECTION]", unit), choices, number - first);
-    if (index) number = first + *index;
+        co_await SelectFromListDialogFactory::ChooseOne(Text("[BIRTHDAY_SELECTION]", unit), choices, *number - first);
+    if (index) *number = first + *index;
     _day = std::min(_day, DateTime::DaysInMonth(_year, _month));
     ShowDate();
     co_return {};
