@@ -3,6 +3,7 @@
 #include "avatar/avatar_animation_asset.h"
 #include "master/constants/system.h"
 #include "platform/world/world.h"
+#include "util/layer_mask.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +36,8 @@ void SetMark(const WorldObject& mark, std::string address) {
 WorldObject AvatarBackground::CreatePart(std::string_view name, int order) const {
   const WorldObject part = object().CreateChild(name);
   part.SetDrawOrder({.order = order});
+  // The layer that the camera of avatar photos sees.
+  part.SetLayer(LayerMaskUtil::GetLayerIndex(LayerMaskType::PlayerOther));
   part.SetActive(false);
   return part;
 }

@@ -166,10 +166,7 @@ void SetCameraActive(bool isActive) {
 }
 
 Camera GetScreenShotCamera() {
-  Camera camera = GetMainCamera();
-  camera.position = rig.screenShotPosition;
-  camera.cullingMask = rig.cullingMask;
-  return camera;
+  return {.position = rig.screenShotPosition, .cullingMask = LayerMaskUtil::GetMask(LayerMaskType::PlayerOther)};
 }
 
 void SetScreenShotCameraToAvatar(const WorldObject& avatar, bool isHideBackground) {

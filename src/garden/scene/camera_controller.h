@@ -98,7 +98,7 @@ void SwitchLayer(bool visible, std::initializer_list<LayerMaskType> layers);
 void ResetLayer();
 void SetCameraActive(bool isActive);
 
-// The camera for World::Capture of an avatar's picture.
+// The camera for World::Capture of an avatar's picture. It draws only the PlayerOther layer, on a transparent ground.
 Camera GetScreenShotCamera();
 void SetScreenShotCameraToAvatar(const WorldObject& avatar, bool isHideBackground);
 

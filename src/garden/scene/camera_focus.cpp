@@ -36,8 +36,8 @@ Vec3 avatarFocusPosition() { return Framing(8, -0.2f); }
 Vec3 avatarFaceFocusPosition() { return Framing(4.4f, 1); }
 Vec3 avatarPoseFocusPosition() { return Framing(8.6f, -0.3f); }
 Vec3 avatarPetFocusPosition() { return Framing(7, -0.4f); }
-Vec3 avatarScreenShotFocusPosition() { return Framing(3.02f, 1.37f); }
-Vec3 hideBackgroundAvatarScreenShotFocusPosition() { return Framing(4.6f, 1.3f); }
+Vec3 avatarScreenShotFocusPosition() { return Framing(4.12f, 1.1f); }
+Vec3 hideBackgroundAvatarScreenShotFocusPosition() { return Framing(4, 1.05f); }
 Vec3 taskCompletedFocusPosition() { return Framing(11, 1.2f); }
 
 Vec3 feedSpaceFocusPosition() {

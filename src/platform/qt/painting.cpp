@@ -118,7 +118,9 @@ Bitmap PaintBitmap(int width, int height, const std::function<void(QPainter&)>& 
 
 Bitmap World::Capture(const Camera& camera, int width, int height) {
   return PaintBitmap(width, height, [&](QPainter& painter) {
-    painter.scale(width / kCanvasSize.x, height / kCanvasSize.y);
+    const float scale = static_cast<float>(height) / kCanvasSize.y;
+    painter.translate((static_cast<float>(width) - kCanvasSize.x * scale) / 2, 0);
+    painter.scale(scale, scale);
     PaintWorld(painter, camera);
   });
 }

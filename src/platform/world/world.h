@@ -50,7 +50,7 @@ void SetBackground(Color color);
 std::vector<RaycastHit> Raycast(const Ray& ray, uint32_t layerMask = kAllLayers);
 std::vector<WorldObject> Overlap(const Box& box, uint32_t layerMask = kAllLayers);
 
-// The camera's picture, without the interface.
+// The camera's picture, without the interface, scaled to the height and centred in the width.
 Bitmap Capture(const Camera& camera, int width, int height);
 
 }  // namespace World
