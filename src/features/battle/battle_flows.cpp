@@ -20,6 +20,7 @@
 #include "ui/toast/toast_manager.h"
 #include "util/current_player.h"
 #include "util/locale/text.h"
+#include "ui/framework/factory.h"
 
 namespace velmora::BattleUtil {
 
@@ -87,6 +88,7 @@ void OpenBattleDialogAndChallengeBattle() { SelectStage().Subscribe(); }
 Observable<Unit> ChallengeBattleObservable(int64_t battleStageId, std::vector<int64_t> userObjeIdList,
                                            std::vector<int64_t> secretUserObjeIdList, AfterBattleAction callback) {
   if (battleStageId < 1 || userObjeIdList.empty()) co_return {};
+  co_await Observable<Unit>(ViewNotBuiltYet("BattleGameController"));
   ClearGardenScreen();
   const auto canvas = UIManager::CreateContent<DummyBattleCanvas>();
   SceneLoader::loadedController()->param.battle = std::make_shared<BattleSceneParameters>(BattleSceneParameters{

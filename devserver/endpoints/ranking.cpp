@@ -1,0 +1,85 @@
+// The rankings of gardens, couples and battles. They are worked out when asked for, so the day's is the present one.
+
+#include "devserver/core/endpoint.h"
+#include "devserver/services/ranks.h"
+#include "master/master_record.h"
+#include "master/tables/battle.h"
+#include "rules/battle.h"
+#include "server/records/endpoints/battle.h"
+#include "server/records/endpoints/garden_point.h"
+
+namespace velmora::devserver {
+namespace {
+
+template <class Entry>
+std::optional<Entry> LeaderOf(const std::vector<Entry>& ranking) {
+  return ranking.empty() ? std::nullopt : std::optional(ranking.front());
+}
+
+std::vector<GPRankingInfo> RankGardens(Call& call, int64_t groupId, RankingType type) {
+  std::vector<GPRankingInfo> entries;
+  for (const Player player : call.PlayersWith<UserGardenInfo>()) {
+    if (!player.IsRegistered()) continue;
+    for (const UserGardenInfo& garden : player.All<UserGardenInfo>()) {
+      const bool isRanked = type == RankingType::GPWithIslandRanking ? garden.shareUserId == 0 : garden.isCouple && garden.isParent;
+      if (!isRanked || garden.groupId != groupId) continue;
+      entries.push_back({.id = garden.id, .userId = player.id(), .groupId = groupId, .shareUserId = garden.shareUserId,
+                         .registerDate = QenEnv::Now(), .rankingType = type, .gp = garden.gp + garden.islandGP});
+    }
+  }
+  return Ranked(std::move(entries), &GPRankingInfo::gp);
+}
+
+template <class Request, RankingType kType>
+Request::Response ListGardens(Call& call, const Request& request) {
+  const auto ranking = RankGardens(call, request.groupId, kType);
+  typename Request::Response response;
+  response.gpRankingList = RanksBetween(ranking, request.rankFrom, request.rankTo);
+  response.dailyTopGPRanking = LeaderOf(ranking);
+  return response;
+}
+
+template <class Request, RankingType kType>
+Request::Response FindOwnGarden(Call& call, const Request& request) {
+  typename Request::Response response;
+  response.gpRanking = EntryOf(RankGardens(call, request.groupId, kType), call.player().id());
+  if (request.isIncludingRealTimeRanking) response.realTimeGPRanking = response.gpRanking;
+  return response;
+}
+
+int ProgressOf(int64_t battleStageId) { return GetMasterOf<BattleStageMB>().Require(battleStageId).progressScore; }
+
+// By the furthest stage that each player has cleared.
+std::vector<BattleRankingInfo> RankBattles(Call& call, int64_t groupId) {
+  std::vector<BattleRankingInfo> entries;
+  for (const Player player : call.PlayersWith<UserBattleInfo>()) {
+    if (!player.IsRegistered() || player.ownGarden().info().groupId != groupId) continue;
+    const auto battles = player.All<UserBattleInfo>().ToVector();
+    const auto cleared = Filter(Map(battles, &UserBattleInfo::battleStageId),
+                                [&](int64_t stageId) { return BattleUtil::GetIsBattleStageCleared(battles, stageId); });
+    if (const int64_t* best = MaxElement(cleared, ProgressOf)) entries.push_back({.userId = player.id(), .battleStageId = *best});
+  }
+  return Ranked(std::move(entries), [](const BattleRankingInfo& entry) { return ProgressOf(entry.battleStageId); });
+}
+
+BattleGetRankingApiResponse ListBattles(Call& call, const BattleGetRankingApiRequest& request) {
+  const auto ranking = RankBattles(call, request.groupId);
+  return {.battleRankingList = RanksBetween(ranking, request.rankFrom, request.rankTo), .dailyTopBattleRanking = LeaderOf(ranking)};
+}
+
+BattleGetSelfRankingApiResponse FindOwnBattle(Call& call, const BattleGetSelfRankingApiRequest&) {
+  const Player player = call.player();
+  return {.battleRanking = EntryOf(RankBattles(call, player.ownGarden().info().groupId), player.id())};
+}
+
+const Endpoints kEndpoints{
+    ListGardens<GardenPointGetGPWithIslandRankingApiRequest, RankingType::GPWithIslandRanking>,
+    ListGardens<GardenPointGetHgpWithIslandRankingApiRequest, RankingType::HgpWithIslandRanking>,
+    FindOwnGarden<GardenPointGetSelfGPWithIslandRankingApiRequest, RankingType::GPWithIslandRanking>,
+    FindOwnGarden<GardenPointGetSelfHgpWithIslandRankingApiRequest, RankingType::HgpWithIslandRanking>,
+    ListBattles,
+    FindOwnBattle,
+};
+
+}  // namespace
+}  // namespace velmora::devserver
