@@ -14,7 +14,7 @@ class GardenTest : public InterfaceTest {
  protected:
   explicit GardenTest(DevServer::Options options = {});
 
-  // As the scene loader does, without a title. A bare window stands in for the garden screen.
+  // As the scene loader does, without a title.
   void EnterGarden();
   // Fetches the user data and builds the garden anew.
   void Rebuild();

@@ -1,9 +1,9 @@
 #include "garden/scene/taps/obje_taps.h"
 
 #include "base/lists.h"
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "core/vibration/vibration.h"
+#include "features/farm/farm_flows.h"
 #include "features/notices/notification_manager.h"
 #include "features/obje/obje_detail_window.h"
 #include "features/obje/obje_select_window.h"
@@ -138,11 +138,15 @@ Observable<Unit> ObjeStrengthenObservable(Obje property) {
   ObjeDetailUIRequest request{.property = property};
   request.animationType = WindowAnimationType::FooterWindowRight;
   const ObjeDetailUIResponse response = co_await ObjeDetailUIFactory::Create(std::move(request));
-  if (!response.gardenFarmProperty) co_return {};
+  const auto& plot = response.gardenFarmProperty;
+  if (!plot || !plot->userFarm) co_return {};
 
-  co_await CameraController::FocusOnFarmPropertyObservable(*response.gardenFarmProperty);
-  NotBuiltYet("FarmUtil::OpenSeedDialogAndPlantSeedObservable");
-  co_return {};
+  SeedDialogRequest seeds{.userFarm = *plot->userFarm};
+  if (response.objeCategoryType != ObjeCategoryType::None) {
+    seeds.cropCategoryType = static_cast<CropCategoryType>(response.objeCategoryType);
+  }
+  co_await CameraController::FocusOnFarmPropertyObservable(*plot);
+  co_return co_await FarmUtil::OpenSeedDialogAndPlantSeedObservable(std::move(seeds));
 }
 
 Observable<Unit> ObjeSelectObservable(Obje property) {
