@@ -43,7 +43,8 @@ ChargeBonusTally& TallyOf(Player player, int64_t bonusId) {
 }
 
 bool IsReceivable(const ChargeBonusTally& tally, const ChargeBonusRewardMB& reward) {
-  return reward.chargeBonusId == tally.chargeBonusId && reward.paidOrb <= tally.paidOrb && !Contains(tally.receivedRewardIdList, reward.id);
+  return reward.chargeBonusId == tally.chargeBonusId && reward.paidOrb <= tally.paidOrb &&
+         !Contains(tally.receivedRewardIdList, reward.id);
 }
 
 void CountPaidOrbs(const ItemGained& gain) {
@@ -56,7 +57,8 @@ void CountPaidOrbs(const ItemGained& gain) {
 
 ChargeBonusGetApiResponse Get(Call& call, const ChargeBonusGetApiRequest& request) {
   const ChargeBonusTally& tally = TallyOf(call.player(), request.chargeBonusId);
-  const auto due = GetMasterOf<ChargeBonusRewardMB>().FindAll([&](const auto& reward) { return IsReceivable(tally, reward); });
+  const auto due =
+      GetMasterOf<ChargeBonusRewardMB>().FindAll([&](const auto& reward) { return IsReceivable(tally, reward); });
   return {.paidOrb = tally.paidOrb,
           .receivedChargeBonusRewardIdList = tally.receivedRewardIdList,
           .receivableChargeBonusRewardIdList = Map(due, &ChargeBonusRewardMB::id)};

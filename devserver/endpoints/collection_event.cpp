@@ -4,11 +4,11 @@
 
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
-#include "master/master_record.h"
-#include "master/tables/event.h"
+#include "devserver/services/items.h"
 #include "devserver/services/ranks.h"
 #include "master/constants/event.h"
-#include "devserver/services/items.h"
+#include "master/master_record.h"
+#include "master/tables/event.h"
 
 namespace velmora::devserver {
 namespace {
@@ -46,27 +46,40 @@ CollectionEventGetRankingApiResponse GetRanking(Call& call, const CollectionEven
     for (const Garden garden : player.gardens()) {
       const bool isRanked = player.IsRegistered() && garden.isShared() != isSingle && garden.info().isParent;
       if (const int64_t point = isRanked ? PointsIn(garden, event) : 0; point > 0) {
-        entries.push_back({.collectionEventId = event.id, .userId = player.id(), .shareUserId = garden.info().shareUserId, .point = point});
+        entries.push_back({.collectionEventId = event.id,
+                           .userId = player.id(),
+                           .shareUserId = garden.info().shareUserId,
+                           .point = point});
       }
     }
   }
   const auto ranking = Ranked(std::move(entries), &CollectionEventRankingInfo::point);
   return {.topRankingList = RanksBetween(ranking, 1, ConstCollectionEvent::TopRankingCount()),
-          .thresholdRankingList = Filter(ranking, [&](const CollectionEventRankingInfo& entry) {
-            return FindBy(event.rankingRewardItemListForEachRankList, &CollectionEventRankingRewardItemListForEachRankMI::rankTo, entry.rank);
-          }),
+          .thresholdRankingList = Filter(ranking,
+                                         [&](const CollectionEventRankingInfo& entry) {
+                                           return FindBy(event.rankingRewardItemListForEachRankList,
+                                                         &CollectionEventRankingRewardItemListForEachRankMI::rankTo,
+                                                         entry.rank);
+                                         }),
           .userRanking = EntryOf(ranking, call.player().id()),
           .lastUpdateTime = QenEnv::Now()};
 }
 
 // A bonus holds for whoever owns its item.
-CollectionEventGetSpecialEffectApiResponse GetSpecialEffect(Call& call, const CollectionEventGetSpecialEffectApiRequest& request) {
+CollectionEventGetSpecialEffectApiResponse GetSpecialEffect(Call& call,
+                                                            const CollectionEventGetSpecialEffectApiRequest& request) {
   CollectionEventGetSpecialEffectApiResponse response;
   for (const auto& bonus : RequireEvent(request.collectionEventId).mainEffectAvatarEquipmentCoefficientList) {
     response.mainEffectAvatarEquipmentCoefficientList.push_back({
-        .avatarEquipmentId = bonus.avatarEquipmentId, .brandId = bonus.brandId, .gachaBoxId = bonus.gachaBoxId, .grade = bonus.grade,
-        .avatarEquipmentType = bonus.avatarEquipmentType, .coefficient = bonus.coefficient, .coefficientFloat = bonus.coefficientFloat,
-        .isValid = CountOf(call.player(), {.itemType = ItemType::AvatarEquipment, .itemId = bonus.avatarEquipmentId}) > 0,
+        .avatarEquipmentId = bonus.avatarEquipmentId,
+        .brandId = bonus.brandId,
+        .gachaBoxId = bonus.gachaBoxId,
+        .grade = bonus.grade,
+        .avatarEquipmentType = bonus.avatarEquipmentType,
+        .coefficient = bonus.coefficient,
+        .coefficientFloat = bonus.coefficientFloat,
+        .isValid =
+            CountOf(call.player(), {.itemType = ItemType::AvatarEquipment, .itemId = bonus.avatarEquipmentId}) > 0,
     });
   }
   return response;

@@ -13,31 +13,50 @@ namespace {
 
 bool IsOnSale(const GachaBoxMB& box) {
   const OpeningConditionMI& opening = box.openingCondition;
-  return !box.isDisabled && (!opening.hasDateCondition || DateTimeUtil::IsInSession(opening.startDate, opening.endDate));
+  return !box.isDisabled &&
+         (!opening.hasDateCondition || DateTimeUtil::IsInSession(opening.startDate, opening.endDate));
 }
 
 GachaBoxInfo Describe(const GachaBoxMB& box, InAppLanguage language) {
   const OpeningConditionMI& opening = box.openingCondition;
-  return {.id = box.id, .type = box.type, .name = box.name.In(language), .gachaBoxDetailIdList = box.gachaBoxDetailIdList,
+  return {.id = box.id,
+          .type = box.type,
+          .name = box.name.In(language),
+          .gachaBoxDetailIdList = box.gachaBoxDetailIdList,
           .pickupItemList = box.pickupItemList,
-          .openingCondition = {.hasDateCondition = opening.hasDateCondition, .startDate = opening.startDate, .endDate = opening.endDate,
-                               .hasMomentCondition = opening.hasMomentCondition, .startMoment = opening.startMoment.ToString(),
-                               .endMoment = opening.endMoment.ToString(), .hasDayCondition = opening.hasDayCondition,
+          .openingCondition = {.hasDateCondition = opening.hasDateCondition,
+                               .startDate = opening.startDate,
+                               .endDate = opening.endDate,
+                               .hasMomentCondition = opening.hasMomentCondition,
+                               .startMoment = opening.startMoment.ToString(),
+                               .endMoment = opening.endMoment.ToString(),
+                               .hasDayCondition = opening.hasDayCondition,
                                .openingDays = opening.openingDays},
-          .conditionId = box.conditionId, .bannerId = box.bannerId, .displayOrder = box.displayOrder, .url = box.url,
-          .isPermittedCoax = box.isPermittedCoax, .isPermittedGachaRevival = box.isPermittedGachaRevival, .mainBrandId = box.mainBrandId};
+          .conditionId = box.conditionId,
+          .bannerId = box.bannerId,
+          .displayOrder = box.displayOrder,
+          .url = box.url,
+          .isPermittedCoax = box.isPermittedCoax,
+          .isPermittedGachaRevival = box.isPermittedGachaRevival,
+          .mainBrandId = box.mainBrandId};
 }
 
 GachaBoxDetailInfo Describe(const GachaBoxDetailMB& detail, InAppLanguage language) {
-  return {.id = detail.id, .display = detail.display.In(language), .count = detail.count, .requiredItem = detail.requiredItem,
-          .permanentLimitCount = detail.permanentLimitCount, .dailyLimitCount = detail.dailyLimitCount,
-          .dailyLimitResetTime = detail.dailyLimitResetTime.ToString(), .intervalSeconds = detail.intervalSeconds,
+  return {.id = detail.id,
+          .display = detail.display.In(language),
+          .count = detail.count,
+          .requiredItem = detail.requiredItem,
+          .permanentLimitCount = detail.permanentLimitCount,
+          .dailyLimitCount = detail.dailyLimitCount,
+          .dailyLimitResetTime = detail.dailyLimitResetTime.ToString(),
+          .intervalSeconds = detail.intervalSeconds,
           .displayOrder = detail.displayOrder};
 }
 
 GachaGetGachaBoxListApiResponse GetBoxes(Call& call, const GachaGetGachaBoxListApiRequest&) {
   const InAppLanguage language = call.client().language;
-  GachaGetGachaBoxListApiResponse response{.userGachaBoxDetailList = call.player().All<UserGachaBoxDetailInfo>().ToVector()};
+  GachaGetGachaBoxListApiResponse response{.userGachaBoxDetailList =
+                                               call.player().All<UserGachaBoxDetailInfo>().ToVector()};
   for (const GachaBoxMB* box : GetMasterOf<GachaBoxMB>().FindAll(IsOnSale)) {
     response.gachaBoxList.push_back(Describe(*box, language));
     for (const int64_t id : box->gachaBoxDetailIdList) {

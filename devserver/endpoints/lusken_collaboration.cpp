@@ -25,7 +25,8 @@ Response List(Call& call, const Request&) {
 
 bool IsUsedByAnother(Call& call, int64_t luskenUserId) {
   for (const Player other : call.PlayersWith<Registration>()) {
-    if (other != call.player() && other.All<Registration>().Find(&Registration::luskenUserId, luskenUserId)) return true;
+    if (other != call.player() && other.All<Registration>().Find(&Registration::luskenUserId, luskenUserId))
+      return true;
   }
   return false;
 }
@@ -33,8 +34,7 @@ bool IsUsedByAnother(Call& call, int64_t luskenUserId) {
 void HandOutQuests(Player player, const LuskenCollaborationMB& collaboration) {
   for (const int64_t questId : collaboration.initialLuskenCollaborationQuestIdList) {
     const bool isFirst = GetMasterOf<LuskenCollaborationQuestMB>().Require(questId).numToClear <= 1;
-    player.All<Quest>().Add({
-                             .luskenCollaborationQuestId = questId,
+    player.All<Quest>().Add({.luskenCollaborationQuestId = questId,
                              .luskenCollaborationId = collaboration.id,
                              .challengeTime = QenEnv::Now(),
                              .completeTime = isFirst ? QenEnv::Now() : QenEnv::Epoch()});
@@ -57,7 +57,8 @@ LuskenCollaborationRegisterApiResponse Register(Call& call, const LuskenCollabor
   player.All<Registration>().Add({
       .luskenCollaborationId = collaboration->id,
       .luskenUserId = request.luskenUserId,
-      .expireDate = collaboration->eventDays > 0 ? QenEnv::Now().AddDays(collaboration->eventDays) : collaboration->endDate,
+      .expireDate =
+          collaboration->eventDays > 0 ? QenEnv::Now().AddDays(collaboration->eventDays) : collaboration->endDate,
   });
   HandOutQuests(player, *collaboration);
   Announce(Progress{call.garden(), QuestType::LUSKEN_COLLABORATION_REGISTER});
@@ -68,17 +69,20 @@ void AddEventQuest(Call& call, const LuskenCollaborationAddEventQuestApiRequest&
   const Player player = call.player();
   const QuestMB* quest = GetMasterOf<QuestMB>().Find(&QuestMB::questType, QuestType::LUSKEN_COLLABORATION_REGISTER);
   if (!quest || player.All<UserQuestInfo>().Find(&UserQuestInfo::questId, quest->id)) return;
-  player.All<UserQuestInfo>().Add({.userGardenId = player.ownGarden().id(), .questId = quest->id, .challengeTime = QenEnv::Now()});
+  player.All<UserQuestInfo>().Add(
+      {.userGardenId = player.ownGarden().id(), .questId = quest->id, .challengeTime = QenEnv::Now()});
 }
 
-LuskenCollaborationQuestReceiveApiResponse ReceiveQuests(Call& call, const LuskenCollaborationQuestReceiveApiRequest& request) {
+LuskenCollaborationQuestReceiveApiResponse ReceiveQuests(Call& call,
+                                                         const LuskenCollaborationQuestReceiveApiRequest& request) {
   LuskenCollaborationQuestReceiveApiResponse response;
   for (const int64_t id : request.userLuskenCollaborationQuestIdList) {
     Quest& quest = call.player().All<Quest>().Require(id);
     if (DateTimeUtil::IsSet(quest.receiveTime)) Refuse("Accomplished data exists.");
     if (!DateTimeUtil::IsSet(quest.completeTime)) Refuse("Not completed");
     quest.receiveTime = QenEnv::Now();
-    for (const ItemMI& item : GetMasterOf<LuskenCollaborationQuestMB>().Require(quest.luskenCollaborationQuestId).rewardItemList) {
+    for (const ItemMI& item :
+         GetMasterOf<LuskenCollaborationQuestMB>().Require(quest.luskenCollaborationQuestId).rewardItemList) {
       AddReward(response.rewardItemList, item);
     }
   }

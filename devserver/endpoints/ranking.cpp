@@ -21,10 +21,16 @@ std::vector<GPRankingInfo> RankGardens(Call& call, int64_t groupId, RankingType 
   for (const Player player : call.PlayersWith<UserGardenInfo>()) {
     if (!player.IsRegistered()) continue;
     for (const UserGardenInfo& garden : player.All<UserGardenInfo>()) {
-      const bool isRanked = type == RankingType::GPWithIslandRanking ? garden.shareUserId == 0 : garden.isCouple && garden.isParent;
+      const bool isRanked =
+          type == RankingType::GPWithIslandRanking ? garden.shareUserId == 0 : garden.isCouple && garden.isParent;
       if (!isRanked || garden.groupId != groupId) continue;
-      entries.push_back({.id = garden.id, .userId = player.id(), .groupId = groupId, .shareUserId = garden.shareUserId,
-                         .registerDate = QenEnv::Now(), .rankingType = type, .gp = garden.gp + garden.islandGP});
+      entries.push_back({.id = garden.id,
+                         .userId = player.id(),
+                         .groupId = groupId,
+                         .shareUserId = garden.shareUserId,
+                         .registerDate = QenEnv::Now(),
+                         .rankingType = type,
+                         .gp = garden.gp + garden.islandGP});
     }
   }
   return Ranked(std::move(entries), &GPRankingInfo::gp);
@@ -57,14 +63,16 @@ std::vector<BattleRankingInfo> RankBattles(Call& call, int64_t groupId) {
     const auto battles = player.All<UserBattleInfo>().ToVector();
     const auto cleared = Filter(Map(battles, &UserBattleInfo::battleStageId),
                                 [&](int64_t stageId) { return BattleUtil::GetIsBattleStageCleared(battles, stageId); });
-    if (const int64_t* best = MaxElement(cleared, ProgressOf)) entries.push_back({.userId = player.id(), .battleStageId = *best});
+    if (const int64_t* best = MaxElement(cleared, ProgressOf))
+      entries.push_back({.userId = player.id(), .battleStageId = *best});
   }
   return Ranked(std::move(entries), [](const BattleRankingInfo& entry) { return ProgressOf(entry.battleStageId); });
 }
 
 BattleGetRankingApiResponse ListBattles(Call& call, const BattleGetRankingApiRequest& request) {
   const auto ranking = RankBattles(call, request.groupId);
-  return {.battleRankingList = RanksBetween(ranking, request.rankFrom, request.rankTo), .dailyTopBattleRanking = LeaderOf(ranking)};
+  return {.battleRankingList = RanksBetween(ranking, request.rankFrom, request.rankTo),
+          .dailyTopBattleRanking = LeaderOf(ranking)};
 }
 
 BattleGetSelfRankingApiResponse FindOwnBattle(Call& call, const BattleGetSelfRankingApiRequest&) {

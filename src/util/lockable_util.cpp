@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/application_context.h"
+#include "features/collaboration/lusken_state.h"
+#include "features/oshamas/oshamas_state.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "prefs/battle.h"
@@ -12,8 +14,6 @@
 #include "rules/heartplot.h"
 #include "util/collection_event_util.h"
 #include "util/current_player.h"
-#include "features/oshamas/oshamas_state.h"
-#include "features/collaboration/lusken_state.h"
 
 namespace velmora::LockableUtil {
 
@@ -69,7 +69,8 @@ bool ValidateLockStatus(const LockableFieldObjectMB& lockable) {
 }
 
 bool IsValidLockableFieldObjectByTargetName(const LockableFieldObjectMB& lockable) {
-  if (lockable.targetName == "GardenLuskenCollaborationProperty") return LuskenCollaborationUtil::GetOpenedLuskenCollaboration() != nullptr;
+  if (lockable.targetName == "GardenLuskenCollaborationProperty")
+    return LuskenCollaborationUtil::GetOpenedLuskenCollaboration() != nullptr;
   if (lockable.targetName == "GardenCollectionEventProperty") return IsCollectionEventShown();
   if (lockable.targetName == "GardenOshamasProperty") return OshamasUtil::GetIsOpenedOshamas();
   return true;

@@ -10,7 +10,8 @@ namespace velmora {
 namespace {
 
 TEST(Rankings, EqualScoresShareARank) {
-  const auto ranking = devserver::Ranked<GPRankingInfo>({{.gp = 5}, {.gp = 9}, {.gp = 1}, {.gp = 5}}, &GPRankingInfo::gp);
+  const auto ranking =
+      devserver::Ranked<GPRankingInfo>({{.gp = 5}, {.gp = 9}, {.gp = 1}, {.gp = 5}}, &GPRankingInfo::gp);
   EXPECT_THAT(Map(ranking, &GPRankingInfo::rank), testing::ElementsAre(1, 2, 2, 4));
 }
 

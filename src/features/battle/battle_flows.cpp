@@ -16,11 +16,11 @@
 #include "server/api/endpoints/shop.h"
 #include "ui/covers/dummy_canvas.h"
 #include "ui/currency_bar/property_manager.h"
+#include "ui/framework/factory.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 #include "util/current_player.h"
 #include "util/locale/text.h"
-#include "ui/framework/factory.h"
 
 namespace velmora::BattleUtil {
 
@@ -47,7 +47,8 @@ void ClearGardenScreen() {
 }
 
 void OpenAchievementPackShop() {
-  const auto pack = AchievementPackUtil::GetJustReleaseAchievementPackType(AchievementPackReleaseDialogTimingType::AfterBattle);
+  const auto pack =
+      AchievementPackUtil::GetJustReleaseAchievementPackType(AchievementPackReleaseDialogTimingType::AfterBattle);
   ShopUtil::OpenShopDialogObservable(pack.value_or(PropertyType::AchievementPack1), ShopTabType::Recommend).Subscribe();
 }
 
@@ -55,7 +56,8 @@ void AfterBattle(AfterBattleActionType action) {
   switch (action) {
     case AfterBattleActionType::Finish: return OpenBattleDialogAndChallengeBattle();
     case AfterBattleActionType::MoveToObje: return GardenManager::ActivateFooterTab(FooterTabType::ObjeBox);
-    case AfterBattleActionType::MoveToGacha: return GardenManager::ActivateFooterTab(FooterTabType::Gacha, kObjeGachaTab);
+    case AfterBattleActionType::MoveToGacha:
+      return GardenManager::ActivateFooterTab(FooterTabType::Gacha, kObjeGachaTab);
     case AfterBattleActionType::MoveToShop: return OpenAchievementPackShop();
     case AfterBattleActionType::None:
     case AfterBattleActionType::Continue: return;
@@ -66,17 +68,20 @@ Observable<Unit> SelectStage() {
   const auto battles = (co_await APIConnection::BattleGetUserBattleList()).userBattleList;
   UpdateMaxProgressScorePrefs(battles);
   const auto history = (co_await APIConnection::GetHistoryRisingPurchase()).userRisingPurchaseHistoryList;
-  const auto* challenges = FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
+  const auto* challenges =
+      FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
   ChallengedNum.Set(challenges ? challenges->count : 0);
 
-  const auto choice = co_await BattleSelectStageDialogFactory::Create({.userBattleList = battles, .challengedNum = ChallengedNum.Get()});
+  const auto choice = co_await BattleSelectStageDialogFactory::Create(
+      {.userBattleList = battles, .challengedNum = ChallengedNum.Get()});
   if (choice.battleStageId < 1) {
     AllowToastsAndNotices(true);
     if (choice.isMoveToObjeGacha) GardenManager::ActivateFooterTab(FooterTabType::Gacha, kObjeGachaTab);
   } else if (choice.skipTimesNum > 0) {
     co_await SkipBattleObservable(choice.battleStageId, choice.skipTimesNum);
   } else {
-    co_await ChallengeBattleObservable(choice.battleStageId, choice.userObjeIdList, choice.secretUserObjeIdList, AfterBattle);
+    co_await ChallengeBattleObservable(choice.battleStageId, choice.userObjeIdList, choice.secretUserObjeIdList,
+                                       AfterBattle);
   }
   co_return {};
 }

@@ -31,7 +31,8 @@ constexpr auto kRegisteredLog = "クイルハーバー連携登録　完了";
 constexpr auto kRefusedLog = "クイルハーバー連携登録　失敗";
 
 constexpr auto kLatestOf = [](const auto& response) {
-  return FilterLatestLuskenCollaboration(response.userLuskenCollaborationList, response.userLuskenCollaborationQuestList);
+  return FilterLatestLuskenCollaboration(response.userLuskenCollaborationList,
+                                         response.userLuskenCollaborationQuestList);
 };
 
 Observable<Unit> ReceiveQuest(int64_t luskenUserId, Response wish) {
@@ -42,7 +43,8 @@ Observable<Unit> ReceiveQuest(int64_t luskenUserId, Response wish) {
   });
   Log(Format("luskenCollaborationQuestId:{0} luskenUserId:{1} ", quest.luskenCollaborationQuestId, luskenUserId));
   Milestones::LuskenCollaborationQuestReceive(quest.luskenCollaborationQuestId, luskenUserId);
-  if (!LocalPrefsUtil::Config::SkipRewardDialogSetting.Get()) co_await CommonReceiveDialogFactory::Create(received.rewardItemList);
+  if (!LocalPrefsUtil::Config::SkipRewardDialogSetting.Get())
+    co_await CommonReceiveDialogFactory::Create(received.rewardItemList);
   co_return {};
 }
 
@@ -156,8 +158,10 @@ Observable<Unit> OpenLuskenCollaborationQuestDialogObservable(const LuskenCollab
                                                               std::vector<Quest> questList) {
   const auto serve = [row = &collaboration, luskenUserId = registration.luskenUserId](const Response& response) {
     if (response.result == LuskenCollaborationDialogResultType::Receive) return ReceiveQuest(luskenUserId, response);
-    if (response.result == LuskenCollaborationDialogResultType::Collaboration) return ExecuteCollaborationObservable(row);
-    return GetOpenedLuskenCollaboration() ? Observable<Unit>::Return() : GardenManager::ReloadLockableFieldObjectObservable();
+    if (response.result == LuskenCollaborationDialogResultType::Collaboration)
+      return ExecuteCollaborationObservable(row);
+    return GetOpenedLuskenCollaboration() ? Observable<Unit>::Return()
+                                          : GardenManager::ReloadLockableFieldObjectObservable();
   };
   return LuskenCollaborationOptimizedDialogFactory::Create({.luskenCollaboration = &collaboration,
                                                             .userLuskenCollaborationQuestList = std::move(questList),

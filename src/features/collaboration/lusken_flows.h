@@ -8,7 +8,8 @@ namespace velmora::LuskenCollaborationUtil {
 
 Observable<LuskenCollaborationDataSet> GetLatestLuskenCollaborationObservable();
 // The same, after the server has asked the partner for the player's progress.
-Observable<LuskenCollaborationDataSet> FetchLatestLuskenCollaborationObservable(std::function<void()> onErrorAction = {});
+Observable<LuskenCollaborationDataSet> FetchLatestLuskenCollaborationObservable(
+    std::function<void()> onErrorAction = {});
 // Gets the latest registration and stores it.
 Observable<LuskenCollaborationDataSet> RefreshLuskenCollaborationPrefsObservable();
 // Does so if it has never been done on this device.

@@ -49,7 +49,8 @@ const LuskenCollaborationMB* GetOpenedLuskenCollaboration(DateTime now) {
 
 bool IsValidLuskenCollaborationLockableFieldObject() {
   return std::ranges::any_of(GetMasterOf<LockableFieldObjectMB>(), [](const LockableFieldObjectMB& lockable) {
-    return lockable.targetName == "GardenLuskenCollaborationProperty" && LockableUtil::IsValidLockableFieldObject(lockable);
+    return lockable.targetName == "GardenLuskenCollaborationProperty" &&
+           LockableUtil::IsValidLockableFieldObject(lockable);
   });
 }
 
@@ -64,8 +65,9 @@ bool IsStackLuskenCollaborationOpened() {
          running->id != LocalPrefsUtil::StackableDialog::BeforeOpenedLuskenCollaborationId.Get();
 }
 
-LuskenCollaborationDataSet FilterLatestLuskenCollaboration(const std::vector<UserLuskenCollaborationInfo>& registrations,
-                                                           const std::vector<UserLuskenCollaborationQuestInfo>& quests) {
+LuskenCollaborationDataSet FilterLatestLuskenCollaboration(
+    const std::vector<UserLuskenCollaborationInfo>& registrations,
+    const std::vector<UserLuskenCollaborationQuestInfo>& quests) {
   const auto rowOf = [](const UserLuskenCollaborationInfo& registration) {
     return GetMasterOf<LuskenCollaborationMB>().Get(registration.luskenCollaborationId);
   };
@@ -77,7 +79,9 @@ LuskenCollaborationDataSet FilterLatestLuskenCollaboration(const std::vector<Use
     return Contains(rowOf(*latest)->initialLuskenCollaborationQuestIdList, quest.luskenCollaborationQuestId) &&
            FindQuest(quest.luskenCollaborationQuestId);
   };
-  const auto numberOf = [](const UserLuskenCollaborationQuestInfo& quest) { return FindQuest(quest.luskenCollaborationQuestId)->numToClear; };
+  const auto numberOf = [](const UserLuskenCollaborationQuestInfo& quest) {
+    return FindQuest(quest.luskenCollaborationQuestId)->numToClear;
+  };
   return {*latest, OrderBy(Filter(quests, belongs), numberOf)};
 }
 
@@ -90,7 +94,8 @@ void SetLatestRegisteredLuskenCollaborationPrefs(const LuskenCollaborationDataSe
   Stored::ExpireDateTime.Set(registration->expireDate);
   const auto received = Filter(latest.userLuskenCollaborationQuestList,
                                [](const auto& quest) { return DateTimeUtil::IsSet(quest.receiveTime); });
-  Stored::ReceivedCollaborationQuestIdList.Set(Map(received, &UserLuskenCollaborationQuestInfo::luskenCollaborationQuestId));
+  Stored::ReceivedCollaborationQuestIdList.Set(
+      Map(received, &UserLuskenCollaborationQuestInfo::luskenCollaborationQuestId));
 }
 
 }  // namespace velmora::LuskenCollaborationUtil

@@ -27,8 +27,9 @@ bool IsCollaborationQuestAllReceived(const LuskenCollaborationMB& collaboration)
 // Whether the running collaboration has yet to be announced.
 bool IsStackLuskenCollaborationOpened();
 
-LuskenCollaborationDataSet FilterLatestLuskenCollaboration(const std::vector<UserLuskenCollaborationInfo>& registrations,
-                                                           const std::vector<UserLuskenCollaborationQuestInfo>& quests);
+LuskenCollaborationDataSet FilterLatestLuskenCollaboration(
+    const std::vector<UserLuskenCollaborationInfo>& registrations,
+    const std::vector<UserLuskenCollaborationQuestInfo>& quests);
 void SetLatestRegisteredLuskenCollaborationPrefs(const LuskenCollaborationDataSet& latest);
 
 }  // namespace LuskenCollaborationUtil

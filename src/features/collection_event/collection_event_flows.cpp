@@ -23,7 +23,8 @@ Observable<Rewards> FetchAndStoreRewards(int64_t eventId) {
   const Rewards rewards = co_await APIConnection::CollectionEventGetReceivableReward(eventId);
   Stored::MaxEventPoint().Set(rewards.maxCollectionEventPoint);
   Stored::ReceivedMilestoneRewardPointList().Set(rewards.receivedMilestoneRewardPointList);
-  Stored::IsReceivableMilestoneReward().Set(!rewards.milestoneRewardList.empty() || !rewards.royalMilestoneRewardList.empty());
+  Stored::IsReceivableMilestoneReward().Set(!rewards.milestoneRewardList.empty() ||
+                                            !rewards.royalMilestoneRewardList.empty());
   co_return rewards;
 }
 
@@ -42,7 +43,8 @@ Observable<CollectionEventHomeDialogRequest> PrepareHome(const CollectionEventMB
 
   if (isResultTime && !rewards.rankingRewardList.empty()) {
     CollectionEventResultDialogRequest result{.collectionEventRanking = ranking.userRanking};
-    result.userItemList = ItemUtil::CreateUserItemInfo((co_await APIConnection::CollectionEventReceiveRankingReward(event->id)).rewardItemList);
+    result.userItemList = ItemUtil::CreateUserItemInfo(
+        (co_await APIConnection::CollectionEventReceiveRankingReward(event->id)).rewardItemList);
     co_await CollectionEventResultDialogFactory::Create(std::move(result));
     Stored::IsReceivableRankingReward().Set(false);
   }
@@ -76,10 +78,11 @@ Observable<Unit> ReceiveMilestones(int64_t eventId, CollectionEventHomeDialogRes
     items.insert(items.end(), received.rewardItemList.begin(), received.rewardItemList.end());
   }
   co_await CommonReceiveDialogFactory::Create(ItemUtil::PutTogetherItemMI(items));
-  FetchAndStoreRewards(eventId).Subscribe([refresh = wish.refreshReceivableMilestoneRewardListAction](const Rewards& left) {
-    refresh(left.milestoneRewardList, left.royalMilestoneRewardList, left.receivedMilestoneRewardPointList,
-            left.receivedRoyalMilestoneRewardPointList);
-  });
+  FetchAndStoreRewards(eventId).Subscribe(
+      [refresh = wish.refreshReceivableMilestoneRewardListAction](const Rewards& left) {
+        refresh(left.milestoneRewardList, left.royalMilestoneRewardList, left.receivedMilestoneRewardPointList,
+                left.receivedRoyalMilestoneRewardPointList);
+      });
   co_return {};
 }
 
@@ -98,7 +101,9 @@ Observable<Unit> Serve(int64_t eventId, CollectionEventHomeDialogResponse respon
 
 Observable<Unit> OpenRankingDialogObservable() {
   const CollectionEventMB* event = GetOpenedCollectionEvent(false);
-  if (!event) return CommonDialogFactory::CreateConfirmOverPeriod().SelectMany(GardenManager::ReloadLockableFieldObjectObservable);
+  if (!event)
+    return CommonDialogFactory::CreateConfirmOverPeriod().SelectMany(
+        GardenManager::ReloadLockableFieldObjectObservable);
   return PrepareHome(event)
       .SelectMany(CollectionEventHomeDialogFactory::Create)
       .SelectMany([event](const CollectionEventHomeDialogResponse& response) { return Serve(event->id, response); });

@@ -36,7 +36,8 @@ const char* FindObstacle(std::optional<FashionContestType> entrants) {
 }
 
 Observable<Unit> ShowRefusal(const char* reasonKey) {
-  return CommonDialogFactory::CreateWithTitleAndContent(Text("[ENTRY_FASHION_CONTEST_FAILED_TITLE]"), Text(reasonKey)).AsUnit();
+  return CommonDialogFactory::CreateWithTitleAndContent(Text("[ENTRY_FASHION_CONTEST_FAILED_TITLE]"), Text(reasonKey))
+      .AsUnit();
 }
 
 }  // namespace velmora::ContestEntry

@@ -52,7 +52,8 @@ Observable<Unit> EnterWornOutfit(int64_t contestId, int64_t gardenId, UserAvatar
   const auto picture = co_await CreateUserThumbnailTextureObservable(outfit, "", kPixelWidth, kPixelHeight,
                                                                      FashionContestQueueKey(contestId, gardenId));
   tapBlocker.Release();
-  co_await APIConnection::ThumbnailRegister(ToBase64(picture.png), ThumbnailRegistrationType::FashionContest, gardenId, contestId);
+  co_await APIConnection::ThumbnailRegister(ToBase64(picture.png), ThumbnailRegistrationType::FashionContest, gardenId,
+                                            contestId);
   co_await APIConnection::FashionContestEntry(contestId, gardenId);
   FashionContestEntriedUserGardenIdList(contestId).Add(gardenId);
   co_return {};
@@ -75,7 +76,8 @@ Observable<std::vector<FashionContestUnit>> GetFashionContestUnitListObservable(
   }
   const auto profiles = co_await ApplicationContext::FetchUserDataInfoListFromCache(UserDataView::Profile, userIds);
   const auto profileOf = [&](int64_t userId) {
-    const UserDataInfo* found = FindIf(profiles, [&](const UserDataInfo& profile) { return profile.user->id == userId; });
+    const UserDataInfo* found =
+        FindIf(profiles, [&](const UserDataInfo& profile) { return profile.user->id == userId; });
     return found ? std::optional(*found) : std::nullopt;
   };
 
@@ -103,10 +105,13 @@ int64_t GetTargetUserGardenId(int64_t fashionContestId) {
   return GetTargetUserGardenId(GetMasterOf<FashionContestMB>().Require(fashionContestId));
 }
 
-int64_t GetTargetUserGardenId(const FashionContestMB& contest) { return ContestEntry::TargetUserGardenId(contest.type); }
+int64_t GetTargetUserGardenId(const FashionContestMB& contest) {
+  return ContestEntry::TargetUserGardenId(contest.type);
+}
 
 Observable<Unit> ConfirmToEntryFashionContestObservable(const FashionContestMB* contest, UserAvatarInfo userAvatar,
-                                                        UserAvatarInfo initialUserAvatar, std::function<void()> completedAction) {
+                                                        UserAvatarInfo initialUserAvatar,
+                                                        std::function<void()> completedAction) {
   if (const char* obstacle = FindObstacle(contest)) {
     co_await ContestEntry::ShowRefusal(obstacle);
     completedAction();
@@ -121,7 +126,8 @@ Observable<Unit> ConfirmToEntryFashionContestObservable(const FashionContestMB* 
     const auto entered = co_await EnterWornOutfit(contest->id, gardenId, userAvatar).Catch(LogAndGiveUp).Maybe();
     co_await APIConnection::AvatarUpdate(initialUserAvatar);
     if (!entered) co_await Observable<Unit>::Empty();
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ENTRY_FASHION_CONTEST_TITLE]"), Text("[ENTRY_FASHION_CONTEST_TEXT]"));
+    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ENTRY_FASHION_CONTEST_TITLE]"),
+                                                            Text("[ENTRY_FASHION_CONTEST_TEXT]"));
   }
   completedAction();
   co_return {};

@@ -23,9 +23,9 @@ int64_t GetTargetUserGardenId(const FashionContestMB& contest);
 
 // The server takes the entry from the worn avatar, so `userAvatar` is worn for a moment and `initialUserAvatar` after
 // it, however the entry ends. `completedAction` runs when the player has decided, and again at the end.
-Observable<Unit> ConfirmToEntryFashionContestObservable(const FashionContestMB* contest, UserAvatarInfo userAvatar,
-                                                        UserAvatarInfo initialUserAvatar,
-                                                        std::function<void()> completedAction = [] {});
+Observable<Unit> ConfirmToEntryFashionContestObservable(
+    const FashionContestMB* contest, UserAvatarInfo userAvatar, UserAvatarInfo initialUserAvatar,
+    std::function<void()> completedAction = [] {});
 
 }  // namespace FashionContestUtil
 }  // namespace velmora

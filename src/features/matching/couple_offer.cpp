@@ -36,7 +36,8 @@ Observable<Unit> PresentOffer(int64_t partnerId, std::string message) {
 
   const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partnerId);
   const std::string name = partner ? partner->userDetail->name : "";
-  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[COUPLE_OFFERED]"), Text("[COUPLE_OFFERED_CONTENT]", name));
+  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[COUPLE_OFFERED]"),
+                                                          Text("[COUPLE_OFFERED_CONTENT]", name));
   co_return {};
 }
 
@@ -52,7 +53,8 @@ Observable<Unit> CoupleOfferObservable(std::string message, UserGardenInfo targe
   co_return {};
 }
 
-Observable<Unit> PlayCoupleOfferEffectObservable([[maybe_unused]] CoupleOfferEffectType type, [[maybe_unused]] int64_t shareUserId,
+Observable<Unit> PlayCoupleOfferEffectObservable([[maybe_unused]] CoupleOfferEffectType type,
+                                                 [[maybe_unused]] int64_t shareUserId,
                                                  [[maybe_unused]] std::string offerMessage) {
   NotBuiltYet("CoupleOfferEffect: InitObservable(shareUserId, true, offerMessage), PlayEffect(type), Release");
   co_return {};

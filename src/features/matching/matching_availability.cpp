@@ -77,7 +77,8 @@ bool ShouldShowEmblemPromotion() {
 }
 
 Observable<Unit> OpenEmblemPromotionDialogObservable() {
-  const auto choice = co_await EmblemPromotionDialogFactory::Create({.emblemLevel = UserData().userDetail->emblemLevel + 1});
+  const auto choice =
+      co_await EmblemPromotionDialogFactory::Create({.emblemLevel = UserData().userDetail->emblemLevel + 1});
   if (PropertyTypeExtends::EmblemLevel(choice.propertyType) > 0) {
     co_await ShopUtil::OpenEmblemShopDialogObservable(choice.propertyType);
   }

@@ -12,7 +12,8 @@ namespace velmora::MatchingUtil {
 Observable<Unit> SendPairOfferObservable(UserDetailInfo userDetail, bool isConfirm);
 // A blank message sends nothing.
 Observable<Unit> CoupleOfferObservable(std::string message, UserGardenInfo targetUserGarden);
-Observable<Unit> PlayCoupleOfferEffectObservable(CoupleOfferEffectType type, int64_t shareUserId, std::string offerMessage);
+Observable<Unit> PlayCoupleOfferEffectObservable(CoupleOfferEffectType type, int64_t shareUserId,
+                                                 std::string offerMessage);
 Observable<Unit> PlayReplayCoupleEffectObservable(int64_t targetUserId, std::string shareUserName);
 // Leaves the garden at once if it is being shown, whether or not the flow is run.
 Observable<Unit> ExecutePairWithdrawObservable(const UserGardenInfo& targetUserGarden, std::string withdrawMessage,
@@ -23,7 +24,7 @@ void OnErrorAction();
 // Whether a usable location is known. If not, the player has been told.
 Observable<bool> RequestGpsPermissionIfNeededObservable();
 // Records in the client log that a candidate was made an offer or passed over.
-void AddMatchingJudgeLog(const UserDataInfo& userDataProfile, MatchingDialogType matchingDialogType, JudgeType judgeType,
-                         int afterMatchingNum, int64_t conditionMatchId);
+void AddMatchingJudgeLog(const UserDataInfo& userDataProfile, MatchingDialogType matchingDialogType,
+                         JudgeType judgeType, int afterMatchingNum, int64_t conditionMatchId);
 
 }  // namespace velmora::MatchingUtil

@@ -33,15 +33,16 @@ const char* FindObstacle(const UserDetailInfo& target) {
     case MatchingStatus::HasCouple: return "[PAIR_OFFER_FAILURE_REASON_2]";
     case MatchingStatus::NoBlankHeartplot: return "[PAIR_OFFER_FAILURE_REASON_3]";
     case MatchingStatus::ExclusiveMode: return "[PAIR_OFFER_FAILURE_REASON_4]";
-    case MatchingStatus::Available: return UserDetailExtends::CanMatching(target) ? nullptr : "[PAIR_OFFER_FAILURE_REASON_6]";
+    case MatchingStatus::Available:
+      return UserDetailExtends::CanMatching(target) ? nullptr : "[PAIR_OFFER_FAILURE_REASON_6]";
   }
   return "[PAIR_OFFER_FAILURE_REASON_5]";
 }
 
 Observable<Unit> SendOffer(int64_t userId, bool isConfirm) {
   if (isConfirm) {
-    const auto answer = co_await CommonDialogFactory::CreateConfirm(Text("[PAIR_OFFER_CONFIRM_CONTENT]"), Text("[PAIR_OFFER]"),
-                                                                    PropertyGroupType::MatchingCard);
+    const auto answer = co_await CommonDialogFactory::CreateConfirm(
+        Text("[PAIR_OFFER_CONFIRM_CONTENT]"), Text("[PAIR_OFFER]"), PropertyGroupType::MatchingCard);
     if (!answer.IsYes()) co_return {};
   }
   const auto offer = co_await APIConnection::PairOffer(userId, "");
@@ -107,8 +108,8 @@ Observable<bool> RequestGpsPermissionIfNeededObservable() {
   co_return false;
 }
 
-void AddMatchingJudgeLog(const UserDataInfo& userDataProfile, MatchingDialogType matchingDialogType, JudgeType judgeType,
-                         int afterMatchingNum, int64_t conditionMatchId) {
+void AddMatchingJudgeLog(const UserDataInfo& userDataProfile, MatchingDialogType matchingDialogType,
+                         JudgeType judgeType, int afterMatchingNum, int64_t conditionMatchId) {
   const UserDetailInfo& target = *userDataProfile.userDetail;
   MatchingJudgeLog record{.targetUserId = target.userId,
                           .matchingDialogType = matchingDialogType,

@@ -36,7 +36,8 @@ Observable<Unit> Withdraw(UserGardenInfo garden, std::string message, DateTime v
 
   co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[PAIR_WITHDRAW]"), Text("[PAIR_WITHDRAWN]"));
   if (!response.ignorePenaltyRewardItemList.empty()) {
-    co_await CommonReceiveDialogFactory::Create(response.ignorePenaltyRewardItemList, Text("[RECEIVING_RESULT_APOLOGY]"));
+    co_await CommonReceiveDialogFactory::Create(response.ignorePenaltyRewardItemList,
+                                                Text("[RECEIVING_RESULT_APOLOGY]"));
   }
   if (!response.rewardItemList.empty()) {
     co_await PairWithdrawnRewardReceiveDialogFactory::Create(

@@ -50,7 +50,8 @@ Observable<Detail> FetchCounts(int64_t oshamasId, int64_t gardenId) {
 Observable<Detail> FetchDetail(const OshamasMB* oshamas) {
   const int64_t gardenId = GetTargetUserGardenId(oshamas);
   const Detail detail = co_await FetchCounts(oshamas->id, gardenId);
-  if (detail.userOshamas && detail.userOshamas->isJoined == 1) OshamasEntriedUserGardenIdList(oshamas->id).Add(gardenId);
+  if (detail.userOshamas && detail.userOshamas->isJoined == 1)
+    OshamasEntriedUserGardenIdList(oshamas->id).Add(gardenId);
   co_return detail;
 }
 
@@ -75,9 +76,11 @@ Observable<Unit> SubmitEntry(int64_t oshamasId, int64_t gardenId, std::vector<Us
     const auto* entered = FindBy(enteredOutfits, &UserOshamasAvatarInfo::slotNumber, deck.deckNo);
     if (entered && deck.IsSameAvatar(entered->ToUserAvatarInfo())) continue;
     const auto picture = co_await AvatarThumbnailManager::CreateUserThumbnailTextureObservable(deck);
-    co_await APIConnection::ThumbnailRegister(ToBase64(picture.png), ThumbnailRegistrationType::Oshamas, gardenId, oshamasId, deck.deckNo);
+    co_await APIConnection::ThumbnailRegister(ToBase64(picture.png), ThumbnailRegistrationType::Oshamas, gardenId,
+                                              oshamasId, deck.deckNo);
   }
-  co_await APIConnection::OshamasEntry(oshamasId, entrySets, [] { LogWarning("APIConnection.OshamasEntry: OnErrorAction"); });
+  co_await APIConnection::OshamasEntry(oshamasId, entrySets,
+                                       [] { LogWarning("APIConnection.OshamasEntry: OnErrorAction"); });
   OshamasEntriedUserGardenIdList(oshamasId).Add(gardenId);
   co_return {};
 }
@@ -85,7 +88,8 @@ Observable<Unit> SubmitEntry(int64_t oshamasId, int64_t gardenId, std::vector<Us
 Observable<Unit> AskAndEnter(const OshamasMB* oshamas) {
   const int64_t gardenId = GetTargetUserGardenId(oshamas);
   const auto& allDecks = ApplicationContext::UserData().userAvatarDeckList;
-  const std::vector<UserAvatarInfo> decks(allDecks.begin(), allDecks.begin() + std::min(allDecks.size(), kMaxEnteredDecks));
+  const std::vector<UserAvatarInfo> decks(allDecks.begin(),
+                                          allDecks.begin() + std::min(allDecks.size(), kMaxEnteredDecks));
   OshamasEntryDialogRequest request{.userAvatarList = decks};
   request.oshamasId = oshamas->id;
   const bool mayCostOrbs = GetCurrentPeriodType(oshamas) == CurrentPeriodType::AvatarChangeWithPointSpawn;
@@ -113,7 +117,8 @@ Observable<OshamasHomeDialogRequest> PrepareHome(const OshamasMB* oshamas) {
 
   if (!rewards.rankingRewardList.empty()) {
     OshamasResultDialogRequest result{.oshamasRanking = ranking.userRanking};
-    result.userItemList = ItemUtil::CreateUserItemInfo((co_await APIConnection::OshamasReceiveRankingReward(oshamas->id)).rewardItemList);
+    result.userItemList =
+        ItemUtil::CreateUserItemInfo((co_await APIConnection::OshamasReceiveRankingReward(oshamas->id)).rewardItemList);
     co_await OshamasResultDialogFactory::Create(std::move(result));
     Stored::IsReceivableRankingReward().Set(false);
   }
@@ -134,10 +139,12 @@ Observable<OshamasHomeDialogRequest> PrepareHome(const OshamasMB* oshamas) {
 }
 
 Observable<Unit> ReceiveMilestone(int64_t oshamasId, OshamasHomeDialogResponse wish) {
-  const auto received = co_await APIConnection::OshamasReceiveMilestoneReward(oshamasId, wish.receivedMilestoneRewardPoint);
+  const auto received =
+      co_await APIConnection::OshamasReceiveMilestoneReward(oshamasId, wish.receivedMilestoneRewardPoint);
   co_await CommonReceiveDialogFactory::Create(received.rewardItemList);
-  FetchRewards(oshamasId).Subscribe(
-      [refresh = wish.refreshReceivableMilestoneRewardListAction](const Rewards& left) { refresh(left.milestoneRewardList); });
+  FetchRewards(oshamasId).Subscribe([refresh = wish.refreshReceivableMilestoneRewardListAction](const Rewards& left) {
+    refresh(left.milestoneRewardList);
+  });
   co_return {};
 }
 
@@ -147,7 +154,9 @@ Observable<Unit> ServeHome(int64_t oshamasId, OshamasHomeDialogResponse response
     case ReceiveMilestoneReward: co_await ReceiveMilestone(oshamasId, response); break;
     case Gacha: GardenManager::ActivateFooterTab(FooterTabType::Gacha); break;
     case Shop: co_await ShopUtil::GetHistoryAndOpenDialogObservable(ShopTabType::Orb); break;
-    case Avatar: GardenManager::ActivateFooterTab(FooterTabType::Avatar, 0, 0, FooterCustomActionType::AvatarShowOshamasEntry); break;
+    case Avatar:
+      GardenManager::ActivateFooterTab(FooterTabType::Avatar, 0, 0, FooterCustomActionType::AvatarShowOshamasEntry);
+      break;
     case Close: break;
   }
   GardenManager::ActivateLockableFieldObjectBadge();
@@ -158,12 +167,15 @@ Observable<Unit> ServeHome(int64_t oshamasId, OshamasHomeDialogResponse response
 Observable<OshamasVoteDialogResponse> Vote(int64_t oshamasId) {
   auto& cache = ApplicationContext::UserCache().lastOshamasExtractApiResponse;
   const bool isCached = cache.GetIsCache() && cache.GetCache().restVoteNum > 0;
-  const OshamasExtractApiResponse extract = isCached ? cache.GetCache() : co_await APIConnection::OshamasExtract(oshamasId);
+  const OshamasExtractApiResponse extract =
+      isCached ? cache.GetCache() : co_await APIConnection::OshamasExtract(oshamasId);
 
-  OshamasVoteDialogRequest request{.userOshamasAvatarList = extract.userOshamasAvatarList, .restVoteNum = Stored::VoteRestNum().Get()};
+  OshamasVoteDialogRequest request{.userOshamasAvatarList = extract.userOshamasAvatarList,
+                                   .restVoteNum = Stored::VoteRestNum().Get()};
   request.oshamasId = oshamasId;
   request.propertyGroupType = PropertyGroupType::Orb;
-  request.fashionContestUnitList = co_await FashionContestUtil::GetFashionContestUnitListObservable(extract.fashionContestCandidateList);
+  request.fashionContestUnitList =
+      co_await FashionContestUtil::GetFashionContestUnitListObservable(extract.fashionContestCandidateList);
   co_return co_await OshamasVoteDialogFactory::Create(std::move(request));
 }
 
@@ -178,7 +190,9 @@ Observable<Unit> ConfirmToEntryOshamasObservable(const OshamasMB* oshamas, std::
 
 Observable<Unit> OpenDialogObservable() {
   const OshamasMB* oshamas = GetOpenedOshamas();
-  if (!oshamas) return CommonDialogFactory::CreateConfirmOverPeriod().SelectMany(GardenManager::ReloadLockableFieldObjectObservable);
+  if (!oshamas)
+    return CommonDialogFactory::CreateConfirmOverPeriod().SelectMany(
+        GardenManager::ReloadLockableFieldObjectObservable);
   return PrepareHome(oshamas)
       .SelectMany(OshamasHomeDialogFactory::Create)
       .SelectMany([oshamas](const OshamasHomeDialogResponse& response) { return ServeHome(oshamas->id, response); });
@@ -186,7 +200,8 @@ Observable<Unit> OpenDialogObservable() {
 
 Observable<Unit> OpenVoteDialogObservable(int64_t oshamasId) {
   return Vote(oshamasId).SelectMany([](const OshamasVoteDialogResponse& response) {
-    return response.resultType == OshamasVoteDialogResultType::Contest ? OpenDialogObservable() : Observable<Unit>::Return();
+    return response.resultType == OshamasVoteDialogResultType::Contest ? OpenDialogObservable()
+                                                                       : Observable<Unit>::Return();
   });
 }
 
@@ -200,7 +215,8 @@ Observable<Unit> CheckAndFetchObservable() {
     Stored::VoteRestNum().Set(0);
   }
   co_await FetchEquippedEffectObservable(oshamas->id);
-  if (Stored::EquippedEffectGachaBannerIdToGachaBoxIdDictionary().Get().empty()) co_await FetchEquippedEffectBanners(oshamas);
+  if (Stored::EquippedEffectGachaBannerIdToGachaBoxIdDictionary().Get().empty())
+    co_await FetchEquippedEffectBanners(oshamas);
   if (period == CurrentPeriodType::Result && IsEntried(oshamas->id)) {
     const Rewards rewards = co_await FetchRewards(oshamas->id);
     Stored::IsReceivableRankingReward().Set(!rewards.rankingRewardList.empty());

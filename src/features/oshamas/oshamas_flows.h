@@ -10,7 +10,8 @@ struct OshamasMB;
 namespace OshamasUtil {
 
 // Enters the player's first decks. `completedAction` runs unless a request fails.
-Observable<Unit> ConfirmToEntryOshamasObservable(const OshamasMB* oshamas, std::function<void()> completedAction = [] {});
+Observable<Unit> ConfirmToEntryOshamasObservable(
+    const OshamasMB* oshamas, std::function<void()> completedAction = [] {});
 // The home of the running event, or the notice that it is over. Emits for each answer of the home.
 Observable<Unit> OpenDialogObservable();
 Observable<Unit> OpenVoteDialogObservable(int64_t oshamasId);

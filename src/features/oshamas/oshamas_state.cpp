@@ -39,7 +39,8 @@ CurrentPeriodType GetCurrentPeriodType(const OshamasMB* oshamas, DateTime now) {
   using enum CurrentPeriodType;
   if (!oshamas) return None;
   const bool isVoting = IsInSession(oshamas->startDate, oshamas->endDate, now);
-  if (IsInSession(oshamas->settingDate, oshamas->settingEndDate, now)) return isVoting ? AvatarChangeWithPointSpawn : Entry;
+  if (IsInSession(oshamas->settingDate, oshamas->settingEndDate, now))
+    return isVoting ? AvatarChangeWithPointSpawn : Entry;
   if (isVoting) return PointSpawn;
   if (IsInSession(oshamas->endDate, oshamas->aggregateDate, now)) return Aggregation;
   return IsInSession(oshamas->aggregateDate, oshamas->expireDate, now) ? Result : None;
@@ -62,7 +63,9 @@ int64_t GetTargetUserGardenId(const OshamasMB* oshamas) {
   return oshamas ? ContestEntry::TargetUserGardenId(EntrantsOf(*oshamas)) : 0;
 }
 
-int64_t GetTargetUserGardenId(int64_t oshamasId) { return GetTargetUserGardenId(GetMasterOf<OshamasMB>().Get(oshamasId)); }
+int64_t GetTargetUserGardenId(int64_t oshamasId) {
+  return GetTargetUserGardenId(GetMasterOf<OshamasMB>().Get(oshamasId));
+}
 
 bool IsEntried(int64_t oshamasId) {
   return LocalPrefsUtil::Badge::OshamasEntriedUserGardenIdList(oshamasId).Contains(GetTargetUserGardenId(oshamasId));
@@ -80,7 +83,8 @@ bool GetIsEnableUsedBoostTicket() {
   using enum PropertyType;
   const OshamasMB* oshamas = GetOpenedOshamas();
   return oshamas && IsEntried(oshamas->id) && IsVotingPeriod(*oshamas) && Stored::BoostEffectRestCount().Get() < 1 &&
-         ItemUtil::HasProperty(ApplicationContext::UserData(), {OshamasBoostTicket1, OshamasBoostTicket2, OshamasBoostTicket3}, false);
+         ItemUtil::HasProperty(ApplicationContext::UserData(),
+                               {OshamasBoostTicket1, OshamasBoostTicket2, OshamasBoostTicket3}, false);
 }
 
 }  // namespace velmora::OshamasUtil

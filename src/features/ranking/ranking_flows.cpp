@@ -31,8 +31,10 @@ int RankOf(const std::optional<Ranking>& entry) {
 Observable<RankingDialogRequest> FetchGardenRankings(int64_t group, DateTime now) {
   const int64_t coupleGroup = GroupOf(GardenUtil::FindCoupleGarden(UserData()));
   const bool isRealTime = ConstGPRanking::IsEnableRedisCache();
-  const auto gardens = co_await APIConnection::GardenPointGetGPWithIslandRanking(group, now, 1, kLastRankShown, isRealTime);
-  const auto couples = co_await APIConnection::GardenPointGetHgpWithIslandRanking(coupleGroup, now, 1, kLastRankShown, isRealTime);
+  const auto gardens =
+      co_await APIConnection::GardenPointGetGPWithIslandRanking(group, now, 1, kLastRankShown, isRealTime);
+  const auto couples =
+      co_await APIConnection::GardenPointGetHgpWithIslandRanking(coupleGroup, now, 1, kLastRankShown, isRealTime);
   const auto own = co_await APIConnection::GardenPointGetSelfGPWithIslandRanking(group, now, isRealTime);
   Stored::GPRankingRank.Set(RankOf(own.gpRanking));
   RankingDialogRequest request{.gpRankingList = gardens.gpRankingList,
@@ -58,7 +60,8 @@ Observable<Unit> OpenRankingDialogObservable(int firstTabValue) {
   RankingDialogRequest request = co_await FetchGardenRankings(group, now);
   request.firstTabValue = firstTabValue;
 
-  const auto battles = co_await APIConnection::BattleGetRanking(group, BattleUtil::GetBattleStagePlayType(CurrentPlayer()), now);
+  const auto battles =
+      co_await APIConnection::BattleGetRanking(group, BattleUtil::GetBattleStagePlayType(CurrentPlayer()), now);
   request.battleRankingList = OrderBy(battles.battleRankingList, [](const BattleRankingInfo& entry) {
     return std::pair(entry.rank, entry.userId != ApplicationContext::userId());
   });
@@ -75,8 +78,8 @@ Observable<Unit> OpenRankingDialogObservable(int firstTabValue) {
   co_return {};
 }
 
-void UpdateReceivableBattleCrumbRewardExistsPrefsWithRefreshBadge(const std::vector<UserBattleFastReachRewardInfo>& rewardList,
-                                                                  const std::vector<int64_t>& receivedIdList) {
+void UpdateReceivableBattleCrumbRewardExistsPrefsWithRefreshBadge(
+    const std::vector<UserBattleFastReachRewardInfo>& rewardList, const std::vector<int64_t>& receivedIdList) {
   const bool isWaiting = std::ranges::any_of(rewardList, [&](const UserBattleFastReachRewardInfo& reward) {
     return reward.rank == 1 && !Contains(receivedIdList, reward.battleFastReachRewardId);
   });

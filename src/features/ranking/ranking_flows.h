@@ -8,7 +8,7 @@ namespace velmora::RankingUtil {
 
 // The tabs are 0 for gardens, 1 for couples and 2 for battles.
 Observable<Unit> OpenRankingDialogObservable(int firstTabValue);
-void UpdateReceivableBattleCrumbRewardExistsPrefsWithRefreshBadge(const std::vector<UserBattleFastReachRewardInfo>& rewardList,
-                                                                  const std::vector<int64_t>& receivedIdList);
+void UpdateReceivableBattleCrumbRewardExistsPrefsWithRefreshBadge(
+    const std::vector<UserBattleFastReachRewardInfo>& rewardList, const std::vector<int64_t>& receivedIdList);
 
 }  // namespace velmora::RankingUtil

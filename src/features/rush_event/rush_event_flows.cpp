@@ -62,7 +62,8 @@ void ForgetGroup(int64_t groupId) {
 Observable<RushEventRankingInfo> FetchRanking(int64_t eventId, int64_t groupId) {
   const auto response = co_await APIConnection::RushEventGetRanking(eventId, groupId);
   const RushEventRankingInfo ranking = response.rankingInfo.value_or(RushEventRankingInfo{});
-  if (const auto* own = FindBy(ranking.rankingUserList, &RushEventRankingUserInfo::userId, ApplicationContext::userId())) {
+  if (const auto* own =
+          FindBy(ranking.rankingUserList, &RushEventRankingUserInfo::userId, ApplicationContext::userId())) {
     Stored::Score(groupId).Set(own->point);
   }
   co_return ranking;
@@ -71,7 +72,8 @@ Observable<RushEventRankingInfo> FetchRanking(int64_t eventId, int64_t groupId) 
 Observable<Unit> RestoreLatestGroup(int64_t eventId) {
   const auto status = co_await APIConnection::RushEventGetStatus(eventId);
   if (!status.isJoining && status.receivableRankingRewardGroupIdList.empty()) co_return {};
-  const int64_t groupId = status.isJoining ? status.groupId : std::ranges::max(status.receivableRankingRewardGroupIdList);
+  const int64_t groupId =
+      status.isJoining ? status.groupId : std::ranges::max(status.receivableRankingRewardGroupIdList);
   Stored::LatestGroupId.Set(groupId);
 
   const RushEventRankingInfo ranking = co_await FetchRanking(eventId, groupId);
@@ -133,13 +135,15 @@ Observable<RushEventDialogResponse> OpenDialogObservable(int64_t groupId, bool i
   const bool isReceivable = Contains(status.receivableRankingRewardGroupIdList, groupId);
   const RushEventRankingInfo ranking = co_await FetchRanking(eventId, groupId);
   const RushEventDialogResponse response = co_await RushEventDialogFactory::Create(
-      {.dialogType = isReceivable ? RushEventDialogType::Result : RushEventDialogType::PointSpawn, .rankingInfo = ranking});
+      {.dialogType = isReceivable ? RushEventDialogType::Result : RushEventDialogType::PointSpawn,
+       .rankingInfo = ranking});
   if (!isReceivable) co_return response;
 
   const auto received = co_await APIConnection::RushEventReceiveRankingReward(eventId, groupId);
   ForgetGroup(groupId);
   if (!received.rewardItemList.empty()) {
-    co_await CommonReceiveDialogFactory::Create(received.rewardItemList, Text("[REWARD]"), Text("[REWARD_RECEIVED_CONTENT]"));
+    co_await CommonReceiveDialogFactory::Create(received.rewardItemList, Text("[REWARD]"),
+                                                Text("[REWARD_RECEIVED_CONTENT]"));
   }
   co_return response;
 }

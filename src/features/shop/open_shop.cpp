@@ -34,9 +34,12 @@ Observable<ShopDialogResponse> OpenShopWithVipDialogObservable(ShopTabType tabTy
 Observable<ShopDialogResponse> OpenShopDialogObservable(ItemType itemType, std::optional<int64_t> itemId,
                                                         ShopTabType defaultTabType) {
   ShopDialogRequest request = co_await GetShopDialogRequestObservable(defaultTabType);
-  const auto isWanted = [&](const ItemMI& item) { return item.itemType == itemType && (!itemId || item.itemId == itemId); };
-  const ShopItemList offers = Filter(GetBuyableShopItemList(CurrentPlayer(), request.shopItemPurchaseHistoryList),
-                                     [&](const ShopItemMB* goods) { return std::ranges::any_of(goods->itemList, isWanted); });
+  const auto isWanted = [&](const ItemMI& item) {
+    return item.itemType == itemType && (!itemId || item.itemId == itemId);
+  };
+  const ShopItemList offers =
+      Filter(GetBuyableShopItemList(CurrentPlayer(), request.shopItemPurchaseHistoryList),
+             [&](const ShopItemMB* goods) { return std::ranges::any_of(goods->itemList, isWanted); });
   if (const auto* first = MinElement(offers, &ShopItemMB::sortOrder)) {
     request.tabType = (*first)->tabType;
     request.focusedShopItemId = (*first)->id;
@@ -52,36 +55,59 @@ Observable<ShopDialogResponse> OpenShopDialogObservable(PropertyType property, S
   return OpenShopDialogObservable(ItemType::Property, static_cast<int64_t>(property), defaultTabType);
 }
 
-Observable<ShopDialogResponse> OpenOrbShopDialogObservable() { return OpenShopDialogObservable(ItemType::Currency, ShopTabType::Orb); }
+Observable<ShopDialogResponse> OpenOrbShopDialogObservable() {
+  return OpenShopDialogObservable(ItemType::Currency, ShopTabType::Orb);
+}
 
-Observable<ShopDialogResponse> OpenCoinShopDialogObservable() { return OpenShopDialogObservable(PropertyType::Coin, ShopTabType::Orb); }
+Observable<ShopDialogResponse> OpenCoinShopDialogObservable() {
+  return OpenShopDialogObservable(PropertyType::Coin, ShopTabType::Orb);
+}
 
-Observable<ShopDialogResponse> OpenMatchingCardShopDialogObservable() { return OpenShopDialogObservable(PropertyType::MatchingCard, ShopTabType::Expensive); }
+Observable<ShopDialogResponse> OpenMatchingCardShopDialogObservable() {
+  return OpenShopDialogObservable(PropertyType::MatchingCard, ShopTabType::Expensive);
+}
 
-Observable<ShopDialogResponse> OpenSuperMatchingCardShopDialogObservable() { return OpenShopDialogObservable(PropertyType::SuperMatchingCard, ShopTabType::Expensive); }
+Observable<ShopDialogResponse> OpenSuperMatchingCardShopDialogObservable() {
+  return OpenShopDialogObservable(PropertyType::SuperMatchingCard, ShopTabType::Expensive);
+}
 
-Observable<ShopDialogResponse> OpenBoostTicketShopDialogObservable() { return OpenShopDialogObservable(PropertyType::BoostTicket, ShopTabType::Orb); }
+Observable<ShopDialogResponse> OpenBoostTicketShopDialogObservable() {
+  return OpenShopDialogObservable(PropertyType::BoostTicket, ShopTabType::Orb);
+}
 
-Observable<ShopDialogResponse> OpenEmblemShopDialogObservable(PropertyType emblem) { return OpenShopDialogObservable(emblem, ShopTabType::Expensive); }
+Observable<ShopDialogResponse> OpenEmblemShopDialogObservable(PropertyType emblem) {
+  return OpenShopDialogObservable(emblem, ShopTabType::Expensive);
+}
 
-Observable<ShopDialogResponse> OpenGachaTicketShopDialogObservable() { return OpenShopDialogObservable(ItemType::GachaTicket, ShopTabType::Present); }
+Observable<ShopDialogResponse> OpenGachaTicketShopDialogObservable() {
+  return OpenShopDialogObservable(ItemType::GachaTicket, ShopTabType::Present);
+}
 
-Observable<ShopDialogResponse> OpenStampShopDialogObservable() { return OpenShopDialogObservable(ItemType::Stamp, ShopTabType::Expensive); }
+Observable<ShopDialogResponse> OpenStampShopDialogObservable() {
+  return OpenShopDialogObservable(ItemType::Stamp, ShopTabType::Expensive);
+}
 
-Observable<ShopDialogResponse> OpenMaterialShopDialogObservable(int64_t materialId) { return OpenShopDialogObservable(ItemType::Material, materialId, ShopTabType::Expensive); }
+Observable<ShopDialogResponse> OpenMaterialShopDialogObservable(int64_t materialId) {
+  return OpenShopDialogObservable(ItemType::Material, materialId, ShopTabType::Expensive);
+}
 
 Observable<bool> ExistsTargetUserGardenObservable(const ShopItemMB* shopItem, int64_t targetUserGardenId) {
-  const auto isForBuyer = [](const DistributionItemMI& item) { return item.distributionType == ItemDistributionType::None; };
+  const auto isForBuyer = [](const DistributionItemMI& item) {
+    return item.distributionType == ItemDistributionType::None;
+  };
   if (std::ranges::all_of(shopItem->itemList, isForBuyer)) co_return true;
 
   const auto response = co_await APIConnection::GetUserGardenList(ApplicationContext::userId());
   const UserGardenInfo* garden = GardenUtil::FindGarden(response.targetUserData, targetUserGardenId);
   if (!garden) {
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text("[BUY_DISTRIBUTION_ITEM_FAILURE_REASON]"));
+    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"),
+                                                            Text("[BUY_DISTRIBUTION_ITEM_FAILURE_REASON]"));
     co_return false;
   }
   if (garden->shareUserId > 0) co_return true;
-  co_return (co_await CommonDialogFactory::CreateConfirm(Text("[BUY_DISTRIBUTION_ITEM_WITHOUT_TARGET_CONFIRM_CONTENT]"))).IsYes();
+  co_return (
+      co_await CommonDialogFactory::CreateConfirm(Text("[BUY_DISTRIBUTION_ITEM_WITHOUT_TARGET_CONFIRM_CONTENT]")))
+      .IsYes();
 }
 
 }  // namespace velmora::ShopUtil

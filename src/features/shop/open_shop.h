@@ -32,7 +32,8 @@ Observable<ShopDialogResponse> OpenGachaTicketShopDialogObservable();
 Observable<ShopDialogResponse> OpenStampShopDialogObservable();
 Observable<ShopDialogResponse> OpenMaterialShopDialogObservable(int64_t materialId);
 
-// Whether a purchase may go on. Goods for a partner need their garden, and the player's consent if the partner has left.
+// Whether a purchase may go on. Goods for a partner need their garden, and the player's consent if the partner has
+// left.
 Observable<bool> ExistsTargetUserGardenObservable(const ShopItemMB* shopItem, int64_t targetUserGardenId);
 
 }  // namespace ShopUtil

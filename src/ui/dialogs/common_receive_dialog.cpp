@@ -38,7 +38,8 @@ Observable<CommonReceiveDialogResponse> CommonReceiveDialogFactory::Create(Commo
   return ShowDialog<CommonReceiveDialogUIScript>(request, {.displayingOnDialog = request.displayingOnDialog});
 }
 
-Observable<CommonReceiveDialogResponse> CommonReceiveDialogFactory::Create(const std::vector<ItemMI>& rewardItemList, std::string title, std::string content) {
+Observable<CommonReceiveDialogResponse> CommonReceiveDialogFactory::Create(const std::vector<ItemMI>& rewardItemList,
+                                                                           std::string title, std::string content) {
   CommonReceiveDialogRequest request{.userItemList = ItemUtil::CreateUserItemInfo(rewardItemList)};
   request.title = std::move(title);
   request.content = std::move(content);

@@ -20,7 +20,8 @@ namespace CommonReceiveDialogFactory {
 
 Observable<CommonReceiveDialogResponse> Create(CommonReceiveDialogRequest request);
 // The plain receipt.
-Observable<CommonReceiveDialogResponse> Create(const std::vector<ItemMI>& rewardItemList, std::string title = {}, std::string content = {});
+Observable<CommonReceiveDialogResponse> Create(const std::vector<ItemMI>& rewardItemList, std::string title = {},
+                                               std::string content = {});
 
 }  // namespace CommonReceiveDialogFactory
 }  // namespace velmora

@@ -25,8 +25,8 @@ using Response = AchievementPackQuestDialogResponse;
 namespace {
 
 using enum PropertyType;
-constexpr PropertyType kPacks[] = {AchievementPack1, AchievementPack2, AchievementPack3, AchievementPack4,
-                                   AchievementPack5, AchievementPack6, AchievementPack7, AchievementPack8,
+constexpr PropertyType kPacks[] = {AchievementPack1, AchievementPack2,  AchievementPack3, AchievementPack4,
+                                   AchievementPack5, AchievementPack6,  AchievementPack7, AchievementPack8,
                                    AchievementPack9, AchievementPack10, AchievementPack11};
 
 void MarkFirstQuestWith(int64_t AchievementPackQuestMB::* target, int64_t value) {
@@ -81,7 +81,9 @@ void UpdateReceivableAchievementPackBadgeByBattleStageProgressScore(int64_t batt
 }
 
 void UpdateReceivableAchievementPackBadge(const AchievementPackQuestMB& quest) {
-  const auto holdsQuest = [&](const AchievementPackMB& pack) { return Contains(pack.achievementPackQuestIdList, quest.id); };
+  const auto holdsQuest = [&](const AchievementPackMB& pack) {
+    return Contains(pack.achievementPackQuestIdList, quest.id);
+  };
   if (!GetMasterOf<AchievementPackMB>().Find(holdsQuest)) return;
   ReceivableAchievementPackQuestIdList.Add(quest.id);
   GardenManager::ActivateShopButtonBadge();
@@ -98,15 +100,17 @@ Observable<Response> OpenAchievementPackQuestDialogObservable(int64_t shopItemId
   });
 }
 
-Observable<Response> CreateAchievementPackQuestDialogObservable(const AchievementPackMB& pack,
-                                                                std::vector<UserAchievementPackQuestInfo> userQuestList) {
-  return AchievementPackQuestDialogFactory::Create({.achievementPack = &pack, .userAchievementPackQuestList = std::move(userQuestList)})
+Observable<Response> CreateAchievementPackQuestDialogObservable(
+    const AchievementPackMB& pack, std::vector<UserAchievementPackQuestInfo> userQuestList) {
+  return AchievementPackQuestDialogFactory::Create(
+             {.achievementPack = &pack, .userAchievementPackQuestList = std::move(userQuestList)})
       .SelectMany(Serve);
 }
 
 AchievementPackQuestState GetAchievementPackQuestState(const UserAchievementPackQuestInfo& userQuest) {
   if (DateTimeUtil::IsSet(userQuest.receiveTime)) return AchievementPackQuestState::Received;
-  return DateTimeUtil::IsSet(userQuest.completeTime) ? AchievementPackQuestState::Completed : AchievementPackQuestState::NotCleared;
+  return DateTimeUtil::IsSet(userQuest.completeTime) ? AchievementPackQuestState::Completed
+                                                     : AchievementPackQuestState::NotCleared;
 }
 
 std::optional<PropertyType> GetJustReleaseAchievementPackType(AchievementPackReleaseDialogTimingType timing) {

@@ -41,9 +41,10 @@ Observable<Response> Serve(int64_t bonusId, Response response) {
 }
 
 Observable<Response> OpenDialog(const ChargeBonusGetApiResponse& status) {
-  return ChargeBonusDialogFactory::Create({.paidOrb = status.paidOrb,
-                                           .receivedChargeBonusRewardIdList = status.receivedChargeBonusRewardIdList,
-                                           .receivableChargeBonusRewardIdList = status.receivableChargeBonusRewardIdList});
+  return ChargeBonusDialogFactory::Create(
+      {.paidOrb = status.paidOrb,
+       .receivedChargeBonusRewardIdList = status.receivedChargeBonusRewardIdList,
+       .receivableChargeBonusRewardIdList = status.receivableChargeBonusRewardIdList});
 }
 
 }  // namespace
@@ -51,14 +52,16 @@ Observable<Response> OpenDialog(const ChargeBonusGetApiResponse& status) {
 Observable<Response> OpenChargeBonusDialogObservable() {
   const ChargeBonusMB* bonus = FindRunningBonus();
   if (!bonus) return Observable<Response>::Empty();
-  return FetchStatus(bonus->id).SelectMany(OpenDialog).SelectMany(
-      [bonus](const Response& response) { return Serve(bonus->id, response); });
+  return FetchStatus(bonus->id).SelectMany(OpenDialog).SelectMany([bonus](const Response& response) {
+    return Serve(bonus->id, response);
+  });
 }
 
 ChargeBonusRewardState GetChargeBonusRewardState(int64_t rewardId, const std::vector<int64_t>& receivableIdList,
                                                  const std::vector<int64_t>& receivedIdList) {
   if (Contains(receivedIdList, rewardId)) return ChargeBonusRewardState::Received;
-  return Contains(receivableIdList, rewardId) ? ChargeBonusRewardState::CanReceive : ChargeBonusRewardState::NotReceived;
+  return Contains(receivableIdList, rewardId) ? ChargeBonusRewardState::CanReceive
+                                              : ChargeBonusRewardState::NotReceived;
 }
 
 Observable<Unit> RefreshReceivableChargeBonusRewardObservable() {
