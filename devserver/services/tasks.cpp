@@ -18,15 +18,15 @@ UserTaskInfo* FindTask(Garden garden, int64_t taskId) {
   return garden.All<UserTaskInfo>().Find(&UserTaskInfo::taskId, taskId);
 }
 
-// The garden receives the phase's free decorations, and the element wears the first.
+// The garden receives the first of the phase's decorations, which the element wears until another is chosen.
 void EnterPhase(Garden garden, UserElementInfo& element, int32_t phase) {
   element.phaseNumber = phase;
   element.userDecorationId = 0;
   for (const DecorationMB* decoration :
        GetMasterOf<DecorationMB>().FindAll(&DecorationMB::elementId, element.elementId)) {
     if (decoration->phaseNumber != phase || !decoration->initialSelectable) continue;
-    const int64_t id = garden.All<UserDecorationInfo>().Add({.decorationId = decoration->id}).id;
-    if (element.userDecorationId == 0) element.userDecorationId = id;
+    element.userDecorationId = garden.All<UserDecorationInfo>().Add({.decorationId = decoration->id}).id;
+    return;
   }
 }
 

@@ -1,16 +1,21 @@
 #include "avatar/garden_player.h"
 #include "avatar/ui/avatar_widgets.h"
+#include "base/lists.h"
 #include "core/application_context.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_avatar_property.h"
+#include "garden/scene/field/garden_element_property.h"
 #include "garden/scene/field/garden_feed_space_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/placed_objects.h"
 #include "garden/scene/taps/obje_taps.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
 #include "server/records/endpoints/timeline.h"
 #include "tests/garden/garden_test.h"
 #include "ui/framework/ui_manager.h"
+#include "util/item_icon.h"
 
 namespace velmora {
 namespace {
@@ -47,6 +52,8 @@ TEST_F(FieldTaps, InTheOwnGardenActionsAreToldToNobody) {
   Shot("avatar_actions_own");
   Advance(15);
   EXPECT_TRUE(server.Requests("timeline/").empty());
+  Tap("@540,700");
+  WaitUntilGone("avatar_action_window");
 }
 
 TEST_F(FieldTaps, ActionsReachTheTimelineTogetherAndMessagesAtOnce) {
@@ -92,7 +99,7 @@ TEST_F(FieldTaps, AFlowThatIsCutShortGivesBackTheCameraAndTheReloads) {
   EnterGarden();
   const auto expectRestAfterDismissal = [this] {
     Advance(1);
-    UIManager::CloseAllWindow(true, WindowAnimationType::None);
+    UIManager::CloseAllWindow(false, WindowAnimationType::None);
     Advance(2);
     EXPECT_LT(Distance(CameraController::Position(), CameraController::initialPosition()), 0.1f);
     EXPECT_TRUE(GardenManager::CanReload());
@@ -105,6 +112,35 @@ TEST_F(FieldTaps, AFlowThatIsCutShortGivesBackTheCameraAndTheReloads) {
     flow(loader()->gardenObjePropertyList().at(0)).Subscribe();
     expectRestAfterDismissal();
   }
+}
+
+TEST_F(FieldTaps, ABoughtDecorationStaysAndADeclinedOneIsTakenOff) {
+  constexpr int64_t kElementId = 100101, kSky = 1001012;
+  for (const TaskMB& task : GetMasterOf<TaskMB>()) {
+    if (Contains(task.targetElementIdList, kElementId)) CompleteTask(task.id);
+  }
+  EnterGarden();
+  const auto element = *FindIf(GardenAnimalManager::gardenElementPropertyList(),
+                               [](const auto& each) { return each->userElement.elementId == kElementId; });
+  const auto choose = [&](int64_t decorationId) {
+    TapOn(element->object());
+    Tap("iconButton", "&" + ItemUtil::GetIconImagePath(IconItemType::Decoration, decorationId));
+    EXPECT_EQ(element->decorationId(), decorationId);
+    EXPECT_FALSE(GardenManager::CanReload());
+    Shot("garden_decoration_preview");
+    Tap("changeElementButton");
+    Advance(1);
+  };
+  choose(kSky);
+  Tap("[YES]");
+  Advance(1);
+  EXPECT_EQ(server.Requests("element/changeDecoration").size(), 1u);
+
+  choose(kSky + 1);
+  Tap("[NO]");
+  EXPECT_EQ(element->decorationId(), kSky);
+  EXPECT_EQ(server.Requests("element/buyDecoration").size(), 1u);
+  EXPECT_TRUE(GardenManager::CanReload());
 }
 
 TEST_F(FieldTaps, TheFaceOptionReportsOnlyChanges) {

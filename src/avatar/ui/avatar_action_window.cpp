@@ -20,6 +20,7 @@ class AvatarActionUIScript : public GenericWindowBase<AvatarActionUIRequest, Ava
   void Init() override {
     const bool isScreenShotMode = param().isScreenShotMode;
     const bool isShared = ApplicationContext::currentUserGardenId() != ApplicationContext::userGardenId();
+    widget().BringToFront();
     widget().Set("isScreenShotMode", isScreenShotMode);
     _messagePanel.SetActive(isShared && !isScreenShotMode);
     GardenManager::ShowOffPanels(!isScreenShotMode);

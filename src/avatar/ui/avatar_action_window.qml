@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// A low tray, which leaves the avatar in view.
+// A low tray above the footer, which leaves the avatar in view.
 FullScreen {
     id: window
 
@@ -12,7 +12,7 @@ FullScreen {
     TapArea {
         objectName: "windowFrame"
         x: 40
-        y: window.height - height - (window.isScreenShotMode ? 24 : 139)
+        y: window.height - height - (window.isScreenShotMode ? 24 : 194)
         width: 1000
         height: content.height + 88
 
