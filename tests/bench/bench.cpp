@@ -24,6 +24,7 @@
 #include "base/strings.h"
 #include "master/master_update.h"
 #include "features/farm/planting/seed_dialog.h"
+#include "garden/scene/garden_manager.h"
 
 namespace velmora {
 namespace {
@@ -117,9 +118,8 @@ TEST_F(UiTest, Master) {
 class GardenBench : public GardenTest {
  protected:
   GardenBench() {
-    for (const TaskMB& task : GetMasterOf<TaskMB>().GetAll()) {
-      if (!task.isLove) CompleteTask(task.id);
-    }
+    Pair();
+    for (const TaskMB& task : GetMasterOf<TaskMB>().GetAll()) CompleteTask(task.id);
     EnterGarden();
   }
 
@@ -131,10 +131,18 @@ class GardenBench : public GardenTest {
 
 TEST_F(GardenBench, Frames) {
   const Vec3 home = CameraController::Position();
+  const Vec3 start = avatar()->object().Position();
+  GardenManager::AddPairPlayer(start.x + 1, start.y, start.z);
+  Advance(2);
+  ASSERT_TRUE(GardenManager::GetPair());
   std::vector<double> frames, logic;
   for (int frame = 0; frame < 1200; ++frame) {
     const float angle = static_cast<float>(frame) / 60;
-    if (frame % 120 == 0) Do("tap", {{"target", frame % 240 ? "@300,1100" : "@800,1100"}, {"settle", 0}});
+    if (frame % 120 == 0) {
+      const Vec3 stride{frame % 240 ? 4.0f : -4.0f, 0, 0};
+      avatar()->Move(start + stride);
+      GardenManager::GetPair()->Move(start - stride);
+    }
     World::MainCameraObject().SetPosition(home + Vec3{4 * std::sin(angle), 0, 6 - 6 * std::cos(angle)});
     logic.push_back(Milliseconds([] { Platform::RunFrame(kFrameSeconds); }));
     frames.push_back(logic.back() + Milliseconds(Automation::Draw));
@@ -150,7 +158,7 @@ TEST_F(GardenBench, Dialogs) {
   const auto churn = [&](int rebuilds) {
     for (int round = 0; round < rebuilds * 10; ++round) {
       openings.push_back(Milliseconds([this] { OpenSeedDialog(); }));
-      Tap("closeButton");
+      Tap("seed_dialog/closeButton");
       if (round % 10 == 0) Rebuild();
     }
   };
