@@ -1,6 +1,5 @@
 #include "app/server_wiring.h"
 
-#include "base/not_built_yet.h"
 #include "core/error_reports.h"
 #include "core/scenes/scene_loader.h"
 #include "core/velmora_logger.h"
@@ -21,6 +20,8 @@
 #include "core/scenes/scene_loader.h"
 #include "features/rush_event/rush_event_flows.h"
 #include "util/calendar_event_util.h"
+#include "features/notices/notice_queue.h"
+#include "features/notices/notification_manager.h"
 
 namespace velmora {
 namespace {
@@ -64,18 +65,12 @@ void WireDialogs(ApiHooks& hooks) {
 }
 
 void WireNotices(ApiHooks& hooks) {
-  hooks.showGPToast = [](const auto&) { NotBuiltYet("NotificationManager::ShowGPToastIfNecessary", TellPlayer::No); };
-  hooks.showLevelUpToast = [](const auto&) {
-    NotBuiltYet("NotificationManager::ShowLevelUpToastIfNecessary", TellPlayer::No);
-  };
-  hooks.showQuestCompleteToast = [](const auto&) {
-    NotBuiltYet("NotificationManager::ShowQuestCompleteToast", TellPlayer::No);
-  };
-  hooks.executeNotification = [](const auto&) {
-    NotBuiltYet("NotificationManager::ExecuteNotificate", TellPlayer::No);
-  };
+  hooks.showGPToast = [](const auto& gardens) { NotificationManager::ShowGPToastIfNecessary(gardens); };
+  hooks.showLevelUpToast = NotificationManager::ShowLevelUpToastIfNecessary;
+  hooks.showQuestCompleteToast = NotificationManager::ShowQuestCompleteToast;
+  hooks.executeNotification = NotificationManager::ExecuteNotificate;
   hooks.applyRushEventResults = RushEventUtil::ApplyQuestRushEventResult;
-  hooks.restackDialogs = [] { NotBuiltYet("VelmoraStackableDialogManager::Restack", TellPlayer::No); };
+  hooks.restackDialogs = VelmoraStackableDialogManager::Restack;
 }
 
 void WireGarden(ApiHooks& hooks) {

@@ -10,13 +10,14 @@
 #include "prefs/invite.h"
 #include "prefs/lusken.h"
 #include "core/links/lusken_link.h"
+#include "features/notices/notice_queue.h"
 
 namespace velmora::AttributionManager {
 namespace {
 
 void FileCollaborationLink(const std::string& query) {
   LocalPrefsUtil::Lusken::ReceivedDeepLink.Set(query);
-  NotBuiltYet("VelmoraStackableDialogManager::Restack", TellPlayer::No);
+  VelmoraStackableDialogManager::Restack();
 }
 
 void FileInvitation(const std::string& query) {

@@ -14,6 +14,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 #include "util/locale/text.h"
+#include "features/notices/notice_queue.h"
 
 namespace velmora::MatchingUtil {
 
@@ -75,7 +76,7 @@ void OnErrorAction() {
   UIManager::CloseAllWindow(false, WindowAnimationType::None);
   GardenManager::ActivateFooterTab(FooterTabType::Home);
   CameraController::SetCameraMode(SceneType::Garden);
-  NotBuiltYet("VelmoraStackableDialogManager::Restack", TellPlayer::No);
+  VelmoraStackableDialogManager::Restack();
   GardenManager::SetReadyToShowStackDialog(true);
 }
 

@@ -2,12 +2,42 @@
 
 #include "core/application_context.h"
 #include "features/pair/partner_notice.h"
+#include "features/task/task_scroll_item.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
 #include "prefs/stackable_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "ui/lists/recycling_list.h"
+#include "ui/widgets/thumbnail_icon_button.h"
+#include "util/locale/text.h"
+#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {
+
+class TaskClearDialogUIScript : public GenericDialogBase<TaskClearDialogRequest, TaskClearDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "task_clear_dialog";
+
+  void Init() override {
+    CloseOnTap(_okButton, {param().taskIdList});
+    _list.Show(param().taskIdList, [](TaskScrollItem& cell, int64_t taskId) {
+      if (const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId)) cell.SetTask(*task);
+    });
+    _thumbnail->SetThumbnail(param().shareUserId, {.isShowLoadingView = true});
+    _thumbnail->SetFrameImage(param().shareUserId);
+    UserGardens::NameOf(param().shareUserId)
+        .Subscribe([this](const std::string& name) { _contentText.SetText(Text("[TASK_CLEAR_DIALOG_CONTENT]", name)); })
+        .AddTo(bindings());
+  }
+
+ private:
+  Child<ThumbnailIconButton> _thumbnail{this, "thumbnail"};
+  Label _contentText{this, "contentText"};
+  RecyclingList<TaskScrollItem> _list{this, "list"};
+  Button _okButton{this, "okButton"};
+};
 
 std::string Key(int64_t shareUserId) { return NoticeKey("TaskClearDialogUIScript", shareUserId); }
 
@@ -21,8 +51,8 @@ Observable<TaskClearDialogResponse> ShowIfDue(TaskClearDialogRequest request) {
 
 }  // namespace
 
-Observable<TaskClearDialogResponse> TaskClearDialogFactory::Create(TaskClearDialogRequest) {
-  return ViewNotBuiltYet("TaskClearDialogUIScript", DialogOptions{.displayingOnDialog = false});
+Observable<TaskClearDialogResponse> TaskClearDialogFactory::Create(TaskClearDialogRequest request) {
+  return ShowDialog<TaskClearDialogUIScript>(std::move(request), {.displayingOnDialog = false});
 }
 
 Observable<TaskClearDialogResponse> TaskClearDialogFactory::Push(TaskClearDialogRequest request) {

@@ -1,8 +1,10 @@
 // The tasks of the garden's areas. After a completed task the garden's panels stay hidden, for the scene that follows.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "base/hold.h"
 #include "master/item.h"
 #include "server/records/user/garden.h"
 #include "ui/framework/view_params.h"
@@ -16,6 +18,9 @@ struct TaskDialogRequest : GenericDialogParamBase {
 struct TaskDialogResponse {
   int64_t userTaskId = 0;  // 0 when the dialog was closed.
   std::vector<ItemMI> rewardItemList;
+  // Taken with the completion, and handed on for the scene that follows.
+  std::shared_ptr<Hold> toasts;
+  std::shared_ptr<Hold> tapBlocker;
 };
 
 namespace TaskDialogFactory {

@@ -31,6 +31,7 @@
 #include "core/scenes/scene_loader.h"
 #include "core/resource_manager.h"
 #include "avatar/avatar_thumbnail_manager.h"
+#include "features/notices/notice_queue.h"
 
 namespace velmora {
 namespace {
@@ -56,7 +57,7 @@ Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   UIManager::DestroyLoadingProgressBar();
 
   if (parameters.isShowStartButton) {
-    NotBuiltYet("VelmoraStackableDialogManager::InitCoupleOfferEffectIsPlaying", TellPlayer::No);
+    VelmoraStackableDialogManager::InitCoupleOfferEffectIsPlaying();
     ShowCacheClearButton();
     co_await ShowStartButtonObservable();
   }

@@ -87,6 +87,14 @@ void ActivateFooterTab(FooterTabType type, int footerUITabValue, int64_t footerU
   Forward(&GardenWindow::ActivateFooterTab, type, footerUITabValue, footerUIInitialValue, footerCustomActionType);
 }
 
+Hold HidePanelsForTaskAnimation() {
+  ShowOffPanels(false);
+  if (window) window->isPlayingTaskCompleteAnimation = true;
+  return Hold([] {
+    if (window) window->isPlayingTaskCompleteAnimation = false;
+  });
+}
+
 void SetReadyToShowStackDialog(bool isReady) {
   if (window) window->readyToShowStackDialog = isReady;
 }

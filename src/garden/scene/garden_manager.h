@@ -43,6 +43,8 @@ Hold DisableInput();
 void Sync();
 void ShowOffPanels(bool isShowHeader = true);
 void ShowOnPanels();
+// Hides them and the header, whatever else asks for them meanwhile.
+Hold HidePanelsForTaskAnimation();
 void ShowOnFooter();
 void ShowOffFooter();
 void ShowOnArrowButton();

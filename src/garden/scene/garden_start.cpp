@@ -36,6 +36,7 @@
 #include "features/matching/matching_availability.h"
 #include "features/oshamas/oshamas_flows.h"
 #include "features/shop/bonus/charge_bonus_flows.h"
+#include "features/notices/notice_queue.h"
 
 namespace velmora::GardenStart {
 namespace {
@@ -110,7 +111,8 @@ void OpenToThePlayer() {
   MatchingUtil::UpdateMatchableReferenceDate();
   VelmoraPushNotificationManager::RemoveAndRefreshIconBadgeCount(
       LocalPrefsUtil::StackableDialog::PairWithdrawnIdList.Get());
-  NotBuiltYet("VelmoraStackableDialogManager::Restack, RestackLoginBonus", TellPlayer::No);
+  VelmoraStackableDialogManager::Restack();
+  VelmoraStackableDialogManager::RestackLoginBonus();
   Log("VelmoraStackableDialogManager.Instance.Restack()");
   Milestones::CountLoginDay();
   GardenManager::SetReadyToShowStackDialog(true);

@@ -17,6 +17,8 @@ Item {
     property alias tone: ribbon.tone
     property alias spacing: body.spacing
     property bool closable: true
+    // Gives the script a "screenButton" around the frame.
+    property bool closesOnTapOutside: false
     property real frameWidth: 970
     property real frameHeight: 0
     property string tag
@@ -33,7 +35,7 @@ Item {
         anchors.fill: parent
         color: Theme.dim
 
-        TapArea { anchors.fill: parent }
+        TapArea { objectName: dialog.closesOnTapOutside ? "screenButton" : ""; anchors.fill: parent }
     }
     Item {
         objectName: "dialogFrame"
@@ -41,6 +43,7 @@ Item {
         width: dialog.frameWidth
         height: Math.min(1680, dialog.frameHeight || dialog.fittingHeight)
 
+        TapArea { anchors.fill: parent; visible: dialog.closesOnTapOutside }
         Panel {
             anchors.fill: parent
             radius: Theme.largeRadius

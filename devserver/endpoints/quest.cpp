@@ -1,0 +1,139 @@
+// Quests: opening them, counting what players do, and paying their rewards. Each partner holds a record of a shared
+// garden's quest, and the two are kept alike.
+
+#include "server/records/endpoints/quest.h"
+#include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
+#include "devserver/services/items.h"
+#include "devserver/services/notifications.h"
+#include "devserver/services/players.h"
+#include "master/enums/progress_extends.h"
+#include "master/master_record.h"
+#include "master/tables/farm.h"
+#include "master/tables/garden.h"
+#include "master/tables/task.h"
+#include "rules/game_calendar.h"
+
+namespace velmora::devserver {
+namespace {
+
+using DateTimeUtil::IsSet;
+
+UserQuestInfo* FindQuest(Garden garden, int64_t questId) {
+  return garden.player().All<UserQuestInfo>().Find(
+      [&](const UserQuestInfo& row) { return row.userGardenId == garden.id() && row.questId == questId; });
+}
+
+bool IsRunning(const QuestMB& quest) {
+  return DateTimeUtil::IsInSession(DateTime::TryParse(quest.startDate).value_or(DateTime()),
+                                   DateTime::TryParse(quest.endDate).value_or(DateTime()));
+}
+
+bool HasIsland(Garden garden) {
+  return garden.All<UserAreaInfo>().Find(
+      [](const UserAreaInfo& area) { return GetMasterOf<AreaMB>().Require(area.areaId).isIsland; });
+}
+
+bool IsDue(Garden garden, const QuestMB& quest) {
+  if (QuestCategoryExtends::IsInvite(quest.category) || !IsRunning(quest)) return false;
+  if (QuestCategoryExtends::IsLove(quest.category) != garden.isShared()) return false;
+  if (QuestCategoryExtends::IsIsland(quest.category) && !HasIsland(garden)) return false;
+  return std::ranges::all_of(quest.idListToOpen, [&](int64_t id) {
+    const UserQuestInfo* earlier = FindQuest(garden, id);
+    return earlier && IsSet(earlier->receiveTime);
+  });
+}
+
+// Returns whether that completes it.
+bool SetProgress(UserQuestInfo& userQuest, const QuestMB& quest, int32_t num) {
+  userQuest.num = std::min(num, quest.numToClear);
+  if (num < quest.numToClear) return false;
+  userQuest.completeTime = QenEnv::Now();
+  return true;
+}
+
+// A level that was reached before the quest opened counts too.
+void Start(Garden garden, UserQuestInfo& userQuest, const QuestMB& quest) {
+  userQuest.challengeTime = QenEnv::Now();
+  userQuest.completeTime = userQuest.receiveTime = QenEnv::Epoch();
+  SetProgress(userQuest, quest, quest.questType == QuestType::USER_GAIN_LEVEL_TO_X ? garden.player().detail().level : 0);
+}
+
+void OpenDueQuests(Garden garden) {
+  for (const Garden side : garden.sides()) {
+    for (const QuestMB* quest : GetMasterOf<QuestMB>().FindAll([&](const QuestMB& row) { return IsDue(side, row); })) {
+      UserQuestInfo* held = FindQuest(side, quest->id);
+      if (!held) {
+        Start(side, side.player().All<UserQuestInfo>().Add({.userGardenId = side.id(), .questId = quest->id}), *quest);
+      } else if (QuestCategoryExtends::IsDaily(quest->category) && !DateTimeExtends::IsToday(held->challengeTime)) {
+        Start(side, *held, *quest);
+      }
+    }
+  }
+}
+
+void OpenQuestsOnLogin(const LoggedIn& login) {
+  for (const Garden garden : login.player.gardens()) OpenDueQuests(garden);
+}
+
+bool HitsTarget(const QuestMB& quest, const Progress& progress) {
+  if (static_cast<int32_t>(progress.quality) < quest.cropQuality) return false;
+  if (quest.target == TargetValueConditionType::CropFamily) {
+    const CropMB* crop = GetMasterOf<CropMB>().Get(progress.targetId);
+    return crop && crop->cropFamilyId == quest.value;
+  }
+  return quest.target != TargetValueConditionType::Id || progress.targetId == quest.value;
+}
+
+bool IsTurnOf(Garden garden, const QuestMB& quest) {
+  return quest.doingPersonType == DoingPersonType::None ||
+         (quest.doingPersonType == DoingPersonType::Parent) == garden.info().isParent;
+}
+
+void Count(Garden garden, const QuestMB& quest, const Progress& progress) {
+  const bool isValueReached = EnumName(quest.questType).ends_with("TO_X");
+  for (const Garden side : garden.sides()) {
+    UserQuestInfo* held = FindQuest(side, quest.id);
+    if (!held || IsSet(held->completeTime)) continue;
+    const int32_t num = isValueReached ? std::max(held->num, progress.amount) : held->num + progress.amount;
+    Call& call = side.player().call();
+    if (!SetProgress(*held, quest, num) || side.player() != call.player()) continue;
+    if (!call.outcome.questResult) call.outcome.questResult.emplace();
+    call.outcome.questResult->completedUserQuestList.push_back(*held);
+  }
+}
+
+// What a player does in a shared garden also counts for their own quests.
+void CountForQuests(const Progress& progress) {
+  for (const QuestMB* quest : GetMasterOf<QuestMB>().FindAll(&QuestMB::questType, progress.type)) {
+    const bool isShared = QuestCategoryExtends::IsLove(quest->category);
+    const Garden garden = isShared ? progress.garden : progress.garden.player().ownGarden();
+    if (IsRunning(*quest) && HitsTarget(*quest, progress) && IsTurnOf(garden, *quest)) Count(garden, *quest, progress);
+  }
+}
+
+QuestReceiveApiResponse Receive(Call& call, const QuestReceiveApiRequest& request) {
+  const UserQuestInfo& userQuest = call.player().All<UserQuestInfo>().Require(request.userQuestId);
+  if (IsSet(userQuest.receiveTime)) Refuse("Already received");
+  if (!IsSet(userQuest.completeTime)) Refuse("Not completed");
+  const QuestMB& quest = GetMasterOf<QuestMB>().Require(userQuest.questId);
+  const Garden garden = call.player().RequireGarden(userQuest.userGardenId);
+
+  for (const Garden side : garden.sides()) {
+    UserQuestInfo* held = FindQuest(side, quest.id);
+    if (!held) continue;
+    held->receiveTime = QenEnv::Now();
+    if (side.player() != call.player()) {
+      Notify(side.player(), NotificationNoticeEventType::QuestReceived, held->id, ToJson(*held));
+    }
+    Grant(side.player(), quest.rewardItemList);
+  }
+  OpenDueQuests(garden);
+  return {.rewardItemList = quest.rewardItemList};
+}
+
+const Listeners kListeners{OpenQuestsOnLogin, CountForQuests};
+const Endpoints kEndpoints{Receive};
+
+}  // namespace
+}  // namespace velmora::devserver

@@ -1,0 +1,60 @@
+// Pays the login bonuses with the first login of each game day. The day of registration has the starter items instead.
+
+#include "devserver/core/events.h"
+#include "devserver/services/items.h"
+#include "devserver/services/players.h"
+#include "master/master_record.h"
+#include "master/tables/bonus.h"
+#include "rules/game_calendar.h"
+#include "server/records/endpoints/user.h"
+
+namespace velmora::devserver {
+namespace {
+
+struct LoginDay {
+  int64_t id = 0;
+  DateTime start;
+  VELMORA_FIELDS(id, start)
+};
+
+struct BonusSeries {
+  int64_t id = 0;
+  int64_t specialLoginBonusId = 0;
+  int32_t receivedCount = 0;
+  VELMORA_FIELDS(id, specialLoginBonusId, receivedCount)
+};
+
+template <class Bonus>
+std::vector<const Bonus*> Running() {
+  return GetMasterOf<Bonus>().FindAll(
+      [](const Bonus& bonus) { return DateTimeUtil::IsInSession(bonus.startDate, bonus.endDate); });
+}
+
+void BeginFirstDay(const PlayerRegistered& event) {
+  event.player.One<LoginDay>().start = DateTimeExtends::GetStartOfDay(QenEnv::Now());
+}
+
+void PayBonuses(const LoggedIn& login) {
+  const DateTime today = DateTimeExtends::GetStartOfDay(QenEnv::Now());
+  DateTime& lastDay = login.player.One<LoginDay>().start;
+  if (lastDay >= today) return;
+  lastDay = today;
+
+  for (const DailyLoginBonusMB* bonus : Running<DailyLoginBonusMB>()) {
+    Grant(login.player, bonus->rewardItemList);
+    login.response.dailyLoginBonusInfoList.push_back({bonus->id, today});
+  }
+  Rows<BonusSeries>& begun = login.player.All<BonusSeries>();
+  for (const SpecialLoginBonusMB* bonus : Running<SpecialLoginBonusMB>()) {
+    BonusSeries* series = begun.Find(&BonusSeries::specialLoginBonusId, bonus->id);
+    if (!series) series = &begun.Add({.specialLoginBonusId = bonus->id});
+    if (series->receivedCount >= std::ssize(bonus->loginBonusItemList)) continue;
+    Grant(login.player, bonus->loginBonusItemList[series->receivedCount++]);
+    login.response.specialLoginBonusInfoList.push_back({bonus->id, series->receivedCount, today});
+  }
+}
+
+const Listeners kListeners{BeginFirstDay, PayBonuses};
+
+}  // namespace
+}  // namespace velmora::devserver
