@@ -80,7 +80,7 @@ bool HitsTarget(const QuestMB& quest, const Progress& progress) {
   if (static_cast<int32_t>(progress.quality) < quest.cropQuality) return false;
   if (quest.target == TargetValueConditionType::CropFamily) {
     const CropMB* crop = GetMasterOf<CropMB>().Get(progress.targetId);
-    return crop && crop->cropFamilyId == quest.value;
+    return crop && crop->cropFamily == quest.value;
   }
   return quest.target != TargetValueConditionType::Id || progress.targetId == quest.value;
 }

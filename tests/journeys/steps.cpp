@@ -22,7 +22,16 @@ void EnterGarden(Player& player) {
   player.WaitFor("[TAP_TO_START]", 120);
   player.Tap("[TAP_TO_START]");
   player.WaitUntilGone("dummy_title_canvas");
-  player.Advance(2);
+  DismissNotices(player);
+}
+
+int DismissNotices(Player& player, const std::string& shotName) {
+  int count = 0;
+  for (player.Advance(3); player.Sees("okButton"); player.Advance(3), ++count) {
+    if (!shotName.empty()) player.Shot(Format("{0}_{1}", shotName, count));
+    player.Tap("okButton");
+  }
+  return count;
 }
 
 }  // namespace velmora

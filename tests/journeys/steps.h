@@ -11,5 +11,7 @@ void FillInRegistration(Player& player, const std::string& name);
 void Register(Player& player, const std::string& name);
 // From the start of a registered player's app to the garden.
 void EnterGarden(Player& player);
+// Says OK until nothing more comes up, and counts the dialogs.
+int DismissNotices(Player& player, const std::string& shotName = "");
 
 }  // namespace velmora

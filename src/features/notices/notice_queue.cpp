@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "core/notifications/push_notification_manager.h"
 #include "core/scenes/scene_loader.h"
@@ -28,6 +27,7 @@
 #include "ui/dialogs/web_view_dialog.h"
 #include "util/locale/text.h"
 #include "util/user_gardens.h"
+#include "features/rush_event/rush_event_flows.h"
 
 namespace velmora::VelmoraStackableDialogManager {
 namespace {
@@ -192,8 +192,7 @@ void StackLuskenCollaborationOpenedDialog() {
 }
 
 void StackRushEventDialogs() {
-  NotBuiltYet("RushEventUtil::GetNeedStackResultDialogGroupId, in place of the stored id", TellPlayer::No);
-  const int64_t endedGroupId = Stored::RushEventResult.Get();
+  const int64_t endedGroupId = RushEventUtil::GetNeedStackResultDialogGroupId();
   if (endedGroupId > 0 && !RushEventDialogFactory::IsStacked()) {
     RushEventDialogFactory::PushResult(endedGroupId).Subscribe([] { Stored::RushEventResult.Set(0); });
   }

@@ -35,6 +35,7 @@
 #include "util/calendar_event_util.h"
 #include "util/locale/text.h"
 #include "util/user_gardens.h"
+#include "features/matching/matching_availability.h"
 
 namespace velmora::VelmoraStackableDialogManager {
 namespace {
@@ -64,7 +65,7 @@ void RefreshOfferBadges() {
 void RefreshPartners() {
   GardenManager::RefreshPairButton();
   GardenManager::RefreshTopLeftButtonPosition();
-  NotBuiltYet("MatchingUtil::UpdateMatchableReferenceDate", TellPlayer::No);
+  MatchingUtil::UpdateMatchableReferenceDate();
 }
 
 void RefreshCalendarBadge() {

@@ -36,6 +36,8 @@
 #include "util/locale/text.h"
 #include "util/user_gardens.h"
 #include "master/tables/contest.h"
+#include "features/collaboration/lusken_flows.h"
+#include "features/oshamas/oshamas_state.h"
 
 namespace velmora::VelmoraStackableDialogManager {
 namespace {
@@ -115,7 +117,7 @@ Observable<Unit> AnnounceAgeVerification(CertImageStatusType status, int ngReaso
 }
 
 Observable<Unit> AnnounceCollaboration() {
-  NotBuiltYet("LuskenCollaborationUtil::RegisterObservable, which raises the flag below", TellPlayer::No);
+  co_await LuskenCollaborationUtil::RegisterObservable();
   // A link that was dropped as invalid has registered nothing.
   if (!Stored::LuskenCollaborationSuccess.Get()) co_return {};
   co_await CommonStackableDialogFactory::PushLuskenCollaborationSuccess(
@@ -228,8 +230,7 @@ void StackCollectionEventRankingRewardDialog() {
 
 void StackOshamasRankingRewardDialog() {
   if (!LocalPrefsUtil::Oshamas::IsReceivableRankingReward().Get()) return;
-  NotBuiltYet("OshamasUtil::GetOpenedOshamas(true, None)", TellPlayer::No);
-  const OshamasMB* event = nullptr;
+  const OshamasMB* event = OshamasUtil::GetOpenedOshamas();
   if (event) StartOnce("oshamasReward", ReceiveOshamasReward(event->id));
 }
 

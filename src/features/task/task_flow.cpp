@@ -13,6 +13,7 @@
 #include "master/tables/task.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "features/shop/bonus/achievement_pack_flows.h"
 
 namespace velmora::TaskFlow {
 namespace {
@@ -47,7 +48,7 @@ Observable<Unit> OnClickTaskButtonObservable(std::function<void(int64_t taskId)>
   NotBuiltYet("TutorialManager::TaskTriggered::PlayIfNeeded", TellPlayer::No);
   PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb);
   PropertyManager::UpdateLockStateUIByTaskId(task.id);
-  NotBuiltYet("AchievementPackUtil: the receivable badge for this task", TellPlayer::No);
+  AchievementPackUtil::UpdateReceivableAchievementPackBadgeByTaskId(task.id);
   GardenManager::RefreshTopLeftButtonPosition();
   if (refreshScreen) refreshScreen(task.id);
   toasts.Release();

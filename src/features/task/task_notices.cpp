@@ -1,6 +1,5 @@
 #include "features/task/task_notices.h"
 
-#include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "features/obje/obje_open_dialog.h"
 #include "features/profile/private_question_dialog.h"
@@ -27,6 +26,7 @@
 #include "util/locale/text.h"
 #include "util/user_gardens.h"
 #include "master/tables/campaign.h"
+#include "features/collaboration/lusken_state.h"
 
 namespace velmora::TaskNotices {
 namespace {
@@ -153,8 +153,7 @@ Observable<Unit> TaskAllCompletedDialogObservable(const TaskMB* task) {
 
 Observable<Unit> TaskOpenLuskenCollaborationOpenObservable(const TaskMB* task) {
   if (task->id != ConstLuskenCollaboration::OpenTaskId()) co_return {};
-  NotBuiltYet("LuskenCollaborationUtil::GetOpenedLuskenCollaboration", TellPlayer::No);
-  const LuskenCollaborationMB* collaboration = nullptr;
+  const LuskenCollaborationMB* collaboration = LuskenCollaborationUtil::GetOpenedLuskenCollaboration();
   if (!collaboration) co_return {};
   co_await Announce(task, "[LUSKEN_COLLABORATION_OPEN_CONTENT]");
   LocalPrefsUtil::StackableDialog::BeforeOpenedLuskenCollaborationId.Set(collaboration->id);
