@@ -81,7 +81,7 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   Register(player, "Mio");
   const int64_t userId = player.UserData().user->id;
   // Failed requests are logged as errors. QML warnings, missing assets and raw text keys still fail the test.
-  for (const char* expected : {"Injected", "API", "Api", "Error ChangeScene", "Title initialization", "download"}) player.AllowError(expected);
+  for (const char* expected : {"Injected", "Connection closed", "Json Decoding", "API", "Api", "Error ChangeScene", "Title initialization", "download"}) player.AllowError(expected);
   for (int action = Setting("VELMORA_ACTIONS", 300); action > 0 && !HasFailure(); --action) Act();
 
   server.ClearFaults();

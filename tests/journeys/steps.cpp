@@ -27,9 +27,9 @@ void EnterGarden(Player& player) {
 
 int DismissNotices(Player& player, const std::string& shotName) {
   int count = 0;
-  for (player.Advance(3); player.Sees("okButton"); player.Advance(3), ++count) {
+  for (player.Advance(3); player.Sees("[OK]"); player.Advance(3), ++count) {
     if (!shotName.empty()) player.Shot(Format("{0}_{1}", shotName, count));
-    player.Tap("okButton");
+    player.Tap("[OK]");
   }
   return count;
 }
