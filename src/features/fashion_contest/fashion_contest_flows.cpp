@@ -109,6 +109,15 @@ int64_t GetTargetUserGardenId(const FashionContestMB& contest) {
   return ContestEntry::TargetUserGardenId(contest.type);
 }
 
+Observable<Unit> SubmitEntryObservable(int64_t contestId, int64_t gardenId, UserAvatarInfo userAvatar,
+                                       UserAvatarInfo initialUserAvatar) {
+  co_await APIConnection::AvatarUpdate(userAvatar);
+  const auto entered = co_await EnterWornOutfit(contestId, gardenId, userAvatar).Catch(LogAndGiveUp).Maybe();
+  co_await APIConnection::AvatarUpdate(initialUserAvatar);
+  if (!entered) co_await Observable<Unit>::Empty();
+  co_return {};
+}
+
 Observable<Unit> ConfirmToEntryFashionContestObservable(const FashionContestMB* contest, UserAvatarInfo userAvatar,
                                                         UserAvatarInfo initialUserAvatar,
                                                         std::function<void()> completedAction) {
@@ -122,10 +131,7 @@ Observable<Unit> ConfirmToEntryFashionContestObservable(const FashionContestMB* 
   const bool isEntering = co_await AskToEnter(contest, gardenId, userAvatar);
   completedAction();
   if (isEntering) {
-    co_await APIConnection::AvatarUpdate(userAvatar);
-    const auto entered = co_await EnterWornOutfit(contest->id, gardenId, userAvatar).Catch(LogAndGiveUp).Maybe();
-    co_await APIConnection::AvatarUpdate(initialUserAvatar);
-    if (!entered) co_await Observable<Unit>::Empty();
+    co_await SubmitEntryObservable(contest->id, gardenId, userAvatar, initialUserAvatar);
     co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ENTRY_FASHION_CONTEST_TITLE]"),
                                                             Text("[ENTRY_FASHION_CONTEST_TEXT]"));
   }

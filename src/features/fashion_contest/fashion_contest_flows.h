@@ -22,7 +22,10 @@ int64_t GetTargetUserGardenId(int64_t fashionContestId);
 int64_t GetTargetUserGardenId(const FashionContestMB& contest);
 
 // The server takes the entry from the worn avatar, so `userAvatar` is worn for a moment and `initialUserAvatar` after
-// it, however the entry ends. `completedAction` runs when the player has decided, and again at the end.
+// it, however the entry ends. Emits only if the entry was taken.
+Observable<Unit> SubmitEntryObservable(int64_t contestId, int64_t gardenId, UserAvatarInfo userAvatar,
+                                       UserAvatarInfo initialUserAvatar);
+// Asks first. `completedAction` runs when the player has decided, and again at the end.
 Observable<Unit> ConfirmToEntryFashionContestObservable(
     const FashionContestMB* contest, UserAvatarInfo userAvatar, UserAvatarInfo initialUserAvatar,
     std::function<void()> completedAction = [] {});

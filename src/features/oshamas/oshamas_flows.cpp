@@ -67,24 +67,6 @@ Observable<Unit> FetchEquippedEffectBanners(const OshamasMB* oshamas) {
   co_return {};
 }
 
-Observable<Unit> SubmitEntry(int64_t oshamasId, int64_t gardenId, std::vector<UserAvatarInfo> decks,
-                             std::vector<UserOshamasAvatarInfo> enteredOutfits) {
-  const Hold tapBlocker = UIManager::ShowTapBlocker();
-  std::vector<OshamasEntrySetMI> entrySets;
-  for (const UserAvatarInfo& deck : decks) {
-    entrySets.push_back({.userGardenId = gardenId, .slotNumber = deck.deckNo, .deckNo = deck.deckNo});
-    const auto* entered = FindBy(enteredOutfits, &UserOshamasAvatarInfo::slotNumber, deck.deckNo);
-    if (entered && deck.IsSameAvatar(entered->ToUserAvatarInfo())) continue;
-    const auto picture = co_await AvatarThumbnailManager::CreateUserThumbnailTextureObservable(deck);
-    co_await APIConnection::ThumbnailRegister(ToBase64(picture.png), ThumbnailRegistrationType::Oshamas, gardenId,
-                                              oshamasId, deck.deckNo);
-  }
-  co_await APIConnection::OshamasEntry(oshamasId, entrySets,
-                                       [] { LogWarning("APIConnection.OshamasEntry: OnErrorAction"); });
-  OshamasEntriedUserGardenIdList(oshamasId).Add(gardenId);
-  co_return {};
-}
-
 Observable<Unit> AskAndEnter(const OshamasMB* oshamas) {
   const int64_t gardenId = GetTargetUserGardenId(oshamas);
   const auto& allDecks = ApplicationContext::UserData().userAvatarDeckList;
@@ -101,7 +83,7 @@ Observable<Unit> AskAndEnter(const OshamasMB* oshamas) {
   if (!(co_await OshamasEntryDialogFactory::Create(std::move(request))).IsYes()) co_return {};
   if (QenEnv::Now() > oshamas->settingEndDate) co_return co_await ContestEntry::ShowRefusal(ContestEntry::kTooLate);
 
-  co_await SubmitEntry(oshamas->id, gardenId, decks, detail.userOshamasAvatarList);
+  co_await SubmitEntryObservable(oshamas->id, gardenId, decks, detail.userOshamasAvatarList);
   co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ENTRY_OSHAMAS_TITLE]"), Text("[ENTRY_OSHAMAS_TEXT]"));
   co_return {};
 }
@@ -180,6 +162,24 @@ Observable<OshamasVoteDialogResponse> Vote(int64_t oshamasId) {
 }
 
 }  // namespace
+
+Observable<Unit> SubmitEntryObservable(int64_t oshamasId, int64_t gardenId, std::vector<UserAvatarInfo> decks,
+                                       std::vector<UserOshamasAvatarInfo> enteredOutfits) {
+  const Hold tapBlocker = UIManager::ShowTapBlocker();
+  std::vector<OshamasEntrySetMI> entrySets;
+  for (const UserAvatarInfo& deck : decks) {
+    entrySets.push_back({.userGardenId = gardenId, .slotNumber = deck.deckNo, .deckNo = deck.deckNo});
+    const auto* entered = FindBy(enteredOutfits, &UserOshamasAvatarInfo::slotNumber, deck.deckNo);
+    if (entered && deck.IsSameAvatar(entered->ToUserAvatarInfo())) continue;
+    const auto picture = co_await AvatarThumbnailManager::CreateUserThumbnailTextureObservable(deck);
+    co_await APIConnection::ThumbnailRegister(ToBase64(picture.png), ThumbnailRegistrationType::Oshamas, gardenId,
+                                              oshamasId, deck.deckNo);
+  }
+  co_await APIConnection::OshamasEntry(oshamasId, entrySets,
+                                       [] { LogWarning("APIConnection.OshamasEntry: OnErrorAction"); });
+  OshamasEntriedUserGardenIdList(oshamasId).Add(gardenId);
+  co_return {};
+}
 
 Observable<Unit> ConfirmToEntryOshamasObservable(const OshamasMB* oshamas, std::function<void()> completedAction) {
   const char* obstacle = FindEntryObstacle(oshamas);
