@@ -67,7 +67,13 @@ GachaGetGachaBoxListApiResponse GetBoxes(Call& call, const GachaGetGachaBoxListA
   return response;
 }
 
-const Endpoints kEndpoints{GetBoxes};
+GachaGetGachaRevivalInformationApiResponse GetRevivalInformation(Call& call,
+                                                                 const GachaGetGachaRevivalInformationApiRequest&) {
+  return {.gachaBoxList = Filter(GetBoxes(call, {}).gachaBoxList, &GachaBoxInfo::isPermittedGachaRevival),
+          .userGachaRevivalList = call.player().All<UserGachaRevivalInfo>().ToVector()};
+}
+
+const Endpoints kEndpoints{GetRevivalInformation, GetBoxes};
 
 }  // namespace
 }  // namespace velmora::devserver

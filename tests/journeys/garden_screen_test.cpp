@@ -8,6 +8,7 @@ namespace {
 
 constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kBattleTaskId = 10060001;
+constexpr auto kFirstPairButton = "#gardenUIScriptPair1Button";
 
 TEST(GardenScreenJourney, ButtonsOpenWithProgressAndAPairButtonLeadsToTheSharedGarden) {
   DevServer server;
@@ -25,7 +26,21 @@ TEST(GardenScreenJourney, ButtonsOpenWithProgressAndAPairButtonLeadsToTheSharedG
   mio.Restart();
   EnterGarden(mio);
   mio.Advance(2);
+  EXPECT_TRUE(mio.Sees("shopButton") && mio.Sees("battleButton"));
+  EXPECT_FALSE(mio.Sees("countdownText"));
   mio.Shot("home_open");
+
+  server.ClearRequests();
+  mio.Tap(kFirstPairButton);
+  mio.WaitUntilGone("dummy_garden_canvas");
+  EXPECT_FALSE(server.Requests("mq/tellConnection").empty());
+
+  // Only a start in a shared garden greets the partner.
+  server.ClearRequests();
+  mio.Restart();
+  EnterGarden(mio);
+  EXPECT_FALSE(server.Requests("mq/tellConnection").empty());
+  mio.Shot("home_shared");
 }
 
 }  // namespace
