@@ -24,7 +24,8 @@ bool IsNear(Player player, Player other, int seconds) {
   const UserGpsInfo* here = PositionOf(player);
   const UserGpsInfo* there = PositionOf(other);
   if (player == other || !here || !there || !other.IsRegistered()) return false;
-  const double meters = GeoCoordinateUtil::GetDistanceMeters({here->latitude, here->longitude}, {there->latitude, there->longitude});
+  const double meters =
+      GeoCoordinateUtil::GetDistanceMeters({here->latitude, here->longitude}, {there->latitude, there->longitude});
   return there->dateTime.AddSeconds(seconds) >= QenEnv::Now() && meters <= ConstGps::MaxSearchDistance();
 }
 
@@ -36,7 +37,13 @@ void Register(Call& call, const GpsRegisterApiRequest& request) {
   detail.locationCheckTime = QenEnv::Now();
   if (request.ignoreRegistrationToRedis) return;
 
-  call.player().All<UserGpsInfo>().ReplaceSingle({.latitude = request.latitude, .longitude = request.longitude, .altitude = request.altitude, .horizontalAccuracy = request.horizontalAccuracy, .verticalAccuracy = request.verticalAccuracy, .dateTime = QenEnv::Now(), .acceptedUserId = request.acceptedUserId});
+  call.player().All<UserGpsInfo>().ReplaceSingle({.latitude = request.latitude,
+                                                  .longitude = request.longitude,
+                                                  .altitude = request.altitude,
+                                                  .horizontalAccuracy = request.horizontalAccuracy,
+                                                  .verticalAccuracy = request.verticalAccuracy,
+                                                  .dateTime = QenEnv::Now(),
+                                                  .acceptedUserId = request.acceptedUserId});
 }
 
 void Remove(Call& call, const GpsRemoveApiRequest&) { call.player().All<UserGpsInfo>().Clear(); }
@@ -59,7 +66,8 @@ GpsFindApiResponse Find(Call& call, const GpsFindApiRequest& request) {
 void Accept(Call& call, const GpsAcceptApiRequest& request) {
   const Player player = call.player();
   if (!FreeHeartplot(player)) Refuse("No enough Heartplot");
-  if (!IsNear(player, call.RequirePlayer(request.targetUserId), ConstGps::MaxChallengeSeconds())) Refuse("The user is not near");
+  if (!IsNear(player, call.RequirePlayer(request.targetUserId), ConstGps::MaxChallengeSeconds()))
+    Refuse("The user is not near");
   PositionOf(player)->acceptedUserId = request.targetUserId;
 }
 
@@ -75,7 +83,8 @@ GpsFindAndEstablishAcceptedUserApiResponse Establish(Call& call, const GpsFindAn
 
   // Whichever of the two asks first founds the garden; the other finds it there.
   if (!player.GardenSharedWith(other->id())) {
-    if (!IsNear(player, *other, ConstGps::MaxChallengeSeconds()) || PositionOf(*other)->acceptedUserId != player.id()) return {};
+    if (!IsNear(player, *other, ConstGps::MaxChallengeSeconds()) || PositionOf(*other)->acceptedUserId != player.id())
+      return {};
     for (const Garden side : FoundSharedGarden(player, *other).sides()) side.info().isFurufuru = true;
   }
   GpsFindAndEstablishAcceptedUserApiResponse response;

@@ -13,7 +13,9 @@
 namespace velmora::devserver {
 namespace {
 
-UserInviteInfo* InvitationOf(Player player) { return player.All<UserInviteInfo>().Find(&UserInviteInfo::invitedUserId, player.id()); }
+UserInviteInfo* InvitationOf(Player player) {
+  return player.All<UserInviteInfo>().Find(&UserInviteInfo::invitedUserId, player.id());
+}
 
 std::optional<Player> FindInviter(Call& call, const InviteCompleteApiRequest& request) {
   if (request.invitingUserId > 0) return call.FindPlayer(request.invitingUserId);
@@ -43,8 +45,14 @@ InviteCompleteApiResponse Complete(Call& call, const InviteCompleteApiRequest& r
   const bool isInLimit = earlier < event->limitTimes;
   // Each guest within the limit starts the next of the event's chains, and the last one serves for all after it.
   const auto& chains = event->initialQuestIdList;
-  const int64_t questId = isInLimit && !chains.empty() ? chains[std::min(earlier, std::ssize(chains) - 1)] : event->initialQuestIdWhenLimitExceeded;
-  const UserInviteInfo invitation{.userId = inviter->id(), .invitedUserId = guest.id(), .inviteEventId = event->id, .isUsed = true, .isExcessLimitTimes = !isInLimit, .initialQuestId = questId};
+  const int64_t questId = isInLimit && !chains.empty() ? chains[std::min(earlier, std::ssize(chains) - 1)]
+                                                       : event->initialQuestIdWhenLimitExceeded;
+  const UserInviteInfo invitation{.userId = inviter->id(),
+                                  .invitedUserId = guest.id(),
+                                  .inviteEventId = event->id,
+                                  .isUsed = true,
+                                  .isExcessLimitTimes = !isInLimit,
+                                  .initialQuestId = questId};
   guest.All<UserInviteInfo>().Add(invitation);
   Announce(InvitationCompleted{*inviter, guest, inviter->All<UserInviteInfo>().Add(invitation)});
   Notify(*inviter, NotificationNoticeEventType::InviteCompleted, guest.id());

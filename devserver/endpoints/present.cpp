@@ -1,9 +1,9 @@
 // Receiving what waits in the present box.
 
+#include "server/records/endpoints/present.h"
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/services/items.h"
-#include "server/records/endpoints/present.h"
 
 namespace velmora::devserver {
 namespace {

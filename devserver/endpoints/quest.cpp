@@ -56,7 +56,8 @@ bool SetProgress(UserQuestInfo& userQuest, const QuestMB& quest, int32_t num) {
 void Start(Garden garden, UserQuestInfo& userQuest, const QuestMB& quest) {
   userQuest.challengeTime = QenEnv::Now();
   userQuest.completeTime = userQuest.receiveTime = QenEnv::Epoch();
-  SetProgress(userQuest, quest, quest.questType == QuestType::USER_GAIN_LEVEL_TO_X ? garden.player().detail().level : 0);
+  SetProgress(userQuest, quest,
+              quest.questType == QuestType::USER_GAIN_LEVEL_TO_X ? garden.player().detail().level : 0);
 }
 
 void OpenDueQuests(Garden garden) {

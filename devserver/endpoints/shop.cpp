@@ -106,18 +106,20 @@ ShopBuyApiResponse Buy(Call& call, const ShopBuyApiRequest& request) {
   if (request.num < 1 || (goods->maxNumAtOnce > 0 && request.num > goods->maxNumAtOnce)) Refuse("Invalid number");
   if (goods->limitType != ShopItemLimitType::None) {
     if (PurchasedNum(shown, *goods) + request.num > goods->limitTimes) Refuse("Over the purchase limit");
-    call.player().All<LimitedPurchase>().Add({.shopItemId = goods->id, .gardenOfPurchase = shown.id(), .num = request.num});
+    call.player().All<LimitedPurchase>().Add(
+        {.shopItemId = goods->id, .gardenOfPurchase = shown.id(), .num = request.num});
   }
 
   ShopBuyApiResponse response;
   Pay(call.player(), goods->currencyType, Times(goods->price, request.num), response);
-  for (const DistributionItemMI& content : goods->itemList) Distribute(shown, content, request.num, response.rewardItemList);
+  for (const DistributionItemMI& content : goods->itemList)
+    Distribute(shown, content, request.num, response.rewardItemList);
   Announce(Progress{shown, QuestType::SHOP_BUY_X_TIMES, 1, goods->id});
   return response;
 }
 
-ShopGetLimitedShopItemPurchaseHistoryApiResponse GetLimitedHistory(Call& call,
-                                                                   const ShopGetLimitedShopItemPurchaseHistoryApiRequest&) {
+ShopGetLimitedShopItemPurchaseHistoryApiResponse GetLimitedHistory(
+    Call& call, const ShopGetLimitedShopItemPurchaseHistoryApiRequest&) {
   ShopGetLimitedShopItemPurchaseHistoryApiResponse response;
   for (const ShopItemMB& goods : GetMasterOf<ShopItemMB>()) {
     const int64_t num = goods.limitType == ShopItemLimitType::None ? 0 : PurchasedNum(call.shownGarden(), goods);

@@ -1,11 +1,11 @@
 // What partners say and do to each other, kept with the garden that they share.
 
+#include "server/records/endpoints/timeline.h"
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/timeline.h"
 
 namespace velmora::devserver {
 namespace {

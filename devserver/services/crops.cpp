@@ -2,8 +2,8 @@
 
 #include "base/random.h"
 #include "devserver/services/picturebook.h"
-#include "master/master_record.h"
 #include "master/constants/garden.h"
+#include "master/master_record.h"
 #include "rules/crop_quests.h"
 #include "rules/farm_growth.h"
 #include "rules/game_calendar.h"
@@ -63,7 +63,8 @@ void Boost(int32_t& value, float rate) {
 }  // namespace
 
 void Sow(Garden garden, UserFarmInfo& farm, int64_t seedId) {
-  const Outcomes outcomes = GetMasterOf<SeedConditionToEvolutionMB>().FindAll(&SeedConditionToEvolutionMB::seedId, seedId);
+  const Outcomes outcomes =
+      GetMasterOf<SeedConditionToEvolutionMB>().FindAll(&SeedConditionToEvolutionMB::seedId, seedId);
   const SeedConditionToEvolutionMB& outcome = Draw(garden, outcomes);
   const CropMB& crop = GetMasterOf<CropMB>().Require(outcome.cropId);
   farm.currentState = UserFarmCurrentStateType::Farming;

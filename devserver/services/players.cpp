@@ -113,7 +113,8 @@ void CheckName(const std::string& name) {
 }
 
 void CheckBirthday(DateTime birthday) {
-  if (birthday.Year() < 1900 || birthday == ConstUser::DefaultBirthday() || birthday > QenEnv::Now()) Refuse("birthday is not valid");
+  if (birthday.Year() < 1900 || birthday == ConstUser::DefaultBirthday() || birthday > QenEnv::Now())
+    Refuse("birthday is not valid");
 }
 
 void SetCountry(Player player, int64_t countryId) {

@@ -1,13 +1,13 @@
 #include "app/app.h"
 
+#include "app/scene_wiring.h"
 #include "app/server_wiring.h"
 #include "app/ui_wiring.h"
+#include "core/downloads/local_files.h"
+#include "core/scenes/scene_loader.h"
+#include "master/master_record.h"
 #include "platform/graphics/pictures.h"
 #include "rules/avatar.h"
-#include "app/scene_wiring.h"
-#include "core/scenes/scene_loader.h"
-#include "core/downloads/local_files.h"
-#include "master/master_record.h"
 
 namespace velmora {
 

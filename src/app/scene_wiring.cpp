@@ -1,6 +1,7 @@
 #include "app/scene_wiring.h"
 
 #include "avatar/garden_player.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "core/notifications/reminders.h"
@@ -10,10 +11,10 @@
 #include "garden/scene/garden_game_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "platform/app.h"
+#include "platform/device/settings_store.h"
 #include "prefs/config.h"
 #include "server/api/user_data.h"
 #include "ui/framework/overlays.h"
-#include "base/format.h"
 
 namespace velmora {
 namespace {
@@ -24,7 +25,9 @@ std::shared_ptr<ISceneLoadable> MakeController(SceneType type) {
   return nullptr;
 }
 
-bool IsInGarden() { return std::min(SceneLoader::loadedSceneType(), SceneLoader::activateSceneType()) >= SceneType::Garden; }
+bool IsInGarden() {
+  return std::min(SceneLoader::loadedSceneType(), SceneLoader::activateSceneType()) >= SceneType::Garden;
+}
 
 void LeaveGarden() {
   if (const auto player = GardenManager::GetPlayer()) player->TellPairWillDisappear();
@@ -63,7 +66,11 @@ void OnApplicationPause(bool isPaused) {
 
 void WireScenes() {
   SceneLoader::hooks() = {MakeController, CameraController::SetCameraMode};
-  Platform::On(Platform::DeviceEvent::Pause).Subscribe([] { OnApplicationPause(true); });
+  Platform::On(Platform::DeviceEvent::Pause).Subscribe([] {
+    OnApplicationPause(true);
+    // The system may end an app in the background without a word.
+    Device::Settings().Save();
+  });
   Platform::On(Platform::DeviceEvent::Resume).Subscribe([] { OnApplicationPause(false); });
 }
 

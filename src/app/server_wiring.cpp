@@ -3,6 +3,9 @@
 #include "core/error_reports.h"
 #include "core/scenes/scene_loader.h"
 #include "core/velmora_logger.h"
+#include "features/notices/notice_queue.h"
+#include "features/notices/notification_manager.h"
+#include "features/rush_event/rush_event_flows.h"
 #include "garden/scene/garden_manager.h"
 #include "platform/app.h"
 #include "server/api/certificate_pinning.h"
@@ -17,11 +20,7 @@
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
-#include "core/scenes/scene_loader.h"
-#include "features/rush_event/rush_event_flows.h"
 #include "util/calendar_event_util.h"
-#include "features/notices/notice_queue.h"
-#include "features/notices/notification_manager.h"
 
 namespace velmora {
 namespace {

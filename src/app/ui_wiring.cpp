@@ -1,6 +1,10 @@
 #include "app/ui_wiring.h"
 
 #include "avatar/garden_player.h"
+#include "features/matching/matching_availability.h"
+#include "features/oshamas/oshamas_state.h"
+#include "features/rush_event/rush_event_flows.h"
+#include "features/shop/open_shop.h"
 #include "garden/realtime/garden_mq_publisher.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
@@ -10,10 +14,6 @@
 #include "ui/framework/ui_hooks.h"
 #include "ui/toast/toast_manager.h"
 #include "util/locale/localed_text_resource.h"
-#include "features/oshamas/oshamas_state.h"
-#include "features/rush_event/rush_event_flows.h"
-#include "features/matching/matching_availability.h"
-#include "features/shop/open_shop.h"
 
 namespace velmora {
 namespace {
@@ -56,9 +56,7 @@ void WireCameraMode() {
 }
 
 void WireEvents() {
-  uiHooks.isOshamasOpen = [] {
-    return OshamasUtil::GetIsOpenedOshamas();
-  };
+  uiHooks.isOshamasOpen = [] { return OshamasUtil::GetIsOpenedOshamas(); };
   uiHooks.isRushEventOpen = RushEventUtil::GetIsUserOpened;
 }
 
@@ -66,7 +64,9 @@ void WireCurrencyBar() {
   uiHooks.openOrbShop = [] { return ShopUtil::OpenOrbShopDialogObservable().AsUnit(); };
   uiHooks.openCoinShop = [] { return ShopUtil::OpenCoinShopDialogObservable().AsUnit(); };
   uiHooks.openMatchingCardShop = [] { return ShopUtil::OpenMatchingCardShopDialogObservable().AsUnit(); };
-  uiHooks.openSuperMatchingCardShop = [] { return MatchingUtil::OpenShopDialogObservable(PropertyType::SuperMatchingCard, true); };
+  uiHooks.openSuperMatchingCardShop = [] {
+    return MatchingUtil::OpenShopDialogObservable(PropertyType::SuperMatchingCard, true);
+  };
   uiHooks.openItemDetail = [](ItemType type, int64_t itemId) {
     return ItemDetailDialogFactory::Create({.itemType = type, .itemId = itemId});
   };

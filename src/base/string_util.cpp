@@ -109,7 +109,8 @@ std::string GetTermTextUpToDays(DateTime startDate, DateTime endDate) {
 }
 
 std::string GetTermTextUpToMinutes(DateTime startDate, DateTime endDate, bool isConvertStartDateToMinutes) {
-  const std::string start = isConvertStartDateToMinutes ? GetDateTextUpToMinutes(startDate) : GetDateTextUpToDays(startDate);
+  const std::string start =
+      isConvertStartDateToMinutes ? GetDateTextUpToMinutes(startDate) : GetDateTextUpToDays(startDate);
   return start + kTermSeparator + endDate.ToString("M/d H:mm");
 }
 

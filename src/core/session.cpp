@@ -2,10 +2,10 @@
 
 #include "base/crypto.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/attribution_manager.h"
 #include "core/analytics/crash_report_util.h"
-#include "base/strings.h"
 #include "core/application_context.h"
 #include "core/velmora_logger.h"
 #include "platform/device/device_info.h"

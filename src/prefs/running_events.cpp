@@ -1,8 +1,8 @@
 #include "prefs/running_events.h"
 
 #include "core/application_context.h"
-#include "util/collection_event_util.h"
 #include "features/oshamas/oshamas_state.h"
+#include "util/collection_event_util.h"
 
 namespace velmora::LocalPrefsUtil {
 
@@ -24,9 +24,7 @@ OpenEvent OpenCollectionEvent() {
   return {CollectionEventUtil::GetCurrentEventId(), CollectionEventUtil::IsCurrentSingleEvent()};
 }
 
-OpenEvent OpenOshamas() {
-  return {OshamasUtil::GetCurrentEventId(), OshamasUtil::IsCurrentSingleEvent()};
-}
+OpenEvent OpenOshamas() { return {OshamasUtil::GetCurrentEventId(), OshamasUtil::IsCurrentSingleEvent()}; }
 
 }  // namespace
 

@@ -46,7 +46,9 @@ bool FertilizerDataSet::GetIsTimeReductionFertilizer() const {
   return fertilizer && FarmUtil::IsTimeReduction(*fertilizer);
 }
 
-bool FertilizerDataSet::IsUnpurchasable() const { return shopItemId < 1 && !FarmUtil::FindRisingPurchaseOf(fertilizerId); }
+bool FertilizerDataSet::IsUnpurchasable() const {
+  return shopItemId < 1 && !FarmUtil::FindRisingPurchaseOf(fertilizerId);
+}
 
 namespace FarmUtil {
 
@@ -80,7 +82,8 @@ bool CanUseFertilizerList(const UserDataInfo& data, const UserFarmList& userFarm
 std::vector<FertilizeFarmSetMI> CreateFertilizeFarmSetList(const UserDataInfo& data, const UserFarmList& userFarmList,
                                                            std::vector<int64_t> userFertilizerIdList) {
   std::erase_if(userFertilizerIdList, [&](int64_t id) { return !RowOfHolding(data, id); });
-  const auto ordered = OrderBy(userFertilizerIdList, [&](int64_t id) { return IsTimeReduction(*RowOfHolding(data, id)); });
+  const auto ordered =
+      OrderBy(userFertilizerIdList, [&](int64_t id) { return IsTimeReduction(*RowOfHolding(data, id)); });
   std::vector<FertilizeFarmSetMI> sets;
   for (const UserFarmInfo& userFarm : userFarmList) {
     const auto usable = Filter(ordered, [&](int64_t id) { return !IsRepeat(*RowOfHolding(data, id), userFarm); });
@@ -107,7 +110,8 @@ std::vector<FertilizerDataSet> CreateNeedBuyShopDataSetList(const UserDataInfo& 
                                                             const std::vector<int64_t>& fertilizerIdList,
                                                             const UserFarmList& userFarmList) {
   std::vector<FertilizerDataSet> needs = CreateNeedUsedShopDataSetList(fertilizerIdList, userFarmList);
-  for (FertilizerDataSet& need : needs) need.num -= ItemUtil::GetPossessionNum(data, ItemType::Fertilizer, need.fertilizerId);
+  for (FertilizerDataSet& need : needs)
+    need.num -= ItemUtil::GetPossessionNum(data, ItemType::Fertilizer, need.fertilizerId);
   return Filter(std::move(needs), [](const FertilizerDataSet& need) { return need.num > 0; });
 }
 

@@ -16,7 +16,8 @@ double Haversine(double degrees) { return std::pow(std::sin(Radians(degrees) / 2
 
 double GetDistanceMeters(GeoCoordinate from, GeoCoordinate to) {
   const double narrowing = std::cos(Radians(from.latitude)) * std::cos(Radians(to.latitude));
-  const double haversine = Haversine(to.latitude - from.latitude) + narrowing * Haversine(to.longitude - from.longitude);
+  const double haversine =
+      Haversine(to.latitude - from.latitude) + narrowing * Haversine(to.longitude - from.longitude);
   return 2 * kMeanEarthRadiusMeters * std::asin(std::sqrt(std::clamp(haversine, 0.0, 1.0)));
 }
 

@@ -12,7 +12,8 @@ Period GetUnignorablePenaltyPeriod(DateTime validationTime) {
   const DateTime now = QenEnv::Now();
   if (validationTime > now) {
     throw std::invalid_argument(
-        Format("Illegal validation time. validationTime: {0:yyyy/MM/dd HH:mm:ss}, now: {1:yyyy/MM/dd HH:mm:ss}", validationTime, now));
+        Format("Illegal validation time. validationTime: {0:yyyy/MM/dd HH:mm:ss}, now: {1:yyyy/MM/dd HH:mm:ss}",
+               validationTime, now));
   }
   return {validationTime.AddDays(-ConstPair::DaysToIgnoreWithdrawPenalty()), validationTime};
 }

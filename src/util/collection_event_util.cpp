@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/application_context.h"
+#include "garden/scene/garden_manager.h"
 #include "prefs/running_events.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/collection_event.h"
-#include "garden/scene/garden_manager.h"
 
 namespace velmora::CollectionEventUtil {
 

@@ -1,12 +1,12 @@
 #include "util/notification_util.h"
 
-#include "util/current_player.h"
 #include "core/application_context.h"
 #include "master/constants/chat.h"
 #include "master/master_record.h"
 #include "master/tables/condition.h"
 #include "prefs/config.h"
 #include "server/api/endpoints/settings.h"
+#include "util/current_player.h"
 
 namespace velmora::NotificationUtil {
 namespace {
@@ -37,17 +37,20 @@ void CopySwitches(UserPushNotificationSettingInfo& setting) {
 }  // namespace
 
 DateTime GetLocalPushNotificationDateTime(int64_t conditionId, int64_t intervalHour) {
-  if (ConstLocalPushNotification::IsEnabledNearLimited() <= 0 || !ConditionUtil::ValidateUserCondition(conditionId)) return QenEnv::Epoch();
+  if (ConstLocalPushNotification::IsEnabledNearLimited() <= 0 || !ConditionUtil::ValidateUserCondition(conditionId))
+    return QenEnv::Epoch();
   const ConditionMB* condition = GetMasterOf<ConditionMB>().Get(conditionId);
   if (!condition || condition->lowerLimitHoursFromUserRegist <= 0) return QenEnv::Epoch();
 
   if (intervalHour < 1) intervalHour = ConstLocalPushNotification::IntervalHour();
-  const DateTime end = ApplicationContext::UserData().user.value().registerTime.AddHours(condition->lowerLimitHoursFromUserRegist);
+  const DateTime end =
+      ApplicationContext::UserData().user.value().registerTime.AddHours(condition->lowerLimitHoursFromUserRegist);
   const DateTime reminder = end.AddHours(-static_cast<double>(intervalHour));
   return reminder > QenEnv::Now() ? reminder : QenEnv::Epoch();
 }
 
-std::vector<DateTime> GetLocalPushNotificationDateTimeList(const std::vector<int64_t>& conditionIdList, int64_t intervalHour) {
+std::vector<DateTime> GetLocalPushNotificationDateTimeList(const std::vector<int64_t>& conditionIdList,
+                                                           int64_t intervalHour) {
   std::vector<DateTime> times;
   for (const int64_t conditionId : conditionIdList) {
     const DateTime time = GetLocalPushNotificationDateTime(conditionId, intervalHour);

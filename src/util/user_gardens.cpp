@@ -7,13 +7,19 @@
 namespace velmora::UserGardens {
 namespace {
 
-std::optional<UserGardenInfo> Copy(const UserGardenInfo* garden) { return garden ? std::optional(*garden) : std::nullopt; }
+std::optional<UserGardenInfo> Copy(const UserGardenInfo* garden) {
+  return garden ? std::optional(*garden) : std::nullopt;
+}
 
 }  // namespace
 
-std::optional<UserGardenInfo> WithId(int64_t userGardenId) { return Copy(GardenUtil::FindGarden(ApplicationContext::UserData(), userGardenId)); }
+std::optional<UserGardenInfo> WithId(int64_t userGardenId) {
+  return Copy(GardenUtil::FindGarden(ApplicationContext::UserData(), userGardenId));
+}
 
-std::optional<UserGardenInfo> SharedWith(int64_t shareUserId) { return Copy(GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), shareUserId)); }
+std::optional<UserGardenInfo> SharedWith(int64_t shareUserId) {
+  return Copy(GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), shareUserId));
+}
 
 int64_t CurrentPartnerId() {
   const auto garden = WithId(ApplicationContext::currentUserGardenId());

@@ -65,8 +65,8 @@ TEST(HtmlUtil, ReadsElementsById) {
   EXPECT_THAT(HtmlUtil::ParseId(R"(<p id="o"><B ID='a'> one </b><i id="a">two</i></p><i id="b">x</u>)"),
               ElementsAre(Pair("a", "one ")));
 
-  const auto page = HtmlUtil::MapId<Page>(
-      R"(<b id="title">Hi</b><b id="count">12 </b><b id="small">300</b><b id="isOpen">True</b>)");
+  const auto page =
+      HtmlUtil::MapId<Page>(R"(<b id="title">Hi</b><b id="count">12 </b><b id="small">300</b><b id="isOpen">True</b>)");
   EXPECT_EQ(std::tuple(page.title, page.count, page.small, page.isOpen), std::tuple("Hi", 12, 7, true));
 }
 

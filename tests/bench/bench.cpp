@@ -6,10 +6,17 @@
 #include <fstream>
 
 #include "avatar/garden_player.h"
+#include "base/compression.h"
+#include "base/json.h"
+#include "base/scheduler.h"
+#include "base/strings.h"
 #include "core/application_context.h"
+#include "features/farm/planting/seed_dialog.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"
+#include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
+#include "master/master_update.h"
 #include "master/tables/task.h"
 #include "platform/app.h"
 #include "platform/automation.h"
@@ -18,13 +25,6 @@
 #include "tests/journeys/steps.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/layers.h"
-#include "base/compression.h"
-#include "base/json.h"
-#include "base/scheduler.h"
-#include "base/strings.h"
-#include "master/master_update.h"
-#include "features/farm/planting/seed_dialog.h"
-#include "garden/scene/garden_manager.h"
 
 namespace velmora {
 namespace {
@@ -67,7 +67,8 @@ void DrawFrame() {
 TEST_F(UiTest, DISABLED_BareWindow) { Automation::Draw(); }
 
 TEST(Bench, Start) {
-  const std::string bare = ExecutableFolder() + "/velmora-bench --gtest_also_run_disabled_tests --gtest_filter=*BareWindow >/dev/null 2>&1";
+  const std::string bare =
+      ExecutableFolder() + "/velmora-bench --gtest_also_run_disabled_tests --gtest_filter=*BareWindow >/dev/null 2>&1";
   const double baseline = Median(5, [&](int) { ASSERT_EQ(std::system(bare.c_str()), 0); });
   DevServer server;
   Player player(server);
@@ -101,13 +102,15 @@ TEST_F(UiTest, Master) {
     WriteFileAtomically(assets.path() + "/master/" + name, GzipCompress(ToJson(table)));
   }
   const double baseline = Median(5, [&](int) {
-    for (const std::string& name : names) FromJson<JsonValue>(GzipDecompress(ReadFile(assets.path() + "/master/" + name)));
+    for (const std::string& name : names)
+      FromJson<JsonValue>(GzipDecompress(ReadFile(assets.path() + "/master/" + name)));
   });
   // Only once: a file that has been read before is not parsed again.
   const double load = Milliseconds([&] {
     MasterRecord::SetAssetsFolder(assets.path());
     bool isLoaded = false;
-    MasterRecord::LoadAllMasterData().Subscribe([&] { isLoaded = true; }, [](std::exception_ptr error) { FAIL() << ErrorMessage(error); });
+    MasterRecord::LoadAllMasterData().Subscribe([&] { isLoaded = true; },
+                                                [](std::exception_ptr error) { FAIL() << ErrorMessage(error); });
     while (Scheduler::HasBackgroundWork()) Scheduler::RunPosted();
     ASSERT_TRUE(isLoaded);
   });

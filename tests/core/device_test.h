@@ -11,7 +11,9 @@
 namespace velmora {
 
 struct DeviceTest : testing::Test {
-  DeviceTest() { DateUtil::SetDateTimeProvider([this] { return serverNow; }); }
+  DeviceTest() {
+    DateUtil::SetDateTimeProvider([this] { return serverNow; });
+  }
 
   ~DeviceTest() override {
     Scheduler::Shutdown();

@@ -29,7 +29,8 @@ TEST_F(Links, TheCipherRoundTripsAndRefusesDamage) {
     EXPECT_EQ(Decrypt(Encrypt(query)), query);
   }
   EXPECT_EQ(Decrypt("playerId=1"), "playerId=1");
-  for (const std::string& damaged : {std::string("param"), std::string("param=!!"), Encrypt("").substr(0, 45)}) EXPECT_THROW(Decrypt(damaged), CryptoError);
+  for (const std::string& damaged : {std::string("param"), std::string("param=!!"), Encrypt("").substr(0, 45)})
+    EXPECT_THROW(Decrypt(damaged), CryptoError);
 }
 
 TEST_F(Links, AnInvitationReachesOnlyAPlayerWithoutAName) {
@@ -49,7 +50,8 @@ TEST_F(Links, AnInvitationReachesOnlyAPlayerWithoutAName) {
 }
 
 TEST_F(Links, AQuestChainEndsEvenWhenItLoops) {
-  MasterRecord::SetMasterOf<QuestMB>({{.id = 1, .idListToOpen = {2}}, {.id = 2, .idListToOpen = {3}}, {.id = 3, .idListToOpen = {2}}});
+  MasterRecord::SetMasterOf<QuestMB>(
+      {{.id = 1, .idListToOpen = {2}}, {.id = 2, .idListToOpen = {3}}, {.id = 3, .idListToOpen = {2}}});
   EXPECT_EQ(InviteUtil::GetInitialQuestId(GetMasterOf<QuestMB>().Require(1)), 3);
 }
 

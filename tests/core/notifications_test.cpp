@@ -1,3 +1,4 @@
+#include "platform/device/notifications.h"
 #include "base/json.h"
 #include "core/notifications/push_notification_manager.h"
 #include "core/notifications/reminders.h"
@@ -5,7 +6,6 @@
 #include "master/tables/condition.h"
 #include "master/tables/farm.h"
 #include "master/tables/system.h"
-#include "platform/device/notifications.h"
 #include "platform/device/permissions.h"
 #include "prefs/config.h"
 #include "prefs/local_push_notification.h"
@@ -36,13 +36,18 @@ struct Notifications : DeviceTest {
   }
 
   void Plant(int64_t seedId, int secondsFromTen) {
-    data.userFarmList.push_back({.currentState = UserFarmCurrentStateType::Farming, .seedId = seedId, .cropId = GetMasterOf<CropMB>().begin()->id, .plantTime = DateTime(2024, 5, 1, 10), .harvestDuration = secondsFromTen});
+    data.userFarmList.push_back({.currentState = UserFarmCurrentStateType::Farming,
+                                 .seedId = seedId,
+                                 .cropId = GetMasterOf<CropMB>().begin()->id,
+                                 .plantTime = DateTime(2024, 5, 1, 10),
+                                 .harvestDuration = secondsFromTen});
   }
 
   // On the device's clock, which is years from the server's here.
   static std::vector<int64_t> MinutesUntilEach() {
     std::vector<int64_t> minutes;
-    for (const auto& [id, notification] : NotificationCenter::Scheduled()) minutes.push_back(std::llround((notification.fireTime - Device::LocalNow()).TotalMinutes()));
+    for (const auto& [id, notification] : NotificationCenter::Scheduled())
+      minutes.push_back(std::llround((notification.fireTime - Device::LocalNow()).TotalMinutes()));
     return minutes;
   }
 
@@ -79,7 +84,9 @@ TEST_F(Notifications, MinesAreAnnouncedWhenWhatWasPickedHasRefilled) {
   LocalPrefsUtil::Config::MinePickNotice.Set(true);
   SetConstants({{"MineUpdateTimeInSeconds", "600"}});
   data.userObjeList.emplace_back().id = 7;
-  for (const int64_t materialId : {0, 0, 1}) data.userMineList.push_back({.userObjeId = 7, .materialId = materialId, .lastPickedTime = serverNow.AddMinutes(-4)});
+  for (const int64_t materialId : {0, 0, 1})
+    data.userMineList.push_back(
+        {.userObjeId = 7, .materialId = materialId, .lastPickedTime = serverNow.AddMinutes(-4)});
   EXPECT_FALSE(RegisterMinePickTimerLocalPushNotification());
 
   data.userObjeList[0].level = 1;
@@ -89,8 +96,13 @@ TEST_F(Notifications, MinesAreAnnouncedWhenWhatWasPickedHasRefilled) {
 }
 
 TEST_F(Notifications, ACalendarEventIsAnnouncedAheadOfItsDateUnshifted) {
-  for (const auto& [type, days] : {std::pair{IntervalType::Days, 2}, {IntervalType::Days, 4}, {IntervalType::None, 2}}) {
-    data.userCalendarEventList.push_back({.id = std::ssize(data.userCalendarEventList) + 1, .title = "Picnic", .nextEventDate = serverNow.AddDays(3), .notificationIntervalType = type, .notificationIntervalValue = days});
+  for (const auto& [type, days] :
+       {std::pair{IntervalType::Days, 2}, {IntervalType::Days, 4}, {IntervalType::None, 2}}) {
+    data.userCalendarEventList.push_back({.id = std::ssize(data.userCalendarEventList) + 1,
+                                          .title = "Picnic",
+                                          .nextEventDate = serverNow.AddDays(3),
+                                          .notificationIntervalType = type,
+                                          .notificationIntervalValue = days});
   }
   UpdateLocalPushNotification(true);
   UpdateLocalPushNotification(true);
@@ -114,17 +126,21 @@ TEST_F(Notifications, EndingOffersAreAnnouncedByTheDevicesClock) {
 
 TEST_F(Notifications, AnOfferIsRemindedOfThreeDaysBeforeItsEnd) {
   SetConstants({{"LocalPushNotificationIsEnabledNearLimited", "1"}});
-  MasterRecord::SetMasterOf<ConditionMB>({{.id = 1, .lowerLimitHoursFromUserRegist = 168}, {.id = 2, .lowerLimitHoursFromUserRegist = 48}, {.id = 3}});
+  MasterRecord::SetMasterOf<ConditionMB>(
+      {{.id = 1, .lowerLimitHoursFromUserRegist = 168}, {.id = 2, .lowerLimitHoursFromUserRegist = 48}, {.id = 3}});
   data.user->registerTime = serverNow;
-  EXPECT_THAT(NotificationUtil::GetLocalPushNotificationDateTimeList({1, 2, 3, 1}), ElementsAre(serverNow.AddHours(96), QenEnv::Epoch()));
+  EXPECT_THAT(NotificationUtil::GetLocalPushNotificationDateTimeList({1, 2, 3, 1}),
+              ElementsAre(serverNow.AddHours(96), QenEnv::Epoch()));
 }
 
 TEST_F(Notifications, TheNightMayCrossMidnightAndIncludesBothEnds) {
   SetConstants({{"PushNotificationMidnightNoticeStartTime", "79200"}});
-  const std::pair<TimeSpan, bool> cases[] = {{{21, 59, 59}, true}, {{22, 0, 0}, false}, {{5, 0, 0}, false}, {{6, 59, 59}, false}, {{7, 0, 0}, true}};
+  const std::pair<TimeSpan, bool> cases[] = {
+      {{21, 59, 59}, true}, {{22, 0, 0}, false}, {{5, 0, 0}, false}, {{6, 59, 59}, false}, {{7, 0, 0}, true}};
   EXPECT_TRUE(WillSendLocalPushNotificationEvenAtMidnight(serverNow.Date()));
   LocalPrefsUtil::Config::MidnightNotice.Set(true);
-  for (const auto& [time, isSent] : cases) EXPECT_EQ(WillSendLocalPushNotificationEvenAtMidnight(serverNow.Date() + time), isSent) << time.ToString();
+  for (const auto& [time, isSent] : cases)
+    EXPECT_EQ(WillSendLocalPushNotificationEvenAtMidnight(serverNow.Date() + time), isSent) << time.ToString();
 }
 
 }  // namespace

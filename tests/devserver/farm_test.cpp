@@ -80,7 +80,8 @@ TEST_F(Farming, AStrangersPlotIsOutOfReach) {
 
 TEST_F(Farming, TheShopChecksGoodsNumbersAndFunds) {
   const int before = Coins();
-  for (const auto& [goods, num] : {std::pair{kLockedGoods, 1}, {kTomatoGoods, 0}, {kTomatoGoods, -3}, {kTomatoGoods, 99}}) {
+  for (const auto& [goods, num] :
+       {std::pair{kLockedGoods, 1}, {kTomatoGoods, 0}, {kTomatoGoods, -3}, {kTomatoGoods, 99}}) {
     EXPECT_NE(mio.RefusalOf(ShopBuyApiRequest{.shopItemId = goods, .num = num}), "") << goods << " x" << num;
   }
   EXPECT_EQ(Coins(), before);

@@ -13,7 +13,8 @@ void StandAt(ApiUser& user, double latitude, bool isUnlisted = false) {
 
 std::vector<int64_t> Found(ApiUser& user, int64_t targetUserId = 0) {
   std::vector<int64_t> ids;
-  for (const UserDataInfo& profile : user.Call(GpsFindApiRequest{.targetUserId = targetUserId}).userDataProfileList) ids.push_back(profile.user->id);
+  for (const UserDataInfo& profile : user.Call(GpsFindApiRequest{.targetUserId = targetUserId}).userDataProfileList)
+    ids.push_back(profile.user->id);
   return ids;
 }
 

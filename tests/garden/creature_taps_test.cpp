@@ -16,9 +16,7 @@ class CreatureTaps : public GardenTest {
     Tap(At(object.WorldCollider().value().center));
   }
 
-  void AdmireTheFind() {
-    Tap("new_item_get_panel/okButton");
-  }
+  void AdmireTheFind() { Tap("new_item_get_panel/okButton"); }
 };
 
 TEST_F(CreatureTaps, AFailedPickShowsTheMaterialAgainAndAGoodOneIsKept) {

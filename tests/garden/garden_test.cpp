@@ -12,11 +12,11 @@
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "platform/app.h"
+#include "server/api/connection.h"
+#include "server/api/hooks.h"
 #include "server/api/login.h"
 #include "server/api/user_data.h"
 #include "server/records/endpoints/tutorial.h"
-#include "server/api/hooks.h"
-#include "server/api/connection.h"
 
 namespace velmora {
 

@@ -62,7 +62,9 @@ class Farm : public testing::Test {
   UserDataInfo Stored() { return server.UserData(_userId); }
   int Coins() { return ItemUtil::GetPossessionNum(Stored(), PropertyType::Coin); }
   std::vector<UserFarmInfo> Growing() {
-    return Filter<UserFarmInfo>(Stored().userFarmList, [](const UserFarmInfo& plot) { return plot.currentState != UserFarmCurrentStateType::None; });
+    return Filter<UserFarmInfo>(Stored().userFarmList, [](const UserFarmInfo& plot) {
+      return plot.currentState != UserFarmCurrentStateType::None;
+    });
   }
 
   DevServer server;
@@ -128,7 +130,13 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
 }
 
 TEST_F(Farm, TooFewCoinsGiveANoticeAndNoRequest) {
-  while (Coins() >= 2 * kTomatoPrice) server.CallAs(Stored().user->id, [] { ShopBuyApiRequest turnips; turnips.shopItemId = 1001; turnips.num = 3; return turnips; }());
+  while (Coins() >= 2 * kTomatoPrice)
+    server.CallAs(Stored().user->id, [] {
+      ShopBuyApiRequest turnips;
+      turnips.shopItemId = 1001;
+      turnips.num = 3;
+      return turnips;
+    }());
   Restart();
   server.ClearRequests();
   PlantTomatoes();
@@ -151,7 +159,8 @@ TEST_P(FarmOnAFailingServer, StaysUsableAndInStep) {
   if (mio.Sees("dummy_title_canvas")) EnterGarden(mio);
 
   EXPECT_EQ(ToJson(mio.UserData().userPropertyList), ToJson(Stored().userPropertyList));
-  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), ItemType::Seed, kTomatoSeed), ItemUtil::GetPossessionNum(Stored(), ItemType::Seed, kTomatoSeed));
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), ItemType::Seed, kTomatoSeed),
+            ItemUtil::GetPossessionNum(Stored(), ItemType::Seed, kTomatoSeed));
   LetPass(3600);
   const bool isRipe = !Growing().empty();
   mio.Tap(Plot(1));

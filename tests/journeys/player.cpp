@@ -13,8 +13,13 @@
 namespace velmora {
 
 Player::Player(const DevServer& server, Options options)
-    : _command{ExecutableFolder() + "/velmora-driven", "--profile-folder", _profile.path(), "--settings",
-               server.settingsPath(), "--language", options.language} {
+    : _command{ExecutableFolder() + "/velmora-driven",
+               "--profile-folder",
+               _profile.path(),
+               "--settings",
+               server.settingsPath(),
+               "--language",
+               options.language} {
   _command.insert(_command.end(), options.arguments.begin(), options.arguments.end());
   Start();
 }

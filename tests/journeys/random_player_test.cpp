@@ -32,7 +32,8 @@ class RandomPlayer : public testing::Test {
   std::vector<Sighting> Controls() {
     for (int second = 0; second < kPatienceSeconds; ++second) {
       std::vector<Sighting> controls = player.Look();
-      std::erase_if(controls, [](const Sighting& seen) { return !seen.takesTaps || !seen.isReachable || seen.view.empty(); });
+      std::erase_if(controls,
+                    [](const Sighting& seen) { return !seen.takesTaps || !seen.isReachable || seen.view.empty(); });
       if (!controls.empty()) return controls;
       player.Advance(1);
     }
@@ -51,13 +52,21 @@ class RandomPlayer : public testing::Test {
   T Any(const std::vector<T>& choices) {
     return choices[Below(choices.size())];
   }
-  static std::string Point(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
-  std::string AnyPoint() { return Point(Vec2{Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y}); }
+  static std::string Point(Vec2 point) {
+    return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y));
+  }
+  std::string AnyPoint() {
+    return Point(Vec2{Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y});
+  }
 
   // Often too soon for the screen to have settled.
-  void Tap(const std::string& point) { player.Do("tap", {{"target", point}, {"settle", Any<double>({0.02, 0.2, 0.6})}}); }
+  void Tap(const std::string& point) {
+    player.Do("tap", {{"target", point}, {"settle", Any<double>({0.02, 0.2, 0.6})}});
+  }
 
-  void Type() { player.Do("type", {{"text", Any<std::string>({"", "Mio", "<b>🌷</b>", "はる\n{0}", std::string(300, 'w')})}}); }
+  void Type() {
+    player.Do("type", {{"text", Any<std::string>({"", "Mio", "<b>🌷</b>", "はる\n{0}", std::string(300, 'w')})}});
+  }
 
   void LeaveForAWhile() {
     player.Raise("pause");
@@ -81,7 +90,9 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   Register(player, "Mio");
   const int64_t userId = player.UserData().user->id;
   // Failed requests are logged as errors. QML warnings, missing assets and raw text keys still fail the test.
-  for (const char* expected : {"Injected", "Connection closed", "Json Decoding", "API", "Api", "Error ChangeScene", "Title initialization", "download"}) player.AllowError(expected);
+  for (const char* expected : {"Injected", "Connection closed", "Json Decoding", "API", "Api", "Error ChangeScene",
+                               "Title initialization", "download"})
+    player.AllowError(expected);
   for (int action = Setting("VELMORA_ACTIONS", 300); action > 0 && !HasFailure(); --action) Act();
 
   server.ClearFaults();

@@ -1,7 +1,7 @@
 #include "base/files.h"
-#include "tests/journeys/steps.h"
 #include "base/strings.h"
 #include "server/records/endpoints/farm.h"
+#include "tests/journeys/steps.h"
 
 namespace velmora {
 namespace {
@@ -75,7 +75,8 @@ TEST(Start, DamagedTablesGiveOneErrorAndLoadOnceMended) {
 
 TEST(Start, MaintenanceStopsAtItsNotice) {
   DevServer server;
-  server.Inject({.path = "info/status", .status = WebApiStatusCode::Maintenance, .error = {.errorInfo = "Back at noon"}});
+  server.Inject(
+      {.path = "info/status", .status = WebApiStatusCode::Maintenance, .error = {.errorInfo = "Back at noon"}});
   Player mio(server);
   mio.AllowError("info/status");
   mio.WaitFor("=Back at noon");
@@ -105,7 +106,8 @@ TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   Register(mio, "Mio");
   const UserDataInfo data = mio.UserData();
   FarmPlantListApiRequest planting;
-  planting.plantSeedSetList = {{.userSeedId = data.userSeedList.front().id, .userFarmId = data.userFarmList.front().id}};
+  planting.plantSeedSetList = {
+      {.userSeedId = data.userSeedList.front().id, .userFarmId = data.userFarmList.front().id}};
   server.CallAs(data.user->id, planting);
   mio.Restart();
   EnterGarden(mio);

@@ -9,7 +9,8 @@ void FillInRegistration(Player& player, const std::string& name) {
   player.Tap("select_from_list_dialog/okButton");
   player.Tap("country_dialog/okButton");
   player.Type("nameField", name);
-  for (const char* box : {"[GENDER_TYPE_NAME_FEMALE]", "[AGREE_TO_TERMS]", "[AGREE_TO_PRIVACY]", "[AGREE_ADULT]"}) player.Tap(box);
+  for (const char* box : {"[GENDER_TYPE_NAME_FEMALE]", "[AGREE_TO_TERMS]", "[AGREE_TO_PRIVACY]", "[AGREE_ADULT]"})
+    player.Tap(box);
 }
 
 void Register(Player& player, const std::string& name) {

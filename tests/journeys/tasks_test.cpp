@@ -1,5 +1,5 @@
-#include "rules/item.h"
 #include "rules/garden_progress.h"
+#include "rules/item.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
@@ -9,6 +9,7 @@ TEST(Tasks, TheLoginBonusComesOnceADay) {
   DevServer server;
   Player mio(server);
   const auto noticesAtStart = [&mio] {
+    mio.Raise("pause");
     mio.Restart();
     mio.Tap("[TAP_TO_START]");
     mio.WaitUntilGone("dummy_title_canvas");
@@ -23,6 +24,7 @@ TEST(Tasks, TheLoginBonusComesOnceADay) {
   EXPECT_EQ(noticesAtStart(), 0);
 
   server.MoveClock(TimeSpan::FromHours(24));
+  mio.Raise("pause");
   mio.Restart();
   mio.Tap("[TAP_TO_START]");
   mio.WaitFor("login_bonus_dialog");
@@ -35,14 +37,17 @@ TEST(Tasks, AreDoneOneAfterAnotherUntilAnAreaIsComplete) {
   Player mio(server);
   Register(mio, "Mio");
   const int64_t userId = mio.UserData().user->id;
-  const auto completed = [&] { return std::ranges::count_if(server.UserData(userId).userTaskList, TaskUtil::IsCompleted); };
+  const auto completed = [&] {
+    return std::ranges::count_if(server.UserData(userId).userTaskList, TaskUtil::IsCompleted);
+  };
   mio.Tap("taskButton");
   mio.Advance(1);
   mio.Shot("task_list");
   mio.Tap("[TASK_DO]");
   EXPECT_EQ(completed(), 0) << "without a clover";
 
-  server.Grant(userId, {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Clover), .num = 500}});
+  server.Grant(userId,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Clover), .num = 500}});
   mio.Restart();
   EnterGarden(mio);
   for (int task = 1; task <= 8; ++task) {

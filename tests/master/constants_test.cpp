@@ -19,7 +19,10 @@ void SetConstants(std::initializer_list<std::pair<const char*, const char*>> val
 }
 
 TEST(Constants, TheFirstRowOfANameOverridesTheDefault) {
-  SetConstants({{"ShopOpenTaskId", " +7 "}, {"ShopOpenTaskId", "8"}, {"PetUntilSleepTime", "1,200.5"}, {"UserIsNeededToConfirmUnmarried", "2"}});
+  SetConstants({{"ShopOpenTaskId", " +7 "},
+                {"ShopOpenTaskId", "8"},
+                {"PetUntilSleepTime", "1,200.5"},
+                {"UserIsNeededToConfirmUnmarried", "2"}});
   EXPECT_EQ(ConstShop::OpenTaskId(), 7);
   EXPECT_EQ(ConstPet::UntilSleepTime(), 1200.5f);
   EXPECT_TRUE(ConstUser::IsNeededToConfirmUnmarried());

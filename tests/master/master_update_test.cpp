@@ -90,7 +90,8 @@ TEST_F(MasterUpdate, FetchesOnlyWhatChangedAndRemovesWhatWasDropped) {
   _catalog.entryMap.erase("master/seed.acp");
   ASSERT_EQ(Check(), kSucceeded);
   EXPECT_THAT(_fetched, ElementsAre("crop.acp", "hint.acp"));
-  EXPECT_THAT(ListFiles(_assets), ElementsAre("catalog/master-catalog.mct", "master/crop.acp", "master/hint.acp", "master/task.acp"));
+  EXPECT_THAT(ListFiles(_assets),
+              ElementsAre("catalog/master-catalog.mct", "master/crop.acp", "master/hint.acp", "master/task.acp"));
   EXPECT_EQ(GetMasterOf<CropMB>().Require(1).name(), "Radish");
 }
 
@@ -156,7 +157,8 @@ TEST_F(MasterUpdate, ABrokenCatalogueFailsTheCheckButNotTheNext) {
 TEST_F(MasterUpdate, ABrokenTableFailsItsBatchAndIsFetchedAgain) {
   ASSERT_EQ(Check(), kSucceeded);
   const std::string good = _served["task.acp"];
-  for (const std::string& broken : {good.substr(0, good.size() / 2), GzipCompress("{"), TableOf(R"({"id": 3}, {"id": 3})")}) {
+  for (const std::string& broken :
+       {good.substr(0, good.size() / 2), GzipCompress("{"), TableOf(R"({"id": 3}, {"id": 3})")}) {
     WriteFileAtomically(_assets + "/master/task.acp", broken);
     EXPECT_THAT(Outcome(MasterRecord::LoadMasterDataFirst()), HasSubstr("task.acp"));
     EXPECT_THROW(GetMasterOf<TaskMB>(), MasterDataError);

@@ -21,7 +21,8 @@ TEST(Tables, EachHasItsOwnPathAndListsAllItsColumns) {
 }
 
 TEST(Tables, LookupsKeepFileOrder) {
-  MasterRecord::SetMasterOf<CropMB>({{.id = 9, .cropFamily = 1}, {.id = 4, .cropFamily = 2}, {.id = 7, .cropFamily = 2}});
+  MasterRecord::SetMasterOf<CropMB>(
+      {{.id = 9, .cropFamily = 1}, {.id = 4, .cropFamily = 2}, {.id = 7, .cropFamily = 2}});
   const auto& crops = GetMasterOf<CropMB>();
   EXPECT_EQ(crops.Get(4), crops.GetAt(1));
   EXPECT_EQ(crops.Find(&CropMB::cropFamily, 2), crops.Get(4));
@@ -68,7 +69,8 @@ TEST(Tables, ScalingTruncatesAndGradesIncludeTheirThreshold) {
   EXPECT_EQ(set * 0.5f, (NatureSetMI{3, -3, 15, 20, 25}));
   EXPECT_EQ(set / 2, set * 0.5f);
   EXPECT_EQ(set.GP(), 90);
-  EXPECT_EQ((BaseStatSP{.maxHitPoint = 11, .physicalPower = -7} * 0.5f), (BaseStatSP{.maxHitPoint = 5, .physicalPower = -3}));
+  EXPECT_EQ((BaseStatSP{.maxHitPoint = 11, .physicalPower = -7} * 0.5f),
+            (BaseStatSP{.maxHitPoint = 5, .physicalPower = -3}));
 
   const QualitySetMI thresholds{5, 10, 20, 30, 40};
   EXPECT_EQ(thresholds.Quality(0), QualityType::C);

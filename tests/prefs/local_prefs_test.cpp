@@ -38,15 +38,16 @@ TEST_F(LocalPrefs, StoresEachKindUnderItsExactNameAndReadsItAfterARestart) {
   LocalPushNotification::ShopNotificationDateList.Set({time});
   TemporaryProfile::Restart();
 
-  EXPECT_EQ(Device::Settings().All(), (SettingsStore::Entries{
-      {"_config/seVolume", 0.25f},
-      {"_config/midnightNotice", 0},
-      {"_tutorial/PlayedSpotTutorial_System5", "5000000000"},
-      {"_tutorial/PlayedSpotTutorial_200", "-1"},
-      {"_sort/avatarFilteredGrade", "3,1,3"},
-      {"chat/fixedMessagePermittedDateTime_12_RequestAgeVerification", "2024-05-01T08:30:00"},
-      {"localPushNotification/shopNotificationDateList", R"(["2024-05-01T08:30:00"])"},
-  }));
+  EXPECT_EQ(Device::Settings().All(),
+            (SettingsStore::Entries{
+                {"_config/seVolume", 0.25f},
+                {"_config/midnightNotice", 0},
+                {"_tutorial/PlayedSpotTutorial_System5", "5000000000"},
+                {"_tutorial/PlayedSpotTutorial_200", "-1"},
+                {"_sort/avatarFilteredGrade", "3,1,3"},
+                {"chat/fixedMessagePermittedDateTime_12_RequestAgeVerification", "2024-05-01T08:30:00"},
+                {"localPushNotification/shopNotificationDateList", R"(["2024-05-01T08:30:00"])"},
+            }));
   EXPECT_FALSE(Config::MidnightNotice.Get());
   EXPECT_EQ(Tutorial::PlayedSpotTutorialId(TutorialCategoryType::System5).Get(), 5'000'000'000);
   EXPECT_EQ(Chat::FixedMessagePermittedDateTime(12, FixedMessageType::RequestAgeVerification).Get(), time);
@@ -89,7 +90,8 @@ TEST_F(LocalPrefs, TheInstallationKeyIsOnDiskAtOnceButNowhereInTheClear) {
 
   EXPECT_TRUE(SettingsStore(profile.path() + "/preferences.json").HasKey("_system/clientKey"));
   for (const std::string& file : ListFiles(profile.path())) {
-    for (const std::string& form : {Join(",", key), FromBytes(key), ToBase64(FromBytes(key)), ToBase64(Join(",", key))}) {
+    for (const std::string& form :
+         {Join(",", key), FromBytes(key), ToBase64(FromBytes(key)), ToBase64(Join(",", key))}) {
       EXPECT_FALSE(Contains(ReadFile(profile.path() + "/" + file), form.substr(0, 16))) << file;
     }
   }

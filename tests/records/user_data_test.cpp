@@ -83,7 +83,8 @@ TEST(UserData, ListsAreReadFromSingleValuesAndTexts) {
   EXPECT_THAT(profile.GetProfileValueAsList(), ElementsAre(1, 4));
 
   EXPECT_THAT(TutorialInfo().GetSpotList(), ElementsAre());
-  EXPECT_THAT(TutorialInfo{.spot = "3,x,1"}.GetSpotList(), ElementsAre(TutorialCategoryType(3), TutorialCategoryType(1)));
+  EXPECT_THAT(TutorialInfo{.spot = "3,x,1"}.GetSpotList(),
+              ElementsAre(TutorialCategoryType(3), TutorialCategoryType(1)));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ UserDataInfo Holding(std::map<int64_t, int> counts) {
 const UserFarmList kTreatedAndFresh{{.id = 1, .usedFertilizerIdList = {kQuickGrow, kJumboMix}}, {.id = 2}};
 
 TEST(Fertilizers, WhatIsMissingCountsRepeatsOnlyWhereTheyAreAllowed) {
-  const auto missing =
-      CreateNeedBuyShopDataSetList(Holding({{kQuickGrow, 1}}), {kQuickGrow, kJumboMix, kLuckyMixForOrbs}, kTreatedAndFresh);
+  const auto missing = CreateNeedBuyShopDataSetList(Holding({{kQuickGrow, 1}}),
+                                                    {kQuickGrow, kJumboMix, kLuckyMixForOrbs}, kTreatedAndFresh);
   EXPECT_THAT(missing, ElementsAre(FertilizerDataSet{kQuickGrow, 2002, 1}, FertilizerDataSet{kJumboMix, 2003, 1},
                                    FertilizerDataSet{kLuckyMixForOrbs, 2006, 2}));
   EXPECT_EQ(missing[0].GetTotalCoinPrice(), 60);
@@ -42,7 +42,8 @@ TEST(Fertilizers, WhatIsMissingCountsRepeatsOnlyWhereTheyAreAllowed) {
 }
 
 TEST(Fertilizers, ThoseThatCutTimeGoOnLast) {
-  const auto sets = CreateFertilizeFarmSetList(Holding({{kQuickGrow, 2}, {kJumboMix, 1}}), kTreatedAndFresh, {102, 103});
+  const auto sets =
+      CreateFertilizeFarmSetList(Holding({{kQuickGrow, 2}, {kJumboMix, 1}}), kTreatedAndFresh, {102, 103});
   EXPECT_THAT(sets.at(0).userFertilizerIdList, ElementsAre(102));
   EXPECT_THAT(sets.at(1).userFertilizerIdList, ElementsAre(103, 102));
 }

@@ -61,7 +61,8 @@ class Endpoints : public testing::Test {
   // The notices and actions that follow a refusal, in their order.
   template <class Response>
   std::vector<std::string> Refuse(Observable<Response> call, std::string message) {
-    answer = ToJson(ApiResponse{.error = ApiErrorInfo{.message = std::move(message)}, .status = WebApiStatusCode::Error});
+    answer =
+        ToJson(ApiResponse{.error = ApiErrorInfo{.message = std::move(message)}, .status = WebApiStatusCode::Error});
     call.Subscribe([this] { events.push_back("value"); });
     return std::exchange(events, {});
   }
@@ -76,10 +77,12 @@ class Endpoints : public testing::Test {
 };
 
 TEST_F(Endpoints, CarryTheIdsOfTheRightGarden) {
-  EXPECT_EQ(BodyOf(PairAchieveActionChain(7, 3)), R"({"userId":1,"userGardenId":11,"targetUserId":7,"actionChainId":3})");
+  EXPECT_EQ(BodyOf(PairAchieveActionChain(7, 3)),
+            R"({"userId":1,"userGardenId":11,"targetUserId":7,"actionChainId":3})");
   EXPECT_THAT(sent.url, EndsWith("pair/achieveActionChain/"));
   EXPECT_EQ(BodyOf(GetUserPresentBoxList(5)), R"({"userId":1,"userGardenId":10,"index":5,"count":0})");
-  EXPECT_THAT(BodyOf(GpsRegister({.latitude = 35.5}, true)), StartsWith(R"({"userId":1,"userGardenId":10,"latitude":35.5,)"));
+  EXPECT_THAT(BodyOf(GpsRegister({.latitude = 35.5}, true)),
+              StartsWith(R"({"userId":1,"userGardenId":10,"latitude":35.5,)"));
   EXPECT_EQ(BodyOf(BattleReceiveRankingReward()), R"({"userId":1,"userGardenId":11,"targetUserGardenId":10})");
   EXPECT_THAT(BodyOf(TutorialRegisterUser("Mio", GenderType::Female, InAppLanguage::Korean, 1)),
               StartsWith(R"({"userId":0,"userGardenId":0,"name":"Mio")"));
@@ -97,15 +100,14 @@ TEST_F(Endpoints, TurnArgumentsIntoMembers) {
 
   DevelopIncreaseItemApiRequest expected{{{}, 1, 11}};
   expected.isStampEquipmentRequire = expected.isDropPropertyRequire = expected.isCropLightRequire = true;
-  EXPECT_EQ(BodyOf(DevelopIncreaseItem({ItemType::Stamp}, {PropertyType::DropGreenS}, {"CropLight", "avatarEquipmentLight"})),
-            ToJson(expected));
+  EXPECT_EQ(
+      BodyOf(DevelopIncreaseItem({ItemType::Stamp}, {PropertyType::DropGreenS}, {"CropLight", "avatarEquipmentLight"})),
+      ToJson(expected));
 }
 
 TEST_F(Endpoints, ExplainRefusalsAndThenRunTheRightAction) {
-  EXPECT_THAT(Refuse(PlantSeedList({}, action), "NO MORE SEEDS LEFT: 3"),
-              ElementsAre("notice", "action"));
-  EXPECT_THAT(Refuse(PairAccept(2, action), "Target user has couple user"),
-              ElementsAre("notice", "action"));
+  EXPECT_THAT(Refuse(PlantSeedList({}, action), "NO MORE SEEDS LEFT: 3"), ElementsAre("notice", "action"));
+  EXPECT_THAT(Refuse(PairAccept(2, action), "Target user has couple user"), ElementsAre("notice", "action"));
   EXPECT_THAT(Refuse(PairAccept(2, action), "User has couple user"), ElementsAre("notice"));
   EXPECT_THAT(Refuse(CoaxSend(11, CoaxType::Wear, {}, {.onLowError = action}), "UserGarden not found"),
               ElementsAre("notice", "action"));

@@ -6,11 +6,11 @@
 #include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "core/links/link_cipher.h"
+#include "core/links/lusken_link.h"
+#include "features/notices/notice_queue.h"
 #include "platform/device/measurement.h"
 #include "prefs/invite.h"
 #include "prefs/lusken.h"
-#include "core/links/lusken_link.h"
-#include "features/notices/notice_queue.h"
 
 namespace velmora::AttributionManager {
 namespace {
@@ -33,7 +33,8 @@ void OnDeepLinkReceived(const AttributionService::DeepLink& link) {
   try {
     const std::string query = VelmoraLuskenEncryptor::Decrypt(link.value);
     Log("Deep link query: " + query);
-    LuskenCollaborationUtil::IsLuskenCollaborationQueryLink(query) ? FileCollaborationLink(query) : FileInvitation(query);
+    LuskenCollaborationUtil::IsLuskenCollaborationQueryLink(query) ? FileCollaborationLink(query)
+                                                                   : FileInvitation(query);
   } catch (const CryptoError& error) {
     LogWarning(Format("The deep link cannot be read: {0}", error.what()));
   }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kLastCountedLoginDay = 30;
 
-EventParameters Identity(int64_t userId, const std::string& playerId) { return {{"InAppUserID", playerId}, {"userID", ToString(userId)}}; }
+EventParameters Identity(int64_t userId, const std::string& playerId) {
+  return {{"InAppUserID", playerId}, {"userID", ToString(userId)}};
+}
 
 EventParameters CurrentIdentity() {
   const auto& user = ApplicationContext::UserData().user;
@@ -37,7 +39,8 @@ void ReportLoginDay(const std::string& event, std::string dateKey) {
 void CompleteRegistration(int64_t userId, const std::string& playerId, GenderType genderType) {
   const EventParameters identity = Identity(userId, playerId);
   AnalyticsService::LogEvent("sign_up", identity);
-  AnalyticsService::LogEvent(genderType == GenderType::Male ? "complete_registration_male" : "complete_registration_female", identity);
+  AnalyticsService::LogEvent(
+      genderType == GenderType::Male ? "complete_registration_male" : "complete_registration_female", identity);
 
   constexpr std::pair<GenderType, const char*> kEventByGender[] = {
       {GenderType::Male, "af_complete_registration_male"},
@@ -72,7 +75,8 @@ void LuskenCollaborationRegister(int64_t luskenUserId) {
 }
 
 void LuskenCollaborationQuestReceive(int64_t questId, int64_t luskenUserId) {
-  Report(Format("lusken_collaboration_quest_received_{0}", questId), CurrentIdentityAnd("luskenUserID", ToString(luskenUserId)));
+  Report(Format("lusken_collaboration_quest_received_{0}", questId),
+         CurrentIdentityAnd("luskenUserID", ToString(luskenUserId)));
 }
 
 void CountLoginDay() {

@@ -51,8 +51,9 @@ Observable<Unit> Fetch(std::string url, std::string hash, std::string folder) {
 Observable<Unit> UpdateArt(std::string assetLocationRoot, float catalogSeconds, std::function<void(float)> onProgress) {
   const std::string folder = LocalFiles::ArtPath() + "/files";
   const std::string catalogPath = LocalFiles::ArtPath() + "/catalog.json";
-  const std::string text =
-      co_await Timeout(LocalFiles::LoadFileFromRemote(CustomDownloadSettingData::GetAssetBundleCatalogUrl(assetLocationRoot)), catalogSeconds);
+  const std::string text = co_await Timeout(
+      LocalFiles::LoadFileFromRemote(CustomDownloadSettingData::GetAssetBundleCatalogUrl(assetLocationRoot)),
+      catalogSeconds);
   const auto wanted = FromJson<ContentAssetCatalog>(text);
   auto held = TryFromJson<ContentAssetCatalog>(TryReadFile(catalogPath).value_or("")).value_or(ContentAssetCatalog());
 
@@ -63,7 +64,8 @@ Observable<Unit> UpdateArt(std::string assetLocationRoot, float catalogSeconds, 
     for (const auto& [name, entry] : wanted.entryMap) {
       const auto before = held.entryMap.extract(name);
       if (before && before.mapped().hash == entry.hash) continue;
-      downloads.push_back(Fetch(Http::ResolveUrl(assetLocationRoot, entry.remotePath), entry.hash, Inside(folder, name)));
+      downloads.push_back(
+          Fetch(Http::ResolveUrl(assetLocationRoot, entry.remotePath), entry.hash, Inside(folder, name)));
     }
     for (const auto& [dropped, entry] : held.entryMap) RemovePath(Inside(folder, dropped));
     float done = 0;

@@ -13,6 +13,7 @@ namespace velmora {
 
 // Fetches the bundles that changed, removes those that were dropped, and makes the art available by address.
 // The time limit is the catalogue's alone: bundles may take as long as a slow connection needs.
-Observable<Unit> UpdateArt(std::string assetLocationRoot, float catalogSeconds, std::function<void(float share)> onProgress);
+Observable<Unit> UpdateArt(std::string assetLocationRoot, float catalogSeconds,
+                           std::function<void(float share)> onProgress);
 
 }  // namespace velmora

@@ -40,7 +40,8 @@ bool CustomDownloadSettingData::Load() {
 }
 
 void CustomDownloadSettingData::Save() {
-  for (std::string* root : {&endpointUrlRoot, &assetBundleLocationRoot, &masterCatalogLocationRoot, &thumbnailLocationRoot}) {
+  for (std::string* root :
+       {&endpointUrlRoot, &assetBundleLocationRoot, &masterCatalogLocationRoot, &thumbnailLocationRoot}) {
     *root = WithOneSlash(*root);
   }
   LocalPrefsUtil::Develop::CustomDownloadSettingData.Set(ToJson(*this));

@@ -59,20 +59,23 @@ Observable<Unit> Guarded(const Observable<Unit>& step, Failure failure) {
 
 void ShowMasterProgress(int count, int max) {
   if (max <= 0) return;
-  UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook() * static_cast<float>(count) / static_cast<float>(max), kWholeBar);
+  UIManager::UpdateLoadingProgressBar(
+      ConstLoading::PercentageRemoteMasterBook() * static_cast<float>(count) / static_cast<float>(max), kWholeBar);
 }
 
 void ShowArtProgress(float share) {
   const float end = ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset();
-  UIManager::UpdateLoadingProgressBar(std::lerp(static_cast<float>(ConstLoading::PercentageRemoteMasterBook()), end, share), kWholeBar);
+  UIManager::UpdateLoadingProgressBar(
+      std::lerp(static_cast<float>(ConstLoading::PercentageRemoteMasterBook()), end, share), kWholeBar);
 }
 
 Observable<Unit> ExcuteInitMasterBook() {
   const MasterHost host{
       .fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
-      .fetchFile = [](const std::string& path) {
-        return LocalFiles::LoadFileFromRemote(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path));
-      }};
+      .fetchFile =
+          [](const std::string& path) {
+            return LocalFiles::LoadFileFromRemote(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path));
+          }};
   co_await Guarded(MasterRecord::PrepareAndUpdateLocalAssets(host, ShowMasterProgress), kDownloadFailure);
   UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook(), kWholeBar);
   co_return {};
@@ -90,7 +93,8 @@ Observable<Unit> InitAssetSystem() {
   const float limit = ConstLoading::AssetSystemInitializationTimeOutTimeSeconds() *
                       static_cast<float>(ConstLoading::MaxAssetSystemReinitializationCount() + 1);
   Log("InitAddressable Ready");
-  co_await Guarded(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, limit, ShowArtProgress), kDownloadFailure);
+  co_await Guarded(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, limit, ShowArtProgress),
+                   kDownloadFailure);
   Log("InitAddressable Finished");
   LocalPrefsUtil::System::AssetLastCheckedTime.Set(ApplicationContext::UserData().user.value().lastAccess);
   co_return {};
@@ -107,7 +111,8 @@ Observable<Unit> DownloadAndLoad(Callbacks callbacks) {
   callbacks.onCompletedInitAssetSystemAction();
 
   co_await Guarded(MasterRecord::LoadMasterDataFirst(), kLoadFailure);
-  UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset(), kWholeBar);
+  UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset(),
+                                      kWholeBar);
   LocalFiles::CleanDiskCache(ConstCache::CleanDiskCacheDays());
   ApplicationContext::SetReviewMode();
   SceneLoader::ChangeScene(SceneType::Garden);

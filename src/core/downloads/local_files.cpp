@@ -29,7 +29,8 @@ void CleanDiskCache(int days) {
     std::error_code error;
     if (std::filesystem::last_write_time(path, error) >= oldest) continue;
     Log("CleanDiskCache: " + path);
-    if (!std::filesystem::remove(path, error)) Log("Failed to delete disk cache: " + CachePath() + ", " + error.message());
+    if (!std::filesystem::remove(path, error))
+      Log("Failed to delete disk cache: " + CachePath() + ", " + error.message());
   }
 }
 

@@ -19,20 +19,24 @@
 namespace velmora::InviteUtil {
 
 std::string GetDeepLinkQuery(const InviteEventMB& inviteEvent) {
-  const std::string query = Format("playerId={0}&inviteEventId={1}", ApplicationContext::UserData().user.value().playerId, inviteEvent.id);
+  const std::string query =
+      Format("playerId={0}&inviteEventId={1}", ApplicationContext::UserData().user.value().playerId, inviteEvent.id);
   Log("InviteUtil.GetDeepLinkObservable: query=" + query);
   return VelmoraLuskenEncryptor::Encrypt(query);
 }
 
 std::string GetDeepLink(const InviteEventMB& inviteEvent) {
   // The sign after the marker is all that an encrypted query has to escape.
-  const std::string link = ConfigData::Instance().velmoraDeepLinkBase + "?deep_link_value=" + Replace(GetDeepLinkQuery(inviteEvent), "=", "%3d");
+  const std::string link = ConfigData::Instance().velmoraDeepLinkBase +
+                           "?deep_link_value=" + Replace(GetDeepLinkQuery(inviteEvent), "=", "%3d");
   VelmoraLogger::AddUserActivityLog(InviteLinkGetLog{{ApplicationContext::userId()}, inviteEvent.id, link});
   Log("InviteUtil.GetDeepLinkObservable: uri=" + link);
   return link;
 }
 
-std::string GetShareText(const InviteEventMB& inviteEvent) { return inviteEvent.shareText + "\n" + GetDeepLink(inviteEvent); }
+std::string GetShareText(const InviteEventMB& inviteEvent) {
+  return inviteEvent.shareText + "\n" + GetDeepLink(inviteEvent);
+}
 
 void CopyShareText(const InviteEventMB& inviteEvent) {
   Clipboard::SetText(GetShareText(inviteEvent));

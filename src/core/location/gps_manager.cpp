@@ -26,10 +26,15 @@ Observable<UserGpsInfo> PollForFix() {
   Lifetime polling;
   polling.Add(LocationService::Stop);
   for (int retries = kRetryCount; retries > 0; --retries) {
-    if (LocationService::Status() == LocationService::State::Stopped) LocationService::Start(kDesiredAccuracyMeters, kUpdateDistanceMeters);
+    if (LocationService::Status() == LocationService::State::Stopped)
+      LocationService::Start(kDesiredAccuracyMeters, kUpdateDistanceMeters);
     if (LocationService::Status() == LocationService::State::Running) {
       const DeviceLocation fix = LocationService::LastFix();
-      co_return {.latitude = fix.latitude, .longitude = fix.longitude, .horizontalAccuracy = fix.horizontalAccuracy, .verticalAccuracy = fix.verticalAccuracy, .dateTime = QenEnv::Now()};
+      co_return {.latitude = fix.latitude,
+                 .longitude = fix.longitude,
+                 .horizontalAccuracy = fix.horizontalAccuracy,
+                 .verticalAccuracy = fix.verticalAccuracy,
+                 .dateTime = QenEnv::Now()};
     }
     co_await Delay(kPollIntervalSeconds);
   }
@@ -68,7 +73,8 @@ void Stop() { isStopped = true; }
 
 Observable<Profiles> FindChallengeObservable(int64_t shareUserId) {
   return FindUntil(shareUserId, [shareUserId](const Profiles& found) {
-    return std::ranges::any_of(found, [&](const UserDataInfo& data) { return data.user && data.user->id == shareUserId; });
+    return std::ranges::any_of(found,
+                               [&](const UserDataInfo& data) { return data.user && data.user->id == shareUserId; });
   });
 }
 

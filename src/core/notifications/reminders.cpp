@@ -6,16 +6,14 @@
 #include "core/application_context.h"
 #include "core/notifications/calendar_reminder.h"
 #include "core/notifications/push_notification_manager.h"
-#include "master/constants/garden.h"
-#include "master/constants/garden.h"
+#include "core/notifications/reminder_wording.h"
 #include "master/constants/chat.h"
-#include "master/constants/chat.h"
+#include "master/constants/garden.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
 #include "platform/device/device_info.h"
 #include "prefs/config.h"
 #include "prefs/local_push_notification.h"
-#include "core/notifications/reminder_wording.h"
 #include "util/locale/text.h"
 
 namespace velmora::VelmoraPushNotificationManager {
@@ -29,7 +27,8 @@ class ReminderList {
  public:
   bool Wants(DateTime fireTime, int64_t subject = 0) const {
     const auto isDuplicate = [&](const Entry& entry) {
-      return entry.subject == subject && std::max(entry.fireTime - fireTime, fireTime - entry.fireTime) <= kDuplicateWindow;
+      return entry.subject == subject &&
+             std::max(entry.fireTime - fireTime, fireTime - entry.fireTime) <= kDuplicateWindow;
     };
     return WillSendLocalPushNotificationEvenAtMidnight(fireTime) && std::ranges::none_of(_entries, isDuplicate);
   }
@@ -76,7 +75,8 @@ bool RegisterHarvest(const UserFarmInfo& farm) {
   if (!crop || !fireTime) return false;
   // The family does not give away which crop the seed turned into.
   const CropFamilyMB* family = GetMasterOf<CropFamilyMB>().Get(crop->cropFamily);
-  const std::string text = StringUtil::ReplaceDefinedWord(ReminderWording(ConstFarm::LocalPushNotificationMessage()), family ? family->name() : crop->name());
+  const std::string text = StringUtil::ReplaceDefinedWord(ReminderWording(ConstFarm::LocalPushNotificationMessage()),
+                                                          family ? family->name() : crop->name());
   return farmReminders.ScheduleIfWanted(text, *fireTime, farm.seedId);
 }
 
@@ -109,17 +109,20 @@ std::optional<DateTime> WhenMinesAreFull(const std::vector<UserMineInfo>& mines)
     if (refill.count >= largest.count) largest = {refill.count, std::max(largest.pickedAt, refill.pickedAt)};
   }
   if (largest.count == 0) return std::nullopt;
-  return largest.pickedAt.AddSeconds(static_cast<float>(largest.count * ConstMine::UpdateTimeInSeconds()) * kMineRefillFactor);
+  return largest.pickedAt.AddSeconds(static_cast<float>(largest.count * ConstMine::UpdateTimeInSeconds()) *
+                                     kMineRefillFactor);
 }
 
 std::vector<DateTime> TicketReminderTimes() {
   const auto& tickets = ApplicationContext::UserData().userGachaTicketList;
   if (tickets.empty()) {
-    Log("VelmoraPushNotificationManager: UserGachaTicketList is null or empty. So that skip to register local push notification about avatar ticket.");
+    Log("VelmoraPushNotificationManager: UserGachaTicketList is null or empty. So that skip to register local push "
+        "notification about avatar ticket.");
   }
   std::vector<DateTime> times;
   for (const UserGachaTicketInfo& ticket : tickets) {
-    if (ticket.endDate > QenEnv::Now()) times.push_back(ticket.endDate.AddHours(-static_cast<double>(ConstLocalPushNotification::IntervalHour())));
+    if (ticket.endDate > QenEnv::Now())
+      times.push_back(ticket.endDate.AddHours(-static_cast<double>(ConstLocalPushNotification::IntervalHour())));
   }
   std::ranges::sort(times);
   return times;
@@ -145,7 +148,8 @@ bool RegisterFarmHarvestTimerLocalPushNotification() {
 bool RegisterMinePickTimerLocalPushNotification() {
   const UserDataInfo& data = ApplicationContext::UserData();
   if (data.userMineList.empty()) {
-    Log("VelmoraPushNotificationManager: UserMineList is null or empty. So that skip to register local push notification about mine pick.");
+    Log("VelmoraPushNotificationManager: UserMineList is null or empty. So that skip to register local push "
+        "notification about mine pick.");
     return false;
   }
   const auto due = HasWorkingMine(data) ? WhenMinesAreFull(data.userMineList) : std::nullopt;
@@ -201,7 +205,10 @@ bool UnregisterLimitedTimeLocalPushNotification() { return offerReminders.Cancel
 
 void UpdateLocalPushNotification(bool isRegistered) {
   if (!ApplicationContext::UserData().userGachaTicketList.IsPresent()) {
-    Log(Format("VelmoraPushNotificationManager: UserData or UserGachaTicketList is null. So that skip to update local push notification. isRegistered:{0}", isRegistered));
+    Log(
+        Format("VelmoraPushNotificationManager: UserData or UserGachaTicketList is null. So that skip to update local "
+               "push notification. isRegistered:{0}",
+               isRegistered));
     return;
   }
   if (!isRegistered) {
@@ -213,7 +220,8 @@ void UpdateLocalPushNotification(bool isRegistered) {
   }
   if (LocalPrefsUtil::Config::FarmHarvestNotice.Get()) RegisterFarmHarvestTimerLocalPushNotification();
   if (LocalPrefsUtil::Config::MinePickNotice.Get()) RegisterMinePickTimerLocalPushNotification();
-  if (!calendarRegistration.IsActive()) calendarRegistration = RegisterUserCalendarEventLocalPushNotificationObservable().Subscribe();
+  if (!calendarRegistration.IsActive())
+    calendarRegistration = RegisterUserCalendarEventLocalPushNotificationObservable().Subscribe();
   RegisterLimitedTimeLocalPushNotification();
 }
 

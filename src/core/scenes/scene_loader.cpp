@@ -69,7 +69,8 @@ Hooks& hooks() {
 
 void ChangeScene(SceneType type, bool isAdditive) {
   runningChange.Dispose();
-  runningChange = Change(type, isAdditive).Subscribe([] {}, [](std::exception_ptr error) { ErrorChangeScene(error).Subscribe(); });
+  runningChange =
+      Change(type, isAdditive).Subscribe([] {}, [](std::exception_ptr error) { ErrorChangeScene(error).Subscribe(); });
 }
 
 void PreloadScene(SceneType type) { Scenes::Preload(NameOf(type)).Subscribe(); }

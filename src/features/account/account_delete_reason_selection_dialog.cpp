@@ -7,7 +7,8 @@
 namespace velmora {
 namespace {
 
-class AccountDeleteReasonSelectionDialogUIScript : public GenericDialogBase<AccountDeleteReasonSelectionDialogRequest, AccountDeleteReasonSelectionDialogResponse> {
+class AccountDeleteReasonSelectionDialogUIScript
+    : public GenericDialogBase<AccountDeleteReasonSelectionDialogRequest, AccountDeleteReasonSelectionDialogResponse> {
  public:
   static constexpr auto kTemplate = "account_delete_reason_selection_dialog";
 
@@ -34,7 +35,8 @@ class AccountDeleteReasonSelectionDialogUIScript : public GenericDialogBase<Acco
 
 }  // namespace
 
-Observable<AccountDeleteReasonSelectionDialogResponse> AccountDeleteReasonSelectionDialogFactory::Create(AccountDeleteReasonSelectionDialogRequest request) {
+Observable<AccountDeleteReasonSelectionDialogResponse> AccountDeleteReasonSelectionDialogFactory::Create(
+    AccountDeleteReasonSelectionDialogRequest request) {
   return ShowDialog<AccountDeleteReasonSelectionDialogUIScript>(std::move(request));
 }
 

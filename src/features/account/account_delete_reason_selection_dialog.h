@@ -8,7 +8,9 @@ namespace velmora {
 
 struct AccountDeleteReasonSelectionDialogRequest : GenericDialogParamBase {};
 
-struct AccountDeleteReasonSelectionDialogResponse : CommonDialogResponse {int64_t accountDeleteReasonId = 0;};
+struct AccountDeleteReasonSelectionDialogResponse : CommonDialogResponse {
+  int64_t accountDeleteReasonId = 0;
+};
 
 namespace AccountDeleteReasonSelectionDialogFactory {
 Observable<AccountDeleteReasonSelectionDialogResponse> Create(AccountDeleteReasonSelectionDialogRequest request);

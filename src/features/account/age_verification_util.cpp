@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/observable_ops.h"
 #include "core/application_context.h"
 #include "features/account/birthday_dialog.h"
 #include "master/master_record.h"
@@ -16,7 +17,6 @@
 #include "server/records/user/couple_life.h"
 #include "ui/dialogs/common_dialog.h"
 #include "util/locale/text.h"
-#include "base/observable_ops.h"
 
 namespace velmora {
 namespace {

@@ -17,7 +17,8 @@ void AgreementPanel::Init(bool isJapaneseVersion, const std::function<void()>& o
   }
   const ConfigData& config = ConfigData::Instance();
   OnTap(_termsButton, [&] { return WebViewDialogFactory::CreatePage("[TERMS_OF_SERVICE]", config.velmoraEulaURL); });
-  OnTap(_privacyPolicyButton, [&] { return WebViewDialogFactory::CreatePage("[PRIVACY_POLICY]", config.velmoraPrivacyPolicyURL); });
+  OnTap(_privacyPolicyButton,
+        [&] { return WebViewDialogFactory::CreatePage("[PRIVACY_POLICY]", config.velmoraPrivacyPolicyURL); });
 }
 
 bool AgreementPanel::IsAgreed() const { return std::ranges::all_of(_required, &Toggle::IsOn); }

@@ -6,9 +6,15 @@
 
 namespace velmora {
 
-struct BirthdayDialogRequest : GenericDialogParamBase {UserOptionSettingsInfo userOptionSettings; bool isJapaneseVersion = false;};
+struct BirthdayDialogRequest : GenericDialogParamBase {
+  UserOptionSettingsInfo userOptionSettings;
+  bool isJapaneseVersion = false;
+};
 
-struct BirthdayDialogResponse {DateTime birthday; UserOptionSettingsInfo userOptionSettings;};
+struct BirthdayDialogResponse {
+  DateTime birthday;
+  UserOptionSettingsInfo userOptionSettings;
+};
 
 namespace BirthdayDialogFactory {
 Observable<BirthdayDialogResponse> Create(BirthdayDialogRequest request);

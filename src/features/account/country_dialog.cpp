@@ -23,7 +23,8 @@ class CountryDialogUIScript : public GenericDialogBase<CountryDialogRequest, Cou
   Observable<Unit> Choose() {
     std::vector<std::string> names;
     for (const CountryMB* country : param().countryList) names.push_back(country->name());
-    const std::optional<int> index = co_await SelectFromListDialogFactory::ChooseOne(Text("[RESIDENCE_COUNTRY]"), names);
+    const std::optional<int> index =
+        co_await SelectFromListDialogFactory::ChooseOne(Text("[RESIDENCE_COUNTRY]"), names);
     if (index) Select(param().countryList.at(*index));
     co_return {};
   }

@@ -6,11 +6,15 @@
 
 namespace velmora {
 
-struct CountryDialogRequest : GenericDialogParamBase {int64_t countryId = 0; std::vector<const CountryMB*> countryList;};
+struct CountryDialogRequest : GenericDialogParamBase {
+  int64_t countryId = 0;
+  std::vector<const CountryMB*> countryList;
+};
 
 struct CountryDialogResponse {
-// 0 when the dialog was closed.
-int64_t countryId = 0;};
+  // 0 when the dialog was closed.
+  int64_t countryId = 0;
+};
 
 namespace CountryDialogFactory {
 Observable<CountryDialogResponse> Create(CountryDialogRequest request);

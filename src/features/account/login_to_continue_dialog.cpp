@@ -4,6 +4,8 @@
 
 namespace velmora {
 
-Observable<LoginToContinueDialogResponse> LoginToContinueDialogFactory::Create(LoginToContinueDialogRequest) { return ViewNotBuiltYet("LoginToContinueDialogUIScript"); }
+Observable<LoginToContinueDialogResponse> LoginToContinueDialogFactory::Create(LoginToContinueDialogRequest) {
+  return ViewNotBuiltYet("LoginToContinueDialogUIScript");
+}
 
 }  // namespace velmora

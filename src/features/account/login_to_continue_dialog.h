@@ -7,7 +7,9 @@ namespace velmora {
 
 struct LoginToContinueDialogRequest : GenericDialogParamBase {};
 
-struct LoginToContinueDialogResponse {bool isMigrated = false;};
+struct LoginToContinueDialogResponse {
+  bool isMigrated = false;
+};
 
 namespace LoginToContinueDialogFactory {
 Observable<LoginToContinueDialogResponse> Create(LoginToContinueDialogRequest request);

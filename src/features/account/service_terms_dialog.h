@@ -6,7 +6,9 @@
 
 namespace velmora {
 
-struct ServiceTermsDialogRequest : GenericDialogParamBase {bool isJapaneseVersion = false;};
+struct ServiceTermsDialogRequest : GenericDialogParamBase {
+  bool isJapaneseVersion = false;
+};
 
 using ServiceTermsDialogResponse = CommonDialogResponse;
 

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
-Observable<UserNameChangeDialogResponse> UserNameChangeDialogFactory::Create(UserNameChangeDialogRequest) { return ViewNotBuiltYet("UserNameChangeDialogUIScript"); }
+Observable<UserNameChangeDialogResponse> UserNameChangeDialogFactory::Create(UserNameChangeDialogRequest) {
+  return ViewNotBuiltYet("UserNameChangeDialogUIScript");
+}
 
 }  // namespace velmora

@@ -8,7 +8,9 @@ namespace velmora {
 
 struct UserNameChangeDialogRequest : GenericDialogParamBase {};
 
-struct UserNameChangeDialogResponse : CommonDialogResponse {std::string name;};
+struct UserNameChangeDialogResponse : CommonDialogResponse {
+  std::string name;
+};
 
 namespace UserNameChangeDialogFactory {
 Observable<UserNameChangeDialogResponse> Create(UserNameChangeDialogRequest request);

@@ -1,13 +1,14 @@
 #include "features/account/user_registration_dialog.h"
 
 #include "features/account/agreement_panel.h"
-#include "util/text_input.h"
 #include "ui/framework/factory.h"
+#include "util/text_input.h"
 
 namespace velmora {
 namespace {
 
-class UserRegistrationDialogUIScript : public GenericDialogBase<UserRegistrationDialogRequest, UserRegistrationDialogResponse> {
+class UserRegistrationDialogUIScript
+    : public GenericDialogBase<UserRegistrationDialogRequest, UserRegistrationDialogResponse> {
  public:
   static constexpr auto kTemplate = "user_registration_dialog";
 
@@ -25,7 +26,8 @@ class UserRegistrationDialogUIScript : public GenericDialogBase<UserRegistration
 
  private:
   void Refresh() {
-    _okButton.SetInteractable(!_nameField.GetText().empty() && _genderType != GenderType::None && _agreement->IsAgreed());
+    _okButton.SetInteractable(!_nameField.GetText().empty() && _genderType != GenderType::None &&
+                              _agreement->IsAgreed());
   }
 
   Observable<Unit> Submit() {
@@ -49,7 +51,8 @@ class UserRegistrationDialogUIScript : public GenericDialogBase<UserRegistration
 
 }  // namespace
 
-Observable<UserRegistrationDialogResponse> UserRegistrationDialogFactory::Create(UserRegistrationDialogRequest request) {
+Observable<UserRegistrationDialogResponse> UserRegistrationDialogFactory::Create(
+    UserRegistrationDialogRequest request) {
   return ShowDialog<UserRegistrationDialogUIScript>(std::move(request));
 }
 

@@ -6,11 +6,15 @@
 
 namespace velmora {
 
-struct UserRegistrationDialogRequest : GenericDialogParamBase {bool isJapaneseVersion = false;};
+struct UserRegistrationDialogRequest : GenericDialogParamBase {
+  bool isJapaneseVersion = false;
+};
 
 struct UserRegistrationDialogResponse {
-// Empty when the form was closed.
-std::string name; GenderType gender{};};
+  // Empty when the form was closed.
+  std::string name;
+  GenderType gender{};
+};
 
 namespace UserRegistrationDialogFactory {
 Observable<UserRegistrationDialogResponse> Create(UserRegistrationDialogRequest request);

@@ -2,8 +2,8 @@
 
 #include "core/config_data.h"
 #include "ui/dialogs/web_view_dialog.h"
-#include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/factory.h"
+#include "ui/framework/stackable_dialog_manager.h"
 
 namespace velmora {
 namespace {
@@ -14,7 +14,8 @@ class WarningDialogUIScript : public GenericDialogBase<WarningDialogRequest, War
 
   void Init() override {
     const ConfigData& config = ConfigData::Instance();
-    OnTap(_guidelinesButton, [&] { return WebViewDialogFactory::CreatePage("[GUIDELINES]", config.velmoraGuidelinesURL); });
+    OnTap(_guidelinesButton,
+          [&] { return WebViewDialogFactory::CreatePage("[GUIDELINES]", config.velmoraGuidelinesURL); });
     OnTap(_termsButton, [&] { return WebViewDialogFactory::CreatePage("[TERMS_OF_SERVICE]", config.velmoraEulaURL); });
     CloseOnTap(_okButton);
   }
@@ -32,7 +33,8 @@ Observable<WarningDialogResponse> WarningDialogFactory::Create(WarningDialogRequ
 }
 
 Observable<WarningDialogResponse> WarningDialogFactory::Push(WarningDialogRequest request) {
-  return StackableDialogManager::Push(Create(request), NoticePriority::Warning, NoticeKey("WarningDialogUIScript", request.type));
+  return StackableDialogManager::Push(Create(request), NoticePriority::Warning,
+                                      NoticeKey("WarningDialogUIScript", request.type));
 }
 
 bool WarningDialogFactory::IsStacked(SuspiciousActivityType type) {

@@ -7,7 +7,9 @@
 
 namespace velmora {
 
-struct WarningDialogRequest : GenericDialogParamBase {SuspiciousActivityType type{};};
+struct WarningDialogRequest : GenericDialogParamBase {
+  SuspiciousActivityType type{};
+};
 
 using WarningDialogResponse = CommonDialogResponse;
 

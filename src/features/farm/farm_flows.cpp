@@ -79,7 +79,8 @@ Observable<Unit> ShowAlreadyHarvested() {
 
 Observable<Unit> ShowSingleHarvest(UserFarmInfo userFarm, std::vector<UserItemPtr> userItemList) {
   const auto rewards = Map(userItemList, [](const UserItemPtr& item) { return item->CreateItemMI(); });
-  const CropDialogResponse answer = co_await CropDialogFactory::Create({.userFarm = userFarm, .rewardItemList = rewards});
+  const CropDialogResponse answer =
+      co_await CropDialogFactory::Create({.userFarm = userFarm, .rewardItemList = rewards});
   if (answer.userSeed) co_await PlantSeedObservable({answer.userSeed->id}, {userFarm}, true);
   co_return {};
 }
@@ -87,12 +88,16 @@ Observable<Unit> ShowSingleHarvest(UserFarmInfo userFarm, std::vector<UserItemPt
 Observable<Unit> ShowHarvestOfSeveral(UserFarmList userFarmList, std::vector<UserItemPtr> userItemList) {
   const auto isCrop = [](const UserItemPtr& item) { return item->itemType() == ItemType::Crop; };
   const std::vector<UserItemPtr> crops = Filter(userItemList, isCrop);
-  CropAllDialogRequest result{.rewardItemList = Filter(userItemList, std::not_fn(isCrop)), .userFarmList = userFarmList, .isItemBoxFull = crops.empty()};
+  CropAllDialogRequest result{.rewardItemList = Filter(userItemList, std::not_fn(isCrop)),
+                              .userFarmList = userFarmList,
+                              .isItemBoxFull = crops.empty()};
   result.userItemList = crops.empty() ? Map(userFarmList, CropOf) : crops;
   const CropAllDialogResponse answer = co_await CropAllDialogFactory::Create(result);
   if (!answer.selectedRetry) co_return {};
 
-  const auto grewHere = [&](const UserSeedInfo& seed) { return FindBy(userFarmList, &UserFarmInfo::seedId, seed.seedId); };
+  const auto grewHere = [&](const UserSeedInfo& seed) {
+    return FindBy(userFarmList, &UserFarmInfo::seedId, seed.seedId);
+  };
   const auto seedIds = Map(Filter<UserSeedInfo>(UserData().userSeedList, grewHere), &UserSeedInfo::id);
   co_return co_await PlantSeedObservable(seedIds, userFarmList, true);
 }
@@ -117,7 +122,9 @@ Observable<Unit> PlantSeedObservable(std::vector<int64_t> userSeedIdList, UserFa
   if (userFarmList.empty() || userSeedIdList.empty() || std::ranges::min(userSeedIdList) < 1) co_return {};
   for (const UserFarmInfo& userFarm : userFarmList) EffectUtil::PlayPlantSeedEffect(PlotOf(userFarm), true);
 
-  const auto withFirstSeed = [&](const UserFarmInfo& userFarm) { return PlantSeedSetMI{userSeedIdList.front(), userFarm.id}; };
+  const auto withFirstSeed = [&](const UserFarmInfo& userFarm) {
+    return PlantSeedSetMI{userSeedIdList.front(), userFarm.id};
+  };
   const auto sets = isRetrySeed ? ReplantList(userSeedIdList, userFarmList) : Map(userFarmList, withFirstSeed);
   const auto planted = co_await APIConnection::PlantSeedList(sets, [] { CatchUpWithServer().Subscribe(); });
   {
@@ -137,7 +144,8 @@ Observable<Unit> BuyNeedFertilizerObservable(std::vector<int64_t> fertilizerIdLi
 
 Observable<Unit> UseFertilizerObservable(std::vector<int64_t> userFertilizerIdList, UserFarmList userFarmList) {
   if (!CanUseFertilizerList(UserData(), userFarmList, userFertilizerIdList)) {
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text("[FERTILIZER_USE_FAILURE_REASON_5]"));
+    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"),
+                                                            Text("[FERTILIZER_USE_FAILURE_REASON_5]"));
     co_return {};
   }
   const auto sets = CreateFertilizeFarmSetList(UserData(), userFarmList, userFertilizerIdList);

@@ -7,6 +7,7 @@
 #include "core/other_users.h"
 #include "core/scenes/scene_type.h"
 #include "features/couple/couple_offer_effect_dialog.h"
+#include "features/notices/notice_queue.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "server/api/endpoints/couple.h"
@@ -14,7 +15,6 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 #include "util/locale/text.h"
-#include "features/notices/notice_queue.h"
 
 namespace velmora::MatchingUtil {
 

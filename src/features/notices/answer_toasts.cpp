@@ -4,7 +4,6 @@
 #include "core/application_context.h"
 #include "core/other_users.h"
 #include "features/notices/notification_manager.h"
-#include "util/user_gardens.h"
 #include "master/enums/progress_extends.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
@@ -13,6 +12,7 @@
 #include "ui/toast/toast_manager.h"
 #include "util/locale/text.h"
 #include "util/text_util.h"
+#include "util/user_gardens.h"
 
 namespace velmora::NotificationManager {
 namespace {
@@ -55,7 +55,8 @@ void ShowGPToastIfNecessary(const std::vector<UserGardenInfo>& beforeUserGardenL
                             const std::vector<UserGardenInfo>& afterUserGardenList) {
   std::vector<ToastInfo> shown;
   for (const UserGardenInfo& after : afterUserGardenList) {
-    if (after.id != ApplicationContext::currentUserGardenId() && after.id != ApplicationContext::userGardenId()) continue;
+    if (after.id != ApplicationContext::currentUserGardenId() && after.id != ApplicationContext::userGardenId())
+      continue;
     const auto before = std::ranges::find(beforeUserGardenList, after.id, &UserGardenInfo::id);
     if (before == beforeUserGardenList.end() || before->gp == after.gp) continue;
 

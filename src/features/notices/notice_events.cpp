@@ -1,5 +1,6 @@
 // What each notice event leaves in the local preferences, for the notice queue and the badges to find.
 
+#include "base/format.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/not_built_yet.h"
@@ -9,7 +10,6 @@
 #include "core/other_users.h"
 #include "core/resource_manager.h"
 #include "features/notices/notification_manager.h"
-#include "util/user_gardens.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/garden_manager.h"
 #include "master/constants/user.h"
@@ -30,7 +30,7 @@
 #include "rules/garden_progress.h"
 #include "server/api/endpoints/animal.h"
 #include "ui/framework/ui_manager.h"
-#include "base/format.h"
+#include "util/user_gardens.h"
 
 namespace velmora::NotificationManager {
 namespace {
@@ -136,16 +136,12 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::TaskCompleted: return StoreClearedTask(FromJson<UserTaskInfo>(message));
     case Event::QuestReceived: return StoreClearedQuest(FromJson<UserQuestInfo>(message));
 
-    case Event::PairOffered:
-      Stored::PairOfferedIdList.Add(value);
-      return IconBadge::PairOfferCount.Add();
+    case Event::PairOffered: Stored::PairOfferedIdList.Add(value); return IconBadge::PairOfferCount.Add();
     case Event::PairAccepted:
       Stored::PairAcceptedIdList.Add(value);
       IconBadge::PairAcceptCount.Add(value);
       return Milestones::EstablishMatching();
-    case Event::CoupleOffered:
-      Stored::CoupleOfferedIdList.Add(value);
-      return IconBadge::CoupleOfferCount.Add(value);
+    case Event::CoupleOffered: Stored::CoupleOfferedIdList.Add(value); return IconBadge::CoupleOfferCount.Add(value);
     case Event::CoupleAccepted:
       Stored::CoupleAcceptedIdList.Add(value);
       IconBadge::CoupleAcceptCount.Add(value);
@@ -153,9 +149,7 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::CoupleDenied: return Stored::CoupleDeniedIdList.Add(value);
     case Event::CoupleRewardReceived: return StoreCoupleReward(FromJson<UserPropertyInfo>(message));
     case Event::BuddyOffered: return Stored::BuddyOfferedIdList.Add(value);
-    case Event::BuddyAccepted:
-      Stored::BuddyAcceptedIdList.Add(value);
-      return RefreshBadges();
+    case Event::BuddyAccepted: Stored::BuddyAcceptedIdList.Add(value); return RefreshBadges();
     case Event::BuddyDenied: return Stored::BuddyDeniedIdList.Add(value);
     case Event::NameChanged:
       Stored::UserNameChangedUserIdList.Add(value);
@@ -178,9 +172,7 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
       ApplicationContext::ClearUserDataInfoFromCache(value);
       return;
 
-    case Event::PresentReceived:
-      Stored::PresentReceivedIdList.Add(value);
-      return IconBadge::PresentCount.Add(value);
+    case Event::PresentReceived: Stored::PresentReceivedIdList.Add(value); return IconBadge::PresentCount.Add(value);
     case Event::GPRankingPresentReceived:
     case Event::BattleRankingPresentReceived:
       Stored::RankingPresentReceivedIdList.Add(value);

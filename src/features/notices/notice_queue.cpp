@@ -15,6 +15,7 @@
 #include "features/profile/profile_opened_dialog.h"
 #include "features/rush_event/rush_event_dialog.h"
 #include "features/rush_event/rush_event_entered_dialog.h"
+#include "features/rush_event/rush_event_flows.h"
 #include "features/task/task_notices.h"
 #include "master/constants/event.h"
 #include "master/constants/system.h"
@@ -27,7 +28,6 @@
 #include "ui/dialogs/web_view_dialog.h"
 #include "util/locale/text.h"
 #include "util/user_gardens.h"
-#include "features/rush_event/rush_event_flows.h"
 
 namespace velmora::VelmoraStackableDialogManager {
 namespace {

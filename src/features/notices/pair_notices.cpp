@@ -6,6 +6,7 @@
 #include "core/notifications/push_notification_manager.h"
 #include "features/couple/buddy_notification_dialog.h"
 #include "features/couple/couple_offer_effect_dialog.h"
+#include "features/matching/matching_availability.h"
 #include "features/matching/matching_dialog.h"
 #include "features/matching/matching_received_pair_offer_dialog.h"
 #include "features/matching/transition_to_matching_dialog.h"
@@ -35,7 +36,6 @@
 #include "util/calendar_event_util.h"
 #include "util/locale/text.h"
 #include "util/user_gardens.h"
-#include "features/matching/matching_availability.h"
 
 namespace velmora::VelmoraStackableDialogManager {
 namespace {
@@ -128,13 +128,15 @@ Observable<Unit> AnnouncePairOffers() {
 // The parent of the pair's garden stands on the left.
 PairingDialogRequest PairingWith(int64_t partner, bool isCouple) {
   const auto garden = UserGardens::SharedWith(partner);
-  PairingDialogRequest request{.leftUserId = partner, .rightUserId = ApplicationContext::userId(), .isCouple = isCouple};
+  PairingDialogRequest request{
+      .leftUserId = partner, .rightUserId = ApplicationContext::userId(), .isCouple = isCouple};
   if (garden && garden->isParent) std::swap(request.leftUserId, request.rightUserId);
   return request;
 }
 
 Observable<bool> ShouldMoveTo(int64_t partner) {
-  const auto played = LocalPrefsUtil::Tutorial::PlayedHeartplotTutorialId(ConstTutorial::initialHeartplotTutorialCategoryType());
+  const auto played =
+      LocalPrefsUtil::Tutorial::PlayedHeartplotTutorialId(ConstTutorial::initialHeartplotTutorialCategoryType());
   if (played.Get() == 0 || ApplicationContext::userGardenId() == ApplicationContext::currentUserGardenId()) {
     co_return true;
   }
@@ -299,7 +301,8 @@ Observable<bool> StackTransitionToMatchingDialogObservable() {
 Observable<Unit> OpenMathchingDialogObservable() {
   const Hold notices = StackableDialogManager::HoldNotices();
   const auto filter = co_await APIConnection::PairGetMatchingFilter();
-  const auto response = co_await MatchingDialogFactory::CreateMatching({.userMatchingFilter = filter.userMatchingFilter.value()});
+  const auto response =
+      co_await MatchingDialogFactory::CreateMatching({.userMatchingFilter = filter.userMatchingFilter.value()});
   co_await MoveToGarden(response.userGardenId);
   PlayMatchingTutorial();
   co_return {};

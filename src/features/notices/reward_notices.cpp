@@ -6,11 +6,13 @@
 #include "core/application_context.h"
 #include "features/account/age_verification_util.h"
 #include "features/age_verification/age_verification_result_dialog.h"
+#include "features/collaboration/lusken_flows.h"
 #include "features/collection_event/collection_event_result_dialog.h"
 #include "features/invite/invite_completed_dialog.h"
 #include "features/notices/notice_chains.h"
 #include "features/notices/notice_queue.h"
 #include "features/oshamas/oshamas_result_dialog.h"
+#include "features/oshamas/oshamas_state.h"
 #include "features/present/present_flows.h"
 #include "features/profile/private_question_dialog.h"
 #include "features/quest/quest_clear_dialog.h"
@@ -19,6 +21,7 @@
 #include "features/task/task_notices.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
+#include "master/tables/contest.h"
 #include "prefs/lusken.h"
 #include "prefs/running_events.h"
 #include "prefs/stackable_dialog.h"
@@ -35,9 +38,6 @@
 #include "util/collection_event_util.h"
 #include "util/locale/text.h"
 #include "util/user_gardens.h"
-#include "master/tables/contest.h"
-#include "features/collaboration/lusken_flows.h"
-#include "features/oshamas/oshamas_state.h"
 
 namespace velmora::VelmoraStackableDialogManager {
 namespace {

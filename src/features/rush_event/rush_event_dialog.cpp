@@ -1,8 +1,8 @@
 #include "features/rush_event/rush_event_dialog.h"
 
+#include "features/rush_event/rush_event_flows.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "features/rush_event/rush_event_flows.h"
 
 namespace velmora {
 namespace {

@@ -20,8 +20,10 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
     _heldNum = items.empty() ? 1 : std::max(1, items.back()->num);
     SetSellNum(param().isFocusMaxNum ? _heldNum : 1);
 
-    OnHold(_plusButton, [this](bool isLong) { SetSellNum(isLong ? (_sellNum / kLongHoldStep + 1) * kLongHoldStep : _sellNum + 1); });
-    OnHold(_minusButton, [this](bool isLong) { SetSellNum(isLong ? (_sellNum - 1) / kLongHoldStep * kLongHoldStep : _sellNum - 1); });
+    OnHold(_plusButton,
+           [this](bool isLong) { SetSellNum(isLong ? (_sellNum / kLongHoldStep + 1) * kLongHoldStep : _sellNum + 1); });
+    OnHold(_minusButton,
+           [this](bool isLong) { SetSellNum(isLong ? (_sellNum - 1) / kLongHoldStep * kLongHoldStep : _sellNum - 1); });
     OnTap(_maxButton, [this] { SetSellNum(_heldNum); });
     OnTap(_resetButton, [this] { SetSellNum(1); });
     OnTap(_doublePriceSellButton, [this] { CloseAndAnswer({.num = _sellNum, .isDoublePrice = true}); });
@@ -30,7 +32,9 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
 
  private:
   void OnHold(const Button& button, std::function<void(bool isLong)> step) {
-    ButtonExtension::OnClickAndHoldAsObservable(button).Subscribe([step](ButtonTapType type) { step(type == ButtonTapType::LongHolding); }).AddTo(bindings());
+    ButtonExtension::OnClickAndHoldAsObservable(button)
+        .Subscribe([step](ButtonTapType type) { step(type == ButtonTapType::LongHolding); })
+        .AddTo(bindings());
   }
 
   void SetSellNum(int num) {

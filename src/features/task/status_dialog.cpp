@@ -28,7 +28,12 @@ Status StatusOf(const UserGardenInfo& garden, int64_t knowledge) {
     return task.userGardenId == garden.id && TaskUtil::IsCompleted(task);
   });
   const NatureSetMI& nature = garden.natureSet;
-  return {garden.gp, nature.big, nature.fresh, nature.harvest, nature.luck, knowledge,
+  return {garden.gp,
+          nature.big,
+          nature.fresh,
+          nature.harvest,
+          nature.luck,
+          knowledge,
           tasks * ConstUser::TaskProgressMultiplicationValue()};
 }
 
@@ -36,7 +41,8 @@ Observable<std::optional<Status>> SharedStatus() {
   const auto garden = UserGardens::WithId(ApplicationContext::currentUserGardenId());
   if (!garden || garden->shareUserId == 0) co_return {};
   ApplicationContext::ClearUserDataInfoFromCache(garden->shareUserId);
-  const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, garden->shareUserId);
+  const auto partner =
+      co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, garden->shareUserId);
   if (!partner) co_return {};
   co_return StatusOf(*garden, KnowledgeOf(ApplicationContext::UserData()) / 2 + KnowledgeOf(*partner) / 2);
 }

@@ -84,7 +84,8 @@ std::string CategoryPicture(const AreaMB& area) {
 }
 
 Observable<Unit> OfferToSkipAnimations() {
-  const auto response = co_await CommonDialogFactory::CreateConfirm(Text("[CHANGE_ANIMATION_SKIP_SETTING_CONFIRM_MESSAGE]"));
+  const auto response =
+      co_await CommonDialogFactory::CreateConfirm(Text("[CHANGE_ANIMATION_SKIP_SETTING_CONFIRM_MESSAGE]"));
   LocalPrefsUtil::Config::ConfirmedSkipAnimation.Set(true);
   if (response.IsYes()) {
     LocalPrefsUtil::Config::SkipAnimation.Set(static_cast<int>(SkipAnimationStatus::PlayFirstTimeOnly));
@@ -177,7 +178,8 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
 
   Observable<Unit> Complete(UserTaskInfo userTask) {
     const auto toasts = std::make_shared<Hold>(ToastManager::HoldToasts());
-    const auto result = co_await APIConnection::TaskComplete(userTask.id, [this, self = shared_from_this()] { Reload().Subscribe(); });
+    const auto result =
+        co_await APIConnection::TaskComplete(userTask.id, [this, self = shared_from_this()] { Reload().Subscribe(); });
     if (TaskUtil::IsShowSkipAnimationConfirmDialog(userTask.taskId)) co_await OfferToSkipAnimations();
     CloseAndAnswer({.userTaskId = userTask.id,
                     .rewardItemList = result.rewardItemList,

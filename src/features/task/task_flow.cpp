@@ -4,6 +4,7 @@
 #include "base/not_built_yet.h"
 #include "core/application_context.h"
 #include "core/review/app_review_manager.h"
+#include "features/shop/bonus/achievement_pack_flows.h"
 #include "features/task/task_dialog.h"
 #include "features/task/task_notices.h"
 #include "features/task/task_presentation.h"
@@ -13,7 +14,6 @@
 #include "master/tables/task.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "features/shop/bonus/achievement_pack_flows.h"
 
 namespace velmora::TaskFlow {
 namespace {
@@ -30,7 +30,8 @@ UserTaskInfo UserTaskWithId(int64_t userTaskId) {
 Observable<Unit> OnClickTaskButtonObservable(std::function<void(int64_t taskId)> refreshScreen) {
   if (const auto player = GardenManager::GetPlayer()) player->StopMove();
   Hold notices = StackableDialogManager::HoldNotices();
-  const auto response = co_await TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList});
+  const auto response =
+      co_await TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList});
   if (response.userTaskId < 1) co_return {};
 
   Hold toasts = std::move(*response.toasts);

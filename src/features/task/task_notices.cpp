@@ -1,6 +1,7 @@
 #include "features/task/task_notices.h"
 
 #include "core/application_context.h"
+#include "features/collaboration/lusken_state.h"
 #include "features/obje/obje_open_dialog.h"
 #include "features/profile/private_question_dialog.h"
 #include "features/profile/private_question_opened_dialog.h"
@@ -10,6 +11,7 @@
 #include "master/constants/garden.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
+#include "master/tables/campaign.h"
 #include "master/tables/garden.h"
 #include "master/tables/matching.h"
 #include "master/tables/shop.h"
@@ -25,8 +27,6 @@
 #include "util/collection_event_util.h"
 #include "util/locale/text.h"
 #include "util/user_gardens.h"
-#include "master/tables/campaign.h"
-#include "features/collaboration/lusken_state.h"
 
 namespace velmora::TaskNotices {
 namespace {
@@ -128,7 +128,8 @@ Observable<Unit> TaskOpenPrivateQuestionDialogObservable(const TaskMB* task) {
 Observable<Unit> TaskOpenProfileDialogObservable(const TaskMB* task) {
   const ProfileMB* profile = GetMasterOf<ProfileMB>().Find(&ProfileMB::taskIdToOpen, task->id);
   if (!task->isLove || !profile) co_return {};
-  co_await ProfileOpenedDialogFactory::Create({.profileId = profile->id, .shareUserId = UserGardens::CurrentPartnerId()});
+  co_await ProfileOpenedDialogFactory::Create(
+      {.profileId = profile->id, .shareUserId = UserGardens::CurrentPartnerId()});
   co_return {};
 }
 
@@ -165,16 +166,21 @@ Observable<Unit> TaskOpenCollectionEventOpenObservable(const TaskMB* task) {
   if (task->id != ConstCollectionEvent::OpenTaskId() || !CollectionEventUtil::GetIsOpenedCollectionEvent(false)) {
     co_return {};
   }
-  if (LocalPrefsUtil::CollectionEvent::EventPoint().Get() <= 0) co_await Announce(task, "[COLLECTION_EVENT_OPEN_CONTENT]");
+  if (LocalPrefsUtil::CollectionEvent::EventPoint().Get() <= 0)
+    co_await Announce(task, "[COLLECTION_EVENT_OPEN_CONTENT]");
   co_return {};
 }
 
-constexpr Observable<Unit> (*kNotices[])(const TaskMB*) = {
-    TaskOpenObjeDialogObservable,          TaskOpenSpecialDialogObservable,
-    TaskConfirmSkipRewardObservable,       TaskArriveItemDialogObservable,
-    TaskPrivateQuestionDialogObservable,   TaskOpenPrivateQuestionDialogObservable,
-    TaskOpenProfileDialogObservable,       TaskAllCompletedDialogObservable,
-    TaskOpenLuskenCollaborationOpenObservable, TaskOpenCollectionEventOpenObservable};
+constexpr Observable<Unit> (*kNotices[])(const TaskMB*) = {TaskOpenObjeDialogObservable,
+                                                           TaskOpenSpecialDialogObservable,
+                                                           TaskConfirmSkipRewardObservable,
+                                                           TaskArriveItemDialogObservable,
+                                                           TaskPrivateQuestionDialogObservable,
+                                                           TaskOpenPrivateQuestionDialogObservable,
+                                                           TaskOpenProfileDialogObservable,
+                                                           TaskAllCompletedDialogObservable,
+                                                           TaskOpenLuskenCollaborationOpenObservable,
+                                                           TaskOpenCollectionEventOpenObservable};
 
 }  // namespace
 

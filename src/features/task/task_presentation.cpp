@@ -200,8 +200,8 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
     _tapBlocker.Release();
     if (_blackBelt) _blackBelt->ShowBlockPanel(false);
     if (_isSkipped && !_animation.cameraWorkList.empty()) {
-      co_await CameraController::PlayAnimationObservable(CameraController::kFocusTime,
-                                                         TargetOf(_animation.cameraWorkList.back()), false, Ease::OutCubic);
+      co_await CameraController::PlayAnimationObservable(
+          CameraController::kFocusTime, TargetOf(_animation.cameraWorkList.back()), false, Ease::OutCubic);
     }
     co_await ElementUIFactory::Create({.userElement = element->userElement,
                                        .selectableDecorationList = decorations,

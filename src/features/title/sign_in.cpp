@@ -53,7 +53,9 @@ Observable<Unit> SendDeviceSpecificSetting() {
   const DateTime now = Device::LocalNow();
   Log(Format("System Language: {0}, Device DateTime: {1}, Device DateTimeOffset: {2}, Time Zone ID: {3}",
              Device::SystemLanguage(), now, Device::UtcOffset(), Device::TimeZoneId()));
-  return APIConnection::UserSetDeviceSpecificSetting(Device::SystemLanguage(), now, Device::UtcOffset(), Device::TimeZoneId()).AsUnit();
+  return APIConnection::UserSetDeviceSpecificSetting(Device::SystemLanguage(), now, Device::UtcOffset(),
+                                                     Device::TimeZoneId())
+      .AsUnit();
 }
 
 }  // namespace
@@ -83,7 +85,8 @@ Observable<Unit> RegisterObservable(Newcomer newcomer) {
   LocalPrefsUtil::System::TermsOfUseAgreement.Set(kTermsOfUseAgreementVersion);
   // A second try after a later step has failed finds the user registered.
   if (data.userDetail.value().name.empty()) {
-    co_await APIConnection::TutorialRegisterUser(newcomer.name, newcomer.gender, LanguageUtil::GetTempInAppLanguage(), newcomer.countryId);
+    co_await APIConnection::TutorialRegisterUser(newcomer.name, newcomer.gender, LanguageUtil::GetTempInAppLanguage(),
+                                                 newcomer.countryId);
     Milestones::CompleteRegistration(ApplicationContext::userId(), data.user->playerId, data.userDetail->gender);
   }
   co_await RegisterMatchingFilter(data.userDetail->gender);
@@ -102,7 +105,8 @@ Observable<Unit> AcceptTermsIfNeededObservable() {
 
 Observable<Unit> RegisterDeviceObservable() {
   co_await NotificationUtil::SyncUserPushNotificationSettingObservable();
-  if (LocalPrefsUtil::System::AdvertisingId.Get().empty()) co_await AdvertisingManager::RequestTrackingAuthorizationObservable();
+  if (LocalPrefsUtil::System::AdvertisingId.Get().empty())
+    co_await AdvertisingManager::RequestTrackingAuthorizationObservable();
   co_return {};
 }
 

@@ -65,7 +65,10 @@ class TitleScript : public UIScript {
     OnTap(_loginToContinueButton, [this] { return LoginToContinue(); });
     OnTap(_inquiryButton, ShowInquiryWebViewDialog);
     _inquiryButton.SetActive(!LocalPrefsUtil::System::AccountBanned.Get());
-    Login().Catch([this](const std::exception_ptr& error) { return OnErrorObservable(error); }).Subscribe().AddTo(lifetime());
+    Login()
+        .Catch([this](const std::exception_ptr& error) { return OnErrorObservable(error); })
+        .Subscribe()
+        .AddTo(lifetime());
   }
 
  private:
@@ -140,7 +143,8 @@ class TitleScript : public UIScript {
     }
     co_await LocaledTextResource::InitObservable();
     ExecuteInitializer({.onCompletedInitMasterAction = [cover = _dummyCanvas] {
-      if (ConditionUtil::ValidateUserCondition(ConstLoading::ConceptConditionId())) cover->ShowConceptEffectObservable().Subscribe();
+      if (ConditionUtil::ValidateUserCondition(ConstLoading::ConceptConditionId()))
+        cover->ShowConceptEffectObservable().Subscribe();
     }});
     co_return {};
   }
@@ -162,7 +166,8 @@ class TitleScript : public UIScript {
 
   Observable<Unit> OnErrorObservable(std::exception_ptr error) {
     LogError("Title initialization is Failed:" + ErrorMessage(error) + ":" + _loginLogText);
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[TITLE_INITIALIZATION_ERROR_MESSAGE]"));
+    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"),
+                                                            Text("[TITLE_INITIALIZATION_ERROR_MESSAGE]"));
     SceneLoader::ChangeScene(SceneType::Title);
     co_return {};
   }
@@ -193,7 +198,8 @@ void TitleLoader::OnLoadComplete() {
   if (ConstSettings::IsEnabledClearMasterCacheInTitle() >= 1) MasterRecord::ClearMasterCache();
   SoundManager::ApplyStoredVolumes();
   ChooseLanguage();
-  if ((ServerConfig::IsProduction() || ServerConfig::IsStaging()) && !SocialNetwork::IsInitialized()) SocialNetwork::Initialize();
+  if ((ServerConfig::IsProduction() || ServerConfig::IsStaging()) && !SocialNetwork::IsInitialized())
+    SocialNetwork::Initialize();
   if (!ResourceManager::IsLowMemoryDevice()) {
     Log("PreloadScene: Garden");
     SceneLoader::PreloadScene(SceneType::Garden);

@@ -2,6 +2,7 @@
 #include "base/lists.h"
 #include "base/not_built_yet.h"
 #include "core/config_data.h"
+#include "features/collaboration/lusken_flows.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/birds.h"
 #include "garden/scene/field/garden_animal_manager.h"
@@ -12,12 +13,11 @@
 #include "master/tables/event.h"
 #include "platform/navigation/navigation.h"
 #include "prefs/running_events.h"
+#include "prefs/stackable_dialog.h"
 #include "rules/game_calendar.h"
 #include "util/collection_event_util.h"
 #include "util/layer_mask.h"
 #include "util/lockable_util.h"
-#include "features/collaboration/lusken_flows.h"
-#include "prefs/stackable_dialog.h"
 
 namespace velmora {
 namespace {
@@ -32,10 +32,10 @@ void Plain(const Lockable& spot) {
 void LuskenCollaboration(const Lockable& spot) {
   spot->object().Add<GardenLuskenCollaborationProperty>();
   using namespace LuskenCollaborationUtil;
-if (IsStackLuskenCollaborationOpened()) {
-LocalPrefsUtil::StackableDialog::OpenedLuskenCollaborationId.Set(GetOpenedLuskenCollaboration()->id);
-}
-AddEventQuest();
+  if (IsStackLuskenCollaborationOpened()) {
+    LocalPrefsUtil::StackableDialog::OpenedLuskenCollaborationId.Set(GetOpenedLuskenCollaboration()->id);
+  }
+  AddEventQuest();
 }
 
 void AnimalPushNotificationSettings(const Lockable& spot) {
@@ -46,7 +46,9 @@ void AnimalPushNotificationSettings(const Lockable& spot) {
 void CollectionEvent(const Lockable& spot) {
   spot->object().Add<GardenCollectionEventProperty>();
   spot->SubscribeShowFunc(BadgeManager::IsShowGardenCollectionEventPropertyBadge);
-  CollectionEventUtil::FetchReceivableRewardsObservable().Subscribe([&lockable = *spot] { lockable.ActivateBadge(); }).AddTo(*spot);
+  CollectionEventUtil::FetchReceivableRewardsObservable()
+      .Subscribe([&lockable = *spot] { lockable.ActivateBadge(); })
+      .AddTo(*spot);
 }
 
 void Oshamas(const Lockable& spot) {

@@ -1,12 +1,16 @@
 #include "garden/scene/garden_game_controller.h"
 
+#include "avatar/avatar_thumbnail_manager.h"
 #include "base/log.h"
 #include "base/not_built_yet.h"
 #include "base/observable_ops.h"
 #include "core/application_context.h"
 #include "core/config_data.h"
+#include "core/resource_manager.h"
+#include "core/scenes/scene_loader.h"
 #include "core/sound/sound_manager.h"
 #include "core/vibration/vibration.h"
+#include "features/notices/notice_queue.h"
 #include "features/present/present_flows.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/background_loader.h"
@@ -28,10 +32,6 @@
 #include "ui/toast/toast_manager.h"
 #include "util/locale/language_util.h"
 #include "util/locale/text.h"
-#include "core/scenes/scene_loader.h"
-#include "core/resource_manager.h"
-#include "avatar/avatar_thumbnail_manager.h"
-#include "features/notices/notice_queue.h"
 
 namespace velmora {
 namespace {

@@ -4,6 +4,8 @@
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "core/application_context.h"
+#include "core/scenes/scene_loader.h"
+#include "features/farm/farm_flows.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_farm_property.h"
@@ -16,8 +18,6 @@
 #include "ui/dialogs/common_dialog.h"
 #include "util/collection_event_util.h"
 #include "util/locale/text.h"
-#include "core/scenes/scene_loader.h"
-#include "features/farm/farm_flows.h"
 
 namespace velmora::GardenManager {
 namespace {

@@ -8,11 +8,11 @@
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_ground.h"
+#include "garden/scene/taps/farm_drags.h"
 #include "garden/scene/taps/tap_dispatch.h"
 #include "platform/input.h"
 #include "ui/framework/overlays.h"
 #include "ui/items/harvest_basket_item.h"
-#include "garden/scene/taps/farm_drags.h"
 
 namespace velmora {
 namespace {
@@ -171,8 +171,7 @@ void GardenPlayerInput::OnPinch(const TouchInfo& info) {
 
 void GardenPlayerInput::OnDragged(const TouchInfo& info) {
   _isInertialMovementMode = false;
-  if (!_basePosition && !_tapTracker && !_isScreenShotMode)
-    _tapTracker = StartFarmDrag(*this, info.basePosition);
+  if (!_basePosition && !_tapTracker && !_isScreenShotMode) _tapTracker = StartFarmDrag(*this, info.basePosition);
   if (!_tapTracker) {
     MoveCamera(info.trackPosition);
   } else if (!_isScreenShotMode) {

@@ -11,6 +11,11 @@
 #include "core/links/link_cipher.h"
 #include "core/location/gps_manager.h"
 #include "core/notifications/push_notification_manager.h"
+#include "features/collaboration/lusken_flows.h"
+#include "features/matching/matching_availability.h"
+#include "features/notices/notice_queue.h"
+#include "features/oshamas/oshamas_flows.h"
+#include "features/shop/bonus/charge_bonus_flows.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
@@ -32,11 +37,6 @@
 #include "ui/toast/toast_manager.h"
 #include "util/collection_event_util.h"
 #include "util/current_player.h"
-#include "features/collaboration/lusken_flows.h"
-#include "features/matching/matching_availability.h"
-#include "features/oshamas/oshamas_flows.h"
-#include "features/shop/bonus/charge_bonus_flows.h"
-#include "features/notices/notice_queue.h"
 
 namespace velmora::GardenStart {
 namespace {
@@ -98,7 +98,7 @@ Observable<Unit> CompleteInvitation() {
 Observable<Unit> CompleteLinks() {
   co_await CompleteInvitation();
   co_await LuskenCollaborationUtil::RegisterObservable();
-co_await LuskenCollaborationUtil::AllQuestReceiveObservable();
+  co_await LuskenCollaborationUtil::AllQuestReceiveObservable();
   co_return {};
 }
 
@@ -132,7 +132,8 @@ Observable<Unit> RefreshEventsObservable() {
 }
 
 Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView) {
-  const auto history = (co_await APIConnection::GetHistoryRisingPurchase(isShowLoadingView)).userRisingPurchaseHistoryList;
+  const auto history =
+      (co_await APIConnection::GetHistoryRisingPurchase(isShowLoadingView)).userRisingPurchaseHistoryList;
   const auto* battles = FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
   LocalPrefsUtil::Battle::ChallengedNum.Set(battles ? battles->count : 0);
   co_return {};

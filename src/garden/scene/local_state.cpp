@@ -7,10 +7,13 @@
 #include "base/log.h"
 #include "core/application_context.h"
 #include "core/links/invite_util.h"
+#include "features/collaboration/lusken_flows.h"
+#include "features/rush_event/rush_event_flows.h"
 #include "master/master_record.h"
 #include "master/tables/tutorial.h"
 #include "prefs/badge.h"
 #include "prefs/calendar_event.h"
+#include "prefs/stackable_dialog.h"
 #include "prefs/tutorial.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
@@ -21,9 +24,6 @@
 #include "ui/dialogs/common_dialog.h"
 #include "util/current_player.h"
 #include "util/locale/text.h"
-#include "features/collaboration/lusken_flows.h"
-#include "features/rush_event/rush_event_flows.h"
-#include "prefs/stackable_dialog.h"
 
 namespace velmora::GardenLocalState {
 namespace {
@@ -70,12 +70,12 @@ Observable<Unit> UpdateShopItemPurchaseHistoryPrefsObservable() {
 
 Observable<Unit> UpdateLuskenCollaborationPrefsObservable() {
   const auto latest = co_await LuskenCollaborationUtil::RefreshLuskenCollaborationPrefsObservable();
-const LuskenCollaborationMB* running = LuskenCollaborationUtil::GetOpenedLuskenCollaboration();
-// A player who has registered needs no announcement.
-if (latest.ExistsLuskenCollaboration() && running) {
-LocalPrefsUtil::StackableDialog::BeforeOpenedLuskenCollaborationId.Set(running->id);
-LocalPrefsUtil::StackableDialog::OpenedLuskenCollaborationId.Set(0);
-}
+  const LuskenCollaborationMB* running = LuskenCollaborationUtil::GetOpenedLuskenCollaboration();
+  // A player who has registered needs no announcement.
+  if (latest.ExistsLuskenCollaboration() && running) {
+    LocalPrefsUtil::StackableDialog::BeforeOpenedLuskenCollaborationId.Set(running->id);
+    LocalPrefsUtil::StackableDialog::OpenedLuskenCollaborationId.Set(0);
+  }
   co_return {};
 }
 

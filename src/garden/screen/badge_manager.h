@@ -35,7 +35,9 @@ inline bool IsShowCalendarEventButtonBadge() { return IsShowBadge("calendarEvent
 inline bool IsShowShopButtonBadge() { return IsShowBadge("shopButtonFunc", true); }
 inline bool IsShowGPRankingButtonBadge() { return IsShowBadge("gpRankingButtonFunc", true); }
 inline bool IsShowReceivedPairOfferButtonBadge() { return IsShowBadge("receivedPairOfferButtonFunc", true); }
-inline bool IsShowGardenCollectionEventPropertyBadge() { return IsShowBadge("gardenCollectionEventPropertyBadgeFunc", true); }
+inline bool IsShowGardenCollectionEventPropertyBadge() {
+  return IsShowBadge("gardenCollectionEventPropertyBadgeFunc", true);
+}
 inline bool IsShowGardenOshamasPropertyBadge() { return IsShowBadge("gardenOshamasPropertyBadgeFunc", true); }
 
 }  // namespace velmora::BadgeManager

@@ -22,7 +22,8 @@ class ElementUIScript : public WindowWithLockedUIBase<ElementUIRequest, ElementU
   void Init() override {
     WithLockedUI::Init();
     widget().BringToFront();
-    const auto* inPlace = FindBy(UserData().userDecorationList, &UserDecorationInfo::id, param().userElement.userDecorationId);
+    const auto* inPlace =
+        FindBy(UserData().userDecorationList, &UserDecorationInfo::id, param().userElement.userDecorationId);
     _originalId = inPlace ? inPlace->decorationId : param().selectableDecorationList.at(0)->id;
     // A new phase offers other decorations than the one in place, and its opener proposes the first.
     const bool isOffered = FindBy(param().selectableDecorationList, &DecorationMB::id, _originalId);
@@ -53,14 +54,17 @@ class ElementUIScript : public WindowWithLockedUIBase<ElementUIRequest, ElementU
     _selectedDecorationId = decoration.id;
     param().onClickChangeDecorationAction(decoration.id);
     SetCostPanel(decoration);
-    for (size_t i = 0; i < _icons.size(); ++i) _icons[i]->SetSelectionState(param().selectableDecorationList[i] == &decoration);
+    for (size_t i = 0; i < _icons.size(); ++i)
+      _icons[i]->SetSelectionState(param().selectableDecorationList[i] == &decoration);
   }
 
   void SetCostPanel(const DecorationMB& decoration) {
-    const bool costs = !param().isFree && !FindBy(UserData().userDecorationList, &UserDecorationInfo::decorationId, decoration.id);
+    const bool costs =
+        !param().isFree && !FindBy(UserData().userDecorationList, &UserDecorationInfo::decorationId, decoration.id);
     _costPanel.SetActive(costs);
     Label(_costPanel).SetText(std::to_string(decoration.price));
-    _selectButtonGrayOutImage.SetActive(costs && ItemUtil::GetPossessionNum(UserData(), PropertyType::Coin) < decoration.price);
+    _selectButtonGrayOutImage.SetActive(costs &&
+                                        ItemUtil::GetPossessionNum(UserData(), PropertyType::Coin) < decoration.price);
   }
 
   void Close() override { _isLeaving = true; }

@@ -44,7 +44,8 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
  private:
   // The last one first.
   void ShowFertilizers() {
-    auto ids = Filter(_userFarm.usedFertilizerIdList, [](int64_t id) { return !GetMasterOf<FertilizerMB>().Require(id).isPermittedDuplicate; });
+    auto ids = Filter(_userFarm.usedFertilizerIdList,
+                      [](int64_t id) { return !GetMasterOf<FertilizerMB>().Require(id).isPermittedDuplicate; });
     std::ranges::reverse(ids);
     _fertilizerList.Show(ids, [](SmallIconItem& icon, int64_t id) { icon.SetIconImage(ItemType::Fertilizer, id); });
   }
@@ -54,7 +55,8 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
     const int whole = _crop->harvestDuration;
     const bool isRipe = remaining < 0 || _userFarm.currentState == UserFarmCurrentStateType::WaitingForHarvest;
     _progressBar.Set("value", whole > 0 ? std::clamp(static_cast<double>(whole - remaining) / whole, 0.0, 1.0) : 0.0);
-    _timerText.SetText(isRipe ? Text("[HARVEST_WAITING]") : Text("[REMAINING_TIME_TO_HARVEST]", ItemUtil::GetDurationText(remaining, true)));
+    _timerText.SetText(isRipe ? Text("[HARVEST_WAITING]")
+                              : Text("[REMAINING_TIME_TO_HARVEST]", ItemUtil::GetDurationText(remaining, true)));
     _fertilizerButton.SetActive(!isRipe && remaining > 0);
   }
 
@@ -64,7 +66,8 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
     if (choice.userFarmList.empty() || choice.userFertilizerList.empty()) {
       Answer();
     } else {
-      Answer({FarmUIResultType::selectedUseFertilizer, Map(choice.userFertilizerList, &UserFertilizerInfo::id), choice.userFarmList});
+      Answer({FarmUIResultType::selectedUseFertilizer, Map(choice.userFertilizerList, &UserFertilizerInfo::id),
+              choice.userFarmList});
     }
     co_return {};
   }
@@ -86,7 +89,8 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
 
 Observable<FarmUIResponse> FarmUIfactory::Create(FarmUIRequest request) {
   constexpr auto kGroup = PropertyGroupType::CloverHeartCoinOrb;
-  return ShowWindow<FarmUIScript>(std::move(request), {.animationType = WindowAnimationType::GardenWindow, .propertyGroupType = kGroup})
+  return ShowWindow<FarmUIScript>(std::move(request),
+                                  {.animationType = WindowAnimationType::GardenWindow, .propertyGroupType = kGroup})
       .Do([](const FarmUIResponse&) { PropertyManager::SetPropertyGroup(kGroup); });
 }
 

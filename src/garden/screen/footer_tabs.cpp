@@ -35,7 +35,9 @@ WindowAnimationType Towards(int from, int to) {
 }
 
 // A window names the tab by which it was left from 1.
-void LeaveBy(int selectedTabValue) { GardenManager::ActivateFooterTab(static_cast<FooterTabType>(selectedTabValue - 1)); }
+void LeaveBy(int selectedTabValue) {
+  GardenManager::ActivateFooterTab(static_cast<FooterTabType>(selectedTabValue - 1));
+}
 
 void OnClickHomeTab(bool isTwice) {
   if (isTwice) CameraController::FocusOnAvatarObservable(*GardenManager::GetPlayer()).Subscribe();

@@ -39,8 +39,10 @@ bool IsNew(const Animal& animal) {
 // Of those not yet met, a new kind comes first, then whichever came earlier.
 Animal NextAnimalToMeet() {
   GardenAnimalManager::CleanGardenAnimalPropertyList();
-  const auto waiting = Filter(GardenAnimalManager::propertyList(), [](const Animal& animal) { return !animal->IsCaptured(); });
-  const Animal* next = MinElement(waiting, [](const Animal& animal) { return std::pair(!IsNew(animal), animal->userAnimal().appearTime); });
+  const auto waiting =
+      Filter(GardenAnimalManager::propertyList(), [](const Animal& animal) { return !animal->IsCaptured(); });
+  const Animal* next = MinElement(
+      waiting, [](const Animal& animal) { return std::pair(!IsNew(animal), animal->userAnimal().appearTime); });
   return next ? *next : nullptr;
 }
 
@@ -52,13 +54,15 @@ bool HasAnimalPresent() { return LocalPrefsUtil::Animal::ReceivablePresentExists
 
 bool AreAnimalsOpen() {
   return std::ranges::any_of(UserData().userTaskList, [](const UserTaskInfo& task) {
-    return task.userGardenId == currentUserGardenId() && task.taskId == ConstAnimal::OpenTaskId() && TaskUtil::IsCompleted(task);
+    return task.userGardenId == currentUserGardenId() && task.taskId == ConstAnimal::OpenTaskId() &&
+           TaskUtil::IsCompleted(task);
   });
 }
 
 // Empty when the button has nothing to say.
 std::string AnimalButtonPicture() {
-  if (NextAnimalToMeet()) return std::ranges::any_of(GardenAnimalManager::propertyList(), IsNew) ? "Icon/sparkle" : "Icon/pet";
+  if (NextAnimalToMeet())
+    return std::ranges::any_of(GardenAnimalManager::propertyList(), IsNew) ? "Icon/sparkle" : "Icon/pet";
   if (AreAnimalsOpen() && !HasFeed() && !TutorialManager::isPlayingTutorial()) return "Icon/seed";
   return HasAnimalPresent() ? "Icon/present" : "";
 }
@@ -72,10 +76,12 @@ Observable<Unit> FocusFeedSpaceAndOpenFeedWindowObservable(FeedTabType tabType) 
   request.tabType = tabType;
 
   GardenManager::GetPlayer()->StopInertialMovementMode();
-  const auto history = APIConnection::AnimalGetHistory(0, 0, true).Do([&request](const AnimalGetHistoryApiResponse& answer) {
-    request.userAnimalAppearanceHistoryList = answer.userAnimalAppearanceHistoryList;
-  });
-  co_await WhenAll(CameraController::PlayAnimationObservable(CameraController::kFocusTime, CameraController::feedSpaceFocusPosition(), false, Ease::OutCubic),
+  const auto history =
+      APIConnection::AnimalGetHistory(0, 0, true).Do([&request](const AnimalGetHistoryApiResponse& answer) {
+        request.userAnimalAppearanceHistoryList = answer.userAnimalAppearanceHistoryList;
+      });
+  co_await WhenAll(CameraController::PlayAnimationObservable(
+                       CameraController::kFocusTime, CameraController::feedSpaceFocusPosition(), false, Ease::OutCubic),
                    history.AsUnit());
   co_await FeedUIFactory::Create(std::move(request));
   co_return {};
@@ -102,7 +108,8 @@ void GardenButtons::Init(std::function<void(int64_t taskId)> refreshAfterTask) {
       {"screenShotButton", OpenScreenShotPanel},
   };
   for (const auto& [name, flow] : kFlows) OnTap(Button(this, name), flow);
-  OnTap(Button(this, "taskButton"), [refreshAfterTask] { return TaskFlow::OnClickTaskButtonObservable(refreshAfterTask); });
+  OnTap(Button(this, "taskButton"),
+        [refreshAfterTask] { return TaskFlow::OnClickTaskButtonObservable(refreshAfterTask); });
   OnTap(_animalButton, [this] { return OnClickAnimalButton(); });
   ActivateAnimalButton();
 }
@@ -120,8 +127,10 @@ void GardenButtons::ActivateAnimalButton() {
 
 Observable<Unit> GardenButtons::ShowFashionContestBalloon() {
   const FashionContestMB* contest = GardenButtonFlows::RunningFashionContest();
-  if (!contest || !TaskUtil::IsCompletedAnywhere(UserData().userTaskList, ConstFashionContest::OpenTaskId())) co_return {};
-  const int64_t gardenId = contest->type == FashionContestType::Single ? ApplicationContext::userGardenId() : currentUserGardenId();
+  if (!contest || !TaskUtil::IsCompletedAnywhere(UserData().userTaskList, ConstFashionContest::OpenTaskId()))
+    co_return {};
+  const int64_t gardenId =
+      contest->type == FashionContestType::Single ? ApplicationContext::userGardenId() : currentUserGardenId();
   const auto entry = (co_await APIConnection::FashionContestGetDetail(contest->id, gardenId)).userFashionContest;
   if (!entry) co_return {};
   LocalPrefsUtil::Badge::FashionContestEntriedUserGardenIdList(contest->id).Add(gardenId);

@@ -3,11 +3,11 @@
 #include "base/format.h"
 #include "base/observable_ops.h"
 #include "core/application_context.h"
+#include "features/ranking/ranking_flows.h"
 #include "features/task/status_dialog.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/input_source.h"
 #include "rules/heartplot.h"
-#include "features/ranking/ranking_flows.h"
 
 namespace velmora {
 namespace {

@@ -33,13 +33,25 @@ using ApplicationContext::UserData;
 constexpr float kSlideTime = 0.2f;
 
 // The home tab comes last, as it sums up the buttons.
-constexpr GardenBadge kAllBadges[] = {
-    GardenBadge::ObjeBoxTab, GardenBadge::AvatarTab, GardenBadge::ChatTab, GardenBadge::GachaTab,
-    GardenBadge::QuestButton, GardenBadge::TaskButton, GardenBadge::PicturebookButton, GardenBadge::PresentBox,
-    GardenBadge::FashionContestButton, GardenBadge::OshamasButton, GardenBadge::RoyalTokenButton,
-    GardenBadge::NewsButton, GardenBadge::BattleButton, GardenBadge::CalendarEventButton, GardenBadge::ShopButton,
-    GardenBadge::GardenPowerPanel, GardenBadge::ReceivedPairOfferButton, GardenBadge::RushEventButton,
-    GardenBadge::HomeTab};
+constexpr GardenBadge kAllBadges[] = {GardenBadge::ObjeBoxTab,
+                                      GardenBadge::AvatarTab,
+                                      GardenBadge::ChatTab,
+                                      GardenBadge::GachaTab,
+                                      GardenBadge::QuestButton,
+                                      GardenBadge::TaskButton,
+                                      GardenBadge::PicturebookButton,
+                                      GardenBadge::PresentBox,
+                                      GardenBadge::FashionContestButton,
+                                      GardenBadge::OshamasButton,
+                                      GardenBadge::RoyalTokenButton,
+                                      GardenBadge::NewsButton,
+                                      GardenBadge::BattleButton,
+                                      GardenBadge::CalendarEventButton,
+                                      GardenBadge::ShopButton,
+                                      GardenBadge::GardenPowerPanel,
+                                      GardenBadge::ReceivedPairOfferButton,
+                                      GardenBadge::RushEventButton,
+                                      GardenBadge::HomeTab};
 
 bool HasDayChanged() {
   return !ApplicationContext::IsReviewMode() &&
@@ -129,7 +141,8 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
     _gardenPowerPanel->Sync();
   }
 
-  void ActivateFooterTab(FooterTabType type, int tabValue, int64_t initialValue, FooterCustomActionType action) override {
+  void ActivateFooterTab(FooterTabType type, int tabValue, int64_t initialValue,
+                         FooterCustomActionType action) override {
     _footer->Activate(type, {tabValue, initialValue, action});
   }
 
@@ -266,7 +279,8 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
     const Hold creating = _creatingPairAvatar.Acquire();
     const UserGardenInfo* garden = GardenUtil::FindGarden(UserData(), ApplicationContext::currentUserGardenId());
     if (!garden || garden->shareUserId < 1) co_return {};
-    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, garden->shareUserId);
+    const auto partner =
+        co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, garden->shareUserId);
     const UserAvatarInfo userAvatar = partner.value().userAvatar.value();
     if (pair) {
       pair->Warp(position);

@@ -52,7 +52,9 @@ std::string ObjeCategoryTypeExtends::ColorName(ObjeCategoryType category) {
 }
 
 std::string SkillParameterTypeExtends::Name(SkillParameterType parameter) {
-  return ExchangeNth(parameter, {"大きさ力", "鮮度力", "知識力(味)", "大きさ評価", "鮮度評価", "味評価", "ラック", "派生確率", "収穫力", "収穫量", "最大水やり回数", "収穫時間", "獲得しずく量", "獲得マナ量"});
+  return ExchangeNth(parameter,
+                     {"大きさ力", "鮮度力", "知識力(味)", "大きさ評価", "鮮度評価", "味評価", "ラック", "派生確率",
+                      "収穫力", "収穫量", "最大水やり回数", "収穫時間", "獲得しずく量", "獲得マナ量"});
 }
 
 RarityType FeedEffectTypeExtends::GuaranteedAnimalRarity(FeedEffectType effect) {
@@ -76,6 +78,8 @@ std::string ConfirmedMachFertilizerUseTypeExtends::Description(ConfirmedMachFert
   return LookUpText(ConfirmationOf(type).textKey);
 }
 
-int ConfirmedMachFertilizerUseTypeExtends::Seconds(ConfirmedMachFertilizerUseType type) { return ConfirmationOf(type).seconds; }
+int ConfirmedMachFertilizerUseTypeExtends::Seconds(ConfirmedMachFertilizerUseType type) {
+  return ConfirmationOf(type).seconds;
+}
 
 }  // namespace velmora

@@ -11,7 +11,9 @@ namespace velmora {
 
 namespace CropCategoryTypeExtends {
 std::string Name(CropCategoryType category);
-constexpr ObjeCategoryType ToObjeCategoryType(CropCategoryType category) { return static_cast<ObjeCategoryType>(category); }
+constexpr ObjeCategoryType ToObjeCategoryType(CropCategoryType category) {
+  return static_cast<ObjeCategoryType>(category);
+}
 }  // namespace CropCategoryTypeExtends
 
 namespace ObjeCategoryTypeExtends {

@@ -84,7 +84,8 @@ const std::vector<Wording> kDescriptionKeys{
     {{BuildingMaterial}, "[PROPERTY_TYPE_DESCRIPTION_BUILDING_MATERIAL]"},
     {{BoostTicket}, "[PROPERTY_TYPE_DESCRIPTION_BOOST_TICKET]"},
     {{PipiaGreen, PipiaYellow, PipiaRed, PipiaBlue}, "[PROPERTY_TYPE_DESCRIPTION_PIPIA]"},
-    {{OshamasBoostTicket1, OshamasBoostTicket2, OshamasBoostTicket3}, "[PROPERTY_TYPE_DESCRIPTION_OSHAMAS_BOOST_TICKET]"},
+    {{OshamasBoostTicket1, OshamasBoostTicket2, OshamasBoostTicket3},
+     "[PROPERTY_TYPE_DESCRIPTION_OSHAMAS_BOOST_TICKET]"},
     {{RoyalToken2, RoyalToken3}, "[PROPERTY_TYPE_DESCRIPTION_ROYAL_TOKEN]"},
 };
 
@@ -103,8 +104,9 @@ constexpr DropKind kDrops[] = {
 };
 
 constexpr PropertyType kPipias[] = {PipiaGreen, PipiaYellow, PipiaRed, PipiaBlue};
-constexpr PropertyType kEmblems[] = {EmblemBronze, EmblemDoubleBronze, EmblemSilver, EmblemDoubleSilver, EmblemGold,
-    EmblemDoubleGold, EmblemPlatinum, EmblemDoublePlatinum, EmblemRainbow, EmblemDoubleRainbow};
+constexpr PropertyType kEmblems[] = {EmblemBronze,  EmblemDoubleBronze, EmblemSilver,   EmblemDoubleSilver,
+                                     EmblemGold,    EmblemDoubleGold,   EmblemPlatinum, EmblemDoublePlatinum,
+                                     EmblemRainbow, EmblemDoubleRainbow};
 constexpr PropertyType kTaskProperties[] = {Clover, Heart1, Heart2, Heart3, Heart4};
 
 // These two count from 1, as sizes, categories, levels and gardens do.
@@ -117,7 +119,8 @@ int NumberOf(std::span<const PropertyType> types, PropertyType type) {
   return found == types.end() ? 0 : static_cast<int>(found - types.begin()) + 1;
 }
 
-std::string Worded(const std::vector<Wording>& wordings, PropertyType type, std::string (*translate)(std::string_view)) {
+std::string Worded(const std::vector<Wording>& wordings, PropertyType type,
+                   std::string (*translate)(std::string_view)) {
   for (const Wording& wording : wordings) {
     if (NumberOf(wording.types, type) > 0) return translate(wording.text);
   }
@@ -146,7 +149,8 @@ ObjeCategoryType ObjeCategory(PropertyType drop) {
 
 DropSizeType DropSize(PropertyType drop) {
   const DropKind kind = KindOf(drop);
-  return kind.category == ObjeCategoryType::None ? DropSizeType{} : static_cast<DropSizeType>(NumberOf(kind.sizes, drop));
+  return kind.category == ObjeCategoryType::None ? DropSizeType{}
+                                                 : static_cast<DropSizeType>(NumberOf(kind.sizes, drop));
 }
 
 DropColorType DropColor(PropertyType drop) { return KindOf(drop).color; }
@@ -171,7 +175,7 @@ PropertyType GetRequiredPropertyTypeToTaskClear(int64_t gardenId, bool isIsland)
 }
 
 std::vector<PropertyType> AchievementPackPropertyList() {
-  return {AchievementPack1, AchievementPack2, AchievementPack3, AchievementPack4, AchievementPack5, AchievementPack6,
+  return {AchievementPack1, AchievementPack2, AchievementPack3, AchievementPack4,  AchievementPack5, AchievementPack6,
           AchievementPack7, AchievementPack8, AchievementPack9, AchievementPack10, AchievementPack11};
 }
 
@@ -187,6 +191,8 @@ PicturebookCategoryType ItemTypeExtends::ToPicturebookCategoryType(ItemType type
   }
 }
 
-std::string QualityTypeExtends::Name(QualityType quality) { return IsDefined(quality) ? std::string(EnumName(quality)) : ""; }
+std::string QualityTypeExtends::Name(QualityType quality) {
+  return IsDefined(quality) ? std::string(EnumName(quality)) : "";
+}
 
 }  // namespace velmora

@@ -6,13 +6,19 @@ namespace velmora::QuestCategoryExtends {
 
 using enum QuestCategory;
 
-bool IsLove(QuestCategory category) { return category == Velmora || category == VelmoraDaily || category == VelmoraEvent; }
+bool IsLove(QuestCategory category) {
+  return category == Velmora || category == VelmoraDaily || category == VelmoraEvent;
+}
 
-bool IsIsland(QuestCategory category) { return category == Island || category == IslandDaily || category == IslandEvent; }
+bool IsIsland(QuestCategory category) {
+  return category == Island || category == IslandDaily || category == IslandEvent;
+}
 
 bool IsInvite(QuestCategory category) { return category == InviteEvent; }
 
-bool IsDaily(QuestCategory category) { return category == Daily || category == VelmoraDaily || category == IslandDaily; }
+bool IsDaily(QuestCategory category) {
+  return category == Daily || category == VelmoraDaily || category == IslandDaily;
+}
 
 bool IsEvent(QuestCategory category) {
   return category == Event || category == VelmoraEvent || category == IslandEvent || category == InviteEvent;
@@ -29,7 +35,8 @@ std::vector<QuestCategory> GetQuestCategoryList() {
 std::vector<QuestCategory> GetQuestCategoryList(bool isLove, bool isIncludeDaily, bool isIncludeEvent) {
   std::vector<QuestCategory> categories = GetQuestCategoryList();
   std::erase_if(categories, [=](QuestCategory category) {
-    return IsLove(category) != isLove || (IsDaily(category) && !isIncludeDaily) || (IsEvent(category) && !isIncludeEvent);
+    return IsLove(category) != isLove || (IsDaily(category) && !isIncludeDaily) ||
+           (IsEvent(category) && !isIncludeEvent);
   });
   return categories;
 }

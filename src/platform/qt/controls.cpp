@@ -134,9 +134,15 @@ void InputField::Focus() const {
 }
 
 void InputField::SetInteractable(bool isInteractable) const { Set("readOnly", !isInteractable); }
-Observable<std::string> InputField::OnChange() const { return Changes<std::string, Label>(*this, "textChanged", &Label::GetText); }
-Observable<std::string> InputField::OnValue() const { return CurrentThen<std::string, Label>(OnChange(), *this, &Label::GetText); }
-Observable<std::string> InputField::OnEndEdit() const { return Changes<std::string, Label>(*this, "editingFinished", &Label::GetText); }
+Observable<std::string> InputField::OnChange() const {
+  return Changes<std::string, Label>(*this, "textChanged", &Label::GetText);
+}
+Observable<std::string> InputField::OnValue() const {
+  return CurrentThen<std::string, Label>(OnChange(), *this, &Label::GetText);
+}
+Observable<std::string> InputField::OnEndEdit() const {
+  return Changes<std::string, Label>(*this, "editingFinished", &Label::GetText);
+}
 
 Widget ScrollView::Content() const {
   const QQuickItem* item = WidgetNode::ItemOf(*this);

@@ -1,10 +1,10 @@
 #include "platform/qt/stage.h"
 
+#include <QtQuick/private/qquickwindow_p.h>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickImageProvider>
 #include <QScreen>
-#include <QtQuick/private/qquickwindow_p.h>
 
 #include "base/log.h"
 #include "platform/input.h"

@@ -1,8 +1,8 @@
 #include "platform/ui/widget.h"
 
+#include <QtQuick/private/qquickitem_p.h>
 #include <QQmlContext>
 #include <QQmlProperty>
-#include <QtQuick/private/qquickitem_p.h>
 
 #include "base/log.h"
 #include "platform/qt/conversions.h"
@@ -35,7 +35,9 @@ QQmlProperty PropertyOf(QQuickItem* item, std::string_view name) {
   return property;
 }
 
-QVariant Read(const Widget& widget, std::string_view name) { return PropertyOf(WidgetNode::ItemOf(widget), name).read(); }
+QVariant Read(const Widget& widget, std::string_view name) {
+  return PropertyOf(WidgetNode::ItemOf(widget), name).read();
+}
 
 // Has its parent before its bindings first run, so that `anchors.fill: parent` needs no second pass.
 Widget Create(QQmlComponent& component, QQmlContext* context, const Widget& parent) {
@@ -50,7 +52,8 @@ Widget Create(QQmlComponent& component, QQmlContext* context, const Widget& pare
   if (object) component.completeCreate();
   if (!item) {
     delete object;
-    throw std::runtime_error("Cannot instantiate " + (component.url().fileName() + ": " + component.errorString()).toStdString());
+    throw std::runtime_error("Cannot instantiate " +
+                             (component.url().fileName() + ": " + component.errorString()).toStdString());
   }
   const Widget widget = WidgetNode::HandleOf(item);
   widget.ResolveLayout();
@@ -122,7 +125,9 @@ std::vector<Widget> Widget::FindAll(std::string_view name) const {
   return found;
 }
 
-Widget Widget::Parent() const { return LiveItem(*this) ? WidgetNode::HandleOf(LiveItem(*this)->parentItem()) : Widget(); }
+Widget Widget::Parent() const {
+  return LiveItem(*this) ? WidgetNode::HandleOf(LiveItem(*this)->parentItem()) : Widget();
+}
 
 std::vector<Widget> Widget::Children() const {
   std::vector<Widget> children;
@@ -218,7 +223,9 @@ bool Widget::Has(std::string_view property) const {
 bool Widget::GetBool(std::string_view property) const { return Read(*this, property).toBool(); }
 int Widget::GetInt(std::string_view property) const { return Read(*this, property).toInt(); }
 float Widget::GetFloat(std::string_view property) const { return Read(*this, property).toFloat(); }
-std::string Widget::GetString(std::string_view property) const { return Read(*this, property).toString().toStdString(); }
+std::string Widget::GetString(std::string_view property) const {
+  return Read(*this, property).toString().toStdString();
+}
 Color Widget::GetColor(std::string_view property) const { return FromQt(Read(*this, property).value<QColor>()); }
 
 Observable<std::string> Widget::OnTextSignal(std::string_view signal) const {

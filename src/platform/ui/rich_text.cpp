@@ -42,7 +42,8 @@ std::string RichTextToHtml(std::string_view markup, int spriteSize) {
   std::string html = "<span style=\"white-space:pre-wrap\">";
   for (size_t at = 0; at < markup.size(); ++at) {
     const size_t end = markup[at] == '<' ? markup.find('>', at) : markup.npos;
-    if (const auto tag = end == markup.npos ? std::nullopt : TagToHtml(markup.substr(at + 1, end - at - 1), spriteSize)) {
+    if (const auto tag =
+            end == markup.npos ? std::nullopt : TagToHtml(markup.substr(at + 1, end - at - 1), spriteSize)) {
       html += *tag;
       at = end;
     } else {

@@ -29,7 +29,9 @@ WorldObject WorldObject::Create(std::string_view name, Vec3 position) {
   return object;
 }
 
-WorldObject WorldObject::CreatePersistent(std::string_view name) { return WorldNode::Root().Handle().CreateChild(name); }
+WorldObject WorldObject::CreatePersistent(std::string_view name) {
+  return WorldNode::Root().Handle().CreateChild(name);
+}
 
 WorldObject WorldObject::CreateChild(std::string_view name, Vec3 localPosition) const {
   if (!*this) return {};
@@ -78,7 +80,9 @@ Color WorldObject::Tint() const { return Read(*this, &WorldNode::tint); }
 int WorldObject::Layer() const { return node() ? WorldNode::Of(*this)->EffectiveLayer() : 0; }
 
 void WorldObject::SetLocalPosition(Vec3 position) const { Write(*this, &WorldNode::localPosition, position); }
-void WorldObject::SetSprites(std::vector<Sprite> sprites) const { Write(*this, &WorldNode::sprites, std::move(sprites)); }
+void WorldObject::SetSprites(std::vector<Sprite> sprites) const {
+  Write(*this, &WorldNode::sprites, std::move(sprites));
+}
 void WorldObject::SetStance(Stance stance) const { Write(*this, &WorldNode::stance, stance); }
 void WorldObject::SetFlipped(bool isFlipped) const { Write(*this, &WorldNode::isFlipped, isFlipped); }
 void WorldObject::SetTint(Color tint) const { Write(*this, &WorldNode::tint, tint); }

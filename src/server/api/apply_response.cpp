@@ -1,8 +1,7 @@
 #include "server/api/apply_response.h"
 
-#include "core/notifications/push_notification_manager.h"
-#include "prefs/icon_badge.h"
 #include "core/application_context.h"
+#include "core/notifications/push_notification_manager.h"
 #include "prefs/icon_badge.h"
 #include "server/api/hooks.h"
 

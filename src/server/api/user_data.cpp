@@ -1,8 +1,8 @@
 #include "server/api/user_data.h"
 
 #include "base/format.h"
-#include "core/notifications/push_notification_manager.h"
 #include "core/application_context.h"
+#include "core/notifications/push_notification_manager.h"
 #include "platform/device/device_info.h"
 #include "prefs/badge.h"
 #include "prefs/stackable_dialog.h"

@@ -24,9 +24,12 @@ class ScreenShotConfirmPanelUIScript
 
  private:
   void StampCopyright() {
-    const Sprite mark[] = {{.address = ConstScreenShot::IsEnabledNewCopyrightImage() ? "Title/copyright" : "Title/copyright_old", .pivot = {0, 0}}};
+    const Sprite mark[] = {
+        {.address = ConstScreenShot::IsEnabledNewCopyrightImage() ? "Title/copyright" : "Title/copyright_old",
+         .pivot = {0, 0}}};
     const Vec2 size = Pictures::SizeOf(mark->address);
-    CameraRollUtil::OverlayCopyrightImage(_picture, Bitmap::Render(mark, {0, 0, size.x, size.y}, static_cast<int>(size.x), static_cast<int>(size.y)));
+    CameraRollUtil::OverlayCopyrightImage(
+        _picture, Bitmap::Render(mark, {0, 0, size.x, size.y}, static_cast<int>(size.x), static_cast<int>(size.y)));
   }
 
   void ShowPicture() {
@@ -55,7 +58,6 @@ class ScreenShotConfirmPanelUIScript
     }
     co_return {};
   }
-
 
   Bitmap _picture;
   Image _image{this, "image"};

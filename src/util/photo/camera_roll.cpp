@@ -30,7 +30,8 @@ constexpr int kSquareCaptureSize = 2048;
 constexpr int kPairFashionYOffset = 42;
 
 Bitmap AroundCenter(const Bitmap& picture, int width, int height, int xOffset, int yOffset) {
-  return picture.Cropped((picture.width() - width) / 2 + xOffset, (picture.height() - height) / 2 + yOffset, width, height);
+  return picture.Cropped((picture.width() - width) / 2 + xOffset, (picture.height() - height) / 2 + yOffset, width,
+                         height);
 }
 
 Bitmap CaptureAvatar(const GardenPlayer& player, bool isHideBackground) {
@@ -48,9 +49,11 @@ Bitmap CaptureAvatar(const GardenPlayer& player, bool isHideBackground) {
   const Camera camera = CameraController::GetScreenShotCamera();
   if (isHideBackground) {
     constexpr int kSize = HIDE_BACKGROUND_AVATAR_SCREEN_SHOT_SIZE;
-    return AroundCenter(World::Capture(camera, kSquareCaptureSize, kSquareCaptureSize), kSize, kSize, 0, AVATAR_SCREEN_SHOT_RECT_Y_OFFSET);
+    return AroundCenter(World::Capture(camera, kSquareCaptureSize, kSquareCaptureSize), kSize, kSize, 0,
+                        AVATAR_SCREEN_SHOT_RECT_Y_OFFSET);
   }
-  return AroundCenter(World::Capture(camera, kCanvasWidth, kCanvasHeight), AVATAR_SCREEN_SHOT_WIDTH, AVATAR_SCREEN_SHOT_HEIGHT, 0, AVATAR_SCREEN_SHOT_RECT_Y_OFFSET);
+  return AroundCenter(World::Capture(camera, kCanvasWidth, kCanvasHeight), AVATAR_SCREEN_SHOT_WIDTH,
+                      AVATAR_SCREEN_SHOT_HEIGHT, 0, AVATAR_SCREEN_SHOT_RECT_Y_OFFSET);
 }
 
 }  // namespace
@@ -68,7 +71,8 @@ std::optional<Bitmap> TakeUIScreenShot(const Widget& target, int width, int heig
 }
 
 std::optional<Bitmap> TakePairFashionScreenShot(const Widget& target) {
-  return TakeUIScreenShot(target, PAIR_FASHION_SCREEN_SHOT_WIDTH, PAIR_FASHION_SCREEN_SHOT_HEIGHT, 0, kPairFashionYOffset);
+  return TakeUIScreenShot(target, PAIR_FASHION_SCREEN_SHOT_WIDTH, PAIR_FASHION_SCREEN_SHOT_HEIGHT, 0,
+                          kPairFashionYOffset);
 }
 
 Bitmap TakeGachaResultScreenShot(const Widget& targetParent) {
@@ -90,7 +94,8 @@ Observable<LoadOrSaveResultType> SaveImageObservable(Bitmap image) {
   Log(Format("Permission result: {0}", permission));
   if (permission == PermissionState::Denied) co_return LoadOrSaveResultType::PermissionDenied;
   if (permission != PermissionState::Granted) co_return LoadOrSaveResultType::Failed;
-  const std::string path = co_await Gallery::SaveImage("velmora", Format("{0:yyyyMMddHHmmss}.png", QenEnv::Now()), image.Encode());
+  const std::string path =
+      co_await Gallery::SaveImage("velmora", Format("{0:yyyyMMddHHmmss}.png", QenEnv::Now()), image.Encode());
   if (path.empty()) {
     LogError("イメージの保存に失敗しました。");
     co_return LoadOrSaveResultType::Failed;
@@ -123,14 +128,17 @@ Observable<std::string> PickImage() {
   co_return co_await Gallery::PickImage();
 }
 
-void ShowPermissionConfirmDialog() { CommonDialogFactory::CreateInformation(Text("[ANDROID_PERMISSION_CONFIRM]")).Subscribe(); }
+void ShowPermissionConfirmDialog() {
+  CommonDialogFactory::CreateInformation(Text("[ANDROID_PERMISSION_CONFIRM]")).Subscribe();
+}
 
 Observable<std::optional<std::string>> GetShrinkedImageByteArray(std::string imagePath) {
   std::optional<std::string> bytes = TryReadFile(imagePath);
   while (bytes && std::ssize(*bytes) >= ConstAgeVerification::MaxUplodableImageSizeByte()) {
     const std::optional<Bitmap> image = Bitmap::Decode(*bytes);
     if (!image || image->width() < 2 || image->height() < 2) throw FileError("The image cannot be made smaller.");
-    bytes = image->Scaled(image->width() / 2, image->height() / 2).Encode(bytes->starts_with("\x89PNG") ? "png" : "jpg");
+    bytes =
+        image->Scaled(image->width() / 2, image->height() / 2).Encode(bytes->starts_with("\x89PNG") ? "png" : "jpg");
   }
   co_return bytes;
 }

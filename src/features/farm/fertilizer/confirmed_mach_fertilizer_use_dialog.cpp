@@ -27,7 +27,8 @@ class ConfirmedMachFertilizerUseDialogUIScript
     const auto needed = std::ssize(param().userFarmList);
     _icon.SetPicture(ItemUtil::GetIconImagePath(ItemType::Fertilizer, fertilizerId));
     _ownedNumText.SetText(std::to_string(owned));
-    _ownedNumText.SetColor(TextUtil::GetColorFromHex(TextColorTypeExtends::Color(owned < needed ? TextColorType::Magenta : TextColorType::Gray)));
+    _ownedNumText.SetColor(TextUtil::GetColorFromHex(
+        TextColorTypeExtends::Color(owned < needed ? TextColorType::Magenta : TextColorType::Gray)));
     _useNumText.SetText(std::to_string(needed));
     _costText.SetText(std::to_string(param().requiredOrbNum));
 
@@ -72,7 +73,8 @@ class ConfirmedMachFertilizerUseDialogUIScript
 
 Observable<ConfirmedMachFertilizerUseDialogResponse> ConfirmedMachFertilizerUseDialogFactory::Create(
     ConfirmedMachFertilizerUseDialogRequest request) {
-  return ShowDialog<ConfirmedMachFertilizerUseDialogUIScript>(std::move(request), {.propertyGroupType = PropertyGroupType::Orb});
+  return ShowDialog<ConfirmedMachFertilizerUseDialogUIScript>(std::move(request),
+                                                              {.propertyGroupType = PropertyGroupType::Orb});
 }
 
 }  // namespace velmora

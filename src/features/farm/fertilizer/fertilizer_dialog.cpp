@@ -4,6 +4,7 @@
 #include "features/farm/farm_flows.h"
 #include "features/farm/fertilizer/fertilizer_my_set_box_dialog.h"
 #include "features/farm/plots.h"
+#include "features/shop/cells/shop_scroll_item.h"
 #include "features/shop/open_shop.h"
 #include "master/constants/garden.h"
 #include "master/master_record.h"
@@ -16,9 +17,8 @@
 #include "rules/shop.h"
 #include "server/api/endpoints/shop.h"
 #include "ui/cells/scroll_items.h"
-#include "util/current_player.h"
 #include "ui/framework/factory.h"
-#include "features/shop/cells/shop_scroll_item.h"
+#include "util/current_player.h"
 
 namespace velmora {
 namespace {
@@ -36,14 +36,16 @@ struct FertilizerRow {
 
 // With a count of 0 when none is held.
 UserFertilizerInfo Held(int64_t fertilizerId) {
-  if (const auto* held = FindBy(UserData().userFertilizerList, &UserFertilizerInfo::fertilizerId, fertilizerId)) return *held;
+  if (const auto* held = FindBy(UserData().userFertilizerList, &UserFertilizerInfo::fertilizerId, fertilizerId))
+    return *held;
   UserFertilizerInfo none;
   none.fertilizerId = fertilizerId;
   return none;
 }
 
 bool IsHiddenUnlessHeld(int64_t fertilizerId) {
-  return Contains(Map(SplitNonEmpty(ConstFertilizer::InvisibleWhileNotOwnedFertilizerIds(), ","), ParseLong), fertilizerId);
+  return Contains(Map(SplitNonEmpty(ConstFertilizer::InvisibleWhileNotOwnedFertilizerIds(), ","), ParseLong),
+                  fertilizerId);
 }
 
 // One row, or one for each way to buy what is missing. None while its goods have yet to open.
@@ -51,7 +53,9 @@ std::vector<FertilizerRow> RowsOf(const FertilizerMB& fertilizer, int plotCount)
   bool isEverSold = false;
   std::vector<FertilizerRow> offers;
   for (const ShopItemMB& goods : GetMasterOf<ShopItemMB>().GetAll()) {
-    if (goods.category != ShopItemCategoryType::CommonItem || !FarmUtil::SellsSingle(goods, ItemType::Fertilizer) || goods.itemList.front().itemId != fertilizer.id) continue;
+    if (goods.category != ShopItemCategoryType::CommonItem || !FarmUtil::SellsSingle(goods, ItemType::Fertilizer) ||
+        goods.itemList.front().itemId != fertilizer.id)
+      continue;
     isEverSold = true;
     if (FarmUtil::IsOpenForFarming(UserData(), goods)) offers.push_back({&fertilizer, &goods});
   }
@@ -64,7 +68,9 @@ std::vector<FertilizerRow> RowsOf(const FertilizerMB& fertilizer, int plotCount)
 
 bool IsUnpurchasable(const Needs& needs) { return std::ranges::any_of(needs, &FertilizerDataSet::IsUnpurchasable); }
 
-const FertilizerDataSet* FindTimeReduction(const Needs& needs) { return FindIf(needs, &FertilizerDataSet::GetIsTimeReductionFertilizer); }
+const FertilizerDataSet* FindTimeReduction(const Needs& needs) {
+  return FindIf(needs, &FertilizerDataSet::GetIsTimeReductionFertilizer);
+}
 
 int CoinPrice(const Needs& needs) {
   int price = 0;
@@ -76,7 +82,9 @@ void ShowNeeds(ScrollItem& cell, const Needs& needs) {
   const bool isForSale = !IsUnpurchasable(needs);
   const bool buys = isForSale && !FindTimeReduction(needs) && CoinPrice(needs) > 0;
   const bool leadsToShop = isForSale && FindTimeReduction(needs);
-  cell.SetButtonText(Text(leadsToShop ? "[GO_SHOP]" : buys && ShopUtil::IsOpened(UserData()) ? "[BUY_AND_USE]" : "[USE]"));
+  cell.SetButtonText(Text(leadsToShop                              ? "[GO_SHOP]"
+                          : buys && ShopUtil::IsOpened(UserData()) ? "[BUY_AND_USE]"
+                                                                   : "[USE]"));
   if (buys) cell.SetCost(ShopItemCurrencyType::Coin, CoinPrice(needs));
   cell.ShowCostPanelImage(buys);
 }
@@ -86,7 +94,8 @@ Observable<Unit> Tell(const char* titleKey, const char* contentKey) {
 }
 
 Observable<Unit> OpenShopFor(int64_t fertilizerId, ShopTabType defaultTab) {
-  if (FarmUtil::FindRisingPurchaseOf(fertilizerId)) return ShopUtil::GetHistoryAndOpenDialogObservable(ShopTabType::RisingPurchase).AsUnit();
+  if (FarmUtil::FindRisingPurchaseOf(fertilizerId))
+    return ShopUtil::GetHistoryAndOpenDialogObservable(ShopTabType::RisingPurchase).AsUnit();
   return ShopUtil::OpenShopDialogObservable(ItemType::Fertilizer, fertilizerId, defaultTab).AsUnit();
 }
 
@@ -116,21 +125,25 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
   void RefreshPanel() {
     std::vector<FertilizerRow> rows;
     for (const FertilizerMB& fertilizer : GetMasterOf<FertilizerMB>().GetAll()) {
-      std::ranges::copy(RowsOf(fertilizer, static_cast<int>(TargetPlots(&fertilizer).size())), std::back_inserter(rows));
+      std::ranges::copy(RowsOf(fertilizer, static_cast<int>(TargetPlots(&fertilizer).size())),
+                        std::back_inserter(rows));
     }
     std::ranges::stable_sort(rows, {}, [](const FertilizerRow& row) { return row.fertilizer->sortOrder; });
     _singleList.Show(rows, [this](ShopScrollItem& cell, const FertilizerRow& row) { FillSingle(cell, row); });
-    _setList.Show(ConstFertilizer::MySetNum(), [this](FertilizerMySetScrollItem& cell, int index) { FillSet(cell, index); });
+    _setList.Show(ConstFertilizer::MySetNum(),
+                  [this](FertilizerMySetScrollItem& cell, int index) { FillSet(cell, index); });
   }
 
   UserFarmList TargetPlots(const FertilizerMB* fertilizer = nullptr) const {
-    return Filter(FarmUtil::PlotsInScope(param().userFarm, _useAllToggle.IsOn()), [fertilizer](const UserFarmInfo& plot) {
-      return FarmUtil::IsGrowing(plot) && !(fertilizer && FarmUtil::Conflicts(*fertilizer, plot));
-    });
+    return Filter(FarmUtil::PlotsInScope(param().userFarm, _useAllToggle.IsOn()),
+                  [fertilizer](const UserFarmInfo& plot) {
+                    return FarmUtil::IsGrowing(plot) && !(fertilizer && FarmUtil::Conflicts(*fertilizer, plot));
+                  });
   }
 
   void FillSingle(ShopScrollItem& cell, const FertilizerRow& row) {
-    const Needs needs = FarmUtil::CreateNeedBuyShopDataSetList(UserData(), {row.fertilizer->id}, TargetPlots(row.fertilizer));
+    const Needs needs =
+        FarmUtil::CreateNeedBuyShopDataSetList(UserData(), {row.fertilizer->id}, TargetPlots(row.fertilizer));
     const bool canGet = FindTimeReduction(needs) ? ShopUtil::IsOpened(UserData()) : CoinPrice(needs) > 0;
     cell.SetItem(Held(row.fertilizer->id));
     ShowNeeds(cell, needs);
@@ -142,12 +155,15 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     const int64_t id = row.fertilizer->id;
     const UserFarmList plots = TargetPlots(row.fertilizer);
     if (plots.empty()) co_return co_await ShowNoTargetFarmErrorDialogAndClose();
-    if (FarmUtil::Conflicts(*row.fertilizer, param().userFarm)) co_return co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_1]");
+    if (FarmUtil::Conflicts(*row.fertilizer, param().userFarm))
+      co_return co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_1]");
     const int missing = static_cast<int>(plots.size()) - Held(id).num;
     if (missing > 0) {
       const auto currency = row.shopItem ? row.shopItem->currencyType : ShopItemCurrencyType{};
-      if (FarmUtil::FindRisingPurchaseOf(id) || currency == ShopItemCurrencyType::Orb) co_return co_await OpenShopFor(id, ShopTabType::RisingPurchase);
-      if (currency != ShopItemCurrencyType::Coin) co_return co_await Tell("[NOTICE]", "[FERTILIZER_USE_FAILURE_REASON_2]");
+      if (FarmUtil::FindRisingPurchaseOf(id) || currency == ShopItemCurrencyType::Orb)
+        co_return co_await OpenShopFor(id, ShopTabType::RisingPurchase);
+      if (currency != ShopItemCurrencyType::Coin)
+        co_return co_await Tell("[NOTICE]", "[FERTILIZER_USE_FAILURE_REASON_2]");
       if (!CanPay(missing * row.shopItem->price)) co_return co_await ShowCoinShortageErrorDialog();
     }
     co_await CloseObservable();
@@ -179,9 +195,11 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     const UserFarmList plots = TargetPlots();
     if (plots.empty()) co_return co_await ShowNoTargetFarmErrorDialogAndClose();
     const Needs needs = FarmUtil::CreateNeedBuyShopDataSetList(UserData(), ids, plots);
-    if (const FertilizerDataSet* need = FindTimeReduction(needs)) co_return co_await OpenShopFor(need->fertilizerId, ShopTabType::Expensive);
+    if (const FertilizerDataSet* need = FindTimeReduction(needs))
+      co_return co_await OpenShopFor(need->fertilizerId, ShopTabType::Expensive);
     const Needs uses = FarmUtil::CreateNeedUsedShopDataSetList(ids, plots);
-    if (std::ranges::count(uses, std::ssize(plots), &FertilizerDataSet::num) != std::ssize(ids)) co_return co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_6]");
+    if (std::ranges::count(uses, std::ssize(plots), &FertilizerDataSet::num) != std::ssize(ids))
+      co_return co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_6]");
     if (!CanPay(CoinPrice(needs))) co_return co_await ShowCoinShortageErrorDialog();
     co_await FarmUtil::BuyNeedFertilizerObservable(ids, plots);
     CloseAndAnswer({Filter(Map(ids, Held), [](const UserFertilizerInfo& held) { return held.id != 0; }), plots});
@@ -191,7 +209,8 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
   static bool CanPay(int coins) { return ItemUtil::GetPossessionNum(UserData(), PropertyType::Coin) >= coins; }
 
   Observable<Unit> ShowCoinShortageErrorDialog() const {
-    return Tell("[NOTICE]", _useAllToggle.IsOn() ? "[FERTILIZER_USE_FAILURE_REASON_3]" : "[FERTILIZER_USE_FAILURE_REASON_4]");
+    return Tell("[NOTICE]",
+                _useAllToggle.IsOn() ? "[FERTILIZER_USE_FAILURE_REASON_3]" : "[FERTILIZER_USE_FAILURE_REASON_4]");
   }
 
   Observable<Unit> ShowNoTargetFarmErrorDialogAndClose() {

@@ -10,14 +10,15 @@
 namespace velmora {
 namespace {
 
-
-class FertilizerMySetBoxDialogUIScript : public GenericDialogBase<FertilizerMySetBoxDialogRequest, FertilizerMySetBoxDialogResponse> {
+class FertilizerMySetBoxDialogUIScript
+    : public GenericDialogBase<FertilizerMySetBoxDialogRequest, FertilizerMySetBoxDialogResponse> {
  public:
   static constexpr auto kTemplate = "fertilizer_my_set_box_dialog";
 
   void Init() override {
     _candidates = FarmUtil::GetMySetCandidates(ApplicationContext::UserData());
-    _list.Show(_candidates, [this](ToggleScrollItem& cell, const FertilizerMB* fertilizer) { Fill(cell, *fertilizer); });
+    _list.Show(_candidates,
+               [this](ToggleScrollItem& cell, const FertilizerMB* fertilizer) { Fill(cell, *fertilizer); });
     CloseOnTap(_closeButton);
     OnTap(_okButton, [this] { CloseAndAnswer({CommonDialogResultType::Yes, Map(Selection(), &FertilizerMB::id)}); });
   }
@@ -36,7 +37,8 @@ class FertilizerMySetBoxDialogUIScript : public GenericDialogBase<FertilizerMySe
     cell.SetDescription(fertilizer.description());
     cell.iconItem().SetIconImage(ItemType::Fertilizer, fertilizer.id);
     // A set takes only one that cuts time.
-    cell.SetGrayOutPanel(!IsSelected(fertilizer.id) && cutsTime(&fertilizer) && std::ranges::any_of(Selection(), cutsTime));
+    cell.SetGrayOutPanel(!IsSelected(fertilizer.id) && cutsTime(&fertilizer) &&
+                         std::ranges::any_of(Selection(), cutsTime));
     cell.SetOnValueChangedAction([this, id = fertilizer.id](bool isOn) { Select(id, isOn); });
   }
 
@@ -55,7 +57,8 @@ class FertilizerMySetBoxDialogUIScript : public GenericDialogBase<FertilizerMySe
 
 }  // namespace
 
-Observable<FertilizerMySetBoxDialogResponse> FertilizerMySetBoxDialogFactory::Create(FertilizerMySetBoxDialogRequest request) {
+Observable<FertilizerMySetBoxDialogResponse> FertilizerMySetBoxDialogFactory::Create(
+    FertilizerMySetBoxDialogRequest request) {
   return ShowDialog<FertilizerMySetBoxDialogUIScript>(std::move(request));
 }
 

@@ -2,12 +2,11 @@
 
 #include "features/farm/harvest/crop_sale.h"
 #include "ui/dialogs/common_receive_dialog_base.h"
-#include "ui/toast/toast_manager.h"
 #include "ui/framework/factory.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora {
 namespace {
-
 
 class CropAllDialogUIScript : public CommonReceiveDialogUIScriptBase<CropAllDialogRequest, CropAllDialogResponse> {
  public:

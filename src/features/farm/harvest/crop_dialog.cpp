@@ -11,13 +11,12 @@
 #include "rules/farm_growth.h"
 #include "rules/item.h"
 #include "ui/cells/icon_item.h"
+#include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/toast/toast_manager.h"
-#include "ui/framework/factory.h"
 
 namespace velmora {
 namespace {
-
 
 class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialogResponse> {
  public:
@@ -29,7 +28,8 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
     _userCrop = reward ? ItemUtil::CreateUserItemInfo(*reward) : FarmUtil::CropOf(param().userFarm);
     ShowCrop(GetMasterOf<CropMB>().Require(_userCrop->itemId()));
 
-    const auto drops = Filter(param().rewardItemList, [](const ItemMI& item) { return item.itemType != ItemType::Crop; });
+    const auto drops =
+        Filter(param().rewardItemList, [](const ItemMI& item) { return item.itemType != ItemType::Crop; });
     _dropList.Show(drops, [](SmallIconItem& icon, const ItemMI& item) { icon.SetItem(item); });
 
     _sellButton.SetInteractable(reward && FarmUtil::CanSellCrops());
@@ -46,8 +46,10 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
     _cropNameText.SetText(crop.name());
     _categoryImage.SetPicture(CropCategoryIcon(crop.category));
     _progressBar.Set("value", FarmUtil::CalculateProgressBarValue(crop.rangeQualitySet, plot.qualityAssessmentValue));
-    const std::pair<const Label&, int> scores[] = {{_bigScore, plot.natureSet.big}, {_freshScore, plot.natureSet.fresh}, {_tasteScore, plot.natureSet.taste}};
-    for (const auto& [label, score] : scores) label.SetText(QualityTypeExtends::Name(crop.rangeQualitySet.Quality(score)));
+    const std::pair<const Label&, int> scores[] = {
+        {_bigScore, plot.natureSet.big}, {_freshScore, plot.natureSet.fresh}, {_tasteScore, plot.natureSet.taste}};
+    for (const auto& [label, score] : scores)
+      label.SetText(QualityTypeExtends::Name(crop.rangeQualitySet.Quality(score)));
   }
 
   Observable<Unit> Sell() {
@@ -58,7 +60,8 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
   Observable<Unit> Replant() {
     co_await CloseObservable();
     co_await FarmUtil::BuyMissingSeedsObservable({param().userFarm});
-    const auto* seed = FindBy(ApplicationContext::UserData().userSeedList, &UserSeedInfo::seedId, param().userFarm.seedId);
+    const auto* seed =
+        FindBy(ApplicationContext::UserData().userSeedList, &UserSeedInfo::seedId, param().userFarm.seedId);
     Answer(seed ? Response{*seed} : Response{});
     co_return {};
   }

@@ -21,10 +21,13 @@ using ApplicationContext::UserData;
 
 const UserCropInfo& AsCrop(const UserItemPtr& item) { return dynamic_cast<const UserCropInfo&>(*item); }
 
-int UnitPrice(const UserCropInfo& crop) { return GetMasterOf<CropMB>().Require(crop.cropId).priceQualitySet.Value(crop.quality); }
+int UnitPrice(const UserCropInfo& crop) {
+  return GetMasterOf<CropMB>().Require(crop.cropId).priceQualitySet.Value(crop.quality);
+}
 
 const UserCropInfo* FindHeld(const UserCropInfo& crop) {
-  return FindIf(UserData().userCropList, [&](const UserCropInfo& held) { return held.cropId == crop.cropId && held.quality == crop.quality; });
+  return FindIf(UserData().userCropList,
+                [&](const UserCropInfo& held) { return held.cropId == crop.cropId && held.quality == crop.quality; });
 }
 
 }  // namespace
@@ -35,22 +38,27 @@ Observable<bool> SellCropsObservable(std::vector<UserItemPtr> crops, bool isAllS
   int price = 0;
   for (const UserItemPtr& crop : crops) price += UnitPrice(AsCrop(crop)) * (isAllSell ? crop->num : 1);
   if (price < 1) co_return false;
-  const SellItemDialogResponse order = co_await SellItemDialogFactory::Create({.userItemList = crops, .price = price, .isFocusMaxNum = !isAllSell, .isAllSell = isAllSell});
+  const SellItemDialogResponse order = co_await SellItemDialogFactory::Create(
+      {.userItemList = crops, .price = price, .isFocusMaxNum = !isAllSell, .isAllSell = isAllSell});
   if (order.num < 1) co_return false;
 
   std::vector<ShopSellSetMI> goods;
   for (const UserItemPtr& crop : crops) {
-    if (const UserCropInfo* held = FindHeld(AsCrop(crop))) goods.push_back(ItemUtil::CreateShopSellSet(*held, isAllSell ? crop->num : order.num));
+    if (const UserCropInfo* held = FindHeld(AsCrop(crop)))
+      goods.push_back(ItemUtil::CreateShopSellSet(*held, isAllSell ? crop->num : order.num));
   }
   const auto proceeds = (co_await APIConnection::SellItem(goods, order.isDoublePrice)).rewardItemList;
-  co_await CommonReceiveDialogFactory::Create({.userItemList = ItemUtil::CreateUserItemInfo(ItemUtil::PutTogetherItemMI(proceeds)), .isDoublePrice = order.isDoublePrice});
+  co_await CommonReceiveDialogFactory::Create(
+      {.userItemList = ItemUtil::CreateUserItemInfo(ItemUtil::PutTogetherItemMI(proceeds)),
+       .isDoublePrice = order.isDoublePrice});
   co_return true;
 }
 
 void SetUpReplantButton(const ButtonWithBadge& button, const std::vector<UserFarmInfo>& userFarmList) {
   const bool canReplant = CanReplant(UserData(), CreateSeedDataSetList(UserData(), userFarmList));
   button.SetInteractable(canReplant);
-  button.badge().SetActive(canReplant && ExistsTargetQuest(UserData(), Map(userFarmList, &UserFarmInfo::seedId), ApplicationContext::currentUserGardenId()));
+  button.badge().SetActive(canReplant && ExistsTargetQuest(UserData(), Map(userFarmList, &UserFarmInfo::seedId),
+                                                           ApplicationContext::currentUserGardenId()));
 }
 
 Observable<Unit> BuyMissingSeedsObservable(std::vector<UserFarmInfo> userFarmList) {

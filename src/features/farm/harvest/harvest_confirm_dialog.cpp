@@ -6,7 +6,8 @@
 namespace velmora {
 namespace {
 
-class HarvestConfirmDialogUIScript : public GenericDialogBase<HarvestConfirmDialogRequest, HarvestConfirmDialogResponse> {
+class HarvestConfirmDialogUIScript
+    : public GenericDialogBase<HarvestConfirmDialogRequest, HarvestConfirmDialogResponse> {
  public:
   static constexpr auto kTemplate = "harvest_confirm_dialog";
 

@@ -43,8 +43,12 @@ class PlantConfirmDialogUIScript : public GenericDialogBase<PlantConfirmDialogRe
 
     CloseOnTap(_closeButton);
     CloseOnTap(_plantButton, {.responesType = PlantConfirmDialogResponseType::Plant});
-    OnTap(_withdrawDetailButton, [] { return WebViewDialogFactory::CreatePage("[PAIR_WITHDRAW]", ConfigData::Instance().velmoraCoupleWithdrawURL); });
-    OnTap(_accceptDetailButton, [] { return WebViewDialogFactory::CreatePage("[COUPLE_ACCEPT]", ConfigData::Instance().velmoraCoupleAcceptURL); });
+    OnTap(_withdrawDetailButton, [] {
+      return WebViewDialogFactory::CreatePage("[PAIR_WITHDRAW]", ConfigData::Instance().velmoraCoupleWithdrawURL);
+    });
+    OnTap(_accceptDetailButton, [] {
+      return WebViewDialogFactory::CreatePage("[COUPLE_ACCEPT]", ConfigData::Instance().velmoraCoupleAcceptURL);
+    });
     OnTap(_coupleOfferButton, [this] { return PrepareCoupleOffer(); });
     OnTap(_buddyOfferButton, [this] { return SendBuddyOffer(); });
   }
@@ -81,16 +85,19 @@ class PlantConfirmDialogUIScript : public GenericDialogBase<PlantConfirmDialogRe
   }
 
   Observable<Unit> PrepareCoupleOffer() {
-    if (const auto refusal = CoupleOfferRefusal()) co_return co_await CommonDialogFactory::CreateInformation(*refusal).AsUnit();
+    if (const auto refusal = CoupleOfferRefusal())
+      co_return co_await CommonDialogFactory::CreateInformation(*refusal).AsUnit();
     const int64_t partnerId = param().targetUserId;
     if (!(co_await CoupleDialogFactory::CreateOffer({.shareUserId = partnerId})).IsYes()) co_return {};
-    const std::string message = (co_await CoupleOfferMessageDialogFactory::Create({.shareUserId = partnerId})).message.value_or("");
+    const std::string message =
+        (co_await CoupleOfferMessageDialogFactory::Create({.shareUserId = partnerId})).message.value_or("");
     if (!IsBlank(message)) CloseAndAnswer({PlantConfirmDialogResponseType::CoupleOffer, message});
     co_return {};
   }
 
   Observable<Unit> SendBuddyOffer() {
-    if (const auto refusal = BuddyOfferRefusal()) co_return co_await CommonDialogFactory::CreateInformation(*refusal).AsUnit();
+    if (const auto refusal = BuddyOfferRefusal())
+      co_return co_await CommonDialogFactory::CreateInformation(*refusal).AsUnit();
     if (!(co_await BuddyOfferDialogFactory::Create({.shareUserId = param().targetUserId})).IsYes()) co_return {};
     param().sentUserBuddyOffer = (co_await APIConnection::BuddyOffer(param().targetUserId, "")).userBuddyOffer;
     co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[BUDDY_OFFERED]"),

@@ -37,9 +37,11 @@ UserSeedInfo HeldSeed(int64_t seedId) {
 std::vector<SeedRow> AvailableSeeds(bool isLove) {
   std::vector<SeedRow> rows;
   for (const SeedMB& seed : GetMasterOf<SeedMB>().GetAll()) {
-    const auto* evolution = FindBy(GetMasterOf<SeedConditionToEvolutionMB>().GetAll(), &SeedConditionToEvolutionMB::seedId, seed.id);
+    const auto* evolution =
+        FindBy(GetMasterOf<SeedConditionToEvolutionMB>().GetAll(), &SeedConditionToEvolutionMB::seedId, seed.id);
     if (seed.isLove != isLove || !evolution) continue;
-    const SeedRow row{HeldSeed(seed.id), GetMasterOf<CropMB>().Require(evolution->cropId).category, FarmUtil::FindSeedShopItem(UserData(), seed.id)};
+    const SeedRow row{HeldSeed(seed.id), GetMasterOf<CropMB>().Require(evolution->cropId).category,
+                      FarmUtil::FindSeedShopItem(UserData(), seed.id)};
     if (row.seed.num > 0 || row.shopItem) rows.push_back(row);
   }
   return rows;
@@ -72,12 +74,15 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
 
   std::vector<UserFarmInfo> TargetPlots() const {
     if (!_plantAllToggle.IsOn()) return {param().userFarm};
-    return Filter(FarmUtil::PlotsInScope(param().userFarm, true), [](const UserFarmInfo& plot) { return plot.currentState == UserFarmCurrentStateType::None; });
+    return Filter(FarmUtil::PlotsInScope(param().userFarm, true),
+                  [](const UserFarmInfo& plot) { return plot.currentState == UserFarmCurrentStateType::None; });
   }
 
   void RefreshSeedPanel() {
     const auto questSeedIds = IsForQuest() ? FarmUtil::GetSeedIdListFromQuest(*param().quest) : std::vector<int64_t>();
-    const auto isShown = [&](const SeedRow& row) { return IsForQuest() ? Contains(questSeedIds, row.seed.seedId) : row.category == _category; };
+    const auto isShown = [&](const SeedRow& row) {
+      return IsForQuest() ? Contains(questSeedIds, row.seed.seedId) : row.category == _category;
+    };
     _list.Show(Filter(_seeds, isShown), [this](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row); });
     _list->ChangeScrollPositionEdge(true);
   }

@@ -13,7 +13,8 @@ namespace velmora {
 
 void ShopScrollItem::SetShopItemIcon(const ShopItemMB& shopItem) {
   if (shopItem.iconId > 0) return iconItem().SetIconImage(IconItemType::Shop, shopItem.iconId);
-  if (!shopItem.itemList.empty()) iconItem().SetIconImage(shopItem.itemList.front().itemType, shopItem.itemList.front().itemId);
+  if (!shopItem.itemList.empty())
+    iconItem().SetIconImage(shopItem.itemList.front().itemType, shopItem.itemList.front().itemId);
 }
 
 void ShopScrollItem::SetLimitTimesPanel(ShopItemLimitType limitType, int limitTimes) {
@@ -51,7 +52,8 @@ void PropertyBigScrollItem::SetBuyPanel(int buyCount, int maxValue) {
 }
 
 void PropertyBigScrollItem::SetIcon(RisingPurchaseTableGroupType groupType) {
-  iconItem().SetIconImage(groupType == RisingPurchaseTableGroupType::Coin ? "IconImage/Shop/shop_coin" : "IconImage/Shop/shop_timefe");
+  iconItem().SetIconImage(groupType == RisingPurchaseTableGroupType::Coin ? "IconImage/Shop/shop_coin"
+                                                                          : "IconImage/Shop/shop_timefe");
 }
 
 void ShopRisingPurchaseScrollItem::SetUI(bool isRisingPurchase) {

@@ -7,13 +7,13 @@
 #include "base/string_util.h"
 #include "core/application_context.h"
 #include "core/other_users.h"
+#include "features/account/age_verification_util.h"
 #include "garden/scene/garden_manager.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/controls.h"
 #include "platform/world/world.h"
 #include "prefs/develop.h"
 #include "ui/framework/layers.h"
-#include "features/account/age_verification_util.h"
 
 namespace velmora {
 namespace {
@@ -33,8 +33,8 @@ bool IsVerified(const UserDataInfo& user) {
 bool NeedsMosaic(const UserDataInfo& sender) {
   const UserDataInfo& own = ApplicationContext::UserData();
   const auto* garden = FindBy(own.userGardenList, &UserGardenInfo::id, ApplicationContext::currentUserGardenId());
-  return AgeVerificationUtil::IsNeeded() && !(IsVerified(sender) && IsVerified(own)) && !LocalPrefsUtil::Develop::AgeVerified.Get() &&
-         !(garden && garden->isFurufuru);
+  return AgeVerificationUtil::IsNeeded() && !(IsVerified(sender) && IsVerified(own)) &&
+         !LocalPrefsUtil::Develop::AgeVerified.Get() && !(garden && garden->isFurufuru);
 }
 
 // The lawn is many areas, so an avatar that leaves one of the love area's may still stand on another.

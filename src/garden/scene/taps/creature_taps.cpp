@@ -8,6 +8,7 @@
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
+#include "garden/scene/taps/tap_helpers.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "master/tables/material.h"
@@ -16,10 +17,9 @@
 #include "rules/picturebook.h"
 #include "server/api/endpoints/animal.h"
 #include "server/api/endpoints/mine.h"
-#include "garden/scene/taps/tap_helpers.h"
 #include "ui/toast/toast_manager.h"
-#include "util/locale/text.h"
 #include "util/effects/effect_util.h"
+#include "util/locale/text.h"
 
 namespace velmora {
 namespace {
@@ -33,8 +33,7 @@ Observable<Unit> Pick(UserMineInfo mine) {
     co_await ShowNoticeObservable("[MATERIAL_PICK_FAILED_MESSAGE]");
     co_return {};
   }
-  if (isNew)
-    co_await EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Material, mine.materialId);
+  if (isNew) co_await EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Material, mine.materialId);
   const bool isAnyLeft =
       FindIf(UserData().userMineList, [](const UserMineInfo& other) { return other.materialId > 0; });
   ToastManager::Add(Text("[DISCOVERED]", GetMasterOf<MaterialMB>().Require(mine.materialId).name()) +
@@ -54,8 +53,7 @@ Observable<Unit> OnClickGardenAnimal(std::shared_ptr<GardenAnimalProperty> anima
 
   if (const UserAnimalInfo* caught = FindBy(answer.userAnimalList, &UserAnimalInfo::id, visit.id);
       caught && caught->animalId > 0) {
-    if (isNew)
-      co_await EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Animal, caught->animalId);
+    if (isNew) co_await EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Animal, caught->animalId);
     ToastManager::Add(Text("[DISCOVERED]", GetMasterOf<AnimalMB>().Require(caught->animalId).name()));
     animal->SetUserAnimal(*caught);
     animal->RemoveEffect();

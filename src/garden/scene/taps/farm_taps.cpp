@@ -64,7 +64,8 @@ void OnClickGardenFarm(GardenPlayerInput& input, const Plot& plot, Vec2 trackPos
 }
 
 Observable<bool> ConfirmHarvest(std::vector<int64_t> userFarmIdList) {
-  if (LocalPrefsUtil::Config::SkipHarvestConfirmDialog.Get() || !FarmUtil::IsShowHarvestConfirmDialog(userFarmIdList)) co_return true;
+  if (LocalPrefsUtil::Config::SkipHarvestConfirmDialog.Get() || !FarmUtil::IsShowHarvestConfirmDialog(userFarmIdList))
+    co_return true;
   co_return (co_await HarvestConfirmDialogFactory::Create({.isSingleHarvest = userFarmIdList.size() == 1})).IsYes();
 }
 

@@ -5,17 +5,17 @@
 #include "garden/scene/birds.h"
 #include "garden/scene/field/garden_animal_property.h"
 #include "garden/scene/field/garden_avatar_property.h"
+#include "garden/scene/field/garden_element_property.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
 #include "garden/scene/field/garden_pet_property.h"
-#include "garden/scene/field/garden_element_property.h"
 #include "garden/scene/placed_objects.h"
 #include "garden/scene/taps/avatar_taps.h"
+#include "garden/scene/taps/creature_taps.h"
 #include "garden/scene/taps/element_taps.h"
+#include "garden/scene/taps/farm_taps.h"
 #include "garden/scene/taps/obje_taps.h"
 #include "garden/scene/taps/spot_taps.h"
-#include "garden/scene/taps/creature_taps.h"
-#include "garden/scene/taps/farm_taps.h"
 
 namespace velmora {
 namespace {

@@ -3,8 +3,8 @@
 #include "base/enum.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "master/constants/chat.h"
 #include "base/scheduler.h"
+#include "master/constants/chat.h"
 #include "server/api/endpoints/timeline.h"
 #include "server/records/qen_env.h"
 

@@ -8,7 +8,7 @@
 namespace velmora::APIConnection {
 namespace {
 
-Observable<UserGetApiResponse> GetMember(int64_t targetUserId, bool UserGetApiRequest::*wanted) {
+Observable<UserGetApiResponse> GetMember(int64_t targetUserId, bool UserGetApiRequest::* wanted) {
   UserGetApiRequest request;
   request.targetUserId = targetUserId;
   request.*wanted = true;

@@ -20,9 +20,7 @@ namespace velmora {
 
 // A record that belongs to one garden.
 template <class Record>
-concept IUserGardenInfo = requires(Record& record) {
-  record.userGardenId;
-};
+concept IUserGardenInfo = requires(Record& record) { record.userGardenId; };
 
 struct UserGardenInfo {
   int64_t id = 0;
