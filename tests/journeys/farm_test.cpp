@@ -11,6 +11,8 @@ constexpr int64_t kTomatoSeed = 10130002;
 constexpr int kTomatoPrice = 20;
 // Completes the tasks that open selling.
 constexpr int64_t kLaterTask = 10010004;
+constexpr int64_t kShopTask = 10020002;
+constexpr int64_t kMushroomSeed = 10130005;
 
 class Farm : public testing::Test {
  protected:
@@ -127,6 +129,55 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
   mio.Shot("farm_sold");
   EXPECT_EQ(Coins(), before + 2 * price);
   EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_F(Farm, ASetBuysWhatIsMissingAndGoesOnEveryPlot) {
+  constexpr int kSetPrice = 80;
+  server.Grant(Stored().user->id,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 500}});
+  PlantTomatoes();
+  mio.Tap(Plot(1));
+  mio.Tap("fertilizerButton");
+  mio.Tap("useAllToggle");
+  mio.Tap("[FERTILIZER_TAB_MY_SET]");
+  mio.Tap("editButton", "=Set 1");
+  mio.Tap("=Jumbo Mix");
+  mio.Tap("=Dewy Mix");
+  mio.Tap("fertilizer_my_set_box_dialog/okButton");
+  mio.Shot("farm_set_for_all");
+  const int coins = Coins();
+  mio.Tap("fertilizer_my_set_scroll_item/button", "=Set 1");
+  mio.Advance(2);
+  EXPECT_EQ(Coins(), coins - kSetPrice * std::ssize(Growing()));
+  for (const UserFarmInfo& plot : Growing()) EXPECT_EQ(plot.usedFertilizerIdList.size(), 2);
+}
+
+TEST_F(Farm, ASlowCropIsSpedUpOnOfferAndSoldAllAtOnce) {
+  const int64_t userId = Stored().user->id;
+  server.CompleteTask(userId, kShopTask);
+  server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kMushroomSeed, .num = 9}});
+  Restart();
+  DismissNotices(mio);
+  mio.Tap(Plot(1));
+  mio.Tap("plantAllToggle");
+  mio.Tap("=Mushrooms");
+  mio.Tap("seed_dialog/button", "=Mushroom Seeds");
+  mio.WaitFor("confirmed_mach_fertilizer_use_dialog");
+  mio.Advance(1);
+  mio.Shot("farm_speed_up");
+  mio.Tap("useButton");
+  mio.Advance(3);
+  EXPECT_EQ(server.Requests("risingPurchase/buy").size(), 1);
+
+  Stroke();
+  AdmireNewCrops();
+  const int coins = Coins();
+  mio.Tap("sellButton");
+  mio.Shot("farm_sell_all");
+  const int price = std::stoi(mio.TextOf("priceText"));
+  mio.Tap("doublePriceSellButton");
+  mio.Advance(1);
+  EXPECT_EQ(Coins(), coins + 2 * price);
 }
 
 TEST_F(Farm, TooFewCoinsGiveANoticeAndNoRequest) {
