@@ -199,26 +199,52 @@ class FarmOnAFailingServer : public Farm, public testing::WithParamInterface<con
 
 TEST_P(FarmOnAFailingServer, StaysUsableAndInStep) {
   server.RefuseNext(GetParam(), "Out of order");
-  PlantTomatoes();
-  if (!mio.Sees("common_dialog")) {
-    LetPass(3600);
-    Stroke();
+  const std::function<void()> loop[] = {
+      [this] { PlantTomatoes(); },
+      [this] {
+        mio.Tap(Plot(1));
+        mio.Tap("fertilizerButton");
+        mio.Tap("fertilizer_dialog/button", "=Jumbo Mix");
+      },
+      [this] {
+        LetPass(Growing().back().waterDuration + 1);
+        Stroke();
+      },
+      [this] {
+        LetPass(3600);
+        Stroke();
+      },
+      [this] {
+        AdmireNewCrops();
+        mio.Tap("sellButton");
+        mio.Tap("doublePriceSellButton");
+      },
+  };
+  for (const auto& step : loop) {
+    step();
+    mio.Advance(2);
+    if (mio.Sees("common_dialog")) break;
   }
   mio.WaitFor("common_dialog");
   mio.Tap(mio.Sees("=To title") ? "=To title" : "common_dialog/okButton");
   mio.Advance(3);
   if (mio.Sees("dummy_title_canvas")) EnterGarden(mio);
+  DismissNotices(mio);
 
-  EXPECT_EQ(ToJson(mio.UserData().userPropertyList), ToJson(Stored().userPropertyList));
-  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), ItemType::Seed, kTomatoSeed),
+  const UserDataInfo held = mio.UserData();
+  EXPECT_EQ(ItemUtil::GetPossessionNum(held, PropertyType::Coin), Coins());
+  EXPECT_EQ(ItemUtil::GetPossessionNum(held, ItemType::Seed, kTomatoSeed),
             ItemUtil::GetPossessionNum(Stored(), ItemType::Seed, kTomatoSeed));
+  EXPECT_EQ(Map(held.userCropList, &UserCropInfo::num), Map(Stored().userCropList, &UserCropInfo::num));
   LetPass(3600);
   const bool isRipe = !Growing().empty();
   mio.Tap(Plot(1));
   mio.WaitFor(isRipe ? "new_item_get_panel" : "seed_dialog");
 }
 
-INSTANTIATE_TEST_SUITE_P(At, FarmOnAFailingServer, testing::Values("shop/buy", "farm/plantList", "farm/harvestList"));
+INSTANTIATE_TEST_SUITE_P(At, FarmOnAFailingServer,
+                         testing::Values("shop/buy", "farm/plantList", "farm/fertilizeList", "farm/sprinkleWaterList",
+                                         "farm/harvestList", "shop/sell"));
 
 }  // namespace
 }  // namespace velmora
