@@ -255,7 +255,7 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
 Observable<Unit> TaskCompleteAnimationObservable(UserTaskInfo userTask, Hold tapBlocker) {
   const Hold panels(GardenManager::ShowOnPanels);
   const TaskAnimationMB* animation = GetMasterOf<TaskAnimationMB>().Find(&TaskAnimationMB::taskId, userTask.taskId);
-  if (animation) co_await std::make_shared<Presentation>(userTask, *animation, std::move(tapBlocker))->Play();
+  if (animation) co_await std::make_shared<Presentation>(userTask, *animation, std::exchange(tapBlocker, {}))->Play();
   tapBlocker.Release();
   co_return {};
 }
