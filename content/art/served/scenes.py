@@ -51,7 +51,6 @@ def _features():
     pair = [creatures.rabbit.whole("love"), goods.glossy_heart(CORAL), creatures.fox.whole("joy")]
     return {
         10010004: [spots.item_box()],
-        10010005: [goods.gift(CORAL), spots.letter()],
         10020002: [spots.shop()],
         10030003: [objes.obje(300001), objes.obje(300006), objes.obje(300002)],
         10030012: pair,
@@ -61,7 +60,6 @@ def _features():
         10080018: [spots.material_lab()],
         20010014: [house(2)],
         20020012: [creatures.duck.whole(), objes.obje(200002), creatures.rabbit.whole()],
-        20030017: [spots.clothes_rack(), goods.gift(CORAL)],
         20040018: pair,
     }
 
