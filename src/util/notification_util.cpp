@@ -4,37 +4,11 @@
 #include "master/constants/chat.h"
 #include "master/master_record.h"
 #include "master/tables/condition.h"
-#include "prefs/config.h"
 #include "server/api/endpoints/settings.h"
+#include "server/api/push_setting_sync.h"
 #include "util/current_player.h"
 
 namespace velmora::NotificationUtil {
-namespace {
-
-void CopySwitches(UserPushNotificationSettingInfo& setting) {
-  using namespace LocalPrefsUtil;
-  using enum PushNotificationType;
-  const std::pair<PushNotificationType, bool> wanted[] = {
-      {FarmHarvestNotice, Config::FarmHarvestNotice.Get()},
-      {MinePickNotice, Config::MinePickNotice.Get()},
-      {PairOfferNotice, Config::PairOfferNotice.Get()},
-      {TimelineSendNotice, Config::TimelineSendNotice.Get()},
-      {PresentSendNotice, Config::PresentSendNotice.Get()},
-      // This switch asks for quiet.
-      {MidnightNotice, !Config::MidnightNotice.Get()},
-      {AnimalHighRarityAppearedNotice, Config::AnimalHighRarityAppearedNotice.Get()},
-      {AnimalUnknownAppearedNotice, Config::AnimalUnknownAppearedNotice.Get()},
-  };
-  for (const auto& [type, isWanted] : wanted) {
-    if (isWanted) {
-      std::erase(setting.ignoreList, type);
-    } else if (std::ranges::count(setting.ignoreList, type) == 0) {
-      setting.ignoreList.push_back(type);
-    }
-  }
-}
-
-}  // namespace
 
 DateTime GetLocalPushNotificationDateTime(int64_t conditionId, int64_t intervalHour) {
   if (ConstLocalPushNotification::IsEnabledNearLimited() <= 0 || !ConditionUtil::ValidateUserCondition(conditionId))
@@ -61,7 +35,7 @@ std::vector<DateTime> GetLocalPushNotificationDateTimeList(const std::vector<int
 
 Observable<Unit> SyncUserPushNotificationSettingObservable() {
   auto setting = (co_await APIConnection::PushNotificationGetUserSetting()).userPushNotificationSetting;
-  CopySwitches(setting);
+  UserPushNotificationSettingInfoExtends::Sync(setting);
   co_await APIConnection::PushNotificationPutUserSetting(setting);
   co_return {};
 }
