@@ -52,7 +52,7 @@ Observable<typename View::Response> ShowScreenShotPanel(typename View::Request r
                             &UIManager::ScreenShotPanelParent, &UIManager::OpenScreenShotPanelCore);
 }
 
-// Stands for a view that the app does not have yet: `return ViewNotBuiltYet("SeedDialogUIScript");` converts to any
+// Stands for a view that the app does not have yet: `return ViewNotBuiltYet(className);` converts to any
 // factory's stream, which tells the player and ends without a value, so that the waiting flow is unwound. The options
 // are those that the view is to be shown with.
 class ViewNotBuiltYet {
