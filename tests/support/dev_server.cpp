@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "base/crypto.h"
+#include "rules/game_calendar.h"
 #include "server/records/endpoints/develop.h"
 #include "server/records/endpoints/login.h"
 #include "server/records/endpoints/tutorial.h"
@@ -34,6 +35,10 @@ DevServer::DevServer(Options options) : _options(std::move(options)) {
   // Writing to a connection that the server has cut must not end the test.
   std::signal(SIGPIPE, SIG_IGN);
   Start();
+  // Starting just after the date switch keeps a test's hours of play inside one game day, whatever the hour it runs
+  // at; a test that wants the switch moves the clock over it itself.
+  const DateTime now = Now();
+  MoveClock(DateTimeExtends::GetStartOfNextDay(now).AddHours(1) - now);
 }
 
 DevServer::~DevServer() {
