@@ -1,10 +1,13 @@
 // The rules that open things to a player: slots, conditions, prices and what may be sold.
 #include <gmock/gmock.h>
 
+#include "base/lists.h"
 #include "master/tables/battle.h"
 #include "master/tables/condition.h"
+#include "master/tables/couple.h"
 #include "master/tables/garden.h"
 #include "master/tables/shop.h"
+#include "master/tables/system.h"
 #include "rules/battle.h"
 #include "rules/condition.h"
 #include "rules/heartplot.h"
@@ -60,9 +63,17 @@ TEST_F(PlayerRules, SlotsAreInUseThenFreeThenPenalisedThenLocked) {
     const char* slots;
     bool hasBlank;
   };
-  for (const Case c : {Case{Male, 3, 1, 0, "UFFL", true}, Case{Male, 9, 1, 0, "UFFF", true},
-                       Case{Female, 0, 3, 0, "UUUF", true}, Case{NonBinary, 3, 3, 0, "UUUL", false},
-                       Case{Male, 3, 1, 1, "UFPL", true}, Case{Male, 3, 2, 1, "UUPL", false}}) {
+  // Four slots, with one locked below VIP level 9 unless the user is female. A new pair finds a slot while the gender's
+  // number (2, or 3 for a female user), plus 1 from VIP level 9, plus 1, exceeds the pairs and the penalties. A penalty
+  // with no hours left ends now, and no longer counts.
+  for (const Case c : {
+           Case{Male, 3, 1, 0, "UFFL", true},        // 2 + 0 + 1 > 1
+           Case{Male, 9, 1, 0, "UFFF", true},        // 2 + 1 + 1 > 1
+           Case{Female, 0, 3, 0, "UUUF", true},      // 3 + 0 + 1 > 3
+           Case{NonBinary, 3, 3, 0, "UUUL", false},  // 2 + 0 + 1 = 3
+           Case{Male, 3, 1, 1, "UFPL", true},        // 2 + 0 + 1 > 1 + 1
+           Case{Male, 3, 2, 1, "UUPL", false},       // 2 + 0 + 1 = 2 + 1
+       }) {
     Become(c.gender, c.vipLevel, c.pairs);
     user.userPenaltyList.push_back({.id = 1,
                                     .penaltyType = PenaltyType::CreatingNewHeartplotWithTargetGardenId,
@@ -75,6 +86,21 @@ TEST_F(PlayerRules, SlotsAreInUseThenFreeThenPenalisedThenLocked) {
   Become(Male, 3, 1);
   user.userGardenList.back().isCouple = true;
   EXPECT_EQ(Slots(), "U---");
+}
+
+TEST_F(PlayerRules, PairsMadeAfterTheFourthSlotCameFollowTheOlderOnes) {
+  Become(GenderType::Female, 0, 0);
+  for (const auto& [id, gardenId] : {std::pair(50, 3), {120, 2}, {20, 4}}) {
+    user.userGardenList.push_back({.id = id, .gardenId = gardenId, .shareUserId = 100 + id});
+  }
+  const auto order = [&] { return Map(GardenUtil::GetHeartplotStateList(user, now), &GardenStateInfo::userGardenId); };
+  // Older gardens go by their slot's row, newer ones by their own ids.
+  SetMasterOf<ConstMB>({{.id = 1, .name = "GardenMaxUserGardenIdAddedFourthHeartplot", .value = "100"}});
+  ConstManager::ClearCache();
+  EXPECT_THAT(order(), testing::ElementsAre(50, 20, 120, 0));
+  SetMasterOf<ConstMB>({});
+  ConstManager::ClearCache();
+  EXPECT_THAT(order(), testing::ElementsAre(120, 50, 20, 0));
 }
 
 TEST_F(PlayerRules, AConditionHoldsWhenEveryCriterionThatItSetsDoes) {
@@ -138,6 +164,92 @@ TEST_F(PlayerRules, GoodsNeedTheRightCurrencyAndAPurchaseLeft) {
     const ShopItemMB goods{
         .id = 1, .currencyType = c.currency, .price = c.price, .limitTimes = 2, .limitType = ShopItemLimitType::InADay};
     EXPECT_EQ(ShopUtil::CanBuy(user, goods, {{1, c.purchases}}), c.canBuy) << c.price << " " << c.purchases;
+  }
+}
+
+TEST_F(PlayerRules, EachLadderOfRisingPricesCountsItsOwnPurchases) {
+  using enum RisingPurchaseTableGroupType;
+  SetMasterOf<RisingPurchaseTableMB>({{.id = 1, .groupId = Fertilizer, .price = 5, .count = 2},
+                                      {.id = 2, .groupId = Coin, .price = 30, .count = 1},
+                                      {.id = 3, .groupId = Fertilizer, .price = 15, .count = 4},
+                                      {.id = 4, .groupId = Coin, .price = 60, .count = 5}});
+  // The first row of the group whose count is above the purchases so far.
+  struct Case {
+    RisingPurchaseTableGroupType group;
+    int purchased, price;  // 0 past the top
+  };
+  for (const Case c : {Case{Fertilizer, 0, 5}, Case{Fertilizer, 1, 5}, Case{Fertilizer, 2, 15}, Case{Fertilizer, 3, 15},
+                       Case{Fertilizer, 4, 0}, Case{Coin, 0, 30}, Case{Coin, 1, 60}, Case{Coin, 4, 60},
+                       Case{Coin, 5, 0}, Case{Battle, 0, 0}}) {
+    const RisingPurchaseTableMB* step = ShopUtil::FindRisingPurchase(c.group, c.purchased);
+    EXPECT_EQ(step ? step->price : 0, c.price) << static_cast<int>(c.group) << " after " << c.purchased;
+  }
+
+  SetMasterOf<VipBonusMB>({{.id = 1, .level = 0, .fertilizerPurchaseLimitNum = 3, .coinPurchaseLimitNum = 2},
+                           {.id = 2, .level = 1, .fertilizerPurchaseLimitNum = 5, .battlePurchaseLimitNum = 9}});
+  EXPECT_EQ(ShopUtil::GetRisingPurchaseLimit(Fertilizer, 0), 3);
+  EXPECT_EQ(ShopUtil::GetRisingPurchaseLimit(Coin, 0), 2);
+  EXPECT_EQ(ShopUtil::GetRisingPurchaseLimit(Battle, 1), 9);
+  EXPECT_EQ(ShopUtil::GetRisingPurchaseLimit(Fertilizer, 7), 0);
+}
+
+TEST_F(PlayerRules, OnlyALimitForEachUserTakesGoodsOffTheShelf) {
+  using enum ShopItemLimitType;
+  SetMasterOf<ShopItemMB>({{.id = 1, .limitTimes = 1, .limitType = ForEachUsers, .tabType = ShopTabType::Orb},
+                           {.id = 2, .limitTimes = 1, .limitType = InADay, .tabType = ShopTabType::Daily},
+                           {.id = 3, .limitTimes = 2, .limitType = InAWeek, .tabType = ShopTabType::Weekly},
+                           {.id = 4, .tabType = ShopTabType::PairWithdraw},
+                           {.id = 5, .tabType = ShopTabType::Vip}});
+  const ShopUtil::PurchaseHistory history = {{1, 1}, {2, 1}, {3, 3}};
+  EXPECT_THAT(Map(ShopUtil::GetBuyableShopItemList({.data = user, .now = now}, history), &ShopItemMB::id),
+              testing::ElementsAre(2, 3, 5));
+
+  // Purchases left: the limit less the purchases, floored at 0; no limit always has one.
+  const std::pair<int64_t, bool> valid[] = {{1, false}, {2, false}, {3, false}, {5, true}};
+  for (const auto& [id, isValid] : valid) {
+    EXPECT_EQ(ShopUtil::IsBuyTimesValid(GetMasterOf<ShopItemMB>().Require(id), history), isValid) << id;
+  }
+}
+
+TEST_F(PlayerRules, ACalendarEventOffersItsLaterPresentsFromTheDayThatItsIntervalEnds) {
+  SetMasterOf<ShopItemMB>({{.id = 1, .sortOrder = 2}, {.id = 2, .sortOrder = 1}, {.id = 3}});
+  SetMasterOf<CalendarEventMB>({{.id = 1,
+                                 .repeatIntervalType = IntervalType::Months,
+                                 .repeatIntervalValue = 1,
+                                 .firstShopItemIdList = {1, 2},
+                                 .secondOrLaterShopItemIdList = {3}},
+                                {.id = 2, .firstShopItemIdList = {1}, .secondOrLaterShopItemIdList = {3}}});
+  const auto offered = [](int64_t calendarEventId, DateTime boughtAt, DateTime now) {
+    const UserCalendarEventInfo event{
+        .calendarEventId = calendarEventId, .firstShopItemPurchaseTime = boughtAt, .shopItemPurchaseTime = boughtAt};
+    return Map(ShopUtil::GetBuyableCalendarEventShopItemList(event, {}, now), &ShopItemMB::id);
+  };
+  const DateTime bought{2024, 3, 10, 15, 0};
+  EXPECT_THAT(offered(1, QenEnv::Epoch(), now), testing::ElementsAre(2, 1));
+  // 10 March 15:00 plus a month is 10 April 15:00, cut to that day's midnight.
+  EXPECT_THAT(offered(1, bought, DateTime(2024, 4, 10).AddTicks(-1)), testing::IsEmpty());
+  EXPECT_THAT(offered(1, bought, {2024, 4, 10}), testing::ElementsAre(3));
+  EXPECT_THAT(offered(2, bought, {2030, 1, 1}), testing::IsEmpty());
+}
+
+TEST_F(PlayerRules, APurchaseRaisesTheVipLevelWhenItsPaidOrbsCloseTheGap) {
+  SetMasterOf<VipBonusMB>({{.id = 1, .level = 1, .orbNum = 1000}, {.id = 2, .level = 2, .orbNum = 3000}});
+  const auto givingPaidOrbs = [](int num) {
+    DistributionItemMI paidOrbs;
+    paidOrbs.itemType = ItemType::Currency;
+    paidOrbs.itemId = 2;
+    paidOrbs.num = num;
+    return ShopItemMB{.itemList = {paidOrbs}};
+  };
+  struct Case {
+    int paidSoFar, gain;
+    bool levelsUp;
+  };
+  // The gap is the first level's orbs above those paid so far, less those.
+  for (const Case c : {Case{900, 100, true}, Case{900, 99, false}, Case{1000, 2000, true}, Case{1000, 1999, false},
+                       Case{3000, 100000, false}}) {
+    user.userCurrency.emplace().totalPaidUntilNow = c.paidSoFar;
+    EXPECT_EQ(ShopUtil::IsVipLevelUp(user, givingPaidOrbs(c.gain)), c.levelsUp) << c.paidSoFar << " + " << c.gain;
   }
 }
 
