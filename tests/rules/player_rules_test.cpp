@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "master/constants/shop.h"
 #include "master/tables/battle.h"
 #include "master/tables/condition.h"
 #include "master/tables/couple.h"
@@ -9,9 +10,12 @@
 #include "master/tables/shop.h"
 #include "master/tables/system.h"
 #include "rules/battle.h"
+#include "rules/coax.h"
+#include "rules/coax_unit.h"
 #include "rules/condition.h"
 #include "rules/heartplot.h"
 #include "rules/item_shares.h"
+#include "rules/presents.h"
 #include "rules/shop.h"
 #include "tests/support/shipped_master.h"
 
@@ -251,6 +255,62 @@ TEST_F(PlayerRules, APurchaseRaisesTheVipLevelWhenItsPaidOrbsCloseTheGap) {
     user.userCurrency.emplace().totalPaidUntilNow = c.paidSoFar;
     EXPECT_EQ(ShopUtil::IsVipLevelUp(user, givingPaidOrbs(c.gain)), c.levelsUp) << c.paidSoFar << " + " << c.gain;
   }
+}
+
+TEST_F(PlayerRules, ACoaxIsRefusedForTheFirstReasonThatHolds) {
+  Become(GenderType::Female, 0, 1);  // the own garden 1 and garden 2, shared with user 101
+  const std::vector<UserTaskInfo> opened = {{.taskId = ConstCoax::OpenTaskId(), .completeTime = now.AddDays(-1)}};
+  struct Case {
+    int64_t currentGardenId;
+    bool isOpened, isPermitted;
+    DateTime endDate;
+    std::string_view refusal;
+  };
+  const DateTime unset = QenEnv::Epoch();
+  for (const Case& c : {
+           Case{1, false, false, now, "[COAX_SEND_FAILURE_CONTENT_3]"},
+           Case{2, false, false, now, "[COAX_SEND_FAILURE_CONTENT_2]"},
+           Case{2, true, false, now, "[COAX_SEND_FAILURE_CONTENT_4]"},
+           Case{2, true, true, now, "[COAX_SEND_FAILURE_CONTENT]"},
+           Case{2, true, true, now.AddSeconds(1), ""},
+           Case{2, true, true, unset, ""},
+           // A garden that is not the user's is no reason.
+           Case{9, true, true, unset, ""},
+       }) {
+    GachaBoxInfo box{.isPermittedCoax = c.isPermitted};
+    box.openingCondition.endDate = c.endDate;
+    EXPECT_EQ(CoaxUtil::GetSendRefusalKey(user, c.currentGardenId, box,
+                                          c.isOpened ? opened : std::vector<UserTaskInfo>{}, now),
+              c.refusal)
+        << c.currentGardenId << " " << c.isOpened << " " << c.isPermitted;
+  }
+
+  const UserCoaxInfo coax{
+      .coaxType = CoaxType::Wear, .gachaBoxId = 3, .itemType = ItemType::AvatarEquipment, .itemId = 8};
+  UserCoaxInfo again = coax;
+  again.id = 2;
+  again.expiredAt = now;
+  UserCoaxInfo asPresent = coax;
+  asPresent.coaxType = CoaxType::Present;
+  EXPECT_EQ(CoaxUtil::CreateCoaxUnit(coax), CoaxUtil::CreateCoaxUnit(again));
+  EXPECT_NE(CoaxUtil::CreateCoaxUnit(coax), CoaxUtil::CreateCoaxUnit(asPresent));
+}
+
+TEST_F(PlayerRules, OnlyTheHeartsThatAPartnerSharedAreTakenInAtOnce) {
+  using enum ReceiveType;
+  const auto entry = [](int64_t id, ReceiveType receive, ItemType type, PropertyType property, uint8_t isDeleted = 0) {
+    return UserPresentBoxInfo{.id = id,
+                              .itemType = type,
+                              .itemId = static_cast<int64_t>(property),
+                              .isDeleted = isDeleted,
+                              .receiveType = receive};
+  };
+  using enum PropertyType;
+  user.userPresentBoxList = {
+      entry(1, Share, ItemType::Property, Heart1), entry(2, Share, ItemType::Property, Coin),
+      entry(3, Share, ItemType::Property, Heart4), entry(4, Present, ItemType::Property, Heart2),
+      entry(5, Share, ItemType::Material, Heart3), entry(6, Share, ItemType::Property, Heart3, 1)};
+  EXPECT_THAT(PresentUtil::GetSharedHeartIdList(user), testing::ElementsAre(1, 3));
 }
 
 TEST_F(PlayerRules, TheDearestCopyIsKept) {
