@@ -9,6 +9,7 @@
 #include "master/tables/garden.h"
 #include "master/tables/shop.h"
 #include "master/tables/system.h"
+#include "master/tables/task.h"
 #include "rules/battle.h"
 #include "rules/coax.h"
 #include "rules/coax_unit.h"
@@ -152,6 +153,50 @@ TEST_F(PlayerRules, APriceLadderRisesWithEachStepAndAFirstVictoryMayBeFree) {
     EXPECT_EQ(BattleUtil::GetBattleCost(cleared, 1, challenges), price) << challenges;
   }
   EXPECT_EQ(BattleUtil::GetBattleCost({}, 1, 3), 0);
+}
+
+TEST_F(PlayerRules, TheStagesOfThePlayTypeOpenByCompletionAndTheLastOfAnAreaHasTheBossMusic) {
+  SetMasterOf<ConditionMB>({{.id = 5, .hasPair = true}});
+  SetMasterOf<BattleStagePlayTypeMB>({{.id = 1, .playType = 2, .conditionId = 5}, {.id = 2, .playType = 1}});
+  SetMasterOf<BattleAreaMB>({{.id = 1}, {.id = 2, .areaIdToOpen = 10}});
+  SetMasterOf<TaskMB>({{.id = 1, .targetAreaId = 10}});
+  const auto stage = [](int64_t id, int32_t playType, int64_t area, int32_t number, int64_t opener, bool drops) {
+    BattleStageMB row{.id = id,
+                      .playType = playType,
+                      .battleAreaId = area,
+                      .battleStageNum = number,
+                      .progressScore = 5 * number,
+                      .battleStageIdToOpen = opener};
+    if (drops) {
+      RateFRewardItemMI& reward = row.rewardItemList.emplace_back();
+      reward.itemType = ItemType::Material;
+      reward.itemId = 70;
+    }
+    return row;
+  };
+  SetMasterOf<BattleStageMB>({stage(1, 1, 1, 1, 0, true), stage(2, 1, 1, 2, 1, true), stage(3, 1, 1, 3, 2, true),
+                              stage(4, 1, 2, 1, 1, false), stage(9, 2, 1, 9, 0, true)});
+  // Stage 1 is completed; stage 2 is cleared by its count but has no completion time.
+  const BattleUtil::UserBattleList battles = {{.battleStageId = 1, .completeTime = now, .totalClearNum = 1},
+                                              {.battleStageId = 2, .totalClearNum = 1}};
+  const PlayerState player{.data = user, .now = now};
+  const auto ids = [](const BattleUtil::StageList& stages) { return Map(stages, &BattleStageMB::id); };
+
+  // The first play type asks for a pair, which the user lacks.
+  EXPECT_EQ(BattleUtil::GetBattleStagePlayType(player), 1);
+  EXPECT_THAT(ids(BattleUtil::GetBattleStageListWithPlayType(player)), testing::ElementsAre(1, 2, 3, 4));
+  // 3 waits for the completion of 2, and 4 for the garden area of its battle area.
+  EXPECT_THAT(ids(BattleUtil::GetChallengeableStageList(player, battles)), testing::ElementsAre(1, 2));
+  EXPECT_THAT(ids(BattleUtil::GetStageList(player, 70, battles, 1)), testing::ElementsAre(3, 2, 1));
+  EXPECT_THAT(ids(BattleUtil::GetStageList(player, 70, battles, 0)), testing::ElementsAre(2, 1));
+
+  const std::pair<int64_t, std::string_view> music[] = {
+      {1, "Sound/BGM/BattleBGM_Normal"}, {3, "Sound/BGM/BattleBGM_Boss"}, {4, "Sound/BGM/BattleBGM_Boss"}};
+  for (const auto& [stageId, path] : music) EXPECT_EQ(BattleUtil::GetBattleBgmPath(player, stageId), path) << stageId;
+
+  EXPECT_EQ(BattleUtil::GetMaxProgressScore(battles), 5);
+  EXPECT_EQ(BattleUtil::GetMaxProgressScore({battles[1]}), std::nullopt);
+  EXPECT_TRUE(BattleUtil::GetIsBattleStageCleared(battles, 2));
 }
 
 TEST_F(PlayerRules, GoodsNeedTheRightCurrencyAndAPurchaseLeft) {
