@@ -50,6 +50,12 @@ TEST_F(ObjeRules, StrengthGrowsWithLevelGradeRankAndBuild) {
               c.expected)
         << "level " << c.level << ", rank " << c.rank;
   }
+
+  // Materials count from rank 2 on, even those of a row for rank 1.
+  SetMasterOf<ObjeRankUpItemMB>({{.id = 1, .objeId = 1, .nextRank = 1, .materialList = {{7, 50}}}});
+  const ObjeMB& well = GetMasterOf<ObjeMB>().Require(1);
+  EXPECT_EQ(ObjeUtil::CalculateNatureSet(well, 1, 1, 1, 1), (NatureSetMI{120, 80, 0, 50, 10}));
+  EXPECT_EQ(ObjeUtil::CalculateNatureSet(well, 1, 1, 2, 1), (NatureSetMI{120 + 12 + 250, 80 + 4 + 150, 0, 100, 10}));
 }
 
 TEST_F(ObjeRules, SkillsMultiplyBeforeTheyAddAndOnlyWhereTheyApply) {
