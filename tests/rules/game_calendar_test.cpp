@@ -17,12 +17,15 @@ TEST_F(GameCalendar, DaysWeeksAndMonthsBeginAtFour) {
   struct Case {
     DateTime now, day, week, month;
   };
+  // 2024-05-06 and 2024-05-13 are Mondays, as is 2023-12-25. Before 04:00 a day, week or month still belongs to the
+  // one before.
   for (const Case& c : {
            Case{{2024, 5, 10, 4, 0, 0}, {2024, 5, 10, 4, 0}, {2024, 5, 6, 4, 0}, {2024, 5, 1, 4, 0}},
            Case{{2024, 5, 10, 3, 59, 59}, {2024, 5, 9, 4, 0}, {2024, 5, 6, 4, 0}, {2024, 5, 1, 4, 0}},
            Case{{2024, 5, 13, 2, 0}, {2024, 5, 12, 4, 0}, {2024, 5, 6, 4, 0}, {2024, 5, 1, 4, 0}},
            Case{{2024, 5, 19, 23, 0}, {2024, 5, 19, 4, 0}, {2024, 5, 13, 4, 0}, {2024, 5, 1, 4, 0}},
            Case{{2024, 1, 1, 3, 0}, {2023, 12, 31, 4, 0}, {2023, 12, 25, 4, 0}, {2023, 12, 1, 4, 0}},
+           Case{{2024, 6, 1, 3, 0}, {2024, 5, 31, 4, 0}, {2024, 5, 27, 4, 0}, {2024, 5, 1, 4, 0}},
        }) {
     SCOPED_TRACE(c.now.ToString("yyyy-MM-dd HH:mm:ss"));
     EXPECT_EQ(GetStartOfDay(c.now), c.day);
