@@ -1,12 +1,15 @@
 #include "devserver/services/gardens.h"
 
+#include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/events.h"
+#include "devserver/core/user_data.h"
 #include "devserver/services/tasks.h"
 #include "master/constants/garden.h"
 #include "master/constants/user.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
+#include "rules/heartplot.h"
 
 namespace velmora::devserver {
 namespace {
@@ -84,12 +87,13 @@ Garden FoundOwnGarden(Player player) {
 }
 
 std::optional<int64_t> FreeHeartplot(Player player) {
-  int slotsLeft = ConstUser::MaxHeartplotNum(player.detail().gender);
+  // Whether there is room at all is the app's own rule, so that the app never offers what is refused here.
+  const UserDataInfo data = WholeUserData(player.ownGarden());
+  if (!GardenUtil::ExistsBlankHeartplot(data)) return std::nullopt;
+
+  const std::vector<UserPenaltyInfo> penalties = GardenUtil::GetPenalizedHeartplotList(data);
   for (const GardenMB* slot : GetMasterOf<GardenMB>().FindAll(&GardenMB::isLove, true)) {
-    if (slotsLeft-- == 0) break;
-    const bool isBarred = player.All<UserPenaltyInfo>().Find([&](const UserPenaltyInfo& penalty) {
-      return penalty.penaltyValue == slot->id && QenEnv::Now() < penalty.until;
-    });
+    const bool isBarred = FindBy(penalties, &UserPenaltyInfo::penaltyValue, slot->id) != nullptr;
     if (!isBarred && !player.All<UserGardenInfo>().Find(&UserGardenInfo::gardenId, slot->id)) return slot->id;
   }
   return std::nullopt;

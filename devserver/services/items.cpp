@@ -9,6 +9,7 @@
 #include "master/tables/garden.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
+#include "rules/obje_nature.h"
 
 namespace velmora::devserver {
 namespace {
@@ -201,9 +202,9 @@ UserObjeInfo& AddObje(Garden garden, int64_t objeId) {
   obje.ownerUserId = player.id();
   obje.userGardenId = garden.id();
   obje.objeId = objeId;
-  obje.num = obje.level = obje.rank = 1;
+  obje.num = obje.level = obje.rank = obje.build = 1;
   obje.grade = master.initialGrade;
-  obje.natureSet = master.initialNatureSet;
+  obje.natureSet = ObjeUtil::CalculateNatureSet(master, obje.level, obje.grade, obje.rank, obje.build);
   for (const ObjeSkillMI& skill : master.skillList) {
     if (skill.rankToOpen > obje.rank) continue;
     player.All<UserObjeSkillInfo>().Add({.userObjeId = obje.id, .skillId = skill.skillId, .level = 1});

@@ -81,20 +81,25 @@ DateTime GetNextEventDate(DateTime eventDate, IntervalType intervalType, int int
   return AddInterval(eventDate, intervalType, repeats * intervalValue);
 }
 
-DateTime AddInterval(DateTime eventDate, IntervalType intervalType, int intervalValue) {
+DateTime CalculateInterval(DateTime eventDate, IntervalType intervalType, int intervalValue, bool isAdd) {
+  const int amount = isAdd ? intervalValue : -intervalValue;
   switch (intervalType) {
-    case IntervalType::Years: return eventDate.AddYears(intervalValue);
-    case IntervalType::Months: return eventDate.AddMonths(intervalValue);
-    case IntervalType::Days: return eventDate.AddDays(intervalValue);
-    case IntervalType::Hours: return eventDate.AddHours(intervalValue);
-    case IntervalType::Minutes: return eventDate.AddMinutes(intervalValue);
-    case IntervalType::Seconds: return eventDate.AddSeconds(intervalValue);
+    case IntervalType::Years: return eventDate.AddYears(amount);
+    case IntervalType::Months: return eventDate.AddMonths(amount);
+    case IntervalType::Days: return eventDate.AddDays(amount);
+    case IntervalType::Hours: return eventDate.AddHours(amount);
+    case IntervalType::Minutes: return eventDate.AddMinutes(amount);
+    case IntervalType::Seconds: return eventDate.AddSeconds(amount);
     default: return eventDate;
   }
 }
 
+DateTime AddInterval(DateTime eventDate, IntervalType intervalType, int intervalValue) {
+  return CalculateInterval(eventDate, intervalType, intervalValue, true);
+}
+
 DateTime SubtractInterval(DateTime eventDate, IntervalType intervalType, int intervalValue) {
-  return AddInterval(eventDate, intervalType, -intervalValue);
+  return CalculateInterval(eventDate, intervalType, intervalValue, false);
 }
 
 }  // namespace DateTimeExtends

@@ -33,6 +33,8 @@ bool IsDefaultBirthday(DateTime birthday);
 // months and days repeat, and only with an interval of 1 or more.
 DateTime GetNextEventDate(DateTime eventDate, IntervalType intervalType, int intervalValue,
                           int dateSwitchReferenceMinute, DateTime now = QenEnv::Now());
+// Adds or subtracts the amount in the unit of the type; a type that is no unit leaves the date as it is.
+DateTime CalculateInterval(DateTime eventDate, IntervalType intervalType, int intervalValue, bool isAdd);
 DateTime AddInterval(DateTime eventDate, IntervalType intervalType, int intervalValue);
 DateTime SubtractInterval(DateTime eventDate, IntervalType intervalType, int intervalValue);
 

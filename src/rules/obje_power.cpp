@@ -13,12 +13,15 @@ namespace velmora::ObjeUtil {
 
 namespace {
 
+// Skills named by the obje's row but missing from the skill table bring nothing.
 SkillList SkillsAtBuildLevel(const ObjeSetMI& objeSet) {
   const ObjeMB* obje = GetMasterOf<ObjeMB>().Get(objeSet.objeId);
   if (!obje) return {};
-  return Map(DistinctBy(obje->skillList, &ObjeSkillMI::skillId), [&](const ObjeSkillMI& skill) {
-    return UserObjeSkillInfo{.skillId = skill.skillId, .level = objeSet.build};
-  });
+  const auto isNamed = [obje](const SkillMB& skill) {
+    return FindBy(obje->skillList, &ObjeSkillMI::skillId, skill.id) != nullptr;
+  };
+  return Map(GetMasterOf<SkillMB>().FindAll(isNamed),
+             [&](const SkillMB* skill) { return UserObjeSkillInfo{.skillId = skill->id, .level = objeSet.build}; });
 }
 
 }  // namespace

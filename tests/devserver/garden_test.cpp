@@ -5,6 +5,8 @@
 #include "master/tables/farm.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
+#include "rules/obje_nature.h"
+#include "server/records/endpoints/develop.h"
 #include "server/records/endpoints/quest.h"
 #include "server/records/endpoints/user.h"
 #include "server/records/qen_env.h"
@@ -98,6 +100,25 @@ TEST_F(ServerGarden, APairSharesOneGardenThatNobodyElseCanTouch) {
   EXPECT_EQ(news.userNotificationList.at(0).notificationNoticeEventType, NotificationNoticeEventType::TaskCompleted);
   EXPECT_THAT(ren.Call(UserFetchApiRequest{}).userNotificationList, IsEmpty());
   EXPECT_EQ(ren.RefusalOf(complete), "Already completed");
+}
+
+TEST_F(ServerGarden, APairNeedsASlotByTheAppsOwnRule) {
+  // A man below the VIP level that opens another slot has room for 2 + 1 partners.
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  for (const char* name : {"Eve", "Ann", "Ida"}) server.Pair(ren.id(), server.NewUser(name).id());
+  server.SetDebugUser(ren.id());
+  EXPECT_EQ(ren.RefusalOf(DevelopPairOfferAndAcceptApiRequest{.shareUserId = server.NewUser("Una").id()}),
+            "No enough Heartplot");
+}
+
+TEST_F(ServerGarden, AnObjeComesWithTheStrengthsThatTheAppWouldWorkOut) {
+  constexpr int64_t kObjeOfGrade3 = 300006;
+  server.Grant(mio.id(), {{.itemType = ItemType::Obje, .itemId = kObjeOfGrade3, .num = 1}});
+  const UserDataInfo data = *mio.Call(UserDataApiRequest{}).userData;
+  const UserObjeInfo& obje = *std::ranges::find(data.userObjeList, kObjeOfGrade3, &UserObjeInfo::objeId);
+  EXPECT_EQ(obje.build, 1);
+  EXPECT_EQ(obje.grade, 3);
+  EXPECT_EQ(obje.natureSet, ObjeUtil::CalculateNatureSet(obje));
 }
 
 TEST_F(ServerGarden, EveryTaskCanBeReachedAndTogetherTheyOpenEverything) {

@@ -39,11 +39,23 @@ TEST_F(ObjeRules, StrengthGrowsWithLevelGradeRankAndBuild) {
            Case{10, 2, 1, 1, {316, 156, 0, 1250, 14}},
            // Size: 5 * 120 + 1.078 * (316 + 18 * 2 + 5 * 2).
            Case{10, 2, 3, 2, {990, 587, 0, 1599, 65}},
+           // Only the first step of rank is paid for. Size: 120 + 12 + 5 * 2; freshness: 80 + 4 + 3 * 2; harvest:
+           // 10 + trunc(0.2).
+           Case{1, 1, 2, 1, {142, 90, 0, 52, 10}},
+           // Grade 7 and build 9 have the rates of 1, but still count 6 and 8 steps. Size: 5 * 120 * 8 + 120 +
+           // trunc(120 / 3.5 * 6); luck: 5 * 50 * 8 + 50 + 6 * 1200.
+           Case{1, 7, 1, 9, {5125, 3417, 0, 9250, 427}},
        }) {
     EXPECT_EQ(ObjeUtil::CalculateNatureSet(GetMasterOf<ObjeMB>().Require(1), c.level, c.grade, c.rank, c.build),
               c.expected)
         << "level " << c.level << ", rank " << c.rank;
   }
+
+  // Materials count from rank 2 on, even those of a row for rank 1.
+  SetMasterOf<ObjeRankUpItemMB>({{.id = 1, .objeId = 1, .nextRank = 1, .materialList = {{7, 50}}}});
+  const ObjeMB& well = GetMasterOf<ObjeMB>().Require(1);
+  EXPECT_EQ(ObjeUtil::CalculateNatureSet(well, 1, 1, 1, 1), (NatureSetMI{120, 80, 0, 50, 10}));
+  EXPECT_EQ(ObjeUtil::CalculateNatureSet(well, 1, 1, 2, 1), (NatureSetMI{120 + 12 + 250, 80 + 4 + 150, 0, 100, 10}));
 }
 
 TEST_F(ObjeRules, SkillsMultiplyBeforeTheyAddAndOnlyWhereTheyApply) {
@@ -82,6 +94,42 @@ TEST_F(ObjeRules, ASecretObjeCountsOnlyBesideItsBase) {
   EXPECT_EQ(ObjeUtil::CalculateFormationTotalPower({base}, {}), 260);
   EXPECT_GE(ObjeUtil::CalculateFormationTotalPower({base}, {secret}), 300);
   EXPECT_EQ(ObjeUtil::CalculateFormationTotalPower({ObjeSetMI{}}, {secret}), 0);
+}
+
+TEST_F(ObjeRules, PowerIsTheStrengthsWithTheSkillLevelsAndTheSecretBonus) {
+  SetMasterOf<SkillMB>({{.id = 5}, {.id = 6}});
+  MasterRecord::SetMasterOf<ObjeMB>({{.id = 1,
+                                      .initialNatureSet = {.big = 120, .fresh = 80, .luck = 50, .harvest = 10},
+                                      .skillList = {{.skillId = 6}, {.skillId = 5}, {.skillId = 9}}},
+                                     {.id = 2, .initialNatureSet = {.big = 40}, .isSecret = true, .baseObjeId = 1},
+                                     {.id = 3, .initialNatureSet = {.big = 7}}});
+  const auto use = [](const char* skillLevelPower, const char* secretCoefficient) {
+    SetMasterOf<ConstMB>({{.id = 1, .name = "UserSkillLevelMultiplicationValue", .value = skillLevelPower},
+                          {.id = 2, .name = "BattleSecretObjeBonusCoefficient", .value = secretCoefficient}});
+    ConstManager::ClearCache();
+  };
+  const ObjeSetMI base{.objeId = 1, .level = 1, .rank = 1, .grade = 1, .build = 3};
+  const ObjeSetMI secret{.objeId = 2, .level = 1, .rank = 1, .grade = 1, .build = 1};
+  const ObjeSetMI plain{.objeId = 3, .level = 1, .rank = 1, .grade = 1, .build = 1};
+  // At build 3: size 5 * 120 * 2 + 1.156 * 120 = 1338, freshness 800 + 92, luck 500 + 57, harvest 100 + 11.
+  const int strength = 1338 + 892 + 557 + 111;
+  struct Case {
+    const char* skillLevelPower;
+    const char* secretCoefficient;
+    int alone, withSecret, formation;
+  };
+  for (const Case& c : {
+           Case{"0", "1", strength, strength + 40, strength + 40 + 7},
+           // The two skills with rows, each at the build's level 3, give 6 levels of 10; the secret has none.
+           Case{"10", "1", strength + 60, strength + 60 + 40, strength + 60 + 40 + 7},
+           // trunc(1.2 * (2898 + 40)) = trunc(3525.6).
+           Case{"0", "1.2", strength, 3525, 3525 + 7},
+       }) {
+    use(c.skillLevelPower, c.secretCoefficient);
+    EXPECT_EQ(ObjeUtil::CalculateTotalPower(base), c.alone) << c.skillLevelPower << " " << c.secretCoefficient;
+    EXPECT_EQ(ObjeUtil::CalculateTotalPower(base, secret), c.withSecret);
+    EXPECT_EQ(ObjeUtil::CalculateFormationTotalPower({base, plain}, {plain, secret}), c.formation);
+  }
 }
 
 TEST_F(ObjeRules, ALevelNeedsEnoughDropsAndAnOwnerWhoIsAhead) {

@@ -33,6 +33,30 @@ TEST_F(Effects, PlayOnTheirParentAndAreGoneAfterTenSeconds) {
   }
 }
 
+TEST_F(Effects, ABattlePicksItsEffectByBuildQualityAndRarity) {
+  using namespace EffectUtil;
+  const Widget stage = UIManager::EffectParent();
+  const auto placed = [&](const std::function<void()>& play) {
+    play();
+    const auto children = stage.Children();
+    const std::string name = children.empty() ? "" : children.back().Name();
+    Advance(kEffectSeconds);
+    return name;
+  };
+  // Builds up to 2 share the first panel, 3 has the second, and 4 and above the third.
+  for (const auto& [build, name] : {std::pair(0, "ObjeEffectPanelBuild1"),
+                                    {2, "ObjeEffectPanelBuild1"},
+                                    {3, "ObjeEffectPanelBuild2"},
+                                    {4, "ObjeEffectPanelBuild3"},
+                                    {9, "ObjeEffectPanelBuild3"}}) {
+    EXPECT_EQ(placed([&] { PlayBattleObjeEffect(stage, build); }), name) << build;
+  }
+  EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(QualityType::SS, stage); }), "BattleGrowthFxQualitySS");
+  EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(RarityType::UR, stage); }), "BattleGrowthFxRarityUR");
+  EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(QualityType::None, stage); }), "");
+  EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(RarityType::None, stage); }), "");
+}
+
 TEST_F(Effects, AGradeUpVibratesAndBlocksTapsForFiveSeconds) {
   LocalPrefsUtil::Config::EnableVibration.Set(true);
   const auto ends = Record(EffectUtil::PlayGradeUpEffectObservable(UIManager::EffectParent(), 3));

@@ -16,6 +16,9 @@ using enum PresentDisplayType;
 
 namespace {
 
+// A spot bonus names its button in the low byte of its value.
+constexpr int64_t kSpotBonusTypeMask = 0xFF;
+
 struct Source {
   PresentDisplayType type;
   // Its text may name the sender as {0}.
@@ -106,7 +109,7 @@ std::string GetPresentDisplay(PresentDisplayType type, int64_t value, DateTime s
     case DailyLoginBonus: return RowName<DailyLoginBonusMB>(value);
     case SpecialLoginBonus: return RowName<SpecialLoginBonusMB>(value);
     case GPRankingReward: return Text(RankingKey(static_cast<RankingType>(value)));
-    case SpotBonus: return Text(SpotBonusKey(static_cast<SpotBonusType>(value)));
+    case SpotBonus: return Text(SpotBonusKey(static_cast<SpotBonusType>(value & kSpotBonusTypeMask)));
     default: {
       const Source* source = FindBy(kSources, &Source::type, type);
       return source ? Text(source->key, TimelineUtil::GetTargetUserName(sentTime, sender)) : "";

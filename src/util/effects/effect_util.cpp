@@ -36,6 +36,14 @@ Subscription Play(std::string_view name, const SceneObject& parent, const Cue& c
   return PlayEffect(name, parent);
 }
 
+// Only the grades of a crop have growth effects; any other value names none, which is logged as missing.
+std::string GrowthEffectName(QualityType quality) {
+  return quality <= QualityType::SS ? Format("BattleGrowthFxQuality{0}", quality) : "";
+}
+std::string GrowthEffectName(RarityType rarity) {
+  return RarityType::N <= rarity && rarity <= RarityType::UR ? Format("BattleGrowthFxRarity{0}", rarity) : "";
+}
+
 Observable<Unit> PlayOnNewItemPanel(std::function<Observable<Unit>(NewItemGetPanel&)> play) {
   const auto panel = UIManager::CreateContent<NewItemGetPanel>(UIManager::ToastParent());
   // Also when the flow is unwound: the panel covers the screen.
@@ -107,10 +115,10 @@ Subscription PlayBattleLoseEffect(const SceneObject& parent) {
   return Play("LoseEffect", parent, {"Battle/LoseSE", battleEnd, false});
 }
 Subscription PlayBattleGrowthCropEffect(QualityType quality, const SceneObject& parent) {
-  return Play(Format("BattleGrowthFxQuality{0}", quality), parent, {"Garden/GrowUp", {}, false});
+  return Play(GrowthEffectName(quality), parent, {"Garden/GrowUp", {}, false});
 }
 void PlayBattleGrowthCropEffect(RarityType rarity, const SceneObject& parent) {
-  Play(Format("BattleGrowthFxRarity{0}", rarity), parent, {"Garden/GrowUp", battleGrowCrop, false});
+  Play(GrowthEffectName(rarity), parent, {"Garden/GrowUp", battleGrowCrop, false});
 }
 void PlayBattleObjeEffect(const SceneObject& parent, int build) {
   PlayEffect(Format("ObjeEffectPanelBuild{0}", std::clamp(build - 1, 1, 3)), parent);
