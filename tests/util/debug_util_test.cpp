@@ -92,6 +92,10 @@ TEST_F(DebugTools, AToastShowsEachValueByItsType) {
       ToastManager::ExistsSameMessage("s:EventPoint\ni:120\nl:9000000000\nf:0.5\nd:0.25\nb:True\nnull\nnull\n"
                                       "o:[30,60]\ns:" +
                                       std::string(148, 'x') + "..."));
+  ToastManager::SetReadyToShowToast(true);
+  Advance(0.5);
+  Shot("toast_debug_values");
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }
 
 }  // namespace
