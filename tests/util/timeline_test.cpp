@@ -1,6 +1,7 @@
 // The lines of the timeline and of the chat's notices, worded from their codes.
 #include "base/json.h"
 #include "master/tables/avatar.h"
+#include "master/tables/matching.h"
 #include "tests/support/interface_test.h"
 #include "util/locale/text.h"
 #include "util/timeline_util.h"
@@ -17,10 +18,14 @@ class Timeline : public InterfaceTest {
  protected:
   Timeline() {
     MasterRecord::SetMasterOf<ActionMB>({{.id = 1, .name = "Wave"}});
+    PrivateQuestionMB question{.id = 1};
+    question.title.forms[0] = "Which {name}?";
+    question.questionList.forms[0] = {{1, "Where did {name} grow up?"}, {2, "What does {name} love?"}};
+    MasterRecord::SetMasterOf<PrivateQuestionMB>({question});
     UserDataInfo& data = ApplicationContext::UserData();
     data.user = {.id = kMe};
     data.userDetail = {.name = "Mio"};
-    data.userGardenList = {{.id = 1}, {.id = 2, .shareUserId = kPartner}};
+    data.userGardenList = {{.id = 1}, {.id = 2, .shareUserId = kPartner, .purposeTypeId = 2}};
     ApplicationContext::SetUserId(kMe);
     partner.userDetail = {.name = "Ren", .beforeName = "Rei", .renameTime = {2030, 1, 5}};
   }
@@ -58,6 +63,8 @@ TEST_F(Timeline, ActionsAreWordedWithTheActorsNameOfTheTime) {
       {Entry(ApiAction, 302), true, kStored},
       {Entry(ApiAction, 504), true, kStored},
       {Entry(ApiAction, 16, 0), true, kStored},
+      {Entry(ApiAction, 1402, 1), true,
+       Text("[TIMELINE_API_ACTION_PRIVATE_QUESTION_PUT]", "Ren", "What does Mio love?")},
       {Entry(ApiAction, 1402, 1, 99), true, kStored},
       {Entry(Message, 301), true, kStored},
   };
@@ -88,6 +95,8 @@ TEST_F(Timeline, CoaxNoticesNameTheSenderFirstAndShowTheItem) {
       {Entry(NotificationOnChat, 256 + 74, 0, kPartner), Text("[TIMELINE_NOTIFICATION_COAX_WEAR]", "Ren", "Mio", ""),
        true},
       {Entry(NotificationOnChat, 31, 999), Text("[TIMELINE_NOTIFICATION_PROFILE_OPENED]", ""), false},
+      {Entry(NotificationOnChat, 32, 1, kMe),
+       Text("[TIMELINE_NOTIFICATION_PRIVATE_QUESTION_OPENED]", "What does Mio love?"), false},
       {Entry(NotificationOnChat, 32, 1, 99), kStored, false},
       {Entry(NotificationOnChat, 11), kStored, false},
       {Entry(ApiAction, 72), kStored, false},
