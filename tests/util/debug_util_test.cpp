@@ -1,5 +1,6 @@
 #include "util/debug_util.h"
 #include "base/log.h"
+#include "core/settings.h"
 #include "server/api/api_error.h"
 #include "server/api/error_events.h"
 #include "server/api/server_config.h"
@@ -48,8 +49,8 @@ TEST_F(DebugErrorLog, TheEndpointEndsInOneSlash) {
   EXPECT_EQ(endpoint(""), "Unknown");
   EXPECT_EQ(endpoint("user/data"), "https://api.test/v2/user/data/");
   EXPECT_EQ(endpoint("user/data///"), "https://api.test/v2/user/data/");
-  EXPECT_EQ(endpoint("endpoint/Android", true),
-            ServerConfig::GetApiUrl(EnvironmentTarget::Production) + "endpoint/Android/");
+  SetAppSettings({.api = {{"Production", "https://prod.test/"}}});
+  EXPECT_EQ(endpoint("endpoint/Android", true), "https://prod.test/endpoint/Android/");
 }
 
 TEST_F(DebugErrorLog, AFailedRequestIsLoggedWithoutItsSecrets) {

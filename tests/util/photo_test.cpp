@@ -68,6 +68,18 @@ TEST_F(Photos, AreDrawnThroughAMaterialIntoCopies) {
   EXPECT_EQ(Bitmap::Render(white, {-1, -1, 2, 2}, 2, 2).Pixel(1, 1), (Color{1, 1, 1, 1}));
 }
 
+TEST_F(Photos, TakeTheCopyrightStampWhereItIsAtLeastHalfOpaque) {
+  Bitmap picture = Gradient(4);
+  Bitmap stamp(2, 1);
+  stamp.SetPixel(0, 0, {1, 1, 1, 0.5f});
+  stamp.SetPixel(1, 0, {1, 1, 1, 0.49f});
+  CameraRollUtil::OverlayCopyrightImage(picture, stamp);
+  EXPECT_EQ(picture.Pixel(0, 0).r, 1) << "replaced, not blended";
+  EXPECT_NEAR(picture.Pixel(0, 0).a, 0.5, 0.01);
+  EXPECT_EQ(picture.Pixel(1, 0), Gradient(4).Pixel(1, 0));
+  EXPECT_EQ(picture.Pixel(0, 1), Gradient(4).Pixel(0, 1));
+}
+
 TEST_F(Photos, AreSavedUnderTheTimeOfA24HourClock) {
   DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 13, 5, 9); });
   const auto results = Record(CameraRollUtil::SaveImageObservable(Gradient(4)));
