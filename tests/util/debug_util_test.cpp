@@ -1,6 +1,7 @@
 #include "util/debug_util.h"
 #include "base/log.h"
 #include "core/settings.h"
+#include "master/tables/system.h"
 #include "server/api/api_error.h"
 #include "server/api/error_events.h"
 #include "server/api/server_config.h"
@@ -97,6 +98,34 @@ TEST_F(DebugTools, AToastShowsEachValueByItsType) {
   Advance(0.5);
   Shot("toast_debug_values");
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_F(DebugTools, AMasterIdIsAskedForAmongTheIdsOfTheTable) {
+  MasterRecord::SetMasterOf<ConstMB>({{.id = 3, .name = "A"}, {.id = 8, .name = "B"}});
+  const auto ask = [this](std::string input) {
+    std::vector<const ConstMB*> rows;
+    bool hasFailed = false;
+    const Subscription asking = DebugUtil::CreateInputMasterIdDialogObservable<ConstMB>().Subscribe(
+        [&](const ConstMB* row) { rows.push_back(row); }, [&](std::exception_ptr) { hasFailed = true; });
+    WaitFor("inputField");
+    EXPECT_EQ(TextOf("contentText"), "候補ID:[3,8]");
+    EXPECT_EQ(TextOf("inputField"), "8");
+    if (input == "8") Shot("debug_master_id");
+    Type("inputField", input);
+    Tap("okButton");
+    WaitUntilGone("inputField");
+    return hasFailed ? "error" : rows.size() != 1 ? "nothing" : rows[0] ? rows[0]->name : "null";
+  };
+  EXPECT_EQ(ask("8"), "B");
+  EXPECT_EQ(ask("12"), "null");
+  EXPECT_EQ(ask("twelve"), "error");
+}
+
+TEST_F(DebugTools, ALongTextIsCutAfter5000Units) {
+  const std::string emoji = "🌱";
+  DebugUtil::CreateLongSentenceDialogObservable("Dump", std::string(4998, 'a') + emoji + "b").Subscribe();
+  EXPECT_EQ(TextOf("contentText"), std::string(4998, 'a') + emoji + "...");
+  Tap("closeButton");
 }
 
 }  // namespace
