@@ -1,16 +1,29 @@
-// Helpers of the developer tools.
+// Helpers of the developer tools: build checks, dialogs for long texts and master ids, the wording of the error log of
+// a failed request, timings and a toast of values.
 #pragma once
 
+#include <concepts>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "base/json.h"
 #include "base/lists.h"
 #include "base/observable.h"
 #include "master/master_record.h"
 
-namespace velmora::DebugUtil {
+namespace velmora {
+
+class APIResponseException;
+struct APIConnectionErrorEventRequest;
+
+namespace DebugUtil {
 
 bool IsDevelopmentBuildOrEditor();
+// The app never runs inside an authoring editor.
+constexpr bool IsEditor() { return false; }
 
 // Only the beginning of a very long text is shown.
 Observable<Unit> CreateLongSentenceDialogObservable(std::string title, std::string_view content);
@@ -26,4 +39,82 @@ Observable<const Row*> CreateInputMasterIdDialogObservable() {
   });
 }
 
-}  // namespace velmora::DebugUtil
+// Every text of the error log stops after 300 UTF-16 units and says how many more there were.
+std::string CutApiErrorLogText(std::string_view text);
+
+// "null" for no value; otherwise its compact JSON, cut as above.
+template <class T>
+std::string ToApiErrorLogText(const std::optional<T>& value) {
+  if (!value) return "null";
+  try {
+    return CutApiErrorLogText(ToJson(*value));
+  } catch (const std::exception& error) {
+    return CutApiErrorLogText(std::string("SerializeError:") + error.what());
+  }
+}
+
+// The address the request went to, ending in one "/"; "Unknown" without a request or its name.
+std::string CreateApiEndpoint(const APIConnectionErrorEventRequest* request);
+// Logs, as an error, what was asked of which address, without its secrets, and what the server answered.
+void CreateAPIResponseCommonErrorLogMessage(const APIConnectionErrorEventRequest* request,
+                                            const APIResponseException* exception);
+
+// Development builds log how long it took under the label.
+class ElapsedTimeLog {
+ public:
+  explicit ElapsedTimeLog(std::string_view label);
+  ElapsedTimeLog(const ElapsedTimeLog&) = delete;
+  ~ElapsedTimeLog();
+
+ private:
+  std::string _label;
+  double _startedAt = 0;
+};
+
+template <std::invocable Function>
+std::invoke_result_t<Function> MeasureElapsedTime(std::string_view label, Function&& function) {
+  const ElapsedTimeLog log(label);
+  return std::forward<Function>(function)();
+}
+
+namespace detail {
+
+// The value after its prefix, stopping after 150 UTF-16 units.
+std::string ToastText(std::string_view prefix, std::string_view value);
+
+template <class T>
+std::string ToastText(const T& value) {
+  if constexpr (std::same_as<T, std::nullptr_t> || std::same_as<T, std::nullopt_t>) {
+    return "null";
+  } else if constexpr (requires {
+                         value.has_value();
+                         *value;
+                       }) {
+    return value ? ToastText(*value) : "null";
+  } else if constexpr (std::convertible_to<const T&, std::string_view>) {
+    return ToastText("s:", std::string_view(value));
+  } else if constexpr (std::same_as<T, bool>) {
+    return ToastText("b:", value ? "True" : "False");
+  } else if constexpr (std::same_as<T, int32_t>) {
+    return ToastText("i:", std::to_string(value));
+  } else if constexpr (std::same_as<T, int64_t>) {
+    return ToastText("l:", std::to_string(value));
+  } else if constexpr (std::same_as<T, float> || std::same_as<T, double>) {
+    return ToastText(std::same_as<T, float> ? "f:" : "d:", ToJson(value));
+  } else {
+    return ToastText("o:", ToJson(value));
+  }
+}
+
+void ShowToast(const std::vector<std::string>& texts);
+
+}  // namespace detail
+
+// Shows the values, one a line, in a toast of a development build; a release build shows nothing.
+template <class... Values>
+void AddToast(const Values&... values) {
+  if (IsDevelopmentBuildOrEditor()) detail::ShowToast({detail::ToastText(values)...});
+}
+
+}  // namespace DebugUtil
+}  // namespace velmora

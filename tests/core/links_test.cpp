@@ -1,8 +1,10 @@
 #include "base/crypto.h"
+#include "base/strings.h"
 #include "core/analytics/attribution_manager.h"
 #include "core/analytics/milestones.h"
 #include "core/links/invite_util.h"
 #include "core/links/link_cipher.h"
+#include "core/links/lusken_link.h"
 #include "core/settings.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
@@ -53,6 +55,52 @@ TEST_F(Links, AQuestChainEndsEvenWhenItLoops) {
   MasterRecord::SetMasterOf<QuestMB>(
       {{.id = 1, .idListToOpen = {2}}, {.id = 2, .idListToOpen = {3}}, {.id = 3, .idListToOpen = {2}}});
   EXPECT_EQ(InviteUtil::GetInitialQuestId(GetMasterOf<QuestMB>().Require(1)), 3);
+}
+
+TEST_F(Links, ALuskenReturnLinkIsReadPlainOrEncryptedWithOrWithoutItsPrefix) {
+  using namespace LuskenCollaborationUtil;
+  const LuskenLinkInfo info{
+      .velmoraPlayerId = 12345, .luskenCollaborationId = 3, .endDate = {2024, 6, 1, 18, 30, 5}, .luskenUserId = 777};
+  const std::string prefix = "https://velmora.example/?";
+  const std::string query =
+      "velmoraPlayerId=12345&luskenCollaborationId=3&endDate=2024-06-01 18:30:05&quillharborId=777";
+  EXPECT_EQ(GetDynamicLuskenQuery(info), prefix + query);
+  for (const std::string& link : {prefix + query, query, Encrypt(query), prefix + Encrypt(query)}) {
+    EXPECT_TRUE(IsLuskenCollaborationQueryLink(link)) << link;
+    EXPECT_EQ(GetLuskenInfoFromLink(link), info) << link;
+  }
+  for (const char* key : {"velmoraPlayerId", "luskenCollaborationId", "endDate", "quillharborId"}) {
+    EXPECT_FALSE(IsLuskenCollaborationQueryLink(Replace(query, key, "playerId"))) << key;
+  }
+  EXPECT_FALSE(IsLuskenCollaborationQueryLink("param=!!"));
+  EXPECT_EQ(GetLuskenInfoFromLink(Replace(query, "18:30:05", "6:30 PM")), std::nullopt);
+}
+
+TEST_F(Links, TheOutgoingLuskenLinkCarriesNoPartnerId) {
+  const std::string link = LuskenCollaborationUtil::GetDeepLink(12345, 3, {2024, 6, 1, 8, 5, 0});
+  const std::string base = "https://link.velmora.example/lusken?deep_link_value=";
+  ASSERT_TRUE(link.starts_with(base));
+  EXPECT_EQ(Decrypt(UrlUnescape(link.substr(base.size()))),
+            "velmoraPlayerId=12345&luskenCollaborationId=3&endDate=2024-06-01 08:05:00");
+}
+
+TEST_F(Links, ALuskenLinkIsValidForItsPlayerUntilItsEnd) {
+  ApplicationContext::UserData().user = {.playerId = "12345"};
+  const LuskenLinkInfo valid{12345, 3, serverNow.AddSeconds(1), 777};
+  struct Case {
+    LuskenLinkInfo info;
+    bool isValid;
+  };
+  for (const auto& [info, isValid] : {
+           Case{valid, true},
+           Case{{12345, 3, serverNow, 777}, false},
+           Case{{12346, 3, serverNow.AddSeconds(1), 777}, false},
+           Case{{12345, 0, serverNow.AddSeconds(1), 777}, false},
+           Case{{12345, 3, serverNow.AddSeconds(1), 0}, false},
+       }) {
+    EXPECT_EQ(LuskenCollaborationUtil::IsValidLuskenInfo(info), isValid)
+        << info.velmoraPlayerId << " " << info.endDate.ToString();
+  }
 }
 
 using MilestoneEvents = DeviceTest;

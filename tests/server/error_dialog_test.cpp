@@ -26,6 +26,7 @@ TEST_F(ErrorDialogs, CanBeAnsweredWhileTheCallerBlocksTapsAndLeaveNothingBlocked
   server.Expect("user/fetch/", {R"({"status": 2, "error": {"apiCode": 2, "errorCode": 500}})"});
   server.Expect("user/fetch/", {R"({"status": 2, "error": {"apiCode": 2, "errorCode": 503}})"});
 
+  AllowError("【API_ERROR】[2] \n◆API Endpoint:" + server.Url() + "user/fetch/");
   const Subscription flow = FetchBehindTapBlocker().Subscribe();
   WaitFor("[SYSTEM_ERROR_CONTENT_2]");
   Advance(1);

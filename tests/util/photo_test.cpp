@@ -35,6 +35,7 @@ TEST(TextureResizing, SamplesByItsFilterAndStopsAtTheEdge) {
            Case{Nearest, 2, 2, {0, 0, 40, 40}},
            Case{Biliner, 2, 2, {0, 20, 40, 40}},
            Case{Average, 2, 0.1f, {}},
+           Case{static_cast<TextureUtil::ImageFilterMode>(3), 5, 0.5f, {0, 0}},
        }) {
     const Bitmap resized = TextureUtil::ResizeTexture(Gradient(c.side), c.filter, c.scale);
     ASSERT_EQ(resized.width(), std::ssize(c.levels));
@@ -43,6 +44,40 @@ TEST(TextureResizing, SamplesByItsFilterAndStopsAtTheEdge) {
       EXPECT_NEAR(resized.Pixel(0, index).g * 255, c.levels[index], 0.5) << c.side << " by " << c.scale;
     }
   }
+}
+
+TEST_F(Photos, AreDrawnThroughAMaterialIntoCopies) {
+  const auto invertRed = [](Color color) { return Color{1 - color.r, color.g, color.b, color.a}; };
+  const Bitmap drawn = TextureUtil::CreateTextureWithMaterialApplied(Gradient(4), invertRed);
+  EXPECT_NEAR(drawn.Pixel(1, 2).r * 255, 255 - 40, 0.5);
+  EXPECT_NEAR(drawn.Pixel(1, 2).g * 255, 80, 0.5);
+
+  Pictures::Register("Test/gradient", Gradient(4));
+  const Sprite copy = TextureUtil::CreateSpriteWithMaterialApplied(
+      {.address = "Test/gradient", .tint = {1, 1, 1, 0.5f}, .pivot = {0.25f, 0.75f}}, invertRed);
+  EXPECT_NE(copy.address, "Test/gradient");
+  EXPECT_EQ(copy.pivot, (Vec2{0.25f, 0.75f}));
+  EXPECT_EQ(copy.tint, (Color{1, 1, 1, 0.5f}));
+  const Sprite whole[] = {{.address = copy.address, .pivot = {0, 0}}};
+  EXPECT_NEAR(Bitmap::Render(whole, {0, 0, 4, 4}, 4, 4).Pixel(3, 0).r * 255, 255 - 120, 1);
+
+  EXPECT_EQ(TextureUtil::CreateSprite("Test/gradient").address, "Test/gradient");
+  const Sprite missing = TextureUtil::CreateSprite("Test/nothing");
+  EXPECT_EQ(missing.pivot, (Vec2{0.5f, 0.5f}));
+  const Sprite white[] = {{.address = missing.address}};
+  EXPECT_EQ(Bitmap::Render(white, {-1, -1, 2, 2}, 2, 2).Pixel(1, 1), (Color{1, 1, 1, 1}));
+}
+
+TEST_F(Photos, TakeTheCopyrightStampWhereItIsAtLeastHalfOpaque) {
+  Bitmap picture = Gradient(4);
+  Bitmap stamp(2, 1);
+  stamp.SetPixel(0, 0, {1, 1, 1, 0.5f});
+  stamp.SetPixel(1, 0, {1, 1, 1, 0.49f});
+  CameraRollUtil::OverlayCopyrightImage(picture, stamp);
+  EXPECT_EQ(picture.Pixel(0, 0).r, 1) << "replaced, not blended";
+  EXPECT_NEAR(picture.Pixel(0, 0).a, 0.5, 0.01);
+  EXPECT_EQ(picture.Pixel(1, 0), Gradient(4).Pixel(1, 0));
+  EXPECT_EQ(picture.Pixel(0, 1), Gradient(4).Pixel(0, 1));
 }
 
 TEST_F(Photos, AreSavedUnderTheTimeOfA24HourClock) {

@@ -7,6 +7,7 @@
 #include "server/api/hooks.h"
 #include "server/api/server_config.h"
 #include "server/api/user_data.h"
+#include "util/debug_util.h"
 #include "util/locale/text.h"
 
 namespace velmora::APIConnection {
@@ -19,9 +20,10 @@ using Status = WebApiStatusCode;
 constexpr int kNoSilentResendCode = 707;
 
 struct Failure : APIResponseException {
-  Failure(const APIResponseException& exception, const RequestOptions& options)
-      : APIResponseException(exception), options(options) {}
+  Failure(const APIResponseException& exception, const APIConnectionErrorEventRequest& request)
+      : APIResponseException(exception), request(request), options(request.options) {}
 
+  const APIConnectionErrorEventRequest& request;
   const RequestOptions& options;
 
   // Without an error part, every code is 0 and every text empty.
@@ -109,6 +111,7 @@ Observable<Outcome> OfferRetryAfterTimeOut(const Failure&) {
 }
 
 Observable<Outcome> OfferToReconnect(const Failure& failure) {
+  DebugUtil::CreateAPIResponseCommonErrorLogMessage(&failure.request, &failure);
   return Ask({.title = Text("[API_ERROR_CODE]", failure.Info().apiCode),
               .content = Text("[SYSTEM_ERROR_CONTENT_2]"),
               .yesText = Text("[RECONNECTION]"),
@@ -160,11 +163,11 @@ constexpr ErrorEvent kErrorEvents[] = {
 
 }  // namespace
 
-Observable<Outcome> RaiseErrorEvent(std::exception_ptr error, const RequestOptions& options) {
+Observable<Outcome> RaiseErrorEvent(std::exception_ptr error, const APIConnectionErrorEventRequest& request) {
   try {
     std::rethrow_exception(error);
   } catch (const APIResponseException& exception) {
-    const Failure failure{exception, options};
+    const Failure failure{exception, request};
     const ErrorEvent& event =
         *std::ranges::find_if(kErrorEvents, [&](const ErrorEvent& e) { return e.takes(failure); });
     Log(Format("Handled error event: {0}", event.name));

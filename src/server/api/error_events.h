@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 #include "base/observable.h"
 #include "server/api/request.h"
@@ -10,11 +11,19 @@ namespace velmora {
 
 enum class APIConnectionErrorEventResponseType { Never, Retry, Restart, RetryWithInterval };
 
+// A failed request as the error events see it.
+struct APIConnectionErrorEventRequest {
+  std::string apiName;
+  // The record as it was sent.
+  std::string requestJson;
+  APIConnection::RequestOptions options;
+};
+
 namespace APIConnection {
 
 // Shows the event's dialog, if it has one, and gives the outcome.
 Observable<APIConnectionErrorEventResponseType> RaiseErrorEvent(std::exception_ptr error,
-                                                                const RequestOptions& options);
+                                                                const APIConnectionErrorEventRequest& request);
 
 }  // namespace APIConnection
 }  // namespace velmora

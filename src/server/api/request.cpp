@@ -138,7 +138,9 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call) {
   }
   if (failure) {
     const Hold way = Hooks().makeWayForDialog();
-    co_return co_await RaiseErrorEvent(failure, call.options);
+    const APIConnectionErrorEventRequest failed{
+        .apiName = call.path, .requestJson = call.body, .options = call.options};
+    co_return co_await RaiseErrorEvent(failure, failed);
   }
   if (answer.common) ApplyResponse(*answer.common, call.options);
   co_return answer;

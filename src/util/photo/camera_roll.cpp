@@ -121,11 +121,15 @@ Observable<Unit> ShareImageObservable(Bitmap image) {
 }
 
 Observable<std::string> PickImage() {
-  if (co_await Permissions::Request(Permissions::kImages) == PermissionState::Denied) {
+  const PermissionState permission = co_await Permissions::Request(Permissions::kImages);
+  Log(Format("Permission result: {0}", permission));
+  if (permission == PermissionState::Denied) {
     ShowPermissionConfirmDialog();
     co_return std::string();
   }
-  co_return co_await Gallery::PickImage();
+  std::string path = co_await Gallery::PickImage();
+  Log("Image path: " + path);
+  co_return path;
 }
 
 void ShowPermissionConfirmDialog() {

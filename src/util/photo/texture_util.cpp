@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/format.h"
+
 namespace velmora::TextureUtil {
 namespace {
 
@@ -11,6 +13,28 @@ constexpr Color kClear{0, 0, 0, 0};
 int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 int Floor(float value) { return static_cast<int>(std::floor(value)); }
 int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
+
+constexpr std::string_view kWhiteAddress = "TextureUtil/white";
+constexpr int kWhiteSide = 4;
+
+std::string WhitePicture() {
+  const std::string address(kWhiteAddress);
+  if (!Pictures::Exists(address)) {
+    Bitmap white(kWhiteSide, kWhiteSide);
+    std::ranges::fill(white.pixels(), 0xffffffff);
+    Pictures::Register(address, white);
+  }
+  return address;
+}
+
+// At the picture's own size, one pixel to a unit.
+Bitmap Rasterized(std::string_view address) {
+  const Vec2 size = Pictures::SizeOf(address);
+  const int width = std::max(Ceil(size.x), 1);
+  const int height = std::max(Ceil(size.y), 1);
+  const Sprite whole[] = {{.address = std::string(address), .pivot = {0, 0}}};
+  return Bitmap::Render(whole, {0, 0, static_cast<float>(width), static_cast<float>(height)}, width, height);
+}
 
 // Scaling up samples past the last row and column.
 Color ClampedPixel(const Bitmap& source, int x, int y) {
@@ -47,6 +71,26 @@ Color Sample(const Bitmap& source, ImageFilterMode filterMode, Vec2 at, Vec2 rea
 }
 
 }  // namespace
+
+Sprite CreateSprite(std::string_view texturePath) {
+  return {.address = Pictures::Exists(texturePath) ? std::string(texturePath) : WhitePicture()};
+}
+
+Bitmap CreateTextureWithMaterialApplied(const Bitmap& texture, const Material& material) {
+  Bitmap drawn(texture.width(), texture.height());
+  for (int y = 0; y < texture.height(); ++y) {
+    for (int x = 0; x < texture.width(); ++x) drawn.SetPixel(x, y, material(texture.Pixel(x, y)));
+  }
+  return drawn;
+}
+
+Sprite CreateSpriteWithMaterialApplied(const Sprite& sprite, const Material& material) {
+  static int copyCount = 0;
+  Sprite copy = sprite;
+  copy.address = Format("{0}#material{1}", sprite.address, ++copyCount);
+  Pictures::Register(copy.address, CreateTextureWithMaterialApplied(Rasterized(sprite.address), material));
+  return copy;
+}
 
 Bitmap ResizeTexture(const Bitmap& source, ImageFilterMode filterMode, float scale) {
   const Vec2 from{static_cast<float>(source.width()), static_cast<float>(source.height())};

@@ -1,0 +1,132 @@
+// What a player holds of an item, what an item reference becomes, and who is kept from chatting.
+#include <gmock/gmock.h>
+
+#include "master/constants/const_manager.h"
+#include "master/tables/system.h"
+#include "rules/chat_restriction.h"
+#include "rules/item.h"
+#include "tests/support/shipped_master.h"
+
+namespace velmora {
+namespace {
+
+const DateTime kNow{2024, 5, 10, 12, 0};
+
+UserPropertyInfo Property(PropertyType property, int num) {
+  UserPropertyInfo held;
+  held.propertyId = property;
+  held.num = num;
+  return held;
+}
+
+UserGachaTicketInfo Ticket(int num, DateTime endDate) {
+  UserGachaTicketInfo ticket;
+  ticket.num = num;
+  ticket.endDate = endDate;
+  return ticket;
+}
+
+UserStampInfo Stamp(int64_t stampId, int num) {
+  UserStampInfo stamp;
+  stamp.stampId = stampId;
+  stamp.num = num;
+  return stamp;
+}
+
+// 60 free and 40 paid orbs, 5 coins and no hearts, three tickets of which one ends now, and two kinds of stamp.
+struct Holdings : testing::Test {
+  Holdings() {
+    UseShippedMaster();
+    data.userCurrency.emplace();
+    data.userCurrency->free = 60;
+    data.userCurrency->paid = 40;
+    data.userPropertyList = {Property(PropertyType::Coin, 5), Property(PropertyType::Heart1, 0)};
+    data.userGachaTicketList = {Ticket(2, kNow.AddDays(3)), Ticket(1, kNow), Ticket(4, kNow.AddDays(1))};
+    data.userStampList = {Stamp(10, 1), Stamp(11, 2)};
+  }
+
+  UserDataInfo data;
+};
+
+TEST_F(Holdings, AreCountedByTheRuleOfTheirKind) {
+  using enum ItemType;
+  struct Case {
+    ItemType type;
+    int64_t id;
+    int count;
+    const char* why;
+  };
+  for (const Case& c : {
+           Case{Currency, 1, 60, "the free part"},
+           Case{Currency, 2, 40, "the paid part"},
+           Case{Currency, 5, 100, "both parts"},
+           Case{Property, static_cast<int64_t>(PropertyType::Coin), 5, "the record of that id"},
+           Case{Property, static_cast<int64_t>(PropertyType::Heart2), 0, "no record"},
+           Case{GachaTicket, 99, 6, "the tickets that have not ended, whatever the id"},
+           Case{Stamp, 10, 3, "every stamp, whatever the id"},
+           Case{Ribbon, 1, 0, "ribbons are not listed"},
+           Case{VoteTicket, 1, 0, "vote tickets are not listed"},
+       }) {
+    EXPECT_EQ(ItemUtil::GetPossessionNum(data, c.type, c.id, kNow), c.count) << c.why;
+  }
+  EXPECT_FALSE(ItemUtil::HasProperty(data, PropertyType::Heart1)) << "a record with a count of 0";
+  EXPECT_TRUE(ItemUtil::HasProperty(data, {}, true));
+  EXPECT_FALSE(ItemUtil::HasProperty(data, {}, false));
+  EXPECT_EQ(ItemUtil::GetPossessionExpirationDate(data, GachaTicket, kNow), kNow.AddDays(1));
+  EXPECT_EQ(ItemUtil::GetPossessionExpirationDate(data, Stamp, kNow), QenEnv::Epoch());
+  data.userGachaTicketList.clear();
+  EXPECT_EQ(ItemUtil::GetPossessionExpirationDate(data, GachaTicket, kNow), QenEnv::Epoch());
+}
+
+TEST_F(Holdings, AReferenceBecomesARecordOfItsKind) {
+  EXPECT_EQ(ItemUtil::CreateUserItemInfo({.itemType = ItemType::VoteTicket, .itemId = 1, .num = 1}), nullptr);
+  const UserItemPtr orbs = ItemUtil::CreateUserItemInfo({.itemType = ItemType::Currency, .itemId = 1, .num = 30});
+  EXPECT_EQ(orbs->num, 30);
+  EXPECT_EQ(std::dynamic_pointer_cast<const UserCurrencyInfo>(orbs)->total(), 0);
+  const UserItemPtr ticket = ItemUtil::CreateUserItemInfo({.itemType = ItemType::GachaTicket, .itemId = 77, .num = 1});
+  EXPECT_EQ(ticket->id, 77);
+  EXPECT_EQ(ticket->itemId(), 0);
+
+  const ItemMI sweet{.itemType = ItemType::Crop, .itemId = 3, .num = 1, .extendedParameters = R"({"quality":1})"};
+  const ItemMI plain{.itemType = ItemType::Crop, .itemId = 3, .num = 2};
+  const std::vector<ItemMI> merged = ItemUtil::PutTogetherItemMI({plain, sweet, plain, sweet});
+  ASSERT_EQ(merged.size(), 2);
+  EXPECT_EQ(merged[0].num, 4);
+  EXPECT_EQ(merged[1].num, 2);
+}
+
+TEST_F(Holdings, DoubledCoinsAreSplitWithTheOddCoinInTheBonus) {
+  const auto rows = ItemUtil::GetReceivedItemList(
+      {ItemUtil::CreateUserItemInfo({.itemType = ItemType::Property, .itemId = 1, .num = 5}),
+       ItemUtil::CreateUserItemInfo({.itemType = ItemType::Property, .itemId = 6, .num = 5})},
+      true);
+  std::vector<std::pair<int, bool>> counts;
+  for (const ReceivedItemInfo& row : rows) counts.emplace_back(row.userItem->num, row.isBonus);
+  EXPECT_THAT(counts, testing::ElementsAre(std::pair(2, false), std::pair(3, true), std::pair(5, false)));
+}
+
+TEST(ChatRestriction, LastsItsSecondsFromItsStartOrForeverForTheListed) {
+  UseShippedMaster();
+  const auto restrict = [](std::string seconds, std::string listed) {
+    MasterRecord::SetMasterOf<ConstMB>(
+        {{.id = 1, .name = "ChatRestrictionExpirationSeconds", .value = seconds},
+         {.id = 2, .name = "ChatRestrictionApplyPermanentlyUserIdList", .value = listed}});
+    ConstManager::ClearCache();
+  };
+  UserDetailInfo detail;
+  detail.userId = 7;
+  EXPECT_FALSE(ChatUtil::IsChatRestriction(detail, kNow)) << "never restricted";
+  detail.chatRestrictionStartDate = kNow.AddSeconds(-60);
+  struct Case {
+    const char* seconds;
+    const char* listed;
+    bool isRestricted;
+  };
+  for (const Case& c : {Case{"0", "", false}, Case{"0", "3,7", true}, Case{"61", "", true}, Case{"60", "", false}}) {
+    restrict(c.seconds, c.listed);
+    EXPECT_EQ(ChatUtil::IsChatRestriction(detail, kNow), c.isRestricted) << c.seconds << " [" << c.listed << "]";
+  }
+}
+
+}  // namespace
+}  // namespace velmora
