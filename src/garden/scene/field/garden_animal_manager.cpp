@@ -193,6 +193,8 @@ void RefreshFeedSpace() {
 void SetGardenAnimalPushNotificationSettingsProperty(
     const std::shared_ptr<GardenAnimalPushNotificationSettingsProperty>& property) {
   signpost = property;
+  // The signpost may come after the animals that it tells of.
+  RefreshGardenAnimalPushNotificationSettingsPropertyAnimation();
 }
 
 void RefreshGardenAnimalPushNotificationSettingsPropertyAnimation() {
