@@ -127,6 +127,8 @@ void SetPredictionList(std::vector<UserAnimalAppearanceHistoryInfo> userAnimalPr
   }
   std::erase_if(noticed, std::mem_fn(&NoticedAnimalInfo::IsDeletedTarget));
   LocalPrefsUtil::Animal::NoticedAnimalList.Set(noticed);
+  // The announced animal may be here already.
+  RefreshGardenAnimalPushNotificationSettingsPropertyAnimation();
 }
 
 void Clear() {
