@@ -7,6 +7,7 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/services/items.h"
+#include "devserver/services/notifications.h"
 #include "devserver/services/picturebook.h"
 #include "devserver/services/tasks.h"
 #include "master/constants/garden.h"
@@ -69,12 +70,23 @@ std::vector<Candidate> CandidatesAt(Garden garden, const FeedMB& feed, DateTime 
   return candidates;
 }
 
-// Each partner finds the visit, with its gift, in a history of their own.
+// A rare guest, or one that the player has never caught, is announced.
+PushNotificationType AnnouncementFor(Player player, const AnimalMB& animal) {
+  if (animal.rarity >= RarityType::SR) return PushNotificationType::AnimalHighRarityAppearedNotice;
+  if (!HasCollected(player, PicturebookCategoryType::Animal, animal.id))
+    return PushNotificationType::AnimalUnknownAppearedNotice;
+  return PushNotificationType::None;
+}
+
+// Each partner finds the visit, with its gift, in a history of their own, and is told of it if it is worth telling.
 void NoteVisit(Garden garden, const UserAnimalInfo& visit, const Candidate& guest, int64_t feedId) {
   const auto gifts =
       Filter(guest.animal->rewardItemList, [=](const auto& it) { return Contains(it.targetFeedIdList, feedId); });
   const AnimalRewardItemMI gift = Random::PickWeighted(gifts, &AnimalRewardItemMI::rate);
   for (const Garden side : garden.sides()) {
+    const PushNotificationType announcement = AnnouncementFor(side.player(), *guest.animal);
+    if (announcement != PushNotificationType::None)
+      Notify(side.player(), NotificationNoticeEventType::AnimalUpdatePrediction, garden.id());
     side.player().All<UserAnimalAppearanceHistoryInfo>().Add({.userGardenId = garden.id(),
                                                               .animalId = visit.animalId,
                                                               .decorationId = guest.decoration->decorationId,
@@ -83,7 +95,8 @@ void NoteVisit(Garden garden, const UserAnimalInfo& visit, const Candidate& gues
                                                               .itemId = gift.itemId,
                                                               .num = gift.num,
                                                               .appearTime = visit.appearTime,
-                                                              .durationTime = visit.durationTime});
+                                                              .durationTime = visit.durationTime,
+                                                              .pushNotificationType = announcement});
   }
 }
 
@@ -130,6 +143,17 @@ AnimalUpdateApiResponse Update(Call& call, const AnimalUpdateApiRequest&) {
   // The app reads the animals and the feed from the answer itself, changed or not.
   call.outcome.sendsWholeUserData = true;
   return {.addedAnimalAppearanceHistoryList = {history.begin() + known, history.end()}};
+}
+
+// The visits of the garden that have not ended: the app looks in again when each is due to leave.
+AnimalGetPredictionApiResponse GetPrediction(Call& call, const AnimalGetPredictionApiRequest&) {
+  CatchUp(call.garden());
+  const DateTime now = QenEnv::Now();
+  AnimalGetPredictionApiResponse answer;
+  answer.addedAnimalAppearanceHistoryList = Filter(HistoryOf(call.garden()), [&](const auto& visit) {
+    return visit.appearTime.AddSeconds(static_cast<double>(visit.durationTime)) > now;
+  });
+  return answer;
 }
 
 // An animal that has left is no error: the answer shows that it is gone.
@@ -179,7 +203,7 @@ void OpenFeedingPlace(const TaskCompleted& completed) {
   completed.garden.All<UserFeedInfo>().Add({.lastUpdateTime = QenEnv::Now()});
 }
 
-const Endpoints kEndpoints{Update, Capture, GetHistory, Feed};
+const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed};
 const Listeners kListeners{OpenFeedingPlace};
 
 }  // namespace

@@ -1,7 +1,13 @@
+#include "avatar/garden_player.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
+#include "garden/scene/field/garden_pet_property.h"
+#include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
+#include "master/constants/garden.h"
+#include "master/master_record.h"
+#include "master/tables/animal.h"
 #include "rules/item.h"
 #include "server/api/endpoints/animal.h"
 #include "tests/garden/garden_test.h"
@@ -43,6 +49,42 @@ TEST_F(CreatureTaps, AFailedPickShowsTheMaterialAgainAndAGoodOneIsKept) {
   EXPECT_EQ(held(), before + 1);
 }
 
+TEST_F(CreatureTaps, MaterialComesUpEvenIfTheFirstAskingFails) {
+  CompleteTask(10030012);
+  server.RefuseNext("mine/update", "userGardenId is unavailable");
+  EnterGarden();
+  EXPECT_FALSE(Object("mine"));
+  Advance(ConstMine::UpdateTimeInSeconds() + 1);
+  EXPECT_EQ(server.Requests("mine/update").size(), 2u);
+  EXPECT_TRUE(Object("mine"));
+}
+
+TEST_F(CreatureTaps, APetStandsForAPictureWhereItsOutfitSaysAndThenFollowsAgain) {
+  EnterGarden();
+  constexpr int64_t kPuppy = 1;
+  std::shared_ptr<GardenPetProperty> pet;
+  GardenAvatars::CreatePetObservable(kPuppy, avatar()).Subscribe([&](auto created) { pet = created; });
+  Advance(1);
+  ASSERT_TRUE(pet);
+
+  // An outfit chosen with another pet can name a place that this one lacks; it then takes its first.
+  const PetPositionMI& first = GetMasterOf<PetMB>().Require(kPuppy).positionList.front();
+  for (const int32_t index : {0, 7}) {
+    UserAvatarInfo outfit;
+    outfit.petPositionListIndex = index;
+    pet->SetThumbnailPosition(outfit);
+    Advance(2);
+    const Vec3 offset = pet->object().Position() - avatar()->object().Position();
+    EXPECT_NEAR(offset.x, first.x / 1.84f, 0.01f) << index;
+    EXPECT_NEAR(offset.y, first.y / 1.84f, 0.01f) << index;
+  }
+
+  pet->LeaveThumbnailPosition();
+  avatar()->Move(avatar()->object().Position() + Vec3{4, 0, 0});
+  Advance(4);
+  EXPECT_LT(Distance(pet->object().Position(), avatar()->object().Position()), 2.5f);
+}
+
 TEST_F(CreatureTaps, FeedBringsAnAnimalThatStaysCaught) {
   Pair();
   CompleteTask(20020012);
@@ -54,10 +96,12 @@ TEST_F(CreatureTaps, FeedBringsAnAnimalThatStaysCaught) {
   ASSERT_EQ(GardenAnimalManager::propertyList().size(), 1u);
   const auto animal = GardenAnimalManager::propertyList().front();
   EXPECT_EQ(animal->GetTapPriority(), TapPriority::NewAnimal);
+  EXPECT_TRUE(GardenAnimalManager::ExistsNotificationTarget()) << "a first guest is announced";
   TapOn(animal->object());
   AdmireTheFind();
   Shot("garden_animal_caught");
   EXPECT_TRUE(animal->IsCaptured());
+  EXPECT_FALSE(GardenAnimalManager::ExistsNotificationTarget());
 
   Rebuild();
   EXPECT_FALSE(animal->object());

@@ -114,7 +114,7 @@ TEST_F(FieldTaps, AFlowThatIsCutShortGivesBackTheCameraAndTheReloads) {
   }
 }
 
-TEST_F(FieldTaps, ABoughtDecorationStaysAndADeclinedOneIsTakenOff) {
+TEST_F(FieldTaps, ABoughtDecorationStaysAndADeclinedOrFailedOneIsTakenOff) {
   constexpr int64_t kElementId = 100101, kSky = 1001012;
   for (const TaskMB& task : GetMasterOf<TaskMB>()) {
     if (Contains(task.targetElementIdList, kElementId)) CompleteTask(task.id);
@@ -131,6 +131,14 @@ TEST_F(FieldTaps, ABoughtDecorationStaysAndADeclinedOneIsTakenOff) {
     Tap("changeElementButton");
     Advance(1);
   };
+  const int64_t applied = element->decorationId();
+  server.RefuseNext("element/buyDecoration", "Out of order");
+  choose(kSky);
+  Tap("[YES]");
+  Tap("=To title");
+  EXPECT_EQ(element->decorationId(), applied) << "a purchase that failed";
+  EXPECT_TRUE(GardenManager::CanReload());
+
   choose(kSky);
   Tap("[YES]");
   Advance(1);
@@ -139,7 +147,7 @@ TEST_F(FieldTaps, ABoughtDecorationStaysAndADeclinedOneIsTakenOff) {
   choose(kSky + 1);
   Tap("[NO]");
   EXPECT_EQ(element->decorationId(), kSky);
-  EXPECT_EQ(server.Requests("element/buyDecoration").size(), 1u);
+  EXPECT_EQ(server.Requests("element/buyDecoration").size(), 2u);
   EXPECT_TRUE(GardenManager::CanReload());
 }
 

@@ -127,6 +127,8 @@ void SetPredictionList(std::vector<UserAnimalAppearanceHistoryInfo> userAnimalPr
   }
   std::erase_if(noticed, std::mem_fn(&NoticedAnimalInfo::IsDeletedTarget));
   LocalPrefsUtil::Animal::NoticedAnimalList.Set(noticed);
+  // The announced animal may be here already.
+  RefreshGardenAnimalPushNotificationSettingsPropertyAnimation();
 }
 
 void Clear() {
@@ -193,6 +195,8 @@ void RefreshFeedSpace() {
 void SetGardenAnimalPushNotificationSettingsProperty(
     const std::shared_ptr<GardenAnimalPushNotificationSettingsProperty>& property) {
   signpost = property;
+  // The signpost may come after the animals that it tells of.
+  RefreshGardenAnimalPushNotificationSettingsPropertyAnimation();
 }
 
 void RefreshGardenAnimalPushNotificationSettingsPropertyAnimation() {

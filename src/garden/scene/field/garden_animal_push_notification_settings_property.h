@@ -10,7 +10,14 @@ class GardenAnimalPushNotificationSettingsProperty : public FieldObject {
  public:
   void UpdateAnimation(bool isNoticed) {
     if (!isNoticed) return _bell.Destroy();
-    if (!_bell) _bell = AddBubble(object(), "Icon/bell", 2.6f);
+    if (_bell) return;
+    // Above the sign, which it must not hide. Seen from 45° above, a point as high as the far top edge of the sign's
+    // standing box lies at the top of its picture.
+    constexpr float kGap = 0.2f;
+    constexpr float kScale = 0.55f;
+    const std::optional<Box> sign = object().WorldCollider();
+    _bell = AddBubble(object(), "Icon/bell", (sign ? sign->size.y + sign->size.z : 0) + kGap);
+    _bell.SetScale(kScale);
   }
 
  private:

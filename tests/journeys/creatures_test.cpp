@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "base/lists.h"
+#include "rules/game_calendar.h"
+#include "server/records/endpoints/animal.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+// Builds the obje that brings up material.
+constexpr int64_t kMineTaskId = 10030012;
+// Builds the feeding place of the shared garden.
+constexpr int64_t kFeedTaskId = 20020012;
+constexpr int64_t kFirstFeedId = 1;
+constexpr auto kFirstPairButton = "#gardenUIScriptPair1Button";
+constexpr Vec2 kMiddle{540, 900};
+
+std::string At(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
+
+// Drags the ground until the target can be tapped near the middle of the screen.
+void BringIntoView(Player& player, const std::string& target) {
+  constexpr float kLongestDrag = 400;
+  constexpr float kNearEnough = 250;
+  for (int drag = 0; drag < 10; ++drag) {
+    const std::vector<Sighting> seen = player.Look(target);
+    ASSERT_FALSE(seen.empty()) << target;
+    const Vec2 way = kMiddle - seen.front().rect.Center();
+    if (seen.front().isReachable && way.Length() < kNearEnough) return;
+    const Vec2 leg = way.Length() > kLongestDrag ? way * (kLongestDrag / way.Length()) : way;
+    player.Drag({At(kMiddle - leg * 0.5f), At(kMiddle + leg * 0.5f)});
+  }
+  FAIL() << target << " stays out of view";
+}
+
+const UserAnimalInfo* Visitor(const UserDataInfo& data) {
+  return FindIf(data.userAnimalList, [](const UserAnimalInfo& visit) { return visit.animalId > 0; });
+}
+
+class Creatures : public testing::Test {
+ protected:
+  Creatures() {
+    Register(mio, "Mio");
+    userId = server.UserIds().front();
+    server.CompleteTask(userId, kMineTaskId);
+    sharedGardenId = server.Pair(userId, server.NewUser("Ren", GenderType::Male).id());
+    server.CompleteTask(userId, kFeedTaskId, sharedGardenId);
+    AnimalFeedApiRequest feed;
+    feed.userGardenId = sharedGardenId;
+    feed.userFeedId = server.UserData(userId, sharedGardenId).userFeedList.at(0).id;
+    feed.feedId = kFirstFeedId;
+    server.CallAs(userId, feed);
+    // Long enough for the feed's first check.
+    server.MoveClock(TimeSpan::FromMinutes(11));
+  }
+
+  void Restart() {
+    mio.Restart();
+    EnterGarden(mio);
+  }
+
+  // What the app was last told about the shared garden.
+  AnimalUpdateApiResponse AskAboutAnimals() {
+    AnimalUpdateApiRequest update;
+    update.userGardenId = sharedGardenId;
+    return server.CallAs(userId, update);
+  }
+
+  void AdmireTheFind() {
+    mio.WaitFor("new_item_get_panel/okButton");
+    mio.Tap("new_item_get_panel/okButton");
+    mio.Advance(2);
+  }
+
+  // Of every material.
+  int64_t Materials() {
+    int64_t count = 0;
+    for (const UserMaterialInfo& material : server.UserData(userId).userMaterialList) count += material.num;
+    return count;
+  }
+
+  DevServer server;
+  Player mio{server};
+  int64_t userId = 0;
+  int64_t sharedGardenId = 0;
+};
+
+TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
+  Restart();
+  mio.Tap(kFirstPairButton);
+  mio.WaitUntilGone("dummy_garden_canvas");
+  DismissNotices(mio);
+
+  // The server tells of the visit and of the feed in one answer, and the visitor is not caught yet.
+  const AnimalUpdateApiResponse told = AskAboutAnimals();
+  ASSERT_TRUE(told.userData && told.userData->userAnimalList.IsPresent() && told.userData->userFeedList.IsPresent());
+  const UserAnimalInfo* visitor = Visitor(*told.userData);
+  ASSERT_TRUE(visitor);
+  EXPECT_EQ(visitor->captureTime, QenEnv::Epoch());
+  const int64_t visitId = visitor->id;
+
+  mio.WaitFor("animal");
+  BringIntoView(mio, "animal");
+  mio.Shot("journey_animal_visiting");
+  mio.Tap("animal");
+  AdmireTheFind();
+  mio.Shot("journey_animal_caught");
+  const UserDataInfo stored = server.UserData(userId, sharedGardenId);
+  const UserAnimalInfo* caught = FindBy(stored.userAnimalList, &UserAnimalInfo::id, visitId);
+  ASSERT_TRUE(caught);
+  EXPECT_TRUE(DateTimeUtil::IsSet(caught->captureTime));
+
+  BringIntoView(mio, "mine");
+  const size_t minesShown = mio.Look("mine").size();
+  const int64_t materialsBefore = Materials();
+  mio.Tap("mine");
+  AdmireTheFind();
+  mio.Shot("journey_mine_picked");
+  EXPECT_EQ(Materials(), materialsBefore + 1);
+
+  Restart();
+  mio.Shot("journey_creatures_after_restart");
+  EXPECT_EQ(mio.Look("mine").size(), minesShown - 1);
+  const UserDataInfo kept = mio.UserData();
+  const UserAnimalInfo* stillCaught = FindBy(kept.userAnimalList, &UserAnimalInfo::id, visitId);
+  ASSERT_TRUE(stillCaught);
+  EXPECT_TRUE(DateTimeUtil::IsSet(stillCaught->captureTime));
+
+  // A caught animal only turns round.
+  server.ClearRequests();
+  BringIntoView(mio, "animal");
+  mio.Tap("animal");
+  mio.Advance(2);
+  EXPECT_TRUE(server.Requests("animal/capture").empty());
+  EXPECT_FALSE(mio.Sees("new_item_get_panel"));
+}
+
+}  // namespace
+}  // namespace velmora
