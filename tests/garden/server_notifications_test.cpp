@@ -16,6 +16,7 @@
 #include "server/records/user/couple_life.h"
 #include "server/records/user/system.h"
 #include "tests/garden/garden_test.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora {
 namespace {
@@ -106,6 +107,28 @@ TEST_F(ServerNotifications, ARestartIsAskedForOnceAndAnUnreadableNoticeIsSkipped
   const UserTaskInfo task{.id = 5, .userGardenId = 2, .taskId = GetMasterOf<TaskMB>().GetAll().front().id};
   NotificationManager::ExecuteNotificate(NoticeOf(Event::TaskCompleted, ToJson(task)));
   EXPECT_EQ(Stored::ClearedTaskIdList(kPartner).Get(), std::vector<int64_t>{task.taskId});
+}
+
+TEST_F(ServerNotifications, QuestsAndGardenPointsAreToastedOnceEach) {
+  MasterRecord::SetMasterOf<QuestMB>({{.id = 1, .name = {{"Water"}}, .category = QuestCategory::Daily},
+                                      {.id = 2, .name = {{"Fish"}}, .category = QuestCategory::IslandDaily}});
+  NotificationManager::ShowQuestCompleteToast({.questId = 1});
+  NotificationManager::ShowQuestCompleteToast({.questId = 2});
+  EXPECT_TRUE(ToastManager::ExistsSameMessage("Daily quest complete: Water"));
+  EXPECT_TRUE(ToastManager::ExistsSameMessage("Quest complete: Fish"));
+
+  ApplicationContext::SetUserGardenId(1);
+  ApplicationContext::SetCurrentUserGardenId(2);
+  const std::vector<UserGardenInfo> before = {{.id = 1, .gardenId = 1, .gp = 10}, {.id = 2, .gardenId = 1, .gp = 10}};
+  std::vector<UserGardenInfo> after = before;
+  for (UserGardenInfo& garden : after) garden.gp = 30;
+  ToastManager::Dispose();
+  ToastManager::SetReadyToShowToast(true);
+  NotificationManager::ShowGPToastIfNecessary(before, after);
+  Advance(1);
+  EXPECT_TRUE(Sees("~GP"));
+  Advance(3);
+  EXPECT_FALSE(Sees("~GP")) << "two equal changes make one toast";
 }
 
 class MasterUpdateNotice : public GardenTest {};
