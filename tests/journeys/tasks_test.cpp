@@ -50,6 +50,23 @@ TEST(Tasks, TheLoginBonusComesOnceADay) {
   EXPECT_EQ(noticesAtStart(), 0);
 }
 
+TEST(Tasks, ADaySwitchRefreshesTheGardenOnce) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  mio.Advance(5);
+  server.ClearRequests();
+  server.MoveClock(TimeSpan::FromHours(24));
+  mio.Advance(1);
+  EXPECT_TRUE(server.Requests("risingPurchase/getHistory").empty()) << "the app has not asked yet";
+  mio.Raise("pause");
+  mio.Raise("resume");
+  DismissNotices(mio, "day_switch");
+  mio.Advance(10);
+  EXPECT_EQ(server.Requests("risingPurchase/getHistory").size(), 1u);
+  EXPECT_TRUE(mio.Sees("taskButton"));
+}
+
 TEST(Tasks, AreDoneOneAfterAnotherUntilAnAreaIsComplete) {
   DevServer server;
   Player mio(server);
