@@ -68,10 +68,16 @@ BuddyGetOfferListApiResponse GetBuddyOffers(Call& call, const BuddyGetOfferListA
           .canBuddyOfferShareUserIdList = offers.offerableUserIds};
 }
 
+// No garden asks for those of every garden, as the gacha does.
 CoaxGetApiResponse GetCoaxes(Call& call, const CoaxGetApiRequest& request) {
+  const std::vector<Garden> gardens = request.targetUserGardenId == 0
+                                          ? call.player().gardens()
+                                          : std::vector{call.player().RequireGarden(request.targetUserGardenId)};
   CoaxGetApiResponse response;
-  for (const UserCoaxInfo& coax : call.player().RequireGarden(request.targetUserGardenId).All<UserCoaxInfo>()) {
-    if (coax.expiredAt > QenEnv::Now()) response.userCoaxList.push_back(coax);
+  for (const Garden& garden : gardens) {
+    for (const UserCoaxInfo& coax : garden.All<UserCoaxInfo>()) {
+      if (coax.expiredAt > QenEnv::Now()) response.userCoaxList.push_back(coax);
+    }
   }
   return response;
 }

@@ -1,4 +1,6 @@
 #include "core/application_context.h"
+#include "garden/scene/garden_manager.h"
+#include "prefs/badge.h"
 #include "tests/garden/garden_test.h"
 #include "util/locale/language_util.h"
 
@@ -19,6 +21,31 @@ TEST_P(GardenScreen, EveryCaptionFits) {
 INSTANTIATE_TEST_SUITE_P(, GardenScreen,
                          testing::Values(InAppLanguage::Japanese, InAppLanguage::CanadianEnglish, InAppLanguage::Korean,
                                          InAppLanguage::TraditionalChinese));
+
+class GardenBadges : public GardenTest {
+ protected:
+  bool HasBadge(const std::string& control) {
+    Rect area = Look(control).at(0).rect;
+    area = {area.x - kBadgeReach, area.y - kBadgeReach, area.width + 2 * kBadgeReach, area.height + 2 * kBadgeReach};
+    return std::ranges::any_of(Look("badge"),
+                               [&](const Sighting& badge) { return area.Contains(badge.rect.Center()); });
+  }
+
+  static constexpr float kBadgeReach = 20;  // A badge sits on its control's corner.
+};
+
+// A badge on a locked tab would point at something that cannot be opened yet.
+TEST_F(GardenBadges, ALockedTabKeepsItsBadgeHiddenUntilItsTaskIsDone) {
+  LocalPrefsUtil::Badge::ChatTabBadge.Set(true);
+  EnterGarden();
+  EXPECT_FALSE(HasBadge("chatTab"));
+
+  CompleteTask(10030012);
+  GardenManager::UpdateLockStateUIByTask();
+  GardenManager::ActivateBadge(false);
+  Advance(0.1);
+  EXPECT_TRUE(HasBadge("chatTab"));
+}
 
 }  // namespace
 }  // namespace velmora

@@ -10,6 +10,16 @@ constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kBattleTaskId = 10060001;
 constexpr auto kFirstPairButton = "#gardenUIScriptPair1Button";
 
+Vec2 PlaceOf(Player& player, const std::string& target) { return player.Look(target).at(0).rect.Center(); }
+
+// The pair button of the shared garden on show stands out from the row.
+bool ShowsSharedGarden(Player& player) {
+  const float width = player.Look(kFirstPairButton).at(0).rect.width;
+  const std::vector<Sighting> row = player.Look("thumbnailButton");
+  return std::ranges::all_of(row, [&](const Sighting& button) { return button.rect.width <= width; }) &&
+         std::ranges::any_of(row, [&](const Sighting& button) { return button.rect.width < width * 0.9f; });
+}
+
 TEST(GardenScreenJourney, ButtonsOpenWithProgressAndAPairButtonLeadsToTheSharedGarden) {
   DevServer server;
   Player mio(server);
@@ -28,20 +38,73 @@ TEST(GardenScreenJourney, ButtonsOpenWithProgressAndAPairButtonLeadsToTheSharedG
   mio.Advance(2);
   EXPECT_TRUE(mio.Sees("shopButton") && mio.Sees("battleButton"));
   EXPECT_FALSE(mio.Sees("countdownText"));
+  EXPECT_FALSE(ShowsSharedGarden(mio));
   mio.Shot("home_open");
 
   server.ClearRequests();
   mio.Tap(kFirstPairButton);
   mio.WaitUntilGone("dummy_garden_canvas");
   EXPECT_FALSE(server.Requests("mq/tellConnection").empty());
+  EXPECT_TRUE(ShowsSharedGarden(mio));
 
   // Only a start in a shared garden greets the partner.
   server.ClearRequests();
   mio.Restart();
   EnterGarden(mio);
   EXPECT_FALSE(server.Requests("mq/tellConnection").empty());
+  EXPECT_TRUE(ShowsSharedGarden(mio));
   mio.Shot("home_shared");
 }
+
+TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  server.CompleteTask(server.UserIds().front(), kMatchingTaskId);
+  mio.Restart();
+  EnterGarden(mio);
+
+  // The windows of these tabs are not there yet: each says so, and the garden comes back with its panels.
+  for (const char* tab : {"objeBoxTab", "avatarTab", "chatTab", "gachaTab"}) {
+    mio.Tap(tab);
+    mio.WaitFor("[FEATURE_NOT_AVAILABLE]");
+    mio.WaitUntilGone("[FEATURE_NOT_AVAILABLE]");
+    EXPECT_TRUE(mio.Sees("taskButton")) << tab;
+  }
+
+  const Vec2 avatar = PlaceOf(mio, "AvatarBackground");
+  mio.Drag({"@540,1100", "@540,700"});
+  mio.Advance(1);
+  EXPECT_GT(std::abs(PlaceOf(mio, "AvatarBackground").y - avatar.y), 100) << "the garden was dragged";
+  // Tapping the tab that is already on again looks for the avatar.
+  mio.Tap("homeTab");
+  mio.Advance(3);
+  EXPECT_LT(std::abs(PlaceOf(mio, "AvatarBackground").y - avatar.y), 60);
+  EXPECT_TRUE(mio.Sees("taskButton"));
+  mio.Shot("home_after_tabs");
+}
+
+class HomeScreen : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(HomeScreen, FitsEveryCaption) {
+  const auto [language, unitedStates] = GetParam();
+  DevServer server;
+  Player mio(server, {.language = language});
+  Register(mio, "Mio", unitedStates);
+  server.CompleteTask(server.UserIds().front(), kBattleTaskId);
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Advance(2);
+  mio.Shot(Format("home_{0}", language));
+  EXPECT_EQ(mio.ClippedTexts(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, HomeScreen,
+                         testing::Values(std::pair("ja", ""), std::pair("en", "=USA"), std::pair("ko", "=USA"),
+                                         std::pair("zh-TW", "=USA")),
+                         [](const auto& info) {
+                           return std::string(info.param.first == std::string("zh-TW") ? "zhTW" : info.param.first);
+                         });
 
 }  // namespace
 }  // namespace velmora

@@ -2,19 +2,22 @@
 
 namespace velmora {
 
-void FillInRegistration(Player& player, const std::string& name) {
+void FillInRegistration(Player& player, const std::string& name, const std::string& country) {
   player.Tap("userRegistrationButton");
-  player.Tap("country_dialog/editButton");
-  player.Tap("=USA");
-  player.Tap("select_from_list_dialog/okButton");
-  player.Tap("country_dialog/okButton");
+  if (!country.empty()) {
+    player.Tap("country_dialog/editButton");
+    player.Tap(country);
+    player.Tap("select_from_list_dialog/okButton");
+    player.Tap("country_dialog/okButton");
+  }
   player.Type("nameField", name);
-  for (const char* box : {"[GENDER_TYPE_NAME_FEMALE]", "[AGREE_TO_TERMS]", "[AGREE_TO_PRIVACY]", "[AGREE_ADULT]"})
-    player.Tap(box);
+  player.Tap("[GENDER_TYPE_NAME_FEMALE]");
+  if (country.empty()) return player.Tap("agreementToggle");
+  for (const char* box : {"[AGREE_TO_TERMS]", "[AGREE_TO_PRIVACY]", "[AGREE_ADULT]"}) player.Tap(box);
 }
 
-void Register(Player& player, const std::string& name) {
-  FillInRegistration(player, name);
+void Register(Player& player, const std::string& name, const std::string& country) {
+  FillInRegistration(player, name, country);
   player.Tap("user_registration_dialog/okButton");
   EnterGarden(player);
 }

@@ -5,10 +5,11 @@
 
 namespace velmora {
 
-// From the title's menu to a filled-in registration form, in the foreign edition.
-void FillInRegistration(Player& player, const std::string& name);
+// From the title's menu to a filled-in registration form. The country is a target in the list, which holds only
+// built-in names before the first download; without one, the form is that of the Japanese edition.
+void FillInRegistration(Player& player, const std::string& name, const std::string& country = "=USA");
 // From an empty profile to the new player's own garden.
-void Register(Player& player, const std::string& name);
+void Register(Player& player, const std::string& name, const std::string& country = "=USA");
 // From the start of a registered player's app to the garden.
 void EnterGarden(Player& player);
 // Says OK until nothing more comes up, and counts the dialogs.

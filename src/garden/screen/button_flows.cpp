@@ -152,7 +152,7 @@ Observable<Unit> OpenOptionSettings() {
 Observable<Unit> OpenFashionContest() {
   co_await ShowFashionContestAward();
   if ((co_await ShowFashionContest()).result == FashionContestDialogResult::Oshamas)
-    OshamasUtil::OpenDialogObservable().Subscribe();
+    co_await OshamasUtil::OpenDialogObservable();
   co_return {};
 }
 

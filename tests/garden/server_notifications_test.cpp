@@ -1,0 +1,158 @@
+// What the server's notifications leave behind: stored notices, badges, pushed preferences and new master tables.
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "features/notices/notification_manager.h"
+#include "master/constants/const_manager.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
+#include "prefs/badge.h"
+#include "prefs/config.h"
+#include "prefs/icon_badge.h"
+#include "prefs/matching.h"
+#include "prefs/stackable_dialog.h"
+#include "server/records/qen_env.h"
+#include "server/records/user/couple_life.h"
+#include "server/records/user/system.h"
+#include "tests/garden/garden_test.h"
+#include "ui/toast/toast_manager.h"
+
+namespace velmora {
+namespace {
+
+namespace Stored = LocalPrefsUtil::StackableDialog;
+using Event = NotificationNoticeEventType;
+
+constexpr int64_t kPartner = 41;
+const DateTime kNow{2030, 1, 10, 12, 0, 0};
+
+UserNotificationInfo NoticeOf(Event event, std::string message = "") {
+  return {.createAt = kNow.AddHours(-1),
+          .notificationType = NotificationType::NoticeEvent,
+          .notificationNoticeEventType = event,
+          .notificationValue = kPartner,
+          .message = std::move(message)};
+}
+
+class ServerNotifications : public InterfaceTest {
+ protected:
+  ServerNotifications() {
+    DateUtil::SetDateTimeProvider([] { return kNow; });
+    UserDataInfo data;
+    data.user = {.id = 7};
+    data.userGardenList = {{.id = 1, .gardenId = 1}, {.id = 2, .gardenId = 2, .shareUserId = kPartner}};
+    ApplicationContext::SetUserData(data);
+  }
+  ~ServerNotifications() override { DateUtil::SetDateTimeProvider(nullptr); }
+};
+
+TEST_F(ServerNotifications, AWithdrawalIsStoredWithItsMessageAndTime) {
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::PairWithdrawn, "Take care"));
+  EXPECT_EQ(Stored::PairWithdrawnIdList.Get(), std::vector<int64_t>{kPartner});
+  EXPECT_EQ(Stored::PairWithdrawnMessage(kPartner).Get(), "Take care");
+  EXPECT_EQ(Stored::PairWithdrawnNotificationCreateDateTime(kPartner).Get(), kNow.AddHours(-1));
+}
+
+TEST_F(ServerNotifications, AShadowbannedMatchExemptsFromThePenaltyOnceAtATime) {
+  const LocalPrefsUtil::DateKey exemption =
+      LocalPrefsUtil::Matching::ShadowbanWithdrawConfirmIgnorePenaltyExpireDate(kPartner);
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::MatchedWithShadowbannedUser));
+  EXPECT_EQ(exemption.Get(), kNow.AddMinutes(60));
+
+  exemption.Set(kNow.AddMinutes(5));
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::MatchedWithShadowbannedUser));
+  EXPECT_EQ(exemption.Get(), kNow.AddMinutes(5)) << "a running exemption stays";
+
+  exemption.Set(kNow.AddMinutes(-5));
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::MatchedWithShadowbannedUser));
+  EXPECT_EQ(exemption.Get(), kNow.AddMinutes(60));
+}
+
+TEST_F(ServerNotifications, AChatLineBadgesTheChatTabOnlyWhenItIsNewerThanWhatWasSeen) {
+  LocalPrefsUtil::Badge::ChatMessageLastSeenTime(kPartner).Set(kNow);
+  const auto lineAt = [](DateTime createAt) {
+    const UserTimelineInfo line{
+        .timelineType = TimelineType::Message, .fromUserId = kPartner, .message = "hi", .createAt = createAt};
+    return UserNotificationInfo{
+        .notificationType = NotificationType::UpdateTimeline, .notificationValue = 2, .message = ToJson(line)};
+  };
+  NotificationManager::ExecuteNotificate(lineAt(kNow));
+  EXPECT_FALSE(LocalPrefsUtil::Badge::ChatTabBadge.Get());
+  EXPECT_EQ(LocalPrefsUtil::IconBadge::ChatCount.Get(kPartner), 0);
+
+  NotificationManager::ExecuteNotificate(lineAt(kNow.AddSeconds(1)));
+  EXPECT_TRUE(LocalPrefsUtil::Badge::ChatTabBadge.Get());
+  EXPECT_EQ(LocalPrefsUtil::IconBadge::ChatCount.Get(kPartner), 1);
+}
+
+TEST_F(ServerNotifications, PushedPreferencesAreReadAloneAndAFailingOneIsSkipped) {
+  AllowError("SetInt failed for config/skipAnimation");
+  const UserNotificationInfo edits{.notificationType = NotificationType::UpdateLocalPrefs, .message = R"([
+      {"commandType": 2, "key": "config/cameraHeight", "value": "1.5"},
+      {"commandType": 1, "key": "config/skipAnimation", "value": "many"},
+      {"commandType": 1, "key": "config/skipAnimation", "value": "2"}])"};
+  NotificationManager::ExecuteNotificate(edits);
+  EXPECT_EQ(LocalPrefsUtil::Config::CameraHeight.Get(), 1.5f);
+  EXPECT_EQ(LocalPrefsUtil::Config::SkipAnimation.Get(), 2);
+}
+
+TEST_F(ServerNotifications, ARestartIsAskedForOnceAndAnUnreadableNoticeIsSkipped) {
+  AllowError("A notification was skipped");
+  for (int time = 0; time < 2; ++time)
+    NotificationManager::ExecuteNotificate({.notificationType = NotificationType::RestartApplication});
+  EXPECT_TRUE(Stored::NeedRestart.Get());
+
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::TaskCompleted, "{not json"));
+  const UserTaskInfo task{.id = 5, .userGardenId = 2, .taskId = GetMasterOf<TaskMB>().GetAll().front().id};
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::TaskCompleted, ToJson(task)));
+  EXPECT_EQ(Stored::ClearedTaskIdList(kPartner).Get(), std::vector<int64_t>{task.taskId});
+}
+
+TEST_F(ServerNotifications, QuestsAndGardenPointsAreToastedOnceEach) {
+  MasterRecord::SetMasterOf<QuestMB>({{.id = 1, .name = {{"Water"}}, .category = QuestCategory::Daily},
+                                      {.id = 2, .name = {{"Fish"}}, .category = QuestCategory::IslandDaily}});
+  NotificationManager::ShowQuestCompleteToast({.questId = 1});
+  NotificationManager::ShowQuestCompleteToast({.questId = 2});
+  EXPECT_TRUE(ToastManager::ExistsSameMessage("Daily quest complete: Water"));
+  EXPECT_TRUE(ToastManager::ExistsSameMessage("Quest complete: Fish"));
+
+  ApplicationContext::SetUserGardenId(1);
+  ApplicationContext::SetCurrentUserGardenId(2);
+  const std::vector<UserGardenInfo> before = {{.id = 1, .gardenId = 1, .gp = 10}, {.id = 2, .gardenId = 1, .gp = 10}};
+  std::vector<UserGardenInfo> after = before;
+  for (UserGardenInfo& garden : after) garden.gp = 30;
+  ToastManager::Dispose();
+  ToastManager::SetReadyToShowToast(true);
+  NotificationManager::ShowGPToastIfNecessary(before, after);
+  Advance(1);
+  EXPECT_TRUE(Sees("~GP"));
+  Advance(3);
+  EXPECT_FALSE(Sees("~GP")) << "two equal changes make one toast";
+}
+
+class MasterUpdateNotice : public GardenTest {};
+
+// The tables are read again only once the new files are in place.
+TEST_F(MasterUpdateNotice, LoadsTheTablesThatItHasDownloaded) {
+  EnterGarden();
+  const TemporaryFolder assets;
+  MasterRecord::SetAssetsFolder(assets.path());
+  MasterRecord::ClearMasterCache();
+  ConstManager::ClearCache();
+
+  bool isDone = false;
+  const LogSink next = SetLogSink(nullptr);
+  SetLogSink([&](LogLevel level, std::string_view line) {
+    if (line.find("データ更新が完了しました") != std::string_view::npos) isDone = true;
+    next(level, line);
+  });
+  NotificationManager::ExecuteNotificate({.notificationType = NotificationType::UpdateMasterData});
+  for (int step = 0; step < 600 && !isDone; ++step) Advance(0.05);
+  SetLogSink(next);
+  EXPECT_TRUE(isDone);
+  EXPECT_FALSE(GetMasterOf<TaskMB>().GetAll().empty());
+}
+
+}  // namespace
+}  // namespace velmora
