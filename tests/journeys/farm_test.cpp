@@ -14,17 +14,9 @@ constexpr int64_t kLaterTask = 10010004;
 constexpr int64_t kShopTask = 10020002;
 constexpr int64_t kMushroomSeed = 10130005;
 
-// Just after the game's day switch, at four in the morning, so that the hours that the crops are given to grow bring
-// no new day and its login bonus.
-TimeSpan UntilJustAfterTheDaySwitch(DateTime now) {
-  const DateTime switchTime = now.Date() + TimeSpan::FromHours(4) + TimeSpan::FromMinutes(1);
-  return switchTime > now ? switchTime - now : switchTime + TimeSpan::FromHours(24) - now;
-}
-
 class Farm : public testing::Test {
  protected:
   Farm() {
-    server.MoveClock(UntilJustAfterTheDaySwitch(server.Now()));
     Register(mio, "Mio");
     _userId = mio.UserData().user->id;
     server.CompleteTask(_userId, kLaterTask);
