@@ -30,6 +30,7 @@ class ContestEntries : public GardenTest {
     const auto& [path, message, wayOut] = refusal;
     server.ClearRequests();
     server.RefuseNext(path, message);
+    AllowError(message);  // A refused call is logged with the server's words.
     const auto entered = Record(entry);
     WaitFor(wayOut);
     Advance(1);

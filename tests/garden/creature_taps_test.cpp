@@ -37,6 +37,7 @@ TEST_F(CreatureTaps, AFailedPickShowsTheMaterialAgainAndAGoodOneIsKept) {
   const auto before = held();
 
   server.RefuseNext("mine/pick", "Out of order");
+  AllowError("Out of order");  // A refused call is logged with the server's words.
   TapOn(mine);
   EXPECT_FALSE(mine.IsActive());
   Tap("=To title");

@@ -133,6 +133,7 @@ TEST_F(FieldTaps, ABoughtDecorationStaysAndADeclinedOrFailedOneIsTakenOff) {
   };
   const int64_t applied = element->decorationId();
   server.RefuseNext("element/buyDecoration", "Out of order");
+  AllowError("Out of order");  // A refused call is logged with the server's words.
   choose(kSky);
   Tap("[YES]");
   Tap("=To title");

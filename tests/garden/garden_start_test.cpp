@@ -51,6 +51,7 @@ TEST_F(GardenStart, APendingInvitationIsCompleted) {
 TEST_F(GardenStart, AFailedInvitationStillLetsThePlayerIn) {
   ReceiveInvitation();
   server.RefuseNext("invite/complete", "Out of order");
+  AllowError("Out of order");  // A refused call is logged with the server's words.
   EnterGarden();
   Tap("=To title");
   Advance(1);
@@ -66,6 +67,7 @@ TEST_F(GardenStart, RestorationRunsOnlyWhenDueAndAgainAfterAFailure) {
 
   Played::NeedRestoration.Set(true);
   server.RefuseNext("tutorial/get", "Out of order");
+  AllowError("Out of order");  // A refused call is logged with the server's words.
   const auto done = Record(GardenLocalState::RestorationLocalPrefsIfNeededObservable());
   Tap("=To title");
   EXPECT_EQ(done->size(), 1u);

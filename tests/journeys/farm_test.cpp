@@ -199,6 +199,7 @@ class FarmOnAFailingServer : public Farm, public testing::WithParamInterface<con
 
 TEST_P(FarmOnAFailingServer, StaysUsableAndInStep) {
   server.RefuseNext(GetParam(), "Out of order");
+  mio.AllowError("Out of order");  // A refused call is logged with the server's words.
   const std::function<void()> loop[] = {
       [this] { PlantTomatoes(); },
       [this] {
