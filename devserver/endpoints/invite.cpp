@@ -13,8 +13,9 @@
 namespace velmora::devserver {
 namespace {
 
-UserInviteInfo* InvitationOf(Player player) {
-  return player.All<UserInviteInfo>().Find(&UserInviteInfo::invitedUserId, player.id());
+const UserInviteInfo* InvitationOf(Player player) {
+  const ReceivedInvitation* received = player.All<ReceivedInvitation>().Find([](const auto&) { return true; });
+  return received ? &received->invitation : nullptr;
 }
 
 std::optional<Player> FindInviter(Call& call, const InviteCompleteApiRequest& request) {
@@ -53,7 +54,7 @@ InviteCompleteApiResponse Complete(Call& call, const InviteCompleteApiRequest& r
                                   .isUsed = true,
                                   .isExcessLimitTimes = !isInLimit,
                                   .initialQuestId = questId};
-  guest.All<UserInviteInfo>().Add(invitation);
+  guest.All<ReceivedInvitation>().Add({.invitation = invitation});
   Announce(InvitationCompleted{*inviter, guest, inviter->All<UserInviteInfo>().Add(invitation)});
   Notify(*inviter, NotificationNoticeEventType::InviteCompleted, guest.id());
 
