@@ -13,11 +13,6 @@
 namespace velmora::devserver {
 namespace {
 
-const UserInviteInfo* InvitationOf(Player player) {
-  const ReceivedInvitation* received = player.All<ReceivedInvitation>().Find([](const auto&) { return true; });
-  return received ? &received->invitation : nullptr;
-}
-
 std::optional<Player> FindInviter(Call& call, const InviteCompleteApiRequest& request) {
   if (request.invitingUserId > 0) return call.FindPlayer(request.invitingUserId);
   for (const Player player : call.PlayersWith<UserInfo>()) {
@@ -28,7 +23,8 @@ std::optional<Player> FindInviter(Call& call, const InviteCompleteApiRequest& re
 
 InviteGetApiResponse Get(Call& call, const InviteGetApiRequest&) {
   InviteGetApiResponse response;
-  if (const UserInviteInfo* invitation = InvitationOf(call.player())) response.invitingUserInvite = *invitation;
+  if (const UserInviteInfo* invitation = InvitationThatBrought(call.player()))
+    response.invitingUserInvite = *invitation;
   return response;
 }
 
@@ -38,7 +34,7 @@ InviteCompleteApiResponse Complete(Call& call, const InviteCompleteApiRequest& r
   const auto inviter = FindInviter(call, request);
   const InviteEventMB* event = GetMasterOf<InviteEventMB>().Get(request.inviteEventId);
   if (!event || !DateTimeUtil::IsInSession(event->startDate, event->endDate)) return {};
-  if (!inviter || *inviter == guest || !inviter->IsRegistered() || InvitationOf(guest)) return {};
+  if (!inviter || *inviter == guest || !inviter->IsRegistered() || InvitationThatBrought(guest)) return {};
 
   const auto earlier = std::ranges::count_if(inviter->All<UserInviteInfo>(), [&](const UserInviteInfo& invitation) {
     return invitation.userId == inviter->id() && invitation.inviteEventId == event->id;

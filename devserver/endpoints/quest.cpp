@@ -137,8 +137,8 @@ std::vector<Player> InvitationSides(Player inviter) {
 
 // The one who invited the player, or the player.
 Player InviterOf(Player player) {
-  const ReceivedInvitation* received = player.All<ReceivedInvitation>().Find([](const auto&) { return true; });
-  const auto inviter = received ? player.call().FindPlayer(received->invitation.userId) : std::nullopt;
+  const UserInviteInfo* received = InvitationThatBrought(player);
+  const auto inviter = received ? player.call().FindPlayer(received->userId) : std::nullopt;
   return inviter.value_or(player);
 }
 

@@ -13,6 +13,12 @@ struct ReceivedInvitation {
   VELMORA_FIELDS(id, invitation)
 };
 
+// A player is invited once at most.
+inline const UserInviteInfo* InvitationThatBrought(Player guest) {
+  auto& received = guest.All<ReceivedInvitation>();
+  return received.begin() == received.end() ? nullptr : &received.begin()->invitation;
+}
+
 // The time to open the invitation's quests for both.
 struct InvitationCompleted {
   Player inviter;
