@@ -280,6 +280,10 @@ TEST_P(HeartplotTasks, LeadToTheHouseWhileTheMailboxOpensAField) {
   mio.WaitFor("farm_window");
   mio.Advance(1);
   Shot("farm_window");
+  mio.Advance(60);
+  Shot("farm_window_ripe");
+  EXPECT_TRUE(mio.Sees("[HARVEST_WAITING]"));
+  EXPECT_FALSE(mio.Sees("fertilizerButton")) << "nothing is left to speed up";
   mio.Tap("farm_window/screenButton");
 
   mio.Tap("#gardenUIScriptPair1Button");
