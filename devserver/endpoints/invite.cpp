@@ -13,10 +13,6 @@
 namespace velmora::devserver {
 namespace {
 
-UserInviteInfo* InvitationOf(Player player) {
-  return player.All<UserInviteInfo>().Find(&UserInviteInfo::invitedUserId, player.id());
-}
-
 std::optional<Player> FindInviter(Call& call, const InviteCompleteApiRequest& request) {
   if (request.invitingUserId > 0) return call.FindPlayer(request.invitingUserId);
   for (const Player player : call.PlayersWith<UserInfo>()) {
@@ -27,7 +23,8 @@ std::optional<Player> FindInviter(Call& call, const InviteCompleteApiRequest& re
 
 InviteGetApiResponse Get(Call& call, const InviteGetApiRequest&) {
   InviteGetApiResponse response;
-  if (const UserInviteInfo* invitation = InvitationOf(call.player())) response.invitingUserInvite = *invitation;
+  if (const UserInviteInfo* invitation = InvitationThatBrought(call.player()))
+    response.invitingUserInvite = *invitation;
   return response;
 }
 
@@ -37,7 +34,7 @@ InviteCompleteApiResponse Complete(Call& call, const InviteCompleteApiRequest& r
   const auto inviter = FindInviter(call, request);
   const InviteEventMB* event = GetMasterOf<InviteEventMB>().Get(request.inviteEventId);
   if (!event || !DateTimeUtil::IsInSession(event->startDate, event->endDate)) return {};
-  if (!inviter || *inviter == guest || !inviter->IsRegistered() || InvitationOf(guest)) return {};
+  if (!inviter || *inviter == guest || !inviter->IsRegistered() || InvitationThatBrought(guest)) return {};
 
   const auto earlier = std::ranges::count_if(inviter->All<UserInviteInfo>(), [&](const UserInviteInfo& invitation) {
     return invitation.userId == inviter->id() && invitation.inviteEventId == event->id;
@@ -53,7 +50,7 @@ InviteCompleteApiResponse Complete(Call& call, const InviteCompleteApiRequest& r
                                   .isUsed = true,
                                   .isExcessLimitTimes = !isInLimit,
                                   .initialQuestId = questId};
-  guest.All<UserInviteInfo>().Add(invitation);
+  guest.All<ReceivedInvitation>().Add({.invitation = invitation});
   Announce(InvitationCompleted{*inviter, guest, inviter->All<UserInviteInfo>().Add(invitation)});
   Notify(*inviter, NotificationNoticeEventType::InviteCompleted, guest.id());
 

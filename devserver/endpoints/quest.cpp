@@ -1,9 +1,11 @@
 // Quests: opening them, counting what players do, and paying their rewards. Each partner holds a record of a shared
-// garden's quest, and the two are kept alike.
+// garden's quest, and the two are kept alike. So do an inviter and each of their guests with the quests of the
+// invitation, which count the inviter's invitations and lie in each one's own garden.
 
 #include "server/records/endpoints/quest.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/services/invitations.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
 #include "devserver/services/players.h"
@@ -91,16 +93,20 @@ bool IsTurnOf(Garden garden, const QuestMB& quest) {
          (quest.doingPersonType == DoingPersonType::Parent) == garden.info().isParent;
 }
 
+// The player who made the call hears of the completion in its answer.
+void Reach(Garden side, UserQuestInfo& held, const QuestMB& quest, int32_t num) {
+  Call& call = side.player().call();
+  if (!SetProgress(held, quest, num) || side.player() != call.player()) return;
+  if (!call.outcome.questResult) call.outcome.questResult.emplace();
+  call.outcome.questResult->completedUserQuestList.push_back(held);
+}
+
 void Count(Garden garden, const QuestMB& quest, const Progress& progress) {
   const bool isValueReached = EnumName(quest.questType).ends_with("TO_X");
   for (const Garden side : garden.sides()) {
     UserQuestInfo* held = FindQuest(side, quest.id);
     if (!held || IsSet(held->completeTime)) continue;
-    const int32_t num = isValueReached ? std::max(held->num, progress.amount) : held->num + progress.amount;
-    Call& call = side.player().call();
-    if (!SetProgress(*held, quest, num) || side.player() != call.player()) continue;
-    if (!call.outcome.questResult) call.outcome.questResult.emplace();
-    call.outcome.questResult->completedUserQuestList.push_back(*held);
+    Reach(side, *held, quest, isValueReached ? std::max(held->num, progress.amount) : held->num + progress.amount);
   }
 }
 
@@ -110,6 +116,78 @@ void CountForQuests(const Progress& progress) {
     const bool isShared = QuestCategoryExtends::IsLove(quest->category);
     const Garden garden = isShared ? progress.garden : progress.garden.player().ownGarden();
     if (IsRunning(*quest) && HitsTarget(*quest, progress) && IsTurnOf(garden, *quest)) Count(garden, *quest, progress);
+  }
+}
+
+// Invitation quests.
+
+int32_t InvitationsMadeBy(Player inviter) {
+  return static_cast<int32_t>(std::ranges::count(inviter.All<UserInviteInfo>(), true, &UserInviteInfo::isUsed));
+}
+
+// The inviter first, then every guest of theirs.
+std::vector<Player> InvitationSides(Player inviter) {
+  std::vector<Player> sides{inviter};
+  for (const UserInviteInfo& invitation : inviter.All<UserInviteInfo>()) {
+    const auto guest = invitation.isUsed ? inviter.call().FindPlayer(invitation.invitedUserId) : std::nullopt;
+    if (guest) sides.push_back(*guest);
+  }
+  return sides;
+}
+
+// The one who invited the player, or the player.
+Player InviterOf(Player player) {
+  const UserInviteInfo* received = InvitationThatBrought(player);
+  const auto inviter = received ? player.call().FindPlayer(received->userId) : std::nullopt;
+  return inviter.value_or(player);
+}
+
+void CountInvitations(Player inviter) {
+  const int32_t num = InvitationsMadeBy(inviter);
+  for (const Player side : InvitationSides(inviter)) {
+    for (UserQuestInfo& held : side.All<UserQuestInfo>()) {
+      const QuestMB* quest = GetMasterOf<QuestMB>().Get(held.questId);
+      if (!quest || !QuestCategoryExtends::IsInvite(quest->category) || IsSet(held.completeTime)) continue;
+      if (quest->questType == QuestType::INVITE_COMPLETE_X_TIMES) Reach(side.ownGarden(), held, *quest, num);
+    }
+  }
+}
+
+void OpenInvitationQuest(Player side, const QuestMB& quest) {
+  const Garden own = side.ownGarden();
+  if (FindQuest(own, quest.id) || !IsRunning(quest)) return;
+  Start(own, side.All<UserQuestInfo>().Add({.userGardenId = own.id(), .questId = quest.id}), quest);
+}
+
+void OpenInvitationQuests(const InvitationCompleted& event) {
+  const QuestMB* first = GetMasterOf<QuestMB>().Get(event.invitation.initialQuestId);
+  if (!first) return;
+  for (const Player side : {event.inviter, event.guest}) OpenInvitationQuest(side, *first);
+  CountInvitations(event.inviter);
+}
+
+// The quests that follow a received one in its chain.
+void OpenNextInvitationQuests(Player player, int64_t receivedQuestId) {
+  const Garden own = player.ownGarden();
+  for (const QuestMB* quest : GetMasterOf<QuestMB>().FindAll([&](const QuestMB& row) {
+         return QuestCategoryExtends::IsInvite(row.category) &&
+                std::ranges::find(row.idListToOpen, receivedQuestId) != row.idListToOpen.end();
+       })) {
+    const bool isOpen = std::ranges::all_of(quest->idListToOpen, [&](int64_t id) {
+      const UserQuestInfo* earlier = FindQuest(own, id);
+      return earlier && IsSet(earlier->receiveTime);
+    });
+    if (isOpen) OpenInvitationQuest(player, *quest);
+  }
+  CountInvitations(InviterOf(player));
+}
+
+// The other side of an invitation hears of it, as a partner does of a shared garden's quest.
+void TellInvitationSides(Player player, const UserQuestInfo& received) {
+  const Player inviter = InviterOf(player);
+  const std::vector<Player> others = inviter == player ? InvitationSides(player) : std::vector<Player>{inviter};
+  for (const Player other : others) {
+    if (other != player) Notify(other, NotificationNoticeEventType::QuestReceived, received.id, ToJson(received));
   }
 }
 
@@ -129,11 +207,15 @@ QuestReceiveApiResponse Receive(Call& call, const QuestReceiveApiRequest& reques
     }
     Grant(side.player(), quest.rewardItemList);
   }
+  if (QuestCategoryExtends::IsInvite(quest.category)) {
+    TellInvitationSides(call.player(), userQuest);
+    OpenNextInvitationQuests(call.player(), quest.id);
+  }
   OpenDueQuests(garden);
   return {.rewardItemList = quest.rewardItemList};
 }
 
-const Listeners kListeners{OpenQuestsOnLogin, CountForQuests};
+const Listeners kListeners{OpenQuestsOnLogin, CountForQuests, OpenInvitationQuests};
 const Endpoints kEndpoints{Receive};
 
 }  // namespace

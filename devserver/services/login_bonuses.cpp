@@ -1,10 +1,13 @@
-// Pays the login bonuses with the first login of each game day. The day of registration has the starter items instead.
+// Pays the login bonuses with the first login of each game day, to the players whom their condition admits. The day of
+// registration has the starter items instead.
 
 #include "devserver/core/events.h"
+#include "devserver/core/user_data.h"
 #include "devserver/services/items.h"
 #include "devserver/services/players.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
+#include "rules/condition.h"
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/user.h"
 
@@ -30,6 +33,10 @@ std::vector<const Bonus*> Running() {
       [](const Bonus& bonus) { return DateTimeUtil::IsInSession(bonus.startDate, bonus.endDate); });
 }
 
+bool Admits(const UserDataInfo& player, int64_t conditionId) {
+  return ConditionUtil::ValidateUserCondition({player}, conditionId);
+}
+
 void BeginFirstDay(const PlayerRegistered& event) {
   event.player.One<LoginDay>().start = DateTimeExtends::GetStartOfDay(QenEnv::Now());
 }
@@ -40,13 +47,17 @@ void PayBonuses(const LoggedIn& login) {
   if (lastDay >= today) return;
   lastDay = today;
 
+  const UserDataInfo player = WholeUserData(login.player.ownGarden());
   for (const DailyLoginBonusMB* bonus : Running<DailyLoginBonusMB>()) {
+    if (!Admits(player, bonus->conditionId)) continue;
     Grant(login.player, bonus->rewardItemList);
     login.response.dailyLoginBonusInfoList.push_back({bonus->id, today});
   }
   Rows<BonusSeries>& begun = login.player.All<BonusSeries>();
   for (const SpecialLoginBonusMB* bonus : Running<SpecialLoginBonusMB>()) {
     BonusSeries* series = begun.Find(&BonusSeries::specialLoginBonusId, bonus->id);
+    const bool isExempt = series && series->receivedCount > 0 && bonus->isIgnoreConditionWhileContinuing;
+    if (!isExempt && !Admits(player, bonus->conditionId)) continue;
     if (!series) series = &begun.Add({.specialLoginBonusId = bonus->id});
     if (series->receivedCount >= std::ssize(bonus->loginBonusItemList)) continue;
     Grant(login.player, bonus->loginBonusItemList[series->receivedCount++]);

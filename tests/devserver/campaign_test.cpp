@@ -4,6 +4,7 @@
 
 #include "devserver/services/items.h"
 #include "server/records/endpoints/lusken_collaboration.h"
+#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
@@ -22,6 +23,27 @@ TEST(Campaigns, OnlyPaidOrbsEarnChargeBonusesAndEachOnce) {
   EXPECT_FALSE(mio.Call(receive).rewardItemList.empty());
   EXPECT_EQ(mio.Call(get).receivedChargeBonusRewardIdList, receive.chargeBonusRewardIdList);
   EXPECT_EQ(mio.RefusalOf(receive), "Not receivable");
+}
+
+// The welcome week is for those who registered within a week, and goes on for them once begun.
+TEST(Campaigns, LoginBonusesArePaidToThoseTheirConditionAdmits) {
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio");
+  server.MoveClock(TimeSpan::FromDays(1));
+  const auto firstDay = mio.Call(UserDataApiRequest{});
+  EXPECT_EQ(firstDay.dailyLoginBonusInfoList.size(), 1);
+  ASSERT_EQ(firstDay.specialLoginBonusInfoList.size(), 1);
+  EXPECT_EQ(firstDay.specialLoginBonusInfoList[0].receivedCount, 1);
+  EXPECT_THAT(mio.Call(UserDataApiRequest{}).specialLoginBonusInfoList, testing::IsEmpty()) << "once a day";
+
+  ApiUser ren = server.NewUser("Ren");
+  server.MoveClock(TimeSpan::FromDays(8));
+  const auto late = ren.Call(UserDataApiRequest{});
+  EXPECT_EQ(late.dailyLoginBonusInfoList.size(), 1);
+  EXPECT_THAT(late.specialLoginBonusInfoList, testing::IsEmpty());
+  const auto continuing = mio.Call(UserDataApiRequest{}).specialLoginBonusInfoList;
+  ASSERT_EQ(continuing.size(), 1);
+  EXPECT_EQ(continuing[0].receivedCount, 2);
 }
 
 TEST(Campaigns, APartnerIdRegistersOnePlayerWhileTheCollaborationRuns) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "rules/game_calendar.h"
 #include "server/records/endpoints/gps.h"
 #include "server/records/endpoints/invite.h"
+#include "server/records/endpoints/quest.h"
+#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
@@ -61,6 +64,42 @@ TEST(Invitations, AGuestIsInvitedOnceAndNeverByThemselves) {
   EXPECT_EQ(guest.Call(InviteGetApiRequest{}).invitingUserInvite.value().userId, host.id());
   EXPECT_FALSE(host.Call(InviteGetApiRequest{}).invitingUserInvite);
   EXPECT_EQ(host.Data().userInviteList.size(), 1);
+  EXPECT_THAT(guest.Data().userInviteList, testing::IsEmpty()) << "it lists only the invitations one made";
+}
+
+// Both hold the invitation's quests, which count the inviter's guests, and each hears when the other receives one.
+TEST(Invitations, OpenQuestsForBothThatFollowTheInvitersGuests) {
+  constexpr int64_t kOneGuest = 70001, kThreeGuests = 70002;
+  DevServer server;
+  ApiUser host = server.NewUser("Mio");
+  ApiUser guest = server.NewUser("Ren");
+  const InviteCompleteApiRequest link{.inviteEventId = 1, .invitingPlayerId = host.Data().user->playerId};
+  guest.Call(link);
+  const auto quest = [](ApiUser& user, int64_t questId) {
+    const auto quests = user.Data().userQuestList;
+    const auto found = std::ranges::find(quests, questId, &UserQuestInfo::questId);
+    return found == quests.end() ? std::optional<UserQuestInfo>() : *found;
+  };
+  const auto heardOfQuests = [](ApiUser& user) {
+    return std::ranges::count(user.Call(UserDataApiRequest{}).userNotificationList,
+                              NotificationNoticeEventType::QuestReceived,
+                              &UserNotificationInfo::notificationNoticeEventType);
+  };
+  for (ApiUser* side : {&host, &guest}) {
+    ASSERT_TRUE(quest(*side, kOneGuest));
+    EXPECT_TRUE(DateTimeUtil::IsSet(quest(*side, kOneGuest)->completeTime));
+    EXPECT_FALSE(quest(*side, kThreeGuests));
+  }
+
+  host.Call(QuestReceiveApiRequest{.userQuestId = quest(host, kOneGuest)->id});
+  EXPECT_EQ(heardOfQuests(guest), 1);
+  EXPECT_EQ(quest(host, kThreeGuests).value().num, 1);
+  server.NewUser("Aoi").Call(link);
+  EXPECT_EQ(quest(host, kThreeGuests).value().num, 2);
+
+  guest.Call(QuestReceiveApiRequest{.userQuestId = quest(guest, kOneGuest)->id});
+  EXPECT_EQ(heardOfQuests(host), 1);
+  EXPECT_EQ(quest(guest, kThreeGuests).value().num, 2) << "the guest follows the inviter's count";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "features/couple/couple_offer_effect_dialog.h"
 #include "features/invite/invite_completed_dialog.h"
 #include "features/matching/transition_to_matching_dialog.h"
+#include "features/notices/notice_queue.h"
 #include "features/oshamas/oshamas_result_dialog.h"
 #include "features/pair/notification_with_thumbnail_dialog.h"
 #include "features/pair/pair_withdraw_dialog.h"
@@ -18,8 +19,11 @@
 #include "features/quest/quest_clear_dialog.h"
 #include "features/rush_event/rush_event_entered_dialog.h"
 #include "features/task/task_clear_dialog.h"
+#include "prefs/lusken.h"
 #include "prefs/stackable_dialog.h"
+#include "rules/game_calendar.h"
 #include "tests/garden/garden_test.h"
+#include "ui/dialogs/common_dialog.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -191,6 +195,60 @@ TEST_F(QueuedNotices, ASkippedCoupleNoticeIsForgottenAndHoldsNoOtherBack) {
   EXPECT_FALSE(CoupleOfferEffectDialogFactory::IsStacked(partner, CoupleOfferEffectType::NG));
   EXPECT_FALSE(Stored::CoupleDeniedIdList.Contains(partner));
   EXPECT_TRUE(Stored::CoupleAcceptedIdList.Contains(partner));
+}
+
+TEST_F(QueuedNotices, ACoupleEffectSkippedOnItsTurnFreesItsPlace) {
+  Stand(Paired);
+  Stored::ClearedTaskIdList(partner).Clear();
+  Stored::CoupleOfferedIdList.Add(partner);
+  VelmoraStackableDialogManager::Restack();
+  Advance(1);
+  EXPECT_TRUE(CoupleOfferEffectDialogFactory::IsStacked(partner, CoupleOfferEffectType::Offer));
+
+  EXPECT_FALSE(CallNext()) << "the partner's offer is no longer open";
+  EXPECT_FALSE(Stored::CoupleOfferEffectIsStacking(partner, CoupleOfferEffectType::Offer).Get());
+  EXPECT_FALSE(Stored::CoupleOfferedIdList.Contains(partner));
+  const auto marker = PushMarker(1);
+  CallNext();
+  EXPECT_EQ(marker->size(), 1u) << "nothing holds the queue";
+}
+
+TEST_F(QueuedNotices, APartingIsForgottenOnlyOnceThePartnersPresentsAreReceived) {
+  Stand(Paired);
+  Stored::ClearedTaskIdList(partner).Clear();
+  Stored::ShadowbanIdList.Add(partner);
+  Stored::PairWithdrawnNotificationCreateDateTime(partner).Set(QenEnv::Now());
+  server.RefuseNext("present/receiveList", "Out of order");
+  AllowError("Out of order");
+  VelmoraStackableDialogManager::Restack();
+  StackableDialogManager::Call();
+  Tap("[OK]");
+  WaitFor("[RECONNECTION]");
+  EXPECT_TRUE(Stored::ShadowbanIdList.Contains(partner)) << "what leads back to the presents is kept";
+  EXPECT_TRUE(DateTimeUtil::IsSet(Stored::PairWithdrawnNotificationCreateDateTime(partner).Get()));
+
+  // The retry finds no such present either, and the chain ends.
+  Tap("[RECONNECTION]");
+  WaitFor("[OK]");
+  Tap("[OK]");
+  Advance(1);
+  EXPECT_TRUE(Stored::ShadowbanIdList.Contains(partner));
+
+  ApplicationContext::UserData().userPresentBoxList.clear();
+  VelmoraStackableDialogManager::Restack();
+  StackableDialogManager::Call();
+  Tap("[OK]");
+  Advance(1);
+  EXPECT_FALSE(Stored::ShadowbanIdList.Contains(partner));
+  EXPECT_FALSE(DateTimeUtil::IsSet(Stored::PairWithdrawnNotificationCreateDateTime(partner).Get()));
+}
+
+TEST_F(QueuedNotices, ALinkDroppedAsInvalidAnnouncesNoCollaboration) {
+  LocalPrefsUtil::Lusken::ReceivedDeepLink.Set("velmora://lusken?user=none");
+  VelmoraStackableDialogManager::Restack();
+  Advance(1);
+  EXPECT_FALSE(CommonStackableDialogFactory::IsStackedLuskenCollaborationSuccess());
+  EXPECT_EQ(LocalPrefsUtil::Lusken::ReceivedDeepLink.Get(), "");
 }
 
 TEST_F(QueuedNotices, NobodyIsSentToMatchingWhoseSlotsAreTaken) {

@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "rules/garden_progress.h"
 #include "rules/item.h"
+#include "server/records/endpoints/quest.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
@@ -21,6 +24,58 @@ void CompleteNextTask(Player& player, const std::string& shotName) {
     if (player.Sees("changeElementButton")) player.Tap("changeElementButton");
   }
   DismissNotices(player, shotName + "_end");
+}
+
+constexpr int64_t kFirstHeartplotTaskId = 20010001;
+constexpr int64_t kHouseTaskId = 20010014;
+constexpr int kMailboxFarmSlot = 105;
+constexpr int64_t kMatchingTaskId = 10030012;  // Shows the pair buttons.
+
+int64_t UserTaskId(DevServer& server, int64_t userId, int64_t userGardenId, int64_t taskId) {
+  const auto tasks = server.UserData(userId, userGardenId).userTaskList;
+  const auto task = std::ranges::find_if(
+      tasks, [&](const UserTaskInfo& row) { return row.taskId == taskId && row.userGardenId == userGardenId; });
+  return task == tasks.end() ? 0 : task->id;
+}
+
+// Runs the garden's frames until a dialog from the login is on screen, and tells how many answers it took to clear.
+int LoginBonusesUntilClear(Player& player) {
+  int count = 0;
+  for (player.Advance(3); player.Sees("login_bonus_dialog"); player.Advance(3), ++count) {
+    player.Tap("login_bonus_dialog/closeButton");
+  }
+  return count;
+}
+
+// The two bonuses of a new day, the special one first. One answered before a kill stays answered; the other returns.
+TEST(Tasks, ANewDaysBonusLeftOpenAtAKillReturnsAndAnAnsweredOneDoesNot) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  server.ClearRequests();
+  server.MoveClock(TimeSpan::FromHours(24));
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.WaitFor("login_bonus_dialog");
+  mio.Advance(3);
+  EXPECT_EQ(server.Requests("user/data").size(), 1) << "one refresh for the new day";
+  mio.Shot("day_switch_bonus");
+  mio.Tap("login_bonus_dialog/closeButton");
+  mio.WaitFor("login_bonus_dialog");
+  // The app's time runs faster than the disk's, which takes a moment to store the answer.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+
+  const auto killAndStart = [&mio] {
+    mio.Restart();
+    mio.WaitFor("[TAP_TO_START]", 120);
+    mio.Tap("[TAP_TO_START]");
+    mio.WaitUntilGone("dummy_title_canvas");
+  };
+  killAndStart();
+  EXPECT_EQ(LoginBonusesUntilClear(mio), 1) << "only the bonus left open comes back";
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  killAndStart();
+  EXPECT_EQ(LoginBonusesUntilClear(mio), 0);
 }
 
 TEST(Tasks, TheLoginBonusComesOnceADay) {
@@ -169,6 +224,112 @@ TEST(Tasks, ACompletedTaskIsShownAndItsDecorationChosenAndKept) {
   EXPECT_EQ(mio.UserData().userTaskList.size(), server.UserData(userId).userTaskList.size());
   mio.Shot("task_kept");
 }
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The tasks of the pair's first area, from a task the partner cleared to the house. Each window on the way is looked
+// at in the language of the run.
+class HeartplotTasks : public testing::TestWithParam<std::string> {
+ protected:
+  // Also fails on a text that does not fit its place.
+  void Shot(const std::string& name) {
+    mio.Shot(Format("house_{0}_{1}", GetParam(), name));
+    EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty()) << name;
+  }
+
+  // The soil of a plot, by the garden's slot number.
+  std::string Plot(int slot) {
+    const Vec2 center = mio.Look(Format("farm{0}", slot)).at(0).rect.Center();
+    return Format("@{0},{1}", static_cast<int>(center.x), static_cast<int>(center.y) + 60);
+  }
+
+  DevServer server;
+  Player mio{server, {.language = GetParam()}};
+};
+
+TEST_P(HeartplotTasks, LeadToTheHouseWhileTheMailboxOpensAField) {
+  // The Japanese edition asks for no country.
+  Register(mio, GetParam() == "ja" ? "みお" : "Mio", GetParam() == "ja" ? "" : "=USA");
+  const int64_t mioId = mio.UserData().user->id;
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  server.CompleteTask(mioId, kMatchingTaskId);
+  const int64_t shared = server.Pair(mioId, ren.id());
+  const ItemMI hearts{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Heart1), .num = 500};
+  server.Grant(mioId, {hearts});
+  server.Grant(ren.id(), {hearts});
+  ren.currentGardenId = shared;
+  ren.Call(TaskCompleteApiRequest{.userTaskId = UserTaskId(server, ren.id(), shared, kFirstHeartplotTaskId)});
+
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitFor("task_clear_dialog");
+  mio.Advance(2);
+  Shot("task_clear");
+  mio.Tap("task_clear_dialog/okButton");
+  DismissNotices(mio);
+
+  mio.Tap(Plot(1));
+  mio.Tap("seed_dialog/button");
+  mio.Advance(2);
+  mio.Tap(Plot(1));
+  mio.WaitFor("farm_window");
+  mio.Advance(1);
+  Shot("farm_window");
+  mio.Advance(60);
+  Shot("farm_window_ripe");
+  EXPECT_TRUE(mio.Sees("[HARVEST_WAITING]"));
+  EXPECT_FALSE(mio.Sees("fertilizerButton")) << "nothing is left to speed up";
+  mio.Tap("farm_window/screenButton");
+
+  mio.Tap("#gardenUIScriptPair1Button");
+  mio.WaitUntilGone("dummy_garden_canvas");
+  DismissNotices(mio);
+  mio.Tap("gpStatusShowButton");
+  mio.Advance(1);
+  Shot("status");
+  mio.Tap("status_dialog/[TASK_TAB_HEARTPLOT]");
+  EXPECT_EQ(mio.TextOf("gpTitleText"), "HGP");
+  Shot("status_shared");
+  mio.Tap("status_dialog/okButton");
+
+  bool sawNewField = false, sawHouse = false;
+  for (int task = 1; task <= 3; ++task) {
+    mio.Tap("taskButton");
+    mio.Tap("[TASK_TAB_HEARTPLOT]");
+    mio.Advance(1);
+    Shot(Format("task_list_{0}", task));
+    mio.Tap("[TASK_DO]");
+    for (int step = 0, idle = 0; step < 30 && idle < 2; ++step, mio.Advance(2)) {
+      sawNewField |= mio.Sees("[NEW_FARM_OPENED]");
+      sawHouse |= mio.Sees("[NEW_HOUSE_OPENED]");
+      if (mio.Sees("changeElementButton")) {
+        Shot(Format("decoration_{0}", task));
+        mio.Tap("changeElementButton");
+      } else if (mio.Sees("[OK]")) {
+        Shot(Format("task_{0}_{1}", task, step));
+        mio.Tap("[OK]");
+      } else if (mio.Sees("taskButton")) {
+        ++idle;
+      }
+    }
+  }
+  EXPECT_TRUE(sawNewField) << "the mailbox opens a field";
+  EXPECT_TRUE(sawHouse);
+  const UserDataInfo stored = server.UserData(mioId, shared);
+  EXPECT_TRUE(TaskUtil::IsCompletedAnywhere(stored.userTaskList, kHouseTaskId));
+  EXPECT_TRUE(std::ranges::any_of(stored.userFarmList, [&](const UserFarmInfo& farm) {
+    return farm.userGardenId == shared && farm.slotNumber == kMailboxFarmSlot;
+  }));
+  Shot("house");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeartplotTasks, testing::Values("en", "ja"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace velmora

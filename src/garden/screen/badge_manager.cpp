@@ -21,7 +21,10 @@ void SubscribeShowBadgeFunc(const std::string& key, std::function<bool(int64_t)>
 
 bool IsShowBadge(const std::string& key, bool requireCalculation, int64_t id) {
   const std::string cacheKey = id < 1 ? key : key + "_" + std::to_string(id);
-  if (!requireCalculation) return isShowBadgeCache[cacheKey];
+  if (!requireCalculation) {
+    const auto cached = isShowBadgeCache.find(cacheKey);
+    return cached != isShowBadgeCache.end() && cached->second;
+  }
   const bool isShow = id < 1 ? isShowBadgeFuncCache.at(key)() : isShowBadgeFuncCacheWithId.at(key)(id);
   return isShowBadgeCache[cacheKey] = isShow;
 }

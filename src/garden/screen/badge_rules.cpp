@@ -75,8 +75,12 @@ bool CanEnterOshamas() {
 }
 
 bool AvatarTab() {
-  return CanEnterFashionContest() || CanEnterOshamas() ||
-         any_of(GetMasterOf<PetMB>(), [](const PetMB& pet) { return PetUtil::CanScoutPet(UserData(), pet); });
+  // Each check is made, whatever the one before found.
+  const bool canEnterContest = CanEnterFashionContest();
+  const bool canEnterOshamas = CanEnterOshamas();
+  const bool canScoutPet =
+      any_of(GetMasterOf<PetMB>(), [](const PetMB& pet) { return PetUtil::CanScoutPet(UserData(), pet); });
+  return canEnterContest || canEnterOshamas || canScoutPet;
 }
 
 bool ChatTab() {
@@ -116,13 +120,16 @@ bool CanClearTaskIn(int64_t userGardenId) {
            if (!area) return false;
            const PropertyType cost =
                PropertyTypeExtends::GetRequiredPropertyTypeToTaskClear(garden->gardenId, area->isIsland);
-           return ItemUtil::GetPossessionNum(UserData(), cost) >= task->numToClear;
+           // A property never held pays for nothing, not even a task that costs none of it.
+           const UserPropertyInfo* held = FindBy(UserData().userPropertyList, &UserPropertyInfo::propertyId, cost);
+           return held && held->num >= task->numToClear;
          });
 }
 
 bool Task() {
-  return CanClearTaskIn(ApplicationContext::userGardenId()) ||
-         CanClearTaskIn(ApplicationContext::currentUserGardenId());
+  const int64_t own = ApplicationContext::userGardenId();
+  const int64_t shown = ApplicationContext::currentUserGardenId();
+  return CanClearTaskIn(own) || (shown != own && CanClearTaskIn(shown));
 }
 
 bool PresentBox() {

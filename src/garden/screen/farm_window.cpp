@@ -34,11 +34,8 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
     CloseOnTap(_screenButton);
     OnTapOnce(_fertilizerButton, [this] { return ChooseFertilizer(); });
 
-    const bool isTimed = _userFarm.seedId != ConstTutorial::SeedId();
-    _durationTimePanel.SetActive(isTimed);
-    if (!isTimed) return;
-    UpdateTimerPanel();
-    Interval(1).Subscribe([this] { UpdateTimerPanel(); }).AddTo(bindings());
+    _fertilizerButton.SetActive(_userFarm.currentState != UserFarmCurrentStateType::WaitingForHarvest);
+    StartHarvestTimer();
   }
 
  private:
@@ -50,14 +47,30 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
     _fertilizerList.Show(ids, [](SmallIconItem& icon, int64_t id) { icon.SetIconImage(ItemType::Fertilizer, id); });
   }
 
-  void UpdateTimerPanel() {
+  // Counts the seconds that were left at the opening.
+  void StartHarvestTimer() {
+    const bool isTimed = _userFarm.seedId != ConstTutorial::SeedId();
+    _durationTimePanel.SetActive(isTimed);
+    if (!isTimed) return;
+    const int elapsed = static_cast<int>((QenEnv::Now() - _userFarm.plantTime).TotalSeconds());
+    const int durationTime = _userFarm.harvestDuration - elapsed;
+    if (UpdateTimerPanel() || durationTime < 1) return;
+    // One tick past the last second, so that the panel ends on the crop being ready.
+    _harvestTimer = Interval(1).Take(durationTime + 1).Subscribe([this] { UpdateTimerPanel(); }).AddTo(bindings());
+  }
+
+  // Returns whether the crop is ready, when nothing is left to speed up.
+  bool UpdateTimerPanel() {
     const auto remaining = static_cast<int>(FarmUtil::GetRemainingSeconds(_userFarm));
     const int whole = _crop->harvestDuration;
     const bool isRipe = remaining < 0 || _userFarm.currentState == UserFarmCurrentStateType::WaitingForHarvest;
     _progressBar.Set("value", whole > 0 ? std::clamp(static_cast<double>(whole - remaining) / whole, 0.0, 1.0) : 0.0);
     _timerText.SetText(isRipe ? Text("[HARVEST_WAITING]")
                               : Text("[REMAINING_TIME_TO_HARVEST]", ItemUtil::GetDurationText(remaining, true)));
-    _fertilizerButton.SetActive(!isRipe && remaining > 0);
+    if (!isRipe) return false;
+    _harvestTimer.Dispose();
+    _fertilizerButton.SetActive(false);
+    return true;
   }
 
   Observable<Unit> ChooseFertilizer() {
@@ -74,6 +87,7 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
 
   UserFarmInfo _userFarm;
   const CropMB* _crop = nullptr;
+  Subscription _harvestTimer;
   Label _cropNameText{this, "cropNameText"};
   Image _cropCategoryImage{this, "cropCategoryImage"};
   Child<IconItem> _seedIcon{this, "seedIcon"};

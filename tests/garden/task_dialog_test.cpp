@@ -1,0 +1,37 @@
+// The area task dialog when the server refuses a task.
+#include "features/task/task_dialog.h"
+#include "core/application_context.h"
+#include "server/api/user_data.h"
+#include "tests/garden/garden_test.h"
+#include "ui/toast/toast_manager.h"
+
+namespace velmora {
+namespace {
+
+class TaskDialog : public GardenTest {
+ protected:
+  TaskDialog() {
+    server.Grant(ApplicationContext::userId(),
+                 {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Clover), .num = 100}});
+    EnterGarden();
+  }
+};
+
+// The partner was quicker: the list is shown anew, and nothing stays held for a completion that never came.
+TEST_F(TaskDialog, ATaskCompletedElsewhereLeavesTheListOpenAndTheToastsFree) {
+  const auto answers = Record(TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}));
+  server.RefuseNext("task/complete", "Already completed");
+  Tap("[TASK_DO]");
+  WaitFor("[TASK_COMPLETE_API_ERROR_REASON]");
+  Tap("[OK]");
+  Advance(1);
+  EXPECT_TRUE(Sees("task_dialog"));
+  EXPECT_TRUE(answers->empty());
+
+  ToastManager::Add("Still here");
+  Advance(1);
+  EXPECT_TRUE(Sees("=Still here"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,74 @@
+// The task, status and decoration windows fit their texts in every language.
+#include "base/lists.h"
+#include "core/application_context.h"
+#include "features/task/status_dialog.h"
+#include "features/task/task_clear_dialog.h"
+#include "features/task/task_dialog.h"
+#include "garden/scene/field/garden_animal_manager.h"
+#include "garden/scene/field/garden_element_property.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
+#include "tests/garden/garden_test.h"
+#include "util/item_icon.h"
+#include "util/locale/language_util.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kElementId = 100101, kUnownedDecorationId = 1001012;
+
+class TaskWindows : public GardenTest, public testing::WithParamInterface<InAppLanguage> {
+ protected:
+  TaskWindows() {
+    for (const TaskMB& task : GetMasterOf<TaskMB>()) {
+      if (Contains(task.targetElementIdList, kElementId)) CompleteTask(task.id);
+    }
+    UseLanguage();
+    EnterGarden();
+  }
+
+  // Again after each fetch of the user data, which brings the server's setting.
+  static void UseLanguage() {
+    ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(GetParam());
+    LanguageUtil::SetTempInAppLanguage(GetParam());
+  }
+
+  void ShotAndCheck(const std::string& name) {
+    Advance(1);
+    Shot(Format("{0}_{1}", name, EnumName(GetParam())));
+    EXPECT_EQ(ClippedTexts(), std::vector<std::string>{}) << name;
+  }
+};
+
+TEST_P(TaskWindows, FitTheirTexts) {
+  const auto element = *FindIf(GardenAnimalManager::gardenElementPropertyList(),
+                               [](const auto& each) { return each->userElement.elementId == kElementId; });
+  LookAt({element->object().Position().x, element->object().Position().z}, 40);
+  Tap(At(element->object().WorldCollider()->center));
+  Tap("iconButton", "&" + ItemUtil::GetIconImagePath(IconItemType::Decoration, kUnownedDecorationId));
+  EXPECT_TRUE(Sees("costPanel"));
+  ShotAndCheck("element_window");
+  Tap("element_window/screenButton");
+  Advance(4);  // Until the points toast of the completed tasks has gone.
+
+  TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();
+  ShotAndCheck("task_dialog");
+  Tap("task_dialog/closeButton");
+
+  StatusDialogFactory::Create({}).Subscribe();
+  ShotAndCheck("status_dialog");
+  Tap("status_dialog/okButton");
+
+  const int64_t partner = Pair().id();
+  UseLanguage();
+  TaskClearDialogFactory::Create({.shareUserId = partner, .taskIdList = {20010001, 20010005}}).Subscribe();
+  ShotAndCheck("task_clear_dialog");
+  Tap("task_clear_dialog/okButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TaskWindows,
+                         testing::Values(InAppLanguage::Japanese, InAppLanguage::CanadianEnglish, InAppLanguage::Korean,
+                                         InAppLanguage::TraditionalChinese));
+
+}  // namespace
+}  // namespace velmora
