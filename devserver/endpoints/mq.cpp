@@ -20,10 +20,14 @@ MQRequestQueueApiResponse RequestQueue(Call& call, const MQRequestQueueApiReques
           .queueName = Broker::QueueName(call.player().id())};
 }
 
+// A partner who is there hears that the caller has come, and answers with where their avatar stands.
 MQTellConnectionApiResponse TellConnection(Call& call, const MQTellConnectionApiRequest&) {
   MQTellConnectionApiResponse response;
   for (const Garden side : call.garden().sides()) {
-    if (call.surroundings().broker.IsListening(side.player().id())) response.userIdList.push_back(side.player().id());
+    const Player member = side.player();
+    if (!call.surroundings().broker.IsListening(member.id())) continue;
+    response.userIdList.push_back(member.id());
+    if (member.id() != call.player().id()) SendRealtime(member, {call.player().id(), MQMessageType::PairConnected});
   }
   return response;
 }

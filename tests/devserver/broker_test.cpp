@@ -47,6 +47,9 @@ TEST(Broker, RoutesToThePartnersQueueAndIsNotNeededToPlay) {
 
   Consumer consumer(server, ren.Call(MQRequestQueueApiRequest{}));
   EXPECT_THAT(mio.Call(MQTellConnectionApiRequest{}).userIdList, testing::ElementsAre(ren.id()));
+  const auto greeting = FromJson<MQMessageInfo>(consumer.Receive());
+  EXPECT_EQ(greeting.type, MQMessageType::PairConnected);
+  EXPECT_EQ(greeting.userId, mio.id());
   mio.Call(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = "こんにちは"});
   EXPECT_EQ(FromJson<MQMessageInfo>(consumer.Receive()).message, "こんにちは");
 

@@ -34,9 +34,10 @@ Sender SenderOf(const MQMessageInfo& message) {
   return garden->id == ApplicationContext::currentUserGardenId() ? Sender::ShownPartner : Sender::Partner;
 }
 
+// A coordinate that does not read arrives as 0, and the zero vector is no place.
 Vec3 FromWire(MQPosition position) {
   const Vec3 place{position.x, position.y, position.z};
-  if (!std::isfinite(place.SqrLength())) throw std::invalid_argument("The position is not a place.");
+  if (place == Vec3{}) throw std::invalid_argument("The position is not a place.");
   return place;
 }
 
