@@ -1,0 +1,101 @@
+// A tap reaches what is drawn under the finger, wherever the camera has been taken.
+#include "base/json.h"
+#include "server/records/endpoints/animal.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+// Opens the farms, and gives something to plant.
+constexpr int64_t kLaterTask = 10010004;
+constexpr int64_t kTomatoSeed = 10130002;
+// Opens the pair buttons, and the feeding place of the shared garden.
+constexpr int64_t kMatchingTaskId = 10030012;
+constexpr int64_t kFeedingTaskId = 20020012;
+constexpr int64_t kFeedId = 1;
+
+std::string At(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
+
+class GardenTaps : public testing::Test {
+ protected:
+  GardenTaps() {
+    Register(mio, "Mio");
+    userId = mio.UserData().user->id;
+  }
+
+  // The first that a tap on its middle would reach.
+  Rect Drawn(const std::string& target) {
+    for (const Sighting& sighting : mio.Look(target)) {
+      if (sighting.isReachable) return sighting.rect;
+    }
+    throw std::runtime_error(target + " is not in reach");
+  }
+  // The middle of a plot's soil, above the middle of its box.
+  Vec2 Soil(const std::string& plot) {
+    const Rect drawn = Drawn(plot);
+    return drawn.Center() + Vec2{0, drawn.height * 0.3f};
+  }
+
+  DevServer server;
+  Player mio{server};
+  int64_t userId = 0;
+};
+
+TEST_F(GardenTaps, AfterPanningAndZoomingATapNearACornerStillHitsThePlotDrawnThere) {
+  server.CompleteTask(userId, kLaterTask);
+  server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 1}});
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Wheel("@540,960", 3);
+  // As near the corners as the buttons leave room, each drag starting where the last tap was.
+  const std::pair<Vec2, const char*> corners[] = {
+      {{150, 1540}, "farm1"}, {{200, 230}, "farm1"}, {{840, 230}, "farm3"}, {{900, 1540}, "farm3"}};
+  for (const auto& [corner, plot] : corners) {
+    mio.Drag({At(Soil(plot)), At(corner)});
+    ASSERT_LT(Distance(Soil(plot), corner), 200) << plot << " cannot be brought to " << At(corner);
+    mio.Tap(At(Soil(plot)));
+    mio.WaitFor("seed_dialog");
+    mio.Shot(Format("taps_corner_{0}_{1}", corner.x, corner.y));
+    mio.Tap("seed_dialog/closeButton");
+    mio.WaitUntilGone("seed_dialog");
+  }
+}
+
+TEST_F(GardenTaps, AnAnimalThatHasJustComeIsTakenBeforeTheAvatarInFrontOfIt) {
+  const ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  server.CompleteTask(userId, kMatchingTaskId);
+  const int64_t gardenId = server.Pair(userId, ren.id());
+  server.CompleteTask(userId, kFeedingTaskId, gardenId);
+  AnimalFeedApiRequest feed;
+  feed.userGardenId = gardenId;
+  feed.userFeedId = server.UserData(userId, gardenId).userFeedList.at(0).id;
+  feed.feedId = kFeedId;
+  server.CallAs(userId, feed);
+  server.MoveClock(TimeSpan::FromMinutes(11));
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Tap("#gardenUIScriptPair1Button");
+  mio.WaitUntilGone("dummy_garden_canvas");
+  DismissNotices(mio);
+  for (int stroke = 0; stroke < 2; ++stroke) mio.Drag({"@900,1300", "@300,1300"});
+  // Whichever came, into the middle of the view.
+  const Vec2 grip{540, 700};
+  mio.Drag({At(grip), At(grip + Vec2{540, 1000} - mio.Look("animal").at(0).rect.Center())});
+
+  // The avatar steps in front of the animal, and covers half of it.
+  const Rect animal = Drawn("animal");
+  // A hold warps it there.
+  mio.LongPress(At({animal.x, animal.y - 40}), 0.6);
+  mio.Advance(3);
+  const Rect avatar = Drawn("GardenAvatarProperty");
+  const Vec2 both{(animal.x + std::min(animal.x + animal.width, avatar.x + avatar.width)) / 2, animal.Center().y};
+  mio.Shot("taps_animal_behind_avatar");
+  ASSERT_TRUE(avatar.Contains(both) && animal.Contains(both));
+  // Nearest first, the avatar would open its actions.
+  mio.Tap(At(both));
+  mio.WaitFor("new_item_get_panel");
+  EXPECT_FALSE(mio.Sees("avatar_action_window"));
+}
+
+}  // namespace
+}  // namespace velmora
