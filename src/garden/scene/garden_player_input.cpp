@@ -35,9 +35,12 @@ std::shared_ptr<Kind> As(const FieldHit& hit) {
 
 bool IsFirstTouchOverUi() { return !Input::Touches().empty() && Input::Touches().front().isOverUi; }
 
+// The nearest five within reach, for a tap and for the ground that a drag holds on to alike.
 std::vector<RaycastHit> Pick(Vec2 position) {
-  return Filter(World::Raycast(CameraController::GetMainCamera().RayThrough(position)),
-                [](const RaycastHit& hit) { return hit.distance <= kMaxRaycastDistance; });
+  std::vector<RaycastHit> hits = Filter(World::Raycast(CameraController::GetMainCamera().RayThrough(position)),
+                                        [](const RaycastHit& hit) { return hit.distance <= kMaxRaycastDistance; });
+  hits.resize(std::min(hits.size(), kMaxRaycastHitCount));
+  return hits;
 }
 
 std::optional<Vec3> GroundAt(Vec2 position) {
@@ -98,7 +101,6 @@ std::vector<FieldHit> GardenPlayerInput::GetFieldObjectAll(Vec2 position) {
   if (IsFirstTouchOverUi()) return {};
   std::vector<FieldHit> hits =
       Map(Pick(position), [](const RaycastHit& hit) { return FieldHit{hit.point, hit.object.Get<FieldObject>()}; });
-  hits.resize(std::min(hits.size(), kMaxRaycastHitCount));
   return OrderBy(std::move(hits), [](const FieldHit& hit) {
     return hit.fieldObject ? hit.fieldObject->GetTapPriority() : TapPriority::Default;
   });
