@@ -45,6 +45,8 @@ TEST_F(Realtime, ForgedAndMalformedMessagesChangeNothing) {
   for (const MQMessageType type : {MQMessageType::PairAppeared, MQMessageType::MessageSet}) {
     Receive(partnerId, {.type = type, .message = "[nonsense"});
   }
+  // Coordinates that do not read come as 0, and no avatar stands at the origin.
+  Receive(partnerId, {.type = MQMessageType::PairAppeared, .message = "nan,x,,1"});
   EXPECT_FALSE(GardenManager::GetPair() || LocalPrefsUtil::Badge::ChatTabBadge.Get());
 
   server.ClearRequests();
