@@ -41,7 +41,6 @@ class Forger {
     amqp_basic_publish(_connection, 1, amqp_cstring_bytes(MQExchange::kDirect), amqp_cstring_bytes(key.c_str()), 0, 0,
                        nullptr, amqp_bytes_t{body.size(), const_cast<char*>(body.data())});
   }
-  void Send(int64_t toUserId, const MQMessageInfo& message) { Send(toUserId, ToJson(message)); }
 
  private:
   amqp_connection_state_t _connection = amqp_new_connection();
