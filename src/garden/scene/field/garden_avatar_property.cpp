@@ -59,10 +59,12 @@ void GardenAvatarProperty::Awake() {
 void GardenAvatarProperty::CrossArea(const WorldObject& volume, bool isEntering) {
   const auto area = volume.Get<GardenAreaProperty>();
   const auto avatar = player();
-  if (!area || !avatar) return;
-  Log(Format("{0}: {1} {2} to {3}", isEntering ? "Enter" : "Exit", avatar->isPair() ? "Pair" : "Player",
-             avatar->isInLoveArea() ? "Love" : "Normal", area->isLoveArea() ? "LoveArea" : "NormalArea"));
-  if (!area->isLoveArea() || (!isEntering && TouchesLoveArea(object()))) return;
+  const std::string who =
+      !avatar ? "None"
+              : Format("{0} {1} to", avatar->isPair() ? "Pair" : "Player", avatar->isInLoveArea() ? "Love" : "Normal");
+  const std::string where = !area ? "None" : area->isLoveArea() ? "LoveArea" : "NormalArea";
+  Log(Format("{0}: {1} {2}", isEntering ? "Enter" : "Exit", who, where));
+  if (!area || !avatar || !area->isLoveArea() || (!isEntering && TouchesLoveArea(object()))) return;
 
   if (avatar->isPair() && !avatar->isPlayingWarpAnimation()) {
     if (!isEntering) ReleaseBalloon();
