@@ -5,6 +5,7 @@ import Velmora
 DialogFrame {
     titleKey: "[TASK]"
     frameHeight: 1600
+    slideRestShift: 46
     closesOnTapOutside: true
 
     TabBar {

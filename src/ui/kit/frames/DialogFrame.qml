@@ -21,6 +21,8 @@ Item {
     property bool closesOnTapOutside: false
     property real frameWidth: 970
     property real frameHeight: 0
+    // A dialog that slides in from a side comes to rest this far short of the middle, so its frame starts as far over.
+    property real slideRestShift: 0
     property string tag
 
     readonly property real topPadding: ribbon.text ? 92 : 60
@@ -39,7 +41,7 @@ Item {
     }
     Item {
         objectName: "dialogFrame"
-        anchors { centerIn: parent; verticalCenterOffset: 60 }
+        anchors { centerIn: parent; verticalCenterOffset: 60; horizontalCenterOffset: dialog.slideRestShift }
         width: dialog.frameWidth
         height: Math.min(1680, dialog.frameHeight || dialog.fittingHeight)
 
