@@ -31,6 +31,12 @@ const UserGardenInfo* GardenWith(int64_t partnerId) {
   return GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), partnerId);
 }
 
+// The table has no language columns, so an action is named by a text key.
+std::string ActionName(int64_t actionId) {
+  const ActionMB* action = GetMasterOf<ActionMB>().Get(actionId);
+  return action ? Text(action->name) : "";
+}
+
 std::string ProfileTitle(int64_t profileId) {
   const ProfileMB* profile = GetMasterOf<ProfileMB>().Get(profileId);
   return profile ? profile->title() : "";
@@ -154,8 +160,8 @@ Wording NoticeText(const UserTimelineInfo& entry, const std::string& partnerName
 
 void ComplementActionMessage(UserTimelineInfo& entry, const UserDataInfo* actor) {
   if (entry.timelineType == TimelineType::AvatarAction) {
-    entry.message = Text("[TIMELINE_AVATAR_ACTION]", GetTargetUserName(entry.createAt, actor),
-                         RowName<ActionMB>(entry.timelineValue));
+    entry.message =
+        Text("[TIMELINE_AVATAR_ACTION]", GetTargetUserName(entry.createAt, actor), ActionName(entry.timelineValue));
   } else if (entry.timelineType == TimelineType::ApiAction) {
     entry.message = ApiActionText(entry, actor).value_or(entry.message);
   }

@@ -9,6 +9,7 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/screenshot/screen_shot_panels.h"
+#include "util/locale/text.h"
 #include "util/text_input.h"
 
 namespace velmora {
@@ -36,7 +37,7 @@ class AvatarActionUIScript : public GenericWindowBase<AvatarActionUIRequest, Ava
       if (action.type == ActionType::Action) actions.push_back(&action);
     }
     _list.Show(std::move(actions), [this](AvatarActionIconItem& cell, const ActionMB* action) {
-      cell.SetText(action->name);
+      cell.SetText(Text(action->name));
       cell.SetIconImage(IconItemType::AvatarAction, action->id);
       cell.SetOnClickAction([this, actionId = action->id] { Report({.actionId = actionId}); });
     });
