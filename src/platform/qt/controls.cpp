@@ -35,6 +35,14 @@ void ShowText(const Widget& label, std::string_view text, std::optional<std::str
   label.Set("text", std::string(text));
 }
 
+// Rich text takes the colour of its links from a style sheet alone, so the label's own link colour is given as one.
+std::string WithLinkColor(const Widget& label, std::string_view html) {
+  const QQuickItem* part = TextItemIn(WidgetNode::ItemOf(label));
+  const QVariant color = part ? part->property("linkColor") : QVariant();
+  if (!color.isValid()) return std::string(html);
+  return "<style>a { color: " + color.value<QColor>().name().toStdString() + "; }</style>" + std::string(html);
+}
+
 struct Extent {
   Vec2 size;
   int lines = 0;
@@ -82,7 +90,7 @@ Observable<T> CurrentThen(const Observable<T>& changes, const Handle& widget, T 
 
 void Label::SetText(std::string_view text) const { ShowText(*this, text, std::nullopt); }
 void Label::SetRichText(std::string_view markup) const { ShowText(*this, RichTextToHtml(markup, FontSize()), markup); }
-void Label::SetHtml(std::string_view html) const { ShowText(*this, html, html); }
+void Label::SetHtml(std::string_view html) const { ShowText(*this, WithLinkColor(*this, html), html); }
 Observable<std::string> Label::OnLinkActivated() const { return TextPartOf(*this).OnTextSignal("linkActivated"); }
 
 std::string Label::GetText() const {
