@@ -20,7 +20,7 @@ namespace {
 
 void TellNotAvailable() {
   const std::string notice = Text("[FEATURE_NOT_AVAILABLE]");
-  if (!ToastManager::ExistsSameMessage(notice)) ToastManager::Add(notice);
+  if (!ToastManager::ExistsSameMessage(notice)) ToastManager::Add({.message = notice, .answersTap = true});
 }
 
 void WireGarden() {

@@ -22,7 +22,11 @@ class ToastUIScript : public UIScript {
 
   void Add(ToastInfo toast) {
     Log("Add Toast: " + toast.message);
-    _toastInfoList.push_back(std::move(toast));
+    if (toast.answersTap) {
+      _toastInfoList.insert(_toastInfoList.begin() + (_isShowing ? 1 : 0), std::move(toast));
+    } else {
+      _toastInfoList.push_back(std::move(toast));
+    }
     Call();
   }
 
@@ -41,7 +45,7 @@ class ToastUIScript : public UIScript {
 
  private:
   Observable<Unit> ShowWaiting() {
-    while (widget() && _isReady && !holds.IsHeld() && !_toastInfoList.empty()) {
+    while (widget() && !holds.IsHeld() && !_toastInfoList.empty() && (_isReady || _toastInfoList.front().answersTap)) {
       _isShowing = true;
       const Hold turn([this] {
         _toastInfoList.pop_front();

@@ -20,6 +20,8 @@ struct ToastInfo {
   // For a rush toast: whose thumbnail is shown, and when the rush ends.
   int64_t userId = 0;
   DateTime limitedDate;
+  // Answers the player's tap, so it goes before the waiting ones and needs no garden to be ready.
+  bool answersTap = false;
 };
 
 namespace ToastManager {
@@ -34,7 +36,7 @@ void Add(ToastInfo toastInfo);
 // Among the waiting toasts and the one on screen.
 bool ExistsSameMessage(std::string_view message);
 
-// The garden says so once it has loaded.
+// The garden says so once it has loaded. Until then only the toasts that answer a tap show.
 void SetReadyToShowToast(bool isReady);
 // Keeps toasts waiting during an animation that they must not cover. One already on screen finishes.
 Hold HoldToasts();
