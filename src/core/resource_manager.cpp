@@ -22,7 +22,7 @@ Subscription lowMemoryWatch;
 Observable<Unit> HandleLowMemory(std::function<void()> releaseCaches) {
   co_await Platform::On(Platform::DeviceEvent::LowMemory);
   if (const auto controller = SceneLoader::loadedController()) controller->OnLowMemoryAlert();
-  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text("[MEMORY_ALERT_CONTENT]"));
+  co_await CommonDialogFactory::CreateNotice(Text("[MEMORY_ALERT_CONTENT]"));
   Pictures::ClearCache();
   releaseCaches();
   SceneLoader::ChangeScene(SceneType::Title);

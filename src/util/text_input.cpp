@@ -74,7 +74,7 @@ Observable<bool> ValidateInpuTextObservable(std::string text, bool isName) {
     if ((co_await APIConnection::UserDetectNgWord(text, isName)).ngWordList.empty()) co_return true;
     fault = "[NG_WORD_CONTAINS]";
   }
-  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text(fault));
+  co_await CommonDialogFactory::CreateNotice(Text(fault));
   co_return false;
 }
 

@@ -72,7 +72,7 @@ bool IsWorthOfferingMachFertilizer(const std::vector<int64_t>& userSeedIdList, c
 }
 
 Observable<Unit> ShowAlreadyHarvested() {
-  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text("[ALREADY_HARVESTED]"));
+  co_await CommonDialogFactory::CreateNotice(Text("[ALREADY_HARVESTED]"));
   const Hold blocker = UIManager::ShowTapBlocker();
   co_return co_await GardenManager::ReloadFarmObservable();
 }
@@ -144,8 +144,7 @@ Observable<Unit> BuyNeedFertilizerObservable(std::vector<int64_t> fertilizerIdLi
 
 Observable<Unit> UseFertilizerObservable(std::vector<int64_t> userFertilizerIdList, UserFarmList userFarmList) {
   if (!CanUseFertilizerList(UserData(), userFarmList, userFertilizerIdList)) {
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"),
-                                                            Text("[FERTILIZER_USE_FAILURE_REASON_5]"));
+    co_await CommonDialogFactory::CreateNotice(Text("[FERTILIZER_USE_FAILURE_REASON_5]"));
     co_return {};
   }
   const auto sets = CreateFertilizeFarmSetList(UserData(), userFarmList, userFertilizerIdList);

@@ -78,7 +78,7 @@ Observable<Unit> SendPairOfferObservable(UserDetailInfo userDetail, bool isConfi
   }
 
   if (const char* obstacle = FindObstacle(userDetail)) {
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text(obstacle));
+    co_await CommonDialogFactory::CreateNotice(Text(obstacle));
   } else if (ItemUtil::HasProperty(UserData(), PropertyType::MatchingCard)) {
     co_await SendOffer(userDetail.userId, isConfirm);
   } else if ((co_await CommonDialogFactory::CreateConfirm(Text("[MATCHING_FAILURE_REASON]"))).IsYes()) {

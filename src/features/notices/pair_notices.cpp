@@ -231,8 +231,7 @@ Observable<Unit> BecomeCouple() {
 Observable<Unit> ShowCoupleOutcome(int64_t partner, Effect effect, const std::string& name) {
   if (effect == Effect::OK) return PairingDialogFactory::Create(PairingWith(partner, true)).AsUnit();
   if (effect == Effect::Offer) {
-    return CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text("[COUPLE_OFFERED_FROM_2]", name))
-        .AsUnit();
+    return CommonDialogFactory::CreateNotice(Text("[COUPLE_OFFERED_FROM_2]", name)).AsUnit();
   }
   return CommonDialogFactory::CreateWithTitleAndContent(Text("[COUPLE_OFFER_DENIED]"),
                                                         Text("[COUPLE_OFFER_DENIED_CONTENT_2]"))

@@ -100,8 +100,7 @@ Observable<bool> ExistsTargetUserGardenObservable(const ShopItemMB* shopItem, in
   const auto response = co_await APIConnection::GetUserGardenList(ApplicationContext::userId());
   const UserGardenInfo* garden = GardenUtil::FindGarden(response.targetUserData, targetUserGardenId);
   if (!garden) {
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"),
-                                                            Text("[BUY_DISTRIBUTION_ITEM_FAILURE_REASON]"));
+    co_await CommonDialogFactory::CreateNotice(Text("[BUY_DISTRIBUTION_ITEM_FAILURE_REASON]"));
     co_return false;
   }
   if (garden->shareUserId > 0) co_return true;

@@ -28,6 +28,10 @@ Observable<CommonDialogResponse> CreateWithTitleAndContent(std::string title, st
   return Create({.title = std::move(title), .content = std::move(content)});
 }
 
+Observable<CommonDialogResponse> CreateNotice(std::string content) {
+  return CreateWithTitleAndContent(Text("[NOTICE]"), std::move(content));
+}
+
 Observable<CommonDialogResponse> CreateInformation(std::string content, std::string title) {
   return CreateWithTitleAndContent(OrConfirm(std::move(title)), std::move(content));
 }

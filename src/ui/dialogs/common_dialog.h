@@ -39,6 +39,8 @@ namespace CommonDialogFactory {
 
 Observable<CommonDialogResponse> Create(CommonDialogRequest request);
 Observable<CommonDialogResponse> CreateWithTitleAndContent(std::string title, std::string content);
+// The message headed "Notice": a refusal, or news the player need not answer.
+Observable<CommonDialogResponse> CreateNotice(std::string content);
 // An empty title reads "Confirm".
 Observable<CommonDialogResponse> CreateInformation(std::string content, std::string title = {});
 Observable<CommonDialogResponse> CreateConfirm(std::string content, std::string title = {},

@@ -89,8 +89,8 @@ void ShowNeeds(ScrollItem& cell, const Needs& needs) {
   cell.ShowCostPanelImage(buys);
 }
 
-Observable<Unit> Tell(const char* titleKey, const char* contentKey) {
-  return CommonDialogFactory::CreateWithTitleAndContent(Text(titleKey), Text(contentKey)).AsUnit();
+Observable<Unit> Caution(const char* contentKey) {
+  return CommonDialogFactory::CreateWithTitleAndContent(Text("[CAUTION]"), Text(contentKey)).AsUnit();
 }
 
 Observable<Unit> OpenShopFor(int64_t fertilizerId, ShopTabType defaultTab) {
@@ -156,14 +156,14 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     const UserFarmList plots = TargetPlots(row.fertilizer);
     if (plots.empty()) co_return co_await ShowNoTargetFarmErrorDialogAndClose();
     if (FarmUtil::Conflicts(*row.fertilizer, param().userFarm))
-      co_return co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_1]");
+      co_return co_await Caution("[FERTILIZER_USE_FAILURE_REASON_1]");
     const int missing = static_cast<int>(plots.size()) - Held(id).num;
     if (missing > 0) {
       const auto currency = row.shopItem ? row.shopItem->currencyType : ShopItemCurrencyType{};
       if (FarmUtil::FindRisingPurchaseOf(id) || currency == ShopItemCurrencyType::Orb)
         co_return co_await OpenShopFor(id, ShopTabType::RisingPurchase);
       if (currency != ShopItemCurrencyType::Coin)
-        co_return co_await Tell("[NOTICE]", "[FERTILIZER_USE_FAILURE_REASON_2]");
+        co_return co_await CommonDialogFactory::CreateNotice(Text("[FERTILIZER_USE_FAILURE_REASON_2]")).AsUnit();
       if (!CanPay(missing * row.shopItem->price)) co_return co_await ShowCoinShortageErrorDialog();
     }
     co_await CloseObservable();
@@ -199,7 +199,7 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
       co_return co_await OpenShopFor(need->fertilizerId, ShopTabType::Expensive);
     const Needs uses = FarmUtil::CreateNeedUsedShopDataSetList(ids, plots);
     if (std::ranges::count(uses, std::ssize(plots), &FertilizerDataSet::num) != std::ssize(ids))
-      co_return co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_6]");
+      co_return co_await Caution("[FERTILIZER_USE_FAILURE_REASON_6]");
     if (!CanPay(CoinPrice(needs))) co_return co_await ShowCoinShortageErrorDialog();
     co_await FarmUtil::BuyNeedFertilizerObservable(ids, plots);
     CloseAndAnswer({Filter(Map(ids, Held), [](const UserFertilizerInfo& held) { return held.id != 0; }), plots});
@@ -209,12 +209,13 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
   static bool CanPay(int coins) { return ItemUtil::GetPossessionNum(UserData(), PropertyType::Coin) >= coins; }
 
   Observable<Unit> ShowCoinShortageErrorDialog() const {
-    return Tell("[NOTICE]",
-                _useAllToggle.IsOn() ? "[FERTILIZER_USE_FAILURE_REASON_3]" : "[FERTILIZER_USE_FAILURE_REASON_4]");
+    return CommonDialogFactory::CreateNotice(
+               Text(_useAllToggle.IsOn() ? "[FERTILIZER_USE_FAILURE_REASON_3]" : "[FERTILIZER_USE_FAILURE_REASON_4]"))
+        .AsUnit();
   }
 
   Observable<Unit> ShowNoTargetFarmErrorDialogAndClose() {
-    co_await Tell("[CAUTION]", "[FERTILIZER_USE_FAILURE_REASON_5]");
+    co_await Caution("[FERTILIZER_USE_FAILURE_REASON_5]");
     CloseAndAnswer();
     co_return {};
   }

@@ -112,7 +112,7 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     const std::vector<UserFarmInfo> plots = TargetPlots();
     const int missing = static_cast<int>(plots.size()) - row.seed.num;
     if (const char* refusal = Refusal(row, missing)) {
-      co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text(refusal));
+      co_await CommonDialogFactory::CreateNotice(Text(refusal));
       co_return {};
     }
     co_await CloseObservable();

@@ -19,6 +19,7 @@
 #include "server/api/endpoints/pair.h"
 #include "server/api/endpoints/timeline.h"
 #include "server/records/client_log.h"
+#include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screenshot/screen_shot_panels.h"
 #include "ui/toast/toast_manager.h"
@@ -75,7 +76,7 @@ Observable<Unit> PlayAction(std::shared_ptr<GardenPlayer> player, int64_t action
 
 // The partner left while the message was being written.
 Observable<Unit> ReturnHome() {
-  co_await ShowNoticeObservable("[MESSAGE_SEND_FAILED]");
+  co_await CommonDialogFactory::CreateNotice(Text("[MESSAGE_SEND_FAILED]"));
   UIManager::CloseAllWindow(false, WindowAnimationType::None);
   GardenManager::ActivateFooterTab(FooterTabType::Home);
   CameraController::SetCameraMode(SceneType::Garden);

@@ -17,6 +17,7 @@
 #include "rules/picturebook.h"
 #include "server/api/endpoints/animal.h"
 #include "server/api/endpoints/mine.h"
+#include "ui/dialogs/common_dialog.h"
 #include "ui/toast/toast_manager.h"
 #include "util/effects/effect_util.h"
 #include "util/locale/text.h"
@@ -30,7 +31,7 @@ Observable<Unit> Pick(UserMineInfo mine) {
   const Hold showWhatIsLeft([] { GardenMineManager::SyncMineObservable(UserData().userMineList).Subscribe(); });
   const bool isNew = PicturebookUtil::IsNew(UserData(), PicturebookCategoryType::Material, mine.materialId);
   if ((co_await APIConnection::MinePick(mine.id)).rewardItemList.empty()) {
-    co_await ShowNoticeObservable("[MATERIAL_PICK_FAILED_MESSAGE]");
+    co_await CommonDialogFactory::CreateNotice(Text("[MATERIAL_PICK_FAILED_MESSAGE]"));
     co_return {};
   }
   if (isNew) co_await EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Material, mine.materialId);
@@ -59,7 +60,7 @@ Observable<Unit> OnClickGardenAnimal(std::shared_ptr<GardenAnimalProperty> anima
     animal->RemoveEffect();
     GardenAnimalManager::Update();
   } else {
-    co_await ShowNoticeObservable("[GARDEN_ANIMAL_ALREADY_GONE]");
+    co_await CommonDialogFactory::CreateNotice(Text("[GARDEN_ANIMAL_ALREADY_GONE]"));
     GardenAnimalManager::DestroyProperty(animal);
   }
   GardenAnimalManager::RefreshGardenAnimalPushNotificationSettingsPropertyAnimation();

@@ -13,6 +13,7 @@
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "server/api/endpoints/element.h"
+#include "ui/dialogs/common_dialog.h"
 #include "util/locale/text.h"
 
 namespace velmora {
@@ -86,7 +87,7 @@ Observable<Unit> ChooseDecoration(Element element, Decorations decorations) {
   const bool isFree = !FindIf(decorations, [](const DecorationMB* row) { return FindOwned(row->id); });
   if (isFree) {
     if (IsFirstChoiceThePartners(element->userElement.elementId)) {
-      co_return co_await ShowNoticeObservable("[DECORATION_CHANGE_FAILURE_REASON]");
+      co_return co_await CommonDialogFactory::CreateNotice(Text("[DECORATION_CHANGE_FAILURE_REASON]")).AsUnit();
     }
     element->ChangeDecoration(firstId, false);
   }

@@ -21,7 +21,9 @@
 #include "rules/heartplot.h"
 #include "server/api/endpoints/obje.h"
 #include "server/api/endpoints/user.h"
+#include "ui/dialogs/common_dialog.h"
 #include "ui/framework/overlays.h"
+#include "util/locale/text.h"
 
 namespace velmora {
 namespace {
@@ -119,7 +121,8 @@ Observable<std::vector<UserAreaInfo>> FetchAreasOfOwnGardens() {
 Observable<Unit> OnClickGardenObje(Obje property) {
   Refresh(*property);
   if (IsPartnersSlot(*property)) {
-    if (property->IsEmpty()) co_return co_await ShowNoticeObservable("[OBJE_SET_UP_FAILURE_REASON]");
+    if (property->IsEmpty())
+      co_return co_await CommonDialogFactory::CreateNotice(Text("[OBJE_SET_UP_FAILURE_REASON]")).AsUnit();
     const ObjeStatusDialogRequest status{.userObje = property->userObje,
                                          .userObjeSkillList = property->userObjeSkillList};
     co_return co_await ObjeStatusDialogFactory::Create(status).AsUnit();

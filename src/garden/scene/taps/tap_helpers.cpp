@@ -4,8 +4,6 @@
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "rules/heartplot.h"
-#include "ui/dialogs/common_dialog.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 
@@ -27,10 +25,6 @@ Hold HoldCameraAt(Vec3 position) {
 
 void FollowFooterTab(int selectedTabValue) {
   if (selectedTabValue > 0) GardenManager::ActivateFooterTab(static_cast<FooterTabType>(selectedTabValue - 1));
-}
-
-Observable<Unit> ShowNoticeObservable(std::string_view textKey) {
-  return CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), Text(textKey)).AsUnit();
 }
 
 }  // namespace velmora

@@ -1,10 +1,7 @@
 // What the tap handlers have in common.
 #pragma once
 
-#include <string_view>
-
 #include "base/hold.h"
-#include "base/observable.h"
 #include "platform/geometry.h"
 
 namespace velmora {
@@ -17,7 +14,5 @@ Hold HoldCameraAt(Vec3 position);
 
 // Goes to the footer tab by which a window was left, if it was left by one.
 void FollowFooterTab(int selectedTabValue);
-
-Observable<Unit> ShowNoticeObservable(std::string_view textKey);
 
 }  // namespace velmora
