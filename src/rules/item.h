@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/lists.h"
 #include "server/records/qen_env.h"
 #include "server/records/user/user_data.h"
 
@@ -21,6 +22,15 @@ std::vector<ItemMI> PutTogetherItemMI(const std::vector<ItemMI>& itemList);
 int GetPossessionNum(const UserDataInfo& data, ItemType itemType, int64_t itemId, DateTime now = QenEnv::Now());
 int GetPossessionNum(const UserDataInfo& data, PropertyType property);
 bool HasProperty(const UserDataInfo& data, PropertyType property);
+// The holding of an item, or one with a count of 0 that names it:
+//   HeldOrNone(data.userSeedList, &UserSeedInfo::seedId, seedId)
+template <class Holding>
+Holding HeldOrNone(const std::vector<Holding>& holdings, int64_t Holding::* itemIdField, int64_t itemId) {
+  if (const Holding* held = FindBy(holdings, itemIdField, itemId)) return *held;
+  Holding none;
+  none.*itemIdField = itemId;
+  return none;
+}
 // All of them, or any.
 bool HasProperty(const UserDataInfo& data, const std::vector<PropertyType>& propertyList, bool isAll);
 // When the next gacha ticket expires; the epoch without one, and for every other kind.

@@ -34,13 +34,8 @@ struct FertilizerRow {
   const ShopItemMB* shopItem = nullptr;
 };
 
-// With a count of 0 when none is held.
 UserFertilizerInfo Held(int64_t fertilizerId) {
-  if (const auto* held = FindBy(UserData().userFertilizerList, &UserFertilizerInfo::fertilizerId, fertilizerId))
-    return *held;
-  UserFertilizerInfo none;
-  none.fertilizerId = fertilizerId;
-  return none;
+  return ItemUtil::HeldOrNone(UserData().userFertilizerList, &UserFertilizerInfo::fertilizerId, fertilizerId);
 }
 
 bool IsHiddenUnlessHeld(int64_t fertilizerId) {

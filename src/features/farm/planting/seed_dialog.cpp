@@ -27,10 +27,7 @@ struct SeedRow {
 };
 
 UserSeedInfo HeldSeed(int64_t seedId) {
-  if (const auto* held = FindBy(UserData().userSeedList, &UserSeedInfo::seedId, seedId)) return *held;
-  UserSeedInfo none;
-  none.seedId = seedId;
-  return none;
+  return ItemUtil::HeldOrNone(UserData().userSeedList, &UserSeedInfo::seedId, seedId);
 }
 
 // The seeds for that kind of garden that are held or on sale.
