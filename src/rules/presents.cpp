@@ -1,5 +1,7 @@
 #include "rules/presents.h"
 
+#include "master/enums/item_extends.h"
+
 namespace velmora::PresentUtil {
 
 namespace {
@@ -13,11 +15,6 @@ std::vector<int64_t> WaitingIds(const UserDataInfo& data, Match match) {
   return ids;
 }
 
-bool IsHeart(PropertyType property) {
-  using enum PropertyType;
-  return property == Heart1 || property == Heart2 || property == Heart3 || property == Heart4;
-}
-
 bool IsGift(ReceiveType type) {
   using enum ReceiveType;
   return type == Present || type == PurchasePresent || type == GPRankingPresent || type == PairWithdrawPresent ||
@@ -29,7 +26,7 @@ bool IsGift(ReceiveType type) {
 std::vector<int64_t> GetSharedHeartIdList(const UserDataInfo& data) {
   return WaitingIds(data, [](const UserPresentBoxInfo& present) {
     return present.receiveType == ReceiveType::Share && present.itemType == ItemType::Property &&
-           IsHeart(static_cast<PropertyType>(present.itemId));
+           PropertyTypeExtends::IsHeart(static_cast<PropertyType>(present.itemId));
   });
 }
 

@@ -168,6 +168,11 @@ PropertyType Emblem(int emblemLevel) { return Nth(kEmblems, emblemLevel); }
 
 PropertyType CloverOrHeart(int64_t gardenId) { return Nth(kTaskProperties, gardenId); }
 
+bool IsHeart(PropertyType type) {
+  using enum PropertyType;
+  return type == Heart1 || type == Heart2 || type == Heart3 || type == Heart4;
+}
+
 PropertyType MoonOrIslandHeart(int64_t gardenId) { return gardenId == 1 ? Moon : CloverOrHeart(gardenId); }
 
 PropertyType GetRequiredPropertyTypeToTaskClear(int64_t gardenId, bool isIsland) {

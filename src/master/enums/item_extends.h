@@ -31,6 +31,8 @@ PropertyType Emblem(int emblemLevel);
 
 // What the tasks of gardens 1 to 5 cost.
 PropertyType CloverOrHeart(int64_t gardenId);
+// Heart1 to Heart4, what the tasks of gardens 2 to 5 cost. HeartX is not one.
+bool IsHeart(PropertyType type);
 PropertyType MoonOrIslandHeart(int64_t gardenId);
 PropertyType GetRequiredPropertyTypeToTaskClear(int64_t gardenId, bool isIsland);
 

@@ -47,11 +47,6 @@ std::string PropertyAddress(PropertyType property) {
              : ItemUtil::GetIconImagePath(IconItemType::Heart, static_cast<int64_t>(color));
 }
 
-bool IsHeart(PropertyType property) {
-  using enum PropertyType;
-  return property == Heart1 || property == Heart2 || property == Heart3 || property == Heart4;
-}
-
 }  // namespace
 
 void IconItem::SetIcon(const UserItemInfo& userItem, bool disableRarityAndQuality) {
@@ -124,7 +119,8 @@ void IconItem::SetHeartIconImage(int64_t userGardenId, bool isIsland) {
   const UserGardenInfo* garden = GardenUtil::FindGarden(ApplicationContext::UserData(), userGardenId);
   if (!garden) return;
   const PropertyType property = PropertyTypeExtends::GetRequiredPropertyTypeToTaskClear(garden->gardenId, isIsland);
-  if (IsHeart(property)) return SetIconImage(IconItemType::Heart, static_cast<int64_t>(garden->color));
+  if (PropertyTypeExtends::IsHeart(property))
+    return SetIconImage(IconItemType::Heart, static_cast<int64_t>(garden->color));
   SetIconImage(IconItemType::Property, static_cast<int64_t>(property));
 }
 
