@@ -35,13 +35,12 @@ Hold HideScreenShotPanels() {
 }
 
 Observable<bool> Ask(const ApiQuestion& question) {
-  CommonDialogRequest request;
-  request.type = CommonDialogInfo::DialogType::Confirm;
-  request.title = question.title;
-  request.content = question.content;
-  request.yesButtonText = question.yesText;
-  request.noButtonText = question.noText;
-  return CommonDialogFactory::Create(request).Select([](const CommonDialogResponse& answer) { return answer.IsYes(); });
+  return CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Confirm,
+                                      .title = question.title,
+                                      .content = question.content,
+                                      .yesButtonText = question.yesText,
+                                      .noButtonText = question.noText})
+      .Select([](const CommonDialogResponse& answer) { return answer.IsYes(); });
 }
 
 void WireDialogs(ApiHooks& hooks) {

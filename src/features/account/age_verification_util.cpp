@@ -85,12 +85,12 @@ Observable<Unit> RegisterBirthdayIfNeededObservable() {
 Observable<Unit> FixBirthdayIfNeededObservable() {
   if (!UserDetailExtends::CanChangeBirthday(OwnDetail())) co_return {};
   const DateTime birthday = OwnDetail().birthday;
-  CommonDialogRequest question;
-  question.type = CommonDialogInfo::DialogType::Confirm;
-  question.title = Text("[CONFIRM]");
-  question.content = Text("[BIRTHDAY_CONFIRM_CORRECT_CONTENT]", birthday.Year(), birthday.Month(), birthday.Day());
-  question.yesButtonText = Text("[BIRTHDAY_OK_BUTTON_TEXT]");
-  question.noButtonText = Text("[BIRTHDAY_CHANGE_BUTTON_TEXT]");
+  const CommonDialogRequest question{
+      .type = CommonDialogInfo::DialogType::Confirm,
+      .title = Text("[CONFIRM]"),
+      .content = Text("[BIRTHDAY_CONFIRM_CORRECT_CONTENT]", birthday.Year(), birthday.Month(), birthday.Day()),
+      .yesButtonText = Text("[BIRTHDAY_OK_BUTTON_TEXT]"),
+      .noButtonText = Text("[BIRTHDAY_CHANGE_BUTTON_TEXT]")};
   if ((co_await CommonDialogFactory::Create(question)).IsYes()) co_return {};
 
   const BirthdayDialogResponse answer = co_await AskBirthday();
