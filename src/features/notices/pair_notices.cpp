@@ -18,6 +18,7 @@
 #include "features/present/present_flows.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/garden_manager.h"
+#include "garden/screen/garden_change.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
@@ -79,10 +80,6 @@ void UnfoldPairButtons() {
   GardenManager::ExpandPairButton(true);
 }
 
-void PlayMatchingTutorial() {
-  if (!UIManager::isSkipTutorial) TutorialManager::MatchingTriggered::PlayIfNeeded();
-}
-
 // Stays put for an id that names no garden.
 Observable<Unit> MoveToGarden(int64_t userGardenId) {
   const auto garden = UserGardens::WithId(userGardenId);
@@ -121,7 +118,7 @@ Observable<Unit> AnnouncePairOffers() {
   const auto response = co_await MatchingReceivedPairOfferDialogFactory::Create({});
   RefreshOfferBadges();
   co_await MoveToGarden(response.userGardenId);
-  PlayMatchingTutorial();
+  GardenChange::PlayMatchingTutorialIfNeeded();
   co_return {};
 }
 
@@ -157,7 +154,7 @@ Observable<Unit> AnnouncePairing(int64_t partner) {
   RefreshCalendarBadge();
   if (!co_await ShouldMoveTo(partner)) co_return {};
   co_await MoveToGarden(garden->id);
-  PlayMatchingTutorial();
+  GardenChange::PlayMatchingTutorialIfNeeded();
   co_return {};
 }
 
@@ -303,7 +300,7 @@ Observable<Unit> OpenMathchingDialogObservable() {
   const auto response =
       co_await MatchingDialogFactory::CreateMatching({.userMatchingFilter = filter.userMatchingFilter.value()});
   co_await MoveToGarden(response.userGardenId);
-  PlayMatchingTutorial();
+  GardenChange::PlayMatchingTutorialIfNeeded();
   co_return {};
 }
 
