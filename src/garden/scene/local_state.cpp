@@ -167,7 +167,7 @@ Observable<Unit> ChooseCurrentUserGardenObservable() {
     co_return {};
   } else {
     ApplicationContext::SetAndSaveCurrentUserGardenId(ApplicationContext::userGardenId());
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[CONFIRM]"), Text("[LOGIN_TO_MY_GARDEN]"));
+    co_await CommonDialogFactory::CreateInformation(Text("[LOGIN_TO_MY_GARDEN]"));
   }
   co_await APIConnection::GetUserInfo({.displayLoadingView = false});
   co_return {};
