@@ -1,3 +1,4 @@
+#include "avatar/ui/avatar_action_window.h"
 #include "base/format.h"
 #include "core/application_context.h"
 #include "features/advertising/advertising_confirm_dialog.h"
@@ -25,7 +26,8 @@
 namespace velmora {
 namespace {
 
-// The dialogs of a player's day in the garden, each opened with full content on a real garden in one language.
+// The dialogs and trays of a player's day in the garden, each opened with full content on a real garden in one
+// language.
 class GardenDialogs : public GardenTest, public testing::WithParamInterface<InAppLanguage> {
  protected:
   GardenDialogs() {
@@ -76,6 +78,7 @@ TEST_P(GardenDialogs, FitTheirTexts) {
        AgeVerificationResultDialogFactory::Create({.certImageStatus = CertImageStatusType::DoneNG, .ngReason = 1})
            .AsUnit()},
       {"advertising", AdvertisingConfirmDialogFactory::Create({}).AsUnit()},
+      {"avatar_actions", AvatarActionUIFactory::Create({}).AsUnit()},
   };
   for (const auto& [name, dialog] : dialogs) {
     dialog.Subscribe();
