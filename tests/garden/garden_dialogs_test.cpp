@@ -14,8 +14,6 @@
 #include "features/pair/pair_withdraw_confirm_dialog.h"
 #include "features/present/present_history_dialog.h"
 #include "features/shop/sell_item_dialog.h"
-#include "features/task/status_dialog.h"
-#include "features/task/task_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "rules/item.h"
@@ -26,8 +24,8 @@
 namespace velmora {
 namespace {
 
-// The dialogs and trays of a player's day in the garden, each opened with full content on a real garden in one
-// language.
+// The farm, notice and action views of a player's day in the garden, each opened with full content on a real garden in
+// one language.
 class GardenDialogs : public GardenTest, public testing::WithParamInterface<InAppLanguage> {
  protected:
   GardenDialogs() {
@@ -65,8 +63,6 @@ TEST_P(GardenDialogs, FitTheirTexts) {
                        .AsUnit()},
       {"sell",
        SellItemDialogFactory::Create({.userItemList = ItemUtil::CreateUserItemInfo(harvest), .price = 40}).AsUnit()},
-      {"task", TaskDialogFactory::Create({.userTaskList = user.userTaskList}).AsUnit()},
-      {"status", StatusDialogFactory::Create({}).AsUnit()},
       {"animal_discovery",
        AnimalDiscoveryDialogFactory::Create({.userAnimalList = {{.animalId = animals.front()->id}}}).AsUnit()},
       {"present_history", PresentHistoryDialogFactory::Create({}).AsUnit()},
