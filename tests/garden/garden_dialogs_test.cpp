@@ -24,8 +24,7 @@
 namespace velmora {
 namespace {
 
-// The farm, notice and action views of a player's day in the garden, each opened with full content on a real garden in
-// one language.
+// The farm, notice and action views of a day in a real garden, each opened with full content in one language.
 class GardenDialogs : public GardenTest, public testing::WithParamInterface<InAppLanguage> {
  protected:
   GardenDialogs() {
