@@ -67,6 +67,8 @@ Observable<std::string> ReplaceNameObservable(std::string message, int64_t share
 
 // Monday is 1.
 std::string GetDayOfTheWeek(int64_t value);
+// January is 1: "Jan" in English, "1月" in Japanese.
+std::string GetShortMonthName(int month);
 // In whole days, rounded up.
 std::string GetPushNotificationIntervalText(IntervalType intervalType, int intervalValue);
 // The time within 24 hours, "yesterday" within 48, then the day.

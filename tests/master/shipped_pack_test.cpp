@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "base/compression.h"
@@ -16,6 +17,7 @@
 #include "master/constants/shop.h"
 #include "master/constants/system.h"
 #include "master/constants/user.h"
+#include "master/localized.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {
@@ -188,6 +190,23 @@ TEST_F(ShippedPack, EveryTableLoadsWithKnownColumnsAndNoDanglingId) {
   AllTables::ForEach([]<class Row>() { EXPECT_NO_THROW(GetMasterOf<Row>()) << Row::kEntry.path; });
   for (const auto& [name, table] : _tables) {
     for (const JsonValue& row : table.rows.items()) Check(*table.type, row, "", name + " " + ToJson(row["id"]));
+  }
+}
+
+// A column in every language comes as its base and one column for each language; none of these may be left empty.
+TEST_F(ShippedPack, EveryLocalizedColumnIsWordedInEveryLanguage) {
+  const auto& suffixes = LocalizedText::kKeySuffixes;
+  for (const auto& [name, table] : _tables) {
+    for (const JsonValue& row : table.rows.items()) {
+      for (const JsonValue::Member& member : row.members()) {
+        if (!row.Find(member.key + std::string(suffixes[1]))) continue;
+        for (const std::string_view suffix : suffixes | std::views::drop(1)) {
+          const JsonValue* form = row.Find(member.key + std::string(suffix));
+          EXPECT_TRUE(form && !form->IsNull() && ToJson(*form) != R"("")")
+              << name << " " << ToJson(row["id"]) << " " << member.key << suffix;
+        }
+      }
+    }
   }
 }
 

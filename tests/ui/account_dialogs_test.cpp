@@ -1,7 +1,10 @@
 #include "base/format.h"
 #include "features/account/account_delete_reason_selection_dialog.h"
+#include "features/account/age_verification_util.h"
 #include "features/account/birthday_dialog.h"
+#include "features/account/country_dialog.h"
 #include "features/account/service_terms_dialog.h"
+#include "features/account/user_registration_dialog.h"
 #include "features/account/warning_dialog.h"
 #include "platform/ui/controls.h"
 #include "tests/support/interface_test.h"
@@ -30,6 +33,8 @@ TEST_F(AccountDialogs, FitTheirTextsInFourLanguages) {
         {"terms", ServiceTermsDialogFactory::Create({.isJapaneseVersion = language == Japanese}).AsUnit()},
         {"warning", WarningDialogFactory::Create({}).AsUnit()},
         {"delete_reason", AccountDeleteReasonSelectionDialogFactory::Create({}).AsUnit()},
+        {"registration", UserRegistrationDialogFactory::Create({.isJapaneseVersion = language == Japanese}).AsUnit()},
+        {"country", CountryDialogFactory::Create({.countryList = CountryData::GetCountryList()}).AsUnit()},
     };
     for (const auto& [name, dialog] : dialogs) {
       dialog.Subscribe();

@@ -40,7 +40,7 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
   void SetSellNum(int num) {
     _sellNum = std::clamp(num, 1, _heldNum);
     _sellNumText.SetText(Format("{0:#,0}", _sellNum));
-    _priceText.SetText(Format("{0:#,0} {1}", int64_t{param().price} * _sellNum, Text("[COIN]")));
+    _priceText.SetText(Text("[COIN]", Format("{0:#,0}", int64_t{param().price} * _sellNum)));
   }
 
   int _sellNum = 1;

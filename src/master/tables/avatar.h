@@ -80,7 +80,7 @@ struct AvatarDeckTagMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/avatarDeckTag"};
 
   int64_t id = 0;
-  std::string name;
+  LocalizedText name;
   int32_t sortOrder = 0;
   VELMORA_FIELDS(id, name, sortOrder)
 };
@@ -144,7 +144,7 @@ struct StampMB {
 
   int64_t id = 0;
   int64_t stampCategory = 0;
-  std::string name;
+  LocalizedText name;
   bool isFree = false;
   VELMORA_FIELDS(id, stampCategory, name, isFree)
 };

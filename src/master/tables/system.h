@@ -14,7 +14,7 @@ struct AccountDeleteReasonMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/accountDeleteReason"};
 
   int64_t id = 0;
-  std::string name;
+  LocalizedText name;
   VELMORA_FIELDS(id, name)
 };
 

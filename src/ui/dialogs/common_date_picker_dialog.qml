@@ -28,14 +28,15 @@ DialogFrame {
 
             Row {
                 Repeater {
-                    model: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+                    model: ["[SUNDAY_SHORT]", "[MONDAY_SHORT]", "[TUESDAY_SHORT]", "[WEDNESDAY_SHORT]", "[THURSDAY_SHORT]",
+                            "[FRIDAY_SHORT]", "[SATURDAY_SHORT]"]
 
                     Label {
                         required property string modelData
 
                         width: 116
                         height: 64
-                        text: modelData
+                        key: modelData
                         size: Theme.smallText
                         centered: true
                         color: Theme.softInk

@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::array kDayKeys{"[MONDAY]", "[TUESDAY]",  "[WEDNESDAY]", "[THURSDAY]",
                               "[FRIDAY]", "[SATURDAY]", "[SUNDAY]"};
+constexpr std::array kShortMonthKeys{"[JANUARY_SHORT]",   "[FEBRUARY_SHORT]", "[MARCH_SHORT]",    "[APRIL_SHORT]",
+                                     "[MAY_SHORT]",       "[JUNE_SHORT]",     "[JULY_SHORT]",     "[AUGUST_SHORT]",
+                                     "[SEPTEMBER_SHORT]", "[OCTOBER_SHORT]",  "[NOVEMBER_SHORT]", "[DECEMBER_SHORT]"};
 
 // 0 for a unit that is longer than a day.
 float UnitsPerDay(IntervalType unit) {
@@ -30,6 +33,10 @@ float UnitsPerDay(IntervalType unit) {
 
 std::string GetDayOfTheWeek(int64_t value) {
   return value >= 1 && value <= std::ssize(kDayKeys) ? Text(kDayKeys[value - 1]) : "";
+}
+
+std::string GetShortMonthName(int month) {
+  return month >= 1 && month <= std::ssize(kShortMonthKeys) ? Text(kShortMonthKeys[month - 1]) : "";
 }
 
 std::string GetPushNotificationIntervalText(IntervalType intervalType, int intervalValue) {
