@@ -100,5 +100,32 @@ TEST_F(TheWorld, ObjectsEndWithTheirScene) {
   EXPECT_TRUE(rig && !tree);
 }
 
+// The ground's picture is kept once it has been drawn twice alike, and must still follow the camera and the ground.
+TEST_F(TheWorld, TheKeptGroundFollowsTheCameraAndItsChanges) {
+  World::SetBackground(kBlue);
+  const WorldObject ground = WorldObject::Create("ground");
+  ground.SetDrawOrder({.layer = -1});
+  // Blinks far away, so that the world is drawn in every frame, as it is around walking avatars.
+  const WorldObject blinker = Block("blinker", {6, 0, 6}, kRed);
+  const auto paint = [&](Color fill) {
+    ground.SetPolygons({{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, fill}});
+    for (const Color tint : {kRed, kBlue, kRed}) {
+      blinker.SetTint(tint);
+      Advance(0.05);
+      Canvas::Capture();
+    }
+  };
+  paint(kRed);
+  EXPECT_EQ(DrawnAt({}), kRed);
+
+  World::MainCameraObject().SetPosition(World::MainCameraObject().Position() + Vec3{3, 0, 0});
+  paint(kRed);
+  EXPECT_EQ(DrawnAt({}), kRed);
+  EXPECT_EQ(DrawnAt({-3, 0, 0}), kBlue);
+
+  paint(kBlue);
+  EXPECT_EQ(DrawnAt({}), kBlue);
+}
+
 }  // namespace
 }  // namespace velmora

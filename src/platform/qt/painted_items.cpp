@@ -106,8 +106,17 @@ void PanelItem::Paint(QPainter& painter) const {
     gradient.setStops({{0, _color}, {1, _bottomColor}});
     fill = gradient;
   }
-  if (lip > 0) painter.fillPath(Outline(area, half), _lipColor);
-  if (fill.gradient() || _color.alpha() > 0) painter.fillPath(Outline(area.adjusted(0, 0, 0, -lip), half), fill);
+  const QRectF face = area.adjusted(0, 0, 0, -lip);
+  const bool hasFace = fill.gradient() || _color.alpha() > 0;
+  if (lip > 0) {
+    // An opaque face hides all of the lip above its lower corners, and filling that part too would cost a whole panel.
+    const qreal hidden = hasFace && fill.isOpaque() ? face.height() - (_bottomRadius < 0 ? _radius : _bottomRadius) : 0;
+    painter.save();
+    painter.setClipRect(area.adjusted(-half, std::max(hidden, 0.0), half, half), Qt::IntersectClip);
+    painter.fillPath(Outline(area, half), _lipColor);
+    painter.restore();
+  }
+  if (hasFace) painter.fillPath(Outline(face, half), fill);
   if (border > 0) {
     QPainterPath ring = Outline(boundingRect(), 0);
     ring.addPath(Outline(area.adjusted(half, half, -half, -half), border));
@@ -170,6 +179,6 @@ void SpriteViewItem::Paint(QPainter& painter) const {
   PaintSprites(painter, _sprites, ViewTransform(_view, size()));
 }
 
-void WorldViewItem::Paint(QPainter& painter) const { PaintWorld(painter, World::MainCamera()); }
+void WorldViewItem::Paint(QPainter& painter) const { PaintWorld(painter, World::MainCamera(), &_ground); }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics/pictures.h"
+#include "platform/qt/painting.h"
 
 namespace velmora {
 
@@ -106,6 +107,9 @@ class WorldViewItem : public PaintedItem {
  public:
   using PaintedItem::PaintedItem;
   void Paint(QPainter& painter) const override;
+
+ private:
+  mutable GroundPicture _ground;
 };
 
 }  // namespace velmora

@@ -56,6 +56,16 @@ void PaintPolygon(QPainter& painter, const GroundPolygon& polygon, const DrawIte
   painter.drawPolygon(outline);
 }
 
+// The background and what lies flat under everything else.
+void PaintGround(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground) {
+  painter.fillRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y), ToQt(camera.background));
+  painter.setPen(Qt::NoPen);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const DrawItem& item : ground) {
+    for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
+  }
+}
+
 }  // namespace
 
 qreal PixelsPerUnit(const QTransform& toDevice) {
@@ -89,11 +99,46 @@ void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affi
   painter.setOpacity(baseOpacity);
 }
 
-void PaintWorld(QPainter& painter, const Camera& camera) {
+void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground) {
+  Scene scene{camera, painter.transform(), painter.device()->devicePixelRatio(), {}};
+  for (const DrawItem& item : ground)
+    scene.pieces.push_back({{item.polygons.begin(), item.polygons.end()}, item.position, item.scale, item.tint});
+  const bool isStill = scene == _scene && !scene.toDevice.isRotating();
+  _scene = std::move(scene);
+  if (!isStill) {
+    _picture = {};
+    return PaintGround(painter, camera, ground);
+  }
+
+  const QRect area = _scene.toDevice.mapRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y)).toAlignedRect();
+  if (_picture.isNull()) {
+    _picture = QImage(area.size() * _scene.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    _picture.setDevicePixelRatio(_scene.pixelRatio);
+    _picture.fill(Qt::transparent);
+    QPainter picture(&_picture);
+    picture.translate(-area.topLeft());
+    picture.setTransform(_scene.toDevice, true);
+    PaintGround(picture, camera, ground);
+  }
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(area.topLeft(), _picture);
+  painter.restore();
+}
+
+void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept) {
   constexpr Affine kFromCanvas{1, 0, 0, -1, 0, kCanvasSize.y};
-  painter.fillRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y), ToQt(camera.background));
+  const std::vector<DrawItem> items = BuildDrawList(camera);
+  const auto groundEnd = std::ranges::find_if_not(items, [](const DrawItem& item) { return item.sprites.empty(); });
+  const std::span<const DrawItem> ground(items.begin(), groundEnd);
+  if (kept) {
+    kept->Paint(painter, camera, ground);
+  } else {
+    PaintGround(painter, camera, ground);
+  }
+
   painter.setPen(Qt::NoPen);
-  for (const DrawItem& item : BuildDrawList(camera)) {
+  for (const DrawItem& item : std::span(groundEnd, items.end())) {
     painter.setRenderHint(QPainter::Antialiasing, !item.polygons.empty());
     for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
     if (!item.sprites.empty()) PaintSprites(painter, item.sprites, kFromCanvas * item.toCanvas, item.tint);

@@ -1,21 +1,53 @@
 // Drawing sprites and the world with a QPainter, on screen or into a bitmap.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <functional>
 #include <span>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/world/world.h"
 
 namespace velmora {
 
-struct Camera;
+struct DrawItem;
 
 // `toPainter` maps the sprites' space, where y is up, into the painter's.
 void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affine& toPainter, Color tint = {});
 
-// The painter counts canvas units from the top left.
-void PaintWorld(QPainter& painter, const Camera& camera);
+// The ground lies under everything else and changes only when the camera moves, so a view keeps its picture for as
+// long as it stays the same. The picture is made once the ground has been painted twice alike.
+class GroundPicture {
+ public:
+  // Paints the run of ground items at the front of the world.
+  void Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground);
+
+ private:
+  struct Piece {
+    std::vector<GroundPolygon> polygons;
+    Vec3 position;
+    float scale = 1;
+    Color tint;
+
+    bool operator==(const Piece&) const = default;
+  };
+
+  struct Scene {
+    Camera camera;
+    QTransform toDevice;
+    qreal pixelRatio = 1;
+    std::vector<Piece> pieces;
+
+    bool operator==(const Scene&) const = default;
+  };
+
+  Scene _scene;
+  QImage _picture;
+};
+
+// The painter counts canvas units from the top left. A view that is painted again and again keeps its `ground`.
+void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* ground = nullptr);
 
 // Fits `view` into the middle of an area of that size.
 Affine ViewTransform(Rect view, QSizeF size);

@@ -21,6 +21,7 @@ struct Camera {
   uint32_t cullingMask = kAllLayers;
   Color background{0, 0, 0, 0};
 
+  bool operator==(const Camera&) const = default;
   Vec2 WorldToCanvas(Vec3 point) const;
   // How far in front of the camera a point is.
   float DepthOf(Vec3 point) const;

@@ -20,6 +20,8 @@ enum class Stance {
 struct GroundPolygon {
   std::vector<Vec2> points;
   Color fill;
+
+  bool operator==(const GroundPolygon&) const = default;
 };
 
 // Objects are drawn by layer, then by order, then from far to near.
