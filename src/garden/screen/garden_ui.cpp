@@ -84,7 +84,9 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
     ActivateMQNotification();
     SubscribeShowBadgeFunc();
     ActivateBadge(true);
-    _buttons->Init([this](int64_t taskId) {
+    // A task's flow outlives the screen when the scene changes during its presentation.
+    _buttons->Init([screen = weak_from_this(), this](int64_t taskId) {
+      if (screen.expired()) return;
       UpdateLockStateUIByTaskId(taskId);
       _pairButtons->RefreshAfterTask();
     });
