@@ -41,6 +41,23 @@ class RandomPlayer : public testing::Test {
     throw std::runtime_error("There is no way on from this screen");
   }
 
+  // Once the server behaves, the errors that the faults left open are answered and the title is left, as a player
+  // would. A request that waits in an error dialog would hold back the refresh.
+  void ComeBackToTheGarden() {
+    for (int second = 0; second < kPatienceSeconds; ++second) {
+      if (player.Sees("common_dialog/okButton")) {
+        player.Tap("common_dialog/okButton");
+      } else if (player.Sees("[TAP_TO_START]")) {
+        player.Tap("[TAP_TO_START]");
+      } else if (player.Sees("garden_ui") && !player.Sees("dummy_title_canvas")) {
+        return;
+      }
+      player.Advance(1);
+    }
+    player.Shot("failed/random_player");
+    throw std::runtime_error("The garden cannot be reached again");
+  }
+
   DevServer server;
   Player player{server};
 
@@ -96,17 +113,22 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   for (int action = Setting("VELMORA_ACTIONS", 300); action > 0 && !HasFailure(); --action) Act();
 
   server.ClearFaults();
-  Controls();
+  ComeBackToTheGarden();
   player.Raise("pause");
   player.Raise("resume");
   player.Advance(3);
-  // A request that waits in an error dialog holds back the refresh.
-  if (player.Sees("common_dialog") || player.Sees("dummy_title_canvas")) return;
   const UserDataInfo held = player.UserData();
   const UserDataInfo stored = server.UserData(userId);
-  EXPECT_EQ(ToJson(held.userFarmList), ToJson(stored.userFarmList));
-  EXPECT_EQ(ToJson(held.userSeedList), ToJson(stored.userSeedList));
-  EXPECT_EQ(ToJson(held.userPropertyList), ToJson(stored.userPropertyList));
+  const auto expectSame = [&](const auto UserDataInfo::* rows, const char* name) {
+    EXPECT_EQ(ToJson(held.*rows), ToJson(stored.*rows)) << name;
+  };
+  expectSame(&UserDataInfo::userFarmList, "plots");
+  expectSame(&UserDataInfo::userSeedList, "seeds");
+  expectSame(&UserDataInfo::userCropList, "crops");
+  expectSame(&UserDataInfo::userFertilizerList, "fertilizers");
+  expectSame(&UserDataInfo::userPropertyList, "properties");
+  expectSame(&UserDataInfo::userTaskList, "tasks");
+  expectSame(&UserDataInfo::userAreaList, "areas");
 }
 
 }  // namespace
