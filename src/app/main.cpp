@@ -3,10 +3,21 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "base/log.h"
 #include "base/scheduler.h"
 
 namespace velmora {
 namespace {
+
+bool hasLoggedError = false;
+
+// A check fails on any error that the app logs, so that a start that went wrong does not pass for a good one.
+void WatchForErrors() {
+  static const LogSink next = SetLogSink([](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Error) hasLoggedError = true;
+    next(level, message);
+  });
+}
 
 // The app has gone as far as it can without a player once no request or download has run for a while.
 Observable<Unit> QuitWhenIdle() {
@@ -27,10 +38,13 @@ int main(int argc, char** argv) {
   int exitCode = 1;
   try {
     Platform::SetOptions({argv + 1, argv + argc});
-    Platform::Start(Platform::Option("check") ? Platform::Display::Offscreen : Platform::Display::Window);
+    const bool isCheck = Platform::Option("check").has_value();
+    if (isCheck) WatchForErrors();
+    Platform::Start(isCheck ? Platform::Display::Offscreen : Platform::Display::Window);
     StartApp();
-    if (Platform::Option("check")) QuitWhenIdle().Subscribe();
+    if (isCheck) QuitWhenIdle().Subscribe();
     exitCode = Platform::Run();
+    if (isCheck && hasLoggedError) exitCode = 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "velmora: %s\n", error.what());
   }
