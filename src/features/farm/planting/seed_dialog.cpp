@@ -56,14 +56,18 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     _tabs.at(static_cast<int>(_category) - 1).SetOn(true);
     _plantAllToggle.SetOn(plantsAll.Get());
     CloseOnTap(_closeButton);
-    OnToggle(_plantAllToggle, [this](bool isOn) {
-      plantsAll.Set(isOn);
-      RefreshSeedPanel();
-    });
     OnTab(_tabs, [this](int index) {
       _category = static_cast<CropCategoryType>(index + 1);
       RefreshSeedPanel();
     });
+    // The tab that is on has filled the list already.
+    ToggleExtension::OnValueChangedIntentAsObservable(_plantAllToggle, ToggleType::Single)
+        .Skip(1)
+        .Subscribe([this](bool isOn) {
+          plantsAll.Set(isOn);
+          RefreshSeedPanel();
+        })
+        .AddTo(bindings());
   }
 
  private:
@@ -80,12 +84,14 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     const auto isShown = [&](const SeedRow& row) {
       return IsForQuest() ? Contains(questSeedIds, row.seed.seedId) : row.category == _category;
     };
-    _list.Show(Filter(_seeds, isShown), [this](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row); });
+    const auto plotCount = std::ssize(TargetPlots());
+    _list.Show(Filter(_seeds, isShown),
+               [this, plotCount](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row, plotCount); });
     _list->ChangeScrollPositionEdge(true);
   }
 
-  void Fill(SmallScrollItem& cell, const SeedRow& row) {
-    const bool isShort = row.seed.num < std::ssize(TargetPlots());
+  void Fill(SmallScrollItem& cell, const SeedRow& row, std::ptrdiff_t plotCount) {
+    const bool isShort = row.seed.num < plotCount;
     const bool buys = isShort && row.shopItem;
     cell.SetItem(row.seed);
     cell.SetCategoryImage(CropCategoryIcon(row.category));
