@@ -45,13 +45,8 @@ class RandomPlayer : public testing::Test {
   // would. A request that waits in an error dialog would hold back the refresh.
   void ComeBackToTheGarden() {
     for (int second = 0; second < kPatienceSeconds; ++second) {
-      if (player.Sees("common_dialog/okButton")) {
-        player.Tap("common_dialog/okButton");
-      } else if (player.Sees("[TAP_TO_START]")) {
-        player.Tap("[TAP_TO_START]");
-      } else if (player.Sees("garden_ui") && !player.Sees("dummy_title_canvas")) {
-        return;
-      }
+      const bool hasTapped = TapIfReachable("common_dialog/okButton") || TapIfReachable("[TAP_TO_START]");
+      if (!hasTapped && player.Sees("garden_ui") && !player.Sees("dummy_title_canvas")) return;
       player.Advance(1);
     }
     player.Shot("failed/random_player");
@@ -74,6 +69,13 @@ class RandomPlayer : public testing::Test {
   }
   std::string AnyPoint() {
     return Point(Vec2{Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y});
+  }
+
+  bool TapIfReachable(const std::string& target) {
+    const std::vector<Sighting> seen = player.Look(target);
+    if (seen.empty() || !seen.front().isReachable) return false;
+    player.Tap(target);
+    return true;
   }
 
   // Often too soon for the screen to have settled.
