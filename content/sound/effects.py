@@ -2,7 +2,10 @@
 
 from synth import Track, bass, bell, flute, glide, harp, marimba, music_box, rustle
 
-PEAK = 0.55
+# How loud each effect is heard, in decibels of full scale (see synth.loudness): alike, but for the tap, which sounds
+# under every button and so stays in the background.
+LOUDNESS = -15
+TAP_LOUDNESS = -25
 
 
 def _phrase(voice, notes: str, step: float):
@@ -86,6 +89,8 @@ def battle_start() -> Track:
 def lose() -> Track:
     return Track().run(flute, "E5 D5 C5 . B4 . A4", 0.2).run(bass, "F3 E3 A2", 0.6, level=0.6).echo()
 
+
+LOUDNESS_OF = {"SE/Common/ButtonClick": TAP_LOUDNESS, "SE/Garden/TakeScreenShot": TAP_LOUDNESS}
 
 CLIPS = {
     "SE/Common/ButtonClick": click,

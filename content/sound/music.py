@@ -2,7 +2,9 @@
 
 from synth import Track, bass, bell, flute, glide, harp, marimba, music_box, pitch, rustle
 
-PEAK = 0.4
+# Ten decibels under the effects, so that at the default volumes (effects 0.6, music 1) it stays 5.6 dB beneath them.
+LOUDNESS = -25
+LOUDNESS_OF: dict[str, float] = {}  # No piece stands apart.
 
 
 def _chord(name: str) -> list[int]:

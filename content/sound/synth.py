@@ -4,10 +4,15 @@ import math
 import random
 from array import array
 from functools import cache
-from operator import add
+from itertools import accumulate
+from operator import add, mul, sub
 
 RATE = 24_000  # The mixer's rate, kAudioSampleRate.
 TAU = 2 * math.pi
+# The loudest a sample may be: the mixer sums music and effects, and clamps what passes full scale.
+CEILING = 10 ** (-3 / 20)
+# Loudness is judged over this many seconds, as a meter's momentary loudness is.
+HEARING = 0.4
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 
@@ -104,12 +109,22 @@ class Track:
     def echo(self, seconds: float = 0.16, level: float = 0.2) -> "Track":
         return self.lay(list(self.samples), seconds, level)
 
-    def pcm(self, peak: float) -> array:
-        """16-bit samples whose loudest reaches `peak` of full scale."""
+    def pcm(self, decibels: float) -> array:
+        """16-bit samples as loud as `decibels` of full scale, or quieter where their peak would pass the ceiling."""
         samples = self.samples
         if self.loop:
             tail = samples[self.loop :]
             samples = samples[: self.loop] + [0.0] * (self.loop - len(samples))
             samples[: len(tail)] = map(add, samples, tail)
-        gain = peak * 32767 / max(max(samples), -min(samples))
-        return array("h", [int(sample * gain) for sample in samples])
+        peak = max(max(samples), -min(samples))
+        gain = 32767 * min(10 ** ((decibels - loudness(samples)) / 20), CEILING / peak)
+        return array("h", [round(sample * gain) for sample in samples])
+
+
+def loudness(samples: list[float]) -> float:
+    """The level of the loudest stretch, in decibels of full scale. Silence counts, so that a short tap is measured by
+    its energy, as ears hear it, and one level fits a tap and a fanfare alike."""
+    window = int(HEARING * RATE)
+    energy = list(accumulate(map(mul, samples, samples), initial=0))
+    loudest = max(map(sub, energy[window:], energy), default=energy[-1])
+    return 10 * math.log10(loudest / window)

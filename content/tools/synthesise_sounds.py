@@ -14,17 +14,21 @@ import effects
 import music
 from synth import RATE
 
-SCORES = {f"{name}.wav": (play, book.PEAK) for book in (music, effects) for name, play in book.CLIPS.items()}
+SCORES = {
+    f"{name}.wav": (play, book.LOUDNESS_OF.get(name, book.LOUDNESS))
+    for book in (music, effects)
+    for name, play in book.CLIPS.items()
+}
 
 
 def render(name: str) -> bytes:
-    play, peak = SCORES[name]
+    play, decibels = SCORES[name]
     data = io.BytesIO()
     with wave.open(data, "wb") as file:
         file.setnchannels(1)
         file.setsampwidth(2)
         file.setframerate(RATE)
-        file.writeframes(play().pcm(peak))
+        file.writeframes(play().pcm(decibels))
     return data.getvalue()
 
 
