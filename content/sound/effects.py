@@ -24,11 +24,11 @@ def _fanfare(notes: str, chord: str, step: float):
 
 
 def click() -> Track:
-    return Track().lay(glide(620, 900, 0.07)).lay(rustle(0.015, 0.5), level=0.15)
+    return Track().lay(glide(620, 900, 0.07)).lay(rustle(0.015, 0.3), level=0.15)
 
 
 def shutter() -> Track:
-    return Track().lay(rustle(0.04, 0.7)).lay(glide(900, 500, 0.03), level=0.4).lay(rustle(0.08, 0.4), 0.09)
+    return Track().lay(rustle(0.04, 0.3)).lay(glide(900, 500, 0.03), level=0.4).lay(rustle(0.08, 0.2), 0.09)
 
 
 def seed() -> Track:
@@ -36,16 +36,16 @@ def seed() -> Track:
 
 
 def water() -> Track:
-    track = Track().lay(rustle(0.8, 0.6, attack=0.15, decay=2.5), level=0.16)
+    track = Track().lay(rustle(0.8, 0.4, attack=0.15, decay=2.5), level=0.16)
     for at, hertz in ((0.03, 640), (0.15, 860), (0.24, 720), (0.37, 1010), (0.5, 800), (0.62, 1150)):
-        track.lay(glide(hertz, hertz * 1.8, 0.08), at, 1 - at)
+        track.lay(glide(hertz, hertz * 1.8, 0.08), at, 0.8 - at / 2)
     return track
 
 
 def fertilizer() -> Track:
     track = Track().run(music_box, "E6 G6 D6 A6", 0.08, 0.15, 0.6)
     for at in (0, 0.13, 0.26):
-        track.lay(rustle(0.1, 0.75, attack=0.02), at, 0.6)
+        track.lay(rustle(0.1, 0.5, attack=0.02), at, 0.6)
     return track
 
 
@@ -68,7 +68,7 @@ def card_in() -> Track:
 def _attack(notes: str):
     def play() -> Track:
         track = Track().lay(rustle(0.12, 0.4, attack=0.08, decay=1), level=0.35)
-        return track.lay(glide(240, 80, 0.16), 0.1).run(marimba, notes, 0.06, 0.1, 0.7)
+        return track.lay(glide(240, 80, 0.16), 0.1, 0.6).run(marimba, notes, 0.06, 0.1, 0.7)
 
     return play
 
@@ -78,7 +78,7 @@ def drum_roll() -> Track:
     beats = 40
     for beat in range(beats):
         level = (0.3 + 0.7 * beat / beats) * (1 if beat % 2 else 0.8)
-        track.lay(rustle(0.09, 0.45), beat * 0.05, level).lay(glide(210, 170, 0.07), beat * 0.05, level / 2)
+        track.lay(rustle(0.09, 0.25), beat * 0.05, level).lay(glide(210, 170, 0.07), beat * 0.05, level / 2)
     return track
 
 

@@ -18,7 +18,7 @@ def _piece(tempo: int, lead, tune: str, chords: str, backing, figure: str, low: 
     eighth = 30 / tempo
     bar = eighth * len(figure)
     assert [len(notes.split()) for notes in tune.split("|")] == [len(figure)] * len(chords.split())
-    kit = {"o": (glide(150, 60, 0.16), 0.45), "x": (rustle(0.06, 0.8), 0.07)}
+    kit = {"o": (glide(150, 60, 0.16), 0.45), "x": (rustle(0.06, 0.5), 0.07)}
 
     track = Track(loop_seconds=bar * len(chords.split())).run(lead, tune, eighth)
     for number, name in enumerate(chords.split()):

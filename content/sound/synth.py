@@ -13,6 +13,8 @@ TAU = 2 * math.pi
 CEILING = 10 ** (-3 / 20)
 # Loudness is judged over this many seconds, as a meter's momentary loudness is.
 HEARING = 0.4
+# The root mean square of a rustle before it decays, whatever its brightness.
+RUSTLE_LEVEL = 0.47
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 
@@ -70,18 +72,22 @@ def glide(start_hertz: float, end_hertz: float, seconds: float, decay: float = 4
     for i in range(count):
         phase += TAU * start_hertz * (end_hertz / start_hertz) ** (i / count) / RATE
         samples.append(math.sin(phase) * math.exp(-decay * i / count))
-    return _eased(samples, 0.002, seconds / 5)
+    return _eased(samples, 0.004, seconds / 5)
 
 
 @cache
 def rustle(seconds: float, brightness: float, attack: float = 0.002, decay: float = 5) -> list[float]:
-    """Filtered noise, dull at a brightness near 0 and hissing near 1."""
+    """Noise through two soft low passes: dull at a brightness near 0, airy near 1, and never a hiss."""
     dice = random.Random(0)
-    count = int(seconds * RATE)
-    samples, level = [], 0.0
-    for i in range(count):
-        level += brightness * (2 * dice.random() - 1 - level)
-        samples.append(level / math.sqrt(brightness) * math.exp(-decay * i / count))
+    noise, low, lower = [], 0.0, 0.0
+    for _ in range(int(seconds * RATE)):
+        low += brightness * (2 * dice.random() - 1 - low)
+        lower += brightness * (low - lower)
+        noise.append(lower)
+    centre = sum(noise) / len(noise)
+    scale = RUSTLE_LEVEL / math.sqrt(sum((sample - centre) ** 2 for sample in noise) / len(noise))
+    fade = -decay / len(noise)
+    samples = [(sample - centre) * scale * math.exp(fade * i) for i, sample in enumerate(noise)]
     return _eased(samples, attack, seconds / 5)
 
 
