@@ -1,4 +1,8 @@
+#include <cstring>
+
+#include "base/files.h"
 #include "core/sound/sound_manager.h"
+#include "platform/app.h"
 #include "tests/core/device_test.h"
 
 namespace velmora {
@@ -70,6 +74,45 @@ TEST_F(Sound, EffectsDoNotPileUpUnlessForced) {
   Pass(0.3);
   player.Play(kClick);
   EXPECT_TRUE(player.IsPlaying());
+}
+
+template <typename T>
+T HeaderField(const std::string& bytes, size_t at) {
+  T value{};
+  std::memcpy(&value, bytes.data() + at, sizeof(T));
+  return value;
+}
+
+// What the mixer reads without looking: a plain header and then 16-bit mono samples at its rate.
+bool IsInTheMixersFormat(const std::string& bytes) {
+  return bytes.size() > 44 && bytes.starts_with("RIFF") && bytes.substr(36, 4) == "data" &&
+         HeaderField<int16_t>(bytes, 22) == 1 && HeaderField<int32_t>(bytes, 24) == kAudioSampleRate &&
+         HeaderField<int16_t>(bytes, 34) == 16;
+}
+
+// Every clip that the build plays: in the mixer's format, with room left under full scale for the mixer to sum it with
+// others, and without a click where it starts or ends. Music loops, so its end must run on into its start.
+TEST_F(Sound, ClipsAreInFormatUnderTheCeilingAndSoftAtTheirEdges) {
+  constexpr int kCeiling = 23'197;   // -3 dBFS
+  constexpr int kLoudestSeam = 300;  // -40 dBFS, too small a step to click
+  const std::string folder = Platform::ContentFolder() + "/sound/";
+  const std::vector<std::string> files = ListFiles(folder);
+  ASSERT_GT(files.size(), 20u);
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(IsInTheMixersFormat(ReadFile(folder + file)));
+    const auto clip = LoadAudioClip("Sound/" + file.substr(0, file.size() - 4));
+    const auto [lowest, highest] = std::ranges::minmax(clip->samples);
+    EXPECT_LE(std::max(-lowest, +highest), kCeiling);
+
+    const int start = clip->samples.front(), end = clip->samples.back();
+    if (file.starts_with("BGM/")) {
+      EXPECT_LE(std::abs(end - start), kLoudestSeam);
+    } else {
+      EXPECT_EQ(start, 0);
+      EXPECT_EQ(end, 0);
+    }
+  }
 }
 
 }  // namespace
