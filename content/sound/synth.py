@@ -130,7 +130,9 @@ class Track:
 def loudness(samples: list[float]) -> float:
     """The level of the loudest stretch, in decibels of full scale. Silence counts, so that a short tap is measured by
     its energy, as ears hear it, and one level fits a tap and a fanfare alike."""
-    window = int(HEARING * RATE)
-    energy = list(accumulate(map(mul, samples, samples), initial=0))
+    hop = RATE // 100  # Steps of 10 ms are fine enough, and keep the build quick.
+    parts = (samples[start : start + hop] for start in range(0, len(samples), hop))
+    energy = list(accumulate((sum(map(mul, part, part)) for part in parts), initial=0))
+    window = round(HEARING * RATE / hop)
     loudest = max(map(sub, energy[window:], energy), default=energy[-1])
-    return 10 * math.log10(loudest / window)
+    return 10 * math.log10(loudest / (window * hop))
