@@ -57,6 +57,28 @@ TEST(Start, TheJapaneseEditionAsksForNoCountryAndNeedsAGender) {
   EXPECT_EQ(haru.UserData().userDetail->gender, GenderType::Male);
 }
 
+TEST(Start, BackAtTheTitleAsThePlayerTheAppWasStartedWith) {
+  DevServer server;
+  Player mio(server);
+  mio.WaitFor("=Start a garden");
+  Register(mio, "Mio");
+  const int64_t userId = mio.UserData().user->id;
+
+  server.Inject({.path = "user/fetch",
+                 .error = {.errorCode = static_cast<int16_t>(WebApiCommonError::FirstAccessAfterMaintenance)}});
+  mio.AllowError("user/fetch");
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.WaitFor("[RETURN_TO_TITLE_FOR_UPDATING_DATA]");
+  mio.Tap("common_dialog/[OK]");
+  mio.WaitFor("=Tap to start", 120);
+  mio.Shot("start_back_at_title");
+  EXPECT_FALSE(mio.Sees("userRegistrationButton"));
+  EnterGarden(mio);
+  EXPECT_EQ(mio.UserData().user->id, userId);
+  EXPECT_EQ(server.UserIds().size(), 1);
+}
+
 TEST(Start, DamagedTablesGiveOneErrorAndLoadOnceMended) {
   DevServer server;
   server.Inject({.path = "master-data/c*", .kind = FaultKind::Garble, .times = Fault::kUntilCleared});
