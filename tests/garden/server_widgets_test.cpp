@@ -44,6 +44,7 @@ TEST_F(ServerWidgets, APageLeadsToOtherPagesInPlaceAndOutsideOnlyToTheWeb) {
 
   tapLink("contact");
   WaitFor("~support@");
+  EXPECT_EQ(TextOf("web_view_dialog/titleText"), "Contact Us");
 }
 
 TEST_F(ServerWidgets, TheInputDialogKeepsARefusedTextOpen) {
