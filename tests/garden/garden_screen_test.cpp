@@ -39,6 +39,10 @@ TEST_F(GardenBadges, ALockedTabKeepsItsBadgeHiddenUntilItsTaskIsDone) {
   LocalPrefsUtil::Badge::ChatTabBadge.Set(true);
   EnterGarden();
   EXPECT_FALSE(HasBadge("chatTab"));
+  Tap("lockTap", "chatTab");
+  Advance(0.5);
+  Shot("garden_locked_tab_told");
+  EXPECT_TRUE(Sees("~Opens after the task"));
 
   CompleteTask(10030012);
   GardenManager::UpdateLockStateUIByTask();
