@@ -101,6 +101,9 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
 
   LetPass(Growing().back().waterDuration + 1);
   mio.Shot("farm_dry");
+  mio.Tap("bubble", "farm1");
+  mio.Advance(1);
+  EXPECT_EQ(Growing().front().sprinkleWaterNum, 1);
   Stroke();
   mio.Advance(1);
   EXPECT_EQ(Growing().back().sprinkleWaterNum, 1);
