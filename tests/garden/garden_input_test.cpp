@@ -1,5 +1,6 @@
 #include "avatar/garden_player.h"
 #include "garden/scene/camera_controller.h"
+#include "garden/scene/field/field_marks.h"
 #include "garden/scene/garden_layout.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_player_input.h"
@@ -71,6 +72,14 @@ TEST_F(GardenInput, OverlappingObjectsResolveByPriorityAndThenByNearness) {
   const auto animal = Mark({-2, 0, 3}, TapPriority::NewAnimal);
   Tap(both);
   EXPECT_EQ(std::pair(near->clicks, animal->clicks), std::pair(1, 1));
+}
+
+// A newcomer taps the water drop over a dry plot, not the soil under it.
+TEST_F(GardenInput, ABubbleTakesTheTapsOfWhatItFloatsOver) {
+  const auto plot = Mark({-2, 0, 2.5f});
+  const WorldObject bubble = AddBubble(plot->object(), "Icon/bell", 3);
+  Tap(At(bubble.Position() + Vec3{0, 0.5f, 0}));
+  EXPECT_EQ(plot->clicks, 1);
 }
 
 TEST_F(GardenInput, ADragKeepsTheGroundUnderTheFingerAndFlingsOnlyWhenReleasedInMotion) {

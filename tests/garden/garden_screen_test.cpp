@@ -39,6 +39,13 @@ TEST_F(GardenBadges, ALockedTabKeepsItsBadgeHiddenUntilItsTaskIsDone) {
   LocalPrefsUtil::Badge::ChatTabBadge.Set(true);
   EnterGarden();
   EXPECT_FALSE(HasBadge("chatTab"));
+  for (const std::string locked : {"chatTab", "countdownText", "gpRankingButton"}) {
+    Tap("lockTap", locked);
+    Advance(0.5);
+    Shot(Format("garden_locked_told_{0}", locked));
+    EXPECT_TRUE(Sees("~Opens after the task")) << locked;
+    Advance(3);
+  }
 
   CompleteTask(10030012);
   GardenManager::UpdateLockStateUIByTask();

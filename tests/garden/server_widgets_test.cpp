@@ -44,6 +44,11 @@ TEST_F(ServerWidgets, APageLeadsToOtherPagesInPlaceAndOutsideOnlyToTheWeb) {
 
   tapLink("contact");
   WaitFor("~support@");
+  EXPECT_EQ(TextOf("web_view_dialog/titleText"), "Contact Us");
+  tapLink("matching");
+  WaitFor("web_view_dialog/=How Matching Works");
+  Shot("dialog_web_view_followed");
+  EXPECT_EQ(ClippedTexts(), std::vector<std::string>{});
 }
 
 TEST_F(ServerWidgets, TheInputDialogKeepsARefusedTextOpen) {

@@ -33,5 +33,18 @@ TEST_F(TaskDialog, ATaskCompletedElsewhereLeavesTheListOpenAndTheToastsFree) {
   EXPECT_TRUE(Sees("=Still here"));
 }
 
+// Without a shared garden the Heartplot tab has no area, and so no reward to show a row for.
+TEST_F(TaskDialog, TheRewardRowShowsOnlyWhenTheAreaHasRewards) {
+  TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();
+  WaitFor("task_dialog");
+  Advance(1);
+  EXPECT_TRUE(Sees("task_dialog/[AREA_CLEAR_REWARD]"));
+  Tap("[TASK_TAB_HEARTPLOT]");
+  EXPECT_FALSE(Sees("task_dialog/[AREA_CLEAR_REWARD]"));
+  Shot("task_dialog_heartplot_alone");
+  Tap("[TASK_TAB_MY_GARDEN]");
+  EXPECT_TRUE(Sees("task_dialog/[AREA_CLEAR_REWARD]"));
+}
+
 }  // namespace
 }  // namespace velmora

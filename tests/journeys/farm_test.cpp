@@ -101,6 +101,9 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
 
   LetPass(Growing().back().waterDuration + 1);
   mio.Shot("farm_dry");
+  mio.Tap("bubble", "farm1");
+  mio.Advance(1);
+  EXPECT_EQ(Growing().front().sprinkleWaterNum, 1);
   Stroke();
   mio.Advance(1);
   EXPECT_EQ(Growing().back().sprinkleWaterNum, 1);
@@ -109,6 +112,9 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
   mio.Shot("farm_ripe");
   const size_t kinds = DistinctBy(Map(Growing(), &UserFarmInfo::cropId)).size();
   Stroke();
+  // The first full harvest raises the player to level 2, which shows over the first new crop.
+  mio.WaitFor("level_up_toast_item", 2);
+  mio.Shot("farm_level_up");
   EXPECT_EQ(AdmireNewCrops(), kinds);
   mio.Shot("farm_harvest_all");
   mio.Tap("seedButton");

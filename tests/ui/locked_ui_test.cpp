@@ -1,10 +1,12 @@
 #include "ui/framework/locked_ui.h"
 
+#include "base/format.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "prefs/battle.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_hooks.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora {
 namespace {
@@ -53,6 +55,30 @@ TEST_F(LockedUI, PartsOpenAsTheirKindOfProgressPassesTheirRange) {
   view->UnlockAllUI();
   view->UpdateLockStateUIByTaskId(4);
   EXPECT_THAT(view->LockedParts(), ElementsAre());
+}
+
+// A newcomer who taps a locked tab learns what opens it, and the part behind the cover stays shut.
+TEST_F(LockedUI, ATapOnTheCoverSaysWhatOpensThePart) {
+  MasterRecord::SetMasterOf<TaskMB>({{.id = 5, .name = {{"Build the fence"}}}});
+  MasterRecord::SetMasterOf<LockableUIMB>({
+      {.id = 1, .targetUIName = "covered", .triggerType = LockTriggerType::Task, .toValue = 5},
+      {.id = 2, .targetUIName = "free", .triggerType = LockTriggerType::Battle, .toValue = 100},
+  });
+  ToastManager::SetReadyToShowToast(true);
+  const auto view = UIManager::CreateContent<LockedSample>();
+  view->Init();
+  int taps = 0;
+  const Subscription counting = Button(view->widget().Find("covered")).OnClick().Subscribe([&] { ++taps; });
+
+  for (const auto& [part, told] :
+       {std::pair{"covered", "Opens after the task \u201cBuild the fence\u201d"}, {"free", "Opens as you play on"}}) {
+    Tap("lockTap", part);
+    Shot(Format("locked_part_told_{0}", part));
+    Advance(0.5);
+    EXPECT_TRUE(Sees(Format("={0}", told))) << part;
+    Advance(3);
+  }
+  EXPECT_EQ(taps, 0);
 }
 
 }  // namespace

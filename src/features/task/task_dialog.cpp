@@ -173,6 +173,8 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
   }
 
   void ShowRewards(const std::vector<ItemMI>& rewards) {
+    // A label over nothing reads as a fault.
+    _rewardRow.SetActive(!rewards.empty());
     _rewardList.Show(rewards, [](SmallIconItem& cell, const ItemMI& reward) { cell.SetItem(reward); });
   }
 
@@ -206,6 +208,7 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
   Label _areaDescriptionText{this, "areaDescriptionText"};
   Label _completedCountText{this, "completedCountText"};
   Label _progressBar{this, "progressBar"};
+  Widget _rewardRow{this, "rewardRow"};
   RecyclingList<SmallIconItem> _rewardList{this, "rewardList"};
   RecyclingList<TaskScrollItem> _list{this, "list"};
 

@@ -36,6 +36,7 @@ DialogFrame {
         }
         ProgressBar { objectName: "progressBar"; implicitHeight: 52 }
         LabeledRow {
+            objectName: "rewardRow"
             key: "[AREA_CLEAR_REWARD]"
 
             RecyclingList {

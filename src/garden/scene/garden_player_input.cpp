@@ -5,6 +5,7 @@
 #include "features/tutorial/tap_guide_field.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/camera_controller.h"
+#include "garden/scene/field/field_marks.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_ground.h"
@@ -31,6 +32,15 @@ constexpr float kMinDecayValue = 0.05f;
 template <class Kind>
 std::shared_ptr<Kind> As(const FieldHit& hit) {
   return std::dynamic_pointer_cast<Kind>(hit.fieldObject);
+}
+
+// A mark hands its taps on to the nearest field object that it hangs below.
+std::shared_ptr<FieldObject> FieldObjectOf(WorldObject object) {
+  if (object.Get<FieldMark>()) {
+    do object = object.Parent();
+    while (object && !object.Get<FieldObject>());
+  }
+  return object.Get<FieldObject>();
 }
 
 bool IsFirstTouchOverUi() { return !Input::Touches().empty() && Input::Touches().front().isOverUi; }
@@ -100,7 +110,7 @@ Hold GardenPlayerInput::DisableInput() {
 std::vector<FieldHit> GardenPlayerInput::GetFieldObjectAll(Vec2 position) {
   if (IsFirstTouchOverUi()) return {};
   std::vector<FieldHit> hits =
-      Map(Pick(position), [](const RaycastHit& hit) { return FieldHit{hit.point, hit.object.Get<FieldObject>()}; });
+      Map(Pick(position), [](const RaycastHit& hit) { return FieldHit{hit.point, FieldObjectOf(hit.object)}; });
   return OrderBy(std::move(hits), [](const FieldHit& hit) {
     return hit.fieldObject ? hit.fieldObject->GetTapPriority() : TapPriority::Default;
   });

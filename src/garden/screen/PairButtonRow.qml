@@ -56,6 +56,7 @@ Item {
                 bold: true
                 centered: true
             }
+            TapArea { objectName: "lockTap"; anchors.fill: parent }
         }
     }
 }

@@ -10,7 +10,10 @@
 #include "server/records/qen_env.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
 #include "util/current_player.h"
+#include "util/extensions/button_extension.h"
+#include "util/locale/text.h"
 
 namespace velmora {
 namespace {
@@ -39,6 +42,17 @@ int64_t HighestCompletedOwnTask() {
 LockableUIByValue::LockableUIByValue(Widget lock)
     : _lockImage(std::move(lock)),
       _lockType(_lockImage.GetBool("hides") ? LockType::MakeInvisible : LockType::ShowBlocker) {}
+
+void LockableUIByValue::Awake() {
+  ButtonExtension::OnClickIntentAsObservable(Button(_lockImage.Find("lockTap")))
+      .Subscribe([this] { ToastManager::Add(WhatOpensIt()); })
+      .AddTo(*this);
+}
+
+std::string LockableUIByValue::WhatOpensIt() const {
+  const TaskMB* task = _lockTriggerType == LockTriggerType::Task ? GetMasterOf<TaskMB>().Get(_toValue) : nullptr;
+  return task ? Text("[LOCKED_UNTIL_TASK]", task->name()) : Text("[LOCKED_UNTIL_LATER]");
+}
 
 void LockableUIByValue::UpdateLockInfo() {
   const LockableUIMB* row = GetMasterOf<LockableUIMB>().Find([tag = widget().Tag()](const LockableUIMB& row) {

@@ -29,7 +29,10 @@ class LockableUIByValue : public WidgetScript {
   void SetIsLocked(bool isLocked) { _isLocked = isLocked; }
 
  private:
+  void Awake() override;
   bool IsItsEventClosed() const;
+  // What the player is told on tapping the cover.
+  std::string WhatOpensIt() const;
 
   Widget _lockImage;
   LockType _lockType;

@@ -1,5 +1,6 @@
 #include "garden/scene/field/field_marks.h"
 
+#include "garden/scene/field_object.h"
 #include "platform/tween/tween.h"
 
 namespace velmora {
@@ -34,7 +35,8 @@ WorldObject AddTwinkle(const WorldObject& parent, float height, bool isNew) {
 
 WorldObject AddBubble(const WorldObject& parent, std::string_view picture, float height) {
   const WorldObject bubble = parent.CreateChild("bubble", {0, height, 0});
-  bubble.SetPicture(picture);
+  ShowTappablePicture(bubble, picture);
+  bubble.Add<FieldMark>();
   bubble.SetDrawOrder(kOverTheScenery);
   Tween::MoveLocal(bubble, {0, height + 0.25f, 0}, 0.7f)
       .SetEase(Ease::InOutSine)

@@ -2,12 +2,15 @@ import QtQuick
 import Velmora
 
 // Makes its parent a lockable part, which the master data names by the parent's `tag`. While locked the part lies
-// under this cover, or is not there at all if the lock `hides` it.
+// under this cover, or is not there at all if the lock `hides` it. A tap on the cover says what opens the part.
 GrayOut {
     property bool hides: false
 
     objectName: "lockableUI"
     visible: false
+    clickable: true
+
+    TapArea { objectName: "lockTap"; anchors.fill: parent }
 
     Icon { anchors.centerIn: parent; address: "Icon/lock"; size: Math.min(72, parent.height * 0.6) }
 }
