@@ -43,7 +43,7 @@ Observable<bool> Ask(const ApiQuestion& question) {
       .Select([](const CommonDialogResponse& answer) { return answer.IsYes(); });
 }
 
-void WireDialogs(ApiHooks& hooks) {
+void WireDialogs(ApiHookTable& hooks) {
   hooks.showLoadingView = [] { return Both(UIManager::ShowLoadingView(), GardenManager::DisableInput()); };
   hooks.makeWayForDialog = [] { return Both(UIManager::LiftOverlays(), HideScreenShotPanels()); };
   hooks.showNotice = [](const std::string& title, const std::string& content) {
@@ -62,7 +62,7 @@ void WireDialogs(ApiHooks& hooks) {
   hooks.showDebugUI = [](bool isDebugUser) { UIManager::ShowDebugUI(isDebugUser, isDebugUser); };
 }
 
-void WireNotices(ApiHooks& hooks) {
+void WireNotices(ApiHookTable& hooks) {
   hooks.showGPToast = [](const auto& gardens) { NotificationManager::ShowGPToastIfNecessary(gardens); };
   hooks.showLevelUpToast = NotificationManager::ShowLevelUpToastIfNecessary;
   hooks.showQuestCompleteToast = NotificationManager::ShowQuestCompleteToast;
@@ -71,7 +71,7 @@ void WireNotices(ApiHooks& hooks) {
   hooks.restackDialogs = VelmoraStackableDialogManager::Restack;
 }
 
-void WireGarden(ApiHooks& hooks) {
+void WireGarden(ApiHookTable& hooks) {
   hooks.syncCurrencyBar = [] { PropertyManager::Sync(); };
   hooks.refreshCalendarBadges = [] { CalendarEventUtil::RefreshBadgePrefs(); };
   hooks.syncGarden = [] { GardenManager::Sync(); };
@@ -105,7 +105,7 @@ void WireServerConnection() {
   BuildInfo::SetScreenStateSource(ScreenState);
   Platform::On(Platform::DeviceEvent::Quitting).Subscribe(MQConnectionManager::Close);
 
-  ApiHooks& hooks = APIConnection::Hooks();
+  ApiHookTable& hooks = ApiHooks();
   WireDialogs(hooks);
   WireNotices(hooks);
   WireGarden(hooks);

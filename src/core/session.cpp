@@ -20,8 +20,6 @@
 namespace velmora::ApplicationContext {
 namespace {
 
-using APIConnection::Hooks;
-
 constexpr size_t kRandomKeyBytes = 112;
 
 const Property<int64_t>& SessionUserId() {
@@ -46,7 +44,7 @@ bool HandleInvalidLogin(const APIResponseException& refusal) {
   if (!refusal.MessageStartsWith("invalid login info")) return false;
   APIConnection::ShowApiErrorDialog(Text("[LOGIN_FAILURE_REASON]"), [] {
     ForgetInstallation();
-    Hooks().returnToTitle();
+    ApiHooks().returnToTitle();
   });
   return true;
 }
@@ -77,7 +75,7 @@ Observable<Unit> EstablishSession() {
   VelmoraLogger::Clear();
   SetSessionToken(session.sessionToken);
   SessionUserId().Set(id);
-  Hooks().showDebugUI(session.isDebugUser);
+  ApiHooks().showDebugUI(session.isDebugUser);
   AttributionManager::SetUserId(std::to_string(id));
   AnalyticsManager::SetUserId(std::to_string(id));
   co_return co_await ShowWarningDialogObservable(session.userWarningInfoList);
@@ -92,8 +90,8 @@ std::vector<uint8_t> CreateClientKey() {
 
 Observable<Unit> ShowWarningDialogObservable(std::vector<UserWarningInfo> userWarningInfoList) {
   for (const UserWarningInfo& warning : userWarningInfoList) {
-    const Hold way = Hooks().makeWayForDialog();
-    co_await Hooks().showLongText(warning.warningTitle, warning.warningText);
+    const Hold way = ApiHooks().makeWayForDialog();
+    co_await ApiHooks().showLongText(warning.warningTitle, warning.warningText);
   }
   co_return {};
 }

@@ -24,7 +24,7 @@ GardenTest::GardenTest(DevServer::Options options) : server(std::move(options)) 
   Platform::SetOptions({"--profile-folder", Platform::ProfileFolder(), "--settings", server.settingsPath()});
   WireServerConnection();
   // There is no title here, so the garden stays to be looked at.
-  APIConnection::Hooks().returnToTitle = [] {};
+  ApiHooks().returnToTitle = [] {};
   Run(APIConnection::RequestEndPoint().AsUnit());
   Run(ApplicationContext::EstablishSession());
   TutorialRegisterUserApiRequest registration;

@@ -48,7 +48,7 @@ void ClientTest::FillHooks() {
     return NextFrame().Select([this] { return answersYes; });
   };
   const auto tell = [ask](const std::string& title, const std::string&) { return ask(title).AsUnit(); };
-  ApiHooks& hooks = APIConnection::Hooks();
+  ApiHookTable& hooks = ApiHooks();
   hooks.showLoadingView = [this] { return loadingView.Acquire(); };
   hooks.showNotice = tell;
   hooks.showLongText = tell;

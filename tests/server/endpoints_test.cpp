@@ -37,11 +37,11 @@ class Endpoints : public testing::Test {
     ApplicationContext::SetUserId(1);
     ApplicationContext::SetUserGardenId(10);
     ApplicationContext::SetCurrentUserGardenId(11);
-    Hooks().sendHttp = [this](HttpRequest request) {
+    ApiHooks().sendHttp = [this](HttpRequest request) {
       sent = std::move(request);
       return Observable<HttpResponse>::Return({HttpRequestState::Finished, 200, answer});
     };
-    Hooks().showNotice = [this](const std::string&, const std::string&) {
+    ApiHooks().showNotice = [this](const std::string&, const std::string&) {
       events.push_back("notice");
       return Observable<Unit>::Return();
     };
@@ -49,7 +49,7 @@ class Endpoints : public testing::Test {
 
   void TearDown() override {
     Scheduler::Shutdown();
-    Hooks() = {};
+    ApiHooks() = {};
   }
 
   template <class Response>

@@ -159,14 +159,14 @@ TEST_F(Pipeline, AppliesAnAnswerBeforeItsCallerSeesIt) {
       events.push_back(name + (ApplicationContext::UserData().user ? "" : " before"));
     };
   };
-  Hooks().showGPToast = note("points");
-  Hooks().showLevelUpToast = note("level");
-  Hooks().syncCurrencyBar = note("currencies");
-  Hooks().syncGarden = note("garden");
-  Hooks().activateBadge = note("badge");
-  Hooks().showQuestCompleteToast = note("quest");
-  Hooks().executeNotification = note("notification");
-  Hooks().restackDialogs = note("restack");
+  ApiHooks().showGPToast = note("points");
+  ApiHooks().showLevelUpToast = note("level");
+  ApiHooks().syncCurrencyBar = note("currencies");
+  ApiHooks().syncGarden = note("garden");
+  ApiHooks().activateBadge = note("badge");
+  ApiHooks().showQuestCompleteToast = note("quest");
+  ApiHooks().executeNotification = note("notification");
+  ApiHooks().restackDialogs = note("restack");
   server.Expect(kFetch, Success(R"({"userData": {"userDetail": {}, "userCurrency": {}, "userGardenList": []},
       "questResultInfo": {"completedUserQuestList": [{}]}, "userNotificationList": [{}]})"));
   Finish(Fetch());
@@ -180,8 +180,8 @@ TEST_F(Pipeline, AppliesAnAnswerBeforeItsCallerSeesIt) {
 TEST_F(Pipeline, AGardenThatIsGoneLeadsBackToTheOwnOne) {
   ApplicationContext::SetUserGardenId(1);
   ApplicationContext::SetCurrentUserGardenId(2);
-  Hooks().refreshGarden = [] { return Observable<Unit>::Return(); };
-  Hooks().showOwnGardenAsSelected = [this] { events.push_back("selected"); };
+  ApiHooks().refreshGarden = [] { return Observable<Unit>::Return(); };
+  ApiHooks().showOwnGardenAsSelected = [this] { events.push_back("selected"); };
   server.Expect(kFetch, Refusal(8, -10));
   Fetch();
   RunUntil([&] { return !events.empty(); });

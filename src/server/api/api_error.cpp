@@ -63,7 +63,7 @@ ApiErrorHandler FirstOf(std::vector<ApiErrorHandler> handlers) {
 }
 
 void ShowApiErrorDialog(const std::string& content, ApiErrorAction onErrorAction) {
-  Hooks().showNotice(Text("[NOTICE]"), content).Subscribe([action = std::move(onErrorAction)] {
+  ApiHooks().showNotice(Text("[NOTICE]"), content).Subscribe([action = std::move(onErrorAction)] {
     if (action) action();
   });
 }

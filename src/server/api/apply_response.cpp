@@ -19,21 +19,21 @@ bool ChangesGardenHeader(const UserDataInfo& changes) {
 }
 
 void ApplyUserData(const UserDataInfo& changes, const RequestOptions& options) {
-  if (options.isShowGPToast && changes.userGardenList.IsPresent()) Hooks().showGPToast(changes.userGardenList);
-  if (changes.userDetail) Hooks().showLevelUpToast(*changes.userDetail);
+  if (options.isShowGPToast && changes.userGardenList.IsPresent()) ApiHooks().showGPToast(changes.userGardenList);
+  if (changes.userDetail) ApiHooks().showLevelUpToast(*changes.userDetail);
 
   if (options.isForceUpdateUserData) ApplicationContext::ClearUserData();
   ApplicationContext::SetUserData(changes);
 
-  if (ChangesCurrencies(changes)) Hooks().syncCurrencyBar();
-  if (ChangesGardenHeader(changes)) Hooks().syncGarden();
-  Hooks().activateBadge(changes);
+  if (ChangesCurrencies(changes)) ApiHooks().syncCurrencyBar();
+  if (ChangesGardenHeader(changes)) ApiHooks().syncGarden();
+  ApiHooks().activateBadge(changes);
 }
 
 // Returns whether the user entered a new rush-event group.
 bool ApplyQuestResults(const QuestResultInfo& results) {
-  for (const UserQuestInfo& quest : results.completedUserQuestList) Hooks().showQuestCompleteToast(quest);
-  return !results.rushEventResultInfoList.empty() && Hooks().applyRushEventResults(results.rushEventResultInfoList);
+  for (const UserQuestInfo& quest : results.completedUserQuestList) ApiHooks().showQuestCompleteToast(quest);
+  return !results.rushEventResultInfoList.empty() && ApiHooks().applyRushEventResults(results.rushEventResultInfoList);
 }
 
 }  // namespace
@@ -44,9 +44,9 @@ void ApplyResponse(const VelmoraApiResponse& response, const RequestOptions& opt
 
   const bool hasNotifications = !response.userNotificationList.empty();
   for (const UserNotificationInfo& notification : response.userNotificationList)
-    Hooks().executeNotification(notification);
+    ApiHooks().executeNotification(notification);
   if (hasNotifications) VelmoraPushNotificationManager::SetBadge(LocalPrefsUtil::IconBadge::Total());
-  if (hasNotifications || enteredNewGroup) Hooks().restackDialogs();
+  if (hasNotifications || enteredNewGroup) ApiHooks().restackDialogs();
 }
 
 }  // namespace velmora::APIConnection

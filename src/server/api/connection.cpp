@@ -8,7 +8,8 @@
 #include "platform/device/device_info.h"
 #include "server/api/hooks.h"
 
-namespace velmora::APIConnection {
+namespace velmora {
+namespace APIConnection {
 namespace {
 
 constexpr float kSendRequestWaitIntervalSeconds = 0.02f;
@@ -40,11 +41,6 @@ bool IsGateFree(int attempt, const std::string& url, double timeOutSeconds) {
 }
 
 }  // namespace
-
-ApiHooks& Hooks() {
-  static ApiHooks hooks;
-  return hooks;
-}
 
 bool IsRunningSendRequest() { return gIsGateTaken; }
 
@@ -79,4 +75,11 @@ void SetCurrentTime(DateTime time) {
   clock.referenceTakenAt = Time::RealNow();
 }
 
-}  // namespace velmora::APIConnection
+}  // namespace APIConnection
+
+ApiHookTable& ApiHooks() {
+  static ApiHookTable hooks;
+  return hooks;
+}
+
+}  // namespace velmora

@@ -35,11 +35,11 @@ struct Failure : APIResponseException {
 Observable<Outcome> Decide(Outcome outcome) { return Observable<Outcome>::Return(outcome); }
 
 Observable<Outcome> Tell(std::string_view titleKey, const std::string& content, Outcome outcome) {
-  return Hooks().showNotice(Text(titleKey), content).Select([outcome] { return outcome; });
+  return ApiHooks().showNotice(Text(titleKey), content).Select([outcome] { return outcome; });
 }
 
 Observable<Outcome> Ask(const ApiQuestion& question, Outcome ifYes, Outcome ifNo) {
-  return Hooks().ask(question).Select([=](bool yes) { return yes ? ifYes : ifNo; });
+  return ApiHooks().ask(question).Select([=](bool yes) { return yes ? ifYes : ifNo; });
 }
 
 bool IsServerDown(const Failure& failure) {
@@ -79,9 +79,9 @@ Observable<Outcome> RenewAuthorization(const Failure& failure) {
 }
 
 Observable<Unit> ShowOwnGarden() {
-  co_await Hooks().refreshGarden();
+  co_await ApiHooks().refreshGarden();
   co_await UserFetch();
-  Hooks().showOwnGardenAsSelected();
+  ApiHooks().showOwnGardenAsSelected();
   co_return {};
 }
 
@@ -95,14 +95,16 @@ Observable<Outcome> LeaveUnavailableGarden(const Failure&) {
 }
 
 Observable<Outcome> AnnounceUpdate(const Failure& failure) {
-  return Hooks().showUpdateAnnouncement(failure.Info().errorInfo).Select([](bool followedLink) {
+  return ApiHooks().showUpdateAnnouncement(failure.Info().errorInfo).Select([](bool followedLink) {
     return followedLink ? Outcome::Restart : Outcome::Never;
   });
 }
 
 Observable<Outcome> AnnounceBan(const Failure& failure) {
   LocalPrefsUtil::System::AccountBanned.Set(true);
-  return Hooks().showLongText(Text("[ACCOUNT_BANNED]"), failure.Info().message).Select([] { return Outcome::Restart; });
+  return ApiHooks().showLongText(Text("[ACCOUNT_BANNED]"), failure.Info().message).Select([] {
+    return Outcome::Restart;
+  });
 }
 
 Observable<Outcome> OfferRetryAfterTimeOut(const Failure&) {

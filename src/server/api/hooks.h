@@ -2,11 +2,11 @@
 // One that is left as it is does nothing, and its dialog never answers.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/hold.h"
+#include "base/hook.h"
 #include "base/observable.h"
 #include "platform/net/http.h"
 #include "server/records/api_base.h"
@@ -21,19 +21,9 @@ struct ApiQuestion {
   std::string noText;
 };
 
-struct ApiHooks {
-  template <class Signature>
-  class Hook;
-
-  template <class Result, class... Arguments>
-  class Hook<Result(Arguments...)> : public std::function<Result(Arguments...)> {
-   public:
-    using std::function<Result(Arguments...)>::operator=;
-    Hook() : std::function<Result(Arguments...)>([](Arguments...) { return Result(); }) {}
-  };
-
+struct ApiHookTable {
   // The way down, for tests to replace.
-  std::function<Observable<HttpResponse>(HttpRequest)> sendHttp = Http::Send;
+  Hook<Observable<HttpResponse>(HttpRequest)> sendHttp = Http::Send;
 
   // Shows the loading view and blocks garden input.
   Hook<Hold()> showLoadingView;
@@ -67,9 +57,6 @@ struct ApiHooks {
   Hook<void()> showOwnGardenAsSelected;
 };
 
-namespace APIConnection {
+ApiHookTable& ApiHooks();
 
-ApiHooks& Hooks();
-
-}  // namespace APIConnection
 }  // namespace velmora

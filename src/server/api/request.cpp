@@ -110,9 +110,9 @@ Answer ReadAnswer(const HttpResponse& response, detail::Decoder decode) {
 
 Observable<Unit> RequireNetwork() {
   if (Device::IsNetworkReachable()) co_return {};
-  const Hold way = Hooks().makeWayForDialog();
-  co_await Hooks().showNotice(Text("[ERROR]"), Text("[NETWORK_ERROR_CONTENT]"));
-  Hooks().returnToTitle();
+  const Hold way = ApiHooks().makeWayForDialog();
+  co_await ApiHooks().showNotice(Text("[ERROR]"), Text("[NETWORK_ERROR_CONTENT]"));
+  ApiHooks().returnToTitle();
   co_return co_await Abandon();
 }
 
@@ -123,8 +123,8 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call) {
   co_await WaitSendRequestWillFinish(url, call.options.timeOutSeconds);
   const Hold gate = TakeGate(url);
 
-  Hold loadingView = call.options.displayLoadingView ? Hooks().showLoadingView() : Hold();
-  const HttpResponse response = co_await Hooks().sendHttp(BuildRequest(call, url));
+  Hold loadingView = call.options.displayLoadingView ? ApiHooks().showLoadingView() : Hold();
+  const HttpResponse response = co_await ApiHooks().sendHttp(BuildRequest(call, url));
   loadingView.Release();
   LogStatus(response);
   if (response.state == HttpRequestState::Aborted) co_await Observable<Unit>::Empty();
@@ -137,7 +137,7 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call) {
     failure = std::current_exception();
   }
   if (failure) {
-    const Hold way = Hooks().makeWayForDialog();
+    const Hold way = ApiHooks().makeWayForDialog();
     const APIConnectionErrorEventRequest failed{
         .apiName = call.path, .requestJson = call.body, .options = call.options};
     co_return co_await RaiseErrorEvent(failure, failed);
@@ -148,10 +148,10 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call) {
 
 // Emits only if the request is to be sent again.
 Observable<Unit> PrepareResend(Outcome outcome, bool needsSession) {
-  if (outcome == Outcome::Restart) Hooks().returnToTitle();
+  if (outcome == Outcome::Restart) ApiHooks().returnToTitle();
   if (outcome == Outcome::Restart || outcome == Outcome::Never) co_await Abandon();
   if (outcome == Outcome::RetryWithInterval) {
-    const Hold loadingView = Hooks().showLoadingView();
+    const Hold loadingView = ApiHooks().showLoadingView();
     co_await RealDelay(kRetryApiIntervalSeconds);
   }
   if (needsSession) co_await ApplicationContext::EstablishSession();

@@ -40,7 +40,7 @@ void StoreForLater(const UserDataApiResponse& response, const GetUserInfoOptions
     LocalPrefsUtil::Badge::NewsLastUpdateTime.Set(response.lastUpdatedAnnouncementTime);
   }
   if (step(5, response.userData && response.userData->userCalendarEventList.IsPresent()))
-    Hooks().refreshCalendarBadges();
+    ApiHooks().refreshCalendarBadges();
 }
 
 template <class Request>
