@@ -28,56 +28,56 @@ void WireGarden() {
   AvatarHooks().isPairLoggedIn = &GardenManager::IsPairLoggedIn;
   AvatarHooks().canShowAvatar = &GardenManager::CanShowAvatar;
   AvatarHooks().publisher = [] { return GardenManager::GetGardenMQPublisher().get(); };
-  uiHooks.setGardenInputEnabled = [](bool isEnabled) { InputSource::isEnabled = isEnabled; };
-  uiHooks.showOffPanels = &GardenManager::ShowOffPanels;
-  uiHooks.showOnPanels = &GardenManager::ShowOnPanels;
-  uiHooks.isMainCameraInLoveArea = [] { return CameraController::IsMainCameraInLoveArea(); };
-  uiHooks.moveCameraIntoGarden = [](float seconds) {
+  UIHooks().setGardenInputEnabled = [](bool isEnabled) { InputSource::isEnabled = isEnabled; };
+  UIHooks().showOffPanels = &GardenManager::ShowOffPanels;
+  UIHooks().showOnPanels = &GardenManager::ShowOnPanels;
+  UIHooks().isMainCameraInLoveArea = [] { return CameraController::IsMainCameraInLoveArea(); };
+  UIHooks().moveCameraIntoGarden = [](float seconds) {
     return CameraController::PlayAnimationObservable(seconds, CameraController::GardenStartPosition(), true,
                                                      Ease::InOutSine);
   };
 }
 
 void WireCameraMode() {
-  uiHooks.setScreenShotMode = [](bool isOn) {
+  UIHooks().setScreenShotMode = [](bool isOn) {
     if (const auto player = GardenManager::GetPlayer()) player->SetScreenShotMode(isOn);
     CameraController::SwitchLayer(!isOn, {LayerMaskType::FieldObjectUI});
   };
-  uiHooks.showAvatarBackground = [](bool isShown, float seconds) {
+  UIHooks().showAvatarBackground = [](bool isShown, float seconds) {
     return Observable<Unit>::Create([=](const Observer<Unit>& faded) {
       const auto player = GardenManager::GetPlayer();
       if (!player) return faded.Finish();
       player->ShowBackground(isShown, true, seconds, [faded] { faded.Finish(); });
     });
   };
-  uiHooks.showAvatarBackgroundCopyright = [](bool isShown) {
+  UIHooks().showAvatarBackgroundCopyright = [](bool isShown) {
     if (const auto player = GardenManager::GetPlayer()) player->ShowAvatarBackgroundCopyRight(isShown);
   };
 }
 
 void WireEvents() {
-  uiHooks.isOshamasOpen = [] { return OshamasUtil::GetIsOpenedOshamas(); };
-  uiHooks.isRushEventOpen = RushEventUtil::GetIsUserOpened;
+  UIHooks().isOshamasOpen = [] { return OshamasUtil::GetIsOpenedOshamas(); };
+  UIHooks().isRushEventOpen = RushEventUtil::GetIsUserOpened;
 }
 
 void WireCurrencyBar() {
-  uiHooks.openOrbShop = [] { return ShopUtil::OpenOrbShopDialogObservable().AsUnit(); };
-  uiHooks.openCoinShop = [] { return ShopUtil::OpenCoinShopDialogObservable().AsUnit(); };
-  uiHooks.openMatchingCardShop = [] { return ShopUtil::OpenMatchingCardShopDialogObservable().AsUnit(); };
-  uiHooks.openSuperMatchingCardShop = [] {
+  UIHooks().openOrbShop = [] { return ShopUtil::OpenOrbShopDialogObservable().AsUnit(); };
+  UIHooks().openCoinShop = [] { return ShopUtil::OpenCoinShopDialogObservable().AsUnit(); };
+  UIHooks().openMatchingCardShop = [] { return ShopUtil::OpenMatchingCardShopDialogObservable().AsUnit(); };
+  UIHooks().openSuperMatchingCardShop = [] {
     return MatchingUtil::OpenShopDialogObservable(PropertyType::SuperMatchingCard, true);
   };
-  uiHooks.openItemDetail = [](ItemType type, int64_t itemId) {
+  UIHooks().openItemDetail = [](ItemType type, int64_t itemId) {
     return ItemDetailDialogFactory::Create({.itemType = type, .itemId = itemId});
   };
 }
 
 void WireDebugOverlay() {
-  uiHooks.createDebugItem = [](const Widget&) {
+  UIHooks().createDebugItem = [](const Widget&) {
     NotBuiltYet("DebugItem", TellPlayer::No);
     return Widget();
   };
-  uiHooks.createDebugConsole = [](const Widget&) {
+  UIHooks().createDebugConsole = [](const Widget&) {
     NotBuiltYet("DebugConsole", TellPlayer::No);
     return Widget();
   };

@@ -27,7 +27,7 @@ TEST_F(Covers, TheTitleTellsItsStoryAndFadesAway) {
   EXPECT_EQ(story->size(), 1u);
   EXPECT_TRUE(Sees("tap_to_start_button"));
 
-  uiHooks.moveCameraIntoGarden = [](float seconds) { return Delay(seconds); };
+  UIHooks().moveCameraIntoGarden = [](float seconds) { return Delay(seconds); };
   const auto fades = Record(Merge(title->PlayFadeOutAnimationObservable(), cloud->PlayFadeOutAnimationObservable()));
   Advance(2.2);
   EXPECT_EQ(fades->size(), 1u);

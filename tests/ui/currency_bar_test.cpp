@@ -32,7 +32,7 @@ class CurrencyBar : public InterfaceTest {
     user.userGardenList.push_back({.id = 2, .gardenId = 2, .shareUserId = 9, .color = GardenColorType::Blue});
     ApplicationContext::SetUserGardenId(1);
     ApplicationContext::SetCurrentUserGardenId(1);
-    uiHooks.isMainCameraInLoveArea = [] { return true; };
+    UIHooks().isMainCameraInLoveArea = [] { return true; };
     PropertyManager::Init();
   }
 
@@ -79,7 +79,7 @@ TEST_F(CurrencyBar, InAPairsGardenTheHeartFollowsTheCameraUnlessAScreenOperatesI
 }
 
 TEST_F(CurrencyBar, ASlotOpensItsDialogAndTheBarComesBackAfterIt) {
-  uiHooks.openCoinShop = [] { return CommonDialogFactory::CreateInformation("Coin shop").AsUnit(); };
+  UIHooks().openCoinShop = [] { return CommonDialogFactory::CreateInformation("Coin shop").AsUnit(); };
   PropertyManager::SetPropertyGroup(Group::Coin);
   for (int visit = 0; visit < 2; ++visit) {
     EXPECT_THAT(Amounts(), ElementsAre("1234567"));

@@ -34,7 +34,7 @@ TEST_F(LockedUI, PartsOpenAsTheirKindOfProgressPassesTheirRange) {
       {.id = 2, .targetUIName = "hidden", .triggerType = LockTriggerType::Battle, .toValue = 100},
       {.id = 3, .targetUIName = "gardenUIScriptRushEventButton", .triggerType = LockTriggerType::Task, .toValue = 1},
   });
-  uiHooks.isRushEventOpen = [] { return false; };
+  UIHooks().isRushEventOpen = [] { return false; };
   for (const int64_t taskId : {4, 9}) {
     ApplicationContext::UserData().userTaskList.push_back({.taskId = taskId, .completeTime = QenEnv::Now()});
   }

@@ -12,8 +12,8 @@ using testing::ElementsAre;
 class CameraMode : public InterfaceTest {
  protected:
   CameraMode() {
-    uiHooks.setScreenShotMode = [this](bool isOn) { modes.push_back(isOn); };
-    uiHooks.showAvatarBackground = [this](bool isShown, float) {
+    UIHooks().setScreenShotMode = [this](bool isOn) { modes.push_back(isOn); };
+    UIHooks().showAvatarBackground = [this](bool isShown, float) {
       backgrounds.push_back(isShown);
       return Observable<Unit>::Return();
     };
@@ -48,7 +48,7 @@ TEST_F(CameraMode, LastsFromThePanelsOpeningToItsCloseButton) {
 }
 
 TEST_F(CameraMode, AShotThatFailsSaysSoAndLeavesTheCameraOpen) {
-  uiHooks.showAvatarBackgroundCopyright = [](bool) {};
+  UIHooks().showAvatarBackgroundCopyright = [](bool) {};
   ScreenShotPanelFactory::Create({}).Subscribe();
   Tap("screenShotButton");
   WaitFor("[SCREENSHOT_ERROR_MESSAGE_1]");

@@ -47,7 +47,7 @@ class Screens : public InterfaceTest {
  protected:
   Screens() {
     steps.clear();
-    uiHooks.setGardenInputEnabled = [](bool isEnabled) { isGardenInputEnabled = isEnabled; };
+    UIHooks().setGardenInputEnabled = [](bool isEnabled) { isGardenInputEnabled = isEnabled; };
   }
 
   void TearDown() override {

@@ -20,7 +20,7 @@ double ConceptImageTime(size_t group, size_t image) { return group == 1 && image
 
 Observable<Unit> DummyTitleCanvas::PlayFadeOutAnimationObservable() {
   const Tween fade = Tween::Fade(widget(), 0, kFadeOutTime).OnComplete([cover = widget()] { cover.SetActive(false); });
-  return WhenAll(fade.Finished(), uiHooks.moveCameraIntoGarden(kFadeOutTime)).AsUnit();
+  return WhenAll(fade.Finished(), UIHooks().moveCameraIntoGarden(kFadeOutTime)).AsUnit();
 }
 
 Observable<Unit> DummyTitleCanvas::ShowConceptEffectObservable() {

@@ -123,12 +123,12 @@ CurrencySign SignOf(BarCurrency currency) {
 }
 
 Observable<Unit> OpenDialogOf(BarCurrency currency) {
-  if (Is(currency, Orb) || Is(currency, PaidOrb)) return uiHooks.openOrbShop();
-  if (Is(currency, Coin)) return uiHooks.openCoinShop();
-  if (Is(currency, MatchingCard)) return uiHooks.openMatchingCardShop();
-  if (Is(currency, SuperMatchingCard)) return uiHooks.openSuperMatchingCardShop();
-  if (Is(currency, GachaTicket)) return uiHooks.openItemDetail(ItemType::GachaTicket, 0);
-  return uiHooks.openItemDetail(ItemType::Property, static_cast<int64_t>(std::get<PropertyType>(currency)));
+  if (Is(currency, Orb) || Is(currency, PaidOrb)) return UIHooks().openOrbShop();
+  if (Is(currency, Coin)) return UIHooks().openCoinShop();
+  if (Is(currency, MatchingCard)) return UIHooks().openMatchingCardShop();
+  if (Is(currency, SuperMatchingCard)) return UIHooks().openSuperMatchingCardShop();
+  if (Is(currency, GachaTicket)) return UIHooks().openItemDetail(ItemType::GachaTicket, 0);
+  return UIHooks().openItemDetail(ItemType::Property, static_cast<int64_t>(std::get<PropertyType>(currency)));
 }
 
 }  // namespace velmora

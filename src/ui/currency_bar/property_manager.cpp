@@ -52,7 +52,7 @@ class PropertyUIScript : public GenericUIWithLockedUIBase {
   void UpdateSubPanel(bool isLove) {
     if (_currentPropertyGroupType != PropertyGroupType::CloverHeartCoinOrb) return;
     if (ApplicationContext::currentUserGardenId() == ApplicationContext::userGardenId()) return;
-    if (!_isOperating) isLove = uiHooks.isMainCameraInLoveArea();
+    if (!_isOperating) isLove = UIHooks().isMainCameraInLoveArea();
     if (isLove == _isShowHeart || std::ranges::any_of(_subUnits, &PropertyHeaderItem::isClicking)) return;
     _isShowHeart = isLove;
     PlayPropertyAnimation(PropertyGroupType::CloverHeartCoinOrb, true, true);

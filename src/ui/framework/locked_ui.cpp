@@ -81,8 +81,8 @@ void LockableUIByValue::ForcedUnlock() {
 
 bool LockableUIByValue::IsItsEventClosed() const {
   const std::string tag = widget().Tag();
-  return (tag == kOshamasButtonTag && !uiHooks.isOshamasOpen()) ||
-         (tag == kRushEventButtonTag && !uiHooks.isRushEventOpen());
+  return (tag == kOshamasButtonTag && !UIHooks().isOshamasOpen()) ||
+         (tag == kRushEventButtonTag && !UIHooks().isRushEventOpen());
 }
 
 void LockableParts::InitializeLockableUI(const Widget& root) {

@@ -97,15 +97,15 @@ void UpdateLoadingProgressBar(float current, float max) {
 void DestroyLoadingProgressBar() { progressBar.Destroy(); }
 
 void ShowDebugUI(bool isShowDebugItem, bool isShowConsole) {
-  KeepWhile(isShowDebugItem, debugItem, uiHooks.createDebugItem);
-  KeepWhile(isShowConsole, debugConsole, uiHooks.createDebugConsole);
+  KeepWhile(isShowDebugItem, debugItem, UIHooks().createDebugItem);
+  KeepWhile(isShowConsole, debugConsole, UIHooks().createDebugConsole);
   UpdateDebugUI();
 }
 
 bool IsDebugMenuActive() { return debugItem.IsActive(); }
 
 void UpdateDebugUI() {
-  if (debugItem) uiHooks.refreshDebugItem(debugItem);
+  if (debugItem) UIHooks().refreshDebugItem(debugItem);
 }
 
 }  // namespace velmora::UIManager

@@ -2,6 +2,9 @@
 
 namespace velmora {
 
-UIHooks uiHooks;
+UIHookTable& UIHooks() {
+  static UIHookTable hooks;
+  return hooks;
+}
 
 }  // namespace velmora

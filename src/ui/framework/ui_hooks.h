@@ -1,48 +1,49 @@
 // What the interface framework asks of the folders above it. src/app fills these; until then they behave as if there
-// were no garden.
+// were no garden: they do nothing, answer false or an empty widget, and the shops and dialogs they would open finish
+// without a word.
 #pragma once
 
-#include <functional>
-
+#include "base/hook.h"
 #include "base/observable.h"
 #include "master/enums/item.h"
 #include "platform/ui/widget.h"
 
 namespace velmora {
 
-struct UIHooks {
+struct UIHookTable {
   using Flow = Observable<Unit>;
 
   // The garden and its screen.
-  std::function<void(bool isEnabled)> setGardenInputEnabled = [](bool) {};
-  std::function<void(bool isHeaderKept)> showOffPanels = [](bool) {};
-  std::function<void()> showOnPanels = [] {};
-  std::function<bool()> isMainCameraInLoveArea = [] { return false; };
-  // Moves the camera from where the title looks to the player's stored height.
-  std::function<Flow(float seconds)> moveCameraIntoGarden = [](float) { return Flow::Return(); };
+  Hook<void(bool isEnabled)> setGardenInputEnabled;
+  Hook<void(bool isHeaderKept)> showOffPanels;
+  Hook<void()> showOnPanels;
+  Hook<bool()> isMainCameraInLoveArea;
+  // Moves the camera from where the title looks to the player's stored height. Without a garden it is there at once.
+  Hook<Flow(float seconds)> moveCameraIntoGarden = [](float) { return Flow::Return(); };
 
-  // The camera mode: the own avatar poses and the garden hides its balloons.
-  std::function<void(bool isOn)> setScreenShotMode = [](bool) {};
-  std::function<Flow(bool isShown, float seconds)> showAvatarBackground = [](bool, float) { return Flow::Return(); };
-  std::function<void(bool isShown)> showAvatarBackgroundCopyright = [](bool) {};
+  // The camera mode: the own avatar poses and the garden hides its balloons. Without one the background is faded at
+  // once.
+  Hook<void(bool isOn)> setScreenShotMode;
+  Hook<Flow(bool isShown, float seconds)> showAvatarBackground = [](bool, float) { return Flow::Return(); };
+  Hook<void(bool isShown)> showAvatarBackgroundCopyright;
 
   // Events whose buttons stay hidden while they are not open.
-  std::function<bool()> isOshamasOpen = [] { return false; };
-  std::function<bool()> isRushEventOpen = [] { return false; };
+  Hook<bool()> isOshamasOpen;
+  Hook<bool()> isRushEventOpen;
 
   // Where the currency bar leads.
-  std::function<Flow()> openOrbShop = &Flow::Empty;
-  std::function<Flow()> openCoinShop = &Flow::Empty;
-  std::function<Flow()> openMatchingCardShop = &Flow::Empty;
-  std::function<Flow()> openSuperMatchingCardShop = &Flow::Empty;
-  std::function<Flow(ItemType type, int64_t itemId)> openItemDetail = [](ItemType, int64_t) { return Flow::Empty(); };
+  Hook<Flow()> openOrbShop;
+  Hook<Flow()> openCoinShop;
+  Hook<Flow()> openMatchingCardShop;
+  Hook<Flow()> openSuperMatchingCardShop;
+  Hook<Flow(ItemType type, int64_t itemId)> openItemDetail;
 
   // The developer tools.
-  std::function<Widget(const Widget& parent)> createDebugItem = [](const Widget&) { return Widget(); };
-  std::function<Widget(const Widget& parent)> createDebugConsole = [](const Widget&) { return Widget(); };
-  std::function<void(const Widget& debugItem)> refreshDebugItem = [](const Widget&) {};
+  Hook<Widget(const Widget& parent)> createDebugItem;
+  Hook<Widget(const Widget& parent)> createDebugConsole;
+  Hook<void(const Widget& debugItem)> refreshDebugItem;
 };
 
-extern UIHooks uiHooks;
+UIHookTable& UIHooks();
 
 }  // namespace velmora

@@ -20,7 +20,7 @@ ViewStack<WindowBaseCore> windows;
 ViewStack<DialogBaseCore> dialogs;
 ViewStack<ScreenShotPanelBase> panels;
 
-void ApplyInputRule() { uiHooks.setGardenInputEnabled(!IsVisibleUiAtLast()); }
+void ApplyInputRule() { UIHooks().setGardenInputEnabled(!IsVisibleUiAtLast()); }
 
 Observable<Unit> PlayOpening(Observable<Unit> animation, Hold blocker) {
   co_await animation.Maybe();
@@ -71,7 +71,7 @@ void RemoveWindow(const WindowBaseCore* window, bool openLastWindow, WindowAnima
   if (removal->uncovered && openLastWindow) removal->uncovered->Open();
   if (IsWindowAtLast()) return;
   ApplyInputRule();
-  uiHooks.showOnPanels();
+  UIHooks().showOnPanels();
 }
 
 void RemoveDialog(const DialogBaseCore* dialog, bool isForce) {
@@ -131,7 +131,7 @@ bool IsDialogAtLast() { return !dialogs.empty(); }
 void OpenWindowCore(std::shared_ptr<WindowBaseCore> window, const WindowOptions& options) {
   const PropertyGroupType group = options.propertyGroupType.value_or(PropertyGroupType::None);
   const WindowAnimationType animation = options.animationType.value_or(WindowAnimationType::None);
-  uiHooks.showOffPanels(true);
+  UIHooks().showOffPanels(true);
   PropertyManager::SetPropertyGroup(group);
   // Behind the others, so that the garden screen's header stays in front.
   window->widget().SendToBack();

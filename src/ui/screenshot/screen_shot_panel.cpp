@@ -22,8 +22,8 @@ class ScreenShotPanelUIScript : public GenericScreenShotPanelBase<ScreenShotPane
   static constexpr auto kTemplate = "screen_shot_panel";
 
   void Init() override {
-    uiHooks.setScreenShotMode(true);
-    uiHooks.showOffPanels(false);
+    UIHooks().setScreenShotMode(true);
+    UIHooks().showOffPanels(false);
     PropertyManager::SetPropertyGroup(PropertyGroupType::None);
 
     OnTap(_screenShotButton, [this] { return Shoot(); }, {.isPlaySE = false});
@@ -35,7 +35,7 @@ class ScreenShotPanelUIScript : public GenericScreenShotPanelBase<ScreenShotPane
   }
 
   // Also when it is closed by force.
-  void Close() override { uiHooks.setScreenShotMode(false); }
+  void Close() override { UIHooks().setScreenShotMode(false); }
 
   Observable<Unit> PlayButtonPositionAnimationObservable(bool isOpenActionPanel) {
     const Hold blocker = UIManager::ShowScreenShotPanelTapBlocker();
@@ -47,7 +47,7 @@ class ScreenShotPanelUIScript : public GenericScreenShotPanelBase<ScreenShotPane
   Observable<Unit> Shoot() {
     Hold blocker = UIManager::ShowScreenShotPanelTapBlocker();
     const bool isAvatar = param().isAvatarScreenShot;
-    if (isAvatar) co_await uiHooks.showAvatarBackground(!_isHideBackground, 0);
+    if (isAvatar) co_await UIHooks().showAvatarBackground(!_isHideBackground, 0);
     const std::optional<Bitmap> picture = TakePicture();
     SoundManager::Sfx().ForcePlay("Sound/SE/Garden/TakeScreenShot", false);
     co_await ScreenShotWhiteoutEffectItem::PlayAnimationObservable();
@@ -63,8 +63,8 @@ class ScreenShotPanelUIScript : public GenericScreenShotPanelBase<ScreenShotPane
   }
 
   std::optional<Bitmap> TakePicture() const {
-    uiHooks.showAvatarBackgroundCopyright(param().isAvatarScreenShot);
-    const Hold copyright([] { uiHooks.showAvatarBackgroundCopyright(false); });
+    UIHooks().showAvatarBackgroundCopyright(param().isAvatarScreenShot);
+    const Hold copyright([] { UIHooks().showAvatarBackgroundCopyright(false); });
     return CameraRollUtil::TakeScreenShot(param().isAvatarScreenShot, _isHideBackground);
   }
 
@@ -79,7 +79,7 @@ class ScreenShotPanelUIScript : public GenericScreenShotPanelBase<ScreenShotPane
   Observable<Unit> ChangeMode() {
     _isHideBackground = !_isHideBackground;
     SetModeChangeButtonText();
-    return uiHooks.showAvatarBackground(!_isHideBackground, kModeChangeTime);
+    return UIHooks().showAvatarBackground(!_isHideBackground, kModeChangeTime);
   }
 
   Observable<Unit> ShowSpotPopups() {
