@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
+#include "core/core_hooks.h"
 #include "core/notifications/reminders.h"
 #include "core/scenes/scene_loader.h"
 #include "features/title/title_loader.h"
@@ -65,7 +66,8 @@ void OnApplicationPause(bool isPaused) {
 }  // namespace
 
 void WireScenes() {
-  SceneLoader::hooks() = {MakeController, CameraController::SetCameraMode};
+  CoreHooks().makeController = MakeController;
+  CoreHooks().setCameraMode = CameraController::SetCameraMode;
   Platform::On(Platform::DeviceEvent::Pause).Subscribe([] {
     OnApplicationPause(true);
     // The system may end an app in the background without a word.

@@ -1,5 +1,6 @@
 #include "app/server_wiring.h"
 
+#include "core/core_hooks.h"
 #include "core/error_reports.h"
 #include "core/scenes/scene_loader.h"
 #include "core/velmora_logger.h"
@@ -102,7 +103,7 @@ void WireServerConnection() {
   DateUtil::SetDateTimeProvider(APIConnection::CurrentTime);
   VelmoraLogger::Install();
   AmazonRootCertificateVerifier::Register();
-  BuildInfo::SetScreenStateSource(ScreenState);
+  CoreHooks().screenState = ScreenState;
   Platform::On(Platform::DeviceEvent::Quitting).Subscribe(MQConnectionManager::Close);
 
   ApiHookTable& hooks = ApiHooks();

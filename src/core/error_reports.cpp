@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "base/unhandled_error.h"
 #include "core/application_context.h"
+#include "core/core_hooks.h"
 #include "platform/device/device_info.h"
 #include "platform/net/web_request.h"
 #include "server/api/connection.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int kCutStringLength = 350;
 constexpr int kCountToRequestLimit = 10;
 
-std::function<BuildInfo::ScreenState()> gScreenState;
 std::string gLastPostContentText;
 int gCountToRequest = 0;
 
@@ -51,7 +51,7 @@ std::string DeviceLine() {
 
 std::string GameLine() {
   const auto& detail = ApplicationContext::UserData().userDetail;
-  const BuildInfo::ScreenState screen = gScreenState ? gScreenState() : BuildInfo::ScreenState{};
+  const BuildInfo::ScreenState screen = CoreHooks().screenState();
   return Format("【Game】\t◆UserId:{0}[{1}]\t◆Scene:{2}\t◆Dialog:{3}\t◆Window:{4}", ApplicationContext::userId(),
                 detail ? detail->name : "", screen.scene, NameList(screen.dialogs), NameList(screen.windows));
 }
@@ -66,8 +66,6 @@ std::optional<std::string> ReasonToRefuse(const std::string& message) {
 }
 
 }  // namespace
-
-void BuildInfo::SetScreenStateSource(std::function<ScreenState()> source) { gScreenState = std::move(source); }
 
 void BuildInfo::StartToErrorMonitoringToChatWork() {
   SetUnhandledErrorListener([](std::string_view condition) {

@@ -2,7 +2,6 @@
 // state of the game. Host, token and channels are settings.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +17,6 @@ struct ScreenState {
   std::vector<std::string> dialogs;
   std::vector<std::string> windows;
 };
-
-void SetScreenStateSource(std::function<ScreenState()> source);
 
 // Reports every unhandled error from now on. Starting again changes nothing.
 void StartToErrorMonitoringToChatWork();

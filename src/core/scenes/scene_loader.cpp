@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "core/application_context.h"
+#include "core/core_hooks.h"
 #include "core/resource_manager.h"
 #include "platform/scene/scenes.h"
 #include "ui/covers/dummy_canvas.h"
@@ -34,7 +35,7 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
   activated = type;
   ApplicationContext::SetSimulationMode(type == SceneType::SimulatedGarden);
   previousController = isAdditive ? controller : nullptr;
-  controller = hooks().makeController(type);
+  controller = CoreHooks().makeController(type);
   if (!controller) throw std::logic_error("The new scene must have a SceneController");
   LogStep("Unload", loaded);
 
@@ -45,7 +46,7 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
   LogStep("Activate", type);
   co_await controller->Activate(parameters);
   LogStep("SetCamera", type);
-  hooks().setCameraMode(type);
+  CoreHooks().setCameraMode(type);
   LogStep("CleanUp", type);
   if (!isAdditive) loaded = type;
   controller->OnLoadComplete();
@@ -61,11 +62,6 @@ Observable<Unit> ErrorChangeScene(std::exception_ptr error) {
 }
 
 }  // namespace
-
-Hooks& hooks() {
-  static Hooks instance;
-  return instance;
-}
 
 void ChangeScene(SceneType type, bool isAdditive) {
   runningChange.Dispose();

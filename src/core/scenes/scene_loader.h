@@ -1,21 +1,12 @@
 // Moves the app from scene to scene, and keeps the controller of the current one.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "core/scenes/scene_loadable.h"
 #include "core/scenes/scene_type.h"
 
 namespace velmora::SceneLoader {
-
-// src/app fills these in.
-struct Hooks {
-  // Null for a scene that has no controller.
-  std::function<std::shared_ptr<ISceneLoadable>(SceneType)> makeController;
-  std::function<void(SceneType)> setCameraMode = [](SceneType) {};
-};
-Hooks& hooks();
 
 // Returns at once. A change that is still running is given up; a failure is shown, and leads to the title.
 void ChangeScene(SceneType type, bool isAdditive = false);
