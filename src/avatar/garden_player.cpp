@@ -15,8 +15,8 @@ constexpr float kWalkingSpeed = 3.5f;
 
 }  // namespace
 
-AvatarGardenHooks& AvatarHooks() {
-  static AvatarGardenHooks hooks;
+AvatarHookTable& AvatarHooks() {
+  static AvatarHookTable hooks;
   return hooks;
 }
 

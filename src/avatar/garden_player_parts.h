@@ -1,10 +1,10 @@
 // What a garden avatar needs of the garden around it. The garden scene's components implement these.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "base/hold.h"
+#include "base/hook.h"
 #include "master/enums/notification.h"
 #include "master/enums/pair.h"
 #include "platform/world/world_object.h"
@@ -67,13 +67,13 @@ class AvatarInput {
 };
 
 // src/app fills these in. As they stand, they describe a garden without a partner.
-struct AvatarGardenHooks {
-  std::function<bool()> isPairLoggedIn = [] { return false; };
-  std::function<bool()> canShowAvatar = [] { return true; };
+struct AvatarHookTable {
+  Hook<bool()> isPairLoggedIn;
+  Hook<bool()> canShowAvatar = [] { return true; };
   // Null while there is no garden window.
-  std::function<AvatarPublisher*()> publisher = [] { return nullptr; };
+  Hook<AvatarPublisher*()> publisher;
 };
 
-AvatarGardenHooks& AvatarHooks();
+AvatarHookTable& AvatarHooks();
 
 }  // namespace velmora
