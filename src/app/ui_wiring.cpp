@@ -1,6 +1,7 @@
 #include "app/ui_wiring.h"
 
 #include "avatar/garden_player.h"
+#include "base/base_hooks.h"
 #include "features/matching/matching_availability.h"
 #include "features/oshamas/oshamas_state.h"
 #include "features/rush_event/rush_event_flows.h"
@@ -87,7 +88,7 @@ void WireDebugOverlay() {
 
 void StartInterface() {
   LocaledTextResource::Init();
-  SetNotBuiltYetNotice(&TellNotAvailable);
+  BaseHooks().tellNotBuiltYet = &TellNotAvailable;
   WireGarden();
   WireCameraMode();
   WireEvents();

@@ -2,20 +2,13 @@
 
 #include <string>
 
+#include "base/base_hooks.h"
 #include "base/log.h"
 
 namespace velmora {
-namespace {
-
-std::function<void()> notice;
-
-}  // namespace
-
 void NotBuiltYet(std::string_view what, TellPlayer tell) {
   Log("Not built yet: " + std::string(what));
-  if (tell == TellPlayer::Yes && notice) notice();
+  if (tell == TellPlayer::Yes) BaseHooks().tellNotBuiltYet();
 }
-
-void SetNotBuiltYetNotice(std::function<void()> showNotice) { notice = std::move(showNotice); }
 
 }  // namespace velmora

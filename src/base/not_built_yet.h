@@ -1,7 +1,6 @@
 // Marks a call into a feature that the app does not have yet.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 namespace velmora {
@@ -10,7 +9,5 @@ enum class TellPlayer : bool { No, Yes };
 
 // Logs the call and, unless told not to, gives the player a short notice.
 void NotBuiltYet(std::string_view what, TellPlayer tell = TellPlayer::Yes);
-
-void SetNotBuiltYetNotice(std::function<void()> showNotice);
 
 }  // namespace velmora

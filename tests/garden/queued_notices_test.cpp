@@ -1,3 +1,4 @@
+#include "base/base_hooks.h"
 #include "base/not_built_yet.h"
 #include "features/age_verification/age_verification_result_dialog.h"
 #include "features/calendar/calendar_event_detail_dialog.h"
@@ -115,7 +116,7 @@ std::vector<Notice> NoticesAbout(int64_t partner) {
 class QueuedNotices : public GardenTest {
  protected:
   QueuedNotices() {
-    SetNotBuiltYetNotice([this] { _hasOpenedUnbuiltView = true; });
+    BaseHooks().tellNotBuiltYet = [this] { _hasOpenedUnbuiltView = true; };
   }
 
   void Stand(Standing standing) {
