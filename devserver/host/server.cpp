@@ -14,6 +14,7 @@
 #include "devserver/host/published_files.h"
 #include "master/master_record.h"
 #include "rules/avatar.h"
+#include "rules/rules_hooks.h"
 #include "server/records/endpoints/login.h"
 
 namespace velmora::devserver {
@@ -169,9 +170,9 @@ void Serve(const Options& options) {
   if (!FolderExists(options.servedFolder))
     throw std::runtime_error(Format("There is no content in {0}.", options.servedFolder));
   MasterRecord::SetAssetsFolder(options.servedFolder);
-  AvatarUtil::SetPictureCatalogue([served = options.servedFolder](std::string_view address) {
+  RulesHooks().hasPicture = [served = options.servedFolder](std::string_view address) {
     return FileExists(Format("{0}/art/{1}.svg", served, address));
-  });
+  };
   CreateFolders(folder);
 
   httplib::SSLServer server([&](SSL_CTX& context) {

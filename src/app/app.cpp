@@ -7,12 +7,12 @@
 #include "core/scenes/scene_loader.h"
 #include "master/master_record.h"
 #include "platform/graphics/pictures.h"
-#include "rules/avatar.h"
+#include "rules/rules_hooks.h"
 
 namespace velmora {
 
 void StartApp() {
-  AvatarUtil::SetPictureCatalogue(Pictures::Exists);
+  RulesHooks().hasPicture = Pictures::Exists;
   MasterRecord::SetAssetsFolder(LocalFiles::PersistentAssetsPath());
   WireServerConnection();
   StartInterface();

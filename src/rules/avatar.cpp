@@ -6,6 +6,7 @@
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "rules/avatar_regions.h"
+#include "rules/rules_hooks.h"
 #include "server/records/user/user_data.h"
 
 namespace velmora::AvatarUtil {
@@ -43,8 +44,6 @@ constexpr AvatarEquipmentType kFashionTabTypes[] = {Tops,          Bottoms, Shoe
                                                     NeckAccessory, Socks,   LeftHandItem, Gloves};
 constexpr AvatarEquipmentType kHeadwearTypes[] = {HeadAccessory, Glasses, EarItem};
 constexpr AvatarEquipmentType kFacePartsTypes[] = {Hair, Eye, Eyebrow, Nose, Mouth, Ear, Countours, Freckles, Beard};
-
-std::function<bool(std::string_view)> pictureCatalogue;
 
 bool Holds(const auto& list, const auto& value) { return std::ranges::find(list, value) != std::ranges::end(list); }
 
@@ -106,16 +105,15 @@ std::string GetColorPathFromColorList(const std::vector<AvatarEquipmentColorMI>&
   return color ? color->name : "NonColor";
 }
 
-void SetPictureCatalogue(std::function<bool(std::string_view)> contains) { pictureCatalogue = std::move(contains); }
-
 bool IsOnePiece(int64_t topsId, int64_t topsColorListIndex) {
   const AvatarEquipmentMB* tops = GetMasterOf<AvatarEquipmentMB>().Get(topsId);
-  if (!tops || !pictureCatalogue) return false;
+  if (!tops) return false;
   const std::string folder =
       Format("{0}/Bottoms/{1}/{2}/{3}/", AvatarRegions::kRootPath, topsId,
              GetColorPathFromColorList(tops->colorList, topsColorListIndex), AvatarRegions::kBodyFolder);
-  return std::ranges::any_of(AvatarRegions::kBottoms,
-                             [&](std::string_view region) { return pictureCatalogue(folder + std::string(region)); });
+  return std::ranges::any_of(AvatarRegions::kBottoms, [&](std::string_view region) {
+    return RulesHooks().hasPicture(folder + std::string(region));
+  });
 }
 
 bool IsInitialEquipment(int64_t avatarEquipmentId) {

@@ -1,7 +1,6 @@
 // The rules of what an avatar wears, and of which equipment may be given away.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,8 +40,7 @@ bool IsShowDetailIconImage(AvatarEquipmentType type);
 const AvatarEquipmentColorMI* FindColor(const std::vector<AvatarEquipmentColorMI>& colorList, int64_t index);
 std::string GetColorPathFromColorList(const std::vector<AvatarEquipmentColorMI>& colorList, int64_t index);
 
-// Only the pictures tell a one-piece from other tops, so whoever has the content says which addresses it holds.
-void SetPictureCatalogue(std::function<bool(std::string_view address)> contains);
+// Asks RulesHooks() which pictures the content holds.
 bool IsOnePiece(int64_t topsId, int64_t topsColorListIndex);
 
 // Whether every new user starts with it.

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/pictures.h"
 #include "rules/avatar.h"
+#include "rules/rules_hooks.h"
 #include "tests/driver/ui_test.h"
 #include "tests/support/shipped_master.h"
 
@@ -14,7 +15,7 @@ class AvatarTest : public UiTest {
  protected:
   AvatarTest() {
     UseShippedMaster();
-    AvatarUtil::SetPictureCatalogue(Pictures::Exists);
+    RulesHooks().hasPicture = Pictures::Exists;
   }
 
   // The default outfit with some items put on.

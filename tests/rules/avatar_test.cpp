@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "rules/rules_hooks.h"
 #include "server/records/user/user_data.h"
 #include "tests/support/shipped_master.h"
 
@@ -14,9 +15,9 @@ class AvatarRules : public testing::Test {
  protected:
   AvatarRules() {
     UseShippedMaster();
-    AvatarUtil::SetPictureCatalogue([](std::string_view address) {
+    RulesHooks().hasPicture = [](std::string_view address) {
       return address == "Avatar/AvatarEquipments/Bottoms/2006/Butter/Common/Bottoms_UpperLeg_Front";
-    });
+    };
   }
 };
 
