@@ -61,9 +61,13 @@ TEST_P(TaskWindows, FitTheirTexts) {
 
   const int64_t partner = Pair().id();
   UseLanguage();
-  TaskClearDialogFactory::Create({.shareUserId = partner, .taskIdList = {20010001, 20010005}}).Subscribe();
-  ShotAndCheck("task_clear_dialog");
-  Tap("task_clear_dialog/okButton");
+  const std::vector<int64_t> cleared = {10010001, 10010002, 10010003, 10010004, 10010005, 20010001, 20010005};
+  for (const size_t count : {1, 2, 7}) {
+    const std::vector<int64_t> shown(cleared.begin(), cleared.begin() + count);
+    TaskClearDialogFactory::Create({.shareUserId = partner, .taskIdList = shown}).Subscribe();
+    ShotAndCheck(Format("task_clear_dialog_{0}", count));
+    Tap("task_clear_dialog/okButton");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TaskWindows,

@@ -22,6 +22,7 @@ class TaskClearDialogUIScript : public GenericDialogBase<TaskClearDialogRequest,
 
   void Init() override {
     CloseOnTap(_okButton, {param().taskIdList});
+    _list->widget().Set("rowCount", static_cast<int>(param().taskIdList.size()));
     _list.Show(param().taskIdList, [](TaskScrollItem& cell, int64_t taskId) {
       if (const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId)) cell.SetTask(*task);
     });

@@ -6,10 +6,15 @@ DialogFrame {
     titleKey: "[TASK_CLEAR]"
     tone: "coral"
     closable: false
-    frameHeight: 1180
     buttons: Button { objectName: "okButton"; key: "[OK]" }
 
     Thumbnail { objectName: "thumbnail"; size: 220 }
     Paragraph { objectName: "contentText" }
-    RecyclingList { objectName: "list" }
+    RecyclingList {
+        property int rowCount: 0
+
+        objectName: "list"
+        // Half a row more shows that the list goes on.
+        Layout.preferredHeight: Math.min(rowCount, 3.5) * 232 - 8
+    }
 }
