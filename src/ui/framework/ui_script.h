@@ -29,6 +29,12 @@ class UIScript : public WidgetScript {
     const auto values = ToggleExtension::OnValueChangedIntentAsObservable(toggle, ToggleType::Single);
     return values.Subscribe(std::move(action)).AddTo(bindings());
   }
+  // Only the changes, for a view that has already drawn what the current value shows.
+  template <class Action>
+  Subscription OnToggleChange(const Toggle& toggle, Action action) {
+    const auto values = ToggleExtension::OnValueChangedIntentAsObservable(toggle, ToggleType::Single);
+    return values.Skip(1).Subscribe(std::move(action)).AddTo(bindings());
+  }
   // Gives the `value` of the tab that is on at once, then of each that is switched on.
   template <class Action>
   Subscription OnTab(std::span<const Toggle> tabs, Action action) {

@@ -102,7 +102,8 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     const auto& usesAll = LocalPrefsUtil::Sort::FertilizerUseAllToggleIsActive;
     CloseOnTap(_closeButton);
     _useAllToggle.SetOn(usesAll.Get());
-    OnToggle(_useAllToggle, [this](bool isOn) {
+    // Open fills the list.
+    OnToggleChange(_useAllToggle, [this](bool isOn) {
       usesAll.Set(isOn);
       RefreshPanel();
     });

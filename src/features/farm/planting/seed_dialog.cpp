@@ -61,13 +61,10 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
       RefreshSeedPanel();
     });
     // The tab that is on has filled the list already.
-    ToggleExtension::OnValueChangedIntentAsObservable(_plantAllToggle, ToggleType::Single)
-        .Skip(1)
-        .Subscribe([this](bool isOn) {
-          plantsAll.Set(isOn);
-          RefreshSeedPanel();
-        })
-        .AddTo(bindings());
+    OnToggleChange(_plantAllToggle, [this](bool isOn) {
+      plantsAll.Set(isOn);
+      RefreshSeedPanel();
+    });
   }
 
  private:
