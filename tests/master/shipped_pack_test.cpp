@@ -4,6 +4,8 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/compression.h"
 #include "base/crypto.h"
@@ -193,17 +195,29 @@ TEST_F(ShippedPack, EveryTableLoadsWithKnownColumnsAndNoDanglingId) {
   }
 }
 
-// A column in every language comes as its base and one column for each language; none of these may be left empty.
+// The columns of a row type that come in every language: their base and one column for each language.
+std::vector<std::string> LocalizedColumns(const TypeInfo& type) {
+  const auto has = [&](const std::string& key) {
+    return std::ranges::find(type.fields, key, &FieldInfo::key) != type.fields.end();
+  };
+  std::vector<std::string> columns;
+  for (const FieldInfo& field : type.fields) {
+    const std::string base(field.key);
+    if (has(base + std::string(LocalizedText::kKeySuffixes[1]))) columns.push_back(base);
+  }
+  return columns;
+}
+
+// A row that words such a column at all words it in every language, also where its source gave one plain text.
 TEST_F(ShippedPack, EveryLocalizedColumnIsWordedInEveryLanguage) {
-  const auto& suffixes = LocalizedText::kKeySuffixes;
+  const auto isBlank = [](const JsonValue* form) { return !form || form->IsNull() || ToJson(*form) == R"("")"; };
   for (const auto& [name, table] : _tables) {
-    for (const JsonValue& row : table.rows.items()) {
-      for (const JsonValue::Member& member : row.members()) {
-        if (!row.Find(member.key + std::string(suffixes[1]))) continue;
-        for (const std::string_view suffix : suffixes | std::views::drop(1)) {
-          const JsonValue* form = row.Find(member.key + std::string(suffix));
-          EXPECT_TRUE(form && !form->IsNull() && ToJson(*form) != R"("")")
-              << name << " " << ToJson(row["id"]) << " " << member.key << suffix;
+    for (const std::string& column : LocalizedColumns(*table.type)) {
+      for (const JsonValue& row : table.rows.items()) {
+        if (isBlank(row.Find(column))) continue;
+        for (const std::string_view suffix : LocalizedText::kKeySuffixes | std::views::drop(1)) {
+          EXPECT_FALSE(isBlank(row.Find(column + std::string(suffix))))
+              << name << " " << ToJson(row["id"]) << " " << column << suffix;
         }
       }
     }

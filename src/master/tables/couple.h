@@ -7,6 +7,7 @@
 #include "base/date_time.h"
 #include "base/describe.h"
 #include "master/enums/pair.h"
+#include "master/localized.h"
 #include "master/master_entry.h"
 
 namespace velmora {
@@ -55,7 +56,7 @@ struct FixedMessageMB {
 
   int64_t id = 0;
   FixedMessageType type{};
-  std::string content;
+  LocalizedText content;
   VELMORA_FIELDS(id, type, content)
 };
 
