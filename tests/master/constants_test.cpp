@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "master/constants/chat.h"
+#include "master/constants/const_manager.h"
 #include "master/constants/event.h"
 #include "master/constants/garden.h"
 #include "master/constants/obje.h"
@@ -18,7 +19,13 @@ void SetConstants(std::initializer_list<std::pair<const char*, const char*>> val
   MasterRecord::SetMasterOf(std::move(rows));
 }
 
-TEST(Constants, TheFirstRowOfANameOverridesTheDefault) {
+// Values read before are kept until the cache is cleared, also across tests in one process.
+class Constants : public testing::Test {
+ protected:
+  Constants() { ConstManager::ClearCache(); }
+};
+
+TEST_F(Constants, TheFirstRowOfANameOverridesTheDefault) {
   SetConstants({{"ShopOpenTaskId", " +7 "},
                 {"ShopOpenTaskId", "8"},
                 {"PetUntilSleepTime", "1,200.5"},
@@ -30,7 +37,7 @@ TEST(Constants, TheFirstRowOfANameOverridesTheDefault) {
   EXPECT_EQ(ConstRoyalToken::NoticeUrl(), "");
 }
 
-TEST(Constants, AValueIsKeptUntilTheCacheIsCleared) {
+TEST_F(Constants, AValueIsKeptUntilTheCacheIsCleared) {
   SetConstants({});
   EXPECT_EQ(ConstShop::CostTextSize(), 18);
   SetConstants({{"ShopCostTextSize", "20"}});
@@ -39,13 +46,13 @@ TEST(Constants, AValueIsKeptUntilTheCacheIsCleared) {
   EXPECT_EQ(ConstShop::CostTextSize(), 20);
 }
 
-TEST(Constants, AMalformedOrMissingValueIsAnError) {
+TEST_F(Constants, AMalformedOrMissingValueIsAnError) {
   SetConstants({{"ShopCostTextSize", "large"}});
   EXPECT_THROW(ConstShop::CostTextSize(), ConstError);
   EXPECT_THROW(ConstManager::ConstValueAsInt("Unknown"), ConstError);
 }
 
-TEST(Constants, ChoosersKeepTheirBoundaries) {
+TEST_F(Constants, ChoosersKeepTheirBoundaries) {
   SetConstants({{"ChatRestrictionApplyPermanentlyUserIdList", "x, 5, 7"}});
   EXPECT_TRUE(ConstChatRestriction::IsApplyPermanentlyUserId(5));
   EXPECT_FALSE(ConstChatRestriction::IsApplyPermanentlyUserId(6));
