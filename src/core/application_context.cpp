@@ -83,8 +83,6 @@ void SetUserData(const UserDataInfo& changes) {
 
 void ClearUserData() { UserData() = {}; }
 
-void Forget() { TheContext() = {}; }
-
 int64_t userId() {
   if (UserData().user) Current().userId = UserData().user->id;
   return Current().userId;

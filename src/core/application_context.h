@@ -21,8 +21,6 @@ UserDataInfo& UserData();
 void SetUserData(const UserDataInfo& changes);
 // Leaves the garden ids as they are.
 void ClearUserData();
-// Forgets both players, their garden ids, the modes and the session, as at the start of the process.
-void Forget();
 
 int64_t userId();
 // The user's own garden, the one without a partner; 0 until it is known.

@@ -34,6 +34,4 @@ const Settings& AppSettings() {
 
 void SetAppSettings(Settings settings) { gSettings = std::move(settings); }
 
-void ForgetAppSettings() { gSettings.reset(); }
-
 }  // namespace velmora

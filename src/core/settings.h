@@ -45,7 +45,5 @@ const Settings& AppSettings();
 
 // Puts these in the place of the file's, before anything has used them.
 void SetAppSettings(Settings settings);
-// Reads the file again on the next use, as after the options have named another one.
-void ForgetAppSettings();
 
 }  // namespace velmora

@@ -22,7 +22,6 @@ namespace velmora {
 
 GardenTest::GardenTest(DevServer::Options options) : server(std::move(options)) {
   Platform::SetOptions({"--profile-folder", Platform::ProfileFolder(), "--settings", server.settingsPath()});
-  ForgetAppSettings();
   WireServerConnection();
   // There is no title here, so the garden stays to be looked at.
   ApiHooks().returnToTitle = [] {};

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "master/constants/chat.h"
-#include "master/constants/const_manager.h"
 #include "master/constants/event.h"
 #include "master/constants/garden.h"
 #include "master/constants/obje.h"
@@ -19,13 +18,7 @@ void SetConstants(std::initializer_list<std::pair<const char*, const char*>> val
   MasterRecord::SetMasterOf(std::move(rows));
 }
 
-// Values read before are kept until the cache is cleared, also across tests in one process.
-class Constants : public testing::Test {
- protected:
-  Constants() { ConstManager::ClearCache(); }
-};
-
-TEST_F(Constants, TheFirstRowOfANameOverridesTheDefault) {
+TEST(Constants, TheFirstRowOfANameOverridesTheDefault) {
   SetConstants({{"ShopOpenTaskId", " +7 "},
                 {"ShopOpenTaskId", "8"},
                 {"PetUntilSleepTime", "1,200.5"},
@@ -37,7 +30,7 @@ TEST_F(Constants, TheFirstRowOfANameOverridesTheDefault) {
   EXPECT_EQ(ConstRoyalToken::NoticeUrl(), "");
 }
 
-TEST_F(Constants, AValueIsKeptUntilTheCacheIsCleared) {
+TEST(Constants, AValueIsKeptUntilTheCacheIsCleared) {
   SetConstants({});
   EXPECT_EQ(ConstShop::CostTextSize(), 18);
   SetConstants({{"ShopCostTextSize", "20"}});
@@ -46,13 +39,13 @@ TEST_F(Constants, AValueIsKeptUntilTheCacheIsCleared) {
   EXPECT_EQ(ConstShop::CostTextSize(), 20);
 }
 
-TEST_F(Constants, AMalformedOrMissingValueIsAnError) {
+TEST(Constants, AMalformedOrMissingValueIsAnError) {
   SetConstants({{"ShopCostTextSize", "large"}});
   EXPECT_THROW(ConstShop::CostTextSize(), ConstError);
   EXPECT_THROW(ConstManager::ConstValueAsInt("Unknown"), ConstError);
 }
 
-TEST_F(Constants, ChoosersKeepTheirBoundaries) {
+TEST(Constants, ChoosersKeepTheirBoundaries) {
   SetConstants({{"ChatRestrictionApplyPermanentlyUserIdList", "x, 5, 7"}});
   EXPECT_TRUE(ConstChatRestriction::IsApplyPermanentlyUserId(5));
   EXPECT_FALSE(ConstChatRestriction::IsApplyPermanentlyUserId(6));

@@ -14,7 +14,7 @@ class InterfaceTest : public UiTest {
  protected:
   InterfaceTest() {
     Device::Traits().edition = AppEdition::Foreign;
-    ApplicationContext::Forget();
+    ApplicationContext::ClearUserData();
     LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
     UseShippedMaster();
     StartInterface();

@@ -31,21 +31,13 @@ class AnimationClock : public QAnimationDriver {
   double _startedAt = 0;
 };
 
-// Made on the first start and kept for the life of the process: Qt's animation timer belongs to the thread and
-// keeps its timer on the first application's event dispatcher, so a second application crashes in it on the first
-// frame. The toolkit can thus be stopped and started again, as every test on a canvas does.
-QGuiApplication& Application() {
-  static char name[] = "velmora";
-  static int argumentCount = 1;
-  static char* arguments[] = {name, nullptr};
-  static auto* application = new QGuiApplication(argumentCount, arguments);
-  return *application;
-}
-
 struct Toolkit {
   explicit Toolkit(Display display) : stage(display) { animationClock.install(); }
 
-  QGuiApplication& application = Application();
+  static inline char name[] = "velmora";
+  int argumentCount = 1;
+  char* arguments[2] = {name, nullptr};
+  QGuiApplication application{argumentCount, arguments};
   AnimationClock animationClock;
   Stage stage;
   QTimer frameTimer;

@@ -62,10 +62,4 @@ void Remove(std::string_view type) {
   RemoveIf([type](const StackDialogInfo& entry) { return entry.type == type; });
 }
 
-void DropAll() {
-  // The waiters are dropped once the list is empty, for the same reason as in RemoveIf.
-  const std::vector<StackDialogInfo> dropped = std::exchange(stackList, {});
-  calledId.reset();
-}
-
 }  // namespace velmora::StackableDialogManager

@@ -46,8 +46,6 @@ Hold HoldNotices();
 // Also true for the notice that is being shown.
 bool IsStacked(std::string_view type);
 void Remove(std::string_view type);
-// Forgets every queued notice, and the one being shown: the interface that would show them has gone.
-void DropAll();
 
 }  // namespace StackableDialogManager
 }  // namespace velmora

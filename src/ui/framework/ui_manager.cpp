@@ -7,7 +7,6 @@
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
-#include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/view_stack.h"
 
@@ -114,7 +113,6 @@ void Start() {
     panels.Clear();
     dialogs.Clear();
     windows.Clear();
-    StackableDialogManager::DropAll();
   });
   Log(Format("Screen Scale : {0}", Canvas::PixelScale()));
   ApplyInputRule();
