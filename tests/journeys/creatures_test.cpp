@@ -11,8 +11,6 @@ namespace {
 // Builds the obje that brings up material.
 constexpr int64_t kMineTaskId = 10030012;
 // Builds the feeding place of the shared garden.
-constexpr int64_t kFeedTaskId = 20020012;
-constexpr int64_t kFirstFeedId = 1;
 constexpr auto kFirstPairButton = "#gardenUIScriptPair1Button";
 constexpr Vec2 kMiddle{540, 900};
 
@@ -44,14 +42,7 @@ class Creatures : public testing::Test {
     userId = server.UserIds().front();
     server.CompleteTask(userId, kMineTaskId);
     sharedGardenId = server.Pair(userId, server.NewUser("Ren", GenderType::Male).id());
-    server.CompleteTask(userId, kFeedTaskId, sharedGardenId);
-    AnimalFeedApiRequest feed;
-    feed.userGardenId = sharedGardenId;
-    feed.userFeedId = server.UserData(userId, sharedGardenId).userFeedList.at(0).id;
-    feed.feedId = kFirstFeedId;
-    server.CallAs(userId, feed);
-    // Long enough for the feed's first check.
-    server.MoveClock(TimeSpan::FromMinutes(11));
+    BringAnimal(server, userId, sharedGardenId);
   }
 
   void Restart() {

@@ -1,6 +1,5 @@
 // A tap reaches what is drawn under the finger, wherever the camera has been taken.
 #include "base/json.h"
-#include "server/records/endpoints/animal.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
@@ -11,8 +10,6 @@ constexpr int64_t kLaterTask = 10010004;
 constexpr int64_t kTomatoSeed = 10130002;
 // Opens the pair buttons, and the feeding place of the shared garden.
 constexpr int64_t kMatchingTaskId = 10030012;
-constexpr int64_t kFeedingTaskId = 20020012;
-constexpr int64_t kFeedId = 1;
 
 std::string At(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
 
@@ -65,13 +62,7 @@ TEST_F(GardenTaps, AnAnimalThatHasJustComeIsTakenBeforeTheAvatarInFrontOfIt) {
   const ApiUser ren = server.NewUser("Ren", GenderType::Male);
   server.CompleteTask(userId, kMatchingTaskId);
   const int64_t gardenId = server.Pair(userId, ren.id());
-  server.CompleteTask(userId, kFeedingTaskId, gardenId);
-  AnimalFeedApiRequest feed;
-  feed.userGardenId = gardenId;
-  feed.userFeedId = server.UserData(userId, gardenId).userFeedList.at(0).id;
-  feed.feedId = kFeedId;
-  server.CallAs(userId, feed);
-  server.MoveClock(TimeSpan::FromMinutes(11));
+  BringAnimal(server, userId, gardenId);
   mio.Restart();
   EnterGarden(mio);
   mio.Tap("#gardenUIScriptPair1Button");

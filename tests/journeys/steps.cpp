@@ -1,5 +1,7 @@
 #include "tests/journeys/steps.h"
 
+#include "server/records/endpoints/animal.h"
+
 namespace velmora {
 
 void FillInRegistration(Player& player, const std::string& name, const std::string& country) {
@@ -36,6 +38,19 @@ int DismissNotices(Player& player, const std::string& shotName) {
     player.Tap("[OK]");
   }
   return count;
+}
+
+void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId) {
+  constexpr int64_t kFeedSpaceTaskId = 20020012;
+  constexpr int64_t kFirstFeedId = 1;
+  server.CompleteTask(userId, kFeedSpaceTaskId, sharedGardenId);
+  AnimalFeedApiRequest feed;
+  feed.userGardenId = sharedGardenId;
+  feed.userFeedId = server.UserData(userId, sharedGardenId).userFeedList.at(0).id;
+  feed.feedId = kFirstFeedId;
+  server.CallAs(userId, feed);
+  // Long enough for the feed's first check.
+  server.MoveClock(TimeSpan::FromMinutes(11));
 }
 
 }  // namespace velmora

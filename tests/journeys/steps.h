@@ -14,5 +14,7 @@ void Register(Player& player, const std::string& name, const std::string& countr
 void EnterGarden(Player& player);
 // Says OK until nothing more comes up, and counts the dialogs.
 int DismissNotices(Player& player, const std::string& shotName = "");
+// Opens the feed space of a shared garden, lays out the first feed and lets time pass until an animal has come to it.
+void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId);
 
 }  // namespace velmora
