@@ -21,9 +21,12 @@ class GardenTaps : public testing::Test {
   }
 
   // The first that a tap on its middle would reach.
+  // Waits a little for what is still landing or fading in.
   Rect Drawn(const std::string& target) {
-    for (const Sighting& sighting : mio.Look(target)) {
-      if (sighting.isReachable) return sighting.rect;
+    for (int tries = 10; tries > 0; --tries, mio.Advance(0.5)) {
+      for (const Sighting& sighting : mio.Look(target)) {
+        if (sighting.isReachable) return sighting.rect;
+      }
     }
     throw std::runtime_error(target + " is not in reach");
   }
