@@ -30,13 +30,13 @@ install_packages() {
   fi
 }
 
-# build PRESET [TARGET]...
+# build PRESET [TARGET]...; VELMORA_JOBS caps the parallel jobs on a shared machine.
 build() {
   local preset=$1
   shift
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level WARNING > /dev/null ||
     fail "The build could not be configured."
-  ninja -C "build/$preset" "$@" || fail "The build failed."
+  ninja -C "build/$preset" ${VELMORA_JOBS:+-j "$VELMORA_JOBS"} "$@" || fail "The build failed."
 }
 
 # Every C++ file, whether or not git knows it.
