@@ -1,9 +1,11 @@
 #include "app/server_wiring.h"
 
+#include "context/velmora_logger.h"
 #include "core/core_hooks.h"
 #include "core/error_reports.h"
+#include "core/notifications/push_notification_manager.h"
 #include "core/scenes/scene_loader.h"
-#include "core/velmora_logger.h"
+#include "core/session.h"
 #include "features/notices/notice_queue.h"
 #include "features/notices/notification_manager.h"
 #include "features/rush_event/rush_event_flows.h"
@@ -60,10 +62,13 @@ void WireDialogs(ApiHookTable& hooks) {
     });
   };
   hooks.returnToTitle = [] { SceneLoader::ChangeScene(SceneType::Title); };
+  hooks.establishSession = ApplicationContext::EstablishSession;
   hooks.showDebugUI = [](bool isDebugUser) { UIManager::ShowDebugUI(isDebugUser, isDebugUser); };
 }
 
 void WireNotices(ApiHookTable& hooks) {
+  hooks.setIconBadge = VelmoraPushNotificationManager::SetBadge;
+  hooks.deviceToken = VelmoraPushNotificationManager::DeviceToken;
   hooks.showGPToast = [](const auto& gardens) { NotificationManager::ShowGPToastIfNecessary(gardens); };
   hooks.showLevelUpToast = NotificationManager::ShowLevelUpToastIfNecessary;
   hooks.showQuestCompleteToast = NotificationManager::ShowQuestCompleteToast;

@@ -1,20 +1,28 @@
 #include "app/ui_wiring.h"
 
+#include "avatar/avatar_thumbnail_manager.h"
 #include "avatar/garden_player.h"
 #include "base/base_hooks.h"
+#include "context/locale/localed_text_resource.h"
+#include "core/core_hooks.h"
+#include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/oshamas/oshamas_state.h"
 #include "features/rush_event/rush_event_flows.h"
 #include "features/shop/open_shop.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "garden/realtime/garden_mq_publisher.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
+#include "garden/scene/garden_screen_shot.h"
 #include "garden/scene/input_source.h"
+#include "ui/covers/dummy_canvas.h"
 #include "ui/dialogs/item_detail_dialog.h"
 #include "ui/framework/factory.h"
+#include "ui/framework/overlays.h"
 #include "ui/framework/ui_hooks.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
-#include "util/locale/localed_text_resource.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +41,13 @@ void WireGarden() {
   UIHooks().showOffPanels = &GardenManager::ShowOffPanels;
   UIHooks().showOnPanels = &GardenManager::ShowOnPanels;
   UIHooks().isMainCameraInLoveArea = [] { return CameraController::IsMainCameraInLoveArea(); };
+  UIHooks().isPlayingTutorial = [] { return TutorialManager::isPlayingTutorial(); };
+  UIHooks().makeFaceThumbnail = [](const UserAvatarInfo& avatar, const std::string& cacheTypeKey) {
+    return AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(avatar, true, cacheTypeKey);
+  };
+  UIHooks().makeShareUserFaceThumbnail = [](const UserAvatarInfo& avatar) {
+    return AvatarThumbnailManager::GetShareUserThumbnailSpriteObservable(avatar, false, true, true);
+  };
   UIHooks().moveCameraIntoGarden = [](float seconds) {
     return CameraController::PlayAnimationObservable(seconds, CameraController::GardenStartPosition(), true,
                                                      Ease::InOutSine);
@@ -54,6 +69,7 @@ void WireCameraMode() {
   UIHooks().showAvatarBackgroundCopyright = [](bool isShown) {
     if (const auto player = GardenManager::GetPlayer()) player->ShowAvatarBackgroundCopyRight(isShown);
   };
+  UIHooks().takeGardenScreenShot = GardenScreenShot::Take;
 }
 
 void WireEvents() {
@@ -71,6 +87,19 @@ void WireCurrencyBar() {
   UIHooks().openItemDetail = [](ItemType type, int64_t itemId) {
     return ItemDetailDialogFactory::Create({.itemType = type, .itemId = itemId});
   };
+}
+
+void WireServices() {
+  CoreHooks().showLoadingView = UIManager::ShowLoadingView;
+  CoreHooks().updateLoadingProgressBar = UIManager::UpdateLoadingProgressBar;
+  CoreHooks().liftOverlays = UIManager::LiftOverlays;
+  CoreHooks().closeAllWindows = [] { UIManager::CloseAllWindow(true, WindowAnimationType::None); };
+  CoreHooks().destroyAllViews = UIManager::DestroyAll;
+  CoreHooks().removeCover = [](DummyCanvas& cover) { cover.widget().Destroy(); };
+  CoreHooks().showToastOnce = [](const std::string& message) {
+    if (!ToastManager::ExistsSameMessage(message)) ToastManager::Add(message);
+  };
+  CoreHooks().isCalendarEntryMasked = AgeVerificationUtil::IsShowMosaic;
 }
 
 void WireDebugOverlay() {
@@ -94,6 +123,7 @@ void StartInterface() {
   WireEvents();
   WireCurrencyBar();
   WireDebugOverlay();
+  WireServices();
   UIManager::Start();
 }
 

@@ -5,7 +5,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "master/master_record.h"
 #include "platform/graphics/pictures.h"
 #include "platform/skeleton/skeleton.h"

@@ -7,7 +7,7 @@
 #include "base/stack_trace.h"
 #include "base/strings.h"
 #include "base/unhandled_error.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/core_hooks.h"
 #include "platform/device/device_info.h"
 #include "platform/net/web_request.h"

@@ -1,7 +1,7 @@
 #include "core/other_users.h"
 
 #include "base/log.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "server/api/user_data.h"
 
 namespace velmora {

@@ -2,15 +2,15 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "context/locale/text.h"
 #include "core/downloads/local_files.h"
 #include "core/scenes/scene_loader.h"
 #include "platform/app.h"
 #include "platform/device/device_info.h"
 #include "platform/graphics/pictures.h"
 #include "prefs/system.h"
+#include "server/api/hooks.h"
 #include "server/api/server_config.h"
-#include "ui/dialogs/common_dialog.h"
-#include "util/locale/text.h"
 
 namespace velmora::ResourceManager {
 namespace {
@@ -22,7 +22,7 @@ Subscription lowMemoryWatch;
 Observable<Unit> HandleLowMemory(std::function<void()> releaseCaches) {
   co_await Platform::On(Platform::DeviceEvent::LowMemory);
   if (const auto controller = SceneLoader::loadedController()) controller->OnLowMemoryAlert();
-  co_await CommonDialogFactory::CreateNotice(Text("[MEMORY_ALERT_CONTENT]"));
+  co_await ApiHooks().showNotice(Text("[NOTICE]"), Text("[MEMORY_ALERT_CONTENT]"));
   Pictures::ClearCache();
   releaseCaches();
   SceneLoader::ChangeScene(SceneType::Title);

@@ -3,11 +3,12 @@
 #include "base/crypto.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "context/velmora_logger.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/attribution_manager.h"
 #include "core/analytics/crash_report_util.h"
-#include "core/application_context.h"
-#include "core/velmora_logger.h"
 #include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
 #include "prefs/develop.h"
@@ -15,17 +16,11 @@
 #include "prefs/user.h"
 #include "server/api/hooks.h"
 #include "server/api/login.h"
-#include "util/locale/text.h"
 
 namespace velmora::ApplicationContext {
 namespace {
 
 constexpr size_t kRandomKeyBytes = 112;
-
-const Property<int64_t>& SessionUserId() {
-  static const Property<int64_t> id;
-  return id;
-}
 
 // The next start then registers a new installation.
 void ForgetInstallation() {
@@ -37,7 +32,7 @@ void ForgetInstallation() {
   SetUserId(0);
   SetUserGardenId(0);
   SetCurrentUserGardenId(0);
-  SessionUserId().Set(0);
+  SetSessionUserId(0);
 }
 
 bool HandleInvalidLogin(const APIResponseException& refusal) {
@@ -74,14 +69,12 @@ Observable<Unit> EstablishSession() {
                                                 isKnown ? HandleInvalidLogin : ApiErrorHandler(), /*retry=*/false);
   VelmoraLogger::Clear();
   SetSessionToken(session.sessionToken);
-  SessionUserId().Set(id);
+  SetSessionUserId(id);
   ApiHooks().showDebugUI(session.isDebugUser);
   AttributionManager::SetUserId(std::to_string(id));
   AnalyticsManager::SetUserId(std::to_string(id));
   co_return co_await ShowWarningDialogObservable(session.userWarningInfoList);
 }
-
-Observable<Unit> OnUserChanged() { return SessionUserId().Changes().AsUnit(); }
 
 std::vector<uint8_t> CreateClientKey() {
   const std::string random = SecureRandomBytes(kRandomKeyBytes);

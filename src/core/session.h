@@ -11,9 +11,6 @@ namespace velmora::ApplicationContext {
 // Registers the installation first if it has no user yet. Emits once the server's warnings have been read.
 Observable<Unit> EstablishSession();
 
-// Emits when a session is opened for another user than the last one, or the stored user is wiped.
-Observable<Unit> OnUserChanged();
-
 // 112 secure random bytes and their MD5 digest. It is the installation's credential: never log or show it.
 std::vector<uint8_t> CreateClientKey();
 

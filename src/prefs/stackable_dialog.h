@@ -2,8 +2,8 @@
 // shown at the next start.
 #pragma once
 
-#include "features/matching/couple_offer_effect_type.h"
 #include "master/item.h"
+#include "prefs/couple_offer_effect_type.h"
 #include "prefs/json_key.h"
 #include "server/records/user/system.h"
 

@@ -2,14 +2,14 @@
 
 #include "base/format.h"
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/edition.h"
 #include "master/constants/chat.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
 #include "prefs/badge.h"
 #include "prefs/calendar_event.h"
 #include "rules/game_calendar.h"
-#include "util/edition.h"
 #include "util/text_util.h"
 
 namespace velmora {

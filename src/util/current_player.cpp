@@ -1,6 +1,6 @@
 #include "util/current_player.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/tutorial.h"
 #include "prefs/battle.h"

@@ -2,7 +2,7 @@
 
 #include "base/enum.h"
 #include "base/format.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "util/text_util.h"
 
 namespace velmora::ItemUtil {

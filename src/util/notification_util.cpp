@@ -1,6 +1,6 @@
 #include "util/notification_util.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "master/constants/chat.h"
 #include "master/master_record.h"
 #include "master/tables/condition.h"

@@ -1,8 +1,8 @@
 #include "util/picturebook_display.h"
 
+#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
-#include "util/locale/text.h"
 
 namespace velmora::PicturebookUtil {
 

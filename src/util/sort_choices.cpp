@@ -1,6 +1,6 @@
 #include "util/sort_choices.h"
 
-#include "util/locale/text.h"
+#include "context/locale/text.h"
 
 namespace velmora {
 

@@ -3,7 +3,8 @@
 #include "base/json.h"
 #include "base/lists.h"
 #include "base/string_util.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "master/enums/api_function_code.h"
 #include "master/tables/animal.h"
 #include "master/tables/avatar.h"
@@ -14,7 +15,6 @@
 #include "master/tables/obje.h"
 #include "master/tables/task.h"
 #include "rules/heartplot.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 #include "util/texts/row_name.h"
 

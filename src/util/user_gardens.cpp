@@ -1,6 +1,6 @@
 #include "util/user_gardens.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/other_users.h"
 #include "rules/heartplot.h"
 

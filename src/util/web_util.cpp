@@ -1,8 +1,8 @@
 #include "util/web_util.h"
 
 #include "base/log.h"
-#include "core/application_context.h"
-#include "core/velmora_logger.h"
+#include "context/application_context.h"
+#include "context/velmora_logger.h"
 #include "master/tables/avatar.h"
 #include "platform/device/sharing.h"
 #include "server/records/endpoints/gacha.h"

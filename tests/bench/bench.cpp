@@ -10,7 +10,7 @@
 #include "base/json.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/farm/planting/seed_dialog.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"

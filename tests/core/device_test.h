@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "platform/device/journal.h"
 #include "tests/support/temporary_profile.h"
 

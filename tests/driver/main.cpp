@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "base/json.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "platform/app.h"
 #include "tests/driver/driver.h"
 

@@ -1,13 +1,14 @@
 // Which collection event runs where, what its points unlock, and which worn items earn a vote event's bonuses.
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "features/collection_event/collection_event_prefs.h"
+#include "features/collection_event/collection_event_state.h"
 #include "features/oshamas/equipped_effects.h"
+#include "features/oshamas/oshamas_prefs.h"
 #include "master/tables/contest.h"
 #include "master/tables/event.h"
-#include "prefs/running_events.h"
 #include "tests/support/interface_test.h"
-#include "util/collection_event_util.h"
 
 namespace velmora {
 namespace {

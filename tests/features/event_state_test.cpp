@@ -1,7 +1,7 @@
 // When the timed events run, to the tick.
 
 #include "base/format.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/collaboration/lusken_state.h"
 #include "features/fashion_contest/contest_entry.h"
 #include "features/matching/matching_availability.h"

@@ -1,5 +1,5 @@
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_element_property.h"
 #include "garden/scene/garden_manager.h"

@@ -1,7 +1,7 @@
 // When the badges of the garden screen show, and how the registry keeps their results.
 #include <gmock/gmock.h>
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "garden/screen/badge_manager.h"
 #include "master/constants/battle.h"
 #include "master/tables/bonus.h"

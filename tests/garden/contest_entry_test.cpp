@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/fashion_contest/fashion_contest_flows.h"
 #include "features/oshamas/oshamas_flows.h"
 #include "server/records/user/contest.h"

@@ -1,7 +1,7 @@
 #include "avatar/garden_player.h"
 #include "avatar/ui/avatar_widgets.h"
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_avatar_property.h"

@@ -1,6 +1,7 @@
 #include "avatar/ui/avatar_action_window.h"
 #include "base/format.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
 #include "features/advertising/advertising_confirm_dialog.h"
 #include "features/age_verification/age_verification_confirm_dialog.h"
 #include "features/age_verification/age_verification_result_dialog.h"
@@ -19,7 +20,6 @@
 #include "rules/item.h"
 #include "tests/garden/garden_test.h"
 #include "ui/framework/ui_manager.h"
-#include "util/locale/language_util.h"
 
 namespace velmora {
 namespace {

@@ -1,8 +1,8 @@
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
 #include "garden/scene/garden_manager.h"
 #include "prefs/badge.h"
 #include "tests/garden/garden_test.h"
-#include "util/locale/language_util.h"
 
 namespace velmora {
 namespace {

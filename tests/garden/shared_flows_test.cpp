@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/collaboration/lusken_flows.h"
 #include "features/matching/offer_flows.h"
 #include "features/rush_event/rush_event_flows.h"

@@ -1,6 +1,6 @@
 // The area task dialog when the server refuses a task.
 #include "features/task/task_dialog.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "server/api/user_data.h"
 #include "tests/garden/garden_test.h"
 #include "ui/toast/toast_manager.h"

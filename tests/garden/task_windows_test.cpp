@@ -1,6 +1,7 @@
 // The task, status and decoration windows fit their texts in every language.
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
 #include "features/task/status_dialog.h"
 #include "features/task/task_clear_dialog.h"
 #include "features/task/task_dialog.h"
@@ -10,7 +11,6 @@
 #include "master/tables/task.h"
 #include "tests/garden/garden_test.h"
 #include "util/item_icon.h"
-#include "util/locale/language_util.h"
 
 namespace velmora {
 namespace {

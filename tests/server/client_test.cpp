@@ -2,7 +2,9 @@
 
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
+#include "context/locale/localed_text_resource.h"
 #include "core/session.h"
 #include "platform/app.h"
 #include "platform/automation.h"
@@ -11,8 +13,6 @@
 #include "server/api/certificate_pinning.h"
 #include "server/api/hooks.h"
 #include "server/realtime/mq_connection_manager.h"
-#include "util/locale/language_util.h"
-#include "util/locale/localed_text_resource.h"
 
 namespace velmora {
 
@@ -55,6 +55,7 @@ void ClientTest::FillHooks() {
   hooks.ask = [ask](const ApiQuestion& question) { return ask(question.title); };
   hooks.showUpdateAnnouncement = [ask](const std::string&) { return ask("update"); };
   hooks.returnToTitle = [this] { events.push_back("title"); };
+  hooks.establishSession = ApplicationContext::EstablishSession;
 }
 
 void ClientTest::RunUntil(const std::function<bool()>& condition) {

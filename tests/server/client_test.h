@@ -6,7 +6,7 @@
 #include "base/files.h"
 #include "base/hold.h"
 #include "base/observable.h"
-#include "core/settings.h"
+#include "context/settings.h"
 #include "platform/net/http.h"
 #include "tests/server/scripted_server.h"
 #include "tests/support/temporary_profile.h"

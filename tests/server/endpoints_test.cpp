@@ -2,8 +2,8 @@
 
 #include "base/json.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
-#include "core/user_cache.h"
+#include "context/application_context.h"
+#include "context/user_cache.h"
 #include "prefs/config.h"
 #include "server/api/endpoints/battle.h"
 #include "server/api/endpoints/coax.h"

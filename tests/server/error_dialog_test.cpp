@@ -1,5 +1,5 @@
 #include "app/server_wiring.h"
-#include "core/settings.h"
+#include "context/settings.h"
 #include "server/api/user_data.h"
 #include "tests/server/scripted_server.h"
 #include "tests/support/interface_test.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/session.h"
 #include "platform/app.h"
 #include "prefs/user.h"

@@ -1,9 +1,10 @@
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "context/velmora_logger.h"
 #include "core/session.h"
-#include "core/velmora_logger.h"
 #include "platform/device/device_info.h"
 #include "prefs/develop.h"
 #include "prefs/system.h"
@@ -14,7 +15,6 @@
 #include "server/api/request.h"
 #include "server/api/user_data.h"
 #include "tests/server/client_test.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "app/ui_wiring.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
 #include "platform/device/device_info.h"
 #include "tests/driver/ui_test.h"
 #include "tests/support/shipped_master.h"
-#include "util/locale/language_util.h"
 
 namespace velmora {
 

@@ -1,3 +1,4 @@
+#include "context/locale/text.h"
 #include "platform/device/journal.h"
 #include "platform/ui/controls.h"
 #include "rules/item.h"
@@ -15,7 +16,6 @@
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "util/calendar_event_util.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -2,10 +2,10 @@
 #include "tests/support/interface_test.h"
 #include "ui/cells/filter_scroll_item.h"
 #include "ui/cells/scroll_items.h"
+#include "ui/effects/effect_util.h"
 #include "ui/framework/layers.h"
 #include "ui/widgets/dropdown.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/effects/effect_util.h"
 
 namespace velmora {
 namespace {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "context/edition.h"
 #include "master/tables/couple.h"
 #include "master/tables/shop.h"
 #include "master/tables/system.h"
@@ -9,7 +10,6 @@
 #include "prefs/calendar_event.h"
 #include "tests/support/interface_test.h"
 #include "util/calendar_event_util.h"
-#include "util/edition.h"
 
 namespace velmora {
 namespace {

@@ -1,10 +1,10 @@
+#include "context/locale/addressable_asset_util.h"
+#include "context/locale/localed_text_resource.h"
+#include "context/locale/text.h"
 #include "master/language.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/net/web_request.h"
 #include "tests/support/interface_test.h"
-#include "util/locale/addressable_asset_util.h"
-#include "util/locale/localed_text_resource.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

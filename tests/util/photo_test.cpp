@@ -2,7 +2,7 @@
 #include "master/tables/system.h"
 #include "platform/device/journal.h"
 #include "tests/support/interface_test.h"
-#include "util/photo/camera_roll.h"
+#include "ui/screenshot/camera_roll.h"
 #include "util/photo/texture_util.h"
 
 namespace velmora {

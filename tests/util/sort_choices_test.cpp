@@ -1,10 +1,10 @@
 // The sort keys and filters that the list screens cycle through, and the record of an announced animal visit.
 #include "util/sort_choices.h"
 #include "base/lists.h"
+#include "context/locale/text.h"
 #include "prefs/animal.h"
 #include "server/records/user/garden.h"
 #include "tests/support/interface_test.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #include "base/strings.h"
+#include "context/locale/text.h"
 #include "tests/support/interface_test.h"
-#include "util/locale/text.h"
-#include "util/text_input.h"
+#include "ui/widgets/text_input.h"
 #include "util/text_util.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 // The lines of the timeline and of the chat's notices, worded from their codes.
 #include "base/json.h"
+#include "context/locale/text.h"
 #include "master/tables/avatar.h"
 #include "master/tables/matching.h"
 #include "tests/support/interface_test.h"
-#include "util/locale/text.h"
 #include "util/timeline_util.h"
 
 namespace velmora {

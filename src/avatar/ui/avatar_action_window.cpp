@@ -1,16 +1,16 @@
 #include "avatar/ui/avatar_action_window.h"
 
 #include "avatar/ui/avatar_widgets.h"
-#include "core/application_context.h"
-#include "garden/scene/garden_manager.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
+#include "ui/framework/ui_hooks.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/screenshot/screen_shot_panels.h"
-#include "util/locale/text.h"
-#include "util/text_input.h"
+#include "ui/widgets/text_input.h"
 
 namespace velmora {
 
@@ -24,7 +24,7 @@ class AvatarActionUIScript : public GenericWindowBase<AvatarActionUIRequest, Ava
     widget().BringToFront();
     widget().Set("isScreenShotMode", isScreenShotMode);
     _messagePanel.SetActive(isShared && !isScreenShotMode);
-    GardenManager::ShowOffPanels(!isScreenShotMode);
+    UIHooks().showOffPanels(!isScreenShotMode);
     OnTapOnce(_screenButton, [this] { Leave(); });
     OnTap(_messageButton, [this] { return Send(); });
     RefreshPanel();
@@ -58,7 +58,7 @@ class AvatarActionUIScript : public GenericWindowBase<AvatarActionUIRequest, Ava
     const bool isScreenShotMode = param().isScreenShotMode;
     CloseAndAnswer();
     ScreenShotPanelFactory::PlayButtonPositionAnimationObservable(false).Subscribe();
-    isScreenShotMode ? GardenManager::ShowOffPanels(false) : GardenManager::ShowOnPanels();
+    isScreenShotMode ? UIHooks().showOffPanels(false) : UIHooks().showOnPanels();
     PropertyManager::SetPropertyGroup(isScreenShotMode ? PropertyGroupType::None
                                                        : PropertyGroupType::CloverHeartCoinOrb);
   }

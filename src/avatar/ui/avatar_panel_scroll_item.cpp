@@ -4,10 +4,10 @@
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/lists.h"
 #include "base/observable_ops.h"
+#include "context/locale/text.h"
 #include "platform/tween/tween.h"
 #include "rules/avatar.h"
 #include "server/records/user/contest.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "avatar/ui/avatar_widgets.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 
 namespace velmora {
 

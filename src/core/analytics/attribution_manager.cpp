@@ -4,20 +4,20 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/not_built_yet.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/links/link_cipher.h"
 #include "core/links/lusken_link.h"
-#include "features/notices/notice_queue.h"
 #include "platform/device/measurement.h"
 #include "prefs/invite.h"
 #include "prefs/lusken.h"
+#include "server/api/hooks.h"
 
 namespace velmora::AttributionManager {
 namespace {
 
 void FileCollaborationLink(const std::string& query) {
   LocalPrefsUtil::Lusken::ReceivedDeepLink.Set(query);
-  VelmoraStackableDialogManager::Restack();
+  ApiHooks().restackDialogs();
 }
 
 void FileInvitation(const std::string& query) {

@@ -1,7 +1,7 @@
 #include "core/analytics/milestones.h"
 
 #include "base/format.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "platform/device/measurement.h"
 #include "prefs/attribution.h"
 

@@ -4,7 +4,9 @@
 
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/core_hooks.h"
 #include "core/downloads/art_download.h"
 #include "core/downloads/local_files.h"
 #include "core/resource_manager.h"
@@ -13,11 +15,8 @@
 #include "master/master_update.h"
 #include "platform/net/http.h"
 #include "prefs/system.h"
+#include "server/api/hooks.h"
 #include "server/api/server_config.h"
-#include "ui/dialogs/common_dialog.h"
-#include "ui/framework/overlays.h"
-#include "ui/framework/ui_manager.h"
-#include "util/locale/text.h"
 
 namespace velmora::DownloadBroker {
 namespace {
@@ -32,8 +31,8 @@ constexpr Failure kDownloadFailure{"[DOWNLOAD_ERROR]", "[DATA_DOWNLOAD_FAILED]"}
 constexpr Failure kLoadFailure{"[LOAD_ERROR]", "[DATA_LOAD_FAILED]"};
 
 Observable<Unit> Tell(Failure failure) {
-  const Hold lift = UIManager::LiftOverlays();
-  co_await CommonDialogFactory::CreateWithTitleAndContent(Text(failure.titleKey), Text(failure.contentKey));
+  const Hold lift = CoreHooks().liftOverlays();
+  co_await ApiHooks().showNotice(Text(failure.titleKey), Text(failure.contentKey));
   co_return {};
 }
 
@@ -45,7 +44,7 @@ Observable<Unit> OnErrorHandle(std::exception_ptr error, Failure failure) {
     error = nullptr;
   } catch (const std::exception& cause) {
     LogError(std::string("The download failed: ") + cause.what());
-    UIManager::CloseAllWindow(true, WindowAnimationType::None);
+    CoreHooks().closeAllWindows();
   }
   co_await Tell(failure);
   if (error) ResourceManager::CacheClear();
@@ -59,13 +58,13 @@ Observable<Unit> Guarded(const Observable<Unit>& step, Failure failure) {
 
 void ShowMasterProgress(int count, int max) {
   if (max <= 0) return;
-  UIManager::UpdateLoadingProgressBar(
+  CoreHooks().updateLoadingProgressBar(
       ConstLoading::PercentageRemoteMasterBook() * static_cast<float>(count) / static_cast<float>(max), kWholeBar);
 }
 
 void ShowArtProgress(float share) {
   const float end = ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset();
-  UIManager::UpdateLoadingProgressBar(
+  CoreHooks().updateLoadingProgressBar(
       std::lerp(static_cast<float>(ConstLoading::PercentageRemoteMasterBook()), end, share), kWholeBar);
 }
 
@@ -77,7 +76,7 @@ Observable<Unit> ExcuteInitMasterBook() {
             return LocalFiles::LoadFileFromRemote(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path));
           }};
   co_await Guarded(MasterRecord::PrepareAndUpdateLocalAssets(host, ShowMasterProgress), kDownloadFailure);
-  UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook(), kWholeBar);
+  CoreHooks().updateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook(), kWholeBar);
   co_return {};
 }
 
@@ -111,8 +110,8 @@ Observable<Unit> DownloadAndLoad(Callbacks callbacks) {
   callbacks.onCompletedInitAssetSystemAction();
 
   co_await Guarded(MasterRecord::LoadMasterDataFirst(), kLoadFailure);
-  UIManager::UpdateLoadingProgressBar(ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset(),
-                                      kWholeBar);
+  CoreHooks().updateLoadingProgressBar(
+      ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset(), kWholeBar);
   LocalFiles::CleanDiskCache(ConstCache::CleanDiskCacheDays());
   ApplicationContext::SetReviewMode();
   SceneLoader::ChangeScene(SceneType::Garden);

@@ -2,10 +2,12 @@
 
 #include "base/log.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "context/velmora_logger.h"
 #include "core/config_data.h"
+#include "core/core_hooks.h"
 #include "core/links/link_cipher.h"
-#include "core/velmora_logger.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "master/tables/task.h"
@@ -13,8 +15,6 @@
 #include "prefs/invite.h"
 #include "server/api/endpoints/invite.h"
 #include "server/records/client_log.h"
-#include "ui/toast/toast_manager.h"
-#include "util/locale/text.h"
 
 namespace velmora::InviteUtil {
 
@@ -41,7 +41,7 @@ std::string GetShareText(const InviteEventMB& inviteEvent) {
 void CopyShareText(const InviteEventMB& inviteEvent) {
   Clipboard::SetText(GetShareText(inviteEvent));
   const std::string notice = Text("[COPIED_INVITATION_LINK_TO_CLIPBOARD]");
-  if (!ToastManager::ExistsSameMessage(notice)) ToastManager::Add(notice);
+  CoreHooks().showToastOnce(notice);
 }
 
 void ShareInvitation(const InviteEventMB& inviteEvent) { ShareSheet::Open(GetShareText(inviteEvent)); }

@@ -2,7 +2,7 @@
 
 #include "base/crypto.h"
 #include "base/strings.h"
-#include "core/settings.h"
+#include "context/settings.h"
 
 namespace velmora::VelmoraLuskenEncryptor {
 namespace {

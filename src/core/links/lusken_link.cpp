@@ -8,7 +8,7 @@
 #include "base/log.h"
 #include "base/string_util.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/config_data.h"
 #include "core/links/link_cipher.h"
 

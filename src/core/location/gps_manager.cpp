@@ -1,13 +1,13 @@
 #include "core/location/gps_manager.h"
 
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "core/core_hooks.h"
 #include "platform/device/permissions.h"
 #include "platform/device/sensors.h"
 #include "platform/device/sharing.h"
 #include "server/api/endpoints/gps.h"
 #include "server/api/endpoints/settings.h"
-#include "ui/framework/overlays.h"
 
 namespace velmora::VelmoraGpsManager {
 namespace {
@@ -42,7 +42,7 @@ Observable<UserGpsInfo> PollForFix() {
 }
 
 Observable<Unit> WaitBetweenSearches() {
-  const Hold loading = UIManager::ShowLoadingView();
+  const Hold loading = CoreHooks().showLoadingView();
   co_return co_await Delay(kSearchIntervalSeconds);
 }
 

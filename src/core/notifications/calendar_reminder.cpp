@@ -1,16 +1,16 @@
 #include "core/notifications/calendar_reminder.h"
 
 #include "base/string_util.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/core_hooks.h"
 #include "core/notifications/reminder_wording.h"
 #include "core/other_users.h"
-#include "features/account/age_verification_util.h"
 #include "master/constants/chat.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
 #include "rules/game_calendar.h"
 #include "util/calendar_event_util.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora::CalendarReminder {
@@ -34,7 +34,7 @@ Observable<std::string> Title(const UserCalendarEventInfo& event) {
 }
 
 bool IsTitleHidden(const UserCalendarEventInfo& event, bool isShareUserAgeVerified) {
-  return AgeVerificationUtil::IsShowMosaic(event, isShareUserAgeVerified);
+  return CoreHooks().isCalendarEntryMasked(event, isShareUserAgeVerified);
 }
 
 std::string IntervalText(const UserCalendarEventInfo& event) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "util/locale/text.h"
+#include "context/locale/text.h"
 
 namespace velmora {
 

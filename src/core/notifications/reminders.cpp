@@ -3,7 +3,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/string_util.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/notifications/calendar_reminder.h"
 #include "core/notifications/push_notification_manager.h"
 #include "core/notifications/reminder_wording.h"
@@ -14,7 +15,6 @@
 #include "platform/device/device_info.h"
 #include "prefs/config.h"
 #include "prefs/local_push_notification.h"
-#include "util/locale/text.h"
 
 namespace velmora::VelmoraPushNotificationManager {
 namespace {

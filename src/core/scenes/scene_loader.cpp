@@ -3,14 +3,12 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/core_hooks.h"
 #include "core/resource_manager.h"
 #include "platform/scene/scenes.h"
-#include "ui/covers/dummy_canvas.h"
-#include "ui/dialogs/common_dialog.h"
-#include "ui/framework/ui_manager.h"
-#include "util/locale/text.h"
+#include "server/api/hooks.h"
 
 namespace velmora::SceneLoader {
 namespace {
@@ -26,7 +24,7 @@ void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0
 Observable<Unit> Change(SceneType type, bool isAdditive) {
   // Whoever asked is still in the middle of its own step.
   co_await NextFrame();
-  if (!isAdditive) UIManager::DestroyAll();
+  if (!isAdditive) CoreHooks().destroyAllViews();
   if (controller && !isAdditive) co_await controller->Deactivate();
   const SceneParameters parameters = controller ? std::exchange(controller->param, {}) : SceneParameters();
 
@@ -41,7 +39,7 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
 
   // However the change ends, its cover goes.
   const Hold cover([canvas = parameters.dummyCanvas] {
-    if (canvas) canvas->widget().Destroy();
+    if (canvas) CoreHooks().removeCover(*canvas);
   });
   LogStep("Activate", type);
   co_await controller->Activate(parameters);
@@ -56,7 +54,7 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
 Observable<Unit> ErrorChangeScene(std::exception_ptr error) {
   LogError("Error ChangeScene: " + ErrorMessage(error));
   ResourceManager::CacheClear();
-  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[CHANGE_SCENE_ERROR_MESSAGE]"));
+  co_await ApiHooks().showNotice(Text("[ERROR]"), Text("[CHANGE_SCENE_ERROR_MESSAGE]"));
   ChangeScene(SceneType::Title);
   co_return {};
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "base/observable_ops.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "features/account/birthday_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
@@ -16,7 +17,6 @@
 #include "server/api/endpoints/tutorial.h"
 #include "server/records/user/couple_life.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/observable.h"
-#include "util/edition.h"
+#include "context/edition.h"
 
 namespace velmora {
 

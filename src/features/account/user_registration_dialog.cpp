@@ -2,7 +2,7 @@
 
 #include "features/account/agreement_panel.h"
 #include "ui/framework/factory.h"
-#include "util/text_input.h"
+#include "ui/widgets/text_input.h"
 
 namespace velmora {
 namespace {

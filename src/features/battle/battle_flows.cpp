@@ -1,7 +1,8 @@
 #include "features/battle/battle_flows.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/scenes/scene_loadable.h"
 #include "core/scenes/scene_loader.h"
 #include "core/sound/sound_manager.h"
@@ -20,7 +21,6 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 #include "util/current_player.h"
-#include "util/locale/text.h"
 
 namespace velmora::BattleUtil {
 

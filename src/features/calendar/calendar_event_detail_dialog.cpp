@@ -1,6 +1,6 @@
 #include "features/calendar/calendar_event_detail_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/other_users.h"
 #include "features/pair/partner_notice.h"
 #include "prefs/stackable_dialog.h"

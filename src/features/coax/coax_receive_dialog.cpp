@@ -1,7 +1,7 @@
 #include "features/coax/coax_receive_dialog.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/pair/partner_notice.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/heartplot.h"

@@ -1,6 +1,7 @@
 #include "features/collaboration/lusken_state.h"
 
 #include "base/lists.h"
+#include "garden/scene/lockable_util.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
@@ -8,7 +9,6 @@
 #include "prefs/stackable_dialog.h"
 #include "rules/game_calendar.h"
 #include "util/current_player.h"
-#include "util/lockable_util.h"
 
 namespace velmora::LuskenCollaborationUtil {
 

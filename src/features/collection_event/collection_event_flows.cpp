@@ -1,16 +1,16 @@
 #include "features/collection_event/collection_event_flows.h"
 
 #include "features/collection_event/collection_event_home_dialog.h"
+#include "features/collection_event/collection_event_prefs.h"
 #include "features/collection_event/collection_event_result_dialog.h"
+#include "features/collection_event/collection_event_state.h"
 #include "features/shop/open_shop.h"
 #include "garden/scene/garden_manager.h"
 #include "master/constants/event.h"
-#include "prefs/running_events.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "server/api/endpoints/collection_event.h"
 #include "server/api/endpoints/gacha.h"
-#include "util/collection_event_util.h"
 
 namespace velmora::CollectionEventUtil {
 

@@ -1,6 +1,6 @@
 #include "features/couple/buddy_notification_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/pair/partner_notice.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/records/qen_env.h"

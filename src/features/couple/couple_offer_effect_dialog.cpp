@@ -1,6 +1,6 @@
 #include "features/couple/couple_offer_effect_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/pair/partner_notice.h"
 #include "prefs/stackable_dialog.h"
 #include "server/api/endpoints/couple.h"

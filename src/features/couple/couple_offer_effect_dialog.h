@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "features/matching/couple_offer_effect_type.h"
+#include "prefs/couple_offer_effect_type.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

@@ -1,7 +1,8 @@
 #include "features/farm/farm_flows.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "features/farm/fertilizer/confirmed_mach_fertilizer_use_dialog.h"
 #include "features/farm/harvest/crop_all_dialog.h"
 #include "features/farm/harvest/crop_dialog.h"
@@ -20,10 +21,9 @@
 #include "server/api/endpoints/farm.h"
 #include "server/api/endpoints/shop.h"
 #include "server/api/user_data.h"
+#include "ui/effects/effect_util.h"
 #include "ui/framework/overlays.h"
 #include "util/current_player.h"
-#include "util/effects/effect_util.h"
-#include "util/locale/text.h"
 
 namespace velmora::FarmUtil {
 namespace {

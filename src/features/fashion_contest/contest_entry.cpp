@@ -1,11 +1,11 @@
 #include "features/fashion_contest/contest_entry.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "master/constants/event.h"
 #include "rules/garden_progress.h"
 #include "rules/heartplot.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/locale/text.h"
 
 namespace velmora::ContestEntry {
 

@@ -4,7 +4,8 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/fashion_contest/contest_entry.h"
 #include "features/fashion_contest/fashion_contest_entry_dialog.h"
@@ -16,7 +17,6 @@
 #include "server/api/endpoints/fashion_contest.h"
 #include "server/api/endpoints/thumbnail.h"
 #include "ui/framework/overlays.h"
-#include "util/locale/text.h"
 
 namespace velmora::FashionContestUtil {
 

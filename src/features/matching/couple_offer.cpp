@@ -3,7 +3,8 @@
 #include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "core/scenes/scene_type.h"
 #include "features/couple/couple_offer_effect_dialog.h"
@@ -14,7 +15,6 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
-#include "util/locale/text.h"
 
 namespace velmora::MatchingUtil {
 

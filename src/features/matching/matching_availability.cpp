@@ -1,7 +1,8 @@
 #include "features/matching/matching_availability.h"
 
 #include "base/string_util.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "features/matching/locked_heartplot_dialog.h"
 #include "features/profile/emblem_promotion_dialog.h"
 #include "features/shop/open_shop.h"
@@ -18,7 +19,6 @@
 #include "server/api/endpoints/account.h"
 #include "ui/dialogs/common_dialog.h"
 #include "util/current_player.h"
-#include "util/locale/text.h"
 #include "util/texts/row_name.h"
 
 namespace velmora {

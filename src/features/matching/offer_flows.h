@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/observable.h"
-#include "features/matching/couple_offer_effect_type.h"
 #include "master/enums/pair.h"
+#include "prefs/couple_offer_effect_type.h"
 #include "server/records/user/user_data.h"
 
 namespace velmora::MatchingUtil {

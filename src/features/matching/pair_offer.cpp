@@ -2,10 +2,12 @@
 
 #include "base/json.h"
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/edition.h"
+#include "context/locale/text.h"
+#include "context/velmora_logger.h"
 #include "core/location/gps_manager.h"
 #include "core/other_users.h"
-#include "core/velmora_logger.h"
 #include "features/shop/open_shop.h"
 #include "master/constants/user.h"
 #include "master/tables/matching.h"
@@ -16,8 +18,6 @@
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/overlays.h"
-#include "util/edition.h"
-#include "util/locale/text.h"
 #include "util/texts/row_name.h"
 
 namespace velmora::MatchingUtil {

@@ -1,6 +1,7 @@
 #include "features/matching/offer_flows.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/notifications/push_notification_manager.h"
 #include "features/matching/matching_availability.h"
 #include "features/pair/pair_withdrawn_reward_receive_dialog.h"
@@ -10,7 +11,6 @@
 #include "prefs/matching.h"
 #include "server/api/endpoints/pair.h"
 #include "ui/dialogs/common_receive_dialog.h"
-#include "util/locale/text.h"
 
 namespace velmora::MatchingUtil {
 

@@ -1,6 +1,6 @@
 #include "features/matching/transition_to_matching_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/pair/pairing_dialog.h"
 #include "master/constants/matching.h"
 #include "master/constants/user.h"

@@ -1,7 +1,8 @@
 // The toasts that accompany an answer: garden points, a new level, a completed quest.
 
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/notices/notification_manager.h"
 #include "master/enums/progress_extends.h"
@@ -10,7 +11,6 @@
 #include "master/tables/task.h"
 #include "prefs/invite.h"
 #include "ui/toast/toast_manager.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 #include "util/user_gardens.h"
 

@@ -2,7 +2,8 @@
 
 #include <set>
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/notifications/push_notification_manager.h"
 #include "core/scenes/scene_loader.h"
 #include "features/account/warning_dialog.h"
@@ -26,7 +27,6 @@
 #include "rules/item.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 #include "ui/dialogs/web_view_dialog.h"
-#include "util/locale/text.h"
 #include "util/user_gardens.h"
 
 namespace velmora::VelmoraStackableDialogManager {

@@ -2,7 +2,8 @@
 
 #include "base/not_built_yet.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/notifications/push_notification_manager.h"
 #include "features/couple/buddy_notification_dialog.h"
 #include "features/couple/couple_offer_effect_dialog.h"
@@ -35,7 +36,6 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 #include "util/calendar_event_util.h"
-#include "util/locale/text.h"
 #include "util/user_gardens.h"
 
 namespace velmora::VelmoraStackableDialogManager {

@@ -1,7 +1,7 @@
 #include "features/oshamas/equipped_effects.h"
 
 #include "base/lists.h"
-#include "prefs/running_events.h"
+#include "features/oshamas/oshamas_prefs.h"
 #include "rules/avatar.h"
 #include "server/api/endpoints/oshamas.h"
 

@@ -1,11 +1,11 @@
 #include "features/oshamas/oshamas_state.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/fashion_contest/contest_entry.h"
+#include "features/oshamas/oshamas_prefs.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
 #include "prefs/badge.h"
-#include "prefs/running_events.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 

@@ -1,6 +1,6 @@
 #include "features/pair/pair_withdraw_confirm_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/other_users.h"
 #include "prefs/matching.h"
 #include "rules/heartplot.h"

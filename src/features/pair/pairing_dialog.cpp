@@ -1,6 +1,6 @@
 #include "features/pair/pairing_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/heartplot.h"
 #include "ui/framework/factory.h"

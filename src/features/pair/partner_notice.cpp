@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "prefs/stackable_dialog.h"
 
 namespace velmora::PartnerNotice {

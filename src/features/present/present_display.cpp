@@ -3,10 +3,10 @@
 #include "base/json.h"
 #include "base/lists.h"
 #include "base/log.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "master/enums/event_extends.h"
 #include "master/tables/bonus.h"
-#include "util/locale/text.h"
 #include "util/texts/row_name.h"
 #include "util/timeline_util.h"
 

@@ -1,6 +1,6 @@
 #include "features/present/present_flows.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/present/present_receive_dialog.h"
 #include "rules/presents.h"
 #include "server/api/endpoints/present.h"

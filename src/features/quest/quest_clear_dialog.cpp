@@ -1,6 +1,6 @@
 #include "features/quest/quest_clear_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/pair/partner_notice.h"
 #include "prefs/stackable_dialog.h"
 #include "ui/framework/factory.h"

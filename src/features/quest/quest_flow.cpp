@@ -1,7 +1,7 @@
 #include "features/quest/quest_flow.h"
 
 #include "base/not_built_yet.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/quest/quest_dialog.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/garden_manager.h"

@@ -1,7 +1,7 @@
 #include "features/ranking/ranking_flows.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/ranking/ranking_dialog.h"
 #include "garden/scene/garden_manager.h"
 #include "master/constants/battle.h"

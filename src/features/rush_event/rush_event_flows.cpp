@@ -3,7 +3,8 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "garden/scene/garden_manager.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
@@ -15,7 +16,6 @@
 #include "server/api/endpoints/rush_event.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/toast/toast_manager.h"
-#include "util/locale/text.h"
 
 namespace velmora::RushEventUtil {
 

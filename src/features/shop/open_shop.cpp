@@ -1,7 +1,8 @@
 #include "features/shop/open_shop.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "master/tables/shop.h"
 #include "rules/heartplot.h"
 #include "rules/shop.h"
@@ -9,7 +10,6 @@
 #include "server/api/endpoints/user.h"
 #include "ui/dialogs/common_dialog.h"
 #include "util/current_player.h"
-#include "util/locale/text.h"
 
 namespace velmora::ShopUtil {
 

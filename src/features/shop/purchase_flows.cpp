@@ -1,7 +1,7 @@
 #include "features/shop/purchase_flows.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/shop/bonus/next_vip_up_dialog.h"
 #include "features/shop/bonus/vip_up_dialog.h"
 #include "master/master_record.h"

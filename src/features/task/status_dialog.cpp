@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "master/constants/user.h"
 #include "rules/garden_progress.h"
 #include "ui/framework/factory.h"
-#include "util/locale/text.h"
 #include "util/user_gardens.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 #include "features/task/task_clear_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "features/pair/partner_notice.h"
 #include "features/task/task_scroll_item.h"
 #include "master/master_record.h"
@@ -10,7 +11,6 @@
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/locale/text.h"
 #include "util/user_gardens.h"
 
 namespace velmora {

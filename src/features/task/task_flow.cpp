@@ -2,9 +2,9 @@
 
 #include "avatar/garden_player.h"
 #include "base/not_built_yet.h"
-#include "core/application_context.h"
-#include "core/review/app_review_manager.h"
+#include "context/application_context.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
+#include "features/task/app_review_manager.h"
 #include "features/task/task_dialog.h"
 #include "features/task/task_notices.h"
 #include "features/task/task_presentation.h"

@@ -1,7 +1,10 @@
 #include "features/task/task_notices.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "features/collaboration/lusken_state.h"
+#include "features/collection_event/collection_event_prefs.h"
+#include "features/collection_event/collection_event_state.h"
 #include "features/obje/obje_open_dialog.h"
 #include "features/profile/private_question_dialog.h"
 #include "features/profile/private_question_opened_dialog.h"
@@ -17,15 +20,12 @@
 #include "master/tables/shop.h"
 #include "master/tables/task.h"
 #include "prefs/config.h"
-#include "prefs/running_events.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/garden_progress.h"
 #include "rules/item.h"
 #include "rules/shop.h"
 #include "server/api/endpoints/private_question.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
-#include "util/collection_event_util.h"
-#include "util/locale/text.h"
 #include "util/user_gardens.h"
 
 namespace velmora::TaskNotices {

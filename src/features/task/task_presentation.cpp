@@ -3,8 +3,8 @@
 #include "avatar/garden_player.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
+#include "context/application_context.h"
 #include "core/analytics/milestones.h"
-#include "core/application_context.h"
 #include "core/sound/sound_manager.h"
 #include "core/vibration/vibration.h"
 #include "garden/scene/background_loader.h"
@@ -20,10 +20,10 @@
 #include "rules/garden_progress.h"
 #include "server/api/endpoints/element.h"
 #include "ui/currency_bar/property_manager.h"
+#include "ui/effects/effect_util.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/widgets/stage_parts.h"
-#include "util/effects/effect_util.h"
 #include "util/task_animation.h"
 
 namespace velmora::TaskFlow {

@@ -1,9 +1,11 @@
 #include "features/title/sign_in.h"
 
 #include "base/log.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
+#include "context/locale/text.h"
 #include "core/analytics/advertising_manager.h"
 #include "core/analytics/milestones.h"
-#include "core/application_context.h"
 #include "features/account/age_verification_util.h"
 #include "features/account/country_dialog.h"
 #include "features/account/service_terms_dialog.h"
@@ -17,8 +19,6 @@
 #include "server/api/endpoints/user.h"
 #include "server/api/login.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/locale/language_util.h"
-#include "util/locale/text.h"
 #include "util/notification_util.h"
 
 namespace velmora::SignIn {

@@ -1,10 +1,13 @@
 #include "features/title/title_loader.h"
 
 #include "base/log.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
+#include "context/locale/localed_text_resource.h"
+#include "context/velmora_logger.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/attribution_manager.h"
 #include "core/analytics/crash_report_util.h"
-#include "core/application_context.h"
 #include "core/config_data.h"
 #include "core/downloads/download_broker.h"
 #include "core/error_reports.h"
@@ -12,7 +15,6 @@
 #include "core/resource_manager.h"
 #include "core/session.h"
 #include "core/sound/sound_manager.h"
-#include "core/velmora_logger.h"
 #include "features/account/age_verification_util.h"
 #include "features/account/login_to_continue_dialog.h"
 #include "features/title/sign_in.h"
@@ -33,8 +35,6 @@
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "util/current_player.h"
-#include "util/locale/language_util.h"
-#include "util/locale/localed_text_resource.h"
 
 namespace velmora {
 namespace {

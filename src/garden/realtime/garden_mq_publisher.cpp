@@ -3,13 +3,13 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "master/constants/chat.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
 #include "rules/heartplot.h"
 #include "server/realtime/mq_connection_manager.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,8 @@
 #include "base/log.h"
 #include "base/not_built_yet.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
@@ -17,7 +18,6 @@
 #include "rules/heartplot.h"
 #include "server/api/user_data.h"
 #include "ui/toast/toast_manager.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/config_data.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_property.h"

@@ -3,7 +3,7 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_element_property.h"

@@ -1,7 +1,7 @@
 // The builder's work on obje slots.
 #include "base/format.h"
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/config_data.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/field/garden_animal_manager.h"

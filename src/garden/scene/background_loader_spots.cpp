@@ -3,21 +3,20 @@
 #include "base/not_built_yet.h"
 #include "core/config_data.h"
 #include "features/collaboration/lusken_flows.h"
+#include "features/collection_event/collection_event_state.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/birds.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_push_notification_settings_property.h"
 #include "garden/scene/garden_layout.h"
+#include "garden/scene/lockable_util.h"
 #include "garden/screen/badge_manager.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "platform/navigation/navigation.h"
-#include "prefs/running_events.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/game_calendar.h"
-#include "util/collection_event_util.h"
 #include "util/layer_mask.h"
-#include "util/lockable_util.h"
 
 namespace velmora {
 namespace {

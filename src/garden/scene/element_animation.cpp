@@ -1,9 +1,9 @@
 #include "garden/scene/element_animation.h"
 
 #include "base/strings.h"
+#include "context/locale/text.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_element_property.h"
-#include "util/locale/text.h"
 
 namespace velmora::ElementUtil {
 

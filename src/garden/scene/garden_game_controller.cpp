@@ -4,7 +4,9 @@
 #include "base/log.h"
 #include "base/not_built_yet.h"
 #include "base/observable_ops.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
+#include "context/locale/text.h"
 #include "core/config_data.h"
 #include "core/resource_manager.h"
 #include "core/scenes/scene_loader.h"
@@ -30,8 +32,6 @@
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/toast/toast_manager.h"
-#include "util/locale/language_util.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -3,8 +3,10 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/scenes/scene_loader.h"
+#include "features/collection_event/collection_event_state.h"
 #include "features/farm/farm_flows.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/field/garden_animal_manager.h"
@@ -16,8 +18,6 @@
 #include "server/api/endpoints/farm.h"
 #include "server/api/endpoints/mine.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/collection_event_util.h"
-#include "util/locale/text.h"
 
 namespace velmora::GardenManager {
 namespace {

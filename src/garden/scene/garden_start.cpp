@@ -6,12 +6,13 @@
 #include "base/not_built_yet.h"
 #include "base/observable_ops.h"
 #include "base/string_util.h"
+#include "context/application_context.h"
 #include "core/analytics/milestones.h"
-#include "core/application_context.h"
 #include "core/links/link_cipher.h"
 #include "core/location/gps_manager.h"
 #include "core/notifications/push_notification_manager.h"
 #include "features/collaboration/lusken_flows.h"
+#include "features/collection_event/collection_event_state.h"
 #include "features/matching/matching_availability.h"
 #include "features/notices/notice_queue.h"
 #include "features/oshamas/oshamas_flows.h"
@@ -35,7 +36,6 @@
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
-#include "util/collection_event_util.h"
 #include "util/current_player.h"
 
 namespace velmora::GardenStart {

@@ -5,7 +5,8 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/links/invite_util.h"
 #include "features/collaboration/lusken_flows.h"
 #include "features/rush_event/rush_event_flows.h"
@@ -23,7 +24,6 @@
 #include "server/api/user_data.h"
 #include "ui/dialogs/common_dialog.h"
 #include "util/current_player.h"
-#include "util/locale/text.h"
 
 namespace velmora::GardenLocalState {
 namespace {

@@ -1,7 +1,8 @@
 // When each badge of the garden shows.
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "features/collection_event/collection_event_prefs.h"
 #include "features/fashion_contest/fashion_contest_flows.h"
 #include "features/oshamas/oshamas_state.h"
 #include "features/rush_event/rush_event_flows.h"
@@ -21,7 +22,6 @@
 #include "master/tables/task.h"
 #include "prefs/badge.h"
 #include "prefs/battle.h"
-#include "prefs/running_events.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
 #include "rules/heartplot.h"

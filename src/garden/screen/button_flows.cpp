@@ -2,7 +2,9 @@
 
 #include "avatar/garden_player.h"
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/edition.h"
+#include "context/locale/text.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "features/account/age_verification_util.h"
@@ -45,8 +47,6 @@
 #include "ui/screenshot/screen_shot_panels.h"
 #include "ui/toast/toast_manager.h"
 #include "util/calendar_event_util.h"
-#include "util/edition.h"
-#include "util/locale/text.h"
 
 namespace velmora::GardenButtonFlows {
 namespace {

@@ -1,7 +1,7 @@
 #include "garden/screen/element_window.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "rules/item.h"

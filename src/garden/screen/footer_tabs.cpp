@@ -4,7 +4,7 @@
 #include "avatar/ui/avatar_window.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/sound/sound_manager.h"
 #include "features/chat/timeline_window.h"
 #include "features/gacha/gacha_window.h"

@@ -3,7 +3,7 @@
 #include "avatar/garden_player.h"
 #include "base/lists.h"
 #include "base/observable_ops.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/animal/feed_window.h"
 #include "features/matching/matching_availability.h"
 #include "features/quest/quest_flow.h"

@@ -4,9 +4,12 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/downloads/download_broker.h"
 #include "core/scenes/scene_loader.h"
+#include "features/collection_event/collection_event_prefs.h"
+#include "features/collection_event/collection_event_state.h"
 #include "features/matching/matching_availability.h"
 #include "features/notices/notice_queue.h"
 #include "features/present/present_flows.h"
@@ -16,7 +19,6 @@
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_start.h"
 #include "prefs/config.h"
-#include "prefs/running_events.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/mq.h"
 #include "server/api/user_data.h"
@@ -26,8 +28,6 @@
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
-#include "util/collection_event_util.h"
-#include "util/locale/text.h"
 
 namespace velmora::GardenChange {
 namespace {

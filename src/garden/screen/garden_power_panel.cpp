@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/observable_ops.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/ranking/ranking_flows.h"
 #include "features/task/status_dialog.h"
 #include "garden/scene/camera_controller.h"

@@ -3,7 +3,7 @@
 #include "avatar/garden_player.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/other_users.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/realtime/garden_mq_publisher.h"

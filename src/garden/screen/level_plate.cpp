@@ -1,10 +1,10 @@
 #include "garden/screen/level_plate.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/system.h"
 #include "rules/item.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 

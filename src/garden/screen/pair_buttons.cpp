@@ -2,7 +2,9 @@
 
 #include "avatar/garden_player.h"
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/edition.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_dialog.h"
@@ -18,8 +20,6 @@
 #include "rules/garden_progress.h"
 #include "server/api/endpoints/pair.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "util/edition.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

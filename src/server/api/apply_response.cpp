@@ -1,7 +1,6 @@
 #include "server/api/apply_response.h"
 
-#include "core/application_context.h"
-#include "core/notifications/push_notification_manager.h"
+#include "context/application_context.h"
 #include "prefs/icon_badge.h"
 #include "server/api/hooks.h"
 
@@ -45,7 +44,7 @@ void ApplyResponse(const VelmoraApiResponse& response, const RequestOptions& opt
   const bool hasNotifications = !response.userNotificationList.empty();
   for (const UserNotificationInfo& notification : response.userNotificationList)
     ApiHooks().executeNotification(notification);
-  if (hasNotifications) VelmoraPushNotificationManager::SetBadge(LocalPrefsUtil::IconBadge::Total());
+  if (hasNotifications) ApiHooks().setIconBadge(LocalPrefsUtil::IconBadge::Total());
   if (hasNotifications || enteredNewGroup) ApiHooks().restackDialogs();
 }
 

@@ -7,7 +7,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "core/settings.h"
+#include "context/settings.h"
 #include "platform/net/http.h"
 #include "server/api/pinned_root_keys.h"
 

@@ -36,11 +36,17 @@ struct ApiHookTable {
   // Answers whether the link was followed.
   Hook<Observable<bool>(const std::string& url)> showUpdateAnnouncement;
   Hook<void()> returnToTitle;
+  // Signs in again, for a request that found its session gone. Left as it is, the request is sent without one.
+  Hook<Observable<Unit>()> establishSession = [] { return Observable<Unit>::Return(); };
   Hook<void(bool isDebugUser)> showDebugUI;
 
   // These two run before the answer is merged, and so can compare it with what the user had.
   Hook<void(const std::vector<UserGardenInfo>&)> showGPToast;
   Hook<void(const UserDetailInfo&)> showLevelUpToast;
+
+  // The device's side of the notifications: the number on the app's icon and the token that the server pushes to.
+  Hook<void(int number)> setIconBadge;
+  Hook<std::string()> deviceToken;
 
   Hook<void()> syncCurrencyBar;
   Hook<void()> syncGarden;

@@ -1,6 +1,6 @@
 #include "server/api/login.h"
 
-#include "core/ini_data.h"
+#include "context/ini_data.h"
 #include "platform/device/device_info.h"
 #include "server/api/connection.h"
 #include "server/api/request.h"

@@ -1,7 +1,7 @@
 // For the few calls that speak of the user's own garden, whichever garden is shown.
 #pragma once
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {

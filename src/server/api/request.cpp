@@ -3,8 +3,9 @@
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
-#include "core/application_context.h"
-#include "core/session.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
+#include "context/locale/text.h"
 #include "platform/device/device_info.h"
 #include "server/api/apply_response.h"
 #include "server/api/connection.h"
@@ -12,8 +13,6 @@
 #include "server/api/hooks.h"
 #include "server/api/redaction.h"
 #include "server/api/server_config.h"
-#include "util/locale/language_util.h"
-#include "util/locale/text.h"
 
 namespace velmora::APIConnection {
 namespace {
@@ -154,7 +153,7 @@ Observable<Unit> PrepareResend(Outcome outcome, bool needsSession) {
     const Hold loadingView = ApiHooks().showLoadingView();
     co_await RealDelay(kRetryApiIntervalSeconds);
   }
-  if (needsSession) co_await ApplicationContext::EstablishSession();
+  if (needsSession) co_await ApiHooks().establishSession();
   co_return {};
 }
 

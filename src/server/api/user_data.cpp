@@ -1,8 +1,7 @@
 #include "server/api/user_data.h"
 
 #include "base/format.h"
-#include "core/application_context.h"
-#include "core/notifications/push_notification_manager.h"
+#include "context/application_context.h"
 #include "platform/device/device_info.h"
 #include "prefs/badge.h"
 #include "prefs/stackable_dialog.h"
@@ -58,7 +57,7 @@ Observable<UserDataApiResponse> GetUserInfo(GetUserInfoOptions options) {
   request.userId = LocalPrefsUtil::User::UserId.Get();
   request.userGardenId = ApplicationContext::currentUserGardenId();
   request.deviceInfo = Device::Model();
-  request.deviceToken = VelmoraPushNotificationManager::DeviceToken();
+  request.deviceToken = ApiHooks().deviceToken();
   request.osVer = Device::OperatingSystem();
   return Send(std::move(request), {.displayLoadingView = options.displayLoadingView,
                                    .errorHandler = ErrorMap(kUserDataErrors, options.onErrorAction),

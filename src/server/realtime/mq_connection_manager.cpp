@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/session.h"
+#include "context/application_context.h"
 #include "server/api/request.h"
 #include "server/api/server_config.h"
 #include "server/realtime/amqp_connector.h"

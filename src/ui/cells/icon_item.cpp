@@ -1,7 +1,8 @@
 #include "ui/cells/icon_item.h"
 
 #include "base/format.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/addressable_asset_util.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
@@ -9,7 +10,6 @@
 #include "rules/heartplot.h"
 #include "rules/item.h"
 #include "rules/obje_growth.h"
-#include "util/locale/addressable_asset_util.h"
 
 namespace velmora {
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/covers/dummy_canvas.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "platform/tween/tween.h"
 #include "util/item_icon.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

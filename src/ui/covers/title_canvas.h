@@ -1,8 +1,8 @@
 // The title's cover with its concept story, its clouds and its two buttons.
 #pragma once
 
+#include "context/locale/image_converter.h"
 #include "ui/covers/dummy_canvas.h"
-#include "util/locale/image_converter.h"
 
 namespace velmora {
 

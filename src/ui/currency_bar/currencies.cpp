@@ -1,6 +1,6 @@
 #include "ui/currency_bar/currencies.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "master/enums/item_extends.h"
 #include "server/records/qen_env.h"
 #include "ui/framework/ui_hooks.h"

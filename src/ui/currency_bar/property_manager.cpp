@@ -1,6 +1,6 @@
 #include "ui/currency_bar/property_manager.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "platform/tween/tween.h"
 #include "ui/currency_bar/property_header_item.h"
 #include "ui/framework/layers.h"

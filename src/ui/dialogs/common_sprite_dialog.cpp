@@ -1,8 +1,8 @@
 #include "ui/dialogs/common_sprite_dialog.h"
 
+#include "context/locale/addressable_asset_util.h"
 #include "ui/dialogs/common_dialog_base.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "util/locale/addressable_asset_util.h"
 
 namespace velmora {
 namespace {

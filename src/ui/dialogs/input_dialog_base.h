@@ -4,7 +4,7 @@
 #include "ui/cells/icon_item.h"
 #include "ui/dialogs/input_dialog.h"
 #include "ui/framework/factory.h"
-#include "util/text_input.h"
+#include "ui/widgets/text_input.h"
 
 namespace velmora {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/string_util.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/edition.h"
 #include "master/master_record.h"
 #include "master/tables/item_text.h"
 #include "rules/item.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/framework/factory.h"
-#include "util/edition.h"
 #include "util/text_util.h"
 
 namespace velmora {

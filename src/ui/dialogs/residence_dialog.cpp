@@ -1,10 +1,10 @@
 #include "ui/dialogs/residence_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
 #include "ui/dialogs/select_from_list_dialog.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "base/not_built_yet.h"
+#include "context/locale/text.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/view_base.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace detail {

@@ -1,6 +1,7 @@
 #include "ui/framework/locked_ui.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
@@ -13,7 +14,6 @@
 #include "ui/toast/toast_manager.h"
 #include "util/current_player.h"
 #include "util/extensions/button_extension.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -3,10 +3,15 @@
 // without a word.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "base/hook.h"
 #include "base/observable.h"
 #include "master/enums/item.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/ui/widget.h"
+#include "server/records/user/avatar.h"
 
 namespace velmora {
 
@@ -26,6 +31,19 @@ struct UIHookTable {
   Hook<void(bool isOn)> setScreenShotMode;
   Hook<Flow(bool isShown, float seconds)> showAvatarBackground = [](bool, float) { return Flow::Return(); };
   Hook<void(bool isShown)> showAvatarBackgroundCopyright;
+  // The garden as it is seen, or the player's avatar and pet alone. Without a garden there is nothing to take.
+  Hook<std::optional<Bitmap>(bool isAvatarScreenShot, bool isHideBackground)> takeGardenScreenShot;
+
+  // The address of a picture of an avatar's face; of none without avatars.
+  Hook<Observable<std::string>(const UserAvatarInfo& avatar, const std::string& cacheTypeKey)> makeFaceThumbnail =
+      [](const UserAvatarInfo&, const std::string&) { return Observable<std::string>::Return(); };
+  // The same for a partner, in the garden that the player shares with them.
+  Hook<Observable<std::string>(const UserAvatarInfo& avatar)> makeShareUserFaceThumbnail = [](const UserAvatarInfo&) {
+    return Observable<std::string>::Return();
+  };
+
+  // Hides what would interrupt the tutorial.
+  Hook<bool()> isPlayingTutorial;
 
   // Events whose buttons stay hidden while they are not open.
   Hook<bool()> isOshamasOpen;

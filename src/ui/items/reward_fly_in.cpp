@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "context/locale/text.h"
 #include "rules/item.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/layers.h"
 #include "ui/items/harvest_basket_item.h"
 #include "ui/toast/toast_manager.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora::ItemUtil {

@@ -1,9 +1,9 @@
 #include "base/files.h"
 #include "master/constants/system.h"
 #include "ui/framework/factory.h"
+#include "ui/screenshot/camera_roll.h"
 #include "ui/screenshot/screen_shot_panels.h"
 #include "ui/toast/toast_manager.h"
-#include "util/photo/camera_roll.h"
 
 namespace velmora {
 namespace {

@@ -3,9 +3,9 @@
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_hooks.h"
+#include "ui/screenshot/camera_roll.h"
 #include "ui/screenshot/screen_shot_panels.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/photo/camera_roll.h"
 
 namespace velmora {
 namespace {

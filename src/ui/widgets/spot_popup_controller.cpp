@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "features/tutorial/tutorial_manager.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "prefs/garden.h"
 #include "ui/dialogs/web_view_dialog.h"
+#include "ui/framework/ui_hooks.h"
 #include "util/current_player.h"
 
 namespace velmora::SpotPopupController {
@@ -40,7 +40,7 @@ Observable<Unit> ShowInTurn(std::vector<const SpotPopupMB*> popups) {
 }  // namespace
 
 Observable<Unit> DisplaySpotPopupObservable(std::string_view targetName) {
-  if (TutorialManager::isPlayingTutorial()) return Observable<Unit>::Return();
+  if (UIHooks().isPlayingTutorial()) return Observable<Unit>::Return();
   std::vector<const SpotPopupMB*> popups;
   for (const SpotPopupMB& popup : GetMasterOf<SpotPopupMB>()) {
     if (popup.targetName == targetName && IsDue(popup, QenEnv::Now())) popups.push_back(&popup);

@@ -1,12 +1,12 @@
 #include "ui/widgets/thumbnail_icon_button.h"
 
-#include "avatar/avatar_thumbnail_manager.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/addressable_asset_util.h"
 #include "core/other_users.h"
 #include "master/constants/system.h"
 #include "platform/tween/tween.h"
 #include "rules/heartplot.h"
-#include "util/locale/addressable_asset_util.h"
+#include "ui/framework/ui_hooks.h"
 
 namespace velmora {
 namespace {
@@ -14,6 +14,8 @@ namespace {
 constexpr float kVisibleTime = 5;
 constexpr float kFadeTime = 0.1f;
 constexpr auto kAnonymousAvatar = "Icon/anonymous";
+// The part of the thumbnail cache that a face goes to unless it is given another.
+constexpr auto kDefaultThumbnailQueue = "default";
 
 const UserGardenInfo* GardenSharedWith(int64_t userId) {
   return GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), userId);
@@ -47,13 +49,13 @@ void ThumbnailIconButton::SetThumbnail(int64_t targetUserId, ThumbnailOptions op
 }
 
 void ThumbnailIconButton::SetThumbnail(const UserAvatarInfo& userAvatar) {
-  SetThumbnail(userAvatar, AvatarThumbnailManager::kDefaultQueueKey);
+  SetThumbnail(userAvatar, kDefaultThumbnailQueue);
 }
 
 void ThumbnailIconButton::SetThumbnail(const UserAvatarInfo& userAvatar, std::string cacheTypeKey) {
   const int request = BeginRequest(userAvatar.userId);
   SetBackgroundImage(userAvatar.backgroundId);
-  const auto face = AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(userAvatar, true, cacheTypeKey);
+  const auto face = UIHooks().makeFaceThumbnail(userAvatar, cacheTypeKey);
   _load = LoadFace(request, face).Subscribe();
 }
 
@@ -66,10 +68,9 @@ Observable<Unit> ThumbnailIconButton::LoadUser(int request, int64_t userId, Thum
   const std::vector<int64_t>& ribbonIdList = user->userDetail->selectedRibbonIdList;
   SetBackgroundImage(avatar.backgroundId);
   SetRibbonImage(ribbonIdList.empty() ? 0 : ribbonIdList.front());
-  co_return co_await LoadFace(
-      request, options.isShareUserThumbnail
-                   ? AvatarThumbnailManager::GetShareUserThumbnailSpriteObservable(avatar, false, true, true)
-                   : AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(avatar, true));
+  co_return co_await LoadFace(request, options.isShareUserThumbnail
+                                           ? UIHooks().makeShareUserFaceThumbnail(avatar)
+                                           : UIHooks().makeFaceThumbnail(avatar, kDefaultThumbnailQueue));
 }
 
 Observable<Unit> ThumbnailIconButton::LoadFace(int request, Observable<std::string> face) {

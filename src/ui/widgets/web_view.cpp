@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "platform/device/device_info.h"
 #include "platform/net/http.h"
 #include "prefs/system.h"

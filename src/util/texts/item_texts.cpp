@@ -1,11 +1,11 @@
 #include "base/strings.h"
+#include "context/locale/text.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 #include "util/texts/row_name.h"
 

@@ -1,9 +1,9 @@
 #include "base/lists.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "rules/heartplot.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora {

@@ -2,13 +2,13 @@
 
 #include "base/lists.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/edition.h"
+#include "context/locale/text.h"
 #include "master/enums/user_extends.h"
 #include "master/tables/matching.h"
 #include "rules/game_calendar.h"
 #include "rules/geo_coordinate.h"
-#include "util/edition.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 #include "util/texts/row_name.h"
 

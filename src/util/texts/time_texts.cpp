@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/strings.h"
-#include "util/locale/text.h"
+#include "context/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "features/farm/fertilizer/confirmed_mach_fertilizer_use_dialog.h"
 
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/shop/open_shop.h"
 #include "master/constants/garden.h"
 #include "master/enums/display_extends.h"

@@ -1,7 +1,7 @@
 #include "features/farm/fertilizer/fertilizer_my_set_box_dialog.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "master/tables/farm.h"
 #include "rules/fertilizer.h"
 #include "ui/cells/scroll_items.h"

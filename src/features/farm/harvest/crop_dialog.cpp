@@ -1,7 +1,7 @@
 #include "features/farm/harvest/crop_dialog.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/farm/crop_category.h"
 #include "features/farm/farm_flows.h"
 #include "features/farm/harvest/crop_sale.h"

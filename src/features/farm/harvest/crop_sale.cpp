@@ -1,7 +1,7 @@
 #include "features/farm/harvest/crop_sale.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/shop/sell_item_dialog.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"

@@ -2,7 +2,7 @@
 
 #include "base/lists.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "features/account/age_verification_util.h"

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"

@@ -1,14 +1,14 @@
 #include "features/shop/bonus/charge_bonus_flows.h"
 
 #include "base/lists.h"
+#include "context/locale/text.h"
+#include "features/collection_event/collection_event_prefs.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
-#include "prefs/running_events.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "server/api/endpoints/campaign.h"
 #include "ui/dialogs/common_receive_dialog.h"
-#include "util/locale/text.h"
 
 namespace velmora::ChargeBonusUtil {
 

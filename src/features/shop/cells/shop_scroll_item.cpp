@@ -4,9 +4,9 @@
 
 #include "base/scheduler.h"
 #include "base/string_util.h"
-#include "core/application_context.h"
-#include "util/edition.h"
-#include "util/locale/text.h"
+#include "context/application_context.h"
+#include "context/edition.h"
+#include "context/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora {

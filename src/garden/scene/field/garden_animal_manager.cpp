@@ -4,7 +4,7 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/config_data.h"
 #include "garden/scene/field/garden_animal_property.h"
 #include "garden/scene/field/garden_animal_push_notification_settings_property.h"

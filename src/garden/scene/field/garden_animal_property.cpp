@@ -1,7 +1,7 @@
 #include "garden/scene/field/garden_animal_property.h"
 
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "garden/scene/field/field_marks.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "platform/skeleton/skeleton_animation.h"

@@ -5,7 +5,7 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/string_util.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/other_users.h"
 #include "features/account/age_verification_util.h"
 #include "garden/scene/garden_manager.h"

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/vibration/vibration.h"
 #include "garden/scene/element_animation.h"
 #include "garden/scene/field/garden_animal_manager.h"

@@ -2,14 +2,14 @@
 
 #include "base/format.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/config_data.h"
 #include "garden/scene/field/field_marks.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "rules/farm_growth.h"
 #include "rules/picturebook.h"
-#include "util/effects/effect_util.h"
+#include "ui/effects/effect_util.h"
 
 namespace velmora {
 namespace {

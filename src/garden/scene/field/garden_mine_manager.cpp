@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "garden/scene/field/field_marks.h"
 #include "master/constants/garden.h"
 #include "master/constants/system.h"

@@ -2,10 +2,11 @@
 
 #include "avatar/garden_player.h"
 #include "avatar/ui/avatar_action_window.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "context/velmora_logger.h"
 #include "core/other_users.h"
 #include "core/scenes/scene_type.h"
-#include "core/velmora_logger.h"
 #include "features/notices/notice_queue.h"
 #include "features/profile/private_question_box_dialog.h"
 #include "garden/scene/camera_controller.h"
@@ -23,7 +24,6 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/screenshot/screen_shot_panels.h"
 #include "ui/toast/toast_manager.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "base/lists.h"
 #include "base/random.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/vibration/vibration.h"
 #include "garden/scene/birds.h"
 #include "garden/scene/field/garden_animal_manager.h"
@@ -18,9 +19,8 @@
 #include "server/api/endpoints/animal.h"
 #include "server/api/endpoints/mine.h"
 #include "ui/dialogs/common_dialog.h"
+#include "ui/effects/effect_util.h"
 #include "ui/toast/toast_manager.h"
-#include "util/effects/effect_util.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

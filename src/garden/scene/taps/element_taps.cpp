@@ -1,7 +1,8 @@
 #include "garden/scene/taps/element_taps.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/vibration/vibration.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_property.h"
@@ -14,7 +15,6 @@
 #include "master/tables/task.h"
 #include "server/api/endpoints/element.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

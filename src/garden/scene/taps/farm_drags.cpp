@@ -1,6 +1,7 @@
 #include "garden/scene/taps/farm_drags.h"
 
 #include "base/lists.h"
+#include "context/locale/text.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/taps/farm_taps.h"
@@ -8,10 +9,9 @@
 #include "platform/ui/controls.h"
 #include "server/api/endpoints/farm.h"
 #include "ui/dialogs/common_dialog.h"
+#include "ui/effects/effect_util.h"
 #include "ui/framework/layers.h"
 #include "ui/items/harvest_basket_item.h"
-#include "util/effects/effect_util.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

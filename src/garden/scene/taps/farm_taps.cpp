@@ -9,7 +9,7 @@
 #include "garden/screen/farm_window.h"
 #include "prefs/config.h"
 #include "server/api/endpoints/farm.h"
-#include "util/effects/effect_util.h"
+#include "ui/effects/effect_util.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,8 @@
 #include "garden/scene/taps/obje_taps.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/vibration/vibration.h"
 #include "features/farm/farm_flows.h"
 #include "features/notices/notification_manager.h"
@@ -23,7 +24,6 @@
 #include "server/api/endpoints/user.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/overlays.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/lists.h"
 #include "base/log.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/other_users.h"
 #include "features/animal/feed_window.h"
 #include "features/battle/battle_flows.h"

@@ -1,6 +1,6 @@
 #include "garden/scene/taps/tap_helpers.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "rules/heartplot.h"

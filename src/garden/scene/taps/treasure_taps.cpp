@@ -2,7 +2,7 @@
 
 #include "avatar/ui/avatar_item_get_panel.h"
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/present/present_receive_dialog.h"
 #include "features/ranking/ranking_receive_ranking_reward_dialog.h"
 #include "garden/scene/garden_manager.h"

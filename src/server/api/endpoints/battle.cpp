@@ -1,7 +1,7 @@
 #include "server/api/endpoints/battle.h"
 
-#include "core/application_context.h"
-#include "core/user_cache.h"
+#include "context/application_context.h"
+#include "context/user_cache.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {

@@ -1,6 +1,6 @@
 #include "server/api/endpoints/shop.h"
 
-#include "core/user_cache.h"
+#include "context/user_cache.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {

@@ -1,0 +1,29 @@
+#include "context/edition.h"
+
+#include "base/string_util.h"
+#include "platform/device/device_info.h"
+#include "rules/game_calendar.h"
+
+namespace velmora {
+
+bool AgeVerificationUtil::IsJapaneseVersion() { return !Device::PackageIdentifier().ends_with("foreign"); }
+
+namespace ForeignVersionUtil {
+
+DateTime ConvertDateToLocalIfNeeded(DateTime serverDate) {
+  if (AgeVerificationUtil::IsJapaneseVersion()) return serverDate;
+  const DateTime utc = serverDate - QenEnv::kUtcOffset;
+  return utc + Device::UtcOffset(utc);
+}
+
+DateTime GetLocalRefreshTime() { return ConvertDateToLocalIfNeeded(DateTimeExtends::GetStartOfNextDay(QenEnv::Now())); }
+
+std::string GetTermText(DateTime startDate, DateTime endDate) {
+  if (AgeVerificationUtil::IsJapaneseVersion()) return StringUtil::GetTermTextUpToDays(startDate, endDate);
+  return StringUtil::GetTermTextUpToMinutes(ConvertDateToLocalIfNeeded(startDate), ConvertDateToLocalIfNeeded(endDate),
+                                            true);
+}
+
+}  // namespace ForeignVersionUtil
+
+}  // namespace velmora

@@ -1,0 +1,110 @@
+#include "context/locale/localed_text_resource.h"
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "context/locale/language_util.h"
+#include "context/locale/text.h"
+#include "context/settings.h"
+#include "master/language.h"
+#include "platform/app.h"
+#include "platform/net/web_request.h"
+#include "platform/ui/canvas.h"
+
+namespace velmora::LocaledTextResource {
+namespace {
+
+using Pairs = std::map<std::string, std::string>;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct Table {
+  InAppLanguage language;
+  std::unordered_map<std::string, std::string> texts;
+};
+
+std::optional<Table> current;
+
+Pairs Parse(std::string_view json) { return FromJson<Pairs>(Replace(json, kByteOrderMark, "")); }
+
+std::string FileOf(InAppLanguage language) { return Format("{0}.json", GetFileName(language)); }
+
+Table BuiltInTable(InAppLanguage language) {
+  const Pairs pairs = Parse(ReadFile(Format("{0}/text/{1}", Platform::ContentFolder(), FileOf(language))));
+  return {language, {pairs.begin(), pairs.end()}};
+}
+
+// The language changes without notice when the user's settings arrive.
+const Table& CurrentTable() {
+  const InAppLanguage language = LanguageUtil::GetInAppLanguage();
+  if (!current || current->language != language) current = BuiltInTable(language);
+  return *current;
+}
+
+Observable<std::optional<Pairs>> GetTextResourceObservable(TableFetcher fetch, InAppLanguage language) {
+  const std::string fileName = FileOf(language);
+  std::string body;
+  try {
+    body = co_await fetch(fileName);
+  } catch (const WebRequestError& error) {
+    Log(Format("not found json. url :{0}{1}, error :{2}", AppSettings().textTableBase, fileName, error.what()));
+    co_return std::nullopt;
+  }
+  co_return Parse(body);
+}
+
+}  // namespace
+
+std::string GetString(std::string_view key, std::span<const FormatArg> parameters) {
+  const auto& texts = CurrentTable().texts;
+  const auto entry = texts.find(std::string(key));
+  if (entry == texts.end()) {
+    LogError(Format("【LANGUAGE】Key not found:{0}", key));
+    return std::string(key);
+  }
+  if (entry->second.empty()) LogError(Format("【LANGUAGE】Value is empty:{0}", key));
+  return FormatArgs(entry->second, parameters);
+}
+
+void Init() {
+  current.reset();
+  const auto lookUp = [](std::string_view key) { return GetString(key); };
+  SetLanguageSource(&LanguageUtil::GetInAppLanguage);
+  SetTextLookup(lookUp);
+  Canvas::SetTextSource(lookUp);
+}
+
+Observable<Unit> InitObservable() {
+  return InitObservable(
+      [](const std::string& fileName) { return WebRequest::Get(AppSettings().textTableBase + fileName); });
+}
+
+Observable<Unit> InitObservable(TableFetcher fetch) {
+  const InAppLanguage language = LanguageUtil::GetInAppLanguage();
+  std::optional<Pairs> english = co_await GetTextResourceObservable(fetch, InAppLanguage::CanadianEnglish);
+  std::optional<Pairs> own = english;
+  if (english && GetFileName(language) != GetFileName(InAppLanguage::CanadianEnglish)) {
+    own = co_await GetTextResourceObservable(fetch, language);
+  }
+
+  // English only fills the gaps that both tables of the language leave.
+  Table table = BuiltInTable(language);
+  if (own) {
+    for (auto& [key, text] : *own) table.texts[key] = std::move(text);
+    table.texts.insert(english->begin(), english->end());
+  }
+  current = std::move(table);
+  co_return {};
+}
+
+std::string_view GetFileName(InAppLanguage language) {
+  switch (language) {
+    case InAppLanguage::Japanese: return "text_resource_ja_jp";
+    case InAppLanguage::Korean: return "text_resource_ko_kr";
+    case InAppLanguage::TraditionalChinese: return "text_resource_zh_tw";
+    default: return "text_resource";
+  }
+}
+
+}  // namespace velmora::LocaledTextResource

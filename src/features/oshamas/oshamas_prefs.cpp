@@ -1,0 +1,54 @@
+#include "features/oshamas/oshamas_prefs.h"
+
+#include "context/application_context.h"
+#include "features/oshamas/oshamas_state.h"
+
+namespace velmora::LocalPrefsUtil {
+
+namespace {
+
+struct OpenEvent {
+  // 0 between events.
+  int64_t id = 0;
+  // Played alone, so that one value serves in all the player's gardens.
+  bool isSingle = false;
+
+  KeyName PerEvent(const char* pattern) const { return {pattern, id}; }
+  KeyName PerGarden(const char* pattern) const {
+    return {pattern, id, isSingle ? 0 : ApplicationContext::currentUserGardenId()};
+  }
+};
+
+OpenEvent OpenOshamas() { return {OshamasUtil::GetCurrentEventId(), OshamasUtil::IsCurrentSingleEvent()}; }
+
+}  // namespace
+
+namespace Oshamas {
+
+LongKey MajorityCount() { return OpenOshamas().PerEvent("oshamas/majorityCount_{}"); }
+
+IntKey VoteRestNum() { return OpenOshamas().PerEvent("oshamas/voteRestNum_{}"); }
+
+FlagKey IsReceivableMilestoneReward() { return OpenOshamas().PerEvent("oshamas/isReceivableMilestoneReward_{}"); }
+
+IdListKey ReceivedMilestoneRewardPointList() {
+  return OpenOshamas().PerEvent("oshamas/receivedMilestoneRewardPointList_{}");
+}
+
+FlagKey IsReceivableRankingReward() { return OpenOshamas().PerGarden("oshamas/isReceivableRankingReward_{}_{}"); }
+
+FlagKey IsReceivedRankingReward() { return OpenOshamas().PerGarden("oshamas/isReceivedRankingReward_{}_{}"); }
+
+JsonListKey<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo> EquippedEffectAvatarEquipmentCoefficientList() {
+  return OpenOshamas().PerEvent("oshamas/equippedEffectAvatarEquipmentCoefficientList_{}");
+}
+
+JsonKey<std::map<int64_t, int64_t>> EquippedEffectGachaBannerIdToGachaBoxIdDictionary() {
+  return OpenOshamas().PerEvent("oshamas/equippedEffectGachaBannerIdToGachaBoxIdDictionary_{}");
+}
+
+IntKey BoostEffectRestCount() { return OpenOshamas().PerGarden("oshamas/boostEffectRestCount_{}_{}"); }
+
+}  // namespace Oshamas
+
+}  // namespace velmora::LocalPrefsUtil

@@ -1,0 +1,79 @@
+#include "garden/scene/lockable_util.h"
+
+#include <algorithm>
+
+#include "context/application_context.h"
+#include "features/collaboration/lusken_state.h"
+#include "features/collection_event/collection_event_prefs.h"
+#include "features/collection_event/collection_event_state.h"
+#include "features/oshamas/oshamas_state.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
+#include "prefs/battle.h"
+#include "prefs/tutorial.h"
+#include "rules/garden_progress.h"
+#include "rules/heartplot.h"
+#include "util/current_player.h"
+
+namespace velmora::LockableUtil {
+
+using ApplicationContext::UserData;
+
+namespace {
+
+bool IsHeartplotTask(int64_t taskId) {
+  const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId);
+  return task && task->isLove;
+}
+
+// Task ids grow in the order in which the tasks are done.
+int64_t LastCompletedTaskId(bool isLove) {
+  const int64_t gardenId = isLove ? ApplicationContext::currentUserGardenId() : ApplicationContext::userGardenId();
+  int64_t last = 0;
+  for (const UserTaskInfo& userTask : UserData().userTaskList) {
+    if (userTask.userGardenId == gardenId && TaskUtil::IsCompleted(userTask) &&
+        IsHeartplotTask(userTask.taskId) == isLove) {
+      last = std::max(last, userTask.taskId);
+    }
+  }
+  return last;
+}
+
+bool IsCollectionEventShown() {
+  return CollectionEventUtil::GetIsOpenedCollectionEvent(false) &&
+         (LocalPrefsUtil::CollectionEvent::EventPoint().Get() > 0 ||
+          CollectionEventUtil::GetIsCompletedOpenTask(UserData()));
+}
+
+}  // namespace
+
+bool IsValidLockableFieldObject(const LockableFieldObjectMB& lockable) {
+  const DateTime now = QenEnv::Now();
+  return lockable.startDate <= now && now < lockable.endDate && ValidateLockStatus(lockable) &&
+         ConditionUtil::ValidateUserCondition(lockable.conditionId);
+}
+
+bool ValidateLockStatus(const LockableFieldObjectMB& lockable) {
+  if (lockable.fromValue < 1 && lockable.toValue < 1) return true;
+
+  const auto isInRange = [&](int64_t progress) {
+    return lockable.fromValue <= progress && progress < lockable.toValue;
+  };
+  switch (lockable.triggerType) {
+    case LockTriggerType::Tutorial: return isInRange(LocalPrefsUtil::Tutorial::PlayedTutorialId.Get());
+    case LockTriggerType::Task: return isInRange(LastCompletedTaskId(IsHeartplotTask(lockable.fromValue)));
+    case LockTriggerType::Matching: return GardenUtil::HasPair(UserData());
+    case LockTriggerType::Battle: return isInRange(LocalPrefsUtil::Battle::MaxProgressScore.Get());
+    default: return true;
+  }
+}
+
+bool IsValidLockableFieldObjectByTargetName(const LockableFieldObjectMB& lockable) {
+  if (lockable.targetName == "GardenLuskenCollaborationProperty")
+    return LuskenCollaborationUtil::GetOpenedLuskenCollaboration() != nullptr;
+  if (lockable.targetName == "GardenCollectionEventProperty") return IsCollectionEventShown();
+  if (lockable.targetName == "GardenOshamasProperty") return OshamasUtil::GetIsOpenedOshamas();
+  return true;
+}
+
+}  // namespace velmora::LockableUtil

@@ -1,0 +1,122 @@
+#include "ui/screenshot/camera_roll.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "context/locale/text.h"
+#include "master/constants/system.h"
+#include "master/constants/user.h"
+#include "platform/app.h"
+#include "platform/device/permissions.h"
+#include "platform/device/sharing.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/widget.h"
+#include "platform/world/world.h"
+#include "server/records/qen_env.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/ui_hooks.h"
+
+namespace velmora::CameraRollUtil {
+namespace {
+
+constexpr int kCanvasWidth = static_cast<int>(kCanvasSize.x);
+constexpr int kCanvasHeight = static_cast<int>(kCanvasSize.y);
+constexpr int kPairFashionYOffset = 42;
+
+}  // namespace
+
+Bitmap AroundCenter(const Bitmap& picture, int width, int height, int xOffset, int yOffset) {
+  return picture.Cropped((picture.width() - width) / 2 + xOffset, (picture.height() - height) / 2 + yOffset, width,
+                         height);
+}
+
+std::optional<Bitmap> TakeScreenShot(bool isAvatarScreenShot, bool isHideBackground) {
+  return UIHooks().takeGardenScreenShot(isAvatarScreenShot, isHideBackground);
+}
+
+std::optional<Bitmap> TakeUIScreenShot(const Widget& target, int width, int height, int xOffset, int yOffset) {
+  if (!target) return std::nullopt;
+  return AroundCenter(target.Capture(), width, height, xOffset, yOffset);
+}
+
+std::optional<Bitmap> TakePairFashionScreenShot(const Widget& target) {
+  return TakeUIScreenShot(target, PAIR_FASHION_SCREEN_SHOT_WIDTH, PAIR_FASHION_SCREEN_SHOT_HEIGHT, 0,
+                          kPairFashionYOffset);
+}
+
+Bitmap TakeGachaResultScreenShot(const Widget& targetParent) {
+  Bitmap picture = World::Capture(World::MainCamera(), kCanvasWidth, kCanvasHeight);
+  OverlayCopyrightImage(picture, AroundCenter(targetParent.Capture(), kCanvasWidth, kCanvasHeight, 0, 0));
+  return picture;
+}
+
+void OverlayCopyrightImage(Bitmap& target, const Bitmap& overlay) {
+  for (int y = 0; y < std::min(target.height(), overlay.height()); ++y) {
+    for (int x = 0; x < std::min(target.width(), overlay.width()); ++x) {
+      if (const Color color = overlay.Pixel(x, y); color.a >= 0.5f) target.SetPixel(x, y, color);
+    }
+  }
+}
+
+Observable<LoadOrSaveResultType> SaveImageObservable(Bitmap image) {
+  const PermissionState permission = co_await Permissions::Request(Permissions::kImages);
+  Log(Format("Permission result: {0}", permission));
+  if (permission == PermissionState::Denied) co_return LoadOrSaveResultType::PermissionDenied;
+  if (permission != PermissionState::Granted) co_return LoadOrSaveResultType::Failed;
+  const std::string path =
+      co_await Gallery::SaveImage("velmora", Format("{0:yyyyMMddHHmmss}.png", QenEnv::Now()), image.Encode());
+  if (path.empty()) {
+    LogError("イメージの保存に失敗しました。");
+    co_return LoadOrSaveResultType::Failed;
+  }
+  Log("イメージの保存に成功しました。path:" + path);
+  co_return LoadOrSaveResultType::Succeeded;
+}
+
+Observable<std::optional<Bitmap>> SaveScreenShotObservable() {
+  co_await NextFrame();
+  std::optional<Bitmap> picture = TakeScreenShot(false, false);
+  if (!picture) co_return std::nullopt;
+  if (co_await SaveImageObservable(*picture) != LoadOrSaveResultType::Succeeded) co_return std::nullopt;
+  co_return picture;
+}
+
+std::string GetScreenShotPath() { return Platform::ProfileFolder() + "/ScreenShot.png"; }
+
+Observable<Unit> ShareImageObservable(Bitmap image) {
+  WriteFileAtomically(GetScreenShotPath(), image.Encode());
+  ShareSheet::Open(ConstScreenShot::ShareMessage(), "", GetScreenShotPath());
+  co_return {};
+}
+
+Observable<std::string> PickImage() {
+  const PermissionState permission = co_await Permissions::Request(Permissions::kImages);
+  Log(Format("Permission result: {0}", permission));
+  if (permission == PermissionState::Denied) {
+    ShowPermissionConfirmDialog();
+    co_return std::string();
+  }
+  std::string path = co_await Gallery::PickImage();
+  Log("Image path: " + path);
+  co_return path;
+}
+
+void ShowPermissionConfirmDialog() {
+  CommonDialogFactory::CreateInformation(Text("[ANDROID_PERMISSION_CONFIRM]")).Subscribe();
+}
+
+Observable<std::optional<std::string>> GetShrinkedImageByteArray(std::string imagePath) {
+  std::optional<std::string> bytes = TryReadFile(imagePath);
+  while (bytes && std::ssize(*bytes) >= ConstAgeVerification::MaxUplodableImageSizeByte()) {
+    const std::optional<Bitmap> image = Bitmap::Decode(*bytes);
+    if (!image || image->width() < 2 || image->height() < 2) throw FileError("The image cannot be made smaller.");
+    bytes =
+        image->Scaled(image->width() / 2, image->height() / 2).Encode(bytes->starts_with("\x89PNG") ? "png" : "jpg");
+  }
+  co_return bytes;
+}
+
+}  // namespace velmora::CameraRollUtil

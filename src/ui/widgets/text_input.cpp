@@ -1,0 +1,123 @@
+#include "ui/widgets/text_input.h"
+
+#include <algorithm>
+
+#include "base/strings.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
+#include "context/locale/text.h"
+#include "platform/device/sharing.h"
+#include "server/api/endpoints/user.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/toast/toast_manager.h"
+
+namespace velmora::TextUtil {
+namespace {
+
+constexpr int kMaxNameLength = 10;
+
+struct CodeRange {
+  char32_t first;
+  char32_t last;
+};
+
+// What the Japanese font draws: Latin, Greek, Cyrillic, punctuation, symbols, kana, kanji and the wide forms.
+constexpr CodeRange kWhiteList[] = {{0x20, 0x7E},     {0xA1, 0x17F},    {0x391, 0x3C9},   {0x401, 0x451},
+                                    {0x2010, 0x2027}, {0x2030, 0x203B}, {0x2100, 0x22FF}, {0x2460, 0x2606},
+                                    {0x2660, 0x266F}, {0x3000, 0x30FF}, {0x4E00, 0x9FFF}, {0xFF01, 0xFF9F}};
+constexpr CodeRange kEmoji[] = {
+    {0x2300, 0x23FF}, {0x2600, 0x27BF}, {0x2B00, 0x2BFF}, {0xFE0F, 0xFE0F}, {0x1F000, 0x1FAFF}};
+
+auto IsIn(std::span<const CodeRange> ranges) {
+  return [ranges](char32_t code) {
+    return std::ranges::any_of(ranges, [code](CodeRange range) { return range.first <= code && code <= range.last; });
+  };
+}
+
+bool HasWhiteList() {
+  const InAppLanguage language = LanguageUtil::GetInAppLanguage();
+  return language == InAppLanguage::Japanese || language == InAppLanguage::CanadianEnglish;
+}
+
+bool IsListed(const std::string& grapheme) { return std::ranges::all_of(ToCodePoints(grapheme), IsIn(kWhiteList)); }
+
+bool IsEmoji(const std::string& grapheme) {
+  return !IsListed(grapheme) && std::ranges::any_of(ToCodePoints(grapheme), IsIn(kEmoji));
+}
+
+}  // namespace
+
+bool IsDisplayable(std::string_view text) {
+  return !HasWhiteList() ||
+         std::ranges::all_of(Graphemes(ReplaceNewlineCode(text, "")),
+                             [](const std::string& grapheme) { return IsListed(grapheme) || IsEmoji(grapheme); });
+}
+
+bool IsEmojiIncluded(std::string_view text) { return HasWhiteList() && std::ranges::any_of(Graphemes(text), IsEmoji); }
+
+std::string_view FindInputFault(std::string_view text, bool isName) {
+  if (isName) {
+    const auto& detail = ApplicationContext::UserData().userDetail;
+    if (detail && !IsBlank(detail->name) && detail->name == text) return "[NEW_NAME_IS_SAME_AS_CURRENT_NAME]";
+    if (Utf16Length(text) > kMaxNameLength) return "[ENTER_10_CHARACTERS_OR_LESS]";
+    if (Contains(text, "\u3000")) return "[FULL_WIDTH_SPACE_CANNOT_BE_USED]";
+    if (Contains(text, " ")) return "[HALF_WIDTH_SPACE_CANNOT_BE_USED]";
+    if (IsEmojiIncluded(text)) return "[UNUSABLE_CHARACTER_CONTAINS]";
+  }
+  if (!IsDisplayable(text)) return "[UNUSABLE_CHARACTER_CONTAINS]";
+  return IsBlank(text) ? "[PLEASE_INPUT_CHARACTER]" : "";
+}
+
+Observable<bool> ValidateInpuTextObservable(std::string text, bool isName) {
+  std::string_view fault = FindInputFault(text, isName);
+  if (fault.empty()) {
+    if ((co_await APIConnection::UserDetectNgWord(text, isName)).ngWordList.empty()) co_return true;
+    fault = "[NG_WORD_CONTAINS]";
+  }
+  co_await CommonDialogFactory::CreateNotice(Text(fault));
+  co_return false;
+}
+
+std::string ReplaceNewlineCode(std::string_view text, std::string_view replacement) {
+  return Replace(Replace(Replace(text, "\r\n", "\n"), "\r", "\n"), "\n", replacement);
+}
+
+std::string ControlTextNewLine(std::string_view text, int maxTextLength) {
+  if (IsBlank(text)) return std::string(text);
+  std::string wrapped;
+  int lineLength = 0;
+  for (const std::string& grapheme : Graphemes(ReplaceNewlineCode(text, "\n"))) {
+    if (lineLength == maxTextLength) {
+      wrapped += '\n';
+      lineLength = 0;
+    }
+    wrapped += grapheme;
+    lineLength = grapheme == "\n" ? 0 : lineLength + 1;
+  }
+  return wrapped;
+}
+
+std::string GetChatShortMessage(std::string_view message, int length) {
+  constexpr std::string_view kEllipsis = "...";
+  std::vector<std::string> graphemes = Graphemes(ReplaceNewlineCode(message, " "));
+  const size_t kept = std::max<ptrdiff_t>(length - std::ssize(kEllipsis), 0);
+  if (graphemes.size() > kept) {
+    graphemes.resize(kept);
+    graphemes.emplace_back(kEllipsis);
+  }
+  return Join("", graphemes);
+}
+
+std::string GetTextWithLineBreaksInserted(std::string baseText, std::string_view targetText, bool isFront) {
+  const size_t position = baseText.find(targetText);
+  if (position != std::string::npos) baseText.insert(isFront ? position : position + targetText.size(), "\n");
+  return baseText;
+}
+
+void CopyToClipBoard(const std::string& copyValue, const std::string& toastMessage) {
+  // The value is not logged: it may be an invitation or a transfer code.
+  Clipboard::SetText(copyValue);
+  if (!toastMessage.empty() && !ToastManager::ExistsSameMessage(toastMessage)) ToastManager::Add(toastMessage);
+}
+
+}  // namespace velmora::TextUtil
