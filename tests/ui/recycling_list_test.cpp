@@ -58,6 +58,16 @@ TEST_F(RecyclingListTest, AListThatShrinksWhileScrolledShowsWhatIsLeft) {
   EXPECT_TRUE(Sees("[UNSET]"));
 }
 
+TEST_F(RecyclingListTest, EveryLineTakesItsPaddingSoThatAPositionMeetsItsLine) {
+  ShowRows(20);
+  // The sample's list has margins of 4 and a padding of 16.
+  const float line = sample->rows.CellAt(0)->widget().Size().y + 16;
+  const float length = sample->rows->ChangeMaxDataCount(20);
+  EXPECT_FLOAT_EQ(length, 4 + 20 * line + 4);
+  sample->rows->FocusIndex(10);
+  EXPECT_FLOAT_EQ(sample->rows->GetNormalizedPosition(), 10 * line / (length - sample->rows->widget().Size().y));
+}
+
 TEST_F(RecyclingListTest, AGridFillsItsLastLineFromTheLeft) {
   sample->grid.Show(7, [](IconItem& icon, int index) { icon.SetNum(index); });
   Advance(0.5);

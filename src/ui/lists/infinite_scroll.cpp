@@ -74,8 +74,8 @@ float InfiniteScroll::ChangeMaxDataCount(int maxDataCount) {
   GrowPool();
 
   const int lineCount = (maxDataCount + _layout.inlineItemCount - 1) / _layout.inlineItemCount;
-  const float linesLength = std::max(LineSpace() * lineCount - _layout.linePadding, 0.f);
-  const float length = _layout.firstItemMargin + linesLength + _layout.lastItemMargin;
+  // Every line takes its padding, the last one too.
+  const float length = _layout.firstItemMargin + LineSpace() * lineCount + _layout.lastItemMargin;
   _view.SetContentSize(Compose(length, Across(_viewSize)));
   if (Scrolled() > Range()) _view.ScrollTo(Compose(Range(), 0));
   UpdateCurrentDisplayItems();
