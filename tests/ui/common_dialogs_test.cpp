@@ -200,5 +200,14 @@ TEST_F(CommonDialogs, TurningTheDatePickersPageKeepsTheSelection) {
   EXPECT_EQ(answers->at(0).date, CalendarEventUtil::ConvertToServerDate({2024, 2, 14}));
 }
 
+TEST_F(CommonDialogs, TheDatePickerNamesMonthsAndDaysInEnglishInEveryLanguage) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  CommonDatePickerDialogFactory::Create({.initialDate = {2024, 3, 15}}).Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=Mar"));
+  EXPECT_TRUE(Sees("=15日（Friday）"));
+  for (const char* day : {"=Sun", "=Wed", "=Sat"}) EXPECT_TRUE(Sees(day)) << day;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -6,7 +6,6 @@
 #include "ui/cells/common_date_picker_item.h"
 #include "ui/framework/factory.h"
 #include "util/calendar_event_util.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {
@@ -16,11 +15,6 @@ constexpr int kDayCount = 42;
 constexpr int kMonthsInYear = 12;
 
 DateTime FirstOfMonth(DateTime date) { return {date.Year(), date.Month(), 1}; }
-// The full name, for the day on display.
-std::string DayName(DayOfWeek day) {
-  constexpr int kSundayFromMonday = 7;
-  return TextUtil::GetDayOfTheWeek(day == DayOfWeek::Sunday ? kSundayFromMonday : static_cast<int>(day));
-}
 
 DateTime Today() { return CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date(); }
 
@@ -64,8 +58,9 @@ class CommonDatePickerDialogUIScript
   void RefreshUI(DateTime headerDate) {
     _selectedDateText.SetText(_selectedDate.ToString("yyyy / M / d"));
     _yearText.SetText(ToString(headerDate.Year()));
-    _monthText.SetText(TextUtil::GetShortMonthName(headerDate.Month()));
-    _dayText.SetText(Text("[DAY_AND_DAY_OF_THE_WEEK]", headerDate.Day(), DayName(headerDate.DayOfWeek())));
+    // The month and the day of the week are English in every language.
+    _monthText.SetText(headerDate.ToString("MMM"));
+    _dayText.SetText(Text("[DAY_AND_DAY_OF_THE_WEEK]", headerDate.Day(), headerDate.ToString("dddd")));
 
     DateTime date = _firstDate.AddDays(-static_cast<int>(_firstDate.DayOfWeek()));
     for (const auto& item : _dayItemList) {

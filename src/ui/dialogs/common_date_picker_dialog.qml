@@ -27,16 +27,16 @@ DialogFrame {
             anchors.centerIn: parent
 
             Row {
+                // The week from Sunday, in English in every language, like the month and the day in the header.
                 Repeater {
-                    model: ["[SUNDAY_SHORT]", "[MONDAY_SHORT]", "[TUESDAY_SHORT]", "[WEDNESDAY_SHORT]", "[THURSDAY_SHORT]",
-                            "[FRIDAY_SHORT]", "[SATURDAY_SHORT]"]
+                    model: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
 
                     Label {
                         required property string modelData
 
                         width: 116
                         height: 64
-                        key: modelData
+                        text: modelData
                         size: Theme.smallText
                         centered: true
                         color: Theme.softInk
