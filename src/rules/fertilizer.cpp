@@ -1,5 +1,7 @@
 #include "rules/fertilizer.h"
 
+#include <algorithm>
+
 #include "base/lists.h"
 #include "master/constants/garden.h"
 #include "master/constants/system.h"
@@ -135,9 +137,19 @@ std::vector<const FertilizerMB*> GetMySetCandidates(const UserDataInfo& data) {
 
 std::optional<MachFertilizerOrder> PlanMachFertilizerOrder(int missing, int boughtToday, int vipLevel) {
   const int limit = ShopUtil::GetRisingPurchaseLimit(kRisingGroup, vipLevel);
+  // The ladder is climbed from its lowest count, whatever the order of the table.
+  std::vector<const RisingPurchaseTableMB*> ladder;
+  for (const RisingPurchaseTableMB& step : GetMasterOf<RisingPurchaseTableMB>()) {
+    if (step.groupId == kRisingGroup) ladder.push_back(&step);
+  }
+  ladder = OrderBy(std::move(ladder), [](const RisingPurchaseTableMB* step) { return step->count; });
   MachFertilizerOrder order;
   while (missing > 0) {
-    const RisingPurchaseTableMB* step = ShopUtil::FindRisingPurchase(kRisingGroup, boughtToday + order.purchases);
+    const auto covers = [purchased = boughtToday + order.purchases](const RisingPurchaseTableMB* step) {
+      return step->count > purchased;
+    };
+    const auto next = std::ranges::find_if(ladder, covers);
+    const RisingPurchaseTableMB* step = next == ladder.end() ? nullptr : *next;
     if (!step || step->itemList.empty() || boughtToday + ++order.purchases > limit) return std::nullopt;
     order.orbs += step->price;
     missing -= step->itemList.front().num;

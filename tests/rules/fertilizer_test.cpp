@@ -57,6 +57,21 @@ TEST(Fertilizers, TheSpeedUpOfferClimbsThePriceLadderWithinTheLimit) {
   EXPECT_FALSE(PlanMachFertilizerOrder(1, 99, 0));
 }
 
+TEST(Fertilizers, TheSpeedUpOfferTakesTheLadderByItsCountsNotByTheTablesOrder) {
+  UseShippedMaster();
+  using enum RisingPurchaseTableGroupType;
+  const std::vector<ItemMI> three{{.itemType = ItemType::Fertilizer, .itemId = 1, .num = 3}};
+  MasterRecord::SetMasterOf<RisingPurchaseTableMB>(
+      {{.id = 1, .groupId = Fertilizer, .itemList = three, .price = 30, .count = 5},
+       {.id = 2, .groupId = Fertilizer, .itemList = three, .price = 0, .count = 1},
+       {.id = 3, .groupId = Fertilizer, .itemList = three, .price = 10, .count = 3}});
+  // The first purchase is on the row of count 1, the second and third on that of count 3.
+  const auto order = PlanMachFertilizerOrder(7, 0, 0).value();
+  EXPECT_EQ(order.purchases, 3);
+  EXPECT_EQ(order.orbs, 20);
+  EXPECT_EQ(PlanMachFertilizerOrder(3, 2, 1).value().orbs, 10);
+}
+
 TEST(Farms, TheQualityBarGivesEachGradeAQuarter) {
   const QualitySetMI thresholds{.c = 10, .b = 20, .a = 40, .s = 40, .ss = 100};
   const std::pair<int, float> cases[] = {{0, 0}, {15, 0.125f}, {30, 0.375f}, {40, 0.75f}, {70, 0.875f}, {100, 1}};
