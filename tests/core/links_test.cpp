@@ -1,4 +1,5 @@
 #include "base/crypto.h"
+#include "base/hold.h"
 #include "base/strings.h"
 #include "context/settings.h"
 #include "core/analytics/attribution_manager.h"
@@ -33,6 +34,22 @@ TEST_F(Links, TheCipherRoundTripsAndRefusesDamage) {
   EXPECT_EQ(Decrypt("playerId=1"), "playerId=1");
   for (const std::string& damaged : {std::string("param"), std::string("param=!!"), Encrypt("").substr(0, 45)})
     EXPECT_THROW(Decrypt(damaged), CryptoError);
+}
+
+TEST_F(Links, TheCipherMeetsItsVectorWhenKeyAndVectorAreGiven) {
+  VelmoraLuskenEncryptor::KeyProvider = [] { return std::string("0123456789abcdef0123456789abcdef"); };
+  VelmoraLuskenEncryptor::IVProvider = [] {
+    std::string vector(16, '\0');
+    for (size_t i = 0; i < vector.size(); ++i) vector[i] = static_cast<char>(i);
+    return vector;
+  };
+  const Hold unset([] { VelmoraLuskenEncryptor::KeyProvider = VelmoraLuskenEncryptor::IVProvider = nullptr; });
+  // AES-256-CBC of the query under that key and vector, the vector in front.
+  EXPECT_EQ(Encrypt("inviteUserId=42"), "param=AAECAwQFBgcICQoLDA0OD1cm5aix2xnl93KyNt9wVxg");
+  EXPECT_EQ(Encrypt("inviteUserId=42"), Encrypt("inviteUserId=42"));
+  // The setting's key no longer opens it.
+  VelmoraLuskenEncryptor::KeyProvider = nullptr;
+  EXPECT_THROW(Decrypt("param=AAECAwQFBgcICQoLDA0OD1cm5aix2xnl93KyNt9wVxg"), CryptoError);
 }
 
 TEST_F(Links, AnInvitationReachesOnlyAPlayerWithoutAName) {

@@ -11,6 +11,7 @@ constexpr std::string_view kMarker = "param";
 constexpr size_t kKeySize = 32;
 
 std::string GetKey() {
+  if (KeyProvider) return KeyProvider();
   const std::string& setting = AppSettings().linkCipherKey;
   const std::string key = setting.size() == kKeySize ? setting : FromHex(setting).value_or("");
   if (key.size() != kKeySize) throw CryptoError("linkCipherKey must be 32 bytes, as they are or in hexadecimal");
@@ -27,7 +28,7 @@ std::string Decrypt(std::string_view query) {
 }
 
 std::string AesEncrypt(std::string_view message) {
-  const std::string vector = SecureRandomBytes(kAesBlockSize);
+  const std::string vector = IVProvider ? IVProvider() : SecureRandomBytes(kAesBlockSize);
   return ToBase64Url(vector + velmora::AesEncrypt(message, GetKey(), vector));
 }
 

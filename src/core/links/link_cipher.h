@@ -2,10 +2,16 @@
 // URL-safe Base64. The key is the setting `linkCipherKey`. Every failure is a CryptoError.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace velmora::VelmoraLuskenEncryptor {
+
+// When set, they give the key in place of the setting and the vector in place of a random one, which fixes the output,
+// as for a test vector. The app leaves both unset.
+inline std::function<std::string()> KeyProvider;
+inline std::function<std::string()> IVProvider;
 
 std::string Encrypt(std::string_view query);
 // A query that does not start with "param" is plain, and comes back as it is.
