@@ -3,9 +3,11 @@
 #include "base/lists.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
+#include "features/collection_event/collection_event_state.h"
 #include "features/farm/fertilizer/confirmed_mach_fertilizer_use_dialog.h"
 #include "features/farm/harvest/crop_all_dialog.h"
 #include "features/farm/harvest/crop_dialog.h"
+#include "features/farm/harvest/harvest_confirm_dialog.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_manager.h"
@@ -17,6 +19,7 @@
 #include "rules/crop_quests.h"
 #include "rules/fertilizer.h"
 #include "rules/item.h"
+#include "rules/picturebook.h"
 #include "rules/shop.h"
 #include "server/api/endpoints/farm.h"
 #include "server/api/endpoints/shop.h"
@@ -199,6 +202,51 @@ Observable<Unit> OpenHarvestCropDialogObservable(UserFarmList userFarmList, std:
   if (userFarmList.empty()) return ShowAlreadyHarvested();
   if (userFarmList.size() == 1) return ShowSingleHarvest(userFarmList.front(), std::move(userItemList));
   return ShowHarvestOfSeveral(std::move(userFarmList), std::move(userItemList));
+}
+
+Observable<bool> ConfirmHarvestObservable(std::vector<int64_t> userFarmIdList) {
+  if (LocalPrefsUtil::Config::SkipHarvestConfirmDialog.Get() || !IsShowHarvestConfirmDialog(userFarmIdList))
+    co_return true;
+  co_return (co_await HarvestConfirmDialogFactory::Create({.isSingleHarvest = userFarmIdList.size() == 1})).IsYes();
+}
+
+Observable<Unit> HarvestObservable(std::vector<int64_t> userFarmIdList) {
+  std::vector<int64_t> newCropIds;
+  for (const int64_t id : userFarmIdList) {
+    const UserFarmInfo* farm = FindBy(UserData().userFarmList, &UserFarmInfo::id, id);
+    if (!farm) co_return {};
+    if (PicturebookUtil::IsNew(UserData(), PicturebookCategoryType::Crop, farm->cropId))
+      newCropIds.push_back(farm->cropId);
+  }
+
+  // The crops left their plots as they were tapped, and come back however the request fails.
+  bool isHarvested = false;
+  const Hold restore([&isHarvested] {
+    if (!isHarvested) GardenManager::ReloadFarmObservable().Subscribe();
+  });
+  const FarmHarvestListApiResponse harvest = co_await APIConnection::HarvestCrop(userFarmIdList);
+  isHarvested = true;
+  for (const UserFarmInfo& farm : harvest.userFarmList) {
+    if (const auto field = GardenManager::GetGardenFarmProperty(farm)) field->SyncFarm(farm);
+  }
+
+  const std::vector<ItemMI> rewardItems = ItemUtil::PutTogetherItemMI(harvest.rewardItemList);
+  for (const ItemMI& item : rewardItems) {
+    if (item.itemType == ItemType::Property &&
+        item.itemId == static_cast<int64_t>(PropertyType::CollectionEventHarvestPoint)) {
+      CollectionEventUtil::AddEventPoint(item.num);
+    }
+  }
+  const std::vector<UserItemPtr> rewards = ItemUtil::CreateUserItemInfo(rewardItems);
+  const auto crops = Filter(rewards, [](const UserItemPtr& item) { return item->itemType() == ItemType::Crop; });
+  co_await PlayGetNewCropEffectObservable(crops, DistinctBy(newCropIds));
+  co_await OpenHarvestCropDialogObservable(harvest.userFarmList, rewards);
+  co_return {};
+}
+
+Observable<Unit> SprinkleWaterObservable(std::vector<int64_t> userFarmIdList) {
+  co_await APIConnection::SprinkleWater(userFarmIdList).Maybe();
+  co_return co_await GardenManager::ReloadFarmObservable();
 }
 
 }  // namespace velmora::FarmUtil

@@ -1,4 +1,4 @@
-// The farm loop from the player's side: planting, fertilizing, and what follows a harvest.
+// The farm loop from the player's side: planting, fertilizing, watering and harvesting.
 #pragma once
 
 #include "features/farm/planting/seed_dialog.h"
@@ -19,6 +19,15 @@ Observable<Unit> UseFertilizerObservable(std::vector<int64_t> userFertilizerIdLi
 // Offers the speed-up fertilizer for plots that were just planted.
 Observable<Unit> UseMachFertilizerIfNeededObservable(std::vector<int64_t> userSeedIdList,
                                                      std::vector<UserFarmInfo> userFarmList);
+
+// Asks first where the harvest would take what the partner's quests need, unless the player has switched that off.
+// Answers whether to go on.
+Observable<bool> ConfirmHarvestObservable(std::vector<int64_t> userFarmIdList);
+// The crops have left their plots as they were tapped or passed; they come back however the request fails. Then shows
+// the new crops and what the harvest brought.
+Observable<Unit> HarvestObservable(std::vector<int64_t> userFarmIdList);
+// Waters the plots, which then show what the server has, also after a failure, which brings their bubbles back.
+Observable<Unit> SprinkleWaterObservable(std::vector<int64_t> userFarmIdList);
 
 // What the plot yields.
 UserItemPtr CropOf(const UserFarmInfo& userFarm);

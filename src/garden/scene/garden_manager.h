@@ -122,7 +122,6 @@ inline Observable<Unit> ReplaceGardenHousePropertyObservable() { return ReloadHo
 
 std::shared_ptr<GardenFarmProperty> GetGardenFarmProperty(const UserFarmInfo& userFarm);
 // Harvests and shows the result. If the request fails, the crops are shown again.
-void HarvestFarm(std::vector<int64_t> userFarmIdList);
 
 constexpr int GetAreaIndex(int64_t areaId) { return static_cast<int32_t>(areaId) % 100 - 1; }
 constexpr int GetObjeSlotIndex(int slotNumber) { return slotNumber % 100 - 1; }

@@ -1,4 +1,4 @@
-// The facade's work on the garden itself: reloads, replacing an obje and harvesting.
+// The facade's work on the garden itself: reloads and replacing an obje.
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
@@ -6,16 +6,11 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/scenes/scene_loader.h"
-#include "features/collection_event/collection_event_state.h"
-#include "features/farm/farm_flows.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
 #include "garden/scene/garden_manager.h"
-#include "rules/item.h"
-#include "rules/picturebook.h"
-#include "server/api/endpoints/farm.h"
 #include "server/api/endpoints/mine.h"
 #include "ui/dialogs/common_dialog.h"
 
@@ -34,40 +29,6 @@ Observable<Unit> ReloadEverything() {
   co_await WhenAll(std::vector{ReloadFarmObservable(), ReloadElementObservable(), ReloadCloudObservable(),
                                ReloadObjeObservable(), ReloadMineObservable(), ReloadHouseObservable(),
                                ReloadTreasureBoxObservable(), ReloadLockableFieldObjectObservable()});
-  co_return {};
-}
-
-Observable<Unit> Harvest(std::vector<int64_t> userFarmIdList) {
-  std::vector<int64_t> newCropIds;
-  for (const int64_t id : userFarmIdList) {
-    const UserFarmInfo* farm = FindBy(UserData().userFarmList, &UserFarmInfo::id, id);
-    if (!farm) co_return {};
-    if (PicturebookUtil::IsNew(UserData(), PicturebookCategoryType::Crop, farm->cropId))
-      newCropIds.push_back(farm->cropId);
-  }
-
-  // The crops left their plots as they were tapped, and come back however the request fails.
-  bool isHarvested = false;
-  const Hold restore([&isHarvested] {
-    if (!isHarvested) ReloadFarmObservable().Subscribe();
-  });
-  const FarmHarvestListApiResponse harvest = co_await APIConnection::HarvestCrop(userFarmIdList);
-  isHarvested = true;
-  for (const UserFarmInfo& farm : harvest.userFarmList) {
-    if (const auto field = GetGardenFarmProperty(farm)) field->SyncFarm(farm);
-  }
-
-  const std::vector<ItemMI> rewardItems = ItemUtil::PutTogetherItemMI(harvest.rewardItemList);
-  for (const ItemMI& item : rewardItems) {
-    if (item.itemType == ItemType::Property &&
-        item.itemId == static_cast<int64_t>(PropertyType::CollectionEventHarvestPoint)) {
-      CollectionEventUtil::AddEventPoint(item.num);
-    }
-  }
-  const std::vector<UserItemPtr> rewards = ItemUtil::CreateUserItemInfo(rewardItems);
-  const auto crops = Filter(rewards, [](const UserItemPtr& item) { return item->itemType() == ItemType::Crop; });
-  co_await FarmUtil::PlayGetNewCropEffectObservable(crops, DistinctBy(newCropIds));
-  co_await FarmUtil::OpenHarvestCropDialogObservable(harvest.userFarmList, rewards);
   co_return {};
 }
 
@@ -131,7 +92,5 @@ std::shared_ptr<GardenFarmProperty> GetGardenFarmProperty(const UserFarmInfo& us
   const auto* field = FindBy(loader->GetGardenFarmPropertyList(), &GardenFarmProperty::slotNumber, userFarm.slotNumber);
   return field ? *field : nullptr;
 }
-
-void HarvestFarm(std::vector<int64_t> userFarmIdList) { Harvest(std::move(userFarmIdList)).Subscribe(); }
 
 }  // namespace velmora::GardenManager

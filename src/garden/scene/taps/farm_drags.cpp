@@ -2,12 +2,12 @@
 
 #include "base/lists.h"
 #include "context/locale/text.h"
+#include "features/farm/farm_flows.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/taps/farm_taps.h"
 #include "platform/app.h"
 #include "platform/ui/controls.h"
-#include "server/api/endpoints/farm.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/layers.h"
@@ -27,15 +27,9 @@ Observable<Unit> ShowFailure(std::string textKey) {
 }
 
 Observable<Unit> Harvest(std::vector<int64_t> userFarmIdList) {
-  if (!co_await ConfirmHarvest(userFarmIdList)) co_return co_await GardenManager::ReloadFarmObservable();
-  GardenManager::HarvestFarm(userFarmIdList);
-  co_return {};
-}
-
-Observable<Unit> Water(std::vector<int64_t> userFarmIdList) {
-  // Also after a failure, which brings the plots' bubbles back.
-  co_await APIConnection::SprinkleWater(userFarmIdList).Maybe();
-  co_return co_await GardenManager::ReloadFarmObservable();
+  if (!co_await FarmUtil::ConfirmHarvestObservable(userFarmIdList))
+    co_return co_await GardenManager::ReloadFarmObservable();
+  co_return co_await FarmUtil::HarvestObservable(userFarmIdList);
 }
 
 // A tool that follows the finger and collects plots.
@@ -101,7 +95,9 @@ class WateringStroke : public Stroke {
   WateringStroke() : Stroke("Icon/watering_can") {}
 
   void OnDragEnd() override {
-    (_userFarmIdList.empty() ? ShowFailure("[SPRINKLE_WATER_FAILED_CONTENT]") : Water(_userFarmIdList)).Subscribe();
+    (_userFarmIdList.empty() ? ShowFailure("[SPRINKLE_WATER_FAILED_CONTENT]")
+                             : FarmUtil::SprinkleWaterObservable(_userFarmIdList))
+        .Subscribe();
   }
 
  private:

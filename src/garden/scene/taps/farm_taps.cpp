@@ -2,13 +2,10 @@
 
 #include "base/log.h"
 #include "features/farm/farm_flows.h"
-#include "features/farm/harvest/harvest_confirm_dialog.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/screen/farm_window.h"
-#include "prefs/config.h"
-#include "server/api/endpoints/farm.h"
 #include "ui/effects/effect_util.h"
 
 namespace velmora {
@@ -17,19 +14,17 @@ namespace {
 using Plot = std::shared_ptr<GardenFarmProperty>;
 
 Observable<Unit> Harvest(std::shared_ptr<GardenPlayerInput> input, Plot plot, Vec2 trackPosition) {
-  const bool goesOn = co_await ConfirmHarvest({plot->userFarm->id});
+  const bool goesOn = co_await FarmUtil::ConfirmHarvestObservable({plot->userFarm->id});
   if (!goesOn || !plot->userFarm) co_return {};
   EffectUtil::PlayHarvestCropEffect(plot->object(), true);
   plot->HarvestCropObject();
   input->CreateTappedIconItem(ItemType::Crop, plot->userFarm->cropId, trackPosition);
-  GardenManager::HarvestFarm({plot->userFarm->id});
-  co_return {};
+  co_return co_await FarmUtil::HarvestObservable({plot->userFarm->id});
 }
 
 Observable<Unit> Water(Plot plot) {
   EffectUtil::PlaySprinkleWaterEffect(plot->object());
-  plot->SyncFarm((co_await APIConnection::SprinkleWater(plot->userFarm->id)).userFarm);
-  co_return {};
+  return FarmUtil::SprinkleWaterObservable({plot->userFarm->id});
 }
 
 Observable<Unit> OpenFarmWindow(Plot plot) {
@@ -61,12 +56,6 @@ void OnClickGardenFarm(GardenPlayerInput& input, const Plot& plot, Vec2 trackPos
   } else {
     OpenFarmWindow(plot).Subscribe();
   }
-}
-
-Observable<bool> ConfirmHarvest(std::vector<int64_t> userFarmIdList) {
-  if (LocalPrefsUtil::Config::SkipHarvestConfirmDialog.Get() || !FarmUtil::IsShowHarvestConfirmDialog(userFarmIdList))
-    co_return true;
-  co_return (co_await HarvestConfirmDialogFactory::Create({.isSingleHarvest = userFarmIdList.size() == 1})).IsYes();
 }
 
 }  // namespace velmora
