@@ -2,6 +2,7 @@
 
 #include "context/application_context.h"
 #include "context/locale/text.h"
+#include "features/task/task_animation.h"
 #include "features/task/task_scroll_item.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/hidden_panels.h"
@@ -21,7 +22,6 @@
 #include "ui/framework/overlays.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/toast/toast_manager.h"
-#include "util/task_animation.h"
 #include "util/user_gardens.h"
 
 namespace velmora {

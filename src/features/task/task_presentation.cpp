@@ -7,6 +7,7 @@
 #include "core/analytics/milestones.h"
 #include "core/sound/sound_manager.h"
 #include "core/vibration/vibration.h"
+#include "features/task/task_animation.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/field/garden_animal_manager.h"
@@ -24,7 +25,6 @@
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/widgets/stage_parts.h"
-#include "util/task_animation.h"
 
 namespace velmora::TaskFlow {
 namespace {

@@ -1,4 +1,4 @@
-#include "util/chat_layout.h"
+#include "features/chat/chat_layout.h"
 
 #include "master/constants/chat.h"
 #include "prefs/config.h"

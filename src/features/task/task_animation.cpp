@@ -1,4 +1,4 @@
-#include "util/task_animation.h"
+#include "features/task/task_animation.h"
 
 #include "prefs/config.h"
 #include "prefs/garden.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "features/task/task_animation.h"
 #include "prefs/config.h"
 #include "prefs/garden.h"
 #include "tests/support/temporary_profile.h"
-#include "util/task_animation.h"
 
 namespace velmora {
 namespace {
