@@ -4,6 +4,8 @@
 
 #include "base/crypto.h"
 #include "base/string_util.h"
+#include "base/strings.h"
+#include "devserver/core/database.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/core/session.h"
@@ -24,6 +26,14 @@ struct Credentials {
   std::string salt;
   std::string passwordHash;
   VELMORA_FIELDS(id, mail, salt, passwordHash)
+};
+
+// What is known of the last document a player sent; the bytes are a file of their own.
+struct AgeDocument {
+  int64_t id = 0;
+  std::string extension;
+  DateTime uploadTime;
+  VELMORA_FIELDS(id, extension, uploadTime)
 };
 
 std::string HashOf(std::string_view password, std::string_view salt) {
@@ -84,6 +94,7 @@ void Delete(Call& call, const AccountDeleteApiRequest&) {
 AccountChangeNameApiResponse ChangeName(Call& call, const AccountChangeNameApiRequest& request) {
   const Player player = call.player();
   if (!player.IsRegistered()) Refuse("Not registered");
+  if (!IsBlank(player.detail().beforeName)) Refuse("The name was changed before");
   CheckName(request.name);
   const ItemMI price = OrbItem(ConstAccount::RequiredOrbChangeName());
   Spend(player, price);
@@ -104,6 +115,31 @@ void ChangeBirthday(Call& call, const AccountChangeBirthdayApiRequest& request) 
   detail.beforeBirthday = std::exchange(detail.birthday, request.birthday.Date());
 }
 
+// Where the picture of a player's identity document is kept. It is never published.
+std::string AgeDocumentPath(const Player& player) { return Format("ageVerification/{0}", player.id()); }
+
+bool IsPlainExtension(std::string_view extension) {
+  constexpr size_t kLongestExtension = 8;
+  return extension.size() <= kLongestExtension &&
+         std::ranges::all_of(extension, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+void SendAgeImage(Call& call, const CertAgeSendImageApiRequest& request) {
+  UserDetailInfo& detail = call.player().detail();
+  using enum CertImageStatusType;
+  if (detail.certImageStatusType == Uploaded || detail.certImageStatusType == Checking)
+    Refuse("Certification work is in progress");
+  const std::optional<std::string> image = FromBase64(request.imageFileBase64);
+  if (!image || image->empty()) Refuse("The image could not be read");
+  if (std::ssize(*image) > ConstAgeVerification::MaxUplodableImageSizeByte()) Refuse("The image is too large");
+  if (!IsPlainExtension(request.imageFileExtension)) Refuse("The file's extension is not allowed");
+  call.store().database().SaveFile(AgeDocumentPath(call.player()), *image);
+  AgeDocument& document = call.player().One<AgeDocument>();
+  document.extension = request.imageFileExtension;
+  document.uploadTime = QenEnv::Now();
+  detail.certImageStatusType = Uploaded;
+}
+
 DevelopAccountHackMailAndPasswordApiResponse OverwriteCredentials(
     Call& call, const DevelopAccountHackMailAndPasswordApiRequest& request) {
   const Player target = call.RequirePlayer(request.targetUserId);
@@ -111,7 +147,8 @@ DevelopAccountHackMailAndPasswordApiResponse OverwriteCredentials(
   return {.uuid = target.One<Account>().uuid};
 }
 
-const Endpoints kEndpoints{Register, Check, Migrate, Delete, ChangeName, ChangeBirthday, OverwriteCredentials};
+const Endpoints kEndpoints{Register,   Check,          Migrate,      Delete,
+                           ChangeName, ChangeBirthday, SendAgeImage, OverwriteCredentials};
 
 }  // namespace
 }  // namespace velmora::devserver

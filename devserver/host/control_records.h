@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "master/enums/user.h"
 #include "server/records/envelope.h"
 
 namespace velmora::devserver {
@@ -88,6 +89,15 @@ struct ReadUserData {
   int64_t userId = 0;
   int64_t userGardenId = 0;
   VELMORA_FIELDS(userId, userGardenId)
+};
+
+// Ends the review of the identity document that a player sent, as the reviewers would, and tells the player.
+struct EndAgeReview {
+  static constexpr std::string_view kName = "endAgeReview";
+  int64_t userId = 0;
+  CertImageStatusType status = CertImageStatusType::DoneOK;  // DoneOK, DoneNG or DoneError.
+  int32_t ngReason = 0;                                      // 1 to 5 for DoneNG.
+  VELMORA_FIELDS(userId, status, ngReason)
 };
 
 // Answers with the envelope of any endpoint, the developers' included, and leaves the user's own session alone.

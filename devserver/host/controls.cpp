@@ -5,6 +5,7 @@
 #include "devserver/core/api.h"
 #include "devserver/core/session.h"
 #include "devserver/core/user_data.h"
+#include "devserver/services/notifications.h"
 
 namespace velmora::devserver {
 namespace {
@@ -33,7 +34,7 @@ std::string Controls::Dispatch(std::string_view name, std::string_view body) {
 std::string Controls::Handle(std::string_view token, std::string_view name, std::string_view body) {
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
   return Dispatch<Fault, ClearFaults, MoveClock, ReadLog, ListUsers, SetDebugUser, EndSession, ReadUserData,
-                  CallOnBehalf>(name, body);
+                  CallOnBehalf, EndAgeReview>(name, body);
 }
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {
@@ -100,6 +101,22 @@ std::string Controls::Run(ReadUserData command) {
 
 std::string Controls::Run(CallOnBehalf command) {
   return _api.Answer({.path = command.path, .body = command.body, .onBehalfOfUserId = command.userId}).envelope;
+}
+
+void Controls::Run(EndAgeReview command) {
+  using enum CertImageStatusType;
+  if (command.status != DoneOK && command.status != DoneNG && command.status != DoneError)
+    Refuse("A review ends with DoneOK, DoneNG or DoneError");
+  if (command.status == DoneNG && (command.ngReason < 1 || command.ngReason > 5))
+    Refuse("A rejection gives a reason from 1 to 5");
+  _api.Transact([&](Call& call) {
+    const Player player = call.RequirePlayer(command.userId);
+    CertImageStatusType& status = player.detail().certImageStatusType;
+    if (status != Uploaded && status != Checking) Refuse("No document is under review");
+    status = command.status;
+    Notify(player, NotificationNoticeEventType::AgeVerificationFinished, static_cast<int64_t>(command.status),
+           std::to_string(command.ngReason));
+  });
 }
 
 }  // namespace velmora::devserver

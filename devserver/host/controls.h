@@ -37,6 +37,7 @@ class Controls {
   void Run(EndSession command);
   std::string Run(ReadUserData command);
   std::string Run(CallOnBehalf command);
+  void Run(EndAgeReview command);
 
   Api& _api;
   std::string _token;

@@ -29,6 +29,8 @@ std::optional<PublishedFile> FindPublishedFile(Api& api, const std::string& serv
     auto content = file ? TryReadFile(*file + std::string(shelf.extension)) : std::nullopt;
     if (content) return PublishedFile{std::move(*content), shelf.mediaType};
   }
+  // Of what players upload, only their avatars' pictures are for everyone.
+  if (!path.starts_with(Locations::kThumbnails)) return std::nullopt;
   std::optional<std::string> uploaded = api.LoadFile(path);
   if (!uploaded) return std::nullopt;
   return PublishedFile{std::move(*uploaded), "image/png"};

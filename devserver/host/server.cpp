@@ -22,7 +22,8 @@ namespace {
 
 // An open connection keeps a thread, and each app opens up to six.
 constexpr size_t kThreadCount = 64;
-constexpr size_t kMaxBodyBytes = 16 << 20;
+// An identity document of up to 20 MiB arrives as Base64 inside JSON.
+constexpr size_t kMaxBodyBytes = 32 << 20;
 constexpr int kKeepAliveSeconds = 20;
 constexpr std::string_view kControlLocation = "control/";
 

@@ -14,6 +14,9 @@ struct OptionSettingsBoxDialogRequest : GenericDialogParamBase {
 
 struct OptionSettingsBoxDialogResponse {};
 
+// The menu's row is this tall with so many of its four optional buttons shown.
+float OptionSettingsBoxRowHeight(int shownOptionalButtons);
+
 namespace OptionSettingsBoxDialogFactory {
 Observable<OptionSettingsBoxDialogResponse> Create(OptionSettingsBoxDialogRequest request);
 }

@@ -8,7 +8,10 @@ TextInput {
 
     property alias placeholderKey: hint.key
     property alias placeholder: hint.text
+    // Shows dots for a password.
+    property bool masked: false
 
+    echoMode: masked ? TextInput.Password : TextInput.Normal
     color: Theme.ink
     selectionColor: Theme.leaf
     font { family: Texts.font; pixelSize: Theme.bodyText }

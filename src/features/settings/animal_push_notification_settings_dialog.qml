@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+DialogFrame {
+    titleKey: "[ANIMAL_NOTIFICATION_SETTING]"
+
+    ColumnLayout { objectName: "listContent"; Layout.fillWidth: true }
+}

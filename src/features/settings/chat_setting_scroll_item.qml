@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+Section {
+    implicitWidth: 860
+
+    ChatFontSizeChoices {}
+}

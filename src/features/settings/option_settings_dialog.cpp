@@ -1,0 +1,187 @@
+#include "features/settings/option_settings_dialog.h"
+
+#include "avatar/ui/avatar_widgets.h"
+#include "core/application_context.h"
+#include "core/velmora_logger.h"
+#include "features/account/account_register_scroll_item.h"
+#include "features/settings/animal_push_notification_settings_dialog.h"
+#include "features/settings/avatar_option_settings_dialog.h"
+#include "features/settings/settings_rows.h"
+#include "features/settings/status_scroll_item.h"
+#include "features/settings/unpublish_age_dialog.h"
+#include "prefs/config.h"
+#include "server/api/endpoints/settings.h"
+#include "ui/framework/factory.h"
+#include "ui/widgets/unpublish_age_panel.h"
+#include "util/notification_util.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kDialogFrameHeightForChat = 670;
+
+const char* TitleOf(OptionSettingsDialogType type) {
+  switch (type) {
+    case OptionSettingsDialogType::System: return "[SYSTEM_SETTING]";
+    case OptionSettingsDialogType::Notification: return "[NOTIFICATION_SETTING]";
+    case OptionSettingsDialogType::AccountResister: return "[ACCOUNT_REGISTER]";
+    case OptionSettingsDialogType::Status: return "[POSSESSION_MONEY_AND_STATUS]";
+    case OptionSettingsDialogType::MatchingSetting: return "[MATCHING_SETTING]";
+  }
+  return "";
+}
+
+class OptionSettingsDialogUIScript
+    : public GenericDialogBase<OptionSettingsDialogRequest, OptionSettingsDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "option_settings_dialog";
+
+  void Init() override {
+    _wasVibrationEnabled = LocalPrefsUtil::Config::EnableVibration.Get();
+    _titleText.SetText(Text(TitleOf(param().dialogType)));
+    CreateRow();
+    OnTap(_closeButton, [this] { return SaveAndClose(); });
+  }
+
+ private:
+  bool IsChatOnly() const {
+    return param().dialogType == OptionSettingsDialogType::System && param().displayTypeList.size() == 1 &&
+           param().displayTypeList.front() == DisplayType::Chat;
+  }
+
+  void CreateRow() {
+    switch (param().dialogType) {
+      case OptionSettingsDialogType::System:
+        if (IsChatOnly()) {
+          widget().Set("frameHeight", kDialogFrameHeightForChat);
+          UIManager::CreateContent<ChatSettingScrollItem>(_list)->SetItem();
+        } else {
+          UIManager::CreateContent<SystemSettingScrollItem>(_list)->SetItem();
+        }
+        break;
+      case OptionSettingsDialogType::Notification:
+        UIManager::CreateContent<NotificationSettingScrollItem>(_list)->SetItem();
+        break;
+      case OptionSettingsDialogType::AccountResister:
+        // The row closes the dialog itself once an address is registered.
+        UIManager::CreateContent<AccountRegisterScrollItem>(_list)->SetItem([this] { Answer({}); });
+        break;
+      case OptionSettingsDialogType::Status: UIManager::CreateContent<StatusScrollItem>(_list)->SetItem(); break;
+      case OptionSettingsDialogType::MatchingSetting:
+        UIManager::CreateContent<MatchingSettingScrollItem>(_list)->SetItem(
+            [this](const UserOptionSettingsInfo& settings) { _userOptionSettings = settings; });
+        break;
+    }
+  }
+
+  Observable<Unit> SaveAndClose() {
+    switch (param().dialogType) {
+      case OptionSettingsDialogType::MatchingSetting:
+        co_await APIConnection::OptionSettingsUpdate(_userOptionSettings);
+        break;
+      case OptionSettingsDialogType::Notification:
+        co_await NotificationUtil::SyncUserPushNotificationSettingObservable();
+        break;
+      default: break;
+    }
+    const bool isVibrationEnabled = LocalPrefsUtil::Config::EnableVibration.Get();
+    if (isVibrationEnabled != _wasVibrationEnabled) {
+      VibrationChangeLog log;
+      log.userId = ApplicationContext::userId();
+      log.isEnableVibration = isVibrationEnabled;
+      VelmoraLogger::AddUserActivityLog(log);
+    }
+    CloseAndAnswer({});
+    co_return {};
+  }
+
+  bool _wasVibrationEnabled = false;
+  UserOptionSettingsInfo _userOptionSettings;
+  Label _titleText{this, "titleText"};
+  Widget _list{this, "listContent"};
+  Button _closeButton{this, "closeButton"};
+};
+
+class AvatarOptionSettingsDialogUIScript
+    : public GenericDialogBase<AvatarOptionSettingsDialogRequest, AvatarOptionSettingsDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "avatar_option_settings_dialog";
+
+  void Init() override {
+    _userOptionSettings = param().userOptionSettingsInfo;
+    UIManager::CreateContent<AvatarOptionSettingsScrollItem>(_list)->SetApplyFaceParts(
+        [this](const UserOptionSettingsInfo& settings) { _userOptionSettings = settings; });
+    OnTap(_closeButton, [this] { CloseAndAnswer({_userOptionSettings}); });
+  }
+
+ private:
+  UserOptionSettingsInfo _userOptionSettings;
+  Widget _list{this, "listContent"};
+  Button _closeButton{this, "closeButton"};
+};
+
+class AnimalPushNotificationSettingsScrollItem : public SettingsRowBase {
+ public:
+  static constexpr auto kTemplate = "animal_push_notification_settings_scroll_item";
+
+  void SetItem() {
+    BindFlag("highRarityAppearedToggle", LocalPrefsUtil::Config::AnimalHighRarityAppearedNotice);
+    BindFlag("unknownAppearedToggle", LocalPrefsUtil::Config::AnimalUnknownAppearedNotice);
+  }
+};
+
+class AnimalPushNotificationSettingsDialogUIScript
+    : public GenericDialogBase<AnimalPushNotificationSettingsDialogRequest,
+                               AnimalPushNotificationSettingsDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "animal_push_notification_settings_dialog";
+
+  void Init() override {
+    UIManager::CreateContent<AnimalPushNotificationSettingsScrollItem>(_list)->SetItem();
+    OnTapOnce(_closeButton, [this]() -> Observable<Unit> {
+      co_await NotificationUtil::SyncUserPushNotificationSettingObservable();
+      CloseAndAnswer({});
+      co_return {};
+    });
+  }
+
+ private:
+  Widget _list{this, "listContent"};
+  Button _closeButton{this, "closeButton"};
+};
+
+class UnpublishAgeDialogUIScript : public GenericDialogBase<UnpublishAgeDialogRequest, UnpublishAgeDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "unpublish_age_dialog";
+
+  void Init() override {
+    _panel->Init(param().userOptionSettings);
+    OnTap(_okButton, [this] { CloseAndAnswer({_panel->userOptionSettings()}); });
+  }
+
+ private:
+  Child<UnpublishAgePanel> _panel{this, "unpublishAgePanel"};
+  Button _okButton{this, "okButton"};
+};
+
+}  // namespace
+
+Observable<OptionSettingsDialogResponse> OptionSettingsDialogFactory::Create(OptionSettingsDialogRequest request) {
+  return ShowDialog<OptionSettingsDialogUIScript>(std::move(request), {.propertyGroupType = PropertyGroupType::None});
+}
+
+Observable<AvatarOptionSettingsDialogResponse> AvatarOptionSettingsDialogFactory::Create(
+    AvatarOptionSettingsDialogRequest request) {
+  return ShowDialog<AvatarOptionSettingsDialogUIScript>(std::move(request));
+}
+
+Observable<AnimalPushNotificationSettingsDialogResponse> AnimalPushNotificationSettingsDialogFactory::Create(
+    AnimalPushNotificationSettingsDialogRequest request) {
+  return ShowDialog<AnimalPushNotificationSettingsDialogUIScript>(std::move(request));
+}
+
+Observable<UnpublishAgeDialogResponse> UnpublishAgeDialogFactory::Create(UnpublishAgeDialogRequest request) {
+  return ShowDialog<UnpublishAgeDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora

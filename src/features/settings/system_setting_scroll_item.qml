@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+ColumnLayout {
+    implicitWidth: 860
+    spacing: Theme.gap
+
+    Section {
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Heading { key: "[GRAPHIC_SETTING]" }
+        ColumnLayout {
+            spacing: 4
+            Layout.fillWidth: true
+
+            Label { key: "[SKIP_ANIMATION]"; size: Theme.smallText + 2; color: Theme.softInk; Layout.fillWidth: true }
+            Flow {
+                spacing: Theme.gap
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.gap
+
+                RadioButton { objectName: "skipAnimationToggle"; value: 0; key: "[SKIP_ANIMATION_PLAY_ALWAYS]" }
+                RadioButton { objectName: "skipAnimationToggle"; value: 1; key: "[SKIP_ANIMATION_SKIP_ALWAYS]" }
+                RadioButton { objectName: "skipAnimationToggle"; value: 2; key: "[SKIP_ANIMATION_FIRST_TIME_ONLY]" }
+            }
+        }
+        SettingSwitch { name: "skipRewardDialogToggle"; key: "[SKIP_REWARD_DIALOG]" }
+        SettingSwitch { name: "skipQuestionnaireToggle"; key: "[SKIP_QUESTIONNAIRE]" }
+        ColumnLayout {
+            objectName: "confirmedMachFertilizerUsePanel"
+            spacing: 4
+            Layout.fillWidth: true
+
+            Label {
+                key: "[CONFIRMED_MACH_FERTILIZER_USE]"
+                size: Theme.smallText + 2
+                color: Theme.softInk
+                Layout.fillWidth: true
+            }
+            Slider { objectName: "confirmedMachFertilizerUseSlider"; wholeNumbers: true }
+            Label { objectName: "confirmedMachFertilizerUseContentText"; Layout.alignment: Qt.AlignHCenter }
+        }
+        SettingSwitch { name: "skipHarvestConfirmDialogToggle"; key: "[SKIP_HARVEST_CONFIRM_DIALOG]" }
+    }
+    Section {
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Heading { key: "[SOUND_SETTING]" }
+        LabeledRow { key: "[BGM_VOLUME]"; Slider { objectName: "bgmSlider"; Layout.preferredWidth: 480 } }
+        LabeledRow { key: "[SE_VOLUME]"; Slider { objectName: "seSlider"; Layout.preferredWidth: 480 } }
+    }
+    Section {
+        objectName: "vibrationSettingPanel"
+        Layout.fillWidth: true
+
+        Heading { key: "[VIBRATION_SETTING]" }
+        SettingSwitch { name: "enableVibrationToggle"; key: "[ENABLE_VIBRATION]" }
+    }
+    Section {
+        Layout.fillWidth: true
+
+        Heading { key: "[CHAT_SETTING]" }
+        ChatFontSizeChoices { objectName: "chatPanel" }
+    }
+}

@@ -1,0 +1,149 @@
+#include "base/format.h"
+#include "core/application_context.h"
+#include "features/account/login_to_continue_dialog.h"
+#include "features/account/user_name_change_dialog.h"
+#include "features/age_verification/age_verification_dialog.h"
+#include "features/settings/animal_push_notification_settings_dialog.h"
+#include "features/settings/option_settings_box_dialog.h"
+#include "features/settings/option_settings_dialog.h"
+#include "features/settings/unpublish_age_dialog.h"
+#include "platform/ui/controls.h"
+#include "prefs/config.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+class SettingsDialogs : public InterfaceTest {
+ protected:
+  SettingsDialogs() {
+    UserDataInfo& data = ApplicationContext::UserData();
+    data.user.emplace().playerId = "P1234567";
+    data.userDetail.emplace().name = "Mio";
+    data.userCurrency.emplace();
+    data.userOptionSettings.emplace();
+  }
+
+  static void HoldProperty(PropertyType type, int num) {
+    UserPropertyInfo property;
+    property.propertyId = type;
+    property.num = num;
+    ApplicationContext::UserData().userPropertyList.push_back(property);
+  }
+};
+
+TEST_F(SettingsDialogs, FitTheirTextsInFourLanguages) {
+  using enum InAppLanguage;
+  using enum OptionSettingsDialogType;
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"box",
+         OptionSettingsBoxDialogFactory::Create(
+             {.isShowAgeVerificationButton = true, .isShowLanguageButton = true, .isShowAccountDeleteButton = true})
+             .AsUnit()},
+        {"system", OptionSettingsDialogFactory::Create({.dialogType = System}).AsUnit()},
+        {"chat",
+         OptionSettingsDialogFactory::Create({.dialogType = System, .displayTypeList = {DisplayType::Chat}}).AsUnit()},
+        {"notification", OptionSettingsDialogFactory::Create({.dialogType = Notification}).AsUnit()},
+        {"account", OptionSettingsDialogFactory::Create({.dialogType = AccountResister}).AsUnit()},
+        {"status", OptionSettingsDialogFactory::Create({.dialogType = Status}).AsUnit()},
+        {"matching", OptionSettingsDialogFactory::Create({.dialogType = MatchingSetting}).AsUnit()},
+        {"animal", AnimalPushNotificationSettingsDialogFactory::Create({}).AsUnit()},
+        {"unpublish_age", UnpublishAgeDialogFactory::Create({}).AsUnit()},
+        {"name", UserNameChangeDialogFactory::Create({}).AsUnit()},
+        {"take_over", LoginToContinueDialogFactory::Create({}).AsUnit()},
+        {"age_upload", AgeVerificationDialogFactory::Create({}).AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(0.4);
+      Shot(Format("settings_{0}_{1}", name, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+      UIManager::CloseDialog(true);
+    }
+  }
+}
+
+TEST_F(SettingsDialogs, TheMenuGrowsByASlotForEachOptionalButton) {
+  EXPECT_FLOAT_EQ(OptionSettingsBoxRowHeight(0), 1215.6f);
+  EXPECT_FLOAT_EQ(OptionSettingsBoxRowHeight(1), 1215.6f + 98.3f);
+  EXPECT_FLOAT_EQ(OptionSettingsBoxRowHeight(4), 1215.6f + 4 * 98.3f);
+
+  OptionSettingsBoxDialogFactory::Create({.isShowResidenceAreaButton = true}).Subscribe();
+  Advance(0.4);
+  EXPECT_TRUE(Sees("residenceAreaButton"));
+  for (const char* hidden : {"ageVerificationButton", "languageButton", "accountDeleteButton"})
+    EXPECT_FALSE(Sees(hidden)) << hidden;
+}
+
+TEST_F(SettingsDialogs, SwitchesAreStoredTheMomentTheyAreChosen) {
+  OptionSettingsDialogFactory::Create({.dialogType = OptionSettingsDialogType::Notification}).Subscribe();
+  Tap("[OFF]", "[FARM_HARVEST_NOTICE]");
+  Tap("[ON]", "[MINE_PICK_NOTICE]");
+  EXPECT_FALSE(LocalPrefsUtil::Config::FarmHarvestNotice.Get());
+  EXPECT_TRUE(LocalPrefsUtil::Config::MinePickNotice.Get());
+  EXPECT_TRUE(LocalPrefsUtil::Config::MidnightNotice.Get());
+}
+
+TEST_F(SettingsDialogs, TheStatusSheetGroupsDigitsAndHidesWhatIsNotEnabled) {
+  HoldProperty(PropertyType::Coin, 12345);
+  ApplicationContext::UserData().userDetail->vipLevel = 1234;
+  OptionSettingsDialogFactory::Create({.dialogType = OptionSettingsDialogType::Status}).Subscribe();
+  Advance(0.4);
+  const auto text = [](const char* name) { return Label(SceneObject::FindByName(name)).GetText(); };
+  EXPECT_EQ(text("coinText"), "12,345");
+  EXPECT_EQ(text("vipRankText"), "1234");
+  EXPECT_EQ(text("playerIdText"), "P1234567");
+  EXPECT_EQ(text("emblemText"), "-");
+  for (const char* hidden : {"messageReadCheckTicketRow", "gachaRevivalRow", "royalToken2Row"})
+    EXPECT_FALSE(SceneObject::FindByName(hidden).IsActive()) << hidden;
+}
+
+TEST_F(SettingsDialogs, ARenameNeedsMoreOrbsThanItCosts) {
+  UserCurrencyInfo& orbs = *ApplicationContext::UserData().userCurrency;
+  orbs.free = 500;
+  const auto answers = Record(UserNameChangeDialogFactory::Create({}));
+  Type("nameInputField", "Rio");
+  Tap("okButton");
+  WaitFor("~You don't have enough");
+  Tap("common_dialog/okButton");
+  EXPECT_THAT(*answers, testing::IsEmpty());
+  EXPECT_TRUE(Sees("user_name_change_dialog/okButton"));
+}
+
+TEST_F(SettingsDialogs, TheTakeOverNeedsAWellFormedAddressAndPassword) {
+  struct Case {
+    const char* mail;
+    const char* password;
+    bool isAccepted;
+  };
+  const Case cases[] = {
+      {"mio@garden.com", "secret", true},  // three-letter top level, six characters
+      {"mio@garden.info", "0123456789abcdef", true},
+      {"mio@garden.com", "short", false},  // five characters
+      {"mio@garden.com", "0123456789abcdefg", false},
+      {"mio.garden.com", "secret", false},     // no at sign
+      {"mio@garden.longer", "secret", false},  // five letters at the end
+  };
+  LoginToContinueDialogFactory::Create({}).Subscribe();
+  for (const Case& c : cases) {
+    Type("mailField", c.mail);
+    Type("passwordField", c.password);
+    EXPECT_EQ(!Sees("nextGrayOut"), c.isAccepted) << c.mail << " " << c.password;
+  }
+}
+
+TEST_F(SettingsDialogs, NothingIsUploadedBeforeAPictureIsChosen) {
+  const auto answers = Record(AgeVerificationDialogFactory::Create({}));
+  Advance(0.4);
+  EXPECT_TRUE(Sees("uploadGrayOut"));
+  EXPECT_TRUE(Sees("[AGE_VERIFICATION_PREVIEW_PLACEHOLDER]"));
+  Tap("closeButton");
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_FALSE(answers->front().IsYes());
+}
+
+}  // namespace
+}  // namespace velmora
