@@ -24,7 +24,8 @@ struct Account {
   std::string uuid;
   bool isDebugUser = false;
   bool isDeleted = false;
-  VELMORA_FIELDS(id, clientKeyHash, uuid, isDebugUser, isDeleted)
+  int64_t deleteReasonId = 0;  // Why the player left.
+  VELMORA_FIELDS(id, clientKeyHash, uuid, isDebugUser, isDeleted, deleteReasonId)
 };
 
 class Player {

@@ -83,10 +83,12 @@ AccountMigrateApiResponse Migrate(Call& call, const AccountMigrateApiRequest& re
   return {.userId = player.id()};
 }
 
-void Delete(Call& call, const AccountDeleteApiRequest&) {
+void Delete(Call& call, const AccountDeleteApiRequest& request) {
   const Player player = call.player();
   Announce(PlayerDeleted{player});
-  player.One<Account>().isDeleted = true;
+  Account& account = player.One<Account>();
+  account.isDeleted = true;
+  account.deleteReasonId = request.accountDeleteReasonId;
   player.detail().name = ConstUserProfile::DeletedUserName();
   player.All<Credentials>().Clear();
 }

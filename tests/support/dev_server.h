@@ -67,6 +67,9 @@ class DevServer {
   void ClearFaults() { Control(devserver::ClearFaults{}); }
   void EndSession(int64_t userId) { Control(devserver::EndSession{userId}); }
   void SetDebugUser(int64_t userId) { Control(devserver::SetDebugUser{userId}); }
+  void EndAgeReview(int64_t userId, CertImageStatusType status, int32_t ngReason = 0) {
+    Control(devserver::EndAgeReview{userId, status, ngReason});
+  }
 
   // Those whose path starts with `prefix`, since the start or ClearRequests.
   std::vector<LoggedRequest> Requests(std::string_view prefix = {});

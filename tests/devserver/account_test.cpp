@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "base/strings.h"
+#include "server/records/endpoints/account.h"
+#include "server/records/endpoints/user.h"
+#include "tests/support/dev_server.h"
+
+namespace velmora {
+namespace {
+
+using testing::StartsWith;
+
+constexpr ItemMI Orbs(int32_t num) { return {.itemType = ItemType::Currency, .num = num}; }
+
+CertAgeSendImageApiRequest Document(std::string_view bytes, std::string extension = "jpg") {
+  return {.imageFileBase64 = ToBase64(bytes), .imageFileExtension = std::move(extension)};
+}
+
+TEST(Account, AnAgeDocumentIsReviewedOnceAtATimeAndNeverPublished) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  EXPECT_THAT(mio.RefusalOf(Document("pixels", "../../x")), StartsWith("The file's extension"));
+  EXPECT_EQ(mio.Data().userDetail->certImageStatusType, CertImageStatusType::Default);
+
+  mio.Call(Document("pixels"));
+  EXPECT_EQ(mio.Data().userDetail->certImageStatusType, CertImageStatusType::Uploaded);
+  EXPECT_THAT(mio.RefusalOf(Document("again")), StartsWith("Certification work is in progress"));
+  EXPECT_EQ(server.Get(Format("ageVerification/{0}", mio.id())).status, 404);
+
+  server.EndAgeReview(mio.id(), CertImageStatusType::DoneNG, 3);
+  const UserDataApiResponse data = mio.Call(UserDataApiRequest{});
+  EXPECT_EQ(mio.Data().userDetail->certImageStatusType, CertImageStatusType::DoneNG);
+  ASSERT_EQ(data.userNotificationList.size(), 1);
+  EXPECT_EQ(data.userNotificationList[0].notificationNoticeEventType,
+            NotificationNoticeEventType::AgeVerificationFinished);
+  EXPECT_EQ(data.userNotificationList[0].message, "3");
+  mio.Call(Document("a better photo", "png"));
+}
+
+TEST(Account, ANameChangesOnceForItsPrice) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  server.Grant(mio.id(), {Orbs(1200)});
+  const AccountChangeNameApiResponse changed = mio.Call(AccountChangeNameApiRequest{.name = "Rio"});
+  EXPECT_EQ(changed.consumedOrbNum, 500);
+  EXPECT_EQ(mio.Data().userDetail->beforeName, "Mio");
+  EXPECT_EQ(mio.RefusalOf(AccountChangeNameApiRequest{.name = "Kai"}), "The name was changed before");
+  EXPECT_EQ(mio.Data().userDetail->name, "Rio");
+}
+
+TEST(Account, ADeletedAccountOpensNoSession) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountDeleteApiRequest{.accountDeleteReasonId = 2});
+  EXPECT_EQ(mio.RefusalOf(UserFetchApiRequest{}), "Specified deleted user.");
+}
+
+}  // namespace
+}  // namespace velmora
