@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/files.h"
+#include "base/json.h"
 #include "server/records/endpoints/account.h"
 #include "server/records/endpoints/settings.h"
 #include "tests/journeys/steps.h"
@@ -13,6 +15,13 @@ constexpr ItemMI Orbs(int32_t num) { return {.itemType = ItemType::Currency, .nu
 void OpenSettings(Player& player) {
   player.Tap("optionSettingsButton");
   player.WaitFor("option_settings_box_dialog/systemButton");
+}
+
+// The first age check asks for the birthday, the default one, and then whether it is right.
+void RegisterBirthday(Player& player) {
+  player.Tap("birthday_dialog/okButton");
+  player.Tap("[YES]");
+  player.Tap("common_dialog/okButton");
 }
 
 int OrbsOf(DevServer& server, int64_t userId) { return server.UserData(userId).userCurrency->total(); }
@@ -140,6 +149,73 @@ TEST(SettingsJourney, AnotherDeviceTakesTheAccountOver) {
 
   mio.Restart();
   mio.WaitFor("[LOGIN_FAILURE_REASON]", 60);
+}
+
+// A tiny photograph, and the device settings under which the gallery hands it over.
+std::string PhotoSettings(const DevServer& server, const std::string& folder, size_t padding = 0) {
+  std::string photo(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08"
+      "\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x13\x49\x44\x41\x54\x78\x9c\x63\xf8\xdf\xe0\x00\x44\x0c"
+      "\x0e\x0d\xff\x81\x08\x00\x30\xf2\x06\xfd\xcd\x8b\xd5\xca\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      76);
+  photo.append(padding, '\0');
+  const std::string photoPath = folder + "/document.photo.png";
+  WriteFileAtomically(photoPath, photo);
+  JsonValue settings = FromJson<JsonValue>(ReadFile(server.settingsPath()));
+  settings.Set("device", JsonValue::Object({{"pickedImage", photoPath}}));
+  const std::string settingsPath = folder + "/photo-settings.json";
+  WriteFileAtomically(settingsPath, ToJson(settings));
+  return settingsPath;
+}
+
+TEST(SettingsJourney, AnAgeDocumentIsSentOnceAndItsReviewIsAnnounced) {
+  DevServer server;
+  TemporaryFolder folder;
+  Player mio(server, {.language = "ja", .arguments = {"--settings", PhotoSettings(server, folder.path())}});
+  Register(mio, "Mio", "");
+  const int64_t userId = server.UserIds().front();
+
+  OpenSettings(mio);
+  mio.Tap("ageVerificationButton");
+  RegisterBirthday(mio);
+  mio.WaitFor("age_verification_dialog/albumButton");
+  mio.Tap("albumButton");
+  mio.WaitUntilGone("[AGE_VERIFICATION_PREVIEW_PLACEHOLDER]");
+  mio.Shot("settings_age_document_picked");
+  mio.Tap("uploadButton");
+  mio.WaitFor("[IMAGE_UPLOADED]");
+  mio.Tap("[OK]");
+  mio.WaitUntilGone("age_verification_dialog");
+  EXPECT_EQ(server.UserData(userId).userDetail->certImageStatusType, CertImageStatusType::Uploaded);
+  EXPECT_EQ(server.Requests("certAge/sendImage").size(), 1);
+
+  mio.Tap("ageVerificationButton");
+  mio.WaitFor("[IN_AGE_VERIFICATION]");
+  mio.Tap("[OK]");
+
+  server.EndAgeReview(userId, CertImageStatusType::DoneOK);
+  mio.Tap("option_settings_box_dialog/closeButton");
+  mio.Restart();
+  EnterGarden(mio);
+  OpenSettings(mio);
+  mio.Tap("ageVerificationButton");
+  mio.WaitFor("[AGE_VERIFIED]");
+}
+
+TEST(SettingsJourney, ADocumentOverTheLimitIsNotSent) {
+  DevServer server;
+  TemporaryFolder folder;
+  Player mio(server, {.language = "ja", .arguments = {"--settings", PhotoSettings(server, folder.path(), 20 << 20)}});
+  Register(mio, "Mio", "");
+  OpenSettings(mio);
+  mio.Tap("ageVerificationButton");
+  RegisterBirthday(mio);
+  mio.Tap("albumButton");
+  mio.Tap("uploadButton");
+  mio.WaitFor("[IMAGE_LOAD_FAILURE_REASON]");
+  mio.Tap("[OK]");
+  EXPECT_TRUE(server.Requests("certAge/sendImage").empty());
+  EXPECT_TRUE(mio.Sees("age_verification_dialog/uploadButton"));
 }
 
 }  // namespace
