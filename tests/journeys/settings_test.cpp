@@ -151,6 +151,79 @@ TEST(SettingsJourney, AnotherDeviceTakesTheAccountOver) {
   mio.WaitFor("[LOGIN_FAILURE_REASON]", 60);
 }
 
+// A request that the server refuses once leaves the dialog open and free of blockers, and the same taps then succeed.
+struct FailingStep {
+  const char* path;
+  const char* opener;
+  std::function<void(Player&)> act;
+  std::function<bool(DevServer&, int64_t)> isDone;
+};
+
+class SettingsOnAFailingServer : public testing::TestWithParam<int> {
+ protected:
+  static const std::vector<FailingStep>& Steps() {
+    static const std::vector<FailingStep> steps = {
+        {"pushNotification/putUserSetting", "pushNotificationButton",
+         [](Player& player) {
+           player.Tap("[OFF]", "[FARM_HARVEST_NOTICE]");
+           player.Tap("option_settings_dialog/closeButton");
+         },
+         [](DevServer& server, int64_t userId) {
+           const auto ignored =
+               server.CallAs(userId, PushNotificationGetUserSettingApiRequest{}).userPushNotificationSetting.ignoreList;
+           return std::ranges::find(ignored, PushNotificationType::FarmHarvestNotice) != ignored.end();
+         }},
+        {"optionSettings/update", "matchingSettingButton",
+         [](Player& player) {
+           player.Tap("[ON]", "[UNPUBLISH_AGE_MODE]");
+           player.Tap("option_settings_dialog/closeButton");
+         },
+         [](DevServer& server, int64_t userId) {
+           return server.UserData(userId).userOptionSettings->enableAgeUnpublishingMode;
+         }},
+        {"account/register", "accountResisterButton",
+         [](Player& player) {
+           player.Type("mailField", "mio@garden.com");
+           player.Type("passwordField", "sunflower");
+           player.Tap("registerButton");
+         },
+         [](DevServer& server, int64_t) {
+           ApiUser stranger(server);
+           return stranger.RefusalOf(AccountCheckApiRequest{.mail = "mio@garden.com", .pass = "sunflower"}).empty();
+         }},
+    };
+    return steps;
+  }
+};
+
+TEST_P(SettingsOnAFailingServer, StaysUsableAndInStep) {
+  const FailingStep& step = Steps().at(GetParam());
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  const int64_t userId = server.UserIds().front();
+  OpenSettings(mio);
+  mio.Tap(step.opener);
+
+  server.RefuseNext(step.path, "Out of order");
+  mio.AllowError("Out of order");
+  step.act(mio);
+  mio.WaitFor("common_dialog");
+  mio.Tap("common_dialog/okButton");
+  mio.Advance(2);
+  // The error's dialog may have sent the request again; if not, the dialog is still there to try once more.
+  if (mio.Sees("option_settings_dialog") && !mio.Sees("common_dialog")) step.act(mio);
+  mio.Advance(2);
+  if (mio.Sees("common_dialog/okButton")) mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("option_settings_dialog");
+  EXPECT_TRUE(step.isDone(server, userId)) << step.path;
+  // Nothing is left blocking the screen.
+  mio.Tap("option_settings_box_dialog/closeButton");
+  mio.WaitUntilGone("option_settings_box_dialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, SettingsOnAFailingServer, testing::Range(0, 3));
+
 // A tiny photograph, and the device settings under which the gallery hands it over.
 std::string PhotoSettings(const DevServer& server, const std::string& folder, size_t padding = 0) {
   std::string photo(
