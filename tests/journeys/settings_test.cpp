@@ -65,6 +65,24 @@ TEST(SettingsJourney, SwitchesReachTheServerWhenTheirDialogCloses) {
   EXPECT_FALSE(isIgnored(PushNotificationType::MidnightNotice));
 }
 
+TEST(SettingsJourney, AnotherLanguageRestartsAtTheTitleInIt) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  OpenSettings(mio);
+  mio.Tap("languageButton");
+  mio.Tap("~Korean");
+  mio.Tap("select_from_list_dialog/okButton");
+  mio.WaitFor("[TAP_TO_START]", 120);
+  EXPECT_EQ(server.UserData(server.UserIds().front()).userOptionSettings->inAppLanguage,
+            static_cast<uint8_t>(InAppLanguage::Korean));
+  const std::string greeting = mio.TextOf("[TAP_TO_START]");
+  EXPECT_TRUE(std::ranges::any_of(greeting, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) << greeting;
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  EXPECT_EQ(mio.TextOf("[TAP_TO_START]"), greeting);
+}
+
 TEST(SettingsJourney, ANameChangesOnceAndADeletedAccountIsTurnedAway) {
   DevServer server;
   Player mio(server);

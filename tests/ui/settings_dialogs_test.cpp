@@ -10,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "prefs/config.h"
 #include "tests/support/interface_test.h"
+#include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -143,6 +144,20 @@ TEST_F(SettingsDialogs, NothingIsUploadedBeforeAPictureIsChosen) {
   Tap("closeButton");
   ASSERT_EQ(answers->size(), 1);
   EXPECT_FALSE(answers->front().IsYes());
+}
+
+TEST_F(SettingsDialogs, APictureThatIsGoneByTheUploadLeavesTheDialogUsable) {
+  Device::Traits().pickedImage = "/nowhere/document.png";
+  const auto answers = Record(AgeVerificationDialogFactory::Create({}));
+  Tap("albumButton");
+  Tap("uploadButton");
+  WaitFor("[IMAGE_READ_FAILURE_REASON]");
+  Tap("common_dialog/okButton");
+  EXPECT_FALSE(UIManager::IsTapBlockerShown());
+  EXPECT_THAT(*answers, testing::IsEmpty());
+  Tap("closeButton");
+  EXPECT_EQ(answers->size(), 1);
+  Device::Traits().pickedImage.clear();
 }
 
 }  // namespace
