@@ -32,14 +32,18 @@ class RandomPlayer : public testing::Test {
   std::vector<Sighting> Controls() {
     for (int second = 0; second < kPatienceSeconds; ++second) {
       std::vector<Sighting> controls = player.Look();
-      std::erase_if(controls,
-                    [](const Sighting& seen) { return !seen.takesTaps || !seen.isReachable || seen.view.empty(); });
+      std::erase_if(controls, [](const Sighting& seen) {
+        return !seen.takesTaps || !seen.isReachable || seen.view.empty() || IsWayOut(seen);
+      });
       if (!controls.empty()) return controls;
       player.Advance(1);
     }
     player.Shot("failed/random_player");
     throw std::runtime_error("There is no way on from this screen");
   }
+
+  // A player who deletes the account has left the game for good; that way is walked by its own journey.
+  static bool IsWayOut(const Sighting& seen) { return seen.name == "accountDeleteButton"; }
 
   // Once the server behaves, the errors that the faults left open are answered and the title is left, as a player
   // would. A request that waits in an error dialog would hold back the refresh.
