@@ -1,5 +1,5 @@
 #include "base/format.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/account/login_to_continue_dialog.h"
 #include "features/account/user_name_change_dialog.h"
 #include "features/age_verification/age_verification_dialog.h"

@@ -1,13 +1,13 @@
 #include "features/account/account_flows.h"
 
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/scenes/scene_loader.h"
 #include "features/account/account_delete_reason_selection_dialog.h"
 #include "features/account/user_name_change_dialog.h"
 #include "server/api/endpoints/account.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/locale/text.h"
 
 namespace velmora::AccountFlows {
 

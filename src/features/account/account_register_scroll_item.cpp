@@ -1,10 +1,10 @@
 #include "features/account/account_register_scroll_item.h"
 
+#include "context/locale/text.h"
 #include "core/analytics/analytics_manager.h"
 #include "server/api/endpoints/account.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_manager.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 

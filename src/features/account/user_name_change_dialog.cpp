@@ -1,12 +1,12 @@
 #include "features/account/user_name_change_dialog.h"
 
 #include "base/format.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "features/shop/open_shop.h"
 #include "master/constants/user.h"
 #include "rules/shop.h"
 #include "ui/framework/factory.h"
-#include "util/text_input.h"
+#include "ui/widgets/text_input.h"
 
 namespace velmora {
 namespace {

@@ -5,9 +5,9 @@
 #include "base/files.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/velmora_logger.h"
 #include "core/config_data.h"
-#include "core/velmora_logger.h"
 #include "master/constants/user.h"
 #include "platform/device/sharing.h"
 #include "platform/graphics/bitmap.h"
@@ -15,7 +15,7 @@
 #include "server/api/endpoints/account.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
-#include "util/photo/camera_roll.h"
+#include "ui/screenshot/camera_roll.h"
 
 namespace velmora {
 namespace {

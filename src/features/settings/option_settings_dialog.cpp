@@ -1,8 +1,8 @@
 #include "features/settings/option_settings_dialog.h"
 
 #include "avatar/ui/avatar_widgets.h"
-#include "core/application_context.h"
-#include "core/velmora_logger.h"
+#include "context/application_context.h"
+#include "context/velmora_logger.h"
 #include "features/account/account_register_scroll_item.h"
 #include "features/settings/animal_push_notification_settings_dialog.h"
 #include "features/settings/avatar_option_settings_dialog.h"

@@ -1,7 +1,10 @@
 #include "features/settings/option_settings_flows.h"
 
 #include "avatar/garden_player.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
+#include "context/locale/localed_text_resource.h"
+#include "context/locale/text.h"
 #include "core/scenes/scene_loader.h"
 #include "features/account/age_verification_util.h"
 #include "features/age_verification/age_verification_dialog.h"
@@ -23,9 +26,6 @@
 #include "ui/dialogs/residence_dialog.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/font_manager.h"
-#include "util/locale/language_util.h"
-#include "util/locale/localed_text_resource.h"
-#include "util/locale/text.h"
 
 namespace velmora::OptionSettingsFlows {
 namespace {

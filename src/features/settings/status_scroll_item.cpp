@@ -1,7 +1,8 @@
 #include "features/settings/status_scroll_item.h"
 
 #include "base/format.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "master/constants/event.h"
 #include "master/constants/matching.h"
 #include "master/constants/shop.h"
@@ -10,7 +11,6 @@
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "ui/dialogs/item_detail_dialog.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora {
