@@ -1,6 +1,5 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "features/matching/fashion_check_dialog.h"
-#include "features/matching/locked_heartplot_dialog.h"
 #include "features/matching/matching_dialog.h"
 #include "features/matching/matching_filter_dialog.h"
 #include "features/matching/matching_received_pair_offer_dialog.h"
@@ -32,10 +31,6 @@ Observable<MatchingReceivedPairOfferDialogResponse> MatchingReceivedPairOfferDia
 Observable<MatchingShadowbanUserConfirmDialogResponse> MatchingShadowbanUserConfirmDialogFactory::Create(
     MatchingShadowbanUserConfirmDialogRequest) {
   return ViewNotBuiltYet("MatchingShadowbanUserConfirmDialogUIScript");
-}
-
-Observable<LockedHeartplotDialogResponse> LockedHeartplotDialogFactory::Create(LockedHeartplotDialogRequest) {
-  return ViewNotBuiltYet("LockedHeartplotDialogUIScript");
 }
 
 Observable<FashionCheckDialogResponse> FashionCheckDialogFactory::Create(FashionCheckDialogRequest) {

@@ -1,7 +1,5 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "features/shop/buy_item_dialog.h"
-#include "features/shop/item_box_dialog.h"
-#include "features/shop/orb_use_confirm_dialog.h"
 #include "features/shop/shop_dialog.h"
 #include "ui/framework/factory.h"
 
@@ -17,14 +15,6 @@ Observable<BuyItemDialogResponse> BuyItemDialogFactory::CreateBuyGachaTicket(Buy
 
 Observable<ShopDialogResponse> ShopDialogFactory::Create(ShopDialogRequest) {
   return ViewNotBuiltYet("ShopPropertyDialogUIScript", DialogOptions{.propertyGroupType = PropertyGroupType::CoinOrb});
-}
-
-Observable<OrbUseConfirmDialogResponse> OrbUseConfirmDialogFactory::Create(OrbUseConfirmDialogRequest) {
-  return ViewNotBuiltYet("OrbUseConfirmDialogUIScript", DialogOptions{.propertyGroupType = PropertyGroupType::Orb});
-}
-
-Observable<ItemBoxDialogResponse> ItemBoxDialogFactory::Create(ItemBoxDialogRequest) {
-  return ViewNotBuiltYet("ItemBoxDialogUIScript", DialogOptions{.displayingOnDialog = false});
 }
 
 }  // namespace velmora

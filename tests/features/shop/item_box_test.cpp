@@ -1,0 +1,106 @@
+#include "base/format.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "features/matching/locked_heartplot_dialog.h"
+#include "features/shop/item_box_dialog.h"
+#include "features/shop/orb_use_confirm_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/farm.h"
+#include "platform/ui/controls.h"
+#include "prefs/sort.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+#include "util/sort_choices.h"
+
+namespace velmora {
+namespace {
+
+class ItemBox : public InterfaceTest {
+ protected:
+  static UserCropInfo Crop(int64_t id, int64_t cropId, QualityType quality, int num) {
+    UserCropInfo crop;
+    crop.id = id;
+    crop.cropId = cropId;
+    crop.quality = quality;
+    crop.num = num;
+    return crop;
+  }
+
+  static std::string TextOf(const char* name) { return Label(SceneObject::FindByName(name)).GetText(); }
+  static bool IsShown(const char* name) { return SceneObject::FindByName(name).IsActive(); }
+};
+
+TEST_F(ItemBox, ACropIsPricedByItsQuality) {
+  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
+  for (const QualityType quality : {QualityType::C, QualityType::A, QualityType::SS}) {
+    EXPECT_EQ(ItemBoxUnitPrice(Crop(1, turnip.id, quality, 1)), turnip.priceQualitySet.Value(quality));
+  }
+  EXPECT_EQ(ItemBoxUnitPrice(Crop(1, turnip.id, QualityType::None, 1)), 0);
+  const std::vector<UserItemPtr> two = {std::make_shared<UserCropInfo>(Crop(1, turnip.id, QualityType::C, 3)),
+                                        std::make_shared<UserCropInfo>(Crop(2, turnip.id, QualityType::A, 2))};
+  EXPECT_EQ(ItemBoxTotalPrice(two),
+            3 * turnip.priceQualitySet.Value(QualityType::C) + 2 * turnip.priceQualitySet.Value(QualityType::A));
+}
+
+TEST_F(ItemBox, AnEmptyKindCoversBothSellButtons) {
+  ItemBoxDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  EXPECT_TRUE(Sees("[NO_POSSESSION_ITEM]"));
+  EXPECT_TRUE(IsShown("sellButtonGrayOut"));
+  EXPECT_TRUE(IsShown("allSellButtonGrayOut"));
+  EXPECT_EQ(TextOf("filterText"), Text("[ORDER]", Text("[SORT_BY_ID]")));
+}
+
+TEST_F(ItemBox, TheSortButtonCyclesTheOrdersOfItsKindAndKeepsThem) {
+  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
+  ApplicationContext::UserData().userCropList.push_back(Crop(1, turnip.id, QualityType::C, 2));
+  ItemBoxDialogFactory::Create({.userCropList = {Crop(1, turnip.id, QualityType::C, 2)}}).Subscribe();
+  Advance(0.4);
+  EXPECT_FALSE(IsShown("sellButtonGrayOut"));
+  const OrderByType expected[] = {OrderByType::getTime, OrderByType::count,    OrderByType::rarely, OrderByType::price,
+                                  OrderByType::quality, OrderByType::category, OrderByType::id};
+  for (const OrderByType order : expected) {
+    Tap("filterButton");
+    EXPECT_EQ(static_cast<OrderByType>(LocalPrefsUtil::Sort::ItemBoxCropPanelOrderByType.Get()), order);
+  }
+}
+
+TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
+  using enum InAppLanguage;
+  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
+  const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::A, 1200),
+                                           Crop(2, turnip.id, QualityType::C, 3)};
+  ApplicationContext::UserData().userCropList.assign(crops.begin(), crops.end());
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"item_box", ItemBoxDialogFactory::Create({.userCropList = crops}).AsUnit()},
+        {"orb_use", OrbUseConfirmDialogFactory::Create({.title = "Title",
+                                                        .acceptButtonText = Text("[OK]"),
+                                                        .content = Text("[MISSING_ORB_MESSAGE]"),
+                                                        .requireOrb = 300})
+                        .AsUnit()},
+        {"locked_heartplot", LockedHeartplotDialogFactory::Create({}).AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(0.4);
+      Shot(Format("shop_{0}_{1}", name, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+      UIManager::CloseDialog(true);
+    }
+  }
+}
+
+TEST_F(ItemBox, OrbsExactlyEnoughAreEnough) {
+  ApplicationContext::UserData().userCurrency.emplace();
+  ApplicationContext::UserData().userCurrency->free = 3;
+  ApplicationContext::UserData().userCurrency->paid = 2;
+  const auto answers = Record(OrbUseConfirmDialogFactory::Create({.title = "T", .requireOrb = 5}));
+  Tap("acceptButton");
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_TRUE(answers->front().isAccepted);
+}
+
+}  // namespace
+}  // namespace velmora
