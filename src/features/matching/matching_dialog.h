@@ -22,6 +22,8 @@ struct MatchingDialogResponse {
 namespace MatchingDialogFactory {
 Observable<MatchingDialogResponse> CreateMatching(MatchingDialogRequest request);
 Observable<MatchingDialogResponse> CreateConditionMatch(MatchingDialogRequest request);
+// Loads the deck of the matching dialog on top again, when it is there; for news of offers.
+Observable<Unit> RefreshOpenDeckObservable();
 }  // namespace MatchingDialogFactory
 
 }  // namespace velmora

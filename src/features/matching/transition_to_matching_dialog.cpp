@@ -1,12 +1,17 @@
 #include "features/matching/transition_to_matching_dialog.h"
 
+#include "avatar/avatar_animation_asset.h"
+#include "avatar/avatar_thumbnail_manager.h"
 #include "context/application_context.h"
+#include "features/matching/offer_flows.h"
 #include "features/pair/pairing_dialog.h"
 #include "master/constants/matching.h"
 #include "master/constants/user.h"
 #include "rules/heartplot.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "util/edition.h"
+#include "util/locale/addressable_asset_util.h"
 
 namespace velmora {
 namespace {
@@ -37,11 +42,61 @@ Observable<TransitionToMatchingDialogResponse> ShowIf(bool isDue, TransitionToMa
   co_return co_await TransitionToMatchingDialogFactory::Create(request);
 }
 
+// Invites the player to like someone with the cards that have come, or to see the like that has.
+class TransitionToMatchingDialogUIScript
+    : public GenericDialogBase<TransitionToMatchingDialogRequest, TransitionToMatchingDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "transition_to_matching_dialog";
+
+  void Init() override {
+    const bool isCardKind = param().type == TransitionToMatchingType::GetMatchingCard;
+    _okButtonBases.SetActive(param().isShowOKButton);
+    if (param().isShowOKButton) OnTapOnce(_okButton, [this] { return GoOn(); });
+    CloseOnTap(_closeButton, {CommonDialogResultType::No});
+    _getMatchingCard.SetActive(isCardKind);
+    _getOffer.SetActive(!isCardKind);
+    _titleText.SetText(Text(isCardKind ? "[LETS_LIKE]" : "[GET_LIKE]"));
+    _okButtonText.SetText(Text(isCardKind ? "[MOVE_TO_MATCHING_2]" : "[OPEN]"));
+    SetThumbnailImage(param().userAvatar);
+  }
+
+ private:
+  Observable<Unit> GoOn() {
+    if (!AgeVerificationUtil::IsJapaneseVersion() && !co_await MatchingUtil::RequestGpsPermissionIfNeededObservable()) {
+      // OK may be tapped again once the location is known.
+      OnTapOnce(_okButton, [this] { return GoOn(); });
+      co_return {};
+    }
+    CloseAndAnswer({CommonDialogResultType::Yes});
+    co_return {};
+  }
+
+  void SetThumbnailImage(const UserAvatarInfo& avatar) {
+    const int64_t backgroundId = avatar.backgroundId;
+    AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(avatar, false)
+        .Subscribe([this, backgroundId](const std::string& sprite) {
+          _avatarImage.SetPicture(sprite);
+          _backgroundImage.SetPicture(AddressableAssetUtil::GetValidAddress(AvatarCardAddress(backgroundId)));
+        })
+        .AddTo(bindings());
+  }
+
+  Button _okButton{this, "okButton"};
+  Widget _okButtonBases{this, "okButtonBases"};
+  Label _okButtonText{this, "okButton"};
+  Button _closeButton{this, "closeButton"};
+  Image _avatarImage{this, "avatarImage"};
+  Image _backgroundImage{this, "backgroundImage"};
+  Label _titleText{this, "titleText"};
+  Widget _getMatchingCard{this, "getMatchingCard"};
+  Widget _getOffer{this, "getOffer"};
+};
+
 }  // namespace
 
 Observable<TransitionToMatchingDialogResponse> TransitionToMatchingDialogFactory::Create(
-    TransitionToMatchingDialogRequest) {
-  return ViewNotBuiltYet("TransitionToMatchingDialogUIScript");
+    TransitionToMatchingDialogRequest request) {
+  return ShowDialog<TransitionToMatchingDialogUIScript>(std::move(request));
 }
 
 Observable<TransitionToMatchingDialogResponse> TransitionToMatchingDialogFactory::Push(

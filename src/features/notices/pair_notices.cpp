@@ -91,7 +91,7 @@ Observable<Unit> MoveToGarden(int64_t userGardenId) {
 
 Observable<bool> AskToSeeOffers(PairViewOfferListApiResponse offers) {
   if (UIManager::IsCurrentDialog("MatchingDialogUIScript") && !TutorialManager::isPlayingTutorial()) {
-    NotBuiltYet("MatchingSendPairOfferDialogBase::RefreshUserListObservable", TellPlayer::No);
+    co_await MatchingDialogFactory::RefreshOpenDeckObservable();
     co_return false;
   }
   const auto& senders = offers.pairOfferSuperUserDataProfileList.empty() ? offers.userDataProfileList

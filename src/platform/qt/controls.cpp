@@ -121,6 +121,11 @@ bool Button::IsInteractable() const { return GetBool("interactable"); }
 void Button::SetText(std::string_view text) const { Label(*this).SetText(text); }
 int Button::Value() const { return GetInt("value"); }
 
+Observable<Vec2> DragArea::OnDrag() const {
+  return OnSignal("moved").Select([area = *this] { return Vec2{area.GetFloat("stepX"), -area.GetFloat("stepY")}; });
+}
+Observable<Unit> DragArea::OnDragEnd() const { return OnSignal("released"); }
+
 void Toggle::SetOn(bool isOn) const { Set("isOn", isOn); }
 bool Toggle::IsOn() const { return GetBool("isOn"); }
 Observable<bool> Toggle::OnChange() const { return Changes(*this, "isOnChanged", &Toggle::IsOn); }

@@ -43,6 +43,7 @@ void RegisterPrimitives() {
   qmlRegisterType<TapAreaItem>(kModule, 1, 0, "TapArea");
   qmlRegisterType<ToggleAreaItem>(kModule, 1, 0, "ToggleArea");
   qmlRegisterType<SliderAreaItem>(kModule, 1, 0, "SliderArea");
+  qmlRegisterType<DragAreaItem>(kModule, 1, 0, "DragArea");
   qmlRegisterSingletonType<TemplateTexts>(kModule, 1, 0, "Texts", [](QQmlEngine*, QJSEngine*) {
     QQmlEngine::setObjectOwnership(&TemplateTexts::Instance(), QQmlEngine::CppOwnership);
     return &TemplateTexts::Instance();

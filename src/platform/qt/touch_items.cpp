@@ -111,4 +111,32 @@ void SliderAreaItem::Track(QPointF point) {
   SetValue(_minimum + ratio * (_maximum - _minimum));
 }
 
+DragAreaItem::DragAreaItem(QQuickItem* parent) : PressableItem(parent) { setKeepMouseGrab(true); }
+
+QPointF DragAreaItem::InSpace(QPointF scenePoint) const {
+  const QQuickItem* moving = _target ? _target : parentItem();
+  const QQuickItem* space = moving ? moving->parentItem() : nullptr;
+  return space ? space->mapFromScene(scenePoint) : scenePoint;
+}
+
+void DragAreaItem::mousePressEvent(QMouseEvent* event) {
+  PressableItem::mousePressEvent(event);
+  _isDragging = event->isAccepted() && IsPressed();
+  _last = InSpace(event->scenePosition());
+}
+
+void DragAreaItem::mouseMoveEvent(QMouseEvent* event) {
+  PressableItem::mouseMoveEvent(event);
+  if (!_isDragging) return;
+  const QPointF point = InSpace(event->scenePosition());
+  _step = point - _last;
+  _last = point;
+  emit moved();
+}
+
+void DragAreaItem::mouseReleaseEvent(QMouseEvent* event) {
+  PressableItem::mouseReleaseEvent(event);
+  if (std::exchange(_isDragging, false)) emit released();
+}
+
 }  // namespace velmora

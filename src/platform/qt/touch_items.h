@@ -1,4 +1,4 @@
-// The primitives that take taps: TapArea, ToggleArea and SliderArea.
+// The primitives that take taps: TapArea, ToggleArea, SliderArea and DragArea.
 #pragma once
 
 #include <QPointer>
@@ -116,6 +116,38 @@ class SliderAreaItem : public PressableItem {
   qreal _maximum = 1;
   qreal _inset = 0;
   bool _hasWholeNumbers = false;
+};
+
+// Follows a finger that presses on it. Each step of the pointer is told as `stepX` and `stepY`, in the units of the
+// parent of the item that `target` names (its own parent by default), so that a dragged item can follow it exactly.
+class DragAreaItem : public PressableItem {
+  Q_OBJECT
+  Q_PROPERTY(QQuickItem* target MEMBER _target NOTIFY targetChanged)
+  Q_PROPERTY(qreal stepX READ StepX NOTIFY moved)
+  Q_PROPERTY(qreal stepY READ StepY NOTIFY moved)
+
+ public:
+  explicit DragAreaItem(QQuickItem* parent = nullptr);
+  qreal StepX() const { return _step.x(); }
+  qreal StepY() const { return _step.y(); }
+
+ signals:
+  void targetChanged();
+  void moved();
+  void released();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPointF InSpace(QPointF scenePoint) const;
+
+  QQuickItem* _target = nullptr;
+  QPointF _last;
+  QPointF _step;
+  bool _isDragging = false;
 };
 
 }  // namespace velmora

@@ -85,6 +85,15 @@ class Toggle : public Button {
   Observable<bool> OnChange() const;
 };
 
+// A `DragArea`: the steps of a finger that presses on it, x right and y up, in the units of what it moves.
+class DragArea : public Button {
+ public:
+  using Button::Button;
+
+  Observable<Vec2> OnDrag() const;
+  Observable<Unit> OnDragEnd() const;
+};
+
 // A `SliderArea`.
 class Slider : public Widget {
  public:

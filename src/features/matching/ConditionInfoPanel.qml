@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The look of a ConditionInfoPanel: a label on the left; on the right a text, a reward and an edit button.
+Item {
+    implicitWidth: 860
+    implicitHeight: 50
+    Layout.fillWidth: true
+
+    Item {
+        objectName: "leftTextPanel"
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        width: 330
+        height: 50
+
+        Label { objectName: "leftText"; anchors.fill: parent; size: Theme.smallText }
+    }
+    Item {
+        objectName: "rightContentPanel"
+        anchors { left: parent.left; leftMargin: 340; right: editPanel.left; top: parent.top; bottom: parent.bottom }
+
+        Item {
+            objectName: "rightTextPanel"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+            height: parent.height - 8
+
+            Panel { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.white; borderColor: Theme.sand; borderWidth: 2 }
+            Label {
+                objectName: "rightText"
+                anchors { fill: parent; leftMargin: 18; rightMargin: 12 }
+                size: Theme.smallText
+                bold: false
+                color: Theme.softInk
+                wrapMode: Text.Wrap
+                fontSizeMode: Text.Fit
+            }
+        }
+        Row {
+            objectName: "rewardItemPanel"
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            spacing: 4
+            visible: false
+
+            Icon { objectName: "rewardItemImage"; size: 40 }
+            Label { objectName: "rewardItemNumText"; size: Theme.tinyText }
+        }
+    }
+    Item {
+        id: editPanel
+        objectName: "editButtonPanel"
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        width: visible ? 84 : 0
+        height: 70
+        visible: false
+
+        IconButton { objectName: "editButton"; anchors.centerIn: parent; icon: "Icon/edit"; size: 70 }
+    }
+}

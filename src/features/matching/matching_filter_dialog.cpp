@@ -1,0 +1,289 @@
+// Edits a matching filter: the ages, residences and genders of partners, how far away they may live, and answers to
+// profile questions. The caller saves it.
+
+#include "features/matching/matching_filter_dialog.h"
+
+#include "base/lists.h"
+#include "features/matching/condition_info_panel.h"
+#include "master/constants/user.h"
+#include "master/enums/user_extends.h"
+#include "master/master_record.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/dialogs/select_from_list_dialog.h"
+#include "ui/framework/factory.h"
+#include "util/text_util.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kDomesticCountryId = 1;
+
+std::vector<ChoicesValueAndTextSet> Choices(const std::vector<std::string>& texts) {
+  std::vector<ChoicesValueAndTextSet> choices;
+  for (size_t index = 0; index < texts.size(); ++index)
+    choices.push_back({.value = static_cast<int>(index), .text = texts[index]});
+  return choices;
+}
+
+// The positions in `ids` of each of `chosen`, leaving out those not among them.
+std::vector<int32_t> PositionsOf(const std::vector<int64_t>& ids, const std::vector<int64_t>& chosen) {
+  std::vector<int32_t> positions;
+  for (const int64_t id : chosen) {
+    const auto found = std::ranges::find(ids, id);
+    if (found != ids.end()) positions.push_back(static_cast<int32_t>(found - ids.begin()));
+  }
+  return positions;
+}
+
+template <class Row>
+struct ChoiceRows {
+  std::vector<int64_t> ids;
+  std::vector<std::string> names;
+};
+
+ChoiceRows<AgeMB> AgeChoices() {
+  ChoiceRows<AgeMB> rows;
+  for (const AgeMB& age : GetMasterOf<AgeMB>().GetAll()) {
+    if (age.minAge <= ConstUserDetail::CanMatchingAge()) continue;
+    rows.ids.push_back(age.id);
+    rows.names.push_back(age.name());
+  }
+  return rows;
+}
+
+ChoiceRows<ResidenceMB> ResidenceChoices() {
+  ChoiceRows<ResidenceMB> rows;
+  for (const ResidenceMB& residence : GetMasterOf<ResidenceMB>().GetAll()) {
+    if (residence.countryId != kDomesticCountryId) continue;
+    rows.ids.push_back(residence.id);
+    rows.names.push_back(residence.name());
+  }
+  return rows;
+}
+
+std::vector<int> AsInts(const std::vector<int32_t>& values) { return {values.begin(), values.end()}; }
+
+class MatchingFilterDialogUIScript : public GenericDialogBase<MatchingFilterDialogRequest, MatchingFilterDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "matching_filter_dialog";
+
+  void Init() override {
+    _filter = param().userMatchingFilter;
+    _isJapaneseVersion = param().isJapaneseVersion;
+    CloseOnTap(_closeButton, {});
+    OnTap(_okButton, [this] { CloseAndAnswer({.userMatchingFilter = _filter}); });
+    _cautionTextBase.SetActive(param().dialogType == MatchingFilterDialogType::ReceivedOfferFilter);
+    Refresh();
+  }
+
+ private:
+  std::vector<GenderType> Genders() const {
+    if (_isJapaneseVersion) return {GenderType::Male, GenderType::Female};
+    return {GenderType::Male, GenderType::Female, GenderType::NonBinary};
+  }
+
+  void Refresh() {
+    SetBasicConditionInfoPanel();
+    SetDistanceConditionInfoPanel();
+    SetDetailConditionInfoPanel();
+  }
+
+  void SetBasicConditionInfoPanel() {
+    _basicConditionText.SetText(Text("[BASIC_CONDITION]"));
+    SetChoiceRow(*_ageConditionInfoPanel, "[TARGET_AGE]", "[TARGET_AGE_UNSELECTED_ALLOWED]", AgeChoices(),
+                 &UserMatchingFilterInfo::ageIdList);
+    _residenceConditionInfoPanel->widget().SetActive(_isJapaneseVersion);
+    if (_isJapaneseVersion) {
+      SetChoiceRow(*_residenceConditionInfoPanel, "[RESIDENCE]", "[RESIDENCE_UNSELECTED_ALLOWED]", ResidenceChoices(),
+                   &UserMatchingFilterInfo::residenceIdList);
+    }
+    SetGenderRow();
+  }
+
+  template <class Row>
+  void SetChoiceRow(ConditionInfoPanel& panel, const char* label, const char* title, ChoiceRows<Row> rows,
+                    std::vector<int64_t> UserMatchingFilterInfo::* ids) {
+    const std::vector<int32_t> positions = PositionsOf(rows.ids, _filter.*ids);
+    panel.SetLeftText(Text(label));
+    panel.SetRightPanel(TextUtil::GetMatchingFilterAnswerText(rows.names, positions), false);
+    panel.SetEditButton(true);
+    panel.SetOnClickAction([this, title, rows, ids, positions]() -> Observable<Unit> {
+      return EditChoice(Text(title), rows.ids, rows.names, positions, ids);
+    });
+  }
+
+  Observable<Unit> EditChoice(std::string title, std::vector<int64_t> ids, std::vector<std::string> names,
+                              std::vector<int32_t> positions, std::vector<int64_t> UserMatchingFilterInfo::* member) {
+    const auto answer = co_await SelectFromListDialogFactory::Create({.choicesValueAndTextSetList = Choices(names),
+                                                                      .initialValueList = AsInts(positions),
+                                                                      .isOnCheckBox = true,
+                                                                      .title = title,
+                                                                      .isShowCloseButton = true,
+                                                                      .isAllowSwitchOff = true});
+    if (!answer.toggleValueList || *answer.toggleValueList == AsInts(positions)) co_return {};
+    std::vector<int64_t> chosen;
+    for (const int position : *answer.toggleValueList) chosen.push_back(ids.at(position));
+    _filter.*member = chosen;
+    Refresh();
+    co_return {};
+  }
+
+  void SetGenderRow() {
+    const std::vector<GenderType> genders = Genders();
+    std::vector<std::string> names;
+    for (const GenderType gender : genders) names.push_back(GenderTypeExtends::Name(gender));
+    std::vector<int> initial;
+    if (!_filter.genderList.empty()) {
+      std::vector<std::string> chosen;
+      for (const GenderType gender : _filter.genderList) {
+        chosen.push_back(GenderTypeExtends::Name(gender));
+        const auto found = std::ranges::find(genders, gender);
+        if (found != genders.end()) initial.push_back(static_cast<int>(found - genders.begin()));
+      }
+      _genderConditionInfoPanel->SetRightPanel(TextUtil::GetJoinedText(chosen, 0), false);
+    } else {
+      _genderConditionInfoPanel->SetRightPanel(GenderTypeExtends::Name(_filter.gender), false);
+      const auto found = std::ranges::find(genders, _filter.gender);
+      if (_filter.gender != GenderType::None && found != genders.end())
+        initial.push_back(static_cast<int>(found - genders.begin()));
+    }
+    _genderConditionInfoPanel->SetLeftText(Text("[TARGET_GENDER]"));
+    _genderConditionInfoPanel->SetEditButton(true);
+    _genderConditionInfoPanel->SetOnClickAction([this, names, genders, initial]() -> Observable<Unit> {
+      return EditGender(names, genders, initial);
+    });
+  }
+
+  Observable<Unit> EditGender(std::vector<std::string> names, std::vector<GenderType> genders,
+                              std::vector<int> initial) {
+    const auto answer = co_await SelectFromListDialogFactory::Create({.choicesValueAndTextSetList = Choices(names),
+                                                                      .initialValueList = initial,
+                                                                      .isOnCheckBox = true,
+                                                                      .title = Text("[TARGET_GENDER]"),
+                                                                      .isShowCloseButton = true,
+                                                                      .isAllowSwitchOff = false});
+    if (!answer.toggleValueList) co_return {};
+    if (answer.toggleValueList->empty()) {
+      _filter.gender = GenderType::None;
+      _filter.genderList.clear();
+    } else {
+      _filter.genderList.clear();
+      for (const int position : *answer.toggleValueList) _filter.genderList.push_back(genders.at(position));
+    }
+    Refresh();
+    co_return {};
+  }
+
+  void SetDistanceConditionInfoPanel() {
+    _distanceConditionScrollItem.SetActive(!_isJapaneseVersion);
+    if (_isJapaneseVersion) return;
+    _distanceConditionText.SetText(Text("[DISTANCE_CONDITION]"));
+    std::vector<DistanceFilterMB> rows = GetMasterOf<DistanceFilterMB>().GetAll();
+    std::ranges::stable_sort(rows, {}, &DistanceFilterMB::sliderValue);
+    if (rows.empty()) return;
+    _onDistanceSliderValueChanged.Dispose();
+    _distanceSlider.SetRange(static_cast<float>(rows.front().sliderValue), static_cast<float>(rows.back().sliderValue));
+
+    const float stored = _filter.maxDistanceKilometers;
+    const DistanceFilterMB* exact =
+        stored <= 0 ? FindBy(rows, &DistanceFilterMB::isDefault, true) : FindBy(rows, &DistanceFilterMB::distanceKilometers, stored);
+    if (exact) return PlaceSlider(rows, *exact);
+    const auto nearest = std::ranges::min_element(rows, {}, [stored](const DistanceFilterMB& row) {
+      return std::abs(row.distanceKilometers - stored);
+    });
+    PlaceAfterNotice(rows, *nearest).Subscribe();
+  }
+
+  Observable<Unit> PlaceAfterNotice(std::vector<DistanceFilterMB> rows, DistanceFilterMB nearest) {
+    co_await CommonDialogFactory::CreateInformation(Text("[MATCHING_DISTANCE_FILTER_MISSING_CONTENT]"),
+                                                    Text("[NOTICE]"));
+    PlaceSlider(rows, nearest);
+    co_return {};
+  }
+
+  // Puts the slider on a row without touching the stored distance; only a move of the player's changes it.
+  void PlaceSlider(const std::vector<DistanceFilterMB>& rows, const DistanceFilterMB& row) {
+    _distanceSlider.SetValue(static_cast<float>(row.sliderValue));
+    _distanceSliderText.SetText(row.name());
+    _onDistanceSliderValueChanged = _distanceSlider.OnChange()
+                                        .Subscribe([this, rows](float value) {
+                                          const auto* step =
+                                              FindBy(rows, &DistanceFilterMB::sliderValue, static_cast<int32_t>(value));
+                                          if (!step) return;
+                                          _distanceSliderText.SetText(step->name());
+                                          _filter.maxDistanceKilometers = step->distanceKilometers;
+                                        })
+                                        .AddTo(bindings());
+  }
+
+  void SetDetailConditionInfoPanel() {
+    _detailConditionInfoPanelParent.DestroyChildren();
+    _detailConditionText.SetText(Text("[DETAIL_CONDITION]"));
+    for (const RefineMB& refine : GetMasterOf<RefineMB>().GetAll()) {
+      const ProfileMB* profile = GetMasterOf<ProfileMB>().Get(refine.profileId);
+      if (!profile) continue;
+      const auto panel = UIManager::CreateContent<ConditionInfoPanel>(_detailConditionInfoPanelParent);
+      const ProfileFilterMI* entry = FindBy(_filter.profileFilterList, &ProfileFilterMI::profileId, profile->id);
+      const std::vector<int32_t> targets = entry ? entry->targetIndexList : std::vector<int32_t>();
+      const std::vector<std::string> choices = profile->choicesList();
+      panel->SetLeftText(profile->title());
+      panel->SetRightPanel(TextUtil::GetMatchingFilterAnswerText(choices, targets), false);
+      panel->SetEditButton(true);
+      panel->SetOnClickAction(
+          [this, weak = std::weak_ptr(panel), profileId = profile->id, title = profile->title(), choices]() {
+            return EditDetail(weak, profileId, title, choices);
+          });
+    }
+  }
+
+  Observable<Unit> EditDetail(std::weak_ptr<ConditionInfoPanel> weak, int64_t profileId, std::string title,
+                              std::vector<std::string> choices) {
+    const ProfileFilterMI* entry = FindBy(_filter.profileFilterList, &ProfileFilterMI::profileId, profileId);
+    const std::vector<int32_t> targets = entry ? entry->targetIndexList : std::vector<int32_t>();
+    const auto answer = co_await SelectFromListDialogFactory::Create(
+        {.choicesValueAndTextSetList = Choices(choices),
+         .initialValueList = AsInts(targets),
+         .isOnCheckBox = true,
+         .title = Text("[FILTER_TITLE_UNSELECTED_ALLOWED]", title),
+         .isShowCloseButton = true,
+         .isAllowSwitchOff = true});
+    if (!answer.toggleValueList || *answer.toggleValueList == AsInts(targets)) co_return {};
+    std::erase_if(_filter.profileFilterList, [profileId](const ProfileFilterMI& filter) {
+      return filter.profileId == profileId;
+    });
+    _filter.profileFilterList.push_back(
+        {.profileId = profileId,
+         .targetIndexList = std::vector<int32_t>(answer.toggleValueList->begin(), answer.toggleValueList->end())});
+    if (const auto panel = weak.lock()) {
+      panel->SetRightPanel(
+          TextUtil::GetMatchingFilterAnswerText(choices, _filter.profileFilterList.back().targetIndexList), false);
+    }
+    co_return {};
+  }
+
+  UserMatchingFilterInfo _filter;
+  bool _isJapaneseVersion = false;
+  Subscription _onDistanceSliderValueChanged;
+
+  Button _closeButton{this, "closeButton"};
+  Button _okButton{this, "okButton"};
+  Label _basicConditionText{this, "basicConditionText"};
+  Label _distanceConditionText{this, "distanceConditionText"};
+  Label _detailConditionText{this, "detailConditionText"};
+  Widget _distanceConditionScrollItem{this, "distanceConditionScrollItem"};
+  Widget _detailConditionInfoPanelParent{this, "detailConditionInfoPanelParent"};
+  Child<ConditionInfoPanel> _ageConditionInfoPanel{this, "ageConditionInfoPanel"};
+  Child<ConditionInfoPanel> _residenceConditionInfoPanel{this, "residenceConditionInfoPanel"};
+  Child<ConditionInfoPanel> _genderConditionInfoPanel{this, "genderConditionInfoPanel"};
+  Slider _distanceSlider{this, "distanceSlider"};
+  Label _distanceSliderText{this, "distanceSliderText"};
+  Widget _cautionTextBase{this, "cautionTextBase"};
+};
+
+}  // namespace
+
+Observable<MatchingFilterDialogResponse> MatchingFilterDialogFactory::Create(MatchingFilterDialogRequest request) {
+  return ShowDialog<MatchingFilterDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora
