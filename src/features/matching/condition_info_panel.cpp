@@ -22,7 +22,8 @@ int LineCount(std::string_view text) { return static_cast<int>(std::ranges::coun
 
 std::string ClockTime(int64_t secondsOfDay) {
   const int64_t seconds = ((secondsOfDay % 86400) + 86400) % 86400;
-  return Format("{0}:{1:02}", seconds / 3600, seconds / 60 % 60);
+  const int64_t minutes = seconds / 60 % 60;
+  return Format("{0}:{1}{2}", seconds / 3600, minutes < 10 ? "0" : "", minutes);
 }
 
 // The value range of the points of a crop: at least, at most, or both.
@@ -46,7 +47,9 @@ void ConditionInfoPanel::SetRowHeight(float height) const {
   _conditionPanel.Set("implicitHeight", static_cast<double>(height));
 }
 
-void ConditionInfoPanel::SetBoxSize(const Widget& box, float width, float height) const { box.SetSize({width, height}); }
+void ConditionInfoPanel::SetBoxSize(const Widget& box, float width, float height) const {
+  box.SetSize({width, height});
+}
 
 void ConditionInfoPanel::SetRightPanel(std::string_view text, bool isOn, const ItemMI* rewardItem) {
   _rightText.SetText(text);
@@ -88,7 +91,9 @@ void ConditionInfoPanel::AdjustRightTextSpace(float left, float right, float top
   _rightText.Set("bottomPadding", static_cast<double>(bottom));
 }
 
-void ConditionInfoPanel::ChangeRightTextColor(std::string_view hex) { _rightText.SetColor(TextUtil::GetColorFromHex(hex)); }
+void ConditionInfoPanel::ChangeRightTextColor(std::string_view hex) {
+  _rightText.SetColor(TextUtil::GetColorFromHex(hex));
+}
 
 void ConditionInfoPanel::AdjustRightPanelSizeAndNewLine(float conditionPanelWidth, float rightPanelWidth,
                                                         int maxTextLength, std::string_view text) {
@@ -128,7 +133,8 @@ void ConditionInfoPanel::SetConditionToEvolution(const SeedMB& seed, const SeedC
     SetBoxSize(_rightTextPanel, width, boxHeight);
     SetRowHeight(boxHeight + TOP_SPACE);
   }
-  for (const ConditionToEvolutionMI& condition : evolution.conditionToEvolutionList) SetCondition(condition, seed.isLove);
+  for (const ConditionToEvolutionMI& condition : evolution.conditionToEvolutionList)
+    SetCondition(condition, seed.isLove);
 }
 
 void ConditionInfoPanel::SetCondition(const ConditionToEvolutionMI& condition, bool isLove) {

@@ -63,15 +63,15 @@ void MatchingCardItem::SetAvatarThumbnail(const UserAvatarInfo& userAvatar) {
   _loadSprite.Dispose();
   _currentBackgroundId = userAvatar.backgroundId;
   const int64_t backgroundId = userAvatar.backgroundId;
-  _loadSprite = Thumbnails::CreateUserThumbnailSpriteObservable(
-                    userAvatar, false, Thumbnails::AvatarDeckQueueKey(userAvatar.userId, userAvatar.deckNo))
-                    .Subscribe([this, backgroundId](const std::string& sprite) {
-                      _avatarImage.SetPicture(sprite);
-                      if (_currentBackgroundId != backgroundId) return;
-                      _avatarBackgroundImage.SetPicture(
-                          AddressableAssetUtil::GetValidAddress(AvatarCardAddress(backgroundId)));
-                    })
-                    .AddTo(widget());
+  _loadSprite =
+      Thumbnails::CreateUserThumbnailSpriteObservable(
+          userAvatar, false, Thumbnails::AvatarDeckQueueKey(userAvatar.userId, userAvatar.deckNo))
+          .Subscribe([this, backgroundId](const std::string& sprite) {
+            _avatarImage.SetPicture(sprite);
+            if (_currentBackgroundId != backgroundId) return;
+            _avatarBackgroundImage.SetPicture(AddressableAssetUtil::GetValidAddress(AvatarCardAddress(backgroundId)));
+          })
+          .AddTo(widget());
 }
 
 void MatchingCardItem::BindEmblemDetail(int emblemLevel) {
@@ -108,9 +108,8 @@ void MatchingCardItem::SetDeckChangeButton(const UserDataInfo& profile) {
 
 void MatchingCardItem::SetDetailButton(const UserDataInfo& profile) {
   _detailButton.SetActive(true);
-  _onDetailButtonClick.Bind(_detailButton, [profile] {
-    return ProfileDetailDialogFactory::Create({.userDataProfile = profile}).AsUnit();
-  });
+  _onDetailButtonClick.Bind(
+      _detailButton, [profile] { return ProfileDetailDialogFactory::Create({.userDataProfile = profile}).AsUnit(); });
 }
 
 void MatchingCardItem::ShowShadowBanMark(bool isShow) {
@@ -143,7 +142,8 @@ void MatchingCardItem::SetProfile(const UserDataInfo& profile) {
   SetUserDataProfile(profile);
   SetDetailButton(profile);
   SetDeckChangeButton(profile);
-  const auto* purpose = FindBy(profile.userProfileList, &UserProfileInfo::profileId, ConstUserProfile::PurposeProfileId());
+  const auto* purpose =
+      FindBy(profile.userProfileList, &UserProfileInfo::profileId, ConstUserProfile::PurposeProfileId());
   ShowPurposeTag(purpose ? purpose->GetProfileValueAsList() : std::vector<int32_t>());
   SetUserDetail(profile.userDetail.value(), profile.userOptionSettings.value_or(UserOptionSettingsInfo{}));
   if (profile.userAvatar) SetAvatarThumbnail(*profile.userAvatar);
@@ -151,7 +151,8 @@ void MatchingCardItem::SetProfile(const UserDataInfo& profile) {
 }
 
 int64_t MatchingCardItem::UserId() const {
-  return _userDataProfile.user ? _userDataProfile.user->id : _userDataProfile.userDetail.value_or(UserDetailInfo{}).userId;
+  return _userDataProfile.user ? _userDataProfile.user->id
+                               : _userDataProfile.userDetail.value_or(UserDetailInfo{}).userId;
 }
 
 const Widget& MatchingCardItem::StampOf(SwipeAnimationType type) const {

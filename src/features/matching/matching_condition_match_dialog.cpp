@@ -31,12 +31,12 @@ class MatchingConditionMatchDialogUIScript : public MatchingSendPairOfferDialogB
   void RefreshGrayoutPanel() override { RefreshReactionGrayout(); }
 
   void AddOfferLog(const UserDataInfo& profile) override {
-    MatchingUtil::AddMatchingJudgeLog(profile, MatchingDialogType::ConditionMatch, JudgeType::Offer,
-                                      matchingCardNum(), _conditionMatchId);
+    MatchingUtil::AddMatchingJudgeLog(profile, MatchingDialogType::ConditionMatch, JudgeType::Offer, matchingCardNum(),
+                                      _conditionMatchId);
   }
   void AddIgnoreLog(const UserDataInfo& profile) override {
-    MatchingUtil::AddMatchingJudgeLog(profile, MatchingDialogType::ConditionMatch, JudgeType::Ignore,
-                                      matchingCardNum(), _conditionMatchId);
+    MatchingUtil::AddMatchingJudgeLog(profile, MatchingDialogType::ConditionMatch, JudgeType::Ignore, matchingCardNum(),
+                                      _conditionMatchId);
   }
 
   Label _titleText{this, "titleText"};

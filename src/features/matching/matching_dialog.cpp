@@ -7,6 +7,7 @@
 #include "core/application_context.h"
 #include "core/config_data.h"
 #include "core/location/gps_manager.h"
+#include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_filter_dialog.h"
 #include "features/matching/offer_flows.h"
@@ -24,7 +25,6 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "features/account/age_verification_util.h"
 #include "util/edition.h"
 
 namespace velmora {
@@ -136,17 +136,16 @@ class MatchingDialogUIScript : public MatchingSendPairOfferDialogBase {
                                       0);
   }
   void AddIgnoreLog(const UserDataInfo& profile) override {
-    MatchingUtil::AddMatchingJudgeLog(profile, MatchingDialogType::MatchingDialog, JudgeType::Ignore,
-                                      matchingCardNum(), 0);
+    MatchingUtil::AddMatchingJudgeLog(profile, MatchingDialogType::MatchingDialog, JudgeType::Ignore, matchingCardNum(),
+                                      0);
   }
 
   Observable<Unit> OpenFilter() {
     const MatchingFilterMI before = _userMatchingFilter.CreateMatchingFilterMI();
-    const auto answer = co_await MatchingFilterDialogFactory::Create({.userMatchingFilter = _userMatchingFilter,
-                                                                      .isJapaneseVersion =
-                                                                          AgeVerificationUtil::IsJapaneseVersion(),
-                                                                      .dialogType =
-                                                                          MatchingFilterDialogType::PairOfferFilter});
+    const auto answer =
+        co_await MatchingFilterDialogFactory::Create({.userMatchingFilter = _userMatchingFilter,
+                                                      .isJapaneseVersion = AgeVerificationUtil::IsJapaneseVersion(),
+                                                      .dialogType = MatchingFilterDialogType::PairOfferFilter});
     if (!answer.userMatchingFilter || answer.userMatchingFilter->CreateMatchingFilterMI().Same(before)) co_return {};
     _userMatchingFilter = *answer.userMatchingFilter;
     co_await APIConnection::PairUpdateMatchingFilter(_userMatchingFilter);

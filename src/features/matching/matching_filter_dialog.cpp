@@ -63,7 +63,8 @@ ChoiceRows<ResidenceMB> ResidenceChoices() {
 
 std::vector<int> AsInts(const std::vector<int32_t>& values) { return {values.begin(), values.end()}; }
 
-class MatchingFilterDialogUIScript : public GenericDialogBase<MatchingFilterDialogRequest, MatchingFilterDialogResponse> {
+class MatchingFilterDialogUIScript
+    : public GenericDialogBase<MatchingFilterDialogRequest, MatchingFilterDialogResponse> {
  public:
   static constexpr auto kTemplate = "matching_filter_dialog";
 
@@ -149,9 +150,8 @@ class MatchingFilterDialogUIScript : public GenericDialogBase<MatchingFilterDial
     }
     _genderConditionInfoPanel->SetLeftText(Text("[TARGET_GENDER]"));
     _genderConditionInfoPanel->SetEditButton(true);
-    _genderConditionInfoPanel->SetOnClickAction([this, names, genders, initial]() -> Observable<Unit> {
-      return EditGender(names, genders, initial);
-    });
+    _genderConditionInfoPanel->SetOnClickAction(
+        [this, names, genders, initial]() -> Observable<Unit> { return EditGender(names, genders, initial); });
   }
 
   Observable<Unit> EditGender(std::vector<std::string> names, std::vector<GenderType> genders,
@@ -185,12 +185,11 @@ class MatchingFilterDialogUIScript : public GenericDialogBase<MatchingFilterDial
     _distanceSlider.SetRange(static_cast<float>(rows.front().sliderValue), static_cast<float>(rows.back().sliderValue));
 
     const float stored = _filter.maxDistanceKilometers;
-    const DistanceFilterMB* exact =
-        stored <= 0 ? FindBy(rows, &DistanceFilterMB::isDefault, true) : FindBy(rows, &DistanceFilterMB::distanceKilometers, stored);
+    const DistanceFilterMB* exact = stored <= 0 ? FindBy(rows, &DistanceFilterMB::isDefault, true)
+                                                : FindBy(rows, &DistanceFilterMB::distanceKilometers, stored);
     if (exact) return PlaceSlider(rows, *exact);
-    const auto nearest = std::ranges::min_element(rows, {}, [stored](const DistanceFilterMB& row) {
-      return std::abs(row.distanceKilometers - stored);
-    });
+    const auto nearest = std::ranges::min_element(
+        rows, {}, [stored](const DistanceFilterMB& row) { return std::abs(row.distanceKilometers - stored); });
     PlaceAfterNotice(rows, *nearest).Subscribe();
   }
 
@@ -229,10 +228,8 @@ class MatchingFilterDialogUIScript : public GenericDialogBase<MatchingFilterDial
       panel->SetLeftText(profile->title());
       panel->SetRightPanel(TextUtil::GetMatchingFilterAnswerText(choices, targets), false);
       panel->SetEditButton(true);
-      panel->SetOnClickAction(
-          [this, weak = std::weak_ptr(panel), profileId = profile->id, title = profile->title(), choices]() {
-            return EditDetail(weak, profileId, title, choices);
-          });
+      panel->SetOnClickAction([this, weak = std::weak_ptr(panel), profileId = profile->id, title = profile->title(),
+                               choices]() { return EditDetail(weak, profileId, title, choices); });
     }
   }
 
@@ -240,17 +237,16 @@ class MatchingFilterDialogUIScript : public GenericDialogBase<MatchingFilterDial
                               std::vector<std::string> choices) {
     const ProfileFilterMI* entry = FindBy(_filter.profileFilterList, &ProfileFilterMI::profileId, profileId);
     const std::vector<int32_t> targets = entry ? entry->targetIndexList : std::vector<int32_t>();
-    const auto answer = co_await SelectFromListDialogFactory::Create(
-        {.choicesValueAndTextSetList = Choices(choices),
-         .initialValueList = AsInts(targets),
-         .isOnCheckBox = true,
-         .title = Text("[FILTER_TITLE_UNSELECTED_ALLOWED]", title),
-         .isShowCloseButton = true,
-         .isAllowSwitchOff = true});
+    const auto answer =
+        co_await SelectFromListDialogFactory::Create({.choicesValueAndTextSetList = Choices(choices),
+                                                      .initialValueList = AsInts(targets),
+                                                      .isOnCheckBox = true,
+                                                      .title = Text("[FILTER_TITLE_UNSELECTED_ALLOWED]", title),
+                                                      .isShowCloseButton = true,
+                                                      .isAllowSwitchOff = true});
     if (!answer.toggleValueList || *answer.toggleValueList == AsInts(targets)) co_return {};
-    std::erase_if(_filter.profileFilterList, [profileId](const ProfileFilterMI& filter) {
-      return filter.profileId == profileId;
-    });
+    std::erase_if(_filter.profileFilterList,
+                  [profileId](const ProfileFilterMI& filter) { return filter.profileId == profileId; });
     _filter.profileFilterList.push_back(
         {.profileId = profileId,
          .targetIndexList = std::vector<int32_t>(answer.toggleValueList->begin(), answer.toggleValueList->end())});

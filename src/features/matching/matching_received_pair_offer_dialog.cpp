@@ -181,7 +181,9 @@ class MatchingReceivedPairOfferDialogUIScript
 
   // The card tabs.
 
-  const Widget& CardParent() const { return IsSuperOfferTab() ? _superReceivePanelCardParent : _receivePanelCardParent; }
+  const Widget& CardParent() const {
+    return IsSuperOfferTab() ? _superReceivePanelCardParent : _receivePanelCardParent;
+  }
 
   void SetCardPanel() {
     if (_isEnabledReceivedPairOfferFilter) _filterButtonBase.SetActive(true);
@@ -322,8 +324,9 @@ class MatchingReceivedPairOfferDialogUIScript
     const Tween sequence =
         Tween::Sequence(view)
             .Append(Tween::Fade(card->StampOf(type), 1, 0.5f).SetEase(Ease::InOutSine))
-            .Join(Tween::Shift(view, {at.x + (isRight ? 1500.f : -1500.f), at.y}, 0.45f).SetDelay(0.5f).SetEase(
-                Ease::OutSine))
+            .Join(Tween::Shift(view, {at.x + (isRight ? 1500.f : -1500.f), at.y}, 0.45f)
+                      .SetDelay(0.5f)
+                      .SetEase(Ease::OutSine))
             .Join(Tween::Rotate(view, isRight ? 10.f : -10.f, 0.45f).SetDelay(0.5f).SetEase(Ease::OutSine));
     co_await sequence.FinishedOrKilled();
     co_return {};
@@ -479,8 +482,7 @@ class MatchingReceivedPairOfferDialogUIScript
     const auto played =
         LocalPrefsUtil::Tutorial::PlayedHeartplotTutorialId(ConstTutorial::initialHeartplotTutorialCategoryType());
     if (played.Get() != 0 && ApplicationContext::userGardenId() != ApplicationContext::currentUserGardenId()) {
-      const auto answer =
-          co_await CommonDialogFactory::CreateConfirm(Text("[MOVE_GARDEN_RIGHT_NOW]", targetUserName));
+      const auto answer = co_await CommonDialogFactory::CreateConfirm(Text("[MOVE_GARDEN_RIGHT_NOW]", targetUserName));
       if (!answer.IsYes()) co_return {};
     }
     CloseAndAnswer({.userGardenId = shared.id});
@@ -500,10 +502,10 @@ class MatchingReceivedPairOfferDialogUIScript
     const MatchingFilterMI before = filter.CreateMatchingFilterMI();
     Badge::IsMatchingFilterDialogOpenedOnce.Set(true);
     _filterButton.ActivateBadge();
-    const auto answer = co_await MatchingFilterDialogFactory::Create(
-        {.userMatchingFilter = filter,
-         .isJapaneseVersion = AgeVerificationUtil::IsJapaneseVersion(),
-         .dialogType = MatchingFilterDialogType::ReceivedOfferFilter});
+    const auto answer =
+        co_await MatchingFilterDialogFactory::Create({.userMatchingFilter = filter,
+                                                      .isJapaneseVersion = AgeVerificationUtil::IsJapaneseVersion(),
+                                                      .dialogType = MatchingFilterDialogType::ReceivedOfferFilter});
     if (!answer.userMatchingFilter || answer.userMatchingFilter->CreateMatchingFilterMI().Same(before)) co_return {};
     co_await APIConnection::PairUpdateOfferFilter(*answer.userMatchingFilter);
     co_await RefreshUserListPanelObservable(false, false);

@@ -26,7 +26,11 @@ DialogFrame {
                 anchors.fill: parent
                 icon: "Icon/filter"
 
-                Badge { objectName: "badge"; anchors { right: parent.right; top: parent.top; margins: -6 }; visible: false }
+                Badge {
+                    objectName: "badge"
+                    anchors { right: parent.right; top: parent.top; margins: -6 }
+                    visible: false
+                }
                 GrayOut { objectName: "filterButtonGrayoutPanel"; radius: width / 2; visible: false }
             }
         }

@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "core/application_context.h"
+#include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/shop/open_shop.h"
 #include "features/tutorial/tutorial_manager.h"
@@ -14,7 +15,6 @@
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
-#include "features/account/age_verification_util.h"
 #include "util/edition.h"
 
 namespace velmora {
@@ -60,7 +60,9 @@ void MatchingSendPairOfferDialogBase::Init() {
   }
 }
 
-void MatchingSendPairOfferDialogBase::CloseWith(int64_t userGardenId) { CloseAndAnswer({.userGardenId = userGardenId}); }
+void MatchingSendPairOfferDialogBase::CloseWith(int64_t userGardenId) {
+  CloseAndAnswer({.userGardenId = userGardenId});
+}
 
 void MatchingSendPairOfferDialogBase::CloseIfLeftForeignEdition() {
   if (_isApplicationQuitInForeignVersion && !TutorialManager::isPlayingTutorial()) CloseWith(0);
@@ -125,7 +127,7 @@ std::shared_ptr<MatchingSwipeItem> MatchingSendPairOfferDialogBase::CreateMatchi
 }
 
 Observable<Unit> MatchingSendPairOfferDialogBase::ReturnAfter(Observable<Unit> flow,
-                                                             std::shared_ptr<MatchingSwipeItem> card) {
+                                                              std::shared_ptr<MatchingSwipeItem> card) {
   co_await flow.Maybe();
   card->MoveToInitialPosition();
   co_return {};
@@ -141,8 +143,8 @@ void MatchingSendPairOfferDialogBase::OnEndDrag(std::shared_ptr<MatchingSwipeIte
     FlyOut(card, SwipeAnimationType::Right);
   } else if (isSideways && move.x > THRESHOLD_VALUE) {
     FlyOut(card, SwipeAnimationType::Left);
-  } else if (isUpward && (!IsDeckShown() ||
-                          ItemUtil::GetPossessionNum(UserData(), PropertyType::SuperMatchingCard) != 0)) {
+  } else if (isUpward &&
+             (!IsDeckShown() || ItemUtil::GetPossessionNum(UserData(), PropertyType::SuperMatchingCard) != 0)) {
     FlyOut(card, SwipeAnimationType::Up);
   } else if (isUpward) {
     ReturnAfter(MatchingUtil::OpenShopDialogObservable(PropertyType::SuperMatchingCard, false), card).Subscribe();
@@ -186,7 +188,7 @@ Observable<Unit> MatchingSendPairOfferDialogBase::OnClickReactionButtonObservabl
 }
 
 Observable<Unit> MatchingSendPairOfferDialogBase::PlaySwipeAnimationObservable(std::shared_ptr<MatchingSwipeItem> card,
-                                                                              SwipeAnimationType type) {
+                                                                               SwipeAnimationType type) {
   const Hold blocker = UIManager::ShowTapBlocker();
   const Widget& view = card->widget();
   const Vec2 at = view.Offset();
@@ -209,8 +211,8 @@ Observable<Unit> MatchingSendPairOfferDialogBase::Offer(UserDataInfo profile, bo
   co_await APIConnection::PairOffer(targetId, "", reload, isPairOfferSuper);
   Log(Format("Pair offer sent, id: {0}", targetId));
   PropertyManager::Sync(0);
-  GardenMQPublisher::SendMessage(targetId, {.userId = ApplicationContext::userId(),
-                                            .type = MQMessageType::UpdateUserData});
+  GardenMQPublisher::SendMessage(targetId,
+                                 {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateUserData});
   AddOfferLog(profile);
   co_return {};
 }

@@ -1,0 +1,194 @@
+#include "core/application_context.h"
+#include "features/matching/condition_info_panel.h"
+#include "features/matching/matching_dialog.h"
+#include "features/matching/matching_filter_dialog.h"
+#include "features/matching/matching_received_pair_offer_dialog.h"
+#include "master/master_record.h"
+#include "rules/item.h"
+#include "server/api/user_data.h"
+#include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/tutorial.h"
+#include "tests/garden/garden_test.h"
+#include "util/locale/language_util.h"
+#include "util/locale/text.h"
+
+namespace velmora {
+namespace {
+
+using testing::IsEmpty;
+
+class MatchingDialogs : public GardenTest {
+ protected:
+  MatchingDialogs() {
+    server.CallAs(ApplicationContext::userId(),
+                  TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-30).AddDays(-2)});
+    Run(APIConnection::GetUserInfo().AsUnit());
+  }
+
+  ApiUser Adult(const std::string& name, GenderType gender = GenderType::Male) {
+    ApiUser user = server.NewUser(name, gender);
+    user.Call(TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-28)});
+    return user;
+  }
+
+  int Cards() const { return ItemUtil::GetPossessionNum(ApplicationContext::UserData(), PropertyType::MatchingCard); }
+
+  // How many offers the user has made that wait for the answers of others.
+  std::vector<LoggedRequest> Sent(const std::string& path) { return server.Requests(path); }
+
+  // The front card's middle, and a point that far to its side.
+  void Swipe(float dx, float dy) {
+    const Vec2 at = Look("matching_swipe_item").at(0).rect.Center();
+    Drag({Format("@{0},{1}", static_cast<int>(at.x), static_cast<int>(at.y)),
+          Format("@{0},{1}", static_cast<int>(at.x + dx * 0.5f), static_cast<int>(at.y - dy * 0.5f)),
+          Format("@{0},{1}", static_cast<int>(at.x + dx), static_cast<int>(at.y - dy))});
+    Advance(1.5);
+  }
+};
+
+TEST_F(MatchingDialogs, TheDeckOffersPassesAndRefillsAndLeavesAShortSwipeWhereItWas) {
+  for (const char* name : {"Ren", "Kai", "Sou"}) Adult(name);
+  const int cards = Cards();
+  auto answers = Record(MatchingDialogFactory::CreateMatching({}));
+  Advance(2);
+  Shot("matching_dialog");
+  EXPECT_THAT(ClippedTexts(), IsEmpty());
+  EXPECT_EQ(Look("matching_swipe_item").size(), 2);
+
+  // 150 units is no swipe, in whichever direction.
+  server.ClearRequests();
+  Swipe(150, 0);
+  EXPECT_THAT(Sent("pair/"), IsEmpty());
+  Swipe(420, 0);
+  EXPECT_EQ(Sent("pair/offer").size(), 1);
+  EXPECT_EQ(Cards(), cards - 1);
+  Swipe(-420, 0);
+  EXPECT_EQ(Sent("pair/ignore").size(), 1);
+  EXPECT_EQ(Cards(), cards - 1) << "a pass spends no card";
+  Shot("matching_dialog_last_card");
+  Tap("ignoreButton");
+  Advance(2);
+  EXPECT_TRUE(Sees("[USER_NOT_FOUND_1]"));
+  EXPECT_GE(Sent("pair/find").size(), 1) << "the deck asks for more as it runs low";
+
+  Tap("matching_dialog/closeButton");
+  Advance(1);
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_EQ(answers->front().userGardenId, 0);
+}
+
+TEST_F(MatchingDialogs, WithoutCardsASwipeLeadsToTheShopAndTheCardComesBack) {
+  Adult("Ren");
+  server.Grant(
+      ApplicationContext::userId(),
+      {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::MatchingCard), .num = 0}});
+  const int cards = Cards();
+  for (int spent = 0; spent < cards; ++spent) {
+    ApiUser other = Adult(Format("Other{0}", spent));
+    server.CallAs(ApplicationContext::userId(), PairOfferApiRequest{.shareUserId = other.id()});
+  }
+  Run(APIConnection::GetUserInfo().AsUnit());
+  ASSERT_EQ(Cards(), 0);
+  Record(MatchingDialogFactory::CreateMatching({}));
+  Advance(2);
+  server.ClearRequests();
+  Swipe(420, 0);
+  EXPECT_TRUE(Sees("[MATCHING_FAILURE_REASON]"));
+  Tap("common_dialog/closeButton");
+  Advance(1);
+  EXPECT_THAT(Sent("pair/offer"), IsEmpty());
+  EXPECT_EQ(Look("matching_swipe_item").size(), 1);
+}
+
+TEST_F(MatchingDialogs, AReceivedOfferIsAcceptedFromTheListAndNamesTheNewGarden) {
+  ApiUser ren = Adult("Ren");
+  ApiUser kai = Adult("Kai");
+  server.Grant(
+      kai.id(),
+      {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::SuperMatchingCard), .num = 1}});
+  ren.Call(PairOfferApiRequest{.shareUserId = ApplicationContext::userId()});
+  kai.Call(PairOfferApiRequest{.shareUserId = ApplicationContext::userId(), .isPairOfferSuper = true});
+  auto answers = Record(MatchingReceivedPairOfferDialogFactory::Create({}));
+  Advance(2);
+  Shot("received_offers_super");
+  EXPECT_THAT(ClippedTexts(), IsEmpty());
+  Tap("=All");
+  Advance(1);
+  Shot("received_offers_list");
+  EXPECT_EQ(Look("matching_list_display_scroll_item").size(), 2);
+
+  AllowError("PairingDialogUIScript");
+  Tap("acceptButton", "=Ren");
+  Tap("common_dialog/okButton");
+  Advance(3);
+  ASSERT_EQ(answers->size(), 1);
+  const auto& gardens = ApplicationContext::UserData().userGardenList;
+  const auto shared = std::ranges::find(gardens, ren.id(), &UserGardenInfo::shareUserId);
+  ASSERT_NE(shared, gardens.end());
+  EXPECT_EQ(answers->front().userGardenId, shared->id);
+}
+
+TEST_F(MatchingDialogs, TheFilterKeepsAStoredDistanceUntilTheSliderMovesAndADistanceAloneIsSaved) {
+  Adult("Ren");
+  UserMatchingFilterInfo filter{.maxDistanceKilometers = 100};
+  auto edited = Record(MatchingFilterDialogFactory::Create(
+      {.userMatchingFilter = filter, .dialogType = MatchingFilterDialogType::ReceivedOfferFilter}));
+  Advance(2);
+  Shot("matching_filter");
+  EXPECT_THAT(ClippedTexts(), IsEmpty());
+  EXPECT_TRUE(Sees("=Within 100 km"));
+  Tap("okButton");
+  Advance(1);
+  ASSERT_EQ(edited->size(), 1);
+  EXPECT_EQ(edited->front().userMatchingFilter->maxDistanceKilometers, 100) << "binding the slider changed nothing";
+
+  MatchingDialogRequest request;
+  request.userMatchingFilter = filter;
+  Record(MatchingDialogFactory::CreateMatching(request));
+  Advance(2);
+  server.ClearRequests();
+  Tap("filterButton");
+  Advance(1);
+  const Rect slider = Look("distanceSlider").at(0).rect;
+  Tap(Format("@{0},{1}", static_cast<int>(slider.x + slider.width - 12), static_cast<int>(slider.Center().y)));
+  Tap("matching_filter_dialog/okButton");
+  Advance(2);
+  EXPECT_EQ(Sent("pair/updateMatchingFilter").size(), 1);
+}
+
+TEST_F(MatchingDialogs, APlantingWindowShowsClockTimesOrWeekdays) {
+  EXPECT_EQ(ConditionTexts::PlantedWindow(ConditionToEvolutionType::PlantedTimeOfDay, 6 * 3600, 9 * 3600 + 1800),
+            "6:00 to 9:30");
+  EXPECT_EQ(ConditionTexts::PlantedWindow(ConditionToEvolutionType::PlantedTimeOfDay, 0, 0), "0:00");
+  EXPECT_EQ(ConditionTexts::PlantedWindow(ConditionToEvolutionType::PlantedDayOfWeek, 1, 5),
+            Text("[FROM_TO]", Text("[MONDAY]"), Text("[FRIDAY]")));
+  EXPECT_EQ(ConditionTexts::PlantedWindow(ConditionToEvolutionType::PlantedDayOfWeek, 6, 0), Text("[SATURDAY]"));
+}
+
+TEST_F(MatchingDialogs, InJapaneseTheDialogsFitTheirTexts) {
+  Adult("Ren");
+  ApiUser kai = Adult("Kai");
+  kai.Call(PairOfferApiRequest{.shareUserId = ApplicationContext::userId()});
+  ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(InAppLanguage::Japanese);
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  Record(MatchingDialogFactory::CreateMatching({}));
+  Advance(2);
+  Shot("matching_dialog_ja");
+  EXPECT_THAT(ClippedTexts(), IsEmpty());
+  Tap("filterButton");
+  Advance(1.5);
+  Shot("matching_filter_ja");
+  EXPECT_THAT(ClippedTexts(), IsEmpty());
+  Tap("matching_filter_dialog/closeButton");
+  Advance(1);
+  Tap("tab", "[MATCHING_TAB_CONDITION_MATCH]");
+  Advance(1);
+  Shot("matching_condition_tab_ja");
+  Record(MatchingReceivedPairOfferDialogFactory::Create({}));
+  Advance(2);
+  Shot("received_offers_ja");
+  EXPECT_THAT(ClippedTexts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora
