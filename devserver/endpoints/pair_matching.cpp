@@ -260,6 +260,8 @@ void Accept(Call& call, const PairAcceptApiRequest& request) {
   if (const PendingPairOffer* crossed = OfferFrom(sender, player.id()))
     sender.All<PendingPairOffer>().Remove(crossed->id);
   Notify(sender, NotificationNoticeEventType::PairAccepted, player.id());
+  // The sender's app learns of it now, not at its next call.
+  SendRealtime(sender, {.userId = player.id(), .type = MQMessageType::UpdateUserData});
 }
 
 void Deny(Call& call, const PairDenyApiRequest& request) {

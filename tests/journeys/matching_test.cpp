@@ -1,0 +1,132 @@
+// Two players meet through the swipe cards: one makes an offer, the other accepts it from the offers received.
+#include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/tutorial.h"
+#include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kMatchingTaskId = 10030012;
+constexpr auto kEmptyPairSlot = "#gardenUIScriptPair1Button";
+
+int CardsOf(const UserDataInfo& data) {
+  for (const UserPropertyInfo& property : data.userPropertyList) {
+    if (property.propertyId == PropertyType::MatchingCard) return property.num;
+  }
+  return 0;
+}
+
+std::vector<UserGardenInfo> SharedGardens(const UserDataInfo& data) {
+  std::vector<UserGardenInfo> gardens;
+  for (const UserGardenInfo& garden : data.userGardenList) {
+    if (garden.shareUserId != 0) gardens.push_back(garden);
+  }
+  return gardens;
+}
+
+class Matching : public testing::Test {
+ protected:
+  Matching() {
+    Register(mio, "Mio");
+    Register(ren, "Ren");
+    mioId = mio.UserData().user->id;
+    renId = ren.UserData().user->id;
+    for (const int64_t userId : {mioId, renId}) {
+      server.CompleteTask(userId, kMatchingTaskId);
+      server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
+      // Both registered as women, whom the first filter would not show each other.
+      server.CallAs(userId, PairUpdateMatchingFilterApiRequest{});
+    }
+    for (Player* player : {&mio, &ren}) {
+      player->Restart();
+      EnterGarden(*player);
+    }
+  }
+
+  bool HasOfferBadge(Player& player) {
+    const Rect button = player.Look("receivedPairOfferButton").at(0).rect;
+    const Rect area{button.x - 20, button.y - 20, button.width + 40, button.height + 40};
+    return std::ranges::any_of(player.Look("badge"),
+                               [&](const Sighting& badge) { return area.Contains(badge.rect.Center()); });
+  }
+
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio{server};
+  Player ren{server};
+  int64_t mioId = 0;
+  int64_t renId = 0;
+};
+
+TEST_F(Matching, ASwipeRightIsAcceptedFromTheReceivedOffersAndBothShareOneGarden) {
+  const int cards = CardsOf(server.UserData(mioId));
+  ASSERT_GE(cards, 1);
+  EXPECT_FALSE(HasOfferBadge(ren));
+
+  mio.Tap(kEmptyPairSlot);
+  mio.WaitFor("matching_swipe_item");
+  // Until the card has come in and nothing blocks it any more.
+  mio.WaitFor("dragArea");
+  mio.Advance(2);
+  mio.Shot("journey_matching_deck");
+  EXPECT_EQ(mio.TextOf("matching_swipe_item/nameText"), "Ren");
+  const Rect card = mio.Look("matching_swipe_item").at(0).rect;
+  const auto point = [&](float dx) {
+    return Format("@{0},{1}", static_cast<int>(card.Center().x + dx), static_cast<int>(card.Center().y));
+  };
+  mio.Drag({point(0), point(200), point(420)});
+  mio.Advance(2);
+  EXPECT_EQ(CardsOf(server.UserData(mioId)), cards - 1);
+  EXPECT_EQ(CardsOf(mio.UserData()), cards - 1) << "the app shows what the server holds";
+  mio.WaitFor("[USER_NOT_FOUND_1]", 10);
+
+  // Without a restart: the real-time message brings Ren's app the news.
+  ren.WaitFor("transition_to_matching_dialog", 20);
+  ren.Advance(1);
+  ren.Shot("journey_matching_like_arrived");
+  ren.Tap("transition_to_matching_dialog/closeButton");
+  ren.Advance(1);
+  EXPECT_TRUE(HasOfferBadge(ren));
+
+  for (Player* player : {&mio, &ren}) player->AllowError("PairingDialogUIScript");
+  ren.Tap("receivedPairOfferButton");
+  ren.WaitFor("matching_received_pair_offer_dialog/acceptButton");
+  ren.Advance(1);
+  ren.Shot("journey_matching_received");
+  EXPECT_EQ(ren.TextOf("matching_swipe_item/nameText"), "Mio");
+  ren.Tap("matching_received_pair_offer_dialog/acceptButton");
+  ren.Tap("common_dialog/okButton");
+  ren.Advance(4);
+  DismissNotices(ren);
+
+  const auto mios = SharedGardens(server.UserData(mioId));
+  const auto rens = SharedGardens(server.UserData(renId));
+  ASSERT_EQ(mios.size(), 1);
+  ASSERT_EQ(rens.size(), 1);
+  EXPECT_EQ(mios[0].id, rens[0].id);
+  EXPECT_NE(mios[0].isParent, rens[0].isParent);
+  EXPECT_EQ(SharedGardens(ren.UserData()).size(), 1);
+
+  // Mio hears of it from the queue, without a restart.
+  mio.Tap("matching_dialog/closeButton");
+  mio.Advance(3);
+  DismissNotices(mio, "journey_matching_accepted");
+  mio.WaitUntilGone("matching_dialog", 10);
+  EXPECT_EQ(SharedGardens(mio.UserData()).size(), 1);
+
+  // Ren's deck never offers Mio again, and a restart keeps it all.
+  for (Player* player : {&mio, &ren}) {
+    player->Restart();
+    EnterGarden(*player);
+  }
+  EXPECT_EQ(SharedGardens(mio.UserData()).size(), 1);
+  EXPECT_EQ(SharedGardens(ren.UserData()).size(), 1);
+  EXPECT_FALSE(HasOfferBadge(ren));
+  const auto found = server.CallAs(renId, PairFindApiRequest{.count = 10});
+  EXPECT_TRUE(std::ranges::none_of(found.userDataProfileList,
+                                   [&](const UserDataInfo& profile) { return profile.user->id == mioId; }));
+}
+
+}  // namespace
+}  // namespace velmora
