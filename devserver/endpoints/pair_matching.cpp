@@ -186,11 +186,13 @@ PairOfferApiResponse Offer(Call& call, const PairOfferApiRequest& request) {
   if (target == player || !target.IsRegistered()) Refuse("shareUser is unavailable");
   RequireMatchable(player);
   if (player.GardenSharedWith(target.id())) Refuse("shareUser have matched");
+  // A request sent again after its answer was lost finds its offer made, and spends nothing more.
+  if (OfferFrom(target, player.id()))
+    return {.restMatchingCardNum = CountOf(player, PropertyItem(PropertyType::MatchingCard, 1))};
   if (OfferFrom(player, target.id())) Refuse("Already received PairOffer");
   if (HasCouple(target)) Refuse("shareUser is couple");
   if (target.One<UserOptionSettingsInfo>().enableExclusiveMode) Refuse("shareUser set exclusive mode");
   if (!UserDetailExtends::CanMatching(target.detail())) Refuse("shareUser is under the matching age");
-  if (OfferFrom(target, player.id())) Refuse("Already offered");
 
   const PropertyType card = request.isPairOfferSuper ? PropertyType::SuperMatchingCard : PropertyType::MatchingCard;
   Spend(player, PropertyItem(card, 1), "No enough matching card");
@@ -251,6 +253,8 @@ PendingPairOffer RequireOffer(Player receiver, int64_t senderId) {
 
 void Accept(Call& call, const PairAcceptApiRequest& request) {
   const Player player = call.player();
+  // Sent again after its answer was lost: the garden stands already.
+  if (!OfferFrom(player, request.shareUserId) && player.GardenSharedWith(request.shareUserId)) return;
   const PendingPairOffer offer = RequireOffer(player, request.shareUserId);
   const Player sender = call.RequirePlayer(request.shareUserId);
   // The one who accepts founds the garden, so that the refusals speak of "user" and "target user" as the app expects.

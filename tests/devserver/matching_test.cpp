@@ -56,6 +56,8 @@ TEST_F(Matching, CandidatesLeaveOutTheMinorTheCoupledTheExclusiveAndWhoeverWasAn
   const int cards = Cards(server, mio);
   mio.Call(PairOfferApiRequest{.shareUserId = ren.id()});
   EXPECT_EQ(Cards(server, mio), cards - 1) << "an offer spends a card, a pass only needs one";
+  mio.Call(PairOfferApiRequest{.shareUserId = ren.id()});
+  EXPECT_EQ(Cards(server, mio), cards - 1) << "an offer sent again spends nothing";
   EXPECT_THAT(Candidates(mio), IsEmpty());
   EXPECT_THAT(Candidates(ren), ElementsAre(aoi.id())) << "whoever offered waits in the received offers";
 
@@ -122,8 +124,12 @@ TEST_F(Matching, AnAcceptedOfferFoundsOneGardenWithOneParentAndTellsTheSender) {
   EXPECT_EQ(std::ranges::count(notices, NotificationNoticeEventType::PairAccepted,
                                &UserNotificationInfo::notificationNoticeEventType),
             1);
-  EXPECT_THAT(mio.RefusalOf(PairAcceptApiRequest{.shareUserId = ren.id()}),
-              testing::StartsWith("UserPairOffer or UserPairOfferSuper not found"));
+  mio.Call(PairAcceptApiRequest{.shareUserId = ren.id()});
+  EXPECT_EQ(std::ranges::count_if(server.UserData(mio.id()).userGardenList,
+                                  [](const UserGardenInfo& garden) { return garden.shareUserId != 0; }),
+            1)
+      << "an acceptance sent again founds nothing more";
+  EXPECT_THAT(mio.RefusalOf(PairAcceptApiRequest{.shareUserId = aoi.id() + 100}), testing::Not(testing::IsEmpty()));
 
   mio.Call(PairDenyApiRequest{.shareUserId = aoi.id()});
   EXPECT_THAT(mio.RefusalOf(PairDenyApiRequest{.shareUserId = aoi.id()}),

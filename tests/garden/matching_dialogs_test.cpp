@@ -77,6 +77,55 @@ TEST_F(MatchingDialogs, TheDeckOffersPassesAndRefillsAndLeavesAShortSwipeWhereIt
   EXPECT_EQ(answers->front().userGardenId, 0);
 }
 
+// A failed call is sent again on "Reconnect"; the server does each thing once, and the app ends up where it is.
+TEST_F(MatchingDialogs, AFailedOfferOrAcceptanceIsSentAgainAndDoneOnce) {
+  ApiUser ren = Adult("Ren");
+  ApiUser kai = Adult("Kai");
+  kai.Call(PairOfferApiRequest{.shareUserId = ApplicationContext::userId()});
+  const int cards = Cards();
+  const auto serverCards = [this] {
+    return ItemUtil::GetPossessionNum(server.UserData(ApplicationContext::userId()), PropertyType::MatchingCard);
+  };
+  const auto reconnect = [this] {
+    for (int dialog = 0; dialog < 3 && Sees("common_dialog/okButton"); ++dialog) {
+      Tap("common_dialog/okButton");
+      Advance(2);
+    }
+  };
+  AllowError("Injected");
+  AllowError("Connection closed");
+  Record(MatchingDialogFactory::CreateMatching({}));
+  Advance(2);
+  server.RefuseNext("pair/offer", "Injected");
+  Swipe(420, 0);
+  Shot("matching_offer_refused");
+  reconnect();
+  EXPECT_EQ(serverCards(), cards - 1);
+  EXPECT_EQ(Cards(), cards - 1);
+  EXPECT_TRUE(Sees("[USER_NOT_FOUND_1]")) << "the deck is usable, and empty now";
+  Tap("matching_dialog/closeButton");
+  Advance(1);
+
+  AllowError("PairingDialogUIScript");
+  server.Inject({.path = "pair/accept", .kind = FaultKind::DropAnswer});
+  auto answers = Record(MatchingReceivedPairOfferDialogFactory::Create({}));
+  Advance(2);
+  Tap("matching_received_pair_offer_dialog/acceptButton");
+  Tap("common_dialog/okButton");
+  Advance(2);
+  reconnect();
+  Shot("matching_accept_after_lost_answer");
+  const auto shared = [](const UserDataInfo& data) {
+    return std::ranges::count_if(data.userGardenList, [](const UserGardenInfo& garden) { return garden.shareUserId; });
+  };
+  EXPECT_EQ(shared(server.UserData(ApplicationContext::userId())), 1);
+  EXPECT_EQ(shared(ApplicationContext::UserData()), 1);
+  // The lost answer ended the acceptance's flow, so the dialog stays; it still closes.
+  Tap("matching_received_pair_offer_dialog/closeButton");
+  Advance(1);
+  EXPECT_EQ(answers->size(), 1);
+}
+
 TEST_F(MatchingDialogs, WithoutCardsASwipeLeadsToTheShopAndTheCardComesBack) {
   Adult("Ren");
   server.Grant(
