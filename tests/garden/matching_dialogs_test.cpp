@@ -208,6 +208,19 @@ TEST_F(MatchingDialogs, TheFilterKeepsAStoredDistanceUntilTheSliderMovesAndADist
   Tap("matching_filter_dialog/okButton");
   Advance(2);
   EXPECT_EQ(Sent("pair/updateMatchingFilter").size(), 1);
+  Tap("matching_dialog/closeButton");
+  Advance(1);
+
+  // The same for the filter of the offers received.
+  Record(MatchingReceivedPairOfferDialogFactory::Create({}));
+  Advance(2);
+  Tap("matching_received_pair_offer_dialog/filterButton");
+  Advance(1);
+  const Rect offerSlider = Look("distanceSlider").at(0).rect;
+  Tap(Format("@{0},{1}", static_cast<int>(offerSlider.x + 12), static_cast<int>(offerSlider.Center().y)));
+  Tap("matching_filter_dialog/okButton");
+  Advance(2);
+  EXPECT_EQ(Sent("pair/updateOfferFilter").size(), 1);
 }
 
 TEST_F(MatchingDialogs, TheSettingsRowReportsEachOptionAndChangesOnlyWhatIsTurned) {
