@@ -196,6 +196,18 @@ TEST_F(MatchingDialogs, TheFilterKeepsAStoredDistanceUntilTheSliderMovesAndADist
   ASSERT_EQ(edited->size(), 1);
   EXPECT_EQ(edited->front().userMatchingFilter->maxDistanceKilometers, 100) << "binding the slider changed nothing";
 
+  // A distance that the table no longer has is told, shown as the nearest, and kept until the slider moves.
+  auto kept = Record(MatchingFilterDialogFactory::Create({.userMatchingFilter = {.maxDistanceKilometers = 70}}));
+  Advance(2);
+  EXPECT_TRUE(Sees("[MATCHING_DISTANCE_FILTER_MISSING_CONTENT]"));
+  Tap("common_dialog/okButton");
+  Advance(1);
+  EXPECT_TRUE(Sees("=Within 50 km"));
+  Tap("matching_filter_dialog/okButton");
+  Advance(1);
+  ASSERT_EQ(kept->size(), 1);
+  EXPECT_EQ(kept->front().userMatchingFilter->maxDistanceKilometers, 70);
+
   MatchingDialogRequest request;
   request.userMatchingFilter = filter;
   Record(MatchingDialogFactory::CreateMatching(request));
