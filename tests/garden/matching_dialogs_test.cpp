@@ -38,7 +38,7 @@ class MatchingDialogs : public GardenTest {
 
   int Cards() const { return ItemUtil::GetPossessionNum(ApplicationContext::UserData(), PropertyType::MatchingCard); }
 
-  // How many offers the user has made that wait for the answers of others.
+  // The requests to that path since the log was last cleared.
   std::vector<LoggedRequest> Sent(const std::string& path) { return server.Requests(path); }
 
   // The front card's middle, and a point that far to its side.
