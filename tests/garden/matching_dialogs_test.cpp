@@ -41,12 +41,12 @@ class MatchingDialogs : public GardenTest {
   // The requests to that path since the log was last cleared.
   std::vector<LoggedRequest> Sent(const std::string& path) { return server.Requests(path); }
 
-  // The front card's middle, and a point that far to its side.
+  // From the front card's middle that far right and up; the canvas counts y upward.
   void Swipe(float dx, float dy) {
     const Vec2 at = Look("matching_swipe_item").at(0).rect.Center();
     Drag({Format("@{0},{1}", static_cast<int>(at.x), static_cast<int>(at.y)),
-          Format("@{0},{1}", static_cast<int>(at.x + dx * 0.5f), static_cast<int>(at.y - dy * 0.5f)),
-          Format("@{0},{1}", static_cast<int>(at.x + dx), static_cast<int>(at.y - dy))});
+          Format("@{0},{1}", static_cast<int>(at.x + dx * 0.5f), static_cast<int>(at.y + dy * 0.5f)),
+          Format("@{0},{1}", static_cast<int>(at.x + dx), static_cast<int>(at.y + dy))});
     Advance(1.5);
   }
 };
@@ -129,6 +129,28 @@ TEST_F(MatchingDialogs, AFailedOfferOrAcceptanceIsSentAgainAndDoneOnce) {
   Tap("matching_received_pair_offer_dialog/closeButton");
   Advance(1);
   EXPECT_EQ(answers->size(), 1);
+}
+
+TEST_F(MatchingDialogs, AnUpwardSwipeIsASuperOfferAndWantsASuperCard) {
+  ApiUser ren = Adult("Ren");
+  ApiUser kai = Adult("Kai");
+  Record(MatchingDialogFactory::CreateMatching({}));
+  Advance(2);
+  Swipe(0, 420);
+  EXPECT_TRUE(Sees("common_dialog/okButton")) << "without a super card the shop is offered";
+  Tap("common_dialog/closeButton");
+  Advance(1);
+  EXPECT_EQ(Look("matching_swipe_item").size(), 2) << "and the card comes back";
+
+  server.Grant(
+      ApplicationContext::userId(),
+      {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::SuperMatchingCard), .num = 1}});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  const std::string front = TextOf("nameText");
+  Swipe(0, 420);
+  const ApiUser& target = front == "Ren" ? ren : kai;
+  const auto offers = server.CallAs(target.id(), PairViewOfferListApiRequest{});
+  EXPECT_EQ(offers.pairOfferSuperUserDataProfileList.size(), 1);
 }
 
 TEST_F(MatchingDialogs, WithoutCardsASwipeLeadsToTheShopAndTheCardComesBack) {
