@@ -1,4 +1,6 @@
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
+#include "context/locale/text.h"
 #include "features/matching/condition_info_panel.h"
 #include "features/matching/matching_dialog.h"
 #include "features/matching/matching_filter_dialog.h"
@@ -14,8 +16,6 @@
 #include "server/records/endpoints/tutorial.h"
 #include "tests/garden/garden_test.h"
 #include "ui/framework/layers.h"
-#include "util/locale/language_util.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

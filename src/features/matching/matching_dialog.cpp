@@ -4,7 +4,8 @@
 #include "features/matching/matching_dialog.h"
 
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/edition.h"
 #include "core/config_data.h"
 #include "core/location/gps_manager.h"
 #include "features/account/age_verification_util.h"
@@ -25,7 +26,6 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/edition.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,9 @@
 
 #include "base/lists.h"
 #include "base/log.h"
+#include "context/application_context.h"
+#include "context/edition.h"
 #include "core/analytics/milestones.h"
-#include "core/application_context.h"
 #include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_card_item.h"
@@ -30,7 +31,6 @@
 #include "ui/widgets/badges.h"
 #include "util/calendar_event_util.h"
 #include "util/current_player.h"
-#include "util/edition.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #include "features/matching/matching_setting_scroll_item.h"
 
-#include "core/application_context.h"
-#include "util/edition.h"
+#include "context/application_context.h"
+#include "context/edition.h"
 
 namespace velmora {
 

@@ -2,7 +2,8 @@
 
 #include "base/lists.h"
 #include "base/log.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/edition.h"
 #include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/shop/open_shop.h"
@@ -15,7 +16,6 @@
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
-#include "util/edition.h"
 
 namespace velmora {
 namespace {

@@ -3,6 +3,8 @@
 #include "avatar/avatar_animation_asset.h"
 #include "avatar/avatar_thumbnail_manager.h"
 #include "context/application_context.h"
+#include "context/edition.h"
+#include "context/locale/addressable_asset_util.h"
 #include "features/matching/offer_flows.h"
 #include "features/pair/pairing_dialog.h"
 #include "master/constants/matching.h"
@@ -10,8 +12,6 @@
 #include "rules/heartplot.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "util/edition.h"
-#include "util/locale/addressable_asset_util.h"
 
 namespace velmora {
 namespace {
