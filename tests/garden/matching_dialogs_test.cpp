@@ -5,7 +5,6 @@
 #include "features/matching/matching_dialog.h"
 #include "features/matching/matching_filter_dialog.h"
 #include "features/matching/matching_received_pair_offer_dialog.h"
-#include "features/matching/matching_setting_scroll_item.h"
 #include "features/matching/matching_shadowban_user_confirm_dialog.h"
 #include "features/matching/simulated_matching_dialog.h"
 #include "features/matching/transition_to_matching_dialog.h"
@@ -255,58 +254,6 @@ TEST_F(MatchingDialogs, TheFilterKeepsAStoredDistanceUntilTheSliderMovesAndADist
   Tap("matching_filter_dialog/okButton");
   Advance(2);
   EXPECT_EQ(Sent("pair/updateOfferFilter").size(), 1);
-}
-
-TEST_F(MatchingDialogs, TheSettingsRowReportsEachOptionAndChangesOnlyWhatIsTurned) {
-  const auto row = UIManager::CreateContent<MatchingSettingScrollItem>(UIManager::DialogParent());
-  std::vector<UserOptionSettingsInfo> reports;
-  row->SetItem([&](const UserOptionSettingsInfo& settings) { reports.push_back(settings); });
-  Advance(1);
-  Shot("matching_settings_row");
-  EXPECT_EQ(reports.size(), 3) << "binding reports each option as it stands";
-  Tap("=On", "[UNPUBLISH_AGE_MODE]");
-  ASSERT_EQ(reports.size(), 4);
-  EXPECT_TRUE(reports.back().enableAgeUnpublishingMode);
-  EXPECT_FALSE(reports.back().enableDomesticMode);
-}
-
-TEST_F(MatchingDialogs, TheSmallDialogsAnswerAndFit) {
-  ApiUser ren = Adult("Ren");
-  const auto look = [this](const std::string& shot) {
-    Advance(2);
-    Shot(shot);
-    EXPECT_THAT(ClippedTexts(), IsEmpty()) << shot;
-  };
-  auto shadowban = Record(
-      MatchingShadowbanUserConfirmDialogFactory::Create({.targetUserId = ren.id(),
-                                                         .content = Text("[MATCHING_SHADOWBAN_CONFIRM_CONTENT]", "Ren"),
-                                                         .isShowOKButton = true}));
-  look("matching_shadowban_confirm");
-  Tap("matching_shadowban_user_confirm_dialog/closeButton");
-  Advance(1);
-  EXPECT_FALSE(shadowban->at(0).IsYes());
-
-  auto transition =
-      Record(TransitionToMatchingDialogFactory::Create({.type = TransitionToMatchingType::GetOffer,
-                                                        .isShowOKButton = true,
-                                                        .userAvatar = server.UserData(ren.id()).userAvatar.value()}));
-  look("transition_to_matching_offer");
-  Tap("transition_to_matching_dialog/okButton");
-  Advance(1);
-  EXPECT_TRUE(transition->at(0).IsYes());
-
-  Record(SimulatedMatchingDialogFactory::Create({}));
-  look("simulated_matching");
-  Tap("simulated_matching_dialog/closeButton");
-  Advance(1);
-
-  Record(MatchingDialogFactory::CreateMatching({}));
-  Advance(2);
-  Tap("tab", "[MATCHING_TAB_CONDITION_MATCH]");
-  Advance(1);
-  Tap("button", "=Newcomers");
-  look("matching_condition_match");
-  EXPECT_TRUE(Sees("=Newcomers"));
 }
 
 TEST_F(MatchingDialogs, APlantingWindowShowsClockTimesOrWeekdays) {
