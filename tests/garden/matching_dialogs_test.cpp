@@ -14,7 +14,6 @@
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/tutorial.h"
 #include "tests/garden/garden_test.h"
-#include "ui/framework/layers.h"
 
 namespace velmora {
 namespace {
