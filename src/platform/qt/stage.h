@@ -52,6 +52,9 @@ class Stage : public QQuickWindow {
   void RedrawWorld() { _world->update(); }
   void ResolveLayout();
   void Draw();
+  // An offscreen window is drawn only when asked to, unless it is to act as one on screen.
+  void DrawOnRequest(bool isOn) { _drawsOnRequest = isOn; }
+  int framesDrawn() const { return _framesDrawn; }
 
   QPointF ToWindow(Vec2 canvasPoint) const;
   Vec2 ToCanvasPoint(QPointF windowPoint) const;
@@ -76,6 +79,8 @@ class Stage : public QQuickWindow {
   QQuickItem* _canvas;
   QQuickItem* _world;
   bool _isPaused = false;
+  bool _drawsOnRequest = false;
+  int _framesDrawn = 0;
 };
 
 }  // namespace velmora
