@@ -52,15 +52,29 @@ void PaintPolygon(QPainter& painter, const GroundPolygon& polygon, const DrawIte
   QPolygonF outline;
   outline.reserve(std::ssize(points));
   for (const Vec2 point : points) outline << FromCanvas(camera.WorldToCanvas({point.x, 0, point.y}));
-  painter.setBrush(ToQt(polygon.fill * item.tint));
+  const QColor fill = ToQt(polygon.fill * item.tint);
+  if (fill.alpha() < 255) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill);
+    return painter.drawPolygon(outline);
+  }
+  // Smoothing a large outline costs the toolkit many times what filling it does, so an opaque one is filled plainly
+  // and only its edge is smoothed, by a line of its own colour.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
   painter.drawPolygon(outline);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(fill, 0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolygon(outline);
+  painter.setPen(Qt::NoPen);
 }
 
 // The background and what lies flat under everything else.
 void PaintGround(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground) {
   painter.fillRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y), ToQt(camera.background));
   painter.setPen(Qt::NoPen);
-  painter.setRenderHint(QPainter::Antialiasing);
   for (const DrawItem& item : ground) {
     for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
   }
@@ -139,7 +153,6 @@ void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept) {
 
   painter.setPen(Qt::NoPen);
   for (const DrawItem& item : std::span(groundEnd, items.end())) {
-    painter.setRenderHint(QPainter::Antialiasing, !item.polygons.empty());
     for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
     if (!item.sprites.empty()) PaintSprites(painter, item.sprites, kFromCanvas * item.toCanvas, item.tint);
   }
