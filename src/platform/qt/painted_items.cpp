@@ -13,6 +13,9 @@
 namespace velmora {
 namespace {
 
+// Smoothed edges reach a little beyond the item.
+constexpr qreal kFringe = 2;
+
 // The software renderer draws on the main thread, so the node may call into its item.
 class PaintNode : public QSGRenderNode {
  public:
@@ -54,8 +57,6 @@ PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-  // Smoothed edges reach a little beyond the item.
-  constexpr qreal kFringe = 2;
   auto* paintNode = node ? static_cast<PaintNode*>(node) : new PaintNode(this);
   paintNode->SetArea(boundingRect().adjusted(-kFringe, -kFringe, kFringe, kFringe));
   return paintNode;
@@ -67,8 +68,26 @@ void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 PanelItem::PanelItem(QQuickItem* parent) : PaintedItem(parent) {
-  connect(this, &PanelItem::shapeChanged, this, &QQuickItem::update);
-  connect(this, &PanelItem::borderChanged, this, &QQuickItem::update);
+  connect(this, &PanelItem::lookChanged, this, &PanelItem::Forget);
+  for (const auto change : {&PanelItem::shapeChanged, &PanelItem::borderChanged}) {
+    connect(this, change, this, &PanelItem::Forget);
+    connect(this, change, this, &QQuickItem::update);
+  }
+}
+
+void PanelItem::geometryChange(const QRectF& now, const QRectF& before) {
+  PaintedItem::geometryChange(now, before);
+  if (now.size() != before.size()) Forget();
+}
+
+void PanelItem::itemChange(ItemChange change, const ItemChangeData& value) {
+  PaintedItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && !value.boolValue) Forget();
+}
+
+void PanelItem::Forget() {
+  _lastPlacing.reset();
+  _snapshot = {};
 }
 
 QPainterPath PanelItem::Outline(const QRectF& area, qreal inset) const {
@@ -93,6 +112,32 @@ QPainterPath PanelItem::Outline(const QRectF& area, qreal inset) const {
 
 void PanelItem::Paint(QPainter& painter) const {
   if (width() <= 0 || height() <= 0) return;
+  const qreal pixelRatio = painter.device()->devicePixelRatio();
+  const QTransform toDevice = painter.transform() * QTransform::fromScale(pixelRatio, pixelRatio);
+  if (toDevice.type() > QTransform::TxScale) return PaintShape(painter);
+
+  // Apart from where it lies in whole pixels, which a copy can follow.
+  const QPoint whole(static_cast<int>(std::floor(toDevice.dx())), static_cast<int>(std::floor(toDevice.dy())));
+  const QTransform placing = toDevice * QTransform::fromTranslate(-whole.x(), -whole.y());
+  if (placing != _lastPlacing) {
+    _lastPlacing = placing;
+    _snapshot = {};
+    return PaintShape(painter);
+  }
+  if (_snapshot.isNull()) {
+    const QRect pixels = placing.mapRect(boundingRect().adjusted(-kFringe, -kFringe, kFringe, kFringe)).toAlignedRect();
+    _snapshot = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    _snapshot.fill(Qt::transparent);
+    _snapshotOffset = pixels.topLeft();
+    QPainter snapshot(&_snapshot);
+    snapshot.setTransform(placing * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    PaintShape(snapshot);
+  }
+  painter.setTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
+  painter.drawImage(whole + _snapshotOffset, _snapshot);
+}
+
+void PanelItem::PaintShape(QPainter& painter) const {
   const qreal border = _borderColor.alpha() > 0 ? _borderWidth : 0;
   const qreal lip = _lipColor.alpha() > 0 ? _lipHeight : 0;
   // The fill reaches under the middle of the border, so that no seam shows between them.

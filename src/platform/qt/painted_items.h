@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QQuickItem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,8 +49,20 @@ class PanelItem : public PaintedItem {
   void shapeChanged();
   void borderChanged();
 
+ protected:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+
  private:
   QPainterPath Outline(const QRectF& area, qreal inset) const;
+  void PaintShape(QPainter& painter) const;
+  void Forget();
+
+  // Smoothing its outline costs many times what copying the result does, so a panel that is painted twice alike keeps
+  // its picture for as long as its look, size and scale in the window stay the same.
+  mutable std::optional<QTransform> _lastPlacing;
+  mutable QImage _snapshot;
+  mutable QPoint _snapshotOffset;
 
   QColor _color = Qt::transparent;
   QColor _bottomColor;
