@@ -11,6 +11,15 @@ namespace velmora {
 namespace {
 
 constexpr int kButterflyKinds = 3;
+// The garden's own life moves in steps, all of them in the same frame, and far fewer than the frames: each step
+// has the world drawn again.
+constexpr double kStepsPerSecond = 20;
+
+// Whether the life of the garden takes a step in this frame, for one that last stepped at `last`.
+bool TakesStep(int64_t& last) {
+  const auto step = static_cast<int64_t>(std::floor(Time::Now() * kStepsPerSecond));
+  return std::exchange(last, step) != step;
+}
 
 // From -1 to 1 and back in `period` seconds.
 float Wave(double period, float phase) {
@@ -70,7 +79,9 @@ void GardenScenery::Plant(const GardenLayout::Scenery& scenery) {
 }
 
 void GardenScenery::Awake() {
-  OnUpdate([this] { Animate(); });
+  OnUpdate([this] {
+    if (TakesStep(_lastStep)) Animate();
+  });
 }
 
 void GardenScenery::Animate() const {
@@ -92,7 +103,9 @@ void GardenScenery::Animate() const {
 
 void DriftingCloud::Awake() {
   object().SetPicture(_picture);
-  OnUpdate([this] { Drift(); });
+  OnUpdate([this] {
+    if (TakesStep(_lastStep)) Drift();
+  });
 }
 
 void DriftingCloud::Drift() const {

@@ -1,6 +1,7 @@
 // What is in the garden only to be looked at: plants in the wind, light on the water, butterflies and clouds.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class GardenScenery : public WorldScript {
   std::vector<Piece> _plants;
   std::vector<Piece> _glints;
   std::vector<Piece> _butterflies;
+  int64_t _lastStep = -1;
 };
 
 // Only its picture drifts, which leaves the object to whoever clears the clouds away.
@@ -40,6 +42,7 @@ class DriftingCloud : public WorldScript {
   void Drift() const;
 
   std::string _picture;
+  int64_t _lastStep = -1;
 };
 
 }  // namespace velmora
