@@ -3,11 +3,14 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/painting.h"
 #include "platform/qt/picture_source.h"
 #include "platform/ui/canvas.h"
+#include "platform/world/draw_list.h"
 #include "platform/world/world.h"
 
 namespace velmora {
@@ -224,6 +227,127 @@ void SpriteViewItem::Paint(QPainter& painter) const {
   PaintSprites(painter, _sprites, ViewTransform(_view, size()));
 }
 
-void WorldViewItem::Paint(QPainter& painter) const { PaintWorld(painter, World::MainCamera(), &_ground); }
+namespace {
+
+constexpr int kTileColumns = 8;
+constexpr int kTileRows = 12;
+
+}  // namespace
+
+WorldViewItem::WorldViewItem(QQuickItem* parent) : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true) {
+  connect(&PictureChanges::Instance(), &PictureChanges::changed, this, [this] {
+    InvalidateAll();
+    update();
+  });
+}
+
+void WorldViewItem::Refresh() {
+  const Camera camera = World::MainCamera();
+  const std::vector<DrawItem> items = BuildDrawList(camera);
+  std::vector<Shown> before = std::exchange(_shown, {});
+  _shown.reserve(items.size());
+  // Mostly the order is the one of the last frame, and the place in it finds an item's last look.
+  std::unordered_map<const void*, size_t> placeBefore;
+  const auto findBefore = [&](size_t index, const void* object) -> Shown* {
+    if (index < before.size() && before[index].object == object) return &before[index];
+    if (placeBefore.empty()) {
+      for (size_t place = 0; place < before.size(); ++place) placeBefore.emplace(before[place].object, place);
+    }
+    const auto found = placeBefore.find(object);
+    return found == placeBefore.end() ? nullptr : &before[found->second];
+  };
+
+  bool isGroundChanged = camera != std::exchange(_camera, camera);
+  std::vector<std::pair<const Shown*, QRectF>> changes;
+  for (size_t index = 0; index < items.size(); ++index) {
+    const DrawItem& item = items[index];
+    Shown now{item.object, LookOf(item), {}, item.sprites.empty()};
+    Shown* last = findBefore(index, item.object);
+    if (last && last->look == now.look) {
+      now.bounds = last->bounds;
+    } else {
+      now.bounds = CanvasBounds(item);
+      // The ground lies under everything, so a change to it changes all of the view.
+      isGroundChanged |= now.isGround || (last && last->isGround);
+      changes.emplace_back(last, now.bounds);
+    }
+    if (last) last->object = nullptr;
+    _shown.push_back(now);
+  }
+  if (isGroundChanged) {
+    InvalidateAll();
+    update();
+    return;
+  }
+  // What came, went or changed is drawn again where it was and where it is.
+  for (const auto& [last, bounds] : changes) {
+    Invalidate(bounds);
+    if (last) Invalidate(last->bounds);
+  }
+  for (const Shown& gone : before) {
+    if (gone.object) Invalidate(gone.bounds);
+  }
+  if (std::ranges::find(_isTileChanged, true) != _isTileChanged.end()) update();
+}
+
+void WorldViewItem::Invalidate(const QRectF& area) {
+  constexpr qreal kSmoothing = 2;
+  const QRect changed = area.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing).toAlignedRect() & boundingRect().toAlignedRect();
+  if (changed.isEmpty()) return;
+  _changed += changed;
+  for (int tile = 0; tile < std::ssize(_isTileChanged); ++tile) {
+    if (TileRect(tile).intersects(changed)) _isTileChanged[tile] = true;
+  }
+}
+
+QRectF WorldViewItem::TileRect(int tile) const {
+  const QSizeF size(width() / kTileColumns, height() / kTileRows);
+  return {QPointF(tile % kTileColumns * size.width(), tile / kTileColumns * size.height()), size};
+}
+
+QSGNode* WorldViewItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+  if (!node) {
+    node = new QSGNode;
+    for (int tile = 0; tile < std::ssize(_isTileChanged); ++tile) node->appendChildNode(new PaintNode(this));
+  }
+  int tile = 0;
+  for (QSGNode* child = node->firstChild(); child; child = child->nextSibling(), ++tile) {
+    if (!_isTileChanged[tile]) continue;
+    _isTileChanged[tile] = false;
+    static_cast<PaintNode*>(child)->SetArea(TileRect(tile));
+  }
+  return node;
+}
+
+void WorldViewItem::geometryChange(const QRectF& now, const QRectF& before) {
+  PaintedItem::geometryChange(now, before);
+  if (now.size() != before.size()) InvalidateAll();
+}
+
+void WorldViewItem::Paint(QPainter& painter) const {
+  const qreal pixelRatio = painter.device()->devicePixelRatio();
+  const QSize size(painter.device()->width(), painter.device()->height());
+  const QTransform toWindow = painter.transform();
+  if (_picture.size() != size * pixelRatio || toWindow != _pictureTransform) {
+    _picture = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    _picture.setDevicePixelRatio(pixelRatio);
+    _pictureTransform = toWindow;
+    _changed = boundingRect().toAlignedRect();
+  }
+  if (!_changed.isEmpty()) {
+    QRegion inWindow;
+    for (const QRect& part : _changed) inWindow += toWindow.mapRect(QRectF(part)).toAlignedRect();
+    QPainter picture(&_picture);
+    picture.setClipRegion(inWindow);
+    picture.setCompositionMode(QPainter::CompositionMode_Source);
+    picture.fillRect(inWindow.boundingRect(), Qt::transparent);
+    picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    picture.setTransform(toWindow);
+    PaintWorld(picture, World::MainCamera(), &_ground);
+    _changed = {};
+  }
+  painter.resetTransform();
+  painter.drawImage(QPointF(0, 0), _picture);
+}
 
 }  // namespace velmora

@@ -116,12 +116,38 @@ class SpriteViewItem : public PaintedItem {
   Rect _view;
 };
 
+// The world is painted into a picture of the window's size, and only where it has changed. The view is cut into
+// tiles, so that the toolkit too draws again only those parts of the window, and what lies over them.
 class WorldViewItem : public PaintedItem {
  public:
-  using PaintedItem::PaintedItem;
+  explicit WorldViewItem(QQuickItem* parent = nullptr);
+  // Finds what has changed in the world since the last call, and has it drawn.
+  void Refresh();
   void Paint(QPainter& painter) const override;
 
+ protected:
+  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
  private:
+  struct Shown {
+    const void* object = nullptr;
+    uint64_t look = 0;
+    QRectF bounds;
+    bool isGround = false;
+  };
+
+  void Invalidate(const QRectF& area);
+  void InvalidateAll() { Invalidate(boundingRect()); }
+  QRectF TileRect(int tile) const;
+
+  Camera _camera;
+  std::vector<Shown> _shown;
+  std::vector<bool> _isTileChanged;
+  // Waiting to be painted into the picture, in the item's units.
+  mutable QRegion _changed;
+  mutable QImage _picture;
+  mutable QTransform _pictureTransform;
   mutable GroundPicture _ground;
 };
 

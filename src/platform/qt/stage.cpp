@@ -127,6 +127,8 @@ QQmlComponent& Stage::Template(std::string_view name) {
   return *_templates.emplace(name, std::move(component)).first->second;
 }
 
+void Stage::RedrawWorld() { _world->Refresh(); }
+
 void Stage::ResolveLayout() { QQuickWindowPrivate::get(this)->polishItems(); }
 
 void Stage::Draw() {

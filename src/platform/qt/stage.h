@@ -15,6 +15,8 @@
 
 namespace velmora {
 
+class WorldViewItem;
+
 // The singleton `Texts` of the templates.
 class TemplateTexts : public QObject {
   Q_OBJECT
@@ -49,7 +51,7 @@ class Stage : public QQuickWindow {
   // Throws when there is no such template, or it does not compile.
   QQmlComponent& Template(std::string_view name);
 
-  void RedrawWorld() { _world->update(); }
+  void RedrawWorld();
   void ResolveLayout();
   void Draw();
   // An offscreen window is drawn only when asked to, unless it is to act as one on screen.
@@ -77,7 +79,7 @@ class Stage : public QQuickWindow {
   std::unique_ptr<QQmlEngine> _engine;
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _templates;
   QQuickItem* _canvas;
-  QQuickItem* _world;
+  WorldViewItem* _world;
   bool _isPaused = false;
   bool _drawsOnRequest = false;
   int _framesDrawn = 0;

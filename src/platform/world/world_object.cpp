@@ -11,7 +11,7 @@ template <class Field, class Value>
 void Write(const WorldObject& object, Field WorldNode::* field, Value&& value) {
   WorldNode* node = WorldNode::Of(object);
   if (!node || node->*field == value) return;
-  WorldNode::Changing(object);
+  node->MarkChanged();
   node->*field = std::forward<Value>(value);
 }
 
