@@ -11,13 +11,9 @@ namespace velmora {
 namespace {
 
 constexpr int kButterflyKinds = 3;
-// The garden's own life moves in steps, all of them in the same frame, and far fewer than the frames: each step
-// has the world drawn again.
-constexpr double kStepsPerSecond = 20;
-
 // Whether the life of the garden takes a step in this frame, for one that last stepped at `last`.
 bool TakesStep(int64_t& last) {
-  const auto step = static_cast<int64_t>(std::floor(Time::Now() * kStepsPerSecond));
+  const auto step = static_cast<int64_t>(std::floor(Time::Now() * kAmbientStepsPerSecond));
   return std::exchange(last, step) != step;
 }
 

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "garden/scene/garden_layout.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/world/world.h"
 
 namespace velmora {
+
+// The garden's own life, its plants in the wind and the figures that only idle, moves in steps, all of them in the
+// same frame.
+inline constexpr int kAmbientStepsPerSecond = SkeletonAnimation::kIdlePosesPerSecond;
 
 // Only what the camera sees is moved.
 class GardenScenery : public WorldScript {
