@@ -234,7 +234,8 @@ constexpr int kTileRows = 12;
 
 }  // namespace
 
-WorldViewItem::WorldViewItem(QQuickItem* parent) : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true) {
+WorldViewItem::WorldViewItem(QQuickItem* parent)
+    : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true) {
   connect(&PictureChanges::Instance(), &PictureChanges::changed, this, [this] {
     InvalidateAll();
     update();
@@ -292,12 +293,26 @@ void WorldViewItem::Refresh() {
 
 void WorldViewItem::Invalidate(const QRectF& area) {
   constexpr qreal kSmoothing = 2;
-  const QRect changed = area.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing).toAlignedRect() & boundingRect().toAlignedRect();
+  const QRectF changed = area.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing) & boundingRect();
   if (changed.isEmpty()) return;
-  _changed += changed;
-  for (int tile = 0; tile < std::ssize(_isTileChanged); ++tile) {
-    if (TileRect(tile).intersects(changed)) _isTileChanged[tile] = true;
+  const auto tileOf = [](qreal at, qreal tile, int count) {
+    return std::clamp(static_cast<int>(std::floor(at / tile)), 0, count - 1);
+  };
+  const qreal tileWidth = width() / kTileColumns;
+  const qreal tileHeight = height() / kTileRows;
+  for (int row = tileOf(changed.top(), tileHeight, kTileRows); row <= tileOf(changed.bottom(), tileHeight, kTileRows);
+       ++row) {
+    for (int column = tileOf(changed.left(), tileWidth, kTileColumns);
+         column <= tileOf(changed.right(), tileWidth, kTileColumns); ++column) {
+      _isTileChanged[row * kTileColumns + column] = true;
+    }
   }
+  if (_stale) _stale->push_back(changed);
+}
+
+void WorldViewItem::InvalidateAll() {
+  std::fill(_isTileChanged.begin(), _isTileChanged.end(), true);
+  _stale.reset();
 }
 
 QRectF WorldViewItem::TileRect(int tile) const {
@@ -332,11 +347,16 @@ void WorldViewItem::Paint(QPainter& painter) const {
     _picture = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     _picture.setDevicePixelRatio(pixelRatio);
     _pictureTransform = toWindow;
-    _changed = boundingRect().toAlignedRect();
+    _stale.reset();
   }
-  if (!_changed.isEmpty()) {
-    QRegion inWindow;
-    for (const QRect& part : _changed) inWindow += toWindow.mapRect(QRectF(part)).toAlignedRect();
+  QRegion inWindow;
+  if (!_stale) {
+    inWindow = toWindow.mapRect(boundingRect()).toAlignedRect();
+  } else {
+    for (const QRectF& area : *_stale) inWindow += toWindow.mapRect(area).toAlignedRect();
+  }
+  _stale.emplace();
+  if (!inWindow.isEmpty()) {
     QPainter picture(&_picture);
     picture.setClipRegion(inWindow);
     picture.setCompositionMode(QPainter::CompositionMode_Source);
@@ -344,7 +364,6 @@ void WorldViewItem::Paint(QPainter& painter) const {
     picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
     picture.setTransform(toWindow);
     PaintWorld(picture, World::MainCamera(), &_ground);
-    _changed = {};
   }
   painter.resetTransform();
   painter.drawImage(QPointF(0, 0), _picture);

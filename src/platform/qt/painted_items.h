@@ -138,14 +138,15 @@ class WorldViewItem : public PaintedItem {
   };
 
   void Invalidate(const QRectF& area);
-  void InvalidateAll() { Invalidate(boundingRect()); }
+  void InvalidateAll();
   QRectF TileRect(int tile) const;
 
   Camera _camera;
   std::vector<Shown> _shown;
+  // For the toolkit to draw again.
   std::vector<bool> _isTileChanged;
-  // Waiting to be painted into the picture, in the item's units.
-  mutable QRegion _changed;
+  // Waiting to be painted into the picture, in the item's units; all of it when empty.
+  mutable std::optional<std::vector<QRectF>> _stale = std::vector<QRectF>();
   mutable QImage _picture;
   mutable QTransform _pictureTransform;
   mutable GroundPicture _ground;
