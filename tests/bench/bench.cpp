@@ -46,8 +46,8 @@ double ThreadCpuMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-// What a frame costs is the time that it keeps the main thread busy: on a busy machine, the wait for a core would
-// otherwise make the slowest frames of any two runs look alike.
+// What a frame or an opening costs, compared with its floor, is the time that it keeps the main thread busy: on a busy
+// machine, the wait for a core would otherwise make the slowest frames of any two runs look alike.
 struct FrameTimes {
   std::vector<double> wall;
   std::vector<double> busy;
@@ -133,22 +133,22 @@ TEST_F(UiTest, DISABLED_MovingSprites) {
     }
     frames.Measure(DrawFrame);
   }
-  Print("floor_frame_p99_ms", Percentile(frames.busy, 0.99), "ms");
+  Print("floor_frame_busy_p99_ms", Percentile(frames.busy, 0.99), "ms");
 }
 
 // The baseline of the dialogs: one of ten plain rows, with no script.
 TEST_F(InterfaceTest, DISABLED_BareDialog) {
-  std::vector<double> openings;
+  FrameTimes openings;
   for (int round = 0; round < 220; ++round) {
     Widget dialog;
-    openings.push_back(Milliseconds([&] {
+    openings.Measure([&] {
       dialog = Widget::Instantiate("bench_bare_dialog", UIManager::DialogParent());
       DrawFrame();
-    }));
+    });
     dialog.Destroy();
     DrawFrame();
   }
-  Print("bare_dialog_open_ms", Percentile(openings, 0.5), "ms");
+  Print("bare_dialog_busy_ms", Percentile(openings.busy, 0.5), "ms");
 }
 
 TEST(Bench, Start) {
@@ -238,11 +238,11 @@ TEST_F(GardenBench, Frames) {
       Automation::Draw();
     });
   }
-  const double floor = FloorOf("MovingSprites", "floor_frame_p99_ms");
+  const double floor = FloorOf("MovingSprites", "floor_frame_busy_p99_ms");
   Print("frame_median_ms", Percentile(frames.wall, 0.5), "ms");
   Print("frame_p99_ms", Percentile(frames.wall, 0.99), "ms");
   Print("frame_busy_p99_ms", Percentile(frames.busy, 0.99), "ms");
-  Print("floor_frame_p99_ms", floor, "ms");
+  Print("floor_frame_busy_p99_ms", floor, "ms");
   Print("frame_ratio", Percentile(frames.busy, 0.99) / floor, "x");
   Print("logic_p99_ms", Percentile(logic, 0.99), "ms");
   Print("rss_mb", ResidentMegabytes(), "MB");
@@ -262,10 +262,10 @@ TEST_F(GardenBench, Idle) {
 }
 
 TEST_F(GardenBench, Dialogs) {
-  std::vector<double> openings;
+  FrameTimes openings;
   const auto churn = [&](int rebuilds) {
     for (int round = 0; round < rebuilds * 10; ++round) {
-      openings.push_back(Milliseconds([this] { OpenSeedDialog(); }));
+      openings.Measure([this] { OpenSeedDialog(); });
       Tap("seed_dialog/closeButton");
       if (round % 10 == 0) Rebuild();
     }
@@ -274,10 +274,11 @@ TEST_F(GardenBench, Dialogs) {
   const double warm = ResidentMegabytes();
   churn(20);
   const double growth = ResidentMegabytes() - warm;
-  const double floor = FloorOf("BareDialog", "bare_dialog_open_ms");
-  Print("dialog_open_ms", Percentile(openings, 0.5), "ms");
-  Print("bare_dialog_open_ms", floor, "ms");
-  Print("dialog_ratio", Percentile(openings, 0.5) / floor, "x");
+  const double floor = FloorOf("BareDialog", "bare_dialog_busy_ms");
+  Print("dialog_open_ms", Percentile(openings.wall, 0.5), "ms");
+  Print("dialog_busy_ms", Percentile(openings.busy, 0.5), "ms");
+  Print("bare_dialog_busy_ms", floor, "ms");
+  Print("dialog_ratio", Percentile(openings.busy, 0.5) / floor, "x");
   Print("rss_growth_mb", growth, "MB");
 }
 

@@ -235,7 +235,7 @@ constexpr int kTileRows = 12;
 }  // namespace
 
 WorldViewItem::WorldViewItem(QQuickItem* parent)
-    : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true) {
+    : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true), _stale(_isTileChanged.size()) {
   connect(&PictureChanges::Instance(), &PictureChanges::changed, this, [this] {
     InvalidateAll();
     update();
@@ -304,15 +304,18 @@ void WorldViewItem::Invalidate(const QRectF& area) {
        ++row) {
     for (int column = tileOf(changed.left(), tileWidth, kTileColumns);
          column <= tileOf(changed.right(), tileWidth, kTileColumns); ++column) {
-      _isTileChanged[row * kTileColumns + column] = true;
+      const int tile = row * kTileColumns + column;
+      _isTileChanged[tile] = true;
+      _stale[tile] |= changed & TileRect(tile);
     }
   }
-  if (_stale) _stale->push_back(changed);
 }
 
 void WorldViewItem::InvalidateAll() {
-  std::fill(_isTileChanged.begin(), _isTileChanged.end(), true);
-  _stale.reset();
+  for (int tile = 0; tile < std::ssize(_stale); ++tile) {
+    _isTileChanged[tile] = true;
+    _stale[tile] = TileRect(tile);
+  }
 }
 
 QRectF WorldViewItem::TileRect(int tile) const {
@@ -347,15 +350,12 @@ void WorldViewItem::Paint(QPainter& painter) const {
     _picture = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     _picture.setDevicePixelRatio(pixelRatio);
     _pictureTransform = toWindow;
-    _stale.reset();
+    for (int tile = 0; tile < std::ssize(_stale); ++tile) _stale[tile] = TileRect(tile);
   }
   QRegion inWindow;
-  if (!_stale) {
-    inWindow = toWindow.mapRect(boundingRect()).toAlignedRect();
-  } else {
-    for (const QRectF& area : *_stale) inWindow += toWindow.mapRect(area).toAlignedRect();
+  for (QRectF& area : _stale) {
+    if (!area.isEmpty()) inWindow += toWindow.mapRect(std::exchange(area, {})).toAlignedRect();
   }
-  _stale.emplace();
   if (!inWindow.isEmpty()) {
     QPainter picture(&_picture);
     picture.setClipRegion(inWindow);

@@ -145,8 +145,8 @@ class WorldViewItem : public PaintedItem {
   std::vector<Shown> _shown;
   // For the toolkit to draw again.
   std::vector<bool> _isTileChanged;
-  // Waiting to be painted into the picture, in the item's units; all of it when empty.
-  mutable std::optional<std::vector<QRectF>> _stale = std::vector<QRectF>();
+  // What waits to be painted into the picture, in the item's units, by tile.
+  mutable std::vector<QRectF> _stale;
   mutable QImage _picture;
   mutable QTransform _pictureTransform;
   mutable GroundPicture _ground;
