@@ -45,6 +45,10 @@ void PressKey(Key key);
 void ProcessEvents();
 // Draws what has changed, as a real window would after a frame.
 void Draw();
+// Lets the offscreen window draw whenever the toolkit asks for a frame, as one on screen does.
+void DrawOnRequest(bool isOn);
+// How many frames the window has drawn so far.
+int FramesDrawn();
 
 }  // namespace Automation
 }  // namespace velmora

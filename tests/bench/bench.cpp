@@ -1,4 +1,5 @@
 // Prints one "name value unit" line for each figure. Run it through scripts/bench.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "platform/app.h"
 #include "platform/automation.h"
 #include "platform/ui/controls.h"
+#include "platform/world/world.h"
 #include "tests/garden/garden_test.h"
 #include "tests/journeys/steps.h"
 #include "ui/dialogs/select_from_list_dialog.h"
@@ -37,6 +39,26 @@ double Milliseconds(Work work) {
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+double ThreadCpuMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// What a frame or an opening costs, compared with its floor, is the time that it keeps the main thread busy: on a busy
+// machine, the wait for a core would otherwise make the slowest frames of any two runs look alike.
+struct FrameTimes {
+  std::vector<double> wall;
+  std::vector<double> busy;
+
+  template <class Work>
+  void Measure(Work work) {
+    const double cpu = ThreadCpuMilliseconds();
+    wall.push_back(Milliseconds(work));
+    busy.push_back(ThreadCpuMilliseconds() - cpu);
+  }
+};
 
 double Percentile(std::vector<double> samples, double share) {
   std::ranges::sort(samples);
@@ -63,8 +85,71 @@ void DrawFrame() {
   Automation::Draw();
 }
 
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs another case of this program on its own and gives the figure that it prints under that name.
+double FloorOf(const char* test, const char* figure) {
+  const std::string command =
+      ExecutableFolder() + "/velmora-bench --gtest_also_run_disabled_tests --gtest_filter=*" + test + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+  char line[256];
+  double value = NAN;
+  while (output && std::fgets(line, sizeof line, output.get())) {
+    char name[128];
+    if (double read = 0; std::sscanf(line, "%127s %lf", name, &read) == 2 && name == std::string_view(figure))
+      value = read;
+  }
+  EXPECT_FALSE(std::isnan(value)) << test << " printed no " << figure;
+  return value;
+}
+
 // The baseline of the start: a process that only shows an empty window.
 TEST_F(UiTest, DISABLED_BareWindow) { Automation::Draw(); }
+
+// The baseline of the garden's frames: a window with nothing in it but 400 pictures on the move.
+TEST_F(UiTest, DISABLED_MovingSprites) {
+  constexpr int kSide = 20;
+  // Of about the size that the garden's pictures have on average.
+  const std::vector<std::string> pictures{"Garden/Scenery/bush_pink", "Garden/Scenery/tulips", "Garden/Scenery/bush",
+                                          "Garden/Scenery/reeds",     "Garden/Scenery/fir",    "Garden/Scenery/rock",
+                                          "Garden/Scenery/bush_white", "Garden/Scenery/posy_pink"};
+  std::vector<WorldObject> sprites;
+  for (int index = 0; index < kSide * kSide; ++index) {
+    sprites.push_back(WorldObject::Create("sprite"));
+    sprites.back().SetPicture(pictures[index % pictures.size()]);
+  }
+  FrameTimes frames;
+  for (int frame = 0; frame < 1200; ++frame) {
+    const float time = static_cast<float>(frame) / 60;
+    for (int index = 0; index < std::ssize(sprites); ++index) {
+      const float x = static_cast<float>(index % kSide) * 0.75f - 7;
+      const float z = static_cast<float>(index / kSide) * 1.3f - 12;
+      sprites[index].SetPosition({x + 0.5f * std::sin(time + static_cast<float>(index)), 0, z});
+    }
+    frames.Measure(DrawFrame);
+  }
+  Print("floor_frame_busy_p99_ms", Percentile(frames.busy, 0.99), "ms");
+}
+
+// The baseline of the dialogs: one of ten plain rows, with no script.
+TEST_F(InterfaceTest, DISABLED_BareDialog) {
+  FrameTimes openings;
+  for (int round = 0; round < 220; ++round) {
+    Widget dialog;
+    openings.Measure([&] {
+      dialog = Widget::Instantiate("bench_bare_dialog", UIManager::DialogParent());
+      DrawFrame();
+    });
+    dialog.Destroy();
+    DrawFrame();
+  }
+  Print("bare_dialog_busy_ms", Percentile(openings.busy, 0.5), "ms");
+}
 
 TEST(Bench, Start) {
   const std::string bare =
@@ -138,7 +223,8 @@ TEST_F(GardenBench, Frames) {
   GardenManager::AddPairPlayer(start.x + 1, start.y, start.z);
   Advance(2);
   ASSERT_TRUE(GardenManager::GetPair());
-  std::vector<double> frames, logic;
+  FrameTimes frames;
+  std::vector<double> logic;
   for (int frame = 0; frame < 1200; ++frame) {
     const float angle = static_cast<float>(frame) / 60;
     if (frame % 120 == 0) {
@@ -147,20 +233,39 @@ TEST_F(GardenBench, Frames) {
       GardenManager::GetPair()->Move(start - stride);
     }
     World::MainCameraObject().SetPosition(home + Vec3{4 * std::sin(angle), 0, 6 - 6 * std::cos(angle)});
-    logic.push_back(Milliseconds([] { Platform::RunFrame(kFrameSeconds); }));
-    frames.push_back(logic.back() + Milliseconds(Automation::Draw));
+    frames.Measure([&] {
+      logic.push_back(Milliseconds([] { Platform::RunFrame(kFrameSeconds); }));
+      Automation::Draw();
+    });
   }
-  Print("frame_median_ms", Percentile(frames, 0.5), "ms");
-  Print("frame_p99_ms", Percentile(frames, 0.99), "ms");
+  const double floor = FloorOf("MovingSprites", "floor_frame_busy_p99_ms");
+  Print("frame_median_ms", Percentile(frames.wall, 0.5), "ms");
+  Print("frame_p99_ms", Percentile(frames.wall, 0.99), "ms");
+  Print("frame_busy_p99_ms", Percentile(frames.busy, 0.99), "ms");
+  Print("floor_frame_busy_p99_ms", floor, "ms");
+  Print("frame_ratio", Percentile(frames.busy, 0.99) / floor, "x");
   Print("logic_p99_ms", Percentile(logic, 0.99), "ms");
   Print("rss_mb", ResidentMegabytes(), "MB");
 }
 
+// Nothing touched: what the window costs while only the garden's own life goes on, as on screen.
+TEST_F(GardenBench, Idle) {
+  constexpr double kQuietSeconds = 10;
+  Advance(2);
+  Automation::DrawOnRequest(true);
+  const auto quit = Delay(kQuietSeconds).Subscribe([] { Platform::Quit(); });
+  const int framesBefore = Automation::FramesDrawn();
+  const double cpuBefore = CpuSeconds();
+  const double wall = Milliseconds(Platform::Run) / 1000;
+  Print("idle_cpu_pct", 100 * (CpuSeconds() - cpuBefore) / wall, "%");
+  Print("idle_draws_per_s", (Automation::FramesDrawn() - framesBefore) / wall, "/s");
+}
+
 TEST_F(GardenBench, Dialogs) {
-  std::vector<double> openings;
+  FrameTimes openings;
   const auto churn = [&](int rebuilds) {
     for (int round = 0; round < rebuilds * 10; ++round) {
-      openings.push_back(Milliseconds([this] { OpenSeedDialog(); }));
+      openings.Measure([this] { OpenSeedDialog(); });
       Tap("seed_dialog/closeButton");
       if (round % 10 == 0) Rebuild();
     }
@@ -168,8 +273,13 @@ TEST_F(GardenBench, Dialogs) {
   churn(2);
   const double warm = ResidentMegabytes();
   churn(20);
-  Print("dialog_open_ms", Percentile(openings, 0.5), "ms");
-  Print("rss_growth_mb", ResidentMegabytes() - warm, "MB");
+  const double growth = ResidentMegabytes() - warm;
+  const double floor = FloorOf("BareDialog", "bare_dialog_busy_ms");
+  Print("dialog_open_ms", Percentile(openings.wall, 0.5), "ms");
+  Print("dialog_busy_ms", Percentile(openings.busy, 0.5), "ms");
+  Print("bare_dialog_busy_ms", floor, "ms");
+  Print("dialog_ratio", Percentile(openings.busy, 0.5) / floor, "x");
+  Print("rss_growth_mb", growth, "MB");
 }
 
 TEST_F(InterfaceTest, Lists) {

@@ -1,5 +1,7 @@
 #include "platform/world/world.h"
 
+#include <ranges>
+
 #include "platform/graphics/bitmap.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
@@ -125,6 +127,42 @@ TEST_F(TheWorld, TheKeptGroundFollowsTheCameraAndItsChanges) {
 
   paint(kBlue);
   EXPECT_EQ(DrawnAt({}), kBlue);
+}
+
+// The window draws the world again only where something has changed, and must still show what a fresh picture does.
+TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
+  constexpr Color kGreen{0, 1, 0};
+  World::SetBackground({1, 1, 1});
+  const WorldObject still = Block("still", {0, 0, 0}, kRed);
+  const WorldObject walker = Block("walker", {-3, 0, 0.5f}, kBlue);
+  const WorldObject faller = Block("faller", {2, 0, -1}, kGreen);
+  WorldObject newcomer;
+  const std::vector<std::pair<std::string, std::function<void()>>> steps{
+      {"nothing yet", [] {}},
+      {"walks behind", [&] { walker.SetPosition({-1, 0, 0.5f}); }},
+      {"walks on behind", [&] { walker.SetPosition({0.5f, 0, 0.5f}); }},
+      {"comes to the front", [&] { walker.SetPosition({0.5f, 0, -0.5f}); }},
+      {"is put behind by its order", [&] { walker.SetDrawOrder({.order = -1}); }},
+      {"changes colour", [&] { still.SetTint(kGreen); }},
+      {"turns", [&] { faller.SetRotation(30); }},
+      {"fades out", [&] { faller.SetAlpha(0); }},
+      {"comes back", [&] { faller.SetAlpha(1); }},
+      {"hides", [&] { still.SetActive(false); }},
+      {"comes in", [&] { newcomer = Block("newcomer", {-0.5f, 0, 0}, kRed); }},
+      {"goes", [&] { walker.Destroy(); }},
+      {"the camera moves", [&] { World::MainCameraObject().SetPosition(World::MainCamera().position + Vec3{1, 0, 0}); }},
+      {"after the camera", [&] { newcomer.SetPosition({1, 0, 1}); }},
+  };
+  for (const auto& [step, change] : steps) {
+    change();
+    Advance(0.05);
+    const Bitmap shown = Canvas::Capture();
+    const Bitmap fresh = World::Capture(World::MainCamera(), shown.width(), shown.height());
+    ASSERT_EQ(shown.pixels().size(), fresh.pixels().size());
+    const auto wrong = std::ranges::count_if(std::views::iota(size_t(0), shown.pixels().size()),
+                                             [&](size_t at) { return shown.pixels()[at] != fresh.pixels()[at]; });
+    EXPECT_EQ(wrong, 0) << "pixels off after the block " << step;
+  }
 }
 
 }  // namespace

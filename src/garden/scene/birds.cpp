@@ -1,6 +1,7 @@
 #include "garden/scene/birds.h"
 
 #include "base/not_built_yet.h"
+#include "garden/scene/garden_scenery.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -15,11 +16,15 @@ constexpr float kMaxGrayOutAlpha = 0.7f;
 constexpr int kForegroundOrder = 100;
 constexpr int kBackgroundOrder = -10;
 
-void Wait(SkeletonAnimation& bird) { bird.state().SetAnimation(kTrack, kWaitingAnimation, true); }
+void Wait(SkeletonAnimation& bird) {
+  bird.state().SetAnimation(kTrack, kWaitingAnimation, true);
+  bird.posesPerSecond = kAmbientStepsPerSecond;
+}
 
 void PlayOnceThenWait(SkeletonAnimation& bird, std::string_view animation) {
   const AnimationState::Entry entry = bird.state().SetAnimation(kTrack, animation, false);
   if (!entry) return;
+  bird.posesPerSecond = 0;
   entry->mixDuration = 0;
   entry->onComplete = [&bird] { Wait(bird); };
 }

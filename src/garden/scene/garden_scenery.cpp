@@ -11,6 +11,11 @@ namespace velmora {
 namespace {
 
 constexpr int kButterflyKinds = 3;
+// Whether the life of the garden takes a step in this frame, for one that last stepped at `last`.
+bool TakesStep(int64_t& last) {
+  const auto step = static_cast<int64_t>(std::floor(Time::Now() * kAmbientStepsPerSecond));
+  return std::exchange(last, step) != step;
+}
 
 // From -1 to 1 and back in `period` seconds.
 float Wave(double period, float phase) {
@@ -70,7 +75,9 @@ void GardenScenery::Plant(const GardenLayout::Scenery& scenery) {
 }
 
 void GardenScenery::Awake() {
-  OnUpdate([this] { Animate(); });
+  OnUpdate([this] {
+    if (TakesStep(_lastStep)) Animate();
+  });
 }
 
 void GardenScenery::Animate() const {
@@ -92,7 +99,9 @@ void GardenScenery::Animate() const {
 
 void DriftingCloud::Awake() {
   object().SetPicture(_picture);
-  OnUpdate([this] { Drift(); });
+  OnUpdate([this] {
+    if (TakesStep(_lastStep)) Drift();
+  });
 }
 
 void DriftingCloud::Drift() const {

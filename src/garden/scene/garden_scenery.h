@@ -1,13 +1,19 @@
 // What is in the garden only to be looked at: plants in the wind, light on the water, butterflies and clouds.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "garden/scene/garden_layout.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/world/world.h"
 
 namespace velmora {
+
+// The garden's own life, its plants in the wind and the figures that only idle, moves in steps, all of them in the
+// same frame.
+inline constexpr int kAmbientStepsPerSecond = SkeletonAnimation::kIdlePosesPerSecond;
 
 // Only what the camera sees is moved.
 class GardenScenery : public WorldScript {
@@ -28,6 +34,7 @@ class GardenScenery : public WorldScript {
   std::vector<Piece> _plants;
   std::vector<Piece> _glints;
   std::vector<Piece> _butterflies;
+  int64_t _lastStep = -1;
 };
 
 // Only its picture drifts, which leaves the object to whoever clears the clouds away.
@@ -40,6 +47,7 @@ class DriftingCloud : public WorldScript {
   void Drift() const;
 
   std::string _picture;
+  int64_t _lastStep = -1;
 };
 
 }  // namespace velmora

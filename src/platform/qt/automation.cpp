@@ -148,5 +148,7 @@ void ProcessEvents() {
 }
 
 void Draw() { Stage::Require().Draw(); }
+void DrawOnRequest(bool isOn) { Stage::Require().DrawOnRequest(isOn); }
+int FramesDrawn() { return Stage::Require().framesDrawn(); }
 
 }  // namespace velmora::Automation

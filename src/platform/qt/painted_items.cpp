@@ -3,15 +3,21 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/painting.h"
 #include "platform/qt/picture_source.h"
 #include "platform/ui/canvas.h"
+#include "platform/world/draw_list.h"
 #include "platform/world/world.h"
 
 namespace velmora {
 namespace {
+
+// Smoothed edges reach a little beyond the item.
+constexpr qreal kFringe = 2;
 
 // The software renderer draws on the main thread, so the node may call into its item.
 class PaintNode : public QSGRenderNode {
@@ -54,8 +60,6 @@ PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-  // Smoothed edges reach a little beyond the item.
-  constexpr qreal kFringe = 2;
   auto* paintNode = node ? static_cast<PaintNode*>(node) : new PaintNode(this);
   paintNode->SetArea(boundingRect().adjusted(-kFringe, -kFringe, kFringe, kFringe));
   return paintNode;
@@ -67,8 +71,26 @@ void PaintedItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 PanelItem::PanelItem(QQuickItem* parent) : PaintedItem(parent) {
-  connect(this, &PanelItem::shapeChanged, this, &QQuickItem::update);
-  connect(this, &PanelItem::borderChanged, this, &QQuickItem::update);
+  connect(this, &PanelItem::lookChanged, this, &PanelItem::Forget);
+  for (const auto change : {&PanelItem::shapeChanged, &PanelItem::borderChanged}) {
+    connect(this, change, this, &PanelItem::Forget);
+    connect(this, change, this, &QQuickItem::update);
+  }
+}
+
+void PanelItem::geometryChange(const QRectF& now, const QRectF& before) {
+  PaintedItem::geometryChange(now, before);
+  if (now.size() != before.size()) Forget();
+}
+
+void PanelItem::itemChange(ItemChange change, const ItemChangeData& value) {
+  PaintedItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && !value.boolValue) Forget();
+}
+
+void PanelItem::Forget() {
+  _lastPlacing.reset();
+  _snapshot = {};
 }
 
 QPainterPath PanelItem::Outline(const QRectF& area, qreal inset) const {
@@ -93,6 +115,32 @@ QPainterPath PanelItem::Outline(const QRectF& area, qreal inset) const {
 
 void PanelItem::Paint(QPainter& painter) const {
   if (width() <= 0 || height() <= 0) return;
+  const qreal pixelRatio = painter.device()->devicePixelRatio();
+  const QTransform toDevice = painter.transform() * QTransform::fromScale(pixelRatio, pixelRatio);
+  if (toDevice.type() > QTransform::TxScale) return PaintShape(painter);
+
+  // Apart from where it lies in whole pixels, which a copy can follow.
+  const QPoint whole(static_cast<int>(std::floor(toDevice.dx())), static_cast<int>(std::floor(toDevice.dy())));
+  const QTransform placing = toDevice * QTransform::fromTranslate(-whole.x(), -whole.y());
+  if (placing != _lastPlacing) {
+    _lastPlacing = placing;
+    _snapshot = {};
+    return PaintShape(painter);
+  }
+  if (_snapshot.isNull()) {
+    const QRect pixels = placing.mapRect(boundingRect().adjusted(-kFringe, -kFringe, kFringe, kFringe)).toAlignedRect();
+    _snapshot = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    _snapshot.fill(Qt::transparent);
+    _snapshotOffset = pixels.topLeft();
+    QPainter snapshot(&_snapshot);
+    snapshot.setTransform(placing * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    PaintShape(snapshot);
+  }
+  painter.setTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
+  painter.drawImage(whole + _snapshotOffset, _snapshot);
+}
+
+void PanelItem::PaintShape(QPainter& painter) const {
   const qreal border = _borderColor.alpha() > 0 ? _borderWidth : 0;
   const qreal lip = _lipColor.alpha() > 0 ? _lipHeight : 0;
   // The fill reaches under the middle of the border, so that no seam shows between them.
@@ -179,6 +227,146 @@ void SpriteViewItem::Paint(QPainter& painter) const {
   PaintSprites(painter, _sprites, ViewTransform(_view, size()));
 }
 
-void WorldViewItem::Paint(QPainter& painter) const { PaintWorld(painter, World::MainCamera(), &_ground); }
+namespace {
+
+constexpr int kTileColumns = 8;
+constexpr int kTileRows = 12;
+
+}  // namespace
+
+WorldViewItem::WorldViewItem(QQuickItem* parent)
+    : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true), _stale(_isTileChanged.size()) {
+  connect(&PictureChanges::Instance(), &PictureChanges::changed, this, [this] {
+    InvalidateAll();
+    update();
+  });
+}
+
+void WorldViewItem::Refresh() {
+  const Camera camera = World::MainCamera();
+  const std::vector<DrawItem> items = BuildDrawList(camera);
+  std::vector<Shown> before = std::exchange(_shown, {});
+  _shown.reserve(items.size());
+  // Mostly the order is the one of the last frame, and the place in it finds an item's last look.
+  std::unordered_map<const void*, size_t> placeBefore;
+  const auto findBefore = [&](size_t index, const void* object) -> Shown* {
+    if (index < before.size() && before[index].object == object) return &before[index];
+    if (placeBefore.empty()) {
+      for (size_t place = 0; place < before.size(); ++place) placeBefore.emplace(before[place].object, place);
+    }
+    const auto found = placeBefore.find(object);
+    return found == placeBefore.end() ? nullptr : &before[found->second];
+  };
+
+  bool isGroundChanged = camera != std::exchange(_camera, camera);
+  std::vector<std::pair<const Shown*, QRectF>> changes;
+  for (size_t index = 0; index < items.size(); ++index) {
+    const DrawItem& item = items[index];
+    Shown now{item.object, LookOf(item), {}, item.sprites.empty()};
+    Shown* last = findBefore(index, item.object);
+    if (last && last->look == now.look) {
+      now.bounds = last->bounds;
+    } else {
+      now.bounds = CanvasBounds(item);
+      // The ground lies under everything, so a change to it changes all of the view.
+      isGroundChanged |= now.isGround || (last && last->isGround);
+      changes.emplace_back(last, now.bounds);
+    }
+    if (last) last->object = nullptr;
+    _shown.push_back(now);
+  }
+  if (isGroundChanged) {
+    InvalidateAll();
+    update();
+    return;
+  }
+  // What came, went or changed is drawn again where it was and where it is.
+  for (const auto& [last, bounds] : changes) {
+    Invalidate(bounds);
+    if (last) Invalidate(last->bounds);
+  }
+  for (const Shown& gone : before) {
+    if (gone.object) Invalidate(gone.bounds);
+  }
+  if (std::ranges::find(_isTileChanged, true) != _isTileChanged.end()) update();
+}
+
+void WorldViewItem::Invalidate(const QRectF& area) {
+  constexpr qreal kSmoothing = 2;
+  const QRectF changed = area.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing) & boundingRect();
+  if (changed.isEmpty()) return;
+  const auto tileOf = [](qreal at, qreal tile, int count) {
+    return std::clamp(static_cast<int>(std::floor(at / tile)), 0, count - 1);
+  };
+  const qreal tileWidth = width() / kTileColumns;
+  const qreal tileHeight = height() / kTileRows;
+  for (int row = tileOf(changed.top(), tileHeight, kTileRows); row <= tileOf(changed.bottom(), tileHeight, kTileRows);
+       ++row) {
+    for (int column = tileOf(changed.left(), tileWidth, kTileColumns);
+         column <= tileOf(changed.right(), tileWidth, kTileColumns); ++column) {
+      const int tile = row * kTileColumns + column;
+      _isTileChanged[tile] = true;
+      _stale[tile] |= changed & TileRect(tile);
+    }
+  }
+}
+
+void WorldViewItem::InvalidateAll() {
+  for (int tile = 0; tile < std::ssize(_stale); ++tile) {
+    _isTileChanged[tile] = true;
+    _stale[tile] = TileRect(tile);
+  }
+}
+
+QRectF WorldViewItem::TileRect(int tile) const {
+  const QSizeF size(width() / kTileColumns, height() / kTileRows);
+  return {QPointF(tile % kTileColumns * size.width(), tile / kTileColumns * size.height()), size};
+}
+
+QSGNode* WorldViewItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+  if (!node) {
+    node = new QSGNode;
+    for (int tile = 0; tile < std::ssize(_isTileChanged); ++tile) node->appendChildNode(new PaintNode(this));
+  }
+  int tile = 0;
+  for (QSGNode* child = node->firstChild(); child; child = child->nextSibling(), ++tile) {
+    if (!_isTileChanged[tile]) continue;
+    _isTileChanged[tile] = false;
+    static_cast<PaintNode*>(child)->SetArea(TileRect(tile));
+  }
+  return node;
+}
+
+void WorldViewItem::geometryChange(const QRectF& now, const QRectF& before) {
+  PaintedItem::geometryChange(now, before);
+  if (now.size() != before.size()) InvalidateAll();
+}
+
+void WorldViewItem::Paint(QPainter& painter) const {
+  const qreal pixelRatio = painter.device()->devicePixelRatio();
+  const QSize size(painter.device()->width(), painter.device()->height());
+  const QTransform toWindow = painter.transform();
+  if (_picture.size() != size * pixelRatio || toWindow != _pictureTransform) {
+    _picture = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    _picture.setDevicePixelRatio(pixelRatio);
+    _pictureTransform = toWindow;
+    for (int tile = 0; tile < std::ssize(_stale); ++tile) _stale[tile] = TileRect(tile);
+  }
+  QRegion inWindow;
+  for (QRectF& area : _stale) {
+    if (!area.isEmpty()) inWindow += toWindow.mapRect(std::exchange(area, {})).toAlignedRect();
+  }
+  if (!inWindow.isEmpty()) {
+    QPainter picture(&_picture);
+    picture.setClipRegion(inWindow);
+    picture.setCompositionMode(QPainter::CompositionMode_Source);
+    picture.fillRect(inWindow.boundingRect(), Qt::transparent);
+    picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    picture.setTransform(toWindow);
+    PaintWorld(picture, World::MainCamera(), &_ground);
+  }
+  painter.resetTransform();
+  painter.drawImage(QPointF(0, 0), _picture);
+}
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QQuickItem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,8 +49,20 @@ class PanelItem : public PaintedItem {
   void shapeChanged();
   void borderChanged();
 
+ protected:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+
  private:
   QPainterPath Outline(const QRectF& area, qreal inset) const;
+  void PaintShape(QPainter& painter) const;
+  void Forget();
+
+  // Smoothing its outline costs many times what copying the result does, so a panel that is painted twice alike keeps
+  // its picture for as long as its look, size and scale in the window stay the same.
+  mutable std::optional<QTransform> _lastPlacing;
+  mutable QImage _snapshot;
+  mutable QPoint _snapshotOffset;
 
   QColor _color = Qt::transparent;
   QColor _bottomColor;
@@ -103,12 +116,39 @@ class SpriteViewItem : public PaintedItem {
   Rect _view;
 };
 
+// The world is painted into a picture of the window's size, and only where it has changed. The view is cut into
+// tiles, so that the toolkit too draws again only those parts of the window, and what lies over them.
 class WorldViewItem : public PaintedItem {
  public:
-  using PaintedItem::PaintedItem;
+  explicit WorldViewItem(QQuickItem* parent = nullptr);
+  // Finds what has changed in the world since the last call, and has it drawn.
+  void Refresh();
   void Paint(QPainter& painter) const override;
 
+ protected:
+  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
  private:
+  struct Shown {
+    const void* object = nullptr;
+    uint64_t look = 0;
+    QRectF bounds;
+    bool isGround = false;
+  };
+
+  void Invalidate(const QRectF& area);
+  void InvalidateAll();
+  QRectF TileRect(int tile) const;
+
+  Camera _camera;
+  std::vector<Shown> _shown;
+  // For the toolkit to draw again.
+  std::vector<bool> _isTileChanged;
+  // What waits to be painted into the picture, in the item's units, by tile.
+  mutable std::vector<QRectF> _stale;
+  mutable QImage _picture;
+  mutable QTransform _pictureTransform;
   mutable GroundPicture _ground;
 };
 

@@ -52,15 +52,29 @@ void PaintPolygon(QPainter& painter, const GroundPolygon& polygon, const DrawIte
   QPolygonF outline;
   outline.reserve(std::ssize(points));
   for (const Vec2 point : points) outline << FromCanvas(camera.WorldToCanvas({point.x, 0, point.y}));
-  painter.setBrush(ToQt(polygon.fill * item.tint));
+  const QColor fill = ToQt(polygon.fill * item.tint);
+  if (fill.alpha() < 255) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill);
+    return painter.drawPolygon(outline);
+  }
+  // Smoothing a large outline costs the toolkit many times what filling it does, so an opaque one is filled plainly
+  // and only its edge is smoothed, by a line of its own colour.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
   painter.drawPolygon(outline);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(fill, 0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolygon(outline);
+  painter.setPen(Qt::NoPen);
 }
 
 // The background and what lies flat under everything else.
 void PaintGround(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground) {
   painter.fillRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y), ToQt(camera.background));
   painter.setPen(Qt::NoPen);
-  painter.setRenderHint(QPainter::Antialiasing);
   for (const DrawItem& item : ground) {
     for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
   }
@@ -76,7 +90,9 @@ void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affi
   const QTransform base = painter.transform();
   const qreal baseOpacity = painter.opacity();
   const qreal pixelRatio = painter.device()->devicePixelRatio();
-  const QRectF device = painter.viewport();
+  // Only what reaches into the part being painted.
+  const QRectF device =
+      painter.hasClipping() ? base.mapRect(painter.clipBoundingRect()) : QRectF(painter.viewport());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::Antialiasing, false);
 
@@ -139,10 +155,38 @@ void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept) {
 
   painter.setPen(Qt::NoPen);
   for (const DrawItem& item : std::span(groundEnd, items.end())) {
-    painter.setRenderHint(QPainter::Antialiasing, !item.polygons.empty());
     for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
     if (!item.sprites.empty()) PaintSprites(painter, item.sprites, kFromCanvas * item.toCanvas, item.tint);
   }
+}
+
+QRectF CanvasBounds(const DrawItem& item) {
+  constexpr Affine kFromCanvas{1, 0, 0, -1, 0, kCanvasSize.y};
+  // Ground polygons are clipped to the view only when painted, so one may cover any part of it.
+  if (!item.polygons.empty()) return {0, 0, kCanvasSize.x, kCanvasSize.y};
+  QRectF bounds;
+  for (const Sprite& sprite : item.sprites) {
+    const PictureSource* source = PictureSource::Require(sprite.address);
+    if (!source) continue;
+    const QSizeF size = source->size();
+    const QRectF area(QPointF(-sprite.pivot.x * size.width(), (sprite.pivot.y - 1) * size.height()), size);
+    bounds |= ToQt(kFromCanvas * item.toCanvas * sprite.transform * Affine::Scaling(1, -1)).mapRect(area);
+  }
+  return bounds;
+}
+
+uint64_t LookOf(const DrawItem& item) {
+  uint64_t hash = item.version;
+  const auto add = [&hash](const auto& value) {
+    std::array<uint32_t, sizeof value / sizeof(uint32_t)> words{};
+    std::memcpy(words.data(), &value, sizeof words);
+    for (const uint32_t word : words) hash = (hash ^ word) * 0x100000001b3u + (hash >> 29);
+  };
+  add(item.toCanvas);
+  add(item.tint);
+  add(item.position);
+  add(item.scale);
+  return hash;
 }
 
 Affine ViewTransform(Rect view, QSizeF size) {

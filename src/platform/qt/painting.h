@@ -49,6 +49,11 @@ class GroundPicture {
 // The painter counts canvas units from the top left. A view that is painted again and again keeps its `ground`.
 void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* ground = nullptr);
 
+// What part of the canvas, counted from the top left, an item of the world covers.
+QRectF CanvasBounds(const DrawItem& item);
+// Another whenever the item is painted otherwise; by chance alike for two different looks only once in 2^64.
+uint64_t LookOf(const DrawItem& item);
+
 // Fits `view` into the middle of an area of that size.
 Affine ViewTransform(Rect view, QSizeF size);
 

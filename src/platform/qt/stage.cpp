@@ -96,6 +96,7 @@ Stage::Stage(Platform::Display display)
   _world->setSize(_canvas->size());
   _world->setZ(std::numeric_limits<int>::min());
 
+  connect(this, &QQuickWindow::afterRendering, [this] { ++_framesDrawn; });
   setTitle("Velmora");
   setColor(QColor(0x3d, 0x2c, 0x22));
   setMinimumSize(kWindowSize / 2);
@@ -127,6 +128,8 @@ QQmlComponent& Stage::Template(std::string_view name) {
   return *_templates.emplace(name, std::move(component)).first->second;
 }
 
+void Stage::RedrawWorld() { _world->Refresh(); }
+
 void Stage::ResolveLayout() { QQuickWindowPrivate::get(this)->polishItems(); }
 
 void Stage::Draw() {
@@ -153,7 +156,8 @@ void Stage::FitCanvas() {
 
 bool Stage::event(QEvent* event) {
   // Nobody sees an offscreen window, so it is drawn only when asked to.
-  if (event->type() == QEvent::UpdateRequest && _display == Platform::Display::Offscreen) return true;
+  const bool isOffscreen = _display == Platform::Display::Offscreen;
+  if (event->type() == QEvent::UpdateRequest && isOffscreen && !_drawsOnRequest) return true;
   return QQuickWindow::event(event);
 }
 

@@ -15,6 +15,8 @@
 
 namespace velmora {
 
+class WorldViewItem;
+
 // The singleton `Texts` of the templates.
 class TemplateTexts : public QObject {
   Q_OBJECT
@@ -49,9 +51,12 @@ class Stage : public QQuickWindow {
   // Throws when there is no such template, or it does not compile.
   QQmlComponent& Template(std::string_view name);
 
-  void RedrawWorld() { _world->update(); }
+  void RedrawWorld();
   void ResolveLayout();
   void Draw();
+  // An offscreen window is drawn only when asked to, unless it is to act as one on screen.
+  void DrawOnRequest(bool isOn) { _drawsOnRequest = isOn; }
+  int framesDrawn() const { return _framesDrawn; }
 
   QPointF ToWindow(Vec2 canvasPoint) const;
   Vec2 ToCanvasPoint(QPointF windowPoint) const;
@@ -74,8 +79,10 @@ class Stage : public QQuickWindow {
   std::unique_ptr<QQmlEngine> _engine;
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _templates;
   QQuickItem* _canvas;
-  QQuickItem* _world;
+  WorldViewItem* _world;
   bool _isPaused = false;
+  bool _drawsOnRequest = false;
+  int _framesDrawn = 0;
 };
 
 }  // namespace velmora

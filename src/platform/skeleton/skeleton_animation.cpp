@@ -41,7 +41,8 @@ void SkeletonAnimation::Redraw() {
 void SkeletonAnimation::Awake() {
   OnUpdate([this] {
     _state.Update(Time::Delta() * timeScale);
-    Redraw();
+    const auto pose = static_cast<int64_t>(std::floor(Time::Now() * posesPerSecond));
+    if (posesPerSecond <= 0 || std::exchange(_lastPose, pose) != pose) Redraw();
   });
 }
 

@@ -6,6 +6,7 @@
 // To fade or scale the figure, fade or scale its object.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -33,7 +34,12 @@ class SkeletonAnimation : public Component {
   // Shows the current pose and skin without waiting for the next frame.
   void Redraw();
 
+  // How many poses a second a figure that only idles needs, far fewer than the frames: each has it drawn again.
+  static constexpr int kIdlePosesPerSecond = 20;
+
   float timeScale = 1;
+  // Poses shown a second, all figures at the same rate in the same frame; 0 shows one in every frame.
+  int posesPerSecond = 0;
 
  private:
   void Awake() override;
@@ -42,6 +48,7 @@ class SkeletonAnimation : public Component {
   Skeleton _skeleton;
   AnimationState _state;
   Rect _view;
+  int64_t _lastPose = -1;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/log.h"
+#include "base/scheduler.h"
 #include "platform/ui/widget.h"
 #include "platform/world/world_object.h"
 
@@ -28,6 +29,8 @@ struct Tween::State {
   LoopType loopType = LoopType::Restart;
   bool ignoresTimeScale = false;
   bool isPart = false;
+  int stepsPerSecond = 0;
+  int64_t lastStep = -1;
 
   Phase phase = Phase::Playing;
   float elapsed = 0;
@@ -122,6 +125,10 @@ std::vector<std::shared_ptr<Tween::State>> playing;
 void Advance(Tween::State& tween, float seconds) {
   try {
     tween.elapsed += seconds;
+    if (tween.stepsPerSecond > 0) {
+      const auto step = static_cast<int64_t>(std::floor(Time::Now() * tween.stepsPerSecond));
+      if (std::exchange(tween.lastStep, step) == step) return;
+    }
     if (tween.Seek(tween.elapsed)) tween.End(Phase::Finished);
   } catch (const std::exception& error) {
     LogError(std::string("A tween failed: ") + error.what());
@@ -224,6 +231,11 @@ Tween Tween::SetLoops(int count, LoopType type) const {
 
 Tween Tween::IgnoreTimeScale() const {
   if (_state) _state->ignoresTimeScale = true;
+  return *this;
+}
+
+Tween Tween::SetStepsPerSecond(int steps) const {
+  if (_state) _state->stepsPerSecond = steps;
   return *this;
 }
 

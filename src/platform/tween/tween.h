@@ -51,6 +51,9 @@ class Tween {
   Tween SetDelay(float seconds) const;
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
   Tween IgnoreTimeScale() const;
+  // A decoration that plays on and on may show fewer steps than there are frames: this many a second, all such
+  // tweens at the same rate in the same frame.
+  Tween SetStepsPerSecond(int steps) const;
   Tween OnComplete(std::function<void()> callback) const;
 
   // Emits when the tween has run to its end; a killed tween abandons it. Disposing the subscription kills the tween.

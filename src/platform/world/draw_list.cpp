@@ -45,8 +45,8 @@ class Builder {
     const bool showsSomething = !node.sprites.empty() || !node.polygons.empty();
     if (showsSomething && IsInMask(placed.layer, _camera.cullingMask)) {
       _order.emplace_back(placed.key, _items.size());
-      _items.push_back(
-          {node.sprites, ToCanvas(node, placed, _camera), node.polygons, placed.position, placed.scale, placed.tint});
+      _items.push_back({node.sprites, ToCanvas(node, placed, _camera), node.polygons, placed.position, placed.scale,
+                        placed.tint, &node, node.version});
     }
     for (const std::shared_ptr<WorldNode>& child : node.children) Visit(*child, placed);
   }

@@ -16,6 +16,8 @@ struct DrawItem {
   Vec3 position;
   float scale = 1;
   Color tint;
+  const void* object = nullptr;  // What it shows, to tell it apart from the others.
+  uint64_t version = 0;          // Another whenever the object's own look changes.
 };
 
 // Back to front.

@@ -78,6 +78,14 @@ class WorldNode : public Node {
   std::optional<DrawOrder> drawOrder;
   std::optional<int> layer;
   std::optional<Box> collider;
+  // Another whenever something changes that it shows, and never the same for two objects.
+  uint64_t version = NextVersion();
+
+  static uint64_t NextVersion() { return ++_lastVersion; }
+  void MarkChanged() {
+    _hasChanged = true;
+    version = NextVersion();
+  }
 
  protected:
   void Collect(std::vector<std::shared_ptr<Node>>& nodes) override;
@@ -86,11 +94,12 @@ class WorldNode : public Node {
 
  private:
   template <class T>
-  static void Change(T& field, T value) {
-    if (std::exchange(field, value) != value) _hasChanged = true;
+  void Change(T& field, T value) {
+    if (std::exchange(field, value) != value) MarkChanged();
   }
 
   static inline bool _hasChanged = false;
+  static inline uint64_t _lastVersion = 0;
   std::unique_ptr<Trigger> _trigger;
 };
 

@@ -6,9 +6,19 @@
 namespace velmora {
 namespace {
 
+// What is set again as it was does not make the world be drawn again.
 template <class Field, class Value>
 void Write(const WorldObject& object, Field WorldNode::* field, Value&& value) {
-  if (WorldNode* node = WorldNode::Changing(object)) node->*field = std::forward<Value>(value);
+  WorldNode* node = WorldNode::Of(object);
+  if (!node || node->*field == value) return;
+  node->MarkChanged();
+  node->*field = std::forward<Value>(value);
+}
+
+// What is not drawn, such as a collider.
+template <class Field, class Value>
+void WriteUnseen(const WorldObject& object, Field WorldNode::* field, Value&& value) {
+  if (WorldNode* node = WorldNode::Of(object)) node->*field = std::forward<Value>(value);
 }
 
 template <class Field>
@@ -89,8 +99,8 @@ void WorldObject::SetTint(Color tint) const { Write(*this, &WorldNode::tint, tin
 void WorldObject::SetDrawOrder(DrawOrder order) const { Write(*this, &WorldNode::drawOrder, order); }
 void WorldObject::SetDrawnAsGroup(bool isGroup) const { Write(*this, &WorldNode::isGroup, isGroup); }
 void WorldObject::SetLayer(int layer) const { Write(*this, &WorldNode::layer, layer); }
-void WorldObject::SetCollider(Box box) const { Write(*this, &WorldNode::collider, box); }
-void WorldObject::RemoveCollider() const { Write(*this, &WorldNode::collider, std::nullopt); }
+void WorldObject::SetCollider(Box box) const { WriteUnseen(*this, &WorldNode::collider, box); }
+void WorldObject::RemoveCollider() const { WriteUnseen(*this, &WorldNode::collider, std::nullopt); }
 
 void WorldObject::SetPolygons(std::vector<GroundPolygon> polygons) const {
   Write(*this, &WorldNode::polygons, std::move(polygons));

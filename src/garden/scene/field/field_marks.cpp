@@ -1,6 +1,7 @@
 #include "garden/scene/field/field_marks.h"
 
 #include "garden/scene/field_object.h"
+#include "garden/scene/garden_scenery.h"
 #include "platform/tween/tween.h"
 
 namespace velmora {
@@ -27,7 +28,8 @@ WorldObject AddTwinkle(const WorldObject& parent, float height, bool isNew) {
     Tween::Scale(spark, glint.size, 0.55f)
         .SetEase(Ease::InOutSine)
         .SetDelay(glint.delay)
-        .SetLoops(kLoopForever, LoopType::Yoyo);
+        .SetLoops(kLoopForever, LoopType::Yoyo)
+        .SetStepsPerSecond(kAmbientStepsPerSecond);
   }
   if (isNew) AddBubble(twinkle, "Icon/star", 1.1f).SetScale(0.7f);
   return twinkle;
@@ -40,7 +42,8 @@ WorldObject AddBubble(const WorldObject& parent, std::string_view picture, float
   bubble.SetDrawOrder(kOverTheScenery);
   Tween::MoveLocal(bubble, {0, height + 0.25f, 0}, 0.7f)
       .SetEase(Ease::InOutSine)
-      .SetLoops(kLoopForever, LoopType::Yoyo);
+      .SetLoops(kLoopForever, LoopType::Yoyo)
+      .SetStepsPerSecond(kAmbientStepsPerSecond);
   return bubble;
 }
 

@@ -8,6 +8,7 @@
 #include "garden/scene/element_animation.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_property.h"
+#include "garden/scene/garden_scenery.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "platform/navigation/navigation.h"
@@ -39,6 +40,8 @@ Observable<Unit> GardenElementProperty::SetAnimationObservable(int trackNo, int 
   const std::string phase = std::to_string(phaseNumber);
   if (_animation && _animation->AnimationName(trackNo) != phase) {
     _animation->state().SetAnimation(trackNo, phase, isLoop);
+    // A loop is how an element idles; growing from one phase into the next shows in every frame.
+    _animation->posesPerSecond = isLoop ? kAmbientStepsPerSecond : 0;
     _animation->Redraw();
   }
   _image.Destroy();
