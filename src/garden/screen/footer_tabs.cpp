@@ -1,7 +1,7 @@
 #include "garden/screen/footer_tabs.h"
 
 #include "avatar/garden_player.h"
-#include "avatar/ui/avatar_window.h"
+#include "features/dress_up/avatar_window.h"
 #include "base/lists.h"
 #include "base/log.h"
 #include "context/application_context.h"

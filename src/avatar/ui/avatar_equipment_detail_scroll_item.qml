@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The look of an AvatarEquipmentDetailScrollItem: kind, name, brand and stars beside the item's icon.
+ListRow {
+    id: row
+
+    implicitHeight: 212
+
+    ItemIcon { objectName: "iconItem"; size: 160 }
+    ColumnLayout {
+        spacing: 8
+
+        RowLayout {
+            spacing: 10
+
+            Icon { objectName: "headerIconImage"; size: 52 }
+            Label { objectName: "itemName"; Layout.fillWidth: true }
+            Icon { objectName: "externalLinkIcon"; size: 44; address: "Icon/share"; visible: false }
+        }
+        RowLayout {
+            spacing: 14
+
+            Icon { objectName: "brandImage"; size: 64; visible: false }
+            Row {
+                objectName: "gradeImagePanel"
+                spacing: 2
+                visible: false
+
+                Repeater { model: 5; Icon { objectName: "gradeImage"; size: 40; address: "Icon/star_empty" } }
+            }
+            Item { Layout.fillWidth: true }
+            Well {
+                objectName: "possessStatusPanel"
+                implicitWidth: possess.implicitWidth + 40
+                implicitHeight: 56
+                radius: 28
+                visible: false
+
+                Label { id: possess; objectName: "possessStatusText"; anchors.centerIn: parent; size: Theme.smallText }
+            }
+        }
+    }
+    ColumnLayout {
+        objectName: "buttonPanel"
+        Layout.fillWidth: false
+        visible: false
+
+        Button { objectName: "gachaPointTradeButton"; key: "[GACHA_POINT_TRADE]"; small: true; implicitWidth: 200 }
+    }
+    overlay: [
+        TapArea { objectName: "rowButton"; anchors.fill: parent; visible: false },
+        GrayOut { objectName: "grayoutPanel"; visible: false }
+    ]
+}

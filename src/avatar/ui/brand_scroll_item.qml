@@ -1,0 +1,14 @@
+import QtQuick
+import Velmora
+
+// One brand of the filter: its emblem on a pill that is lit while it is chosen.
+ToggleArea {
+    id: toggle
+
+    objectName: "brandToggle"
+    width: 276
+    height: 116
+
+    Face { anchors.fill: parent; tone: toggle.isOn ? "water" : "cream" }
+    Icon { objectName: "brandImage"; anchors { centerIn: parent; verticalCenterOffset: -3 } size: 92 }
+}
