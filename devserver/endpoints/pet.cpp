@@ -14,7 +14,7 @@ namespace {
 PetScoutApiResponse Scout(Call& call, const PetScoutApiRequest& request) {
   const PetMB* pet = GetMasterOf<PetMB>().Get(request.petId);
   if (!pet) Refuse(Format("There is no pet {0}", request.petId));
-  auto pets = call.player().All<UserPetInfo>();
+  auto& pets = call.player().All<UserPetInfo>();
   UserPetInfo* known = pets.Find(&UserPetInfo::petId, static_cast<int32_t>(pet->id));
   if (known && DateTimeUtil::IsSet(known->scoutTime)) Refuse("The pet has already been scouted");
   Spend(call.player(), pet->requiredItemList, "No enough item to scout the pet");

@@ -719,8 +719,9 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
 
   void InitItemFavoriteTypeDropdown() {
     const ItemFavoriteType selected = FavoriteOf(OwnedRecord(_currentAvatarEquipmentId));
+    _favoriteIndex = static_cast<int>(selected) - 1;
     _favoriteDropdown->Init(
-        std::ssize(kFavoriteOnIcons), static_cast<int>(selected) - 1,
+        std::ssize(kFavoriteOnIcons), _favoriteIndex,
         [this](int index) { OnItemFavoriteTypeSelected(index).Subscribe().AddTo(bindings()); },
         [](int index, bool isOn, DropdownItemBase& item) {
           item.widget().Set("icon", isOn ? kFavoriteOnIcons[index] : kFavoriteOffIcons[index]);
@@ -731,17 +732,22 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     const UserAvatarEquipmentInfo* record = OwnedRecord(item.id);
     _itemFavoriteTypeDropdown.SetActive(record && item.brandId != List::kNoBrandId);
     _itemFavoriteTypeDropdown.SetPosition({-452, _isShowLockToggle ? 367.0f : 241.0f});
-    _favoriteDropdown->UpdateSelectedIndex(static_cast<int>(FavoriteOf(record)) - 1);
+    ShowFavorite(static_cast<int>(FavoriteOf(record)) - 1);
   }
 
-  // Choosing the mark that the item carries sends it again; there is no way to take a mark off here.
+  void ShowFavorite(int index) {
+    _favoriteIndex = index;
+    _favoriteDropdown->UpdateSelectedIndex(index);
+  }
+
+  // Choosing the mark that is shown sends it again, which the dropdown reports as no choice: there is no way to take
+  // a mark off here.
   Observable<Unit> OnItemFavoriteTypeSelected(int index) {
     const UserAvatarEquipmentInfo* record = OwnedRecord(_currentAvatarEquipmentId);
-    if (!record) co_return {};
-    const ItemFavoriteType previous = FavoriteOf(record);
-    const ItemFavoriteType chosen = index >= 0 ? static_cast<ItemFavoriteType>(index + 1) : previous;
-    _favoriteDropdown->UpdateSelectedIndex(static_cast<int>(chosen) - 1);
-    if (chosen == ItemFavoriteType::None) co_return {};
+    if (index < 0) index = _favoriteIndex;
+    ShowFavorite(index);
+    if (!record || index < 0) co_return {};
+    const auto chosen = static_cast<ItemFavoriteType>(index + 1);
     co_await APIConnection::AvatarUpdateFavoriteStatus({record->id}, {chosen});
     co_return {};
   }
@@ -1033,6 +1039,7 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
   std::vector<UserAvatarInfo> _avatarHistoryList;
   int _currentHistoryIndex = 0;
   std::vector<int64_t> _oshamasBonusAvatarEquipmentIdList;
+  int _favoriteIndex = Dropdown::kUnselectedIndex;
 };
 
 Observable<AvatarUIResponse> AvatarUIFactory::Create(AvatarUIRequest request) {

@@ -18,40 +18,35 @@ FullScreen {
 
         DropdownBox {
             objectName: "avatarDeckDropdown"
-            width: 400
+            width: 340
             height: 96
-            item: AvatarDeckEntry {}
+            item: AvatarDeckEntry { width: 340 }
         }
         IconButton { objectName: "editDeckButton"; icon: "Icon/edit"; size: 96 }
+        IconButton { objectName: "screenShotButton"; icon: "Icon/camera"; size: 96 }
+        IconButton { objectName: "avatarPartsOptionSettingsButton"; icon: "Icon/settings"; size: 96 }
     }
-    // The outfit's history, down the left.
-    Column {
-        x: 24
+    // The outfit's history, top right.
+    Row {
+        x: window.width - 312
         y: 232
-        spacing: 10
+        spacing: 8
 
         IconButton {
             objectName: "undoAvatarEquipmentButton"
             icon: "Icon/arrow_left"
+            size: 92
 
             GrayOut { objectName: "undoAvatarEquipmentButtonGrayOutPanel"; radius: height / 2; visible: true }
         }
         IconButton {
             objectName: "redoAvatarEquipmentButton"
             icon: "Icon/arrow_right"
+            size: 92
 
             GrayOut { objectName: "redoAvatarEquipmentButtonGrayOutPanel"; radius: height / 2; visible: true }
         }
-        IconButton { objectName: "resetDefaultAvatarButton"; icon: "Icon/refresh" }
-    }
-    // Settings and the camera, top right.
-    Column {
-        x: window.width - 120
-        y: 120
-        spacing: 10
-
-        IconButton { objectName: "screenShotButton"; icon: "Icon/camera" }
-        IconButton { objectName: "avatarPartsOptionSettingsButton"; icon: "Icon/settings" }
+        IconButton { objectName: "resetDefaultAvatarButton"; icon: "Icon/refresh"; size: 92 }
     }
     // Marks and lock of the item shown; the script places the marks above the lock, or in its place.
     Item {
@@ -66,6 +61,7 @@ FullScreen {
         DropdownBox {
             objectName: "favoriteDropdown"
             anchors.fill: parent
+            opensUp: true
             item: IconButton { size: 104 }
 
             Face { anchors.fill: parent; tone: "cream" }
@@ -89,7 +85,7 @@ FullScreen {
         objectName: "avatarPartsInfoPanel"
         x: window.width - width - 24
         y: 340
-        width: 300
+        width: 296
         height: 232
         visible: false
 
@@ -104,10 +100,17 @@ FullScreen {
     }
     // Saving, and the contest entries.
     Column {
-        x: window.width - 300
-        y: 600
+        x: 24
+        y: 232
         spacing: 12
 
+        Button {
+            objectName: "changeButton"
+            width: 276
+            key: "[AVATAR_CHANGE]"
+
+            GrayOut { objectName: "changeButtonGrayOutPanel"; radius: height / 2 }
+        }
         Item {
             objectName: "fashionContestEntryButtonBase"
             width: 276
@@ -140,13 +143,6 @@ FullScreen {
                 Badge { visible: false }
             }
         }
-        Button {
-            objectName: "changeButton"
-            width: 276
-            key: "[AVATAR_CHANGE]"
-
-            GrayOut { objectName: "changeButtonGrayOutPanel"; radius: height / 2 }
-        }
     }
 
     // The option choices of the item shown, or the pet's places.
@@ -158,36 +154,33 @@ FullScreen {
         height: 176
         visible: false
 
-        ColumnLayout {
-            id: optionPanel
-            anchors { fill: parent; margins: 10 }
-            spacing: 4
+        Row {
+            id: optionTabs
+            x: 12
+            y: 10
+            height: 44
+            spacing: 6
 
-            RowLayout {
-                spacing: 6
-                Layout.preferredHeight: 36
+            Repeater {
+                model: [["[AVATAR_SELECT_COLOR]", 1], ["[AVATAR_SELECT_EYELASH]", 2], ["[AVATAR_SELECT_EYELIDS]", 3], ["[AVATAR_SELECT_SIZE]", 4], ["[AVATAR_SELECT_POSITION]", 5]]
 
-                Repeater {
-                    model: [["[AVATAR_SELECT_COLOR]", 1], ["[AVATAR_SELECT_EYELASH]", 2], ["[AVATAR_SELECT_EYELIDS]", 3], ["[AVATAR_SELECT_SIZE]", 4], ["[AVATAR_SELECT_POSITION]", 5]]
+                ToggleArea {
+                    id: tab
+                    required property var modelData
 
-                    ToggleArea {
-                        id: tab
-                        required property var modelData
+                    objectName: "selectTab"
+                    value: modelData[1]
+                    group: optionTabs
+                    isOn: modelData[1] === 1
+                    width: 190
+                    height: 44
 
-                        objectName: "selectTab"
-                        value: modelData[1]
-                        group: optionPanel
-                        isOn: modelData[1] === 1
-                        Layout.preferredWidth: 190
-                        Layout.fillHeight: true
-
-                        Face { anchors.fill: parent; tone: tab.isOn ? "leaf" : "cream"; lipHeight: 2 }
-                        Label { anchors { fill: parent; bottomMargin: 3 } key: tab.modelData[0]; size: Theme.tinyText + 4; centered: true }
-                    }
+                    Face { anchors.fill: parent; tone: tab.isOn ? "leaf" : "cream"; lipHeight: 3 }
+                    Label { anchors { fill: parent; leftMargin: 8; rightMargin: 8; bottomMargin: 4 } key: tab.modelData[0]; size: Theme.tinyText + 4; centered: true }
                 }
             }
-            RecyclingList { objectName: "choiceList"; horizontal: true; sideMargin: 4; Layout.fillHeight: true; Layout.fillWidth: true }
         }
+        RecyclingList { objectName: "choiceList"; x: 4; y: 58; width: parent.width - 8; height: 112; horizontal: true; sideMargin: 8; linePadding: 10 }
     }
     Card {
         objectName: "avatarPetSelectPanel"
@@ -197,12 +190,8 @@ FullScreen {
         height: 176
         visible: false
 
-        ColumnLayout {
-            anchors { fill: parent; margins: 10 }
-
-            Label { key: "[AVATAR_PET_POSITION]"; size: Theme.smallText; color: Theme.softInk }
-            RecyclingList { objectName: "positionList"; horizontal: true; sideMargin: 4; Layout.fillHeight: true; Layout.fillWidth: true }
-        }
+        Label { x: 16; y: 10; key: "[AVATAR_PET_POSITION]"; size: Theme.smallText; color: Theme.softInk }
+        RecyclingList { objectName: "positionList"; x: 4; y: 58; width: parent.width - 8; height: 112; horizontal: true; sideMargin: 8 }
     }
 
     // The wardrobe.
@@ -270,7 +259,7 @@ FullScreen {
                         width: 83
                         height: 88
 
-                        Face { anchors.fill: parent; tone: slot.isOn ? "water" : "white"; lipHeight: 3 }
+                        Face { anchors.fill: parent; tone: slot.isOn ? "water" : "cream"; lipHeight: 3 }
                         Icon { anchors { centerIn: parent; verticalCenterOffset: -2 } size: 64; address: "Icon/avatar_type_" + slot.modelData }
                     }
                 }
@@ -297,7 +286,7 @@ FullScreen {
                         width: 96
                         height: 88
 
-                        Face { anchors.fill: parent; tone: faceSlot.isOn ? "water" : "white"; lipHeight: 3 }
+                        Face { anchors.fill: parent; tone: faceSlot.isOn ? "water" : "cream"; lipHeight: 3 }
                         Icon { anchors { centerIn: parent; verticalCenterOffset: -2 } size: 64; address: "Icon/avatar_type_" + faceSlot.modelData }
                     }
                 }
@@ -306,17 +295,16 @@ FullScreen {
             Item { objectName: "togglePanel"; visible: false }
         }
 
-        ColumnLayout {
+        Item {
             objectName: "avatarPartsPanel"
             x: 20
             y: 214
             width: parent.width - 40
             height: parent.height - 224
-            spacing: 8
 
-            RowLayout {
+            Row {
+                height: 84
                 spacing: Theme.gap
-                Layout.preferredHeight: 84
 
                 TapArea {
                     id: filter
@@ -325,24 +313,19 @@ FullScreen {
                     property string icon: "Icon/filter_inactive"
                     property string tone: "cream"
 
-                    Layout.preferredWidth: 270
-                    Layout.fillHeight: true
+                    width: 270
+                    height: 84
 
                     Face { anchors.fill: parent; tone: filter.tone }
-                    Icon { x: 16; anchors.verticalCenter: parent.verticalCenter; size: 56; address: filter.icon }
-                    Label { objectName: "avatarFilterButtonText"; anchors { fill: parent; leftMargin: 80; rightMargin: 12; bottomMargin: 6 } size: Theme.smallText }
+                    Icon { x: 16; anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -3 } size: 56; address: filter.icon }
+                    Label { objectName: "avatarFilterButtonText"; anchors { fill: parent; leftMargin: 80; rightMargin: 12; bottomMargin: 8 } size: Theme.smallText }
                 }
-                Button { objectName: "avatarSortButton"; small: true; tone: "cream"; Layout.preferredWidth: 380 }
-                ToggleButton { objectName: "isAscendingOrderToggle"; keyWhenOn: "[ASCENDING_ORDER]"; keyWhenOff: "[DESCENDING_ORDER]"; Layout.preferredWidth: 200 }
+                Button { objectName: "avatarSortButton"; small: true; tone: "cream"; width: 380; height: 84 }
+                ToggleButton { objectName: "isAscendingOrderToggle"; keyWhenOn: "[ASCENDING_ORDER]"; keyWhenOff: "[DESCENDING_ORDER]"; width: 200 }
                 IconButton { objectName: "avatarSearchButton"; icon: "Icon/search"; size: 84 }
             }
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-
-                RecyclingList { objectName: "avatarPartsList"; anchors.fill: parent; inlineItemCount: 5 }
-                Label { objectName: "noAvatarPartsText"; anchors.centerIn: parent; key: "[NOT_APPLICABLE]"; color: Theme.softInk; visible: false }
-            }
+            RecyclingList { objectName: "avatarPartsList"; y: 96; width: parent.width; height: parent.height - 96; inlineItemCount: 5 }
+            Label { objectName: "noAvatarPartsText"; anchors.centerIn: parent; key: "[NOT_APPLICABLE]"; color: Theme.softInk; visible: false }
         }
         Item {
             objectName: "avatarPosePanel"
