@@ -255,6 +255,14 @@ TEST_F(DressUp, AGrantedPetStandsInTheChosenPlaceAndTheSaveKeepsIt) {
   EXPECT_EQ(Served().userAvatar->petPositionListIndex, 1);
   // A pet not yet scouted is greyed.
   EXPECT_TRUE(Sees("=???"));
+
+  // Taking the pet off leaves no place that it does not have.
+  Tap("&Icon/close");
+  Advance(1);
+  EXPECT_FALSE(avatar()->GetGardenPetProperty<GardenPetProperty>());
+  EXPECT_EQ(avatar()->currentUserAvatar.petId, 0);
+  EXPECT_EQ(avatar()->currentUserAvatar.petPositionListIndex, 0);
+  EXPECT_FALSE(IsChangeGreyed());
 }
 
 TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {
@@ -326,6 +334,32 @@ TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {
   WaitUntilGone("avatar_window/changeButton");
 }
 
+TEST_F(DressUp, ASavedOutfitThatCannotBeDrawnIsRestoredOnceAndTheWindowStaysUsable) {
+  AvatarUpdateApiRequest hairless;
+  static_cast<AvatarOutfit&>(hairless) = *Served().userAvatar;
+  hairless.hairId = 0;
+  hairless.deckNo = 1;
+  server.CallAs(ApplicationContext::userId(), hairless);
+  Run(APIConnection::GetUserInfo().AsUnit());
+  EnterGarden();
+  Tap("avatarTab");
+  WaitFor("[AVATAR_CHANGE_FAILED]");
+  Tap("common_dialog/okButton");
+  Advance(2);
+  // The saved outfit fails again; it is not asked about a second time.
+  EXPECT_FALSE(Sees("[AVATAR_CHANGE_FAILED]"));
+  // An edit that still lacks the hair fails too, and is undone once more.
+  TapItem(kBlazer);
+  Tap("common_dialog/okButton");
+  Advance(2);
+  EXPECT_FALSE(Sees("[AVATAR_CHANGE_FAILED]"));
+  EXPECT_NE(avatar()->currentUserAvatar.topsId, kBlazer);
+  Tap("avatar_window/partsTab", "[AVATAR_TAB_FACE]");
+  Tap("&IconImage/Avatar/1002");
+  EXPECT_EQ(avatar()->currentUserAvatar.hairId, 1002);
+  EXPECT_FALSE(Sees("[AVATAR_CHANGE_FAILED]"));
+}
+
 class DressUpLooks : public DressUp, public testing::WithParamInterface<InAppLanguage> {
  protected:
   void ShotAndCheck(const std::string& name) {
@@ -353,6 +387,7 @@ TEST_P(DressUpLooks, TheWindowItsTabsTheFilterAndTheDetailFitTheirTexts) {
   Tap("avatar_window/avatarDeckDropdown");
   ShotAndCheck("dress_up_decks");
   Tap("avatar_window/avatarDeckDropdown");
+  Tap("avatar_window/partsTab", "[AVATAR_TAB_FASHION]");
   Tap("avatar_window/avatarFilterButton");
   ShotAndCheck("dress_up_filter");
   Tap("avatar_filter_dialog/closeButton");
@@ -361,6 +396,9 @@ TEST_P(DressUpLooks, TheWindowItsTabsTheFilterAndTheDetailFitTheirTexts) {
   Tap("avatar_filter_dialog/closeButton");
   AvatarPartsDetailDialogFactory::Create({.avatarEquipmentId = kCardigan}).Subscribe();
   ShotAndCheck("avatar_parts_detail");
+  // The cardigan has a page of its own.
+  EXPECT_TRUE(Sees("avatar_equipment_detail_scroll_item/externalLinkIcon"));
+  EXPECT_TRUE(Sees("avatar_equipment_detail_scroll_item/rowButton"));
   Tap("avatar_parts_detail_dialog/closeButton");
 }
 

@@ -17,7 +17,6 @@ ListRow {
 
             Icon { objectName: "headerIconImage"; size: 52 }
             Label { objectName: "itemName"; Layout.fillWidth: true }
-            Icon { objectName: "externalLinkIcon"; size: 44; address: "Icon/share"; visible: false }
         }
         RowLayout {
             spacing: 14
@@ -50,6 +49,7 @@ ListRow {
         Button { objectName: "gachaPointTradeButton"; key: "[GACHA_POINT_TRADE]"; small: true; implicitWidth: 200 }
     }
     overlay: [
+        Icon { objectName: "externalLinkIcon"; anchors { right: parent.right; top: parent.top; margins: 18 } size: 48; address: "Icon/share"; visible: false },
         TapArea { objectName: "rowButton"; anchors.fill: parent; visible: false },
         GrayOut { objectName: "grayoutPanel"; visible: false }
     ]

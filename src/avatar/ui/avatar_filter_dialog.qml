@@ -17,14 +17,12 @@ DialogFrame {
         Column { objectName: "favoritePanel"; Layout.fillWidth: true }
         Heading { key: "[AVATAR_FILTER_GRADE]" }
         Column { objectName: "gradePanel"; Layout.fillWidth: true }
-        Heading { key: "[AVATAR_FILTER_BRAND]" }
         Column { objectName: "brandPanel"; Layout.fillWidth: true }
         ColumnLayout {
             objectName: "typeSection"
             spacing: Theme.gap
             Layout.fillWidth: true
 
-            Heading { key: "[AVATAR_FILTER_TYPE]" }
             Column { objectName: "typePanel"; Layout.fillWidth: true }
         }
     }

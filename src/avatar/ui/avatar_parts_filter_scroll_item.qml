@@ -1,18 +1,20 @@
 import QtQuick
 import Velmora
 
-// The kinds of equipment that may be given away, fashion above the face.
+// The kinds of equipment that may be given away, fashion above the face, under the section's heading.
 Card {
-    width: 888
+    width: 860
     height: 442
 
+    Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 24; key: "[AVATAR_FILTER_TYPE]" }
     Column {
-        anchors { fill: parent; margins: 18 }
+        x: 18
+        y: 96
         spacing: 0
 
         Item {
             objectName: "fashionPartsTypePanelRect"
-            width: 852
+            width: 824
             height: 164
 
             Label { x: 8; key: "[AVATAR_FASHION_PARTS]"; size: Theme.smallText; color: Theme.softInk; height: 56 }
@@ -21,7 +23,7 @@ Card {
         }
         Item {
             objectName: "facePartsTypePanelRect"
-            width: 852
+            width: 824
             height: 164
 
             Label { x: 8; key: "[AVATAR_FACE_PARTS]"; size: Theme.smallText; color: Theme.softInk; height: 56 }

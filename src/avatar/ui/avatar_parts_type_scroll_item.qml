@@ -3,7 +3,7 @@ import Velmora
 
 // One kind of equipment of the filter.
 Item {
-    width: 160
+    width: 158
     height: 88
 
     ToggleArea {

@@ -1,4 +1,4 @@
 import QtQuick
 import Velmora
 
-Row { width: 852; height: 96; spacing: 8 }
+Row { width: 824; height: 96; spacing: 8 }

@@ -3,7 +3,7 @@ import Velmora
 
 // One brand of the filter: its emblem on a pill that is lit while it is chosen.
 Item {
-    width: 276
+    width: 266
     height: 116
 
     ToggleArea {

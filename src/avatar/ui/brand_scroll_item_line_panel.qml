@@ -1,4 +1,4 @@
 import QtQuick
 import Velmora
 
-Row { width: 852; height: 132; spacing: 12 }
+Row { width: 824; height: 132; spacing: 12 }

@@ -620,7 +620,9 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     _petInfiniteScroll.Show(static_cast<int>(_targetPetList.size()),
                             [this](AvatarPetScrollItem& cell, int index) { OnUpdatePetItem(index, cell); });
     _petInfiniteScroll->ChangeScrollPositionEdge(true);
-    if (const PetMB* pet = GetMasterOf<PetMB>().Get(_userAvatar.petId)) _avatarPetSelectPanel->Refresh(_userAvatar, *pet);
+    // Without a pet, the places are those of none: an empty list that says why.
+    const PetMB* pet = GetMasterOf<PetMB>().Get(_userAvatar.petId);
+    _avatarPetSelectPanel->Refresh(_userAvatar, pet ? *pet : PetMB{.id = 0});
   }
 
   void OnUpdatePetItem(int index, AvatarPetScrollItem& cell) {
@@ -630,7 +632,10 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     cell.ActivateBadge();
     if (pet.id == 0) {
       cell.SetItemText(Text("[REMOVE_2]"));
-      cell.ShowIconImage(false);
+      // The sign of taking off, in place of a pet.
+      cell.ShowIconImage(true);
+      cell.SetIconImage("Icon/close");
+      cell.SetIconColor(IconImageColor::White);
       cell.ShowGrayOutPanel(false);
       cell.SetSelectionState(false);
       cell.SetOnClickAction([this] { return ChoosePetObservable(PetMB{.id = 0}); });

@@ -191,7 +191,7 @@ FullScreen {
         visible: false
 
         Label { x: 16; y: 10; key: "[AVATAR_PET_POSITION]"; size: Theme.smallText; color: Theme.softInk }
-        RecyclingList { objectName: "positionList"; x: 4; y: 58; width: parent.width - 8; height: 112; horizontal: true; sideMargin: 8 }
+        RecyclingList { objectName: "positionList"; x: 4; y: 58; width: parent.width - 8; height: 112; horizontal: true; sideMargin: 8; emptyKey: "[AVATAR_PET_CHOOSE]" }
     }
 
     // The wardrobe.
@@ -205,29 +205,21 @@ FullScreen {
         borderColor: Theme.outline
         borderWidth: Theme.line
 
-        Well {
-            id: tabs
+        TabBar {
             x: 20
             y: 14
             width: parent.width - 40
             height: 92
-            radius: height / 2
 
-            RowLayout {
-                anchors { fill: parent; margins: 8 }
-                spacing: 4
+            Tab { objectName: "partsTab"; value: 0; isOn: true; key: "[AVATAR_TAB_FASHION]" }
+            Tab { objectName: "partsTab"; value: 1; key: "[AVATAR_TAB_FACE]" }
+            Tab { objectName: "poseToggle"; value: 2; key: "[AVATAR_TAB_POSE]" }
+            Tab {
+                objectName: "petToggle"
+                value: 3
+                key: "[AVATAR_TAB_PET]"
 
-                Tab { objectName: "partsTab"; value: 0; group: tabs; isOn: true; key: "[AVATAR_TAB_FASHION]" }
-                Tab { objectName: "partsTab"; value: 1; group: tabs; key: "[AVATAR_TAB_FACE]" }
-                Tab { objectName: "poseToggle"; value: 2; group: tabs; key: "[AVATAR_TAB_POSE]" }
-                Tab {
-                    objectName: "petToggle"
-                    value: 3
-                    group: tabs
-                    key: "[AVATAR_TAB_PET]"
-
-                    Badge { visible: false }
-                }
+                Badge { visible: false }
             }
         }
 
