@@ -5,6 +5,11 @@
 #include "master/enums/display_extends.h"
 #include "platform/graphics/pictures.h"
 #include "rules/avatar.h"
+#include "rules/game_calendar.h"
+#include "server/records/endpoints/gacha.h"
+#include "base/string_util.h"
+#include "util/edition.h"
+#include "util/locale/addressable_asset_util.h"
 #include "util/locale/text.h"
 #include "util/text_input.h"
 #include "util/text_util.h"
@@ -88,6 +93,67 @@ void AvatarPartsInfoPanel::SetDetailIconImage(const AvatarEquipmentMB& avatarEqu
   widget().SetHeight(kTallHeight);
   _detailIconImage.SetActive(true);
   _detailIconImage.SetPicture(address);
+}
+
+void CoaxAvatarEquipmentScrollItem::SetPeriodText(bool, const GachaBoxInfo& gachaBox) {
+  const OpeningConditionInfo& condition = gachaBox.openingCondition;
+  if (!DateTimeUtil::IsSet(condition.startDate) || !DateTimeUtil::IsSet(condition.endDate)) {
+    _periodText.SetText(Text("[ALWAYS_HOLD]"));
+    return;
+  }
+  _periodText.SetText(StringUtil::GetTermTextUpToMinutes(ForeignVersionUtil::ConvertDateToLocalIfNeeded(condition.startDate),
+                                                         ForeignVersionUtil::ConvertDateToLocalIfNeeded(condition.endDate),
+                                                         !AgeVerificationUtil::IsJapaneseVersion()));
+}
+
+void CoaxBoxAvatarEquipmentScrollItem::SetPossessHeadingText(bool isPresent) {
+  _possessHeadingText.SetText(Text(isPresent ? "[PRESENTABLE_NUM]" : "[POSSESS_NUM]"));
+}
+
+void CoaxBoxAvatarEquipmentScrollItem::SetActionButtonText(bool isPresent) {
+  _actionButtonText.SetText(Text(isPresent ? "[PRESENT]" : "[CHANGE_CLOTHES]"));
+}
+
+void CoaxBoxAvatarEquipmentScrollItem::SetActionButton(bool isPresent, bool isGrayOut) {
+  SetActionButtonText(isPresent);
+  _actionButtonGrayOutPanel.SetActive(isGrayOut);
+}
+
+namespace {
+
+void BindPlain(ClickBinding& binding, const Button& button, std::function<void()> callbackAction) {
+  binding.Bind(button, button.OnClick(), [callbackAction] {
+    if (callbackAction) callbackAction();
+  });
+}
+
+}  // namespace
+
+void CoaxBoxAvatarEquipmentScrollItem::SetOnClickDeleteButton(std::function<void()> callbackAction) {
+  BindPlain(_onClickDelete, _deleteButton, std::move(callbackAction));
+}
+
+void CoaxBoxAvatarEquipmentScrollItem::SetOnClickGachaButton(std::function<void()> callbackAction) {
+  BindPlain(_onClickGacha, _gachaButton, std::move(callbackAction));
+}
+
+void CoaxBoxAvatarEquipmentScrollItem::SetOnClickActionButton(std::function<void()> callbackAction) {
+  BindPlain(_onClickAction, _actionButton, std::move(callbackAction));
+}
+
+void CoaxPresentAchieveScrollItem::SetUserThumbnailIcon(int64_t userId) {
+  _userThumbnailIcon->SetThumbnail(userId, {.isShowLoadingView = true});
+  _userThumbnailIcon->SetFrameImage(userId);
+}
+
+void CoaxPresentAchieveScrollItem::SetUserName(std::string_view name) {
+  _nameText.SetText(Text("[COAX_FROM_USER_TEXT]", name));
+}
+
+void CoaxSendAvatarEquipmentScrollItem::SetImage(int64_t bannerId) {
+  const std::string address = AddressableAssetUtil::GetValidAddress(
+      Format("Image/Banner/{0}/Gacha/Sub/{1}", AddressableAssetUtil::kLanguageFolderName, bannerId));
+  if (!address.empty()) _bannerImage.SetPicture(address);
 }
 
 }  // namespace velmora

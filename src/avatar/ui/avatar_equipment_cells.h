@@ -9,6 +9,8 @@
 #include "server/records/user/item.h"
 #include "ui/cells/icon_item.h"
 #include "ui/cells/scroll_item.h"
+#include "ui/widgets/badges.h"
+#include "ui/widgets/thumbnail_icon_button.h"
 
 namespace velmora {
 
@@ -102,6 +104,78 @@ class AvatarPartsInfoPanel : public UIScript {
   Image _brandImage{this, "brandImage"};
   Image _detailIconImage{this, "detailIconImage"};
   int64_t _currentAvatarEquipmentId = 0;
+};
+
+struct GachaBoxInfo;
+
+// The rows of the coax screens, which ask a partner for an item to wear or to receive.
+class CoaxAvatarEquipmentScrollItem : public AvatarEquipmentDetailScrollItem {
+ public:
+  static constexpr auto kTemplate = "coax_avatar_equipment_scroll_item";
+
+  // The box's opening period to the minute, or "always" for a box without both dates.
+  void SetPeriodText(bool isCoaxSend, const GachaBoxInfo& gachaBox);
+
+ private:
+  Label _periodText{this, "periodText"};
+};
+
+class CoaxBoxAvatarEquipmentScrollItem : public CoaxAvatarEquipmentScrollItem {
+ public:
+  static constexpr auto kTemplate = "coax_box_avatar_equipment_scroll_item";
+
+  void SetPossessHeadingText(bool isPresent);
+  void SetActionButtonText(bool isPresent);
+  // Leaves the button's binding as it was.
+  void SetActionButton(bool isPresent, bool isGrayOut);
+  void ActivateBadge(const std::function<bool()>& isShow) { _badge.SetActive(isShow && isShow()); }
+  void SetOnClickDeleteButton(std::function<void()> callbackAction);
+  void SetOnClickGachaButton(std::function<void()> callbackAction);
+  void SetOnClickActionButton(std::function<void()> callbackAction);
+
+ private:
+  Label _actionButtonText{this, "actionButton"};
+  Button _deleteButton{this, "deleteButton"};
+  Button _gachaButton{this, "gachaButton"};
+  Button _actionButton{this, "actionButton"};
+  Widget _actionButtonGrayOutPanel{this, "actionButtonGrayOutPanel"};
+  Widget _badge{this, "badge"};
+  Label _possessHeadingText{this, "possessHeadingText"};
+  ClickBinding _onClickDelete;
+  ClickBinding _onClickGacha;
+  ClickBinding _onClickAction;
+};
+
+class CoaxPresentAchieveScrollItem : public AvatarEquipmentDetailScrollItem {
+ public:
+  static constexpr auto kTemplate = "coax_present_achieve_scroll_item";
+
+  void SetUserThumbnailIcon(int64_t userId);
+  void SetUserName(std::string_view name);
+
+ private:
+  Label _nameText{this, "nameText"};
+  Child<ThumbnailIconButton> _userThumbnailIcon{this, "userThumbnailIcon"};
+};
+
+class CoaxReceiveScrollItem : public AvatarEquipmentDetailScrollItem {
+ public:
+  static constexpr auto kTemplate = "coax_receive_scroll_item";
+};
+
+// A gacha box to ask from, by its banner.
+class CoaxSendAvatarEquipmentScrollItem : public UIScript {
+ public:
+  static constexpr auto kTemplate = "coax_send_avatar_equipment_scroll_item";
+
+  void SetSelectionState(bool isSelected) { _toggle.SetOn(isSelected); }
+  const Toggle& toggle() const { return _toggle; }
+  // A banner that does not exist leaves the one shown.
+  void SetImage(int64_t bannerId);
+
+ private:
+  Toggle _toggle{this, "bannerToggle"};
+  Image _bannerImage{this, "bannerImage"};
 };
 
 }  // namespace velmora
