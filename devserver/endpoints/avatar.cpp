@@ -37,7 +37,8 @@ void RequireWearable(Player player, const AvatarOutfit& outfit) {
     if (!isHidden && !Owns(player, id)) Refuse(Format("The equipment {0} is not owned", id));
   }
   // A record of a pet that was never scouted does not make it the player's.
-  const UserPetInfo* pet = outfit.petId == 0 ? nullptr : player.All<UserPetInfo>().Find(&UserPetInfo::petId, outfit.petId);
+  const UserPetInfo* pet =
+      outfit.petId == 0 ? nullptr : player.All<UserPetInfo>().Find(&UserPetInfo::petId, outfit.petId);
   if (outfit.petId != 0 && (!pet || !DateTimeUtil::IsSet(pet->scoutTime))) {
     Refuse(Format("The pet {0} is not owned", outfit.petId));
   }

@@ -2,11 +2,11 @@
 
 #include "server/records/endpoints/pet.h"
 
-#include "rules/game_calendar.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/services/items.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "rules/game_calendar.h"
 
 namespace velmora::devserver {
 namespace {

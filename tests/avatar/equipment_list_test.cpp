@@ -49,12 +49,9 @@ TEST_F(EquipmentList, FiltersByEveryCriterionThatIsOnAndKeepsTheUnbranded) {
     std::vector<int64_t> listed;
   };
   const std::vector<Case> cases = {
-      {{}, {2001, 2006, 2007, 2008, 2009, 2010, 2013}},
-      {{.grades = {3}}, {2001, 2006, 2009, 2010}},
-      {{.grades = {3}, .brandIds = {2}}, {2001, 2006, 2009}},
-      {{.brandIds = {4}}, {2001, 2006, 2008, 2010}},
-      {{.favoriteTypes = {2}}, {2001, 2006, 2009, 2013}},
-      {{.favoriteTypes = {1}, .grades = {5}}, {2001, 2006}},
+      {{}, {2001, 2006, 2007, 2008, 2009, 2010, 2013}},       {{.grades = {3}}, {2001, 2006, 2009, 2010}},
+      {{.grades = {3}, .brandIds = {2}}, {2001, 2006, 2009}}, {{.brandIds = {4}}, {2001, 2006, 2008, 2010}},
+      {{.favoriteTypes = {2}}, {2001, 2006, 2009, 2013}},     {{.favoriteTypes = {1}, .grades = {5}}, {2001, 2006}},
   };
   for (const bool isOptimized : {true, false}) {
     for (const Case& each : cases) {

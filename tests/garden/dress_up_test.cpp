@@ -235,7 +235,8 @@ TEST_F(DressUp, MarksAndLocksSendOneRequestEachAndTheFilterAndOrderFollowTheRule
 
 TEST_F(DressUp, AGrantedPetStandsInTheChosenPlaceAndTheSaveKeepsIt) {
   const int64_t user = ApplicationContext::userId();
-  server.Grant(user, {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::PetToken), .num = 10}});
+  server.Grant(user,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::PetToken), .num = 10}});
   server.CallAs(user, PetScoutApiRequest{.petId = 1});
   Run(APIConnection::GetUserInfo().AsUnit());
   ASSERT_EQ(ApplicationContext::UserData().userPetList.size(), 1u);
@@ -247,8 +248,8 @@ TEST_F(DressUp, AGrantedPetStandsInTheChosenPlaceAndTheSaveKeepsIt) {
   ASSERT_TRUE(avatar()->GetGardenPetProperty<GardenPetProperty>());
   Tap("=Left");
   Advance(2);
-  const Vec3 offset = avatar()->GetGardenPetProperty<GardenPetProperty>()->object().Position() -
-                      avatar()->object().Position();
+  const Vec3 offset =
+      avatar()->GetGardenPetProperty<GardenPetProperty>()->object().Position() - avatar()->object().Position();
   EXPECT_LT(offset.x, 0);
   Save();
   EXPECT_EQ(Served().userAvatar->petId, 1);
@@ -332,6 +333,25 @@ TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {
   // After all that the window still takes taps and leaves.
   Tap("avatar_window/footerDummyButton", "homeTab");
   WaitUntilGone("avatar_window/changeButton");
+}
+
+TEST_F(DressUp, AResetDressesTheDefaultsAndKeepsTheFaceUnlessFacesGoWithDecks) {
+  Open();
+  TapItem(kBlazer);
+  Tap("avatar_window/partsTab", "[AVATAR_TAB_FACE]");
+  Tap("&IconImage/Avatar/1003");
+  Tap("avatar_window/resetDefaultAvatarButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, 2002);
+  EXPECT_EQ(avatar()->currentUserAvatar.hairId, 1003);
+  EXPECT_FALSE(IsChangeGreyed());
+  // The reset is undone like any other edit.
+  Tap("avatar_window/undoAvatarEquipmentButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, kBlazer);
+
+  ApplicationContext::UserData().userOptionSettings->isApplyFaceToAvatarDeck = true;
+  Tap("avatar_window/resetDefaultAvatarButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.hairId, 1002);
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, 2002);
 }
 
 TEST_F(DressUp, ASavedOutfitThatCannotBeDrawnIsRestoredOnceAndTheWindowStaysUsable) {

@@ -38,7 +38,14 @@ TEST(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
     player->Tap("#gardenUIScriptPair1Button");
     player->WaitUntilGone("dummy_garden_canvas");
     DismissNotices(*player);
+    // Over the shared side of the garden.
+    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
   }
+  // Mio walks onto the shared lawn, where Ren sees her.
+  const Vec2 lawn = mio.Look("farm102").at(0).rect.Center() + Vec2{-100, 260};
+  mio.Tap(Format("@{0},{1}", static_cast<int>(lawn.x), static_cast<int>(lawn.y)));
+  mio.Advance(8);
+  ren.WaitFor("pairContainer", 5);
   const std::string picture = Format("contents/thumbnail-data/default/{0}.png", mioId);
   const std::string pictureBefore = server.Get(picture).body;
 

@@ -2,12 +2,12 @@
 
 #include "avatar/ui/avatar_equipment_list.h"
 #include "base/format.h"
+#include "base/string_util.h"
 #include "master/enums/display_extends.h"
 #include "platform/graphics/pictures.h"
 #include "rules/avatar.h"
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/gacha.h"
-#include "base/string_util.h"
 #include "util/edition.h"
 #include "util/locale/addressable_asset_util.h"
 #include "util/locale/text.h"
@@ -101,9 +101,9 @@ void CoaxAvatarEquipmentScrollItem::SetPeriodText(bool, const GachaBoxInfo& gach
     _periodText.SetText(Text("[ALWAYS_HOLD]"));
     return;
   }
-  _periodText.SetText(StringUtil::GetTermTextUpToMinutes(ForeignVersionUtil::ConvertDateToLocalIfNeeded(condition.startDate),
-                                                         ForeignVersionUtil::ConvertDateToLocalIfNeeded(condition.endDate),
-                                                         !AgeVerificationUtil::IsJapaneseVersion()));
+  _periodText.SetText(StringUtil::GetTermTextUpToMinutes(
+      ForeignVersionUtil::ConvertDateToLocalIfNeeded(condition.startDate),
+      ForeignVersionUtil::ConvertDateToLocalIfNeeded(condition.endDate), !AgeVerificationUtil::IsJapaneseVersion()));
 }
 
 void CoaxBoxAvatarEquipmentScrollItem::SetPossessHeadingText(bool isPresent) {

@@ -13,8 +13,7 @@ namespace {
 
 bool Passes(const AvatarEquipmentMB& row, const UserAvatarEquipmentInfo& record, const Filter& filter) {
   if (row.brandId == kNoBrandId) return true;
-  if (!filter.favoriteTypes.empty() &&
-      std::ranges::none_of(record.itemFavoriteTypeList, [&](ItemFavoriteType type) {
+  if (!filter.favoriteTypes.empty() && std::ranges::none_of(record.itemFavoriteTypeList, [&](ItemFavoriteType type) {
         return Contains(filter.favoriteTypes, static_cast<int64_t>(type));
       })) {
     return false;

@@ -18,7 +18,8 @@ class AvatarFilterDialogUIScript : public GenericDialogBase<AvatarFilterDialogRe
     _favorite = UIManager::CreateContent<FavoriteFilterScrollItem>(_favoritePanel);
     _grade = UIManager::CreateContent<GradeFilterScrollItem>(_gradePanel);
     _brand = UIManager::CreateContent<BrandFilterScrollItem>(_brandPanel);
-    _brand->SetBrandScrollItem(AvatarEquipmentList::OwnedBrandIds(ApplicationContext::UserData().userAvatarEquipmentList));
+    _brand->SetBrandScrollItem(
+        AvatarEquipmentList::OwnedBrandIds(ApplicationContext::UserData().userAvatarEquipmentList));
 
     const AvatarFilterTargetType target = param().filterTargetType;
     _typeSection.SetActive(target != AvatarFilterTargetType::Avatar);
@@ -43,7 +44,10 @@ class AvatarFilterDialogUIScript : public GenericDialogBase<AvatarFilterDialogRe
         _type->SetFilter(Sort::PresentAvatarFilteredTypeList.Get());
         break;
     }
-    OnTapOnce(_okButton, [this] { Store(); CloseAndAnswer({CommonDialogResultType::Yes}); });
+    OnTapOnce(_okButton, [this] {
+      Store();
+      CloseAndAnswer({CommonDialogResultType::Yes});
+    });
     CloseOnTap(_closeButton, {CommonDialogResultType::No});
     OnTap(_resetButton, [this] { Reset(); });
   }

@@ -109,7 +109,7 @@ void AvatarPartsFilterScrollItem::SetAvatarPartsScrollItem() {
 }
 
 void AvatarPartsFilterScrollItem::RefreshAvatarPartsTypeTogglePanel(const std::vector<AvatarEquipmentType>& typeList,
-                                                                     const Widget& parent) {
+                                                                    const Widget& parent) {
   const int inline_ = AvatarPartsTypeScrollItemLinePanel::kInlineNum;
   for (int line = 0; line < GetScrollItemLineNum(typeList); ++line) {
     const auto first = typeList.begin() + line * inline_;
@@ -122,7 +122,8 @@ void AvatarPartsFilterScrollItem::RefreshAvatarPartsTypeTogglePanel(const std::v
 
 void AvatarPartsFilterScrollItem::ResizeScrollItemFrame(int fashionPartsTypeLineNum, int facePartsTypeLineNum) {
   const auto height = [](int lines) {
-    return static_cast<float>(lines > 0 ? lines * kLineHeight + kGroupHeaderHeight : kGroupHeaderHeight + kNoneTextHeight);
+    return static_cast<float>(lines > 0 ? lines * kLineHeight + kGroupHeaderHeight
+                                        : kGroupHeaderHeight + kNoneTextHeight);
   };
   _fashionPartsTypePanelRect.SetSize({kWidth, height(fashionPartsTypeLineNum)});
   _facePartsTypePanelRect.SetSize({kWidth, height(facePartsTypeLineNum)});

@@ -11,8 +11,10 @@ namespace {
 // The pictures of each tab's choices, by their place in the list.
 std::string ChoicePicture(AvatarSelectType type, int index) {
   switch (type) {
-    case AvatarSelectType::Eyelash: return Format("Icon/eyelash_{0}", AvatarPartsSelectPanel::kEyelashIndexList.at(index));
-    case AvatarSelectType::Eyelids: return Format("Icon/eyelid_{0}", AvatarPartsSelectPanel::kEyelidsIndexList.at(index));
+    case AvatarSelectType::Eyelash:
+      return Format("Icon/eyelash_{0}", AvatarPartsSelectPanel::kEyelashIndexList.at(index));
+    case AvatarSelectType::Eyelids:
+      return Format("Icon/eyelid_{0}", AvatarPartsSelectPanel::kEyelidsIndexList.at(index));
     case AvatarSelectType::Size:
       return Format("Icon/eye_size_{0}", AvatarPartsSelectPanel::kSizeOrPositionIndexList.at(index));
     case AvatarSelectType::Position:
@@ -105,16 +107,16 @@ void AvatarPartsSelectPanel::RefreshScroll(AvatarSelectType selectType) {
   _currentSelectType = selectType;
   const std::vector<int64_t> values = GetSelectableList(selectType, _currentAvatarEquipment);
   const auto callback = _callbacks[static_cast<size_t>(selectType)];
-  _infiniteScroll.Show(static_cast<int>(values.size()), [this, values, selectType, callback](ColorToggleItem& cell,
-                                                                                           int index) {
-    cell.SetSelected(IsSelected(values[index]));
-    cell.SetImage(_currentAvatarEquipment, selectType, index);
-    cell.SetIndex(values[index]);
-    cell.SetOnClickAction([this, callback](int64_t value) {
-      if (callback) callback(value);
-      _infiniteScroll->UpdateCurrentDisplayItems();
-    });
-  });
+  _infiniteScroll.Show(static_cast<int>(values.size()),
+                       [this, values, selectType, callback](ColorToggleItem& cell, int index) {
+                         cell.SetSelected(IsSelected(values[index]));
+                         cell.SetImage(_currentAvatarEquipment, selectType, index);
+                         cell.SetIndex(values[index]);
+                         cell.SetOnClickAction([this, callback](int64_t value) {
+                           if (callback) callback(value);
+                           _infiniteScroll->UpdateCurrentDisplayItems();
+                         });
+                       });
   if (!values.empty()) _infiniteScroll->ChangeScrollPositionEdge(true);
 }
 

@@ -294,7 +294,8 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
   }
 
   void ShowTogglePanel(int value) {
-    for (int index = 0; index < std::ssize(_togglePanelList); ++index) _togglePanelList[index].SetActive(index == value);
+    for (int index = 0; index < std::ssize(_togglePanelList); ++index)
+      _togglePanelList[index].SetActive(index == value);
   }
 
   void RefreshPanel(int tabValue, AvatarEquipmentType type) {
@@ -343,12 +344,14 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     const bool isActive = List::Filter::Stored().IsActive();
     _avatarFilterButton.Set("icon", isActive ? "Icon/filter_active" : "Icon/filter_inactive");
     _avatarFilterButtonText.SetText(Text(isActive ? "[FILTER_ON]" : "[FILTER_OFF]"));
-    _avatarFilterButtonText.SetColor(TextUtil::GetColorFromHex(
-        TextColorTypeExtends::Color(isActive ? TextColorType::White : TextColorType::Gray)));
+    _avatarFilterButtonText.SetColor(
+        TextUtil::GetColorFromHex(TextColorTypeExtends::Color(isActive ? TextColorType::White : TextColorType::Gray)));
     _avatarFilterButton.Set("tone", isActive ? "leaf" : "cream");
   }
 
-  void SortList() { List::Sort(_avatarEquipmentList, _orderByType, _isAscendingOrder, UserData().userAvatarEquipmentList); }
+  void SortList() {
+    List::Sort(_avatarEquipmentList, _orderByType, _isAscendingOrder, UserData().userAvatarEquipmentList);
+  }
 
   void RefreshAvatarPartsPanel(AvatarEquipmentType type, std::string_view word = {}) {
     _currentAvatarEquipmentType = type;
@@ -359,7 +362,8 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     _avatarPartsInfiniteScroll.Show(static_cast<int>(_targetAvatarPartsList.size()),
                                     [this](AvatarPartsIconItem& cell, int index) { OnUpdateItem(index, cell); });
     const auto initial = std::ranges::find(_targetAvatarPartsList, _initialAvatarEquipmentId, &AvatarEquipmentMB::id);
-    if (type == _initialAvatarEquipmentType && _initialAvatarEquipmentId > 0 && initial != _targetAvatarPartsList.end()) {
+    if (type == _initialAvatarEquipmentType && _initialAvatarEquipmentId > 0 &&
+        initial != _targetAvatarPartsList.end()) {
       _avatarPartsInfiniteScroll->FocusIndex(static_cast<int>(initial - _targetAvatarPartsList.begin()) / 5,
                                              {.enableAnimation = false});
     } else {
@@ -387,7 +391,8 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
   }
 
   Observable<Unit> OnClickFilterObservable() {
-    const auto answer = co_await AvatarFilterDialogFactory::Create({.filterTargetType = AvatarFilterTargetType::Avatar});
+    const auto answer =
+        co_await AvatarFilterDialogFactory::Create({.filterTargetType = AvatarFilterTargetType::Avatar});
     if (!answer.IsYes()) co_return {};
     RefreshAvatarEquipmentList();
     RefreshAvatarFilterButton();
@@ -404,7 +409,8 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     request.yesButtonText = Text("[SEARCH]");
     request.noButtonText = Text("[CLOSE]");
     const CommonInputDialogResponse answer = co_await CommonInputDialogFactory::Create(std::move(request));
-    if (answer.IsYes() && _currentTabValue <= kFaceTab) RefreshAvatarPartsPanel(_currentAvatarEquipmentType, answer.input);
+    if (answer.IsYes() && _currentTabValue <= kFaceTab)
+      RefreshAvatarPartsPanel(_currentAvatarEquipmentType, answer.input);
     co_return {};
   }
 
@@ -516,8 +522,8 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     _userAvatar.userId = base.userId;
     _userAvatar.deckNo = base.deckNo;
     _userAvatar.changedTime = base.changedTime;
-    const AvatarDefaultType gendered = Gender() == GenderType::Female ? AvatarDefaultType::DefaultFemaleAvatar
-                                                                      : AvatarDefaultType::DefaultMaleAvatar;
+    const AvatarDefaultType gendered =
+        Gender() == GenderType::Female ? AvatarDefaultType::DefaultFemaleAvatar : AvatarDefaultType::DefaultMaleAvatar;
     for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
       if (row.defaultType == gendered || row.defaultType == AvatarDefaultType::DefaultCommonAvatar) {
         SetAvatarEquipment(row);
@@ -674,7 +680,8 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
   }
 
   Observable<Unit> ScoutObservable(PetMB pet) {
-    const ScoutPetDialogResponse answer = co_await ScoutPetDialogFactory::Create({.pet = GetMasterOf<PetMB>().Get(pet.id)});
+    const ScoutPetDialogResponse answer =
+        co_await ScoutPetDialogFactory::Create({.pet = GetMasterOf<PetMB>().Get(pet.id)});
     if (!answer.IsYes()) co_return {};
     co_await APIConnection::PetScout(pet.id);
     _petToggle.ActivateBadge();
@@ -765,9 +772,10 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     for (const AvatarDeckMB* deck : _decks) {
       _targetAvatarDeckTagNameList.push_back(List::DeckLabel(UserData().userAvatarDeckList, *deck));
     }
-    const auto selected = std::ranges::find(_decks, _userAvatar.deckNo, [](const AvatarDeckMB* deck) { return deck->id; });
-    const int selectedIndex = selected == _decks.end() ? Dropdown::kUnselectedIndex
-                                                       : static_cast<int>(selected - _decks.begin());
+    const auto selected =
+        std::ranges::find(_decks, _userAvatar.deckNo, [](const AvatarDeckMB* deck) { return deck->id; });
+    const int selectedIndex =
+        selected == _decks.end() ? Dropdown::kUnselectedIndex : static_cast<int>(selected - _decks.begin());
     if (_targetAvatarDeckTagNameList.empty()) return;
     _avatarDeckDropdown->Init<AvatarDeckDropdownItem>(
         static_cast<int>(_decks.size()), selectedIndex,
@@ -867,7 +875,8 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
 
   void RefreshFooter() {
     _nextFashionContest = GetMasterOf<FashionContestMB>().Find([](const FashionContestMB& contest) {
-      return DateTimeUtil::IsInSession(contest.settingDate, contest.settingDate.AddDays(contest.targetDateUserChangeAvatar));
+      return DateTimeUtil::IsInSession(contest.settingDate,
+                                       contest.settingDate.AddDays(contest.targetDateUserChangeAvatar));
     });
     const bool isOshamasHome = param().isShowOshamasEntryButton;
     _nextOshamas = GetMasterOf<OshamasMB>().Find([isOshamasHome](const OshamasMB& oshamas) {
@@ -908,14 +917,15 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
   }
 
   Observable<Unit> OnClickFashionContestEntryObservable() {
-    co_await FashionContestUtil::ConfirmToEntryFashionContestObservable(_nextFashionContest, _userAvatar,
-                                                                        _initialUserAvatar, [this] { RefreshFooter(); });
+    co_await FashionContestUtil::ConfirmToEntryFashionContestObservable(
+        _nextFashionContest, _userAvatar, _initialUserAvatar, [this] { RefreshFooter(); });
     co_return {};
   }
 
   Observable<Unit> OnClickOshamasEntryObservable() {
     if (const char* refusal = OshamasUtil::FindEntryObstacle(_nextOshamas)) {
-      co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ENTRY_FASHION_CONTEST_FAILED_TITLE]"), Text(refusal));
+      co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ENTRY_FASHION_CONTEST_FAILED_TITLE]"),
+                                                              Text(refusal));
       co_return {};
     }
     if (_isChange && _userAvatar.deckNo >= 0 && _userAvatar.deckNo <= _nextOshamas->maxSlotNumber) {
@@ -933,7 +943,8 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
   Observable<Unit> OnClickOptionSettingsObservable() {
     AvatarOptionSettingsDialogRequest request;
     if (UserData().userOptionSettings) request.userOptionSettingsInfo = *UserData().userOptionSettings;
-    const AvatarOptionSettingsDialogResponse answer = co_await AvatarOptionSettingsDialogFactory::Create(std::move(request));
+    const AvatarOptionSettingsDialogResponse answer =
+        co_await AvatarOptionSettingsDialogFactory::Create(std::move(request));
     co_await APIConnection::OptionSettingsUpdate(answer.userOptionSettingsInfo);
     co_return {};
   }
@@ -943,19 +954,20 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     Hold blocker = UIManager::ShowTapBlocker();
     _player->ShowBackground(true, false, GardenPlayer::kAnimationTime);
     widget().SetActive(false);
-    const auto shown = std::make_shared<Hold>(Hold([self = std::static_pointer_cast<AvatarUIScript>(shared_from_this())] {
-      self->ChangeFocusPosition(self->_currentTabValue);
-      self->SetAvatarBackground(self->_currentTabValue);
-      GardenManager::ShowOnFooter();
-      self->widget().SetActive(true);
-    }));
+    const auto shown =
+        std::make_shared<Hold>(Hold([self = std::static_pointer_cast<AvatarUIScript>(shared_from_this())] {
+          self->ChangeFocusPosition(self->_currentTabValue);
+          self->SetAvatarBackground(self->_currentTabValue);
+          GardenManager::ShowOnFooter();
+          self->widget().SetActive(true);
+        }));
     auto released = std::make_shared<Hold>(std::move(blocker));
-    co_await WhenAll(Delay(1).Do([released] { released->Release(); }),
-                     CameraController::PlayAnimationObservable(
-                         CameraController::kFocusTime,
-                         _player->object().Position() + CameraController::avatarScreenShotFocusPosition(), false,
-                         Ease::OutCubic),
-                     ScreenShotPanelFactory::Create({.isAvatarScreenShot = true}).Select([] { return Unit{}; }));
+    co_await WhenAll(
+        Delay(1).Do([released] { released->Release(); }),
+        CameraController::PlayAnimationObservable(
+            CameraController::kFocusTime,
+            _player->object().Position() + CameraController::avatarScreenShotFocusPosition(), false, Ease::OutCubic),
+        ScreenShotPanelFactory::Create({.isAvatarScreenShot = true}).Select([] { return Unit{}; }));
     co_return {};
   }
 
