@@ -354,6 +354,18 @@ TEST_F(DressUp, AResetDressesTheDefaultsAndKeepsTheFaceUnlessFacesGoWithDecks) {
   EXPECT_EQ(avatar()->currentUserAvatar.topsId, 2002);
 }
 
+TEST_F(DressUp, TheCameraHidesTheWindowAndBringsItBack) {
+  Open();
+  Tap("avatar_window/screenShotButton");
+  WaitFor("screen_shot_panel/closeButton");
+  EXPECT_FALSE(Sees("avatar_window/changeButton"));
+  Shot("dress_up_camera");
+  Tap("screen_shot_panel/closeButton");
+  WaitFor("avatar_window/changeButton");
+  Tap("avatar_window/poseToggle");
+  EXPECT_TRUE(Sees("avatar_action_icon_item/iconButton"));
+}
+
 TEST_F(DressUp, ASavedOutfitThatCannotBeDrawnIsRestoredOnceAndTheWindowStaysUsable) {
   AvatarUpdateApiRequest hairless;
   static_cast<AvatarOutfit&>(hairless) = *Served().userAvatar;
