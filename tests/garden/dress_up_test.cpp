@@ -412,6 +412,10 @@ TEST_P(DressUpLooks, TheWindowItsTabsTheFilterAndTheDetailFitTheirTexts) {
   ShotAndCheck("dress_up_face_eye");
   TapNth("avatar_window/selectTab", 2);
   ShotAndCheck("dress_up_face_eyelids");
+  // A choice keeps its tab.
+  TapNth("color_toggle_item/choiceButton", 2);
+  EXPECT_EQ(avatar()->currentUserAvatar.eyelidsIndex, 3);
+  EXPECT_TRUE(Sees("color_toggle_item/&Icon/eyelid_3"));
   Tap("avatar_window/poseToggle");
   ShotAndCheck("dress_up_pose");
   Tap("avatar_window/petToggle");

@@ -87,6 +87,11 @@ void AvatarPartsSelectPanel::Refresh(const UserAvatarInfo& userAvatar, const Ava
   RefreshScroll(_currentSelectType);
 }
 
+void AvatarPartsSelectPanel::ShowOutfit(const UserAvatarInfo& userAvatar) {
+  _userAvatar = userAvatar;
+  _infiniteScroll->UpdateCurrentDisplayItems();
+}
+
 std::vector<int64_t> AvatarPartsSelectPanel::GetSelectableList(AvatarSelectType selectType,
                                                                const AvatarEquipmentMB& avatarEquipment) {
   switch (selectType) {

@@ -46,6 +46,8 @@ class AvatarPartsSelectPanel : public UIScript {
 
   void SetOnClickAction(AvatarSelectType type, std::function<void(int64_t)> callbackAction);
   void Refresh(const UserAvatarInfo& userAvatar, const AvatarEquipmentMB& avatarEquipment, bool isForced);
+  // Marks the choices of an edited outfit, on the tab shown.
+  void ShowOutfit(const UserAvatarInfo& userAvatar);
   static std::vector<int64_t> GetSelectableList(AvatarSelectType selectType, const AvatarEquipmentMB& avatarEquipment);
   AvatarSelectType currentSelectType() const { return _currentSelectType; }
 

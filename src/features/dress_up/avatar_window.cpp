@@ -270,7 +270,7 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
   void AfterOptionChoice() {
     SetAvatarAnimation(_userAvatar);
     SetChanged();
-    RefreshItemPanels(CurrentTarget(), true);
+    _avatarPartsSelectPanel->ShowOutfit(_userAvatar);
   }
 
   // Tabs and panels.
