@@ -6,7 +6,8 @@
 #include "avatar/ui/avatar_filter_dialog.h"
 #include "avatar/ui/avatar_parts_detail_dialog.h"
 #include "base/lists.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
 #include "garden/scene/field/garden_pet_property.h"
 #include "master/enums/item.h"
 #include "prefs/sort.h"
@@ -14,7 +15,6 @@
 #include "server/records/endpoints/avatar.h"
 #include "server/records/endpoints/pet.h"
 #include "tests/garden/garden_test.h"
-#include "util/locale/language_util.h"
 #include "util/sort_choices.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include "avatar/ui/avatar_equipment_list.h"
 #include "avatar/ui/avatar_filter_sections.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "prefs/sort.h"
 #include "ui/framework/factory.h"
 

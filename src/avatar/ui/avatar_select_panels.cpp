@@ -1,8 +1,8 @@
 #include "avatar/ui/avatar_select_panels.h"
 
 #include "base/format.h"
+#include "context/locale/text.h"
 #include "rules/avatar.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora {
