@@ -8,6 +8,7 @@
 #include "devserver/host/published_files.h"
 #include "master/master_record.h"
 #include "rules/avatar.h"
+#include "rules/game_calendar.h"
 
 namespace velmora::devserver {
 namespace {
@@ -35,7 +36,10 @@ void RequireWearable(Player player, const AvatarOutfit& outfit) {
         slot.type == AvatarEquipmentType::Bottoms && AvatarUtil::IsOnePiece(outfit.topsId, outfit.topsColorListIndex);
     if (!isHidden && !Owns(player, id)) Refuse(Format("The equipment {0} is not owned", id));
   }
-  if (outfit.petId != 0 && !player.All<UserPetInfo>().Find(&UserPetInfo::petId, outfit.petId)) {
+  // A record of a pet that was never scouted does not make it the player's.
+  const UserPetInfo* pet =
+      outfit.petId == 0 ? nullptr : player.All<UserPetInfo>().Find(&UserPetInfo::petId, outfit.petId);
+  if (outfit.petId != 0 && (!pet || !DateTimeUtil::IsSet(pet->scoutTime))) {
     Refuse(Format("The pet {0} is not owned", outfit.petId));
   }
   const ActionMB* pose = GetMasterOf<ActionMB>().Get(outfit.actionId);

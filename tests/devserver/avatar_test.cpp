@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "rules/item.h"
+#include "server/records/endpoints/pet.h"
 #include "server/records/endpoints/thumbnail.h"
 #include "tests/support/dev_server.h"
 
@@ -67,6 +69,25 @@ TEST_F(ServerAvatar, KeepsTagsMarksAndLocks) {
   const UserAvatarEquipmentInfo marked = mio.Data().userAvatarEquipmentList.at(0);
   EXPECT_TRUE(marked.isLocked);
   EXPECT_THAT(marked.itemFavoriteTypeList, testing::ElementsAre(ItemFavoriteType::Heart));
+}
+
+TEST_F(ServerAvatar, ScoutsAPetOnceForItsTokensAndOnlyThenLetsItBeWorn) {
+  const ItemMI tokens{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::PetToken)};
+  const auto tokensHeld = [&] { return ItemUtil::GetPossessionNum(mio.Data(), PropertyType::PetToken); };
+  server.Grant(mio.id(), {{.itemType = tokens.itemType, .itemId = tokens.itemId, .num = 9}});
+  EXPECT_NE(mio.RefusalOf(PetScoutApiRequest{.petId = 1}), "");
+  EXPECT_EQ(tokensHeld(), 9);
+  EXPECT_NE(mio.RefusalOf(Change(&AvatarOutfit::petId, 1)), "");
+
+  server.Grant(mio.id(), {{.itemType = tokens.itemType, .itemId = tokens.itemId, .num = 1}});
+  const UserPetInfo pet = mio.Call(PetScoutApiRequest{.petId = 1}).userPet;
+  EXPECT_EQ(pet.petId, 1);
+  EXPECT_GT(pet.scoutTime, QenEnv::Epoch());
+  EXPECT_EQ(tokensHeld(), 0);
+  server.Grant(mio.id(), {{.itemType = tokens.itemType, .itemId = tokens.itemId, .num = 10}});
+  EXPECT_NE(mio.RefusalOf(PetScoutApiRequest{.petId = 1}), "");
+  EXPECT_NE(mio.RefusalOf(PetScoutApiRequest{.petId = 99}), "");
+  EXPECT_EQ(mio.RefusalOf(Change(&AvatarOutfit::petId, 1)), "");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
   EnterGarden(mio);
 
   // The windows of these tabs are not there yet: each says so, and the garden comes back with its panels.
-  for (const char* tab : {"objeBoxTab", "avatarTab", "chatTab", "gachaTab"}) {
+  for (const char* tab : {"objeBoxTab", "chatTab", "gachaTab"}) {
     mio.Tap(tab);
     mio.WaitFor("[FEATURE_NOT_AVAILABLE]");
     mio.WaitUntilGone("[FEATURE_NOT_AVAILABLE]");

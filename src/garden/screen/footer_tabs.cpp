@@ -1,12 +1,12 @@
 #include "garden/screen/footer_tabs.h"
 
 #include "avatar/garden_player.h"
-#include "avatar/ui/avatar_window.h"
 #include "base/lists.h"
 #include "base/log.h"
 #include "context/application_context.h"
 #include "core/sound/sound_manager.h"
 #include "features/chat/timeline_window.h"
+#include "features/dress_up/avatar_window.h"
 #include "features/gacha/gacha_window.h"
 #include "features/obje/obje_box_window.h"
 #include "garden/scene/background_loader.h"

@@ -13,7 +13,8 @@ class FilterScrollItem : public UIScript {
   // In the template's order.
   std::vector<int> GetFilterList() const;
 
- private:
+ protected:
+  // Sections that make their ticks at run time append them here.
   std::vector<Toggle> _filterToggleList = All<Toggle>(this, "filterToggle");
 };
 

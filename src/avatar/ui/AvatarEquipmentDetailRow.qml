@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The look of an AvatarEquipmentDetailScrollItem and the rows built on it: kind, name, brand and stars beside the
+// item's icon. Children go under the stars; `buttons` stand at the right end.
+ListRow {
+    id: row
+
+    default property alias details: detailColumn.data
+    property alias buttons: buttonPanel.data
+    property alias leading: leadingSlot.data
+
+    implicitHeight: Math.max(212, texts.implicitHeight + 48)
+
+    Item { id: leadingSlot; visible: children.length > 0; Layout.preferredWidth: childrenRect.width; Layout.preferredHeight: childrenRect.height }
+    ItemIcon { objectName: "iconItem"; size: 160 }
+    ColumnLayout {
+        id: texts
+        spacing: 8
+
+        RowLayout {
+            spacing: 10
+
+            Icon { objectName: "headerIconImage"; size: 52 }
+            Label { objectName: "itemName"; Layout.fillWidth: true }
+        }
+        RowLayout {
+            spacing: 14
+
+            Icon { objectName: "brandImage"; size: 64; visible: false }
+            Row {
+                objectName: "gradeImagePanel"
+                spacing: 2
+                visible: false
+
+                Repeater { model: 5; Icon { objectName: "gradeImage"; size: 40; address: "Icon/star_empty" } }
+            }
+            Item { Layout.fillWidth: true }
+            Well {
+                objectName: "possessStatusPanel"
+                implicitWidth: possess.implicitWidth + 40
+                implicitHeight: 56
+                radius: 28
+                visible: false
+
+                Label { id: possess; objectName: "possessStatusText"; anchors.centerIn: parent; size: Theme.smallText }
+            }
+        }
+        ColumnLayout { id: detailColumn; spacing: 4; visible: children.length > 0 }
+    }
+    ColumnLayout {
+        id: buttonPanel
+        objectName: "buttonPanel"
+        spacing: 8
+        Layout.fillWidth: false
+        visible: false
+
+        Button { objectName: "gachaPointTradeButton"; key: "[GACHA_POINT_TRADE]"; small: true; implicitWidth: 200 }
+    }
+    overlay: [
+        Icon { objectName: "externalLinkIcon"; anchors { right: parent.right; top: parent.top; margins: 18 } size: 48; address: "Icon/share"; visible: false },
+        TapArea { objectName: "rowButton"; anchors.fill: parent; visible: false },
+        GrayOut { objectName: "grayoutPanel"; visible: false }
+    ]
+}

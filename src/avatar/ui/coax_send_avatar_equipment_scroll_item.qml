@@ -1,0 +1,12 @@
+import QtQuick
+import Velmora
+
+// A gacha box to ask from, by its banner, ringed while it is chosen.
+Item {
+    width: 860
+    height: 300
+
+    ToggleArea { id: toggle; objectName: "bannerToggle"; anchors.fill: parent }
+    Picture { objectName: "bannerImage"; anchors { fill: parent; margins: 10 } }
+    Panel { anchors.fill: parent; radius: Theme.radius; color: "transparent"; borderColor: toggle.isOn ? Theme.leaf : Theme.outline; borderWidth: toggle.isOn ? 10 : Theme.line }
+}

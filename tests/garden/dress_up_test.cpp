@@ -1,0 +1,444 @@
+// The dress-up window, by taps: trying on, the history, saving, decks, tags, copies, the list's filter and order,
+// marks, locks and pets, and what each failed request leaves behind.
+#include <gmock/gmock.h>
+
+#include "avatar/garden_player.h"
+#include "avatar/ui/avatar_filter_dialog.h"
+#include "avatar/ui/avatar_parts_detail_dialog.h"
+#include "base/lists.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
+#include "garden/scene/field/garden_pet_property.h"
+#include "master/enums/item.h"
+#include "prefs/sort.h"
+#include "server/api/user_data.h"
+#include "server/records/endpoints/avatar.h"
+#include "server/records/endpoints/pet.h"
+#include "tests/garden/garden_test.h"
+#include "util/sort_choices.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kCardigan = 2007, kBlazer = 2008, kOveralls = 2009, kSailorTop = 2010, kSkirt = 3005;
+
+class DressUp : public GardenTest {
+ protected:
+  DressUp() {
+    std::vector<ItemMI> items;
+    for (const int64_t id : {kCardigan, kBlazer, kOveralls, kSailorTop, kSkirt}) {
+      items.push_back({.itemType = ItemType::AvatarEquipment, .itemId = id, .num = 1});
+    }
+    server.Grant(ApplicationContext::userId(), items);
+    Run(APIConnection::GetUserInfo().AsUnit());
+  }
+
+  void Open() {
+    EnterGarden();
+    Tap("avatarTab");
+    WaitFor("avatar_window/changeButton");
+    Advance(1);
+    server.ClearRequests();
+  }
+
+  // The n-th (from 0) of the parts of that name, from the left.
+  void TapNth(const std::string& name, size_t n) {
+    std::vector<Sighting> found = Look(name);
+    std::erase_if(found, [](const Sighting& each) { return !each.isReachable; });
+    std::ranges::sort(found, {}, [](const Sighting& each) { return each.rect.Center().x; });
+    ASSERT_GT(found.size(), n) << name;
+    const Vec2 centre = found[n].rect.Center();
+    Tap(Format("@{0},{1}", static_cast<int>(centre.x), static_cast<int>(centre.y)));
+  }
+
+  void TapItem(int64_t avatarEquipmentId) { Tap(Format("&IconImage/Avatar/{0}", avatarEquipmentId)); }
+
+  void Save() {
+    Tap("avatar_window/changeButton");
+    WaitFor("[AVATAR_SAVED]");
+    Tap("common_dialog/okButton");
+  }
+
+  UserDataInfo Served() { return server.UserData(ApplicationContext::userId()); }
+  size_t Sent(std::string_view path) { return server.Requests(path).size(); }
+  bool IsChangeGreyed() { return Sees("avatar_window/changeButtonGrayOutPanel"); }
+  int64_t ServedTops() { return Served().userAvatar->topsId; }
+  const UserAvatarEquipmentInfo& Record(int64_t id) {
+    _data = Served();
+    return *FindBy(_data.userAvatarEquipmentList, &UserAvatarEquipmentInfo::avatarEquipmentId, id);
+  }
+
+ private:
+  UserDataInfo _data;
+};
+
+TEST_F(DressUp, ATopItsThirdColourUndoRedoAndSaveSendOneOutfitAndOnePicture) {
+  Open();
+  const DateTime before = Served().userAvatar->changedTime;
+  EXPECT_TRUE(IsChangeGreyed());
+  TapItem(kCardigan);
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, kCardigan);
+  EXPECT_FALSE(IsChangeGreyed());
+  TapNth("color_toggle_item/choiceButton", 2);
+  EXPECT_EQ(avatar()->currentUserAvatar.topsColorListIndex, 2);
+
+  Tap("avatar_window/undoAvatarEquipmentButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.topsColorListIndex, 0);
+  Tap("avatar_window/redoAvatarEquipmentButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.topsColorListIndex, 2);
+  EXPECT_TRUE(Sees("avatar_window/redoAvatarEquipmentButtonGrayOutPanel"));
+  Save();
+
+  EXPECT_EQ(Sent("avatar/update"), 1u);
+  EXPECT_EQ(Sent("thumbnail/register"), 1u);
+  EXPECT_EQ(ServedTops(), kCardigan);
+  EXPECT_EQ(Served().userAvatar->topsColorListIndex, 2);
+  EXPECT_GE(Served().userAvatar->changedTime, before + TimeSpan::FromSeconds(1));
+  EXPECT_EQ(server.Get(Format("contents/thumbnail-data/default/{0}.png", ApplicationContext::userId())).status, 200);
+  EXPECT_TRUE(IsChangeGreyed());
+
+  // Left by a footer tab, the garden avatar keeps the saved outfit.
+  Tap("avatar_window/footerDummyButton", "homeTab");
+  WaitUntilGone("avatar_window/changeButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, kCardigan);
+}
+
+TEST_F(DressUp, LeavingWithUnsavedEditsAsksAndNoKeepsThemYesDropsThem) {
+  Open();
+  TapItem(kBlazer);
+  Tap("avatar_window/screenButton");
+  Tap("common_dialog/closeButton");
+  EXPECT_TRUE(Sees("avatar_window/changeButton"));
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, kBlazer);
+  Tap("avatar_window/screenButton");
+  Tap("common_dialog/okButton");
+  WaitUntilGone("avatar_window/changeButton");
+  EXPECT_NE(avatar()->currentUserAvatar.topsId, kBlazer);
+  EXPECT_EQ(Sent("avatar/update"), 0u);
+}
+
+TEST_F(DressUp, DecksSwitchAfterAskingTakeTagsOnceAndCopyIntoTheCurrentOne) {
+  Open();
+  TapItem(kOveralls);
+  // No keeps the edits and the dropdown on deck 1.
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("=Outfit 2");
+  Tap("common_dialog/closeButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, kOveralls);
+  EXPECT_EQ(Served().userAvatar->deckNo, 1);
+  EXPECT_EQ(Sent("avatar/applyDeck"), 0u);
+  EXPECT_TRUE(Sees("=Outfit 1"));
+
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("=Outfit 2");
+  Tap("common_dialog/okButton");
+  Advance(1);
+  EXPECT_EQ(Sent("avatar/applyDeck"), 1u);
+  EXPECT_EQ(Sent("thumbnail/register"), 1u);
+  EXPECT_EQ(Served().userAvatar->deckNo, 2);
+  EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 2);
+  EXPECT_NE(avatar()->currentUserAvatar.topsId, kOveralls);
+  EXPECT_TRUE(IsChangeGreyed());
+
+  // Deck 2 takes the tag "Date", which deck 1 is then no longer offered.
+  Tap("avatar_window/editDeckButton");
+  Tap("=Date");
+  Tap("select_from_list_dialog/okButton");
+  Advance(1);
+  EXPECT_EQ(Sent("avatar/registerAvatarDeckTag"), 1u);
+  EXPECT_TRUE(Sees("avatar_window/=Date"));
+
+  // Deck 2 becomes a copy of deck 1, with its own dressing saved.
+  const UserDataInfo before = Served();
+  const UserAvatarDeckInfo first = *FindBy(before.userAvatarDeckList, &UserAvatarDeckInfo::deckNo, 1);
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("avatar_window/copyButton");
+  Tap("common_dialog/okButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 2);
+  TapItem(kSailorTop);
+  Save();
+  const UserDataInfo saved = Served();
+  const auto& deck1 = *FindBy(saved.userAvatarDeckList, &UserAvatarDeckInfo::deckNo, 1);
+  const auto& deck2 = *FindBy(saved.userAvatarDeckList, &UserAvatarDeckInfo::deckNo, 2);
+  EXPECT_TRUE(deck1.IsSameAvatar(first));
+  EXPECT_EQ(deck2.topsId, kSailorTop);
+  EXPECT_EQ(deck2.bottomsId, first.bottomsId);
+  EXPECT_EQ(deck2.avatarDeckTagId, 2);
+
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("=Outfit 1");
+  Advance(1);
+  EXPECT_TRUE(avatar()->currentUserAvatar.IsSameAvatar(first));
+}
+
+TEST_F(DressUp, MarksAndLocksSendOneRequestEachAndTheFilterAndOrderFollowTheRules) {
+  Open();
+  TapItem(kCardigan);
+  // The lock shows for what may be given away; set to its stored state, it sends nothing.
+  ASSERT_TRUE(Sees("avatar_window/lockToggle"));
+  EXPECT_EQ(Sent("avatar/updateLockStatus"), 0u);
+  Tap("avatar_window/lockToggle");
+  Advance(0.5);
+  EXPECT_EQ(Sent("avatar/updateLockStatus"), 1u);
+  EXPECT_TRUE(Record(kCardigan).isLocked);
+
+  Tap("avatar_window/favoriteDropdown");
+  Tap("&Icon/heart_off");
+  Advance(0.5);
+  EXPECT_EQ(Sent("avatar/updateFavoriteStatus"), 1u);
+  EXPECT_THAT(Record(kCardigan).itemFavoriteTypeList, testing::ElementsAre(ItemFavoriteType::Heart));
+  // The same mark again is sent again.
+  Tap("avatar_window/favoriteDropdown");
+  Tap("&Icon/heart");
+  Advance(0.5);
+  EXPECT_EQ(Sent("avatar/updateFavoriteStatus"), 2u);
+  EXPECT_THAT(Record(kCardigan).itemFavoriteTypeList, testing::ElementsAre(ItemFavoriteType::Heart));
+
+  // Brand 2 (the cardigan and the overalls) and grade 2: the cardigan and the unbranded tops stay.
+  Tap("avatar_window/avatarFilterButton");
+  WaitFor("avatar_filter_dialog/okButton");
+  Tap("&IconImage/Brand/2");
+  Tap("grade_filter_scroll_item/=2");
+  Shot("dress_up_filter_chosen");
+  Tap("avatar_filter_dialog/okButton");
+  Advance(1);
+  EXPECT_TRUE(Sees("avatar_window/[FILTER_ON]"));
+  EXPECT_TRUE(Sees("avatar_parts_icon_item/&IconImage/Avatar/2007"));
+  EXPECT_FALSE(Sees("avatar_parts_icon_item/&IconImage/Avatar/2009"));
+  EXPECT_FALSE(Sees("avatar_parts_icon_item/&IconImage/Avatar/2008"));
+  EXPECT_TRUE(Sees("avatar_parts_icon_item/&IconImage/Avatar/2001"));
+  EXPECT_EQ(LocalPrefsUtil::Sort::FilteredBrandIdList.Get(), std::vector<int64_t>{2});
+  EXPECT_EQ(LocalPrefsUtil::Sort::FilteredGradeList.Get(), std::vector<int>{2});
+
+  Tap("avatar_window/avatarFilterButton");
+  Tap("avatar_filter_dialog/resetButton");
+  Tap("avatar_filter_dialog/okButton");
+  Advance(1);
+  EXPECT_TRUE(Sees("avatar_window/[FILTER_OFF]"));
+
+  // The search keeps what holds the word, case and all.
+  Tap("avatar_window/avatarSearchButton");
+  Type("common_input_dialog/inputField", "Blazer");
+  Tap("common_input_dialog/okButton");
+  Advance(1);
+  EXPECT_TRUE(Sees("avatar_parts_icon_item/&IconImage/Avatar/2008"));
+  EXPECT_FALSE(Sees("avatar_parts_icon_item/&IconImage/Avatar/2007"));
+
+  // The order is stored once the window is left.
+  Tap("avatar_window/avatarSortButton");
+  Tap("avatar_window/avatarSortButton");
+  Tap("avatar_window/footerDummyButton", "homeTab");
+  Tap("common_dialog/okButton");
+  WaitUntilGone("avatar_window/changeButton");
+  EXPECT_EQ(LocalPrefsUtil::Sort::AvatarOrderByType.Get(), static_cast<int>(OrderByType::grade));
+}
+
+TEST_F(DressUp, AGrantedPetStandsInTheChosenPlaceAndTheSaveKeepsIt) {
+  const int64_t user = ApplicationContext::userId();
+  server.Grant(user,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::PetToken), .num = 10}});
+  server.CallAs(user, PetScoutApiRequest{.petId = 1});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  ASSERT_EQ(ApplicationContext::UserData().userPetList.size(), 1u);
+  EXPECT_GT(ApplicationContext::UserData().userPetList.front().scoutTime, QenEnv::Epoch());
+  Open();
+  Tap("avatar_window/petToggle");
+  Tap("&IconImage/Pet/1");
+  Advance(1);
+  ASSERT_TRUE(avatar()->GetGardenPetProperty<GardenPetProperty>());
+  Tap("=Left");
+  Advance(2);
+  const Vec3 offset =
+      avatar()->GetGardenPetProperty<GardenPetProperty>()->object().Position() - avatar()->object().Position();
+  EXPECT_LT(offset.x, 0);
+  Save();
+  EXPECT_EQ(Served().userAvatar->petId, 1);
+  EXPECT_EQ(Served().userAvatar->petPositionListIndex, 1);
+  // A pet not yet scouted is greyed.
+  EXPECT_TRUE(Sees("=???"));
+
+  // Taking the pet off leaves no place that it does not have.
+  Tap("&Icon/close");
+  Advance(1);
+  EXPECT_FALSE(avatar()->GetGardenPetProperty<GardenPetProperty>());
+  EXPECT_EQ(avatar()->currentUserAvatar.petId, 0);
+  EXPECT_EQ(avatar()->currentUserAvatar.petPositionListIndex, 0);
+  EXPECT_FALSE(IsChangeGreyed());
+}
+
+TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {
+  Open();
+  AllowError("Out of order");
+  const auto failOnce = [&](const char* path) { server.RefuseNext(path, "Out of order"); };
+  const auto dismiss = [&] {
+    WaitFor("=To title");
+    Tap("=To title");
+    Advance(0.5);
+  };
+
+  TapItem(kCardigan);
+  failOnce("avatar/update");
+  Tap("avatar_window/changeButton");
+  dismiss();
+  EXPECT_FALSE(IsChangeGreyed());
+  failOnce("thumbnail/register");
+  Tap("avatar_window/changeButton");
+  dismiss();
+  EXPECT_FALSE(IsChangeGreyed());
+  Save();
+  EXPECT_EQ(ServedTops(), kCardigan);
+
+  failOnce("avatar/updateLockStatus");
+  Tap("avatar_window/lockToggle");
+  dismiss();
+  EXPECT_FALSE(Record(kCardigan).isLocked);
+  Tap("avatar_window/lockToggle");
+  Tap("avatar_window/lockToggle");
+  Advance(0.5);
+  EXPECT_TRUE(Record(kCardigan).isLocked);
+
+  failOnce("avatar/updateFavoriteStatus");
+  Tap("avatar_window/favoriteDropdown");
+  Tap("&Icon/club_off");
+  dismiss();
+  // The mark keeps the look that the player gave it.
+  Tap("avatar_window/favoriteDropdown");
+  Tap("&Icon/club");
+  Advance(0.5);
+  EXPECT_THAT(Record(kCardigan).itemFavoriteTypeList, testing::ElementsAre(ItemFavoriteType::Club));
+
+  failOnce("avatar/registerAvatarDeckTag");
+  Tap("avatar_window/editDeckButton");
+  Tap("=Party");
+  Tap("select_from_list_dialog/okButton");
+  dismiss();
+  Tap("avatar_window/editDeckButton");
+  Tap("=Party");
+  Tap("select_from_list_dialog/okButton");
+  Advance(1);
+  const UserDataInfo tagged = Served();
+  EXPECT_EQ(FindBy(tagged.userAvatarDeckList, &UserAvatarDeckInfo::deckNo, 1)->avatarDeckTagId, 4);
+
+  failOnce("avatar/applyDeck");
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("=Outfit 3");
+  dismiss();
+  EXPECT_EQ(Served().userAvatar->deckNo, 1);
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("=Outfit 3");
+  Advance(1);
+  EXPECT_EQ(Served().userAvatar->deckNo, 3);
+  EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 3);
+
+  // After all that the window still takes taps and leaves.
+  Tap("avatar_window/footerDummyButton", "homeTab");
+  WaitUntilGone("avatar_window/changeButton");
+}
+
+TEST_F(DressUp, AResetDressesTheDefaultsAndKeepsTheFaceUnlessFacesGoWithDecks) {
+  Open();
+  TapItem(kBlazer);
+  Tap("avatar_window/partsTab", "[AVATAR_TAB_FACE]");
+  Tap("&IconImage/Avatar/1003");
+  Tap("avatar_window/resetDefaultAvatarButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, 2002);
+  EXPECT_EQ(avatar()->currentUserAvatar.hairId, 1003);
+  EXPECT_FALSE(IsChangeGreyed());
+  // The reset is undone like any other edit.
+  Tap("avatar_window/undoAvatarEquipmentButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, kBlazer);
+
+  ApplicationContext::UserData().userOptionSettings->isApplyFaceToAvatarDeck = true;
+  Tap("avatar_window/resetDefaultAvatarButton");
+  EXPECT_EQ(avatar()->currentUserAvatar.hairId, 1002);
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, 2002);
+}
+
+TEST_F(DressUp, TheCameraHidesTheWindowAndBringsItBack) {
+  Open();
+  Tap("avatar_window/screenShotButton");
+  WaitFor("screen_shot_panel/closeButton");
+  EXPECT_FALSE(Sees("avatar_window/changeButton"));
+  Shot("dress_up_camera");
+  Tap("screen_shot_panel/closeButton");
+  WaitFor("avatar_window/changeButton");
+  Tap("avatar_window/poseToggle");
+  EXPECT_TRUE(Sees("avatar_action_icon_item/iconButton"));
+}
+
+TEST_F(DressUp, ASavedOutfitThatCannotBeDrawnIsRestoredOnceAndTheWindowStaysUsable) {
+  AvatarUpdateApiRequest hairless;
+  static_cast<AvatarOutfit&>(hairless) = *Served().userAvatar;
+  hairless.hairId = 0;
+  hairless.deckNo = 1;
+  server.CallAs(ApplicationContext::userId(), hairless);
+  Run(APIConnection::GetUserInfo().AsUnit());
+  EnterGarden();
+  Tap("avatarTab");
+  WaitFor("[AVATAR_CHANGE_FAILED]");
+  Tap("common_dialog/okButton");
+  Advance(2);
+  // The saved outfit fails again; it is not asked about a second time.
+  EXPECT_FALSE(Sees("[AVATAR_CHANGE_FAILED]"));
+  // An edit that still lacks the hair fails too, and is undone once more.
+  TapItem(kBlazer);
+  Tap("common_dialog/okButton");
+  Advance(2);
+  EXPECT_FALSE(Sees("[AVATAR_CHANGE_FAILED]"));
+  EXPECT_NE(avatar()->currentUserAvatar.topsId, kBlazer);
+  Tap("avatar_window/partsTab", "[AVATAR_TAB_FACE]");
+  Tap("&IconImage/Avatar/1002");
+  EXPECT_EQ(avatar()->currentUserAvatar.hairId, 1002);
+  EXPECT_FALSE(Sees("[AVATAR_CHANGE_FAILED]"));
+}
+
+class DressUpLooks : public DressUp, public testing::WithParamInterface<InAppLanguage> {
+ protected:
+  void ShotAndCheck(const std::string& name) {
+    Advance(1.2);
+    Shot(Format("{0}_{1}", name, EnumName(GetParam())));
+    EXPECT_EQ(ClippedTexts(), std::vector<std::string>{}) << name;
+  }
+};
+
+TEST_P(DressUpLooks, TheWindowItsTabsTheFilterAndTheDetailFitTheirTexts) {
+  ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(GetParam());
+  LanguageUtil::SetTempInAppLanguage(GetParam());
+  Open();
+  TapItem(kCardigan);
+  ShotAndCheck("dress_up_fashion");
+  Tap("avatar_window/partsTab", "[AVATAR_TAB_FACE]");
+  TapNth("avatar_window/faceSlotToggle", 1);
+  ShotAndCheck("dress_up_face_eye");
+  TapNth("avatar_window/selectTab", 2);
+  ShotAndCheck("dress_up_face_eyelids");
+  // A choice keeps its tab.
+  TapNth("color_toggle_item/choiceButton", 2);
+  EXPECT_EQ(avatar()->currentUserAvatar.eyelidsIndex, 3);
+  EXPECT_TRUE(Sees("color_toggle_item/&Icon/eyelid_3"));
+  Tap("avatar_window/poseToggle");
+  ShotAndCheck("dress_up_pose");
+  Tap("avatar_window/petToggle");
+  ShotAndCheck("dress_up_pet");
+  Tap("avatar_window/avatarDeckDropdown");
+  ShotAndCheck("dress_up_decks");
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("avatar_window/partsTab", "[AVATAR_TAB_FASHION]");
+  Tap("avatar_window/avatarFilterButton");
+  ShotAndCheck("dress_up_filter");
+  Tap("avatar_filter_dialog/closeButton");
+  AvatarFilterDialogFactory::Create({.filterTargetType = AvatarFilterTargetType::Present}).Subscribe();
+  ShotAndCheck("avatar_filter_present");
+  Tap("avatar_filter_dialog/closeButton");
+  AvatarPartsDetailDialogFactory::Create({.avatarEquipmentId = kCardigan}).Subscribe();
+  ShotAndCheck("avatar_parts_detail");
+  // The cardigan has a page of its own.
+  EXPECT_TRUE(Sees("avatar_equipment_detail_scroll_item/externalLinkIcon"));
+  EXPECT_TRUE(Sees("avatar_equipment_detail_scroll_item/rowButton"));
+  Tap("avatar_parts_detail_dialog/closeButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DressUpLooks, testing::Values(InAppLanguage::Japanese, InAppLanguage::CanadianEnglish));
+
+}  // namespace
+}  // namespace velmora
