@@ -40,6 +40,8 @@ bool ExistsSameMessage(std::string_view message);
 void SetReadyToShowToast(bool isReady);
 // Keeps toasts waiting during an animation that they must not cover. One already on screen finishes.
 Hold HoldToasts();
+// The same for a panel that fills the screen: the toast on screen goes too, and shows again in full afterwards.
+Hold CoverToasts();
 
 }  // namespace ToastManager
 }  // namespace velmora
