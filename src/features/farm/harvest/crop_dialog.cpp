@@ -36,6 +36,8 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
     FarmUtil::SetUpReplantButton(_seedButton, {param().userFarm});
     CloseOnTap(_okButton);
     OnTap(_sellButton, [this] { return Sell(); });
+    OnTap(_sellLockTap,
+          [reward] { ToastManager::Add({.message = FarmUtil::WhySellingIsClosed(!reward), .answersTap = true}); });
     OnTap(_seedButton, [this] { return Replant(); });
   }
 
@@ -77,6 +79,7 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
   RecyclingList<SmallIconItem> _dropList{this, "dropList"};
   Button _okButton{this, "okButton"};
   Button _sellButton{this, "sellButton"};
+  Button _sellLockTap{this, "sellLockTap"};
   ButtonWithBadge _seedButton{this, "seedButton"};
 };
 
