@@ -18,8 +18,10 @@ constexpr std::u32string_view kNoLineStart =
     U"ーゝゞヽヾ々〻゠〜～";
 constexpr std::u32string_view kNoLineEnd = U"([{（［｛〔〈《「『【〘〖〝‘“｟«";
 constexpr std::u32string_view kSentenceEnd = U"。！？!?．";
-// An ending of at most this many kana stays with the word before it, so that no line holds only "です。".
+// An ending of at most this many kana stays with the word before it, so that no line holds only "です。"; the word is
+// the run of kanji before it, as long as a compound of this many.
 constexpr size_t kShortEnding = 4;
+constexpr size_t kLongestStem = 3;
 
 bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != set.npos; }
 bool IsKana(char32_t c) { return (c >= 0x3041 && c <= 0x3096) || c == U'ー'; }
@@ -27,6 +29,7 @@ bool IsEastAsian(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
          (c >= 0x20000 && c <= 0x3FFFF);
 }
+bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || c == U'々' || (c >= 0x20000 && c <= 0x3FFFF); }
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\n' || c == U'\t' || c == 0x3000 || c == 0x2028; }
 
 // For each gap (before character i), whether a break there is forbidden.
@@ -39,7 +42,7 @@ std::vector<bool> Joins(std::u32string_view text) {
     const bool touchesEastAsian = IsEastAsian(before) || IsEastAsian(after);
     if (touchesEastAsian && (IsIn(kNoLineStart, after) || IsIn(kNoLineEnd, before))) joins[i] = true;
   }
-  // A short kana ending, with what closes the sentence, holds on to the character before it.
+  // A short kana ending, with what closes the sentence, holds on to the word before it.
   for (size_t end = 0; end <= text.size(); ++end) {
     const bool endsSentence = end == text.size() || IsIn(kSentenceEnd, text[end]) || IsSpace(text[end]);
     if (!endsSentence) continue;
@@ -49,7 +52,14 @@ std::vector<bool> Joins(std::u32string_view text) {
     if (length == 0) continue;
     const bool hasStem = start > 0 && IsEastAsian(text[start - 1]) && !IsIn(kSentenceEnd, text[start - 1]);
     // A longer one keeps as many of its last kana together.
-    const size_t first = hasStem && length <= kShortEnding ? start : end - std::min(length - 1, kShortEnding - 1);
+    size_t first = hasStem && length <= kShortEnding ? start : end - std::min(length - 1, kShortEnding - 1);
+    if (first == start) {
+      for (size_t stem = 1; stem < kLongestStem && start > stem && IsIdeograph(text[start - stem]) &&
+                            IsIdeograph(text[start - stem - 1]);
+           ++stem) {
+        first = start - stem;
+      }
+    }
     for (size_t i = first; i < end; ++i) joins[i] = true;
   }
   return joins;

@@ -14,7 +14,8 @@ std::string Shown(std::string_view text, bool isMarkup = false) {
 TEST(LineBreaks, KeepMarksAndShortEndingsWithTheirWords) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       // A short ending stays with the word before it; closing marks and small kana never start a line.
-      {"表示されます。", "表示+さ+れ+ま+す+。"},
+      {"表示されます。", "表+示+さ+れ+ま+す+。"},
+      {"タスク「道具小屋」を達成すると解放されます", "タスク「+道具小屋+」を達成すると解+放+さ+れ+ま+す"},
       {"「ハート」を集めよう！", "「+ハ+ート+」を集+め+よ+う+！"},
       // A long kana run keeps only its last four together.
       {"ちょっとまってください。", "ち+ょ+っとま+ってく+だ+さ+い+。"},
