@@ -119,7 +119,9 @@ std::vector<Sighting> Look() {
   return sightings;
 }
 
-std::string Translate(std::string_view key) { return TemplateTexts::Instance().get(ToQt(key)).toStdString(); }
+std::string Translate(std::string_view key) {
+  return WithoutLineBreakRules(TemplateTexts::Instance().get(ToQt(key)).toStdString());
+}
 
 void Press(Vec2 point) { SendMouse(QEvent::MouseButtonPress, point); }
 void MoveTo(Vec2 point) { SendMouse(QEvent::MouseMove, point); }
