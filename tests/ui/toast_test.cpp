@@ -25,6 +25,12 @@ TEST_F(Toasts, WaitUntilReadyAndThenShowInTurnForThreeSecondsEach) {
   EXPECT_FALSE(Sees("text"));
   EXPECT_FALSE(ToastManager::ExistsSameMessage("First"));
 
+  // The answer to a tap is not held back.
+  ToastManager::Add({.message = "Opens later", .answersTap = true});
+  Advance(0.3);
+  EXPECT_TRUE(Sees("=Opens later"));
+  Advance(3);
+
   hold.Release();
   Advance(0.3);
   Shot("toast_level_up");

@@ -51,8 +51,9 @@ class ToastUIScript : public UIScript {
 
  private:
   Observable<Unit> ShowWaiting() {
-    while (widget() && !holds.IsHeld() && !covers.IsHeld() && !_toastInfoList.empty() &&
-           (_isReady || _toastInfoList.front().answersTap)) {
+    // The answer to a tap is not held back, as the player waits for it; nothing shows under a cover.
+    while (widget() && !covers.IsHeld() && !_toastInfoList.empty() &&
+           (_toastInfoList.front().answersTap || (_isReady && !holds.IsHeld()))) {
       _isShowing = true;
       const Hold turn([this] { _isShowing = false; });
       const Hold onScreen([item = CreateToastItem(_toastInfoList.front(), widget())] { item.Destroy(); });

@@ -16,7 +16,7 @@ class CropAllDialogUIScript : public CommonReceiveDialogUIScriptBase<CropAllDial
     param().title = Text("[HARVEST_COMPLETE]");
     param().content = Text("[HARVEST_COMPLETE_CONTENT]");
     CommonReceiveDialogUIScriptBase::Init();
-    if (param().isItemBoxFull) ToastManager::Add(Text("[ITEM_FULL_MESSAGE]"));
+    if (param().isItemBoxFull) ToastManager::Add({.message = Text("[ITEM_FULL_MESSAGE]"), .answersTap = true});
     _dropList.Show(param().rewardItemList, [](SmallIconItem& icon, const UserItemPtr& item) { icon.SetItem(*item); });
     _sellButton.SetInteractable(!param().isItemBoxFull && FarmUtil::CanSellCrops());
     FarmUtil::SetUpReplantButton(_seedButton, param().userFarmList);
