@@ -148,7 +148,8 @@ TEST_F(AvatarAssembly, ContactSheetOfActions) {
   std::vector<std::string> names{"006_Walking", "007_Run", "000_balloon"};
   for (const ActionMB& action : GetMasterOf<ActionMB>()) {
     names.push_back(action.animationName);
-    EXPECT_TRUE(Pictures::Exists("IconImage/AvatarAction/" + std::to_string(action.id)));
+    for (const std::string gender : {"Male", "Female"})
+      EXPECT_TRUE(Pictures::Exists("IconImage/AvatarAction/" + gender + "/" + std::to_string(action.id)));
   }
   Assemble(Wearing({1004}));
   std::vector<std::vector<Sprite>> figures;

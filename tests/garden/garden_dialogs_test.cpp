@@ -11,14 +11,17 @@
 #include "features/farm/fertilizer/fertilizer_my_set_box_dialog.h"
 #include "features/farm/harvest/crop_all_dialog.h"
 #include "features/farm/harvest/crop_dialog.h"
+#include "features/farm/harvest/crop_sale.h"
 #include "features/farm/planting/seed_dialog.h"
 #include "features/pair/pair_withdraw_confirm_dialog.h"
 #include "features/present/present_history_dialog.h"
 #include "features/shop/sell_item_dialog.h"
+#include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "rules/item.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/locked_ui.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -83,6 +86,21 @@ TEST_P(GardenDialogs, FitTheirTexts) {
     UIManager::CloseDialog(true);
     Advance(0.5);
   }
+}
+
+// Selling opens with a task, and until then a tap on the greyed button names it, as a locked tab does.
+TEST_P(GardenDialogs, AGreyedSellButtonSaysWhichTaskOpensIt) {
+  ASSERT_FALSE(FarmUtil::CanSellCrops());
+  const auto& user = ApplicationContext::UserData();
+  CropAllDialogFactory::Create(
+      {.rewardItemList = ItemUtil::CreateUserItemInfo(std::vector{Crops(103, 3)}), .userFarmList = user.userFarmList})
+      .Subscribe();
+  Advance(1);
+  Tap("sellLockTap");
+  WaitFor("=" + WhatOpensIt(ConstItemBox::OpenTaskId()));
+  Advance(0.5);
+  Shot(Format("garden_dialog_sell_locked_{0}", EnumName(GetParam())));
+  EXPECT_THAT(WhatOpensIt(ConstItemBox::OpenTaskId()), testing::Not(testing::HasSubstr("[")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, GardenDialogs,

@@ -1,4 +1,8 @@
 // The common dialogs and widgets that talk to the server.
+#include "base/enum.h"
+#include "base/format.h"
+#include "context/application_context.h"
+#include "context/locale/language_util.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "master/master_record.h"
@@ -16,12 +20,25 @@ namespace {
 
 using ServerWidgets = GardenTest;
 
+// The frame is as tall as the page in it, up to the screen: the help page and the news in two languages.
 TEST_F(ServerWidgets, ThePageDialogShowsItsPageOrSaysThatItCannot) {
-  WebViewDialogFactory::CreatePage("[HELP]", ConfigData::Instance().velmoraHelpURL).Subscribe();
-  WaitFor("~garden");
-  Advance(0.3);
-  Shot("dialog_web_view");
-  Tap("closeButton");
+  const ConfigData& config = ConfigData::Instance();
+  for (const InAppLanguage language : {InAppLanguage::CanadianEnglish, InAppLanguage::Japanese}) {
+    ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(language);
+    LanguageUtil::SetTempInAppLanguage(language);
+    for (const auto& [name, key, url] : {std::tuple{"help", "[HELP]", config.velmoraHelpURL},
+                                         std::tuple{"news", "[NOTICE_VIEW]", config.velmoraNewsURL}}) {
+      WebViewDialogFactory::CreatePage(key, url).Subscribe();
+      WaitFor("pageText");
+      Advance(1);
+      Shot(Format("dialog_web_view_{0}_{1}", name, EnumName(language)));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+      Tap("closeButton");
+    }
+  }
+  ApplicationContext::UserData().userOptionSettings->inAppLanguage =
+      static_cast<uint8_t>(InAppLanguage::CanadianEnglish);
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
 
   WebViewDialogFactory::CreatePage("[HELP]", "nowhere").Subscribe();
   WaitFor("[PAGE_LOAD_FAILED]");

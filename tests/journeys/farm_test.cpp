@@ -112,13 +112,16 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
   mio.Shot("farm_ripe");
   const size_t kinds = DistinctBy(Map(Growing(), &UserFarmInfo::cropId)).size();
   Stroke();
-  // The first full harvest raises the player to level 2, which shows over the first new crop.
-  mio.WaitFor("level_up_toast_item", 2);
-  mio.Shot("farm_level_up");
+  // The first full harvest raises the player to level 2, which is told once the new crops have been looked at and the
+  // harvest's dialog has closed, over none of them.
+  mio.WaitFor("new_item_get_panel");
+  EXPECT_FALSE(mio.Sees("level_up_toast_item"));
   EXPECT_EQ(AdmireNewCrops(), kinds);
   mio.Shot("farm_harvest_all");
+  EXPECT_FALSE(mio.Sees("level_up_toast_item"));
   mio.Tap("seedButton");
-  mio.Advance(2);
+  mio.WaitFor("level_up_toast_item", 3);
+  mio.Shot("farm_level_up");
   ASSERT_EQ(Growing().size(), plots);
 
   Restart();

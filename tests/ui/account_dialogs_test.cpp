@@ -67,6 +67,27 @@ TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {
   DateUtil::SetDateTimeProvider({});
 }
 
+// The list takes the place of the dialog that asks for a country, so that no second frame shows behind it.
+TEST_F(AccountDialogs, TheListOfCountriesHidesTheDialogThatAsks) {
+  for (const InAppLanguage language : {InAppLanguage::CanadianEnglish, InAppLanguage::Japanese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const auto countries = CountryData::GetCountryList();
+    ASSERT_FALSE(countries.empty());
+    const auto answers = Record(CountryDialogFactory::Create({.countryList = countries}));
+    Advance(0.4);
+    Tap("editButton");
+    WaitFor("select_from_list_dialog");
+    Shot(Format("account_country_list_{0}", language));
+    EXPECT_FALSE(Sees("country_dialog"));
+    Tap("toggle_item/=" + countries.front()->name());
+    Tap("select_from_list_dialog/okButton");
+    EXPECT_TRUE(Sees("country_dialog"));
+    Tap("okButton");
+    ASSERT_EQ(answers->size(), 1);
+    EXPECT_EQ(answers->front().countryId, countries.front()->id);
+  }
+}
+
 TEST_F(AccountDialogs, TheTermsNeedEveryBoxTicked) {
   const auto answers = Record(ServiceTermsDialogFactory::Create({}));
   for (const char* box : {"[AGREE_TO_TERMS]", "[AGREE_TO_PRIVACY]", "[AGREE_ADULT]"}) {

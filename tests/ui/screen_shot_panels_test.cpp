@@ -39,12 +39,27 @@ TEST_F(CameraMode, LastsFromThePanelsOpeningToItsCloseButton) {
   Advance(0.3);
   Shot("screen_shot_confirm_panel");
   EXPECT_FALSE(Sees("screenShotButton"));
+  Tap("shareButton");
+  WaitFor("~ScreenShot.png");
+  Advance(0.5);
+  Shot("screen_shot_shared_CanadianEnglish");
   Tap("retryButton");
   EXPECT_EQ(retakes->size(), 1u);
 
   Tap("screen_shot_panel/closeButton");
   EXPECT_EQ(answers->size(), 1u);
   EXPECT_THAT(modes, ElementsAre(true, false));
+}
+
+// The desktop has no share sheet, and the player is told where the photo went instead.
+TEST_F(CameraMode, SharingSaysWhereThePhotoWasPut) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  ScreenShotConfirmPanelFactory::Create({Photo()}).Subscribe();
+  Advance(0.3);
+  Tap("shareButton");
+  WaitFor("~ScreenShot.png");
+  Advance(0.5);
+  Shot("screen_shot_shared_Japanese");
 }
 
 TEST_F(CameraMode, AShotThatFailsSaysSoAndLeavesTheCameraOpen) {

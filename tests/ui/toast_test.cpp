@@ -1,4 +1,6 @@
+#include "base/enum.h"
 #include "tests/support/interface_test.h"
+#include "ui/effects/effect_util.h"
 #include "ui/framework/factory.h"
 #include "ui/toast/toast_manager.h"
 
@@ -23,10 +25,47 @@ TEST_F(Toasts, WaitUntilReadyAndThenShowInTurnForThreeSecondsEach) {
   EXPECT_FALSE(Sees("text"));
   EXPECT_FALSE(ToastManager::ExistsSameMessage("First"));
 
+  // The answer to a tap is not held back.
+  ToastManager::Add({.message = "Opens later", .answersTap = true});
+  Advance(0.3);
+  EXPECT_TRUE(Sees("=Opens later"));
+  Advance(3);
+
   hold.Release();
   Advance(0.3);
   Shot("toast_level_up");
   EXPECT_TRUE(Sees("level_up_toast_item"));
+}
+
+// A harvest that levels up and finds a new crop: the level up shows after the panel, never over its ribbon, even when
+// it was on screen already as the panel opened.
+TEST_F(Toasts, APanelThatFillsTheScreenTakesTheToastDownAndShowsItAfterwards) {
+  ToastManager::SetReadyToShowToast(true);
+  for (const InAppLanguage language : {InAppLanguage::CanadianEnglish, InAppLanguage::Japanese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    ToastManager::Add({.message = "LEVEL UP！", .type = ToastType::LevelUp});
+    Advance(1);
+    EXPECT_TRUE(Sees("level_up_toast_item"));
+
+    const auto found = Record(EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Crop, 103));
+    Advance(1);
+    EXPECT_FALSE(Sees("level_up_toast_item"));
+    ToastManager::Add("Discovered");
+    Advance(5);
+    Shot(Format("new_item_without_toast_{0}", EnumName(language)));
+    EXPECT_FALSE(Sees("level_up_toast_item"));
+    EXPECT_FALSE(Sees("=Discovered"));
+
+    Tap("okButton");
+    Advance(0.5);
+    EXPECT_FALSE(Sees("[NEW_ITEM_FOUND]"));
+    Shot(Format("toast_after_new_item_{0}", EnumName(language)));
+    EXPECT_TRUE(Sees("level_up_toast_item"));
+    Advance(3);
+    EXPECT_TRUE(Sees("=Discovered"));
+    Advance(3);
+    EXPECT_EQ(found->size(), 1);
+  }
 }
 
 TEST_F(Toasts, PointsCountFromTheOldValueToTheNew) {

@@ -25,7 +25,26 @@ FullScreen {
             width: parent.width - 2 * x
             spacing: Theme.gap
 
-            RecyclingList { objectName: "actionList"; horizontal: true; sideMargin: 4; Layout.preferredHeight: 226 }
+            RecyclingList {
+                id: actions
+                objectName: "actionList"
+                horizontal: true
+                sideMargin: 4
+                Layout.preferredHeight: 226
+
+                // The cards go on past the edge: it fades, so the row reads as one to scroll.
+                Rectangle {
+                    parent: actions
+                    anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                    width: 110
+                    visible: actions.contentX + actions.width < actions.contentWidth - 1
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: Qt.rgba(Theme.cream.r, Theme.cream.g, Theme.cream.b, 0) }
+                        GradientStop { position: 0.85; color: Theme.cream }
+                    }
+                }
+            }
             RowLayout {
                 objectName: "messagePanel"
                 spacing: Theme.gap

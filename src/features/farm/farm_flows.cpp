@@ -26,6 +26,7 @@
 #include "server/api/user_data.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/overlays.h"
+#include "ui/toast/toast_manager.h"
 #include "util/current_player.h"
 
 namespace velmora::FarmUtil {
@@ -219,6 +220,8 @@ Observable<Unit> HarvestObservable(std::vector<int64_t> userFarmIdList) {
       newCropIds.push_back(farm->cropId);
   }
 
+  // What the harvest brings besides, a level up among it, is told once its panels and its dialog have closed.
+  const Hold toasts = ToastManager::HoldToasts();
   // The crops left their plots as they were tapped, and come back however the request fails.
   bool isHarvested = false;
   const Hold restore([&isHarvested] {

@@ -16,10 +16,13 @@ Observable<PopupQuestionnaireDialogResponse> PopupQuestionnaireDialogFactory::Cr
   return ViewNotBuiltYet("PopupQuestionnaireDialogUIScript", DialogOptions{.displayingOnDialog = false});
 }
 
+// The questionnaire comes unasked, each time the queued notices are shown until it is answered: while it is not built,
+// it waits without telling the player so.
 Observable<PopupQuestionnaireDialogResponse> PopupQuestionnaireDialogFactory::Push(
     PopupQuestionnaireDialogRequest request) {
-  return StackableDialogManager::Push(Create(request), NoticePriority::PopupQuestionnaire,
-                                      Key(request.popupQuestionnaireId));
+  const Observable<PopupQuestionnaireDialogResponse> unasked =
+      ViewNotBuiltYet("PopupQuestionnaireDialogUIScript", TellPlayer::No);
+  return StackableDialogManager::Push(unasked, NoticePriority::PopupQuestionnaire, Key(request.popupQuestionnaireId));
 }
 
 bool PopupQuestionnaireDialogFactory::IsStacked(int64_t popupQuestionnaireId) {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTextDocumentFragment>
 
+#include "base/line_breaks.h"
 #include "base/scheduler.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/stage.h"
@@ -41,7 +42,7 @@ std::string ShownText(const QQuickItem* item) {
     return "";
   const QString text = item->property("text").toString();
   const bool isRich = item->property("textFormat").toInt() == Qt::RichText;
-  return (isRich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text).toStdString();
+  return WithoutLineBreakRules((isRich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text).toStdString());
 }
 
 bool IsTextClipped(const QQuickItem* item) {
@@ -118,7 +119,9 @@ std::vector<Sighting> Look() {
   return sightings;
 }
 
-std::string Translate(std::string_view key) { return TemplateTexts::Instance().get(ToQt(key)).toStdString(); }
+std::string Translate(std::string_view key) {
+  return WithoutLineBreakRules(TemplateTexts::Instance().get(ToQt(key)).toStdString());
+}
 
 void Press(Vec2 point) { SendMouse(QEvent::MouseButtonPress, point); }
 void MoveTo(Vec2 point) { SendMouse(QEvent::MouseMove, point); }

@@ -2,6 +2,7 @@
 
 #include <QTextLayout>
 
+#include "base/line_breaks.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "platform/qt/conversions.h"
@@ -32,7 +33,9 @@ void ShowText(const Widget& label, std::string_view text, std::optional<std::str
     if (wasRich != markup.has_value()) label.Set("text", "");
     part->setProperty("textFormat", markup ? Qt::RichText : Qt::PlainText);
   }
-  label.Set("text", std::string(text));
+  // What a player types is theirs to break; shown text follows the rules of the languages it is in.
+  const bool isShown = part && part->inherits("QQuickText");
+  label.Set("text", isShown ? WithLineBreakRules(text, markup.has_value()) : std::string(text));
 }
 
 // Rich text takes the colour of its links from a style sheet alone, so the label's own link colour is given as one.
@@ -51,7 +54,8 @@ struct Extent {
 Extent LayOut(const Widget& label, std::string_view text, float maxWidth) {
   const QQuickItem* part = TextItemIn(WidgetNode::ItemOf(label));
   if (!part) return {};
-  QTextLayout layout(ToQt(text).replace('\n', QChar::LineSeparator), part->property("font").value<QFont>());
+  QTextLayout layout(ToQt(WithLineBreakRules(text)).replace('\n', QChar::LineSeparator),
+                     part->property("font").value<QFont>());
   QTextOption option;
   option.setWrapMode(maxWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   option.setUseDesignMetrics(true);
@@ -95,7 +99,7 @@ Observable<std::string> Label::OnLinkActivated() const { return TextPartOf(*this
 
 std::string Label::GetText() const {
   const WidgetNode* label = WidgetNode::Of(*this);
-  return label && label->markup ? *label->markup : GetString("text");
+  return label && label->markup ? *label->markup : WithoutLineBreakRules(GetString("text"));
 }
 
 void Label::SetColor(Color color) const { TextPartOf(*this).Set("color", color); }

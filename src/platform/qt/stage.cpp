@@ -6,6 +6,7 @@
 #include <QQuickImageProvider>
 #include <QScreen>
 
+#include "base/line_breaks.h"
 #include "base/log.h"
 #include "platform/input.h"
 #include "platform/qt/conversions.h"
@@ -72,7 +73,9 @@ TemplateTexts& TemplateTexts::Instance() {
   return texts;
 }
 
-QString TemplateTexts::get(const QString& key) const { return source ? ToQt(source(key.toStdString())) : key; }
+QString TemplateTexts::get(const QString& key) const {
+  return source ? ToQt(WithLineBreakRules(source(key.toStdString()))) : key;
+}
 
 Stage::Stage(Platform::Display display)
     : _display(display),

@@ -98,14 +98,17 @@ class SelectFromListDialogUIScript
 }  // namespace
 
 Observable<SelectFromListDialogResponse> SelectFromListDialogFactory::Create(SelectFromListDialogRequest request) {
-  return ShowDialog<SelectFromListDialogUIScript>(std::move(request));
+  const bool displayingOnDialog = request.displayingOnDialog;
+  return ShowDialog<SelectFromListDialogUIScript>(std::move(request), {.displayingOnDialog = displayingOnDialog});
 }
 
 Observable<std::optional<int>> SelectFromListDialogFactory::ChooseOne(std::string title,
                                                                       const std::vector<std::string>& texts,
                                                                       int initialIndex, bool isShowCloseButton) {
-  SelectFromListDialogRequest request{
-      .initialValueList = {initialIndex}, .title = std::move(title), .isShowCloseButton = isShowCloseButton};
+  SelectFromListDialogRequest request{.initialValueList = {initialIndex},
+                                      .title = std::move(title),
+                                      .isShowCloseButton = isShowCloseButton,
+                                      .displayingOnDialog = false};
   for (int index = 0; index < std::ssize(texts); ++index) {
     request.choicesValueAndTextSetList.push_back({index, texts[index]});
   }

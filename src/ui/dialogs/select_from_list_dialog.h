@@ -25,6 +25,8 @@ struct SelectFromListDialogRequest : GenericDialogParamBase {
   bool isShowCloseButton = false;
   // Picking nothing is an answer too.
   bool isAllowSwitchOff = false;
+  // Leaves the dialog beneath in view; a choice asked for by another dialog takes its place until it is made.
+  bool displayingOnDialog = true;
 };
 
 struct SelectFromListDialogResponse {
@@ -35,7 +37,8 @@ struct SelectFromListDialogResponse {
 namespace SelectFromListDialogFactory {
 
 Observable<SelectFromListDialogResponse> Create(SelectFromListDialogRequest request);
-// The position of the text that was picked; absent when the dialog was closed.
+// The position of the text that was picked; absent when the dialog was closed. The dialog that asks is hidden
+// meanwhile.
 Observable<std::optional<int>> ChooseOne(std::string title, const std::vector<std::string>& texts,
                                          int initialIndex = -1, bool isShowCloseButton = true);
 

@@ -1,8 +1,7 @@
 import QtQuick
 import Velmora
 
+// As tall as its page, up to the screen.
 DialogFrame {
-    frameHeight: 1560
-
     WebPage { objectName: "webView" }
 }

@@ -15,6 +15,7 @@
 #include "ui/effects/new_item_get_panel.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora::EffectUtil {
 namespace {
@@ -50,6 +51,8 @@ Observable<Unit> PlayOnNewItemPanel(std::function<Observable<Unit>(NewItemGetPan
   Lifetime shown;
   shown.Add([widget = panel->widget()] { widget.Destroy(); });
   panel->widget().SendToBack();
+  // A toast such as a level up waits until the panel is gone, rather than lying over its ribbon.
+  const Hold toasts = ToastManager::CoverToasts();
   co_return co_await play(*panel);
 }
 

@@ -54,12 +54,12 @@ Observable<typename View::Response> ShowScreenShotPanel(typename View::Request r
 
 // Stands for a view that the app does not have yet: `return ViewNotBuiltYet(className);` converts to any
 // factory's stream, which tells the player and ends without a value, so that the waiting flow is unwound. The options
-// are those that the view is to be shown with.
+// are those that the view is to be shown with. A view that would come unasked, such as a queued notice, tells nobody.
 class ViewNotBuiltYet {
  public:
-  explicit ViewNotBuiltYet(const char* className)
-      : _notice(Observable<Unit>::Defer([className] {
-          NotBuiltYet(className);
+  explicit ViewNotBuiltYet(const char* className, TellPlayer tell = TellPlayer::Yes)
+      : _notice(Observable<Unit>::Defer([className, tell] {
+          NotBuiltYet(className, tell);
           return Observable<Unit>::Empty();
         })) {}
   ViewNotBuiltYet(const char* className, const DialogOptions&) : ViewNotBuiltYet(className) {}

@@ -50,7 +50,11 @@ void LockableUIByValue::Awake() {
 }
 
 std::string LockableUIByValue::WhatOpensIt() const {
-  const TaskMB* task = _lockTriggerType == LockTriggerType::Task ? GetMasterOf<TaskMB>().Get(_toValue) : nullptr;
+  return velmora::WhatOpensIt(_lockTriggerType == LockTriggerType::Task ? _toValue : 0);
+}
+
+std::string WhatOpensIt(int64_t taskId) {
+  const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId);
   return task ? Text("[LOCKED_UNTIL_TASK]", task->name()) : Text("[LOCKED_UNTIL_LATER]");
 }
 

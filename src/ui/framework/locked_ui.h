@@ -43,6 +43,9 @@ class LockableUIByValue : public WidgetScript {
   bool _isForcedUnlock = false;
 };
 
+// What a player is told on tapping a part that the task opens: its name, or that play will open it.
+std::string WhatOpensIt(int64_t taskId);
+
 // The lockable parts below one widget.
 class LockableParts {
  public:

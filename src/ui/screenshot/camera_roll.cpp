@@ -18,6 +18,7 @@
 #include "server/records/qen_env.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_hooks.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora::CameraRollUtil {
 namespace {
@@ -89,6 +90,10 @@ std::string GetScreenShotPath() { return Platform::ProfileFolder() + "/ScreenSho
 Observable<Unit> ShareImageObservable(Bitmap image) {
   WriteFileAtomically(GetScreenShotPath(), image.Encode());
   ShareSheet::Open(ConstScreenShot::ShareMessage(), "", GetScreenShotPath());
+  // The desktop has no share sheet: the player learns where the photo is instead.
+  ToastManager::Add({.message = Text("[SHARE_SHEET_STAND_IN]", GetScreenShotPath()),
+                     .type = ToastType::ScreenShot,
+                     .answersTap = true});
   co_return {};
 }
 

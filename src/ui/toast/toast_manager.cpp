@@ -14,7 +14,10 @@ constexpr double kVisibleTime = 3;
 
 void CallIfThereIsAView();
 
+void TakeDownIfThereIsAView();
+
 HoldCounter holds([](bool) { CallIfThereIsAView(); });
+HoldCounter covers([](bool isCovered) { isCovered ? TakeDownIfThereIsAView() : CallIfThereIsAView(); });
 
 class ToastUIScript : public UIScript {
  public:
@@ -40,19 +43,22 @@ class ToastUIScript : public UIScript {
   }
 
   void Call() {
-    if (!_isShowing) ShowWaiting().Subscribe().AddTo(*this);
+    if (!_isShowing) _showing = ShowWaiting().Subscribe().AddTo(*this);
   }
+
+  // The toast on screen stays first in line.
+  void TakeDown() { _showing.Dispose(); }
 
  private:
   Observable<Unit> ShowWaiting() {
-    while (widget() && !holds.IsHeld() && !_toastInfoList.empty() && (_isReady || _toastInfoList.front().answersTap)) {
+    // The answer to a tap is not held back, as the player waits for it; nothing shows under a cover.
+    while (widget() && !covers.IsHeld() && !_toastInfoList.empty() &&
+           (_toastInfoList.front().answersTap || (_isReady && !holds.IsHeld()))) {
       _isShowing = true;
-      const Hold turn([this] {
-        _toastInfoList.pop_front();
-        _isShowing = false;
-      });
+      const Hold turn([this] { _isShowing = false; });
       const Hold onScreen([item = CreateToastItem(_toastInfoList.front(), widget())] { item.Destroy(); });
       co_await Delay(kVisibleTime);
+      _toastInfoList.pop_front();
     }
     co_return {};
   }
@@ -61,6 +67,7 @@ class ToastUIScript : public UIScript {
   std::deque<ToastInfo> _toastInfoList;
   bool _isReady = false;
   bool _isShowing = false;
+  Subscription _showing;
 };
 
 Widget view;
@@ -72,6 +79,10 @@ std::shared_ptr<ToastUIScript> Toaster() {
 
 void CallIfThereIsAView() {
   if (view) Toaster()->Call();
+}
+
+void TakeDownIfThereIsAView() {
+  if (view) Toaster()->TakeDown();
 }
 
 }  // namespace
@@ -92,6 +103,7 @@ bool ExistsSameMessage(std::string_view message) { return view && Toaster()->Exi
 void SetReadyToShowToast(bool isReady) { Toaster()->SetReadyToShowToast(isReady); }
 
 Hold HoldToasts() { return holds.Acquire(); }
+Hold CoverToasts() { return covers.Acquire(); }
 
 }  // namespace ToastManager
 }  // namespace velmora

@@ -38,8 +38,11 @@ bool ExistsSameMessage(std::string_view message);
 
 // The garden says so once it has loaded. Until then only the toasts that answer a tap show.
 void SetReadyToShowToast(bool isReady);
-// Keeps toasts waiting during an animation that they must not cover. One already on screen finishes.
+// Keeps toasts waiting during an animation or a flow that they must not cover, but for those that answer a tap. One
+// already on screen finishes.
 Hold HoldToasts();
+// The same for a panel that fills the screen: the toast on screen goes too, and shows again in full afterwards.
+Hold CoverToasts();
 
 }  // namespace ToastManager
 }  // namespace velmora

@@ -9,9 +9,12 @@ Card {
     property bool isLoading: false
     property bool hasFailed: false
 
+    // As tall as the page, within the room that the dialog has; loading or failed, tall enough for a word.
+    implicitHeight: Math.max(420, page.implicitHeight + 2 * Theme.smallGap)
     Layout.fillHeight: true
 
     ScrollColumn {
+        id: page
         objectName: "pageScroll"
         anchors { fill: parent; margins: Theme.smallGap }
 

@@ -13,7 +13,16 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.gap
 
-        Button { id: sell; objectName: "sellButton"; key: "[SELL]"; tone: "gold"; Layout.fillWidth: true }
+        Button {
+            id: sell
+            objectName: "sellButton"
+            key: "[SELL]"
+            tone: "gold"
+            Layout.fillWidth: true
+
+            // A greyed button says what opens it when tapped.
+            TapArea { objectName: "sellLockTap"; anchors.fill: parent; visible: !sell.interactable }
+        }
         Button {
             objectName: "seedButton"
             key: "[PLANT_AGAIN]"

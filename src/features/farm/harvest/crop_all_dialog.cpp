@@ -16,11 +16,14 @@ class CropAllDialogUIScript : public CommonReceiveDialogUIScriptBase<CropAllDial
     param().title = Text("[HARVEST_COMPLETE]");
     param().content = Text("[HARVEST_COMPLETE_CONTENT]");
     CommonReceiveDialogUIScriptBase::Init();
-    if (param().isItemBoxFull) ToastManager::Add(Text("[ITEM_FULL_MESSAGE]"));
+    if (param().isItemBoxFull) ToastManager::Add({.message = Text("[ITEM_FULL_MESSAGE]"), .answersTap = true});
     _dropList.Show(param().rewardItemList, [](SmallIconItem& icon, const UserItemPtr& item) { icon.SetItem(*item); });
     _sellButton.SetInteractable(!param().isItemBoxFull && FarmUtil::CanSellCrops());
     FarmUtil::SetUpReplantButton(_seedButton, param().userFarmList);
     OnTap(_sellButton, [this] { return Sell(); });
+    OnTap(_sellLockTap, [this] {
+      ToastManager::Add({.message = FarmUtil::WhySellingIsClosed(param().isItemBoxFull), .answersTap = true});
+    });
     OnTap(_seedButton, [this] { return Replant(); });
   }
 
@@ -38,6 +41,7 @@ class CropAllDialogUIScript : public CommonReceiveDialogUIScriptBase<CropAllDial
 
   RecyclingList<SmallIconItem> _dropList{this, "dropList"};
   Button _sellButton{this, "sellButton"};
+  Button _sellLockTap{this, "sellLockTap"};
   ButtonWithBadge _seedButton{this, "seedButton"};
 };
 

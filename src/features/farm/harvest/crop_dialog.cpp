@@ -24,7 +24,7 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
 
   void Init() override {
     const ItemMI* reward = FindBy(param().rewardItemList, &ItemMI::itemType, ItemType::Crop);
-    if (!reward) ToastManager::Add(Text("[ITEM_FULL_MESSAGE]"));
+    if (!reward) ToastManager::Add({.message = Text("[ITEM_FULL_MESSAGE]"), .answersTap = true});
     _userCrop = reward ? ItemUtil::CreateUserItemInfo(*reward) : FarmUtil::CropOf(param().userFarm);
     ShowCrop(GetMasterOf<CropMB>().Require(_userCrop->itemId()));
 
@@ -36,6 +36,8 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
     FarmUtil::SetUpReplantButton(_seedButton, {param().userFarm});
     CloseOnTap(_okButton);
     OnTap(_sellButton, [this] { return Sell(); });
+    OnTap(_sellLockTap,
+          [reward] { ToastManager::Add({.message = FarmUtil::WhySellingIsClosed(!reward), .answersTap = true}); });
     OnTap(_seedButton, [this] { return Replant(); });
   }
 
@@ -77,6 +79,7 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
   RecyclingList<SmallIconItem> _dropList{this, "dropList"};
   Button _okButton{this, "okButton"};
   Button _sellButton{this, "sellButton"};
+  Button _sellLockTap{this, "sellLockTap"};
   ButtonWithBadge _seedButton{this, "seedButton"};
 };
 

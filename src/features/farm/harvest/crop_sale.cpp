@@ -2,6 +2,7 @@
 
 #include "base/lists.h"
 #include "context/application_context.h"
+#include "context/locale/text.h"
 #include "features/shop/sell_item_dialog.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"
@@ -13,6 +14,7 @@
 #include "rules/item_shares.h"
 #include "server/api/endpoints/shop.h"
 #include "ui/dialogs/common_receive_dialog.h"
+#include "ui/framework/locked_ui.h"
 
 namespace velmora::FarmUtil {
 namespace {
@@ -33,6 +35,10 @@ const UserCropInfo* FindHeld(const UserCropInfo& crop) {
 }  // namespace
 
 bool CanSellCrops() { return TaskUtil::IsCompletedAnywhere(UserData().userTaskList, ConstItemBox::OpenTaskId()); }
+
+std::string WhySellingIsClosed(bool isItemBoxFull) {
+  return CanSellCrops() && isItemBoxFull ? Text("[ITEM_FULL_MESSAGE]") : WhatOpensIt(ConstItemBox::OpenTaskId());
+}
 
 Observable<bool> SellCropsObservable(std::vector<UserItemPtr> crops, bool isAllSell) {
   int price = 0;
