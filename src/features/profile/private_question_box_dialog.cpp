@@ -209,7 +209,6 @@ class PrivateQuestionBoxDialogUIScript
     _myUserPrivateQuestionList = PrivateQuestions::OwnedBy(mine.userPrivateQuestionList, ApplicationContext::userId());
     const auto theirs = co_await APIConnection::PrivateQuestionGet(_shareUserId, 0, onError);
     _shareUserPrivateQuestionList = theirs.userPrivateQuestionList;
-    _isFetched = true;
     CreatePrivateQuestionScrollItem();
     FocusScrollItem();
     co_return {};
@@ -325,7 +324,6 @@ class PrivateQuestionBoxDialogUIScript
   bool _isAgeVerified = false;
   bool _isNeededAgeVerification = false;
   bool _isChangedRibbon = false;
-  bool _isFetched = false;
   UserDetailInfo _shareUserDetail;
   std::vector<const PrivateQuestionMB*> _privateQuestionList;
   std::vector<UserPrivateQuestionInfo> _myUserPrivateQuestionList;
