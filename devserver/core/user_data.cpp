@@ -2,6 +2,8 @@
 
 #include "base/json.h"
 #include "devserver/core/database.h"
+#include "master/master_record.h"
+#include "master/tables/matching.h"
 
 namespace velmora::devserver {
 namespace {
@@ -84,16 +86,31 @@ UserDataInfo SelectUserData(Player player, const std::vector<Garden>& gardens,
   return *Gather(player, gardens, std::nullopt, isWanted);
 }
 
-UserDataInfo ViewOf(Player player, View view) {
+UserDataInfo ViewOf(Player player, View view, std::optional<Player> viewer) {
   UserDataInfo data = SelectUserData(player, {}, [view](std::string_view member) {
     return std::ranges::any_of(kViewedMembers,
                                [&](auto entry) { return entry.first == member && entry.second <= view; });
   });
-  HidePrivateDetails(player, data);
+  HidePrivateDetails(player, data, viewer);
   return data;
 }
 
-void HidePrivateDetails(Player player, UserDataInfo& data) {
+void HidePrivateDetails(Player player, UserDataInfo& data, std::optional<Player> viewer) {
+  if (viewer != player) {
+    const std::optional<Garden> shared = viewer ? player.GardenSharedWith(viewer->id()) : std::nullopt;
+    const auto isOpened = [&](int64_t taskId) {
+      return taskId == 0 || (shared && std::ranges::any_of(shared->All<UserTaskInfo>(), [&](const UserTaskInfo& task) {
+                               return task.taskId == taskId && task.completeTime > QenEnv::Epoch();
+                             }));
+    };
+    for (UserProfileInfo& answer : data.userProfileList) {
+      const ProfileMB* profile = GetMasterOf<ProfileMB>().Get(answer.profileId);
+      if (!profile || isOpened(profile->taskIdToOpen)) continue;
+      answer.profileValue = 0;
+      answer.profileValueList.clear();
+      answer.profileValueString.clear();
+    }
+  }
   if (!data.userDetail || !player.One<UserOptionSettingsInfo>().enableDistanceUnpublishingMode) return;
   data.userDetail->latitude = data.userDetail->longitude = 0;
 }

@@ -22,10 +22,11 @@ std::optional<UserDataInfo> ChangedUserData(Garden shown, int64_t revision);
 UserDataInfo SelectUserData(Player player, const std::vector<Garden>& gardens,
                             const std::function<bool(std::string_view member)>& isWanted);
 
-// What others may see of a player; each view includes the one before it.
+// What others may see of a player, here `viewer`; each view includes the one before it.
 enum class View { Common, Profile, Share };
-UserDataInfo ViewOf(Player player, View view);
-// Blanks what the player has chosen not to publish.
-void HidePrivateDetails(Player player, UserDataInfo& data);
+UserDataInfo ViewOf(Player player, View view, std::optional<Player> viewer = {});
+// Blanks what the player has chosen not to publish, and for anyone but the player the profile answers that a task of
+// the garden shared with `viewer` has yet to open.
+void HidePrivateDetails(Player player, UserDataInfo& data, std::optional<Player> viewer = {});
 
 }  // namespace velmora::devserver

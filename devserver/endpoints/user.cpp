@@ -72,7 +72,7 @@ UserGetApiResponse Get(Call& call, const UserGetApiRequest& request) {
                                            : shared ? std::vector{*shared}
                                                     : std::vector<Garden>(),
                                            isWanted);
-  if (!isSelf) HidePrivateDetails(target, response.targetUserData);
+  if (!isSelf) HidePrivateDetails(target, response.targetUserData, call.player());
   return response;
 }
 
@@ -83,7 +83,7 @@ std::vector<UserDataInfo> ViewsOf(Call& call, const std::vector<int64_t>& userId
     const std::optional<Player> other = call.FindPlayer(userId);
     if (!other) continue;
     const bool isClose = *other == call.player() || call.player().GardenSharedWith(userId);
-    views.push_back(ViewOf(*other, isClose ? view : std::min(view, View::Profile)));
+    views.push_back(ViewOf(*other, isClose ? view : std::min(view, View::Profile), call.player()));
   }
   return views;
 }

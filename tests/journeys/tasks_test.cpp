@@ -310,6 +310,11 @@ TEST_P(HeartplotTasks, LeadToTheHouseWhileTheMailboxOpensAField) {
       if (mio.Sees("changeElementButton")) {
         Shot(Format("decoration_{0}", task));
         mio.Tap("changeElementButton");
+      } else if (mio.Sees("private_question_dialog")) {
+        // A task of the pair puts a question to both.
+        Shot(Format("question_{0}", task));
+        mio.Type("private_question_dialog/inputField", GetParam() == "ja" ? "はじめてのトマト" : "Our first tomatoes");
+        mio.Tap("private_question_dialog/okButton");
       } else if (mio.Sees("[OK]")) {
         Shot(Format("task_{0}_{1}", task, step));
         mio.Tap("[OK]");

@@ -1,12 +1,56 @@
 #include "features/profile/private_question_opened_dialog.h"
 
+#include "base/string_util.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/other_users.h"
 #include "features/pair/partner_notice.h"
+#include "features/profile/private_questions.h"
+#include "master/master_record.h"
 #include "prefs/stackable_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "ui/widgets/thumbnail_icon_button.h"
 
 namespace velmora {
 namespace {
+
+// The question as the partner was asked it, with the player's name in it.
+class PrivateQuestionOpenedDialogUIScript
+    : public GenericDialogBase<PrivateQuestionOpenedDialogRequest, PrivateQuestionedOpenedDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "private_question_opened_dialog";
+
+  void Init() override {
+    CloseOnTap(_okButton);
+    const int64_t partner = param().shareUserId;
+    _myThumbnailIcon->SetThumbnail(ApplicationContext::userId());
+    _myThumbnailIcon->SetFrameImage(partner);
+    _shareUserThumbnailIcon->SetThumbnail(partner);
+    _shareUserThumbnailIcon->SetFrameImage(partner);
+    const auto& own = ApplicationContext::UserData().userDetail;
+    if (const auto* question = GetMasterOf<PrivateQuestionMB>().Get(param().privateQuestionId)) {
+      _privateQuestionText.SetText(
+          StringUtil::ReplaceDefinedWord(PrivateQuestions::WordingFor(*question, partner), own ? own->name : ""));
+    }
+    ShowPartnerName(partner).Subscribe().AddTo(bindings());
+  }
+
+ private:
+  Observable<Unit> ShowPartnerName(int64_t partner) {
+    const auto user = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partner);
+    if (user && user->userDetail) {
+      _nameQuestionText.SetText(Text("[PRIVATE_QUESTION_CHECK_CONTENT]", user->userDetail->name));
+    }
+    co_return {};
+  }
+
+  Button _okButton{this, "okButton"};
+  Child<ThumbnailIconButton> _myThumbnailIcon{this, "myThumbnailIcon"};
+  Child<ThumbnailIconButton> _shareUserThumbnailIcon{this, "shareUserThumbnailIcon"};
+  Label _privateQuestionText{this, "privateQuestionText"};
+  Label _nameQuestionText{this, "nameQuestionText"};
+};
 
 std::string Key(int64_t shareUserId, int64_t privateQuestionId) {
   return NoticeKey("PrivateQuestionOpenedDialogUIScript", shareUserId, privateQuestionId);
@@ -21,8 +65,8 @@ Observable<PrivateQuestionedOpenedDialogResponse> ShowIfDue(PrivateQuestionOpene
 }  // namespace
 
 Observable<PrivateQuestionedOpenedDialogResponse> PrivateQuestionOpenedDialogFactory::Create(
-    PrivateQuestionOpenedDialogRequest) {
-  return ViewNotBuiltYet("PrivateQuestionOpenedDialogUIScript");
+    PrivateQuestionOpenedDialogRequest request) {
+  return ShowDialog<PrivateQuestionOpenedDialogUIScript>(std::move(request));
 }
 
 Observable<PrivateQuestionedOpenedDialogResponse> PrivateQuestionOpenedDialogFactory::Push(

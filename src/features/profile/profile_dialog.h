@@ -6,6 +6,7 @@
 #include "server/records/user/avatar.h"
 #include "server/records/user/garden.h"
 #include "server/records/user/pair.h"
+#include "ui/framework/view_params.h"
 
 namespace velmora {
 

@@ -1,0 +1,118 @@
+// A user's profile card, on a `ProfileCard` block: the avatar with its outfits, what it wears, the emblem, ribbons and
+// purposes, and one panel for each profile question. On the player's own card each panel can be edited.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "avatar/ui/avatar_panel_scroll_item.h"
+#include "features/profile/profile_dialog.h"
+#include "master/enums/avatar.h"
+#include "master/tables/matching.h"
+#include "server/records/user/user_data.h"
+#include "ui/cells/scroll_item.h"
+#include "ui/lists/recycling_list.h"
+#include "ui/widgets/click_binding.h"
+
+namespace velmora {
+
+// A worn piece of the outfit.
+class ProfileAvatarScrollItem : public ScrollItem {
+ public:
+  static constexpr auto kTemplate = "profile_avatar_scroll_item";
+
+  void SetAvatarIcon(AvatarEquipmentType type);
+  void SetBrandImage(int64_t brandId);
+  void SetGrade(int grade) { widget().Set("grade", grade); }
+  void ShowExternalLinkIcon(bool isShow) { _externalLinkIcon.SetActive(isShow); }
+  // The piece, and its link when it has one.
+  void SetEquipment(int64_t avatarEquipmentId);
+
+ private:
+  Image _avatarIconImage{this, "avatarIconImage"};
+  Image _brandImage{this, "brandImage"};
+  Widget _externalLinkIcon{this, "externalLinkIcon"};
+};
+
+// One question and its answer.
+class ProfileAnswerPanel : public UIScript {
+ public:
+  static constexpr auto kTemplate = "profile_answer_panel";
+
+  void SetLeftText(std::string_view text) { _leftText.SetText(text); }
+  // The reward shows only while `isOn`.
+  void SetRightPanel(std::string_view text, bool isOn, const std::optional<ItemMI>& rewardItem);
+  void ChangeRightTextColor(std::string_view hex);
+  // A free text keeps the room of all its lines.
+  void SetFreeInput(bool isFreeInput) { widget().Set("isFreeInput", isFreeInput); }
+  void SetEditButton(bool isOn) { _editButton.SetActive(isOn); }
+  // Names the edit button for whoever drives the app.
+  void SetTag(std::string_view tag) { _editButton.SetTag(tag); }
+  template <class Action>
+  void SetOnClickAction(Action action) {
+    _click.Bind(_editButton, std::move(action));
+  }
+  std::string rightText() const { return _rightText.GetText(); }
+
+ private:
+  Label _leftText{this, "leftText"};
+  Label _rightText{this, "rightText"};
+  Widget _rewardItemPanel{this, "rewardItemPanel"};
+  Child<IconItem> _rewardIconItem{this, "rewardIconItem"};
+  Button _editButton{this, "editButton"};
+  ClickBinding _click;
+};
+
+class ProfileCard : public UIScript {
+ public:
+  // What the profile dialogs show: the player's own card when `shareUserId` is below 1, else a partner's.
+  void Init(const ProfileDialogRequest& request);
+  // A candidate's card: the answers that the table marks for it, none held back.
+  void InitDetail(const UserDataInfo& userDataProfile);
+  // Only the avatar and what lies beside it.
+  void InitOutline(const UserDataInfo& userDataProfile);
+
+  bool isAccessMyself() const { return _isAccessMyself; }
+  int64_t viewedUserId() const;
+
+  void SetUserInfoText(const UserDetailInfo& userDetail, const UserOptionSettingsInfo& options, bool isAgeRange,
+                       bool isHideLocation);
+  void SetAvatar(const UserAvatarInfo& userAvatar, std::vector<UserAvatarDeckInfo> userAvatarDeckList);
+  void SetEmblemImage(int emblemLevel);
+  // A slot whose id is 0 stays empty. The choice stays, whatever the stored one that arrives later.
+  void SetRibbonImage(const std::vector<int64_t>& selectedRibbonIdList);
+  void ShowPurposeTag(const std::vector<int32_t>& values);
+  void CreateProfileScrollItem();
+  void FocusScrollItem(int64_t profileId);
+
+ private:
+  Observable<Unit> FetchUserInfo(bool isAgeRange, bool isHideLocation);
+  void ShowRibbons(const std::vector<int64_t>& selectedRibbonIdList);
+  void RefreshAvatarScrollItem(const UserAvatarInfo& userAvatar);
+  void ShowPurposeTagOfAnswers();
+  void CreateConditionInfoPanel(const ProfileMB& profile);
+  Observable<Unit> Edit(int64_t profileId);
+  Observable<Unit> CheckAnswerCombinationObservable();
+
+  Child<AvatarPanelScrollItem> _avatarPanel{this, "avatarPanel"};
+  RecyclingList<ProfileAvatarScrollItem> _equipmentList{this, "equipmentList"};
+  Label _userInfoText{this, "userInfoText"};
+  Label _profileInfoText{this, "profileInfoText"};
+  Image _emblemImage{this, "emblemImage"};
+  std::vector<Image> _ribbonImageList = All<Image>(this, "ribbonImage");
+  std::vector<Label> _purposeTagList = All<Label>(this, "purposeTag");
+  ScrollView _answerList{this, "answerList"};
+  Widget _answerListContent{this, "answerListContent"};
+
+  bool _isAccessMyself = true;
+  bool _isDetail = false;
+  bool _isRibbonChoiceShown = false;
+  int64_t _shareUserId = 0;
+  std::vector<const ProfileMB*> _profileList;
+  std::vector<UserTaskInfo> _userTaskList;
+  std::vector<UserProfileInfo> _userProfileList;
+  std::vector<std::shared_ptr<ProfileAnswerPanel>> _panels;
+};
+
+}  // namespace velmora
