@@ -1,8 +1,18 @@
 // What partners say and do to each other, kept with the garden that they share.
 
 #include "server/records/endpoints/timeline.h"
+
+#include <algorithm>
+
+#include "base/json.h"
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
+#include "devserver/services/items.h"
+#include "devserver/services/notifications.h"
+#include "devserver/services/tasks.h"
+#include "devserver/services/timeline.h"
+#include "master/constants/chat.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "server/records/endpoints/pair.h"
@@ -17,16 +27,37 @@ struct AchievedActionChain {
   VELMORA_FIELDS(id, actionChainId, createAt)
 };
 
+// A stamp may be posted when it is free or held; each post counts for the stamp history.
+void CountStampPost(Player player, int64_t stampId) {
+  const StampMB* stamp = GetMasterOf<StampMB>().Get(stampId);
+  if (!stamp) Refuse("Stamp not found");
+  UserStampInfo* held = player.All<UserStampInfo>().Find(&UserStampInfo::stampId, stampId);
+  if (!stamp->isFree && (!held || held->num <= 0)) Refuse("Stamp not owned");
+  if (!held) {
+    UserStampInfo record;
+    record.stampId = stampId;
+    held = &player.All<UserStampInfo>().Add(record);
+  }
+  ++held->postedCount;
+  held->lastPostedTime = QenEnv::Now();
+}
+
 UserTimelineInfo AddPost(Player player, const TimelinePostSetMI& post) {
   const std::optional<Garden> garden = player.FindGarden(post.toUserGardenId);
   if (!garden) Refuse("UserGarden not found");
   if (!garden->isShared() || garden->info().shareUserId != post.toUserId) Refuse("Illegal userId");
-  return garden->All<UserTimelineInfo>().Add({.timelineType = post.timelineType,
-                                              .timelineValue = post.timelineValue,
-                                              .fromUserId = player.id(),
-                                              .toUserId = post.toUserId,
-                                              .message = post.message,
-                                              .createAt = std::min(post.createdAt, QenEnv::Now())});
+  if (post.timelineType == TimelineType::Stamp) CountStampPost(player, post.timelineValue);
+  const UserTimelineInfo entry =
+      garden->All<UserTimelineInfo>().Add({.timelineType = post.timelineType,
+                                           .timelineValue = post.timelineValue,
+                                           .fromUserId = player.id(),
+                                           .toUserId = post.toUserId,
+                                           .message = post.message,
+                                           .createAt = std::min(post.createdAt, QenEnv::Now())});
+  if (const std::optional<Player> partner = garden->partner()) {
+    Notify(*partner, NotificationType::UpdateTimeline, garden->id(), ToJson(entry));
+  }
+  return entry;
 }
 
 TimelinePostApiResponse Post(Call& call, const TimelinePostApiRequest& request) {
@@ -45,16 +76,52 @@ TimelinePostListApiResponse PostList(Call& call, const TimelinePostListApiReques
   return response;
 }
 
-// The newest first.
+// The newest first. Garden 0 reads every garden that the player shares; `sinceUserTimelineId` asks for older ones.
 TimelineGetApiResponse Get(Call& call, const TimelineGetApiRequest& request) {
-  auto entries = call.player().RequireGarden(request.targetUserGardenId).All<UserTimelineInfo>().ToVector();
-  std::erase_if(entries, [&](const UserTimelineInfo& entry) {
-    return (request.sinceUserTimelineId > 0 && entry.id >= request.sinceUserTimelineId) ||
-           (request.timelineTypeList && !Contains(*request.timelineTypeList, entry.timelineType));
-  });
-  std::ranges::reverse(entries);
-  if (request.count > 0 && request.count < std::ssize(entries)) entries.resize(request.count);
+  const std::vector<Garden> gardens = request.targetUserGardenId == 0
+                                          ? call.player().gardens()
+                                          : std::vector{call.player().RequireGarden(request.targetUserGardenId)};
+  std::vector<UserTimelineInfo> entries;
+  for (const Garden& garden : gardens) {
+    if (!garden.isShared()) continue;
+    for (const UserTimelineInfo& entry : garden.All<UserTimelineInfo>()) {
+      if (request.sinceUserTimelineId > 0 && entry.id >= request.sinceUserTimelineId) continue;
+      if (request.timelineTypeList && !Contains(*request.timelineTypeList, entry.timelineType)) continue;
+      entries.push_back(entry);
+    }
+  }
+  std::ranges::sort(entries, std::greater{}, &UserTimelineInfo::id);
+  const int32_t count = std::min(request.count > 0 ? request.count : ConstTimeline::DefaultGetCount(),
+                                 ConstTimeline::MaxGetCount());
+  if (count < std::ssize(entries)) entries.resize(count);
   return {.userTimelineList = std::move(entries)};
+}
+
+// The reader has seen what the partner wrote to them.
+void Put(Call& call, const TimelinePutApiRequest& request) {
+  const std::optional<Garden> garden = call.player().GardenSharedWith(request.shareUserId);
+  if (!garden) Refuse("UserGarden not found");
+  for (UserTimelineInfo& entry : garden->All<UserTimelineInfo>()) {
+    if (entry.fromUserId == request.shareUserId && entry.toUserId == call.player().id() && !entry.readFlag) {
+      entry.readFlag = true;
+      entry.modifyAt = QenEnv::Now();
+    }
+  }
+}
+
+// A ticket lets the player see, for some days more, which of their messages the partner has read.
+void UseMessageReadCheckTicket(Call& call, const TimelineUseMessageReadCheckTicketApiRequest& request) {
+  const Garden garden = call.player().RequireGarden(request.targetUserGardenId);
+  if (!garden.isShared()) Refuse("UserGarden not found");
+  Spend(call.player(), PropertyItem(PropertyType::MessageReadCheckTicket, 1));
+  const TimeSpan term = TimeSpan::FromDays(ConstTimeline::MessageReadCheckTicketExpirationDays());
+  const int64_t playerId = call.player().id();
+  for (const Garden& side : garden.sides()) {
+    UserGardenInfo& info = side.info();
+    DateTime& end = side.player().id() == playerId ? info.messageReadCheckExpirationTime
+                                                   : info.shareMessageReadCheckExpirationTime;
+    end = std::max(end, QenEnv::Now()) + term;
+  }
 }
 
 PairAchieveActionChainApiResponse AchieveActionChain(Call& call, const PairAchieveActionChainApiRequest& request) {
@@ -65,7 +132,31 @@ PairAchieveActionChainApiResponse AchieveActionChain(Call& call, const PairAchie
   return {};
 }
 
-const Endpoints kEndpoints{Post, PostList, Get, AchieveActionChain};
+void NoteTask(const TaskCompleted& event) {
+  AddApiAction(event.garden, event.garden.player(), ApiFunctionCode::TaskComplete, event.task.taskId);
+}
+
+void NoteHarvest(const Progress& progress) {
+  if (progress.type != QuestType::FARM_HARVEST_X_CROPS) return;
+  AddApiAction(progress.garden, progress.garden.player(), ApiFunctionCode::FarmHarvest, progress.targetId);
+}
+
+const Endpoints kEndpoints{Post, PostList, Get, Put, UseMessageReadCheckTicket, AchieveActionChain};
+const Listeners kListeners{NoteTask, NoteHarvest};
 
 }  // namespace
+
+void AddApiAction(Garden garden, Player actor, ApiFunctionCode code, int64_t optionalValue) {
+  if (!garden.isShared()) return;
+  const std::optional<Player> partner = garden.partner();
+  if (!partner) return;
+  const UserTimelineInfo entry = garden.All<UserTimelineInfo>().Add({.timelineType = TimelineType::ApiAction,
+                                                                     .timelineValue = static_cast<int64_t>(code),
+                                                                     .timelineOptionalValue = optionalValue,
+                                                                     .fromUserId = actor.id(),
+                                                                     .toUserId = partner->id(),
+                                                                     .createAt = QenEnv::Now()});
+  Notify(*partner, NotificationType::UpdateTimeline, garden.id(), ToJson(entry));
+}
+
 }  // namespace velmora::devserver

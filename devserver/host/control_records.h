@@ -83,6 +83,14 @@ struct EndSession {
   VELMORA_FIELDS(userId)
 };
 
+// Settles the review of the user's identity document, as the reviewers would.
+struct SetCertImageStatus {
+  static constexpr std::string_view kName = "setCertImageStatus";
+  int64_t userId = 0;
+  CertImageStatusType status = CertImageStatusType::DoneOK;
+  VELMORA_FIELDS(userId, status)
+};
+
 // Answers with the user's whole UserDataInfo, and changes nothing.
 struct ReadUserData {
   static constexpr std::string_view kName = "readUserData";

@@ -33,8 +33,8 @@ std::string Controls::Dispatch(std::string_view name, std::string_view body) {
 
 std::string Controls::Handle(std::string_view token, std::string_view name, std::string_view body) {
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
-  return Dispatch<Fault, ClearFaults, MoveClock, ReadLog, ListUsers, SetDebugUser, EndSession, ReadUserData,
-                  CallOnBehalf, EndAgeReview>(name, body);
+  return Dispatch<Fault, ClearFaults, MoveClock, ReadLog, ListUsers, SetDebugUser, EndSession, SetCertImageStatus,
+                  ReadUserData, CallOnBehalf, EndAgeReview>(name, body);
 }
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {
@@ -87,6 +87,10 @@ void Controls::Run(SetDebugUser command) {
 
 void Controls::Run(EndSession command) {
   _api.Transact([&](Call& call) { CloseSession(call.RequirePlayer(command.userId)); });
+}
+
+void Controls::Run(SetCertImageStatus command) {
+  _api.Transact([&](Call& call) { call.RequirePlayer(command.userId).detail().certImageStatusType = command.status; });
 }
 
 std::string Controls::Run(ReadUserData command) {

@@ -35,6 +35,7 @@ class Controls {
   std::string Run(ListUsers);
   void Run(SetDebugUser command);
   void Run(EndSession command);
+  void Run(SetCertImageStatus command);
   std::string Run(ReadUserData command);
   std::string Run(CallOnBehalf command);
   void Run(EndAgeReview command);

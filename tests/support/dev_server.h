@@ -70,6 +70,10 @@ class DevServer {
   void EndAgeReview(int64_t userId, CertImageStatusType status, int32_t ngReason = 0) {
     Control(devserver::EndAgeReview{userId, status, ngReason});
   }
+  // Sets the state of the review at once, whatever it was; for a player who never sent a document too.
+  void SetCertImageStatus(int64_t userId, CertImageStatusType status = CertImageStatusType::DoneOK) {
+    Control(devserver::SetCertImageStatus{userId, status});
+  }
 
   // Those whose path starts with `prefix`, since the start or ClearRequests.
   std::vector<LoggedRequest> Requests(std::string_view prefix = {});

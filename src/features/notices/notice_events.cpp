@@ -3,12 +3,12 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "context/application_context.h"
 #include "core/analytics/milestones.h"
 #include "core/links/invite_util.h"
 #include "core/other_users.h"
 #include "core/resource_manager.h"
+#include "features/chat/chat_flows.h"
 #include "features/notices/notification_manager.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/garden_manager.h"
@@ -115,9 +115,7 @@ void ExemptFromWithdrawPenalty(int64_t partner) {
 void RestrictChat(int64_t partner) {
   Matching::ChatRestrictionAppliedUserIdList.Add(partner);
   ApplicationContext::ClearUserDataInfoFromCache(partner);
-  if (UIManager::IsCurrentWindow("ChatUIScript")) {
-    NotBuiltYet("ChatUIScript::ShowWithdrawDialog(ChatRestriction) if it shows that partner", TellPlayer::No);
-  }
+  ChatFlows::ShowWithdrawDialog(partner, WithdrawType::ChatRestriction);
 }
 
 Observable<Unit> UpdateAnimalPrediction() {

@@ -2,11 +2,11 @@
 
 #include "base/json.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
 #include "core/downloads/download_broker.h"
 #include "core/scenes/scene_loader.h"
+#include "features/chat/chat_flows.h"
 #include "features/notices/notice_queue.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/garden_manager.h"
@@ -55,11 +55,10 @@ void UpdateTimeline(const UserNotificationInfo& notification) {
   if (!*parsed) return;
   const UserTimelineInfo& entry = **parsed;
 
-  if (UIManager::IsCurrentWindow("TimelineUIScript")) NotBuiltYet("TimelineUIScript::AddUserTimeline", TellPlayer::No);
+  ChatFlows::AddUserTimeline(entry);
   if (entry.timelineType != TimelineType::Message && entry.timelineType != TimelineType::Stamp) return;
-  if (UIManager::IsCurrentWindow("ChatUIScript")) {
-    NotBuiltYet("ChatUIScript::AddTimeline if it shows that garden, which marks the entry as seen", TellPlayer::No);
-  }
+  // The open chat of that garden shows it, and it counts as seen.
+  if (ChatFlows::TakeStoredEntry(notification.notificationValue, entry)) return;
   if (entry.createAt <= LocalPrefsUtil::Badge::ChatMessageLastSeenTime(entry.fromUserId).Get()) return;
   LocalPrefsUtil::Badge::ChatTabBadge.Set(true);
   LocalPrefsUtil::IconBadge::ChatCount.Add(entry.fromUserId);

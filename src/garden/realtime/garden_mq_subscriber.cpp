@@ -9,6 +9,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/chat/chat_flows.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
@@ -45,7 +46,14 @@ void TakeWords(const MQMessageInfo& message, Sender sender) {
   const bool isRestricted = LocalPrefsUtil::Matching::ChatRestrictionAppliedUserIdList.Contains(message.userId);
   if (message.type == MQMessageType::Chat && isRestricted) return;
   // While the sender's chat is on top it takes the entry, in place of the badges.
-  NotBuiltYet("ChatUIScript::AddTimeline, UpdateReadFlagByMQ(true)", TellPlayer::No);
+  const bool isStamp = message.type == MQMessageType::Stamp;
+  const UserTimelineInfo entry{.timelineType = isStamp ? TimelineType::Stamp : TimelineType::Message,
+                               .timelineValue = message.value,
+                               .fromUserId = message.userId,
+                               .toUserId = ApplicationContext::userId(),
+                               .message = isStamp ? "" : message.message.value_or(""),
+                               .createAt = message.createAt};
+  if (ChatFlows::TakeLiveEntry(message.userId, entry)) return;
   LocalPrefsUtil::Badge::ChatTabBadge.Set(true);
   GardenManager::ActivateChatTabBadge();
   GardenManager::ActivateHomeTabBadge();
@@ -130,7 +138,7 @@ void GardenMQSubscriber::OnUpdateMQMessage(const MQMessageInfo& message, const s
     case MQMessageType::Chat:
     case MQMessageType::Stamp: TakeWords(message, sender); break;
     case MQMessageType::PairApprovedCertAge: FetchAnew(message.userId).Subscribe(); break;
-    case MQMessageType::UpdateReadFlag: NotBuiltYet("ChatUIScript::UpdateReadFlagByMQ(false)", TellPlayer::No); break;
+    case MQMessageType::UpdateReadFlag: ChatFlows::TakeReadFlag(message.userId); break;
     case MQMessageType::MessageSet: Replay(message, routingKey); break;
     default:
       if (sender == Sender::ShownPartner) TakeFromShownPartner(message);

@@ -16,7 +16,7 @@ struct ClosenessMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/closeness"};
 
   int64_t id = 0;
-  std::string name;
+  LocalizedText name;
   int32_t rangeMin = 0;
   int32_t rangeMax = 0;
   VELMORA_FIELDS(id, name, rangeMin, rangeMax)

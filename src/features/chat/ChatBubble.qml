@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// A message of a chat row, in its balloon, with the time and the read mark beside it.
+Item {
+    id: bubble
+
+    property bool own: false
+    property bool stamp: false
+
+    Panel {
+        id: balloon
+        anchors { top: parent.top; bottom: parent.bottom; topMargin: 8; bottomMargin: 8 }
+        anchors.left: bubble.own ? undefined : parent.left
+        anchors.right: bubble.own ? parent.right : undefined
+        width: bubble.stamp ? 200 : Math.min(messageText.implicitWidth + 2 * Theme.gap, bubble.width - 170)
+        radius: Theme.radius
+        color: bubble.stamp ? "transparent" : bubble.own ? Theme.blush : Theme.white
+        borderColor: bubble.stamp ? "transparent" : Theme.outline
+        borderWidth: Theme.thinLine
+
+        Text {
+            id: messageText
+            objectName: "messageText"
+            anchors { fill: parent; margins: Theme.smallGap; leftMargin: Theme.gap; rightMargin: Theme.gap }
+            visible: !bubble.stamp
+            textFormat: Text.PlainText
+            color: Theme.ink
+            font { family: Texts.font; pixelSize: 30 }
+            verticalAlignment: Text.AlignVCenter
+            lineHeight: 1.1
+        }
+        ItemIcon { objectName: "stampImage"; anchors.centerIn: parent; size: 190; framed: false; visible: bubble.stamp }
+        TapArea { objectName: "messageButton"; anchors.fill: parent }
+        Panel {
+            objectName: "mosaicImage"
+            anchors.fill: parent
+            visible: false
+            radius: Theme.radius
+            color: Theme.sand
+
+            Picture { anchors { fill: parent; margins: 6 } address: "Ornament/petal_ring"; fillMode: Picture.Tile; opacity: 0.5 }
+        }
+    }
+    Column {
+        anchors { bottom: balloon.bottom }
+        anchors.right: bubble.own ? balloon.left : undefined
+        anchors.left: bubble.own ? undefined : balloon.right
+        anchors.leftMargin: Theme.smallGap
+        anchors.rightMargin: Theme.smallGap
+
+        Label { objectName: "optionText"; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: 140 }
+        Label { objectName: "dateText"; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: 140 }
+    }
+}

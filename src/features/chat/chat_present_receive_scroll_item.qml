@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// A notice of an item that one partner asked of the other, with the item and its grade.
+Item {
+    id: row
+
+    property int grade: 0
+
+    width: 1016
+    height: 230
+
+    Panel {
+        anchors { fill: parent; margins: 10; leftMargin: 60; rightMargin: 60 }
+        radius: Theme.radius
+        color: Theme.mint
+        borderColor: Theme.leaf
+        borderWidth: Theme.thinLine
+
+        ItemIcon { objectName: "iconItem"; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; size: 170 }
+        Row {
+            x: Theme.gap + 20
+            anchors { bottom: parent.bottom; bottomMargin: 8 }
+            Repeater { model: row.grade; Icon { address: "Icon/medal"; size: 26 } }
+        }
+        Text {
+            objectName: "messageText"
+            anchors { fill: parent; leftMargin: 220; rightMargin: 60; topMargin: 12; bottomMargin: 40 }
+            textFormat: Text.PlainText
+            color: Theme.ink
+            font { family: Texts.font; pixelSize: 30 }
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+        }
+        Label { objectName: "dateText"; anchors { right: parent.right; bottom: parent.bottom; margins: 8 } size: Theme.tinyText; color: Theme.softInk; bold: false }
+        Icon { objectName: "tapImage"; anchors { right: parent.right; top: parent.top; margins: 8 } address: "Icon/arrow_right"; size: 40 }
+        TapArea { objectName: "messageButton"; anchors.fill: parent }
+    }
+}

@@ -1,0 +1,96 @@
+#include "features/chat/chat_rows.h"
+
+#include <algorithm>
+
+#include "core/application_context.h"
+#include "master/language.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "master/tables/obje.h"
+#include "prefs/config.h"
+#include "base/string_util.h"
+#include "util/chat_layout.h"
+#include "util/extensions/button_extension.h"
+#include "util/text_input.h"
+#include "util/text_util.h"
+
+namespace velmora {
+
+void ChatScrollItem::Awake() {
+  const int fontSize = ChatUtil::GetMessageFontSize(LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get());
+  if (_messageText) _messageText.SetFontSize(fontSize);
+}
+
+void ChatScrollItem::SetDate(DateTime dateTime) { _dateText.SetText(TextUtil::GetTimelineDate(dateTime)); }
+
+void ChatScrollItem::SetThumbnail(int64_t targetUserId, int64_t shareUserId) {
+  if (!_thumbnail) return;
+  _thumbnail->SetThumbnail(targetUserId, {.isShowLoadingView = true});
+  _thumbnail->SetFrameImage(shareUserId);
+}
+
+void ChatScrollItem::SetTitleIconImage(int64_t timelineValue) {
+  const bool isPrivateQuestion = timelineValue == static_cast<int64_t>(NotificationNoticeEventType::PrivateQuestionOpened);
+  _titleIconImage.SetPicture(isPrivateQuestion ? "Icon/question" : "Icon/profile");
+}
+
+void ChatScrollItem::SetMessage(std::string_view message) { _messageText.SetText(message); }
+
+void ChatScrollItem::SetStampIconImage(int64_t stampId) {
+  if (_stampImage) _stampImage->SetIconImage(IconItemType::Stamp, stampId);
+}
+
+void ChatScrollItem::SetMessageButtonOnHoldAction(std::function<void()> callbackAction) {
+  _holdAction = std::move(callbackAction);
+  _hold.Unbind();
+  if (!_messageButton || !_holdAction) return;
+  _hold.Bind(widget(), ButtonExtension::OnHoldAsObservable(_messageButton), [this] {
+    if (_holdAction) _holdAction();
+  });
+}
+
+void ChatPresentReceiveScrollItem::SetIconImage(IconItemType iconItemType, int64_t itemId) {
+  if (_iconItem) _iconItem->SetIconImage(iconItemType, itemId);
+}
+
+void ChatPresentReceiveScrollItem::SetGradeImage(ItemType itemType, int64_t itemId) {
+  if (!_iconItem) return;
+  int grade = 0;
+  if (itemType == ItemType::AvatarEquipment) {
+    if (const auto* row = GetMasterOf<AvatarEquipmentMB>().Get(itemId)) grade = row->grade;
+  } else if (const auto* row = GetMasterOf<ObjeMB>().Get(itemId)) {
+    grade = row->initialGrade;
+  }
+  widget().Set("grade", std::clamp(grade, 0, 5));
+}
+
+namespace ChatRows {
+
+std::string GetChatText(const UserTimelineInfo& entry) {
+  std::string text = entry.message;
+  const bool isPrivateQuestion =
+      entry.timelineType == TimelineType::NotificationOnChat &&
+      entry.timelineValue == static_cast<int64_t>(NotificationNoticeEventType::PrivateQuestionOpened);
+  if (isPrivateQuestion && text.find("{0}") != std::string::npos) {
+    const auto& detail = ApplicationContext::UserData().userDetail;
+    text = StringUtil::ReplaceDefinedWord(text, detail ? detail->name : "");
+  }
+  return TextUtil::ControlTextNewLine(text, ChatUtil::GetInlineMaxTextLength());
+}
+
+float GetCellHeight(float templateHeight, ChatTimeline::RowKind kind, const UserTimelineInfo& entry) {
+  if (entry.message.empty()) return templateHeight;
+  const std::string text = GetChatText(entry);
+  const int lines = static_cast<int>(std::ranges::count(text, '\n')) + 1;
+  const int setting = LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get();
+  const int font = ChatUtil::GetMessageFontSize(setting);
+  const float coefficient = ChatUtil::GetCellViewSizeCoefficient(CurrentLanguage(), setting);
+  if (kind == ChatTimeline::RowKind::Present) {
+    return templateHeight + std::max(coefficient * static_cast<float>(font * lines) - 170.0f, 0.0f);
+  }
+  return templateHeight + coefficient * static_cast<float>(font * (lines - 1));
+}
+
+}  // namespace ChatRows
+
+}  // namespace velmora

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The chat with one partner: the messages, the line to write in, and below it the menu or the stamps.
+WindowFrame {
+    id: window
+
+    // As ChatUtil::InputPanelType: 0 closed, 1 menu, 2 stamps.
+    property int panelType: 0
+    property bool isExpandedMenu: false
+    property bool animated: false
+
+    tone: "coral"
+    topInset: 0
+    spacing: Theme.smallGap
+
+    ColumnLayout {
+        objectName: "offerPanelRoot"
+        spacing: Theme.smallGap
+        Layout.fillWidth: true
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Scroller { objectName: "scroller"; anchors.fill: parent }
+        Note {
+            objectName: "noListText"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            key: "[CHAT_NO_MESSAGE]"
+            visible: false
+        }
+    }
+    Panel {
+        id: inputBase
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: [150, 450, 850][window.panelType]
+        Behavior on Layout.preferredHeight {
+            enabled: window.animated
+            NumberAnimation { duration: 300; easing.type: Easing.InOutSine }
+        }
+        clip: true
+        radius: Theme.radius
+        color: Theme.cream
+        borderColor: Theme.outline
+        borderWidth: Theme.line
+
+        RowLayout {
+            id: messageInputPanel
+            x: Theme.smallGap
+            y: 24
+            width: parent.width - 2 * x
+            height: 102
+            spacing: Theme.smallGap
+            visible: window.panelType !== 2
+            opacity: visible ? 1 : 0
+            Behavior on opacity { enabled: window.animated; NumberAnimation { duration: 300 } }
+
+            IconButton { objectName: "menuButton"; icon: window.isExpandedMenu ? "Icon/minus" : "Icon/plus"; size: 90 }
+            Field { objectName: "inputField"; placeholderKey: "[CHAT_INPUT_PLACEHOLDER]"; Layout.fillWidth: true }
+            IconButton { objectName: "stampButton"; icon: "Icon/stamp"; size: 90 }
+            Button { objectName: "sendButton"; key: "[SEND]"; tone: "coral"; small: true }
+        }
+        Flickable {
+            id: menuPanel
+            x: Theme.smallGap
+            y: 150
+            width: parent.width - 2 * x
+            height: 290
+            visible: window.panelType === 1
+            clip: true
+            flickableDirection: Flickable.HorizontalFlick
+            contentWidth: menuGrid.width
+            contentHeight: height
+
+            GridLayout {
+                id: menuGrid
+                rows: 2
+                flow: GridLayout.TopToBottom
+                rowSpacing: Theme.smallGap
+                columnSpacing: Theme.smallGap
+
+                MenuItem { objectName: "coupleOfferBase"; buttonName: "coupleOfferButton"; grayOutName: "coupleOfferGrayOut"; lockName: "coupleOfferLock"; icon: "Icon/ring"; key: "[CHAT_MENU_COUPLE_OFFER]" }
+                MenuItem { objectName: "buddyOfferBase"; buttonName: "buddyOfferButton"; grayOutName: "buddyOfferGrayOut"; lockName: "buddyOfferLock"; icon: "Icon/pair"; key: "[CHAT_MENU_BUDDY_OFFER]" }
+                MenuItem { objectName: "replayCoupleEffectBase"; buttonName: "replayCoupleEffectButton"; grayOutName: "replayCoupleEffectGrayOut"; icon: "Icon/medal"; key: "[CHAT_MENU_REPLAY]" }
+                MenuItem { buttonName: "presentButton"; grayOutName: "presentGrayOut"; icon: "Icon/present"; key: "[CHAT_MENU_PRESENT]" }
+                MenuItem { buttonName: "coaxSendButton"; grayOutName: "coaxSendGrayOut"; icon: "Icon/mail"; key: "[CHAT_MENU_COAX_SEND]" }
+                MenuItem { buttonName: "coaxReceiveButton"; grayOutName: "coaxReceiveGrayOut"; icon: "Icon/gacha"; key: "[CHAT_MENU_COAX_RECEIVE]" }
+                MenuItem { buttonName: "profileButton"; grayOutName: "profileGrayOut"; icon: "Icon/profile"; key: "[CHAT_MENU_PROFILE]" }
+                MenuItem { buttonName: "privateQuestionButton"; grayOutName: "privateQuestionGrayOut"; icon: "Icon/question"; key: "[CHAT_MENU_PRIVATE_QUESTION]" }
+                MenuItem { buttonName: "fashionButton"; grayOutName: "fashionGrayOut"; icon: "Icon/dress_up"; key: "[CHAT_MENU_FASHION]" }
+                MenuItem { objectName: "readCheckTicketBase"; buttonName: "readCheckTicketButton"; grayOutName: "readCheckTicketGrayOut"; icon: "Icon/ticket"; key: "[CHAT_MENU_READ_CHECK]" }
+                MenuItem { buttonName: "gardenChangeButton"; grayOutName: "gardenChangeGrayOut"; icon: "Icon/garden"; key: "[CHAT_MENU_GARDEN]" }
+                MenuItem { buttonName: "fontButton"; grayOutName: "fontGrayOut"; icon: "Icon/document"; key: "[CHAT_MENU_FONT]" }
+                MenuItem { buttonName: "reportButton"; grayOutName: "reportGrayOut"; icon: "Icon/alert"; key: "[CONTACT_US]" }
+                MenuItem { buttonName: "withdrawButton"; grayOutName: "withdrawGrayOut"; icon: "Icon/close"; key: "[CHAT_MENU_WITHDRAW]" }
+            }
+        }
+        ColumnLayout {
+            id: stampPanel
+            x: Theme.smallGap
+            y: Theme.smallGap
+            width: parent.width - 2 * x
+            height: parent.height - 2 * Theme.smallGap
+            spacing: Theme.smallGap
+            visible: window.panelType === 2
+
+            RowLayout {
+                spacing: Theme.smallGap
+                Layout.fillWidth: true
+
+                RecyclingList { objectName: "stampCategoryList"; horizontal: true; sideMargin: 4; Layout.preferredHeight: 124 }
+                IconButton { objectName: "stampCloseButton"; icon: "Icon/close"; size: 90 }
+            }
+            RecyclingList { objectName: "stampGrid"; inlineItemCount: 5; emptyKey: "[CHAT_NO_STAMP]" }
+        }
+    }
+}
