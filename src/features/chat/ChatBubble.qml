@@ -40,7 +40,7 @@ Item {
             radius: Theme.radius
             color: Theme.sand
 
-            Picture { anchors { fill: parent; margins: 6 } address: "Ornament/petal_ring"; fillMode: Picture.Tile; opacity: 0.5 }
+            Picture { anchors { fill: parent; margins: 6 } address: "Ornament/petal_ring"; fillMode: Picture.Crop; opacity: 0.5 }
         }
     }
     Column {

@@ -27,7 +27,7 @@ Card {
             radius: Theme.smallRadius
             color: Theme.sand
 
-            Picture { anchors { fill: parent; margins: 4 } address: "Ornament/petal_ring"; fillMode: Picture.Tile; opacity: 0.5 }
+            Picture { anchors { fill: parent; margins: 4 } address: "Ornament/petal_ring"; fillMode: Picture.Crop; opacity: 0.5 }
         }
     }
     RowLayout {
