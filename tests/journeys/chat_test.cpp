@@ -47,9 +47,16 @@ class Chat : public testing::Test {
                                                .message = message});
   }
 
-  static void OpenChat(Player& player, const std::string& partnerName) {
+  // The first time, the window asks whether to leave a quiet pair.
+  static void OpenTimeline(Player& player) {
     player.Tap("chatTab");
     player.WaitFor("timeline_window");
+    player.Advance(2);
+    if (player.Sees("pair_withdraw_confirm_dialog")) player.Tap("pair_withdraw_confirm_dialog/closeButton");
+  }
+
+  static void OpenChat(Player& player, const std::string& partnerName) {
+    OpenTimeline(player);
     player.Tap("=" + partnerName);
     player.WaitFor("chat_window");
     player.Advance(1);
@@ -59,6 +66,13 @@ class Chat : public testing::Test {
     player.Type("inputField", text);
     player.Tap("sendButton");
     player.Advance(1);
+  }
+
+  // Whether a badge shows on that tab of the footer.
+  static bool HasBadge(Player& player, const std::string& tab) {
+    const Rect area = player.Look("garden_ui/" + tab).at(0).rect;
+    return std::ranges::any_of(player.Look("garden_ui/badge"),
+                               [&](const Sighting& badge) { return area.Contains(badge.rect.Center()); });
   }
 
   // How often the text is shown in the chat.
@@ -80,19 +94,19 @@ TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
   mio.WaitFor("=Good morning, Mio", 5);
   mio.Shot("chat_first_page");
 
+  EXPECT_FALSE(HasBadge(ren, "chatTab"));
   Send(mio, "Hello Ren");
   mio.Tap("stampButton");
   mio.Advance(1);
   mio.Shot("chat_stamp_panel");
-  mio.Tap("stampGrid/icon_item");
+  mio.Tap("icon_item/iconButton");
   mio.Advance(1);
+  mio.Tap("stampCloseButton");
   EXPECT_EQ(Count(mio, "Hello Ren"), 1);
 
   ren.Advance(2);
-  EXPECT_TRUE(ren.Sees("chatTab/badge"));
-  ren.Tap("chatTab");
-  ren.WaitFor("timeline_window");
-  ren.Advance(1);
+  EXPECT_TRUE(HasBadge(ren, "chatTab"));
+  OpenTimeline(ren);
   ren.Shot("timeline_messages");
   EXPECT_TRUE(ren.Sees("[OTHER_PERSON_SENT_STAMP]") || ren.Sees("~sent a stamp"));
   EXPECT_EQ(ren.TextOf("badgeText"), "2");

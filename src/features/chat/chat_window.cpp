@@ -124,6 +124,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     }
 
     GardenManager::ShowOffPanels(false);
+    // The line to write in lies where the footer would be.
+    GardenManager::ShowOffFooter();
     _titleText.SetText(request.shareUserName);
     BindButtons();
 
@@ -146,6 +148,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   }
 
   void OnDestroy() override {
+    GardenManager::ShowOnFooter();
     LocalPrefsUtil::Badge::ChatMessageLastSeenTime(_targetUserId).Set(QenEnv::Now());
     LocalPrefsUtil::Chat::ChatMenuIsExpanded.Set(_isExpandedMenu);
     LocalPrefsUtil::Chat::SelectedStampCategoryId.Set(_currentStampCategoryId);

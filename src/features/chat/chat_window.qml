@@ -19,6 +19,7 @@ WindowFrame {
         objectName: "offerPanelRoot"
         spacing: Theme.smallGap
         Layout.fillWidth: true
+        Layout.fillHeight: false
     }
     Item {
         Layout.fillWidth: true
@@ -111,6 +112,8 @@ WindowFrame {
             RowLayout {
                 spacing: Theme.smallGap
                 Layout.fillWidth: true
+                Layout.fillHeight: false
+                Layout.preferredHeight: 130
 
                 RecyclingList { objectName: "stampCategoryList"; horizontal: true; sideMargin: 4; Layout.preferredHeight: 124 }
                 IconButton { objectName: "stampCloseButton"; icon: "Icon/close"; size: 90 }
