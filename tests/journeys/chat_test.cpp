@@ -1,7 +1,13 @@
 // Two partners, both of proven age, talk through the chat over the real broker: texts and stamps arrive once and in
 // order, badges and previews follow, pages of old messages come in, drafts stay, reads are marked and pairs end.
+#include "server/records/endpoints/buddy.h"
+#include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/timeline.h"
+#include "base/lists.h"
+#include "rules/heartplot.h"
 #include "tests/journeys/steps.h"
+
+#include <numeric>
 #include "tests/support/broker.h"
 
 namespace velmora {
@@ -26,6 +32,27 @@ class Chat : public testing::Test {
       player->Restart();
       EnterGarden(*player);
     }
+  }
+
+  // The timeline asks whether a pair may be left without penalty, and offers are answered on the server of the pair
+  // features.
+  bool HasPairEndpoints() {
+    try {
+      server.CallAs(mioId, PairCheckWithdrawPenaltyApiRequest{});
+      return true;
+    } catch (const std::exception& error) {
+      return std::string_view(error.what()).find("no endpoint") == std::string_view::npos;
+    }
+  }
+
+  // The pages that the chat asked for.
+  std::vector<TimelineGetApiRequest> ChatPages() {
+    std::vector<TimelineGetApiRequest> pages;
+    for (const LoggedRequest& logged : server.Requests("timeline/get")) {
+      const auto request = FromJson<TimelineGetApiRequest>(logged.body);
+      if (request.targetUserGardenId == gardenId) pages.push_back(request);
+    }
+    return pages;
   }
 
   // What the server holds of the pair's chat, oldest first.
@@ -68,6 +95,12 @@ class Chat : public testing::Test {
     player.Advance(1);
   }
 
+  // Drags the list down, towards its oldest lines.
+  static void Pull(Player& player) {
+    player.Drag({"@540,1500", "@540,500"});
+    player.Advance(1);
+  }
+
   // Whether a badge shows on that tab of the footer.
   static bool HasBadge(Player& player, const std::string& tab) {
     const Rect area = player.Look("garden_ui/" + tab).at(0).rect;
@@ -87,7 +120,11 @@ class Chat : public testing::Test {
   int64_t gardenId = 0;
 };
 
+#define SKIP_WITHOUT_PAIR_ENDPOINTS() \
+  if (!HasPairEndpoints()) GTEST_SKIP() << "The server does not yet answer pair/checkWithdrawPenalty."
+
 TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
+  SKIP_WITHOUT_PAIR_ENDPOINTS();
   PostAs(renId, mioId, "Good morning, Mio");
   OpenChat(mio, "Ren");
   // The first page comes without a drag.
@@ -134,6 +171,187 @@ TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
   const auto stamp = std::ranges::find(mioData.userStampList, kFirstStampId, &UserStampInfo::stampId);
   ASSERT_NE(stamp, mioData.userStampList.end());
   EXPECT_EQ(stamp->postedCount, 1);
+}
+
+TEST_F(Chat, TwoPullsBringFortyFiveMessagesInOrderAndADraftStaysWithItsGarden) {
+  SKIP_WITHOUT_PAIR_ENDPOINTS();
+  for (int index = 1; index <= 45; ++index) {
+    const bool isMio = index % 2 == 0;
+    PostAs(isMio ? mioId : renId, isMio ? renId : mioId, Format("Line {0}", index));
+  }
+  server.ClearRequests();
+  OpenChat(mio, "Ren");
+  mio.WaitFor("=Line 45", 5);
+  EXPECT_FALSE(mio.Sees("=Line 25"));
+  mio.Shot("chat_page_one");
+  for (int drag = 0; drag < 8 && ChatPages().size() < 3; ++drag) {
+    Pull(mio);
+  }
+  const auto requests = ChatPages();
+  ASSERT_EQ(requests.size(), 3u);
+  const auto stored = Stored();
+  ASSERT_EQ(stored.size(), 45u);
+  EXPECT_EQ(requests[0].sinceUserTimelineId, 0);
+  EXPECT_EQ(requests[1].sinceUserTimelineId, stored[25].id);
+  EXPECT_EQ(requests[2].sinceUserTimelineId, stored[5].id);
+  // Up to the oldest, each line once and in order.
+  for (int drag = 0; drag < 6; ++drag) Pull(mio);
+  mio.Advance(1);
+  // A pull past the oldest asks from there again, and finds nothing.
+  for (const auto& page : ChatPages() | std::views::drop(3)) EXPECT_EQ(page.sinceUserTimelineId, stored[0].id);
+  std::vector<int> seen;
+  for (int step = 0; step < 30 && !Contains(seen, 45); ++step) {
+    std::vector<std::pair<float, int>> shown;
+    for (const Sighting& sighting : mio.Look("~Line ")) {
+      if (sighting.view.starts_with("chat_")) shown.emplace_back(sighting.rect.y, std::stoi(sighting.text.substr(5)));
+    }
+    // The canvas counts upwards.
+    std::ranges::sort(shown, std::greater{});
+    for (const auto& [y, line] : shown) {
+      if (seen.empty() || line > seen.back()) seen.push_back(line);
+      else EXPECT_TRUE(Contains(seen, line)) << "line " << line << " out of order";
+    }
+    mio.Drag({"@540,800", "@540,1400"});
+  }
+  std::vector<int> all(45);
+  std::iota(all.begin(), all.end(), 1);
+  EXPECT_EQ(seen, all);
+  mio.Shot("chat_paged");
+
+  // What is typed and not sent stays for that garden, across a restart.
+  mio.Type("inputField", "Half a thought");
+  mio.Raise("pause");
+  mio.Restart();
+  EnterGarden(mio);
+  OpenChat(mio, "Ren");
+  EXPECT_EQ(mio.TextOf("inputField"), "Half a thought");
+  ApiUser aoi = server.NewUser("Aoi");
+  server.Pair(aoi.id(), mioId);
+  mio.Tap("closeButton");
+  mio.Raise("pause");
+  mio.Restart();
+  EnterGarden(mio);
+  OpenChat(mio, "Aoi");
+  EXPECT_NE(mio.TextOf("inputField"), "Half a thought");
+}
+
+TEST_F(Chat, AReadTicketShowsWhatThePartnerHasRead) {
+  SKIP_WITHOUT_PAIR_ENDPOINTS();
+  server.Grant(mioId, {{.itemType = ItemType::Property,
+                        .itemId = static_cast<int64_t>(PropertyType::MessageReadCheckTicket),
+                        .num = 1}});
+  OpenChat(mio, "Ren");
+  Send(mio, "Did you read this?");
+  EXPECT_FALSE(mio.Sees("[MESSAGE_READ]"));
+  mio.Tap("menuButton");
+  mio.Advance(1);
+  mio.Shot("chat_menu");
+  mio.Tap("readCheckTicketButton");
+  mio.WaitFor("item_detail_confirm_dialog");
+  mio.Tap("item_detail_confirm_dialog/useButton");
+  mio.Advance(2);
+  mio.Shot("chat_read_ticket");
+  mio.Tap("item_detail_confirm_dialog/closeButton");
+  mio.Advance(1);
+  const UserGardenInfo* mioSide =
+      GardenUtil::FindGardenSharedWith(server.UserData(mioId), renId);
+  ASSERT_NE(mioSide, nullptr);
+  EXPECT_GT(mioSide->messageReadCheckExpirationTime, server.MoveClock({}));
+
+  // Ren reads: Mio's open chat marks the message at once.
+  OpenChat(ren, "Mio");
+  mio.WaitFor("[MESSAGE_READ]", 5);
+  mio.Shot("chat_read_marks");
+  Send(mio, "And this one?");
+  EXPECT_EQ(mio.Look("[MESSAGE_READ]").size(), 1u);
+  Send(ren, "Read it");
+  mio.WaitFor("=Read it", 5);
+  mio.Advance(1);
+  EXPECT_EQ(mio.Look("[MESSAGE_READ]").size(), 2u);
+  for (const UserTimelineInfo& entry : Stored()) {
+    if (entry.fromUserId == mioId) EXPECT_TRUE(entry.readFlag) << entry.message;
+  }
+}
+
+TEST_F(Chat, ABuddyOfferAcceptedInThePanelIsNoLongerPending) {
+  SKIP_WITHOUT_PAIR_ENDPOINTS();
+  constexpr int64_t kBuddyOfferTaskId = 20040018;
+  for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kBuddyOfferTaskId, gardenId);
+  server.CallAs(mioId, BuddyOfferApiRequest{.shareUserId = renId});
+  OpenChat(ren, "Mio");
+  ren.WaitFor("[CHAT_OFFER_ACCEPT]", 5);
+  ren.Shot("chat_buddy_offer");
+  ren.Tap("[CHAT_OFFER_ACCEPT]");
+  ren.Tap("[YES]");
+  ren.WaitFor("=Buddies now", 5);
+  ren.Tap("[OK]");
+  ren.Advance(1);
+  EXPECT_FALSE(ren.Sees("[CHAT_OFFER_ACCEPT]"));
+  ren.Tap("menuButton");
+  ren.Advance(1);
+  ren.Shot("chat_after_buddy");
+  // The answered offer is gone: nothing holds the couple offer back, and the buddies need no buddy offer.
+  EXPECT_FALSE(ren.Sees("coupleOfferGrayOut"));
+  EXPECT_FALSE(ren.Sees("buddyOfferButton"));
+}
+
+TEST_F(Chat, EachRequestFailingOnceLeavesTheChatUsable) {
+  SKIP_WITHOUT_PAIR_ENDPOINTS();
+  PostAs(renId, mioId, "First words");
+  // The app says so and offers to try again.
+  const auto failOnce = [&](const char* path) {
+    server.Inject({.path = path});
+    mio.AllowError(path);
+  };
+  const auto retry = [&] {
+    mio.WaitFor("common_dialog", 10);
+    mio.Tap("common_dialog/okButton");
+    mio.Advance(2);
+  };
+  for (const char* path : {"couple/getOfferList", "buddy/getOfferList", "timeline/get"}) {
+    failOnce(path);
+    mio.Tap("chatTab");
+    retry();
+    mio.WaitFor("=First words", 10);
+    if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
+    mio.Tap("timeline_window/closeButton");
+    mio.Advance(1);
+  }
+  OpenTimeline(mio);
+  failOnce("user/get");
+  mio.Tap("=Ren");
+  retry();
+  mio.WaitFor("chat_window");
+  mio.Tap("closeButton");
+  mio.Advance(2);
+  failOnce("timeline/get");
+  mio.Tap("=Ren");
+  retry();
+  mio.WaitFor("=First words", 10);
+  failOnce("timeline/post");
+  Send(mio, "Once only");
+  retry();
+  failOnce("timeline/post");
+  mio.Tap("stampButton");
+  mio.Advance(1);
+  mio.Tap("icon_item/iconButton");
+  retry();
+  mio.Tap("stampCloseButton");
+  mio.Advance(1);
+  Send(mio, "Sent after all");
+  mio.WaitFor("=Sent after all", 5);
+  mio.Shot("chat_after_faults");
+
+  std::vector<std::string> texts;
+  int stamps = 0;
+  for (const UserTimelineInfo& entry : Stored()) {
+    texts.push_back(entry.message);
+    stamps += entry.timelineType == TimelineType::Stamp ? 1 : 0;
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"First words", "Once only", "", "Sent after all"}));
+  EXPECT_EQ(stamps, 1);
+  for (const char* text : {"First words", "Once only", "Sent after all"}) EXPECT_EQ(Count(mio, text), 1) << text;
+  EXPECT_EQ(mio.Look("chat_right_stamp_scroll_item/messageButton").size(), 1u);
 }
 
 }  // namespace

@@ -114,6 +114,12 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     InitInputPanelState();
     const std::string entering = LocalPrefsUtil::Chat::EnteringText(_targetUserGarden.id).Get();
     _inputField.SetText(entering);
+    // Kept as it is typed, so that an app ended in the background keeps it too.
+    _inputField.OnChange()
+        .Subscribe([gardenId = _targetUserGarden.id](const std::string& text) {
+          if (gardenId > 0) LocalPrefsUtil::Chat::EnteringText(gardenId).Set(text);
+        })
+        .AddTo(*this);
 
     _isNeededAgeVerification = AgeVerificationUtil::IsNeeded();
     _isAgeVerified = IsUserAgeVerified();
@@ -169,7 +175,10 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   void UpdateReadFlagByMQ(bool isReceivedChat) {
     if (IsShareReadCheckRunning() && isReceivedChat) ExecuteTimelineSetReadFlagObservable().Subscribe();
     if (IsOwnReadCheckRunning()) {
-      _lastReadTimeLineDateTime = QenEnv::Now();
+      // Everything shown so far, whichever clock wrote its time.
+      for (const UserTimelineInfo& entry : _userTimelineList) {
+        _lastReadTimeLineDateTime = std::max(_lastReadTimeLineDateTime, entry.createAt);
+      }
       RefreshScroll(true, 0, true);
     }
   }
@@ -311,7 +320,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       }
     }
     row.SetDate(entry.createAt);
-    const bool isRead = IsOwnReadCheckRunning() && entry.createAt <= _lastReadTimeLineDateTime;
+    // Only what the player wrote can have been read by the partner.
+    const bool isRead = isOwn && IsOwnReadCheckRunning() && entry.createAt <= _lastReadTimeLineDateTime;
     row.SetOptionText(isRead ? Text("[MESSAGE_READ]") : "");
     row.ShowTapImage(false);
   }
