@@ -116,11 +116,12 @@ void UseMessageReadCheckTicket(Call& call, const TimelineUseMessageReadCheckTick
   Spend(call.player(), PropertyItem(PropertyType::MessageReadCheckTicket, 1));
   const TimeSpan term = TimeSpan::FromDays(ConstTimeline::MessageReadCheckTicketExpirationDays());
   const int64_t playerId = call.player().id();
+  const DateTime now = QenEnv::Now();
   for (const Garden& side : garden.sides()) {
     UserGardenInfo& info = side.info();
     DateTime& end = side.player().id() == playerId ? info.messageReadCheckExpirationTime
                                                    : info.shareMessageReadCheckExpirationTime;
-    end = std::max(end, QenEnv::Now()) + term;
+    end = std::max(end, now) + term;
   }
 }
 

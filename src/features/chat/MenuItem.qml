@@ -14,13 +14,13 @@ Item {
     property bool locked: false
     property alias lockName: lock.objectName
 
-    implicitWidth: 150
-    implicitHeight: 162
+    implicitWidth: 136
+    implicitHeight: 140
 
     FeatureButton {
         id: button
         anchors.fill: parent
-        size: 150
+        size: 128
         tone: "cream"
 
         Badge { visible: false }

@@ -81,7 +81,7 @@ WindowFrame {
                 id: menuGrid
                 rows: 2
                 flow: GridLayout.TopToBottom
-                rowSpacing: Theme.smallGap
+                rowSpacing: 8
                 columnSpacing: Theme.smallGap
 
                 MenuItem { objectName: "coupleOfferBase"; buttonName: "coupleOfferButton"; grayOutName: "coupleOfferGrayOut"; lockName: "coupleOfferLock"; icon: "Icon/ring"; key: "[CHAT_MENU_COUPLE_OFFER]" }
