@@ -354,5 +354,57 @@ TEST_F(Chat, EachRequestFailingOnceLeavesTheChatUsable) {
   EXPECT_EQ(mio.Look("chat_right_stamp_scroll_item/messageButton").size(), 1u);
 }
 
+TEST_F(Chat, InJapaneseTheTimelineAndTheChatReadWell) {
+  SKIP_WITHOUT_PAIR_ENDPOINTS();
+  Player hana{server, {.language = "ja"}};
+  Register(hana, "はな", "");
+  const int64_t hanaId = hana.UserData().user->id;
+  server.CompleteTask(hanaId, kMatchingTaskId);
+  server.SetCertImageStatus(hanaId);
+  const int64_t shared = server.Pair(hanaId, renId);
+  server.CompleteTask(renId, 20020012, shared);
+  server.CallAs(renId, TimelinePostApiRequest{.timelineType = TimelineType::Message,
+                                             .toUserId = hanaId,
+                                             .toUserGardenId = shared,
+                                             .message = "こんにちは、はなさん"});
+  server.CallAs(renId, TimelinePostApiRequest{.timelineType = TimelineType::Stamp,
+                                             .timelineValue = kFirstStampId,
+                                             .toUserId = hanaId,
+                                             .toUserGardenId = shared});
+  hana.Restart();
+  EnterGarden(hana);
+  OpenTimeline(hana);
+  hana.Shot("timeline_messages_ja");
+  hana.Tap("[TIMELINE_TAB_TIMELINE]");
+  hana.Advance(1);
+  hana.Shot("timeline_actions_ja");
+  EXPECT_FALSE(hana.Sees("[NO_TIMELINE_MESSAGE]"));
+  hana.Tap("[TIMELINE_TAB_MESSAGE]");
+  hana.Advance(1);
+  hana.Tap("=Ren");
+  hana.WaitFor("chat_window");
+  hana.Advance(1);
+  Send(hana, "はじめまして！");
+  hana.Shot("chat_ja");
+  hana.Tap("menuButton");
+  hana.Advance(1);
+  hana.Shot("chat_menu_ja");
+  hana.Tap("stampButton");
+  hana.Advance(1);
+  hana.Shot("chat_stamps_ja");
+  EXPECT_TRUE(hana.ClippedTexts().empty()) << hana.ClippedTexts().front();
+}
+
+TEST_F(Chat, TheTimelineTabListsWhatThePartnerDid) {
+  SKIP_WITHOUT_PAIR_ENDPOINTS();
+  server.CompleteTask(renId, 20020012, gardenId);
+  OpenTimeline(mio);
+  mio.Tap("[TIMELINE_TAB_TIMELINE]");
+  mio.Advance(1);
+  mio.Shot("timeline_actions");
+  EXPECT_FALSE(mio.Sees("[NO_TIMELINE_MESSAGE]"));
+  EXPECT_TRUE(mio.Sees("timeline_scroll_item/nameText"));
+}
+
 }  // namespace
 }  // namespace velmora
