@@ -91,8 +91,8 @@ TimelineGetApiResponse Get(Call& call, const TimelineGetApiRequest& request) {
     }
   }
   std::ranges::sort(entries, std::greater{}, &UserTimelineInfo::id);
-  const int32_t count = std::min(request.count > 0 ? request.count : ConstTimeline::DefaultGetCount(),
-                                 ConstTimeline::MaxGetCount());
+  const int32_t count =
+      std::min(request.count > 0 ? request.count : ConstTimeline::DefaultGetCount(), ConstTimeline::MaxGetCount());
   if (count < std::ssize(entries)) entries.resize(count);
   return {.userTimelineList = std::move(entries)};
 }
@@ -119,8 +119,8 @@ void UseMessageReadCheckTicket(Call& call, const TimelineUseMessageReadCheckTick
   const DateTime now = QenEnv::Now();
   for (const Garden& side : garden.sides()) {
     UserGardenInfo& info = side.info();
-    DateTime& end = side.player().id() == playerId ? info.messageReadCheckExpirationTime
-                                                   : info.shareMessageReadCheckExpirationTime;
+    DateTime& end =
+        side.player().id() == playerId ? info.messageReadCheckExpirationTime : info.shareMessageReadCheckExpirationTime;
     end = std::max(end, now) + term;
   }
 }

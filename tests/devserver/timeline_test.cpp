@@ -22,8 +22,9 @@ class ServerTimeline : public testing::Test {
   }
 
   UserTimelineInfo Say(ApiUser& from, int64_t to, int64_t gardenId, const std::string& message) {
-    return from.Call(TimelinePostApiRequest{
-        .timelineType = TimelineType::Message, .toUserId = to, .toUserGardenId = gardenId, .message = message})
+    return from
+        .Call(TimelinePostApiRequest{
+            .timelineType = TimelineType::Message, .toUserId = to, .toUserGardenId = gardenId, .message = message})
         .userTimeline;
   }
 
@@ -52,7 +53,8 @@ TEST_F(ServerTimeline, GardenZeroReadsEveryPairNewestFirstAndPagesGoToOlderEntri
             (std::vector<int64_t>{third}));
   EXPECT_EQ(Ids({.targetUserGardenId = gardenWithRen, .sinceUserTimelineId = first}), (std::vector<int64_t>{}));
   // Nobody reads another pair's chat.
-  EXPECT_THAT(ren.RefusalOf(TimelineGetApiRequest{.targetUserGardenId = gardenWithAoi}), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(ren.RefusalOf(TimelineGetApiRequest{.targetUserGardenId = gardenWithAoi}),
+              testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(ServerTimeline, APostTellsThePartnerAndAStampMustBeFreeOrHeld) {

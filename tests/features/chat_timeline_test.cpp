@@ -86,9 +86,12 @@ TEST(ChatTimeline, TheRowOfAnEntryFollowsItsSenderAndThePairsAgeCheck) {
   UserTimelineInfo coax = notice;
   coax.timelineValue = 72;
   const Case cases[] = {
-      {Said(1, kMio, "x", 0), true, Right},        {Said(1, kRen, "x", 0), false, Left},
-      {Stamped(1, kMio, 101, 0), false, RightStamp}, {Stamped(1, kRen, 101, 0), true, LeftStamp},
-      {Stamped(1, kRen, 101, 0), false, Left},       {notice, true, Center},
+      {Said(1, kMio, "x", 0), true, Right},
+      {Said(1, kRen, "x", 0), false, Left},
+      {Stamped(1, kMio, 101, 0), false, RightStamp},
+      {Stamped(1, kRen, 101, 0), true, LeftStamp},
+      {Stamped(1, kRen, 101, 0), false, Left},
+      {notice, true, Center},
       {coax, true, Present},
   };
   for (const Case& test : cases) {
@@ -106,15 +109,15 @@ TEST(ChatTimeline, ThePreviewIsTheLatestChatEntryOfThatPairWhereverItLies) {
 }
 
 TEST(ClosenessBand, TheFirstBandThatReachesTheClosenessWithItsShareOfTheBar) {
-  MasterRecord::SetMasterOf<ClosenessMB>({{.id = 1, .rangeMin = 0, .rangeMax = 50},
-                                          {.id = 2, .rangeMin = 51, .rangeMax = 200}});
+  MasterRecord::SetMasterOf<ClosenessMB>(
+      {{.id = 1, .rangeMin = 0, .rangeMax = 50}, {.id = 2, .rangeMin = 51, .rangeMax = 200}});
   struct Case {
     int closeness;
     int64_t band;
     float width;
   };
-  for (const Case& test : {Case{0, 1, 0}, Case{50, 1, 73}, Case{51, 2, 0}, Case{200, 2, 73}, Case{900, 2, 73},
-                           Case{-5, 1, 0}}) {
+  for (const Case& test :
+       {Case{0, 1, 0}, Case{50, 1, 73}, Case{51, 2, 0}, Case{200, 2, 73}, Case{900, 2, 73}, Case{-5, 1, 0}}) {
     const auto band = TimelineRows::BandOf(test.closeness);
     ASSERT_NE(band.band, nullptr);
     EXPECT_EQ(band.band->id, test.band) << test.closeness;

@@ -1,10 +1,10 @@
 // Two partners, both of proven age, talk through the chat over the real broker: texts and stamps arrive once and in
 // order, badges and previews follow, pages of old messages come in, drafts stay, reads are marked and pairs end.
+#include "base/lists.h"
+#include "rules/heartplot.h"
 #include "server/records/endpoints/buddy.h"
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/timeline.h"
-#include "base/lists.h"
-#include "rules/heartplot.h"
 #include "tests/journeys/steps.h"
 
 #include <numeric>
@@ -57,21 +57,21 @@ class Chat : public testing::Test {
 
   // What the server holds of the pair's chat, oldest first.
   std::vector<UserTimelineInfo> Stored() {
-    auto entries = server
-                       .CallAs(mioId, TimelineGetApiRequest{.targetUserGardenId = gardenId,
-                                                            .count = 100,
-                                                            .timelineTypeList = {{TimelineType::Message,
-                                                                                  TimelineType::Stamp}}})
-                       .userTimelineList;
+    auto entries =
+        server
+            .CallAs(mioId, TimelineGetApiRequest{.targetUserGardenId = gardenId,
+                                                 .count = 100,
+                                                 .timelineTypeList = {{TimelineType::Message, TimelineType::Stamp}}})
+            .userTimelineList;
     std::ranges::reverse(entries);
     return entries;
   }
 
   void PostAs(int64_t from, int64_t to, const std::string& message) {
-    server.CallAs(from, TimelinePostApiRequest{.timelineType = TimelineType::Message,
-                                               .toUserId = to,
-                                               .toUserGardenId = gardenId,
-                                               .message = message});
+    server.CallAs(
+        from,
+        TimelinePostApiRequest{
+            .timelineType = TimelineType::Message, .toUserId = to, .toUserGardenId = gardenId, .message = message});
   }
 
   // The first time, the window asks whether to leave a quiet pair.
@@ -208,8 +208,10 @@ TEST_F(Chat, TwoPullsBringFortyFiveMessagesInOrderAndADraftStaysWithItsGarden) {
     // The canvas counts upwards.
     std::ranges::sort(shown, std::greater{});
     for (const auto& [y, line] : shown) {
-      if (seen.empty() || line > seen.back()) seen.push_back(line);
-      else EXPECT_TRUE(Contains(seen, line)) << "line " << line << " out of order";
+      if (seen.empty() || line > seen.back())
+        seen.push_back(line);
+      else
+        EXPECT_TRUE(Contains(seen, line)) << "line " << line << " out of order";
     }
     mio.Drag({"@540,800", "@540,1400"});
   }
@@ -253,8 +255,7 @@ TEST_F(Chat, AReadTicketShowsWhatThePartnerHasRead) {
   mio.Shot("chat_read_ticket");
   mio.Tap("item_detail_confirm_dialog/closeButton");
   mio.Advance(1);
-  const UserGardenInfo* mioSide =
-      GardenUtil::FindGardenSharedWith(server.UserData(mioId), renId);
+  const UserGardenInfo* mioSide = GardenUtil::FindGardenSharedWith(server.UserData(mioId), renId);
   ASSERT_NE(mioSide, nullptr);
   EXPECT_GT(mioSide->messageReadCheckExpirationTime, server.MoveClock({}));
 
@@ -364,13 +365,13 @@ TEST_F(Chat, InJapaneseTheTimelineAndTheChatReadWell) {
   const int64_t shared = server.Pair(hanaId, renId);
   server.CompleteTask(renId, 20020012, shared);
   server.CallAs(renId, TimelinePostApiRequest{.timelineType = TimelineType::Message,
-                                             .toUserId = hanaId,
-                                             .toUserGardenId = shared,
-                                             .message = "こんにちは、はなさん"});
+                                              .toUserId = hanaId,
+                                              .toUserGardenId = shared,
+                                              .message = "こんにちは、はなさん"});
   server.CallAs(renId, TimelinePostApiRequest{.timelineType = TimelineType::Stamp,
-                                             .timelineValue = kFirstStampId,
-                                             .toUserId = hanaId,
-                                             .toUserGardenId = shared});
+                                              .timelineValue = kFirstStampId,
+                                              .toUserId = hanaId,
+                                              .toUserGardenId = shared});
   hana.Restart();
   EnterGarden(hana);
   OpenTimeline(hana);

@@ -90,8 +90,12 @@ void BuddyOrCoupleOfferPanel::Init(BuddyOrCoupleOfferPanelType type, bool isShow
   OnTap(_coupleOfferButton, actions.onClickCoupleOffer);
   OnTap(_buddyOfferButton, actions.onClickBuddyOffer);
   // The grey-outs answer every tap.
-  _coupleOfferGrayOut.OnClick().Subscribe([action = actions.onClickCoupleGrayOut] { action().Subscribe(); }).AddTo(bindings());
-  _buddyOfferGrayOut.OnClick().Subscribe([action = actions.onClickBuddyGrayOut] { action().Subscribe(); }).AddTo(bindings());
+  _coupleOfferGrayOut.OnClick()
+      .Subscribe([action = actions.onClickCoupleGrayOut] { action().Subscribe(); })
+      .AddTo(bindings());
+  _buddyOfferGrayOut.OnClick()
+      .Subscribe([action = actions.onClickBuddyGrayOut] { action().Subscribe(); })
+      .AddTo(bindings());
 }
 
 }  // namespace velmora

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/string_util.h"
 #include "core/application_context.h"
 #include "master/language.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/obje.h"
 #include "prefs/config.h"
-#include "base/string_util.h"
 #include "util/chat_layout.h"
 #include "util/extensions/button_extension.h"
 #include "util/text_input.h"
@@ -30,7 +30,8 @@ void ChatScrollItem::SetThumbnail(int64_t targetUserId, int64_t shareUserId) {
 }
 
 void ChatScrollItem::SetTitleIconImage(int64_t timelineValue) {
-  const bool isPrivateQuestion = timelineValue == static_cast<int64_t>(NotificationNoticeEventType::PrivateQuestionOpened);
+  const bool isPrivateQuestion =
+      timelineValue == static_cast<int64_t>(NotificationNoticeEventType::PrivateQuestionOpened);
   _titleIconImage.SetPicture(isPrivateQuestion ? "Icon/question" : "Icon/profile");
 }
 

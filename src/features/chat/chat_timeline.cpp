@@ -20,7 +20,8 @@ void Merge(std::vector<UserTimelineInfo>& list, const std::vector<UserTimelineIn
   for (const UserTimelineInfo& entry : added) {
     if (entry.id > 0) {
       if (std::ranges::any_of(list, [&](const UserTimelineInfo& kept) { return kept.id == entry.id; })) continue;
-      const auto heard = std::ranges::find_if(list, [&](const UserTimelineInfo& kept) { return IsHeardAs(kept, entry); });
+      const auto heard =
+          std::ranges::find_if(list, [&](const UserTimelineInfo& kept) { return IsHeardAs(kept, entry); });
       if (heard != list.end()) {
         *heard = entry;
         continue;

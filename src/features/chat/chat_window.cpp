@@ -97,8 +97,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   void Init() override {
     WindowPooledScrollBase::Init();
-    _cellViewTemplateList = {kViewTypeOf<ChatLeftScrollItem>,      kViewTypeOf<ChatCenterScrollItem>,
-                             kViewTypeOf<ChatRightScrollItem>,     kViewTypeOf<ChatLeftStampScrollItem>,
+    _cellViewTemplateList = {kViewTypeOf<ChatLeftScrollItem>,       kViewTypeOf<ChatCenterScrollItem>,
+                             kViewTypeOf<ChatRightScrollItem>,      kViewTypeOf<ChatLeftStampScrollItem>,
                              kViewTypeOf<ChatRightStampScrollItem>, kViewTypeOf<ChatPresentReceiveScrollItem>};
     const ChatUIRequest& request = param();
     _targetUserId = request.targetUserId;
@@ -167,8 +167,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   void AddTimeline(const std::vector<UserTimelineInfo>& addUserTimelineList, bool isAddBottom) {
     ChatTimeline::Merge(_userTimelineList, addUserTimelineList);
     if (addUserTimelineList.empty()) return;
-    const int focusIndex =
-        isAddBottom ? std::ssize(_userTimelineList) - 1 : std::ssize(addUserTimelineList) - 1;
+    const int focusIndex = isAddBottom ? std::ssize(_userTimelineList) - 1 : std::ssize(addUserTimelineList) - 1;
     RefreshScroll(false, focusIndex, isAddBottom);
   }
 
@@ -201,7 +200,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   Widget GetCellView(int dataIndex) override {
     const Widget view = WindowPooledScrollBase::GetCellView(dataIndex);
     const ChatCellData& cell = _cellDataList.at(dataIndex);
-    if (const auto row = view.Get<ChatScrollItem>()) FillRow(*row, static_cast<RowKind>(cell.typeIndex), cell.userTimeline);
+    if (const auto row = view.Get<ChatScrollItem>())
+      FillRow(*row, static_cast<RowKind>(cell.typeIndex), cell.userTimeline);
     return view;
   }
 
@@ -216,9 +216,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
            LocalPrefsUtil::Develop::AgeVerified.Get() || _targetUserGarden.isFurufuru;
   }
   bool IsOwnReadCheckRunning() const { return _targetUserGarden.messageReadCheckExpirationTime > QenEnv::Now(); }
-  bool IsShareReadCheckRunning() const {
-    return _targetUserGarden.shareMessageReadCheckExpirationTime > QenEnv::Now();
-  }
+  bool IsShareReadCheckRunning() const { return _targetUserGarden.shareMessageReadCheckExpirationTime > QenEnv::Now(); }
 
   // The list.
 
@@ -292,8 +290,9 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
           entry.timelineValue == static_cast<int64_t>(NotificationNoticeEventType::PrivateQuestionOpened);
       const int64_t focus = entry.timelineOptionalValue;
       row.SetOnClickAction([this, isPrivateQuestion, focus] {
-        return isPrivateQuestion ? OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType::PrivateQuestion, 0, focus)
-                                 : OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType::Profile, focus, 0);
+        return isPrivateQuestion
+                   ? OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType::PrivateQuestion, 0, focus)
+                   : OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType::Profile, focus, 0);
       });
       return;
     }
@@ -377,9 +376,9 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   Observable<Unit> ExecuteTimelineSetReadFlagObservable() {
     if (!IsShareReadCheckRunning()) co_return {};
     co_await APIConnection::TimelineSetReadFlag(_targetUserId);
-    GardenMQPublisher::SendMessage(_targetUserId, {.userId = ApplicationContext::userId(),
-                                                   .type = MQMessageType::UpdateReadFlag,
-                                                   .createAt = QenEnv::Now()});
+    GardenMQPublisher::SendMessage(
+        _targetUserId,
+        {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateReadFlag, .createAt = QenEnv::Now()});
     co_return {};
   }
 
@@ -545,8 +544,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     if (!GetMasterOf<FixedMessageMB>().Find([=](const FixedMessageMB& row) { return row.type == type; })) {
       co_return {};
     }
-    const auto answer = co_await SendFixedMessageDialogFactory::Create({.shareUserId = _targetUserId,
-                                                                        .fixedMessageType = type});
+    const auto answer =
+        co_await SendFixedMessageDialogFactory::Create({.shareUserId = _targetUserId, .fixedMessageType = type});
     if (answer.IsYes()) co_await SendFixedMessageObservable(type);
     co_return {};
   }
@@ -632,7 +631,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     if (_sentUserCoupleOffer) return ShowOfferMessage(Text("[BUDDY_OFFER_FAILURE_REASON_2]"));
     if (_receivedUserBuddyOffer) return ShowOfferMessage(Text("[BUDDY_OFFER_FAILURE_REASON_4]", name));
     if (_sentUserBuddyOffer) return ShowOfferMessage(Text("[BUDDY_OFFER_FAILURE_REASON_5]"));
-    return ShowOfferMessage(Text("[BUDDY_OFFER_FAILURE_REASON_3]", AreaNameOfTask(ConstPair::OfferableTaskIdOfBuddy())));
+    return ShowOfferMessage(
+        Text("[BUDDY_OFFER_FAILURE_REASON_3]", AreaNameOfTask(ConstPair::OfferableTaskIdOfBuddy())));
   }
 
   Observable<Unit> OnClickCoupleOfferButtonObservable() {
@@ -691,38 +691,40 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     if (_sentUserCoupleOffer || _receivedUserCoupleOffer) {
       const bool isReceived = !_sentUserCoupleOffer;
       const auto panel = UIManager::CreateContent<CoupleOfferPanel>(_offerPanelRoot);
-      panel->Init(isReceived ? *_receivedUserCoupleOffer : *_sentUserCoupleOffer, isReceived, name,
-                  [this] {
-                    _canCoupleOffer = true;
-                    _receivedUserCoupleOffer.reset();
-                    RefreshCoupleOfferButton();
-                    RefreshBuddyOfferButton();
-                  },
-                  OnErrorAction);
+      panel->Init(
+          isReceived ? *_receivedUserCoupleOffer : *_sentUserCoupleOffer, isReceived, name,
+          [this] {
+            _canCoupleOffer = true;
+            _receivedUserCoupleOffer.reset();
+            RefreshCoupleOfferButton();
+            RefreshBuddyOfferButton();
+          },
+          OnErrorAction);
       return;
     }
     if (_sentUserBuddyOffer || _receivedUserBuddyOffer) {
       const bool isReceived = !_sentUserBuddyOffer;
       const auto panel = UIManager::CreateContent<BuddyOfferPanel>(_offerPanelRoot);
-      panel->Init(isReceived ? *_receivedUserBuddyOffer : *_sentUserBuddyOffer, isReceived, name,
-                  [this] {
-                    _canBuddyOffer = true;
-                    // The offer that was answered is the received one.
-                    _receivedUserBuddyOffer.reset();
-                    if (const UserGardenInfo* garden = GardenUtil::FindGardenSharedWith(UserData(), _targetUserId)) {
-                      _targetUserGarden.buddyExpirationTime = garden->buddyExpirationTime;
-                    }
-                    RefreshCoupleOfferButton();
-                    RefreshBuddyOfferButton();
-                    RefreshPairButton();
-                  },
-                  [this] {
-                    _canBuddyOffer = true;
-                    _receivedUserBuddyOffer.reset();
-                    RefreshCoupleOfferButton();
-                    RefreshBuddyOfferButton();
-                  },
-                  OnErrorAction);
+      panel->Init(
+          isReceived ? *_receivedUserBuddyOffer : *_sentUserBuddyOffer, isReceived, name,
+          [this] {
+            _canBuddyOffer = true;
+            // The offer that was answered is the received one.
+            _receivedUserBuddyOffer.reset();
+            if (const UserGardenInfo* garden = GardenUtil::FindGardenSharedWith(UserData(), _targetUserId)) {
+              _targetUserGarden.buddyExpirationTime = garden->buddyExpirationTime;
+            }
+            RefreshCoupleOfferButton();
+            RefreshBuddyOfferButton();
+            RefreshPairButton();
+          },
+          [this] {
+            _canBuddyOffer = true;
+            _receivedUserBuddyOffer.reset();
+            RefreshCoupleOfferButton();
+            RefreshBuddyOfferButton();
+          },
+          OnErrorAction);
       return;
     }
     if (_targetUserGarden.isCouple) return;
@@ -744,7 +746,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   // The menu.
 
   Observable<Unit> OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType tab, int64_t focusProfileId,
-                                                                 int64_t focusPrivateQuestionId) {
+                                                                  int64_t focusPrivateQuestionId) {
     const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, _targetUserId);
     if (!partner) co_return {};
     PrivateQuestionBoxDialogRequest request;
@@ -816,13 +818,13 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   };
 
   Observable<Unit> RunWithdrawFlow(WithdrawType type) {
-    const auto first = co_await CoupleDialogFactory::CreateWithdraw(
-        {.shareUserId = _targetUserId, .isShowConfirmDetailToggle = true});
+    const auto first =
+        co_await CoupleDialogFactory::CreateWithdraw({.shareUserId = _targetUserId, .isShowConfirmDetailToggle = true});
     if (!first.IsYes()) co_return {};
     WithdrawInfo info{.isIgnorePenalty = type == WithdrawType::WithdrawConfirm};
     if (IsPairAgeChecked()) {
-      const auto answer = co_await CoupleOfferMessageDialogFactory::Create(
-          {.shareUserId = _targetUserId, .isWithdraw = true});
+      const auto answer =
+          co_await CoupleOfferMessageDialogFactory::Create({.shareUserId = _targetUserId, .isWithdraw = true});
       info.isAfterEnterMessage = true;
       const std::string message = answer.message.value_or("");
       if (!message.empty()) info.withdrawMessage = message;
@@ -904,9 +906,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       return OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType::PrivateQuestion, 0, 0);
     });
     OnTap(_fashionButton, [this] { return OpenFashionCheck(); });
-    OnTap(_reportButton, [] {
-      return WebViewDialogFactory::CreatePage("[CONTACT_US]", ConfigData::Instance().velmoraReportURL);
-    });
+    OnTap(_reportButton,
+          [] { return WebViewDialogFactory::CreatePage("[CONTACT_US]", ConfigData::Instance().velmoraReportURL); });
     OnTap(_fontButton, [this] { return OpenFontSettings(); });
     OnTap(_replayCoupleEffectButton, [this] { return ReplayCoupleEffect(); });
     _gardenChangeGrayOut.SetActive(IsShowingPartnersGarden());
@@ -985,9 +986,7 @@ Observable<ChatUIResponse> ChatUIFactory::Create(ChatUIRequest request) {
 namespace ChatFlows {
 namespace {
 
-std::shared_ptr<ChatUIScript> OpenChat() {
-  return std::dynamic_pointer_cast<ChatUIScript>(UIManager::CurrentWindow());
-}
+std::shared_ptr<ChatUIScript> OpenChat() { return std::dynamic_pointer_cast<ChatUIScript>(UIManager::CurrentWindow()); }
 
 }  // namespace
 

@@ -158,8 +158,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
 
   void RefreshPanel(bool enableAnimation) {
     Log("TimelineUIScript RefreshPanel.");
-    _isAgeVerified = UserData().userDetail &&
-                     UserData().userDetail->certImageStatusType == CertImageStatusType::DoneOK;
+    _isAgeVerified = UserData().userDetail && UserData().userDetail->certImageStatusType == CertImageStatusType::DoneOK;
     const bool isMessageTab = _currentToggleValue == MESSAGE_TOGGLE_VALUE;
     widget().Set("isMessageTab", isMessageTab);
     _messageList->widget().Set("enableAnimation", enableAnimation);
@@ -170,8 +169,9 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
       for (const UserTimelineInfo& entry : _userTimelineList) {
         if (!ChatTimeline::IsChatEntry(entry) && entry.fromUserId != userId) _targetUserTimelineList.push_back(entry);
       }
-      _timelineList.Show(_targetUserTimelineList,
-                         [this](TimelineScrollItem& row, const UserTimelineInfo& entry) { FillTimelineRow(row, entry); });
+      _timelineList.Show(_targetUserTimelineList, [this](TimelineScrollItem& row, const UserTimelineInfo& entry) {
+        FillTimelineRow(row, entry);
+      });
       return;
     }
     _targetGardenStateList.clear();
@@ -245,8 +245,8 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
     const UserTimelineInfo* latest = ChatTimeline::LatestChatEntry(_userTimelineList, partner);
     const UserTimelineInfo entry =
         latest ? *latest
-               : UserTimelineInfo{.timelineType = TimelineType::Message, .fromUserId = partner,
-                                  .createAt = QenEnv::Epoch()};
+               : UserTimelineInfo{
+                     .timelineType = TimelineType::Message, .fromUserId = partner, .createAt = QenEnv::Epoch()};
     row.SetHgpPanel(true, garden.gp);
     row.SetClosenessPanel(true, garden.closeness);
     row.SetLockImagePanel(false);
@@ -277,7 +277,8 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
     row.SetUserName(detail.name);
     row.SetSuperMatchingBadge(garden.isPairOfferSuper);
     if (entry.timelineType == TimelineType::Stamp) {
-      row.SetMessage(entry.fromUserId == userId ? Text("[SENT_STAMP]") : Text("[OTHER_PERSON_SENT_STAMP]", detail.name));
+      row.SetMessage(entry.fromUserId == userId ? Text("[SENT_STAMP]")
+                                                : Text("[OTHER_PERSON_SENT_STAMP]", detail.name));
     } else if (entry.timelineType == TimelineType::Message) {
       row.SetMessage(TextUtil::GetChatShortMessage(entry.message, 20));
     } else {
