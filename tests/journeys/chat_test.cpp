@@ -396,6 +396,33 @@ TEST_F(Chat, InJapaneseTheTimelineAndTheChatReadWell) {
   EXPECT_TRUE(hana.ClippedTexts().empty()) << hana.ClippedTexts().front();
 }
 
+TEST_F(Chat, AVerifiedPlayerAsksTheUnverifiedPartnerWithASetMessage) {
+  SKIP_WITHOUT_PAIR_ENDPOINTS();
+  server.SetCertImageStatus(renId, CertImageStatusType::Default);
+  OpenChat(mio, "Ren");
+  mio.WaitFor("[AGE_VERIFICATION_CONFIRM_CONTENT_1]", 5);
+  mio.Tap("[OK]");
+  mio.WaitFor("send_fixed_message_dialog", 5);
+  mio.Shot("send_fixed_message_dialog");
+  mio.Tap("send_fixed_message_dialog/sendFixedMessageButton");
+  mio.Advance(2);
+  const std::string asked = "Could you verify your age so that we can chat?";
+  EXPECT_EQ(Count(mio, asked), 1);
+  const auto stored = Stored();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].timelineValue, static_cast<int64_t>(FixedMessageType::RequestAgeVerification));
+  // Once a day: the chat opened again offers nothing.
+  mio.Tap("closeButton");
+  mio.Advance(1);
+  mio.Tap("=Ren");
+  mio.WaitFor("chat_window");
+  mio.Advance(2);
+  EXPECT_TRUE(mio.Sees("[AGE_VERIFICATION_CONFIRM_CONTENT_1]"));
+  mio.Tap("[OK]");
+  mio.Advance(2);
+  EXPECT_FALSE(mio.Sees("send_fixed_message_dialog"));
+}
+
 TEST_F(Chat, TheTimelineTabListsWhatThePartnerDid) {
   SKIP_WITHOUT_PAIR_ENDPOINTS();
   server.CompleteTask(renId, 20020012, gardenId);

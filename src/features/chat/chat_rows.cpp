@@ -7,6 +7,7 @@
 #include "master/language.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "master/tables/couple.h"
 #include "master/tables/obje.h"
 #include "prefs/config.h"
 #include "util/chat_layout.h"
@@ -67,8 +68,16 @@ void ChatPresentReceiveScrollItem::SetGradeImage(ItemType itemType, int64_t item
 
 namespace ChatRows {
 
+std::string MessageOf(const UserTimelineInfo& entry) {
+  if (!ChatTimeline::IsFixedMessage(entry) || !entry.message.empty()) return entry.message;
+  const auto type = static_cast<FixedMessageType>(entry.timelineValue);
+  const FixedMessageMB* row =
+      GetMasterOf<FixedMessageMB>().Find([=](const FixedMessageMB& it) { return it.type == type; });
+  return row ? row->content() : "";
+}
+
 std::string GetChatText(const UserTimelineInfo& entry) {
-  std::string text = entry.message;
+  std::string text = MessageOf(entry);
   const bool isPrivateQuestion =
       entry.timelineType == TimelineType::NotificationOnChat &&
       entry.timelineValue == static_cast<int64_t>(NotificationNoticeEventType::PrivateQuestionOpened);
@@ -80,7 +89,7 @@ std::string GetChatText(const UserTimelineInfo& entry) {
 }
 
 float GetCellHeight(float templateHeight, ChatTimeline::RowKind kind, const UserTimelineInfo& entry) {
-  if (entry.message.empty()) return templateHeight;
+  if (MessageOf(entry).empty()) return templateHeight;
   const std::string text = GetChatText(entry);
   const int lines = static_cast<int>(std::ranges::count(text, '\n')) + 1;
   const int setting = LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get();

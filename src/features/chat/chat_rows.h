@@ -92,6 +92,8 @@ class ChatPresentReceiveScrollItem : public ChatScrollItem {
 
 namespace ChatRows {
 
+// The entry's words; a set message that the server keeps as its kind alone reads as the master has it.
+std::string MessageOf(const UserTimelineInfo& entry);
 // The text that a row shows, wrapped to the line length of the chosen font size.
 std::string GetChatText(const UserTimelineInfo& entry);
 // The height that a row of that template takes for the entry.

@@ -314,8 +314,9 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     } else if (entry.timelineType == TimelineType::Message) {
       row.SetMessage(ChatRows::GetChatText(entry));
       if (!isMosaic) {
-        row.SetMessageButtonOnHoldAction(
-            [message = entry.message] { TextUtil::CopyToClipBoard(message, Text("[MESSAGE_COPIED]")); });
+        row.SetMessageButtonOnHoldAction([message = ChatRows::MessageOf(entry)] {
+          TextUtil::CopyToClipBoard(message, Text("[MESSAGE_COPIED]"));
+        });
       }
     }
     row.SetDate(entry.createAt);

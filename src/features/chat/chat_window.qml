@@ -25,7 +25,15 @@ WindowFrame {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Scroller { objectName: "scroller"; anchors.fill: parent }
+        Scroller {
+            objectName: "scroller"
+            anchors.fill: parent
+
+            // A list that stood at its newest line stays there while the panels below grow or shrink.
+            property bool keepsBottom: true
+            onContentYChanged: keepsBottom = contentY >= contentHeight - height - 4
+            onHeightChanged: if (keepsBottom) contentY = Math.max(0, contentHeight - height)
+        }
         Note {
             objectName: "noListText"
             anchors.centerIn: parent

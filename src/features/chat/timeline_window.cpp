@@ -12,6 +12,7 @@
 #include "features/chat/chat_flows.h"
 #include "features/chat/chat_timeline.h"
 #include "features/chat/chat_window.h"
+#include "features/chat/chat_rows.h"
 #include "features/chat/timeline_rows.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_dialog.h"
@@ -280,7 +281,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
       row.SetMessage(entry.fromUserId == userId ? Text("[SENT_STAMP]")
                                                 : Text("[OTHER_PERSON_SENT_STAMP]", detail.name));
     } else if (entry.timelineType == TimelineType::Message) {
-      row.SetMessage(TextUtil::GetChatShortMessage(entry.message, 20));
+      row.SetMessage(TextUtil::GetChatShortMessage(ChatRows::MessageOf(entry), 20));
     } else {
       row.SetMessage("");
     }
