@@ -19,8 +19,9 @@ constexpr int64_t kFirstStampId = 101;
 class Chat : public testing::Test {
  protected:
   Chat() {
-    Register(mio, "Mio");
-    Register(ren, "Ren");
+    // Where age verification is asked for, so that the chat shows only what the pair's proven age allows.
+    Register(mio, "Mio", "=JAPAN");
+    Register(ren, "Ren", "=JAPAN");
     mioId = mio.UserData().user->id;
     renId = ren.UserData().user->id;
     for (const int64_t userId : {mioId, renId}) {
@@ -399,6 +400,9 @@ TEST_F(Chat, InJapaneseTheTimelineAndTheChatReadWell) {
 TEST_F(Chat, AVerifiedPlayerAsksTheUnverifiedPartnerWithASetMessage) {
   SKIP_WITHOUT_PAIR_ENDPOINTS();
   server.SetCertImageStatus(renId, CertImageStatusType::Default);
+  // What the app knew of Ren is gone with a new start.
+  mio.Restart();
+  EnterGarden(mio);
   OpenChat(mio, "Ren");
   mio.WaitFor("[AGE_VERIFICATION_CONFIRM_CONTENT_1]", 5);
   mio.Tap("[OK]");
@@ -406,8 +410,9 @@ TEST_F(Chat, AVerifiedPlayerAsksTheUnverifiedPartnerWithASetMessage) {
   mio.Shot("send_fixed_message_dialog");
   mio.Tap("send_fixed_message_dialog/sendFixedMessageButton");
   mio.Advance(2);
-  const std::string asked = "Could you verify your age so that we can chat?";
-  EXPECT_EQ(Count(mio, asked), 1);
+  // Wrapped to the chat's line length.
+  EXPECT_EQ(mio.Look("chat_right_scroll_item/~Could you verify").size(), 1u);
+  mio.Shot("chat_fixed_message");
   const auto stored = Stored();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].timelineValue, static_cast<int64_t>(FixedMessageType::RequestAgeVerification));
