@@ -428,6 +428,23 @@ TEST_F(Chat, AVerifiedPlayerAsksTheUnverifiedPartnerWithASetMessage) {
   EXPECT_FALSE(mio.Sees("send_fixed_message_dialog"));
 }
 
+// Leaving from the chat takes the parting dialogs of the pair features; here Ren leaves on the server as they would.
+TEST_F(Chat, TheGardenOfAPartnerWhoLeftLeavesTheTimeline) {
+  SKIP_WITHOUT_PAIR_ENDPOINTS();
+  OpenTimeline(mio);
+  EXPECT_TRUE(mio.Sees("=Ren"));
+  mio.Tap("timeline_window/closeButton");
+  mio.Advance(1);
+  server.CallAs(renId, PairWithdrawApiRequest{.shareUserId = mioId, .message = "Take care, Mio"});
+  // The news comes with Mio's next request, and shows once the garden screen is free again.
+  OpenTimeline(mio);
+  mio.Tap("timeline_window/closeButton");
+  DismissNotices(mio);
+  OpenTimeline(mio);
+  EXPECT_FALSE(mio.Sees("=Ren"));
+  mio.Shot("timeline_after_parting");
+}
+
 TEST_F(Chat, TheTimelineTabListsWhatThePartnerDid) {
   SKIP_WITHOUT_PAIR_ENDPOINTS();
   server.CompleteTask(renId, 20020012, gardenId);
