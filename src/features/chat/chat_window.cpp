@@ -184,7 +184,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   void ShowWithdrawDialog(WithdrawType type) {
     const bool isShort = type == WithdrawType::ShadowBan || type == WithdrawType::ChatRestriction;
-    (isShort ? RunShortWithdrawFlow(type) : RunWithdrawFlow(type)).Subscribe().AddTo(bindings());
+    // Not bound to the window: the short flow forgets the partner's stored marks after the window has answered.
+    (isShort ? RunShortWithdrawFlow(type) : RunWithdrawFlow(type)).Subscribe();
   }
 
  protected:
