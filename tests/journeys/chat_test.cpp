@@ -251,7 +251,12 @@ TEST_F(Chat, AReadTicketShowsWhatThePartnerHasRead) {
   mio.Shot("chat_menu");
   mio.Tap("readCheckTicketButton");
   mio.WaitFor("item_detail_confirm_dialog");
+  // Each of the two requests fails once on the way, and goes through when tried again.
+  server.Inject({.path = "timeline/useMessageReadCheckTicket"});
+  mio.AllowError("timeline/useMessageReadCheckTicket");
   mio.Tap("item_detail_confirm_dialog/useButton");
+  mio.WaitFor("common_dialog", 10);
+  mio.Tap("common_dialog/okButton");
   mio.Advance(2);
   mio.Shot("chat_read_ticket");
   mio.Tap("item_detail_confirm_dialog/closeButton");
@@ -261,7 +266,11 @@ TEST_F(Chat, AReadTicketShowsWhatThePartnerHasRead) {
   EXPECT_GT(mioSide->messageReadCheckExpirationTime, server.MoveClock({}));
 
   // Ren reads: Mio's open chat marks the message at once.
+  server.Inject({.path = "timeline/put"});
+  ren.AllowError("timeline/put");
   OpenChat(ren, "Mio");
+  ren.WaitFor("common_dialog", 10);
+  ren.Tap("common_dialog/okButton");
   mio.WaitFor("[MESSAGE_READ]", 5);
   mio.Shot("chat_read_marks");
   Send(mio, "And this one?");
