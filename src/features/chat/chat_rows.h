@@ -33,7 +33,7 @@ class ChatScrollItem : public UIScript {
   // A tap on the row, or on the partner's face.
   template <class Action>
   void SetOnClickAction(Action action) {
-    if (_messageButton) _click.Bind(_messageButton, std::move(action));
+    if (_messageButton) _click.Bind(_messageButton, action);
     if (_thumbnail) _thumbnail->SetOnClickAction(std::move(action));
   }
   void ClearOnClickAction() { _click.Unbind(); }
