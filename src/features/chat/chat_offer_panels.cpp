@@ -5,7 +5,7 @@
 #include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/couple.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/locale/text.h"
+#include "context/locale/text.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "base/log.h"
 #include "base/not_built_yet.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "features/account/age_verification_util.h"
@@ -59,9 +59,9 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/badges.h"
-#include "util/chat_layout.h"
-#include "util/locale/text.h"
-#include "util/text_input.h"
+#include "features/chat/chat_layout.h"
+#include "context/locale/text.h"
+#include "ui/widgets/text_input.h"
 #include "util/timeline_util.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "features/chat/send_fixed_message_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
 #include "ui/framework/factory.h"
