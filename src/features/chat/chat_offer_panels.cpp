@@ -1,11 +1,11 @@
 #include "features/chat/chat_offer_panels.h"
 
+#include "context/locale/text.h"
 #include "features/couple/couple_offer_message_dialog.h"
 #include "features/matching/offer_flows.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/couple.h"
 #include "ui/dialogs/common_dialog.h"
-#include "context/locale/text.h"
 
 namespace velmora {
 

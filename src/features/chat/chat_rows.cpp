@@ -4,15 +4,15 @@
 
 #include "base/string_util.h"
 #include "context/application_context.h"
+#include "features/chat/chat_layout.h"
 #include "master/language.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/couple.h"
 #include "master/tables/obje.h"
 #include "prefs/config.h"
-#include "features/chat/chat_layout.h"
-#include "util/extensions/button_extension.h"
 #include "ui/widgets/text_input.h"
+#include "util/extensions/button_extension.h"
 #include "util/text_util.h"
 
 namespace velmora {

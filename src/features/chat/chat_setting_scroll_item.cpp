@@ -1,7 +1,7 @@
 #include "features/chat/chat_setting_scroll_item.h"
 
-#include "prefs/config.h"
 #include "features/chat/chat_layout.h"
+#include "prefs/config.h"
 
 namespace velmora {
 

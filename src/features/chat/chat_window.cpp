@@ -7,12 +7,14 @@
 #include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "features/account/age_verification_util.h"
 #include "features/age_verification/age_verification_confirm_dialog.h"
 #include "features/age_verification/age_verification_dialog.h"
 #include "features/chat/chat_flows.h"
+#include "features/chat/chat_layout.h"
 #include "features/chat/chat_offer_panels.h"
 #include "features/chat/chat_rows.h"
 #include "features/chat/chat_timeline.h"
@@ -59,8 +61,6 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/badges.h"
-#include "features/chat/chat_layout.h"
-#include "context/locale/text.h"
 #include "ui/widgets/text_input.h"
 #include "util/timeline_util.h"
 
@@ -315,9 +315,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     } else if (entry.timelineType == TimelineType::Message) {
       row.SetMessage(ChatRows::GetChatText(entry));
       if (!isMosaic) {
-        row.SetMessageButtonOnHoldAction([message = ChatRows::MessageOf(entry)] {
-          TextUtil::CopyToClipBoard(message, Text("[MESSAGE_COPIED]"));
-        });
+        row.SetMessageButtonOnHoldAction(
+            [message = ChatRows::MessageOf(entry)] { TextUtil::CopyToClipBoard(message, Text("[MESSAGE_COPIED]")); });
       }
     }
     row.SetDate(entry.createAt);
