@@ -98,7 +98,9 @@ TEST_F(SettingsDialogs, TheStatusSheetGroupsDigitsAndHidesWhatIsNotEnabled) {
   EXPECT_EQ(text("vipRankText"), "1234");
   EXPECT_EQ(text("playerIdText"), "P1234567");
   EXPECT_EQ(text("emblemText"), "-");
-  for (const char* hidden : {"messageReadCheckTicketRow", "gachaRevivalRow", "royalToken2Row"})
+  // The content enables the read check and leaves the revival item and the royal tokens off.
+  EXPECT_TRUE(SceneObject::FindByName("messageReadCheckTicketRow").IsActive());
+  for (const char* hidden : {"gachaRevivalRow", "royalToken2Row"})
     EXPECT_FALSE(SceneObject::FindByName(hidden).IsActive()) << hidden;
 }
 
