@@ -40,7 +40,8 @@ void AvatarCardPart::Show(const UserDataInfo& user, bool isAgeRange) {
                   card = AvatarCardAddress(avatar.backgroundId)](const std::string& sprite) {
         SetAvatarImage(sprite);
         _userText.SetText(text);
-        if (!emblem.empty() && Pictures::Exists(emblem)) EffectUtil::PlayEmblemEffect(_emblemPanel, emblem, kEmblemSize, kEmblemSize);
+        if (!emblem.empty() && Pictures::Exists(emblem))
+          EffectUtil::PlayEmblemEffect(_emblemPanel, emblem, kEmblemSize, kEmblemSize);
         if (Pictures::Exists(card)) SetCardImage(card);
       })
       .AddTo(bindings());
