@@ -1,8 +1,11 @@
 // The dialogs of a pair's forming, bonds and parting, with a real partner on a real server.
+#include "features/couple/offer_panels.h"
 #include "features/matching/search/gps_matching_dialog.h"
 #include "features/matching/search/id_search_dialog.h"
 #include "features/pair/pairing_dialog.h"
 #include "platform/device/device_info.h"
+#include "server/api/endpoints/couple.h"
+#include "server/records/endpoints/couple.h"
 #include "server/records/endpoints/gps.h"
 #include "server/records/endpoints/tutorial.h"
 #include "server/records/endpoints/user.h"
@@ -127,6 +130,74 @@ TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPa
   EXPECT_TRUE(shared->isFurufuru);
   EXPECT_EQ(fumi.Call(GpsFindAndEstablishAcceptedUserApiRequest{}).shareUserId, ApplicationContext::userId());
 }
+
+class CoupleJourney : public PairDialogs, public testing::WithParamInterface<InAppLanguage> {};
+
+// Ren asks with a message; the player accepts with a reply in the offer panel of their chat.
+TEST_P(CoupleJourney, AnAcceptedOfferPlaysTheSceneThenShowsTheCoupleAndTheEmblemReward) {
+  constexpr int64_t kOfferableTask = 20040018;
+  const std::string lang = EnumName(GetParam());
+  const ApiUser ren = Pair();
+  server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
+  server.Grant(ren.id(), {{.itemType = ItemType::Property, .itemId = 29, .num = 1}});  // Silver: 6 cards.
+  UseLanguage(GetParam());
+  EnterGarden();
+  ApiUser asker = ren;
+  asker.Call(CoupleOfferApiRequest{.shareUserId = ApplicationContext::userId(), .message = "Will you be mine?"});
+
+  std::vector<UserCoupleOfferInfo> received;
+  Run(APIConnection::CoupleGetOfferList().Select([&](const CoupleGetOfferListApiResponse& offers) {
+    received = offers.receivedUserCoupleOfferList;
+    return Unit{};
+  }));
+  ASSERT_EQ(received.size(), 1);
+  // Word of the offer came with that answer: the notice, then the scene with Ren's message.
+  WaitFor("couple_offer_effect_dialog/okButton");
+  Shot("couple_offer_effect_" + lang);
+  Tap("couple_offer_effect_dialog/okButton");
+  Advance(14);
+  Shot("couple_offer_scene_received_" + lang);
+  EXPECT_TRUE(Sees("=Will you be mine?"));
+  WaitFor("common_dialog/okButton", 30);
+  Tap("common_dialog/okButton");
+
+  const auto panel = UIManager::CreateContent<CoupleOfferPanel>();
+  panel->widget().SetTopLeft(40, 560);
+  panel->Init(received[0], true, "Ren", {}, {});
+  Advance(3);
+  Shot("couple_offer_panel_" + lang);
+
+  Tap("couple_offer_panel/okButton");
+  WaitFor("couple_offer_message_dialog/okButton");
+  Shot("couple_offer_reply_" + lang);
+  Type("inputField", "Yes, gladly!");
+  Tap("couple_offer_message_dialog/okButton");
+  Advance(3);
+  panel->widget().Destroy();  // With the chat, which closes.
+  Advance(12);
+  Shot("couple_offer_scene_offer_" + lang);
+  EXPECT_TRUE(Sees("=Will you be mine?"));
+  Advance(6);
+  Shot("couple_offer_scene_reply_" + lang);
+  EXPECT_TRUE(Sees("=Yes, gladly!"));
+  Advance(12);
+  Shot("couple_offer_scene_narration_" + lang);
+  WaitFor("pairing_dialog/closeButton", 60);
+  Advance(1);
+  Shot("couple_pairing_" + lang);
+  EXPECT_TRUE(Sees("[COUPLE_ACCEPT]"));
+  Tap("pairing_dialog/closeButton");
+  WaitFor("couple_reward_dialog/okButton");
+  Shot("couple_reward_" + lang);
+  Tap("couple_reward_dialog/okButton");
+
+  for (const int64_t side : {ApplicationContext::userId(), ren.id()}) {
+    const auto gardens = server.UserData(side).userGardenList;
+    EXPECT_EQ(std::ranges::count(gardens, true, &UserGardenInfo::isCouple), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CoupleJourney, testing::Values(InAppLanguage::CanadianEnglish, InAppLanguage::Japanese));
 
 }  // namespace
 }  // namespace velmora
