@@ -1,8 +1,17 @@
 // The dialogs of a pair's forming, bonds and parting, with a real partner on a real server.
+#include "features/couple/buddy_notification_dialog.h"
+#include "features/couple/buddy_offer_dialog.h"
+#include "features/couple/couple_dialog.h"
+#include "features/couple/couple_offer_effect.h"
+#include "features/couple/couple_offer_message_dialog.h"
 #include "features/couple/offer_panels.h"
 #include "features/matching/search/gps_matching_dialog.h"
 #include "features/matching/search/id_search_dialog.h"
+#include "features/pair/pair_withdraw_dialog.h"
+#include "features/pair/pair_withdrawn_reward_receive_dialog.h"
 #include "features/pair/pairing_dialog.h"
+#include "features/profile/emblem_promotion_dialog.h"
+#include "features/profile/emblem_reward_dialog.h"
 #include "platform/device/device_info.h"
 #include "server/api/endpoints/couple.h"
 #include "server/records/endpoints/couple.h"
@@ -10,7 +19,9 @@
 #include "server/records/endpoints/tutorial.h"
 #include "server/records/endpoints/user.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/ui_manager.h"
 #include "util/locale/language_util.h"
+#include "util/locale/text.h"
 
 namespace velmora {
 namespace {
@@ -34,7 +45,11 @@ class PairDialogs : public GardenTest {
     return server.UserData(ApplicationContext::userId()).userOptionSettings.value().enableExclusiveMode;
   }
 
-  static void UseLanguage(InAppLanguage language) {
+  // Also on the server, whose answers carry it.
+  void UseLanguage(InAppLanguage language) {
+    TutorialRegisterLanguageApiRequest stored;
+    stored.inAppLanguage = language;
+    server.CallAs(ApplicationContext::userId(), stored);
     ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(language);
     LanguageUtil::SetTempInAppLanguage(language);
   }
@@ -129,6 +144,96 @@ TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPa
   ASSERT_NE(shared, gardens.end());
   EXPECT_TRUE(shared->isFurufuru);
   EXPECT_EQ(fumi.Call(GpsFindAndEstablishAcceptedUserApiRequest{}).shareUserId, ApplicationContext::userId());
+}
+
+TEST_F(PairDialogs, TheBondDialogsShowThePartnerAndAnswerAsTheyWereTapped) {
+  const ApiUser partner = Pair();
+  const int64_t ren = partner.id();
+  const auto close = [&] {
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  };
+
+  const auto offer = Open("couple_offer_dialog", CoupleDialogFactory::CreateOffer({.shareUserId = ren}));
+  EXPECT_TRUE(Sees("~Ask Ren to be a couple"));
+  Tap("okButton");
+  Advance(1);
+  EXPECT_TRUE(offer->at(0).IsYes());
+
+  const auto parting =
+      Open("couple_withdraw_dialog",
+           CoupleDialogFactory::CreateWithdraw({.shareUserId = ren, .isShowConfirmDetailToggle = true}));
+  EXPECT_TRUE(Sees("okButtonGrayoutPanel")) << "OK waits for the tick";
+  Tap("confirmDetailToggle");
+  EXPECT_FALSE(Sees("okButtonGrayoutPanel"));
+  Tap("okButton");
+  Advance(1);
+  EXPECT_TRUE(parting->at(0).IsYes());
+
+  Open("couple_withdraw_present_dialog",
+       CoupleDialogFactory::CreateWithdraw(
+           {.shareUserId = ren, .message = "Take care", .isAfterSelectItem = true, .presentShopItemId = 3002}));
+  EXPECT_TRUE(Sees("=50"));
+  EXPECT_TRUE(Sees("=Take care"));
+  close();
+  Open("couple_withdraw_no_present_dialog",
+       CoupleDialogFactory::CreateWithdraw({.shareUserId = ren, .isAfterSelectItem = true, .presentShopItemId = 1}));
+  EXPECT_TRUE(Sees("=-"));
+  close();
+
+  const auto reply =
+      Open("couple_offer_message_refuse",
+           CoupleOfferMessageDialogFactory::Create({.isReceived = true, .message = "Will you?", .shareUserId = ren}));
+  EXPECT_EQ(TextOf("inputField"), Text("[SORRY]"));
+  Tap("closeButton");
+  Advance(1);
+  EXPECT_FALSE(reply->at(0).message) << "closed without an answer";
+  const auto farewell = Open("couple_offer_message_withdraw",
+                             CoupleOfferMessageDialogFactory::Create({.shareUserId = ren, .isWithdraw = true}));
+  EXPECT_TRUE(Sees("[WITHDRAW_MESSAGE_CAUTION]"));
+  Type("inputField", "Goodbye, and thank you");
+  Tap("okButton");
+  WaitUntilGone("couple_offer_message_dialog/okButton");
+  EXPECT_EQ(farewell->at(0).message, "Goodbye, and thank you");
+
+  Open("buddy_offer_dialog", BuddyOfferDialogFactory::Create({.shareUserId = ren}));
+  close();
+  Open("buddy_notification_deny", BuddyNotificationDialogFactory::Create(
+                                      {.shareUserId = ren, .buddyNotificationType = BuddyNotificationType::BuddyDeny}));
+  EXPECT_TRUE(Sees("[BUDDY_OFFER_DENIED_CONTENT_FROM]")) << "without the name";
+  close();
+
+  Open("pair_withdraw_dialog",
+       PairWithdrawDialogFactory::Create(
+           {.shareUserId = ren, .message = "Take care", .pairWithdrawnDateTime = server.Now()}));
+  EXPECT_TRUE(Sees("~Ren has ended"));
+  close();
+  Open("pair_withdrawn_reward", PairWithdrawnRewardReceiveDialogFactory::Create(
+                                    {.shareUserId = ren,
+                                     .rewardItemList = {{.itemType = ItemType::Property, .itemId = 24, .num = 3}},
+                                     .pairWithdrawnDateTime = server.Now()}));
+  EXPECT_TRUE(Sees("=x3"));
+  close();
+
+  Open("emblem_reward", EmblemRewardDialogFactory::Create({.emblemLevel = 3}));
+  EXPECT_TRUE(Sees("~Silver Emblem"));
+  close();
+  Open("emblem_reward_none", EmblemRewardDialogFactory::Create({.emblemLevel = 0}));
+  EXPECT_TRUE(Sees("[DEFAULT_EMBLEM_REWARD_CONTENT]"));
+  close();
+  const auto promotion = Open("emblem_promotion", EmblemPromotionDialogFactory::Create({.emblemLevel = 6}));
+  Tap("buyButton");
+  Advance(1);
+  EXPECT_EQ(promotion->at(0).propertyType, PropertyType::EmblemDoubleGold);
+}
+
+// Names go into the narration's colour markup as they were written.
+TEST(CoupleNarration, KeepsMarkupInNamesFromTakingEffect) {
+  UseShippedMaster();
+  const std::string narration = CoupleOfferEffect::NarrationText("<color=#FF0000>Ren</color>", "Mio<size=90>");
+  EXPECT_EQ(narration.find("<color=#FF0000>"), std::string::npos);
+  EXPECT_EQ(narration.find("<size=90>"), std::string::npos);
+  EXPECT_NE(narration.find("<color=#48A8AB>"), std::string::npos) << "the narration's own colour stays";
 }
 
 class CoupleJourney : public PairDialogs, public testing::WithParamInterface<InAppLanguage> {};

@@ -87,7 +87,7 @@ DialogFrame {
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
 
-        Button { objectName: "withdrawDetailButton"; key: "[PAIR_WITHDRAW_DETAIL]"; small: true; tone: "water" }
-        Button { objectName: "accceptDetailButton"; key: "[COUPLE_ACCEPT_DETAIL]"; small: true; tone: "water" }
+        Button { objectName: "withdrawDetailButton"; key: "[PAIR_WITHDRAW_DETAIL]"; tone: "water" }
+        Button { objectName: "accceptDetailButton"; key: "[COUPLE_ACCEPT_DETAIL]"; tone: "water" }
     }
 }
