@@ -5,6 +5,7 @@
 #include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_message_dialog.h"
 #include "features/couple/offer_panels.h"
+#include "features/matching/search/furufuru_challenge_dialog.h"
 #include "features/matching/search/gps_matching_dialog.h"
 #include "features/matching/search/id_search_dialog.h"
 #include "features/pair/pair_withdraw_dialog.h"
@@ -225,6 +226,31 @@ TEST_F(PairDialogs, TheBondDialogsShowThePartnerAndAnswerAsTheyWereTapped) {
   Tap("buyButton");
   Advance(1);
   EXPECT_EQ(promotion->at(0).propertyType, PropertyType::EmblemDoubleGold);
+}
+
+TEST_F(PairDialogs, TheShakeChallengeWaitsItsTimeThenPaysWhenThePartnerStandsBeside) {
+  const ApiUser partner = Pair();
+  Open("furufuru_challenge_waiting",
+       FurufuruChallengeDialogFactory::Create(
+           {.shareUserId = partner.id(), .shareUserName = "Ren", .lastCompleteTime = server.Now(), .rewardCount = 6}));
+  EXPECT_TRUE(Sees("~Next challenge in"));
+  EXPECT_EQ(Look("completeParts").size(), 1) << "the first of the second round";
+  Tap("closeButton");
+  Advance(1);
+
+  Device::Traits().location.latitude = 35.68f;
+  Device::Traits().location.longitude = 139.70f;
+  ApiUser ren = partner;
+  ren.Call(
+      GpsRegisterApiRequest{.latitude = 35.68, .longitude = 139.70, .acceptedUserId = ApplicationContext::userId()});
+  Open("furufuru_challenge_ready",
+       FurufuruChallengeDialogFactory::Create({.shareUserId = partner.id(), .shareUserName = "Ren"}));
+  EXPECT_TRUE(Sees("[CURRENTLY_CHALLENGEABLE]"));
+  Tap("challengeButton");
+  WaitFor("[FURUFURU_CHALLENGE_SUCCEEDED]", 40);
+  Advance(1.5);
+  Shot("furufuru_challenge_reward");
+  EXPECT_TRUE(Sees("=x300"));
 }
 
 // Names go into the narration's colour markup as they were written.
