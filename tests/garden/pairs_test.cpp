@@ -14,9 +14,13 @@
 #include "features/profile/emblem_promotion_dialog.h"
 #include "features/profile/emblem_reward_dialog.h"
 #include "platform/device/device_info.h"
+#include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/couple.h"
+#include "server/api/user_data.h"
+#include "server/records/endpoints/buddy.h"
 #include "server/records/endpoints/couple.h"
 #include "server/records/endpoints/gps.h"
+#include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/tutorial.h"
 #include "server/records/endpoints/user.h"
 #include "tests/garden/garden_test.h"
@@ -260,6 +264,61 @@ TEST(CoupleNarration, KeepsMarkupInNamesFromTakingEffect) {
   EXPECT_EQ(narration.find("<color=#FF0000>"), std::string::npos);
   EXPECT_EQ(narration.find("<size=90>"), std::string::npos);
   EXPECT_NE(narration.find("<color=#48A8AB>"), std::string::npos) << "the narration's own colour stays";
+}
+
+TEST_F(PairDialogs, ABuddyOfferIsAnnouncedAndAcceptedInThePanel) {
+  constexpr int64_t kOfferableTask = 20040018;
+  ApiUser ren = Pair();
+  server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
+  EnterGarden();
+  ren.Call(BuddyOfferApiRequest{.shareUserId = ApplicationContext::userId()});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  WaitFor("buddy_notification_dialog/okButton");
+  Shot("buddy_notification_offer");
+  EXPECT_TRUE(Sees("~Ren has asked you to be buddies"));
+  Tap("buddy_notification_dialog/okButton");
+
+  std::vector<UserBuddyOfferInfo> received;
+  Run(APIConnection::BuddyGetOfferList().Select([&](const BuddyGetOfferListApiResponse& offers) {
+    received = offers.receivedUserBuddyOfferList;
+    return Unit{};
+  }));
+  ASSERT_EQ(received.size(), 1);
+  const auto panel = UIManager::CreateContent<BuddyOfferPanel>();
+  panel->widget().SetTopLeft(40, 560);
+  panel->Init(received[0], true, "Ren", {}, {}, {});
+  Advance(1);
+  Shot("buddy_offer_panel");
+  Tap("buddy_offer_panel/okButton");
+  WaitFor("common_dialog/okButton");
+  Tap("common_dialog/okButton");
+  WaitFor("~You and Ren are now buddies");
+  Shot("buddy_accepted");
+  Tap("common_dialog/okButton");
+  Advance(1);
+  for (const int64_t side : {ApplicationContext::userId(), ren.id()}) {
+    const auto gardens = server.UserData(side).userGardenList;
+    EXPECT_TRUE(std::ranges::any_of(gardens, [&](const UserGardenInfo& garden) {
+      return garden.shareUserId != 0 && garden.buddyExpirationTime > server.Now();
+    }));
+  }
+}
+
+TEST_F(PairDialogs, APartnerWhoLeavesIsAnnouncedWithThePartingWordsAndWhatTheGardenLeft) {
+  ApiUser ren = Pair();
+  EnterGarden();
+  ren.Call(PairWithdrawApiRequest{.shareUserId = ApplicationContext::userId(), .message = "Thank you for everything"});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  WaitFor("pair_withdraw_dialog/okButton");
+  Shot("pair_withdraw_notice");
+  EXPECT_TRUE(Sees("=Thank you for everything"));
+  Tap("pair_withdraw_dialog/okButton");
+  WaitFor("pair_withdrawn_reward_receive_dialog/okButton");
+  Advance(1);
+  Shot("pair_withdrawn_reward_notice");
+  Tap("pair_withdrawn_reward_receive_dialog/okButton");
+  EXPECT_TRUE(std::ranges::none_of(server.UserData(ApplicationContext::userId()).userGardenList,
+                                   [](const UserGardenInfo& garden) { return garden.shareUserId != 0; }));
 }
 
 class CoupleJourney : public PairDialogs, public testing::WithParamInterface<InAppLanguage> {};
