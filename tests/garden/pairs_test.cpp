@@ -5,6 +5,7 @@
 #include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_message_dialog.h"
 #include "features/couple/offer_panels.h"
+#include "features/matching/offer_flows.h"
 #include "features/matching/search/furufuru_challenge_dialog.h"
 #include "features/matching/search/gps_matching_dialog.h"
 #include "features/matching/search/id_search_dialog.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/ui_manager.h"
 #include "util/locale/language_util.h"
 #include "util/locale/text.h"
+#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {
@@ -86,6 +88,14 @@ TEST_F(PairDialogs, ThePairingDialogShowsBothWithTheParentOnTheLeft) {
        PairingDialogFactory::Create({.leftUserId = partner.id(), .rightUserId = me, .isCouple = true}));
   EXPECT_TRUE(Sees("[COUPLE_ACCEPT]"));
   EXPECT_TRUE(Sees("&IconImage/Property/42"));
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+  for (const auto& [shot, dialog] : {std::pair("id_search_ja", IdSearchDialogFactory::Create({}).AsUnit()),
+                                     std::pair("gps_matching_ja", GpsMatchingDialogFactory::Create({}).AsUnit())}) {
+    Open(shot, dialog);
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
 }
 
 TEST_F(PairDialogs, APlayerIdFindsItsUserAndNeverOneself) {
@@ -135,6 +145,17 @@ TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPa
   Tap("gps_matching_confirm_dialog/closeButton");
   Advance(2);
   EXPECT_FALSE(IsExclusive()) << "a search that ends without a pair leaves exclusive mode off";
+
+  standBeside();
+  Tap("gpsMatchingButton");
+  WaitFor("gps_matching_confirm_dialog/okButton");
+  EXPECT_TRUE(IsExclusive());
+  server.RefuseNext("gps/accept", "No enough Heartplot");
+  Tap("gps_matching_confirm_dialog/okButton");
+  WaitFor("common_dialog/okButton");
+  Tap("common_dialog/okButton");
+  Advance(2);
+  EXPECT_FALSE(IsExclusive()) << "nor after a refused acceptance";
 
   standBeside();
   Tap("gpsMatchingButton");
@@ -319,6 +340,35 @@ TEST_F(PairDialogs, APartnerWhoLeavesIsAnnouncedWithThePartingWordsAndWhatTheGar
   Tap("pair_withdrawn_reward_receive_dialog/okButton");
   EXPECT_TRUE(std::ranges::none_of(server.UserData(ApplicationContext::userId()).userGardenList,
                                    [](const UserGardenInfo& garden) { return garden.shareUserId != 0; }));
+}
+
+// The player asks with a message; Ren's acceptance reaches the player while away, and plays once.
+TEST_F(PairDialogs, TheSenderSeesTheOfferSceneAndLaterTheAcceptedSceneOnce) {
+  constexpr int64_t kOfferableTask = 20040018;
+  ApiUser ren = Pair();
+  server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
+  EnterGarden();
+  const UserGardenInfo garden = *UserGardens::SharedWith(ren.id());
+  MatchingUtil::CoupleOfferObservable("Be my couple?", garden).Subscribe();
+  Advance(15);
+  Shot("couple_offer_scene_sent");
+  EXPECT_TRUE(Sees("=Be my couple?"));
+  WaitFor("[COUPLE_OFFERED]", 40);
+  Tap("common_dialog/okButton");
+
+  ren.Call(CoupleAcceptApiRequest{.shareUserId = ApplicationContext::userId(), .message = "Of course!"});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  WaitFor("couple_offer_effect_dialog/okButton");
+  Tap("couple_offer_effect_dialog/okButton");
+  Advance(36);
+  Shot("couple_offer_scene_accepted_seen_by_sender");
+  WaitFor("pairing_dialog/closeButton", 60);
+  Tap("pairing_dialog/closeButton");
+  Advance(3);
+  Run(APIConnection::GetUserInfo().AsUnit());
+  Advance(3);
+  EXPECT_FALSE(Sees("couple_offer_effect_dialog/okButton")) << "once";
+  EXPECT_TRUE(UserGardens::SharedWith(ren.id())->isCouple);
 }
 
 class CoupleJourney : public PairDialogs, public testing::WithParamInterface<InAppLanguage> {};
