@@ -99,6 +99,7 @@ TEST_F(PairDialogs, ThePairingDialogShowsBothWithTheParentOnTheLeft) {
 }
 
 TEST_F(PairDialogs, APlayerIdFindsItsUserAndNeverOneself) {
+  Adult(ApplicationContext::userId());
   ApiUser chika = NewAdult("Chika");
   TutorialStepApiRequest tutorialDone;
   tutorialDone.tutorialCategoryType = TutorialCategoryType::End;
