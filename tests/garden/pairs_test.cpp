@@ -279,6 +279,22 @@ TEST_F(PairDialogs, TheShakeChallengeWaitsItsTimeThenPaysWhenThePartnerStandsBes
   EXPECT_TRUE(Sees("=x300"));
 }
 
+TEST_F(PairDialogs, TheBondPanelOffersWhatThePairMayAskAndEveryTapOnAGreyCoverIsHeard) {
+  int coupleTaps = 0;
+  int explanations = 0;
+  const auto panel = UIManager::CreateContent<BuddyOrCoupleOfferPanel>();
+  panel->widget().SetTopLeft(40, 700);
+  panel->Init(
+      BuddyOrCoupleOfferPanelType::CoupleOnly, true, false, [&] { ++coupleTaps; }, {}, [&] { ++explanations; }, {});
+  Advance(1);
+  Shot("buddy_or_couple_offer_panel");
+  EXPECT_FALSE(Sees("buddyOfferButton"));
+  EXPECT_TRUE(Sees("[BUDDY_OR_COUPLE_OFFER_PANEL_CONTENT_1]"));
+  for (int tap = 0; tap < 2; ++tap) Do("tap", {{"target", "coupleOfferButtonGrayOutPanel"}, {"settle", 0.05}});
+  EXPECT_EQ(explanations, 2);
+  EXPECT_EQ(coupleTaps, 0);
+}
+
 // Names go into the narration's colour markup as they were written.
 TEST(CoupleNarration, KeepsMarkupInNamesFromTakingEffect) {
   UseShippedMaster();

@@ -211,4 +211,15 @@ void BuddyOrCoupleOfferPanel::Init(BuddyOrCoupleOfferPanelType type, bool isShow
       .AddTo(bindings());
 }
 
+void BuddyOrCoupleOfferPanel::Init(BuddyOrCoupleOfferPanelType type, bool isShowCoupleOfferButtonGrayOutPanel,
+                                   bool isShowBuddyOfferButtonGrayOutPanel, Actions actions) {
+  const auto start = [](std::function<Observable<Unit>()> flow) -> std::function<void()> {
+    if (!flow) return {};
+    return [flow = std::move(flow)] { flow().Subscribe(); };
+  };
+  Init(type, isShowCoupleOfferButtonGrayOutPanel, isShowBuddyOfferButtonGrayOutPanel,
+       start(std::move(actions.onClickCoupleOffer)), start(std::move(actions.onClickBuddyOffer)),
+       start(std::move(actions.onClickCoupleGrayOut)), start(std::move(actions.onClickBuddyGrayOut)));
+}
+
 }  // namespace velmora

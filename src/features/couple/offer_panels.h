@@ -82,6 +82,15 @@ class BuddyOrCoupleOfferPanel : public UIScript {
             std::function<void()> onClickBuddyOfferButtonAction,
             std::function<void()> onClickCoupleOfferButtonGrayOutPanelAction,
             std::function<void()> onClickBuddyOfferButtonGrayOutPanelAction);
+  // The same with flows, each started on its tap.
+  struct Actions {
+    std::function<Observable<Unit>()> onClickCoupleOffer;
+    std::function<Observable<Unit>()> onClickBuddyOffer;
+    std::function<Observable<Unit>()> onClickCoupleGrayOut;
+    std::function<Observable<Unit>()> onClickBuddyGrayOut;
+  };
+  void Init(BuddyOrCoupleOfferPanelType type, bool isShowCoupleOfferButtonGrayOutPanel,
+            bool isShowBuddyOfferButtonGrayOutPanel, Actions actions);
 
  private:
   Button _coupleOfferButton{this, "coupleOfferButton"};
