@@ -113,8 +113,8 @@ TEST_F(Bonds, AnAcceptedBuddyOfferStartsABuddyTermForBoth) {
   ren.Call(BuddyAcceptApiRequest{.shareUserId = mio.id()});
   const DateTime until = server.Now().AddDays(ConstBuddy::ApplyPeriodDays());
   for (ApiUser* user : {&mio, &ren}) {
-    const UserGardenInfo* garden = SharedWith(user->Data(), user == &mio ? ren.id() : mio.id());
-    EXPECT_GT(garden->buddyExpirationTime, until.AddMinutes(-1));
+    const UserDataInfo data = user->Data();
+    EXPECT_GT(SharedWith(data, user == &mio ? ren.id() : mio.id())->buddyExpirationTime, until.AddMinutes(-1));
   }
   EXPECT_TRUE(HasEvent(Notices(mio), NotificationNoticeEventType::BuddyAccepted, ren.id()));
   EXPECT_THAT(mio.RefusalOf(BuddyOfferApiRequest{.shareUserId = ren.id()}), testing::HasSubstr("buddies"));
