@@ -147,8 +147,9 @@ TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPa
   Advance(2);
   EXPECT_FALSE(IsExclusive()) << "a search that ends without a pair leaves exclusive mode off";
 
+  // After a search has ended the panel listens for a shake.
   standBeside();
-  Tap("gpsMatchingButton");
+  Raise("shake");
   WaitFor("gps_matching_confirm_dialog/okButton");
   EXPECT_TRUE(IsExclusive());
   server.RefuseNext("gps/accept", "No enough Heartplot");

@@ -4,7 +4,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
+#include "base/scheduler.h"
 #include "core/location/gps_manager.h"
 #include "core/shake/furufuru_manager.h"
 #include "features/tutorial/tutorial_manager.h"
@@ -120,14 +120,21 @@ class FurufuruChallengeDialogUIScript
 
   void ActivateFurufuru() {
     SetGpsPanel(false);
+    // While a tutorial plays, listening starts when it ends.
+    _tutorialEnd.Dispose();
     if (TutorialManager::isPlayingTutorial()) {
-      NotBuiltYet("TutorialManager::onCompletedAction", TellPlayer::No);
+      _tutorialEnd = WaitUntil([] {
+                       return !TutorialManager::isPlayingTutorial();
+                     }).Subscribe([this] {
+                         _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
+                       }).AddTo(bindings());
       return;
     }
     _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
   }
 
   void StopFurufuru() {
+    _tutorialEnd.Dispose();
     _furufuru.Stop();
     _gpsSearch.Dispose();
   }
@@ -194,6 +201,7 @@ class FurufuruChallengeDialogUIScript
   VelmoraFurufuruManager _furufuru;
   Subscription _gpsSearch;
   Subscription _waitTimer;
+  Subscription _tutorialEnd;
   bool _isBackground = false;
 };
 

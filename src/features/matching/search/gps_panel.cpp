@@ -1,7 +1,7 @@
 #include "features/matching/search/gps_panel.h"
 
 #include "base/log.h"
-#include "base/not_built_yet.h"
+#include "base/scheduler.h"
 #include "core/analytics/milestones.h"
 #include "core/application_context.h"
 #include "core/config_data.h"
@@ -83,15 +83,21 @@ void GpsPanel::SetGpsPanel(bool isSearching) {
 
 void GpsPanel::ActivateFurufuru() {
   if (!_isApplicationQuitInForeignVersion) SetGpsPanel(false);
+  // While a tutorial plays, listening starts when it ends.
+  _tutorialEnd.Dispose();
   if (TutorialManager::isPlayingTutorial()) {
-    // The tutorial has no way yet to say when it has ended; the button still starts a search.
-    NotBuiltYet("TutorialManager::onCompletedAction", TellPlayer::No);
+    _tutorialEnd = WaitUntil([] {
+                     return !TutorialManager::isPlayingTutorial();
+                   }).Subscribe([this] {
+                       _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
+                     }).AddTo(bindings());
     return;
   }
   _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
 }
 
 void GpsPanel::StopFurufuru() {
+  _tutorialEnd.Dispose();
   _furufuru.Stop();
   DisposeGpsSearch();
 }

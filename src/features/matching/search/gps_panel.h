@@ -43,6 +43,7 @@ class GpsPanel : public GenericItemUIScript {
   std::function<void(int64_t)> _onChangeGardenAction;
   VelmoraFurufuruManager _furufuru;
   Subscription _gpsSearch;
+  Subscription _tutorialEnd;
   bool _isApplicationQuitInForeignVersion = false;
 };
 
