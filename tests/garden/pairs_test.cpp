@@ -1,4 +1,6 @@
 // The dialogs of a pair's forming, bonds and parting, with a real partner on a real server.
+#include "context/locale/language_util.h"
+#include "context/locale/text.h"
 #include "features/couple/buddy_notification_dialog.h"
 #include "features/couple/buddy_offer_dialog.h"
 #include "features/couple/couple_dialog.h"
@@ -26,8 +28,6 @@
 #include "server/records/endpoints/user.h"
 #include "tests/garden/garden_test.h"
 #include "ui/framework/ui_manager.h"
-#include "util/locale/language_util.h"
-#include "util/locale/text.h"
 #include "util/user_gardens.h"
 
 namespace velmora {

@@ -5,10 +5,10 @@
 #include <numeric>
 
 #include "base/format.h"
+#include "context/locale/text.h"
 #include "core/shake/furufuru_manager.h"
 #include "platform/device/sensors.h"
 #include "ui/framework/factory.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,7 @@
 #include "features/couple/buddy_notification_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "core/vibration/vibration.h"
 #include "features/pair/partner_notice.h"
@@ -9,7 +10,6 @@
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -1,12 +1,12 @@
 #include "features/couple/buddy_offer_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,8 @@
 #include "features/couple/couple_dialog.h"
 
 #include "base/format.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "features/shop/cells/property_set_scroll_item.h"
@@ -11,7 +12,6 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "avatar/garden_player.h"
 #include "base/scheduler.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "core/vibration/vibration.h"
 #include "garden/scene/camera_controller.h"
@@ -12,9 +13,8 @@
 #include "platform/world/world.h"
 #include "ui/cells/generic_item.h"
 #include "ui/currency_bar/property_manager.h"
+#include "ui/effects/effect_util.h"
 #include "ui/widgets/stage_parts.h"
-#include "util/effects/effect_util.h"
-#include "util/locale/text.h"
 #include "util/user_gardens.h"
 
 namespace velmora {

@@ -12,7 +12,7 @@
 
 #include "base/hold.h"
 #include "base/observable.h"
-#include "features/matching/couple_offer_effect_type.h"
+#include "prefs/couple_offer_effect_type.h"
 
 namespace velmora {
 

@@ -1,11 +1,11 @@
 #include "features/couple/couple_offer_message_dialog.h"
 
 #include "base/strings.h"
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "ui/framework/factory.h"
+#include "ui/widgets/text_input.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/locale/text.h"
-#include "util/text_input.h"
 
 namespace velmora {
 namespace {

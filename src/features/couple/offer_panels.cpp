@@ -1,8 +1,9 @@
 #include "features/couple/offer_panels.h"
 
 #include "base/scheduler.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/analytics/milestones.h"
-#include "core/application_context.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "features/couple/couple_offer_effect.h"
@@ -20,7 +21,6 @@
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/ui_manager.h"
 #include "util/calendar_event_util.h"
-#include "util/locale/text.h"
 #include "util/user_gardens.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 #include "features/pair/pair_withdraw_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/config_data.h"
 #include "core/other_users.h"
 #include "features/pair/partner_name.h"
@@ -8,7 +9,6 @@
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

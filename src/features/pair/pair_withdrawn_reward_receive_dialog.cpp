@@ -1,6 +1,7 @@
 #include "features/pair/pair_withdrawn_reward_receive_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/pair/partner_name.h"
 #include "rules/item.h"
@@ -8,7 +9,6 @@
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/lists/recycling_list.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora {

@@ -1,13 +1,13 @@
 #include "features/pair/pairing_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/vibration/vibration.h"
 #include "features/pair/pairing_dialog_parts.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/heartplot.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/other_users.h"
 #include "master/enums/item_extends.h"
 #include "platform/graphics/pictures.h"
-#include "util/effects/effect_util.h"
+#include "ui/effects/effect_util.h"
 #include "util/text_util.h"
 
 namespace velmora {

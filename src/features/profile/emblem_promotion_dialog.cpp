@@ -7,8 +7,8 @@
 #include "platform/graphics/pictures.h"
 #include "rules/shop.h"
 #include "ui/cells/scroll_item.h"
+#include "ui/effects/effect_util.h"
 #include "ui/framework/factory.h"
-#include "util/effects/effect_util.h"
 
 namespace velmora {
 

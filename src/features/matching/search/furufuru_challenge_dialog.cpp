@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
+#include "context/locale/text.h"
 #include "core/location/gps_manager.h"
 #include "core/shake/furufuru_manager.h"
 #include "features/tutorial/tutorial_manager.h"
@@ -20,7 +21,6 @@
 #include "ui/framework/factory.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
-#include "util/locale/text.h"
 #include "util/text_util.h"
 
 namespace velmora {

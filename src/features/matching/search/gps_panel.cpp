@@ -2,8 +2,10 @@
 
 #include "base/log.h"
 #include "base/scheduler.h"
+#include "context/application_context.h"
+#include "context/edition.h"
+#include "context/locale/text.h"
 #include "core/analytics/milestones.h"
-#include "core/application_context.h"
 #include "core/config_data.h"
 #include "core/location/gps_manager.h"
 #include "core/other_users.h"
@@ -20,8 +22,6 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/overlays.h"
-#include "util/edition.h"
-#include "util/locale/text.h"
 #include "util/user_gardens.h"
 
 namespace velmora {

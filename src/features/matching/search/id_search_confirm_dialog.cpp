@@ -1,6 +1,7 @@
 #include "features/matching/search/id_search_confirm_dialog.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/matching/offer_flows.h"
 #include "features/shop/open_shop.h"
@@ -11,7 +12,6 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/locale/text.h"
 
 namespace velmora {
 namespace {

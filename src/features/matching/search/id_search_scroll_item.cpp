@@ -1,13 +1,13 @@
 #include "features/matching/search/id_search_scroll_item.h"
 
-#include "core/application_context.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/matching/search/id_search_confirm_dialog.h"
 #include "server/api/endpoints/user.h"
 #include "ui/dialogs/common_dialog.h"
+#include "ui/widgets/text_input.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/locale/text.h"
-#include "util/text_input.h"
 
 namespace velmora {
 
