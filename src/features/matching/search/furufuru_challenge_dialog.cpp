@@ -51,6 +51,12 @@ std::vector<const GpsChallengeRewardMB*> RewardCycle() {
   return rows;
 }
 
+Observable<Unit> ReceiveReward() {
+  const auto reward = co_await APIConnection::GpsChallengeReceiveReward();
+  co_await CommonReceiveDialogFactory::Create(reward.rewardItemList, Text("[FURUFURU_CHALLENGE_SUCCEEDED]"));
+  co_return {};
+}
+
 class FurufuruChallengeDialogUIScript
     : public GenericDialogBase<FurufuruChallengeDialogRequest, FurufuruChallengeDialogResponse> {
  public:
@@ -168,12 +174,10 @@ class FurufuruChallengeDialogUIScript
         std::ranges::any_of(found, [partnerId](const UserDataInfo& user) { return user.user.value().id == partnerId; });
     if (!isFound) co_return co_await Fail(Text("[GPS_TIME_OUT]"));
 
-    // The reward is shown over the garden, after the challenge has closed.
+    // The reward is taken and shown after the challenge has closed, by a flow that outlives it.
     DisposeTimer();
     co_await CloseObservable();
-    const auto reward = co_await APIConnection::GpsChallengeReceiveReward();
-    co_await CommonReceiveDialogFactory::Create(reward.rewardItemList, Text("[FURUFURU_CHALLENGE_SUCCEEDED]"));
-    bindings().Clear();
+    ReceiveReward().Subscribe();
     co_return {};
   }
 
