@@ -5,11 +5,28 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/gardens.h"
+#include "devserver/services/items.h"
 #include "master/constants/matching.h"
+#include "master/master_record.h"
+#include "master/tables/event.h"
 #include "rules/geo_coordinate.h"
 
 namespace velmora::devserver {
 namespace {
+
+// Kept by each partner for each garden they share.
+struct GpsChallengeHistory {
+  int64_t id = 0;
+  int64_t userGardenId = 0;
+  DateTime lastCompleteTime = QenEnv::Epoch();
+  int32_t rewardCount = 0;
+  VELMORA_FIELDS(id, userGardenId, lastCompleteTime, rewardCount)
+};
+
+// Only those old enough to match meet someone new: neither the one who looks nor the one who is found.
+void RequireCanMatch(Player player) {
+  if (!UserDetailExtends::CanMatching(player.detail())) Refuse("User cannot match");
+}
 
 // Other players see the position in a profile, so it is kept only to about a kilometre.
 double Coarse(double degrees) { return std::round(degrees * 100) / 100; }
@@ -53,9 +70,13 @@ GpsFindApiResponse Find(Call& call, const GpsFindApiRequest& request) {
   // A search for one user is the challenge that partners take together; any other is for someone new.
   const auto isWanted = [&](Player other) {
     const bool isPartner = player.GardenSharedWith(other.id()).has_value();
-    if (request.targetUserId == 0) return !isPartner && IsNear(player, other, ConstGps::MaxFindSeconds());
+    if (request.targetUserId == 0) {
+      return !isPartner && UserDetailExtends::CanMatching(other.detail()) &&
+             IsNear(player, other, ConstGps::MaxFindSeconds());
+    }
     return isPartner && other.id() == request.targetUserId && IsNear(player, other, ConstGps::MaxChallengeSeconds());
   };
+  if (request.targetUserId == 0) RequireCanMatch(player);
   GpsFindApiResponse response;
   for (const Player other : call.PlayersWith<UserGpsInfo>()) {
     if (isWanted(other)) response.userDataProfileList.push_back(ViewOf(other, View::Profile));
@@ -65,9 +86,11 @@ GpsFindApiResponse Find(Call& call, const GpsFindApiRequest& request) {
 
 void Accept(Call& call, const GpsAcceptApiRequest& request) {
   const Player player = call.player();
+  const Player other = call.RequirePlayer(request.targetUserId);
+  RequireCanMatch(player);
+  if (!UserDetailExtends::CanMatching(other.detail())) Refuse("Target user cannot match");
   if (!FreeHeartplot(player)) Refuse("No enough Heartplot");
-  if (!IsNear(player, call.RequirePlayer(request.targetUserId), ConstGps::MaxChallengeSeconds()))
-    Refuse("The user is not near");
+  if (!IsNear(player, other, ConstGps::MaxChallengeSeconds())) Refuse("The user is not near");
   PositionOf(player)->acceptedUserId = request.targetUserId;
 }
 
@@ -83,6 +106,8 @@ GpsFindAndEstablishAcceptedUserApiResponse Establish(Call& call, const GpsFindAn
 
   // Whichever of the two asks first founds the garden; the other finds it there.
   if (!player.GardenSharedWith(other->id())) {
+    RequireCanMatch(player);
+    RequireCanMatch(*other);
     if (!IsNear(player, *other, ConstGps::MaxChallengeSeconds()) || PositionOf(*other)->acceptedUserId != player.id())
       return {};
     for (const Garden side : FoundSharedGarden(player, *other).sides()) side.info().isFurufuru = true;
@@ -92,7 +117,49 @@ GpsFindAndEstablishAcceptedUserApiResponse Establish(Call& call, const GpsFindAn
   return response;
 }
 
-const Endpoints kEndpoints{Register, Remove, Find, Accept, RevokeAcceptedUser, Establish};
+GpsChallengeHistory& HistoryOf(Player player, int64_t userGardenId) {
+  auto& histories = player.All<GpsChallengeHistory>();
+  if (GpsChallengeHistory* history = histories.Find(&GpsChallengeHistory::userGardenId, userGardenId)) return *history;
+  return histories.Add({.userGardenId = userGardenId});
+}
+
+GpsChallengeGetHistoryApiResponse GetChallengeHistory(Call& call, const GpsChallengeGetHistoryApiRequest&) {
+  const GpsChallengeHistory& history = HistoryOf(call.player(), call.garden().id());
+  return {.lastCompleteTime = history.lastCompleteTime, .rewardCount = history.rewardCount};
+}
+
+// The challenge is won when both partners have stood together lately, each naming the other, and the wait since the
+// last one is over. The rewards go round the table's cycle.
+GpsChallengeReceiveRewardApiResponse ReceiveChallengeReward(Call& call, const GpsChallengeReceiveRewardApiRequest&) {
+  const Player player = call.player();
+  const Garden garden = call.garden();
+  const std::optional<Player> partner = garden.partner();
+  if (!partner) Refuse("The garden is not shared");
+  const UserGpsInfo* here = PositionOf(player);
+  const UserGpsInfo* there = PositionOf(*partner);
+  const bool haveMet = here && there && here->acceptedUserId == partner->id() && there->acceptedUserId == player.id() &&
+                       IsNear(player, *partner, ConstGps::MaxChallengeSeconds());
+  if (!haveMet) Refuse("The partner is not near");
+  GpsChallengeHistory& history = HistoryOf(player, garden.id());
+  if (history.lastCompleteTime.AddSeconds(ConstGpsChallenge::WaitTimeInSeconds()) > QenEnv::Now())
+    Refuse("The challenge is not open yet");
+
+  std::vector<const GpsChallengeRewardMB*> cycle;
+  for (const GpsChallengeRewardMB& row : GetMasterOf<GpsChallengeRewardMB>()) cycle.push_back(&row);
+  std::ranges::stable_sort(cycle, {}, &GpsChallengeRewardMB::cycleNumber);
+  GpsChallengeReceiveRewardApiResponse response;
+  if (!cycle.empty()) {
+    const GpsChallengeRewardMB& row = *cycle[static_cast<size_t>(history.rewardCount) % cycle.size()];
+    response.rewardItemList = {{.itemType = row.itemType, .itemId = row.itemId, .num = row.num}};
+    Grant(player, response.rewardItemList);
+  }
+  history.lastCompleteTime = QenEnv::Now();
+  ++history.rewardCount;
+  return response;
+}
+
+const Endpoints kEndpoints{
+    Register, Remove, Find, Accept, RevokeAcceptedUser, Establish, GetChallengeHistory, ReceiveChallengeReward};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -64,7 +64,8 @@ AnimationState::Entry CharacterAnimationBase::Play(std::string_view animationNam
   if (!_skeletonAnimation->data().FindAnimation(animationName)) return nullptr;
 
   tracks.SetEmptyAnimation(kEmptyTrack, kTrackMix);
-  _skeletonAnimation->posesPerSecond = animationName == _animationNameInfo.idle ? SkeletonAnimation::kIdlePosesPerSecond : 0;
+  _skeletonAnimation->posesPerSecond =
+      animationName == _animationNameInfo.idle ? SkeletonAnimation::kIdlePosesPerSecond : 0;
   return tracks.SetAnimation(kMainTrack, animationName, loop);
 }
 

@@ -115,8 +115,8 @@ TEST_F(UiTest, DISABLED_BareWindow) { Automation::Draw(); }
 TEST_F(UiTest, DISABLED_MovingSprites) {
   constexpr int kSide = 20;
   // Of about the size that the garden's pictures have on average.
-  const std::vector<std::string> pictures{"Garden/Scenery/bush_pink", "Garden/Scenery/tulips", "Garden/Scenery/bush",
-                                          "Garden/Scenery/reeds",     "Garden/Scenery/fir",    "Garden/Scenery/rock",
+  const std::vector<std::string> pictures{"Garden/Scenery/bush_pink",  "Garden/Scenery/tulips",   "Garden/Scenery/bush",
+                                          "Garden/Scenery/reeds",      "Garden/Scenery/fir",      "Garden/Scenery/rock",
                                           "Garden/Scenery/bush_white", "Garden/Scenery/posy_pink"};
   std::vector<WorldObject> sprites;
   for (int index = 0; index < kSide * kSide; ++index) {

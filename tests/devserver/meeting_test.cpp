@@ -4,11 +4,21 @@
 #include "server/records/endpoints/gps.h"
 #include "server/records/endpoints/invite.h"
 #include "server/records/endpoints/quest.h"
+#include "server/records/endpoints/tutorial.h"
 #include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
 namespace {
+
+// Of an age to meet someone new.
+ApiUser NewAdult(DevServer& server, const std::string& name, GenderType gender = GenderType::Female) {
+  ApiUser user = server.NewUser(name, gender);
+  TutorialRegisterBirthdayApiRequest birthday;
+  birthday.birthday = server.Now().AddYears(-25);
+  user.Call(birthday);
+  return user;
+}
 
 void StandAt(ApiUser& user, double latitude, bool isUnlisted = false) {
   user.Call(GpsRegisterApiRequest{.latitude = latitude, .longitude = 139.7, .ignoreRegistrationToRedis = isUnlisted});
@@ -25,10 +35,10 @@ int64_t Establish(ApiUser& user) { return user.Call(GpsFindAndEstablishAcceptedU
 
 TEST(Nearby, TwoWhoAreCloseAndAcceptEachOtherBecomeAPair) {
   DevServer server;
-  ApiUser mio = server.NewUser("Mio");
-  ApiUser ren = server.NewUser("Ren", GenderType::Male);
-  ApiUser far = server.NewUser("Far");
-  ApiUser unlisted = server.NewUser("Shy");
+  ApiUser mio = NewAdult(server, "Mio");
+  ApiUser ren = NewAdult(server, "Ren", GenderType::Male);
+  ApiUser far = NewAdult(server, "Far");
+  ApiUser unlisted = NewAdult(server, "Shy");
   StandAt(mio, 35.6800);
   StandAt(ren, 35.6805);
   StandAt(far, 35.6900);

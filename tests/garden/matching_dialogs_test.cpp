@@ -191,9 +191,9 @@ TEST_F(MatchingDialogs, AReceivedOfferIsAcceptedFromTheListAndNamesTheNewGarden)
   Shot("received_offers_list");
   EXPECT_EQ(Look("matching_list_display_scroll_item").size(), 2);
 
-  AllowError("PairingDialogUIScript");
   Tap("acceptButton", "=Ren");
   Tap("common_dialog/okButton");
+  Tap("pairing_dialog/closeButton");
   Advance(3);
   ASSERT_EQ(answers->size(), 1);
   const auto& gardens = ApplicationContext::UserData().userGardenList;

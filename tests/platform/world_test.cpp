@@ -150,7 +150,8 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
       {"hides", [&] { still.SetActive(false); }},
       {"comes in", [&] { newcomer = Block("newcomer", {-0.5f, 0, 0}, kRed); }},
       {"goes", [&] { walker.Destroy(); }},
-      {"the camera moves", [&] { World::MainCameraObject().SetPosition(World::MainCamera().position + Vec3{1, 0, 0}); }},
+      {"the camera moves",
+       [&] { World::MainCameraObject().SetPosition(World::MainCamera().position + Vec3{1, 0, 0}); }},
       {"after the camera", [&] { newcomer.SetPosition({1, 0, 1}); }},
   };
   for (const auto& [step, change] : steps) {

@@ -179,6 +179,16 @@ def _shop():
         5003: goods.gift(CORAL, WHITE),
         5004: creatures.rabbit.whole("love"),
         6001: [goods.gift(PLUM), crops.crown(0, 40, 1.1)],
+        # The emblems, each before a halo.
+        **{
+            3101 + 2 * rank + double: [
+                circle(0, 0, 62, light(color, 0.7), line=3),
+                place(goods.emblem(color, 1 + double), 0, -8, 0.95),
+                sparkle(42, -44, 14, GOLD, line=2),
+            ]
+            for rank, color in enumerate(_METALS.values())
+            for double in (0, 1)
+        },
         "shop_coin": [goods.coin(-26, 16, 0.7), goods.coin(28, 18, 0.7), goods.coin(0, -16, 0.8)],
         "shop_timefe": goods.FERTILIZERS[1],
     }

@@ -1,15 +1,10 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "debug/tools/avatar_contest_resource_check_dialog.h"
-#include "debug/tools/furufuru_dialog.h"
 #include "debug/tools/gps_dialog.h"
 #include "debug/tools/gps_library_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<FurufuruDialogResponse> FurufuruDialogFactory::Create(FurufuruDialogRequest) {
-  return ViewNotBuiltYet("FurufuruDialogUIScript");
-}
 
 Observable<GpsDialogResponse> GpsDialogFactory::Create(GpsDialogRequest) {
   return ViewNotBuiltYet("GpsDialogUIScript");

@@ -1,14 +1,57 @@
 #include "features/couple/buddy_notification_dialog.h"
 
 #include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/other_users.h"
+#include "core/vibration/vibration.h"
 #include "features/pair/partner_notice.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/records/qen_env.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "ui/widgets/thumbnail_icon_button.h"
 
 namespace velmora {
 namespace {
+
+class BuddyNotificationDialogUIScript
+    : public GenericDialogBase<BuddyNotificationDialogRequest, BuddyNotificationDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "buddy_notification_dialog";
+
+  void Init() override {
+    _buddyNotificationType = param().buddyNotificationType;
+    CloseOnTap(_okButton, {CommonDialogResultType::Yes});
+    SetShareUserInfo(param().shareUserId);
+    if (_buddyNotificationType == BuddyNotificationType::BuddyAccept)
+      VibrationManager::Vibrate(VibrationConfig::buddyAccept);
+  }
+
+ private:
+  void SetShareUserInfo(int64_t shareUserId) {
+    _thumbnailIconButton->SetThumbnail(shareUserId, {.isShowLoadingView = true});
+    _thumbnailIconButton->SetFrameImage(shareUserId);
+    ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, shareUserId)
+        .Subscribe([this](const std::optional<UserDataInfo>& partner) {
+          if (partner) _contentText.SetText(GetContentText(partner->userDetail.value().name));
+        })
+        .AddTo(bindings());
+  }
+
+  std::string GetContentText(const std::string& userName) const {
+    switch (_buddyNotificationType) {
+      case BuddyNotificationType::BuddyOffer: return Text("[BUDDY_OFFERED_FROM]", userName);
+      case BuddyNotificationType::BuddyDeny: return Text("[BUDDY_OFFER_DENIED_CONTENT_FROM]");
+      case BuddyNotificationType::BuddyAccept: return Text("[BUDDY_OFFER_ACCEPT_CONTENT]", userName);
+    }
+    return "";
+  }
+
+  Child<ThumbnailIconButton> _thumbnailIconButton{this, "thumbnailIconButton"};
+  Button _okButton{this, "okButton"};
+  Label _contentText{this, "contentText"};
+  BuddyNotificationType _buddyNotificationType{};
+};
 
 std::string Key(BuddyNotificationType type, int64_t shareUserId) {
   return NoticeKey("BuddyNotificationDialogUIScript", type, shareUserId);
@@ -40,8 +83,9 @@ Observable<BuddyNotificationDialogResponse> ShowIfDue(BuddyNotificationDialogReq
 
 }  // namespace
 
-Observable<BuddyNotificationDialogResponse> BuddyNotificationDialogFactory::Create(BuddyNotificationDialogRequest) {
-  return ViewNotBuiltYet("BuddyNotificationDialogUIScript");
+Observable<BuddyNotificationDialogResponse> BuddyNotificationDialogFactory::Create(
+    BuddyNotificationDialogRequest request) {
+  return ShowDialog<BuddyNotificationDialogUIScript>(std::move(request));
 }
 
 Observable<BuddyNotificationDialogResponse> BuddyNotificationDialogFactory::Push(

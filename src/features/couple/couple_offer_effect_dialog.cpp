@@ -1,16 +1,45 @@
 #include "features/couple/couple_offer_effect_dialog.h"
 
 #include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/other_users.h"
+#include "core/vibration/vibration.h"
 #include "features/pair/partner_notice.h"
 #include "prefs/stackable_dialog.h"
 #include "server/api/endpoints/couple.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "ui/widgets/thumbnail_icon_button.h"
 
 namespace velmora {
 namespace {
 
 namespace Stored = LocalPrefsUtil::StackableDialog;
+
+// Introduces the scene that follows.
+class CoupleOfferEffectDialogUIScript
+    : public GenericDialogBase<CoupleOfferEffectDialogRequest, CoupleOfferEffectDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "couple_offer_effect_dialog";
+
+  void Init() override {
+    const int64_t partnerId = param().shareUserId;
+    CloseOnTap(_okButton, {CommonDialogResultType::Yes});
+    VibrationManager::Vibrate(VibrationConfig::coupleOffer);
+    _shareUserThumbnail->SetThumbnail(partnerId, {.isShowLoadingView = true});
+    _shareUserThumbnail->SetFrameImage(partnerId);
+    ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partnerId)
+        .Subscribe([this](const std::optional<UserDataInfo>& partner) {
+          if (partner) _messageText.SetText(Text("[COUPLE_OFFER_EFFECT_CONTENT]", partner->userDetail.value().name));
+        })
+        .AddTo(bindings());
+  }
+
+ private:
+  Button _okButton{this, "okButton"};
+  Child<ThumbnailIconButton> _shareUserThumbnail{this, "shareUserThumbnail"};
+  Label _messageText{this, "messageText"};
+};
 
 std::string Key(int64_t shareUserId, CoupleOfferEffectType type) {
   return NoticeKey("CoupleOfferEffectDialogUIScript", shareUserId, type);
@@ -51,8 +80,9 @@ Observable<CoupleOfferEffectDialogResponse> ShowIfDue(CoupleOfferEffectDialogReq
 
 }  // namespace
 
-Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Create(CoupleOfferEffectDialogRequest) {
-  return ViewNotBuiltYet("CoupleOfferEffectDialogUIScript");
+Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Create(
+    CoupleOfferEffectDialogRequest request) {
+  return ShowDialog<CoupleOfferEffectDialogUIScript>(std::move(request));
 }
 
 Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Push(

@@ -1,12 +1,12 @@
 #include "features/matching/offer_flows.h"
 
-#include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
 #include "core/scenes/scene_type.h"
+#include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_effect_dialog.h"
 #include "features/notices/notice_queue.h"
 #include "garden/scene/camera_controller.h"
@@ -54,10 +54,12 @@ Observable<Unit> CoupleOfferObservable(std::string message, UserGardenInfo targe
   co_return {};
 }
 
-Observable<Unit> PlayCoupleOfferEffectObservable([[maybe_unused]] CoupleOfferEffectType type,
-                                                 [[maybe_unused]] int64_t shareUserId,
-                                                 [[maybe_unused]] std::string offerMessage) {
-  NotBuiltYet("CoupleOfferEffect: InitObservable(shareUserId, true, offerMessage), PlayEffect(type), Release");
+Observable<Unit> PlayCoupleOfferEffectObservable(CoupleOfferEffectType type, int64_t shareUserId,
+                                                 std::string offerMessage) {
+  CoupleOfferEffect effect;
+  co_await effect.InitObservable(shareUserId, true, std::move(offerMessage), "");
+  co_await effect.PlayEffect(type);
+  effect.Release();
   co_return {};
 }
 
@@ -66,9 +68,12 @@ Observable<Unit> PlayReplayCoupleEffectObservable(int64_t targetUserId, std::str
   const auto history = co_await APIConnection::CoupleGetAcceptedOfferHistoryList();
   if (history.acceptedUserCoupleOfferList.empty()) co_return {};
 
-  const UserCoupleOfferInfo& offer = history.acceptedUserCoupleOfferList.front();
-  [[maybe_unused]] const bool isMyAvatarOnTheLeft = offer.shareUserId == ApplicationContext::userId();
-  NotBuiltYet("CoupleOfferEffect: InitObservable with both of the offer's messages, ReplayOKEffect, Release");
+  const UserCoupleOfferInfo offer = history.acceptedUserCoupleOfferList.front();
+  CoupleOfferEffect effect;
+  co_await effect.InitObservable(targetUserId, offer.shareUserId == ApplicationContext::userId(), offer.message,
+                                 offer.acceptMessage);
+  co_await effect.ReplayOKEffect();
+  effect.Release();
   co_return {};
 }
 

@@ -12,6 +12,8 @@
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_filter_dialog.h"
 #include "features/matching/offer_flows.h"
+#include "features/matching/search/gps_panel.h"
+#include "features/matching/search/id_search_scroll_item.h"
 #include "features/matching/swipe_deck.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "master/constants/matching.h"
@@ -101,9 +103,14 @@ class MatchingDialogUIScript : public MatchingSendPairOfferDialogBase {
     } else if (value == CONDITION_MATCH_PANEL_INDEX) {
       SetConditionMatchPanel();
     } else if (value == ID_SEARCH_PANEL_INDEX) {
-      NotBuiltYet("IdSearchScrollItem::Init in the id search tab");
-    } else if (value == FURUFURU_PANEL_INDEX) {
-      NotBuiltYet("GpsPanel::Init and ActivateFurufuru in the nearby tab");
+      if (!std::exchange(_isIdSearchReady, true)) _idSearch->Init();
+    }
+    if (value == FURUFURU_PANEL_INDEX) {
+      if (!std::exchange(_isGpsPanelReady, true))
+        _gpsPanel->Init([this](int64_t userGardenId) { CloseWith(userGardenId); });
+      _gpsPanel->ActivateFurufuru();
+    } else if (_isGpsPanelReady) {
+      _gpsPanel->StopFurufuru();
     }
   }
 
@@ -187,6 +194,10 @@ class MatchingDialogUIScript : public MatchingSendPairOfferDialogBase {
   std::vector<ConditionMatchMB> _conditionMatchList;
   std::vector<Toggle> _tabList = All<Toggle>(this, "tab");
   std::vector<Widget> _panelList = All<Widget>(this, "panel");
+  Child<IdSearchScrollItem> _idSearch{this, "idSearchScrollItem"};
+  Child<GpsPanel> _gpsPanel{this, "gpsPanel"};
+  bool _isIdSearchReady = false;
+  bool _isGpsPanelReady = false;
   Button _filterButton{this, "filterButton"};
   Button _boostButton{this, "boostButton"};
   Button _helpButton{this, "helpButton"};

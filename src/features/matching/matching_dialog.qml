@@ -54,8 +54,20 @@ DialogFrame {
                 }
             }
         }
-        Item { objectName: "panel"; anchors.fill: parent; visible: false }
-        Item { objectName: "panel"; anchors.fill: parent; visible: false }
+        Item {
+            objectName: "panel"
+            anchors.fill: parent
+            visible: false
+
+            IdSearchForm { objectName: "idSearchScrollItem"; anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 } }
+        }
+        Item {
+            objectName: "panel"
+            anchors.fill: parent
+            visible: false
+
+            GpsPanelBody { objectName: "gpsPanel"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 } }
+        }
     }
 
     component Tool: IconButton {

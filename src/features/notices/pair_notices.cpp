@@ -6,6 +6,7 @@
 #include "context/locale/text.h"
 #include "core/notifications/push_notification_manager.h"
 #include "features/couple/buddy_notification_dialog.h"
+#include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_effect_dialog.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_dialog.h"
@@ -210,9 +211,37 @@ constexpr CoupleNotice kCoupleNotices[] = {{Effect::Offer, Stored::CoupleOffered
                                            {Effect::OK, Stored::CoupleAcceptedIdList, &IconBadge::CoupleAcceptCount},
                                            {Effect::NG, Stored::CoupleDeniedIdList}};
 
-Observable<Unit> PlayCoupleEffect(int64_t /*partner*/, Effect /*effect*/) {
-  co_await APIConnection::CoupleGetOfferList();
-  NotBuiltYet("CoupleOfferEffect, with the messages of the partner's open offer or of the latest one answered");
+// The offer that the news is about: the partner's open one, or the latest of the player's that they answered.
+std::optional<UserCoupleOfferInfo> OfferOf(const CoupleGetOfferListApiResponse& offers, int64_t partner,
+                                           Effect effect) {
+  std::optional<UserCoupleOfferInfo> found;
+  if (effect == Effect::Offer) {
+    for (const UserCoupleOfferInfo& offer : offers.receivedUserCoupleOfferList) {
+      if (offer.shareUserId == partner && offer.acceptedDate == QenEnv::Epoch() && offer.deniedDate == QenEnv::Epoch())
+        found = offer;
+    }
+    return found;
+  }
+  const auto answeredAt = [effect](const UserCoupleOfferInfo& offer) {
+    return effect == Effect::OK ? offer.acceptedDate : offer.deniedDate;
+  };
+  for (const UserCoupleOfferInfo& offer : offers.sentUserCoupleOfferList) {
+    if (offer.userId != partner || answeredAt(offer) == QenEnv::Epoch()) continue;
+    if (!found || answeredAt(offer) > answeredAt(*found)) found = offer;
+  }
+  return found;
+}
+
+Observable<Unit> PlayCoupleEffect(int64_t partner, Effect effect) {
+  const auto offers = co_await APIConnection::CoupleGetOfferList();
+  if (!UserGardens::SharedWith(partner)) co_return {};
+  const std::optional<UserCoupleOfferInfo> offer = OfferOf(offers, partner, effect);
+  const std::string reply = !offer ? "" : effect == Effect::OK ? offer->acceptMessage : offer->denyMessage;
+  CoupleOfferEffect scene;
+  co_await scene.InitObservable(partner, effect != Effect::Offer, offer ? offer->message : "",
+                                effect == Effect::Offer ? "" : reply);
+  co_await scene.PlayEffect(effect);
+  scene.Release();
   co_return {};
 }
 

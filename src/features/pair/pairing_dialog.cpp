@@ -1,6 +1,9 @@
 #include "features/pair/pairing_dialog.h"
 
 #include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/vibration/vibration.h"
+#include "features/pair/pairing_dialog_parts.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/heartplot.h"
 #include "ui/framework/factory.h"
@@ -8,6 +11,29 @@
 
 namespace velmora {
 namespace {
+
+class PairingDialogUIScript : public GenericDialogBase<PairingDialogRequest, PairingDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "pairing_dialog";
+
+  void Init() override {
+    const bool isCouple = param().isCouple;
+    VibrationManager::Vibrate(isCouple ? VibrationConfig::coupleAccept : VibrationConfig::matching);
+    _titleText.SetText(Text(isCouple ? "[COUPLE_ACCEPT]" : "[PAIR_ACCEPTED]"));
+    _contentText.SetText(Text(isCouple ? "[COUPLE_ACCEPT_CONTENT]" : "[PAIR_ACCEPTED_CONTENT]"));
+    CloseOnTap(_closeButton);
+    // Each side comes when it comes, and outlives an early close unseen.
+    _leftPanel->ShowUser(param().leftUserId, true);
+    _rightPanel->ShowUser(param().rightUserId, true);
+  }
+
+ private:
+  Label _titleText{this, "titleText"};
+  Label _contentText{this, "contentText"};
+  Button _closeButton{this, "closeButton"};
+  Child<AvatarCardPart> _leftPanel{this, "leftPanel"};
+  Child<AvatarCardPart> _rightPanel{this, "rightPanel"};
+};
 
 std::string Key(int64_t shareUserId) { return NoticeKey("PairingDialogUIScript", shareUserId); }
 
@@ -20,8 +46,8 @@ Observable<PairingDialogResponse> ShowIfDue(PairingDialogRequest request, int64_
 
 }  // namespace
 
-Observable<PairingDialogResponse> PairingDialogFactory::Create(PairingDialogRequest) {
-  return ViewNotBuiltYet("PairingDialogUIScript");
+Observable<PairingDialogResponse> PairingDialogFactory::Create(PairingDialogRequest request) {
+  return ShowDialog<PairingDialogUIScript>(std::move(request));
 }
 
 Observable<PairingDialogResponse> PairingDialogFactory::Push(PairingDialogRequest request) {

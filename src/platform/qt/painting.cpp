@@ -91,8 +91,7 @@ void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affi
   const qreal baseOpacity = painter.opacity();
   const qreal pixelRatio = painter.device()->devicePixelRatio();
   // Only what reaches into the part being painted.
-  const QRectF device =
-      painter.hasClipping() ? base.mapRect(painter.clipBoundingRect()) : QRectF(painter.viewport());
+  const QRectF device = painter.hasClipping() ? base.mapRect(painter.clipBoundingRect()) : QRectF(painter.viewport());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::Antialiasing, false);
 

@@ -1,0 +1,89 @@
+// Leaving a pair. The garden ends for both; the one who was left hears of it with the farewell message, and each
+// receives what the garden had come to. Leaving costs the slot for a while, unless the pair is still new.
+
+#include <algorithm>
+
+#include "devserver/core/endpoint.h"
+#include "devserver/endpoints/partner_bonds.h"
+#include "devserver/services/items.h"
+#include "devserver/services/notifications.h"
+#include "master/constants/matching.h"
+#include "master/master_record.h"
+#include "master/tables/matching.h"
+#include "server/records/endpoints/pair.h"
+
+namespace velmora::devserver {
+namespace {
+
+using Event = NotificationNoticeEventType;
+
+// A pair that met so recently may part without penalty.
+bool IsFreeToLeave(const UserGardenInfo& garden) {
+  return garden.createAt.AddDays(ConstPair::DaysToIgnoreWithdrawPenalty()) > QenEnv::Now();
+}
+
+// The row of the furthest shared area that the garden has opened, for a pair or a couple.
+const PairWithdrawRewardMB* RewardOf(Garden garden) {
+  const PairWithdrawRewardMB* reward = nullptr;
+  for (const PairWithdrawRewardMB& row : GetMasterOf<PairWithdrawRewardMB>()) {
+    if (row.isCouple != garden.info().isCouple || !garden.All<UserAreaInfo>().Find(&UserAreaInfo::areaId, row.areaId))
+      continue;
+    if (!reward || row.areaId > reward->areaId) reward = &row;
+  }
+  return reward;
+}
+
+void BarSlot(Player player, const UserGardenInfo& garden) {
+  const DateTime now = QenEnv::Now();
+  player.All<UserPenaltyInfo>().Add({.userId = player.id(),
+                                     .penaltyType = PenaltyType::CreatingNewHeartplotWithTargetGardenId,
+                                     .penaltyValue = garden.gardenId,
+                                     .since = now.AddSeconds(-1),
+                                     .until = now.AddDays(ConstPair::DaysToIgnoreWithdrawPenalty())});
+}
+
+PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& request) {
+  const Player player = call.player();
+  const std::optional<Garden> garden = player.GardenSharedWith(request.shareUserId);
+  if (!garden) Refuse("UserGarden not found");
+  if (request.validationTime > QenEnv::Now()) Refuse("Illegal validation time");
+  PartnerBonds::CheckMessage(request.message, false);
+  const UserGardenInfo mine = garden->info();
+  const bool wasCouple = mine.isCouple;
+
+  PairWithdrawApiResponse response;
+  if (const PairWithdrawRewardMB* reward = RewardOf(*garden)) {
+    response.rewardItemList = reward->fromUserRewardItemList;
+    Grant(player, reward->fromUserRewardItemList);
+    if (const auto partner = garden->partner(); partner && !reward->toUserRewardItemList.empty()) {
+      Grant(*partner, reward->toUserRewardItemList);
+      Notify(*partner, Event::PairWithdrawRewardReceived, player.id(), ToJson(reward->toUserRewardItemList));
+    }
+  }
+  if (!IsFreeToLeave(mine)) BarSlot(player, mine);
+
+  // The other's record goes too, so that the garden is nobody's any more.
+  for (const Garden side : garden->sides()) side.player().All<UserGardenInfo>().Remove(mine.id);
+  if (const auto partner = call.FindPlayer(request.shareUserId)) {
+    Notify(*partner, wasCouple ? Event::CoupleWithdrawn : Event::PairWithdrawn, player.id(), request.message);
+    // A removal rides on no answer, so the partner's app fetches its user data whole.
+    Notify(*partner, NotificationType::GetUserDataInfo);
+  }
+  call.outcome.sendsWholeUserData = true;
+  return response;
+}
+
+// Those of the player's shared gardens, among the ones asked about, that can be left without penalty.
+PairCheckWithdrawPenaltyApiResponse CheckPenalty(Call& call, const PairCheckWithdrawPenaltyApiRequest& request) {
+  PairCheckWithdrawPenaltyApiResponse response;
+  for (const int64_t id : request.userGardenIdList) {
+    const std::optional<Garden> garden = call.player().FindGarden(id);
+    if (garden && garden->isShared() && IsFreeToLeave(garden->info())) response.userGardenIdList.push_back(id);
+  }
+  return response;
+}
+
+const Endpoints kEndpoints{Withdraw, CheckPenalty};
+
+}  // namespace
+}  // namespace velmora::devserver

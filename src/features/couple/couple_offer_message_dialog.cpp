@@ -1,0 +1,97 @@
+#include "features/couple/couple_offer_message_dialog.h"
+
+#include "base/strings.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "ui/framework/factory.h"
+#include "ui/widgets/text_input.h"
+#include "ui/widgets/thumbnail_icon_button.h"
+
+namespace velmora {
+namespace {
+
+struct Wording {
+  const char* title;
+  const char* content;
+  const char* sample;
+  const char* placeholder;
+};
+
+Wording WordingOf(const CoupleOfferMessageDialogRequest& request) {
+  if (request.isWithdraw) {
+    return {"[PAIR_WITHDRAWN_MESSAGE]", "[SEND_WITHDRAW_MESSAGE]", "[WITHDRAW_MESSAGE_SAMPLE]",
+            "[WITHDRAW_MESSAGE_PLACEHOLDER]"};
+  }
+  if (request.isReceived && request.isAccept) {
+    return {"[COUPLE_OFFER_REPLY]", "[COUPLE_OFFER_REPLY_CONTENT_1]", "[THANKS]", "[COUPLE_OFFER_REPLY_PLACEHOLDER_1]"};
+  }
+  if (request.isReceived) {
+    return {"[COUPLE_OFFER_REPLY]", "[COUPLE_OFFER_REPLY_CONTENT_2]", "[SORRY]", "[COUPLE_OFFER_REPLY_PLACEHOLDER_2]"};
+  }
+  return {"[COUPLE_OFFER_MESSAGE]", "[SEND_COUPLE_OFFER_MESSAGE]", "[COUPLE_OFFER_MESSAGE_SAMPLE]",
+          "[COUPLE_OFFER_MESSAGE_PLACEHOLDER]"};
+}
+
+class CoupleOfferMessageDialogUIScript
+    : public GenericDialogBase<CoupleOfferMessageDialogRequest, CoupleOfferMessageDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "couple_offer_message_dialog";
+
+  void Init() override {
+    const CoupleOfferMessageDialogRequest& request = param();
+    CloseOnTap(_closeButton);
+    OnTap(_okButton, [this] { return Send(); });
+    _inputField.OnValue()
+        .Subscribe([this](const std::string& text) { _grayOutPanel.SetActive(IsBlank(text)); })
+        .AddTo(bindings());
+    _userThumbnail->SetThumbnail(ApplicationContext::userId(), {.isShowLoadingView = true});
+    _userThumbnail->SetFrameImage(request.shareUserId);
+    _withdrawCautionTextPanel.SetActive(request.isWithdraw);
+
+    const Wording wording = WordingOf(request);
+    _titleText.SetText(Text(wording.title));
+    _contentText.SetText(Text(wording.content));
+    _inputField.SetText(Text(wording.sample));
+    _inputField.Set("placeholder", Text(wording.placeholder));
+    const bool showsPartner = request.isReceived && !request.isWithdraw;
+    _shareUserMessagePanel.SetActive(showsPartner);
+    if (showsPartner) {
+      _shareUserMessageText.SetText(request.message);
+      _shareUserThumbnail->SetThumbnail(request.shareUserId, {.isShowLoadingView = true});
+      _shareUserThumbnail->SetFrameImage(request.shareUserId);
+    }
+  }
+
+ private:
+  // The validator tells the player what is wrong; the field keeps the text and the focus.
+  Observable<Unit> Send() {
+    const std::string text = _inputField.GetText();
+    if (!co_await TextUtil::ValidateInpuTextObservable(text, false)) {
+      _inputField.Focus();
+      co_return {};
+    }
+    CloseAndAnswer({.message = text});
+    co_return {};
+  }
+
+  Label _titleText{this, "titleText"};
+  Label _contentText{this, "contentText"};
+  InputField _inputField{this, "inputField"};
+  Button _closeButton{this, "closeButton"};
+  Button _okButton{this, "okButton"};
+  Widget _shareUserMessagePanel{this, "shareUserMessagePanel"};
+  Label _shareUserMessageText{this, "shareUserMessageText"};
+  Child<ThumbnailIconButton> _shareUserThumbnail{this, "shareUserThumbnail"};
+  Child<ThumbnailIconButton> _userThumbnail{this, "userThumbnail"};
+  Widget _grayOutPanel{this, "grayOutPanel"};
+  Widget _withdrawCautionTextPanel{this, "withdrawCautionTextPanel"};
+};
+
+}  // namespace
+
+Observable<CoupleOfferMessageDialogResponse> CoupleOfferMessageDialogFactory::Create(
+    CoupleOfferMessageDialogRequest request) {
+  return ShowDialog<CoupleOfferMessageDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora

@@ -1,0 +1,6 @@
+import Velmora
+
+OfferMessage {
+    panelY: 1420
+    ground: Theme.butter
+}

@@ -1,0 +1,7 @@
+import Velmora
+
+OfferMessage {
+    panelY: 1420
+    ground: Theme.parchment
+    iconAddress: "Icon/mail"
+}

@@ -1,0 +1,5 @@
+import Velmora
+
+IdSearchForm {
+    width: 900
+}

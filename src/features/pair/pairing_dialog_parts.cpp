@@ -1,0 +1,50 @@
+#include "features/pair/pairing_dialog_parts.h"
+
+#include "avatar/avatar_animation_asset.h"
+#include "avatar/avatar_thumbnail_manager.h"
+#include "base/format.h"
+#include "core/other_users.h"
+#include "master/enums/item_extends.h"
+#include "platform/graphics/pictures.h"
+#include "ui/effects/effect_util.h"
+#include "util/text_util.h"
+
+namespace velmora {
+
+namespace {
+constexpr float kEmblemSize = 130;
+}  // namespace
+
+std::string EmblemPicture::AddressOf(int emblemLevel) {
+  const PropertyType type = PropertyTypeExtends::Emblem(emblemLevel);
+  if (type == PropertyType{}) return {};
+  return Format("IconImage/Property/{0}", static_cast<int>(type));
+}
+
+void AvatarCardPart::ShowUser(int64_t userId, bool isAgeRange) {
+  ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)
+      .Subscribe([this, isAgeRange](const std::optional<UserDataInfo>& user) {
+        if (user) Show(*user, isAgeRange);
+      })
+      .AddTo(bindings());
+}
+
+void AvatarCardPart::Show(const UserDataInfo& user, bool isAgeRange) {
+  const UserDetailInfo detail = user.userDetail.value();
+  const std::string text =
+      detail.name + "\n" +
+      TextUtil::GetProfileText(detail, user.userOptionSettings.value_or(UserOptionSettingsInfo{}), isAgeRange, false);
+  const UserAvatarInfo avatar = user.userAvatar.value_or(UserAvatarInfo{});
+  AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(avatar, false)
+      .Subscribe([this, text, emblem = EmblemPicture::AddressOf(detail.emblemLevel),
+                  card = AvatarCardAddress(avatar.backgroundId)](const std::string& sprite) {
+        SetAvatarImage(sprite);
+        _userText.SetText(text);
+        if (!emblem.empty() && Pictures::Exists(emblem))
+          EffectUtil::PlayEmblemEffect(_emblemPanel, emblem, kEmblemSize, kEmblemSize);
+        if (Pictures::Exists(card)) SetCardImage(card);
+      })
+      .AddTo(bindings());
+}
+
+}  // namespace velmora

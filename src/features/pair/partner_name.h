@@ -1,0 +1,14 @@
+// A former partner goes by the name they had when the pair ended.
+#pragma once
+
+#include <string>
+
+#include "server/records/user/account.h"
+
+namespace velmora::PartnerName {
+
+inline std::string AtWithdrawal(const UserDetailInfo& detail, DateTime pairWithdrawnDateTime) {
+  return pairWithdrawnDateTime < detail.renameTime ? detail.beforeName : detail.name;
+}
+
+}  // namespace velmora::PartnerName

@@ -1,0 +1,461 @@
+// The dialogs of a pair's forming, bonds and parting, with a real partner on a real server.
+#include "context/locale/language_util.h"
+#include "context/locale/text.h"
+#include "features/couple/buddy_notification_dialog.h"
+#include "features/couple/buddy_offer_dialog.h"
+#include "features/couple/couple_dialog.h"
+#include "features/couple/couple_offer_effect.h"
+#include "features/couple/couple_offer_message_dialog.h"
+#include "features/couple/offer_panels.h"
+#include "features/matching/offer_flows.h"
+#include "features/matching/search/furufuru_challenge_dialog.h"
+#include "features/matching/search/gps_matching_dialog.h"
+#include "features/matching/search/id_search_dialog.h"
+#include "features/pair/pair_withdraw_dialog.h"
+#include "features/pair/pair_withdrawn_reward_receive_dialog.h"
+#include "features/pair/pairing_dialog.h"
+#include "features/profile/emblem_promotion_dialog.h"
+#include "features/profile/emblem_reward_dialog.h"
+#include "platform/device/device_info.h"
+#include "server/api/endpoints/buddy.h"
+#include "server/api/endpoints/couple.h"
+#include "server/api/user_data.h"
+#include "server/records/endpoints/buddy.h"
+#include "server/records/endpoints/couple.h"
+#include "server/records/endpoints/gps.h"
+#include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/tutorial.h"
+#include "server/records/endpoints/user.h"
+#include "tests/garden/garden_test.h"
+#include "ui/framework/ui_manager.h"
+#include "util/user_gardens.h"
+
+namespace velmora {
+namespace {
+
+using testing::IsEmpty;
+
+class PairDialogs : public GardenTest {
+ protected:
+  // Of an age to meet someone new.
+  void Adult(int64_t userId) {
+    TutorialRegisterBirthdayApiRequest birthday;
+    birthday.birthday = server.Now().AddYears(-27);
+    server.CallAs(userId, birthday);
+  }
+  ApiUser NewAdult(const std::string& name) {
+    ApiUser user = server.NewUser(name, GenderType::Male);
+    Adult(user.id());
+    return user;
+  }
+  bool IsExclusive() {
+    return server.UserData(ApplicationContext::userId()).userOptionSettings.value().enableExclusiveMode;
+  }
+
+  // Also on the server, whose answers carry it.
+  void UseLanguage(InAppLanguage language) {
+    TutorialRegisterLanguageApiRequest stored;
+    stored.inAppLanguage = language;
+    server.CallAs(ApplicationContext::userId(), stored);
+    ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(language);
+    LanguageUtil::SetTempInAppLanguage(language);
+  }
+
+  template <class Response>
+  auto Open(const std::string& shot, const Observable<Response>& dialog) {
+    auto answers = Record(dialog);
+    Advance(2);
+    Shot(shot);
+    EXPECT_THAT(ClippedTexts(), IsEmpty()) << shot;
+    return answers;
+  }
+};
+
+TEST_F(PairDialogs, ThePairingDialogShowsBothWithTheParentOnTheLeft) {
+  const ApiUser partner = Pair();
+  server.Grant(partner.id(), {{.itemType = ItemType::Property, .itemId = 42, .num = 1}});
+  const int64_t me = ApplicationContext::userId();
+
+  const auto pair = Open("pairing_pair", PairingDialogFactory::Create({.leftUserId = me, .rightUserId = partner.id()}));
+  EXPECT_TRUE(Sees("[PAIR_ACCEPTED]"));
+  EXPECT_TRUE(Sees("~Ren"));
+  Tap("closeButton");
+  Advance(1);
+  EXPECT_EQ(pair->size(), 1);
+
+  UseLanguage(InAppLanguage::Japanese);
+  Open("pairing_couple_ja",
+       PairingDialogFactory::Create({.leftUserId = partner.id(), .rightUserId = me, .isCouple = true}));
+  EXPECT_TRUE(Sees("[COUPLE_ACCEPT]"));
+  EXPECT_TRUE(Sees("&IconImage/Property/42"));
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+  for (const auto& [shot, dialog] : {std::pair("id_search_ja", IdSearchDialogFactory::Create({}).AsUnit()),
+                                     std::pair("gps_matching_ja", GpsMatchingDialogFactory::Create({}).AsUnit())}) {
+    Open(shot, dialog);
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
+TEST_F(PairDialogs, APlayerIdFindsItsUserAndNeverOneself) {
+  Adult(ApplicationContext::userId());
+  ApiUser chika = NewAdult("Chika");
+  TutorialStepApiRequest tutorialDone;
+  tutorialDone.tutorialCategoryType = TutorialCategoryType::End;
+  const std::string chikasId = chika.Data().user->playerId;
+  Open("id_search", IdSearchDialogFactory::Create({}));
+  EXPECT_TRUE(Sees("~" + ApplicationContext::UserData().user->playerId));
+
+  Type("inputField", "no-such-id");
+  Tap("okButton");
+  WaitFor("[TARGET_USER_NOT_FOUND]");
+  Tap("okButton");
+  Type("inputField", ApplicationContext::UserData().user->playerId);
+  Tap("okButton");
+  WaitFor("[ID_SEARCH_FAILURE_REASON_1]");
+  Tap("okButton");
+
+  Type("inputField", chikasId);
+  Tap("okButton");
+  WaitFor("~Chika is not ready");
+  Tap("okButton");
+  chika.Call(tutorialDone);
+  Tap("okButton");
+  WaitFor("id_search_confirm_dialog/okButton");
+  Advance(1);
+  Shot("id_search_confirm");
+  EXPECT_TRUE(Sees("=Chika"));
+}
+
+TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPairs) {
+  Adult(ApplicationContext::userId());
+  ApiUser fumi = NewAdult("Fumi");
+  Device::Traits().location.latitude = 35.68f;
+  Device::Traits().location.longitude = 139.70f;
+  const auto standBeside = [&] { fumi.Call(GpsRegisterApiRequest{.latitude = 35.68, .longitude = 139.70}); };
+  const auto answers = Open("gps_matching", GpsMatchingDialogFactory::Create({}));
+
+  Tap("exclusiveModeToggle");
+  standBeside();
+  Tap("gpsMatchingButton");
+  WaitFor("gps_matching_confirm_dialog/okButton");
+  Advance(1);
+  Shot("gps_matching_confirm");
+  EXPECT_TRUE(IsExclusive());
+  Tap("gps_matching_confirm_dialog/closeButton");
+  Advance(2);
+  EXPECT_FALSE(IsExclusive()) << "a search that ends without a pair leaves exclusive mode off";
+
+  // After a search has ended the panel listens for a shake.
+  standBeside();
+  Raise("shake");
+  WaitFor("gps_matching_confirm_dialog/okButton");
+  EXPECT_TRUE(IsExclusive());
+  server.RefuseNext("gps/accept", "No enough Heartplot");
+  Tap("gps_matching_confirm_dialog/okButton");
+  WaitFor("common_dialog/okButton");
+  Tap("common_dialog/okButton");
+  Advance(2);
+  EXPECT_FALSE(IsExclusive()) << "nor after a refused acceptance";
+
+  standBeside();
+  Tap("gpsMatchingButton");
+  WaitFor("gps_matching_confirm_dialog/okButton");
+  fumi.Call(GpsAcceptApiRequest{.targetUserId = ApplicationContext::userId()});
+  Tap("gps_matching_confirm_dialog/okButton");
+  WaitFor("pairing_dialog/closeButton");
+  Advance(1);
+  Shot("gps_matching_paired");
+  const auto& gardens = server.UserData(ApplicationContext::userId()).userGardenList;
+  const auto shared = std::ranges::find(gardens, fumi.id(), &UserGardenInfo::shareUserId);
+  ASSERT_NE(shared, gardens.end());
+  EXPECT_TRUE(shared->isFurufuru);
+  EXPECT_EQ(fumi.Call(GpsFindAndEstablishAcceptedUserApiRequest{}).shareUserId, ApplicationContext::userId());
+}
+
+TEST_F(PairDialogs, TheBondDialogsShowThePartnerAndAnswerAsTheyWereTapped) {
+  const ApiUser partner = Pair();
+  const int64_t ren = partner.id();
+  const auto close = [&] {
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  };
+
+  const auto offer = Open("couple_offer_dialog", CoupleDialogFactory::CreateOffer({.shareUserId = ren}));
+  EXPECT_TRUE(Sees("~Ask Ren to be a couple"));
+  Tap("okButton");
+  Advance(1);
+  EXPECT_TRUE(offer->at(0).IsYes());
+
+  const auto parting =
+      Open("couple_withdraw_dialog",
+           CoupleDialogFactory::CreateWithdraw({.shareUserId = ren, .isShowConfirmDetailToggle = true}));
+  EXPECT_TRUE(Sees("okButtonGrayoutPanel")) << "OK waits for the tick";
+  Tap("confirmDetailToggle");
+  EXPECT_FALSE(Sees("okButtonGrayoutPanel"));
+  Tap("okButton");
+  Advance(1);
+  EXPECT_TRUE(parting->at(0).IsYes());
+
+  Open("couple_withdraw_present_dialog",
+       CoupleDialogFactory::CreateWithdraw(
+           {.shareUserId = ren, .message = "Take care", .isAfterSelectItem = true, .presentShopItemId = 3002}));
+  EXPECT_TRUE(Sees("=50"));
+  EXPECT_TRUE(Sees("=Take care"));
+  close();
+  Open("couple_withdraw_no_present_dialog",
+       CoupleDialogFactory::CreateWithdraw({.shareUserId = ren, .isAfterSelectItem = true, .presentShopItemId = 1}));
+  EXPECT_TRUE(Sees("=-"));
+  close();
+
+  const auto reply =
+      Open("couple_offer_message_refuse",
+           CoupleOfferMessageDialogFactory::Create({.isReceived = true, .message = "Will you?", .shareUserId = ren}));
+  EXPECT_EQ(TextOf("inputField"), Text("[SORRY]"));
+  Tap("closeButton");
+  Advance(1);
+  EXPECT_FALSE(reply->at(0).message) << "closed without an answer";
+  const auto farewell = Open("couple_offer_message_withdraw",
+                             CoupleOfferMessageDialogFactory::Create({.shareUserId = ren, .isWithdraw = true}));
+  EXPECT_TRUE(Sees("[WITHDRAW_MESSAGE_CAUTION]"));
+  Type("inputField", "Goodbye, and thank you");
+  Tap("okButton");
+  WaitUntilGone("couple_offer_message_dialog/okButton");
+  EXPECT_EQ(farewell->at(0).message, "Goodbye, and thank you");
+
+  Open("buddy_offer_dialog", BuddyOfferDialogFactory::Create({.shareUserId = ren}));
+  close();
+  Open("buddy_notification_deny", BuddyNotificationDialogFactory::Create(
+                                      {.shareUserId = ren, .buddyNotificationType = BuddyNotificationType::BuddyDeny}));
+  EXPECT_TRUE(Sees("[BUDDY_OFFER_DENIED_CONTENT_FROM]")) << "without the name";
+  close();
+
+  Open("pair_withdraw_dialog",
+       PairWithdrawDialogFactory::Create(
+           {.shareUserId = ren, .message = "Take care", .pairWithdrawnDateTime = server.Now()}));
+  EXPECT_TRUE(Sees("~Ren has ended"));
+  close();
+  Open("pair_withdrawn_reward", PairWithdrawnRewardReceiveDialogFactory::Create(
+                                    {.shareUserId = ren,
+                                     .rewardItemList = {{.itemType = ItemType::Property, .itemId = 24, .num = 3}},
+                                     .pairWithdrawnDateTime = server.Now()}));
+  EXPECT_TRUE(Sees("=x3"));
+  close();
+
+  Open("emblem_reward", EmblemRewardDialogFactory::Create({.emblemLevel = 3}));
+  EXPECT_TRUE(Sees("~Silver Emblem"));
+  close();
+  Open("emblem_reward_none", EmblemRewardDialogFactory::Create({.emblemLevel = 0}));
+  EXPECT_TRUE(Sees("[DEFAULT_EMBLEM_REWARD_CONTENT]"));
+  close();
+  const auto promotion = Open("emblem_promotion", EmblemPromotionDialogFactory::Create({.emblemLevel = 6}));
+  Tap("buyButton");
+  Advance(1);
+  EXPECT_EQ(promotion->at(0).propertyType, PropertyType::EmblemDoubleGold);
+}
+
+TEST_F(PairDialogs, TheShakeChallengeWaitsItsTimeThenPaysWhenThePartnerStandsBeside) {
+  const ApiUser partner = Pair();
+  Open("furufuru_challenge_waiting",
+       FurufuruChallengeDialogFactory::Create(
+           {.shareUserId = partner.id(), .shareUserName = "Ren", .lastCompleteTime = server.Now(), .rewardCount = 6}));
+  EXPECT_TRUE(Sees("~Next challenge in"));
+  EXPECT_EQ(Look("completeParts").size(), 1) << "the first of the second round";
+  Tap("closeButton");
+  Advance(1);
+
+  Device::Traits().location.latitude = 35.68f;
+  Device::Traits().location.longitude = 139.70f;
+  ApiUser ren = partner;
+  ren.Call(
+      GpsRegisterApiRequest{.latitude = 35.68, .longitude = 139.70, .acceptedUserId = ApplicationContext::userId()});
+  Open("furufuru_challenge_ready",
+       FurufuruChallengeDialogFactory::Create({.shareUserId = partner.id(), .shareUserName = "Ren"}));
+  EXPECT_TRUE(Sees("[CURRENTLY_CHALLENGEABLE]"));
+  Tap("challengeButton");
+  WaitFor("[FURUFURU_CHALLENGE_SUCCEEDED]", 40);
+  Advance(1.5);
+  Shot("furufuru_challenge_reward");
+  EXPECT_TRUE(Sees("=x300"));
+}
+
+TEST_F(PairDialogs, TheBondPanelOffersWhatThePairMayAskAndEveryTapOnAGreyCoverIsHeard) {
+  int coupleTaps = 0;
+  int explanations = 0;
+  const auto panel = UIManager::CreateContent<BuddyOrCoupleOfferPanel>();
+  panel->widget().SetTopLeft(40, 700);
+  panel->Init(
+      BuddyOrCoupleOfferPanelType::CoupleOnly, true, false, [&] { ++coupleTaps; }, {}, [&] { ++explanations; }, {});
+  Advance(1);
+  Shot("buddy_or_couple_offer_panel");
+  EXPECT_FALSE(Sees("buddyOfferButton"));
+  EXPECT_TRUE(Sees("[BUDDY_OR_COUPLE_OFFER_PANEL_CONTENT_1]"));
+  for (int tap = 0; tap < 2; ++tap) Do("tap", {{"target", "coupleOfferButtonGrayOutPanel"}, {"settle", 0.05}});
+  EXPECT_EQ(explanations, 2);
+  EXPECT_EQ(coupleTaps, 0);
+}
+
+// Names go into the narration's colour markup as they were written.
+TEST(CoupleNarration, KeepsMarkupInNamesFromTakingEffect) {
+  UseShippedMaster();
+  const std::string narration = CoupleOfferEffect::NarrationText("<color=#FF0000>Ren</color>", "Mio<size=90>");
+  EXPECT_EQ(narration.find("<color=#FF0000>"), std::string::npos);
+  EXPECT_EQ(narration.find("<size=90>"), std::string::npos);
+  EXPECT_NE(narration.find("<color=#48A8AB>"), std::string::npos) << "the narration's own colour stays";
+}
+
+TEST_F(PairDialogs, ABuddyOfferIsAnnouncedAndAcceptedInThePanel) {
+  constexpr int64_t kOfferableTask = 20040018;
+  ApiUser ren = Pair();
+  server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
+  EnterGarden();
+  ren.Call(BuddyOfferApiRequest{.shareUserId = ApplicationContext::userId()});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  WaitFor("buddy_notification_dialog/okButton");
+  Shot("buddy_notification_offer");
+  EXPECT_TRUE(Sees("~Ren has asked you to be buddies"));
+  Tap("buddy_notification_dialog/okButton");
+
+  std::vector<UserBuddyOfferInfo> received;
+  Run(APIConnection::BuddyGetOfferList().Select([&](const BuddyGetOfferListApiResponse& offers) {
+    received = offers.receivedUserBuddyOfferList;
+    return Unit{};
+  }));
+  ASSERT_EQ(received.size(), 1);
+  const auto panel = UIManager::CreateContent<BuddyOfferPanel>();
+  panel->widget().SetTopLeft(40, 560);
+  panel->Init(received[0], true, "Ren", {}, {}, {});
+  Advance(1);
+  Shot("buddy_offer_panel");
+  Tap("buddy_offer_panel/okButton");
+  WaitFor("common_dialog/okButton");
+  Tap("common_dialog/okButton");
+  WaitFor("~You and Ren are now buddies");
+  Shot("buddy_accepted");
+  Tap("common_dialog/okButton");
+  Advance(1);
+  for (const int64_t side : {ApplicationContext::userId(), ren.id()}) {
+    const auto gardens = server.UserData(side).userGardenList;
+    EXPECT_TRUE(std::ranges::any_of(gardens, [&](const UserGardenInfo& garden) {
+      return garden.shareUserId != 0 && garden.buddyExpirationTime > server.Now();
+    }));
+  }
+}
+
+TEST_F(PairDialogs, APartnerWhoLeavesIsAnnouncedWithThePartingWordsAndWhatTheGardenLeft) {
+  ApiUser ren = Pair();
+  EnterGarden();
+  ren.Call(PairWithdrawApiRequest{.shareUserId = ApplicationContext::userId(), .message = "Thank you for everything"});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  WaitFor("pair_withdraw_dialog/okButton");
+  Shot("pair_withdraw_notice");
+  EXPECT_TRUE(Sees("=Thank you for everything"));
+  Tap("pair_withdraw_dialog/okButton");
+  WaitFor("pair_withdrawn_reward_receive_dialog/okButton");
+  Advance(1);
+  Shot("pair_withdrawn_reward_notice");
+  Tap("pair_withdrawn_reward_receive_dialog/okButton");
+  EXPECT_TRUE(std::ranges::none_of(server.UserData(ApplicationContext::userId()).userGardenList,
+                                   [](const UserGardenInfo& garden) { return garden.shareUserId != 0; }));
+}
+
+// The player asks with a message; Ren's acceptance reaches the player while away, and plays once.
+TEST_F(PairDialogs, TheSenderSeesTheOfferSceneAndLaterTheAcceptedSceneOnce) {
+  constexpr int64_t kOfferableTask = 20040018;
+  ApiUser ren = Pair();
+  server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
+  EnterGarden();
+  const UserGardenInfo garden = *UserGardens::SharedWith(ren.id());
+  MatchingUtil::CoupleOfferObservable("Be my couple?", garden).Subscribe();
+  Advance(15);
+  Shot("couple_offer_scene_sent");
+  EXPECT_TRUE(Sees("=Be my couple?"));
+  WaitFor("[COUPLE_OFFERED]", 40);
+  Tap("common_dialog/okButton");
+
+  ren.Call(CoupleAcceptApiRequest{.shareUserId = ApplicationContext::userId(), .message = "Of course!"});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  WaitFor("couple_offer_effect_dialog/okButton");
+  Tap("couple_offer_effect_dialog/okButton");
+  Advance(36);
+  Shot("couple_offer_scene_accepted_seen_by_sender");
+  WaitFor("pairing_dialog/closeButton", 60);
+  Tap("pairing_dialog/closeButton");
+  Advance(3);
+  Run(APIConnection::GetUserInfo().AsUnit());
+  Advance(3);
+  EXPECT_FALSE(Sees("couple_offer_effect_dialog/okButton")) << "once";
+  EXPECT_TRUE(UserGardens::SharedWith(ren.id())->isCouple);
+}
+
+class CoupleJourney : public PairDialogs, public testing::WithParamInterface<InAppLanguage> {};
+
+// Ren asks with a message; the player accepts with a reply in the offer panel of their chat.
+TEST_P(CoupleJourney, AnAcceptedOfferPlaysTheSceneThenShowsTheCoupleAndTheEmblemReward) {
+  constexpr int64_t kOfferableTask = 20040018;
+  const std::string lang = EnumName(GetParam());
+  const ApiUser ren = Pair();
+  server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
+  server.Grant(ren.id(), {{.itemType = ItemType::Property, .itemId = 29, .num = 1}});  // Silver: 6 cards.
+  UseLanguage(GetParam());
+  EnterGarden();
+  ApiUser asker = ren;
+  asker.Call(CoupleOfferApiRequest{.shareUserId = ApplicationContext::userId(), .message = "Will you be mine?"});
+
+  std::vector<UserCoupleOfferInfo> received;
+  Run(APIConnection::CoupleGetOfferList().Select([&](const CoupleGetOfferListApiResponse& offers) {
+    received = offers.receivedUserCoupleOfferList;
+    return Unit{};
+  }));
+  ASSERT_EQ(received.size(), 1);
+  // Word of the offer came with that answer: the notice, then the scene with Ren's message.
+  WaitFor("couple_offer_effect_dialog/okButton");
+  Shot("couple_offer_effect_" + lang);
+  Tap("couple_offer_effect_dialog/okButton");
+  Advance(14);
+  Shot("couple_offer_scene_received_" + lang);
+  EXPECT_TRUE(Sees("=Will you be mine?"));
+  WaitFor("common_dialog/okButton", 30);
+  Tap("common_dialog/okButton");
+
+  const auto panel = UIManager::CreateContent<CoupleOfferPanel>();
+  panel->widget().SetTopLeft(40, 560);
+  panel->Init(received[0], true, "Ren", {}, {});
+  Advance(3);
+  Shot("couple_offer_panel_" + lang);
+
+  Tap("couple_offer_panel/okButton");
+  WaitFor("couple_offer_message_dialog/okButton");
+  Shot("couple_offer_reply_" + lang);
+  Type("inputField", "Yes, gladly!");
+  Tap("couple_offer_message_dialog/okButton");
+  Advance(3);
+  panel->widget().Destroy();  // With the chat, which closes.
+  Advance(12);
+  Shot("couple_offer_scene_offer_" + lang);
+  EXPECT_TRUE(Sees("=Will you be mine?"));
+  Advance(6);
+  Shot("couple_offer_scene_reply_" + lang);
+  EXPECT_TRUE(Sees("=Yes, gladly!"));
+  Advance(12);
+  Shot("couple_offer_scene_narration_" + lang);
+  WaitFor("pairing_dialog/closeButton", 60);
+  Advance(1);
+  Shot("couple_pairing_" + lang);
+  EXPECT_TRUE(Sees("[COUPLE_ACCEPT]"));
+  Tap("pairing_dialog/closeButton");
+  WaitFor("couple_reward_dialog/okButton");
+  Shot("couple_reward_" + lang);
+  Tap("couple_reward_dialog/okButton");
+
+  for (const int64_t side : {ApplicationContext::userId(), ren.id()}) {
+    const auto gardens = server.UserData(side).userGardenList;
+    EXPECT_EQ(std::ranges::count(gardens, true, &UserGardenInfo::isCouple), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CoupleJourney, testing::Values(InAppLanguage::CanadianEnglish, InAppLanguage::Japanese));
+
+}  // namespace
+}  // namespace velmora
