@@ -65,12 +65,18 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
   EnterGarden(mio);
 
   // The windows of these tabs are not there yet: each says so, and the garden comes back with its panels.
-  for (const char* tab : {"objeBoxTab", "chatTab", "gachaTab"}) {
+  for (const char* tab : {"objeBoxTab", "gachaTab"}) {
     mio.Tap(tab);
     mio.WaitFor("[FEATURE_NOT_AVAILABLE]");
     mio.WaitUntilGone("[FEATURE_NOT_AVAILABLE]");
     EXPECT_TRUE(mio.Sees("taskButton")) << tab;
   }
+  // The chat tab opens the timeline, which leads back to the garden.
+  mio.Tap("chatTab");
+  mio.WaitFor("timeline_window");
+  mio.Tap("timeline_window/closeButton");
+  mio.WaitUntilGone("timeline_window");
+  EXPECT_TRUE(mio.Sees("taskButton"));
 
   const Vec2 avatar = PlaceOf(mio, "AvatarBackground");
   mio.Drag({"@540,1100", "@540,700"});
