@@ -33,9 +33,15 @@ void EnterGarden(Player& player) {
 
 int DismissNotices(Player& player, const std::string& shotName) {
   int count = 0;
-  for (player.Advance(3); player.Sees("[OK]"); player.Advance(3), ++count) {
+  // A new pair's greeting is closed rather than confirmed.
+  const auto notice = [&player]() -> std::string {
+    if (player.Sees("[OK]")) return "[OK]";
+    if (player.Sees("pairing_dialog/closeButton")) return "pairing_dialog/closeButton";
+    return {};
+  };
+  for (player.Advance(3); !notice().empty(); player.Advance(3), ++count) {
     if (!shotName.empty()) player.Shot(Format("{0}_{1}", shotName, count));
-    player.Tap("[OK]");
+    player.Tap(notice());
   }
   return count;
 }
