@@ -19,7 +19,7 @@ DialogFrame {
 
     Item {
         Layout.fillWidth: true
-        Layout.preferredHeight: 340
+        Layout.preferredHeight: 250
 
         RecyclingList { objectName: "buyList"; anchors.fill: parent; enableAnimation: false; cell: ShopRow {} }
         RecyclingList { objectName: "setList"; anchors.fill: parent; enableAnimation: false; visible: false }

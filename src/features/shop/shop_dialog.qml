@@ -56,17 +56,22 @@ DialogFrame {
             ColumnLayout {
                 spacing: 6
 
-                ProgressBar { objectName: "progressBar"; tone: "gold"; implicitWidth: 560; Layout.fillWidth: false }
+                ProgressBar { objectName: "progressBar"; tone: "gold" }
                 Label { objectName: "progressRateText"; size: Theme.smallText; Layout.fillWidth: true }
             }
-            Button { objectName: "vipBonusButton"; tone: "gold"; small: true; implicitWidth: 400; Layout.fillWidth: false }
+        }
+        RowLayout {
+            spacing: Theme.gap
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
+
+            Button { objectName: "vipBonusButton"; tone: "gold"; small: true; implicitWidth: 400 }
             Button {
                 objectName: "chargeBonusButton"
                 key: "[SHOP_CHARGE_BONUS]"
                 tone: "coral"
                 small: true
                 implicitWidth: 198
-                Layout.fillWidth: false
 
                 Badge {}
             }

@@ -1,0 +1,102 @@
+#include "rules/item.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+// Completes the tasks that open the shop.
+constexpr int64_t kLaterTask = 10010004;
+constexpr int64_t kShopTask = 10020002;
+
+class Shop : public testing::TestWithParam<std::pair<const char*, const char*>> {
+ protected:
+  void Enter(const char* language, const char* country, int coins) {
+    player = std::make_unique<Player>(server, Player::Options{.language = language});
+    Register(*player, "Mio", country);
+    userId = player->UserData().user->id;
+    server.CompleteTask(userId, kLaterTask);
+    server.CompleteTask(userId, kShopTask);
+    server.Grant(userId, {{.itemType = ItemType::Property, .itemId = 1, .num = coins}});
+    player->Restart();
+    EnterGarden(*player);
+  }
+
+  UserDataInfo Stored() { return server.UserData(userId); }
+  int Coins() { return ItemUtil::GetPossessionNum(Stored(), PropertyType::Coin); }
+
+  DevServer server;
+  std::unique_ptr<Player> player;
+  int64_t userId = 0;
+};
+
+TEST_F(Shop, PaidOrbsForCoinsAcrossTwoVipLevelsAndTheVipList) {
+  Enter("en", "=USA", 6000);
+  Player& mio = *player;
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("[SHOP_TAB_ORB]");
+  mio.Shot("shop_orb_before");
+  const int coins = Coins();
+
+  mio.Tap("property_scroll_item/button", "=Paid Orbs ×500");
+  mio.WaitFor("buy_item_dialog");
+  mio.Shot("shop_buy_item");
+  mio.Tap("buyButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  EXPECT_EQ(Coins(), coins - 5000);
+  EXPECT_EQ(Stored().userDetail->vipLevel, 2);
+
+  // One notice for each level gained, the lower first, then what the next level brings.
+  for (const char* level : {"VIP 1", "VIP 2"}) {
+    mio.WaitFor("vip_up_dialog");
+    EXPECT_THAT(mio.TextOf("contentText"), testing::HasSubstr(level));
+    mio.Shot(Format("shop_vip_up_{0}", level[4]));
+    mio.Tap("vip_up_dialog/nextButton");
+  }
+  mio.WaitFor("next_vip_up_dialog");
+  mio.Shot("shop_next_vip_up");
+  EXPECT_EQ(mio.TextOf("next_vip_up_dialog/progressRateText"), "400 more paid orbs to the next VIP level");
+  mio.Tap("next_vip_up_dialog/closeButton");
+  mio.Advance(1);
+  // 900 for level 3, with 500 paid so far.
+  EXPECT_EQ(mio.TextOf("shop_dialog/progressRateText"), "400 more paid orbs to the next VIP level");
+  mio.Shot("shop_orb_after");
+
+  mio.Tap("vipBonusButton");
+  mio.WaitFor("vip_dialog");
+  mio.Advance(1);
+  mio.Shot("shop_vip_list");
+  mio.Tap("vip_scroll_item/button", "~VIP 3 perks");
+  mio.WaitFor("~Reach VIP 3");
+  mio.Tap("common_dialog/okButton");
+  EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_P(Shop, ShowsItsTabsAndTheVipList) {
+  const auto [language, country] = GetParam();
+  Enter(language, country, 0);
+  Player& mio = *player;
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Advance(1);
+  mio.Shot(Format("shop_recommend_{0}", language));
+  for (const auto& [tab, name] : {std::pair("[SHOP_TAB_ORB]", "orb"), std::pair("[SHOP_TAB_RISING_PURCHASE]", "rising"),
+                                  std::pair("[SHOP_TAB_DAILY]", "daily")}) {
+    mio.Tap(tab);
+    mio.Advance(1);
+    mio.Shot(Format("shop_{0}_{1}", name, language));
+    EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty()) << tab;
+  }
+  mio.Tap("vipBonusButton");
+  mio.WaitFor("vip_dialog");
+  mio.Advance(1);
+  mio.Shot(Format("shop_vip_list_{0}", language));
+  EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values(std::pair("en", "=USA"), std::pair("ja", "")),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+}  // namespace
+}  // namespace velmora
