@@ -73,6 +73,43 @@ TEST_F(Shop, PaidOrbsForCoinsAcrossTwoVipLevelsAndTheVipList) {
   EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty());
 }
 
+TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
+  Enter("en", "=USA", 0);
+  Player& mio = *player;
+  const int orbs = Stored().userCurrency->total();
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("[SHOP_TAB_RISING_PURCHASE]");
+  mio.Advance(1);
+  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 0/3");
+
+  // The first is free and the next two cost 10 each; the most that can be bought today is 3.
+  mio.Tap("shop_dialog/button", "=Instant Grow");
+  mio.WaitFor("buy_item_dialog");
+  mio.Tap("buy_item_dialog/maxButton");
+  EXPECT_EQ(mio.TextOf("buy_item_dialog/numText"), "3");
+  EXPECT_EQ(mio.TextOf("buy_item_dialog/totalPriceText"), "20");
+  mio.Shot("shop_buy_fertilizer");
+  mio.Tap("buy_item_dialog/buyButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 20);
+  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 3/3");
+  mio.Shot("shop_rising_at_limit");
+
+  // At the limit the next tap offers the VIP levels, and buys nothing.
+  mio.Tap("shop_dialog/button", "=Instant Grow");
+  mio.WaitFor("~A higher VIP level buys more");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitFor("vip_dialog");
+  mio.Advance(1);
+  mio.Tap("vip_dialog/closeButton");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("~Paid Orbs ×100"));
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 20);
+}
+
 TEST_P(Shop, ShowsItsTabsAndTheVipList) {
   const auto [language, country] = GetParam();
   Enter(language, country, 0);

@@ -23,7 +23,7 @@ DialogFrame {
 
         RecyclingList { objectName: "buyList"; anchors.fill: parent; enableAnimation: false; cell: ShopRow {} }
         RecyclingList { objectName: "setList"; anchors.fill: parent; enableAnimation: false; visible: false }
-        RecyclingList { objectName: "risingList"; anchors.fill: parent; enableAnimation: false; visible: false; cell: ShopRow {} }
+        RecyclingList { objectName: "risingList"; anchors.fill: parent; enableAnimation: false; visible: false; cell: RisingPurchaseRow {} }
     }
     RowLayout {
         objectName: "buyNumPanel"
