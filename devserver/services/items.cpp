@@ -147,7 +147,8 @@ void RaiseLevel(Player player, int32_t experience) {
 void RaiseVipLevel(Player player, const ItemMI& item) {
   if (item.itemType != ItemType::Currency || item.itemId != kPaidOrbs || item.num < 1) return;
   auto& orbs = player.One<UserCurrencyInfo>();
-  orbs.totalPaidUntilNow = static_cast<int32_t>(std::min<int64_t>(int64_t{orbs.totalPaidUntilNow} + item.num, INT32_MAX));
+  orbs.totalPaidUntilNow =
+      static_cast<int32_t>(std::min<int64_t>(int64_t{orbs.totalPaidUntilNow} + item.num, INT32_MAX));
   int32_t& level = player.detail().vipLevel;
   level = std::max(level, ShopUtil::GetVipLevel(orbs.totalPaidUntilNow));
 }

@@ -3,6 +3,7 @@
 #include "base/string_util.h"
 #include "context/application_context.h"
 #include "context/edition.h"
+#include "core/other_users.h"
 #include "features/shop/cells/property_set_scroll_item.h"
 #include "features/shop/shop_state.h"
 #include "master/constants/shop.h"
@@ -11,7 +12,6 @@
 #include "ui/cells/scroll_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
-#include "core/other_users.h"
 #include "ui/widgets/thumbnail_icon_button.h"
 #include "util/text_util.h"
 
@@ -37,18 +37,19 @@ class BuyItemDialogUIScript : public GenericDialogBase<BuyItemDialogRequest, Buy
     if (shopItem) {
       _maxNumAtOnce = shopItem->maxNumAtOnce;
       if (shopItem->limitTimes > 0) {
-        const auto left = shopItem->limitTimes - ShopUtil::GetPurchasedNum(*shopItem, param().shopItemPurchaseHistoryList);
+        const auto left =
+            shopItem->limitTimes - ShopUtil::GetPurchasedNum(*shopItem, param().shopItemPurchaseHistoryList);
         _maxNumAtOnce = static_cast<int>(std::min<int64_t>(_maxNumAtOnce, left));
       }
     } else if (tier) {
       _maxNumAtOnce = Limit() - param().purchaseCount;
     }
     Image(_totalPriceText).SetPicture(CurrencyIconAddress(currency()));
-    const bool showsQuantity =
-        shopItem ? ConstShop::IsEnabledMultipleBuyByShopItem() > 0 && shopItem->maxNumAtOnce > 1 &&
-                       shopItem->tabType == ShopTabType::RisingPurchase
-                 : tier && ConstShop::IsEnabledMultipleBuyByRisingPurchase() > 0 &&
-                       tier->groupId == RisingPurchaseTableGroupType::Fertilizer;
+    const bool showsQuantity = shopItem
+                                   ? ConstShop::IsEnabledMultipleBuyByShopItem() > 0 && shopItem->maxNumAtOnce > 1 &&
+                                         shopItem->tabType == ShopTabType::RisingPurchase
+                                   : tier && ConstShop::IsEnabledMultipleBuyByRisingPurchase() > 0 &&
+                                         tier->groupId == RisingPurchaseTableGroupType::Fertilizer;
     _buyNumPanel.SetActive(showsQuantity);
     const bool hasMaxButton = ConstShop::IsEnabledMaxButtonWithResetButton() > 0;
     _maxButton.SetActive(hasMaxButton);
@@ -248,7 +249,8 @@ Observable<BuyItemDialogResponse> BuyItemDialogFactory::CreateBuyItem(BuyItemDia
 }
 
 Observable<BuyItemDialogResponse> BuyItemDialogFactory::CreateBuyGachaTicket(BuyItemDialogRequest request) {
-  return ShowDialog<BuyGachaTicketDialogUIScript>(std::move(request), {.propertyGroupType = PropertyGroupType::CoinOrb});
+  return ShowDialog<BuyGachaTicketDialogUIScript>(std::move(request),
+                                                  {.propertyGroupType = PropertyGroupType::CoinOrb});
 }
 
 }  // namespace velmora

@@ -136,7 +136,9 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     const auto found = std::ranges::find(_targetShopItemList, shopItemId, &ShopItemMB::id);
     if (found == _targetShopItemList.end()) return;
     const int index = static_cast<int>(found - _targetShopItemList.begin());
-    NextFrame().Subscribe([this, index] { CurrentList().FocusIndex(index, {.enableAnimation = true}); }).AddTo(bindings());
+    NextFrame()
+        .Subscribe([this, index] { CurrentList().FocusIndex(index, {.enableAnimation = true}); })
+        .AddTo(bindings());
   }
 
  private:
@@ -149,8 +151,8 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
 
   Observable<Unit> ShowPopups() {
     co_await SpotPopupController::DisplaySpotPopupObservable("ShopPropertyDialogUIScript");
-    const auto pack = AchievementPackUtil::GetJustReleaseAchievementPackType(
-        AchievementPackReleaseDialogTimingType::OpenShop);
+    const auto pack =
+        AchievementPackUtil::GetJustReleaseAchievementPackType(AchievementPackReleaseDialogTimingType::OpenShop);
     if (!pack) co_return {};
     co_await AchievementPackReleaseDialogFactory::Create(
         {.achievementPackPropertyType = static_cast<int64_t>(*pack), .isShowShopButton = true});
@@ -181,7 +183,8 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
 
     const bool sortsPurchased = ConditionUtil::ValidateUserCondition(ConstShop::EnabledSortPurchasedItemConditionId());
     _targetShopItemList = ShopState::GetTabRows(CurrentPlayer(), currentTab(), _history, sortsPurchased);
-    if (currentTab() == ShopTabType::RisingPurchase) _targetShopItemList.insert(_targetShopItemList.begin(), &_placeholder);
+    if (currentTab() == ShopTabType::RisingPurchase)
+      _targetShopItemList.insert(_targetShopItemList.begin(), &_placeholder);
     SaveShopNotificationDateList();
     for (ToggleWithValueAndBadge& tab : _badgedTabs) tab.ActivateBadge();
     if (_chargeBonusButton.IsActive()) _chargeBonusButton.ActivateBadge();
@@ -262,8 +265,8 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     cell.ShowTimer(hasTimer);
     cell.DisposeTimer();
     if (hasTimer) {
-      cell.SetTimer(UserData().user.value().registerTime.AddHours(
-          static_cast<double>(condition->lowerLimitHoursFromUserRegist)));
+      cell.SetTimer(
+          UserData().user.value().registerTime.AddHours(static_cast<double>(condition->lowerLimitHoursFromUserRegist)));
     }
   }
 
@@ -319,9 +322,7 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     cell.SetOnClickAction([this] { return OnClickRisingPurchase(); });
   }
 
-  int FertilizerLimit() const {
-    return ShopState::GetTierLimit(kFertilizer, UserData().userDetail.value().vipLevel);
-  }
+  int FertilizerLimit() const { return ShopState::GetTierLimit(kFertilizer, UserData().userDetail.value().vipLevel); }
 
   Observable<Unit> OnClickRow(const ShopItemMB* shopItem) {
     _previousScrollPositionValue = CurrentList().GetNormalizedPosition();
@@ -346,7 +347,8 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
       quantity = co_await BuyItemDialogFactory::CreateBuyGachaTicket(
           {.shopItem = shopItem, .shareUserId = garden ? garden->shareUserId : 0});
     } else {
-      quantity = co_await BuyItemDialogFactory::CreateBuyItem({.shopItem = shopItem, .shopItemPurchaseHistoryList = _history});
+      quantity =
+          co_await BuyItemDialogFactory::CreateBuyItem({.shopItem = shopItem, .shopItemPurchaseHistoryList = _history});
     }
     if (quantity.num < 1) co_return {};
     const ShopBuyApiResponse bought = co_await APIConnection::BuyItem(shopItem->id, quantity.num, 0);

@@ -75,19 +75,22 @@ TEST_F(ShopStateTest, GoodsBoughtUpForGoodLeaveTheirTabAndOthersMoveBehind) {
   const PlayerState player{data};
   const auto ids = [&](const ShopUtil::PurchaseHistory& history, bool sorts) {
     std::vector<int64_t> found;
-    for (const ShopItemMB* row : ShopState::GetTabRows(player, vipSet->tabType, history, sorts)) found.push_back(row->id);
+    for (const ShopItemMB* row : ShopState::GetTabRows(player, vipSet->tabType, history, sorts))
+      found.push_back(row->id);
     return found;
   };
   const std::vector<int64_t> all = ids({}, true);
   ASSERT_THAT(all, testing::Contains(6001));
   EXPECT_THAT(ids({{6001, 1}}, true), testing::Not(testing::Contains(6001)));
 
-  const ShopItemMB* daily = GetMasterOf<ShopItemMB>().Find(
-      [](const ShopItemMB& row) { return row.limitType == ShopItemLimitType::InADay && row.tabType == ShopTabType::Daily; });
+  const ShopItemMB* daily = GetMasterOf<ShopItemMB>().Find([](const ShopItemMB& row) {
+    return row.limitType == ShopItemLimitType::InADay && row.tabType == ShopTabType::Daily;
+  });
   ASSERT_TRUE(daily);
   const auto idsOf = [&](const ShopUtil::PurchaseHistory& history, bool sorts) {
     std::vector<int64_t> found;
-    for (const ShopItemMB* row : ShopState::GetTabRows(player, ShopTabType::Daily, history, sorts)) found.push_back(row->id);
+    for (const ShopItemMB* row : ShopState::GetTabRows(player, ShopTabType::Daily, history, sorts))
+      found.push_back(row->id);
     return found;
   };
   const std::vector<int64_t> sorted = idsOf({{daily->id, daily->limitTimes}}, true);

@@ -1,7 +1,7 @@
 #include "features/shop/bonus/next_vip_up_dialog.h"
 
-#include "context/application_context.h"
 #include "base/lists.h"
+#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/shop.h"
 #include "ui/framework/factory.h"
@@ -26,8 +26,8 @@ class NextVipUpDialogUIScript : public GenericDialogBase<NextVipUpDialogRequest,
       const int from = current ? current->orbNum : 0;
       _progressRateText.SetText(Text("[PROMOTION_REMAINS_NUM]", next->orbNum - paid));
       const bool hasProgress = paid >= 1 && next->orbNum >= 1 && next->orbNum > from;
-      _progressBar.Set("value", hasProgress ? static_cast<float>(paid - from) / static_cast<float>(next->orbNum - from)
-                                            : 0.f);
+      _progressBar.Set("value",
+                       hasProgress ? static_cast<float>(paid - from) / static_cast<float>(next->orbNum - from) : 0.f);
     }
     CloseOnTap(_closeButton);
   }

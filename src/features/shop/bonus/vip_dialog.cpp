@@ -80,7 +80,8 @@ class VipDialogUIScript : public GenericDialogBase<VipDialogRequest, VipDialogRe
     if (!_rows.empty()) {
       // Every row takes the height of the longest description.
       float tallest = 0;
-      for (const VipBonusMB* vip : _rows) tallest = std::max(tallest, GetDescriptionPrefferedHeight(vip->description()));
+      for (const VipBonusMB* vip : _rows)
+        tallest = std::max(tallest, GetDescriptionPrefferedHeight(vip->description()));
       _rowHeight = tallest + 12;
       _list.Show(static_cast<int>(_rows.size()), [this](VipScrollItem& cell, int index) { Bind(cell, index); });
     }
@@ -102,9 +103,8 @@ class VipDialogUIScript : public GenericDialogBase<VipDialogRequest, VipDialogRe
     const bool isReached = UserData().userDetail.value().vipLevel >= vip.level;
     cell.SetGrayOutPanel(remaining < 1 || (isReached && UserData().userCurrency.value().total() < set->price));
     const int level = vip.level;
-    cell.SetOnClickAction([this, set, level, index, isReached] {
-      return isReached ? Buy(set) : Explain(level, index);
-    });
+    cell.SetOnClickAction(
+        [this, set, level, index, isReached] { return isReached ? Buy(set) : Explain(level, index); });
   }
 
   Observable<Unit> Buy(const ShopItemMB* set) {
