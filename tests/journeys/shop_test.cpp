@@ -71,6 +71,29 @@ TEST_F(Shop, PaidOrbsForCoinsAcrossTwoVipLevelsAndTheVipList) {
   mio.WaitFor("~Reach VIP 3");
   mio.Tap("common_dialog/okButton");
   EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty());
+
+  // The set of the level reached is bought with orbs, once.
+  const int orbs = Stored().userCurrency->total();
+  mio.Wheel("vip_dialog/list", 3);
+  mio.Tap("vip_scroll_item/button", "~VIP 2 perks");
+  mio.WaitFor("buy_item_dialog");
+  mio.Tap("buy_item_dialog/buyButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 200);
+  mio.Shot("shop_vip_list_bought");
+
+  mio.Restart();
+  EnterGarden(mio);
+  EXPECT_EQ(mio.UserData().userDetail->vipLevel, 2);
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("vipBonusButton");
+  mio.WaitFor("vip_dialog");
+  mio.Advance(1);
+  mio.Wheel("vip_dialog/list", 3);
+  EXPECT_TRUE(mio.Sees("=0 left"));
 }
 
 TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
