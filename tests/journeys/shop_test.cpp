@@ -133,6 +133,69 @@ TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
   EXPECT_EQ(Stored().userCurrency->total(), orbs - 20);
 }
 
+// The error's dialog sends a refused request again: the purchase then goes through once, and what the app shows
+// is what the server holds.
+TEST_F(Shop, EachRequestOfAPurchaseRefusedOnceIsSentAgainAndBuysOnce) {
+  Enter("en", "=USA", 20000);
+  Player& mio = *player;
+  mio.AllowError("Out of order");
+  // Answers what comes up until the shop is on top again, and counts the reward lists and the errors.
+  const auto settle = [&] {
+    int rewardLists = 0;
+    int errors = 0;
+    for (int guard = 0; guard < 12; ++guard) {
+      mio.Advance(1);
+      if (mio.Sees("common_receive_dialog/okButton")) {
+        ++rewardLists;
+        mio.Tap("common_receive_dialog/okButton");
+      } else if (mio.Sees("common_dialog/okButton")) {
+        ++errors;
+        mio.Tap("common_dialog/okButton");
+      } else if (mio.Sees("vip_up_dialog/nextButton")) {
+        mio.Tap("vip_up_dialog/nextButton");
+      } else if (mio.Sees("vip_up_dialog/closeButton")) {
+        mio.Tap("vip_up_dialog/closeButton");
+      } else if (mio.Sees("next_vip_up_dialog/closeButton")) {
+        mio.Tap("next_vip_up_dialog/closeButton");
+      } else {
+        break;
+      }
+    }
+    return std::pair(rewardLists, errors);
+  };
+  const auto expectInStep = [&](const char* path) {
+    const UserDataInfo stored = Stored();
+    EXPECT_EQ(mio.TextOf("paidCurrencyText"), std::to_string(stored.userCurrency->paid)) << path;
+    EXPECT_EQ(mio.UserData().userDetail->vipLevel, stored.userDetail->vipLevel) << path;
+    EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), PropertyType::Coin), Coins()) << path;
+    EXPECT_EQ(mio.UserData().userCurrency->total(), stored.userCurrency->total()) << path;
+  };
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("[SHOP_TAB_ORB]");
+  for (const char* path : {"shop/buy", "user/recalculateStatus", "shop/getLimitedShopItemPurchaseHistory"}) {
+    const int coins = Coins();
+    server.RefuseNext(path, "Out of order");
+    mio.Tap("property_scroll_item/button", "=Paid Orbs ×100");
+    mio.WaitFor("buy_item_dialog");
+    mio.Tap("buy_item_dialog/buyButton");
+    mio.Advance(2);
+    EXPECT_EQ(settle(), std::pair(1, 1)) << path;
+    EXPECT_EQ(Coins(), coins - 1000) << path;
+    expectInStep(path);
+  }
+  mio.Tap("[SHOP_TAB_RISING_PURCHASE]");
+  mio.Advance(1);
+  server.RefuseNext("risingPurchase/buy", "Out of order");
+  mio.Tap("shop_dialog/button", "=Instant Grow");
+  mio.WaitFor("buy_item_dialog");
+  mio.Tap("buy_item_dialog/buyButton");
+  mio.Advance(2);
+  EXPECT_EQ(settle(), std::pair(1, 1));
+  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 1/5");
+  expectInStep("risingPurchase/buy");
+}
+
 TEST_P(Shop, ShowsItsTabsAndTheVipList) {
   const auto [language, country] = GetParam();
   Enter(language, country, 0);
