@@ -9,8 +9,8 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kHundredPaidOrbs = 3101;      // For 1000 coins.
-constexpr int64_t kFiveHundredPaidOrbs = 3102;  // For 5000 coins.
+constexpr int64_t kHundredPaidOrbs = 3201;      // For 1000 coins.
+constexpr int64_t kFiveHundredPaidOrbs = 3202;  // For 5000 coins.
 constexpr int64_t kGiftForTwo = 5002;           // Fertilizer and coins for each partner, for orbs.
 
 class ShopBuying : public testing::Test {
