@@ -90,10 +90,8 @@ bool IsOnSale(Garden shown, const ShopItemMB& goods) {
 void Distribute(Garden shown, const DistributionItemMI& content, int32_t num, std::vector<ItemMI>& rewards) {
   ItemMI item = content;
   item.num = Times(content.num, num);
-  if (content.distributionType != ItemDistributionType::None) {
-    if (!shown.partner()) Refuse("UserGarden is not found");
-    Grant(*shown.partner(), item);
-  }
+  // Without a partner, who has left or never came, only the buyer's share is handed out: the app asks first.
+  if (content.distributionType != ItemDistributionType::None && shown.partner()) Grant(*shown.partner(), item);
   if (content.distributionType == ItemDistributionType::CurrentShareUser) return;
   Grant(shown.player(), item);
   AddReward(rewards, item);

@@ -10,6 +10,7 @@
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
 #include "rules/obje_nature.h"
+#include "rules/shop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -142,6 +143,16 @@ void RaiseLevel(Player player, int32_t experience) {
   if (level > before) Announce(Progress{player.ownGarden(), QuestType::USER_GAIN_LEVEL_TO_X, level});
 }
 
+// Paid orbs count towards the VIP level for good, whatever is spent later.
+void RaiseVipLevel(Player player, const ItemMI& item) {
+  if (item.itemType != ItemType::Currency || item.itemId != kPaidOrbs || item.num < 1) return;
+  auto& orbs = player.One<UserCurrencyInfo>();
+  orbs.totalPaidUntilNow =
+      static_cast<int32_t>(std::min<int64_t>(int64_t{orbs.totalPaidUntilNow} + item.num, INT32_MAX));
+  int32_t& level = player.detail().vipLevel;
+  level = std::max(level, ShopUtil::GetVipLevel(orbs.totalPaidUntilNow));
+}
+
 void RefuseNegative(const ItemMI& item) {
   if (item.num < 0) Refuse("The count of an item is negative");
 }
@@ -167,6 +178,7 @@ void Grant(Player player, const ItemMI& item) {
   int32_t& stack = *StacksOf(player, item, IfMissing::Create).front();
   stack = static_cast<int32_t>(std::min<int64_t>(int64_t{stack} + item.num, LimitOf(item)));
   if (Is(item, PropertyType::Exp)) RaiseLevel(player, stack);
+  RaiseVipLevel(player, item);
   if (item.num > 0) Announce(ItemGained{player, item});
 }
 

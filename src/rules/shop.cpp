@@ -141,6 +141,14 @@ int GetRisingPurchaseLimit(RisingPurchaseTableGroupType group, int vipLevel) {
   return 0;
 }
 
+int GetVipLevel(int totalPaidUntilNow) {
+  int level = 0;
+  for (const VipBonusMB& vip : GetMasterOf<VipBonusMB>()) {
+    if (vip.orbNum <= totalPaidUntilNow) level = std::max(level, vip.level);
+  }
+  return level;
+}
+
 bool IsVipLevelUp(const UserDataInfo& data, const ShopItemMB& shopItem) {
   const int paid = data.userCurrency.value().totalPaidUntilNow;
   const VipBonusMB* next = GetMasterOf<VipBonusMB>().Find([paid](const VipBonusMB& vip) { return vip.orbNum > paid; });

@@ -38,6 +38,9 @@ const RisingPurchaseTableMB* FindRisingPurchase(RisingPurchaseTableGroupType gro
 // How often a day the group can be bought at that VIP level.
 int GetRisingPurchaseLimit(RisingPurchaseTableGroupType group, int vipLevel);
 
+// The highest level whose paid orbs the total reaches; 0 below every row.
+int GetVipLevel(int totalPaidUntilNow);
+
 // Whether the paid orbs of these goods reach the next VIP level.
 bool IsVipLevelUp(const UserDataInfo& data, const ShopItemMB& shopItem);
 

@@ -82,6 +82,7 @@ constexpr Effect kEffects[] = {
     {"FashionContestVSEffectPanel", {kFireworks}, "[EFFECT_VERSUS]"},
     {"PicturebookCompleteFxPanel", {kFireworks, kPetals}},
     {"PicturebookCompleteFxText", {}, "[EFFECT_COMPLETE]"},
+    {"VipUpFx", {kFireworks, {"Icon/star", Rise, 8, 300, 0.5f, 1.6f}}, "[EFFECT_VIP_UP]"},
 };
 
 constexpr DrawOrder kOverTheGarden{4, 0};

@@ -2,24 +2,9 @@
 #include "features/shop/bonus/achievement_pack_quest_dialog.h"
 #include "features/shop/bonus/achievement_pack_release_dialog.h"
 #include "features/shop/bonus/charge_bonus_dialog.h"
-#include "features/shop/bonus/next_vip_up_dialog.h"
-#include "features/shop/bonus/vip_dialog.h"
-#include "features/shop/bonus/vip_up_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<VipDialogResponse> VipDialogFactory::Create(VipDialogRequest) {
-  return ViewNotBuiltYet("VipDialogUIScript");
-}
-
-Observable<VipUpDialogResponse> VipUpDialogFactory::Create(VipUpDialogRequest) {
-  return ViewNotBuiltYet("VipUpDialogUIScript");
-}
-
-Observable<NextVipUpDialogResponse> NextVipUpDialogFactory::Create(NextVipUpDialogRequest) {
-  return ViewNotBuiltYet("NextVipUpDialogUIScript");
-}
 
 Observable<ChargeBonusDialogResponse> ChargeBonusDialogFactory::Create(ChargeBonusDialogRequest) {
   return ViewNotBuiltYet("ChargeBonusDialogUIScript");

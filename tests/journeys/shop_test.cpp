@@ -1,0 +1,225 @@
+#include "rules/item.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+// Completes the tasks that open the shop.
+constexpr int64_t kLaterTask = 10010004;
+constexpr int64_t kShopTask = 10020002;
+
+class Shop : public testing::TestWithParam<std::pair<const char*, const char*>> {
+ protected:
+  void Enter(const char* language, const char* country, int coins) {
+    player = std::make_unique<Player>(server, Player::Options{.language = language});
+    Register(*player, "Mio", country);
+    userId = player->UserData().user->id;
+    server.CompleteTask(userId, kLaterTask);
+    server.CompleteTask(userId, kShopTask);
+    server.Grant(userId, {{.itemType = ItemType::Property, .itemId = 1, .num = coins}});
+    player->Restart();
+    EnterGarden(*player);
+  }
+
+  UserDataInfo Stored() { return server.UserData(userId); }
+  int Coins() { return ItemUtil::GetPossessionNum(Stored(), PropertyType::Coin); }
+
+  DevServer server;
+  std::unique_ptr<Player> player;
+  int64_t userId = 0;
+};
+
+TEST_F(Shop, PaidOrbsForCoinsAcrossTwoVipLevelsAndTheVipList) {
+  Enter("en", "=USA", 6000);
+  Player& mio = *player;
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("[SHOP_TAB_ORB]");
+  mio.Shot("shop_orb_before");
+  const int coins = Coins();
+
+  mio.Tap("property_scroll_item/button", "=Paid Orbs ×500");
+  mio.WaitFor("buy_item_dialog");
+  mio.Shot("shop_buy_item");
+  mio.Tap("buyButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  EXPECT_EQ(Coins(), coins - 5000);
+  EXPECT_EQ(Stored().userDetail->vipLevel, 2);
+
+  // One notice for each level gained, the lower first, then what the next level brings.
+  for (const char* level : {"VIP 1", "VIP 2"}) {
+    mio.WaitFor("vip_up_dialog");
+    EXPECT_THAT(mio.TextOf("contentText"), testing::HasSubstr(level));
+    mio.Shot(Format("shop_vip_up_{0}", level[4]));
+    mio.Tap("vip_up_dialog/nextButton");
+  }
+  mio.WaitFor("next_vip_up_dialog");
+  mio.Shot("shop_next_vip_up");
+  EXPECT_EQ(mio.TextOf("next_vip_up_dialog/progressRateText"), "400 more paid orbs to the next VIP level");
+  mio.Tap("next_vip_up_dialog/closeButton");
+  mio.Advance(1);
+  // 900 for level 3, with 500 paid so far.
+  EXPECT_EQ(mio.TextOf("shop_dialog/progressRateText"), "400 more paid orbs to the next VIP level");
+  mio.Shot("shop_orb_after");
+
+  mio.Tap("vipBonusButton");
+  mio.WaitFor("vip_dialog");
+  mio.Advance(1);
+  mio.Shot("shop_vip_list");
+  mio.Tap("vip_scroll_item/button", "~VIP 3 perks");
+  mio.WaitFor("~Reach VIP 3");
+  mio.Tap("common_dialog/okButton");
+  EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty());
+
+  // The set of the level reached is bought with orbs, once.
+  const int orbs = Stored().userCurrency->total();
+  mio.Wheel("vip_dialog/list", 3);
+  mio.Tap("vip_scroll_item/button", "~VIP 2 perks");
+  mio.WaitFor("buy_item_dialog");
+  mio.Tap("buy_item_dialog/buyButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 200);
+  mio.Shot("shop_vip_list_bought");
+
+  mio.Restart();
+  EnterGarden(mio);
+  EXPECT_EQ(mio.UserData().userDetail->vipLevel, 2);
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("vipBonusButton");
+  mio.WaitFor("vip_dialog");
+  mio.Advance(1);
+  mio.Wheel("vip_dialog/list", 3);
+  EXPECT_TRUE(mio.Sees("=0 left"));
+}
+
+TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
+  Enter("en", "=USA", 0);
+  Player& mio = *player;
+  const int orbs = Stored().userCurrency->total();
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("[SHOP_TAB_RISING_PURCHASE]");
+  mio.Advance(1);
+  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 0/3");
+
+  // The first is free and the next two cost 10 each; the most that can be bought today is 3.
+  mio.Tap("shop_dialog/button", "=Instant Grow");
+  mio.WaitFor("buy_item_dialog");
+  mio.Tap("buy_item_dialog/maxButton");
+  EXPECT_EQ(mio.TextOf("buy_item_dialog/numText"), "3");
+  EXPECT_EQ(mio.TextOf("buy_item_dialog/totalPriceText"), "20");
+  mio.Shot("shop_buy_fertilizer");
+  mio.Tap("buy_item_dialog/buyButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 20);
+  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 3/3");
+  mio.Shot("shop_rising_at_limit");
+
+  // At the limit the next tap offers the VIP levels, and buys nothing.
+  mio.Tap("shop_dialog/button", "=Instant Grow");
+  mio.WaitFor("~A higher VIP level buys more");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitFor("vip_dialog");
+  mio.Advance(1);
+  mio.Tap("vip_dialog/closeButton");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("~Paid Orbs ×100"));
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 20);
+}
+
+// The error's dialog sends a refused request again: the purchase then goes through once, and what the app shows
+// is what the server holds.
+TEST_F(Shop, EachRequestOfAPurchaseRefusedOnceIsSentAgainAndBuysOnce) {
+  Enter("en", "=USA", 20000);
+  Player& mio = *player;
+  mio.AllowError("Out of order");
+  // Answers what comes up until the shop is on top again, and counts the reward lists and the errors.
+  const auto settle = [&] {
+    int rewardLists = 0;
+    int errors = 0;
+    for (int guard = 0; guard < 12; ++guard) {
+      mio.Advance(1);
+      if (mio.Sees("common_receive_dialog/okButton")) {
+        ++rewardLists;
+        mio.Tap("common_receive_dialog/okButton");
+      } else if (mio.Sees("common_dialog/okButton")) {
+        ++errors;
+        mio.Tap("common_dialog/okButton");
+      } else if (mio.Sees("vip_up_dialog/nextButton")) {
+        mio.Tap("vip_up_dialog/nextButton");
+      } else if (mio.Sees("vip_up_dialog/closeButton")) {
+        mio.Tap("vip_up_dialog/closeButton");
+      } else if (mio.Sees("next_vip_up_dialog/closeButton")) {
+        mio.Tap("next_vip_up_dialog/closeButton");
+      } else {
+        break;
+      }
+    }
+    return std::pair(rewardLists, errors);
+  };
+  const auto expectInStep = [&](const char* path) {
+    const UserDataInfo stored = Stored();
+    EXPECT_EQ(mio.TextOf("paidCurrencyText"), std::to_string(stored.userCurrency->paid)) << path;
+    EXPECT_EQ(mio.UserData().userDetail->vipLevel, stored.userDetail->vipLevel) << path;
+    EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), PropertyType::Coin), Coins()) << path;
+    EXPECT_EQ(mio.UserData().userCurrency->total(), stored.userCurrency->total()) << path;
+  };
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("[SHOP_TAB_ORB]");
+  for (const char* path : {"shop/buy", "user/recalculateStatus", "shop/getLimitedShopItemPurchaseHistory"}) {
+    const int coins = Coins();
+    server.RefuseNext(path, "Out of order");
+    mio.Tap("property_scroll_item/button", "=Paid Orbs ×100");
+    mio.WaitFor("buy_item_dialog");
+    mio.Tap("buy_item_dialog/buyButton");
+    mio.Advance(2);
+    EXPECT_EQ(settle(), std::pair(1, 1)) << path;
+    EXPECT_EQ(Coins(), coins - 1000) << path;
+    expectInStep(path);
+  }
+  mio.Tap("[SHOP_TAB_RISING_PURCHASE]");
+  mio.Advance(1);
+  server.RefuseNext("risingPurchase/buy", "Out of order");
+  mio.Tap("shop_dialog/button", "=Instant Grow");
+  mio.WaitFor("buy_item_dialog");
+  mio.Tap("buy_item_dialog/buyButton");
+  mio.Advance(2);
+  EXPECT_EQ(settle(), std::pair(1, 1));
+  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 1/5");
+  expectInStep("risingPurchase/buy");
+}
+
+TEST_P(Shop, ShowsItsTabsAndTheVipList) {
+  const auto [language, country] = GetParam();
+  Enter(language, country, 0);
+  Player& mio = *player;
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Advance(1);
+  mio.Shot(Format("shop_recommend_{0}", language));
+  for (const auto& [tab, name] : {std::pair("[SHOP_TAB_ORB]", "orb"), std::pair("[SHOP_TAB_RISING_PURCHASE]", "rising"),
+                                  std::pair("[SHOP_TAB_DAILY]", "daily")}) {
+    mio.Tap(tab);
+    mio.Advance(1);
+    mio.Shot(Format("shop_{0}_{1}", name, language));
+    EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty()) << tab;
+  }
+  mio.Tap("vipBonusButton");
+  mio.WaitFor("vip_dialog");
+  mio.Advance(1);
+  mio.Shot(Format("shop_vip_list_{0}", language));
+  EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values(std::pair("en", "=USA"), std::pair("ja", "")),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+}  // namespace
+}  // namespace velmora
