@@ -97,7 +97,10 @@ TEST_F(ServerGarden, APairSharesOneGardenThatNobodyElseCanTouch) {
 
   const UserFetchApiResponse news = ren.Call(UserFetchApiRequest{});
   EXPECT_EQ(FirstTaskIn(*news.userData, gardenId).completedUserId, mio.id());
-  EXPECT_EQ(news.userNotificationList.at(0).notificationNoticeEventType, NotificationNoticeEventType::TaskCompleted);
+  // The partner hears of the task, besides the new timeline entry.
+  EXPECT_TRUE(std::ranges::any_of(news.userNotificationList, [](const auto& notice) {
+    return notice.notificationNoticeEventType == NotificationNoticeEventType::TaskCompleted;
+  }));
   EXPECT_THAT(ren.Call(UserFetchApiRequest{}).userNotificationList, IsEmpty());
   EXPECT_EQ(ren.RefusalOf(complete), "Already completed");
 }

@@ -18,12 +18,7 @@ namespace {
 
 using enum PropertyType;
 
-// A figure drawn from a property's count; with a button, a tap describes the property.
-struct PropertyFigure {
-  std::string_view text;
-  PropertyType type;
-  std::string_view button;
-};
+using PropertyFigure = StatusScrollItem::PropertyFigure;
 
 // In the order in which they are drawn.
 constexpr PropertyFigure kPropertyFigures[] = {
@@ -56,9 +51,11 @@ constexpr PropertyFigure kPropertyFigures[] = {
     {"oshamasBoostTicket3Text", OshamasBoostTicket3, "oshamasBoostTicket3Button"},
     {"royalToken2Text", RoyalToken2, "royalToken2Button"},
     {"royalToken3Text", RoyalToken3, "royalToken3Button"},
-    {"expText", Exp, ""},
-    {"petTokenText", PetToken, "petTokenButton"},
 };
+
+// Drawn after the player's id, birthday and level.
+constexpr PropertyFigure kExpFigure{"expText", Exp, ""};
+constexpr PropertyFigure kPetTokenFigure{"petTokenText", PetToken, "petTokenButton"};
 
 // Rows that only some configurations show.
 struct OptionalRows {
@@ -119,14 +116,18 @@ void StatusScrollItem::SetItemText() {
   Figure("totalOrbText").SetText(GetFormatString(currency.total()));
   Figure("paidOrbText").SetText(GetFormatString(currency.paid));
   Figure("freeOrbText").SetText(GetFormatString(currency.free));
-  for (const PropertyFigure& figure : kPropertyFigures) {
-    Figure(std::string(figure.text) + "Caption").SetText(TextUtil::GetItemName(ItemType::Property, ToInt(figure.type)));
-    Figure(figure.text).SetText(GetFormatString(GetUserPropertyNum(figure.type)));
-  }
+  for (const PropertyFigure& figure : kPropertyFigures) DrawProperty(figure);
   Figure("playerIdText").SetText(data.user->playerId);
   Figure("birthdayText").SetText(data.userDetail->birthday.ToString("yyyy年M月d日"));
   Figure("userLevelText").SetText(GetFormatString(data.userDetail->level));
+  DrawProperty(kExpFigure);
   Figure("vipRankText").SetText(ToString(data.userDetail->vipLevel));
+  DrawProperty(kPetTokenFigure);
+}
+
+void StatusScrollItem::DrawProperty(const PropertyFigure& figure) {
+  Figure(std::string(figure.text) + "Caption").SetText(TextUtil::GetItemName(ItemType::Property, ToInt(figure.type)));
+  Figure(figure.text).SetText(GetFormatString(GetUserPropertyNum(figure.type)));
 }
 
 void StatusScrollItem::SetGachaTicketNum() {
@@ -163,6 +164,8 @@ void StatusScrollItem::SetOnClickAction() {
     OnTap(Button(this, figure.button),
           [type = figure.type] { return ItemDetailDialogFactory::Create(PropertyDetail(type)); });
   }
+  OnTap(Button(this, kPetTokenFigure.button),
+        [] { return ItemDetailDialogFactory::Create(PropertyDetail(PropertyType::PetToken)); });
   OnTap(Button(this, "gachaTicketButton"),
         [] { return ItemDetailDialogFactory::Create({.itemType = ItemType::GachaTicket, .itemId = 0}); });
   OnTap(Button(this, "heartButton"), [] {

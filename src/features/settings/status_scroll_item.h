@@ -12,6 +12,13 @@ class StatusScrollItem : public UIScript {
  public:
   static constexpr auto kTemplate = "status_scroll_item";
 
+  // A figure drawn from a property's count; with a button, a tap describes the property.
+  struct PropertyFigure {
+    std::string_view text;
+    PropertyType type;
+    std::string_view button;
+  };
+
   // Draws every figure from the user data and binds the buttons.
   void SetItem();
 
@@ -20,6 +27,7 @@ class StatusScrollItem : public UIScript {
 
  private:
   void SetItemText();
+  void DrawProperty(const PropertyFigure& figure);
   void SetGachaTicketNum();
   void SetHeartTextAndImage();
   void SetEmblemText();
