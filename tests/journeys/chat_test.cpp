@@ -294,7 +294,7 @@ TEST_F(Chat, ABuddyOfferAcceptedInThePanelIsNoLongerPending) {
   ren.Shot("chat_buddy_offer");
   ren.Tap("[CHAT_OFFER_ACCEPT]");
   ren.Tap("[YES]");
-  ren.WaitFor("=Buddies now", 5);
+  ren.WaitFor("~buddies", 5);
   ren.Tap("[OK]");
   ren.Advance(1);
   EXPECT_FALSE(ren.Sees("[CHAT_OFFER_ACCEPT]"));

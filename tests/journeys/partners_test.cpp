@@ -60,6 +60,8 @@ class Partners : public testing::Test {
       EnterGarden(*player);
       player->Tap(kPairButton);
       player->WaitUntilGone("dummy_garden_canvas");
+      // A start in the shared garden already shows it, and its pair button then opens the partner's profile.
+      if (player->Sees("private_question_box_dialog")) player->Tap("private_question_box_dialog/closeButton");
       DismissNotices(*player);
       // Over the shared side of the garden.
       for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});

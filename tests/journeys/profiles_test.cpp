@@ -72,6 +72,8 @@ TEST(Profiles, APartnersAnswerStaysClosedUntilTheOpeningTask) {
     EnterGarden(*player);
     player->Tap(kPairButton);
     player->WaitUntilGone("dummy_garden_canvas");
+    // A start in the shared garden already shows it, and its pair button then opens the partner's profile.
+    if (player->Sees("private_question_box_dialog")) player->Tap("private_question_box_dialog/closeButton");
     DismissNotices(*player);
   }
 
