@@ -67,7 +67,7 @@ DialogFrame {
         }
         TapArea {
             objectName: "avatarFilterButton"
-            implicitWidth: 200
+            implicitWidth: 250
             implicitHeight: 76
             visible: false
 
