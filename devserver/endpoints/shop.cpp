@@ -7,9 +7,15 @@
 #include "devserver/core/user_data.h"
 #include "devserver/services/items.h"
 #include "devserver/services/tasks.h"
+#include "master/constants/obje.h"
+#include "master/constants/shop.h"
+#include "master/enums/item_extends.h"
 #include "master/master_record.h"
+#include "master/tables/avatar.h"
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
+#include "master/tables/obje.h"
+#include "rules/avatar.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/shop.h"
@@ -190,15 +196,69 @@ int32_t TakeForSale(Garden shown, const ShopSellSetMI& sale) {
   }
 }
 
+bool IsExchange(const ShopSellSetMI& sale) {
+  return sale.itemType == ItemType::Obje || sale.itemType == ItemType::AvatarEquipment;
+}
+
+// Takes `num` of the copies that one giver handed over (0: the player's own), counting from the end of the list.
+template <class Record>
+void TakeCopies(Record& held, const ShopSellSetMI& sale, int32_t keep) {
+  if (held.isLocked) Refuse("Item is locked");
+  std::vector<int64_t>& givers = held.ownerUserIdList;
+  const int64_t ofGiver =
+      sale.ownerUserId == 0 ? held.num - std::ssize(givers) : std::ranges::count(givers, sale.ownerUserId);
+  if (sale.num < 1 || sale.num > ofGiver) Refuse("No enough item");
+  if (held.num - sale.num < keep) Refuse("Cannot exchange the last one");
+  held.num -= sale.num;
+  for (int32_t taken = 0; sale.ownerUserId != 0 && taken < sale.num; ++taken)
+    givers.erase(std::ranges::find(givers, sale.ownerUserId));
+}
+
+// Gives objes back for pipia of their category, and avatar items for rainbow, both by grade.
+ItemMI TakeForExchange(Garden shown, const ShopSellSetMI& sale, bool isOnlyDuplicates,
+                       const std::vector<int64_t>& wornIds) {
+  const Player player = shown.player();
+  if (sale.itemType == ItemType::Obje) {
+    UserObjeInfo& held = player.All<UserObjeInfo>().Require(sale.userItemId);
+    const ObjeMB& obje = GetMasterOf<ObjeMB>().Require(held.objeId);
+    const PropertyType pipia = PropertyTypeExtends::Pipia(obje.category);
+    if (!obje.isPermittedPresent || pipia == PropertyType{}) Refuse("Cannot be exchanged");
+    // A placed obje must stay held, so the last copy is never given back.
+    TakeCopies(held, sale, 1);
+    return PropertyItem(pipia, Times(ConstObje::PipiaConversionNum(obje.initialGrade), sale.num));
+  }
+  UserAvatarEquipmentInfo& held = player.All<UserAvatarEquipmentInfo>().Require(sale.userItemId);
+  const AvatarEquipmentMB& equipment = GetMasterOf<AvatarEquipmentMB>().Require(held.avatarEquipmentId);
+  if (!equipment.isPermittedPresent) Refuse("Cannot be exchanged");
+  // What a deck wears stays held, whatever is asked.
+  const bool isWorn = std::ranges::find(wornIds, held.avatarEquipmentId) != wornIds.end();
+  TakeCopies(held, sale, isOnlyDuplicates || isWorn ? 1 : 0);
+  return PropertyItem(PropertyType::Rainbow, Times(ConstAvatar::RainbowConversionNum(equipment.grade), sale.num));
+}
+
 ShopSellApiResponse Sell(Call& call, const ShopSellApiRequest& request) {
   const Garden shown = call.garden();
+  const std::vector<int64_t> wornIds = std::ranges::any_of(request.shopSellSetList, IsExchange)
+                                           ? AvatarUtil::GetAllAvatarDecksEquipmentIdList(WholeUserData(shown))
+                                           : std::vector<int64_t>{};
   int64_t coins = 0;
-  for (const ShopSellSetMI& sale : request.shopSellSetList) coins += TakeForSale(shown, sale);
+  ShopSellApiResponse response;
+  for (const ShopSellSetMI& sale : request.shopSellSetList) {
+    if (IsExchange(sale)) {
+      AddReward(response.rewardItemList, TakeForExchange(shown, sale, request.isOnlyDuplicates, wornIds));
+    } else {
+      coins += TakeForSale(shown, sale);
+    }
+  }
+  Grant(call.player(), response.rewardItemList);
+  if (coins < 1 && !response.rewardItemList.empty()) return response;
+
   const ItemMI proceeds = PropertyItem(PropertyType::Coin, Times(request.isDoublePrice ? 2 : 1, coins));
   Grant(call.player(), proceeds);
   if (coins > 0) Announce(Progress{shown, QuestType::SHOP_SELL_X_TIMES});
   Announce(Progress{shown, QuestType::SHOP_SELL_X_COINS, proceeds.num});
-  return {.rewardItemList = {proceeds}};
+  response.rewardItemList.insert(response.rewardItemList.begin(), proceeds);
+  return response;
 }
 
 const Endpoints kEndpoints{Buy, GetLimitedHistory, BuyRising, GetRisingHistory, Sell};
