@@ -261,7 +261,8 @@ TEST_F(Chat, AReadTicketShowsWhatThePartnerHasRead) {
   mio.Shot("chat_read_ticket");
   mio.Tap("item_detail_confirm_dialog/closeButton");
   mio.Advance(1);
-  const UserGardenInfo* mioSide = GardenUtil::FindGardenSharedWith(server.UserData(mioId), renId);
+  const UserDataInfo mioData = server.UserData(mioId);
+  const UserGardenInfo* mioSide = GardenUtil::FindGardenSharedWith(mioData, renId);
   ASSERT_NE(mioSide, nullptr);
   EXPECT_GT(mioSide->messageReadCheckExpirationTime, server.MoveClock({}));
 
