@@ -138,14 +138,16 @@ class AnimalPushNotificationSettingsDialogUIScript
 
   void Init() override {
     UIManager::CreateContent<AnimalPushNotificationSettingsScrollItem>(_list)->SetItem();
-    OnTapOnce(_closeButton, [this]() -> Observable<Unit> {
-      co_await NotificationUtil::SyncUserPushNotificationSettingObservable();
-      CloseAndAnswer({});
-      co_return {};
-    });
+    OnTapOnce(_closeButton, [this] { return SyncAndClose(); });
   }
 
  private:
+  Observable<Unit> SyncAndClose() {
+    co_await NotificationUtil::SyncUserPushNotificationSettingObservable();
+    CloseAndAnswer({});
+    co_return {};
+  }
+
   Widget _list{this, "listContent"};
   Button _closeButton{this, "closeButton"};
 };
