@@ -128,5 +128,66 @@ TEST_F(Matching, ASwipeRightIsAcceptedFromTheReceivedOffersAndBothShareOneGarden
                                    [&](const UserDataInfo& profile) { return profile.user->id == mioId; }));
 }
 
+// Mio hands on her player id; Ren types it on the id tab and offers; Mio accepts from the list of offers.
+TEST_F(Matching, AnIdTypedOnTheIdTabReachesItsPlayerWhoAcceptsFromTheList) {
+  // Only a player past the first walk through the game can be found by id.
+  TutorialStepApiRequest walkedThrough;
+  walkedThrough.tutorialCategoryType = TutorialCategoryType::End;
+  server.CallAs(mioId, walkedThrough);
+  mio.Tap(kEmptyPairSlot);
+  mio.WaitFor("matching_dialog");
+  mio.Tap("[MATCHING_TAB_ID_SEARCH]");
+  mio.WaitFor("copyButton");
+  const std::string mioPlayerId = server.UserData(mioId).user->playerId;
+  EXPECT_NE(mio.TextOf("playerIdText").find(mioPlayerId), std::string::npos);
+  mio.Tap("copyButton");
+  mio.Advance(1);
+  mio.Tap("matching_dialog/closeButton");
+  mio.WaitUntilGone("matching_dialog");
+  const int cards = CardsOf(server.UserData(renId));
+
+  ren.Tap(kEmptyPairSlot);
+  ren.WaitFor("matching_dialog");
+  ren.Tap("[MATCHING_TAB_ID_SEARCH]");
+  ren.Type("inputField", mioPlayerId);
+  ren.Tap("matching_dialog/okButton");
+  ren.WaitFor("id_search_confirm_dialog/okButton");
+  ren.Advance(1);
+  ren.Shot("journey_id_search_confirm");
+  EXPECT_TRUE(ren.Sees("id_search_confirm_dialog/=Mio"));
+  ren.Tap("id_search_confirm_dialog/okButton");
+  ren.Advance(2);
+  DismissNotices(ren);
+  EXPECT_EQ(CardsOf(server.UserData(renId)), cards - 1);
+  EXPECT_EQ(CardsOf(ren.UserData()), cards - 1);
+  ren.Tap("matching_dialog/closeButton");
+  ren.WaitUntilGone("matching_dialog");
+
+  for (Player* player : {&mio, &ren}) player->AllowError("PairingDialogUIScript");
+  mio.WaitFor("transition_to_matching_dialog", 20);
+  mio.Tap("transition_to_matching_dialog/closeButton");
+  mio.Advance(1);
+  mio.Tap("receivedPairOfferButton");
+  mio.WaitFor("matching_received_pair_offer_dialog");
+  mio.Tap("[RECEIVED_PAIR_OFFER_TAB_LIST]");
+  mio.WaitFor("matching_list_display_scroll_item/acceptButton");
+  mio.Advance(1);
+  mio.Shot("journey_id_search_offer_list");
+  mio.Tap("matching_list_display_scroll_item/acceptButton");
+  mio.Tap("common_dialog/okButton");
+  mio.Advance(4);
+  DismissNotices(mio);
+
+  const auto mios = SharedGardens(server.UserData(mioId));
+  const auto rens = SharedGardens(server.UserData(renId));
+  ASSERT_EQ(mios.size(), 1);
+  ASSERT_EQ(rens.size(), 1);
+  EXPECT_EQ(mios[0].id, rens[0].id);
+  EXPECT_EQ(SharedGardens(mio.UserData()).size(), 1);
+  ren.Advance(3);
+  DismissNotices(ren);
+  EXPECT_EQ(SharedGardens(ren.UserData()).size(), 1);
+}
+
 }  // namespace
 }  // namespace velmora
