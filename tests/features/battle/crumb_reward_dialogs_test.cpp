@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int64_t kWoodland = 1;  // Master order: first.
-constexpr int64_t kMeadow = 2;    // Two crumbs: coins and orbs.
+constexpr int64_t kMeadow = 2;    // Two crumbs: coins and orbs, for the first stage.
 constexpr int64_t kRiko = 7001;
 
 UserDataInfo Profile(int64_t userId, std::string name) {
@@ -59,7 +59,7 @@ TEST_F(CrumbRewards, WithNobodyThereEveryRowIsGreyAndNoProfileIsAsked) {
   Advance(1);
   Shot("battle_crumb_list_empty");
   EXPECT_THAT(ClippedTexts(), IsEmpty());
-  EXPECT_THAT(Rows(), ElementsAre("Won the Woodland Cup", "Won the Meadow Cup"));
+  EXPECT_THAT(Rows(), ElementsAre("Won the Woodland Cup", "Beat Mio the Apprentice"));
   EXPECT_EQ(Look("progressText").size(), 2);
   EXPECT_EQ(TextOf("progressText"), "0 / 1");
   EXPECT_EQ(Look("buttonGrayOutPanel").size(), 2);
@@ -80,7 +80,7 @@ TEST_F(CrumbRewards, AReceiptIsReportedWithTheFirstToReachAndTheRefreshMovesTheR
       {.userBattleFastReachRewardInfoList = {Reached(kMeadow, 7002, 2), Reached(kMeadow, kRiko, 1)}}));
   Advance(1);
   // The receivable meadow comes first.
-  EXPECT_THAT(Rows(), ElementsAre("Won the Meadow Cup", "Won the Woodland Cup"));
+  EXPECT_THAT(Rows(), ElementsAre("Beat Mio the Apprentice", "Won the Woodland Cup"));
   EXPECT_EQ(Look("buttonGrayOutPanel").size(), 1);
   EXPECT_EQ(Look("completeStampImage").size(), 1);
   Shot("battle_crumb_list_receivable");
@@ -91,11 +91,11 @@ TEST_F(CrumbRewards, AReceiptIsReportedWithTheFirstToReachAndTheRefreshMovesTheR
   EXPECT_EQ(receipt.result, ResultType::Receive);
   EXPECT_EQ(receipt.targetBattleFastReachRewardId, kMeadow);
   EXPECT_EQ(receipt.fastReachUserProfile.userDetail->name, "Riko");
-  EXPECT_THAT(Rows(), ElementsAre("Won the Meadow Cup", "Won the Woodland Cup")) << "unchanged until refreshed";
+  EXPECT_THAT(Rows(), ElementsAre("Beat Mio the Apprentice", "Won the Woodland Cup")) << "unchanged until refreshed";
 
   receipt.refreshListAction({kMeadow});
   Advance(0.5);
-  EXPECT_THAT(Rows(), ElementsAre("Won the Woodland Cup", "Won the Meadow Cup"));
+  EXPECT_THAT(Rows(), ElementsAre("Won the Woodland Cup", "Beat Mio the Apprentice"));
   EXPECT_TRUE(Sees("[ALREADY_RECEIVED]"));
   EXPECT_EQ(Look("buttonGrayOutPanel").size(), 2);
   EXPECT_TRUE(Sees("battle_fast_reach_reward_crumb_list_dialog/closeButton")) << "the list stays open across receipts";
