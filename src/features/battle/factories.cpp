@@ -1,10 +1,8 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "features/battle/battle_challenge_confirm_dialog.h"
-#include "features/battle/battle_fast_reach_reward_crumb_list_dialog.h"
 #include "features/battle/battle_filtered_material_dialog.h"
 #include "features/battle/battle_formation_detail_dialog.h"
 #include "features/battle/battle_next_stage_dialog.h"
-#include "features/battle/battle_receive_crumb_reward_dialog.h"
 #include "features/battle/battle_select_formation_dialog.h"
 #include "features/battle/battle_select_stage_dialog.h"
 #include "ui/framework/factory.h"
@@ -14,11 +12,6 @@ namespace velmora {
 Observable<BattleChallengeConfirmDialogResponse> BattleChallengeConfirmDialogFactory::Create(
     BattleChallengeConfirmDialogRequest) {
   return ViewNotBuiltYet("BattleChallengeConfirmDialogUIScript");
-}
-
-Observable<BattleFastReachRewardCrumbListDialogResponse> BattleFastReachRewardCrumbListDialogFactory::Create(
-    BattleFastReachRewardCrumbListDialogRequest) {
-  return ViewNotBuiltYet("BattleFastReachRewardCrumbListDialogUIScript");
 }
 
 Observable<BattleFilteredMaterialDialogResponse> BattleFilteredMaterialDialogFactory::Create(
@@ -33,11 +26,6 @@ Observable<BattleFormationDetailDialogResponse> BattleFormationDetailDialogFacto
 
 Observable<BattleNextStageDialogResponse> BattleNextStageDialogFactory::Create(BattleNextStageDialogRequest) {
   return ViewNotBuiltYet("BattleNextStageDialogUIScript", DialogOptions{.propertyGroupType = PropertyGroupType::Orb});
-}
-
-Observable<BattleReceiveCrumbRewardDialogResponse> BattleReceiveCrumbRewardDialogFactory::Create(
-    BattleReceiveCrumbRewardDialogRequest) {
-  return ViewNotBuiltYet("BattleReceiveCrumbRewardDialogUIScript");
 }
 
 Observable<BattleSelectFormationDialogResponse> BattleSelectFormationDialogFactory::Create(
