@@ -1,18 +1,10 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
-#include "features/battle/battle_challenge_confirm_dialog.h"
 #include "features/battle/battle_filtered_material_dialog.h"
 #include "features/battle/battle_formation_detail_dialog.h"
 #include "features/battle/battle_next_stage_dialog.h"
-#include "features/battle/battle_select_formation_dialog.h"
-#include "features/battle/battle_select_stage_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<BattleChallengeConfirmDialogResponse> BattleChallengeConfirmDialogFactory::Create(
-    BattleChallengeConfirmDialogRequest) {
-  return ViewNotBuiltYet("BattleChallengeConfirmDialogUIScript");
-}
 
 Observable<BattleFilteredMaterialDialogResponse> BattleFilteredMaterialDialogFactory::Create(
     BattleFilteredMaterialDialogRequest) {
@@ -26,15 +18,6 @@ Observable<BattleFormationDetailDialogResponse> BattleFormationDetailDialogFacto
 
 Observable<BattleNextStageDialogResponse> BattleNextStageDialogFactory::Create(BattleNextStageDialogRequest) {
   return ViewNotBuiltYet("BattleNextStageDialogUIScript", DialogOptions{.propertyGroupType = PropertyGroupType::Orb});
-}
-
-Observable<BattleSelectFormationDialogResponse> BattleSelectFormationDialogFactory::Create(
-    BattleSelectFormationDialogRequest) {
-  return ViewNotBuiltYet("BattleSelectFormationDialogUIScript");
-}
-
-Observable<BattleSelectStageDialogResponse> BattleSelectStageDialogFactory::Create(BattleSelectStageDialogRequest) {
-  return ViewNotBuiltYet("BattleSelectStageDialogUIScript", DialogOptions{.propertyGroupType = PropertyGroupType::Orb});
 }
 
 }  // namespace velmora

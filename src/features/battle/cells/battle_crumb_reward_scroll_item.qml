@@ -23,6 +23,7 @@ ListRow {
             horizontal: true
             enableAnimation: false
             Layout.preferredHeight: 110
+            Layout.fillHeight: false
         }
     }
     Icon {
