@@ -1,7 +1,6 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "features/battle/battle_filtered_material_dialog.h"
 #include "features/battle/battle_formation_detail_dialog.h"
-#include "features/battle/battle_next_stage_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
@@ -14,10 +13,6 @@ Observable<BattleFilteredMaterialDialogResponse> BattleFilteredMaterialDialogFac
 Observable<BattleFormationDetailDialogResponse> BattleFormationDetailDialogFactory::Create(
     BattleFormationDetailDialogRequest) {
   return ViewNotBuiltYet("BattleFormationDetailDialogUIScript");
-}
-
-Observable<BattleNextStageDialogResponse> BattleNextStageDialogFactory::Create(BattleNextStageDialogRequest) {
-  return ViewNotBuiltYet("BattleNextStageDialogUIScript", DialogOptions{.propertyGroupType = PropertyGroupType::Orb});
 }
 
 }  // namespace velmora
