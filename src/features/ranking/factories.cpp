@@ -1,19 +1,9 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "features/ranking/gp_ranking_receive_daily_bonus_dialog.h"
-#include "features/ranking/ranking_dialog.h"
 #include "features/ranking/ranking_receive_ranking_reward_dialog.h"
-#include "features/ranking/ranking_reward_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<RankingRewardDialogResponse> RankingRewardDialogFactory::Create(RankingRewardDialogRequest) {
-  return ViewNotBuiltYet("RankingRewardDialogUIScript");
-}
-
-Observable<RankingDialogResponse> RankingDialogFactory::Create(RankingDialogRequest) {
-  return ViewNotBuiltYet("RankingDialogUIScript");
-}
 
 Observable<GPRankingReceiveDailyBonusDialogResponse> GPRankingReceiveDailyBonusDialogFactory::Create(
     GPRankingReceiveDailyBonusDialogRequest) {
