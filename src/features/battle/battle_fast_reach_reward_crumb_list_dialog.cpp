@@ -69,8 +69,8 @@ class BattleFastReachRewardCrumbListDialogUIScript
     std::vector<const BattleFastReachRewardMB*> rows;
     for (const BattleFastReachRewardMB& row : GetMasterOf<BattleFastReachRewardMB>()) rows.push_back(&row);
     std::ranges::stable_sort(rows, {}, [this](const BattleFastReachRewardMB* row) { return StateOf(*row); });
-    _infiniteScroll.Show(
-        rows, [this](QuestScrollItem& cell, const BattleFastReachRewardMB* row) { ShowRow(cell, *row); });
+    _infiniteScroll.Show(rows,
+                         [this](QuestScrollItem& cell, const BattleFastReachRewardMB* row) { ShowRow(cell, *row); });
     _infiniteScroll->ChangeScrollPositionEdge(true);
   }
 

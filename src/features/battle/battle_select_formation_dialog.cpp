@@ -6,6 +6,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/battle/battle_challenge_confirm_dialog.h"
+#include "features/battle/cells/battle_obje_icon_item.h"
 #include "master/constants/battle.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
@@ -81,9 +82,18 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
       icon.SetIconImage(IconItemType::Seed, seedId);
       icon.SetNumText("");
     });
-    _enemyInfiniteScroll.Show(_stage->enemyObjeSetList, [](IconItem& icon, const ObjeSetMI& set) {
-      icon.SetIconImage(ObjeUtil::CreateUserObje(set), set.build);
-      icon.SetNumText(Format("Lv.{0}", set.level));
+    _enemyInfiniteScroll.Show(_stage->enemyObjeSetList, [this](BattleObjeIconItem& card, const ObjeSetMI& set) {
+      card.SetObjeIconImage(set);
+      card.SetClickableGrayOutPanel(false);
+      const ObjeSetMI* secret = nullptr;
+      for (const ObjeSetMI& candidate : _stage->enemySecretObjeSetList) {
+        const ObjeMB* row = GetMasterOf<ObjeMB>().Get(candidate.objeId);
+        if (!secret && row && row->baseObjeId == set.objeId) secret = &candidate;
+      }
+      card.ShowSubObjeIconItem(secret != nullptr);
+      if (secret) card.subObjeIconItem().SetObjeIconImage(*secret);
+      card.subObjeIconItem().ShowObjeInfo(false);
+      card.SetObjePowerTextColor(secret ? TextColorType::Magenta : TextColorType::Gray);
     });
     RefreshAll();
   }
@@ -210,32 +220,56 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
                                                         ObjeUtil::CreateObjeSetMI(data, _secretIds)),
                  "#,0"));
     _selectedObjeNumText.SetText(Format("{0}/{1}", _slots.size(), _slotCount));
-    _selectedInfiniteScroll.Show(_slotCount, [this](IconItem& icon, int slot) {
+    _selectedInfiniteScroll.Show(_slotCount, [this](BattleObjeIconItem& card, int slot) {
       const auto filled = _slots.find(slot);
       const UserObjeInfo* obje = filled == _slots.end() ? nullptr : Find(filled->second);
+      card.SetToggleValue(slot);
+      card.SetClickableGrayOutPanel(false);
+      card.ShowCheckImage(false);
+      card.SetSelectionState(obje != nullptr);
       if (!obje) {
-        icon.SetEmpty();
-        icon.SetIconImage("Icon/plus");
-        icon.SetNumText("");
-        icon.SetOnClickAction([] {});
+        card.SetEmpty();
+        card.ShowSubObjeIconItem(false);
+        card.SetUserObjeId(0);
+        card.SetOnClickAction([] {});
         return;
       }
-      icon.SetIconImage(*obje, obje->build);
-      icon.SetNumText(Format("Lv.{0}", obje->level));
+      card.SetUserObjeId(obje->id);
+      card.SetObjeIconImage(*obje);
+      card.SetObjePowerTextColor(TextColorType::Gray);
+      const ObjeMB* secretRow = SecretRowOf(obje->objeId);
+      card.ShowSubObjeIconItem(secretRow != nullptr);
+      if (secretRow) {
+        const UserObjeInfo* secret = OwnedSecretOf(*obje);
+        if (secret) {
+          card.subObjeIconItem().SetObjeIconImage(*secret);
+          card.SetObjePowerText(std::to_string(
+              ObjeUtil::CalculateTotalPower(ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), obje->id),
+                                            ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), secret->id))));
+          card.SetObjePowerTextColor(TextColorType::Magenta);
+        } else {
+          card.subObjeIconItem().SetEmpty();
+        }
+        card.subObjeIconItem().ShowLockImage(!secret);
+        card.subObjeIconItem().ShowObjeInfo(false);
+      }
       const int64_t id = obje->id;
-      icon.SetOnClickAction([this, id] { Tap(id); });
+      card.SetOnClickAction([this, id] { Tap(id); });
     });
     RefreshSelectable();
   }
 
   void RefreshSelectable() {
     SortList();
-    _selectableInfiniteScroll.Show(_objes, [this](IconItem& icon, const UserObjeInfo& obje) {
-      icon.SetIconImage(obje, obje.build);
-      icon.SetNumText(Format("Lv.{0}", obje.level));
-      icon.SetSelectionState(IsInSlot(obje.id) || Contains(_secretIds, obje.id));
+    _selectableInfiniteScroll.Show(_objes, [this](ObjeIconItem& card, const UserObjeInfo& obje) {
+      card.SetUserObjeId(obje.id);
+      card.SetObjeIconImage(obje);
+      const bool isSelected = IsInSlot(obje.id) || Contains(_secretIds, obje.id);
+      card.SetSelectionState(isSelected);
+      card.SetClickableGrayOutPanel(isSelected);
       const int64_t id = obje.id;
-      icon.SetOnClickAction([this, id] { Tap(id); });
+      card.SetOnClickAction([this, id] { Tap(id); });
+      card.SetOnGrayOutClickAction([this, id] { Tap(id); });
     });
   }
 
@@ -260,9 +294,9 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
   Label _myTotalPowerText{this, "myTotalPowerText"};
   Label _enemyTotalPowerText{this, "enemyTotalPowerText"};
   RecyclingList<IconItem> _seedIconItemList{this, "seedIconItemList"};
-  RecyclingList<IconItem> _enemyInfiniteScroll{this, "enemyInfiniteScroll"};
-  RecyclingList<IconItem> _selectedInfiniteScroll{this, "selectedInfiniteScroll"};
-  RecyclingList<IconItem> _selectableInfiniteScroll{this, "selectableInfiniteScroll"};
+  RecyclingList<BattleObjeIconItem> _enemyInfiniteScroll{this, "enemyInfiniteScroll"};
+  RecyclingList<BattleObjeIconItem> _selectedInfiniteScroll{this, "selectedInfiniteScroll"};
+  RecyclingList<ObjeIconItem> _selectableInfiniteScroll{this, "selectableInfiniteScroll"};
   Button _filterButton{this, "filterButton"};
   Label _selectedObjeNumText{this, "selectedObjeNumText"};
   Toggle _isAscendingOrderToggle{this, "isAscendingOrderToggle"};

@@ -34,9 +34,9 @@ DialogFrame {
                         objectName: "enemyInfiniteScroll"
                         horizontal: true
                         enableAnimation: false
-                        cell: ItemIcon { size: 96 }
+                        Layout.preferredWidth: 520
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 104
+                        Layout.preferredHeight: 210
                         Layout.fillHeight: false
                     }
                     RecyclingList {
@@ -63,9 +63,8 @@ DialogFrame {
         objectName: "selectedInfiniteScroll"
         horizontal: true
         enableAnimation: false
-        cell: ItemIcon { size: 150 }
         Layout.fillWidth: true
-        Layout.preferredHeight: 164
+        Layout.preferredHeight: 214
         Layout.fillHeight: false
     }
     Divider {}
@@ -81,7 +80,7 @@ DialogFrame {
         objectName: "selectableInfiniteScroll"
         inlineItemCount: 5
         emptyKey: "[BATTLE_NO_OBJE]"
-        cell: ItemIcon { size: 160 }
+        cell: ObjeCard { size: 160 }
         Layout.fillWidth: true
         Layout.fillHeight: true
     }
