@@ -28,10 +28,104 @@ class Battle : public testing::Test {
     return server.CallAs(userId, BattleGetUserBattleListApiRequest{}).userBattleList;
   }
 
+  // Says "Reconnect" to each error dialog on the way, and counts them.
+  void Recover() {
+    mio.Advance(1);
+    while (mio.Sees("=Reconnect")) {
+      if (++errors == 1) mio.Shot("battle_failed_request");
+      mio.Tap("common_dialog/okButton");
+      mio.Advance(3);
+    }
+  }
+  void Step(const std::string& target) {
+    Recover();
+    mio.Tap(target);
+  }
+  void Await(const std::string& target, double seconds = 30) {
+    Recover();
+    mio.WaitFor(target, seconds);
+  }
+
+  // From the garden to a battle of the apprentice, as far as its outcome dialog.
+  void FightTheApprentice() {
+    Step("battleButton");
+    Await("battle_select_stage_dialog");
+    Step("=Meadow Cup");
+    Step("=Mio the Apprentice");
+    Step("battleStartButton");
+    if (mio.Sees("[BATTLE_START_CONFIRM_CONTENT]")) mio.Tap("[YES]");
+    Await("battle_select_formation_dialog");
+    Step("autoSelectButton");
+    Step("battle_select_formation_dialog/okButton");
+    if (mio.Sees("challengeBattleButton")) mio.Tap("challengeBattleButton");
+    Await("battle_result_panel/skipButton");
+    Step("battle_result_panel/skipButton");
+    Await("battle_result_panel/closeButton", 60);
+    Step("battle_result_panel/closeButton");
+    Await("closeButton");
+    Recover();
+  }
+
+  // The garden takes taps again, with nothing of the battle left over it.
+  void ExpectBackInTheGarden(const std::string& why) {
+    EXPECT_FALSE(mio.Sees("battle_result_panel")) << why;
+    EXPECT_FALSE(mio.Sees("dummy_battle_canvas")) << why;
+    const auto button = mio.Look("battleButton");
+    ASSERT_FALSE(button.empty()) << why;
+    EXPECT_TRUE(button.front().isReachable) << why;
+  }
+
   DevServer server;
   Player mio{server};
   int64_t userId = 0;
+  int errors = 0;
 };
+
+class BattleOnAFailingServer : public Battle, public testing::WithParamInterface<const char*> {};
+
+// The request layer offers to reconnect; the flow then goes on where it stopped, and nothing is paid twice.
+TEST_P(BattleOnAFailingServer, GoesOnAfterReconnectingAndEndsInTheGarden) {
+  Enter();
+  const std::string path = GetParam();
+  const int orbs = Orbs();
+  mio.AllowError("Out of order");
+  if (path == "battle/skip") {
+    FightTheApprentice();
+    Step("closeButton");
+    Await("battle_select_stage_dialog", 60);
+    Step("=Meadow Cup");
+    Step("=Mio the Apprentice");
+    server.RefuseNext(path, "Out of order");
+    Step("battleSkipButton");
+    Step("[YES]");
+    Await("common_receive_dialog");
+    Step("common_receive_dialog/okButton");
+  } else {
+    server.RefuseNext(path, "Out of order");
+    FightTheApprentice();
+    Step("closeButton");
+    Await("battle_select_stage_dialog", 60);
+    Step("battle_select_stage_dialog/closeButton");
+  }
+  mio.Advance(3);
+  EXPECT_EQ(errors, 1) << path;
+  ExpectBackInTheGarden(path);
+  EXPECT_EQ(mio.UserData().userCurrency->total(), Orbs()) << path;
+  EXPECT_EQ(Orbs(), orbs + 30 + 100) << path << ": the first win and the first to reach it, once";
+  const auto battles = Battles();
+  EXPECT_TRUE(std::ranges::any_of(battles, [](const UserBattleInfo& battle) {
+    return battle.battleStageId == 101 && battle.isFirstRewardItemReceived;
+  })) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BattleOnAFailingServer,
+                         testing::Values("battle/getUserBattleList", "risingPurchase/getHistory", "battle/challenge",
+                                         "battle/receiveReward", "battle/skip"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '/');
+                           return name;
+                         });
 
 TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   Enter();
