@@ -49,7 +49,11 @@ class BattleResultLoseDialogUIScript : public GenericDialogBase<BattleResultDial
     }
     const HintMB* hint = Random::Pick(hints);
     _hintHolder.SetActive(hint != nullptr);
-    if (hint) UIManager::CreateContent<HintPanel>(_hintHolder)->SetText(*hint);
+    if (hint) {
+      const auto panel = UIManager::CreateContent<HintPanel>(_hintHolder);
+      panel->SetText(*hint);
+      panel->widget().Set("width", static_cast<double>(_hintHolder.GetFloat("width")));
+    }
     widget().Set("frameHeight", hint ? kBigDialogHeight : kSmallDialogHeight);
 
     OnTap(_retryButton, [this] { return Retry(); });

@@ -36,8 +36,9 @@ DialogFrame {
     Paragraph { key: "[BATTLE_LOSE_CONTENT]" }
     Item {
         objectName: "hintHolder"
-        implicitWidth: 940
+        implicitWidth: 880
         implicitHeight: 240
+        Layout.fillWidth: true
         Layout.fillHeight: false
     }
 }
