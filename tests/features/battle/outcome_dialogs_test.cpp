@@ -45,7 +45,8 @@ TEST_F(OutcomeDialogs, AFirstClearOffersTheNextStageOfTheAreaOnlyWhenThereIsOne)
     request.isWin = true;
     request.battleStageId = test.stageId;
     request.userBattleList = {Record(test.stageId, test.clears)};
-    request.userItemList = ItemUtil::CreateUserItemInfo(std::vector<ItemMI>{{.itemType = ItemType::Currency, .num = 30}});
+    request.userItemList =
+        ItemUtil::CreateUserItemInfo(std::vector<ItemMI>{{.itemType = ItemType::Currency, .num = 30}});
     const auto answers = Open(request);
     EXPECT_EQ(Sees("nextStageButton"), test.offersNext) << test.stageId << " " << test.clears;
     EXPECT_EQ(Sees("costPanel"), test.clears > 1) << test.stageId;

@@ -136,5 +136,30 @@ TEST_F(StageDialogs, TheFormationFillsSlotsInOrderAndAttachesOwnedSecrets) {
   EXPECT_THAT(LocalPrefsUtil::Battle::GetSelectedUserObjeIdList(3), ElementsAre(gnome, frog));
 }
 
+TEST_F(StageDialogs, FitInFourLanguages) {
+  Hold(1, kGnome);
+  Hold(2, kFrog);
+  using enum InAppLanguage;
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"areas", BattleSelectStageDialogFactory::Create({.userBattleList = {Cleared(101)}}).AsUnit()},
+        {"detail", BattleSelectStageDialogFactory::Create(
+                       {.userBattleList = {Cleared(101)}, .challengedNum = 4, .battleStageId = 101})
+                       .AsUnit()},
+        {"formation", BattleSelectFormationDialogFactory::Create({.battleStageId = 202}).AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(1);
+      const std::string shot = Format("battle_{0}_{1}", name, static_cast<int>(language));
+      Shot(shot);
+      EXPECT_THAT(ClippedTexts(), IsEmpty()) << shot;
+      Tap("closeButton");
+      Advance(0.5);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
