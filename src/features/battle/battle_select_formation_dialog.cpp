@@ -6,6 +6,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/battle/battle_challenge_confirm_dialog.h"
+#include "features/battle/battle_formation_detail_dialog.h"
 #include "features/battle/cells/battle_obje_icon_item.h"
 #include "master/constants/battle.h"
 #include "master/master_record.h"
@@ -63,6 +64,7 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     OnTapOnce(_closeButton, [this] { CloseAndAnswer({}); });
     OnTap(_okButton, [this] { return Confirm(); });
     OnTap(_autoSelectButton, [this] { AutoSelect(); });
+    OnTap(_myFormationDetailButton, [this] { return OpenDetail(); });
     OnTap(_filterButton, [this] {
       _orderByType = NextInRing(FilterConfig::battleSelectFormationOrderList, _orderByType);
       DrawOrder();
@@ -214,6 +216,7 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
   void RefreshAll() {
     const bool isEmpty = _slots.empty();
     _okButtonGrayOutPanel.SetActive(isEmpty);
+    _myFormationDetailButtonGrayOutPanel.SetActive(isEmpty);
     const auto& data = ApplicationContext::UserData();
     _myTotalPowerText.SetText(
         ToString(ObjeUtil::CalculateFormationTotalPower(ObjeUtil::CreateObjeSetMI(data, SlotObjeIds()),
@@ -273,6 +276,18 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     });
   }
 
+  Observable<Unit> OpenDetail() {
+    const auto& data = ApplicationContext::UserData();
+    co_await BattleFormationDetailDialogFactory::Create(
+        {.objeSetList = ObjeUtil::CreateObjeSetMI(data, SlotObjeIds()),
+         .secretObjeSetList = ObjeUtil::CreateObjeSetMI(data, _secretIds),
+         .opponentObjeSetList = _stage->enemyObjeSetList,
+         .opponentSecretObjeSetList = _stage->enemySecretObjeSetList,
+         .seedIdList = _stage->seedIdList,
+         .isMine = true});
+    co_return {};
+  }
+
   Observable<Unit> Confirm() {
     if (_slots.empty()) co_return {};
     const int free = _slotCount - static_cast<int>(_slots.size());
@@ -301,6 +316,8 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
   Label _selectedObjeNumText{this, "selectedObjeNumText"};
   Toggle _isAscendingOrderToggle{this, "isAscendingOrderToggle"};
   Widget _okButtonGrayOutPanel{this, "okButtonGrayOutPanel"};
+  Button _myFormationDetailButton{this, "myFormationDetailButton"};
+  Widget _myFormationDetailButtonGrayOutPanel{this, "myFormationDetailButtonGrayOutPanel"};
 
   const BattleStageMB* _stage = nullptr;
   int _slotCount = 0;

@@ -55,6 +55,12 @@ DialogFrame {
         Layout.fillHeight: false
 
         Heading { key: "[BATTLE_MY_FORMATION]"; Layout.fillWidth: true }
+        Item {
+            implicitWidth: 84
+            implicitHeight: 84
+            IconButton { objectName: "myFormationDetailButton"; icon: "Icon/info"; size: 84; anchors.fill: parent }
+            GrayOut { objectName: "myFormationDetailButtonGrayOutPanel"; visible: false }
+        }
         Label { objectName: "selectedObjeNumText" }
         Label { key: "[BATTLE_MY_POWER]"; size: Theme.smallText; color: Theme.softInk }
         Label { objectName: "myTotalPowerText"; color: Theme.pine }
