@@ -5,7 +5,7 @@
 #include "base/lists.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
-#include "features/battle/cells/battle_crumb_reward_scroll_item.h"
+#include "features/quest/quest_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
 #include "ui/framework/factory.h"
@@ -69,20 +69,21 @@ class BattleFastReachRewardCrumbListDialogUIScript
     std::vector<const BattleFastReachRewardMB*> rows;
     for (const BattleFastReachRewardMB& row : GetMasterOf<BattleFastReachRewardMB>()) rows.push_back(&row);
     std::ranges::stable_sort(rows, {}, [this](const BattleFastReachRewardMB* row) { return StateOf(*row); });
-    _infiniteScroll.Show(
-        rows, [this](BattleCrumbRewardScrollItem& cell, const BattleFastReachRewardMB* row) { ShowRow(cell, *row); });
+    _infiniteScroll.Show(rows,
+                         [this](QuestScrollItem& cell, const BattleFastReachRewardMB* row) { ShowRow(cell, *row); });
     _infiniteScroll->ChangeScrollPositionEdge(true);
   }
 
-  void ShowRow(BattleCrumbRewardScrollItem& cell, const BattleFastReachRewardMB& row) {
+  void ShowRow(QuestScrollItem& cell, const BattleFastReachRewardMB& row) {
     const BattleCrumbRewardState state = StateOf(row);
     const bool isReached = state != BattleCrumbRewardState::NotCleared;
-    cell.SetProgressBarAndText(isReached ? 1 : 0, 1);
+    cell.SetProgressBarAndText(1, isReached ? 1 : 0);
+    cell.ShowHintButton(false);
     cell.SetName(row.crumbRewardMessage);
     cell.SetButtonText(Text(state == BattleCrumbRewardState::Received ? "[ALREADY_RECEIVED]" : "[RECEIVE_2]"));
     cell.SetRewardItemList(row.crumbRewardItemList);
-    cell.ShowCompleteStamp(isReached);
-    cell.ShowButtonGrayOut(state != BattleCrumbRewardState::Completed);
+    cell.ShowCompletedStamp(isReached);
+    cell.ShowGrayOutImage(state != BattleCrumbRewardState::Completed);
     const int64_t rowId = row.id;
     cell.SetOnClickAction([this, rowId] { Receive(rowId); });
   }
@@ -112,7 +113,7 @@ class BattleFastReachRewardCrumbListDialogUIScript
   }
 
   Button _closeButton{this, "closeButton"};
-  RecyclingList<BattleCrumbRewardScrollItem> _infiniteScroll{this, "infiniteScroll"};
+  RecyclingList<QuestScrollItem> _infiniteScroll{this, "infiniteScroll"};
   std::vector<int64_t> _receivedIdList;
   std::vector<UserDataInfo> _profileList;
 };

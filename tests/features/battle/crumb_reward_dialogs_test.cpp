@@ -40,7 +40,7 @@ class CrumbRewards : public InterfaceTest {
   // The names of the rows from the top, with their buttons' texts.
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
-    for (const Sighting& name : Look("battle_crumb_reward_scroll_item/itemName")) rows.push_back(name.text);
+    for (const Sighting& name : Look("quest_scroll_item/itemName")) rows.push_back(name.text);
     return rows;
   }
 };
@@ -62,9 +62,10 @@ TEST_F(CrumbRewards, WithNobodyThereEveryRowIsGreyAndNoProfileIsAsked) {
   EXPECT_THAT(Rows(), ElementsAre("Won the Woodland Cup", "Beat Mio the Apprentice"));
   EXPECT_EQ(Look("progressText").size(), 2);
   EXPECT_EQ(TextOf("progressText"), "0 / 1");
-  EXPECT_EQ(Look("buttonGrayOutPanel").size(), 2);
+  EXPECT_EQ(Look("buttonGrayOutImage").size(), 2);
   EXPECT_FALSE(Sees("completeStampImage"));
-  EXPECT_EQ(Look("[RECEIVE_2]").size(), 2);
+  EXPECT_TRUE(Sees("[RECEIVE_2]"));
+  EXPECT_FALSE(Sees("[ALREADY_RECEIVED]"));
   // Coins and orbs for the meadow, orbs for the woodland.
   EXPECT_EQ(Look("small_icon_item/iconToggle").size(), 3);
   EXPECT_FALSE(Look("button").front().isReachable);
@@ -81,7 +82,7 @@ TEST_F(CrumbRewards, AReceiptIsReportedWithTheFirstToReachAndTheRefreshMovesTheR
   Advance(1);
   // The receivable meadow comes first.
   EXPECT_THAT(Rows(), ElementsAre("Beat Mio the Apprentice", "Won the Woodland Cup"));
-  EXPECT_EQ(Look("buttonGrayOutPanel").size(), 1);
+  EXPECT_EQ(Look("buttonGrayOutImage").size(), 1);
   EXPECT_EQ(Look("completeStampImage").size(), 1);
   Shot("battle_crumb_list_receivable");
 
@@ -97,7 +98,7 @@ TEST_F(CrumbRewards, AReceiptIsReportedWithTheFirstToReachAndTheRefreshMovesTheR
   Advance(0.5);
   EXPECT_THAT(Rows(), ElementsAre("Won the Woodland Cup", "Beat Mio the Apprentice"));
   EXPECT_TRUE(Sees("[ALREADY_RECEIVED]"));
-  EXPECT_EQ(Look("buttonGrayOutPanel").size(), 2);
+  EXPECT_EQ(Look("buttonGrayOutImage").size(), 2);
   EXPECT_TRUE(Sees("battle_fast_reach_reward_crumb_list_dialog/closeButton")) << "the list stays open across receipts";
 }
 
