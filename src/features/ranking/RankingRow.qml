@@ -14,7 +14,7 @@ ListRow {
     implicitHeight: 170
 
     Item {
-        Layout.preferredWidth: 110
+        Layout.preferredWidth: 100
         Layout.fillHeight: true
 
         Icon {
@@ -30,9 +30,9 @@ ListRow {
             centered: true
         }
     }
-    Thumbnail { objectName: "myThumbnailIcon"; size: 104 }
-    Icon { objectName: "heartImage"; address: "Icon/heart"; size: 32; visible: false }
-    Thumbnail { objectName: "shareUserThumbnailIcon"; size: 104; visible: false }
+    Thumbnail { objectName: "myThumbnailIcon"; size: 96 }
+    Icon { objectName: "heartImage"; address: "Icon/heart"; size: 26; visible: false; Layout.leftMargin: -12; Layout.rightMargin: -12 }
+    Thumbnail { objectName: "shareUserThumbnailIcon"; size: 96; visible: false }
     Item {
         objectName: "nameAndDescriptionTextPanel"
 
@@ -61,10 +61,10 @@ ListRow {
     Item {
         objectName: row.hasFashionCheck ? "fashionCheckButtonBase" : ""
         visible: false
-        Layout.preferredWidth: 110
-        Layout.preferredHeight: 110
+        Layout.preferredWidth: 92
+        Layout.preferredHeight: 92
 
         IconButton { objectName: "button"; anchors.fill: parent; icon: "Icon/dress_up"; visible: false }
     }
-    ItemIcon { objectName: "iconItem"; size: 110; visible: false }
+    ItemIcon { objectName: "iconItem"; size: 100; visible: false }
 }
