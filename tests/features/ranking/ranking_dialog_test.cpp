@@ -110,7 +110,7 @@ TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
   Advance(0.5);
   Shot("ranking_dialog_battle");
   EXPECT_FALSE(Sees("rewardButtonBase"));
-  EXPECT_FALSE(Sees("battleCrumbRewardButton")) << "the fast-reach reward is off";
+  EXPECT_TRUE(Sees("battleCrumbRewardButton")) << "the content turns the fast-reach reward on";
   EXPECT_TRUE(Sees("myScrollItem"));
   EXPECT_EQ(Look("offerButton").size(), 1u);
   Tap("ranking_dialog/closeButton");
