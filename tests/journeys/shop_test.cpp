@@ -221,5 +221,56 @@ TEST_P(Shop, ShowsItsTabsAndTheVipList) {
 INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values(std::pair("en", "=USA"), std::pair("ja", "")),
                          [](const auto& info) { return std::string(info.param.first); });
 
+// The item box by the house: one crop at double price, then every fertilizer at once, until the tab is empty.
+TEST_F(Shop, TheItemBoxSellsOneCropAtDoublePriceThenEveryFertilizer) {
+  Enter("en", "=USA", 0);
+  Player& mio = *player;
+  server.Grant(userId, {{.itemType = ItemType::Crop, .itemId = 101, .num = 3, .extendedParameters = "3"},
+                        {.itemType = ItemType::Fertilizer, .itemId = 2, .num = 2},
+                        {.itemType = ItemType::Fertilizer, .itemId = 3, .num = 4}});
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Tap("GardenItemBoxProperty");
+  mio.WaitFor("item_box_dialog");
+  mio.Advance(1);
+  mio.Shot("item_box_crops");
+
+  int coins = Coins();
+  // The first crop is chosen as the box opens.
+  EXPECT_EQ(mio.TextOf("item_box_dialog/detailItemName"), "Snow Turnip");
+  const int shown = std::stoi(mio.TextOf("item_box_dialog/detailItemPrice"));
+  mio.Tap("item_box_dialog/sellButton");
+  mio.WaitFor("sell_item_dialog");
+  mio.Shot("item_box_sell_one");
+  mio.Tap("sell_item_dialog/doublePriceSellButton");
+  // The price and as much again as a bonus.
+  mio.WaitFor("common_receive_dialog");
+  mio.Shot("item_box_sold_one");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Coins(), coins + 2 * shown);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), PropertyType::Coin), Coins());
+
+  mio.Tap("[FERTILIZER]");
+  mio.Advance(1);
+  coins = Coins();
+  mio.Tap("item_box_dialog/allSellButton");
+  mio.WaitFor("sell_item_dialog");
+  const std::string total = mio.TextOf("sell_item_dialog/priceText");
+  mio.Shot("item_box_sell_all");
+  mio.Tap("sell_item_dialog/doublePriceSellButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Coins(), coins + 2 * std::stoi(total)) << total;
+  EXPECT_TRUE(
+      Stored().userFertilizerList.empty() ||
+      std::ranges::all_of(Stored().userFertilizerList, [](const auto& fertilizer) { return fertilizer.num == 0; }));
+  EXPECT_TRUE(mio.Sees("[NO_POSSESSION_ITEM]"));
+  EXPECT_TRUE(mio.Sees("sellButtonGrayOut"));
+  EXPECT_TRUE(mio.Sees("allSellButtonGrayOut"));
+  mio.Shot("item_box_emptied");
+}
+
 }  // namespace
 }  // namespace velmora
