@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "context/application_context.h"
 #include "features/picturebook/picturebook_badges.h"
+#include "features/picturebook/picturebook_detail_dialog.h"
 #include "features/picturebook/picturebook_dialog.h"
 #include "prefs/badge.h"
 #include "tests/support/interface_test.h"
@@ -79,6 +80,38 @@ TEST_F(PicturebookDialog, TheSheetBonusCanBeClaimedOnceEverySlotHasEnoughClaimed
   EXPECT_EQ(TextOf("bonusScoreText"), "9/9");
   EXPECT_FALSE(Sees("receiveButtonGrayoutPanel"));
   EXPECT_TRUE(Sees("rewardItem"));
+}
+
+TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
+  UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
+  Data().userPicturebookStatusList = {turnip};
+  Receive(Stage(101, 1));
+  const auto answers = Record(PicturebookDetailDialogFactory::CreateUnlockedDialog(
+      {.userPicturebookStatus = turnip, .openState = OpenState::Opened}));
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=Snow Turnip"));
+  EXPECT_TRUE(Sees("=No. 1"));
+  EXPECT_TRUE(Sees("=12"));
+  // Quality B reaches the first two of five stages; the first is claimed.
+  EXPECT_EQ(Look("picturebook_score_item/stampImage").size(), 1u);
+  EXPECT_EQ(Look("picturebook_score_item/grayOutImage").size(), 3u);
+  EXPECT_FALSE(Sees("qualityRewardReceiveButtonGrayOutImage"));
+  Shot("picturebook_unlocked_dialog");
+  Tap("picturebook_unlocked_dialog/closeButton");
+  Advance(0.5);
+  ASSERT_EQ(answers->size(), 1u);
+  EXPECT_EQ(answers->front().selectedElementId, 0);
+
+  PicturebookDetailDialogFactory::CreateLockedDialog(
+      {.userPicturebookStatus = {.category = PicturebookCategoryType::Crop, .targetId = 102},
+       .openState = OpenState::Locked})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=???"));
+  EXPECT_TRUE(Sees("questionImage"));
+  EXPECT_TRUE(Sees("[HARVEST_CONDITION]"));
+  EXPECT_FALSE(Sees("=Blushing Turnip"));
+  Shot("picturebook_locked_dialog");
 }
 
 TEST(PicturebookBadgesTest, AStatusIsCompletedOnceEveryStageOfItsEntryIsClaimed) {
