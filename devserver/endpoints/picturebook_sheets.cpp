@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
 #include "devserver/services/items.h"
+#include "devserver/services/picturebook.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
@@ -132,6 +134,18 @@ PicturebookReceiveSheetRewardApiResponse ReceiveSheetReward(Call& call,
   return {.rewardItemList = {reward}};
 }
 
+// Equipment enters the book when it is gained, from a gacha or anywhere else, if the book has a stage for it.
+void RecordEquipment(const ItemGained& gained) {
+  if (gained.item.itemType != ItemType::AvatarEquipment) return;
+  const bool hasStage = GetMasterOf<PicturebookMB>().Find([&](const PicturebookMB& row) {
+    return row.category == PicturebookCategoryType::AvatarEquipment && row.targetId == gained.item.itemId;
+  });
+  if (hasStage) {
+    RecordInPicturebook(gained.player, PicturebookCategoryType::AvatarEquipment, gained.item.itemId, gained.item.num);
+  }
+}
+
+const Listeners kListeners{RecordEquipment};
 const Endpoints kEndpoints{Complete, CompleteList, GetSheetList, ReceiveSheetReward};
 
 }  // namespace

@@ -72,5 +72,18 @@ TEST_F(Picturebook, ClaimsThatDoNotHoldAreRefusedWithTheirPrefixes) {
   EXPECT_THAT(mio.Data().userPicturebookList, IsEmpty());
 }
 
+TEST_F(Picturebook, GainedEquipmentIsRecordedAndCanBeClaimedAsAList) {
+  const PicturebookMB& stage = *GetMasterOf<PicturebookMB>().Find(
+      [](const PicturebookMB& row) { return row.category == PicturebookCategoryType::AvatarEquipment; });
+  server.Grant(mio.id(), {{.itemType = ItemType::AvatarEquipment, .itemId = stage.targetId, .num = 1}});
+  const auto statuses = mio.Data().userPicturebookStatusList;
+  ASSERT_EQ(statuses.size(), 1u);
+  EXPECT_EQ(statuses[0].targetId, stage.targetId);
+  const auto answer = mio.Call(PicturebookCompleteListApiRequest{.picturebookIdList = {stage.id}});
+  EXPECT_EQ(answer.rewardItemList, stage.rewardItemList);
+  EXPECT_THAT(mio.RefusalOf(PicturebookCompleteListApiRequest{.picturebookIdList = {stage.id}}),
+              StartsWith("already completed."));
+}
+
 }  // namespace
 }  // namespace velmora

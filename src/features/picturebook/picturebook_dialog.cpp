@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "avatar/ui/avatar_equipment_cells.h"
+#include "avatar/ui/avatar_parts_detail_dialog.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/picturebook/picturebook_badges.h"
@@ -14,6 +16,7 @@
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "master/tables/avatar.h"
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "prefs/badge.h"
@@ -38,6 +41,7 @@ using enum PicturebookCategoryType;
 constexpr int CROP_TOGGLE_VALUE = 0;
 constexpr int MATERIAL_TOGGLE_VALUE = 1;
 constexpr int ANIMAL_TOGGLE_VALUE = 2;
+constexpr int AVATAR_EQUIPMENT_TOGGLE_VALUE = 4;
 
 PicturebookCategoryType CategoryOfTab(int tabValue) {
   switch (tabValue) {
@@ -103,10 +107,17 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     _userPicturebookSheetList = param().userPicturebookSheetList;
     _harvestBasket = UIManager::CreateContent<HarvestBasketItem>(UIManager::DialogParent());
     InitializeBadges(_userPicturebookSheetList);
+    const bool hasFashion = GetMasterOf<PicturebookSheetMB>().Find([](const PicturebookSheetMB& sheet) {
+      return sheet.category == AvatarEquipment && sheet.startDate <= QenEnv::Now();
+    });
+    for (const Toggle& tab : _tabs) {
+      if (tab.Value() == AVATAR_EQUIPMENT_TOGGLE_VALUE) tab.SetActive(hasFashion);
+    }
     OnTab(_tabs, [this](int tabValue) { OnTabChange(tabValue); });
     OnTapOnce(_closeButton, [this] { return CloseBook(0); });
     OnTapOnce(_screenButton, [this] { return CloseBook(0); });
     OnTap(_receiveButton, [this] { return ReceiveSheetReward(); });
+    OnTap(_allReceiveButton, [this] { return CompleteAll(); });
     for (ToggleWithValueAndBadge& tab : _tabList) {
       tab.SubscribeShowFunc(std::function<bool(int64_t)>([this](int64_t tabValue) {
         return IsTabBadgeShown(static_cast<PicturebookCategoryType>(tabValue + 1), _userPicturebookSheetList);
@@ -121,6 +132,7 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
 
  private:
   PicturebookCategoryType GetCurrentCategoryType() const { return CategoryOfTab(_currentToggleValue); }
+  bool IsAvatarTab() const { return _currentToggleValue == AVATAR_EQUIPMENT_TOGGLE_VALUE; }
 
   void OnTabChange(int tabValue) {
     if (tabValue == _currentToggleValue) {
@@ -129,6 +141,7 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     }
     _currentToggleValue = tabValue;
     RefreshSheetPanel();
+    if (IsAvatarTab()) RefreshSubSheetPanel();
     RefreshPicturebookPanel();
     RefreshBonusPanel();
   }
@@ -138,23 +151,32 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
   void RefreshSheetPanel() {
     _sheetList = PicturebookUtil::GetSelectableSheetList(ApplicationContext::UserData(), GetCurrentCategoryType());
     _currentSheetId = GetFocusTargetSheetId();
-    _sheets.Show(_sheetList, [this](PicturebookSheetScrollItem& cell, const PicturebookSheetMB* sheet) {
-      cell.SetSelectionState(sheet->id == _currentSheetId);
-      cell.badgeButton().SubscribeShowFunc(
-          std::function<bool()>([sheetId = sheet->id] { return IsSheetBadgeShown(sheetId); }));
-      cell.badgeButton().ActivateBadge();
-      cell.SetName(sheet->title());
-      cell.SetOnClickAction([this, &cell, sheetId = sheet->id] {
-        if (sheetId == _currentSheetId) {
-          cell.SetSelectionState(true);
-          return;
-        }
-        _currentSheetId = sheetId;
-        RefreshPicturebookPanel();
-        RefreshBonusPanel();
-        ActivateSheetBadge();
+    _sheets->widget().SetActive(!IsAvatarTab());
+    _brandSheets->widget().SetActive(IsAvatarTab());
+    if (IsAvatarTab()) {
+      _sheets.Show(0, [](PicturebookSheetScrollItem&, int) {});
+      _brandSheets.Show(_sheetList, [this](PicturebookSheetForAvatarEquipmentScrollItem& cell,
+                                           const PicturebookSheetMB* sheet) { OnUpdateBrandSheet(cell, *sheet); });
+    } else {
+      _brandSheets.Show(0, [](PicturebookSheetForAvatarEquipmentScrollItem&, int) {});
+      _sheets.Show(_sheetList, [this](PicturebookSheetScrollItem& cell, const PicturebookSheetMB* sheet) {
+        cell.SetSelectionState(sheet->id == _currentSheetId);
+        cell.badgeButton().SubscribeShowFunc(
+            std::function<bool()>([sheetId = sheet->id] { return IsSheetBadgeShown(sheetId); }));
+        cell.badgeButton().ActivateBadge();
+        cell.SetName(sheet->title());
+        cell.SetOnClickAction([this, &cell, sheetId = sheet->id] {
+          if (sheetId == _currentSheetId) {
+            cell.SetSelectionState(true);
+            return;
+          }
+          _currentSheetId = sheetId;
+          RefreshPicturebookPanel();
+          RefreshBonusPanel();
+          ActivateSheetBadge();
+        });
       });
-    });
+    }
     FocusTargetSheet(_currentSheetId);
   }
 
@@ -167,10 +189,113 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
 
   void FocusTargetSheet(int64_t sheetId) {
     const auto found = std::ranges::find(_sheetList, sheetId, &PicturebookSheetMB::id);
-    if (found != _sheetList.end()) _sheets->FocusIndex(static_cast<int>(found - _sheetList.begin()));
+    if (found == _sheetList.end()) return;
+    const int index = static_cast<int>(found - _sheetList.begin());
+    IsAvatarTab() ? _brandSheets->FocusIndex(index) : _sheets->FocusIndex(index);
   }
 
-  void ActivateSheetBadge() { _sheets->UpdateCurrentDisplayItems(); }
+  void ActivateSheetBadge() {
+    _sheets->UpdateCurrentDisplayItems();
+    _brandSheets->UpdateCurrentDisplayItems();
+    _subSheets->UpdateCurrentDisplayItems();
+  }
+
+  // The avatar equipment: brand sheets, each with the gacha boxes of what the player has met.
+
+  static bool IsEquipmentBadged(int64_t sheetId, int64_t gachaBoxId) {
+    const std::vector<int64_t> targets = PicturebookUtil::GetTargetIdListContainedSheet(sheetId);
+    return std::ranges::any_of(
+        ApplicationContext::UserData().userPicturebookStatusList, [&](const UserPicturebookStatusInfo& status) {
+          if (status.category != AvatarEquipment) return false;
+          if (std::ranges::find(targets, status.targetId) == targets.end()) return false;
+          const AvatarEquipmentMB* row = GetMasterOf<AvatarEquipmentMB>().Get(status.targetId);
+          if (gachaBoxId >= 1 && (!row || row->gachaBoxId != gachaBoxId)) return false;
+          return PicturebookUtil::IsStarted(AvatarEquipment, status.targetId) && EntryFlag(status);
+        });
+  }
+
+  void OnUpdateBrandSheet(PicturebookSheetForAvatarEquipmentScrollItem& cell, const PicturebookSheetMB& sheet) {
+    cell.SetSelectionState(sheet.id == _currentSheetId);
+    cell.badgeButton().SubscribeShowFunc(
+        std::function<bool()>([sheetId = sheet.id] { return IsEquipmentBadged(sheetId, 0); }));
+    cell.badgeButton().ActivateBadge();
+    if (const BrandMB* brand = GetMasterOf<BrandMB>().Find(&BrandMB::picturebookSheetId, sheet.id)) {
+      cell.SetImage(brand->id);
+    }
+    cell.SetName(sheet.title());
+    cell.SetOnClickAction([this, &cell, sheetId = sheet.id] {
+      cell.SetSelectionState(true);
+      if (sheetId == _currentSheetId) return;
+      _currentSheetId = sheetId;
+      RefreshSubSheetPanel();
+      RefreshPicturebookPanel();
+      RefreshBonusPanel();
+      ActivateSheetBadge();
+    });
+  }
+
+  void RefreshSubSheetPanel() {
+    _subSheetIdList = PicturebookUtil::GetSelectableSubSheetIdList(ApplicationContext::UserData(), _currentSheetId);
+    _currentSubSheetId = _subSheetIdList.empty() ? 0 : _subSheetIdList.front();
+    _subSheets.Show(_subSheetIdList, [this](PicturebookSubSheetForAvatarEquipmentScrollItem& cell, int64_t boxId) {
+      cell.SetSelectionState(boxId == _currentSubSheetId);
+      cell.badgeButton().SubscribeShowFunc(
+          std::function<bool()>([sheetId = _currentSheetId, boxId] { return IsEquipmentBadged(sheetId, boxId); }));
+      cell.badgeButton().ActivateBadge();
+      cell.SetImage(boxId);
+      cell.SetOnClickAction([this, &cell, boxId] {
+        cell.SetSelectionState(true);
+        _currentSubSheetId = boxId;
+        RefreshPicturebookPanel();
+        RefreshBonusPanel();
+        ActivateSheetBadge();
+      });
+    });
+  }
+
+  // Met equipment of the chosen box whose stages are not all claimed.
+  std::vector<UserPicturebookStatusInfo> UnclaimedEquipment() const {
+    std::vector<UserPicturebookStatusInfo> unclaimed;
+    const UserDataInfo& data = ApplicationContext::UserData();
+    for (const UserPicturebookStatusInfo& status : data.userPicturebookStatusList) {
+      if (status.category != AvatarEquipment) continue;
+      const AvatarEquipmentMB* row = GetMasterOf<AvatarEquipmentMB>().Get(status.targetId);
+      if (!row || row->gachaBoxId != _currentSubSheetId) continue;
+      if (!PicturebookUtil::IsStarted(AvatarEquipment, status.targetId)) continue;
+      if (PicturebookUtil::GetReceivedPicturebookCount(data, AvatarEquipment, status.targetId) >= 1) continue;
+      unclaimed.push_back(status);
+    }
+    return unclaimed;
+  }
+
+  Observable<Unit> CompleteAll() {
+    const std::vector<UserPicturebookStatusInfo> receivable = UnclaimedEquipment();
+    std::vector<int64_t> ids;
+    for (const UserPicturebookStatusInfo& status : receivable) {
+      const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&status);
+      ids.insert(ids.end(), cleared.begin(), cleared.end());
+    }
+    const auto self = shared_from_this();
+    const auto answer = co_await APIConnection::PicturebookCompleteList(
+        ids, [self, this, receivable] { OnReceiveCompleteRewardError(receivable).Subscribe(); });
+    if (!answer.rewardItemList.empty()) {
+      CommonReceiveDialogRequest request;
+      request.title = Text("[REWARD]");
+      request.content = Text("[REWARD_RECEIVED_CONTENT]");
+      request.userItemList = ItemUtil::CreateUserItemInfo(answer.rewardItemList);
+      co_await CommonReceiveDialogFactory::Create(std::move(request));
+    }
+    for (const UserPicturebookStatusInfo& status : receivable)
+      LocalPrefsUtil::Badge::PicturebookIconBadge(status.id).Set(false);
+    if (!widget()) co_return {};
+    GardenManager::ActivatePicturebookButtonBadge();
+    ActivateTabBadge();
+    ActivateSheetBadge();
+    RefreshBonusPanel();
+    RefreshPicturebookPanel();
+    GardenManager::ActivateHomeTabBadge();
+    co_return {};
+  }
 
   void ActivateTabBadge() {
     for (const ToggleWithValueAndBadge& tab : _tabList) tab.ActivateBadge(static_cast<int64_t>(tab.Value()));
@@ -178,7 +303,15 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
 
   // Entries.
 
-  std::vector<Entry> SetItemList() const {
+  std::vector<Entry> SetItemList() {
+    _avatarEquipmentList.clear();
+    if (IsAvatarTab()) {
+      _avatarEquipmentList = GetMasterOf<AvatarEquipmentMB>().FindAll([this](const AvatarEquipmentMB& row) {
+        return row.gachaBoxId == _currentSubSheetId && _currentSubSheetId >= 1 &&
+               PicturebookUtil::IsStarted(AvatarEquipment, row.id);
+      });
+      std::ranges::stable_sort(_avatarEquipmentList, {}, [](const AvatarEquipmentMB* row) { return row->number; });
+    }
     switch (_currentToggleValue) {
       case CROP_TOGGLE_VALUE: return EntriesOf<CropMB>(Crop, _currentSheetId);
       case MATERIAL_TOGGLE_VALUE: return EntriesOf<MaterialMB>(Material, _currentSheetId);
@@ -191,8 +324,17 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     _entries = SetItemList();
     const bool hasSheet = _currentSheetId >= 1;
     _noPicturebookText.SetActive(!hasSheet);
-    if (!hasSheet) {
-      _grid.Show(0, [](PicturebookItem&, int) {});
+    _subSheets->widget().SetActive(IsAvatarTab());
+    _grid->widget().SetActive(!IsAvatarTab());
+    _avatarGrid->widget().SetActive(IsAvatarTab());
+    if (!hasSheet || IsAvatarTab()) _grid.Show(0, [](PicturebookItem&, int) {});
+    if (!hasSheet || !IsAvatarTab()) _avatarGrid.Show(0, [](AvatarPartsPicturebookItem&, int) {});
+    if (!hasSheet) return;
+    if (IsAvatarTab()) {
+      _avatarGrid.Show(_avatarEquipmentList, [this](AvatarPartsPicturebookItem& cell, const AvatarEquipmentMB* row) {
+        OnUpdateAvatarEquipmentPicturebookItem(cell, *row);
+      });
+      _avatarGrid->FocusIndex(0);
       return;
     }
     _grid.Show(ConstPicturebook::ItemCountPerSheet(),
@@ -238,6 +380,23 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     cell.SetOnClickAction([this, category, targetId = entry.targetId] { return OpenDetail(category, targetId); });
   }
 
+  void OnUpdateAvatarEquipmentPicturebookItem(AvatarPartsPicturebookItem& cell, const AvatarEquipmentMB& row) {
+    const UserPicturebookStatusInfo* status = StatusOf(AvatarEquipment, row.id);
+    const OpenState state = PicturebookUtil::GetOpenState(status);
+    cell.SetIconImage(IconItemType::AvatarEquipment, row.id);
+    cell.SetGrayOutImage(state != OpenState::Opened);
+    cell.SetGradeImage(row);
+    cell.SetSelectionState(false);
+    const std::optional<UserPicturebookStatusInfo> copy =
+        status ? std::optional(*status) : std::optional<UserPicturebookStatusInfo>();
+    cell.SetOnClickReceiveBonusButtonAction([this, copy, widget = cell.widget()] {
+      if (copy) ReceiveEntryReward(*copy, widget).Subscribe();
+    });
+    cell.SetOnClickAction([equipmentId = row.id] {
+      return AvatarPartsDetailDialogFactory::Create({.avatarEquipmentId = equipmentId}).AsUnit();
+    });
+  }
+
   Observable<Unit> OpenDetail(PicturebookCategoryType category, int64_t targetId) {
     const UserPicturebookStatusInfo* status = StatusOf(category, targetId);
     const OpenState state = PicturebookUtil::GetOpenState(status);
@@ -281,6 +440,15 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
       LocalPrefsUtil::Badge::PicturebookCompletedUserPicturebookStatusIdList.Add(record.id);
     }
     StoreEntryFlag(record);
+    if (record.category == AvatarEquipment) {
+      if (!widget()) co_return {};
+      GardenManager::ActivatePicturebookButtonBadge();
+      ActivateTabBadge();
+      ActivateSheetBadge();
+      RefreshBonusPanel();
+      _avatarGrid->UpdateCurrentDisplayItems();
+      co_return {};
+    }
     co_await ReloadSheets();
     GardenManager::ActivateHomeTabBadge();
     co_return {};
@@ -319,6 +487,7 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     GardenManager::ActivatePicturebookButtonBadge();
     ActivateTabBadge();
     RefreshSheetPanel();
+    if (IsAvatarTab()) RefreshSubSheetPanel();
     RefreshPicturebookPanel();
     RefreshBonusPanel();
     co_return {};
@@ -358,6 +527,17 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
   }
 
   void RefreshBonusPanel() {
+    _bonusLevelPanel.SetActive(!IsAvatarTab());
+    _receiveButtonBase.SetActive(!IsAvatarTab());
+    _allReceiveButtonBase.SetActive(IsAvatarTab());
+    if (IsAvatarTab()) {
+      const auto unclaimed = UnclaimedEquipment();
+      _bonusPanelHeadingText.SetText(Text("[UNRECEIVED]"));
+      _bonusScoreText.SetText(Text("[COUNT]", static_cast<int>(unclaimed.size())));
+      _rewardItem->widget().SetActive(false);
+      _allReceiveButtonGrayoutPanel.SetActive(unclaimed.empty());
+      return;
+    }
     const Bonus bonus = BonusOfCurrentSheet();
     _receiveButton.SubscribeShowFunc(std::function<bool()>([canReceive = bonus.canReceive] { return canReceive; }));
     _receiveButton.ActivateBadge();
@@ -398,6 +578,14 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
   std::vector<Toggle> _tabs = All<Toggle>(this, "tab");
   RecyclingList<PicturebookSheetScrollItem> _sheets{this, "sheetList"};
   RecyclingList<PicturebookItem> _grid{this, "grid"};
+  RecyclingList<PicturebookSheetForAvatarEquipmentScrollItem> _brandSheets{this, "brandSheetList"};
+  RecyclingList<PicturebookSubSheetForAvatarEquipmentScrollItem> _subSheets{this, "subSheetList"};
+  RecyclingList<AvatarPartsPicturebookItem> _avatarGrid{this, "avatarGrid"};
+  Widget _bonusLevelPanel{this, "bonusLevelPanel"};
+  Widget _receiveButtonBase{this, "receiveButtonBase"};
+  Widget _allReceiveButtonBase{this, "allReceiveButtonBase"};
+  Button _allReceiveButton{this, "allReceiveButton"};
+  Widget _allReceiveButtonGrayoutPanel{this, "allReceiveButtonGrayoutPanel"};
   Widget _noPicturebookText{this, "noPicturebookText"};
   Label _bonusLevelImage{this, "bonusLevelImage"};
   Label _bonusPanelHeadingText{this, "bonusPanelHeadingText"};
@@ -410,6 +598,9 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
   std::vector<UserPicturebookSheetInfo> _userPicturebookSheetList;
   std::vector<const PicturebookSheetMB*> _sheetList;
   std::vector<Entry> _entries;
+  std::vector<const AvatarEquipmentMB*> _avatarEquipmentList;
+  std::vector<int64_t> _subSheetIdList;
+  int64_t _currentSubSheetId = 0;
   int64_t _currentSheetId = 0;
   int _currentToggleValue = -1;
   bool _isClosed = false;

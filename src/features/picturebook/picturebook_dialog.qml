@@ -12,11 +12,28 @@ DialogFrame {
         Tab { key: "[PICTUREBOOK_TAB_CROP]"; value: 0; isOn: true; Badge { visible: false } }
         Tab { key: "[PICTUREBOOK_TAB_MATERIAL]"; value: 1; tone: "gold"; Badge { visible: false } }
         Tab { key: "[PICTUREBOOK_TAB_ANIMAL]"; value: 2; tone: "coral"; Badge { visible: false } }
+        Tab { key: "[PICTUREBOOK_TAB_AVATAR]"; value: 4; tone: "water"; Badge { visible: false } }
     }
     RecyclingList {
         objectName: "sheetList"
         horizontal: true
         enableAnimation: false
+        Layout.preferredHeight: 150
+        Layout.fillHeight: false
+    }
+    RecyclingList {
+        objectName: "brandSheetList"
+        horizontal: true
+        enableAnimation: false
+        visible: false
+        Layout.preferredHeight: 150
+        Layout.fillHeight: false
+    }
+    RecyclingList {
+        objectName: "subSheetList"
+        horizontal: true
+        enableAnimation: false
+        visible: false
         Layout.preferredHeight: 150
         Layout.fillHeight: false
     }
@@ -28,6 +45,12 @@ DialogFrame {
             objectName: "grid"
             anchors.fill: parent
             inlineItemCount: 3
+        }
+        RecyclingList {
+            objectName: "avatarGrid"
+            anchors.fill: parent
+            inlineItemCount: 4
+            visible: false
         }
         Note {
             objectName: "noPicturebookText"
@@ -41,7 +64,14 @@ DialogFrame {
         RowLayout {
             spacing: Theme.gap
 
-            Chip { objectName: "bonusLevelImage"; tone: "gold"; size: Theme.smallText }
+            Item {
+                objectName: "bonusLevelPanel"
+                implicitWidth: level.implicitWidth
+                implicitHeight: level.implicitHeight
+                Layout.fillWidth: false
+
+                Chip { id: level; objectName: "bonusLevelImage"; tone: "gold"; size: Theme.smallText }
+            }
             ColumnLayout {
                 spacing: 2
                 Label { objectName: "bonusPanelHeadingText"; size: Theme.smallText; color: Theme.softInk }
@@ -49,12 +79,23 @@ DialogFrame {
             }
             ItemIcon { objectName: "rewardItem"; size: 110 }
             Item {
+                objectName: "receiveButtonBase"
                 implicitWidth: 240
                 implicitHeight: 84
                 Layout.fillWidth: false
 
                 Button { objectName: "receiveButton"; key: "[RECEIVE]"; small: true; anchors.fill: parent; Badge { visible: false } }
                 GrayOut { objectName: "receiveButtonGrayoutPanel"; radius: height / 2; visible: false }
+            }
+            Item {
+                objectName: "allReceiveButtonBase"
+                implicitWidth: 300
+                implicitHeight: 84
+                visible: false
+                Layout.fillWidth: false
+
+                Button { objectName: "allReceiveButton"; key: "[PICTUREBOOK_RECEIVE_ALL]"; small: true; anchors.fill: parent }
+                GrayOut { objectName: "allReceiveButtonGrayoutPanel"; radius: height / 2; visible: false }
             }
         }
     }

@@ -114,6 +114,27 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   Shot("picturebook_locked_dialog");
 }
 
+TEST_F(PicturebookDialog, TheFashionTabShowsBrandsTheirBoxesAndWhatIsLeftToCollect) {
+  const PicturebookMB& stage = *GetMasterOf<PicturebookMB>().Find(
+      [](const PicturebookMB& row) { return row.category == PicturebookCategoryType::AvatarEquipment; });
+  Data().userPicturebookStatusList = {
+      {.id = 7, .category = PicturebookCategoryType::AvatarEquipment, .targetId = stage.targetId, .num = 1}};
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  Tap("[PICTUREBOOK_TAB_AVATAR]");
+  Advance(0.5);
+  EXPECT_TRUE(Sees("picturebook_sheet_for_avatar_equipment_scroll_item"));
+  EXPECT_TRUE(Sees("picturebook_sub_sheet_for_avatar_equipment_scroll_item"));
+  EXPECT_TRUE(Sees("avatar_parts_picturebook_item"));
+  EXPECT_TRUE(Sees("[UNRECEIVED]"));
+  EXPECT_EQ(TextOf("bonusScoreText"), "1個");
+  EXPECT_FALSE(Sees("allReceiveButtonGrayoutPanel"));
+  EXPECT_FALSE(Sees("bonusLevelImage"));
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+  Shot("picturebook_fashion_Japanese");
+}
+
 TEST(PicturebookBadgesTest, AStatusIsCompletedOnceEveryStageOfItsEntryIsClaimed) {
   UseShippedMaster();
   const UserPicturebookStatusInfo best = Crop(1, 101, 9, QualityType::SS);
