@@ -156,17 +156,21 @@ class QuestDialogUIScript : public GenericDialogBase<QuestDialogRequest, QuestDi
     if (!IsReceivable(userQuest)) return;
     const QuestMB& quest = MasterOf(userQuest);
     const auto weakRow = std::weak_ptr<Component>(row.shared_from_this());
-    const auto self = std::static_pointer_cast<QuestDialogUIScript>(shared_from_this());
-    const auto received = [self, &row, weakRow, rewards = quest.rewardItemList, questId = quest.id,
+    // Weak, as the opener keeps the response for as long as the dialog answers it.
+    const std::weak_ptr<QuestDialogUIScript> weak = std::static_pointer_cast<QuestDialogUIScript>(shared_from_this());
+    const auto received = [weak, &row, weakRow, rewards = quest.rewardItemList, questId = quest.id,
                            userQuestId = userQuest.id] {
-      if (weakRow.expired() || self->_rowQuest[&row] != userQuestId || !self->_harvestBasket) return;
+      const auto self = weak.lock();
+      if (!self || weakRow.expired() || self->_rowQuest[&row] != userQuestId || !self->_harvestBasket) return;
       if (FliesRewards(questId)) {
         ItemUtil::PlayRewardReceiveAnimationFromIconItem(rewards, row.rewardIconList(), *self->_harvestBasket);
       }
     };
     Report({.userQuestId = userQuest.id,
             .receivedAction = received,
-            .refreshUserQuestListAction = [self](std::vector<UserQuestInfo> list) { self->RenewUserQuest(list); }});
+            .refreshUserQuestListAction = [weak](std::vector<UserQuestInfo> list) {
+              if (const auto self = weak.lock()) self->RenewUserQuest(std::move(list));
+            }});
   }
 
   Observable<Unit> CloseQuests() {

@@ -9,6 +9,7 @@
 #include "prefs/config.h"
 #include "rules/game_calendar.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
@@ -39,6 +40,7 @@ class QuestDialog : public InterfaceTest {
 };
 
 TEST(QuestStateTest, TabsListUnreceivedQuestsOfTheirCategoriesCompleteOnesFirst) {
+  UseShippedMaster();
   const std::vector<UserQuestInfo> quests = {
       Quest(1, 10003, 0),       Quest(2, 10001, 4),        Quest(3, 10002, 20, true), Quest(4, 10004, 2, true, true),
       Quest(5, 20001, 1),       Quest(6, 30001, 50, true), Quest(7, 70001, 0),        Quest(8, 50001, 10),
