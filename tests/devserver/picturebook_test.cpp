@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "master/tables/garden.h"
+#include "master/tables/task.h"
 #include "rules/picturebook.h"
 #include "server/records/endpoints/farm.h"
+#include "server/records/endpoints/tutorial.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 
@@ -83,6 +86,26 @@ TEST_F(Picturebook, GainedEquipmentIsRecordedAndCanBeClaimedAsAList) {
   EXPECT_EQ(answer.rewardItemList, stage.rewardItemList);
   EXPECT_THAT(mio.RefusalOf(PicturebookCompleteListApiRequest{.picturebookIdList = {stage.id}}),
               StartsWith("already completed."));
+}
+
+TEST(TutorialMines, TheFirstDigFillsTheMinesOfTheFirstMiningObje) {
+  UseShippedMaster();
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  for (const TaskMB& task : GetMasterOf<TaskMB>()) {
+    if (!GetMasterOf<AreaMB>().Require(task.targetAreaId).isLove) server.CompleteTask(mio.id(), task.id);
+  }
+  const auto mines = mio.Call(TutorialMineGenerateApiRequest{}).userMineList;
+  const UserDataInfo data = mio.Data();
+  int filled = 0;
+  for (const UserMineInfo& mine : mines) {
+    const UserObjeInfo* obje = FindBy(data.userObjeList, &UserObjeInfo::id, mine.userObjeId);
+    const bool isFirst = obje && obje->objeId == 100003;
+    if (!isFirst) continue;
+    EXPECT_EQ(mine.materialId, 1) << mine.id;
+    ++filled;
+  }
+  EXPECT_GE(filled, 1);
 }
 
 }  // namespace
