@@ -1,3 +1,7 @@
+#include "base/lists.h"
+#include "rules/game_calendar.h"
+#include "rules/item.h"
+#include "server/records/endpoints/farm.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
@@ -28,6 +32,62 @@ TEST(Quests, APlantShortcutLeadsToTheSeedDialogAndTheBooksOpenAndClose) {
   mio.WaitUntilGone("picturebook_dialog");
   mio.Tap("questButton");
   mio.WaitFor("quest_dialog");
+}
+
+constexpr int64_t kTurnipSeed = 10130001;
+constexpr int64_t kTurnipQuest = 10001;
+
+// Harvests turnips on the server, plot after plot, until the first quest is complete.
+void HarvestTurnipsUntilTheQuestIsDone(DevServer& server, int64_t userId) {
+  for (int round = 0; round < 10; ++round) {
+    UserDataInfo data = server.UserData(userId);
+    const UserQuestInfo* quest = FindBy(data.userQuestList, &UserQuestInfo::questId, kTurnipQuest);
+    if (quest && DateTimeUtil::IsSet(quest->completeTime)) return;
+    const int64_t garden = data.userGardenList.front().id;
+    std::vector<int64_t> plots;
+    for (const UserFarmInfo& farm : data.userFarmList) {
+      if (farm.userGardenId == garden && farm.currentState == UserFarmCurrentStateType::None) plots.push_back(farm.id);
+    }
+    server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTurnipSeed, .num = static_cast<int>(plots.size())}});
+    data = server.UserData(userId);
+    FarmPlantListApiRequest planting;
+    for (const int64_t plot : plots) {
+      planting.plantSeedSetList.push_back({FindBy(data.userSeedList, &UserSeedInfo::seedId, kTurnipSeed)->id, plot});
+    }
+    const auto planted = server.CallAs(userId, planting).userFarmList;
+    server.MoveClock(TimeSpan::FromSeconds(planted.at(0).harvestDuration));
+    server.CallAs(userId, FarmHarvestListApiRequest{.userFarmIdList = plots});
+  }
+  FAIL() << "the quest never completed";
+}
+
+TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  mio.Restart();
+  EnterGarden(mio);
+  const int64_t userId = mio.UserData().user->id;
+  HarvestTurnipsUntilTheQuestIsDone(server, userId);
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.Advance(3);
+  DismissNotices(mio);
+
+  mio.Tap("questButton");
+  mio.WaitFor("quest_dialog");
+  EXPECT_TRUE(mio.Sees("quest_dialog/badge"));
+  const int clovers = ItemUtil::GetPossessionNum(server.UserData(userId), PropertyType::Clover);
+  mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
+  mio.WaitFor("[OK]");
+  mio.Shot("journey_quest_received");
+  mio.Tap("[OK]");
+  mio.Advance(1);
+  EXPECT_FALSE(mio.Sees("=Harvest 10 turnips"));
+  const UserDataInfo stored = server.UserData(userId);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(stored, PropertyType::Clover), clovers + 2);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), PropertyType::Clover), clovers + 2);
+  EXPECT_TRUE(DateTimeUtil::IsSet(FindBy(stored.userQuestList, &UserQuestInfo::questId, kTurnipQuest)->receiveTime));
 }
 
 }  // namespace
