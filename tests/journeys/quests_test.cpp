@@ -90,5 +90,42 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   EXPECT_TRUE(DateTimeUtil::IsSet(FindBy(stored.userQuestList, &UserQuestInfo::questId, kTurnipQuest)->receiveTime));
 }
 
+TEST(Quests, AHarvestedCropIsClaimedInThePicturebookOnceEvenAfterARefusal) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  mio.Restart();
+  EnterGarden(mio);
+  const int64_t userId = mio.UserData().user->id;
+  HarvestTurnipsUntilTheQuestIsDone(server, userId);
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.Advance(3);
+  DismissNotices(mio);
+
+  mio.Tap("pictureBookButton");
+  mio.WaitFor("picturebook_dialog");
+  // Each harvested kind of turnip has its first stage to claim.
+  const size_t badges = mio.Look("picturebook_item/badge").size();
+  ASSERT_GE(badges, 1u);
+  // A claim that the server refuses as outdated reloads and draws again, and shows nothing.
+  server.RefuseNext("picturebook/complete", "already completed.");
+  mio.AllowError("already completed.");
+  mio.Tap("receiveBonusButton");
+  mio.Advance(2);
+  EXPECT_FALSE(mio.Sees("common_receive_dialog"));
+  EXPECT_TRUE(server.UserData(userId).userPicturebookList.empty());
+  EXPECT_EQ(mio.Look("picturebook_item/badge").size(), badges);
+
+  mio.Tap("receiveBonusButton");
+  mio.WaitFor("[OK]");
+  mio.Shot("journey_picturebook_claimed");
+  mio.Tap("[OK]");
+  mio.Advance(2);
+  EXPECT_EQ(mio.Look("picturebook_item/badge").size(), badges - 1);
+  EXPECT_EQ(mio.UserData().userPicturebookList.size(), server.UserData(userId).userPicturebookList.size());
+  EXPECT_FALSE(server.UserData(userId).userPicturebookList.empty());
+}
+
 }  // namespace
 }  // namespace velmora
