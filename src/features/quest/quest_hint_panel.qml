@@ -18,10 +18,15 @@ Item {
         anchors.fill: parent
         visible: false
 
-        Icon {
-            anchors { left: balloonSlot.left; bottom: balloonSlot.top; leftMargin: 30; bottomMargin: -24 }
-            address: "Icon/help"
-            size: 120
+        // Who speaks: the hint mark on a round face, over the balloon's corner.
+        Face {
+            anchors { left: balloonSlot.left; bottom: balloonSlot.top; leftMargin: 30; bottomMargin: -30 }
+            z: 1
+            width: 120
+            height: 120
+            tone: "gold"
+
+            Icon { anchors.centerIn: parent; address: "Icon/help"; size: 76 }
         }
         Item {
             id: balloonSlot
