@@ -1,4 +1,5 @@
 #include "rules/item.h"
+#include "server/records/endpoints/obje.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
@@ -270,6 +271,54 @@ TEST_F(Shop, TheItemBoxSellsOneCropAtDoublePriceThenEveryFertilizer) {
   EXPECT_TRUE(mio.Sees("sellButtonGrayOut"));
   EXPECT_TRUE(mio.Sees("allSellButtonGrayOut"));
   mio.Shot("item_box_emptied");
+}
+
+// The obje exchange keeps one of each, and a locked obje whole: an hourglass held three times and a locked balloon held
+// twice leave one and two, and the Pipia gained is the confirmation's preview.
+TEST_F(Shop, TheObjeExchangeKeepsOneOfEachAndEveryLockedOne) {
+  constexpr int64_t kGoldenHourglass = 300004;
+  constexpr int64_t kDreamBalloon = 300006;
+  Enter("en", "=USA", 0);
+  Player& mio = *player;
+  server.Grant(userId, {{.itemType = ItemType::Obje, .itemId = kGoldenHourglass, .num = 3},
+                        {.itemType = ItemType::Obje, .itemId = kDreamBalloon, .num = 2}});
+  const auto held = [&](int64_t objeId) {
+    for (const UserObjeInfo& obje : Stored().userObjeList) {
+      if (obje.objeId == objeId) return obje;
+    }
+    return UserObjeInfo{};
+  };
+  server.CallAs(userId, ObjeUpdateLockStatusApiRequest{.userObjeIdList = {held(kDreamBalloon).id}, .isLocked = true});
+  const auto pipia = [&] {
+    int total = 0;
+    for (const UserPropertyInfo& property : Stored().userPropertyList) {
+      const auto id = static_cast<int>(property.propertyId);
+      if (id >= 35 && id <= 38) total += property.num;  // The four colours of Pipia.
+    }
+    return total;
+  };
+  const int before = pipia();
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Tap("GardenExchangeObjeProperty");
+  mio.WaitFor("exchange_select_item_dialog");
+  mio.Advance(1);
+  mio.Shot("exchange_obje_select");
+  mio.Tap("exchange_select_item_dialog/allExchangeButton");
+  mio.WaitFor("exchange_dialog");
+  mio.Advance(1);
+  mio.Shot("exchange_obje_confirm");
+  int preview = 0;
+  for (const char* colour : {"pipiaGreenText", "pipiaYellowText", "pipiaRedText", "pipiaBlueText"}) {
+    preview += std::stoi(mio.TextOf(Format("exchange_dialog/{0}", colour)));
+  }
+  mio.Tap("exchange_dialog/okButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(held(kGoldenHourglass).num, 1);
+  EXPECT_EQ(held(kDreamBalloon).num, 2);
+  EXPECT_EQ(pipia() - before, preview);
 }
 
 }  // namespace
