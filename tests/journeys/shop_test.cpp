@@ -278,8 +278,10 @@ TEST_F(Shop, TheItemBoxSellsOneCropAtDoublePriceThenEveryFertilizer) {
 TEST_F(Shop, TheObjeExchangeKeepsOneOfEachAndEveryLockedOne) {
   constexpr int64_t kGoldenHourglass = 300004;
   constexpr int64_t kDreamBalloon = 300006;
+  constexpr int64_t kExchangeTask = 10030003;
   Enter("en", "=USA", 0);
   Player& mio = *player;
+  server.CompleteTask(userId, kExchangeTask);
   server.Grant(userId, {{.itemType = ItemType::Obje, .itemId = kGoldenHourglass, .num = 3},
                         {.itemType = ItemType::Obje, .itemId = kDreamBalloon, .num = 2}});
   const auto held = [&](int64_t objeId) {
@@ -300,6 +302,13 @@ TEST_F(Shop, TheObjeExchangeKeepsOneOfEachAndEveryLockedOne) {
   const int before = pipia();
   mio.Restart();
   EnterGarden(mio);
+  // The exchange stands off the first view: the garden is dragged to bring it to the middle.
+  const auto sightings = mio.Look("GardenExchangeObjeProperty");
+  ASSERT_FALSE(sightings.empty());
+  const Vec2 offset = Vec2{540, 1000} - sightings.front().rect.Center();
+  const Vec2 grip{540, 1000};
+  const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
+  for (int stroke = 0; stroke < 3; ++stroke) mio.Drag({at(grip), at(grip + offset / 3)});
   mio.Tap("GardenExchangeObjeProperty");
   mio.WaitFor("exchange_select_item_dialog");
   mio.Advance(1);
