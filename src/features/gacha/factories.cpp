@@ -3,7 +3,6 @@
 #include "features/gacha/gacha_point_trade_dialog.h"
 #include "features/gacha/gacha_revival_box_dialog.h"
 #include "features/gacha/gacha_revival_detail_dialog.h"
-#include "features/gacha/gacha_window.h"
 #include "features/gacha/royal_token_box_dialog.h"
 #include "features/gacha/royal_token_detail_dialog.h"
 #include "features/gacha/select_gacha_ticket_dialog.h"
@@ -11,8 +10,6 @@
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<GachaUIResponse> GachaUIFactory::Create(GachaUIRequest) { return ViewNotBuiltYet("GachaUIScript"); }
 
 Observable<SelectGachaTicketDialogResponse> SelectGachaTicketDialogFactory::Create(SelectGachaTicketDialogRequest) {
   return ViewNotBuiltYet("SelectGachaTicketDialogUIScript");
