@@ -6,6 +6,8 @@ Item {
     width: 1080
     height: 1920
 
+    Panel { anchors.fill: parent; color: Theme.dim }
+
     Repeater {
         model: [Theme.water, Theme.gold, "#c58be0"]
 

@@ -260,7 +260,6 @@ FullScreen {
         anchors.fill: parent
         visible: false
 
-        Panel { anchors.fill: parent; color: Theme.dim }
         TapArea { anchors.fill: parent }
         Item {
             objectName: "gachaResultScreenShotTargetBase"
