@@ -5,6 +5,7 @@
 #include <set>
 
 #include "rules/item.h"
+#include "server/records/endpoints/quest.h"
 #include "server/records/endpoints/web_browser.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -162,6 +163,16 @@ TEST_F(GachaServer, ARevivalSpendsItsItemOpensTheEndedBoxAndCannotBeDoubled) {
   EXPECT_TRUE(revived->isAppliedUserGachaRevival);
   EXPECT_EQ(revived->openingCondition.endDate, revival.endDate);
   EXPECT_EQ(Draw(kSpringBreeze, kSpringBreezeSingle).gachaItemInfoList.size(), 1u);
+}
+
+TEST_F(GachaServer, ASpotBonusIsGrantedOnceAndRecorded) {
+  const int orbs = mio.Data().userCurrency->total();
+  const SpotBonusReceiveApiRequest avatar{.spotBonusType = SpotBonusType::AvatarGachaBonusButtonTapped};
+  EXPECT_EQ(mio.Call(avatar).rewardItemList.size(), 1u);
+  EXPECT_EQ(mio.Data().userCurrency->total(), orbs + 30);
+  EXPECT_EQ(mio.Data().userDetail->receivedSpotBonusIdList, std::vector<int64_t>{1});
+  EXPECT_TRUE(mio.Call(avatar).rewardItemList.empty());
+  EXPECT_EQ(mio.Data().userCurrency->total(), orbs + 30);
 }
 
 }  // namespace
