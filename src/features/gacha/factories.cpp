@@ -5,15 +5,10 @@
 #include "features/gacha/gacha_revival_detail_dialog.h"
 #include "features/gacha/royal_token_box_dialog.h"
 #include "features/gacha/royal_token_detail_dialog.h"
-#include "features/gacha/select_gacha_ticket_dialog.h"
 #include "features/gacha/trade_item_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<SelectGachaTicketDialogResponse> SelectGachaTicketDialogFactory::Create(SelectGachaTicketDialogRequest) {
-  return ViewNotBuiltYet("SelectGachaTicketDialogUIScript");
-}
 
 Observable<GachaCatalogDialogResponse> GachaCatalogDialogFactory::Create(GachaCatalogDialogRequest) {
   return ViewNotBuiltYet("GachaCatalogDialogUIScript");
