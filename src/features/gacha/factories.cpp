@@ -1,22 +1,12 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
-#include "features/gacha/gacha_catalog_dialog.h"
 #include "features/gacha/gacha_point_trade_dialog.h"
 #include "features/gacha/gacha_revival_box_dialog.h"
-#include "features/gacha/gacha_revival_detail_dialog.h"
 #include "features/gacha/royal_token_box_dialog.h"
 #include "features/gacha/royal_token_detail_dialog.h"
 #include "features/gacha/trade_item_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<GachaCatalogDialogResponse> GachaCatalogDialogFactory::Create(GachaCatalogDialogRequest) {
-  return ViewNotBuiltYet("GachaCatalogDialogUIScript");
-}
-
-Observable<GachaRevivalDetailDialogResponse> GachaRevivalDetailDialogFactory::Create(GachaRevivalDetailDialogRequest) {
-  return ViewNotBuiltYet("GachaRevivalDetailDialogUIScript");
-}
 
 Observable<GachaRevivalBoxDialogResponse> GachaRevivalBoxDialogFactory::Create(GachaRevivalBoxDialogRequest) {
   return ViewNotBuiltYet("GachaRevivalBoxDialogUIScript");
