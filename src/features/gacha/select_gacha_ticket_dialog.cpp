@@ -132,7 +132,8 @@ class SelectGachaTicketDialogUIScript
     row.SetSelectionState(ticket.id == _selectedGachaTicketId);
     const int64_t owner = ticket.ownerUserId != 0 ? ticket.ownerUserId : UserData().user->id;
     row.SetThumbnail(owner, ticket.ownerUserId);
-    row.SetEndDateText(StringUtil::GetDateTextUpToMinutes(ForeignVersionUtil::ConvertDateToLocalIfNeeded(ticket.endDate)));
+    row.SetEndDateText(
+        StringUtil::GetDateTextUpToMinutes(ForeignVersionUtil::ConvertDateToLocalIfNeeded(ticket.endDate)));
     row.SetOnClickAction([this, id = ticket.id] { Select(id); });
   }
 
