@@ -262,7 +262,57 @@ WebBrowserGetGachaInformationApiResponse GetInformation(Call& call,
   return response;
 }
 
-const Endpoints kEndpoints{GetRevivalInformation, GetBoxes, Draw, ApplyRevival, GetInformation};
+const AvatarEquipmentMB& RequireEquipment(int64_t avatarEquipmentId) {
+  const AvatarEquipmentMB* equipment = GetMasterOf<AvatarEquipmentMB>().Get(avatarEquipmentId);
+  if (!equipment) Refuse("No such avatar equipment");
+  return *equipment;
+}
+
+ItemMI EquipmentItem(int64_t avatarEquipmentId) {
+  return {.itemType = ItemType::AvatarEquipment, .itemId = avatarEquipmentId, .num = 1};
+}
+
+// Points buy only the box's pick-ups.
+GachaExchangeGachaPointApiResponse ExchangePoints(Call& call, const GachaExchangeGachaPointApiRequest& request) {
+  Player player = call.player();
+  const GachaBoxMB* box = GetMasterOf<GachaBoxMB>().Get(request.gachaBoxId);
+  if (!box) Refuse("No such gacha box");
+  const ItemMI wanted = EquipmentItem(request.avatarEquipmentId);
+  if (std::ranges::none_of(box->pickupItemList, [&](const ItemMI& pick) { return pick.Same(wanted); })) {
+    Refuse("Only the box's pick-ups are traded for points");
+  }
+  const int cost = ConstGacha::RequiredGachaPoint(RequireEquipment(request.avatarEquipmentId).grade);
+  UserGachaPointInfo* point = player.All<UserGachaPointInfo>().Find(&UserGachaPointInfo::gachaBoxId, box->id);
+  if (cost <= 0 || !point || point->num < cost) Refuse("No enough gacha points");
+  point->num -= cost;
+  Grant(player, wanted);
+  return {.rewardItemList = {wanted}, .restUserGachaPointNum = point->num};
+}
+
+// Royal tokens buy anything that a box held once it has been out for long enough.
+RoyalTokenExchangeApiResponse ExchangeRoyalTokens(Call& call, const RoyalTokenExchangeApiRequest& request) {
+  Player player = call.player();
+  const GachaBoxMB* box = GetMasterOf<GachaBoxMB>().Get(request.gachaBoxId);
+  const DateTime start = box ? box->openingCondition.startDate : DateTime();
+  if (!box || !box->openingCondition.hasDateCondition || !DateTimeUtil::IsSet(start) ||
+      start.AddMonths(ConstRoyalToken::DisplayableMonthAgo()) > QenEnv::Now()) {
+    Refuse("The gacha box is not traded for royal tokens");
+  }
+  const ItemMI wanted = EquipmentItem(request.avatarEquipmentId);
+  if (std::ranges::none_of(PoolOf(box->id), [&](const auto* entry) { return entry->gachaItem.Same(wanted); })) {
+    Refuse("The box does not hold that");
+  }
+  const AvatarEquipmentMB& equipment = RequireEquipment(request.avatarEquipmentId);
+  const PropertyType token = equipment.grade >= 3 ? PropertyType::RoyalToken3 : PropertyType::RoyalToken2;
+  const int cost = ConstRoyalToken::RequiredNum(equipment.grade, equipment.type == AvatarEquipmentType::Background);
+  if (cost <= 0) Refuse("The item has no price in royal tokens");
+  Spend(player, PropertyItem(token, cost), "No enough royal tokens");
+  Grant(player, wanted);
+  return {.rewardItemList = {wanted}, .consumedRoyalTokenType = token, .consumedRoyalTokenNum = cost};
+}
+
+const Endpoints kEndpoints{GetRevivalInformation, GetBoxes,           Draw, ApplyRevival, GetInformation,
+                           ExchangePoints,        ExchangeRoyalTokens};
 
 }  // namespace
 }  // namespace velmora::devserver

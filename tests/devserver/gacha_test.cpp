@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "master/constants/shop.h"
 #include "rules/item.h"
 #include "server/records/endpoints/quest.h"
 #include "server/records/endpoints/web_browser.h"
@@ -53,7 +54,7 @@ TEST_F(GachaServer, ATenDrawChargesOnceGrantsTenItemsAndThePoints) {
   const GachaDrawApiResponse drawn = Draw(kCloverLane, kCloverLaneTen);
   ASSERT_EQ(drawn.gachaItemInfoList.size(), 10u);
   EXPECT_EQ(mio.Data().userCurrency->total(), orbs - 450);
-  EXPECT_EQ(Points(kCloverLane), 10 * 5);
+  EXPECT_EQ(Points(kCloverLane), 10 * ConstGacha::GetGachaPointMultiplyValue());
   // The ten-draw's guarantee.
   const auto catalogue = mio.Call(WebBrowserGetGachaInformationApiRequest{.gachaBoxId = kCloverLane});
   std::set<std::pair<ItemType, int64_t>> listed, rare;
@@ -173,6 +174,42 @@ TEST_F(GachaServer, ASpotBonusIsGrantedOnceAndRecorded) {
   EXPECT_EQ(mio.Data().userDetail->receivedSpotBonusIdList, std::vector<int64_t>{1});
   EXPECT_TRUE(mio.Call(avatar).rewardItemList.empty());
   EXPECT_EQ(mio.Data().userCurrency->total(), orbs + 30);
+}
+
+TEST_F(GachaServer, PointsBuyOnlyPickUpsAtTheirGradesPrice) {
+  constexpr int64_t kPickUp = 2007, kNotPickedUp = 3006;  // Of grade 2, both in the pool.
+  const GachaExchangeGachaPointApiRequest trade{.gachaBoxId = kCloverLane, .avatarEquipmentId = kPickUp};
+  EXPECT_THAT(mio.RefusalOf(trade), testing::HasSubstr("No enough gacha points"));
+  Draw(kCloverLane, kCloverLaneTen);
+  Draw(kCloverLane, kCloverLaneTen);
+  const int points = Points(kCloverLane);
+  ASSERT_GE(points, ConstGacha::RequiredGachaPoint(2));
+  EXPECT_THAT(
+      mio.RefusalOf(GachaExchangeGachaPointApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kNotPickedUp}),
+      testing::HasSubstr("pick-ups"));
+  const int held = ItemUtil::GetPossessionNum(mio.Data(), ItemType::AvatarEquipment, kPickUp);
+  const auto traded = mio.Call(trade);
+  EXPECT_EQ(traded.restUserGachaPointNum, points - ConstGacha::RequiredGachaPoint(2));
+  EXPECT_EQ(Points(kCloverLane), points - ConstGacha::RequiredGachaPoint(2));
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.Data(), ItemType::AvatarEquipment, kPickUp), held + 1);
+}
+
+TEST_F(GachaServer, RoyalTokensBuyWhatAnOldBoxHeldByGrade) {
+  constexpr int64_t kSr = 1008, kR = 2007;  // Grades 3 and 2 of the first box, which opened long ago.
+  EXPECT_THAT(mio.RefusalOf(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kSr}),
+              testing::HasSubstr("No enough royal tokens"));
+  server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = 71, .num = 150},
+                          {.itemType = ItemType::Property, .itemId = 72, .num = 150}});
+  const auto rare = mio.Call(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kSr});
+  EXPECT_EQ(rare.consumedRoyalTokenType, PropertyType::RoyalToken3);
+  EXPECT_EQ(rare.consumedRoyalTokenNum, ConstRoyalToken::RequiredNum(3, false));
+  mio.Call(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kR});
+  const UserDataInfo data = mio.Data();
+  EXPECT_EQ(ItemUtil::GetPossessionNum(data, PropertyType::RoyalToken3), 150 - ConstRoyalToken::RequiredNum(3, false));
+  EXPECT_EQ(ItemUtil::GetPossessionNum(data, PropertyType::RoyalToken2), 150 - ConstRoyalToken::RequiredNum(2, false));
+  // A box that opened this month is not traded yet.
+  EXPECT_THAT(mio.RefusalOf(RoyalTokenExchangeApiRequest{.gachaBoxId = 6, .avatarEquipmentId = kSr}),
+              testing::HasSubstr("not traded"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "master/constants/shop.h"
 #include "rules/item.h"
 #include "tests/journeys/steps.h"
 
@@ -67,7 +68,7 @@ TEST_F(Gacha, ATenDrawTwiceFillsTheBoxAndTheWindowComesBack) {
   EXPECT_EQ(server.Requests("gacha/draw").size(), 2u);
   EXPECT_EQ(Stored().userCurrency->total(), orbs - 900);
   EXPECT_EQ(HeldAvatarEquipment(), held + 20);
-  EXPECT_EQ(Points(), 2 * 10 * 5);
+  EXPECT_EQ(Points(), 2 * 10 * ConstGacha::GetGachaPointMultiplyValue());
   EXPECT_EQ(mio.TextOf("gacha_window/pointText"), std::to_string(Points()));
   EXPECT_EQ(mio.TextOf("gacha_window/freeCurrencyText"), std::to_string(Stored().userCurrency->free));
   EXPECT_TRUE(mio.Sees("gachaTab"));
