@@ -17,11 +17,13 @@
 #include "master/tables/avatar.h"
 #include "master/tables/obje.h"
 #include "rules/coax.h"
+#include "rules/item.h"
 #include "server/api/endpoints/coax.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/recycling_list.h"
+#include "util/text_util.h"
 #include "util/web_util.h"
 
 namespace velmora {
@@ -232,11 +234,24 @@ class GachaRevivalDetailDialogUIScript
 
   void Init() override {
     GachaCatalogDialogUIScriptBase::Init();
-    OnTapOnce(_applyButton, [this] { CloseAndAnswer({.result = CommonDialogResultType::Yes}); });
+    OnTap(_applyButton, [this] { return Apply(); });
     OnTapOnce(_closeButton, [this] { CloseAndAnswer({.result = CommonDialogResultType::No}); });
   }
 
  private:
+  Observable<Unit> Apply() {
+    const ItemMI revivalItem{.itemType = ItemType::Property,
+                             .itemId = static_cast<int64_t>(PropertyType::GachaRevivalItem)};
+    const std::string name = TextUtil::GetItemName(revivalItem);
+    if (ItemUtil::GetPossessionNum(UserData(), PropertyType::GachaRevivalItem) < 1) {
+      co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[CONFIRM]"), Text("[MISSING]", name));
+      co_return {};
+    }
+    const auto answer = co_await CommonDialogFactory::CreateConfirm(Text("[GACHA_REVIVAL_CONFIRM_CONTENT]", name, 1));
+    if (answer.IsYes()) CloseAndAnswer({.result = CommonDialogResultType::Yes});
+    co_return {};
+  }
+
   Button _applyButton{this, "applyButton"};
   Button _closeButton{this, "closeButton"};
 };
