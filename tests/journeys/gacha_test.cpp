@@ -1,6 +1,8 @@
+#include "server/records/endpoints/gacha.h"
 #include "master/constants/shop.h"
 #include "rules/item.h"
 #include "tests/journeys/steps.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
@@ -8,11 +10,16 @@ namespace {
 // Complete the tasks that open the shop and the gacha tab.
 constexpr int64_t kLaterTask = 10010004;
 constexpr int64_t kShopTask = 10020002;
-constexpr int64_t kCloverLane = 1;
+constexpr int64_t kCloverLane = 1, kCloverLaneTen = 12;
+constexpr int64_t kSpringBreeze = 7;       // Ended, revivable, and drawn from with tickets too.
+constexpr int64_t kTokensTask = 10030012;  // Opens the royal-token button.
+constexpr int64_t kKnitCardigan = 2007;    // A pick-up of grade 2.
+constexpr int64_t kSailorTop = 2010;       // Of grade 3, in the ended box.
 
 class Gacha : public testing::Test {
  protected:
   void SetUp() override {
+    UseShippedMaster();
     Register(mio, "Mio");
     userId = mio.UserData().user->id;
     server.CompleteTask(userId, kLaterTask);
@@ -29,6 +36,9 @@ class Gacha : public testing::Test {
     int held = 0;
     for (const UserAvatarEquipmentInfo& equipment : Stored().userAvatarEquipmentList) held += equipment.num;
     return held;
+  }
+  int Held(int64_t avatarEquipmentId) {
+    return ItemUtil::GetPossessionNum(Stored(), ItemType::AvatarEquipment, avatarEquipmentId);
   }
   int Points() {
     for (const UserGachaPointInfo& point : Stored().userGachaPointList) {
@@ -93,6 +103,82 @@ TEST_F(Gacha, ADailyOptionDrawnToItsLimitStaysGreyAfterARestart) {
   mio.Advance(1);
   EXPECT_TRUE(mio.Sees("gacha_execute_button/grayOutPanel"));
   EXPECT_EQ(server.Requests("gacha/draw").size(), 1u);
+}
+
+TEST_F(Gacha, PointsAndTokensBuyItemsAndARevivedBoxIsDrawnWithAPartnersTicket) {
+  server.CompleteTask(userId, kTokensTask);
+  for (int draw = 0; draw < 2; ++draw) {
+    server.CallAs(userId, GachaDrawApiRequest{.gachaBoxId = kCloverLane, .gachaBoxDetailId = kCloverLaneTen});
+  }
+  const int64_t partnerId = server.NewUser("Ren").id();
+  server.Grant(userId, {{.itemType = ItemType::Property, .itemId = 72, .num = 150},
+                        {.itemType = ItemType::Property, .itemId = 67, .num = 1},
+                        {.itemType = ItemType::GachaTicket, .ownerUserId = partnerId, .num = 2}});
+  mio.Restart();
+  EnterGarden(mio);
+
+  // Points for a pick-up.
+  const int points = Points();
+  const int cardigans = Held(kKnitCardigan);
+  mio.Tap("gachaTab");
+  mio.WaitFor("gacha_window");
+  mio.Tap("tradeButton");
+  mio.WaitFor("gacha_point_trade_dialog");
+  mio.Shot("gacha_journey_point_trade");
+  mio.Tap("gachaPointTradeButton", "=Knit Cardigan");
+  mio.WaitFor("trade_item_dialog");
+  mio.Tap("trade_item_dialog/tradeButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Held(kKnitCardigan), cardigans + 1);
+  EXPECT_EQ(Points(), points - ConstGacha::RequiredGachaPoint(2));
+  EXPECT_EQ(mio.TextOf("gachaPointText"), std::to_string(Points()));
+  mio.Tap("gacha_point_trade_dialog/closeButton");
+
+  // The revival tab: one revival item brings the ended box back.
+  mio.Tap("[GACHA_TAB_REVIVAL]");
+  mio.Tap("gachaRevivalButton");
+  mio.WaitFor("gacha_revival_box_dialog");
+  mio.Tap("gacha_revival_box_scroll_item/button");
+  mio.WaitFor("gacha_revival_detail_dialog");
+  mio.Tap("applyButton");
+  mio.Tap("[YES]");
+  mio.WaitUntilGone("gacha_revival_box_dialog");
+  mio.Advance(1);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(Stored(), PropertyType::GachaRevivalItem), 0);
+  EXPECT_TRUE(mio.Sees("&Image/Banner/Gacha/Main/" + std::to_string(kSpringBreeze)));
+  mio.Shot("gacha_journey_revived");
+
+  // A draw with the partner's ticket.
+  mio.Tap("gacha_execute_button/button",
+          "=1");  // The option paid with one ticket.  // The third option, paid in tickets.
+  mio.WaitFor("select_gacha_ticket_dialog");
+  mio.Tap("select_gacha_ticket_dialog/okButton");
+  mio.Tap("[YES]");
+  mio.WaitFor("cancelButton", 60);
+  mio.Tap("cancelButton");
+  mio.WaitFor("framePanel");
+  EXPECT_EQ(Stored().userGachaTicketList.at(0).num, 1);
+
+  // Royal tokens for what an ended box held.
+  const int tops = Held(kSailorTop);
+  mio.Tap("footerDummyLeaveButton", "homeTab");
+  mio.WaitUntilGone("gacha_window");
+  mio.Tap("royalTokenButton");
+  mio.WaitFor("royal_token_box_dialog");
+  mio.Tap("gacha_revival_box_scroll_item/button", "=Spring Breeze Ribbons");
+  mio.WaitFor("royal_token_detail_dialog");
+  mio.Shot("gacha_journey_royal_tokens");
+  mio.Tap("royal_token_detail_scroll_item/rowButton", "=Sailor Top");
+  mio.WaitFor("trade_item_dialog");
+  mio.Tap("trade_item_dialog/tradeButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Held(kSailorTop), tops + 1);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(Stored(), PropertyType::RoyalToken3),
+            150 - ConstRoyalToken::RequiredNum(3, false));
 }
 
 }  // namespace

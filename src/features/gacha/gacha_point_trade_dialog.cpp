@@ -17,7 +17,6 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "util/text_util.h"
-#include "util/web_util.h"
 
 namespace velmora {
 namespace {
@@ -74,12 +73,9 @@ class GachaPointTradeDialogUIScript
     row.ShowCostPanelImage(true);
     Image(row.widget().Find("cost")).SetPicture("");
     row.ShowGrayoutPanel(_userGachaPointNum < cost);
-    row.ShowExternalLinkIcon(!equipment->url.empty());
-    if (equipment->url.empty()) {
-      row.SetOnClickRow({});
-    } else {
-      row.SetOnClickRow([row = *equipment] { WebUtil::OpenAvatarEquipmentExternalLink(row); });
-    }
+    // The row's tap would lie over its trade button, so the item's page is reached from the catalogue.
+    row.ShowExternalLinkIcon(false);
+    row.SetOnClickRow({});
     row.ShowButton(true);
     row.SetOnClickGachaPointTradeButton([this, item] { Trade(item).Subscribe().AddTo(bindings()); });
   }

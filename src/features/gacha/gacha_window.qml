@@ -26,7 +26,8 @@ FullScreen {
         }
     }
 
-    Picture { anchors.fill: parent; address: "Backdrop/sky"; fillMode: Picture.Crop }
+    // The garden's footer shows below, under the copy of its buttons.
+    Picture { width: parent.width; height: 1752; address: "Backdrop/sky"; fillMode: Picture.Crop }
     // Anywhere outside the frame leaves for the garden.
     TapArea { objectName: "screenButton"; anchors.fill: parent }
 
