@@ -181,5 +181,54 @@ TEST_F(Gacha, PointsAndTokensBuyItemsAndARevivedBoxIsDrawnWithAPartnersTicket) {
             150 - ConstRoyalToken::RequiredNum(3, false));
 }
 
+TEST_F(Gacha, RequestsThatFailOnceLeaveTheWindowUsableAndNothingChargedTwice) {
+  mio.AllowError("Out of order");  // A refused call is logged with the server's words.
+  const auto failOnce = [this](std::string path) { server.RefuseNext(std::move(path), "Out of order"); };
+  const auto dismiss = [this] {
+    mio.WaitFor("common_dialog", 10);
+    mio.Tap("common_dialog/okButton");
+    mio.Advance(1);
+  };
+  for (int draw = 0; draw < 2; ++draw) {
+    server.CallAs(userId, GachaDrawApiRequest{.gachaBoxId = kCloverLane, .gachaBoxDetailId = kCloverLaneTen});
+  }
+
+  failOnce("gacha/getGachaBoxList");
+  mio.Tap("gachaTab");
+  dismiss();
+  // The list is asked for again once the error has been seen.
+  mio.WaitFor("gacha_window");
+
+  // The app asks again once the error has been seen; the refused call charged nothing.
+  const int orbs = Stored().userCurrency->total();
+  server.ClearRequests();
+  failOnce("gacha/draw");
+  mio.Tap("=Draw 10");
+  mio.Tap("[YES]");
+  dismiss();
+  mio.WaitFor("cancelButton", 60);
+  mio.Tap("cancelButton");
+  mio.WaitFor("framePanel");
+  mio.Advance(2);
+  EXPECT_EQ(server.Requests("gacha/draw").size(), 2u);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 450);
+  EXPECT_EQ(mio.TextOf("gacha_window/freeCurrencyText"), std::to_string(Stored().userCurrency->free));
+  EXPECT_TRUE(mio.Sees("gachaTab"));
+
+  const int points = Points();
+  mio.Tap("tradeButton");
+  mio.WaitFor("gacha_point_trade_dialog");
+  failOnce("gacha/exchangeGachaPoint");
+  mio.Tap("gachaPointTradeButton", "=Knit Cardigan");
+  mio.Tap("trade_item_dialog/tradeButton");
+  dismiss();
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Points(), points - ConstGacha::RequiredGachaPoint(2));
+  EXPECT_EQ(mio.TextOf("gachaPointText"), std::to_string(Points()));
+  EXPECT_EQ(server.Requests("gacha/exchangeGachaPoint").size(), 2u);
+}
+
 }  // namespace
 }  // namespace velmora
