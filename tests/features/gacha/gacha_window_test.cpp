@@ -110,6 +110,22 @@ TEST_F(GachaWindow, AnInitialObjeBoxIsShownOnItsTab) {
   EXPECT_FALSE(IsShown("tradeListPanel"));
 }
 
+TEST_F(GachaWindow, ADrawThatEndsWithoutAnAnswerBringsTheFrameBack) {
+  AllowError("Not an HTTPS address");  // There is no server: the draw's request fails for good.
+  Open();
+  Tap("=Draw 10");
+  Tap("[YES]");
+  for (int second = 0; second < 10 && !IsShown("framePanel"); ++second) {
+    if (Sees("common_dialog/okButton")) Tap("common_dialog/okButton");
+    Advance(1);
+  }
+  EXPECT_TRUE(IsShown("framePanel"));
+  EXPECT_TRUE(IsShown("headerPanel"));
+  EXPECT_FALSE(IsShown("rewardPanel"));
+  Tap("=Draw 1");
+  EXPECT_TRUE(Sees("[YES]"));
+}
+
 TEST_F(GachaWindow, FitsInFourLanguages) {
   using enum InAppLanguage;
   for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
