@@ -1,6 +1,7 @@
 #include "server/records/endpoints/gacha.h"
 #include "master/constants/shop.h"
 #include "rules/item.h"
+#include "server/records/endpoints/web_browser.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/shipped_master.h"
 
@@ -67,6 +68,12 @@ TEST_F(Gacha, ATenDrawTwiceFillsTheBoxAndTheWindowComesBack) {
   EXPECT_EQ(mio.Look("gachaRewardItem").size(), 10u);
   mio.Shot("gacha_journey_reveal");
   EXPECT_FALSE(mio.Sees("gachaTab"));
+  // A picture of the result, and back to it.
+  mio.Tap("gachaResultScreenShotButton");
+  mio.WaitFor("screen_shot_confirm_panel");
+  mio.Shot("gacha_journey_result_picture");
+  mio.Tap("screen_shot_confirm_panel/retryButton");
+  mio.WaitUntilGone("screen_shot_confirm_panel");
 
   mio.Tap("reExecuteButton");
   mio.WaitFor("reExecuteButton", 60);
@@ -82,6 +89,15 @@ TEST_F(Gacha, ATenDrawTwiceFillsTheBoxAndTheWindowComesBack) {
   EXPECT_EQ(mio.TextOf("gacha_window/pointText"), std::to_string(Points()));
   EXPECT_EQ(mio.TextOf("gacha_window/freeCurrencyText"), std::to_string(Stored().userCurrency->free));
   EXPECT_TRUE(mio.Sees("gachaTab"));
+
+  // The catalogue lists what the box's published rates list.
+  mio.Tap("catalogButton");
+  mio.WaitFor("gacha_catalog_dialog");
+  const auto rates = server.CallAs(userId, WebBrowserGetGachaInformationApiRequest{.gachaBoxId = kCloverLane});
+  size_t listed = 0;
+  for (const GachaRarityTableInfo& table : rates.gachaRarityTableList) listed += table.gachaAppearanceRateList.size();
+  EXPECT_THAT(mio.TextOf("possesNumText"), testing::HasSubstr(Format("/{0} ", listed)));
+  mio.Tap("gacha_catalog_dialog/closeButton");
 }
 
 TEST_F(Gacha, ADailyOptionDrawnToItsLimitStaysGreyAfterARestart) {

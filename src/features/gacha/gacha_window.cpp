@@ -46,6 +46,8 @@
 #include "ui/items/harvest_basket_item.h"
 #include "ui/items/reward_fly_in.h"
 #include "ui/lists/recycling_list.h"
+#include "ui/screenshot/camera_roll.h"
+#include "ui/screenshot/screen_shot_panels.h"
 #include "ui/toast/toast_manager.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/spot_popup_controller.h"
@@ -741,6 +743,20 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     OnTap(_externalLinkButton, [this] { WebUtil::OpenGachaBoxExternalLink(CurrentOrFirstBox()); });
     OnTap(_vipButton, [this] { return OnClickVip(); });
     OnTap(_gachaRevivalButton, [this] { return OnClickRevival(); });
+    OnTap(_gachaResultScreenShotButton, [this] { return OnClickResultScreenShot(); }, {.isPlaySE = false});
+  }
+
+  Observable<Unit> OnClickResultScreenShot() {
+    Bitmap shot = CameraRollUtil::TakeGachaResultScreenShot(_gachaResultScreenShotTargetBase);
+    SoundManager::Sfx().ForcePlay("Sound/SE/Garden/TakeScreenShot", true);
+    co_await ScreenShotWhiteoutEffectItem::PlayAnimationObservable();
+    if (shot.empty()) {
+      co_await ScreenShotCommonPanelFactory::Create(
+          {.title = Text("[ERROR]"), .content = Text("[SCREENSHOT_ERROR_MESSAGE_1]")});
+      co_return {};
+    }
+    co_await ScreenShotConfirmPanelFactory::Create({.texture = std::move(shot), .isAvatarScreenShot = false});
+    co_return {};
   }
 
   void Leave(int value) { CloseAndAnswer({.selectedTabValue = value}); }
