@@ -209,11 +209,31 @@ TEST_F(Gacha, RequestsThatFailOnceLeaveTheWindowUsableAndNothingChargedTwice) {
     server.CallAs(userId, GachaDrawApiRequest{.gachaBoxId = kCloverLane, .gachaBoxDetailId = kCloverLaneTen});
   }
 
-  failOnce("gacha/getGachaBoxList");
-  mio.Tap("gachaTab");
+  for (const char* path : {"gacha/getGachaBoxList", "coax/get"}) {
+    failOnce(path);
+    mio.Tap("gachaTab");
+    dismiss();
+    // Each is asked for again once the error has been seen.
+    mio.WaitFor("gacha_window");
+    if (std::string_view(path) == "gacha/getGachaBoxList") mio.Tap("footerDummyLeaveButton", "homeTab");
+    mio.Advance(1);
+  }
+
+  failOnce("webBrowser/getGachaInformation");
+  mio.Tap("catalogButton");
   dismiss();
-  // The list is asked for again once the error has been seen.
-  mio.WaitFor("gacha_window");
+  mio.WaitFor("gacha_catalog_dialog");
+  mio.Tap("gacha_catalog_dialog/closeButton");
+
+  const int orbsBeforeBonus = Stored().userCurrency->total();
+  failOnce("spotBonus/receive");
+  mio.Tap("loginBonusButton");
+  dismiss();
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Stored().userCurrency->total(), orbsBeforeBonus + 30);
+  EXPECT_EQ(server.Requests("spotBonus/receive").size(), 2u);
 
   // The app asks again once the error has been seen; the refused call charged nothing.
   const int orbs = Stored().userCurrency->total();
