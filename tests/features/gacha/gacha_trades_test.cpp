@@ -11,6 +11,7 @@
 #include "prefs/sort.h"
 #include "tests/support/interface_test.h"
 #include "ui/cells/scroll_item.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -125,6 +126,33 @@ TEST_F(GachaTrades, TheRoyalTokenDetailListsOnlyEquipmentAndGreysWhatTheTokensDo
   EXPECT_FALSE(IsShown(covers[0]));  // Grade 3, paid in the tokens held.
   EXPECT_TRUE(IsShown(covers[1]));   // Grade 2, in the other token.
   Shot("royal_token_detail");
+}
+
+TEST_F(GachaTrades, TheTradeDialogsFitInFourLanguages) {
+  using enum InAppLanguage;
+  GachaBoxInfo box{.id = 7, .name = "Spring Breeze Ribbons", .bannerId = 7, .mainBrandId = 4};
+  box.pickupItemList = {Equipment(kGrade2), Equipment(kGrade3)};
+  box.openingCondition = {.hasDateCondition = true, .startDate = {2025, 1, 1}, .endDate = {2025, 6, 30}};
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"trade_item",
+         TradeItemDialogFactory::Create({.itemList = {Equipment(kGrade3)}, .costType = TradeItemCostType::RoyalToken})
+             .AsUnit()},
+        {"point_trade", GachaPointTradeDialogFactory::Create({.gachaBox = box}).AsUnit()},
+        {"revival_box", GachaRevivalBoxDialogFactory::Create({.gachaBoxList = {box}}).AsUnit()},
+        {"royal_token_detail",
+         RoyalTokenDetailDialogFactory::Create({.gachaBox = box, .gachaItemList = box.pickupItemList}).AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(0.6);
+      EXPECT_EQ(ClippedTexts(), std::vector<std::string>{}) << name << " " << static_cast<int>(language);
+      if (language == Japanese) Shot(Format("gacha_{0}_ja", name));
+      UIManager::CloseDialog();
+      Advance(0.6);
+    }
+  }
 }
 
 }  // namespace

@@ -110,6 +110,13 @@ TEST_F(GachaWindow, AnInitialObjeBoxIsShownOnItsTab) {
   EXPECT_FALSE(IsShown("tradeListPanel"));
 }
 
+TEST_F(GachaWindow, AnInitialAvatarBoxIsShownWithItsOwnPoints) {
+  UserData().userGachaPointList.push_back({.id = 2, .gachaBoxId = 2, .num = 40});
+  Open(GachaTabType::Avatar, 2);
+  EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/2");
+  EXPECT_EQ(TextOf("pointText"), "40");
+}
+
 TEST_F(GachaWindow, ADrawThatEndsWithoutAnAnswerBringsTheFrameBack) {
   AllowError("Not an HTTPS address");  // There is no server: the draw's request fails for good.
   Open();
