@@ -3,8 +3,8 @@ import Velmora
 
 // One way to draw: leaf green for a single draw, gold for several. The cost sits on top, the caption below.
 Item {
-    width: 470
-    height: 180
+    width: 330
+    height: 170
 
     TapArea {
         id: button
@@ -27,7 +27,7 @@ Item {
         }
         Panel {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-            width: costRow.width + 48
+            width: Math.min(costRow.width + 40, parent.width)
             height: 72
             radius: height / 2
             color: Theme.white
