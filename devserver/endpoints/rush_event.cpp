@@ -4,6 +4,7 @@
 
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/services/items.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "rules/game_calendar.h"
@@ -41,7 +42,30 @@ RushEventGetRankingApiResponse GetRanking(Call& call, const RushEventGetRankingA
   return {.rankingInfo = call.All<RushEventGroup>().Require(request.groupId).ranking};
 }
 
-const Endpoints kEndpoints{GetStatus, GetRanking};
+// The reward of the player's final place in the group, once. Each place has a band of its own.
+RushEventReceiveRankingRewardApiResponse ReceiveRankingReward(Call& call,
+                                                              const RushEventReceiveRankingRewardApiRequest& request) {
+  RushEventGroup& group = call.All<RushEventGroup>().Require(request.groupId);
+  const RushEventMB& event = GetMasterOf<RushEventMB>().Require(group.ranking.rushEventId);
+  if (!DateTimeUtil::IsInSession(group.ranking.aggregateDate, group.ranking.expireDate))
+    Refuse("Not in the result period");
+  const int64_t userId = call.player().id();
+  const RushEventRankingUserInfo* entry =
+      FindBy(group.ranking.rankingUserList, &RushEventRankingUserInfo::userId, userId);
+  if (entry == nullptr) Refuse("Not in the group");
+  if (Contains(group.rewardedUserIdList, userId)) Refuse("Already received");
+  const auto& bands = event.groupRankingRewardItemListForEachRankList;
+  const auto band =
+      std::ranges::find_if(bands, [rank = entry->rank](const RushEventRankingRewardItemListForEachRankMI& b) {
+        return b.rankFrom <= rank && rank <= b.rankTo;
+      });
+  if (band == bands.end()) Refuse("Not ranked for a reward");
+  group.rewardedUserIdList.push_back(userId);
+  Grant(call.player(), band->rewardItemList);
+  return {.rewardItemList = band->rewardItemList};
+}
+
+const Endpoints kEndpoints{GetStatus, GetRanking, ReceiveRankingReward};
 
 }  // namespace
 }  // namespace velmora::devserver
