@@ -28,7 +28,8 @@ UserLuskenCollaborationQuestInfo Quest(int64_t id, bool isComplete, bool isRecei
 }
 
 TEST_F(LuskenCollaborationDialog, RowsAreTheQuestsToReceiveCompletedFirst) {
-  const auto rows = LuskenCollaborationQuestRows({Quest(3, false), Quest(2, true, true), Quest(5, true), Quest(1, false)});
+  const auto rows =
+      LuskenCollaborationQuestRows({Quest(3, false), Quest(2, true, true), Quest(5, true), Quest(1, false)});
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].luskenCollaborationQuestId, 5);
   EXPECT_EQ(rows[1].luskenCollaborationQuestId, 1);
@@ -45,7 +46,8 @@ TEST_F(LuskenCollaborationDialog, UnlinkedItShowsTheFirstQuestsGreyedAndStartsTh
     UIManager::CloseDialog(true);
     Advance(0.4);
   }
-  const auto answers = Record(LuskenCollaborationOptimizedDialogFactory::Create({.luskenCollaboration = &collaboration}));
+  const auto answers =
+      Record(LuskenCollaborationOptimizedDialogFactory::Create({.luskenCollaboration = &collaboration}));
   Advance(0.5);
   EXPECT_TRUE(Sees("buttonGrayOutImage"));
   EXPECT_FALSE(Sees("progressBarParent")) << "no progress before the link";
@@ -60,7 +62,8 @@ TEST_F(LuskenCollaborationDialog, AReceiptFliesItsRewardsOnlyOnceTheServerHasPai
   LocalPrefsUtil::Config::SkipRewardDialogSetting.Set(true);
   const UserLuskenCollaborationInfo registration{.id = 1, .luskenCollaborationId = 2, .luskenUserId = 4455};
   const auto answers = Record(LuskenCollaborationOptimizedDialogFactory::Create(
-      {.luskenCollaboration = &collaboration, .userLuskenCollaborationQuestList = UserLuskenCollaborationQuestList{Quest(1, true)},
+      {.luskenCollaboration = &collaboration,
+       .userLuskenCollaborationQuestList = UserLuskenCollaborationQuestList{Quest(1, true)},
        .userLuskenCollaboration = registration}));
   Advance(0.5);
   Shot("lusken_collaboration_linked");

@@ -70,7 +70,8 @@ TEST_F(CollectionEventDialogs, TheResultNamesTheEventOfTheRequest) {
   CollectionEventResultDialogRequest request;
   request.collectionEventId = 1;
   request.collectionEventRanking = CollectionEventRankingInfo{.groupId = 3, .rank = 2, .userId = 10, .point = 4200};
-  request.userItemList = ItemUtil::CreateUserItemInfo(std::vector<ItemMI>{{.itemType = ItemType::Currency, .itemId = 1, .num = 100}});
+  request.userItemList =
+      ItemUtil::CreateUserItemInfo(std::vector<ItemMI>{{.itemType = ItemType::Currency, .itemId = 1, .num = 100}});
   for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
     const auto answers = Record(CollectionEventResultDialogFactory::Create(request));

@@ -1,7 +1,7 @@
 // The rush group's ranking, while points are gathered and once it is final.
+#include "features/rush_event/rush_event_dialog.h"
 #include "base/format.h"
 #include "core/other_users.h"
-#include "features/rush_event/rush_event_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "prefs/rush_event.h"
@@ -54,8 +54,9 @@ class RushEventDialog : public InterfaceTest {
 
 TEST_F(RushEventDialog, RewardsShowForPlacesThatStartABandAndStrangersCanBeOffered) {
   const auto& bands = GetMasterOf<RushEventMB>().Require(1).groupRankingRewardItemListForEachRankList;
-  std::vector<RushEventRankingRewardItemListForEachRankMI> starts{{.rankFrom = 1, .rewardItemList = bands[0].rewardItemList},
-                                                                  {.rankFrom = 4, .rankTo = 10, .rewardItemList = bands[0].rewardItemList}};
+  std::vector<RushEventRankingRewardItemListForEachRankMI> starts{
+      {.rankFrom = 1, .rewardItemList = bands[0].rewardItemList},
+      {.rankFrom = 4, .rankTo = 10, .rewardItemList = bands[0].rewardItemList}};
   EXPECT_NE(RushEventRewardOfRank(starts, 4), nullptr);
   EXPECT_EQ(RushEventRewardOfRank(starts, 5), nullptr) << "the first place of a band only";
 
