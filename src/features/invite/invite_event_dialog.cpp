@@ -3,8 +3,6 @@
 #include "base/format.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "core/links/invite_util.h"
-#include "core/other_users.h"
 #include "core/resource_manager.h"
 #include "features/invite/invite_detail_dialog.h"
 #include "features/invite/invite_event_scroll_item.h"
@@ -12,7 +10,6 @@
 #include "master/master_record.h"
 #include "prefs/invite.h"
 #include "rules/game_calendar.h"
-#include "ui/dialogs/web_view_dialog_base.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/spot_popup_controller.h"
@@ -92,58 +89,10 @@ class InviteEventDialogUIScript : public GenericDialogBase<InviteEventDialogRequ
   Button _closeButton{this, "closeButton"};
 };
 
-class InviteDetailDialogUIScript
-    : public WebViewDialogUIScriptBase<InviteDetailDialogRequest, InviteDetailDialogResponse> {
- public:
-  static constexpr auto kTemplate = "invite_detail_dialog";
-
-  void Init() override {
-    WebViewDialogUIScriptBase::Init();
-    const int limit = param().inviteEvent ? param().inviteEvent->limitTimes : 0;
-    const int left = std::max(limit - param().inviteCount, 0);
-    _inviteNumText.SetText(Text("[FRACTION]", left, limit));
-    // Greyed, the button still answers: the server decides what another invitation brings.
-    _inviteButtonGrayoutPanel.SetActive(left < 1);
-    OnTap(_inviteButton, [this] { CloseAndAnswer({.result = InviteDetailDialogResultType::Invite}); });
-  }
-
- private:
-  Label _inviteNumText{this, "inviteNumText"};
-  Button _inviteButton{this, "inviteButton"};
-  Widget _inviteButtonGrayoutPanel{this, "inviteButtonGrayoutPanel"};
-};
-
-class InviteShareDialogUIScript : public GenericDialogBase<InviteShareDialogRequest, InviteShareDialogResponse> {
- public:
-  static constexpr auto kTemplate = "invite_share_dialog";
-
-  void Init() override {
-    const InviteEventMB* event = param().inviteEvent;
-    if (event != nullptr) {
-      OnTap(_copyButton, [event] { InviteUtil::CopyShareText(*event); });
-      OnTap(_shareButton, [event] { InviteUtil::ShareInvitation(*event); });
-    }
-    OnTap(_closeButton, [this] { CloseAndAnswer({}); });
-  }
-
- private:
-  Button _copyButton{this, "copyButton"};
-  Button _shareButton{this, "shareButton"};
-  Button _closeButton{this, "closeButton"};
-};
-
 }  // namespace
 
 Observable<InviteEventDialogResponse> InviteEventDialogFactory::Create(InviteEventDialogRequest request) {
   return ShowDialog<InviteEventDialogUIScript>(std::move(request));
-}
-
-Observable<InviteDetailDialogResponse> InviteDetailDialogFactory::Create(InviteDetailDialogRequest request) {
-  return ShowDialog<InviteDetailDialogUIScript>(std::move(request));
-}
-
-Observable<InviteShareDialogResponse> InviteShareDialogFactory::Create(InviteShareDialogRequest request) {
-  return ShowDialog<InviteShareDialogUIScript>(std::move(request));
 }
 
 }  // namespace velmora
