@@ -1,13 +1,13 @@
 // The rankings of gardens, couples and battles. They are worked out when asked for, so the day's is the present one.
 
+#include "base/lists.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/services/items.h"
 #include "devserver/services/ranks.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
 #include "rules/battle.h"
 #include "rules/ranking_rewards.h"
-#include "devserver/services/items.h"
-#include "base/lists.h"
 #include "server/records/endpoints/battle.h"
 #include "server/records/endpoints/garden_point.h"
 
@@ -94,12 +94,13 @@ std::vector<ItemMI> PayBand(Call& call, const Row* band, std::vector<int64_t>& r
   return band->rewardItemList;
 }
 
-GardenPointReceiveRankingRewardApiResponse ReceiveGardenReward(Call& call,
-                                                               const GardenPointReceiveRankingRewardApiRequest& request) {
+GardenPointReceiveRankingRewardApiResponse ReceiveGardenReward(
+    Call& call, const GardenPointReceiveRankingRewardApiRequest& request) {
   const bool isCouples = request.rankingType == RankingType::HgpWithIslandRanking;
   if (!isCouples && request.rankingType != RankingType::GPWithIslandRanking) Refuse("Unknown ranking");
   const Player player = call.player();
-  const Garden garden = request.targetUserGardenId == 0 ? player.ownGarden() : player.RequireGarden(request.targetUserGardenId);
+  const Garden garden =
+      request.targetUserGardenId == 0 ? player.ownGarden() : player.RequireGarden(request.targetUserGardenId);
   const UserGardenInfo& info = garden.info();
   if (isCouples != info.isCouple) Refuse("Not ranked for a reward");
   // A couple's garden is ranked under the partner who owns it.
