@@ -212,6 +212,7 @@ QuestReceiveApiResponse Receive(Call& call, const QuestReceiveApiRequest& reques
     OpenNextInvitationQuests(call.player(), quest.id);
   }
   OpenDueQuests(garden);
+  Announce(QuestReceived{call.player(), quest.id});
   return {.rewardItemList = quest.rewardItemList};
 }
 
