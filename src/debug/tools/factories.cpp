@@ -1,6 +1,19 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "debug/tools/avatar_contest_resource_check_dialog.h"
+#include "debug/tools/thumbnail_test_dialog.h"
+#include "debug/tools/infinite_scroll_test_dialog.h"
+#include "debug/tools/pooled_scroll_test_dialog.h"
+#include "debug/tools/async_test_dialog.h"
+#include "debug/tools/common_sprite_test_dialog.h"
+#include "debug/tools/ui_animation_test_dialog.h"
+#include "debug/tools/vibration_test_dialog.h"
+#include "debug/tools/vibration_ios_test_dialog.h"
+#include "debug/tools/timeline_test_dialog.h"
+#include "debug/tools/user_data_browse_dialog.h"
+#include "debug/tools/debug_simple_hack_account_dialog.h"
+#include "debug/tools/debug_increase_select_item_dialog.h"
 #include "debug/tools/gps_dialog.h"
+#include "debug/tools/local_prefs_dialog.h"
 #include "debug/tools/gps_library_dialog.h"
 #include "ui/framework/factory.h"
 
@@ -17,6 +30,58 @@ Observable<GpsLibraryDialogResponse> GpsLibraryDialogFactory::Create(GpsLibraryD
 Observable<AvatarContestResourceCheckDialogResponse> AvatarContestResourceCheckDialogFactory::Create(
     AvatarContestResourceCheckDialogRequest) {
   return ViewNotBuiltYet("AvatarContestResourceCheckDialogUIScript");
+}
+
+Observable<ThumbnailTestDialogResponse> ThumbnailTestDialogFactory::Create(ThumbnailTestDialogRequest) {
+  return ViewNotBuiltYet("ThumbnailTestDialogUIScript");
+}
+
+Observable<InfiniteScrollTestDialogResponse> InfiniteScrollTestDialogFactory::Create(InfiniteScrollTestDialogRequest) {
+  return ViewNotBuiltYet("InfiniteScrollTestDialogUIScript");
+}
+
+Observable<PooledScrollTestDialogResponse> PooledScrollTestDialogFactory::Create(PooledScrollTestDialogRequest) {
+  return ViewNotBuiltYet("PooledScrollTestDialogUIScript");
+}
+
+Observable<AsyncTestDialogResponse> AsyncTestDialogFactory::Create(AsyncTestDialogRequest) {
+  return ViewNotBuiltYet("AsyncTestDialogUIScript");
+}
+
+Observable<CommonSpriteTestDialogResponse> CommonSpriteTestDialogFactory::Create(CommonSpriteTestDialogRequest) {
+  return ViewNotBuiltYet("CommonSpriteTestDialogUIScript");
+}
+
+Observable<UIAnimationTestDialogResponse> UIAnimationTestDialogFactory::Create(UIAnimationTestDialogRequest) {
+  return ViewNotBuiltYet("UIAnimationTestDialogUIScript");
+}
+
+Observable<VibrationTestDialogResponse> VibrationTestDialogFactory::Create(VibrationTestDialogRequest) {
+  return ViewNotBuiltYet("VibrationTestDialogUIScript");
+}
+
+Observable<VibrationIOSTestDialogResponse> VibrationIOSTestDialogFactory::Create(VibrationIOSTestDialogRequest) {
+  return ViewNotBuiltYet("VibrationIOSTestDialogUIScript");
+}
+
+Observable<TimelineTestDialogResponse> TimelineTestDialogFactory::Create(TimelineTestDialogRequest) {
+  return ViewNotBuiltYet("TimelineTestDialogUIScript");
+}
+
+Observable<UserDataBrowseDialogResponse> UserDataBrowseDialogFactory::Create(UserDataBrowseDialogRequest) {
+  return ViewNotBuiltYet("UserDataBrowseDialogUIScript");
+}
+
+Observable<DebugSimpleHackAccountDialogResponse> DebugSimpleHackAccountDialogFactory::Create(DebugSimpleHackAccountDialogRequest) {
+  return ViewNotBuiltYet("DebugSimpleHackAccountDialogUIScript");
+}
+
+Observable<DebugIncreaseSelectItemDialogResponse> DebugIncreaseSelectItemDialogFactory::Create(DebugIncreaseSelectItemDialogRequest) {
+  return ViewNotBuiltYet("DebugIncreaseSelectItemDialogUIScript");
+}
+
+Observable<LocalPrefsDialogResponse> LocalPrefsDialogFactory::Create(LocalPrefsDialogRequest) {
+  return ViewNotBuiltYet("LocalPrefsDialogUIScript");
 }
 
 }  // namespace velmora

@@ -1,0 +1,39 @@
+import QtQuick
+import Velmora
+
+// Lies over every screen; only its button and its open panel take taps.
+Item {
+    width: 1080
+    height: 1920
+
+    Panel {
+        objectName: "consolePanel"
+        x: 40
+        y: 260
+        width: 1000
+        height: 1100
+        radius: Theme.smallRadius
+        color: Theme.night
+        borderColor: Theme.outline
+        borderWidth: Theme.thinLine
+
+        TapArea { anchors.fill: parent }
+        Text {
+            objectName: "logText"
+            anchors { fill: parent; margins: 16 }
+            clip: true
+            verticalAlignment: Text.AlignBottom
+            wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
+            color: Theme.white
+            font { family: Texts.font; pixelSize: Theme.tinyText - 4 }
+        }
+    }
+    Chip {
+        x: 1080 - width - 16
+        y: 1420
+        text: "LOG"
+        tone: "water"
+        TapArea { objectName: "consoleButton"; anchors.fill: parent }
+    }
+}
