@@ -13,7 +13,6 @@
 #include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/debug_increase_select_item_dialog.h"
 #include "debug/tools/gps_dialog.h"
-#include "debug/tools/local_prefs_dialog.h"
 #include "debug/tools/gps_library_dialog.h"
 #include "ui/framework/factory.h"
 
@@ -78,10 +77,6 @@ Observable<DebugSimpleHackAccountDialogResponse> DebugSimpleHackAccountDialogFac
 
 Observable<DebugIncreaseSelectItemDialogResponse> DebugIncreaseSelectItemDialogFactory::Create(DebugIncreaseSelectItemDialogRequest) {
   return ViewNotBuiltYet("DebugIncreaseSelectItemDialogUIScript");
-}
-
-Observable<LocalPrefsDialogResponse> LocalPrefsDialogFactory::Create(LocalPrefsDialogRequest) {
-  return ViewNotBuiltYet("LocalPrefsDialogUIScript");
 }
 
 }  // namespace velmora
