@@ -11,7 +11,6 @@
 #include "debug/tools/timeline_test_dialog.h"
 #include "debug/tools/user_data_browse_dialog.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
-#include "debug/tools/debug_increase_select_item_dialog.h"
 #include "debug/tools/gps_dialog.h"
 #include "debug/tools/gps_library_dialog.h"
 #include "ui/framework/factory.h"
@@ -73,10 +72,6 @@ Observable<UserDataBrowseDialogResponse> UserDataBrowseDialogFactory::Create(Use
 
 Observable<DebugSimpleHackAccountDialogResponse> DebugSimpleHackAccountDialogFactory::Create(DebugSimpleHackAccountDialogRequest) {
   return ViewNotBuiltYet("DebugSimpleHackAccountDialogUIScript");
-}
-
-Observable<DebugIncreaseSelectItemDialogResponse> DebugIncreaseSelectItemDialogFactory::Create(DebugIncreaseSelectItemDialogRequest) {
-  return ViewNotBuiltYet("DebugIncreaseSelectItemDialogUIScript");
 }
 
 }  // namespace velmora

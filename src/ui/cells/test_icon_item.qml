@@ -6,7 +6,7 @@ Panel {
     id: tile
 
     implicitWidth: 200
-    implicitHeight: 150
+    implicitHeight: 160
     radius: Theme.radius
     color: Theme.white
     bottomColor: Theme.parchment
@@ -20,7 +20,7 @@ Panel {
     ToggleArea { objectName: "iconToggle"; visible: false }
     Paragraph {
         objectName: "mainText"
-        anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 38; bottomMargin: 14 }
+        anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 46; bottomMargin: 12 }
         size: Theme.smallText
         bold: true
         verticalAlignment: Text.AlignVCenter
