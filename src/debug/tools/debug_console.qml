@@ -30,8 +30,8 @@ Item {
         }
     }
     Chip {
-        x: 1080 - width - 16
-        y: 1420
+        x: 274
+        y: 1000
         text: "LOG"
         tone: "water"
         TapArea { objectName: "consoleButton"; anchors.fill: parent }

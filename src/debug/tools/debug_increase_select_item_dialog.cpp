@@ -5,12 +5,12 @@
 #include "base/format.h"
 #include "debug/tools/debug_increase_select_item_scroll_item.h"
 #include "debug/tools/debug_increase_select_item_state.h"
+#include "debug/tools/item_grant_presets.h"
 #include "server/api/endpoints/develop.h"
 #include "ui/cells/icon_item.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "ui/toast/toast_manager.h"
 #include "ui/widgets/dropdown.h"
 
 namespace velmora {
@@ -20,42 +20,6 @@ using namespace DebugIncreaseSelectItem;
 
 constexpr int DEFAULT_ADD_NUM = 1;
 constexpr auto kNotANumber = "数字を入力して下さい";
-
-struct ItemTypePreset {
-  ItemType type;
-  const char* label;
-};
-constexpr ItemTypePreset kItemTypePresets[] = {
-    {ItemType::Seed, "種(1個)"},          {ItemType::Crop, "作物"},
-    {ItemType::Fertilizer, "肥料"},       {ItemType::Obje, "オブジェ(1個)"},
-    {ItemType::Material, "素材"},         {ItemType::AvatarEquipment, "アバター(1個)"},
-    {ItemType::GachaTicket, "ガチャチケット(100個)"}, {ItemType::Stamp, "スタンプ(1個)"},
-};
-
-struct PropertyPreset {
-  PropertyType type;
-  const char* label;
-};
-constexpr PropertyPreset kPropertyPresets[] = {
-    {PropertyType::Coin, "コイン(1億個)"},
-    {PropertyType::Exp, "経験値"},
-    {PropertyType::Clover, "スター・ハート・ムーン"},
-    {PropertyType::Rainbow, "虹の資材"},
-    {PropertyType::DropGreenS, "しずく"},
-    {PropertyType::MatchingCard, "マッチングカード"},
-    {PropertyType::BuildingMaterial, "職人の栞"},
-    {PropertyType::BoostTicket, "ブーストチケット"},
-    {PropertyType::PipiaGreen, "ピピア"},
-    {PropertyType::ShilverScroll, "設計図"},
-    {PropertyType::PetToken, "クローバー"},
-    {PropertyType::GachaTicketPlus, "特殊ガチャチケット"},
-};
-
-struct OtherPreset {
-  const char* key;
-  const char* label;
-};
-constexpr OtherPreset kOtherPresets[] = {{"CropLight", "作物(軽量)"}, {"AvatarEquipmentLight", "アバター(軽量)"}};
 
 Observable<Unit> ShowError(std::string message) {
   co_await CommonDialogFactory::CreateWithTitleAndContent("エラー", std::move(message));
@@ -68,7 +32,7 @@ class DebugIncreaseSelectItemDialogUIScript
   static constexpr auto kTemplate = "debug_increase_select_item_dialog";
 
   void Init() override {
-    CreatePresetIcon();
+    ItemGrantPresets::Create(_presetContentPanel);
     OnTab(_tabList, [this](int value) { ChangePanel(value); });
     InitDropdowns();
     _idInputField.OnChange().Subscribe([this](const std::string& text) { OnIdChanged(text); }).AddTo(bindings());
@@ -110,48 +74,6 @@ class DebugIncreaseSelectItemDialogUIScript
     ClearIdInputField();
     _currentItemType = SearchItemTypes()[index].first;
     RefreshSearchPanel(true);
-  }
-
-  void CreatePresetIcon() {
-    std::vector<ItemType> allTypes;
-    for (const ItemTypePreset& preset : kItemTypePresets) {
-      if (preset.type != ItemType::Crop && preset.type != ItemType::AvatarEquipment) allTypes.push_back(preset.type);
-    }
-    std::vector<PropertyType> allProperties;
-    for (const PropertyPreset& preset : kPropertyPresets) allProperties.push_back(preset.type);
-    std::vector<std::string> allOthers;
-    for (const OtherPreset& preset : kOtherPresets) allOthers.emplace_back(preset.key);
-    AddPreset("すべて", [=] { return APIConnection::DevelopIncreaseItem(allTypes, allProperties, allOthers); },
-              "すべてのアイテム追加が完了しました！");
-    for (const ItemTypePreset& preset : kItemTypePresets) {
-      AddPreset(preset.label, [type = preset.type] { return APIConnection::DevelopIncreaseItem({type}); },
-                std::string(preset.label) + "のアイテム追加が完了しました！");
-    }
-    for (const PropertyPreset& preset : kPropertyPresets) {
-      AddPreset(
-          preset.label,
-          [type = preset.type] { return APIConnection::DevelopIncreaseItem(std::vector<PropertyType>{type}); },
-          std::string(preset.label) + "のアイテム追加が完了しました！");
-    }
-    for (const OtherPreset& preset : kOtherPresets) {
-      AddPreset(
-          preset.label,
-          [key = std::string(preset.key)] { return APIConnection::DevelopIncreaseItem(std::vector<std::string>{key}); },
-          std::string(preset.label) + "の追加が完了しました！");
-    }
-  }
-
-  void AddPreset(std::string label, std::function<Observable<DevelopIncreaseItemApiResponse>()> send,
-                 std::string toast) {
-    const auto icon = UIManager::CreateContent<TestIconItem>(_presetContentPanel);
-    icon->SetMainText(label);
-    icon->SetIndexString(std::to_string(++_presetCount));
-    icon->SetOnClickAction([send, toast] {
-      return send().Select([toast](const DevelopIncreaseItemApiResponse&) {
-        ToastManager::Add(toast);
-        return Unit{};
-      });
-    });
   }
 
   void ChangePanel(int value) {
@@ -312,7 +234,6 @@ class DebugIncreaseSelectItemDialogUIScript
   std::vector<size_t> _visible;
   bool _isNameSearch = true;
   int _currentTabValue = 0;
-  int _presetCount = 0;
 };
 
 }  // namespace

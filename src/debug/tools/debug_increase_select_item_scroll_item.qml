@@ -5,7 +5,7 @@ import Velmora
 ItemRow {
     iconSize: 110
     overlay: ToggleArea { id: toggle; objectName: "selectToggle"; anchors.fill: parent }
-    details: Chip { objectName: "idText"; tone: "water" }
+    details: Label { objectName: "idText"; size: Theme.smallText; color: Theme.water }
 
     CheckMark { isOn: toggle.isOn }
 }

@@ -9,9 +9,9 @@ Item {
     Item {
         objectName: "moveObjectBase"
         x: 12
-        y: 1420
-        width: 300
-        height: 170
+        y: 960
+        width: 250
+        height: 130
 
         Panel {
             anchors.fill: parent
@@ -19,7 +19,7 @@ Item {
             color: Theme.night
             borderColor: Theme.outline
             borderWidth: Theme.thinLine
-            opacity: 0.85
+            opacity: 0.8
         }
         Column {
             anchors { left: parent.left; right: button.left; top: parent.top; margins: 10 }
@@ -44,8 +44,9 @@ Item {
         IconButton {
             id: button
             objectName: "resetButton"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 10 }
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 8 }
             icon: "Icon/settings"
+            size: 88
         }
     }
 }

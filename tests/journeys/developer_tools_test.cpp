@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "master/enums/item.h"
+#include "rules/item.h"
+#include "tests/journeys/steps.h"
+#include "tests/support/dev_server.h"
+
+namespace velmora {
+namespace {
+
+int SeedsOf(const UserDataInfo& data, int64_t seedId) {
+  for (const UserSeedInfo& seed : data.userSeedList) {
+    if (seed.seedId == seedId) return seed.num;
+  }
+  return 0;
+}
+
+TEST(DeveloperTools, OnlyDebugUsersGetTheOverlay) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  DismissNotices(mio);
+  EXPECT_FALSE(mio.Sees("resetButton"));
+  EXPECT_FALSE(mio.Sees("consoleButton"));
+}
+
+TEST(DeveloperTools, TheMenuReloadsTheMasterDataAndGrantsChosenItems) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const UserDataInfo data = mio.UserData();
+  const int64_t userId = data.user->id;
+  EXPECT_EQ(mio.TextOf("debugUserIdText"), Format("{0}\n{1}", userId, data.userGardenList.front().id));
+  mio.Shot("developer_overlay_garden");
+
+  mio.Tap("resetButton");
+  mio.WaitFor("test_dialog/panelContent");
+  EXPECT_EQ(mio.Look("test_icon_item/indexText").size(), 22u);
+  mio.Tap("reloadButton");
+  mio.WaitFor("=ReloadMB_【更新なし】");
+
+  mio.Tap("=デバッグ機能");
+  mio.Tap("~アイテムを選択して取得");
+  mio.WaitFor("debug_increase_select_item_dialog/infiniteScroll");
+  mio.Tap("=資産");
+  mio.Tap("=種");
+  const auto rows = mio.Look("debug_increase_select_item_scroll_item/idText");
+  ASSERT_GE(rows.size(), 2u);
+  const int64_t first = std::stoll(rows[0].text);
+  const int64_t second = std::stoll(rows[1].text);
+  const int before[] = {SeedsOf(server.UserData(userId), first), SeedsOf(server.UserData(userId), second)};
+  mio.Tap("selectToggle", "=" + rows[0].text);
+  mio.Tap("selectToggle", "=" + rows[1].text);
+  mio.Type("numInputField", "5");
+  mio.Tap("addButton");
+  mio.WaitFor("~下記アイテムを5個追加しました");
+  mio.Shot("developer_item_grant_done");
+  mio.Tap("common_dialog/okButton");
+
+  EXPECT_EQ(SeedsOf(server.UserData(userId), first), before[0] + 5);
+  EXPECT_EQ(SeedsOf(server.UserData(userId), second), before[1] + 5);
+  EXPECT_EQ(SeedsOf(mio.UserData(), first), before[0] + 5);
+  EXPECT_EQ(SeedsOf(mio.UserData(), second), before[1] + 5);
+
+  mio.Tap("debug_increase_select_item_dialog/closeButton");
+  mio.Tap("test_dialog/closeButton");
+  mio.WaitUntilGone("test_dialog/panelContent");
+}
+
+}  // namespace
+}  // namespace velmora
