@@ -9,7 +9,6 @@
 #include "debug/tools/vibration_test_dialog.h"
 #include "debug/tools/vibration_ios_test_dialog.h"
 #include "debug/tools/timeline_test_dialog.h"
-#include "debug/tools/user_data_browse_dialog.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/gps_dialog.h"
 #include "debug/tools/gps_library_dialog.h"
@@ -64,10 +63,6 @@ Observable<VibrationIOSTestDialogResponse> VibrationIOSTestDialogFactory::Create
 
 Observable<TimelineTestDialogResponse> TimelineTestDialogFactory::Create(TimelineTestDialogRequest) {
   return ViewNotBuiltYet("TimelineTestDialogUIScript");
-}
-
-Observable<UserDataBrowseDialogResponse> UserDataBrowseDialogFactory::Create(UserDataBrowseDialogRequest) {
-  return ViewNotBuiltYet("UserDataBrowseDialogUIScript");
 }
 
 Observable<DebugSimpleHackAccountDialogResponse> DebugSimpleHackAccountDialogFactory::Create(DebugSimpleHackAccountDialogRequest) {
