@@ -44,14 +44,10 @@ TEST(DebugMenu, AnEntryOfThreeMembersHasNoKeyAndSortsAtZero) {
 TEST(DebugMenu, ACategoryListsHigherSortOrdersFirstAndKeyCodesOnlyBreakTies) {
   using enum DebugCategory;
   const std::vector<std::shared_ptr<ActionDataSet>> gathered = {
-      MakeEntry(Debug, "zero a", {}),
-      MakeEntry(Debug, "thirteen", {}, 13),
-      MakeEntry(Develop, "elsewhere", {}, 50),
-      Keyed(Debug, "escape", Key::Escape),
-      MakeEntry(Debug, "zero b", {}),
-      Keyed(Debug, "return", Key::Return),
-      MakeEntry(Debug, "ninety-nine", {}, 99),
-      Keyed(Debug, "keyed high", Key::Return, 13),
+      MakeEntry(Debug, "zero a", {}),          MakeEntry(Debug, "thirteen", {}, 13),
+      MakeEntry(Develop, "elsewhere", {}, 50), Keyed(Debug, "escape", Key::Escape),
+      MakeEntry(Debug, "zero b", {}),          Keyed(Debug, "return", Key::Return),
+      MakeEntry(Debug, "ninety-nine", {}, 99), Keyed(Debug, "keyed high", Key::Return, 13),
       MakeEntry(None, "nowhere", {}, 100),
   };
   const auto menu = MenuOrder(gathered);
@@ -76,9 +72,17 @@ struct SecondSet : ITestAction {
 TEST(DebugMenu, GatheringConcatenatesFreshSetsInRegistrationOrderAndSkipsThoseNotBuilt) {
   static int made = 0;
   const TestActionRegistration registry[] = {
-      {"First", []() -> std::unique_ptr<ITestAction> { ++made; return std::make_unique<FirstSet>(); }},
+      {"First",
+       []() -> std::unique_ptr<ITestAction> {
+         ++made;
+         return std::make_unique<FirstSet>();
+       }},
       {"NotBuilt"},
-      {"Second", []() -> std::unique_ptr<ITestAction> { ++made; return std::make_unique<SecondSet>(); }},
+      {"Second",
+       []() -> std::unique_ptr<ITestAction> {
+         ++made;
+         return std::make_unique<SecondSet>();
+       }},
   };
   const TestActionDataSet gathering(registry);
   EXPECT_THAT(Keys(gathering.GetActionDataSetListFromSubClasses()), ElementsAre("same", "first b", "same"));
@@ -94,8 +98,8 @@ TEST(DebugMenu, TheRegistryHoldsEveryActionSetInOrder) {
   EXPECT_EQ(registry[50].name, "WebViewTestActionDataSet");
   EXPECT_EQ(registry.back().name, "ObservableSequentialWorkerTestActionDataSet");
   // The local settings' entry comes after the developer set's, as registered.
-  const auto develop = Keys(EntriesOf(MenuOrder(TestActionDataSet().GetActionDataSetListFromSubClasses()),
-                                      DebugCategory::Develop));
+  const auto develop =
+      Keys(EntriesOf(MenuOrder(TestActionDataSet().GetActionDataSetListFromSubClasses()), DebugCategory::Develop));
   const auto at = [&](std::string_view key) { return std::ranges::find(develop, key) - develop.begin(); };
   EXPECT_LT(at("UIアニメーション調整"), at("LocalPrefs閲覧ダイアログ"));
   EXPECT_LT(at("LocalPrefs閲覧ダイアログ"), at("ユーザーデータ閲覧ダイアログ"));

@@ -60,11 +60,10 @@ TEST_F(DebugViews, TheDebugCategoryPutsTheTestAccountToolFirst) {
 }
 
 TEST_F(DebugViews, ThePickListAnswersTheChosenRowOrNone) {
-  const DebugListDialogRequest request{
-      .title = "ユーザーを選択",
-      .content = "",
-      .itemDataSetList = {{.title = "Mio", .description = "1001", .id = 1001},
-                          {.title = "Ren", .description = "1002", .id = 1002}}};
+  const DebugListDialogRequest request{.title = "ユーザーを選択",
+                                       .content = "",
+                                       .itemDataSetList = {{.title = "Mio", .description = "1001", .id = 1001},
+                                                           {.title = "Ren", .description = "1002", .id = 1002}}};
   const auto chosen = Record(DebugListDialogFactory::Create(request));
   Advance(0.4);
   EXPECT_FALSE(Sees("debug_list_dialog/contentText"));

@@ -71,3 +71,38 @@ TEST(DeveloperTools, TheMenuReloadsTheMasterDataAndGrantsChosenItems) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(DeveloperTools, TheSimulatedGardenLeavesTheRealDataAsTheServerHasIt) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const int64_t userId = mio.UserData().user->id;
+
+  mio.Tap("resetButton");
+  mio.Tap("=開発用テスト");
+  mio.Tap("~シミューレ―ション庭シーンへの遷移");
+  mio.WaitFor("simulated_garden_window/backButton");
+  EXPECT_FALSE(mio.Sees("test_dialog/panelContent"));
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.Advance(2);
+  mio.Shot("developer_simulated_garden");
+
+  mio.Tap("simulated_garden_window/backButton");
+  mio.WaitFor("garden_ui");
+  mio.Advance(3);
+  EXPECT_FALSE(mio.Sees("tap_to_start_button"));
+  const UserDataInfo held = mio.UserData();
+  const UserDataInfo stored = server.UserData(userId);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(held, PropertyType::Coin),
+            ItemUtil::GetPossessionNum(stored, PropertyType::Coin));
+  EXPECT_EQ(held.userSeedList.size(), stored.userSeedList.size());
+  EXPECT_EQ(held.userAvatar->topsId, stored.userAvatar->topsId);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -96,8 +96,10 @@ Observable<Unit> InitAssetSystem() {
 }  // namespace
 
 MasterHost ServerMasterHost() {
-  return {.fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
-          .fetchFile = [](const std::string& path) {
+  return {
+      .fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
+      .fetchFile =
+          [](const std::string& path) {
             return LocalFiles::LoadFileFromRemote(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path));
           }};
 }

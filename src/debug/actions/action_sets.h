@@ -23,6 +23,7 @@ std::unique_ptr<ITestAction> Avatar();
 std::unique_ptr<ITestAction> Common();
 std::unique_ptr<ITestAction> Develop();
 std::unique_ptr<ITestAction> FashionContest();
+std::unique_ptr<ITestAction> Garden();
 std::unique_ptr<ITestAction> Gps();
 std::unique_ptr<ITestAction> LocalPrefs();
 std::unique_ptr<ITestAction> Timeline();

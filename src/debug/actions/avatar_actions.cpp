@@ -6,7 +6,8 @@ namespace velmora::DebugActionSets {
 namespace {
 
 EntryList Entries() {
-  return {MakeEntry(DebugCategory::Thumbnail, "サムネイル生成テスト", [] { ThumbnailTestDialogFactory::Create({}).Subscribe(); })};
+  return {MakeEntry(DebugCategory::Thumbnail, "サムネイル生成テスト",
+                    [] { ThumbnailTestDialogFactory::Create({}).Subscribe(); })};
 }
 
 }  // namespace

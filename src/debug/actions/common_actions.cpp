@@ -1,10 +1,10 @@
 // The developer tools of the common dialogs and the shared list machinery.
+#include "base/log.h"
 #include "debug/actions/action_sets.h"
 #include "debug/tools/async_test_dialog.h"
 #include "debug/tools/common_sprite_test_dialog.h"
 #include "debug/tools/infinite_scroll_test_dialog.h"
 #include "debug/tools/pooled_scroll_test_dialog.h"
-#include "base/log.h"
 #include "ui/dialogs/template_dialog.h"
 
 namespace velmora::DebugActionSets {

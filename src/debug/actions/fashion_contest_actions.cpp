@@ -7,7 +7,8 @@ namespace {
 
 EntryList Entries() {
   return {MakeEntry(DebugCategory::FashionContest, "ファッションコンテスト素材確認", [] {
-    AvatarContestResourceCheckDialogFactory::Create({.dialogType = AvatarContestResourceCheckDialogType::FashionContest})
+    AvatarContestResourceCheckDialogFactory::Create(
+        {.dialogType = AvatarContestResourceCheckDialogType::FashionContest})
         .Subscribe();
   })};
 }

@@ -28,7 +28,7 @@ constexpr std::array<TestActionRegistration, 58> kRegistry = {{
     {"FashionContestTestActionDataSet", &FashionContest},
     {"GachaTestActionDataSet"},
     {"GardenPointTestActionDataSet"},
-    {"GardenTestActionDataSet"},
+    {"GardenTestActionDataSet", &Garden},
     {"GpRankingTestActionDataSet"},
     {"GpsTestActionDataSet", &Gps},
     {"ItemTestActionDataSet"},

@@ -14,7 +14,8 @@ void OpenTimelineOfASharedGarden() {
     if (garden.shareUserId != 0) shared.push_back(garden.id);
   }
   if (shared.empty()) {
-    CommonDialogFactory::CreateWithTitleAndContent("お知らせ", "フレンドがいる状態でないとテストできません").Subscribe();
+    CommonDialogFactory::CreateWithTitleAndContent("お知らせ", "フレンドがいる状態でないとテストできません")
+        .Subscribe();
     return;
   }
   TimelineTestDialogFactory::Create({.userGardenId = Random::Pick(shared)}).Subscribe();

@@ -152,9 +152,8 @@ class DebugIncreaseSelectItemDialogUIScript
 
   void RefreshSelectableItemPanel() {
     _visible = Narrow(_targetSelectableItemList, _currentSearchStr, _currentSearchSetting);
-    _list.Show(std::ssize(_visible), [this](DebugIncreaseSelectItemScrollItem& cell, int index) {
-      OnUpdateItem(index, cell);
-    });
+    _list.Show(std::ssize(_visible),
+               [this](DebugIncreaseSelectItemScrollItem& cell, int index) { OnUpdateItem(index, cell); });
     _list->ChangeScrollPositionEdge(true);
   }
 

@@ -82,12 +82,18 @@ bool Keeps(const SelectableItem& row, const std::string& criterion, int64_t numb
 
 const std::vector<std::pair<ItemType, std::string>>& SearchItemTypes() {
   static const std::vector<std::pair<ItemType, std::string>> types = {
-      {ItemType::Property, "資産"},     {ItemType::Seed, "種"},
-      {ItemType::Crop, "作物"},         {ItemType::Fertilizer, "肥料"},
-      {ItemType::Obje, "オブジェ"},     {ItemType::Material, "素材"},
-      {ItemType::AvatarEquipment, "アバター装備"}, {ItemType::GachaTicket, "アバターチケット"},
-      {ItemType::Stamp, "スタンプ"},    {ItemType::Ribbon, "リボン"},
-      {ItemType::VoteTicket, "投票チケット"}, {ItemType::RoyalPass, "ロイヤルパス"},
+      {ItemType::Property, "資産"},
+      {ItemType::Seed, "種"},
+      {ItemType::Crop, "作物"},
+      {ItemType::Fertilizer, "肥料"},
+      {ItemType::Obje, "オブジェ"},
+      {ItemType::Material, "素材"},
+      {ItemType::AvatarEquipment, "アバター装備"},
+      {ItemType::GachaTicket, "アバターチケット"},
+      {ItemType::Stamp, "スタンプ"},
+      {ItemType::Ribbon, "リボン"},
+      {ItemType::VoteTicket, "投票チケット"},
+      {ItemType::RoyalPass, "ロイヤルパス"},
   };
   return types;
 }

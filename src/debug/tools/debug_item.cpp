@@ -43,9 +43,8 @@ void DebugItem::Awake() {
   OnUpdate([this] {
     if (const auto text = _fps.Frame(Time::RealNow())) _debugFPSText.SetText(*text);
   });
-  OnTap(_debugUserIdButton, [this] {
-    TextUtil::CopyToClipBoard(_debugUserIdText.GetText(), Format("userId:{0}をコピー", _userId));
-  });
+  OnTap(_debugUserIdButton,
+        [this] { TextUtil::CopyToClipBoard(_debugUserIdText.GetText(), Format("userId:{0}をコピー", _userId)); });
   OnTap(_resetButton, [this] {
     if (_hideTaps.Count(Time::RealNow())) widget().SetActive(false);
     OpenMenu();

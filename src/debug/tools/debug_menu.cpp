@@ -77,7 +77,8 @@ std::vector<std::shared_ptr<ActionDataSet>> TestActionDataSet::GetActionDataSetL
 std::vector<std::shared_ptr<ActionDataSet>> MenuOrder(std::vector<std::shared_ptr<ActionDataSet>> entries) {
   std::ranges::stable_partition(entries, [](const auto& entry) { return entry->assignKeyCode.has_value(); });
   const auto keyed = std::ranges::find_if(entries, [](const auto& entry) { return !entry->assignKeyCode; });
-  std::stable_sort(entries.begin(), keyed, [](const auto& a, const auto& b) { return *a->assignKeyCode < *b->assignKeyCode; });
+  std::stable_sort(entries.begin(), keyed,
+                   [](const auto& a, const auto& b) { return *a->assignKeyCode < *b->assignKeyCode; });
   return entries;
 }
 

@@ -1,17 +1,17 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
-#include "debug/tools/avatar_contest_resource_check_dialog.h"
-#include "debug/tools/thumbnail_test_dialog.h"
-#include "debug/tools/infinite_scroll_test_dialog.h"
-#include "debug/tools/pooled_scroll_test_dialog.h"
 #include "debug/tools/async_test_dialog.h"
+#include "debug/tools/avatar_contest_resource_check_dialog.h"
 #include "debug/tools/common_sprite_test_dialog.h"
-#include "debug/tools/ui_animation_test_dialog.h"
-#include "debug/tools/vibration_test_dialog.h"
-#include "debug/tools/vibration_ios_test_dialog.h"
-#include "debug/tools/timeline_test_dialog.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/gps_dialog.h"
 #include "debug/tools/gps_library_dialog.h"
+#include "debug/tools/infinite_scroll_test_dialog.h"
+#include "debug/tools/pooled_scroll_test_dialog.h"
+#include "debug/tools/thumbnail_test_dialog.h"
+#include "debug/tools/timeline_test_dialog.h"
+#include "debug/tools/ui_animation_test_dialog.h"
+#include "debug/tools/vibration_ios_test_dialog.h"
+#include "debug/tools/vibration_test_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
@@ -65,7 +65,8 @@ Observable<TimelineTestDialogResponse> TimelineTestDialogFactory::Create(Timelin
   return ViewNotBuiltYet("TimelineTestDialogUIScript");
 }
 
-Observable<DebugSimpleHackAccountDialogResponse> DebugSimpleHackAccountDialogFactory::Create(DebugSimpleHackAccountDialogRequest) {
+Observable<DebugSimpleHackAccountDialogResponse> DebugSimpleHackAccountDialogFactory::Create(
+    DebugSimpleHackAccountDialogRequest) {
   return ViewNotBuiltYet("DebugSimpleHackAccountDialogUIScript");
 }
 

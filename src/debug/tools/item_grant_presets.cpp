@@ -17,10 +17,14 @@ struct ItemTypePreset {
   const char* label;
 };
 constexpr ItemTypePreset kItemTypePresets[] = {
-    {ItemType::Seed, "種(1個)"},          {ItemType::Crop, "作物"},
-    {ItemType::Fertilizer, "肥料"},       {ItemType::Obje, "オブジェ(1個)"},
-    {ItemType::Material, "素材"},         {ItemType::AvatarEquipment, "アバター(1個)"},
-    {ItemType::GachaTicket, "ガチャチケット(100個)"}, {ItemType::Stamp, "スタンプ(1個)"},
+    {ItemType::Seed, "種(1個)"},
+    {ItemType::Crop, "作物"},
+    {ItemType::Fertilizer, "肥料"},
+    {ItemType::Obje, "オブジェ(1個)"},
+    {ItemType::Material, "素材"},
+    {ItemType::AvatarEquipment, "アバター(1個)"},
+    {ItemType::GachaTicket, "ガチャチケット(100個)"},
+    {ItemType::Stamp, "スタンプ(1個)"},
 };
 
 struct PropertyPreset {

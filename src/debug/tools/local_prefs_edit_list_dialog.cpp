@@ -58,12 +58,12 @@ class LocalPrefsEditListDialogUIScript
 
   Observable<Unit> AskForItem() {
     const std::string example = items().empty() ? "" : items().front();
-    const CommonInputDialogResponse answer = co_await CommonInputDialogFactory::Create(
-        {{.type = CommonDialogInfo::DialogType::Confirm,
-          .title = "パラメータ追加",
-          .content = Format("例){0}", example),
-          .yesButtonText = "追加",
-          .noButtonText = "とじる"}});
+    const CommonInputDialogResponse answer =
+        co_await CommonInputDialogFactory::Create({{.type = CommonDialogInfo::DialogType::Confirm,
+                                                    .title = "パラメータ追加",
+                                                    .content = Format("例){0}", example),
+                                                    .yesButtonText = "追加",
+                                                    .noButtonText = "とじる"}});
     if (!answer.IsYes() || answer.input.empty()) co_return {};
     items().push_back(answer.input);
     WriteBack();

@@ -38,8 +38,7 @@ void LocalPrefsTools::GetAllLocalPrefKeys(std::vector<std::string>& keys) {
   for (const auto& [key, value] : Device::Settings().All()) keys.push_back(key);
 }
 
-LocalPrefsData::LocalPrefsData(std::string key)
-    : Key(key), Category(CategoryOf(key)), ParameterName(std::move(key)) {
+LocalPrefsData::LocalPrefsData(std::string key) : Key(key), Category(CategoryOf(key)), ParameterName(std::move(key)) {
   GetValue();
 }
 

@@ -13,6 +13,6 @@ struct TestDialogResponse {};
 namespace TestDialogFactory {
 // Answers when the menu is closed.
 Observable<TestDialogResponse> Create(TestDialogRequest request = {});
-}
+}  // namespace TestDialogFactory
 
 }  // namespace velmora

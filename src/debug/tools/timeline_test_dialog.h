@@ -5,7 +5,9 @@
 
 namespace velmora {
 
-struct TimelineTestDialogRequest : GenericDialogParamBase { int64_t userGardenId = 0; };
+struct TimelineTestDialogRequest : GenericDialogParamBase {
+  int64_t userGardenId = 0;
+};
 
 struct TimelineTestDialogResponse {};
 

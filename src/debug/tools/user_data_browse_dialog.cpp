@@ -17,7 +17,8 @@ bool HoldsOnlyPlainValues(const std::vector<UserDataBrowseDisplayInfo>& rows) {
   return std::ranges::all_of(rows, [](const auto& row) { return row.type == DisplayInfoType::OutsideList; });
 }
 
-class UserDataBrowseDialogUIScript : public GenericDialogBase<UserDataBrowseDialogRequest, UserDataBrowseDialogResponse> {
+class UserDataBrowseDialogUIScript
+    : public GenericDialogBase<UserDataBrowseDialogRequest, UserDataBrowseDialogResponse> {
  public:
   static constexpr auto kTemplate = "user_data_browse_dialog";
 

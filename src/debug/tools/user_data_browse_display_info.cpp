@@ -69,7 +69,8 @@ UserDataBrowseDisplayInfo UserDataBrowse::RowOf(std::shared_ptr<const void> reco
   return row;
 }
 
-std::vector<UserDataBrowseDisplayInfo> UserDataBrowse::GetParameterNameAndValue(const UserDataBrowseDisplayInfo& target) {
+std::vector<UserDataBrowseDisplayInfo> UserDataBrowse::GetParameterNameAndValue(
+    const UserDataBrowseDisplayInfo& target) {
   std::vector<UserDataBrowseDisplayInfo> rows;
   if (!target.value || target.valueType->kind != TypeKind::Record) return rows;
   for (const FieldInfo& field : target.valueType->fields) {
