@@ -10,8 +10,6 @@
 #include "debug/tools/thumbnail_test_dialog.h"
 #include "debug/tools/timeline_test_dialog.h"
 #include "debug/tools/ui_animation_test_dialog.h"
-#include "debug/tools/vibration_ios_test_dialog.h"
-#include "debug/tools/vibration_test_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
@@ -51,14 +49,6 @@ Observable<CommonSpriteTestDialogResponse> CommonSpriteTestDialogFactory::Create
 
 Observable<UIAnimationTestDialogResponse> UIAnimationTestDialogFactory::Create(UIAnimationTestDialogRequest) {
   return ViewNotBuiltYet("UIAnimationTestDialogUIScript");
-}
-
-Observable<VibrationTestDialogResponse> VibrationTestDialogFactory::Create(VibrationTestDialogRequest) {
-  return ViewNotBuiltYet("VibrationTestDialogUIScript");
-}
-
-Observable<VibrationIOSTestDialogResponse> VibrationIOSTestDialogFactory::Create(VibrationIOSTestDialogRequest) {
-  return ViewNotBuiltYet("VibrationIOSTestDialogUIScript");
 }
 
 Observable<TimelineTestDialogResponse> TimelineTestDialogFactory::Create(TimelineTestDialogRequest) {
