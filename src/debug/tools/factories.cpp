@@ -3,8 +3,6 @@
 #include "debug/tools/avatar_contest_resource_check_dialog.h"
 #include "debug/tools/common_sprite_test_dialog.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
-#include "debug/tools/gps_dialog.h"
-#include "debug/tools/gps_library_dialog.h"
 #include "debug/tools/infinite_scroll_test_dialog.h"
 #include "debug/tools/pooled_scroll_test_dialog.h"
 #include "debug/tools/thumbnail_test_dialog.h"
@@ -13,14 +11,6 @@
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<GpsDialogResponse> GpsDialogFactory::Create(GpsDialogRequest) {
-  return ViewNotBuiltYet("GpsDialogUIScript");
-}
-
-Observable<GpsLibraryDialogResponse> GpsLibraryDialogFactory::Create(GpsLibraryDialogRequest) {
-  return ViewNotBuiltYet("GpsLibraryDialogUIScript");
-}
 
 Observable<AvatarContestResourceCheckDialogResponse> AvatarContestResourceCheckDialogFactory::Create(
     AvatarContestResourceCheckDialogRequest) {
