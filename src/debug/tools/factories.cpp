@@ -1,6 +1,5 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "debug/tools/async_test_dialog.h"
-#include "debug/tools/avatar_contest_resource_check_dialog.h"
 #include "debug/tools/common_sprite_test_dialog.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/infinite_scroll_test_dialog.h"
@@ -11,11 +10,6 @@
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<AvatarContestResourceCheckDialogResponse> AvatarContestResourceCheckDialogFactory::Create(
-    AvatarContestResourceCheckDialogRequest) {
-  return ViewNotBuiltYet("AvatarContestResourceCheckDialogUIScript");
-}
 
 Observable<ThumbnailTestDialogResponse> ThumbnailTestDialogFactory::Create(ThumbnailTestDialogRequest) {
   return ViewNotBuiltYet("ThumbnailTestDialogUIScript");
