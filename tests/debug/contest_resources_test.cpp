@@ -7,8 +7,8 @@ namespace {
 class ContestResources : public InterfaceTest {};
 
 TEST_F(ContestResources, ListEveryEventOfTheChosenContestWithItsBanner) {
-  for (const auto type : {AvatarContestResourceCheckDialogType::FashionContest,
-                          AvatarContestResourceCheckDialogType::Oshamas}) {
+  for (const auto type :
+       {AvatarContestResourceCheckDialogType::FashionContest, AvatarContestResourceCheckDialogType::Oshamas}) {
     AvatarContestResourceCheckDialogFactory::Create({.dialogType = type}).Subscribe();
     Advance(0.4);
     EXPECT_TRUE(Sees("=ID:1"));

@@ -10,6 +10,8 @@ namespace velmora {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 int Granted(const std::vector<ItemMI>& items, ItemType type, int64_t id) {
   int num = 0;
@@ -36,6 +38,48 @@ TEST(Develop, TheItemGrantGivesWhatItsLabelsSay) {
   const UserDataInfo data = mio.Data();
   for (const UserSeedInfo& seed : data.userSeedList) EXPECT_GE(seed.num, 1) << seed.seedId;
   EXPECT_EQ(data.userSeedList.size(), GetMasterOf<SeedMB>().GetAll().size());
+}
+
+const UserGardenInfo& GardenOf(const UserDataInfo& data, int64_t gardenId) {
+  const auto found = std::ranges::find(data.userGardenList, gardenId, &UserGardenInfo::id);
+  EXPECT_NE(found, data.userGardenList.end());
+  return *found;
+}
+
+TEST(Develop, PartnersBecomeBuddiesOrACoupleAtOnceOnBothSides) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser("Mio");
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  const int64_t garden = server.Pair(mio.id(), ren.id());
+  EXPECT_THAT(mio.RefusalOf(DevelopBuddyOfferAndAcceptApiRequest{.targetUserGardenId = garden + 1000}), Not(IsEmpty()));
+
+  mio.Call(DevelopBuddyOfferAndAcceptApiRequest{.targetUserGardenId = garden});
+  for (const int64_t id : {mio.id(), ren.id()}) {
+    EXPECT_GT(GardenOf(server.UserData(id, garden), garden).buddyExpirationTime, server.Now()) << id;
+  }
+  EXPECT_THAT(ren.RefusalOf(DevelopBuddyOfferAndAcceptApiRequest{.targetUserGardenId = garden}),
+              HasSubstr("Already buddies"));
+
+  mio.Call(DevelopCoupleOfferAndAcceptApiRequest{.targetUserGardenId = garden});
+  for (const int64_t id : {mio.id(), ren.id()}) EXPECT_TRUE(GardenOf(server.UserData(id, garden), garden).isCouple);
+  EXPECT_THAT(ren.RefusalOf(DevelopCoupleOfferAndAcceptApiRequest{.targetUserGardenId = garden}),
+              HasSubstr("Already in a couple"));
+}
+
+TEST(Develop, TheQuestShortcutReceivesTheQuestAndTheEarlierOnesOfItsCategory) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser();
+  const DevelopQuestForceToCompleteApiResponse done = mio.Call(DevelopQuestForceToCompleteApiRequest{.questId = 10003});
+  EXPECT_EQ(done.userQuest.questId, 10003);
+  const auto received = [&](int64_t questId) {
+    for (const UserQuestInfo& quest : server.UserData(mio.id()).userQuestList) {
+      if (quest.questId == questId) return quest.receiveTime > QenEnv::Epoch();
+    }
+    return false;
+  };
+  for (const int64_t questId : {10001, 10002, 10003}) EXPECT_TRUE(received(questId)) << questId;
+  EXPECT_FALSE(received(10004));
+  EXPECT_THAT(mio.RefusalOf(DevelopQuestForceToCompleteApiRequest{.questId = 20001}), Not(IsEmpty()));
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ VibrationConfigItem& TestItem() {
 }
 
 Observable<Unit> VibrateForAskedLength() {
-  const CommonInputDialogResponse answer = co_await CommonInputDialogFactory::Create(
-      {{.type = CommonDialogInfo::DialogType::Confirm,
-        .title = "バイブレーションAndroidテスト",
-        .content = "振動時間（ms）を指定してください"},
-       "",
-       "0"});
+  const CommonInputDialogResponse answer =
+      co_await CommonInputDialogFactory::Create({{.type = CommonDialogInfo::DialogType::Confirm,
+                                                  .title = "バイブレーションAndroidテスト",
+                                                  .content = "振動時間（ms）を指定してください"},
+                                                 "",
+                                                 "0"});
   if (!answer.IsYes() || answer.input.empty()) co_return {};
   int32_t length = 0;
   const std::string& text = answer.input;

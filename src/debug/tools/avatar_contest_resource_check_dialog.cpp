@@ -51,9 +51,8 @@ class AvatarContestResourceCheckDialogUIScript
       _list.Show(NewestFirst<OshamasMB>(),
                  [](AvatarContestResourceScrollItem& cell, const OshamasMB& row) { cell.Set(row, "Oshamas"); });
     } else {
-      _list.Show(NewestFirst<FashionContestMB>(), [](AvatarContestResourceScrollItem& cell, const FashionContestMB& row) {
-        cell.Set(row, "FashionContest");
-      });
+      _list.Show(NewestFirst<FashionContestMB>(), [](AvatarContestResourceScrollItem& cell,
+                                                     const FashionContestMB& row) { cell.Set(row, "FashionContest"); });
     }
   }
 
