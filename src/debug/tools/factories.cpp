@@ -6,7 +6,6 @@
 #include "debug/tools/pooled_scroll_test_dialog.h"
 #include "debug/tools/thumbnail_test_dialog.h"
 #include "debug/tools/timeline_test_dialog.h"
-#include "debug/tools/ui_animation_test_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
@@ -29,10 +28,6 @@ Observable<AsyncTestDialogResponse> AsyncTestDialogFactory::Create(AsyncTestDial
 
 Observable<CommonSpriteTestDialogResponse> CommonSpriteTestDialogFactory::Create(CommonSpriteTestDialogRequest) {
   return ViewNotBuiltYet("CommonSpriteTestDialogUIScript");
-}
-
-Observable<UIAnimationTestDialogResponse> UIAnimationTestDialogFactory::Create(UIAnimationTestDialogRequest) {
-  return ViewNotBuiltYet("UIAnimationTestDialogUIScript");
 }
 
 Observable<TimelineTestDialogResponse> TimelineTestDialogFactory::Create(TimelineTestDialogRequest) {
