@@ -2,8 +2,6 @@
 #include "debug/tools/async_test_dialog.h"
 #include "debug/tools/common_sprite_test_dialog.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
-#include "debug/tools/infinite_scroll_test_dialog.h"
-#include "debug/tools/pooled_scroll_test_dialog.h"
 #include "debug/tools/thumbnail_test_dialog.h"
 #include "debug/tools/timeline_test_dialog.h"
 #include "ui/framework/factory.h"
@@ -12,14 +10,6 @@ namespace velmora {
 
 Observable<ThumbnailTestDialogResponse> ThumbnailTestDialogFactory::Create(ThumbnailTestDialogRequest) {
   return ViewNotBuiltYet("ThumbnailTestDialogUIScript");
-}
-
-Observable<InfiniteScrollTestDialogResponse> InfiniteScrollTestDialogFactory::Create(InfiniteScrollTestDialogRequest) {
-  return ViewNotBuiltYet("InfiniteScrollTestDialogUIScript");
-}
-
-Observable<PooledScrollTestDialogResponse> PooledScrollTestDialogFactory::Create(PooledScrollTestDialogRequest) {
-  return ViewNotBuiltYet("PooledScrollTestDialogUIScript");
 }
 
 Observable<AsyncTestDialogResponse> AsyncTestDialogFactory::Create(AsyncTestDialogRequest) {
