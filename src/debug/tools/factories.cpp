@@ -1,6 +1,5 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "debug/tools/async_test_dialog.h"
-#include "debug/tools/common_sprite_test_dialog.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/thumbnail_test_dialog.h"
 #include "debug/tools/timeline_test_dialog.h"
@@ -14,10 +13,6 @@ Observable<ThumbnailTestDialogResponse> ThumbnailTestDialogFactory::Create(Thumb
 
 Observable<AsyncTestDialogResponse> AsyncTestDialogFactory::Create(AsyncTestDialogRequest) {
   return ViewNotBuiltYet("AsyncTestDialogUIScript");
-}
-
-Observable<CommonSpriteTestDialogResponse> CommonSpriteTestDialogFactory::Create(CommonSpriteTestDialogRequest) {
-  return ViewNotBuiltYet("CommonSpriteTestDialogUIScript");
 }
 
 Observable<TimelineTestDialogResponse> TimelineTestDialogFactory::Create(TimelineTestDialogRequest) {
