@@ -2,7 +2,6 @@
 #include "debug/tools/async_test_dialog.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/thumbnail_test_dialog.h"
-#include "debug/tools/timeline_test_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
@@ -13,10 +12,6 @@ Observable<ThumbnailTestDialogResponse> ThumbnailTestDialogFactory::Create(Thumb
 
 Observable<AsyncTestDialogResponse> AsyncTestDialogFactory::Create(AsyncTestDialogRequest) {
   return ViewNotBuiltYet("AsyncTestDialogUIScript");
-}
-
-Observable<TimelineTestDialogResponse> TimelineTestDialogFactory::Create(TimelineTestDialogRequest) {
-  return ViewNotBuiltYet("TimelineTestDialogUIScript");
 }
 
 Observable<DebugSimpleHackAccountDialogResponse> DebugSimpleHackAccountDialogFactory::Create(
