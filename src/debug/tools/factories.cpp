@@ -1,5 +1,4 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
-#include "debug/tools/async_test_dialog.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/thumbnail_test_dialog.h"
 #include "ui/framework/factory.h"
@@ -8,10 +7,6 @@ namespace velmora {
 
 Observable<ThumbnailTestDialogResponse> ThumbnailTestDialogFactory::Create(ThumbnailTestDialogRequest) {
   return ViewNotBuiltYet("ThumbnailTestDialogUIScript");
-}
-
-Observable<AsyncTestDialogResponse> AsyncTestDialogFactory::Create(AsyncTestDialogRequest) {
-  return ViewNotBuiltYet("AsyncTestDialogUIScript");
 }
 
 Observable<DebugSimpleHackAccountDialogResponse> DebugSimpleHackAccountDialogFactory::Create(
