@@ -34,9 +34,11 @@ class AsyncTestDialogUIScript : public GenericDialogBase<AsyncTestDialogRequest,
   void CreateItemIconObservable() {
     _isCanceled = false;
     for (int i = 0; i < kIconCount; ++i) {
-      UIManager::CreateContentAsync<TestIconItem>(_panel, [this] { return !_isCanceled; })
-          .Subscribe([this](const std::shared_ptr<TestIconItem>& icon) { Bind(*icon); })
-          .AddTo(bindings());
+      UIManager::CreateContentAsync<TestIconItem>(_panel, [this] {
+        return !_isCanceled;
+      }).Subscribe([this](const std::shared_ptr<TestIconItem>& icon) {
+          Bind(*icon);
+        }).AddTo(bindings());
     }
   }
 

@@ -67,7 +67,8 @@ class CommonSpriteTestDialogUIScript
 
 }  // namespace
 
-Observable<CommonSpriteTestDialogResponse> CommonSpriteTestDialogFactory::Create(CommonSpriteTestDialogRequest request) {
+Observable<CommonSpriteTestDialogResponse> CommonSpriteTestDialogFactory::Create(
+    CommonSpriteTestDialogRequest request) {
   return ShowDialog<CommonSpriteTestDialogUIScript>(std::move(request));
 }
 

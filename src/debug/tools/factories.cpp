@@ -1,13 +1,8 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "debug/tools/debug_simple_hack_account_dialog.h"
-#include "debug/tools/thumbnail_test_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<ThumbnailTestDialogResponse> ThumbnailTestDialogFactory::Create(ThumbnailTestDialogRequest) {
-  return ViewNotBuiltYet("ThumbnailTestDialogUIScript");
-}
 
 Observable<DebugSimpleHackAccountDialogResponse> DebugSimpleHackAccountDialogFactory::Create(
     DebugSimpleHackAccountDialogRequest) {

@@ -74,7 +74,8 @@ class PooledScrollTestDialogUIScript
 
 }  // namespace
 
-Observable<PooledScrollTestDialogResponse> PooledScrollTestDialogFactory::Create(PooledScrollTestDialogRequest request) {
+Observable<PooledScrollTestDialogResponse> PooledScrollTestDialogFactory::Create(
+    PooledScrollTestDialogRequest request) {
   return ShowDialog<PooledScrollTestDialogUIScript>(std::move(request));
 }
 

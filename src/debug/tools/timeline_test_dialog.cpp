@@ -51,7 +51,8 @@ class TimelineTestDialogUIScript : public GenericDialogBase<TimelineTestDialogRe
     const std::weak_ptr<TimelineScrollItem> row = std::static_pointer_cast<TimelineScrollItem>(cell.shared_from_this());
     ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, user)
         .Subscribe([row](const std::optional<UserDataInfo>& data) {
-          if (const auto alive = row.lock(); alive && data && data->userDetail) alive->SetUserName(data->userDetail->name);
+          if (const auto alive = row.lock(); alive && data && data->userDetail)
+            alive->SetUserName(data->userDetail->name);
         });
   }
 
