@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "base/format.h"
 #include "master/enums/item.h"
 #include "rules/item.h"
@@ -102,6 +104,41 @@ TEST(DeveloperTools, TheSimulatedGardenLeavesTheRealDataAsTheServerHasIt) {
             ItemUtil::GetPossessionNum(stored, PropertyType::Coin));
   EXPECT_EQ(held.userSeedList.size(), stored.userSeedList.size());
   EXPECT_EQ(held.userAvatar->topsId, stored.userAvatar->topsId);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Taps at random through the developer tools, as a developer trying them all would, and always finds a way on.
+TEST(DeveloperTools, RandomTapsThroughTheMenuNeverCrashOrStick) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  // The tools that are still to come say so, which is logged.
+  mio.AllowError("Not built yet");
+  std::mt19937 random(7);
+  for (int action = 0; action < 120 && !testing::Test::HasFailure(); ++action) {
+    if (!mio.Sees("test_dialog/panelContent") && mio.Sees("resetButton")) {
+      mio.Tap("resetButton");
+      continue;
+    }
+    std::vector<Sighting> controls = mio.Look();
+    std::erase_if(controls, [](const Sighting& seen) {
+      // Wiping the stored settings or the account is a developer's choice, not a random one.
+      return !seen.takesTaps || !seen.isReachable || seen.view.empty() || seen.name == "deleteButton";
+    });
+    if (controls.empty()) {
+      mio.Advance(1);
+      continue;
+    }
+    const Sighting& chosen = controls[random() % controls.size()];
+    mio.Tap(Format("@{0},{1}", static_cast<int>(chosen.rect.Center().x), static_cast<int>(chosen.rect.Center().y)));
+  }
+  mio.Shot("developer_random_taps");
 }
 
 }  // namespace

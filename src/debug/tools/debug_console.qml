@@ -9,9 +9,10 @@ Item {
     Panel {
         objectName: "consolePanel"
         x: 40
-        y: 260
+        y: 110
+        // Clear of the overlay, wherever a hold has moved it.
         width: 1000
-        height: 1100
+        height: 580
         radius: Theme.smallRadius
         color: Theme.night
         borderColor: Theme.outline
