@@ -143,3 +143,47 @@ TEST(DeveloperTools, RandomTapsThroughTheMenuNeverCrashOrStick) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+void OpenStoredSettings(Player& player, const std::string& search) {
+  player.Tap("resetButton");
+  player.Tap("=開発用テスト");
+  player.Tap("~LocalPrefs閲覧ダイアログ");
+  player.Type("local_prefs_dialog/searchField", search);
+  player.Tap("local_prefs_dialog/searchButton");
+}
+
+// A stored integer edited in the viewer is still an integer after a restart; a decimal turns it into a float, and a
+// deleted key is gone.
+TEST(DeveloperTools, TheSettingsViewerEditsAStoredNumberInItsOwnKind) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const std::string key = "~config/enableVibration";
+
+  OpenStoredSettings(mio, "enableVibration");
+  EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n1"));
+  mio.Tap("button", key);
+  mio.Type("inputField", "0");
+  mio.Tap("=修正");
+  EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n0"));
+  mio.Shot("developer_settings_viewer");
+
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+  OpenStoredSettings(mio, "enableVibration");
+  EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n0"));
+  mio.Tap("button", key);
+  mio.Type("inputField", "2.5");
+  mio.Tap("=修正");
+  EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n2.5"));
+  mio.Tap("deleteButton", key);
+  EXPECT_FALSE(mio.Sees(key));
+}
+
+}  // namespace
+}  // namespace velmora
