@@ -91,6 +91,11 @@ def draw():
         [creatures.bluebird.whole("joy"), goods.gift(CORAL), creatures.rabbit.whole()],
         BUTTER,
     )
+    # Samples for the developers' picture tests.
+    _meadow("TestResource/sample1", [creatures.rabbit.whole("joy"), goods.glossy_heart(CORAL), creatures.fox.whole("love")], BLUSH)
+    _meadow("Image/System/Test/sample1", [creatures.duck.whole(), goods.gift(WATER)], SKY)
+    _meadow("Image/System/Test/sample2", [spots.shop(), creatures.bluebird.whole("joy"), house(2)], BUTTER)
+    _meadow("Image/System/Test/sample3", [goods.basket(), crops.ripe_plant(101), goods.MATERIALS[3]], LILAC)
     _meadow("Image/Banner/LoginBonus/welcome", [goods.basket(), objes.sprout_spirit("joy"), goods.gift(WATER)], BLUSH)
     _meadow("Image/Banner/AchievementPack/1", [finished(100303), spots.trophy(), finished(100801)], BUTTER)
     _meadow("Image/Banner/FashionContest/1", [finished(100503), spots.clothes_rack(), finished(100101)], BLUSH)
