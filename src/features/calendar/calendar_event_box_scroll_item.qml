@@ -4,6 +4,7 @@ import Velmora
 
 ListRow {
     implicitHeight: 170
+    overlay: TapArea { objectName: "button"; anchors.fill: parent }
 
     ItemIcon { objectName: "iconItem"; size: 120 }
     Item {

@@ -176,7 +176,7 @@ class CalendarEventDetailDialogUIScript
   std::optional<std::vector<ShopItemPurchaseHistoryMI>> _history;
   Subscription _title;
 
-  Label _titleText{this, "titleText"};
+  Label _titleText{this, "eventTitleText"};
   Label _descriptionText{this, "descriptionText"};
   Label _countdownText{this, "countdownText"};
   Label _dateText{this, "dateText"};

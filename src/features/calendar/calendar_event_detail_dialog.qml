@@ -31,7 +31,7 @@ DialogFrame {
                 Layout.fillWidth: true
                 implicitHeight: 120
 
-                BoxedText { objectName: "titleText"; anchors.fill: parent; size: Theme.largeText; bold: true; centered: true }
+                BoxedText { objectName: "eventTitleText"; anchors.fill: parent; size: Theme.largeText; bold: true; centered: true }
                 GrayOut { objectName: "titleMosaic"; key: "[CALENDAR_EVENT_MOSAIC]"; visible: false }
             }
             RowLayout {
@@ -54,7 +54,7 @@ DialogFrame {
             Layout.fillWidth: true
 
             ItemIcon { objectName: "iconItem"; size: 100 }
-            BoxedText { objectName: "shareText"; Layout.fillWidth: true; implicitHeight: 100 }
+            BoxedText { objectName: "shareText"; Layout.fillWidth: true; Layout.preferredHeight: 100 }
         }
     }
     Section {
@@ -78,7 +78,7 @@ DialogFrame {
             Layout.fillWidth: true
 
             Icon { address: "Icon/present"; size: 120 }
-            BoxedText { key: "[CALENDAR_EVENT_PRESENT_GUIDE]"; Layout.fillWidth: true; implicitHeight: 120 }
+            BoxedText { key: "[CALENDAR_EVENT_PRESENT_GUIDE]"; Layout.fillWidth: true; Layout.preferredHeight: 120 }
             Button { objectName: "presentButton"; key: "[CALENDAR_EVENT_PRESENT]"; tone: "gold" }
         }
     }

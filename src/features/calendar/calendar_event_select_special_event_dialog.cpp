@@ -81,7 +81,8 @@ class CalendarEventSelectSpecialEventDialogUIScript
     const bool exists = Exists(*row.row, partner);
     cell.iconItem().SetIconImage("Icon/calendar");
     cell.ShowCompleteStamp(exists);
-    cell.SetName(Text("[CALENDAR_EVENT_REGISTER_3]", row.title));
+    cell.SetName(row.title);
+    cell.SetDescription(row.row->description());
     cell.SetButtonText(Text(exists ? "[CALENDAR_EVENT_REGISTERED]" : "[REGISTER]"));
     cell.SetOnClickAction([this, row, exists] { return Register(row.row, row.title, exists); });
   }

@@ -7,5 +7,5 @@ DialogFrame {
     frameHeight: 1100
 
     Paragraph { key: "[CALENDAR_EVENT_SELECT_SPECIAL_GUIDE]" }
-    RecyclingList { objectName: "list"; cell: "button_wide_scroll_item" }
+    RecyclingList { objectName: "list" }
 }
