@@ -2,7 +2,6 @@
 #include "features/present/present_box_dialog.h"
 #include "features/present/present_dialog.h"
 #include "features/present/present_history_box_dialog.h"
-#include "features/present/present_receive_dialog.h"
 #include "features/present/send_present_dialog.h"
 #include "ui/framework/factory.h"
 
@@ -22,10 +21,6 @@ Observable<SendPresentDialogResponse> SendPresentDialogFactory::Create(SendPrese
 
 Observable<PresentHistoryBoxDialogResponse> PresentHistoryBoxDialogFactory::Create(PresentHistoryBoxDialogRequest) {
   return ViewNotBuiltYet("PresentHistoryBoxDialogUIScript", DialogOptions{.displayingOnDialog = false});
-}
-
-Observable<PresentReceiveDialogResponse> PresentReceiveDialogFactory::Create(PresentReceiveDialogRequest) {
-  return ViewNotBuiltYet("PresentReceiveDialogUIScript", DialogOptions{.displayingOnDialog = false});
 }
 
 }  // namespace velmora
