@@ -2,6 +2,7 @@
 
 #include "features/present/present_receive_dialog.h"
 
+#include "base/format.h"
 #include "context/application_context.h"
 #include "core/other_users.h"
 #include "rules/item.h"
@@ -31,9 +32,10 @@ class PresentReceiveDialogUIScript
     SetShareUserInfo();
     _list.Show(param().rewardItemList, [](ScrollItem& cell, const ItemMI& item) {
       cell.SetName(TextUtil::GetItemName(item.itemType, item.itemId));
-      cell.SetNum(item.num);
+      // The count goes under the name: beside it, a late width leaves the two on top of each other.
+      cell.SetDescription(Format("x{0}", item.num));
       cell.iconItem().SetItem(item);
-      cell.iconItem().SetNum(0);
+      cell.iconItem().ShowNumText(false);
     });
   }
 

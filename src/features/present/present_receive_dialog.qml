@@ -12,9 +12,14 @@ DialogFrame {
     RowLayout {
         spacing: Theme.gap
         Layout.fillWidth: true
+        Layout.fillHeight: false
 
         Thumbnail { objectName: "thumbnail"; size: 170 }
         BoxedText { objectName: "contentText"; Layout.fillWidth: true; Layout.preferredHeight: 170 }
     }
-    RecyclingList { objectName: "list"; cell: ItemRow { showsDescription: false } }
+    RecyclingList {
+        objectName: "list"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
 }
