@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "server/records/endpoints/present.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/broker.h"
 
@@ -51,11 +52,26 @@ class CalendarJourney : public testing::Test {
     }
   }
 
-  int PresentsFrom(int64_t userId, int64_t senderId) {
+  int PresentsFrom(int64_t userId, int64_t senderId, ReceiveType type = ReceiveType::PurchasePresent) {
     const UserDataInfo data = server.UserData(userId);
     return static_cast<int>(std::ranges::count_if(data.userPresentBoxList, [&](const UserPresentBoxInfo& entry) {
-      return entry.ownerUserId == senderId && !entry.isDeleted && entry.receiveType == ReceiveType::PurchasePresent;
+      return entry.ownerUserId == senderId && !entry.isDeleted && entry.receiveType == type;
     }));
+  }
+
+  int Held(int64_t userId, int64_t avatarEquipmentId) {
+    const UserDataInfo data = server.UserData(userId);
+    const auto found =
+        std::ranges::find(data.userAvatarEquipmentList, avatarEquipmentId, &UserAvatarEquipmentInfo::avatarEquipmentId);
+    return found == data.userAvatarEquipmentList.end() ? 0 : found->num;
+  }
+
+  // Takes what the partner left in the treasure box of the shared garden.
+  static void OpenTreasureBox(Player& player) {
+    player.WaitFor("treasureBox");
+    BringToMiddle(player, "treasureBox");
+    player.Tap("treasureBox");
+    player.WaitFor("present_receive_dialog");
   }
 
   TestBroker broker;
@@ -117,10 +133,7 @@ TEST_F(CalendarJourney, ASpecialDayTodayIsBadgedAndItsPresentReachesThePartnersT
   ren.Tap("calendar_event_detail_dialog/closeButton");
   ren.WaitUntilGone("calendar_event_detail_dialog");
   GoToSharedGarden(ren);
-  ren.WaitFor("treasureBox");
-  BringToMiddle(ren, "treasureBox");
-  ren.Tap("treasureBox");
-  ren.WaitFor("present_receive_dialog");
+  OpenTreasureBox(ren);
   ren.Shot("calendar_present_received");
   ren.Tap("present_receive_dialog/okButton");
   ren.WaitUntilGone("present_receive_dialog");
@@ -128,6 +141,47 @@ TEST_F(CalendarJourney, ASpecialDayTodayIsBadgedAndItsPresentReachesThePartnersT
   ren.Tap("calendarEventButton");
   ren.WaitFor("calendar_event_box_dialog");
   EXPECT_TRUE(ren.Sees("~First date"));
+}
+
+TEST_F(CalendarJourney, APresentSentFromTheChatMovesToThePartnersTreasureBox) {
+  constexpr int64_t kTwinBuns = 1007;  // Hair that may be given, for 300 coins.
+  server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2}});
+  mio.Tap("chatTab");
+  mio.WaitFor("timeline_window");
+  mio.Advance(2);
+  if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
+  mio.Tap("=Ren");
+  mio.WaitFor("chat_window");
+  mio.Tap("menuButton");
+  mio.Tap("presentButton");
+  mio.WaitFor("present_dialog");
+  mio.Shot("present_select");
+  mio.Tap("button", "=Twin Buns");
+  mio.WaitFor("send_present_dialog");
+  mio.Shot("present_send_confirm");
+  mio.Tap("send_present_dialog/okButton");
+  mio.WaitFor("[SENT_PRESENT]");
+  mio.Tap("common_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("present_select_scroll_item/sentBadge"));
+  mio.Tap("present_dialog/closeButton");
+  mio.WaitUntilGone("present_dialog");
+  EXPECT_EQ(Held(mioId, kTwinBuns), 1);
+  EXPECT_EQ(PresentsFrom(renId, mioId, ReceiveType::Present), 1);
+
+  EnterSharedGarden(ren);
+  OpenTreasureBox(ren);
+  EXPECT_TRUE(ren.Sees("~Twin Buns"));
+  ren.Tap("present_receive_dialog/okButton");
+  ren.WaitUntilGone("present_receive_dialog");
+  EXPECT_EQ(Held(renId, kTwinBuns), 1);
+  EXPECT_EQ(PresentsFrom(renId, mioId, ReceiveType::Present), 0);
+  const auto history = server.CallAs(mioId, PresentGetSentHistoryApiRequest{.targetUserGardenId = gardenId});
+  ASSERT_EQ(history.sentUserPresentHistoryList.size(), 1u);
+  EXPECT_EQ(history.sentUserPresentHistoryList[0].itemId, kTwinBuns);
+  EXPECT_EQ(server.CallAs(renId, PresentGetSentHistoryApiRequest{.targetUserGardenId = gardenId})
+                .gotUserPresentHistoryList.size(),
+            1u);
 }
 
 }  // namespace

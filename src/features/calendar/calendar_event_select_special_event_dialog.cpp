@@ -32,9 +32,12 @@ int64_t CurrentPartnerId() {
   return garden ? garden->shareUserId : 0;
 }
 
-// A newly registered day that is today, and has presents, asks for one at once.
-void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const CalendarEventMB& row) {
-  const auto found = std::ranges::find(events, row.id, &UserCalendarEventInfo::calendarEventId);
+// A newly registered day that is today, and has presents, asks for one at once. The same day registered with another
+// partner is another event.
+void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const CalendarEventMB& row, int64_t partner) {
+  const auto found = std::ranges::find_if(events, [&](const UserCalendarEventInfo& event) {
+    return event.calendarEventId == row.id && event.shareUserId == partner;
+  });
   if (found == events.end() || row.firstShopItemIdList.empty()) return;
   if (DateTimeExtends::IsSameDate(found->nextEventDate, QenEnv::Now()))
     LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList.Add(found->id);
@@ -113,7 +116,7 @@ class CalendarEventSelectSpecialEventDialogUIScript
     if (!picked.IsYes()) co_return {};
     const Hold blocker = UIManager::ShowTapBlocker();
     co_await APIConnection::CalendarEventRegisterSpecialEvent(row->id, partner, picked.date,
-                                                              [this, row] { OnRegisterError(row); });
+                                                              [this, row, partner] { OnRegisterError(row, partner); });
     const auto answer = co_await APIConnection::CalendarEventRecalculateDate();
     _isRegister = true;
     _events = ApplicationContext::UserData().userCalendarEventList;
@@ -121,12 +124,12 @@ class CalendarEventSelectSpecialEventDialogUIScript
       _events = answer.userData->userCalendarEventList;
     }
     Refresh();
-    MarkPresentIfToday(_events, *row);
+    MarkPresentIfToday(_events, *row, partner);
     co_return {};
   }
 
-  void OnRegisterError(const CalendarEventMB* row) {
-    MarkPresentIfToday(ApplicationContext::UserData().userCalendarEventList, *row);
+  void OnRegisterError(const CalendarEventMB* row, int64_t partner) {
+    MarkPresentIfToday(ApplicationContext::UserData().userCalendarEventList, *row, partner);
     _isRegister = true;
     CloseDialog();
   }

@@ -1,22 +1,12 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "features/present/present_box_dialog.h"
-#include "features/present/present_dialog.h"
 #include "features/present/present_history_box_dialog.h"
-#include "features/present/send_present_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
 
 Observable<PresentBoxDialogResponse> PresentBoxDialogFactory::Create(PresentBoxDialogRequest) {
   return ViewNotBuiltYet("PresentBoxDialogUIScript", DialogOptions{.displayingOnDialog = false});
-}
-
-Observable<PresentDialogResponse> PresentDialogFactory::Create(PresentDialogRequest) {
-  return ViewNotBuiltYet("PresentDialogUIScript", DialogOptions{.displayingOnDialog = false});
-}
-
-Observable<SendPresentDialogResponse> SendPresentDialogFactory::Create(SendPresentDialogRequest) {
-  return ViewNotBuiltYet("SendPresentDialogUIScript");
 }
 
 Observable<PresentHistoryBoxDialogResponse> PresentHistoryBoxDialogFactory::Create(PresentHistoryBoxDialogRequest) {

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+ItemRow {
+    buttonKey: "[PRESENT]"
+    buttonTone: "coral"
+    details: [
+        Row {
+            spacing: 2
+            Repeater {
+                model: 5
+                Picture { objectName: "gradeImage"; width: 34; height: 34; address: "Icon/star_empty" }
+            }
+        },
+        Chip { objectName: "sentBadge"; key: "[PRESENT_SENT]"; tone: "coral"; visible: false }
+    ]
+    overlay: [
+        GrayOut { objectName: "presentButtonGrayOutPanel"; key: "[PRESENT_LIMIT_REACHED]"; visible: false },
+        GrayOut { objectName: "lockedPanel"; key: "[ITEM_IS_LOCKED]"; visible: false }
+    ]
+}
