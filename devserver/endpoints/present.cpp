@@ -2,6 +2,8 @@
 
 #include "server/records/endpoints/present.h"
 
+#include "server/records/endpoints/develop.h"
+
 #include "base/json.h"
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
@@ -149,7 +151,53 @@ PresentGetSentHistoryApiResponse GetSentHistory(Call& call, const PresentGetSent
           .gotUserPresentHistoryList = SentBy(player, partner->id())};
 }
 
-const Endpoints kEndpoints{ReceiveList, Send, GetSendingCount, GetSentHistory};
+// The box's own entries: what the operators and rankings hand out. A partner's presents wait in the treasure box.
+bool IsInBox(const UserPresentBoxInfo& entry) {
+  return entry.receiveType != ReceiveType::Present && entry.receiveType != ReceiveType::PurchasePresent &&
+         entry.receiveType != ReceiveType::GPRankingPresent;
+}
+
+PresentReceiveApiResponse Receive(Call& call, const PresentReceiveApiRequest& request) {
+  const Player player = call.player();
+  PresentReceiveApiResponse response;
+  for (UserPresentBoxInfo& entry : player.All<UserPresentBoxInfo>()) {
+    const bool isAskedFor = request.receivingType == ReceivingType::Each ? entry.id == request.userPresentBoxId
+                                                                         : IsInBox(entry);
+    if (!isAskedFor || !IsWaiting(entry)) continue;
+    entry.isDeleted = 1;
+    entry.receivedTime = QenEnv::Now();
+    AddReward(response.rewardItemList, entry.CreatePresentItemMI());
+  }
+  if (response.rewardItemList.empty()) Refuse("not found available items");
+  Grant(player, response.rewardItemList);
+  return response;
+}
+
+// What was taken from the box, newest first.
+PresentGetHistoryApiResponse GetHistory(Call& call, const PresentGetHistoryApiRequest& request) {
+  std::vector<UserPresentBoxInfo> taken;
+  for (const UserPresentBoxInfo& entry : call.player().All<UserPresentBoxInfo>()) {
+    if (entry.isDeleted && IsInBox(entry)) taken.push_back(entry);
+  }
+  std::ranges::stable_sort(taken, std::greater{}, &UserPresentBoxInfo::receivedTime);
+  const auto from = std::min<size_t>(std::max(request.index, 0), taken.size());
+  const auto count = request.count > 0 ? std::min<size_t>(request.count, taken.size() - from) : taken.size() - from;
+  return {.userPresentBoxList = {taken.begin() + from, taken.begin() + from + count}};
+}
+
+void Distribute(Call& call, const DevelopDistributePresentApiRequest& request) {
+  for (const ItemMI& item : request.itemList) {
+    call.player().All<UserPresentBoxInfo>().Add({.itemType = item.itemType,
+                                                 .itemId = item.itemId,
+                                                 .num = item.num,
+                                                 .extendedParameters = item.extendedParameters,
+                                                 .display = request.display,
+                                                 .receiveType = ReceiveType::Distribute,
+                                                 .sentTime = QenEnv::Now()});
+  }
+}
+
+const Endpoints kEndpoints{ReceiveList, Send, GetSendingCount, GetSentHistory, Receive, GetHistory, Distribute};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -1,6 +1,11 @@
 // A present in the box, or in its history.
 #pragma once
 
+#include <algorithm>
+#include <optional>
+
+#include "context/locale/text.h"
+#include "server/records/qen_env.h"
 #include "ui/cells/scroll_item.h"
 
 namespace velmora {
@@ -12,6 +17,15 @@ class PresentBoxScrollItem : public ScrollItem {
   void SetReceivePanelTitleText(std::string_view text) { _dateTitleText.SetText(text); }
   void SetReceivedDate(std::string_view text) { _dateText.SetText(text); }
   void SetReceiveButtonPanel(bool isShow) { _button.SetActive(isShow); }
+  // The whole days left to take it, or a dash without a limit.
+  void SetReceiveDateLimit(const std::optional<DateTime>& limit) {
+    if (!limit || *limit <= QenEnv::Epoch()) {
+      _dateText.SetText("-");
+      return;
+    }
+    const int days = std::max(0, static_cast<int>((*limit - QenEnv::Now()).TotalDays()));
+    _dateText.SetText(Text("[REMAINING_DAYS]", days));
+  }
 
  private:
   Label _dateTitleText{this, "dateTitleText"};

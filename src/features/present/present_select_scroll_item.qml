@@ -5,6 +5,7 @@ import Velmora
 ItemRow {
     buttonKey: "[PRESENT]"
     buttonTone: "coral"
+    buttonWidth: 270
     details: [
         Row {
             spacing: 2

@@ -4,7 +4,11 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/present/present_box_dialog.h"
+#include "features/present/present_dialog.h"
 #include "features/present/present_receive_dialog.h"
+#include "features/present/send_present_dialog.h"
+#include "prefs/sort.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -56,6 +60,77 @@ TEST_F(PresentReceive, NamesThePartnerAsTheyWereCalledAtPartingAndListsTheItems)
     Tap("present_receive_dialog/okButton");
     Advance(0.4);
     EXPECT_FALSE(Sees("present_receive_dialog"));
+  }
+}
+
+TEST_F(PresentReceive, TheBoxListsOnlyItsOwnEntriesInTheStoredOrder) {
+  const auto entry = [](int64_t id, ReceiveType type, int days, uint8_t isDeleted = 0) {
+    return UserPresentBoxInfo{.id = id,
+                              .itemType = ItemType::Property,
+                              .itemId = 1,
+                              .num = static_cast<int32_t>(id * 100),
+                              .display = Format("From entry {0}", id),
+                              .isDeleted = isDeleted,
+                              .receiveType = type,
+                              .modifyAt = QenEnv::Now().AddDays(days)};
+  };
+  const std::vector<UserPresentBoxInfo> box = {
+      entry(1, ReceiveType::Distribute, -2),         entry(2, ReceiveType::Present, 0),
+      entry(3, ReceiveType::PurchasePresent, 0),     entry(4, ReceiveType::GPRankingPresent, 0),
+      entry(5, ReceiveType::PairWithdrawPresent, -1), entry(6, ReceiveType::Distribute, 0, 1),
+  };
+  PresentBoxDialogFactory::Create({.userPresentBoxList = box}).Subscribe();
+  Advance(0.6);
+  EXPECT_EQ(TextOf("receivablePresentNumText"), Text("[COUNT]", 2));
+  for (const char* hidden : {"=From entry 2", "=From entry 3", "=From entry 4", "=From entry 6"})
+    EXPECT_FALSE(Sees(hidden)) << hidden;
+  // Newest first by default; the canvas counts y upwards.
+  EXPECT_GT(Look("=From entry 5").at(0).rect.Center().y, Look("=From entry 1").at(0).rect.Center().y);
+  Tap("isAscendingOrderToggle");
+  EXPECT_LT(Look("=From entry 5").at(0).rect.Center().y, Look("=From entry 1").at(0).rect.Center().y);
+  EXPECT_TRUE(LocalPrefsUtil::Sort::PresentBoxIsAscendingOrder.Get());
+  Shot("present_box");
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
+  using enum InAppLanguage;
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.user.emplace().id = 10;
+  data.userDetail.emplace().name = "Mio";
+  UserGardenInfo shared;
+  shared.id = 200;
+  shared.shareUserId = kRen;
+  data.userGardenList = {shared};
+  UserPropertyInfo coins;
+  coins.propertyId = PropertyType::Coin;
+  coins.num = 5000;
+  data.userPropertyList = {coins};
+  UserAvatarEquipmentInfo hair;
+  hair.id = 7;
+  hair.avatarEquipmentId = 1007;
+  hair.num = 2;
+  data.userAvatarEquipmentList = {hair};
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"select", PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 5}).AsUnit()},
+        {"confirm", SendPresentDialogFactory::Create({.userItem = std::make_shared<UserAvatarEquipmentInfo>(hair),
+                                                      .shareUserId = kRen,
+                                                      .sentCount = 2,
+                                                      .isObje = true})
+                        .AsUnit()},
+        {"receive", PresentReceiveDialogFactory::Create({.shareUserId = kRen, .rewardItemList = items}).AsUnit()},
+        {"box", PresentBoxDialogFactory::Create({}).AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(0.6);
+      Shot(Format("present_{0}_{1}", name, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name << " " << static_cast<int>(language);
+      UIManager::CloseDialog(true);
+      Advance(0.4);
+    }
   }
 }
 
