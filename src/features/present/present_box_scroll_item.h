@@ -1,7 +1,6 @@
 // A present in the box, or in its history.
 #pragma once
 
-#include <algorithm>
 #include <optional>
 
 #include "context/locale/text.h"
@@ -17,14 +16,13 @@ class PresentBoxScrollItem : public ScrollItem {
   void SetReceivePanelTitleText(std::string_view text) { _dateTitleText.SetText(text); }
   void SetReceivedDate(std::string_view text) { _dateText.SetText(text); }
   void SetReceiveButtonPanel(bool isShow) { _button.SetActive(isShow); }
-  // The whole days left to take it, or a dash without a limit.
+  // The whole days left to take it (negative once it has passed), or a dash without a limit.
   void SetReceiveDateLimit(const std::optional<DateTime>& limit) {
-    if (!limit || *limit <= QenEnv::Epoch()) {
+    if (!limit) {
       _dateText.SetText("-");
       return;
     }
-    const int days = std::max(0, static_cast<int>((*limit - QenEnv::Now()).TotalDays()));
-    _dateText.SetText(Text("[REMAINING_DAYS]", days));
+    _dateText.SetText(Text("[REMAINING_DAYS]", (*limit - QenEnv::Now()).Days()));
   }
 
  private:

@@ -6,9 +6,11 @@
 #include "core/other_users.h"
 #include "features/present/present_box_dialog.h"
 #include "features/present/present_dialog.h"
+#include "features/present/present_history_box_dialog.h"
 #include "features/present/present_receive_dialog.h"
 #include "features/present/send_present_dialog.h"
 #include "prefs/sort.h"
+#include "util/sort_choices.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -93,6 +95,23 @@ TEST_F(PresentReceive, TheBoxListsOnlyItsOwnEntriesInTheStoredOrder) {
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }
 
+TEST_F(PresentReceive, TheHistoryFiltersEachTabByItsOwnStoredChoice) {
+  const DateTime now = QenEnv::Now();
+  PresentHistoryBoxDialogFactory::Create(
+      {.userPresentHistoryList = {{.itemType = ItemType::AvatarEquipment, .itemId = 1007, .sentTime = now},
+                                  {.itemType = ItemType::Obje, .itemId = 300001, .sentTime = now.AddDays(-1)}},
+       .userPresentFromOtherHistoryList = {}})
+      .Subscribe();
+  Advance(0.6);
+  EXPECT_EQ(Look("present_history_box_scroll_item/itemName").size(), 2u);
+  Tap("filterButton");  // From none to avatar items.
+  EXPECT_EQ(LocalPrefsUtil::Sort::SendPresentHistoryBoxFilterByType.Get(), static_cast<int>(FilterByType::AvatarEquipment));
+  EXPECT_EQ(Look("present_history_box_scroll_item/itemName").size(), 1u);
+  Tap("tabToggle", "[PRESENT_HISTORY_RECEIVED]");
+  EXPECT_TRUE(Sees("[NO_SEND_PRESENT_HISTORY]"));
+  EXPECT_EQ(LocalPrefsUtil::Sort::ReceivePresentHistoryBoxFilterByType.Get(), 0);
+}
+
 TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
   using enum InAppLanguage;
   UserDataInfo& data = ApplicationContext::UserData();
@@ -122,6 +141,10 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
                         .AsUnit()},
         {"receive", PresentReceiveDialogFactory::Create({.shareUserId = kRen, .rewardItemList = items}).AsUnit()},
         {"box", PresentBoxDialogFactory::Create({}).AsUnit()},
+        {"history", PresentHistoryBoxDialogFactory::Create({.userPresentHistoryList = {{.itemType = ItemType::AvatarEquipment,
+                                                                                        .itemId = 1007,
+                                                                                        .sentTime = QenEnv::Now()}}})
+                        .AsUnit()},
     };
     for (const auto& [name, dialog] : dialogs) {
       dialog.Subscribe();
