@@ -92,6 +92,28 @@ int32_t TakeOneCopy(Garden garden, const PresentSendApiRequest& request) {
   Refuse("Cannot be presented");
 }
 
+constexpr int64_t kCoaxPresentCompletedChatNotice = 73;
+
+// A present that the partner had asked for ends the request, and tells the partner so.
+void CompleteCoaxes(Garden garden, Player sender, Player partner, const ItemMI& item,
+                    std::vector<UserTimelineInfo>& timeline) {
+  const auto isFulfilled = [&](const UserCoaxInfo& coax) {
+    return coax.userId == sender.id() && coax.shareUserId == partner.id() && coax.coaxType == CoaxType::Present &&
+           coax.itemType == item.itemType && coax.itemId == item.itemId;
+  };
+  if (std::ranges::none_of(garden.All<UserCoaxInfo>(), isFulfilled)) return;
+  garden.All<UserCoaxInfo>().RemoveIf(isFulfilled);
+  timeline.push_back(garden.All<UserTimelineInfo>().Add({.timelineType = TimelineType::NotificationOnChat,
+                                                         .timelineValue = kCoaxPresentCompletedChatNotice,
+                                                         .timelineOptionalValue = item.itemId,
+                                                         .fromUserId = sender.id(),
+                                                         .toUserId = partner.id(),
+                                                         .message = ToJson(item),
+                                                         .createAt = QenEnv::Now()}));
+  Notify(partner, NotificationType::UpdateTimeline, garden.id(), ToJson(timeline.back()));
+  Notify(partner, NotificationNoticeEventType::CoaxPresentAvatarCompleted, sender.id(), ToJson(std::vector{item}));
+}
+
 PresentSendApiResponse Send(Call& call, const PresentSendApiRequest& request) {
   const Player player = call.player();
   const std::optional<Garden> garden = player.GardenSharedWith(request.targetUserId);
@@ -127,6 +149,7 @@ PresentSendApiResponse Send(Call& call, const PresentSendApiRequest& request) {
   PresentSendApiResponse response{.presentSendCount = ++sentToday};
   const UserTimelineInfo entry = AddApiAction(*garden, player, ApiFunctionCode::PresentSend, 0, ToJson(item));
   if (entry.id != 0) response.userTimelineList.push_back(entry);
+  CompleteCoaxes(*garden, player, *partner, item, response.userTimelineList);
   return response;
 }
 

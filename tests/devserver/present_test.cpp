@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/item.h"
+#include "server/records/endpoints/coax.h"
 #include "server/records/endpoints/develop.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -107,6 +108,45 @@ TEST_F(Presents, TheBoxGivesWhatWasDistributedOnceAndKeepsItsHistory) {
   const auto history = mio.Call(PresentGetHistoryApiRequest{}).userPresentBoxList;
   ASSERT_EQ(history.size(), 2u);
   EXPECT_EQ(history[0].display, "Spring gift");
+}
+
+TEST_F(Presents, ACoaxAsksThePartnerOnceAndAPresentOfTheItemEndsIt) {
+  constexpr int64_t kCloverBox = 1;
+  constexpr int64_t kBraids = 1008;  // In the clover box.
+  const CoaxSendApiRequest ask{.targetUserGardenId = gardenId,
+                               .coaxType = CoaxType::Present,
+                               .itemGachaBoxSetList = {{.item = {.itemType = ItemType::AvatarEquipment, .itemId = kBraids},
+                                                        .GachaBoxId = kCloverBox}}};
+  const auto sent = mio.Call(ask);
+  ASSERT_EQ(sent.userTimelineList.size(), 1u);
+  EXPECT_EQ(sent.userTimelineList[0].timelineValue, 72);
+  EXPECT_EQ(mio.RefusalOf(ask), "Already exists same coax");
+  EXPECT_TRUE(mio.Call(CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList.empty());
+  const auto asked = ren.Call(CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList;
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].shareUserId, mio.id());
+
+  CoaxSendApiRequest notInBox = ask;
+  notInBox.itemGachaBoxSetList[0].item.itemId = kTwinBuns;  // Of another box.
+  EXPECT_EQ(mio.RefusalOf(notInBox), "Item not in the GachaBox");
+  CoaxSendApiRequest ownGarden = ask;
+  const auto gardens = mio.Data().userGardenList;
+  ownGarden.targetUserGardenId = std::ranges::find(gardens, 0, &UserGardenInfo::shareUserId)->id;
+  EXPECT_EQ(mio.RefusalOf(ownGarden), "userGarden is not heartPlot");
+
+  Give(ren, ItemType::AvatarEquipment, kBraids, 1);
+  const auto given = ren.Call(PresentSendApiRequest{
+      .targetUserId = mio.id(), .itemType = ItemType::AvatarEquipment, .itemId = kBraids, .num = 1});
+  ASSERT_EQ(given.userTimelineList.size(), 2u);
+  EXPECT_EQ(given.userTimelineList[1].timelineValue, 73);
+  EXPECT_TRUE(ren.Call(CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList.empty());
+
+  mio.Call(ask);
+  const auto again = ren.Call(CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList;
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(mio.RefusalOf(CoaxDeleteApiRequest{.userCoaxIdList = {again[0].id}}), "UserGarden not found");
+  ren.Call(CoaxDeleteApiRequest{.userCoaxIdList = {again[0].id}});
+  EXPECT_TRUE(ren.Call(CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList.empty());
 }
 
 }  // namespace
