@@ -122,8 +122,8 @@ void Delete(Call& call, const CalendarEventDeleteApiRequest& request) {
   player.All<UserCalendarEventInfo>().Remove(held.id);
 }
 
-CalendarEventRegisterSpecialEventApiResponse RegisterSpecial(Call& call,
-                                                             const CalendarEventRegisterSpecialEventApiRequest& request) {
+CalendarEventRegisterSpecialEventApiResponse RegisterSpecial(
+    Call& call, const CalendarEventRegisterSpecialEventApiRequest& request) {
   const Player player = call.player();
   const CalendarEventMB* master = GetMasterOf<CalendarEventMB>().Get(request.calendarEventId);
   if (!master || !master->isSpecial) Refuse("Not a special event");
@@ -173,7 +173,8 @@ void KeepPairEvent(Call& call, Garden garden, int64_t calendarEventId, std::opti
   const CalendarEventMB* master = GetMasterOf<CalendarEventMB>().Get(calendarEventId);
   if (!referenceDate || !master) {
     if (held) {
-      if (const std::optional<Player> partner = call.FindPlayer(partnerId)) partner->All<UserCalendarEventInfo>().Remove(held->id);
+      if (const std::optional<Player> partner = call.FindPlayer(partnerId))
+        partner->All<UserCalendarEventInfo>().Remove(held->id);
       player.All<UserCalendarEventInfo>().Remove(held->id);
     }
     return;
@@ -201,13 +202,13 @@ void KeepPairEvents(Call& call, Player player) {
     const std::optional<Player> partner = garden.partner();
     if (!partner) continue;
     KeepPairEvent(call, garden, kPairingEventId, garden.info().createAt);
-    KeepPairEvent(call, garden, kCouplingEventId,
-                  garden.info().isCouple ? CouplingDate(player, *partner).value_or(QenEnv::Now()) : std::optional<DateTime>());
+    KeepPairEvent(
+        call, garden, kCouplingEventId,
+        garden.info().isCouple ? CouplingDate(player, *partner).value_or(QenEnv::Now()) : std::optional<DateTime>());
   }
   // An event shared with someone who is no longer a partner leaves the calendar.
-  player.All<UserCalendarEventInfo>().RemoveIf([&](const UserCalendarEventInfo& e) {
-    return e.shareUserId >= 1 && !player.GardenSharedWith(e.shareUserId);
-  });
+  player.All<UserCalendarEventInfo>().RemoveIf(
+      [&](const UserCalendarEventInfo& e) { return e.shareUserId >= 1 && !player.GardenSharedWith(e.shareUserId); });
 }
 
 void Refresh(Call& call, Player player) {

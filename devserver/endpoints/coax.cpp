@@ -55,21 +55,21 @@ CoaxSendApiResponse SendCoax(Call& call, const CoaxSendApiRequest& request) {
     });
     if (exists) Refuse("Already exists same coax");
     const UserCoaxInfo coax = garden->All<UserCoaxInfo>().Add({.userId = partner->id(),
-                                                              .shareUserId = player.id(),
-                                                              .coaxType = request.coaxType,
-                                                              .gachaBoxId = wish.GachaBoxId,
-                                                              .itemType = ItemType::AvatarEquipment,
-                                                              .itemId = wish.item.itemId,
-                                                              .expiredAt = now.AddDays(kCoaxDays)});
+                                                               .shareUserId = player.id(),
+                                                               .coaxType = request.coaxType,
+                                                               .gachaBoxId = wish.GachaBoxId,
+                                                               .itemType = ItemType::AvatarEquipment,
+                                                               .itemId = wish.item.itemId,
+                                                               .expiredAt = now.AddDays(kCoaxDays)});
     const bool isPresent = request.coaxType == CoaxType::Present;
-    const UserTimelineInfo entry = garden->All<UserTimelineInfo>().Add(
-        {.timelineType = TimelineType::NotificationOnChat,
-         .timelineValue = isPresent ? kCoaxPresentChatNotice : kCoaxWearChatNotice,
-         .timelineOptionalValue = coax.itemId,
-         .fromUserId = player.id(),
-         .toUserId = partner->id(),
-         .message = ToJson(coax),
-         .createAt = now});
+    const UserTimelineInfo entry =
+        garden->All<UserTimelineInfo>().Add({.timelineType = TimelineType::NotificationOnChat,
+                                             .timelineValue = isPresent ? kCoaxPresentChatNotice : kCoaxWearChatNotice,
+                                             .timelineOptionalValue = coax.itemId,
+                                             .fromUserId = player.id(),
+                                             .toUserId = partner->id(),
+                                             .message = ToJson(coax),
+                                             .createAt = now});
     response.userTimelineList.push_back(entry);
     Notify(*partner, NotificationType::UpdateTimeline, garden->id(), ToJson(entry));
     if (isPresent) {

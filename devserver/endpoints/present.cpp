@@ -184,8 +184,8 @@ PresentReceiveApiResponse Receive(Call& call, const PresentReceiveApiRequest& re
   const Player player = call.player();
   PresentReceiveApiResponse response;
   for (UserPresentBoxInfo& entry : player.All<UserPresentBoxInfo>()) {
-    const bool isAskedFor = request.receivingType == ReceivingType::Each ? entry.id == request.userPresentBoxId
-                                                                         : IsInBox(entry);
+    const bool isAskedFor =
+        request.receivingType == ReceivingType::Each ? entry.id == request.userPresentBoxId : IsInBox(entry);
     if (!isAskedFor || !IsWaiting(entry)) continue;
     entry.isDeleted = 1;
     entry.receivedTime = QenEnv::Now();

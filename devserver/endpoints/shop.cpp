@@ -2,6 +2,7 @@
 
 #include "rules/shop.h"
 
+#include "base/lists.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/core/user_data.h"
@@ -22,7 +23,6 @@
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/shop.h"
 #include "server/records/user/couple_life.h"
-#include "base/lists.h"
 
 namespace velmora::devserver {
 namespace {

@@ -8,8 +8,8 @@
 
 namespace velmora::devserver {
 
-// Notes the call in the garden's timeline when the garden is shared; `optionalValue` names the row acted on. Returns the
-// entry, or an empty one when there is no partner to read it.
+// Notes the call in the garden's timeline when the garden is shared; `optionalValue` names the row acted on. Returns
+// the entry, or an empty one when there is no partner to read it.
 UserTimelineInfo AddApiAction(Garden garden, Player actor, ApiFunctionCode code, int64_t optionalValue = 0,
                               std::string message = {});
 

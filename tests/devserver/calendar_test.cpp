@@ -14,7 +14,7 @@ namespace {
 
 constexpr int64_t kBirthday = 1;
 constexpr int64_t kDayWeMet = 2;
-constexpr int64_t kFirstDate = 3;          // Special and shared, with a basket as its first present.
+constexpr int64_t kFirstDate = 3;  // Special and shared, with a basket as its first present.
 constexpr int64_t kAnniversaryBasket = 5103;
 
 const UserCalendarEventInfo* Find(const std::vector<UserCalendarEventInfo>& events, int64_t id) {
@@ -108,12 +108,13 @@ TEST_F(Calendar, SpecialEventsAreRefusedWithTheMessagesTheAppKnows) {
   const auto registered = mio.Call(firstDate).userCalendarEvent;
   EXPECT_EQ(registered.calendarEventId, kFirstDate);
   EXPECT_EQ(mio.RefusalOf(firstDate), "UserCalendarEvent already registered.");
-  mio.Call(CalendarEventRegisterSpecialEventApiRequest{.calendarEventId = kBirthday, .shareUserId = ren.id(), .eventDate = today});
+  mio.Call(CalendarEventRegisterSpecialEventApiRequest{
+      .calendarEventId = kBirthday, .shareUserId = ren.id(), .eventDate = today});
 
   // The day it falls on is announced once.
   const auto recalculated = mio.Call(CalendarEventRecalculateDateApiRequest{});
-  EXPECT_TRUE(HasEvent(recalculated.userNotificationList, NotificationNoticeEventType::CalendarEventThatDay,
-                       registered.id));
+  EXPECT_TRUE(
+      HasEvent(recalculated.userNotificationList, NotificationNoticeEventType::CalendarEventThatDay, registered.id));
   EXPECT_FALSE(HasEvent(mio.Call(CalendarEventRecalculateDateApiRequest{}).userNotificationList,
                         NotificationNoticeEventType::CalendarEventThatDay, registered.id));
 
@@ -129,9 +130,10 @@ TEST_F(Calendar, SpecialEventsAreRefusedWithTheMessagesTheAppKnows) {
 
 TEST_F(Calendar, APresentForAnEventWaitsInThePartnersBoxAndMarksBothCopies) {
   server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = 1, .num = 1000}});
-  const auto event = mio.Call(CalendarEventRegisterSpecialEventApiRequest{
-                                  .calendarEventId = kFirstDate, .shareUserId = ren.id(), .eventDate = server.Now().Date()})
-                         .userCalendarEvent;
+  const auto event =
+      mio.Call(CalendarEventRegisterSpecialEventApiRequest{
+                   .calendarEventId = kFirstDate, .shareUserId = ren.id(), .eventDate = server.Now().Date()})
+          .userCalendarEvent;
   const int coins = ItemUtil::GetPossessionNum(mio.Data(), PropertyType::Coin);
 
   const auto bought =

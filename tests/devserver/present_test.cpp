@@ -98,11 +98,13 @@ TEST_F(Presents, TheBoxGivesWhatWasDistributedOnceAndKeepsItsHistory) {
   ASSERT_EQ(box.size(), 2u);
   const int coins = ItemUtil::GetPossessionNum(mio.Data(), PropertyType::Coin);
 
-  const auto one = mio.Call(PresentReceiveApiRequest{.receivingType = ReceivingType::Each, .userPresentBoxId = box[0].id});
+  const auto one =
+      mio.Call(PresentReceiveApiRequest{.receivingType = ReceivingType::Each, .userPresentBoxId = box[0].id});
   ASSERT_EQ(one.rewardItemList.size(), 1u);
   EXPECT_EQ(ItemUtil::GetPossessionNum(mio.Data(), PropertyType::Coin), coins + 100);
-  EXPECT_EQ(mio.RefusalOf(PresentReceiveApiRequest{.receivingType = ReceivingType::Each, .userPresentBoxId = box[0].id}),
-            "not found available items");
+  EXPECT_EQ(
+      mio.RefusalOf(PresentReceiveApiRequest{.receivingType = ReceivingType::Each, .userPresentBoxId = box[0].id}),
+      "not found available items");
   EXPECT_EQ(mio.Call(PresentReceiveListApiRequest{.userPresentBoxIdList = {box[1].id}}).rewardItemList.size(), 1u);
 
   const auto history = mio.Call(PresentGetHistoryApiRequest{}).userPresentBoxList;
@@ -113,10 +115,11 @@ TEST_F(Presents, TheBoxGivesWhatWasDistributedOnceAndKeepsItsHistory) {
 TEST_F(Presents, ACoaxAsksThePartnerOnceAndAPresentOfTheItemEndsIt) {
   constexpr int64_t kCloverBox = 1;
   constexpr int64_t kBraids = 1008;  // In the clover box.
-  const CoaxSendApiRequest ask{.targetUserGardenId = gardenId,
-                               .coaxType = CoaxType::Present,
-                               .itemGachaBoxSetList = {{.item = {.itemType = ItemType::AvatarEquipment, .itemId = kBraids},
-                                                        .GachaBoxId = kCloverBox}}};
+  const CoaxSendApiRequest ask{
+      .targetUserGardenId = gardenId,
+      .coaxType = CoaxType::Present,
+      .itemGachaBoxSetList = {
+          {.item = {.itemType = ItemType::AvatarEquipment, .itemId = kBraids}, .GachaBoxId = kCloverBox}}};
   const auto sent = mio.Call(ask);
   ASSERT_EQ(sent.userTimelineList.size(), 1u);
   EXPECT_EQ(sent.userTimelineList[0].timelineValue, 72);

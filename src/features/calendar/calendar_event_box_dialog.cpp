@@ -45,12 +45,12 @@ class CalendarEventBoxDialogUIScript
 
  private:
   void RefreshList(std::optional<std::vector<UserCalendarEventInfo>> given = std::nullopt) {
-    const std::vector<UserCalendarEventInfo> events = given ? *given : ApplicationContext::UserData().userCalendarEventList;
+    const std::vector<UserCalendarEventInfo> events =
+        given ? *given : ApplicationContext::UserData().userCalendarEventList;
     Display::PruneBadges(events);
     _events = Display::ListedEvents(events, CurrentPartnerId());
-    _list.Show(_events, [this](CalendarEventBoxScrollItem& cell, const UserCalendarEventInfo& event) {
-      FillRow(cell, event);
-    });
+    _list.Show(_events,
+               [this](CalendarEventBoxScrollItem& cell, const UserCalendarEventInfo& event) { FillRow(cell, event); });
   }
 
   void RefreshSpecialButton() {
@@ -141,7 +141,8 @@ class CalendarEventBoxDialogUIScript
 
 }  // namespace
 
-Observable<CalendarEventBoxDialogResponse> CalendarEventBoxDialogFactory::Create(CalendarEventBoxDialogRequest request) {
+Observable<CalendarEventBoxDialogResponse> CalendarEventBoxDialogFactory::Create(
+    CalendarEventBoxDialogRequest request) {
   return ShowDialog<CalendarEventBoxDialogUIScript>(std::move(request));
 }
 

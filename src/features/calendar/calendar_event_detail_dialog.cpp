@@ -18,8 +18,8 @@
 #include "prefs/badge.h"
 #include "prefs/stackable_dialog.h"
 #include "server/api/endpoints/shop.h"
-#include "ui/dialogs/common_dialog.h"
 #include "ui/cells/icon_item.h"
+#include "ui/dialogs/common_dialog.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/layers.h"
@@ -87,8 +87,8 @@ class CalendarEventDetailDialogUIScript
     const int countdown = Display::Countdown(_event);
     const bool isStackable = param().isStackable;
     const bool isShowDescription = !_event.description.empty();
-    const bool isShowPresent = countdown == 0 && IsPresentConfigured() &&
-                               !ShopUtil::GetBuyableCalendarEventShopItemList(_event).empty();
+    const bool isShowPresent =
+        countdown == 0 && IsPresentConfigured() && !ShopUtil::GetBuyableCalendarEventShopItemList(_event).empty();
     float height = isShowDescription ? kDefaultDialogHeight : kDefaultDialogHeight - kDescriptionPanelHeight;
     if (!isShowPresent) height -= kPresentPanelHeight;
     if (isStackable) height -= kCountdownTextHeight;
@@ -109,11 +109,12 @@ class CalendarEventDetailDialogUIScript
     _pastBackgroundPanel.SetActive(countdown < 0);
     _countdownText.SetText(std::to_string(std::abs(countdown)));
     _dateText.SetText(StringUtil::GetDateTextUpToDaysWithDayOfWeek(_event.nextEventDate));
-    const char* key = param().isStackable          ? "[CALENDAR_EVENT_TODAY]"
+    const char* key = param().isStackable         ? "[CALENDAR_EVENT_TODAY]"
                       : DayDifference(_event) < 0 ? "[CALENDAR_EVENT_AFTER]"
-                                                   : "[CALENDAR_EVENT_UNTIL]";
-    _title = Display::TitleLine(_event, key).Subscribe(
-        [title = _titleText](const std::string& text) { title.SetText(text); });
+                                                  : "[CALENDAR_EVENT_UNTIL]";
+    _title = Display::TitleLine(_event, key).Subscribe([title = _titleText](const std::string& text) {
+      title.SetText(text);
+    });
   }
 
   void SetSharePanel() {
@@ -151,7 +152,8 @@ class CalendarEventDetailDialogUIScript
   }
 
   Observable<Unit> SendPresent() {
-    if (!_history) _history = (co_await APIConnection::ShopGetLimitedShopItemPurchaseHistory()).shopItemPurchaseHistoryList;
+    if (!_history)
+      _history = (co_await APIConnection::ShopGetLimitedShopItemPurchaseHistory()).shopItemPurchaseHistoryList;
     const auto answer = co_await CalendarEventPresentDialogFactory::Create(
         {.userCalendarEvent = _event, .shopItemPurchaseHistoryList = *_history});
     const std::optional<UserCalendarEventInfo> found = FindEvent(_event.id);

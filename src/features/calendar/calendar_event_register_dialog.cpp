@@ -89,12 +89,12 @@ class CalendarEventRegisterDialogUIScript
     if (_existing) {
       _title = _existing->title;
       const std::string shown = CalendarEventUtil::ConvertElapsedDurationText(*_existing, true);
-      _titleShown = TextUtil::ReplaceNameObservable(shown, _existing->shareUserId)
-                        .Subscribe([this](const std::string& text) {
-                          _isShowingTitle = true;
-                          _titleInputField.SetText(text);
-                          _isShowingTitle = false;
-                        });
+      _titleShown =
+          TextUtil::ReplaceNameObservable(shown, _existing->shareUserId).Subscribe([this](const std::string& text) {
+            _isShowingTitle = true;
+            _titleInputField.SetText(text);
+            _isShowingTitle = false;
+          });
     }
     _titleInputField.OnChange()
         .Subscribe([this](const std::string& text) {
@@ -106,15 +106,16 @@ class CalendarEventRegisterDialogUIScript
   void FillDate(bool isMaster) {
     SetSectionLocked(_dateCanvasGroup, _dateTapBlockerButton, isMaster, "[CALENDAR_EVENT_DATE_FAILURE_REASON]");
     _date = _existing ? _existing->eventDate : CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date();
-    _dateText.SetText(StringUtil::GetDateTextUpToDays(_existing ? CalendarEventUtil::ConvertToLocalDate(_date) : _date));
+    _dateText.SetText(
+        StringUtil::GetDateTextUpToDays(_existing ? CalendarEventUtil::ConvertToLocalDate(_date) : _date));
     if (!isMaster) OnTap(_dateButton, [this] { return PickDate(); });
   }
 
   Observable<Unit> PickDate() {
-    const auto answer = co_await CommonDatePickerDialogFactory::Create(
-        {.initialDate = CalendarEventUtil::ConvertToLocalDate(_date),
-         .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"),
-         .okButtonText = Text("[DO_SETTING]")});
+    const auto answer =
+        co_await CommonDatePickerDialogFactory::Create({.initialDate = CalendarEventUtil::ConvertToLocalDate(_date),
+                                                        .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"),
+                                                        .okButtonText = Text("[DO_SETTING]")});
     if (!answer.IsYes()) co_return {};
     _date = answer.date;
     _dateText.SetText(StringUtil::GetDateTextUpToDays(CalendarEventUtil::ConvertToLocalDate(_date)));
@@ -141,9 +142,8 @@ class CalendarEventRegisterDialogUIScript
       const int64_t partner = isSharedExisting ? _existing->shareUserId : shareGarden->shareUserId;
       FetchPartnerName(partner);
     }
-    OnTab(std::vector<Toggle>{_shareSettingYoursToggle, _shareSettingShareUserToggle}, [this, ownId](int value) {
-      _userGardenId = value == 1 ? _shareGardenId : ownId;
-    });
+    OnTab(std::vector<Toggle>{_shareSettingYoursToggle, _shareSettingShareUserToggle},
+          [this, ownId](int value) { _userGardenId = value == 1 ? _shareGardenId : ownId; });
     const bool isShared = (isMaster && _row->isShare) || isSharedExisting;
     (isShared && isShowShare && shareGarden ? _shareSettingShareUserToggle : _shareSettingYoursToggle).SetOn(true);
     SetSectionLocked(_shareSettingCanvasGroup, _shareSettingTapBlockerButton, _existing.has_value(),
@@ -256,9 +256,7 @@ class CalendarEventRegisterDialogUIScript
   }
 
   ApiErrorAction OnError() {
-    return [this] {
-      ReloadEvents().Subscribe([this] { CloseAndAnswer({.result = Result::None}); });
-    };
+    return [this] { ReloadEvents().Subscribe([this] { CloseAndAnswer({.result = Result::None}); }); };
   }
 
   Observable<Unit> Commit() {

@@ -69,7 +69,8 @@ class CalendarEventSelectSpecialEventDialogUIScript
          GetMasterOf<CalendarEventMB>().FindAll([](const CalendarEventMB& row) { return row.isSpecial; })) {
       rows.push_back({row, co_await TextUtil::ReplaceNameObservable(row->title(), partner)});
     }
-    _list.Show(rows, [this, partner](ButtonWideScrollItem& cell, const SpecialRow& row) { FillRow(cell, row, partner); });
+    _list.Show(rows,
+               [this, partner](ButtonWideScrollItem& cell, const SpecialRow& row) { FillRow(cell, row, partner); });
     co_return {};
   }
 

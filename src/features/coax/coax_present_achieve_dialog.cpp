@@ -36,9 +36,8 @@ class CoaxPresentAchieveDialogUIScript
  private:
   void RefreshPanel() {
     _list.Show(param().userCoaxList, [this](CoaxPresentAchieveScrollItem& cell, const UserCoaxInfo& coax) {
-      const UserDataInfo* asker = FindIf(_profiles, [&](const UserDataInfo& data) {
-        return data.user && data.user->id == coax.shareUserId;
-      });
+      const UserDataInfo* asker =
+          FindIf(_profiles, [&](const UserDataInfo& data) { return data.user && data.user->id == coax.shareUserId; });
       cell.SetUserThumbnailIcon(coax.shareUserId);
       cell.SetUserName(asker && asker->userDetail ? asker->userDetail->name : "");
       const AvatarEquipmentMB* row = GetMasterOf<AvatarEquipmentMB>().Get(coax.itemId);

@@ -54,8 +54,9 @@ bool PassesFilter(const List& stored, const Value& value) {
 }
 
 bool IsAvatarFilterActive() {
-  return !Sort::PresentAvatarFilteredFavoriteTypeList.Get().empty() || !Sort::PresentAvatarFilteredGradeList.Get().empty() ||
-         !Sort::PresentAvatarFilteredBrandIdList.Get().empty() || !Sort::PresentAvatarFilteredTypeList.Get().empty();
+  return !Sort::PresentAvatarFilteredFavoriteTypeList.Get().empty() ||
+         !Sort::PresentAvatarFilteredGradeList.Get().empty() || !Sort::PresentAvatarFilteredBrandIdList.Get().empty() ||
+         !Sort::PresentAvatarFilteredTypeList.Get().empty();
 }
 
 // A row of the list: an item the user can give, with its grade and whether it was given before.
@@ -279,7 +280,8 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
     _timeline.insert(_timeline.end(), sent.userTimelineList.begin(), sent.userTimelineList.end());
     LocalPrefsUtil::Coax::RemoveReceivedCoaxUnit(param().targetUserGardenId, CoaxType::Present, 0, item->itemType(),
                                                  item->itemId());
-    const auto history = co_await APIConnection::PresentGetSentHistory(param().targetUserGardenId, param().onErrorAction);
+    const auto history =
+        co_await APIConnection::PresentGetSentHistory(param().targetUserGardenId, param().onErrorAction);
     _sent = history.sentUserPresentHistoryList;
     _got = history.gotUserPresentHistoryList;
     co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[COMPLETE]"), Text("[SENT_PRESENT]"));

@@ -115,8 +115,8 @@ class PresentHistoryBoxDialogUIScript
   }
 
   void RefreshPanel() {
-    const auto& source = _currentToggleValue == kSentTabValue ? param().userPresentHistoryList
-                                                                : param().userPresentFromOtherHistoryList;
+    const auto& source =
+        _currentToggleValue == kSentTabValue ? param().userPresentHistoryList : param().userPresentFromOtherHistoryList;
     std::vector<UserPresentHistoryInfo> shown;
     for (const UserPresentHistoryInfo& entry : source) {
       if (IsShownBy(_filter, entry.itemType)) shown.push_back(entry);

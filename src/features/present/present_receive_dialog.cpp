@@ -17,8 +17,7 @@ namespace {
 
 // The name the partner had when the pair ended, if they have changed it since.
 std::string NameAtParting(const UserDetailInfo& detail, DateTime pairWithdrawnDateTime) {
-  const bool isRenamedSince =
-      pairWithdrawnDateTime > QenEnv::Epoch() && pairWithdrawnDateTime < detail.renameTime;
+  const bool isRenamedSince = pairWithdrawnDateTime > QenEnv::Epoch() && pairWithdrawnDateTime < detail.renameTime;
   return isRenamedSince ? detail.beforeName : detail.name;
 }
 
@@ -44,8 +43,7 @@ class PresentReceiveDialogUIScript
     const int64_t partner = param().shareUserId;
     _thumbnail->SetThumbnail(partner);
     _thumbnail->SetFrameImage(partner);
-    const char* key =
-        param().isForcePick ? "[PRESENT_RECEIVE_DIALOG_CONTENT_1]" : "[PRESENT_RECEIVE_DIALOG_CONTENT_2]";
+    const char* key = param().isForcePick ? "[PRESENT_RECEIVE_DIALOG_CONTENT_1]" : "[PRESENT_RECEIVE_DIALOG_CONTENT_2]";
     ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partner)
         .Subscribe([this, key](const std::optional<UserDataInfo>& data) {
           const std::string name =

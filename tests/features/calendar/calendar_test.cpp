@@ -81,13 +81,13 @@ class Calendar : public InterfaceTest {
 
 TEST_F(Calendar, TheBoxListsThisGardensEventsUpcomingFirstAndMasterDaysBeforeWrittenOnes) {
   const std::vector<UserCalendarEventInfo> events = {
-      Event(1, 1),                      // Tomorrow.
-      Event(2, 0),                      // Today, written.
-      Event(3, 0, kRen, kFirstDate),    // Today, a master day.
-      Event(4, -3),                     // Past, recently.
-      Event(5, -30),                    // Past, long ago.
-      Event(6, 0, kKai),                // Another partner's.
-      Event(7, 0),                      // Today again: ids decide.
+      Event(1, 1),                    // Tomorrow.
+      Event(2, 0),                    // Today, written.
+      Event(3, 0, kRen, kFirstDate),  // Today, a master day.
+      Event(4, -3),                   // Past, recently.
+      Event(5, -30),                  // Past, long ago.
+      Event(6, 0, kKai),              // Another partner's.
+      Event(7, 0),                    // Today again: ids decide.
   };
   EXPECT_THAT(Ids(CalendarEventDisplay::ListedEvents(events, kRen)), testing::ElementsAre(3, 2, 7, 1, 5, 4));
   EXPECT_THAT(Ids(CalendarEventDisplay::ListedEvents(events, kKai)), testing::ElementsAre(2, 6, 7, 1, 5, 4));
@@ -201,13 +201,13 @@ TEST_F(Calendar, FitsItsTextsInFourLanguages) {
     LanguageUtil::SetTempInAppLanguage(language);
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"box", CalendarEventBoxDialogFactory::Create({}).AsUnit()},
-        {"detail", CalendarEventDetailDialogFactory::Create({.userCalendarEvent = fixed, .shareUserName = "Ren"})
-                       .AsUnit()},
-        {"notice", CalendarEventDetailDialogFactory::Create(
-                       {.userCalendarEvent = written, .isStackable = true}).AsUnit()},
+        {"detail",
+         CalendarEventDetailDialogFactory::Create({.userCalendarEvent = fixed, .shareUserName = "Ren"}).AsUnit()},
+        {"notice",
+         CalendarEventDetailDialogFactory::Create({.userCalendarEvent = written, .isStackable = true}).AsUnit()},
         {"register", CalendarEventRegisterDialogFactory::Create({}).AsUnit()},
-        {"edit", CalendarEventRegisterDialogFactory::Create({.isEditMode = true, .userCalendarEvent = written})
-                     .AsUnit()},
+        {"edit",
+         CalendarEventRegisterDialogFactory::Create({.isEditMode = true, .userCalendarEvent = written}).AsUnit()},
         {"special", CalendarEventSelectSpecialEventDialogFactory::Create({}).AsUnit()},
         {"present", CalendarEventPresentDialogFactory::Create({.userCalendarEvent = fixed}).AsUnit()},
     };

@@ -30,8 +30,9 @@ class CoaxNotices : public InterfaceTest {
 
 TEST_F(CoaxNotices, NameThePartnerAndListTheEquipmentInOrderInFourLanguages) {
   using enum InAppLanguage;
-  const std::vector<UserCoaxInfo> fulfilled = {{.id = 1, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1007},
-                                               {.id = 2, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1008}};
+  const std::vector<UserCoaxInfo> fulfilled = {
+      {.id = 1, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1007},
+      {.id = 2, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1008}};
   for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
     LanguageUtil::SetTempInAppLanguage(language);
     CoaxReceiveDialogFactory::Create({.shareUserId = kRen, .avatarEquipmentIdList = {1008, 1007, 2007}}).Subscribe();

@@ -10,9 +10,9 @@
 #include "features/present/present_receive_dialog.h"
 #include "features/present/send_present_dialog.h"
 #include "prefs/sort.h"
-#include "util/sort_choices.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
+#include "util/sort_choices.h"
 
 namespace velmora {
 namespace {
@@ -51,8 +51,10 @@ TEST_F(PresentReceive, NamesThePartnerAsTheyWereCalledAtPartingAndListsTheItems)
       {true, parting.AddDays(2), Text("[PRESENT_RECEIVE_DIALOG_CONTENT_1]", "Ray")},
   };
   for (const auto& c : cases) {
-    PresentReceiveDialogFactory::Create(
-        {.shareUserId = kRen, .rewardItemList = items, .isForcePick = c.isForcePick, .pairWithdrawnDateTime = c.withdrawn})
+    PresentReceiveDialogFactory::Create({.shareUserId = kRen,
+                                         .rewardItemList = items,
+                                         .isForcePick = c.isForcePick,
+                                         .pairWithdrawnDateTime = c.withdrawn})
         .Subscribe();
     Advance(0.6);
     EXPECT_EQ(TextOf("contentText"), c.line);
@@ -77,8 +79,8 @@ TEST_F(PresentReceive, TheBoxListsOnlyItsOwnEntriesInTheStoredOrder) {
                               .modifyAt = QenEnv::Now().AddDays(days)};
   };
   const std::vector<UserPresentBoxInfo> box = {
-      entry(1, ReceiveType::Distribute, -2),         entry(2, ReceiveType::Present, 0),
-      entry(3, ReceiveType::PurchasePresent, 0),     entry(4, ReceiveType::GPRankingPresent, 0),
+      entry(1, ReceiveType::Distribute, -2),          entry(2, ReceiveType::Present, 0),
+      entry(3, ReceiveType::PurchasePresent, 0),      entry(4, ReceiveType::GPRankingPresent, 0),
       entry(5, ReceiveType::PairWithdrawPresent, -1), entry(6, ReceiveType::Distribute, 0, 1),
   };
   PresentBoxDialogFactory::Create({.userPresentBoxList = box}).Subscribe();
@@ -105,7 +107,8 @@ TEST_F(PresentReceive, TheHistoryFiltersEachTabByItsOwnStoredChoice) {
   Advance(0.6);
   EXPECT_EQ(Look("present_history_box_scroll_item/itemName").size(), 2u);
   Tap("filterButton");  // From none to avatar items.
-  EXPECT_EQ(LocalPrefsUtil::Sort::SendPresentHistoryBoxFilterByType.Get(), static_cast<int>(FilterByType::AvatarEquipment));
+  EXPECT_EQ(LocalPrefsUtil::Sort::SendPresentHistoryBoxFilterByType.Get(),
+            static_cast<int>(FilterByType::AvatarEquipment));
   EXPECT_EQ(Look("present_history_box_scroll_item/itemName").size(), 1u);
   Tap("tabToggle", "[PRESENT_HISTORY_RECEIVED]");
   EXPECT_TRUE(Sees("[NO_SEND_PRESENT_HISTORY]"));
@@ -133,7 +136,8 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
   for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
     LanguageUtil::SetTempInAppLanguage(language);
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
-        {"select", PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 5}).AsUnit()},
+        {"select",
+         PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 5}).AsUnit()},
         {"confirm", SendPresentDialogFactory::Create({.userItem = std::make_shared<UserAvatarEquipmentInfo>(hair),
                                                       .shareUserId = kRen,
                                                       .sentCount = 2,
@@ -141,10 +145,11 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
                         .AsUnit()},
         {"receive", PresentReceiveDialogFactory::Create({.shareUserId = kRen, .rewardItemList = items}).AsUnit()},
         {"box", PresentBoxDialogFactory::Create({}).AsUnit()},
-        {"history", PresentHistoryBoxDialogFactory::Create({.userPresentHistoryList = {{.itemType = ItemType::AvatarEquipment,
-                                                                                        .itemId = 1007,
-                                                                                        .sentTime = QenEnv::Now()}}})
-                        .AsUnit()},
+        {"history",
+         PresentHistoryBoxDialogFactory::Create({.userPresentHistoryList = {{.itemType = ItemType::AvatarEquipment,
+                                                                             .itemId = 1007,
+                                                                             .sentTime = QenEnv::Now()}}})
+             .AsUnit()},
     };
     for (const auto& [name, dialog] : dialogs) {
       dialog.Subscribe();
