@@ -64,7 +64,10 @@ class PresentSelectScrollItem : public ScrollItem {
  public:
   static constexpr auto kTemplate = "present_select_scroll_item";
 
-  void SetGrade(int grade) {
+  // An obje shows the grade it came with, an avatar item its grade; the stars stay shown for every grade.
+  void SetGrade(int grade, bool isInitial) {
+    _gradeText.SetActive(!isInitial);
+    _initialGradeText.SetActive(isInitial);
     for (size_t n = 0; n < _gradeImageList.size(); ++n)
       _gradeImageList[n].SetPicture(static_cast<int>(n) + 1 <= grade ? "Icon/star" : "Icon/star_empty");
   }
@@ -73,6 +76,8 @@ class PresentSelectScrollItem : public ScrollItem {
   void ShowSentBadge(bool isShow) { _sentBadge.SetActive(isShow); }
 
  private:
+  Widget _gradeText{this, "gradeText"};
+  Widget _initialGradeText{this, "initialGradeText"};
   std::vector<Image> _gradeImageList = All<Image>(this, "gradeImage");
   Widget _lockedPanel{this, "lockedPanel"};
   Widget _presentButtonGrayOutPanel{this, "presentButtonGrayOutPanel"};
@@ -251,7 +256,7 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
     cell.SetLocked(isLocked);
     cell.SetPresentButtonGrayOut(_sentCount >= _limitCount && !_existsBonusIncreasesPresentLimit);
     cell.ShowSentBadge(isSent && !isLocked);
-    cell.SetGrade(Grade(*item));
+    cell.SetGrade(Grade(*item), !IsAvatarTab());
     cell.SetOnClickAction([this, item, isLocked] { return Send(item, isLocked); });
   }
 

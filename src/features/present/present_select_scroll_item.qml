@@ -7,6 +7,8 @@ ItemRow {
     buttonTone: "coral"
     buttonWidth: 270
     details: [
+        Label { objectName: "gradeText"; key: "[GRADE]"; size: Theme.tinyText; color: Theme.softInk },
+        Label { objectName: "initialGradeText"; key: "[INITIAL_GRADE]"; size: Theme.tinyText; color: Theme.softInk; visible: false },
         Row {
             spacing: 2
             Repeater {
