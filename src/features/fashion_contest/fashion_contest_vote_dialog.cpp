@@ -235,6 +235,8 @@ class FashionContestVotePairDialogUIScript : public FashionContestVoteDialogUISc
  public:
   static constexpr auto kTemplate = "fashion_contest_vote_pair_dialog";
   static constexpr float OFFSET = 306;
+  // Two pairs fit one above the other.
+  static constexpr float PAIR_SCALE = 0.8f;
 
  private:
   void CreateAvatarPanelItem(const std::vector<FashionContestUnit>& units, bool isDelayAnimation) override {
@@ -253,6 +255,7 @@ class FashionContestVotePairDialogUIScript : public FashionContestVoteDialogUISc
   std::shared_ptr<AvatarPanelPairScrollItem> SetAvatarPanelItem(const FashionContestUnit& unit, bool isTop) {
     const auto pair = UIManager::CreateContent<AvatarPanelPairScrollItem>(_avatarPanelParent);
     pair->widget().SetPosition({0, isTop ? OFFSET : -OFFSET});
+    pair->widget().SetScale(PAIR_SCALE);
     const auto fill = [&](AvatarPanelScrollItem& card, const std::optional<UserDataInfo>& profile, int64_t gardenId) {
       card.SetAvatarPanelFashionContest(OutfitOf(profile), fashionContest->id, gardenId);
       card.SetInfoText("");
