@@ -24,7 +24,7 @@ DialogFrame {
             objectName: "panel"
             anchors.fill: parent
 
-            RecyclingList { objectName: "singleScrollItem"; anchors { fill: parent; margins: 6 } inlineItemCount: 3; inlineItemPadding: 12; emptyKey: "[FASHION_CONTEST_NO_ENTRY]"; cell: AvatarPanel { width: 262 } }
+            RecyclingList { objectName: "singleScrollItem"; anchors { fill: parent; margins: 6 } inlineItemCount: 3; inlineItemPadding: 12; emptyKey: "[FASHION_CONTEST_NO_ENTRY]"; cell: AvatarPanel { width: 262; height: width * 820 / 450 + 96 } }
             RecyclingList { objectName: "pairScrollItem"; anchors { fill: parent; margins: 6 } sideMargin: 140; inlineItemCount: 1; visible: false; emptyKey: "[FASHION_CONTEST_NO_ENTRY]" }
         }
         ColumnLayout {

@@ -12,7 +12,7 @@ DialogFrame {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        RecyclingList { objectName: "singleScrollItem"; anchors { fill: parent; margins: 6 } inlineItemCount: 3; inlineItemPadding: 12; emptyKey: "[FASHION_CONTEST_NO_ENTRY]"; cell: AvatarPanel { width: 262 } }
+        RecyclingList { objectName: "singleScrollItem"; anchors { fill: parent; margins: 6 } inlineItemCount: 3; inlineItemPadding: 12; emptyKey: "[FASHION_CONTEST_NO_ENTRY]"; cell: AvatarPanel { width: 262; height: width * 820 / 450 + 96 } }
         RecyclingList { objectName: "pairScrollItem"; anchors { fill: parent; margins: 6 } sideMargin: 140; visible: false; emptyKey: "[FASHION_CONTEST_NO_ENTRY]" }
     }
     RowLayout {

@@ -236,7 +236,7 @@ class FashionContestVotePairDialogUIScript : public FashionContestVoteDialogUISc
   static constexpr auto kTemplate = "fashion_contest_vote_pair_dialog";
   static constexpr float OFFSET = 306;
   // Two pairs fit one above the other.
-  static constexpr float PAIR_SCALE = 0.8f;
+  static constexpr float PAIR_SCALE = 0.72f;
 
  private:
   void CreateAvatarPanelItem(const std::vector<FashionContestUnit>& units, bool isDelayAnimation) override {
