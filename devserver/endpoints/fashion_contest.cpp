@@ -157,8 +157,8 @@ void SeedBots(Call& call) {
     const char* name;
     GenderType gender;
   };
-  constexpr Bot kBots[] = {{"Hana", GenderType::Female}, {"Sora", GenderType::Male},   {"Yui", GenderType::Female},
-                           {"Kai", GenderType::Male},    {"Rin", GenderType::Female},  {"Leo", GenderType::Male},
+  constexpr Bot kBots[] = {{"Hana", GenderType::Female}, {"Sora", GenderType::Male},  {"Yui", GenderType::Female},
+                           {"Kai", GenderType::Male},    {"Rin", GenderType::Female}, {"Leo", GenderType::Male},
                            {"Emi", GenderType::Female},  {"Taro", GenderType::Male}};
   std::vector<Player> players;
   for (const Bot& bot : kBots) {
@@ -311,8 +311,8 @@ FashionContestVoteUserContestApiResponse Vote(Call& call, const FashionContestVo
   const bool isMajority = GoodRate(*selected->row) >= GoodRate(*other->row);
   UserFashionContestInfo& chosen = *selected->row;
   const bool isBoosted = chosen.boostLimitTime > QenEnv::Now();
-  const int32_t good = Random::Range(contest.voteGoodPoint.min, std::max(contest.voteGoodPoint.min,
-                                                                         contest.voteGoodPoint.max) + 1);
+  const int32_t good =
+      Random::Range(contest.voteGoodPoint.min, std::max(contest.voteGoodPoint.min, contest.voteGoodPoint.max) + 1);
   const int32_t boost = isBoosted ? std::max(1, good * contest.boostContribution / 10) : 0;
   chosen.goodNum += 1;
   chosen.normalScore += good;

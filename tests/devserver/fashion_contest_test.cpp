@@ -55,8 +55,8 @@ TEST_F(FashionContests, AVoterSpendsTheDaysVotesOnlyOnWhatWasOffered) {
   ASSERT_EQ(vote.rewardItemList.size(), 1u);
   EXPECT_EQ(Coins(voter), coins + vote.rewardItemList.front().num);
   // The same pair cannot be voted on twice.
-  EXPECT_EQ(voter.RefusalOf(FashionContestVoteUserContestApiRequest{
-                .selectedFashionContestCandidateId = left.id, .notSelectedFashionContestCandidateId = right.id}),
+  EXPECT_EQ(voter.RefusalOf(FashionContestVoteUserContestApiRequest{.selectedFashionContestCandidateId = left.id,
+                                                                    .notSelectedFashionContestCandidateId = right.id}),
             "These entries were not offered");
 
   for (int i = 1; i < kVotesPerDay; ++i) {
@@ -69,9 +69,8 @@ TEST_F(FashionContests, AVoterSpendsTheDaysVotesOnlyOnWhatWasOffered) {
   EXPECT_EQ(spent.restVoteNum, 0);
   EXPECT_TRUE(spent.fashionContestCandidateList.empty());
 
-  const auto history = voter.Call(
-      FashionContestGetVoteAndVotedUserListApiRequest{.fashionContestId = kRunningSingle,
-                                                      .targetUserGardenId = voter.Data().userGardenList[0].id});
+  const auto history = voter.Call(FashionContestGetVoteAndVotedUserListApiRequest{
+      .fashionContestId = kRunningSingle, .targetUserGardenId = voter.Data().userGardenList[0].id});
   EXPECT_FALSE(history.voteFashionContestCandidateList.empty());
   EXPECT_TRUE(history.votedFashionContestCandidateList.empty());
 
@@ -90,9 +89,9 @@ TEST_F(FashionContests, APairEntryIsVotedOnBoostedAndPaidOnce) {
   EXPECT_EQ(aoi.RefusalOf(Entry{.fashionContestId = kRunningSingle, .targetUserGardenIdList = {shared}}),
             "Unentryable fashionContest specified. fashionContestId");
   EXPECT_EQ(aoi.RefusalOf(Entry{.fashionContestId = kNextPair}), "targetUserGardenIdList is not specified");
-  EXPECT_EQ(aoi.RefusalOf(Entry{.fashionContestId = kNextPair,
-                                .targetUserGardenIdList = {aoi.Data().userGardenList[0].id}}),
-            "The garden cannot enter this fashion contest");
+  EXPECT_EQ(
+      aoi.RefusalOf(Entry{.fashionContestId = kNextPair, .targetUserGardenIdList = {aoi.Data().userGardenList[0].id}}),
+      "The garden cannot enter this fashion contest");
   aoi.Call(Entry{.fashionContestId = kNextPair, .targetUserGardenIdList = {shared}});
   ren.Call(Entry{.fashionContestId = kNextPair, .targetUserGardenIdList = {shared}});
 

@@ -39,8 +39,9 @@ void BoostPanel::SetBoostTimer(DateTime boostLimitTime) {
 void BoostPanel::UpdateTimerText(DateTime boostLimitTime) const {
   if (!_boostTimeLimitText) return;
   const int seconds = static_cast<int>(std::ceil((boostLimitTime - QenEnv::Now()).TotalSeconds()));
-  _boostTimeLimitText.SetText(seconds < 1 ? Text("[BOOST_TIME_LIMIT_TEXT_2]")
-                                          : Text("[BOOST_TIME_LIMIT_TEXT_1]", ItemUtil::GetDurationText(seconds, false)));
+  _boostTimeLimitText.SetText(seconds < 1
+                                  ? Text("[BOOST_TIME_LIMIT_TEXT_2]")
+                                  : Text("[BOOST_TIME_LIMIT_TEXT_1]", ItemUtil::GetDurationText(seconds, false)));
 }
 
 void BoostPanel::UpdateProgressBar(DateTime boostLimitTime) const {

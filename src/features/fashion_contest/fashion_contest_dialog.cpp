@@ -58,9 +58,8 @@ using ApplicationContext::UserData;
 
 Observable<Unit> OpenEntrantCard(UserAvatarInfo outfit, std::optional<UserDataInfo> profile, int64_t userGardenId,
                                  int64_t fashionContestId, bool isWithProfileList) {
-  FashionContestUserDialogRequest request{.userAvatar = std::move(outfit),
-                                          .userGardenId = userGardenId,
-                                          .fashionContestId = fashionContestId};
+  FashionContestUserDialogRequest request{
+      .userAvatar = std::move(outfit), .userGardenId = userGardenId, .fashionContestId = fashionContestId};
   if (profile) {
     if (profile->userDetail) request.userDetail = *profile->userDetail;
     if (isWithProfileList) request.userProfileList = profile->userProfileList;
@@ -88,7 +87,6 @@ void FillSingleEntryRow(AvatarPanelScrollItem& row, const FashionContestUnit& un
 void FillPairEntryRow(AvatarPanelPairScrollItem& row, const FashionContestUnit& unit,
                       const std::vector<UserFashionContestAvatarInfo>& outfits, int64_t fashionContestId) {
   using FashionContestText::NameOf;
-  row.SetInfoText(NameOf(unit.userDataProfile) + " & " + NameOf(unit.shareUserDataProfile));
   const auto fill = [&](AvatarPanelScrollItem& card, const std::optional<UserDataInfo>& profile, int64_t gardenId) {
     const UserAvatarInfo outfit = ContestOutfitOf(outfits, profile, gardenId);
     card.SetAvatarPanelFashionContest(outfit, fashionContestId, gardenId);
@@ -112,14 +110,13 @@ Observable<Unit> OpenOwnContestCard(const FashionContestMB* contest) {
   const auto detail = co_await APIConnection::FashionContestGetDetail(contest->id, gardenId);
   if (!detail.userFashionContest) {
     const bool isSingle = contest->type == FashionContestType::Single;
-    co_await CommonDialogFactory::CreateInformation(Text(isSingle ? "[FASHION_CONTEST_NOT_ENTRY_MESSAGE_1]"
-                                                                  : "[FASHION_CONTEST_NOT_ENTRY_MESSAGE_2]"),
-                                                    Text("[CONFIRM]"));
+    co_await CommonDialogFactory::CreateInformation(
+        Text(isSingle ? "[FASHION_CONTEST_NOT_ENTRY_MESSAGE_1]" : "[FASHION_CONTEST_NOT_ENTRY_MESSAGE_2]"),
+        Text("[CONFIRM]"));
     co_return {};
   }
-  FashionContestUserDialogRequest request{.isMyself = true,
-                                          .fashionContestId = contest->id,
-                                          .userFashionContest = detail.userFashionContest};
+  FashionContestUserDialogRequest request{
+      .isMyself = true, .fashionContestId = contest->id, .userFashionContest = detail.userFashionContest};
   if (detail.userFashionContestAvatar) {
     request.userAvatar = detail.userFashionContestAvatar->ToUserAvatarInfo();
     request.userGardenId = detail.userFashionContestAvatar->userGardenId;
@@ -128,9 +125,11 @@ Observable<Unit> OpenOwnContestCard(const FashionContestMB* contest) {
     request.userGardenId = gardenId;
   }
   if (UserData().userDetail) request.userDetail = *UserData().userDetail;
-  request.shareUserAvatar =
-      detail.shareUserFashionContestAvatar ? detail.shareUserFashionContestAvatar->ToUserAvatarInfo() : UserAvatarInfo{};
-  request.shareUserGardenId = detail.shareUserFashionContestAvatar ? detail.shareUserFashionContestAvatar->userGardenId : 0;
+  request.shareUserAvatar = detail.shareUserFashionContestAvatar
+                                ? detail.shareUserFashionContestAvatar->ToUserAvatarInfo()
+                                : UserAvatarInfo{};
+  request.shareUserGardenId =
+      detail.shareUserFashionContestAvatar ? detail.shareUserFashionContestAvatar->userGardenId : 0;
   co_await FashionContestUserDialogFactory::Create(std::move(request));
   co_return {};
 }
@@ -157,7 +156,8 @@ void FashionContestDialogBase::Init() {
   userFashionContestAvatarList = param().userFashionContestAvatarList;
   if (_ruleButton) {
     OnTap(_ruleButton, [] {
-      return WebViewDialogFactory::CreatePage("[FASHION_CONTEST_RULE]", ConfigData::Instance().velmoraFashionContestURL);
+      return WebViewDialogFactory::CreatePage("[FASHION_CONTEST_RULE]",
+                                              ConfigData::Instance().velmoraFashionContestURL);
     });
   }
   if (fashionContest) SetContestTexts(*fashionContest);
@@ -206,8 +206,7 @@ class FashionContestNextEntryPanel : public UIScript {
  public:
   enum class PanelType { Center, Right, Left };
 
-  Observable<Unit> SetInfo(const FashionContestMB& next) {
-    const FashionContestMB contest = next;
+  Observable<Unit> SetInfo(FashionContestMB contest) {
     const int64_t gardenId = FashionContestUtil::GetTargetUserGardenId(contest);
     const auto detail = co_await APIConnection::FashionContestGetDetail(contest.id, gardenId);
     for (const Widget& panel : {_centerAvatarPanel, _rightAvatarPanel, _leftAvatarPanel}) panel.SetActive(false);
@@ -270,10 +269,10 @@ class FashionContestNextEntryPanel : public UIScript {
   }
 
   void SetPanel(PanelType type, const UserAvatarInfo& avatar, int64_t contestId, int64_t gardenId) {
-    const Image& avatarImage = type == PanelType::Left ? _leftAvatarImage
+    const Image& avatarImage = type == PanelType::Left    ? _leftAvatarImage
                                : type == PanelType::Right ? _rightAvatarImage
                                                           : _centerAvatarImage;
-    const Image& cardImage = type == PanelType::Left ? _leftCardImage
+    const Image& cardImage = type == PanelType::Left    ? _leftCardImage
                              : type == PanelType::Right ? _rightCardImage
                                                         : _centerCardImage;
     std::string key = AvatarThumbnailManager::FashionContestQueueKey(contestId, gardenId);
@@ -347,15 +346,15 @@ class FashionContestDialogUIScript : public FashionContestDialogBase {
     _pairScrollItem->widget().SetActive(!isSingle);
     const int64_t contestId = fashionContest->id;
     if (isSingle) {
-      _singleScrollItem.Show(fashionContestUnitList, [this, contestId](AvatarPanelScrollItem& row,
-                                                                        const FashionContestUnit& unit) {
-        FillSingleEntryRow(row, unit, userFashionContestAvatarList, contestId);
-      });
+      _singleScrollItem.Show(fashionContestUnitList,
+                             [this, contestId](AvatarPanelScrollItem& row, const FashionContestUnit& unit) {
+                               FillSingleEntryRow(row, unit, userFashionContestAvatarList, contestId);
+                             });
     } else {
-      _pairScrollItem.Show(fashionContestUnitList, [this, contestId](AvatarPanelPairScrollItem& row,
-                                                                      const FashionContestUnit& unit) {
-        FillPairEntryRow(row, unit, userFashionContestAvatarList, contestId);
-      });
+      _pairScrollItem.Show(fashionContestUnitList,
+                           [this, contestId](AvatarPanelPairScrollItem& row, const FashionContestUnit& unit) {
+                             FillPairEntryRow(row, unit, userFashionContestAvatarList, contestId);
+                           });
     }
   }
 
@@ -386,10 +385,10 @@ class FashionContestDialogUIScript : public FashionContestDialogBase {
     const FashionContestMB* contest = GetMasterOf<FashionContestMB>().Get(contestId);
     const auto ranking = co_await APIConnection::FashionContestGetRanking(contestId, 0, 100);
     auto units = co_await FashionContestUtil::GetFashionContestUnitListObservable(ranking.fashionContestCandidateList);
-    co_await FashionContestDialogFactory::CreateResult({.fashionContest = contest,
-                                                        .fashionContestUnitList = std::move(units),
-                                                        .userFashionContestAvatarList =
-                                                            ranking.userFashionContestAvatarList});
+    co_await FashionContestDialogFactory::CreateResult(
+        {.fashionContest = contest,
+         .fashionContestUnitList = std::move(units),
+         .userFashionContestAvatarList = ranking.userFashionContestAvatarList});
     co_return {};
   }
 
@@ -420,7 +419,8 @@ class FashionContestDialogUIScript : public FashionContestDialogBase {
     const FashionContestMB* contest = fashionContest;
     if (currentToggleValue == NEXT_CONTEST_TOGGLE_VALUE) {
       const DateTime now = QenEnv::Now();
-      contest = GetMasterOf<FashionContestMB>().Find([now](const FashionContestMB& row) { return now < row.startDate; });
+      contest =
+          GetMasterOf<FashionContestMB>().Find([now](const FashionContestMB& row) { return now < row.startDate; });
     }
     if (!contest) {
       co_await CommonDialogFactory::CreateConfirm(Text("[FASHION_CONTEST_NOT_FOUND]"));

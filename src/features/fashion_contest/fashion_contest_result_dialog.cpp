@@ -22,9 +22,8 @@ class FashionContestResultDialogUIScript : public FashionContestDialogBase {
     RefreshPanel();
     OnTap(_myPointButton, [this] { return OpenOwnContestCard(fashionContest); });
     OnTap(_voteHistoryButton, [this] { return OpenVoteHistory(fashionContest); });
-    OnTap(_rewardButton, [this] {
-      return FashionContestDialogFactory::CreateReward({.fashionContest = fashionContest}).AsUnit();
-    });
+    OnTap(_rewardButton,
+          [this] { return FashionContestDialogFactory::CreateReward({.fashionContest = fashionContest}).AsUnit(); });
   }
 
  private:
@@ -100,7 +99,8 @@ class FashionContestRewardDialogUIScript : public FashionContestDialogBase {
     }
     std::ranges::stable_sort(bands, std::greater{}, &FashionContestRewardMB::targetPointStart);
     int maxTargetPointEnd = 0;
-    for (const FashionContestRewardMB& band : bands) maxTargetPointEnd = std::max(maxTargetPointEnd, band.targetPointEnd);
+    for (const FashionContestRewardMB& band : bands)
+      maxTargetPointEnd = std::max(maxTargetPointEnd, band.targetPointEnd);
     _list.Show(bands, [maxTargetPointEnd](FashionContestRewardScrollItem& row, const FashionContestRewardMB& band) {
       row.SetName(BandLabel(band, maxTargetPointEnd));
       row.SetItemList(band.rewardItemList);

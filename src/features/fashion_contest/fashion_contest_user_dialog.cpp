@@ -62,10 +62,10 @@ class FashionContestUserDialogUIScript
     const UserGardenInfo* garden = GardenUtil::FindGarden(UserData(), ApplicationContext::currentUserGardenId());
     const bool isParent = garden && garden->isParent;
     const UserAvatarInfo partner = request.shareUserAvatar.value_or(UserAvatarInfo{});
-    const auto left = isParent ? std::pair{request.userAvatar, request.userGardenId}
-                               : std::pair{partner, request.shareUserGardenId};
-    const auto right = isParent ? std::pair{partner, request.shareUserGardenId}
-                                : std::pair{request.userAvatar, request.userGardenId};
+    const auto left =
+        isParent ? std::pair{request.userAvatar, request.userGardenId} : std::pair{partner, request.shareUserGardenId};
+    const auto right =
+        isParent ? std::pair{partner, request.shareUserGardenId} : std::pair{request.userAvatar, request.userGardenId};
 
     _pointPanel.SetActive(false);
     _boostPanelBase.SetActive(false);
@@ -146,7 +146,8 @@ class FashionContestUserDialogUIScript
 
   void SetUserInfoText(int64_t userId, bool isPair, bool isLeft) {
     const Label& info = isPair ? (isLeft ? _leftUserInfoText : _rightUserInfoText) : _infoText;
-    const Label& profileLine = isPair ? (isLeft ? _leftUserProfileInfoText : _rightUserProfileInfoText) : _profileInfoText;
+    const Label& profileLine =
+        isPair ? (isLeft ? _leftUserProfileInfoText : _rightUserProfileInfoText) : _profileInfoText;
     info.SetText("");
     profileLine.SetText("");
     _ageVerificationImage.SetActive(false);
@@ -189,9 +190,9 @@ class FashionContestUserDialogUIScript
       const UserProfileInfo* answer =
           FindIf(userProfileList, [&](const UserProfileInfo& row) { return row.profileId == ids[slot]; });
       const bool isAnswered = profile && answer && answer->answerTime > QenEnv::Epoch();
-      answers[slot]->SetText(isAnswered ? FashionContestAnswerText(profile->choicesList(),
-                                                                   answer->GetProfileValueAsList())
-                                        : Text("[UNSET]"));
+      answers[slot]->SetText(isAnswered
+                                 ? FashionContestAnswerText(profile->choicesList(), answer->GetProfileValueAsList())
+                                 : Text("[UNSET]"));
     }
   }
 

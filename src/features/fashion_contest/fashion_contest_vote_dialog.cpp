@@ -58,7 +58,8 @@ class FashionContestVoteDialogUIScript : public FashionContestDialogBase {
     for (const auto& card : cards) co_await card->PlayFadeAnimationObservable(0, 0);
     if (isDelayAnimation) co_await Delay(AVATAR_PANEL_FADE_IN_ANIMATION_DELAY_TIME);
     std::vector<Observable<Unit>> fades;
-    for (const auto& card : cards) fades.push_back(card->PlayFadeAnimationObservable(1, AVATAR_PANEL_FADE_IN_ANIMATION_TIME));
+    for (const auto& card : cards)
+      fades.push_back(card->PlayFadeAnimationObservable(1, AVATAR_PANEL_FADE_IN_ANIMATION_TIME));
     co_await WhenAll(fades);
     co_return {};
   }
@@ -144,7 +145,8 @@ class FashionContestVoteDialogUIScript : public FashionContestDialogBase {
     _boostPanel->SetBoostButton();
     const UserAvatarInfo own = detail.userFashionContestAvatar ? detail.userFashionContestAvatar->ToUserAvatarInfo()
                                                                : UserData().userAvatar.value_or(UserAvatarInfo{});
-    const int64_t ownGarden = detail.userFashionContestAvatar ? detail.userFashionContestAvatar->userGardenId : gardenId;
+    const int64_t ownGarden =
+        detail.userFashionContestAvatar ? detail.userFashionContestAvatar->userGardenId : gardenId;
     if (fashionContest->type == FashionContestType::Single || !detail.shareUserFashionContestAvatar) {
       _boostPanel->SetAvatar(own, ownGarden);
       co_return {};
@@ -213,16 +215,18 @@ class FashionContestVoteSingleDialogUIScript : public FashionContestVoteDialogUI
   Observable<Unit> PlayVoteAnimationObservable(int chosen) override {
     const bool isLeft = chosen == 0;
     const Vec2 offset{isLeft ? OFFSET : -OFFSET, 0};
-    co_await WhenAll(std::vector<Observable<Unit>>{leftAvatarPanel->PlayVoteAnimationObservable(offset, isLeft, false),
-                                                   rightAvatarPanel->PlayVoteAnimationObservable(offset, !isLeft, false)});
+    co_await WhenAll(
+        std::vector<Observable<Unit>>{leftAvatarPanel->PlayVoteAnimationObservable(offset, isLeft, false),
+                                      rightAvatarPanel->PlayVoteAnimationObservable(offset, !isLeft, false)});
     co_return {};
   }
 
   void FadeOutCards() override {
     for (const auto& card : {leftAvatarPanel, rightAvatarPanel}) {
       if (!card) continue;
-      card->PlayFadeAnimationObservable(0, AVATAR_PANEL_FADE_OUT_ANIMATION_TIME)
-          .Subscribe([widget = card->widget()] { widget.Destroy(); });
+      card->PlayFadeAnimationObservable(0, AVATAR_PANEL_FADE_OUT_ANIMATION_TIME).Subscribe([widget = card->widget()] {
+        widget.Destroy();
+      });
     }
     leftAvatarPanel = rightAvatarPanel = nullptr;
   }
@@ -277,7 +281,8 @@ class FashionContestVotePairDialogUIScript : public FashionContestVoteDialogUISc
     const bool isTop = chosen == 0;
     const Vec2 offset{0, isTop ? -OFFSET : OFFSET};
     std::vector<Observable<Unit>> plays;
-    for (const auto& [pair, isSelected] : {std::pair{topAvatarPanelPair, isTop}, std::pair{bottomAvatarPanelPair, !isTop}}) {
+    for (const auto& [pair, isSelected] :
+         {std::pair{topAvatarPanelPair, isTop}, std::pair{bottomAvatarPanelPair, !isTop}}) {
       plays.push_back(pair->leftAvatarPanel().PlayVoteAnimationObservable(offset, isSelected, false));
       plays.push_back(pair->rightAvatarPanel().PlayVoteAnimationObservable(offset, isSelected, true));
     }

@@ -46,17 +46,20 @@ class FashionContestVoteHistoryDialogUIScript
         OnUpdatePairItem(row, unit);
       });
       _pairScrollItem->ChangeScrollPositionEdge(false);
-      _singleScrollItem.Show(std::vector<FashionContestUnit>(), [](AvatarPanelScrollItem&, const FashionContestUnit&) {});
+      _singleScrollItem.Show(std::vector<FashionContestUnit>(),
+                             [](AvatarPanelScrollItem&, const FashionContestUnit&) {});
     } else {
-      _singleScrollItem.Show(targetUserList, [this, isMine](AvatarPanelScrollItem& row, const FashionContestUnit& unit) {
-        OnUpdateSingleItem(row, unit, !isMine);
-      });
+      _singleScrollItem.Show(targetUserList,
+                             [this, isMine](AvatarPanelScrollItem& row, const FashionContestUnit& unit) {
+                               OnUpdateSingleItem(row, unit, !isMine);
+                             });
       _singleScrollItem->ChangeScrollPositionEdge(false);
     }
   }
 
   void OnUpdateSingleItem(AvatarPanelScrollItem& row, const FashionContestUnit& unit, bool isShowDeckChangeButton) {
-    const UserAvatarInfo outfit = ContestOutfitOf(voteFromMySelfUserAvatarList, unit.userDataProfile, unit.userGardenId);
+    const UserAvatarInfo outfit =
+        ContestOutfitOf(voteFromMySelfUserAvatarList, unit.userDataProfile, unit.userGardenId);
     row.SetAvatarPanelFashionContest(outfit, fashionContestId, unit.userGardenId);
     row.SetInfoText(FashionContestText::NameOf(unit.userDataProfile));
     row.ShowVoteButton(false);
@@ -78,8 +81,7 @@ class FashionContestVoteHistoryDialogUIScript
 
   void OnUpdatePairItem(AvatarPanelPairScrollItem& row, const FashionContestUnit& unit) {
     using FashionContestText::NameOf;
-    row.SetInfoText(NameOf(unit.userDataProfile) + " & " + NameOf(unit.shareUserDataProfile));
-    const auto fill = [&](AvatarPanelScrollItem& card, const std::optional<UserDataInfo>& profile, int64_t gardenId) {
+      const auto fill = [&](AvatarPanelScrollItem& card, const std::optional<UserDataInfo>& profile, int64_t gardenId) {
       card.SetAvatarPanelFashionContest(ContestOutfitOf(voteFromMySelfUserAvatarList, profile, gardenId),
                                         fashionContestId, gardenId);
       card.SetOnClickPanelAction([] {});

@@ -126,11 +126,11 @@ TEST_F(FashionContestViews, FitInFourLanguages) {
         {"result", FashionContestDialogFactory::CreateResult(
                        {.fashionContest = Contest(kEndedSingle), .fashionContestUnitList = units})
                        .AsUnit()},
-        {"entry", FashionContestEntryDialogFactory::Create({.fashionContest = Contest(kNextPair), .isParent = true})
-                      .AsUnit()},
-        {"card", FashionContestUserDialogFactory::Create({.userDetail = {.name = "Hana"},
-                                                          .fashionContestId = kRunningSingle})
-                     .AsUnit()},
+        {"entry",
+         FashionContestEntryDialogFactory::Create({.fashionContest = Contest(kNextPair), .isParent = true}).AsUnit()},
+        {"card",
+         FashionContestUserDialogFactory::Create({.userDetail = {.name = "Hana"}, .fashionContestId = kRunningSingle})
+             .AsUnit()},
         {"history", FashionContestVoteHistoryDialogFactory::Create(
                         {.voteFashionContestCandidateList = units, .fashionContestId = kRunningSingle})
                         .AsUnit()},
