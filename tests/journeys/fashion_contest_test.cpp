@@ -1,14 +1,18 @@
 // The fashion contest by taps: a player alone votes to the day's limit from the garden's contest button, through a
 // failure of each request on the way, and the counts on the screen are the server's.
 #include "base/lists.h"
+#include "master/master_record.h"
+#include "master/tables/contest.h"
 #include "rules/item.h"
 #include "tests/journeys/steps.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
 
 constexpr int64_t kContestOpenTaskId = 10030012;
 constexpr int kVotesPerDay = 10;
+constexpr int64_t kNextPair = 3;
 
 TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   DevServer server;
@@ -70,6 +74,80 @@ TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   chika.Tap("fashionContestButton");
   chika.WaitFor("fashion_contest_dialog", 10);
   EXPECT_FALSE(chika.Sees("#voteLeft"));
+}
+
+// A pair enters the next contest from the dress-up window of their garden; once it runs, the own card boosts it,
+// and after its end the results list it and the entrant is paid once.
+TEST(FashionContestJourney, APairEntersBoostsAndIsPaidOnce) {
+  DevServer server;
+  Player aoi{server};
+  Player ren{server};
+  Register(aoi, "Aoi");
+  Register(ren, "Ren");
+  const int64_t aoiId = aoi.UserData().user->id;
+  const int64_t renId = ren.UserData().user->id;
+  for (const int64_t userId : {aoiId, renId}) server.CompleteTask(userId, kContestOpenTaskId);
+  const int64_t shared = server.Pair(aoiId, renId);
+  const UserAvatarInfo worn = *server.UserData(aoiId).userAvatar;
+  aoi.Restart();
+  EnterGarden(aoi);
+  aoi.Tap("#gardenUIScriptPair1Button");
+  aoi.WaitUntilGone("dummy_garden_canvas");
+  DismissNotices(aoi);
+
+  server.ClearRequests();
+  aoi.Tap("avatarTab");
+  aoi.WaitFor("avatar_window/fashionContestEntryButton", 10);
+  aoi.Tap("avatar_window/fashionContestEntryButton");
+  aoi.WaitFor("fashion_contest_entry_dialog", 10);
+  aoi.Advance(2);
+  aoi.Shot("fashion_contest_journey_entry");
+  aoi.Tap("fashion_contest_entry_dialog/okButton");
+  aoi.WaitFor("[ENTRY_FASHION_CONTEST_TEXT]", 20);
+  aoi.Tap("common_dialog/okButton");
+  EXPECT_EQ(server.Requests("fashionContest/entry").size(), 1u);
+  EXPECT_EQ(
+      server.Get(Format("contents/thumbnail-data/fashionContest/{0}/{1}/{2}.png", kNextPair, aoiId, shared)).status,
+      200);
+  EXPECT_EQ(server.UserData(aoiId).userAvatar->topsId, worn.topsId);  // The outfit worn before is put back.
+
+  // The contest starts; the own card shows the entry and a boost spends one ticket.
+  UseShippedMaster();
+  const FashionContestMB& contest = GetMasterOf<FashionContestMB>().Require(kNextPair);
+  server.MoveClock(contest.startDate.AddHours(1) - server.MoveClock({}));
+  server.Grant(aoiId, {{.itemType = ItemType::Property, .itemId = int64_t(PropertyType::BoostTicket), .num = 2}});
+  aoi.Restart();  // The app comes back to the shared garden.
+  EnterGarden(aoi);
+  DismissNotices(aoi);
+  aoi.Tap("fashionContestButton");
+  aoi.WaitFor("contestButton", 20);
+  aoi.Tap("contestButton");
+  aoi.WaitFor("fashion_contest_dialog/myPointButton", 10);
+  aoi.Tap("fashion_contest_dialog/myPointButton");
+  aoi.WaitFor("fashion_contest_user_dialog/boostButton", 10);
+  aoi.Tap("fashion_contest_user_dialog/boostButton");
+  aoi.Advance(2);
+  aoi.Shot("fashion_contest_journey_boost");
+  EXPECT_EQ(ItemUtil::GetPossessionNum(server.UserData(aoiId), PropertyType::BoostTicket), 1);
+  EXPECT_EQ(aoi.TextOf("fashion_contest_user_dialog/boostTicketNumText"), "1");
+
+  // After the end the results list it, and the entrant is paid once.
+  const int orbs = server.UserData(aoiId).userCurrency->total();
+  server.MoveClock(contest.endDate.AddHours(1) - server.MoveClock({}));
+  aoi.Restart();
+  EnterGarden(aoi);
+  DismissNotices(aoi);
+  const int paid = server.UserData(aoiId).userCurrency->total();
+  EXPECT_GT(paid, orbs);
+  aoi.Tap("fashionContestButton");
+  if (aoi.Sees("fashion_contest_award_dialog")) aoi.Tap("fashion_contest_award_dialog/closeButton");
+  aoi.WaitFor("fashion_contest_dialog", 20);
+  aoi.Tap("[FASHION_CONTEST_TAB_RESULT]");
+  EXPECT_TRUE(aoi.Sees(Format("={0}", contest.theme())));
+  aoi.Shot("fashion_contest_journey_results");
+  aoi.Restart();
+  EnterGarden(aoi);
+  EXPECT_EQ(server.UserData(aoiId).userCurrency->total(), paid);
 }
 
 }  // namespace
