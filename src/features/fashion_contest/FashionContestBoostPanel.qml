@@ -31,7 +31,14 @@ Card {
             radius: height / 2
             Layout.fillWidth: true
 
-            Panel { objectName: "progressBar"; x: 0; width: 0; height: parent.height; radius: height / 2; color: Theme.coral }
+            Panel {
+                objectName: "progressBar"
+                property real ratio: 0
+                width: parent.width * ratio
+                height: parent.height
+                radius: height / 2
+                color: Theme.coral
+            }
         }
         RowLayout {
             spacing: Theme.gap

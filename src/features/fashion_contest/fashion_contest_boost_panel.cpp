@@ -19,7 +19,6 @@ namespace velmora {
 void BoostPanel::Init(int64_t contestId, int64_t gardenId) {
   fashionContestId = contestId;
   targetUserGardenId = gardenId;
-  if (_progressBarRT) progressBarWidth = _progressBarRT.Parent().Size().x;
 }
 
 void BoostPanel::SetBoostTimer(DateTime boostLimitTime) {
@@ -48,7 +47,7 @@ void BoostPanel::UpdateProgressBar(DateTime boostLimitTime) const {
   if (!_progressBarRT) return;
   const double hours = (boostLimitTime - QenEnv::Now()).TotalHours();
   const double ratio = hours > 0 ? std::min(1.0, hours / ConstFashionContest::BoostHours()) : 0.0;
-  _progressBarRT.SetWidth(static_cast<float>(ratio) * progressBarWidth);
+  _progressBarRT.Set("ratio", static_cast<float>(ratio));
 }
 
 void BoostPanel::UpdateBoostTicketNumText() const {
@@ -82,6 +81,7 @@ Observable<Unit> BoostPanel::Boost() {
 void BoostPanel::SetAvatar(const UserAvatarInfo& userAvatar, int64_t userGardenId) {
   _avatarPanelParent.DestroyChildren();
   const auto card = UIManager::CreateContent<AvatarPanelScrollItem>(_avatarPanelParent);
+  card->widget().SetPosition({0, 0});
   card->SetAvatarPanelFashionContest(userAvatar, fashionContestId, userGardenId);
   card->ShowScore(false, 0);
   card->ShowExtraInfo(false, AvatarPanelExtraInfoType::EquipmentPointBonus, 0);
@@ -93,6 +93,7 @@ void BoostPanel::SetAvatar(const UserAvatarInfo& left, int64_t leftGardenId, con
                            int64_t rightGardenId) {
   _avatarPanelParent.DestroyChildren();
   const auto pair = UIManager::CreateContent<AvatarPanelPairScrollItem>(_avatarPanelParent);
+  pair->widget().SetPosition({0, 0});
   pair->leftAvatarPanel().SetAvatarPanelFashionContest(left, fashionContestId, leftGardenId);
   pair->rightAvatarPanel().SetAvatarPanelFashionContest(right, fashionContestId, rightGardenId);
   pair->ShowVoteButton(false);

@@ -31,11 +31,11 @@ class BoostPanel : public UIScript {
   Label _boostTimeLimitText{this, "boostTimeLimitText", Presence::Optional};
   Label _boostTicketNumText{this, "boostTicketNumText"};
   Button _boostButton{this, "boostButton"};
+  // Its `ratio` of the track is filled.
   Widget _progressBarRT{this, "progressBar", Presence::Optional};
 
   int64_t fashionContestId = 0;
   int64_t targetUserGardenId = 0;
-  float progressBarWidth = 0;
   Subscription timerObservable;
 };
 

@@ -81,7 +81,7 @@ class FashionContestVoteHistoryDialogUIScript
 
   void OnUpdatePairItem(AvatarPanelPairScrollItem& row, const FashionContestUnit& unit) {
     using FashionContestText::NameOf;
-      const auto fill = [&](AvatarPanelScrollItem& card, const std::optional<UserDataInfo>& profile, int64_t gardenId) {
+    const auto fill = [&](AvatarPanelScrollItem& card, const std::optional<UserDataInfo>& profile, int64_t gardenId) {
       card.SetAvatarPanelFashionContest(ContestOutfitOf(voteFromMySelfUserAvatarList, profile, gardenId),
                                         fashionContestId, gardenId);
       card.SetOnClickPanelAction([] {});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "base/scheduler.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/fashion_contest/fashion_contest_dialog.h"
@@ -10,8 +11,10 @@
 #include "features/fashion_contest/fashion_contest_vote_history_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
+#include "platform/ui/controls.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
+#include "util/text_util.h"
 
 namespace velmora {
 namespace {
@@ -111,6 +114,39 @@ TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
   Advance(1);
   EXPECT_TRUE(Sees("[FASHION_CONTEST_NO_REST_VOTE]"));
   EXPECT_FALSE(Sees("#voteLeft"));
+}
+
+TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
+  const auto ratio = [] { return Widget(SceneObject::FindByName("progressBar")).GetFloat("ratio"); };
+  // The server's clock runs with the frames.
+  const DateTime start(2026, 3, 1, 12, 0, 0);
+  const double frames = Time::Now();
+  DateUtil::SetDateTimeProvider([start, frames] { return start + TimeSpan::FromSeconds(Time::Now() - frames); });
+  FashionContestUserDialogFactory::Create(
+      {.isMyself = true,
+       .fashionContestId = kRunningSingle,
+       .userFashionContest = UserFashionContestInfo{.fashionContestId = kRunningSingle,
+                                                    .boostLimitTime = QenEnv::Now() + TimeSpan::FromMinutes(30),
+                                                    .point = 12}})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("boostButton"));
+  EXPECT_EQ(TextOf("pointText"), "12");
+  EXPECT_NEAR(ratio(), 0.5, 0.01);  // Half of the boost's hour is left.
+  EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_1]", ItemUtil::GetDurationText(1800, false)));
+  Advance(30 * 60);
+  EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_2]"));
+  EXPECT_EQ(ratio(), 0);
+  UIManager::CloseDialog(true);
+
+  // After the contest only the points are shown.
+  FashionContestUserDialogFactory::Create(
+      {.isMyself = true, .fashionContestId = kEndedSingle, .userFashionContest = UserFashionContestInfo{.point = 40}})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_FALSE(Sees("boostButton"));
+  EXPECT_EQ(TextOf("pointText"), "40");
+  DateUtil::SetDateTimeProvider({});
 }
 
 TEST_F(FashionContestViews, FitInFourLanguages) {
