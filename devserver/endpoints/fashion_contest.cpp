@@ -10,6 +10,7 @@
 #include "base/strings.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/endpoints/contest_bots.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
@@ -148,8 +149,9 @@ bool Involves(const UserFashionContestInfo& row, int64_t userId) {
   return row.userId == userId || row.shareUserId == userId;
 }
 
-// Stand-in entrants, so that one player alone can vote: four alone and two pairs, entered in every contest.
-void SeedBots(Call& call) {
+}  // namespace
+
+void SeedContestBots(Call& call) {
   FashionContestBots& bots = call.All<FashionContestBots>().Single();
   if (bots.isSeeded) return;
   bots.isSeeded = true;
@@ -194,7 +196,41 @@ void SeedBots(Call& call) {
       enter(*garden.partner(), garden.id(), 0, false);
     }
   }
+  for (const OshamasMB& oshamas : GetMasterOf<OshamasMB>()) {
+    const auto enter = [&](Player player, int64_t gardenId, int64_t shareUserId, bool isKeeper) {
+      int64_t entryId = 0;
+      if (isKeeper) {
+        entryId = player.All<UserOshamasInfo>()
+                      .Add({.userId = player.id(),
+                            .oshamasId = oshamas.id,
+                            .userGardenId = gardenId,
+                            .isJoined = 1,
+                            .point = Random::Range(0, 40),
+                            .isParent = true,
+                            .shareUserId = shareUserId})
+                      .id;
+      }
+      UserOshamasAvatarInfo outfit;
+      static_cast<AvatarOutfit&>(outfit) = player.One<UserAvatarInfo>();
+      outfit.userOshamasId = entryId;
+      outfit.userId = player.id();
+      outfit.oshamasId = oshamas.id;
+      outfit.userGardenId = gardenId;
+      outfit.changedTime = QenEnv::Now();
+      player.All<UserOshamasAvatarInfo>().Add(outfit);
+    };
+    if (oshamas.type == OshamasType::Single) {
+      for (const Player player : players) enter(player, player.ownGarden().id(), 0, true);
+      continue;
+    }
+    for (const Garden& garden : shared) {
+      enter(garden.player(), garden.id(), garden.partner()->id(), true);
+      enter(*garden.partner(), garden.id(), 0, false);
+    }
+  }
 }
+
+namespace {
 
 FashionContestGetDetailApiResponse GetDetail(Call& call, const FashionContestGetDetailApiRequest& request) {
   const Garden garden = call.player().RequireGarden(request.targetUserGardenId);
@@ -252,7 +288,7 @@ void Enter(Call& call, const FashionContestEntryApiRequest& request) {
 FashionContestExtractUserContestListApiResponse Extract(Call& call,
                                                         const FashionContestExtractUserContestListApiRequest& request) {
   const FashionContestMB& contest = RequireRunning(request.fashionContestId);
-  SeedBots(call);
+  SeedContestBots(call);
   const Player player = call.player();
   FashionContestBallot& ballot = BallotOf(player, contest);
   FashionContestExtractUserContestListApiResponse response{.restVoteNum = RestVoteNum(player, contest)};
@@ -334,7 +370,7 @@ FashionContestVoteUserContestApiResponse Vote(Call& call, const FashionContestVo
 }
 
 FashionContestGetRankingApiResponse GetRanking(Call& call, const FashionContestGetRankingApiRequest& request) {
-  SeedBots(call);
+  SeedContestBots(call);
   const auto entries = Ranked(call, request.fashionContestId);
   FashionContestGetRankingApiResponse response;
   for (int64_t i = std::max(request.index, 0); i < std::ssize(entries) && i - request.index < request.count; ++i)
