@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/scheduler.h"
 #include "context/application_context.h"
@@ -37,10 +38,11 @@ void BoostPanel::SetBoostTimer(DateTime boostLimitTime) {
 
 void BoostPanel::UpdateTimerText(DateTime boostLimitTime) const {
   if (!_boostTimeLimitText) return;
-  const int seconds = static_cast<int>(std::ceil((boostLimitTime - QenEnv::Now()).TotalSeconds()));
-  _boostTimeLimitText.SetText(seconds < 1
-                                  ? Text("[BOOST_TIME_LIMIT_TEXT_2]")
-                                  : Text("[BOOST_TIME_LIMIT_TEXT_1]", ItemUtil::GetDurationText(seconds, false)));
+  // A boost that never ran ends at the start of time, far beyond what an int counts.
+  const double seconds = std::ceil((boostLimitTime - QenEnv::Now()).TotalSeconds());
+  if (seconds < 1) return _boostTimeLimitText.SetText(Text("[BOOST_TIME_LIMIT_TEXT_2]"));
+  const int shown = static_cast<int>(std::min(seconds, double{std::numeric_limits<int>::max()}));
+  _boostTimeLimitText.SetText(Text("[BOOST_TIME_LIMIT_TEXT_1]", ItemUtil::GetDurationText(shown, false)));
 }
 
 void BoostPanel::UpdateProgressBar(DateTime boostLimitTime) const {

@@ -139,6 +139,14 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
   EXPECT_EQ(ratio(), 0);
   UIManager::CloseDialog(true);
 
+  // A boost that never ran reads as none.
+  FashionContestUserDialogFactory::Create(
+      {.isMyself = true, .fashionContestId = kRunningSingle, .userFashionContest = UserFashionContestInfo{}})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_2]"));
+  UIManager::CloseDialog(true);
+
   // After the contest only the points are shown.
   FashionContestUserDialogFactory::Create(
       {.isMyself = true, .fashionContestId = kEndedSingle, .userFashionContest = UserFashionContestInfo{.point = 40}})
