@@ -27,6 +27,7 @@
 #include "tests/journeys/steps.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/layers.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora {
 namespace {
@@ -251,7 +252,11 @@ TEST_F(GardenBench, Frames) {
 // Nothing touched: what the window costs while only the garden's own life goes on, as on screen.
 TEST_F(GardenBench, Idle) {
   constexpr double kQuietSeconds = 10;
-  Advance(2);
+  // Quiet: the points of the hundreds of tasks done at once would be told for minutes, a toast every three seconds.
+  const Hold toasts = ToastManager::HoldToasts();
+  Advance(4);
+  // What changed before drawing on request is drawn first, so that the next change is asked for.
+  DrawFrame();
   Automation::DrawOnRequest(true);
   const auto quit = Delay(kQuietSeconds).Subscribe([] { Platform::Quit(); });
   const int framesBefore = Automation::FramesDrawn();

@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "server/records/endpoints/account.h"
 #include "server/records/endpoints/settings.h"
+#include "server/records/endpoints/timeline.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
 
@@ -288,6 +289,70 @@ TEST(SettingsJourney, AnAgeDocumentIsSentOnceAndItsReviewIsAnnounced) {
   mio.Tap("option_settings_box_dialog/closeButton");
   mio.Restart();
   EnterGarden(mio);
+  OpenSettings(mio);
+  mio.Tap("ageVerificationButton");
+  mio.WaitFor("[AGE_VERIFIED]");
+}
+
+// In a partner's garden the upload is told to the partner, once a game day, and the review's end is announced once.
+TEST(SettingsJourney, AnAgeDocumentSentInAPartnersGardenIsToldToThePartnerOnce) {
+  constexpr int64_t kMatchingTaskId = 10030012;
+  DevServer server;
+  TemporaryFolder folder;
+  Player mio(server, {.language = "ja", .arguments = {"--settings", PhotoSettings(server, folder.path())}});
+  Register(mio, "Mio", "");
+  const int64_t mioId = server.UserIds().front();
+  const ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  server.CompleteTask(mioId, kMatchingTaskId);
+  const int64_t gardenId = server.Pair(mioId, ren.id());
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Tap("#gardenUIScriptPair1Button");
+  mio.WaitUntilGone("dummy_garden_canvas");
+  DismissNotices(mio);
+
+  OpenSettings(mio);
+  mio.Tap("ageVerificationButton");
+  RegisterBirthday(mio);
+  mio.Tap("albumButton");
+  mio.WaitUntilGone("[AGE_VERIFICATION_PREVIEW_PLACEHOLDER]");
+  mio.Tap("uploadButton");
+  mio.WaitFor("[IMAGE_UPLOADED]");
+  mio.Tap("[OK]");
+  mio.WaitFor("send_fixed_message_dialog");
+  mio.Shot("settings_age_tell_partner");
+  mio.Tap("send_fixed_message_dialog/sendFixedMessageButton");
+  mio.WaitFor("[SENT_MESSAGE]");
+  mio.Tap("[OK]");
+  EXPECT_EQ(server.UserData(mioId).userDetail->certImageStatusType, CertImageStatusType::Uploaded);
+  const auto told = server
+                        .CallAs(ren.id(), TimelineGetApiRequest{.targetUserGardenId = gardenId,
+                                                                .count = 100,
+                                                                .timelineTypeList = {{TimelineType::Message}}})
+                        .userTimelineList;
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].userId, mioId);
+  EXPECT_EQ(told[0].timelineValue, static_cast<int64_t>(FixedMessageType::PerformingAgeVerification));
+
+  // Asked again the same day: still under review, and nothing more to tell.
+  mio.Tap("ageVerificationButton");
+  mio.WaitFor("[IN_AGE_VERIFICATION]");
+  mio.Tap("[OK]");
+  mio.Advance(2);
+  EXPECT_FALSE(mio.Sees("send_fixed_message_dialog"));
+
+  server.EndAgeReview(mioId, CertImageStatusType::DoneOK);
+  mio.Tap("option_settings_box_dialog/closeButton");
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitUntilGone("dummy_title_canvas");
+  int results = 0;
+  for (mio.Advance(3); mio.Sees("[OK]"); mio.Advance(3)) {
+    if (mio.Sees("age_verification_result_dialog")) ++results;
+    mio.Tap("[OK]");
+  }
+  EXPECT_EQ(results, 1);
   OpenSettings(mio);
   mio.Tap("ageVerificationButton");
   mio.WaitFor("[AGE_VERIFIED]");
