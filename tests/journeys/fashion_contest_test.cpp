@@ -76,6 +76,19 @@ TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   EXPECT_FALSE(chika.Sees("#voteLeft"));
 }
 
+// The notices of the day, and the surveys that may follow them, answered.
+void DismissQueue(Player& player) {
+  DismissNotices(player);
+  for (int survey = 0; survey < 5; ++survey) {
+    player.Advance(2);
+    if (!player.Sees("popup_questionnaire_dialog")) break;
+    player.Tap("toggle_item");
+    player.Tap("popup_questionnaire_dialog/okButton");
+    DismissNotices(player);
+  }
+  DismissNotices(player);
+}
+
 // A pair enters the next contest from the dress-up window of their garden; once it runs, the own card boosts it,
 // and after its end the results list it and the entrant is paid once.
 TEST(FashionContestJourney, APairEntersBoostsAndIsPaidOnce) {
@@ -118,7 +131,7 @@ TEST(FashionContestJourney, APairEntersBoostsAndIsPaidOnce) {
   server.Grant(aoiId, {{.itemType = ItemType::Property, .itemId = int64_t(PropertyType::BoostTicket), .num = 2}});
   aoi.Restart();  // The app comes back to the shared garden.
   EnterGarden(aoi);
-  DismissNotices(aoi);
+  DismissQueue(aoi);
   aoi.Tap("fashionContestButton");
   aoi.WaitFor("contestButton", 20);
   aoi.Tap("contestButton");
@@ -136,7 +149,7 @@ TEST(FashionContestJourney, APairEntersBoostsAndIsPaidOnce) {
   server.MoveClock(contest.endDate.AddHours(1) - server.MoveClock({}));
   aoi.Restart();
   EnterGarden(aoi);
-  DismissNotices(aoi);
+  DismissQueue(aoi);
   const int paid = server.UserData(aoiId).userCurrency->total();
   EXPECT_GT(paid, orbs);
   aoi.Tap("fashionContestButton");
