@@ -12,9 +12,11 @@ Card {
         spacing: Theme.gap
 
         Item {
-            objectName: "avatarPanelParent"
             implicitHeight: 600
             Layout.fillWidth: true
+
+            // The card is placed by its centre.
+            Item { objectName: "avatarPanelParent"; anchors.centerIn: parent; width: 1; height: 1 }
         }
         RowLayout {
             spacing: Theme.gap
