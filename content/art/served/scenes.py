@@ -99,6 +99,8 @@ def draw():
     _meadow("Image/Banner/LoginBonus/welcome", [goods.basket(), objes.sprout_spirit("joy"), goods.gift(WATER)], BLUSH)
     _meadow("Image/Banner/AchievementPack/1", [finished(100303), spots.trophy(), finished(100801)], BUTTER)
     _meadow("Image/Banner/FashionContest/1", [finished(100503), spots.clothes_rack(), finished(100101)], BLUSH)
+    _meadow("Image/Banner/FashionContest/2", [goods.basket(), spots.clothes_rack(), finished(100503)], SKY)
+    _meadow("Image/Banner/FashionContest/3", [spots.festival_table(), spots.clothes_rack(), spots.stage()], BUTTER)
     _meadow("Image/Banner/Oshamas/1", [finished(100803), spots.stage(), spots.clothes_rack()], LILAC)
     for size in ("Main", "Sub"):
         _meadow(
