@@ -11,7 +11,8 @@ TEST_F(ContestResources, ListEveryEventOfTheChosenContestWithItsBanner) {
        {AvatarContestResourceCheckDialogType::FashionContest, AvatarContestResourceCheckDialogType::Oshamas}) {
     AvatarContestResourceCheckDialogFactory::Create({.dialogType = type}).Subscribe();
     Advance(0.4);
-    EXPECT_TRUE(Sees("=ID:1"));
+    // Newest first.
+    EXPECT_TRUE(Sees(type == AvatarContestResourceCheckDialogType::Oshamas ? "=ID:1" : "=ID:3"));
     EXPECT_FALSE(Look("avatar_contest_resource_scroll_item/bannerImage").front().picture.empty());
     Shot(type == AvatarContestResourceCheckDialogType::Oshamas ? "contest_resources_oshamas"
                                                                : "contest_resources_fashion");
