@@ -1,4 +1,6 @@
 #include "server/records/endpoints/battle.h"
+#include <random>
+
 #include "rules/item.h"
 #include "tests/journeys/steps.h"
 
@@ -80,6 +82,54 @@ class Battle : public testing::Test {
   int64_t userId = 0;
   int errors = 0;
 };
+
+// Taps at random among the battle's windows, the battle itself included, and comes back to the garden.
+TEST_F(Battle, RandomTapsInTheBattleWindowsNeverStrandThePlayer) {
+  Enter();
+  mio.AllowError("API");
+  std::mt19937 random(7);
+  const auto controls = [&] {
+    std::vector<Sighting> seen = mio.Look();
+    std::erase_if(seen, [](const Sighting& control) {
+      const bool isBattles = control.view.starts_with("battle") || control.view.starts_with("common") ||
+                             control.view.starts_with("obje_card") || control.view.starts_with("small_icon");
+      return !control.takesTaps || !control.isReachable || !isBattles || control.text == "To title";
+    });
+    return seen;
+  };
+  mio.Tap("battleButton");
+  mio.WaitFor("battle_select_stage_dialog");
+  for (int tap = 0; tap < 80 && !HasFailure(); ++tap) {
+    auto seen = controls();
+    if (seen.empty()) {
+      // Back in the garden: in again.
+      const auto button = mio.Look("battleButton");
+      if (!button.empty() && button.front().isReachable) mio.Tap("battleButton");
+      mio.Advance(1);
+      continue;
+    }
+    const Vec2 point = seen[random() % seen.size()].rect.Center();
+    mio.Do("tap",
+           {{"target", Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y))}, {"settle", 0.2}});
+  }
+  mio.Shot("battle_random_end");
+  for (int second = 0; second < 120; ++second) {
+    for (const char* way : {"battle_result_panel/skipButton", "battle_result_panel/closeButton", "closeButton",
+                            "common_dialog/okButton", "common_receive_dialog/okButton", "[NO]"}) {
+      for (const Sighting& seen : mio.Look(way)) {
+        if (!seen.isReachable) continue;
+        const Vec2 point = seen.rect.Center();
+        mio.Tap(Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)));
+        break;
+      }
+    }
+    const auto button = mio.Look("battleButton");
+    if (!button.empty() && button.front().isReachable && !mio.Sees("battle_result_panel")) break;
+    mio.Advance(1);
+  }
+  ExpectBackInTheGarden("after the random taps");
+  EXPECT_EQ(mio.UserData().userCurrency->total(), Orbs());
+}
 
 class BattleOnAFailingServer : public Battle, public testing::WithParamInterface<const char*> {};
 
