@@ -57,6 +57,9 @@ class Battle : public testing::Test {
     Step("battleStartButton");
     if (mio.Sees("[BATTLE_START_CONFIRM_CONTENT]")) mio.Tap("[YES]");
     Await("battle_select_formation_dialog");
+    // The page on secret objes comes once, for the gnome has one.
+    mio.Advance(1);
+    if (mio.Sees("web_view_dialog")) mio.Tap("web_view_dialog/closeButton");
     Step("autoSelectButton");
     Step("battle_select_formation_dialog/okButton");
     if (mio.Sees("challengeBattleButton")) mio.Tap("challengeBattleButton");
@@ -187,6 +190,9 @@ TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   mio.Tap("=Mio the Apprentice");
   mio.Tap("battleStartButton");
   mio.WaitFor("battle_select_formation_dialog");
+  mio.WaitFor("web_view_dialog");
+  mio.Shot("battle_journey_secret_page");
+  mio.Tap("web_view_dialog/closeButton");
   mio.Tap("autoSelectButton");
   mio.Tap("battle_select_formation_dialog/okButton");
   // The first quests give a third obje, which fills the cup's three slots.

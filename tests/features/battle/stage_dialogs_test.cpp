@@ -28,6 +28,7 @@ class StageDialogs : public InterfaceTest {
     data.userDetail = UserDetailInfo{.userId = 1, .name = "Mio", .gender = GenderType::Female};
     data.userCurrency = UserCurrencyInfo{};
     data.userCurrency->free = 100;
+    LocalPrefsUtil::Battle::IsSeenSubObjeDescriptionPopup.Set(true);
     // The garden area that opens the first cup.
     for (const TaskMB& task : GetMasterOf<TaskMB>()) {
       if (task.targetAreaId == 1005) data.userTaskList.push_back({.taskId = task.id, .completeTime = kLongAgo});
@@ -134,6 +135,30 @@ TEST_F(StageDialogs, TheFormationFillsSlotsInOrderAndAttachesOwnedSecrets) {
   EXPECT_THAT(answers->front().userObjeIdList, ElementsAre(gnome, frog)) << "the gnome's secret counts for it";
   EXPECT_THAT(answers->front().secretUserObjeIdList, ElementsAre(secret));
   EXPECT_THAT(LocalPrefsUtil::Battle::GetSelectedUserObjeIdList(3), ElementsAre(gnome, frog));
+}
+
+TEST_F(StageDialogs, TheSecretObjePageShowsOnceWhereSecretsAreInvolved) {
+  LocalPrefsUtil::Battle::IsSeenSubObjeDescriptionPopup.Set(false);
+  Hold(1, kFrog);
+  // The baker brings no secret and the frog has none.
+  BattleSelectFormationDialogFactory::Create({.battleStageId = 102}).Subscribe();
+  Advance(1);
+  EXPECT_FALSE(Sees("web_view_dialog"));
+  Tap("battle_select_formation_dialog/closeButton");
+  Advance(0.5);
+  // Sage the herbalist's gnome brings its golden secret.
+  for (const bool isShown : {true, false}) {
+    BattleSelectFormationDialogFactory::Create({.battleStageId = 202}).Subscribe();
+    Advance(1);
+    EXPECT_EQ(Sees("web_view_dialog"), isShown);
+    if (isShown) {
+      Shot("battle_secret_obje_page");
+      Tap("web_view_dialog/closeButton");
+      Advance(0.5);
+    }
+    Tap("battle_select_formation_dialog/closeButton");
+    Advance(0.5);
+  }
 }
 
 TEST_F(StageDialogs, FitInFourLanguages) {
