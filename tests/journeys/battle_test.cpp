@@ -228,8 +228,18 @@ TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   EXPECT_EQ(mio.Look("battle_stage_scroll_item/clearedImage").size() >= 1, true);
   mio.Tap("battle_select_stage_dialog/closeButton");
   mio.WaitUntilGone("battle_select_stage_dialog");
+
+  // The formation is kept on the device for the next time.
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
   mio.Tap("battleButton");
   mio.WaitFor("battle_select_stage_dialog");
+  mio.Tap("=Meadow Cup");
+  mio.Tap("=Mio the Apprentice");
+  mio.Tap("battleStartButton");
+  mio.WaitFor("battle_select_formation_dialog");
+  EXPECT_EQ(mio.TextOf("selectedObjeNumText"), "3/3");
 }
 
 }  // namespace

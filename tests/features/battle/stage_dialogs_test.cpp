@@ -113,6 +113,35 @@ TEST_F(StageDialogs, AtTheLimitTheStartExplainsItAndGoesNoFurther) {
   EXPECT_THAT(*answers, IsEmpty());
 }
 
+TEST_F(StageDialogs, TheStartIsCoveredOnlyAtTheTopVipRowAndAPaidOneAsksItsPrice) {
+  struct Case {
+    int vipLevel;
+    int challengedNum;
+    bool isCovered;
+    const char* asked;  // On a tap of the start, when it is not covered.
+  };
+  const Case cases[] = {
+      {0, 3, false, "=Spend 10 orbs on this battle?"},
+      {0, 6, false, "[BATTLE_SELECT_FAILURE_REASON_2]"},
+      {10, 26, true, ""},
+  };
+  for (const Case& test : cases) {
+    ApplicationContext::UserData().userDetail->vipLevel = test.vipLevel;
+    const auto answers = Record(BattleSelectStageDialogFactory::Create(
+        {.userBattleList = {Cleared(101)}, .challengedNum = test.challengedNum, .battleStageId = 101}));
+    Advance(1);
+    EXPECT_EQ(Sees("battleStartButtonGrayOutPanel"), test.isCovered) << test.vipLevel;
+    if (!test.isCovered) {
+      Tap("battleStartButton");
+      EXPECT_TRUE(Sees(test.asked)) << test.asked;
+      Tap("[NO]");
+    }
+    EXPECT_THAT(*answers, IsEmpty());
+    Tap("battle_select_stage_dialog/closeButton");
+    Advance(0.5);
+  }
+}
+
 TEST_F(StageDialogs, TheFormationFillsSlotsInOrderAndAttachesOwnedSecrets) {
   const int64_t gnome = Hold(1, kGnome);
   const int64_t frog = Hold(2, kFrog);
