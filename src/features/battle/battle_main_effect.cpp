@@ -161,7 +161,7 @@ class BattleResultPanel : public UIScript {
       _pointBar.Set("value", static_cast<double>(share));
       co_return {};
     }
-    co_await Tween::Value(_pointBar, 0.5f, share, static_cast<float>(seconds), [bar = _pointBar](float value) {
+    co_await Tween::Value(_pointBar, 0.5f, share, static_cast<float>(seconds), [bar = Widget(_pointBar)](float value) {
       bar.Set("value", static_cast<double>(value));
     }).FinishedOrKilled();
     co_return {};
@@ -263,10 +263,14 @@ Observable<Unit> BattleMainEffect::PlayShowObservable(std::vector<UserBattleCrop
       BattleFarmItem& farm = panel->Farm(isMine, plot);
       farm.ShowProgress(true, 0);
       const double seconds = length + kGrowInterval * plot + (isMine ? 0 : 1);
-      growth.push_back(Tween::Value(farm.progressBar(), 0, 1, static_cast<float>(seconds), [&farm, crop](float value) {
-                         farm.ShowProgress(true, value);
-                         if (value >= 1.f / 3 && crop) farm.Grow(*crop);
-                       }).FinishedOrKilled());
+      growth.push_back(Tween::Value(farm.progressBar(), 0, 1, static_cast<float>(seconds),
+                                    [weak = std::weak_ptr(panel), isMine, plot, crop](float value) {
+                                      const auto shown = weak.lock();
+                                      if (!shown) return;
+                                      shown->Farm(isMine, plot).ShowProgress(true, value);
+                                      if (value >= 1.f / 3 && crop) shown->Farm(isMine, plot).Grow(*crop);
+                                    })
+                           .FinishedOrKilled());
     }
   }
   co_await WhenAll(growth);
