@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
@@ -298,7 +299,12 @@ Observable<BattleResultInfo> BattleMainEffect::PlayEffectObservable(std::vector<
   bool isSkipped = isSkip;
   if (isSkip) DisposeEffect();
   if (!isSkip) {
-    isSkipped = co_await Merge(PlayShowObservable(myResults, enemyResults).Select([](Unit) { return false; }),
+    // A show that fails on the way still ends in the outcome, as if it had been skipped.
+    const auto show = PlayShowObservable(myResults, enemyResults).Select([](Unit) { return false; });
+    isSkipped = co_await Merge(show.Catch([](std::exception_ptr error) {
+                                 LogError("Battle show: " + ErrorMessage(error));
+                                 return Observable<bool>::Return(true);
+                               }),
                                panel->SkipClicks().Select([](Unit) { return true; }))
                     .First();
   }
