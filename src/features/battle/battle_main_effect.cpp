@@ -302,9 +302,9 @@ Observable<BattleResultInfo> BattleMainEffect::PlayEffectObservable(std::vector<
     // A show that fails on the way still ends in the outcome, as if it had been skipped.
     const auto show = PlayShowObservable(myResults, enemyResults).Select([](Unit) { return false; });
     isSkipped = co_await Merge(show.Catch([](std::exception_ptr error) {
-                                 LogError("Battle show: " + ErrorMessage(error));
-                                 return Observable<bool>::Return(true);
-                               }),
+                  LogError("Battle show: " + ErrorMessage(error));
+                  return Observable<bool>::Return(true);
+                }),
                                panel->SkipClicks().Select([](Unit) { return true; }))
                     .First();
   }
