@@ -64,6 +64,7 @@ class BattleFarmItem : public UIScript {
     _cropIcon->SetQuality(QualityType::None);
     ShowProgress(false, 0);
     _scoreText.SetText("");
+    _scoreBar.SetActive(false);
   }
   void Plant(int64_t seedId) { _cropIcon->SetIconImage(IconItemType::Seed, seedId); }
   void Grow(const CropMB& crop) { _cropIcon->SetIconImage(Format("Image/Crop/{0}/Second/second", crop.cropFamily)); }
@@ -77,13 +78,19 @@ class BattleFarmItem : public UIScript {
     _progressBar.SetActive(isShow);
     _progressBar.Set("value", static_cast<double>(value));
   }
-  void ShowScore(int point) { _scoreText.SetText(Text("[BATTLE_SCORE_POINT]", ToString(point, "#,0"))); }
+  // Against the side's best crop; with nothing scored the bar stays full.
+  void ShowScore(int point, int best) {
+    _scoreText.SetText(Text("[BATTLE_SCORE_POINT]", ToString(point, "#,0")));
+    _scoreBar.SetActive(true);
+    _scoreBar.Set("value", best > 0 ? static_cast<double>(point) / best : 1.0);
+  }
   const Widget& progressBar() const { return _progressBar; }
 
  private:
   Child<IconItem> _cropIcon{this, "cropIcon"};
   Widget _progressBar{this, "progressBar"};
   Label _scoreText{this, "scoreText"};
+  Widget _scoreBar{this, "scoreBar"};
 };
 
 class BattleResultPanel : public UIScript {
@@ -322,10 +329,12 @@ Observable<BattleResultInfo> BattleMainEffect::PlayEndObservable(std::vector<Use
   panel->SetFormationsShown();
   for (const bool isMine : {true, false}) {
     const auto& results = isMine ? myResults : enemyResults;
+    int best = 0;
+    for (const auto& result : results) best = std::max(best, result.point);
     for (int plot = 0; plot < std::min<int>(kPlots, std::ssize(results)); ++plot) {
       panel->Farm(isMine, plot).Ripen(results[plot]);
       panel->Farm(isMine, plot).ShowProgress(false, 1);
-      panel->Farm(isMine, plot).ShowScore(results[plot].point);
+      panel->Farm(isMine, plot).ShowScore(results[plot].point, best);
     }
   }
   const int mine = Total(myResults);
