@@ -1,4 +1,6 @@
 #include "server/records/endpoints/battle.h"
+#include <random>
+
 #include "rules/item.h"
 #include "tests/journeys/steps.h"
 
@@ -55,6 +57,9 @@ class Battle : public testing::Test {
     Step("battleStartButton");
     if (mio.Sees("[BATTLE_START_CONFIRM_CONTENT]")) mio.Tap("[YES]");
     Await("battle_select_formation_dialog");
+    // The page on secret objes comes once, for the gnome has one.
+    mio.Advance(1);
+    if (mio.Sees("web_view_dialog")) mio.Tap("web_view_dialog/closeButton");
     Step("autoSelectButton");
     Step("battle_select_formation_dialog/okButton");
     if (mio.Sees("challengeBattleButton")) mio.Tap("challengeBattleButton");
@@ -80,6 +85,54 @@ class Battle : public testing::Test {
   int64_t userId = 0;
   int errors = 0;
 };
+
+// Taps at random among the battle's windows, the battle itself included, and comes back to the garden.
+TEST_F(Battle, RandomTapsInTheBattleWindowsNeverStrandThePlayer) {
+  Enter();
+  mio.AllowError("API");
+  std::mt19937 random(7);
+  const auto controls = [&] {
+    std::vector<Sighting> seen = mio.Look();
+    std::erase_if(seen, [](const Sighting& control) {
+      const bool isBattles = control.view.starts_with("battle") || control.view.starts_with("common") ||
+                             control.view.starts_with("obje_card") || control.view.starts_with("small_icon");
+      return !control.takesTaps || !control.isReachable || !isBattles || control.text == "To title";
+    });
+    return seen;
+  };
+  mio.Tap("battleButton");
+  mio.WaitFor("battle_select_stage_dialog");
+  for (int tap = 0; tap < 80 && !HasFailure(); ++tap) {
+    auto seen = controls();
+    if (seen.empty()) {
+      // Back in the garden: in again.
+      const auto button = mio.Look("battleButton");
+      if (!button.empty() && button.front().isReachable) mio.Tap("battleButton");
+      mio.Advance(1);
+      continue;
+    }
+    const Vec2 point = seen[random() % seen.size()].rect.Center();
+    mio.Do("tap",
+           {{"target", Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y))}, {"settle", 0.2}});
+  }
+  mio.Shot("battle_random_end");
+  for (int second = 0; second < 120; ++second) {
+    for (const char* way : {"battle_result_panel/skipButton", "battle_result_panel/closeButton", "closeButton",
+                            "common_dialog/okButton", "common_receive_dialog/okButton", "[NO]"}) {
+      for (const Sighting& seen : mio.Look(way)) {
+        if (!seen.isReachable) continue;
+        const Vec2 point = seen.rect.Center();
+        mio.Tap(Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)));
+        break;
+      }
+    }
+    const auto button = mio.Look("battleButton");
+    if (!button.empty() && button.front().isReachable && !mio.Sees("battle_result_panel")) break;
+    mio.Advance(1);
+  }
+  ExpectBackInTheGarden("after the random taps");
+  EXPECT_EQ(mio.UserData().userCurrency->total(), Orbs());
+}
 
 class BattleOnAFailingServer : public Battle, public testing::WithParamInterface<const char*> {};
 
@@ -137,6 +190,9 @@ TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   mio.Tap("=Mio the Apprentice");
   mio.Tap("battleStartButton");
   mio.WaitFor("battle_select_formation_dialog");
+  mio.WaitFor("web_view_dialog");
+  mio.Shot("battle_journey_secret_page");
+  mio.Tap("web_view_dialog/closeButton");
   mio.Tap("autoSelectButton");
   mio.Tap("battle_select_formation_dialog/okButton");
   // The first quests give a third obje, which fills the cup's three slots.
@@ -172,8 +228,18 @@ TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   EXPECT_EQ(mio.Look("battle_stage_scroll_item/clearedImage").size() >= 1, true);
   mio.Tap("battle_select_stage_dialog/closeButton");
   mio.WaitUntilGone("battle_select_stage_dialog");
+
+  // The formation is kept on the device for the next time.
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
   mio.Tap("battleButton");
   mio.WaitFor("battle_select_stage_dialog");
+  mio.Tap("=Meadow Cup");
+  mio.Tap("=Mio the Apprentice");
+  mio.Tap("battleStartButton");
+  mio.WaitFor("battle_select_formation_dialog");
+  EXPECT_EQ(mio.TextOf("selectedObjeNumText"), "3/3");
 }
 
 }  // namespace

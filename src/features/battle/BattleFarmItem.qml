@@ -19,5 +19,6 @@ ColumnLayout {
         ItemIcon { objectName: "cropIcon"; size: 150; framed: false; anchors.centerIn: parent }
     }
     ProgressBar { objectName: "progressBar"; implicitWidth: 170; implicitHeight: 28; visible: false; Layout.fillWidth: false }
+    ProgressBar { objectName: "scoreBar"; implicitWidth: 170; implicitHeight: 20; tone: "gold"; visible: false; Layout.fillWidth: false }
     Label { objectName: "scoreText"; size: Theme.smallText; centered: true; Layout.preferredWidth: 176 }
 }

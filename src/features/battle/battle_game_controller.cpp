@@ -85,16 +85,20 @@ Observable<BattleResultInfo> BattleGameController::BattleExecuteObservable(bool 
 // Leaves the scene once, whichever way the battle ended.
 void BattleGameController::Leave() {
   if (std::exchange(_isLeaving, true)) return;
+  Time::SetScale(1);
   if (_effect) _effect->Release();
   _effect.reset();
   SoundManager::SubBgm().Stop(kBgmFadeTime);
   SoundManager::Bgm().Play("Sound/BGM/BGM", 1, kBgmFadeTime);
+  if (SceneLoader::loadedController().get() != this) return;
   SceneLoader::UnLoadAdditiveSceneAsObservable(SceneType::Battle).Subscribe([] {
     PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb);
   });
 }
 
 Observable<Unit> BattleGameController::Deactivate() {
+  // The unload and a change of scene that replaces everything may both ask.
+  if (std::exchange(_isDeactivated, true)) co_return {};
   Log("バトルシーンが破棄されました");
   const auto self = std::static_pointer_cast<BattleGameController>(shared_from_this());
   const auto canvas = UIManager::CreateContent<DummyBattleCanvas>(UIManager::WindowParent());

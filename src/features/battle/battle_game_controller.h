@@ -27,6 +27,7 @@ class BattleGameController : public ISceneLoadable {
   Hold _inputHold;
   Hold _cameraHold;
   bool _isLeaving = false;
+  bool _isDeactivated = false;
 };
 
 }  // namespace velmora

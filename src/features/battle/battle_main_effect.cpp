@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
@@ -63,6 +64,7 @@ class BattleFarmItem : public UIScript {
     _cropIcon->SetQuality(QualityType::None);
     ShowProgress(false, 0);
     _scoreText.SetText("");
+    _scoreBar.SetActive(false);
   }
   void Plant(int64_t seedId) { _cropIcon->SetIconImage(IconItemType::Seed, seedId); }
   void Grow(const CropMB& crop) { _cropIcon->SetIconImage(Format("Image/Crop/{0}/Second/second", crop.cropFamily)); }
@@ -76,13 +78,19 @@ class BattleFarmItem : public UIScript {
     _progressBar.SetActive(isShow);
     _progressBar.Set("value", static_cast<double>(value));
   }
-  void ShowScore(int point) { _scoreText.SetText(Text("[BATTLE_SCORE_POINT]", ToString(point, "#,0"))); }
+  // Against the side's best crop; with nothing scored the bar stays full.
+  void ShowScore(int point, int best) {
+    _scoreText.SetText(Text("[BATTLE_SCORE_POINT]", ToString(point, "#,0")));
+    _scoreBar.SetActive(true);
+    _scoreBar.Set("value", best > 0 ? static_cast<double>(point) / best : 1.0);
+  }
   const Widget& progressBar() const { return _progressBar; }
 
  private:
   Child<IconItem> _cropIcon{this, "cropIcon"};
   Widget _progressBar{this, "progressBar"};
   Label _scoreText{this, "scoreText"};
+  Widget _scoreBar{this, "scoreBar"};
 };
 
 class BattleResultPanel : public UIScript {
@@ -161,7 +169,7 @@ class BattleResultPanel : public UIScript {
       _pointBar.Set("value", static_cast<double>(share));
       co_return {};
     }
-    co_await Tween::Value(_pointBar, 0.5f, share, static_cast<float>(seconds), [bar = _pointBar](float value) {
+    co_await Tween::Value(_pointBar, 0.5f, share, static_cast<float>(seconds), [bar = Widget(_pointBar)](float value) {
       bar.Set("value", static_cast<double>(value));
     }).FinishedOrKilled();
     co_return {};
@@ -263,10 +271,14 @@ Observable<Unit> BattleMainEffect::PlayShowObservable(std::vector<UserBattleCrop
       BattleFarmItem& farm = panel->Farm(isMine, plot);
       farm.ShowProgress(true, 0);
       const double seconds = length + kGrowInterval * plot + (isMine ? 0 : 1);
-      growth.push_back(Tween::Value(farm.progressBar(), 0, 1, static_cast<float>(seconds), [&farm, crop](float value) {
-                         farm.ShowProgress(true, value);
-                         if (value >= 1.f / 3 && crop) farm.Grow(*crop);
-                       }).FinishedOrKilled());
+      growth.push_back(Tween::Value(farm.progressBar(), 0, 1, static_cast<float>(seconds),
+                                    [weak = std::weak_ptr(panel), isMine, plot, crop](float value) {
+                                      const auto shown = weak.lock();
+                                      if (!shown) return;
+                                      shown->Farm(isMine, plot).ShowProgress(true, value);
+                                      if (value >= 1.f / 3 && crop) shown->Farm(isMine, plot).Grow(*crop);
+                                    })
+                           .FinishedOrKilled());
     }
   }
   co_await WhenAll(growth);
@@ -294,7 +306,12 @@ Observable<BattleResultInfo> BattleMainEffect::PlayEffectObservable(std::vector<
   bool isSkipped = isSkip;
   if (isSkip) DisposeEffect();
   if (!isSkip) {
-    isSkipped = co_await Merge(PlayShowObservable(myResults, enemyResults).Select([](Unit) { return false; }),
+    // A show that fails on the way still ends in the outcome, as if it had been skipped.
+    const auto show = PlayShowObservable(myResults, enemyResults).Select([](Unit) { return false; });
+    isSkipped = co_await Merge(show.Catch([](std::exception_ptr error) {
+                  LogError("Battle show: " + ErrorMessage(error));
+                  return Observable<bool>::Return(true);
+                }),
                                panel->SkipClicks().Select([](Unit) { return true; }))
                     .First();
   }
@@ -312,10 +329,12 @@ Observable<BattleResultInfo> BattleMainEffect::PlayEndObservable(std::vector<Use
   panel->SetFormationsShown();
   for (const bool isMine : {true, false}) {
     const auto& results = isMine ? myResults : enemyResults;
+    int best = 0;
+    for (const auto& result : results) best = std::max(best, result.point);
     for (int plot = 0; plot < std::min<int>(kPlots, std::ssize(results)); ++plot) {
       panel->Farm(isMine, plot).Ripen(results[plot]);
       panel->Farm(isMine, plot).ShowProgress(false, 1);
-      panel->Farm(isMine, plot).ShowScore(results[plot].point);
+      panel->Farm(isMine, plot).ShowScore(results[plot].point, best);
     }
   }
   const int mine = Total(myResults);

@@ -9,8 +9,22 @@ FullScreen {
         color: Theme.sky
         bottomColor: Theme.mint
     }
+    Panel {
+        objectName: "resultRibbon"
+        property string tone: "gold"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+        width: 560
+        height: 112
+        radius: height / 2
+        color: Theme.tones[tone].face
+        borderColor: Theme.tones[tone].edge
+        borderWidth: Theme.line
+        visible: false
+
+        OutlinedLabel { objectName: "resultText"; anchors.centerIn: parent; size: 56 }
+    }
     ColumnLayout {
-        anchors { fill: parent; margins: Theme.margin; topMargin: 170; bottomMargin: 60 }
+        anchors { fill: parent; margins: Theme.margin; topMargin: 150; bottomMargin: 60 }
         spacing: Theme.smallGap
 
         Card {
@@ -37,6 +51,7 @@ FullScreen {
                 Label { objectName: "enemyTotalScoreText"; size: Theme.largeText; color: Theme.berry }
             }
         }
+        Item { Layout.fillHeight: true }
         RowLayout {
             spacing: 10
             Layout.alignment: Qt.AlignHCenter
@@ -60,20 +75,6 @@ FullScreen {
                 ProgressBar { objectName: "pointBar"; implicitHeight: 56; tone: "leaf"; Layout.fillWidth: true }
                 Label { objectName: "enemyShareText"; color: Theme.berry; size: Theme.largeText }
             }
-            Panel {
-                objectName: "resultRibbon"
-                property string tone: "gold"
-                anchors.centerIn: parent
-                width: 640
-                height: 150
-                radius: height / 2
-                color: Theme.tones[tone].face
-                borderColor: Theme.tones[tone].edge
-                borderWidth: Theme.line
-                visible: false
-
-                OutlinedLabel { objectName: "resultText"; anchors.centerIn: parent; size: 72 }
-            }
         }
         RowLayout {
             spacing: 10
@@ -82,6 +83,7 @@ FullScreen {
 
             Repeater { model: 5; BattleFarmItem { objectName: "myFarm" + index } }
         }
+        Item { Layout.fillHeight: true }
         Card {
             implicitHeight: 190
             Layout.fillWidth: true
@@ -106,7 +108,7 @@ FullScreen {
                 Thumbnail { objectName: "myThumbnail"; size: 150 }
             }
         }
-        Item { Layout.fillHeight: true }
+        Item { Layout.preferredHeight: 120; Layout.fillHeight: false }
         RowLayout {
             spacing: Theme.gap
             Layout.fillHeight: false

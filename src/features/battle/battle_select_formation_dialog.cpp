@@ -15,6 +15,7 @@
 #include "prefs/sort.h"
 #include "rules/obje_power.h"
 #include "ui/cells/icon_item.h"
+#include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "util/sort_choices.h"
@@ -98,9 +99,26 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
       card.SetObjePowerTextColor(secret ? TextColorType::Magenta : TextColorType::Gray);
     });
     RefreshAll();
+    ShowSecretObjePage().Subscribe().AddTo(bindings());
   }
 
  private:
+  // Secret objes matter when the player holds a base of one, or the rival brings one.
+  bool IsSecretObjeInFormation() const {
+    if (!_stage->enemySecretObjeSetList.empty()) return true;
+    return std::ranges::any_of(_objes, [](const UserObjeInfo& obje) { return SecretRowOf(obje.objeId) != nullptr; });
+  }
+
+  // Once for each installation, where secret objes are involved.
+  Observable<Unit> ShowSecretObjePage() {
+    namespace Stored = LocalPrefsUtil::Battle;
+    const std::string url = ConstBattle::SubObjeDescriptionPopupUrl();
+    if (!IsSecretObjeInFormation() || url.empty() || Stored::IsSeenSubObjeDescriptionPopup.Get()) co_return {};
+    co_await WebViewDialogFactory::CreatePage(ConstBattle::SubObjeDescriptionPopupTitle(), url);
+    Stored::IsSeenSubObjeDescriptionPopup.Set(true);
+    co_return {};
+  }
+
   const UserObjeInfo* Find(int64_t userObjeId) const {
     const auto found = std::ranges::find(_objes, userObjeId, &UserObjeInfo::id);
     return found == _objes.end() ? nullptr : &*found;

@@ -28,6 +28,7 @@ class StageDialogs : public InterfaceTest {
     data.userDetail = UserDetailInfo{.userId = 1, .name = "Mio", .gender = GenderType::Female};
     data.userCurrency = UserCurrencyInfo{};
     data.userCurrency->free = 100;
+    LocalPrefsUtil::Battle::IsSeenSubObjeDescriptionPopup.Set(true);
     // The garden area that opens the first cup.
     for (const TaskMB& task : GetMasterOf<TaskMB>()) {
       if (task.targetAreaId == 1005) data.userTaskList.push_back({.taskId = task.id, .completeTime = kLongAgo});
@@ -112,6 +113,35 @@ TEST_F(StageDialogs, AtTheLimitTheStartExplainsItAndGoesNoFurther) {
   EXPECT_THAT(*answers, IsEmpty());
 }
 
+TEST_F(StageDialogs, TheStartIsCoveredOnlyAtTheTopVipRowAndAPaidOneAsksItsPrice) {
+  struct Case {
+    int vipLevel;
+    int challengedNum;
+    bool isCovered;
+    const char* asked;  // On a tap of the start, when it is not covered.
+  };
+  const Case cases[] = {
+      {0, 3, false, "=Spend 10 orbs on this battle?"},
+      {0, 6, false, "[BATTLE_SELECT_FAILURE_REASON_2]"},
+      {10, 26, true, ""},
+  };
+  for (const Case& test : cases) {
+    ApplicationContext::UserData().userDetail->vipLevel = test.vipLevel;
+    const auto answers = Record(BattleSelectStageDialogFactory::Create(
+        {.userBattleList = {Cleared(101)}, .challengedNum = test.challengedNum, .battleStageId = 101}));
+    Advance(1);
+    EXPECT_EQ(Sees("battleStartButtonGrayOutPanel"), test.isCovered) << test.vipLevel;
+    if (!test.isCovered) {
+      Tap("battleStartButton");
+      EXPECT_TRUE(Sees(test.asked)) << test.asked;
+      Tap("[NO]");
+    }
+    EXPECT_THAT(*answers, IsEmpty());
+    Tap("battle_select_stage_dialog/closeButton");
+    Advance(0.5);
+  }
+}
+
 TEST_F(StageDialogs, TheFormationFillsSlotsInOrderAndAttachesOwnedSecrets) {
   const int64_t gnome = Hold(1, kGnome);
   const int64_t frog = Hold(2, kFrog);
@@ -134,6 +164,30 @@ TEST_F(StageDialogs, TheFormationFillsSlotsInOrderAndAttachesOwnedSecrets) {
   EXPECT_THAT(answers->front().userObjeIdList, ElementsAre(gnome, frog)) << "the gnome's secret counts for it";
   EXPECT_THAT(answers->front().secretUserObjeIdList, ElementsAre(secret));
   EXPECT_THAT(LocalPrefsUtil::Battle::GetSelectedUserObjeIdList(3), ElementsAre(gnome, frog));
+}
+
+TEST_F(StageDialogs, TheSecretObjePageShowsOnceWhereSecretsAreInvolved) {
+  LocalPrefsUtil::Battle::IsSeenSubObjeDescriptionPopup.Set(false);
+  Hold(1, kFrog);
+  // The baker brings no secret and the frog has none.
+  BattleSelectFormationDialogFactory::Create({.battleStageId = 102}).Subscribe();
+  Advance(1);
+  EXPECT_FALSE(Sees("web_view_dialog"));
+  Tap("battle_select_formation_dialog/closeButton");
+  Advance(0.5);
+  // Sage the herbalist's gnome brings its golden secret.
+  for (const bool isShown : {true, false}) {
+    BattleSelectFormationDialogFactory::Create({.battleStageId = 202}).Subscribe();
+    Advance(1);
+    EXPECT_EQ(Sees("web_view_dialog"), isShown);
+    if (isShown) {
+      Shot("battle_secret_obje_page");
+      Tap("web_view_dialog/closeButton");
+      Advance(0.5);
+    }
+    Tap("battle_select_formation_dialog/closeButton");
+    Advance(0.5);
+  }
 }
 
 TEST_F(StageDialogs, FitInFourLanguages) {
