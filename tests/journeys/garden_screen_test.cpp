@@ -64,13 +64,18 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
   mio.Restart();
   EnterGarden(mio);
 
-  // The windows of these tabs are not there yet: each says so, and the garden comes back with its panels.
-  for (const char* tab : {"objeBoxTab", "gachaTab"}) {
-    mio.Tap(tab);
-    mio.WaitFor("[FEATURE_NOT_AVAILABLE]");
-    mio.WaitUntilGone("[FEATURE_NOT_AVAILABLE]");
-    EXPECT_TRUE(mio.Sees("taskButton")) << tab;
-  }
+  // The obje box is not there yet: it says so, and the garden comes back with its panels.
+  mio.Tap("objeBoxTab");
+  mio.WaitFor("[FEATURE_NOT_AVAILABLE]");
+  mio.WaitUntilGone("[FEATURE_NOT_AVAILABLE]");
+  EXPECT_TRUE(mio.Sees("taskButton"));
+  // The gacha's window takes the screen, and the home tab brings the garden back.
+  mio.Tap("gachaTab");
+  mio.WaitFor("gacha_window");
+  mio.Tap("gacha_window/footerDummyLeaveButton", "homeTab");
+  mio.WaitUntilGone("gacha_window");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("taskButton"));
   // The chat tab opens the timeline, which leads back to the garden.
   mio.Tap("chatTab");
   mio.WaitFor("timeline_window");
