@@ -25,6 +25,18 @@ void RegisterBirthday(Player& player) {
   player.Tap("common_dialog/okButton");
 }
 
+// Registers the mail and password that another device takes the account over with.
+void RegisterMail(Player& player) {
+  OpenSettings(player);
+  player.Tap("accountResisterButton");
+  player.Type("mailField", "mio@garden.com");
+  player.Type("passwordField", "sunflower");
+  player.Tap("registerButton");
+  player.WaitFor("[ACCOUNT_REGISTER_COMPLETED]");
+  player.Tap("[OK]");
+  player.WaitUntilGone("option_settings_dialog");
+}
+
 int OrbsOf(DevServer& server, int64_t userId) { return server.UserData(userId).userCurrency->total(); }
 
 TEST(SettingsJourney, SwitchesReachTheServerWhenTheirDialogCloses) {
@@ -135,14 +147,7 @@ TEST(SettingsJourney, AnotherDeviceTakesTheAccountOver) {
   DevServer server;
   Player mio(server);
   Register(mio, "Mio");
-  OpenSettings(mio);
-  mio.Tap("accountResisterButton");
-  mio.Type("mailField", "mio@garden.com");
-  mio.Type("passwordField", "sunflower");
-  mio.Tap("registerButton");
-  mio.WaitFor("[ACCOUNT_REGISTER_COMPLETED]");
-  mio.Tap("[OK]");
-  mio.WaitUntilGone("option_settings_dialog");
+  RegisterMail(mio);
 
   Player phone(server);
   phone.WaitFor("loginToContinueButton", 120);
@@ -391,17 +396,6 @@ class AccountOnAFailingServer : public testing::TestWithParam<const char*> {
     player.Advance(1);
     again();
     return true;
-  }
-
-  void RegisterMail(Player& player) {
-    OpenSettings(player);
-    player.Tap("accountResisterButton");
-    player.Type("mailField", "mio@garden.com");
-    player.Type("passwordField", "sunflower");
-    player.Tap("registerButton");
-    player.WaitFor("[ACCOUNT_REGISTER_COMPLETED]");
-    player.Tap("[OK]");
-    player.WaitUntilGone("option_settings_dialog");
   }
 
   DevServer server;

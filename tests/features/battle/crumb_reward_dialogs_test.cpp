@@ -6,6 +6,7 @@
 #include "master/master_record.h"
 #include "rules/item.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
 
 namespace velmora {
 namespace {
@@ -18,20 +19,9 @@ constexpr int64_t kWoodland = 1;  // Master order: first.
 constexpr int64_t kMeadow = 2;    // Two crumbs: coins and orbs, for the first stage.
 constexpr int64_t kRiko = 7001;
 
-UserDataInfo Profile(int64_t userId, std::string name) {
-  UserDataInfo data;
-  data.user = UserInfo{.id = userId};
-  data.userDetail = UserDetailInfo{.userId = userId, .name = std::move(name)};
-  data.userAvatar = UserAvatarInfo{.userId = userId};
-  data.userOptionSettings = UserOptionSettingsInfo{};
-  data.userProfileList.MarkPresent();
-  data.userAvatarDeckList.MarkPresent();
-  return data;
-}
-
 class CrumbRewards : public InterfaceTest {
  protected:
-  CrumbRewards() { ApplicationContext::UserData() = Profile(1, "Me"); }
+  CrumbRewards() { ApplicationContext::UserData() = ProfileOf(1, "Me"); }
 
   static UserBattleFastReachRewardInfo Reached(int64_t rewardId, int64_t userId, int rank) {
     return {.id = rewardId * 100 + rank, .userId = userId, .battleFastReachRewardId = rewardId, .rank = rank};
@@ -76,7 +66,7 @@ TEST_F(CrumbRewards, WithNobodyThereEveryRowIsGreyAndNoProfileIsAsked) {
 }
 
 TEST_F(CrumbRewards, AReceiptIsReportedWithTheFirstToReachAndTheRefreshMovesTheRowLast) {
-  UserDataCacheManager::Set({Profile(kRiko, "Riko"), Profile(7002, "Sora")});
+  UserDataCacheManager::Set({ProfileOf(kRiko, "Riko"), ProfileOf(7002, "Sora")});
   const auto answers = Record(BattleFastReachRewardCrumbListDialogFactory::Create(
       {.userBattleFastReachRewardInfoList = {Reached(kMeadow, 7002, 2), Reached(kMeadow, kRiko, 1)}}));
   Advance(1);
@@ -103,7 +93,7 @@ TEST_F(CrumbRewards, AReceiptIsReportedWithTheFirstToReachAndTheRefreshMovesTheR
 }
 
 TEST_F(CrumbRewards, ARowWithoutAFirstPlaceReportsNothing) {
-  UserDataCacheManager::Set(Profile(kRiko, "Riko"));
+  UserDataCacheManager::Set(ProfileOf(kRiko, "Riko"));
   const auto answers = Record(BattleFastReachRewardCrumbListDialogFactory::Create(
       {.userBattleFastReachRewardInfoList = {Reached(kMeadow, kRiko, 2)}}));
   Advance(1);
@@ -116,7 +106,7 @@ TEST_F(CrumbRewards, TheReceiptNamesWhoToThankAndOffersOnlyWhenAllowed) {
       ItemUtil::CreateUserItemInfo(GetMasterOf<BattleFastReachRewardMB>().Require(kMeadow).crumbRewardItemList);
   for (const bool isShowOfferButton : {true, false}) {
     const auto answers = Record(BattleReceiveCrumbRewardDialogFactory::Create(
-        {.userDataProfile = Profile(kRiko, "Riko"), .userItemList = items, .isShowOfferButton = isShowOfferButton}));
+        {.userDataProfile = ProfileOf(kRiko, "Riko"), .userItemList = items, .isShowOfferButton = isShowOfferButton}));
     Advance(1);
     EXPECT_EQ(Sees("offerButton"), isShowOfferButton);
     EXPECT_EQ(TextOf("contentText"), "Riko got there first, and shared this with you!");

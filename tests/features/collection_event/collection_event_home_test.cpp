@@ -4,6 +4,7 @@
 #include "features/collection_event/collection_event_home_dialog.h"
 #include "features/collection_event/collection_event_prefs.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -12,29 +13,18 @@ namespace {
 using Milestone = CollectionEventMilestoneRewardItemListForEachPointMI;
 constexpr int64_t kMe = 10;
 
-UserDataInfo Profile(int64_t userId, std::string name) {
-  UserDataInfo profile;
-  profile.user.emplace().id = userId;
-  profile.userDetail.emplace().name = std::move(name);
-  profile.userAvatar.emplace().userId = userId;
-  profile.userOptionSettings.emplace();
-  profile.userProfileList = std::vector<UserProfileInfo>{};
-  profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
-  return profile;
-}
-
 class CollectionEventHome : public InterfaceTest {
  protected:
   CollectionEventHome() {
     UserDataInfo& me = ApplicationContext::UserData();
-    me = Profile(kMe, "Aki");
+    me = ProfileOf(kMe, "Aki");
     me.userCurrency.emplace();
     me.userGardenList = std::vector<UserGardenInfo>{{.id = 500, .userId = kMe, .groupId = 1}};
     ApplicationContext::SetUserId(kMe);
     ApplicationContext::SetUserGardenId(500);
     ApplicationContext::SetCurrentUserGardenId(500);
-    UserDataCacheManager::Set(
-        std::vector{Profile(kMe, "Aki"), Profile(30, "Ren"), Profile(31, "Sora"), Profile(32, "削除済みユーザー")});
+    UserDataCacheManager::Set(std::vector{ProfileOf(kMe, "Aki"), ProfileOf(30, "Ren"), ProfileOf(31, "Sora"),
+                                          ProfileOf(32, "削除済みユーザー")});
   }
 
   static CollectionEventHomeDialogRequest Request() {

@@ -13,6 +13,7 @@
 #include "master/tables/contest.h"
 #include "platform/ui/controls.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 #include "util/text_util.h"
 
@@ -24,15 +25,6 @@ constexpr int64_t kRunningSingle = 2;
 constexpr int64_t kNextPair = 3;
 
 const FashionContestMB* Contest(int64_t id) { return GetMasterOf<FashionContestMB>().Get(id); }
-
-UserDataInfo Profile(int64_t userId, std::string name) {
-  UserDataInfo profile;
-  profile.user = UserInfo{.id = userId};
-  profile.userDetail = UserDetailInfo{.userId = userId, .name = std::move(name)};
-  profile.userAvatar = UserAvatarInfo{};
-  profile.userAvatar->userId = userId;
-  return profile;
-}
 
 FashionContestUnit Entry(int64_t id, UserDataInfo profile, std::optional<UserDataInfo> partner = std::nullopt) {
   return {.fashionContestCandidateId = id,
@@ -86,7 +78,7 @@ TEST_F(FashionContestViews, WithoutAContestTheHomeSaysSoAndStillAnswers) {
 TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
   const FashionContestDialogRequest single{
       .fashionContest = Contest(kRunningSingle),
-      .fashionContestUnitList = {Entry(1, Profile(11, "Hana")), Entry(2, Profile(12, "Sora"))},
+      .fashionContestUnitList = {Entry(1, ProfileOf(11, "Hana")), Entry(2, ProfileOf(12, "Sora"))},
       .restVoteNum = 3};
   FashionContestDialogFactory::CreateVote(single).Subscribe();
   Advance(1.5);
@@ -99,7 +91,8 @@ TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
   // A pair whose partner's profile is missing shows an empty name beside the entrant's.
   const FashionContestDialogRequest pairs{
       .fashionContest = Contest(kNextPair),
-      .fashionContestUnitList = {Entry(1, Profile(11, "Hana"), Profile(12, "Sora")), Entry(2, Profile(13, "Rin"))},
+      .fashionContestUnitList = {Entry(1, ProfileOf(11, "Hana"), ProfileOf(12, "Sora")),
+                                 Entry(2, ProfileOf(13, "Rin"))},
       .restVoteNum = 10};
   FashionContestDialogFactory::CreateVote(pairs).Subscribe();
   Advance(1.5);
@@ -159,7 +152,7 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
 
 TEST_F(FashionContestViews, FitInFourLanguages) {
   using enum InAppLanguage;
-  const std::vector<FashionContestUnit> units = {Entry(1, Profile(11, "Hana")), Entry(2, Profile(12, "Sora"))};
+  const std::vector<FashionContestUnit> units = {Entry(1, ProfileOf(11, "Hana")), Entry(2, ProfileOf(12, "Sora"))};
   for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
     LanguageUtil::SetTempInAppLanguage(language);
     const std::pair<const char*, Observable<Unit>> dialogs[] = {

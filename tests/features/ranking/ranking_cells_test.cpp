@@ -4,6 +4,7 @@
 #include "features/ranking/ranking_reward_dialog.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -20,13 +21,7 @@ class RankingCells : public InterfaceTest {
   }
 
   static UserDataInfo Profile(int64_t userId, std::string name) {
-    UserDataInfo profile;
-    profile.user.emplace().id = userId;
-    profile.userDetail.emplace().name = std::move(name);
-    profile.userAvatar.emplace().userId = userId;
-    profile.userOptionSettings.emplace();
-    profile.userProfileList = std::vector<UserProfileInfo>{};
-    profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
+    UserDataInfo profile = ProfileOf(userId, std::move(name));
     // Known already, so that no face needs a server.
     UserDataCacheManager::Set(profile);
     return profile;

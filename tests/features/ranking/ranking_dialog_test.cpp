@@ -5,6 +5,7 @@
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -13,30 +14,19 @@ namespace {
 constexpr int64_t kMe = 10;
 constexpr int64_t kGarden = 500;
 
-UserDataInfo Profile(int64_t userId, std::string name) {
-  UserDataInfo profile;
-  profile.user.emplace().id = userId;
-  profile.userDetail.emplace().name = std::move(name);
-  profile.userAvatar.emplace().userId = userId;
-  profile.userOptionSettings.emplace();
-  profile.userProfileList = std::vector<UserProfileInfo>{};
-  profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
-  return profile;
-}
-
 class RankingDialog : public InterfaceTest {
  protected:
   RankingDialog() {
     UserDataInfo& me = ApplicationContext::UserData();
-    me = Profile(kMe, "Aki");
+    me = ProfileOf(kMe, "Aki");
     me.userCurrency.emplace();
     me.userGardenList = std::vector<UserGardenInfo>{{.id = kGarden, .userId = kMe, .groupId = 7},
                                                     {.id = 501, .userId = kMe, .groupId = 7, .shareUserId = 21}};
     ApplicationContext::SetUserId(kMe);
     ApplicationContext::SetUserGardenId(kGarden);
     ApplicationContext::SetCurrentUserGardenId(kGarden);
-    UserDataCacheManager::Set(std::vector{Profile(kMe, "Aki"), Profile(21, "Mika"), Profile(30, "Ren"),
-                                          Profile(31, "Sora"), Profile(32, "Yui")});
+    UserDataCacheManager::Set(std::vector{ProfileOf(kMe, "Aki"), ProfileOf(21, "Mika"), ProfileOf(30, "Ren"),
+                                          ProfileOf(31, "Sora"), ProfileOf(32, "Yui")});
   }
 
   static RankingDialogRequest Request(int firstTab) {

@@ -6,6 +6,7 @@
 #include "master/tables/event.h"
 #include "prefs/rush_event.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -14,28 +15,17 @@ namespace {
 constexpr int64_t kMe = 10;
 constexpr int64_t kGroup = 77;
 
-UserDataInfo Profile(int64_t userId, std::string name) {
-  UserDataInfo profile;
-  profile.user.emplace().id = userId;
-  profile.userDetail.emplace().name = std::move(name);
-  profile.userAvatar.emplace().userId = userId;
-  profile.userOptionSettings.emplace();
-  profile.userProfileList = std::vector<UserProfileInfo>{};
-  profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
-  return profile;
-}
-
 class RushEventDialog : public InterfaceTest {
  protected:
   RushEventDialog() {
     UserDataInfo& me = ApplicationContext::UserData();
-    me = Profile(kMe, "Aki");
+    me = ProfileOf(kMe, "Aki");
     me.userCurrency.emplace();
     ApplicationContext::SetUserId(kMe);
     LocalPrefsUtil::RushEvent::LatestGroupId.Set(kGroup);
     LocalPrefsUtil::RushEvent::EventId(kGroup).Set(1);
-    std::vector<UserDataInfo> profiles{Profile(kMe, "Aki")};
-    for (int64_t id = 31; id <= 35; ++id) profiles.push_back(Profile(id, Format("Player {0}", id)));
+    std::vector<UserDataInfo> profiles{ProfileOf(kMe, "Aki")};
+    for (int64_t id = 31; id <= 35; ++id) profiles.push_back(ProfileOf(id, Format("Player {0}", id)));
     UserDataCacheManager::Set(profiles);
   }
 
