@@ -8,6 +8,7 @@
 #include "master/tables/campaign.h"
 #include "prefs/config.h"
 #include "ui/cells/icon_item.h"
+#include "ui/cells/toggle_item.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/factory.h"
@@ -24,24 +25,6 @@ constexpr int INPUT_TYPE_CHECK_BOX_VALUE = 2;
 std::string Key(int64_t popupQuestionnaireId) {
   return NoticeKey("PopupQuestionnaireDialogUIScript", popupQuestionnaireId);
 }
-
-// One choice, ticked or not.
-class QuestionnaireChoiceItem : public UIScript {
- public:
-  static constexpr auto kTemplate = "toggle_item";
-
-  void Show(std::string_view text, bool isOn, bool isRadio, std::function<void()> onTap) {
-    _button.SetText(text);
-    _button.Set("isOn", isOn);
-    _button.Set("isRadio", isRadio);
-    _click.Bind(_button, _button.OnClick().Where(&ButtonExtension::IsSingleTouch).Do(&ButtonExtension::PlayClickSound),
-                std::move(onTap));
-  }
-
- private:
-  Button _button{widget()};
-  ClickBinding _click;
-};
 
 class PopupQuestionnaireDialogUIScript
     : public GenericDialogBase<PopupQuestionnaireDialogRequest, PopupQuestionnaireDialogResponse> {
@@ -88,10 +71,10 @@ class PopupQuestionnaireDialogUIScript
     _infiniteScroll->widget().Set("rowCount", static_cast<int>(choicesValueAndTextSetList.size()));
     widget().ResolveLayout();
     _infiniteScroll.Show(static_cast<int>(choicesValueAndTextSetList.size()),
-                         [this](QuestionnaireChoiceItem& cell, int index) { OnUpdateItem(index, cell); });
+                         [this](ToggleItem& cell, int index) { OnUpdateItem(index, cell); });
   }
 
-  void OnUpdateItem(int index, QuestionnaireChoiceItem& cell) {
+  void OnUpdateItem(int index, ToggleItem& cell) {
     if (index < 0 || index >= std::ssize(choicesValueAndTextSetList)) return;
     const ChoicesValueAndTextSet choice = choicesValueAndTextSetList[index];
     cell.Show(choice.text, std::ranges::find(choiceValueList, choice.value) != choiceValueList.end(), !isOnCheckBox,
@@ -133,7 +116,7 @@ class PopupQuestionnaireDialogUIScript
   Widget _okButtonGrayOutImage{this, "okButtonGrayOutImage"};
   Widget _rewardPanel{this, "rewardPanel"};
   Child<IconItem> _rewardIconItem{this, "rewardIconItem"};
-  RecyclingList<QuestionnaireChoiceItem> _infiniteScroll{this, "infiniteScroll"};
+  RecyclingList<ToggleItem> _infiniteScroll{this, "infiniteScroll"};
   Label _contentText{this, "contentText"};
   Toggle _isShowDialogToggle{this, "isShowDialogToggle"};
 };

@@ -1,4 +1,5 @@
 #include "ui/dialogs/select_from_list_dialog.h"
+#include "ui/cells/toggle_item.h"
 
 #include <set>
 
@@ -12,24 +13,6 @@ namespace {
 
 // So many rows stay in sight above the initial choice.
 constexpr int kRowsAboveInitial = 2;
-
-class ToggleItem : public UIScript {
- public:
-  static constexpr auto kTemplate = "toggle_item";
-
-  void Show(std::string_view text, bool isOn, bool isRadio, std::function<void()> onTap) {
-    _button.SetText(text);
-    _button.Set("isOn", isOn);
-    _button.Set("isRadio", isRadio);
-    // Unlike a button, a choice may be changed as fast as one can tap.
-    _click.Bind(_button, _button.OnClick().Where(&ButtonExtension::IsSingleTouch).Do(&ButtonExtension::PlayClickSound),
-                std::move(onTap));
-  }
-
- private:
-  Button _button{widget()};
-  ClickBinding _click;
-};
 
 class SelectFromListDialogUIScript
     : public DialogWithLockedUIBase<SelectFromListDialogRequest, SelectFromListDialogResponse> {
