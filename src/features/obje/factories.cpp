@@ -1,7 +1,5 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
-#include "features/obje/obje_box_window.h"
 #include "features/obje/obje_build_up_reward_dialog.h"
-#include "features/obje/obje_filter_dialog.h"
 #include "features/obje/obje_grade_up_reward_dialog.h"
 #include "features/obje/obje_open_dialog.h"
 #include "features/obje/obje_status_dialog.h"
@@ -19,10 +17,6 @@ Observable<ObjeBuildUpRewardDialogResponse> ObjeBuildUpRewardDialogFactory::Crea
 
 Observable<ObjeGradeUpRewardDialogResponse> ObjeGradeUpRewardDialogFactory::Create(ObjeGradeUpRewardDialogRequest) {
   return ViewNotBuiltYet("ObjeGradeUpRewardDialogUIScript");
-}
-
-Observable<ObjeFilterDialogResponse> ObjeFilterDialogFactory::Create(ObjeFilterDialogRequest) {
-  return ViewNotBuiltYet("ObjeFilterDialogUIScript");
 }
 
 Observable<ObjeOpenDialogResponse> ObjeOpenDialogFactory::Create(ObjeOpenDialogRequest) {
@@ -44,7 +38,5 @@ Observable<SecretObjeConfirmDialogResponse> SecretObjeConfirmDialogFactory::Crea
 Observable<SkillDetailDialogResponse> SkillDetailDialogFactory::Create(SkillDetailDialogRequest) {
   return ViewNotBuiltYet("SkillDetailDialogUIScript");
 }
-
-Observable<ObjeBoxUIResponse> ObjeBoxUIFactory::Create(ObjeBoxUIRequest) { return ViewNotBuiltYet("ObjeBoxUIScript"); }
 
 }  // namespace velmora
