@@ -40,17 +40,6 @@ using ApplicationContext::UserData;
 namespace Sort = LocalPrefsUtil::Sort;
 
 constexpr int kAllTab = 0, kOriginalTab = 1, kMyGardenTab = 2, kHeartplotTab = 3;
-constexpr float kCardSize = 300;
-constexpr float kIconSize = 148;
-
-struct Layout {
-  float margin;
-  float padding;
-  int perLine;
-  float cellSize;
-};
-constexpr Layout kCardLayout{24, 24, 3, kCardSize};
-constexpr Layout kIconLayout{15, 4, 6, kIconSize};
 
 // One obje site: an area, or one slot of an island area.
 struct AreaAndSlotNumberSet {
@@ -159,7 +148,7 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
     });
     OnTap(_footerDummyObjeButton, [this] {
       _tabList.at(0).SetOn(true);
-      _list->ChangeScrollPositionEdge(true, true);
+      List()->ChangeScrollPositionEdge(true, true);
     });
     for (const Button& button : _footerDummyButtonList) {
       OnTapOnce(button, [this, value = button.Value()] { Leave(value); });
@@ -285,29 +274,26 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
     _targetObjeList.clear();
     _targetAreaAndSlotNumberSetList.clear();
     _ownedObjeIconItemList.clear();
-    _list->Clear();
-    const Layout& layout = _isCardScrollItem ? kCardLayout : kIconLayout;
-    const Widget list = _list->widget();
-    list.Set("firstItemMargin", layout.margin);
-    list.Set("lastItemMargin", layout.margin);
-    list.Set("linePadding", layout.padding);
-    list.Set("inlineItemPadding", layout.padding);
-    list.Set("inlineItemCount", layout.perLine);
-    list.Set("emptyKey", IsSiteTab(toggleValue) ? "[NO_OBJE_CURRENTLY_SET_UP]" : "[NO_OBJE_MATCH_FILTER_CONDITION]");
+    _cardList->Clear();
+    _iconList->Clear();
+    _cardList->widget().SetActive(_isCardScrollItem);
+    _iconList->widget().SetActive(!_isCardScrollItem);
+    const RecyclingList<ObjeBoxScrollItem>& list = _isCardScrollItem ? _cardList : _iconList;
+    list->widget().Set("emptyKey",
+                       IsSiteTab(toggleValue) ? "[NO_OBJE_CURRENTLY_SET_UP]" : "[NO_OBJE_MATCH_FILTER_CONDITION]");
     if (IsSiteTab(toggleValue)) {
       _targetAreaAndSlotNumberSetList = GetTargetAreaAndSlotNumberSetList(toggleValue);
     } else {
       _targetObjeList = GetTargetObjeList(toggleValue);
     }
-    _list.Show(RowCount(), [this](ObjeBoxScrollItem& cell, int index) { OnUpdateItem(index, cell); });
-    _list->FocusSpecifiedPosition(_previousScrollPositionValue);
+    list.Show(RowCount(), [this](ObjeBoxScrollItem& cell, int index) { OnUpdateItem(index, cell); });
+    list->FocusSpecifiedPosition(_previousScrollPositionValue);
     RefreshBadge();
   }
 
   // The cells.
 
   void PrepareCell(ObjeBoxScrollItem& cell) const {
-    cell.widget().Set("size", _isCardScrollItem ? kCardSize : kIconSize);
     cell.SetIndex(0);
     cell.SetUserObje(std::nullopt);
     cell.SetUserObjeId(0);
@@ -351,7 +337,7 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
       cell.SetObjeInfo(_isCardScrollItem, _orderByType);
       cell.SetOnClickAction([this, index, id = record->id] {
         _currentObjeListIndex = index;
-        _previousScrollPositionValue = _list->GetNormalizedPosition();
+        _previousScrollPositionValue = List()->GetNormalizedPosition();
         return OnClickOwnedObjeItemIconObservable(id, ObjeDetailTabType::Level);
       });
       return;
@@ -412,7 +398,7 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
       cell.SetNum(record.num);
       cell.SetOnClickAction([this, index, id = record.id] {
         _currentObjeListIndex = index;
-        _previousScrollPositionValue = _list->GetNormalizedPosition();
+        _previousScrollPositionValue = List()->GetNormalizedPosition();
         return OnClickOwnedObjeItemIconObservable(id, ObjeDetailTabType::Level);
       });
       return;
@@ -433,7 +419,8 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
     const auto self = std::static_pointer_cast<ObjeBoxUIScript>(shared_from_this());
     const Hold shown([self] { self->Rebuild(); });
     PlayCloseAnimationObservable(WindowAnimationType::FooterWindowLeft).Subscribe([self](Unit) {
-      self->_list->Clear();
+      self->_cardList->Clear();
+      self->_iconList->Clear();
       self->_frame.SetActive(false);
     });
     co_await DetailObservable(userObjeId, initTabType);
@@ -615,7 +602,9 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
   Button _sortButton{this, "objeSortButton"};
   Toggle _ascendingToggle{this, "isAscendingOrderToggle"};
   Button _switchButton{this, "scrollItemSwitchButton"};
-  RecyclingList<ObjeBoxScrollItem> _list{this, "objeList"};
+  RecyclingList<ObjeBoxScrollItem> _cardList{this, "objeList"};
+  RecyclingList<ObjeBoxScrollItem> _iconList{this, "objeIconList"};
+  const RecyclingList<ObjeBoxScrollItem>& List() const { return _isCardScrollItem ? _cardList : _iconList; }
   std::vector<Button> _footerDummyButtonList = All<Button>(this, "footerDummyButton");
   Button _footerDummyObjeButton{this, "footerDummyObjeButton"};
   Button _screenButton{this, "screenButton"};

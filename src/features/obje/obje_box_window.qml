@@ -46,15 +46,31 @@ WindowFrame {
         }
         Button { objectName: "scrollItemSwitchButton"; anchors.right: parent.right; small: true; tone: "water"; width: 210; height: 84 }
     }
-    RecyclingList {
-        objectName: "objeList"
+    Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        inlineItemCount: 3
-        firstItemMargin: 24
-        lastItemMargin: 24
-        linePadding: 24
-        inlineItemPadding: 24
+
+        RecyclingList {
+            objectName: "objeList"
+            anchors.fill: parent
+            inlineItemCount: 3
+            firstItemMargin: 24
+            lastItemMargin: 24
+            linePadding: 24
+            inlineItemPadding: 24
+        }
+        // The icon view: smaller cards, six to a line.
+        RecyclingList {
+            objectName: "objeIconList"
+            anchors.fill: parent
+            visible: false
+            inlineItemCount: 6
+            firstItemMargin: 15
+            lastItemMargin: 15
+            linePadding: 8
+            inlineItemPadding: 4
+            cell: Component { ObjeCard { size: 150 } }
+        }
     }
 
     overlay: [
