@@ -2,10 +2,8 @@
 #include "features/obje/obje_build_up_reward_dialog.h"
 #include "features/obje/obje_grade_up_reward_dialog.h"
 #include "features/obje/obje_open_dialog.h"
-#include "features/obje/obje_status_dialog.h"
 #include "features/obje/secret_obje_box_dialog.h"
 #include "features/obje/secret_obje_confirm_dialog.h"
-#include "features/obje/skill_detail_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
@@ -23,20 +21,12 @@ Observable<ObjeOpenDialogResponse> ObjeOpenDialogFactory::Create(ObjeOpenDialogR
   return ViewNotBuiltYet("ObjeOpenDialogUIScript");
 }
 
-Observable<ObjeStatusDialogResponse> ObjeStatusDialogFactory::Create(ObjeStatusDialogRequest) {
-  return ViewNotBuiltYet("ObjeStatusDialogUIScript");
-}
-
 Observable<SecretObjeBoxDialogResponse> SecretObjeBoxDialogFactory::Create(SecretObjeBoxDialogRequest) {
   return ViewNotBuiltYet("SecretObjeBoxDialogUIScript");
 }
 
 Observable<SecretObjeConfirmDialogResponse> SecretObjeConfirmDialogFactory::Create(SecretObjeConfirmDialogRequest) {
   return ViewNotBuiltYet("SecretObjeConfirmDialogUIScript");
-}
-
-Observable<SkillDetailDialogResponse> SkillDetailDialogFactory::Create(SkillDetailDialogRequest) {
-  return ViewNotBuiltYet("SkillDetailDialogUIScript");
 }
 
 }  // namespace velmora
