@@ -78,6 +78,12 @@ TEST_F(ObjeStrengthening, LevelRankGradeBuildAndLockFollowTheServer) {
   Advance(14);
   EXPECT_EQ(Served().build, 2);
   EXPECT_EQ(Served().num, 1);
+  Tap("obje_detail_window/buildUpRewardButton");
+  Tap("[RECEIVE]");
+  WaitFor("common_receive_dialog/okButton");
+  Tap("common_receive_dialog/okButton");
+  EXPECT_EQ(Served().receivedRewardBuildList, std::vector<int32_t>{2});
+  Tap("obje_build_up_reward_dialog/closeButton");
 
   Tap("obje_detail_window/lockToggle");
   Advance(1);

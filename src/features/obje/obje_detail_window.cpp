@@ -596,11 +596,12 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
       _skillDetailGrayOut.SetActive(true);
     }
     _currentBuildCard->SetObjeIconImage(_userObje);
-    _currentBuildCard->ShowObjeGrade(false);
+    // The status panel above has the figures.
+    _currentBuildCard->ShowObjeInfo(false);
     UserObjeInfo next = _userObje;
     next.build = std::min(_userObje.build + 1, ConstObje::MaxBuild());
     _nextBuildCard->SetObjeIconImage(next);
-    _nextBuildCard->ShowObjeGrade(false);
+    _nextBuildCard->ShowObjeInfo(false);
     if (!row) {
       _buildArrowPanel.SetActive(false);
       _nextBuildCard->widget().SetActive(false);
