@@ -784,4 +784,11 @@ Observable<ObjeDetailUIResponse> ObjeDetailUIFactory::Create(ObjeDetailUIRequest
   return window.Do([] { PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb); });
 }
 
+bool ObjeDetailUIFactory::RefreshAllIfCurrent() {
+  const auto window = std::dynamic_pointer_cast<ObjeDetailUIScript>(UIManager::CurrentWindow());
+  if (!window) return false;
+  window->RefreshAll();
+  return true;
+}
+
 }  // namespace velmora

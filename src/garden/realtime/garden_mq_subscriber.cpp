@@ -10,6 +10,7 @@
 #include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/chat/chat_flows.h"
+#include "features/obje/obje_detail_window.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
@@ -18,6 +19,7 @@
 #include "prefs/matching.h"
 #include "rules/heartplot.h"
 #include "server/api/user_data.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora {
@@ -65,7 +67,9 @@ void TakeWords(const MQMessageInfo& message, Sender sender) {
 Observable<Unit> RefreshUserData(std::string toast) {
   co_await APIConnection::UserFetch();
   if (!toast.empty()) ToastManager::Add(toast);
-  NotBuiltYet("ObjeDetailUIScript::RefreshAll or FeedUIScript::SetFeed, whichever is on top", TellPlayer::No);
+  if (!ObjeDetailUIFactory::RefreshAllIfCurrent() && UIManager::IsCurrentWindow("FeedUIScript")) {
+    NotBuiltYet("FeedUIScript::SetFeed", TellPlayer::No);
+  }
   co_return {};
 }
 
