@@ -203,7 +203,25 @@ void OpenFeedingPlace(const TaskCompleted& completed) {
   completed.garden.All<UserFeedInfo>().Add({.lastUpdateTime = QenEnv::Now()});
 }
 
-const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed};
+// The material lab: every animal of the shown garden that is there and not yet caught, for coins. The answer
+// carries all of them, so that the app can take away those that have gone meanwhile.
+void CaptureAll(Call& call, const AnimalCaptureAllApiRequest&) {
+  const Garden garden = call.garden();
+  call.outcome.sendsWholeUserData = true;
+  bool isCaught = false;
+  for (UserAnimalInfo& visit : garden.All<UserAnimalInfo>()) {
+    if (!IsThereAt(visit, QenEnv::Now()) || DateTimeUtil::IsSet(visit.captureTime)) continue;
+    visit.captureTime = QenEnv::Now();
+    for (const Garden side : garden.sides())
+      RecordInPicturebook(side.player(), PicturebookCategoryType::Animal, visit.animalId, 1);
+    Announce(Progress{.garden = garden, .type = QuestType::ANIMAL_EXTRACT_X_TIMES, .targetId = visit.animalId});
+    isCaught = true;
+  }
+  if (!isCaught) Refuse("No animal to find");
+  Spend(call.player(), PropertyItem(PropertyType::Coin, ConstAnimal::CaptureAllConsumeCoinNum()), "No enough coin");
+}
+
+const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll};
 const Listeners kListeners{OpenFeedingPlace};
 
 }  // namespace

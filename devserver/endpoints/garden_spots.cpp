@@ -1,6 +1,7 @@
 // What the house and the material lab ask for before they open.
 
 #include "devserver/core/endpoint.h"
+#include "devserver/services/material_purchases.h"
 #include "server/records/endpoints/house.h"
 #include "server/records/endpoints/mine.h"
 
@@ -13,7 +14,7 @@ HouseGetObjeGroupListApiResponse GetObjeGroups(Call& call, const HouseGetObjeGro
 
 MineGetMaterialPurchaseHistoryApiResponse GetMaterialPurchases(Call& call,
                                                                const MineGetMaterialPurchaseHistoryApiRequest&) {
-  return {.userMaterialPurchaseHistory = call.player().One<UserMaterialPurchaseHistoryInfo>()};
+  return {.userMaterialPurchaseHistory = TodaysMaterialPurchases(call.player())};
 }
 
 const Endpoints kEndpoints{GetObjeGroups, GetMaterialPurchases};
