@@ -1,14 +1,9 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
-#include "features/animal/buy_feed_dialog.h"
 #include "features/animal/pet_battle_dialog.h"
 #include "features/animal/scout_pet_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
-
-Observable<BuyFeedDialogResponse> BuyFeedDialogFactory::Create(BuyFeedDialogRequest) {
-  return ViewNotBuiltYet("BuyFeedDialogUIScript", DialogOptions{.propertyGroupType = PropertyGroupType::CoinOrb});
-}
 
 Observable<ScoutPetDialogResponse> ScoutPetDialogFactory::Create(ScoutPetDialogRequest) {
   return ViewNotBuiltYet("ScoutPetDialogUIScript", DialogOptions{.propertyGroupType = PropertyGroupType::PetToken});
