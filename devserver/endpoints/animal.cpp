@@ -221,7 +221,24 @@ void CaptureAll(Call& call, const AnimalCaptureAllApiRequest&) {
   Spend(call.player(), PropertyItem(PropertyType::Coin, ConstAnimal::CaptureAllConsumeCoinNum()), "No enough coin");
 }
 
-const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll};
+// The gifts that visiting animals left, each once, and only the player's own.
+AnimalReceiveAppearanceRewardApiResponse ReceiveAppearanceReward(
+    Call& call, const AnimalReceiveAppearanceRewardApiRequest& request) {
+  const Player player = call.player();
+  AnimalReceiveAppearanceRewardApiResponse response;
+  for (const int64_t id : request.userAnimalAppearanceHistoryIdList) {
+    UserAnimalAppearanceHistoryInfo& visit = player.All<UserAnimalAppearanceHistoryInfo>().Require(id);
+    if (DateTimeUtil::IsSet(visit.receivedTime)) Refuse("Already received");
+    visit.receivedTime = QenEnv::Now();
+    if (visit.num < 1) continue;
+    const ItemMI gift{.itemType = visit.itemType, .itemId = visit.itemId, .num = visit.num};
+    Grant(player, gift);
+    AddReward(response.rewardItemList, gift);
+  }
+  return response;
+}
+
+const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll, ReceiveAppearanceReward};
 const Listeners kListeners{OpenFeedingPlace};
 
 }  // namespace

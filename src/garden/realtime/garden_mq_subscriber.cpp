@@ -4,11 +4,11 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/animal/feed_window.h"
 #include "features/chat/chat_flows.h"
 #include "features/obje/obje_detail_window.h"
 #include "garden/scene/garden_avatars.h"
@@ -19,7 +19,6 @@
 #include "prefs/matching.h"
 #include "rules/heartplot.h"
 #include "server/api/user_data.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora {
@@ -67,9 +66,7 @@ void TakeWords(const MQMessageInfo& message, Sender sender) {
 Observable<Unit> RefreshUserData(std::string toast) {
   co_await APIConnection::UserFetch();
   if (!toast.empty()) ToastManager::Add(toast);
-  if (!ObjeDetailUIFactory::RefreshAllIfCurrent() && UIManager::IsCurrentWindow("FeedUIScript")) {
-    NotBuiltYet("FeedUIScript::SetFeed", TellPlayer::No);
-  }
+  if (!ObjeDetailUIFactory::RefreshAllIfCurrent()) FeedUIFactory::SetFeedIfCurrent();
   co_return {};
 }
 
