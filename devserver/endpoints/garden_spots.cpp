@@ -1,6 +1,7 @@
 // What the house and the material lab ask for before they open.
 
 #include "devserver/core/endpoint.h"
+#include "devserver/services/love_house.h"
 #include "devserver/services/material_purchases.h"
 #include "server/records/endpoints/house.h"
 #include "server/records/endpoints/mine.h"
@@ -9,6 +10,7 @@ namespace velmora::devserver {
 namespace {
 
 HouseGetObjeGroupListApiResponse GetObjeGroups(Call& call, const HouseGetObjeGroupListApiRequest&) {
+  RebuildObjeGroups(call.garden());
   return {.userObjeGroupList = call.garden().All<UserObjeGroupInfo>().ToVector()};
 }
 
