@@ -235,24 +235,23 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
     }
   }
 
+  // The predicates live in the script's own parts, so they hold it by a plain pointer.
   void SubscribeShowBadgeFunc() {
-    const auto self = std::static_pointer_cast<ObjeDetailUIScript>(shared_from_this());
-    const std::function<bool()> predicates[] = {[self] { return ObjeUtil::CanLevelUp(UserData(), self->_userObje); },
-                                                [self] { return ObjeUtil::CanRankUp(UserData(), self->_userObje); },
-                                                [self] {
-                                                  return ObjeUtil::CanGradeUp(UserData(), self->_userObje) ||
-                                                         ObjeUtil::ExistsReceivableGradeUpRewardItem(self->_userObje);
-                                                },
-                                                [self] {
-                                                  return ObjeUtil::CanBuildUp(UserData(), self->_userObje) ||
-                                                         ObjeUtil::ExistsReceivableBuildUpRewardItem(self->_userObje);
-                                                }};
+    const std::function<bool()> predicates[] = {
+        [this] { return ObjeUtil::CanLevelUp(UserData(), _userObje); },
+        [this] { return ObjeUtil::CanRankUp(UserData(), _userObje); },
+        [this] {
+          return ObjeUtil::CanGradeUp(UserData(), _userObje) || ObjeUtil::ExistsReceivableGradeUpRewardItem(_userObje);
+        },
+        [this] {
+          return ObjeUtil::CanBuildUp(UserData(), _userObje) || ObjeUtil::ExistsReceivableBuildUpRewardItem(_userObje);
+        }};
     for (int index = 0; index < std::ssize(_toggleList) && index < 4; ++index)
       _toggleList[index].SubscribeShowFunc(predicates[index]);
     _gradeUpRewardButton.SubscribeShowFunc(
-        std::function<bool()>([self] { return ObjeUtil::ExistsReceivableGradeUpRewardItem(self->_userObje); }));
+        std::function<bool()>([this] { return ObjeUtil::ExistsReceivableGradeUpRewardItem(_userObje); }));
     _buildUpRewardButton.SubscribeShowFunc(
-        std::function<bool()>([self] { return ObjeUtil::ExistsReceivableBuildUpRewardItem(self->_userObje); }));
+        std::function<bool()>([this] { return ObjeUtil::ExistsReceivableBuildUpRewardItem(_userObje); }));
   }
 
   void ActivateBadge() const {
