@@ -64,13 +64,17 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
   mio.Restart();
   EnterGarden(mio);
 
-  // The windows of these tabs are not there yet: each says so, and the garden comes back with its panels.
-  for (const char* tab : {"objeBoxTab", "gachaTab"}) {
-    mio.Tap(tab);
-    mio.WaitFor("[FEATURE_NOT_AVAILABLE]");
-    mio.WaitUntilGone("[FEATURE_NOT_AVAILABLE]");
-    EXPECT_TRUE(mio.Sees("taskButton")) << tab;
-  }
+  // The window of this tab is not there yet: it says so, and the garden comes back with its panels.
+  mio.Tap("gachaTab");
+  mio.WaitFor("[FEATURE_NOT_AVAILABLE]");
+  mio.WaitUntilGone("[FEATURE_NOT_AVAILABLE]");
+  EXPECT_TRUE(mio.Sees("taskButton"));
+  // The obje box is left by the footer's home tab, which lies over it.
+  mio.Tap("objeBoxTab");
+  mio.WaitFor("obje_box_window/objeList");
+  mio.Tap("@108,90");
+  mio.WaitUntilGone("obje_box_window");
+  EXPECT_TRUE(mio.Sees("taskButton"));
   // The chat tab opens the timeline, which leads back to the garden.
   mio.Tap("chatTab");
   mio.WaitFor("timeline_window");
