@@ -166,8 +166,11 @@ void Capture(Call& call, const AnimalCaptureApiRequest& request) {
   if (!IsThereAt(*visit, QenEnv::Now())) visit->animalId = 0;
   if (visit->animalId == 0 || DateTimeUtil::IsSet(visit->captureTime)) return;
   visit->captureTime = QenEnv::Now();
-  for (const Garden side : garden.sides())
+  const UserDecorationInfo* decoration = garden.All<UserDecorationInfo>().Get(visit->userDecorationId);
+  for (const Garden side : garden.sides()) {
     RecordInPicturebook(side.player(), PicturebookCategoryType::Animal, visit->animalId, 1);
+    if (decoration) RecordCatchAt(side.player(), visit->animalId, decoration->decorationId);
+  }
   Announce(Progress{.garden = garden, .type = QuestType::ANIMAL_EXTRACT_X_TIMES, .targetId = visit->animalId});
 }
 

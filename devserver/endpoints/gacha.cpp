@@ -1,20 +1,61 @@
-// The gacha boxes on sale.
+// The gacha boxes on sale, their draws, their catalogues, and the revival of boxes whose sale has ended.
 
 #include "server/records/endpoints/gacha.h"
 
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/refusal.h"
+#include "devserver/core/user_data.h"
+#include "devserver/services/gacha_draws.h"
+#include "devserver/services/items.h"
+#include "master/constants/shop.h"
 #include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "master/tables/condition.h"
 #include "master/tables/gacha.h"
+#include "master/tables/obje.h"
+#include "rules/condition.h"
 #include "rules/game_calendar.h"
+#include "server/records/endpoints/web_browser.h"
 
 namespace velmora::devserver {
 namespace {
+
+constexpr int64_t kPaidOrbs = 2;
 
 bool IsOnSale(const GachaBoxMB& box) {
   const OpeningConditionMI& opening = box.openingCondition;
   return !box.isDisabled &&
          (!opening.hasDateCondition || DateTimeUtil::IsInSession(opening.startDate, opening.endDate));
+}
+
+bool HasEnded(const GachaBoxMB& box) {
+  const OpeningConditionMI& opening = box.openingCondition;
+  return opening.hasDateCondition && DateTimeUtil::IsSet(opening.endDate) && opening.endDate <= QenEnv::Now();
+}
+
+const UserGachaRevivalInfo* RunningRevival(Player player, int64_t gachaBoxId) {
+  for (const UserGachaRevivalInfo& revival : player.All<UserGachaRevivalInfo>()) {
+    if (revival.gachaBoxId == gachaBoxId && DateTimeUtil::IsInSession(revival.startDate, revival.endDate)) {
+      return &revival;
+    }
+  }
+  return nullptr;
+}
+
+// A box that needs a higher VIP level is listed all the same, so that the app can say which level opens it.
+bool MeetsCondition(Call& call, const GachaBoxMB& box, bool ignoresVipRank) {
+  if (box.conditionId < 1) return true;
+  const ConditionMB* row = GetMasterOf<ConditionMB>().Get(box.conditionId);
+  if (!row) return false;
+  ConditionMB condition = *row;
+  if (ignoresVipRank) condition.upperVipRank = 0;
+  return ConditionUtil::ValidateUserCondition({WholeUserData(call.shownGarden())}, condition);
+}
+
+bool IsListedFor(Call& call, const GachaBoxMB& box, bool ignoresVipRank) {
+  if (box.isDisabled) return false;
+  return (IsOnSale(box) || RunningRevival(call.player(), box.id)) && MeetsCondition(call, box, ignoresVipRank);
 }
 
 GachaBoxInfo Describe(const GachaBoxMB& box, InAppLanguage language) {
@@ -53,12 +94,27 @@ GachaBoxDetailInfo Describe(const GachaBoxDetailMB& detail, InAppLanguage langua
           .displayOrder = detail.displayOrder};
 }
 
+// Today's count is kept until the next draw, so it is read through this.
+int32_t DrawnToday(const UserGachaBoxDetailInfo& drawn) {
+  return DateTimeExtends::IsToday(drawn.lastDrawnTime) ? drawn.dailyCount : 0;
+}
+
 GachaGetGachaBoxListApiResponse GetBoxes(Call& call, const GachaGetGachaBoxListApiRequest&) {
   const InAppLanguage language = call.client().language;
-  GachaGetGachaBoxListApiResponse response{.userGachaBoxDetailList =
-                                               call.player().All<UserGachaBoxDetailInfo>().ToVector()};
-  for (const GachaBoxMB* box : GetMasterOf<GachaBoxMB>().FindAll(IsOnSale)) {
-    response.gachaBoxList.push_back(Describe(*box, language));
+  GachaGetGachaBoxListApiResponse response;
+  for (UserGachaBoxDetailInfo drawn : call.player().All<UserGachaBoxDetailInfo>()) {
+    drawn.dailyCount = DrawnToday(drawn);
+    response.userGachaBoxDetailList.push_back(drawn);
+  }
+  const auto isListed = [&call](const GachaBoxMB& box) { return IsListedFor(call, box, true); };
+  for (const GachaBoxMB* box : GetMasterOf<GachaBoxMB>().FindAll(isListed)) {
+    GachaBoxInfo& listed = response.gachaBoxList.emplace_back(Describe(*box, language));
+    if (const UserGachaRevivalInfo* revival = RunningRevival(call.player(), box->id); revival && !IsOnSale(*box)) {
+      listed.isAppliedUserGachaRevival = true;
+      listed.openingCondition.hasDateCondition = true;
+      listed.openingCondition.startDate = revival->startDate;
+      listed.openingCondition.endDate = revival->endDate;
+    }
     for (const int64_t id : box->gachaBoxDetailIdList) {
       response.gachaBoxDetailList.push_back(Describe(GetMasterOf<GachaBoxDetailMB>().Require(id), language));
     }
@@ -67,13 +123,196 @@ GachaGetGachaBoxListApiResponse GetBoxes(Call& call, const GachaGetGachaBoxListA
   return response;
 }
 
-GachaGetGachaRevivalInformationApiResponse GetRevivalInformation(Call& call,
-                                                                 const GachaGetGachaRevivalInformationApiRequest&) {
-  return {.gachaBoxList = Filter(GetBoxes(call, {}).gachaBoxList, &GachaBoxInfo::isPermittedGachaRevival),
-          .userGachaRevivalList = call.player().All<UserGachaRevivalInfo>().ToVector()};
+// Ended boxes that may be revived, once the wait after their end has passed.
+bool IsRevivable(const GachaBoxMB& box) {
+  if (!box.isPermittedGachaRevival || box.isDisabled || !HasEnded(box)) return false;
+  return box.openingCondition.endDate.AddSeconds(ConstGacha::RevivalApplicableStartSeconds()) <= QenEnv::Now();
 }
 
-const Endpoints kEndpoints{GetRevivalInformation, GetBoxes};
+GachaGetGachaRevivalInformationApiResponse GetRevivalInformation(Call& call,
+                                                                 const GachaGetGachaRevivalInformationApiRequest&) {
+  GachaGetGachaRevivalInformationApiResponse response{.userGachaRevivalList =
+                                                          call.player().All<UserGachaRevivalInfo>().ToVector()};
+  for (const GachaBoxMB* box : GetMasterOf<GachaBoxMB>().FindAll(IsRevivable)) {
+    response.gachaBoxList.push_back(Describe(*box, call.client().language));
+  }
+  return response;
+}
+
+GachaApplyGachaRevivalApiResponse ApplyRevival(Call& call, const GachaApplyGachaRevivalApiRequest& request) {
+  Player player = call.player();
+  const GachaBoxMB* box = GetMasterOf<GachaBoxMB>().Get(request.gachaBoxId);
+  if (!box || !IsRevivable(*box)) Refuse("The gacha box cannot be revived");
+  for (const UserGachaRevivalInfo& revival : player.All<UserGachaRevivalInfo>()) {
+    if (DateTimeUtil::IsInSession(revival.startDate, revival.endDate)) Refuse("Already applied to a revival");
+  }
+  Spend(player, PropertyItem(PropertyType::GachaRevivalItem, 1));
+  const DateTime now = QenEnv::Now();
+  UserGachaRevivalInfo& revival =
+      player.All<UserGachaRevivalInfo>().Add({.userId = player.id(),
+                                              .gachaBoxId = box->id,
+                                              .startDate = now,
+                                              .endDate = now.AddDays(ConstGacha::RevivalExpirationDays())});
+  return {.userGachaRevival = revival};
+}
+
+// Pays for one draw; a ticket is named by the player's row.
+void Pay(Player player, const ItemMI& cost, int64_t userGachaTicketId) {
+  switch (cost.itemType) {
+    case ItemType::Currency:
+      return Spend(
+          player,
+          OrbItem(cost.num, cost.itemId == kPaidOrbs ? CurrencyConsumeType::Paid : CurrencyConsumeType::FreeAndPaid),
+          "No enough orbs");
+    case ItemType::Property: {
+      const auto property = static_cast<PropertyType>(cost.itemId);
+      if (property != PropertyType::ShilverScroll && property != PropertyType::GoldScroll &&
+          property != PropertyType::GachaTicketPlus) {
+        Refuse("The draw is not paid in that");
+      }
+      return Spend(player, PropertyItem(property, cost.num));
+    }
+    case ItemType::GachaTicket: {
+      UserGachaTicketInfo* ticket = player.All<UserGachaTicketInfo>().Get(userGachaTicketId);
+      if (!ticket || ticket->userId != player.id()) Refuse("No such gacha ticket");
+      if (ticket->endDate < QenEnv::Now()) Refuse("The gacha ticket has expired");
+      if (ticket->num < cost.num) Refuse("No enough item");
+      ticket->num -= cost.num;
+      return;
+    }
+    default: Refuse("The draw is not paid in that");
+  }
+}
+
+GachaDrawApiResponse Draw(Call& call, const GachaDrawApiRequest& request) {
+  Player player = call.player();
+  const GachaBoxMB* box = GetMasterOf<GachaBoxMB>().Get(request.gachaBoxId);
+  if (!box || !IsListedFor(call, *box, false)) Refuse("The gacha box is not on sale");
+  if (!Contains(box->gachaBoxDetailIdList, request.gachaBoxDetailId)) Refuse("The draw is not of this box");
+  const GachaBoxDetailMB& detail = GetMasterOf<GachaBoxDetailMB>().Require(request.gachaBoxDetailId);
+
+  auto& counts = player.All<UserGachaBoxDetailInfo>();
+  UserGachaBoxDetailInfo* drawn = counts.Find(&UserGachaBoxDetailInfo::gachaBoxDetailId, detail.id);
+  if (!drawn) drawn = &counts.Add({.userId = player.id(), .gachaBoxDetailId = detail.id});
+  drawn->dailyCount = DrawnToday(*drawn);
+  if (detail.dailyLimitCount > 0 && drawn->dailyCount >= detail.dailyLimitCount) Refuse("Reached the daily limit");
+  if (detail.permanentLimitCount > 0 && drawn->permanentCount >= detail.permanentLimitCount) {
+    Refuse("Reached the limit");
+  }
+
+  Pay(player, detail.requiredItem, request.userGachaTicketId);
+  GachaDrawApiResponse response;
+  for (const ItemMI& item : DrawFrom(call, box->id, detail)) {
+    const bool isNew = CountOf(player, item) == 0;
+    Grant(player, item);
+    response.gachaItemInfoList.push_back({.item = item, .isNew = isNew});
+  }
+  auto& points = player.All<UserGachaPointInfo>();
+  UserGachaPointInfo* point = points.Find(&UserGachaPointInfo::gachaBoxId, box->id);
+  if (!point) point = &points.Add({.userId = player.id(), .gachaBoxId = box->id});
+  point->num += ConstGacha::GetGachaPointMultiplyValue() * detail.count;
+
+  ++drawn->dailyCount;
+  ++drawn->permanentCount;
+  drawn->lastDrawnTime = QenEnv::Now();
+  response.drawnCount = drawn->dailyCount;
+  return response;
+}
+
+// The rates are the pool's weights, so that what is published is what is drawn.
+WebBrowserGetGachaInformationApiResponse GetInformation(Call& call,
+                                                        const WebBrowserGetGachaInformationApiRequest& request) {
+  const GachaBoxMB* box = GetMasterOf<GachaBoxMB>().Get(request.gachaBoxId);
+  if (!box) Refuse("No such gacha box");
+  const InAppLanguage language = call.client().language;
+  const auto pool = PoolOf(box->id);
+  double total = 0;
+  for (const GachaBoxContainerMB* entry : pool) total += std::max(0, entry->gachaItem.chanceWeight);
+  WebBrowserGetGachaInformationApiResponse response{.name = box->name.In(language), .type = box->type};
+  for (const GachaBoxContainerMB* entry : pool) {
+    const GachaItemMI& item = entry->gachaItem;
+    auto table = std::ranges::find(response.gachaRarityTableList, item.rarity, &GachaRarityTableInfo::rarity);
+    if (table == response.gachaRarityTableList.end()) {
+      table = response.gachaRarityTableList.insert(response.gachaRarityTableList.end(), {.rarity = item.rarity});
+    }
+    GachaAppearanceRateInfo rate{
+        .itemType = item.itemType,
+        .itemId = item.itemId,
+        .rarity = item.rarity,
+        .appearanceRate = total > 0 ? static_cast<float>(std::max(0, item.chanceWeight) * 100 / total) : 0,
+        .pickup = std::ranges::any_of(box->pickupItemList, [&](const ItemMI& pick) { return pick.Same(item); }),
+        .supplement = entry->supplement};
+    if (item.itemType == ItemType::AvatarEquipment) {
+      if (const auto* equipment = GetMasterOf<AvatarEquipmentMB>().Get(item.itemId)) {
+        rate.name = equipment->name.In(language);
+        rate.brandId = equipment->brandId;
+        rate.avatarEquipmentType = equipment->type;
+      }
+    } else if (item.itemType == ItemType::Obje) {
+      if (const auto* obje = GetMasterOf<ObjeMB>().Get(item.itemId)) rate.name = obje->name.In(language);
+    }
+    table->sumFloat += rate.appearanceRate;
+    table->gachaAppearanceRateList.push_back(std::move(rate));
+  }
+  std::ranges::sort(response.gachaRarityTableList, std::greater{},
+                    [](const GachaRarityTableInfo& table) { return static_cast<int>(table.rarity); });
+  for (GachaRarityTableInfo& table : response.gachaRarityTableList) {
+    table.sum = static_cast<int32_t>(std::lround(table.sumFloat));
+  }
+  return response;
+}
+
+const AvatarEquipmentMB& RequireEquipment(int64_t avatarEquipmentId) {
+  const AvatarEquipmentMB* equipment = GetMasterOf<AvatarEquipmentMB>().Get(avatarEquipmentId);
+  if (!equipment) Refuse("No such avatar equipment");
+  return *equipment;
+}
+
+ItemMI EquipmentItem(int64_t avatarEquipmentId) {
+  return {.itemType = ItemType::AvatarEquipment, .itemId = avatarEquipmentId, .num = 1};
+}
+
+// Points buy only the box's pick-ups.
+GachaExchangeGachaPointApiResponse ExchangePoints(Call& call, const GachaExchangeGachaPointApiRequest& request) {
+  Player player = call.player();
+  const GachaBoxMB* box = GetMasterOf<GachaBoxMB>().Get(request.gachaBoxId);
+  if (!box) Refuse("No such gacha box");
+  const ItemMI wanted = EquipmentItem(request.avatarEquipmentId);
+  if (std::ranges::none_of(box->pickupItemList, [&](const ItemMI& pick) { return pick.Same(wanted); })) {
+    Refuse("Only the box's pick-ups are traded for points");
+  }
+  const int cost = ConstGacha::RequiredGachaPoint(RequireEquipment(request.avatarEquipmentId).grade);
+  UserGachaPointInfo* point = player.All<UserGachaPointInfo>().Find(&UserGachaPointInfo::gachaBoxId, box->id);
+  if (cost <= 0 || !point || point->num < cost) Refuse("No enough gacha points");
+  point->num -= cost;
+  Grant(player, wanted);
+  return {.rewardItemList = {wanted}, .restUserGachaPointNum = point->num};
+}
+
+// Royal tokens buy anything that a box held once it has been out for long enough.
+RoyalTokenExchangeApiResponse ExchangeRoyalTokens(Call& call, const RoyalTokenExchangeApiRequest& request) {
+  Player player = call.player();
+  const GachaBoxMB* box = GetMasterOf<GachaBoxMB>().Get(request.gachaBoxId);
+  const DateTime start = box ? box->openingCondition.startDate : DateTime();
+  if (!box || !box->openingCondition.hasDateCondition || !DateTimeUtil::IsSet(start) ||
+      start.AddMonths(ConstRoyalToken::DisplayableMonthAgo()) > QenEnv::Now()) {
+    Refuse("The gacha box is not traded for royal tokens");
+  }
+  const ItemMI wanted = EquipmentItem(request.avatarEquipmentId);
+  if (std::ranges::none_of(PoolOf(box->id), [&](const auto* entry) { return entry->gachaItem.Same(wanted); })) {
+    Refuse("The box does not hold that");
+  }
+  const AvatarEquipmentMB& equipment = RequireEquipment(request.avatarEquipmentId);
+  const PropertyType token = equipment.grade >= 3 ? PropertyType::RoyalToken3 : PropertyType::RoyalToken2;
+  const int cost = ConstRoyalToken::RequiredNum(equipment.grade, equipment.type == AvatarEquipmentType::Background);
+  if (cost <= 0) Refuse("The item has no price in royal tokens");
+  Spend(player, PropertyItem(token, cost), "No enough royal tokens");
+  Grant(player, wanted);
+  return {.rewardItemList = {wanted}, .consumedRoyalTokenType = token, .consumedRoyalTokenNum = cost};
+}
+
+const Endpoints kEndpoints{GetRevivalInformation, GetBoxes,           Draw, ApplyRevival, GetInformation,
+                           ExchangePoints,        ExchangeRoyalTokens};
 
 }  // namespace
 }  // namespace velmora::devserver

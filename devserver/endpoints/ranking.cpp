@@ -1,10 +1,13 @@
 // The rankings of gardens, couples and battles. They are worked out when asked for, so the day's is the present one.
 
+#include "base/lists.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/services/items.h"
 #include "devserver/services/ranks.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
 #include "rules/battle.h"
+#include "rules/ranking_rewards.h"
 #include "server/records/endpoints/battle.h"
 #include "server/records/endpoints/garden_point.h"
 
@@ -80,7 +83,44 @@ BattleGetSelfRankingApiResponse FindOwnBattle(Call& call, const BattleGetSelfRan
   return {.battleRanking = EntryOf(RankBattles(call, player.ownGarden().info().groupId), player.id())};
 }
 
+// The reward of the band that the player's place lies in, once for each row; the app asks even while its button is
+// greyed out, so a place in no band or a band already paid is refused here.
+template <class Row>
+std::vector<ItemMI> PayBand(Call& call, const Row* band, std::vector<int64_t>& received) {
+  if (band == nullptr) Refuse("Not ranked for a reward");
+  if (Contains(received, band->id)) Refuse("Already received");
+  received.push_back(band->id);
+  Grant(call.player(), band->rewardItemList);
+  return band->rewardItemList;
+}
+
+GardenPointReceiveRankingRewardApiResponse ReceiveGardenReward(
+    Call& call, const GardenPointReceiveRankingRewardApiRequest& request) {
+  const bool isCouples = request.rankingType == RankingType::HgpWithIslandRanking;
+  if (!isCouples && request.rankingType != RankingType::GPWithIslandRanking) Refuse("Unknown ranking");
+  const Player player = call.player();
+  const Garden garden =
+      request.targetUserGardenId == 0 ? player.ownGarden() : player.RequireGarden(request.targetUserGardenId);
+  const UserGardenInfo& info = garden.info();
+  if (isCouples != info.isCouple) Refuse("Not ranked for a reward");
+  // A couple's garden is ranked under the partner who owns it.
+  const int64_t rankedUser = isCouples && !info.isParent ? info.shareUserId : player.id();
+  const auto entry = EntryOf(RankGardens(call, info.groupId, request.rankingType), rankedUser);
+  const int rank = entry ? entry->rank : 0;
+  const auto* band = RankingRewardUtil::FindGPRankingReward(request.rankingType, rank, QenEnv::Now());
+  return {.rewardItemList = PayBand(call, band, player.detail().receivedGPRankingRewardIdList)};
+}
+
+BattleReceiveRankingRewardApiResponse ReceiveBattleReward(Call& call, const BattleReceiveRankingRewardApiRequest&) {
+  const Player player = call.player();
+  const auto entry = EntryOf(RankBattles(call, player.ownGarden().info().groupId), player.id());
+  const auto* band = RankingRewardUtil::FindBattleRankingReward(entry ? entry->rank : 0, QenEnv::Now());
+  return {.rewardItemList = PayBand(call, band, player.detail().receivedBattleRankingRewardIdList)};
+}
+
 const Endpoints kEndpoints{
+    ReceiveGardenReward,
+    ReceiveBattleReward,
     ListGardens<GardenPointGetGPWithIslandRankingApiRequest, RankingType::GPWithIslandRanking>,
     ListGardens<GardenPointGetHgpWithIslandRankingApiRequest, RankingType::HgpWithIslandRanking>,
     FindOwnGarden<GardenPointGetSelfGPWithIslandRankingApiRequest, RankingType::GPWithIslandRanking>,

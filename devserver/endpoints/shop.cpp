@@ -6,6 +6,7 @@
 #include "devserver/core/events.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/items.h"
+#include "devserver/services/rising_purchases.h"
 #include "devserver/services/tasks.h"
 #include "master/constants/obje.h"
 #include "master/constants/shop.h"
@@ -31,15 +32,6 @@ struct LimitedPurchase {
   int32_t num = 0;
   DateTime createAt;
   VELMORA_FIELDS(id, shopItemId, gardenOfPurchase, num, createAt)
-};
-
-// How often a group with a rising price was bought on one game day.
-struct RisingPurchaseCount {
-  int64_t id = 0;
-  RisingPurchaseTableGroupType groupId{};
-  int32_t count = 0;
-  DateTime day;
-  VELMORA_FIELDS(id, groupId, count, day)
 };
 
 int32_t Times(int32_t amount, int64_t factor) {
@@ -130,14 +122,6 @@ ShopGetLimitedShopItemPurchaseHistoryApiResponse GetLimitedHistory(
     if (num > 0) response.shopItemPurchaseHistoryList.push_back({goods.id, num});
   }
   return response;
-}
-
-RisingPurchaseCount& TodaysCount(Player player, RisingPurchaseTableGroupType group) {
-  RisingPurchaseCount* bought = player.All<RisingPurchaseCount>().Find(&RisingPurchaseCount::groupId, group);
-  if (!bought) bought = &player.All<RisingPurchaseCount>().Add({.groupId = group});
-  const DateTime today = DateTimeExtends::GetStartOfDay(QenEnv::Now());
-  if (std::exchange(bought->day, today) != today) bought->count = 0;
-  return *bought;
 }
 
 RisingPurchaseBuyApiResponse BuyRising(Call& call, const RisingPurchaseBuyApiRequest& request) {

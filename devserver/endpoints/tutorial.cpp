@@ -7,6 +7,7 @@
 #include "master/constants/user.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
+#include "master/tables/material.h"
 #include "master/tables/tutorial.h"
 
 namespace velmora::devserver {
@@ -81,8 +82,31 @@ void Step(Call& call, const TutorialStepApiRequest& request) {
   }
 }
 
+constexpr int64_t kTutorialMineObjeId = 100003;
+constexpr int64_t kTutorialMaterialId = 1;
+
+// The tutorial's first dig: every mine of the first mining obje of the own garden holds the first material.
+TutorialMineGenerateApiResponse MineGenerate(Call& call, const TutorialMineGenerateApiRequest&) {
+  const Garden garden = call.player().ownGarden();
+  const MineMB* row = GetMasterOf<MineMB>().Find([](const MineMB& mine) {
+    return mine.materialId == kTutorialMaterialId && mine.objeConditionToGenerate.ObjeId == kTutorialMineObjeId;
+  });
+  for (UserMineInfo& mine : garden.All<UserMineInfo>()) {
+    const UserObjeInfo* obje = garden.player().All<UserObjeInfo>().Get(mine.userObjeId);
+    if (!obje || obje->objeId != kTutorialMineObjeId) continue;
+    mine.materialId = kTutorialMaterialId;
+    if (row && !row->genaratePositionList.empty() && mine.scrollX == 0 && mine.scrollZ == 0) {
+      mine.scrollX = row->genaratePositionList.front().x;
+      mine.scrollZ = row->genaratePositionList.front().z;
+    }
+    mine.lastUpdateTime = QenEnv::Now();
+  }
+  return {.userMineList = garden.All<UserMineInfo>().ToVector()};
+}
+
 const Endpoints kEndpoints{
-    Register, RegisterResidence, RegisterBirthday, RegisterCountry, RegisterDateSwitch, RegisterLanguage, Get, Step};
+    Register, RegisterResidence, RegisterBirthday, RegisterCountry, RegisterDateSwitch, RegisterLanguage, Get,
+    Step,     MineGenerate};
 
 }  // namespace
 }  // namespace velmora::devserver

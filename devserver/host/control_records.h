@@ -108,6 +108,14 @@ struct EndAgeReview {
   VELMORA_FIELDS(userId, status, ngReason)
 };
 
+// Makes every gacha draw start from `seed` until it is set free again, so that the same draw gives the same items.
+struct FixGachaSeed {
+  static constexpr std::string_view kName = "fixGachaSeed";
+  bool isFixed = true;
+  int64_t seed = 0;
+  VELMORA_FIELDS(isFixed, seed)
+};
+
 // Answers with the envelope of any endpoint, the developers' included, and leaves the user's own session alone.
 struct CallOnBehalf {
   static constexpr std::string_view kName = "callOnBehalf";

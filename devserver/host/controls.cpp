@@ -5,6 +5,7 @@
 #include "devserver/core/api.h"
 #include "devserver/core/session.h"
 #include "devserver/core/user_data.h"
+#include "devserver/services/gacha_draws.h"
 #include "devserver/services/notifications.h"
 
 namespace velmora::devserver {
@@ -34,7 +35,7 @@ std::string Controls::Dispatch(std::string_view name, std::string_view body) {
 std::string Controls::Handle(std::string_view token, std::string_view name, std::string_view body) {
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
   return Dispatch<Fault, ClearFaults, MoveClock, ReadLog, ListUsers, SetDebugUser, EndSession, SetCertImageStatus,
-                  ReadUserData, CallOnBehalf, EndAgeReview>(name, body);
+                  ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed>(name, body);
 }
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {
@@ -121,6 +122,10 @@ void Controls::Run(EndAgeReview command) {
     Notify(player, NotificationNoticeEventType::AgeVerificationFinished, static_cast<int64_t>(command.status),
            std::to_string(command.ngReason));
   });
+}
+
+void Controls::Run(FixGachaSeed command) {
+  _api.Transact([&](Call& call) { SetGachaSeed(call, command.isFixed, command.seed); });
 }
 
 }  // namespace velmora::devserver

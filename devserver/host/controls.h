@@ -39,6 +39,7 @@ class Controls {
   std::string Run(ReadUserData command);
   std::string Run(CallOnBehalf command);
   void Run(EndAgeReview command);
+  void Run(FixGachaSeed command);
 
   Api& _api;
   std::string _token;

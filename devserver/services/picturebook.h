@@ -11,5 +11,7 @@ bool HasCollected(Player player, PicturebookCategoryType category, int64_t targe
 // Adds to the entry's count and keeps its best quality.
 void RecordInPicturebook(Player player, PicturebookCategoryType category, int64_t targetId, int32_t num,
                          QualityType quality = QualityType::C);
+// Counts a catch of the animal at the decoration; the entry keeps its decorations by catches, most first.
+void RecordCatchAt(Player player, int64_t animalId, int64_t decorationId);
 
 }  // namespace velmora::devserver

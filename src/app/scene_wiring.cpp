@@ -7,6 +7,7 @@
 #include "core/core_hooks.h"
 #include "core/notifications/reminders.h"
 #include "core/scenes/scene_loader.h"
+#include "features/battle/battle_game_controller.h"
 #include "features/title/title_loader.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_game_controller.h"
@@ -23,6 +24,7 @@ namespace {
 std::shared_ptr<ISceneLoadable> MakeController(SceneType type) {
   if (type == SceneType::Title) return std::make_shared<TitleLoader>();
   if (type == SceneType::Garden) return std::make_shared<GardenGameController>();
+  if (type == SceneType::Battle) return std::make_shared<BattleGameController>();
   return nullptr;
 }
 

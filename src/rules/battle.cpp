@@ -77,6 +77,29 @@ int GetBattleCost(const UserBattleList& userBattleList, int64_t battleStageId, i
   return step && !GetIsFreeCost(userBattleList, battleStageId) ? step->price : 0;
 }
 
+int CalculateSkipPrice(int challengedNum, int num) {
+  int price = 0;
+  for (int i = challengedNum + 1; i <= challengedNum + num; ++i) {
+    const auto* step = GetMasterOf<RisingPurchaseTableMB>().Find([i](const RisingPurchaseTableMB& row) {
+      return row.groupId == RisingPurchaseTableGroupType::Battle && row.count >= i;
+    });
+    if (step) price += step->price;
+  }
+  return price;
+}
+
+int GetBattlePurchaseLimit(int vipLevel) {
+  const VipBonusMB* row = GetMasterOf<VipBonusMB>().Find(&VipBonusMB::level, vipLevel);
+  return row ? row->battlePurchaseLimitNum : 0;
+}
+
+bool IsHigherLimitReachable(int vipLevel) {
+  const int limit = GetBattlePurchaseLimit(vipLevel);
+  return vipLevel < 1 ||
+         std::ranges::any_of(
+             GetMasterOf<VipBonusMB>(), [limit](const VipBonusMB& row) { return row.battlePurchaseLimitNum > limit; });
+}
+
 std::string GetBattleBgmPath(const PlayerState& player, int64_t battleStageId) {
   const BattleStageMB& stage = GetMasterOf<BattleStageMB>().Require(battleStageId);
   const bool isLastOfArea =

@@ -11,6 +11,9 @@
 
 namespace velmora::BattleUtil {
 
+// Every battle ground has this many plots a side, and the server grows one crop on each.
+inline constexpr int kFarmPlotNum = 5;
+
 using StageList = std::vector<const BattleStageMB*>;
 // The app's are `ApplicationContext::UserCache().userBattle`.
 using UserBattleList = std::vector<UserBattleInfo>;
@@ -28,6 +31,11 @@ bool GetIsBattleStageCleared(const UserBattleList& userBattleList, int64_t battl
 bool GetIsFreeCost(const UserBattleList& userBattleList, int64_t battleStageId);
 // 0 for a free stage, and past the top of the price ladder.
 int GetBattleCost(const UserBattleList& userBattleList, int64_t battleStageId, int challengedNum);
+// The price of `num` skips after `challengedNum` battles today: each at the step that covers it.
+int CalculateSkipPrice(int challengedNum, int num);
+// How many battles a day the VIP level allows, and whether a higher level would allow more.
+int GetBattlePurchaseLimit(int vipLevel);
+bool IsHigherLimitReachable(int vipLevel);
 
 // The last stage of an area has the boss's music.
 std::string GetBattleBgmPath(const PlayerState& player, int64_t battleStageId);

@@ -13,6 +13,7 @@
 #include "base/strings.h"
 #include "context/application_context.h"
 #include "features/farm/planting/seed_dialog.h"
+#include "features/gacha/gacha_window.h"
 #include "features/obje/obje_box_window.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"
@@ -29,6 +30,7 @@
 #include "tests/journeys/steps.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/layers.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora {
 namespace {
@@ -253,7 +255,11 @@ TEST_F(GardenBench, Frames) {
 // Nothing touched: what the window costs while only the garden's own life goes on, as on screen.
 TEST_F(GardenBench, Idle) {
   constexpr double kQuietSeconds = 10;
-  Advance(2);
+  // Quiet: the points of the hundreds of tasks done at once would be told for minutes, a toast every three seconds.
+  const Hold toasts = ToastManager::HoldToasts();
+  Advance(4);
+  // What changed before drawing on request is drawn first, so that the next change is asked for.
+  DrawFrame();
   Automation::DrawOnRequest(true);
   const auto quit = Delay(kQuietSeconds).Subscribe([] { Platform::Quit(); });
   const int framesBefore = Automation::FramesDrawn();
@@ -282,6 +288,38 @@ TEST_F(GardenBench, Dialogs) {
   Print("bare_dialog_busy_ms", floor, "ms");
   Print("dialog_ratio", Percentile(openings.busy, 0.5) / floor, "x");
   Print("rss_growth_mb", growth, "MB");
+}
+
+// The heaviest window: the gacha's, with a list of boxes, three draw buttons and both effects.
+TEST_F(GardenBench, GachaWindow) {
+  GachaUIRequest request{.userCurrency = ApplicationContext::UserData().userCurrency.value_or(UserCurrencyInfo{})};
+  for (int64_t box = 1; box <= 6; ++box) {
+    request.gachaBoxList.push_back(
+        {.id = box,
+         .type = GachaBoxType::Avatar,
+         .name = Format("Box {0}", box),
+         .gachaBoxDetailIdList = {box * 10 + 1, box * 10 + 2, box * 10 + 3},
+         .pickupItemList = {{.itemType = ItemType::AvatarEquipment, .itemId = 1008, .num = 1}},
+         .bannerId = box});
+    for (int option = 1; option <= 3; ++option) {
+      request.gachaBoxDetailList.push_back({.id = box * 10 + option,
+                                            .count = option == 2 ? 10 : 1,
+                                            .requiredItem = {.itemType = ItemType::Currency, .itemId = 3, .num = 50},
+                                            .displayOrder = option});
+    }
+  }
+  FrameTimes openings;
+  for (int round = 0; round < 10; ++round) {
+    openings.Measure([&] {
+      GachaUIFactory::Create(request).Subscribe();
+      DrawFrame();
+    });
+    Tap("gacha_window/footerDummyButton");
+    Tap("gacha_window/footerDummyLeaveButton");
+    Advance(1);
+  }
+  Print("gacha_window_open_ms", Percentile(openings.wall, 0.5), "ms");
+  Print("gacha_window_busy_ms", Percentile(openings.busy, 0.5), "ms");
 }
 
 TEST_F(InterfaceTest, Lists) {

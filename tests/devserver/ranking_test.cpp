@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "devserver/services/ranks.h"
+#include "server/records/endpoints/battle.h"
 #include "server/records/endpoints/collection_event.h"
 #include "server/records/endpoints/gacha.h"
 #include "server/records/endpoints/garden_point.h"
@@ -24,6 +25,28 @@ TEST(Rankings, EveryPlayerIsRankedOnceAndAnEventOnlyByItsPoints) {
   EXPECT_EQ(mio.Call(gardens).gpRankingList.size(), 2u);
   EXPECT_FALSE(mio.Call(CollectionEventGetRankingApiRequest{.collectionEventId = 1}).userRanking);
   EXPECT_FALSE(mio.Call(GachaGetGachaBoxListApiRequest{}).gachaBoxDetailList.empty());
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(Rankings, ARankingRewardPaysThePlacesBandOnceAndRefusesAPlaceInNone) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const GardenPointReceiveRankingRewardApiRequest gardens{.rankingType = RankingType::GPWithIslandRanking};
+  const auto paid = mio.Call(gardens);
+  ASSERT_FALSE(paid.rewardItemList.empty()) << "alone in the group, first place";
+  EXPECT_THAT(mio.Data().userDetail->receivedGPRankingRewardIdList, testing::ElementsAre(7));
+  EXPECT_EQ(mio.RefusalOf(gardens), "Already received");
+
+  EXPECT_EQ(mio.RefusalOf(GardenPointReceiveRankingRewardApiRequest{.rankingType = RankingType::HgpWithIslandRanking}),
+            "Not ranked for a reward")
+      << "the own garden is in no couples' ranking";
+  EXPECT_EQ(mio.RefusalOf(BattleReceiveRankingRewardApiRequest{}), "Not ranked for a reward") << "no battle won yet";
+  EXPECT_TRUE(mio.Data().userDetail->receivedBattleRankingRewardIdList.empty());
 }
 
 }  // namespace

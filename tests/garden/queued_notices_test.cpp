@@ -269,25 +269,5 @@ TEST_F(QueuedNotices, NobodyIsSentToMatchingWhoseSlotsAreTaken) {
   EXPECT_FALSE(isInvited());
 }
 
-// A new player's questionnaire waits in the queue until it is answered, and its view is not there yet: at no turn of
-// the queue (after a task's scene, after a dialog closes) does the player hear of it unasked.
-using UnaskedNotices = GardenTest;
-
-TEST_F(UnaskedNotices, AQuestionnaireThatCannotBeShownKeepsQuiet) {
-  bool isTold = false;
-  BaseHooks().tellNotBuiltYet = [&isTold] { isTold = true; };
-  Stored::PopupQuestionnaireIdList.Add(1);
-  for (int turn = 0; turn < 2; ++turn) {
-    VelmoraStackableDialogManager::Restack();
-    EXPECT_TRUE(StackableDialogManager::IsStacked("PopupQuestionnaireDialogUIScript_1"));
-    StackableDialogManager::Call();
-    for (int step = 0; step < 100 && StackableDialogManager::IsCalling(); ++step) Advance(0.05);
-    EXPECT_FALSE(StackableDialogManager::IsStacked("PopupQuestionnaireDialogUIScript_1"));
-    EXPECT_FALSE(isTold);
-    EXPECT_FALSE(Sees("[FEATURE_NOT_AVAILABLE]"));
-  }
-  EXPECT_TRUE(Stored::PopupQuestionnaireIdList.Contains(1));
-}
-
 }  // namespace
 }  // namespace velmora

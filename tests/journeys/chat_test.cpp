@@ -35,17 +35,6 @@ class Chat : public testing::Test {
     }
   }
 
-  // The timeline asks whether a pair may be left without penalty, and offers are answered on the server of the pair
-  // features.
-  bool HasPairEndpoints() {
-    try {
-      server.CallAs(mioId, PairCheckWithdrawPenaltyApiRequest{});
-      return true;
-    } catch (const std::exception& error) {
-      return std::string_view(error.what()).find("no endpoint") == std::string_view::npos;
-    }
-  }
-
   // The pages that the chat asked for.
   std::vector<TimelineGetApiRequest> ChatPages() {
     std::vector<TimelineGetApiRequest> pages;
@@ -121,11 +110,7 @@ class Chat : public testing::Test {
   int64_t gardenId = 0;
 };
 
-#define SKIP_WITHOUT_PAIR_ENDPOINTS() \
-  if (!HasPairEndpoints()) GTEST_SKIP() << "The server does not yet answer pair/checkWithdrawPenalty."
-
 TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
-  SKIP_WITHOUT_PAIR_ENDPOINTS();
   PostAs(renId, mioId, "Good morning, Mio");
   OpenChat(mio, "Ren");
   // The first page comes without a drag.
@@ -175,7 +160,6 @@ TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
 }
 
 TEST_F(Chat, TwoPullsBringFortyFiveMessagesInOrderAndADraftStaysWithItsGarden) {
-  SKIP_WITHOUT_PAIR_ENDPOINTS();
   for (int index = 1; index <= 45; ++index) {
     const bool isMio = index % 2 == 0;
     PostAs(isMio ? mioId : renId, isMio ? renId : mioId, Format("Line {0}", index));
@@ -239,7 +223,6 @@ TEST_F(Chat, TwoPullsBringFortyFiveMessagesInOrderAndADraftStaysWithItsGarden) {
 }
 
 TEST_F(Chat, AReadTicketShowsWhatThePartnerHasRead) {
-  SKIP_WITHOUT_PAIR_ENDPOINTS();
   server.Grant(mioId, {{.itemType = ItemType::Property,
                         .itemId = static_cast<int64_t>(PropertyType::MessageReadCheckTicket),
                         .num = 1}});
@@ -286,7 +269,6 @@ TEST_F(Chat, AReadTicketShowsWhatThePartnerHasRead) {
 }
 
 TEST_F(Chat, ABuddyOfferAcceptedInThePanelIsNoLongerPending) {
-  SKIP_WITHOUT_PAIR_ENDPOINTS();
   constexpr int64_t kBuddyOfferTaskId = 20040018;
   for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kBuddyOfferTaskId, gardenId);
   server.CallAs(mioId, BuddyOfferApiRequest{.shareUserId = renId});
@@ -308,7 +290,6 @@ TEST_F(Chat, ABuddyOfferAcceptedInThePanelIsNoLongerPending) {
 }
 
 TEST_F(Chat, EachRequestFailingOnceLeavesTheChatUsable) {
-  SKIP_WITHOUT_PAIR_ENDPOINTS();
   PostAs(renId, mioId, "First words");
   // The app says so and offers to try again.
   const auto failOnce = [&](const char* path) {
@@ -367,7 +348,6 @@ TEST_F(Chat, EachRequestFailingOnceLeavesTheChatUsable) {
 }
 
 TEST_F(Chat, InJapaneseTheTimelineAndTheChatReadWell) {
-  SKIP_WITHOUT_PAIR_ENDPOINTS();
   Player hana{server, {.language = "ja"}};
   Register(hana, "はな", "");
   const int64_t hanaId = hana.UserData().user->id;
@@ -408,7 +388,6 @@ TEST_F(Chat, InJapaneseTheTimelineAndTheChatReadWell) {
 }
 
 TEST_F(Chat, AVerifiedPlayerAsksTheUnverifiedPartnerWithASetMessage) {
-  SKIP_WITHOUT_PAIR_ENDPOINTS();
   server.SetCertImageStatus(renId, CertImageStatusType::Default);
   // What the app knew of Ren is gone with a new start.
   mio.Restart();
@@ -438,9 +417,45 @@ TEST_F(Chat, AVerifiedPlayerAsksTheUnverifiedPartnerWithASetMessage) {
   EXPECT_FALSE(mio.Sees("send_fixed_message_dialog"));
 }
 
+// Mio leaves from the chat's menu with a parting word: the pair's garden leaves both timelines, and Ren reads why.
+TEST_F(Chat, LeavingFromTheMenuEndsThePairOnBothSides) {
+  OpenChat(mio, "Ren");
+  mio.Tap("menuButton");
+  mio.Advance(1);
+  mio.Tap("withdrawButton");
+  mio.WaitFor("couple_dialog/confirmDetailToggle");
+  mio.Shot("chat_withdraw_confirm");
+  mio.Tap("couple_dialog/confirmDetailToggle");
+  mio.Tap("couple_dialog/okButton");
+  mio.WaitFor("couple_offer_message_dialog");
+  mio.Type("couple_offer_message_dialog/inputField", "Take care, Ren");
+  mio.Tap("couple_offer_message_dialog/okButton");
+  mio.WaitFor("couple_dialog/=Take care, Ren");
+  mio.Tap("couple_dialog/okButton");
+  mio.WaitFor("[PAIR_WITHDRAWN]");
+  DismissNotices(mio, "chat_withdrawn");
+  mio.WaitUntilGone("chat_window");
+  for (const int64_t userId : {mioId, renId}) {
+    const auto& gardens = server.UserData(userId).userGardenList;
+    EXPECT_TRUE(std::ranges::none_of(gardens, [&](const UserGardenInfo& garden) { return garden.id == gardenId; }));
+  }
+  // Back on the timeline, which has no row for the pair any more.
+  mio.WaitFor("timeline_window");
+  EXPECT_FALSE(mio.Sees("=Ren"));
+  mio.Shot("chat_withdrawn_timeline");
+
+  // Ren hears of it with the next request, and reads the parting word.
+  OpenTimeline(ren);
+  ren.Tap("timeline_window/closeButton");
+  ren.WaitFor("pair_withdraw_dialog/=Take care, Ren", 10);
+  ren.Shot("chat_withdrawn_partner");
+  DismissNotices(ren);
+  OpenTimeline(ren);
+  EXPECT_FALSE(ren.Sees("=Mio"));
+}
+
 // Leaving from the chat takes the parting dialogs of the pair features; here Ren leaves on the server as they would.
 TEST_F(Chat, TheGardenOfAPartnerWhoLeftLeavesTheTimeline) {
-  SKIP_WITHOUT_PAIR_ENDPOINTS();
   OpenTimeline(mio);
   EXPECT_TRUE(mio.Sees("=Ren"));
   mio.Tap("timeline_window/closeButton");
@@ -456,7 +471,6 @@ TEST_F(Chat, TheGardenOfAPartnerWhoLeftLeavesTheTimeline) {
 }
 
 TEST_F(Chat, TheTimelineTabListsWhatThePartnerDid) {
-  SKIP_WITHOUT_PAIR_ENDPOINTS();
   server.CompleteTask(renId, 20020012, gardenId);
   OpenTimeline(mio);
   mio.Tap("[TIMELINE_TAB_TIMELINE]");

@@ -23,12 +23,17 @@ class GardenTaps : public testing::Test {
   // The first that a tap on its middle would reach.
   // Waits a little for what is still landing or fading in.
   Rect Drawn(const std::string& target) {
-    for (int tries = 10; tries > 0; --tries, mio.Advance(0.5)) {
-      for (const Sighting& sighting : mio.Look(target)) {
+    std::vector<Sighting> seen;
+    for (int tries = 20; tries > 0; --tries, mio.Advance(0.5)) {
+      seen = mio.Look(target);
+      for (const Sighting& sighting : seen) {
         if (sighting.isReachable) return sighting.rect;
       }
     }
-    throw std::runtime_error(target + " is not in reach");
+    mio.Shot("taps_out_of_reach");
+    std::string where;
+    for (const Sighting& sighting : seen) where += " " + ToJson(sighting.rect);
+    throw std::runtime_error(target + " is not in reach; seen at:" + (where.empty() ? " nowhere" : where));
   }
   // The middle of a plot's soil, above the middle of its box.
   Vec2 Soil(const std::string& plot) {

@@ -128,5 +128,150 @@ TEST_F(Matching, ASwipeRightIsAcceptedFromTheReceivedOffersAndBothShareOneGarden
                                    [&](const UserDataInfo& profile) { return profile.user->id == mioId; }));
 }
 
+// Mio hands on her player id; Ren types it on the id tab and offers; Mio accepts from the list of offers.
+TEST_F(Matching, AnIdTypedOnTheIdTabReachesItsPlayerWhoAcceptsFromTheList) {
+  // Only a player past the first walk through the game can be found by id.
+  TutorialStepApiRequest walkedThrough;
+  walkedThrough.tutorialCategoryType = TutorialCategoryType::End;
+  server.CallAs(mioId, walkedThrough);
+  mio.Tap(kEmptyPairSlot);
+  mio.WaitFor("matching_dialog");
+  mio.Tap("[MATCHING_TAB_ID_SEARCH]");
+  mio.WaitFor("copyButton");
+  const std::string mioPlayerId = server.UserData(mioId).user->playerId;
+  EXPECT_NE(mio.TextOf("playerIdText").find(mioPlayerId), std::string::npos);
+  mio.Tap("copyButton");
+  mio.Advance(1);
+  mio.Tap("matching_dialog/closeButton");
+  mio.WaitUntilGone("matching_dialog");
+  const int cards = CardsOf(server.UserData(renId));
+
+  ren.Tap(kEmptyPairSlot);
+  ren.WaitFor("matching_dialog");
+  ren.Tap("[MATCHING_TAB_ID_SEARCH]");
+  ren.Type("inputField", mioPlayerId);
+  ren.Tap("matching_dialog/okButton");
+  ren.WaitFor("id_search_confirm_dialog/okButton");
+  ren.Advance(1);
+  ren.Shot("journey_id_search_confirm");
+  EXPECT_TRUE(ren.Sees("id_search_confirm_dialog/=Mio"));
+  ren.Tap("id_search_confirm_dialog/okButton");
+  ren.Advance(2);
+  DismissNotices(ren);
+  EXPECT_EQ(CardsOf(server.UserData(renId)), cards - 1);
+  EXPECT_EQ(CardsOf(ren.UserData()), cards - 1);
+  ren.Tap("matching_dialog/closeButton");
+  ren.WaitUntilGone("matching_dialog");
+
+  for (Player* player : {&mio, &ren}) player->AllowError("PairingDialogUIScript");
+  mio.WaitFor("transition_to_matching_dialog", 20);
+  mio.Tap("transition_to_matching_dialog/closeButton");
+  mio.Advance(1);
+  mio.Tap("receivedPairOfferButton");
+  mio.WaitFor("matching_received_pair_offer_dialog");
+  mio.Tap("[RECEIVED_PAIR_OFFER_TAB_LIST]");
+  mio.WaitFor("matching_list_display_scroll_item/acceptButton");
+  mio.Advance(1);
+  mio.Shot("journey_id_search_offer_list");
+  mio.Tap("matching_list_display_scroll_item/acceptButton");
+  mio.Tap("common_dialog/okButton");
+  mio.Advance(4);
+  DismissNotices(mio);
+
+  const auto mios = SharedGardens(server.UserData(mioId));
+  const auto rens = SharedGardens(server.UserData(renId));
+  ASSERT_EQ(mios.size(), 1);
+  ASSERT_EQ(rens.size(), 1);
+  EXPECT_EQ(mios[0].id, rens[0].id);
+  EXPECT_EQ(SharedGardens(mio.UserData()).size(), 1);
+  ren.Advance(3);
+  DismissNotices(ren);
+  EXPECT_EQ(SharedGardens(ren.UserData()).size(), 1);
+}
+
+// Each request of the swipe and the acceptance fails once: the player is asked to reconnect, the request goes
+// again, and the run ends where a smooth one ends, with one card spent and one garden shared.
+class MatchingOnAFailingServer : public Matching, public testing::WithParamInterface<const char*> {
+ protected:
+  // Reconnects, if the refusal came; tells whether it did.
+  bool Reconnected(Player& player) {
+    player.Advance(2);
+    if (!player.Sees("common_dialog/=Reconnect")) return false;
+    player.Tap("common_dialog/okButton");
+    player.Advance(2);
+    return true;
+  }
+};
+
+TEST_P(MatchingOnAFailingServer, StaysUsableAndInStep) {
+  const std::string path = GetParam();
+  const int cards = CardsOf(server.UserData(mioId));
+  for (Player* player : {&mio, &ren}) player->AllowError("Out of order");
+  server.RefuseNext(path, "Out of order");
+  int refusals = 0;
+
+  mio.Tap(kEmptyPairSlot);
+  mio.WaitFor("matching_dialog");
+  refusals += Reconnected(mio);
+  mio.WaitFor("dragArea");
+  mio.Advance(2);
+  EXPECT_EQ(mio.TextOf("matching_swipe_item/nameText"), "Ren");
+  const Rect card = mio.Look("matching_swipe_item").at(0).rect;
+  const auto point = [&](float dx) {
+    return Format("@{0},{1}", static_cast<int>(card.Center().x + dx), static_cast<int>(card.Center().y));
+  };
+  mio.Drag({point(0), point(200), point(420)});
+  refusals += Reconnected(mio);
+  mio.Advance(2);
+  EXPECT_EQ(CardsOf(server.UserData(mioId)), cards - 1) << "one card, however often the offer was sent";
+  EXPECT_EQ(CardsOf(mio.UserData()), cards - 1);
+  mio.Tap("matching_dialog/closeButton");
+  mio.WaitUntilGone("matching_dialog");
+
+  // The news brings Ren's app the offers, which it asks for at once.
+  for (int seconds = 0; seconds < 20 && !ren.Sees("transition_to_matching_dialog"); ++seconds) {
+    refusals += Reconnected(ren);
+    ren.Advance(1);
+  }
+  ren.WaitFor("transition_to_matching_dialog");
+  ren.Tap("transition_to_matching_dialog/closeButton");
+  ren.Advance(1);
+  for (Player* player : {&mio, &ren}) player->AllowError("PairingDialogUIScript");
+  ren.Tap("receivedPairOfferButton");
+  ren.WaitFor("matching_received_pair_offer_dialog");
+  refusals += Reconnected(ren);
+  ren.WaitFor("matching_received_pair_offer_dialog/acceptButton");
+  ren.Advance(1);
+  EXPECT_EQ(ren.TextOf("matching_swipe_item/nameText"), "Mio");
+  ren.Tap("matching_received_pair_offer_dialog/acceptButton");
+  ren.Tap("common_dialog/okButton");
+  refusals += Reconnected(ren);
+  ren.Advance(4);
+  DismissNotices(ren);
+  mio.Advance(3);
+  DismissNotices(mio);
+  EXPECT_EQ(refusals, 1) << path;
+
+  const auto mios = SharedGardens(server.UserData(mioId));
+  const auto rens = SharedGardens(server.UserData(renId));
+  ASSERT_EQ(mios.size(), 1);
+  ASSERT_EQ(rens.size(), 1);
+  EXPECT_EQ(mios[0].id, rens[0].id);
+  EXPECT_EQ(SharedGardens(mio.UserData()).size(), 1);
+  EXPECT_EQ(SharedGardens(ren.UserData()).size(), 1);
+  EXPECT_EQ(CardsOf(mio.UserData()), CardsOf(server.UserData(mioId)));
+  // Nothing is left over the garden.
+  ren.Tap("optionSettingsButton");
+  ren.WaitFor("option_settings_box_dialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, MatchingOnAFailingServer,
+                         testing::Values("pair/find", "pair/offer", "pair/viewOfferList", "pair/accept"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = std::string(info.param).substr(5);
+                           name[0] = static_cast<char>(std::toupper(name[0]));
+                           return name;
+                         });
+
 }  // namespace
 }  // namespace velmora

@@ -21,6 +21,11 @@ Player::Player(const DevServer& server, Options options)
                "--language",
                options.language} {
   _command.insert(_command.end(), options.arguments.begin(), options.arguments.end());
+  for (char** variable = environ; *variable; ++variable) {
+    if (options.timeZone.empty() || std::string_view(*variable).substr(0, 3) != "TZ=")
+      _environment.emplace_back(*variable);
+  }
+  if (!options.timeZone.empty()) _environment.push_back("TZ=" + options.timeZone);
   Start();
 }
 
@@ -32,6 +37,9 @@ void Player::Start() {
   std::vector<char*> arguments;
   for (std::string& word : _command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
+  std::vector<char*> environment;
+  for (std::string& variable : _environment) environment.push_back(variable.data());
+  environment.push_back(nullptr);
 
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (_processId = fork()) < 0) {
@@ -41,7 +49,7 @@ void Player::Start() {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(ends[1], STDIN_FILENO);
     dup2(ends[1], STDOUT_FILENO);
-    execv(arguments.front(), arguments.data());
+    execve(arguments.front(), arguments.data(), environment.data());
     _exit(127);
   }
   close(ends[1]);

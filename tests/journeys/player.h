@@ -17,6 +17,8 @@ class Player : public Screen {
   struct Options {
     std::string language = "en";
     std::vector<std::string> arguments;
+    // The device's time zone, as TZ names it; the machine's when empty.
+    std::string timeZone;
   };
 
   // Starts the app on an empty profile. No time passes in it until the first command.
@@ -39,6 +41,7 @@ class Player : public Screen {
 
   TemporaryFolder _profile;
   std::vector<std::string> _command;
+  std::vector<std::string> _environment;
   int _processId = 0;
   FILE* _connection = nullptr;
 };

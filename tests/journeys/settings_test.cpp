@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "server/records/endpoints/account.h"
 #include "server/records/endpoints/settings.h"
+#include "server/records/endpoints/timeline.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
 
@@ -293,6 +294,70 @@ TEST(SettingsJourney, AnAgeDocumentIsSentOnceAndItsReviewIsAnnounced) {
   mio.WaitFor("[AGE_VERIFIED]");
 }
 
+// In a partner's garden the upload is told to the partner, once a game day, and the review's end is announced once.
+TEST(SettingsJourney, AnAgeDocumentSentInAPartnersGardenIsToldToThePartnerOnce) {
+  constexpr int64_t kMatchingTaskId = 10030012;
+  DevServer server;
+  TemporaryFolder folder;
+  Player mio(server, {.language = "ja", .arguments = {"--settings", PhotoSettings(server, folder.path())}});
+  Register(mio, "Mio", "");
+  const int64_t mioId = server.UserIds().front();
+  const ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  server.CompleteTask(mioId, kMatchingTaskId);
+  const int64_t gardenId = server.Pair(mioId, ren.id());
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Tap("#gardenUIScriptPair1Button");
+  mio.WaitUntilGone("dummy_garden_canvas");
+  DismissNotices(mio);
+
+  OpenSettings(mio);
+  mio.Tap("ageVerificationButton");
+  RegisterBirthday(mio);
+  mio.Tap("albumButton");
+  mio.WaitUntilGone("[AGE_VERIFICATION_PREVIEW_PLACEHOLDER]");
+  mio.Tap("uploadButton");
+  mio.WaitFor("[IMAGE_UPLOADED]");
+  mio.Tap("[OK]");
+  mio.WaitFor("send_fixed_message_dialog");
+  mio.Shot("settings_age_tell_partner");
+  mio.Tap("send_fixed_message_dialog/sendFixedMessageButton");
+  mio.WaitFor("[SENT_MESSAGE]");
+  mio.Tap("[OK]");
+  EXPECT_EQ(server.UserData(mioId).userDetail->certImageStatusType, CertImageStatusType::Uploaded);
+  const auto told = server
+                        .CallAs(ren.id(), TimelineGetApiRequest{.targetUserGardenId = gardenId,
+                                                                .count = 100,
+                                                                .timelineTypeList = {{TimelineType::Message}}})
+                        .userTimelineList;
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].userId, mioId);
+  EXPECT_EQ(told[0].timelineValue, static_cast<int64_t>(FixedMessageType::PerformingAgeVerification));
+
+  // Asked again the same day: still under review, and nothing more to tell.
+  mio.Tap("ageVerificationButton");
+  mio.WaitFor("[IN_AGE_VERIFICATION]");
+  mio.Tap("[OK]");
+  mio.Advance(2);
+  EXPECT_FALSE(mio.Sees("send_fixed_message_dialog"));
+
+  server.EndAgeReview(mioId, CertImageStatusType::DoneOK);
+  mio.Tap("option_settings_box_dialog/closeButton");
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitUntilGone("dummy_title_canvas");
+  int results = 0;
+  for (mio.Advance(3); mio.Sees("[OK]"); mio.Advance(3)) {
+    if (mio.Sees("age_verification_result_dialog")) ++results;
+    mio.Tap("[OK]");
+  }
+  EXPECT_EQ(results, 1);
+  OpenSettings(mio);
+  mio.Tap("ageVerificationButton");
+  mio.WaitFor("[AGE_VERIFIED]");
+}
+
 TEST(SettingsJourney, ADocumentOverTheLimitIsNotSent) {
   DevServer server;
   TemporaryFolder folder;
@@ -308,6 +373,134 @@ TEST(SettingsJourney, ADocumentOverTheLimitIsNotSent) {
   EXPECT_TRUE(server.Requests("certAge/sendImage").empty());
   EXPECT_TRUE(mio.Sees("age_verification_dialog/uploadButton"));
 }
+
+// The account's requests, each refused once: a reconnect sends it again, a notice lets the same taps send it again,
+// and the end is that of a smooth run, done once.
+class AccountOnAFailingServer : public testing::TestWithParam<const char*> {
+ protected:
+  // Tells whether the refusal came, and answers it.
+  static bool AnswerRefusal(Player& player, const std::function<void()>& again) {
+    player.Advance(2);
+    if (player.Sees("common_dialog/[RECONNECTION]")) {
+      player.Tap("common_dialog/okButton");
+      player.Advance(2);
+      return true;
+    }
+    if (!player.Sees("~Out of order")) return false;
+    player.Tap("common_dialog/okButton");
+    player.Advance(1);
+    again();
+    return true;
+  }
+
+  void RegisterMail(Player& player) {
+    OpenSettings(player);
+    player.Tap("accountResisterButton");
+    player.Type("mailField", "mio@garden.com");
+    player.Type("passwordField", "sunflower");
+    player.Tap("registerButton");
+    player.WaitFor("[ACCOUNT_REGISTER_COMPLETED]");
+    player.Tap("[OK]");
+    player.WaitUntilGone("option_settings_dialog");
+  }
+
+  DevServer server;
+  TemporaryFolder folder;
+};
+
+TEST_P(AccountOnAFailingServer, StaysUsableAndEndsDoneOnce) {
+  const std::string path = GetParam();
+  Player mio(server, {.language = "ja", .arguments = {"--settings", PhotoSettings(server, folder.path())}});
+  Register(mio, "Mio", "");
+  const int64_t userId = server.UserIds().front();
+  mio.AllowError("Out of order");
+  bool refused = false;
+
+  if (path == "certAge/sendImage") {
+    OpenSettings(mio);
+    mio.Tap("ageVerificationButton");
+    RegisterBirthday(mio);
+    mio.Tap("albumButton");
+    mio.WaitUntilGone("[AGE_VERIFICATION_PREVIEW_PLACEHOLDER]");
+    server.RefuseNext(path, "Out of order");
+    mio.Tap("uploadButton");
+    refused = AnswerRefusal(mio, [&] { mio.Tap("uploadButton"); });
+    mio.WaitFor("[IMAGE_UPLOADED]");
+    mio.Tap("[OK]");
+    EXPECT_EQ(server.UserData(userId).userDetail->certImageStatusType, CertImageStatusType::Uploaded);
+  } else if (path == "account/changeName") {
+    server.Grant(userId, {Orbs(600 - OrbsOf(server, userId))});
+    mio.Restart();
+    EnterGarden(mio);
+    OpenSettings(mio);
+    mio.Tap("changeUserNameButton");
+    mio.Type("nameInputField", "Rio");
+    const auto rename = [&] {
+      mio.Tap("user_name_change_dialog/okButton");
+      mio.Tap("[YES]");
+    };
+    server.RefuseNext(path, "Out of order");
+    rename();
+    refused = AnswerRefusal(mio, rename);
+    mio.WaitFor("[USER_NAME_CHANGED]");
+    mio.Tap("[OK]");
+    EXPECT_EQ(OrbsOf(server, userId), 100) << "the price is paid once";
+    EXPECT_EQ(server.UserData(userId).userDetail->name, "Rio");
+    EXPECT_EQ(mio.UserData().userDetail->name, "Rio");
+    EXPECT_EQ(mio.UserData().userCurrency->total(), 100);
+  } else if (path == "account/delete") {
+    OpenSettings(mio);
+    const auto remove = [&] {
+      mio.Tap("accountDeleteButton");
+      mio.Tap("[YES]");
+      mio.Tap("=時間がなくなった");
+      mio.Tap("account_delete_reason_selection_dialog/okButton");
+      mio.Tap("[YES]");
+    };
+    server.RefuseNext(path, "Out of order");
+    remove();
+    refused = AnswerRefusal(mio, remove);
+    mio.WaitFor("[ACCOUNT_DELETED]");
+    mio.Tap("[OK]");
+    mio.WaitFor("dummy_title_canvas", 60);
+    mio.Restart();
+    mio.WaitFor("[ACCOUNT_BANNED_CONTENT_2]", 60);
+  } else {
+    RegisterMail(mio);
+    Player phone(server);
+    phone.AllowError("Out of order");
+    phone.WaitFor("loginToContinueButton", 120);
+    phone.Tap("loginToContinueButton");
+    phone.Type("mailField", "mio@garden.com");
+    phone.Type("passwordField", "sunflower");
+    server.RefuseNext(path, "Out of order");
+    phone.Tap("login_to_continue_dialog/nextButton");
+    if (path == "account/check")
+      refused = AnswerRefusal(phone, [&] { phone.Tap("login_to_continue_dialog/nextButton"); });
+    phone.WaitFor("~Mio");
+    phone.Tap("[RETURN]");
+    if (path == "account/migrate") refused = AnswerRefusal(phone, [&] { phone.Tap("[RETURN]"); });
+    phone.WaitFor("[LOGIN_TO_CONTINUE_COMPLETE_CONTENT]");
+    phone.Tap("[OK]");
+    phone.WaitFor("service_terms_dialog", 60);
+    for (const char* box : {"[AGREE_TO_TERMS]", "[AGREE_TO_PRIVACY]", "[AGREE_ADULT]"}) phone.Tap(box);
+    phone.Tap("service_terms_dialog/okButton");
+    EnterGarden(phone);
+    EXPECT_EQ(phone.UserData().user->id, userId);
+    mio.Restart();
+    mio.WaitFor("[LOGIN_FAILURE_REASON]", 60);
+  }
+  EXPECT_TRUE(refused) << path << " was never refused";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, AccountOnAFailingServer,
+                         testing::Values("certAge/sendImage", "account/changeName", "account/delete", "account/check",
+                                         "account/migrate"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = std::string(info.param).substr(std::string(info.param).find('/') + 1);
+                           name[0] = static_cast<char>(std::toupper(name[0]));
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace velmora

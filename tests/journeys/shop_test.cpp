@@ -1,4 +1,5 @@
 #include "rules/item.h"
+#include "server/records/endpoints/obje.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
@@ -220,6 +221,114 @@ TEST_P(Shop, ShowsItsTabsAndTheVipList) {
 
 INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values(std::pair("en", "=USA"), std::pair("ja", "")),
                          [](const auto& info) { return std::string(info.param.first); });
+
+// The item box by the house: one crop at double price, then every fertilizer at once, until the tab is empty.
+TEST_F(Shop, TheItemBoxSellsOneCropAtDoublePriceThenEveryFertilizer) {
+  Enter("en", "=USA", 0);
+  Player& mio = *player;
+  server.Grant(userId, {{.itemType = ItemType::Crop, .itemId = 101, .num = 3, .extendedParameters = "3"},
+                        {.itemType = ItemType::Fertilizer, .itemId = 2, .num = 2},
+                        {.itemType = ItemType::Fertilizer, .itemId = 3, .num = 4}});
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Tap("GardenItemBoxProperty");
+  mio.WaitFor("item_box_dialog");
+  mio.Advance(1);
+  mio.Shot("item_box_crops");
+
+  int coins = Coins();
+  // The first crop is chosen as the box opens.
+  EXPECT_EQ(mio.TextOf("item_box_dialog/detailItemName"), "Snow Turnip");
+  const int shown = std::stoi(mio.TextOf("item_box_dialog/detailItemPrice"));
+  mio.Tap("item_box_dialog/sellButton");
+  mio.WaitFor("sell_item_dialog");
+  mio.Shot("item_box_sell_one");
+  mio.Tap("sell_item_dialog/doublePriceSellButton");
+  // The price and as much again as a bonus.
+  mio.WaitFor("common_receive_dialog");
+  mio.Shot("item_box_sold_one");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Coins(), coins + 2 * shown);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), PropertyType::Coin), Coins());
+
+  mio.Tap("[FERTILIZER]");
+  mio.Advance(1);
+  coins = Coins();
+  mio.Tap("item_box_dialog/allSellButton");
+  mio.WaitFor("sell_item_dialog");
+  const std::string total = mio.TextOf("sell_item_dialog/priceText");
+  mio.Shot("item_box_sell_all");
+  mio.Tap("sell_item_dialog/doublePriceSellButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(Coins(), coins + 2 * std::stoi(total)) << total;
+  EXPECT_TRUE(
+      Stored().userFertilizerList.empty() ||
+      std::ranges::all_of(Stored().userFertilizerList, [](const auto& fertilizer) { return fertilizer.num == 0; }));
+  EXPECT_TRUE(mio.Sees("[NO_POSSESSION_ITEM]"));
+  EXPECT_TRUE(mio.Sees("sellButtonGrayOut"));
+  EXPECT_TRUE(mio.Sees("allSellButtonGrayOut"));
+  mio.Shot("item_box_emptied");
+}
+
+// The obje exchange keeps one of each, and a locked obje whole: an hourglass held three times and a locked balloon held
+// twice leave one and two, and the Pipia gained is the confirmation's preview.
+TEST_F(Shop, TheObjeExchangeKeepsOneOfEachAndEveryLockedOne) {
+  constexpr int64_t kGoldenHourglass = 300004;
+  constexpr int64_t kDreamBalloon = 300006;
+  constexpr int64_t kExchangeTask = 10030003;
+  Enter("en", "=USA", 0);
+  Player& mio = *player;
+  server.CompleteTask(userId, kExchangeTask);
+  server.Grant(userId, {{.itemType = ItemType::Obje, .itemId = kGoldenHourglass, .num = 3},
+                        {.itemType = ItemType::Obje, .itemId = kDreamBalloon, .num = 2}});
+  const auto held = [&](int64_t objeId) {
+    for (const UserObjeInfo& obje : Stored().userObjeList) {
+      if (obje.objeId == objeId) return obje;
+    }
+    return UserObjeInfo{};
+  };
+  server.CallAs(userId, ObjeUpdateLockStatusApiRequest{.userObjeIdList = {held(kDreamBalloon).id}, .isLocked = true});
+  const auto pipia = [&] {
+    int total = 0;
+    for (const UserPropertyInfo& property : Stored().userPropertyList) {
+      const auto id = static_cast<int>(property.propertyId);
+      if (id >= 35 && id <= 38) total += property.num;  // The four colours of Pipia.
+    }
+    return total;
+  };
+  const int before = pipia();
+  mio.Restart();
+  EnterGarden(mio);
+  // The exchange stands off the first view: the garden is dragged to bring it to the middle.
+  const auto sightings = mio.Look("GardenExchangeObjeProperty");
+  ASSERT_FALSE(sightings.empty());
+  const Vec2 offset = Vec2{540, 1000} - sightings.front().rect.Center();
+  const Vec2 grip{540, 1000};
+  const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
+  for (int stroke = 0; stroke < 3; ++stroke) mio.Drag({at(grip), at(grip + offset / 3)});
+  mio.Tap("GardenExchangeObjeProperty");
+  mio.WaitFor("exchange_select_item_dialog");
+  mio.Advance(1);
+  mio.Shot("exchange_obje_select");
+  mio.Tap("exchange_select_item_dialog/allExchangeButton");
+  mio.WaitFor("exchange_dialog");
+  mio.Advance(1);
+  mio.Shot("exchange_obje_confirm");
+  int preview = 0;
+  for (const char* colour : {"pipiaGreenText", "pipiaYellowText", "pipiaRedText", "pipiaBlueText"}) {
+    preview += std::stoi(mio.TextOf(Format("exchange_dialog/{0}", colour)));
+  }
+  mio.Tap("exchange_dialog/okButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(held(kGoldenHourglass).num, 1);
+  EXPECT_EQ(held(kDreamBalloon).num, 2);
+  EXPECT_EQ(pipia() - before, preview);
+}
 
 }  // namespace
 }  // namespace velmora

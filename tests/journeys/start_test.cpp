@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "base/files.h"
 #include "base/strings.h"
 #include "server/records/endpoints/farm.h"
@@ -122,9 +124,11 @@ TEST(Start, GetsInOnceTheServerIsBack) {
 
 TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   DevServer server;
-  // Reminders keep quiet at night.
-  server.MoveClock(server.Now().Date().AddDays(1).AddHours(9) - server.Now());
-  Player mio(server);
+  // Reminders keep quiet at the device's night, so its clock reads midday wherever the machine is.
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  Player mio(server, {.timeZone = Format("MID{0}", utc.tm_hour - 12)});
   Register(mio, "Mio");
   const UserDataInfo data = mio.UserData();
   FarmPlantListApiRequest planting;

@@ -66,6 +66,10 @@ class DevServer {
   // Also lets stalled calls go on.
   void ClearFaults() { Control(devserver::ClearFaults{}); }
   void EndSession(int64_t userId) { Control(devserver::EndSession{userId}); }
+  // Every gacha draw starts from the seed, so the same draw gives the same items; without one, chance returns.
+  void FixGachaSeed(std::optional<int64_t> seed) {
+    Control(devserver::FixGachaSeed{.isFixed = seed.has_value(), .seed = seed.value_or(0)});
+  }
   void SetDebugUser(int64_t userId) { Control(devserver::SetDebugUser{userId}); }
   void EndAgeReview(int64_t userId, CertImageStatusType status, int32_t ngReason = 0) {
     Control(devserver::EndAgeReview{userId, status, ngReason});

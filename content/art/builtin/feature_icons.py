@@ -427,6 +427,31 @@ def medal():
     ]
 
 
+def place_medal(face, ribbon):
+    return [
+        mirrored(polygon([(30, 8), (54, 8), (76, 54), (54, 58)], ribbon), 64),
+        circle(64, 82, 36, face, edge=dark(face, 0.3), line=5),
+        circle(64, 82, 24, light(face, 0.3), line=0),
+        star(64, 83, 16, WHITE, line=0),
+        shine(48, 68, 7, 4),
+    ]
+
+
+@icon
+def medal_1():
+    return place_medal(GOLD, BERRY)
+
+
+@icon
+def medal_2():
+    return place_medal(STONE, BLUE)
+
+
+@icon
+def medal_3():
+    return place_medal(WOOD, LEAF)
+
+
 @icon
 def ticket():
     stub = [

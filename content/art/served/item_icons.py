@@ -1,7 +1,7 @@
 """The icon of every item, at the address that the app builds from its kind and id."""
 
 from pack_master import ENUMS, read_table
-from served.motifs import creatures, crops, goods, objes, spots
+from served.motifs import creatures, crops, goods, objes, plants, spots
 from studio import gallery
 from studio.framing import icon
 from studio.palette import (BARK, BERRY, BLUE, BLUSH, BUTTER, CORAL, GOLD, GRASS, LEAF, LILAC, MINT, NIGHT, ORANGE,
@@ -215,6 +215,14 @@ def _draw_growth():
         stage(f"Image/Crop/{row['cropFamily']}/Final/{row['id']}/final", crops.ripe_plant(row["id"]))
 
 
+def _battle_areas(rival):
+    """The cups, with the rival's colour on the ribbon: the enemy is of the player's opposite gender."""
+    return {
+        1: [goods.rosette(rival, plants.posy(GOLD)), place(plants.tuft(color=LEAF), -46, 56, 0.7)],
+        2: [goods.rosette(rival, plants.fir()), place(plants.tuft(color=GRASS), 46, 56, 0.7)],
+    }
+
+
 def draw():
     properties = _properties()
     pets = {pet_id: pet.whole() for pet_id, pet in creatures.PETS.items()}
@@ -242,6 +250,8 @@ def draw():
         "Image/Ribbon": _ribbons(),
         "IconImage/Quest": _quests(),
         "IconImage/Shop": _shop(),
+        "IconImage/Battle/Male": _battle_areas(WATER),
+        "IconImage/Battle/Female": _battle_areas(CORAL),
     }
     for folder, pictures in folders.items():
         for name, shapes in pictures.items():

@@ -101,3 +101,12 @@ def draw():
             [objes.obje(300006), objes.obje(300009, "final"), objes.obje(300005)],
             LILAC,
         )
+    # The fashion boxes, as the picturebook's sub-sheets show them.
+    fashion_boxes = {
+        1: ([spots.clothes_rack(), goods.gift(CORAL), spots.stage()], BLUSH),
+        2: ([goods.gift(WATER), spots.clothes_rack(), goods.basket()], BUTTER),
+        3: ([spots.stage(), goods.gift(LEAF), spots.clothes_rack()], LILAC),
+        4: ([goods.basket(), spots.clothes_rack(), goods.gift(CORAL)], SKY),
+    }
+    for box, (motifs, ground) in fashion_boxes.items():
+        _meadow(f"Image/Banner/Gacha/Sub/{box}", motifs, ground)

@@ -76,9 +76,12 @@ class AvatarPartsIconItem : public IconItem {
   Widget _iconImageWidget{this, "iconImage"};
 };
 
-class AvatarPartsPicturebookItem : public AvatarPartsIconItem {
+// Its badge marks a bonus to receive.
+class AvatarPartsPicturebookItem : public AvatarPartsIconItem, public BadgeHolder {
  public:
   static constexpr auto kTemplate = "avatar_parts_picturebook_item";
+
+  AvatarPartsPicturebookItem() : BadgeHolder(widget()) {}
 
   void SetGrayOutImage(bool isShow) { _grayOutPanel.SetActive(isShow); }
   void SetOnClickReceiveBonusButtonAction(std::function<void()> callbackAction);

@@ -21,4 +21,5 @@ ItemIcon {
         small: true
         visible: false
     }
+    Badge { visible: false }
 }

@@ -149,15 +149,26 @@ void AvatarPetSelectPanel::SetOnClickAction(AvatarPetSelectType type, std::funct
   if (type == AvatarPetSelectType::Position) _positionToggleCallbackAction = std::move(callbackAction);
 }
 
+void AvatarPetSelectPanel::Awake() {
+  for (const Toggle& tab : _toggleList) {
+    OnToggleChange(tab, [this, tab](bool isOn) {
+      if (isOn) RefreshScroll(static_cast<AvatarPetSelectType>(tab.Value()));
+    });
+  }
+}
+
 void AvatarPetSelectPanel::Refresh(const UserAvatarInfo& userAvatar, const PetMB& pet) {
   if (pet.id == _currentPet.id && userAvatar.petPositionListIndex == _userAvatar.petPositionListIndex) return;
   _userAvatar = userAvatar;
   _currentPet = pet;
-  RefreshScroll();
+  if (!_toggleList.empty()) _toggleList.front().SetOn(true);
+  RefreshScroll(AvatarPetSelectType::Position);
 }
 
-void AvatarPetSelectPanel::RefreshScroll() {
-  const int count = _currentPet.id > 0 ? static_cast<int>(_currentPet.positionList.size()) : 0;
+void AvatarPetSelectPanel::RefreshScroll(AvatarPetSelectType selectType) {
+  _currentSelectType = selectType;
+  const bool isPosition = selectType == AvatarPetSelectType::Position;
+  const int count = _currentPet.id > 0 && isPosition ? static_cast<int>(_currentPet.positionList.size()) : 0;
   _infiniteScroll.Show(count, [this](PetPositionToggleItem& cell, int index) {
     cell.SetSelected(index == _userAvatar.petPositionListIndex);
     cell.SetName(Text(Format("[PET_POSITION_{0}]", _currentPet.positionList[index].name)));

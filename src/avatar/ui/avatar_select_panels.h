@@ -84,14 +84,18 @@ class AvatarPetSelectPanel : public UIScript {
   void SetOnClickAction(AvatarPetSelectType type, std::function<void(int32_t)> callbackAction);
   // Does nothing for the pet and the place already shown.
   void Refresh(const UserAvatarInfo& userAvatar, const PetMB& pet);
+  AvatarPetSelectType currentSelectType() const { return _currentSelectType; }
 
  private:
-  void RefreshScroll();
+  void Awake() override;
+  void RefreshScroll(AvatarPetSelectType selectType);
 
   RecyclingList<PetPositionToggleItem> _infiniteScroll{this, "positionList"};
+  std::vector<Toggle> _toggleList = All<Toggle>(this, "petSelectTab");
   std::function<void(int32_t)> _positionToggleCallbackAction;
   PetMB _currentPet{.id = -1};
   UserAvatarInfo _userAvatar;
+  AvatarPetSelectType _currentSelectType = AvatarPetSelectType::Position;
 };
 
 class AvatarPetScrollItem : public IconItemWithBadge {

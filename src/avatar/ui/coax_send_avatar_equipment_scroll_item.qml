@@ -1,12 +1,14 @@
 import QtQuick
 import Velmora
 
-// A gacha box to ask from, by its banner, ringed while it is chosen.
+// A gacha box to ask from, by its banner, ringed while it is chosen: one at a time in its list.
 Item {
+    id: row
+
     width: 860
     height: 300
 
-    ToggleArea { id: toggle; objectName: "bannerToggle"; anchors.fill: parent }
+    ToggleArea { id: toggle; objectName: "bannerToggle"; anchors.fill: parent; group: row.parent }
     Picture { objectName: "bannerImage"; anchors { fill: parent; margins: 10 } }
     Panel { anchors.fill: parent; radius: Theme.radius; color: "transparent"; borderColor: toggle.isOn ? Theme.leaf : Theme.outline; borderWidth: toggle.isOn ? 10 : Theme.line }
 }

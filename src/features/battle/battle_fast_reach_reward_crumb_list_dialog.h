@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "master/tables/battle.h"
 #include "server/records/user/battle.h"
 #include "server/records/user/user_data.h"
 #include "ui/framework/view_params.h"
@@ -12,6 +13,13 @@
 namespace velmora {
 
 enum class BattleFastReachRewardCrumbListDialogResultType { No, Receive };
+
+// The list shows the receivable rows first, then those nobody has reached, then those received.
+enum class BattleCrumbRewardState { Completed = 1, NotCleared = 2, Received = 3 };
+
+BattleCrumbRewardState GetBattleCrumbRewardState(const BattleFastReachRewardMB& row,
+                                                 const std::vector<UserBattleFastReachRewardInfo>& reached,
+                                                 const std::vector<int64_t>& receivedIdList);
 
 struct BattleFastReachRewardCrumbListDialogRequest : GenericDialogParamBase {
   std::vector<UserBattleFastReachRewardInfo> userBattleFastReachRewardInfoList;

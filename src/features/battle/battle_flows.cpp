@@ -65,6 +65,11 @@ void AfterBattle(AfterBattleActionType action) {
 }
 
 Observable<Unit> SelectStage() {
+  // A failed request or a closed dialog lets the held toasts and notices show again; a battle releases them itself.
+  auto isIntoBattle = std::make_shared<bool>(false);
+  const Hold allow([isIntoBattle] {
+    if (!*isIntoBattle) AllowToastsAndNotices(true);
+  });
   const auto battles = (co_await APIConnection::BattleGetUserBattleList()).userBattleList;
   UpdateMaxProgressScorePrefs(battles);
   const auto history = (co_await APIConnection::GetHistoryRisingPurchase()).userRisingPurchaseHistoryList;
@@ -80,6 +85,7 @@ Observable<Unit> SelectStage() {
   } else if (choice.skipTimesNum > 0) {
     co_await SkipBattleObservable(choice.battleStageId, choice.skipTimesNum);
   } else {
+    *isIntoBattle = true;
     co_await ChallengeBattleObservable(choice.battleStageId, choice.userObjeIdList, choice.secretUserObjeIdList,
                                        AfterBattle);
   }
@@ -93,7 +99,6 @@ void OpenBattleDialogAndChallengeBattle() { SelectStage().Subscribe(); }
 Observable<Unit> ChallengeBattleObservable(int64_t battleStageId, std::vector<int64_t> userObjeIdList,
                                            std::vector<int64_t> secretUserObjeIdList, AfterBattleAction callback) {
   if (battleStageId < 1 || userObjeIdList.empty()) co_return {};
-  co_await Observable<Unit>(ViewNotBuiltYet("BattleGameController"));
   ClearGardenScreen();
   const auto canvas = UIManager::CreateContent<DummyBattleCanvas>();
   SceneLoader::loadedController()->param.battle = std::make_shared<BattleSceneParameters>(BattleSceneParameters{
@@ -101,6 +106,8 @@ Observable<Unit> ChallengeBattleObservable(int64_t battleStageId, std::vector<in
       .battleStageId = battleStageId,
       .objeSetList = ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), userObjeIdList),
       .secretObjeSetList = ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), secretUserObjeIdList),
+      .userObjeIdList = userObjeIdList,
+      .secretUserObjeIdList = secretUserObjeIdList,
       .callback = std::move(callback),
   });
 

@@ -19,6 +19,9 @@ struct BattleFormationDetailDialogRequest : GenericDialogParamBase {
 
 struct BattleFormationDetailDialogResponse {};
 
+// "+3", "±0" or "-3": how far the skills moved a value.
+std::string GetVariationText(int before, int after);
+
 namespace BattleFormationDetailDialogFactory {
 Observable<BattleFormationDetailDialogResponse> Create(BattleFormationDetailDialogRequest request);
 }

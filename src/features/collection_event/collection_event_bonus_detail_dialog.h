@@ -16,6 +16,13 @@ struct CollectionEventBonusDetailDialogRequest : GenericDialogParamBase {
 
 struct CollectionEventBonusDetailDialogResponse {};
 
+// The equipment of one box, worn first, then by bonus.
+std::vector<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo> CollectionEventBonusRows(
+    const std::vector<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo>& coefficients, int64_t gachaBoxId);
+// What the worn pieces add together, up to the event's cap.
+float CollectionEventTotalBonus(
+    const std::vector<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo>& coefficients, float cap);
+
 namespace CollectionEventBonusDetailDialogFactory {
 Observable<CollectionEventBonusDetailDialogResponse> Create(CollectionEventBonusDetailDialogRequest request);
 }

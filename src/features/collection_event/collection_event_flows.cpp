@@ -42,7 +42,8 @@ Observable<CollectionEventHomeDialogRequest> PrepareHome(const CollectionEventMB
   const Rewards rewards = co_await FetchAndStoreRewards(event->id);
 
   if (isResultTime && !rewards.rankingRewardList.empty()) {
-    CollectionEventResultDialogRequest result{.collectionEventRanking = ranking.userRanking};
+    CollectionEventResultDialogRequest result{.collectionEventRanking = ranking.userRanking,
+                                              .collectionEventId = event->id};
     result.userItemList = ItemUtil::CreateUserItemInfo(
         (co_await APIConnection::CollectionEventReceiveRankingReward(event->id)).rewardItemList);
     co_await CollectionEventResultDialogFactory::Create(std::move(result));

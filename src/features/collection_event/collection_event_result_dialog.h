@@ -10,9 +10,10 @@ namespace velmora {
 
 struct CollectionEventResultDialogRequest : CommonReceiveDialogRequest {
   std::optional<CollectionEventRankingInfo> collectionEventRanking;
+  int64_t collectionEventId = 0;  // The event whose result this is, whatever garden is on display.
 };
 
-struct CollectionEventResultDialogResponse {};
+struct CollectionEventResultDialogResponse : CommonReceiveDialogResponse {};
 
 namespace CollectionEventResultDialogFactory {
 Observable<CollectionEventResultDialogResponse> Create(CollectionEventResultDialogRequest request);

@@ -1,5 +1,4 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
-#include "features/collection_event/collection_event_bonus_detail_dialog.h"
 #include "features/collection_event/collection_event_home_dialog.h"
 #include "ui/framework/factory.h"
 
@@ -8,11 +7,6 @@ namespace velmora {
 Observable<CollectionEventHomeDialogResponse> CollectionEventHomeDialogFactory::Create(
     CollectionEventHomeDialogRequest) {
   return ViewNotBuiltYet("CollectionEventHomeDialogUIScript");
-}
-
-Observable<CollectionEventBonusDetailDialogResponse> CollectionEventBonusDetailDialogFactory::Create(
-    CollectionEventBonusDetailDialogRequest) {
-  return ViewNotBuiltYet("CollectionEventBonusDetailDialogUIScript");
 }
 
 }  // namespace velmora

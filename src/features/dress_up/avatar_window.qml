@@ -190,7 +190,26 @@ FullScreen {
         height: 176
         visible: false
 
-        Label { x: 16; y: 10; key: "[AVATAR_PET_POSITION]"; size: Theme.smallText; color: Theme.softInk }
+        Row {
+            id: petTabs
+            x: 12
+            y: 10
+            height: 44
+
+            ToggleArea {
+                id: petTab
+
+                objectName: "petSelectTab"
+                value: 1
+                group: petTabs
+                isOn: true
+                width: 380
+                height: 44
+
+                Face { anchors.fill: parent; tone: petTab.isOn ? "leaf" : "cream"; lipHeight: 3 }
+                Label { anchors { fill: parent; leftMargin: 8; rightMargin: 8; bottomMargin: 4 } key: "[AVATAR_PET_POSITION]"; size: Theme.tinyText + 4; centered: true }
+            }
+        }
         RecyclingList { objectName: "positionList"; x: 4; y: 58; width: parent.width - 8; height: 112; horizontal: true; sideMargin: 8; emptyKey: "[AVATAR_PET_CHOOSE]" }
     }
 

@@ -20,6 +20,10 @@ struct SelectGachaTicketDialogResponse {
   int64_t userGachaTicketId = 0;  // 0 when the dialog was closed.
 };
 
+// The tickets that can be chosen, in the order shown.
+std::vector<UserGachaTicketInfo> GetSelectableUserGachaTicketList(std::vector<UserGachaTicketInfo> tickets,
+                                                                  DateTime now);
+
 namespace SelectGachaTicketDialogFactory {
 Observable<SelectGachaTicketDialogResponse> Create(SelectGachaTicketDialogRequest request);
 }

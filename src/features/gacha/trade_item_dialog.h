@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "master/enums/shop.h"
 #include "master/item.h"
 #include "ui/framework/view_params.h"
 
@@ -18,6 +19,14 @@ struct TradeItemDialogRequest : GenericDialogParamBase {
 struct TradeItemDialogResponse {
   bool isOK = false;
 };
+
+struct AvatarEquipmentMB;
+
+// What one item costs in points or tokens; a grade without a price costs 0.
+int GetRequiredCost(const AvatarEquipmentMB& avatarEquipment, TradeItemCostType costType);
+// Which of the two royal tokens pays for it.
+ShopItemCurrencyType RoyalTokenCurrencyOf(const AvatarEquipmentMB& avatarEquipment);
+PropertyType RoyalTokenPropertyOf(const AvatarEquipmentMB& avatarEquipment);
 
 namespace TradeItemDialogFactory {
 Observable<TradeItemDialogResponse> Create(TradeItemDialogRequest request);

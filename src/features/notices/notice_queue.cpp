@@ -126,7 +126,12 @@ void StackOfferWallRewardDialog() {
   request.title = Text("[OFFER_WALL_REWARD]");
   request.content = Text("[OFFER_WALL_REWARD_CONTENT]");
   request.userItemList = ItemUtil::CreateUserItemInfo(items);
-  OfferWallRewardDialogFactory::Push(request).Subscribe([] { Stored::OfferWallRewardItemList.Clear(); });
+  // Rewards that arrived while the dialog waited stay for the next one; those shown are the first of the list.
+  OfferWallRewardDialogFactory::Push(request).Subscribe([shown = items.size()] {
+    std::vector<ItemMI> stored = Stored::OfferWallRewardItemList.Get();
+    stored.erase(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(std::min(shown, stored.size())));
+    Stored::OfferWallRewardItemList.Set(stored);
+  });
 }
 
 void StackUserNameChangedDialogs() {

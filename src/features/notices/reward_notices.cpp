@@ -144,6 +144,7 @@ Observable<Unit> ReceiveCollectionEventReward(int64_t eventId) {
   const auto receivable = co_await APIConnection::CollectionEventGetReceivableReward(eventId);
   if (receivable.rankingRewardList.empty()) co_return {};
   CollectionEventResultDialogRequest request;
+  request.collectionEventId = eventId;
   request.collectionEventRanking = (co_await APIConnection::CollectionEventGetRanking(eventId)).userRanking;
   const auto received = co_await APIConnection::CollectionEventReceiveRankingReward(eventId);
   request.userItemList = ItemUtil::CreateUserItemInfo(received.rewardItemList);

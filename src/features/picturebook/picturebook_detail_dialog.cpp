@@ -1,17 +1,140 @@
 #include "features/picturebook/picturebook_detail_dialog.h"
 
+#include "context/application_context.h"
+#include "features/picturebook/picturebook_detail_cells.h"
+#include "features/tutorial/tutorial_manager.h"
+#include "garden/scene/element_animation.h"
+#include "master/master_record.h"
+#include "master/tables/garden.h"
+#include "master/tables/picturebook.h"
+#include "prefs/config.h"
+#include "server/api/endpoints/picturebook.h"
+#include "server/api/user_data.h"
+#include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
+#include "ui/framework/layers.h"
+#include "ui/items/harvest_basket_item.h"
+#include "ui/items/reward_fly_in.h"
 
 namespace velmora {
+namespace {
+
+// What both detail dialogs share: the close button, the basket, and going to a decoration's element.
+template <class Cell>
+class PicturebookDetailDialogUIScript
+    : public GenericDialogBase<PicturebookDetailDialogRequest, PicturebookDetailDialogResponse> {
+ public:
+  void Init() override {
+    _harvestBasket = UIManager::CreateContent<HarvestBasketItem>(UIManager::DialogParent());
+    OnTapOnce(_closeButton, [this] { return CloseWith(0); });
+    OnUpdateItem(*_detail);
+  }
+
+  void OnDestroy() override {
+    if (_harvestBasket) _harvestBasket->widget().Destroy();
+  }
+
+ protected:
+  virtual void OnUpdateItem(Cell& cell) = 0;
+
+  std::function<void(int64_t)> DecorationAction() {
+    return [this](int64_t decorationId) { OnClickDecorationIcon(decorationId).Subscribe(); };
+  }
+
+  Observable<Unit> OnClickDecorationIcon(int64_t decorationId) {
+    const auto self = this->shared_from_this();
+    const DecorationMB* decoration = GetMasterOf<DecorationMB>().Get(decorationId);
+    const int64_t elementId = decoration ? decoration->elementId : 0;
+    const bool isPresent = elementId >= 1 && ElementUtil::GetDecoratableElementProperty(elementId);
+    const auto answer = co_await ElementUtil::OpenMoveDecorationDialogObservable(isPresent);
+    if (isPresent && answer.IsYes()) co_await CloseWith(elementId);
+    co_return {};
+  }
+
+  Observable<Unit> CloseWith(int64_t selectedElementId) {
+    if (_isClosed) co_return {};
+    _isClosed = true;
+    if (_harvestBasket) _harvestBasket->widget().Destroy();
+    co_await this->CloseObservable();
+    this->Answer({.selectedElementId = selectedElementId});
+    co_return {};
+  }
+
+  Child<Cell> _detail{this, "detail"};
+  std::shared_ptr<HarvestBasketItem> _harvestBasket;
+
+ private:
+  Button _closeButton{this, "closeButton"};
+  bool _isClosed = false;
+};
+
+class PicturebookLockedDialogUIScript : public PicturebookDetailDialogUIScript<PicturebookLockedScrollItem> {
+ public:
+  static constexpr auto kTemplate = "picturebook_locked_dialog";
+
+ private:
+  void OnUpdateItem(PicturebookLockedScrollItem& cell) override {
+    cell.SetInfo(param().userPicturebookStatus, param().openState, DecorationAction());
+  }
+};
+
+class PicturebookUnlockedDialogUIScript : public PicturebookDetailDialogUIScript<PicturebookUnlockedScrollItem> {
+ public:
+  static constexpr auto kTemplate = "picturebook_unlocked_dialog";
+
+ private:
+  void OnUpdateItem(PicturebookUnlockedScrollItem& cell) override {
+    cell.SetItemStatus(param().userPicturebookStatus, DecorationAction());
+    const bool isPlayingTutorial = TutorialManager::isPlayingTutorial();
+    const bool isSkipRewardDialog = LocalPrefsUtil::Config::SkipRewardDialogSetting.Get();
+    const auto claim = [this, isPlayingTutorial, isSkipRewardDialog](PicturebookTargetType type) {
+      return [this, type, isPlayingTutorial, isSkipRewardDialog] {
+        OnClickReward(type, isSkipRewardDialog, isPlayingTutorial).Subscribe();
+      };
+    };
+    cell.SetOnClickQualityRewardButton(claim(PicturebookTargetType::Quality));
+    cell.SetOnClickNumRewardButton(claim(PicturebookTargetType::Num));
+  }
+
+  // The rewards fly from their stages only once the server has granted them.
+  Observable<Unit> OnClickReward(PicturebookTargetType type, bool isSkipRewardDialog, bool isPlayingTutorial) {
+    const UserPicturebookStatusInfo record = param().userPicturebookStatus;
+    const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&record);
+    if (cleared.empty()) co_return {};
+    const auto self = shared_from_this();
+    const int64_t picturebookId = *std::ranges::max_element(cleared);
+    const auto answer = co_await APIConnection::PicturebookComplete(picturebookId, [self, this, record, type] {
+      APIConnection::GetUserInfo({.displayLoadingView = false}).Subscribe([self, this, record, type](const auto&) {
+        if (!widget()) return;
+        _detail->SetItemStatus(record);
+        if (type == PicturebookTargetType::Quality) _detail->SetQualityRewardReceiveButtonGrayOutImage(true);
+        if (type == PicturebookTargetType::Num) _detail->SetNumRewardReceiveButtonGrayOutImage(true);
+      });
+    });
+    if (!widget()) co_return {};
+    if (isSkipRewardDialog) {
+      if (!isPlayingTutorial && _harvestBasket) {
+        ItemUtil::PlayRewardReceiveAnimationFromIconItem(answer.rewardItemList, _detail->scoreIcons(type),
+                                                         *_harvestBasket);
+      }
+      co_return {};
+    }
+    co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
+    if (widget()) _detail->SetItemStatus(record);
+    co_return {};
+  }
+};
+
+}  // namespace
 
 Observable<PicturebookDetailDialogResponse> PicturebookDetailDialogFactory::CreateUnlockedDialog(
-    PicturebookDetailDialogRequest) {
-  return ViewNotBuiltYet("PicturebookUnlockedDialogUIScript");
+    PicturebookDetailDialogRequest request) {
+  return ShowDialog<PicturebookUnlockedDialogUIScript>(std::move(request));
 }
 
 Observable<PicturebookDetailDialogResponse> PicturebookDetailDialogFactory::CreateLockedDialog(
-    PicturebookDetailDialogRequest) {
-  return ViewNotBuiltYet("PicturebookLockedDialogUIScript");
+    PicturebookDetailDialogRequest request) {
+  return ShowDialog<PicturebookLockedDialogUIScript>(std::move(request));
 }
 
 }  // namespace velmora

@@ -15,6 +15,8 @@ struct QuestDialogRequest : GenericDialogParamBase {
 
 struct QuestDialogResponse {
   int64_t userQuestId = 0;
+  // Called once the server has granted the reward, before the list is refreshed.
+  std::function<void()> receivedAction;
   std::function<void(std::vector<UserQuestInfo>)> refreshUserQuestListAction;
 };
 

@@ -40,6 +40,7 @@ Observable<Unit> Receive(QuestDialogResponse wish) {
     APIConnection::GetUserInfo({.displayLoadingView = false}).Subscribe([wish] { Refresh(wish); });
   };
   const auto result = co_await APIConnection::QuestReceive(wish.userQuestId, onAlreadyReceived);
+  if (wish.receivedAction) wish.receivedAction();
   Refresh(wish);
   if (!SkipsRewardDialog(wish.userQuestId)) co_await CommonReceiveDialogFactory::Create(result.rewardItemList);
   co_return {};

@@ -27,6 +27,12 @@ struct RankingDialogRequest : GenericDialogParamBase {
 
 struct RankingDialogResponse {};
 
+// The first moment at or after the opening that lies a whole number of intervals before the next game day, in
+// server time; the next game day itself without an interval.
+DateTime RankingNextRefreshTime(DateTime opened, int intervalSeconds);
+// The users whose profiles the dialog shows, each once.
+std::vector<int64_t> RankingProfileIds(const RankingDialogRequest& request);
+
 namespace RankingDialogFactory {
 Observable<RankingDialogResponse> Create(RankingDialogRequest request);
 }

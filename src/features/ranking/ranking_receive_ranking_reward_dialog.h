@@ -4,13 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "features/ranking/ranking_scroll_item.h"
 #include "server/records/endpoints/garden_point.h"
 #include "server/records/user/item.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {
-
-enum class RankingReceiveRewardType { GP, Hgp, Battle };
 
 struct RankingReceiveRankingRewardDialogRequest : GenericDialogParamBase {
   RankingReceiveRewardType rankingReceiveRewardType{};

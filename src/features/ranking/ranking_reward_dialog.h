@@ -20,6 +20,9 @@ struct RankingRewardDialogRequest : GenericDialogParamBase {
 
 struct RankingRewardDialogResponse {};
 
+// "4～10th: rewards", in the words of the in-app language.
+std::string RankingRewardRangeText(const RankingRewardData& data);
+
 namespace RankingRewardDialogFactory {
 Observable<RankingRewardDialogResponse> Create(RankingRewardDialogRequest request);
 }

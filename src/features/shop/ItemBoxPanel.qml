@@ -45,6 +45,7 @@ ColumnLayout {
         }
     }
     Card {
+        objectName: "detailPanel"
         implicitHeight: 250
         Layout.fillWidth: true
 

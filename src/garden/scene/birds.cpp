@@ -1,6 +1,6 @@
 #include "garden/scene/birds.h"
 
-#include "base/not_built_yet.h"
+#include "features/quest/quest_hint_panel.h"
 #include "garden/scene/garden_scenery.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
@@ -37,7 +37,7 @@ void GardenQuestHintBirdProperty::PlayTapAnimation() { PlayOnceThenWait(*_skelet
 
 Observable<Unit> GardenQuestHintBirdProperty::PlayQuestHintObservable(int64_t questId) {
   if (GetMasterOf<QuestMB>().Require(questId).hintSentenceList().empty()) co_return {};
-  NotBuiltYet("QuestHintPanel");
+  co_await PlayQuestHintObservable(questId);
   co_return {};
 }
 

@@ -230,6 +230,8 @@ void SpriteViewItem::Paint(QPainter& painter) const {
 namespace {
 
 constexpr int kTileColumns = 8;
+// How far the smoothing of an edge reaches beyond an item's bounds.
+constexpr qreal kSmoothing = 2;
 constexpr int kTileRows = 12;
 
 }  // namespace
@@ -292,7 +294,6 @@ void WorldViewItem::Refresh() {
 }
 
 void WorldViewItem::Invalidate(const QRectF& area) {
-  constexpr qreal kSmoothing = 2;
   const QRectF changed = area.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing) & boundingRect();
   if (changed.isEmpty()) return;
   const auto tileOf = [](qreal at, qreal tile, int count) {
@@ -353,8 +354,11 @@ void WorldViewItem::Paint(QPainter& painter) const {
     for (int tile = 0; tile < std::ssize(_stale); ++tile) _stale[tile] = TileRect(tile);
   }
   QRegion inWindow;
+  std::vector<QRectF> repainted;
   for (QRectF& area : _stale) {
-    if (!area.isEmpty()) inWindow += toWindow.mapRect(std::exchange(area, {})).toAlignedRect();
+    if (area.isEmpty()) continue;
+    repainted.push_back(std::exchange(area, {}));
+    inWindow += toWindow.mapRect(repainted.back()).toAlignedRect();
   }
   if (!inWindow.isEmpty()) {
     QPainter picture(&_picture);
@@ -363,10 +367,24 @@ void WorldViewItem::Paint(QPainter& painter) const {
     picture.fillRect(inWindow.boundingRect(), Qt::transparent);
     picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
     picture.setTransform(toWindow);
-    PaintWorld(picture, World::MainCamera(), &_ground);
+    // An item just as the last refresh saw it is where that refresh found it; any other is painted.
+    const auto isWanted = [this, &repainted](size_t index, const DrawItem& item) {
+      if (index >= _shown.size() || _shown[index].object != item.object || _shown[index].look != LookOf(item)) {
+        return true;
+      }
+      const QRectF bounds = _shown[index].bounds.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
+      return std::ranges::any_of(repainted, [&bounds](const QRectF& area) { return area.intersects(bounds); });
+    };
+    PaintWorld(picture, World::MainCamera(), &_ground, isWanted);
   }
   painter.resetTransform();
-  painter.drawImage(QPointF(0, 0), _picture);
+  // Only the part under the clip: a node paints one tile of the window.
+  const QRectF target = painter.hasClipping() ? painter.clipBoundingRect() & QRectF(QPointF(0, 0), size) : QRectF();
+  if (target.isEmpty()) {
+    painter.drawImage(QPointF(0, 0), _picture);
+    return;
+  }
+  painter.drawImage(target, _picture, QRectF(target.topLeft() * pixelRatio, target.size() * pixelRatio));
 }
 
 }  // namespace velmora

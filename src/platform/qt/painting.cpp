@@ -141,7 +141,8 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   painter.restore();
 }
 
-void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept) {
+void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept,
+                const std::function<bool(size_t index, const DrawItem& item)>& isWanted) {
   constexpr Affine kFromCanvas{1, 0, 0, -1, 0, kCanvasSize.y};
   const std::vector<DrawItem> items = BuildDrawList(camera);
   const auto groundEnd = std::ranges::find_if_not(items, [](const DrawItem& item) { return item.sprites.empty(); });
@@ -153,7 +154,9 @@ void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept) {
   }
 
   painter.setPen(Qt::NoPen);
-  for (const DrawItem& item : std::span(groundEnd, items.end())) {
+  for (auto at = groundEnd; at != items.end(); ++at) {
+    const DrawItem& item = *at;
+    if (isWanted && !isWanted(static_cast<size_t>(at - items.begin()), item)) continue;
     for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
     if (!item.sprites.empty()) PaintSprites(painter, item.sprites, kFromCanvas * item.toCanvas, item.tint);
   }

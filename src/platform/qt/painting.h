@@ -46,8 +46,10 @@ class GroundPicture {
   QImage _picture;
 };
 
-// The painter counts canvas units from the top left. A view that is painted again and again keeps its `ground`.
-void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* ground = nullptr);
+// The painter counts canvas units from the top left. A view that is painted again and again keeps its `ground`, and
+// may leave out, by `isWanted`, the items above the ground that lie wholly outside what it paints again.
+void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* ground = nullptr,
+                const std::function<bool(size_t index, const DrawItem& item)>& isWanted = {});
 
 // What part of the canvas, counted from the top left, an item of the world covers.
 QRectF CanvasBounds(const DrawItem& item);

@@ -16,6 +16,11 @@ struct ReleaseAchievementPackDialogResponse {
   AchievementPackReleaseDialogResultType resultType{};
 };
 
+struct AchievementPackMB;
+
+// The pack that a property item of that type opens; none without one.
+const AchievementPackMB* FindAchievementPack(int64_t achievementPackPropertyType);
+
 namespace AchievementPackReleaseDialogFactory {
 Observable<ReleaseAchievementPackDialogResponse> Create(AchievementPackReleaseDialogRequest request);
 }

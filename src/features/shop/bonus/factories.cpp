@@ -1,23 +1,12 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "features/shop/bonus/achievement_pack_quest_dialog.h"
-#include "features/shop/bonus/achievement_pack_release_dialog.h"
-#include "features/shop/bonus/charge_bonus_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
 
-Observable<ChargeBonusDialogResponse> ChargeBonusDialogFactory::Create(ChargeBonusDialogRequest) {
-  return ViewNotBuiltYet("ChargeBonusDialogUIScript");
-}
-
 Observable<AchievementPackQuestDialogResponse> AchievementPackQuestDialogFactory::Create(
     AchievementPackQuestDialogRequest) {
   return ViewNotBuiltYet("AchievementPackQuestDialogUIScript");
-}
-
-Observable<ReleaseAchievementPackDialogResponse> AchievementPackReleaseDialogFactory::Create(
-    AchievementPackReleaseDialogRequest) {
-  return ViewNotBuiltYet("AchievementPackReleaseDialogUIScript");
 }
 
 }  // namespace velmora

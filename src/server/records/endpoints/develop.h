@@ -334,4 +334,15 @@ struct DevelopAdjustValueForTestApiRequest : VelmoraApiRequest {
   VELMORA_FIELDS_AFTER(VelmoraApiRequest, operationList)
 };
 
+struct DevelopGrantOfferWallRewardApiResponse : VelmoraApiResponse {};
+
+// Pays items as the offer wall's outside party would, with the notification that tells the app.
+struct DevelopGrantOfferWallRewardApiRequest : VelmoraApiRequest {
+  static constexpr std::string_view kEndpoint = "develop/grantOfferWallReward";
+  using Response = DevelopGrantOfferWallRewardApiResponse;
+
+  std::vector<ItemMI> itemList;
+  VELMORA_FIELDS_AFTER(VelmoraApiRequest, itemList)
+};
+
 }  // namespace velmora

@@ -1,0 +1,16 @@
+#include "devserver/services/rising_purchases.h"
+
+#include "rules/game_calendar.h"
+#include "server/records/qen_env.h"
+
+namespace velmora::devserver {
+
+RisingPurchaseCount& TodaysCount(Player player, RisingPurchaseTableGroupType group) {
+  RisingPurchaseCount* bought = player.All<RisingPurchaseCount>().Find(&RisingPurchaseCount::groupId, group);
+  if (!bought) bought = &player.All<RisingPurchaseCount>().Add({.groupId = group});
+  const DateTime today = DateTimeExtends::GetStartOfDay(QenEnv::Now());
+  if (std::exchange(bought->day, today) != today) bought->count = 0;
+  return *bought;
+}
+
+}  // namespace velmora::devserver

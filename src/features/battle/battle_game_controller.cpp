@@ -1,0 +1,121 @@
+#include "features/battle/battle_game_controller.h"
+
+#include "base/log.h"
+#include "base/observable_ops.h"
+#include "base/scheduler.h"
+#include "core/scenes/scene_loader.h"
+#include "core/sound/sound_manager.h"
+#include "features/battle/battle_main_effect.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/garden_manager.h"
+#include "prefs/battle.h"
+#include "rules/battle.h"
+#include "server/api/endpoints/battle.h"
+#include "ui/covers/dummy_canvas.h"
+#include "ui/currency_bar/property_manager.h"
+#include "ui/framework/layers.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
+#include "util/current_player.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kBgmFadeTime = 2;
+
+}  // namespace
+
+Observable<Unit> BattleGameController::Activate(SceneParameters parameters) {
+  if (!parameters.battle) throw std::logic_error("The battle scene needs its parameters");
+  _battle = *parameters.battle;
+  _cameraHold = CameraController::DisableTracking();
+  _inputHold = GardenManager::DisableInput();
+  if (const auto canvas = std::exchange(_battle.canvas, nullptr)) {
+    canvas->PlayFadeOutAnimationObservable().Subscribe([canvas] { canvas->widget().Destroy(); });
+  }
+  co_return {};
+}
+
+void BattleGameController::OnLoadComplete() {
+  const auto self = std::static_pointer_cast<BattleGameController>(shared_from_this());
+  self->PlayObservable().Subscribe();
+}
+
+Observable<Unit> BattleGameController::PlayObservable() {
+  const auto self = std::static_pointer_cast<BattleGameController>(shared_from_this());
+  // However the chain ends, a failed request included, the garden comes back.
+  const Hold leave([self] { self->Leave(); });
+  _effect = std::make_shared<BattleMainEffect>();
+  _effect->Init(_battle.battleStageId, _battle.objeSetList, _battle.secretObjeSetList);
+  _effect->ShowSkipButton(true);
+  _effect->ShowChangeSpeedPanel(true);
+  const auto effect = _effect;
+  const bool isSkip = co_await Merge(effect->PlayObjeFadeInAnimationObservable().Select([](Unit) { return false; }),
+                                     effect->OnClickSkipButtonObservable().Select([](Unit) { return true; }))
+                          .First();
+  if (isSkip) {
+    effect->ShowSkipButton(false);
+    effect->ShowChangeSpeedPanel(false);
+  }
+  BattleResultInfo result = co_await BattleExecuteObservable(isSkip);
+  while (result.actionType == AfterBattleActionType::Continue) {
+    _battle.battleStageId = result.battleStageId;
+    const std::string music = BattleUtil::GetBattleBgmPath(CurrentPlayer(), _battle.battleStageId);
+    if (!SoundManager::SubBgm().IsSameClipPlaying(music)) {
+      co_await SoundManager::SubBgm().FadeObservable(0, kBgmFadeTime);
+      SoundManager::SubBgm().Play(music, 1);
+    }
+    co_await effect->ChangeStageObservable(_battle.battleStageId);
+    result = co_await BattleExecuteObservable(false);
+  }
+  _actionType = result.actionType;
+  co_return {};
+}
+
+Observable<BattleResultInfo> BattleGameController::BattleExecuteObservable(bool isSkip) {
+  const auto effect = _effect;
+  const auto fought = co_await APIConnection::BattleChallenge(_battle.battleStageId, _battle.userObjeIdList,
+                                                              _battle.secretUserObjeIdList, _battle.enemyUserId);
+  LocalPrefsUtil::Battle::ChallengedNum.Set(fought.dailyChallengeNum);
+  co_return co_await effect->PlayEffectObservable(fought.userBattleCropResultList, fought.enemyUserBattleCropResultList,
+                                                  fought.isWin, isSkip);
+}
+
+// Leaves the scene once, whichever way the battle ended.
+void BattleGameController::Leave() {
+  if (std::exchange(_isLeaving, true)) return;
+  if (_effect) _effect->Release();
+  _effect.reset();
+  SoundManager::SubBgm().Stop(kBgmFadeTime);
+  SoundManager::Bgm().Play("Sound/BGM/BGM", 1, kBgmFadeTime);
+  SceneLoader::UnLoadAdditiveSceneAsObservable(SceneType::Battle).Subscribe([] {
+    PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb);
+  });
+}
+
+Observable<Unit> BattleGameController::Deactivate() {
+  Log("バトルシーンが破棄されました");
+  const auto self = std::static_pointer_cast<BattleGameController>(shared_from_this());
+  const auto canvas = UIManager::CreateContent<DummyBattleCanvas>(UIManager::WindowParent());
+  Time::SetScale(1);
+  co_await GardenManager::ReloadFarmObservable();
+  co_await canvas->PlayFadeInAnimationObservable();
+  CameraController::MoveToInitialPosition(true);
+  _cameraHold.Release();
+  GardenManager::ShowOnPanels();
+  GardenManager::ShowOnFooter();
+  _inputHold.Release();
+  co_await canvas->PlayFadeOutAnimationObservable();
+  canvas->widget().Destroy();
+  UIManager::CloseAllWindow(false, WindowAnimationType::None);
+  // Only the stage selection that follows a finish holds them on; every other end lets them show.
+  if (_actionType != AfterBattleActionType::Finish) {
+    ToastManager::SetReadyToShowToast(true);
+    GardenManager::SetReadyToShowStackDialog(true);
+  }
+  if (auto callback = std::exchange(_battle.callback, nullptr)) callback(_actionType);
+  co_return {};
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+// The battle scene: it lies over the garden, plays one battle after another while the player continues, and gives
+// the garden back however the battle ends.
+#pragma once
+
+#include "base/hold.h"
+#include "core/scenes/scene_loadable.h"
+#include "features/battle/battle_flows.h"
+
+namespace velmora {
+
+class BattleMainEffect;
+
+class BattleGameController : public ISceneLoadable {
+ public:
+  Observable<Unit> Activate(SceneParameters parameters) override;
+  Observable<Unit> Deactivate() override;
+  void OnLoadComplete() override;
+
+ private:
+  Observable<Unit> PlayObservable();
+  Observable<BattleResultInfo> BattleExecuteObservable(bool isSkip);
+  void Leave();
+
+  BattleSceneParameters _battle;
+  std::shared_ptr<BattleMainEffect> _effect;
+  AfterBattleActionType _actionType = AfterBattleActionType::None;
+  Hold _inputHold;
+  Hold _cameraHold;
+  bool _isLeaving = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+DialogFrame {
+    titleKey: "[BATTLE_NEXT_STAGE_TITLE]"
+
+    BattleDetailPanel { objectName: "battleDetailPanel" }
+}

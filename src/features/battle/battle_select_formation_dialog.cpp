@@ -1,0 +1,337 @@
+#include "features/battle/battle_select_formation_dialog.h"
+
+#include <map>
+
+#include "base/lists.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "features/battle/battle_challenge_confirm_dialog.h"
+#include "features/battle/battle_formation_detail_dialog.h"
+#include "features/battle/cells/battle_obje_icon_item.h"
+#include "master/constants/battle.h"
+#include "master/master_record.h"
+#include "master/tables/battle.h"
+#include "prefs/battle.h"
+#include "prefs/sort.h"
+#include "rules/obje_power.h"
+#include "ui/cells/icon_item.h"
+#include "ui/framework/factory.h"
+#include "ui/lists/recycling_list.h"
+#include "util/sort_choices.h"
+
+namespace velmora {
+
+namespace {
+
+using Response = BattleSelectFormationDialogResponse;
+namespace Sort = LocalPrefsUtil::Sort;
+
+const ObjeMB* SecretRowOf(int64_t baseObjeId) {
+  return GetMasterOf<ObjeMB>().Find([&](const ObjeMB& row) { return row.isSecret && row.baseObjeId == baseObjeId; });
+}
+
+bool IsSecret(const UserObjeInfo& obje) {
+  const ObjeMB* row = GetMasterOf<ObjeMB>().Get(obje.objeId);
+  return row && row->isSecret;
+}
+
+class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelectFormationDialogRequest, Response> {
+ public:
+  static constexpr auto kTemplate = "battle_select_formation_dialog";
+
+  ~BattleSelectFormationDialogUIScript() override {
+    // Whichever way the dialog went, the next one of this size starts from here.
+    if (_slotCount > 0) LocalPrefsUtil::Battle::SetSelectedUserObjeIdList(_slotCount, SlotObjeIds());
+    Sort::BattleSelectObjeOrderByType.Set(static_cast<int32_t>(_orderByType));
+    Sort::BattleSelectObjeIsAscendingOrder.Set(_isAscendingOrder);
+  }
+
+  void Init() override {
+    _stage = GetMasterOf<BattleStageMB>().Get(param().battleStageId);
+    if (!_stage) return CloseAndAnswer({});
+    _slotCount = GetMasterOf<BattleAreaMB>().Require(_stage->battleAreaId).maxSetObjeNum;
+    const int stored = Sort::BattleSelectObjeOrderByType.Get();
+    _orderByType = stored > 0 ? static_cast<OrderByType>(stored) : OrderByType::id;
+    _isAscendingOrder = Sort::BattleSelectObjeIsAscendingOrder.Get();
+    _isAscendingOrderToggle.SetOn(_isAscendingOrder);
+    DrawOrder();
+    for (const UserObjeInfo& obje : ApplicationContext::UserData().userObjeList) {
+      const ObjeMB* row = GetMasterOf<ObjeMB>().Get(obje.objeId);
+      if (row && row->genre == ObjeGenreType::Original && obje.level > 0) _objes.push_back(obje);
+    }
+    Restore();
+
+    OnTapOnce(_closeButton, [this] { CloseAndAnswer({}); });
+    OnTap(_okButton, [this] { return Confirm(); });
+    OnTap(_autoSelectButton, [this] { AutoSelect(); });
+    OnTap(_myFormationDetailButton, [this] { return OpenDetail(); });
+    OnTap(_filterButton, [this] {
+      _orderByType = NextInRing(FilterConfig::battleSelectFormationOrderList, _orderByType);
+      DrawOrder();
+      RefreshSelectable();
+      Sort::BattleSelectObjeOrderByType.Set(static_cast<int32_t>(_orderByType));
+    });
+    OnToggleChange(_isAscendingOrderToggle, [this](bool isOn) {
+      _isAscendingOrder = isOn;
+      RefreshSelectable();
+      Sort::BattleSelectObjeIsAscendingOrder.Set(isOn);
+    });
+
+    _enemyAvatarIconItem->SetIconImage(IconItemType::Battle, _stage->battleAreaId);
+    _enemyAvatarIconItem->SetNumText("");
+    _enemyTotalPowerText.SetText(ToString(_stage->totalGP, "#,0"));
+    _seedIconItemList.Show(_stage->seedIdList, [](IconItem& icon, int64_t seedId) {
+      icon.SetIconImage(IconItemType::Seed, seedId);
+      icon.SetNumText("");
+    });
+    _enemyInfiniteScroll.Show(_stage->enemyObjeSetList, [this](BattleObjeIconItem& card, const ObjeSetMI& set) {
+      card.SetObjeIconImage(set);
+      card.SetClickableGrayOutPanel(false);
+      const ObjeSetMI* secret = nullptr;
+      for (const ObjeSetMI& candidate : _stage->enemySecretObjeSetList) {
+        const ObjeMB* row = GetMasterOf<ObjeMB>().Get(candidate.objeId);
+        if (!secret && row && row->baseObjeId == set.objeId) secret = &candidate;
+      }
+      card.ShowSubObjeIconItem(secret != nullptr);
+      if (secret) card.subObjeIconItem().SetObjeIconImage(*secret);
+      card.subObjeIconItem().ShowObjeInfo(false);
+      card.SetObjePowerTextColor(secret ? TextColorType::Magenta : TextColorType::Gray);
+    });
+    RefreshAll();
+  }
+
+ private:
+  const UserObjeInfo* Find(int64_t userObjeId) const {
+    const auto found = std::ranges::find(_objes, userObjeId, &UserObjeInfo::id);
+    return found == _objes.end() ? nullptr : &*found;
+  }
+
+  const UserObjeInfo* OwnedSecretOf(const UserObjeInfo& base) const {
+    const ObjeMB* secret = SecretRowOf(base.objeId);
+    if (!secret) return nullptr;
+    const auto found = std::ranges::find(_objes, secret->id, &UserObjeInfo::objeId);
+    return found == _objes.end() ? nullptr : &*found;
+  }
+
+  bool IsInSlot(int64_t userObjeId) const {
+    return std::ranges::any_of(_slots, [&](const auto& slot) { return slot.second == userObjeId; });
+  }
+
+  std::vector<int64_t> SlotObjeIds() const {
+    std::vector<int64_t> ids;
+    for (const auto& [slot, id] : _slots) ids.push_back(id);
+    return ids;
+  }
+
+  void Restore() {
+    int next = 0;
+    for (const int64_t id : LocalPrefsUtil::Battle::GetSelectedUserObjeIdList(_slotCount)) {
+      if (next >= _slotCount) break;
+      const UserObjeInfo* obje = Find(id);
+      if (!obje) continue;
+      if (IsSecret(*obje)) {
+        if (!Contains(_secretIds, obje->id)) _secretIds.push_back(obje->id);
+        const int64_t baseObjeId = GetMasterOf<ObjeMB>().Require(obje->objeId).baseObjeId;
+        const auto base = std::ranges::find(_objes, baseObjeId, &UserObjeInfo::objeId);
+        if (base != _objes.end() && !IsInSlot(base->id)) _slots[next++] = base->id;
+        continue;
+      }
+      if (!IsInSlot(obje->id)) _slots[next++] = obje->id;
+      if (const UserObjeInfo* secret = OwnedSecretOf(*obje); secret && !Contains(_secretIds, secret->id))
+        _secretIds.push_back(secret->id);
+    }
+  }
+
+  void DrawOrder() { _filterButton.SetText(Text("[ORDER]", OrderByTypeExtends::Name(_orderByType))); }
+
+  void SortList() {
+    const auto key = [this](const UserObjeInfo& obje) -> int64_t {
+      switch (_orderByType) {
+        case OrderByType::id:
+        case OrderByType::grade: return obje.grade;
+        case OrderByType::getTime: return obje.modifyAt.Ticks();
+        case OrderByType::objePower: return obje.natureSet.Sum();
+        case OrderByType::rank: return obje.rank;
+        case OrderByType::level: return obje.level;
+        case OrderByType::build: return obje.build;
+        default: return obje.objeId;
+      }
+    };
+    std::ranges::stable_sort(_objes, [&](const UserObjeInfo& a, const UserObjeInfo& b) {
+      const int64_t ka = key(a), kb = key(b);
+      if (ka != kb) return _isAscendingOrder ? ka < kb : ka > kb;
+      return a.objeId < b.objeId;
+    });
+  }
+
+  // Puts the obje into the first free slot, or takes it out, with its owned secret.
+  void SelectObje(const UserObjeInfo& obje) {
+    const UserObjeInfo* secret = OwnedSecretOf(obje);
+    for (auto it = _slots.begin(); it != _slots.end(); ++it) {
+      if (it->second != obje.id) continue;
+      _slots.erase(it);
+      if (secret) std::erase(_secretIds, secret->id);
+      return;
+    }
+    for (int slot = 0; slot < _slotCount; ++slot) {
+      if (_slots.contains(slot)) continue;
+      _slots[slot] = obje.id;
+      if (secret) _secretIds.push_back(secret->id);
+      return;
+    }
+  }
+
+  void Tap(int64_t userObjeId) {
+    const UserObjeInfo* obje = Find(userObjeId);
+    if (!obje) return;
+    if (IsSecret(*obje)) {
+      // A secret comes and goes with its base.
+      const int64_t baseObjeId = GetMasterOf<ObjeMB>().Require(obje->objeId).baseObjeId;
+      const auto base = std::ranges::find(_objes, baseObjeId, &UserObjeInfo::objeId);
+      if (base == _objes.end()) return;
+      SelectObje(*base);
+    } else {
+      SelectObje(*obje);
+    }
+    RefreshAll();
+  }
+
+  void AutoSelect() {
+    std::vector<const UserObjeInfo*> candidates;
+    for (const UserObjeInfo& obje : _objes) {
+      if (!IsSecret(obje)) candidates.push_back(&obje);
+    }
+    const auto score = [this](const UserObjeInfo* obje) {
+      const UserObjeInfo* secret = OwnedSecretOf(*obje);
+      if (!secret) return obje->natureSet.Sum();
+      return ((obje->natureSet + secret->natureSet) * ConstBattle::SecretObjeBonusCoefficient()).Sum();
+    };
+    std::ranges::stable_sort(candidates, std::greater{}, score);
+    _slots.clear();
+    _secretIds.clear();
+    for (int i = 0; i < std::min<int>(_slotCount, std::ssize(candidates)); ++i) SelectObje(*candidates[i]);
+    RefreshAll();
+  }
+
+  void RefreshAll() {
+    const bool isEmpty = _slots.empty();
+    _okButtonGrayOutPanel.SetActive(isEmpty);
+    _myFormationDetailButtonGrayOutPanel.SetActive(isEmpty);
+    const auto& data = ApplicationContext::UserData();
+    _myTotalPowerText.SetText(
+        ToString(ObjeUtil::CalculateFormationTotalPower(ObjeUtil::CreateObjeSetMI(data, SlotObjeIds()),
+                                                        ObjeUtil::CreateObjeSetMI(data, _secretIds)),
+                 "#,0"));
+    _selectedObjeNumText.SetText(Format("{0}/{1}", _slots.size(), _slotCount));
+    _selectedInfiniteScroll.Show(_slotCount, [this](BattleObjeIconItem& card, int slot) {
+      const auto filled = _slots.find(slot);
+      const UserObjeInfo* obje = filled == _slots.end() ? nullptr : Find(filled->second);
+      card.SetToggleValue(slot);
+      card.SetClickableGrayOutPanel(false);
+      card.ShowCheckImage(false);
+      card.SetSelectionState(obje != nullptr);
+      if (!obje) {
+        card.SetEmpty();
+        card.ShowSubObjeIconItem(false);
+        card.SetUserObjeId(0);
+        card.SetOnClickAction([] {});
+        return;
+      }
+      card.SetUserObjeId(obje->id);
+      card.SetObjeIconImage(*obje);
+      card.SetObjePowerTextColor(TextColorType::Gray);
+      const ObjeMB* secretRow = SecretRowOf(obje->objeId);
+      card.ShowSubObjeIconItem(secretRow != nullptr);
+      if (secretRow) {
+        const UserObjeInfo* secret = OwnedSecretOf(*obje);
+        if (secret) {
+          card.subObjeIconItem().SetObjeIconImage(*secret);
+          card.SetObjePowerText(std::to_string(
+              ObjeUtil::CalculateTotalPower(ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), obje->id),
+                                            ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), secret->id))));
+          card.SetObjePowerTextColor(TextColorType::Magenta);
+        } else {
+          card.subObjeIconItem().SetEmpty();
+        }
+        card.subObjeIconItem().ShowLockImage(!secret);
+        card.subObjeIconItem().ShowObjeInfo(false);
+      }
+      const int64_t id = obje->id;
+      card.SetOnClickAction([this, id] { Tap(id); });
+    });
+    RefreshSelectable();
+  }
+
+  void RefreshSelectable() {
+    SortList();
+    _selectableInfiniteScroll.Show(_objes, [this](ObjeIconItem& card, const UserObjeInfo& obje) {
+      card.SetUserObjeId(obje.id);
+      card.SetObjeIconImage(obje);
+      const bool isSelected = IsInSlot(obje.id) || Contains(_secretIds, obje.id);
+      card.SetSelectionState(isSelected);
+      card.SetClickableGrayOutPanel(isSelected);
+      const int64_t id = obje.id;
+      card.SetOnClickAction([this, id] { Tap(id); });
+      card.SetOnGrayOutClickAction([this, id] { Tap(id); });
+    });
+  }
+
+  Observable<Unit> OpenDetail() {
+    const auto& data = ApplicationContext::UserData();
+    co_await BattleFormationDetailDialogFactory::Create(
+        {.objeSetList = ObjeUtil::CreateObjeSetMI(data, SlotObjeIds()),
+         .secretObjeSetList = ObjeUtil::CreateObjeSetMI(data, _secretIds),
+         .opponentObjeSetList = _stage->enemyObjeSetList,
+         .opponentSecretObjeSetList = _stage->enemySecretObjeSetList,
+         .seedIdList = _stage->seedIdList,
+         .isMine = true});
+    co_return {};
+  }
+
+  Observable<Unit> Confirm() {
+    if (_slots.empty()) co_return {};
+    const int free = _slotCount - static_cast<int>(_slots.size());
+    if (free > 0) {
+      const auto answer = co_await BattleChallengeConfirmDialogFactory::Create(
+          {.settableObjeNum = free, .setObjeNum = static_cast<int>(_slots.size()), .maxSetObjeNum = _slotCount});
+      using enum BattleChallengeConfirmDialogResponseType;
+      if (answer.responseType == MoveToObjeGacha) CloseAndAnswer({.isMoveToObjeGacha = true});
+      if (answer.responseType != ChallengeBattle) co_return {};
+    }
+    CloseAndAnswer({.userObjeIdList = SlotObjeIds(), .secretUserObjeIdList = _secretIds});
+    co_return {};
+  }
+
+  Button _closeButton{this, "closeButton"};
+  Button _okButton{this, "okButton"};
+  Button _autoSelectButton{this, "autoSelectButton"};
+  Child<IconItem> _enemyAvatarIconItem{this, "enemyAvatarIconItem"};
+  Label _myTotalPowerText{this, "myTotalPowerText"};
+  Label _enemyTotalPowerText{this, "enemyTotalPowerText"};
+  RecyclingList<IconItem> _seedIconItemList{this, "seedIconItemList"};
+  RecyclingList<BattleObjeIconItem> _enemyInfiniteScroll{this, "enemyInfiniteScroll"};
+  RecyclingList<BattleObjeIconItem> _selectedInfiniteScroll{this, "selectedInfiniteScroll"};
+  RecyclingList<ObjeIconItem> _selectableInfiniteScroll{this, "selectableInfiniteScroll"};
+  Button _filterButton{this, "filterButton"};
+  Label _selectedObjeNumText{this, "selectedObjeNumText"};
+  Toggle _isAscendingOrderToggle{this, "isAscendingOrderToggle"};
+  Widget _okButtonGrayOutPanel{this, "okButtonGrayOutPanel"};
+  Button _myFormationDetailButton{this, "myFormationDetailButton"};
+  Widget _myFormationDetailButtonGrayOutPanel{this, "myFormationDetailButtonGrayOutPanel"};
+
+  const BattleStageMB* _stage = nullptr;
+  int _slotCount = 0;
+  std::vector<UserObjeInfo> _objes;
+  OrderByType _orderByType = OrderByType::id;
+  bool _isAscendingOrder = false;
+  std::map<int, int64_t> _slots;
+  std::vector<int64_t> _secretIds;
+};
+
+}  // namespace
+
+Observable<Response> BattleSelectFormationDialogFactory::Create(BattleSelectFormationDialogRequest request) {
+  return ShowDialog<BattleSelectFormationDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+ListRow {
+    implicitHeight: 250
+
+    ObjeCard { objectName: "objeIconItem"; size: 160 }
+    ColumnLayout {
+        spacing: 4
+
+        RowLayout {
+            Label { objectName: "itemName"; Layout.fillWidth: true }
+            Label { key: "[BATTLE_SKILL_LEVEL]"; size: Theme.smallText; color: Theme.softInk }
+            Label { objectName: "skillLevelText"; color: Theme.pine }
+        }
+        BoxedText { objectName: "itemDescription"; color: Theme.softInk }
+    }
+}

@@ -1,0 +1,36 @@
+#include "features/gacha/gacha_banner_scroll_item.h"
+
+#include "context/locale/addressable_asset_util.h"
+#include "context/locale/text.h"
+
+namespace velmora {
+namespace {
+
+std::string BannerAddress(std::string_view size, int64_t bannerId) {
+  return AddressableAssetUtil::GetValidAddress(
+      Format("Image/Banner/{0}/Gacha/{1}/{2}", AddressableAssetUtil::kLanguageFolderName, size, bannerId));
+}
+
+}  // namespace
+
+std::string GachaMainBannerAddress(int64_t bannerId) { return BannerAddress("Main", bannerId); }
+std::string GachaSubBannerAddress(int64_t bannerId) { return BannerAddress("Sub", bannerId); }
+
+void GachaBannerScrollItem::SetImage(int64_t bannerId) {
+  _currentBannerId = bannerId;
+  const std::string address = GachaSubBannerAddress(bannerId);
+  // Pictures are found at once, so a recycled cell never receives the banner of the box it showed before.
+  if (address.empty()) return;
+  SetBannerSprite(address);
+}
+
+void GachaBannerScrollItem::SetBannerSprite(std::string_view address) const {
+  if (_bannerImage) _bannerImage.SetPicture(address);
+}
+
+void GachaBannerScrollItem::ShowGrayoutButton(bool isShow, int vipLevel) const {
+  _grayoutButton.SetActive(isShow);
+  _grayoutText.SetText(Text("[OPEN_IN_VIP_LEVEL]", vipLevel));
+}
+
+}  // namespace velmora

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// A catalogue row that can ask the partner to give the item or to wear it.
+AvatarEquipmentDetailRow {
+    buttons: [
+        Button { objectName: "coaxPresentButton"; key: "[GACHA_COAX_PRESENT]"; tone: "coral"; small: true; implicitWidth: 200 },
+        Button { objectName: "coaxWearButton"; key: "[GACHA_COAX_WEAR]"; tone: "coral"; small: true; implicitWidth: 200 }
+    ]
+}

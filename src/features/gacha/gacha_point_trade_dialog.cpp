@@ -1,0 +1,106 @@
+#include "features/gacha/gacha_point_trade_dialog.h"
+
+#include "avatar/ui/avatar_equipment_cells.h"
+#include "base/lists.h"
+#include "context/application_context.h"
+#include "context/edition.h"
+#include "context/locale/text.h"
+#include "core/config_data.h"
+#include "features/gacha/trade_item_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "rules/game_calendar.h"
+#include "rules/item.h"
+#include "server/api/endpoints/gacha.h"
+#include "ui/dialogs/common_receive_dialog.h"
+#include "ui/dialogs/web_view_dialog.h"
+#include "ui/framework/factory.h"
+#include "ui/lists/recycling_list.h"
+#include "util/text_util.h"
+
+namespace velmora {
+namespace {
+
+using ApplicationContext::UserData;
+
+// An equipment row with its price and the button that trades for it.
+class GachaPointTradeScrollItem : public AvatarEquipmentDetailScrollItem {
+ public:
+  static constexpr auto kTemplate = "gacha_point_trade_scroll_item";
+};
+
+}  // namespace
+
+class GachaPointTradeDialogUIScript
+    : public GenericDialogBase<GachaPointTradeDialogRequest, GachaPointTradeDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "gacha_point_trade_dialog";
+
+  void Init() override {
+    OnTap(_cautionsButton, [] {
+      return WebViewDialogFactory::CreatePage("[CAUTIONS]", ConfigData::Instance().velmoraGachaExchangeURL);
+    });
+    OnTapOnce(_closeButton, [this] { CloseAndAnswer({}); });
+    RefreshPanel();
+  }
+
+ private:
+  void RefreshPanel() {
+    const GachaBoxInfo& box = param().gachaBox;
+    const auto* point = FindBy(UserData().userGachaPointList, &UserGachaPointInfo::gachaBoxId, box.id);
+    _userGachaPointNum = point ? point->num : 0;
+    _gachaPointText.SetText(Format("{0}", _userGachaPointNum));
+    const OpeningConditionInfo& opening = box.openingCondition;
+    _timeText.SetText(DateTimeUtil::IsSet(opening.startDate) && DateTimeUtil::IsSet(opening.endDate)
+                          ? ForeignVersionUtil::GetTermText(opening.startDate, opening.endDate)
+                          : Text("[ALWAYS_HOLD]"));
+    _infiniteScroll.Show(box.pickupItemList,
+                         [this](GachaPointTradeScrollItem& row, const ItemMI& item) { OnUpdateItem(row, item); });
+    if (!box.pickupItemList.empty()) _infiniteScroll->ChangeScrollPositionEdge(true, false);
+  }
+
+  void OnUpdateItem(GachaPointTradeScrollItem& row, const ItemMI& item) {
+    const AvatarEquipmentMB* equipment = GetMasterOf<AvatarEquipmentMB>().Get(item.itemId);
+    if (!equipment) return;
+    const int cost = GetRequiredCost(*equipment, TradeItemCostType::GachaPoint);
+    row.SetHeaderIcon(equipment->type);
+    row.SetGrade(equipment->grade);
+    row.SetBrandImage(equipment->brandId);
+    row.SetName(TextUtil::GetItemName(item));
+    row.iconItem().SetIcon(*ItemUtil::CreateUserItemInfo(item));
+    row.ShowPossessStatusPanel(false);
+    row.SetCost(ShopItemCurrencyType::Orb, cost);
+    row.ShowCostPanelImage(true);
+    Image(row.widget().Find("cost")).SetPicture("");
+    row.ShowGrayoutPanel(_userGachaPointNum < cost);
+    // The row's tap would lie over its trade button, so the item's page is reached from the catalogue.
+    row.ShowExternalLinkIcon(false);
+    row.SetOnClickRow({});
+    row.ShowButton(true);
+    row.SetOnClickGachaPointTradeButton([this, item] { Trade(item).Subscribe().AddTo(bindings()); });
+  }
+
+  Observable<Unit> Trade(ItemMI item) {
+    const auto confirmed = co_await TradeItemDialogFactory::Create(
+        {.itemList = {{.itemType = ItemType::AvatarEquipment, .itemId = item.itemId}},
+         .costType = TradeItemCostType::GachaPoint});
+    if (!confirmed.isOK) co_return {};
+    const auto traded = co_await APIConnection::GachaExchangeGachaPoint(param().gachaBox.id, item.itemId);
+    co_await CommonReceiveDialogFactory::Create(traded.rewardItemList);
+    RefreshPanel();
+    co_return {};
+  }
+
+  Button _cautionsButton{this, "cautionsButton"};
+  Label _gachaPointText{this, "gachaPointText"};
+  Label _timeText{this, "timeText"};
+  Button _closeButton{this, "closeButton"};
+  RecyclingList<GachaPointTradeScrollItem> _infiniteScroll{this, "infiniteScroll"};
+  int _userGachaPointNum = 0;
+};
+
+Observable<GachaPointTradeDialogResponse> GachaPointTradeDialogFactory::Create(GachaPointTradeDialogRequest request) {
+  return ShowDialog<GachaPointTradeDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The unlocked detail: the facts of both, the count so far and the stages with their rewards.
+PicturebookDetail {
+    Section {
+        LabeledRow { objectName: "totalNumTitleText"; Label { objectName: "totalNumText"; size: Theme.largeText } }
+    }
+    Section {
+        objectName: "qualityBonusPanel"
+
+        Heading { key: "[PICTUREBOOK_QUALITY_REWARD]" }
+        Row { objectName: "qualityScoreList"; spacing: Theme.smallGap; Layout.preferredHeight: 160 }
+        Item {
+            implicitWidth: 300
+            implicitHeight: 84
+            Layout.alignment: Qt.AlignHCenter
+
+            Button { objectName: "qualityRewardReceiveButton"; key: "[RECEIVE]"; small: true; anchors.fill: parent }
+            GrayOut { objectName: "qualityRewardReceiveButtonGrayOutImage"; radius: height / 2; visible: false }
+        }
+    }
+    Section {
+        objectName: "numBonusPanel"
+
+        Heading { key: "[PICTUREBOOK_NUM_REWARD]" }
+        Row { objectName: "numScoreList"; spacing: Theme.smallGap; Layout.preferredHeight: 160 }
+        Item {
+            implicitWidth: 300
+            implicitHeight: 84
+            Layout.alignment: Qt.AlignHCenter
+
+            Button { objectName: "numRewardReceiveButton"; key: "[RECEIVE]"; small: true; anchors.fill: parent }
+            GrayOut { objectName: "numRewardReceiveButtonGrayOutImage"; radius: height / 2; visible: false }
+        }
+    }
+}

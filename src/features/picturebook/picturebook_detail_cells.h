@@ -1,0 +1,117 @@
+// The tall cells of the picturebook's detail dialogs: what an entry is and how it is found, and for an opened entry
+// also its stages with their rewards and the buttons that claim them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "features/picturebook/picturebook_item.h"
+#include "rules/picturebook.h"
+#include "ui/cells/icon_item.h"
+
+namespace velmora {
+
+class ConditionInfoPanel;
+
+// The reward of one stage, with its stamp and count.
+class PicturebookScoreItem : public IconItem {
+ public:
+  static constexpr auto kTemplate = "picturebook_score_item";
+
+  void SetRewardItem(const ItemMI& rewardItem);
+  void ShowStamp(bool isShow) { _stampImage.SetActive(isShow); }
+  void ShowGrayOut(bool isShow) { _grayOutImage.SetActive(isShow); }
+  void SetCountText(std::string_view text) { _countText.SetText(text); }
+
+ private:
+  Widget _stampImage{this, "stampImage"};
+  Widget _grayOutImage{this, "grayOutImage"};
+  Label _countText{this, "countText"};
+};
+
+// What both detail cells show: the picture, number, name, rarity, kind, the side panels, how the entry is found and,
+// for an animal, the decorations it visited most.
+class PicturebookDetailScrollItem : public ScrollItem {
+ public:
+  static constexpr int CONDITION_PANEL_BASE_HEIGHT = 80;
+  static constexpr int MATERIAL_CATEGORY_MARK_INDEX = 5;
+
+  static IconItemType GetIconItemType(const UserPicturebookStatusInfo& userPicturebookStatus);
+
+  void SetCondition(const UserPicturebookStatusInfo& userPicturebookStatus);
+  void SetRightPanel(bool needsRarityPanel, bool needsHarvestTimePanel, bool needsWaterDurationPanel,
+                     bool needsSellPricePanel);
+  // An empty list leaves the icons hidden; the action gets the decoration's id.
+  void SetDecorationIconItem(const std::vector<int64_t>& idList, std::function<void(int64_t)> onClickAction);
+
+ protected:
+  // The number, kind, side panels and texts of the entry; false for a category without them.
+  bool SetCommon(const UserPicturebookStatusInfo& status, bool isOpened);
+  void SetPicture(const UserPicturebookStatusInfo& status, OpenState openState);
+
+  Child<PicturebookItem> _picturebookItem{this, "picturebookItem"};
+  Label _plotNoText{this, "plotNoText"};
+  Label _rarityText{this, "rarityImage"};
+  Image _categoryImage{this, "categoryImage"};
+  Label _conditionHeadingText{this, "conditionHeadingText"};
+  Widget _conditionPanel{this, "conditionPanel"};
+  Widget _conditionListPanel{this, "conditionListPanel"};
+  Widget _decorationPanel{this, "decorationPanel"};
+  Widget _decorationIconList{this, "decorationIconList"};
+  std::vector<Widget> _rightListPanelList = All<Widget>(this, "rightListPanel");
+  Label _harvestTimeText{this, "harvestTimeText"};
+  Label _waterDurationText{this, "waterDurationText"};
+  Label _sellPriceText{this, "sellPriceText"};
+
+ private:
+  std::vector<std::shared_ptr<ConditionInfoPanel>> _conditionPanels;
+  std::vector<std::shared_ptr<IconItem>> _decorationIcons;
+};
+
+class PicturebookLockedScrollItem : public PicturebookDetailScrollItem {
+ public:
+  static constexpr auto kTemplate = "picturebook_locked_scroll_item";
+
+  void SetInfo(const UserPicturebookStatusInfo& userPicturebookStatus, OpenState openState,
+               std::function<void(int64_t)> onClickAction);
+
+ private:
+  Widget _questionImage{this, "questionImage"};
+  Widget _decorationExplainText{this, "decorationExplainText"};
+};
+
+class PicturebookUnlockedScrollItem : public PicturebookDetailScrollItem {
+ public:
+  static constexpr auto kTemplate = "picturebook_unlocked_scroll_item";
+
+  void SetItemStatus(const UserPicturebookStatusInfo& userPicturebookStatus,
+                     std::function<void(int64_t)> onClickAction = {});
+  void SetOnClickQualityRewardButton(std::function<void()> callbackAction);
+  void SetOnClickNumRewardButton(std::function<void()> callbackAction);
+  void SetQualityRewardReceiveButtonGrayOutImage(bool isOn) { _qualityRewardReceiveButtonGrayOutImage.SetActive(isOn); }
+  void SetNumRewardReceiveButtonGrayOutImage(bool isOn) { _numRewardReceiveButtonGrayOutImage.SetActive(isOn); }
+
+  std::vector<IconItem*> scoreIcons(PicturebookTargetType type) const;
+
+ private:
+  void SetTotalScore(const UserPicturebookStatusInfo& status);
+  void SetScoreRows(const UserPicturebookStatusInfo& status, PicturebookTargetType type);
+
+  Label _totalNumText{this, "totalNumText"};
+  Label _totalNumTitleText{this, "totalNumTitleText"};
+  Widget _qualityBonusPanel{this, "qualityBonusPanel"};
+  Widget _numBonusPanel{this, "numBonusPanel"};
+  Widget _qualityScoreList{this, "qualityScoreList"};
+  Widget _numScoreList{this, "numScoreList"};
+  Button _qualityRewardReceiveButton{this, "qualityRewardReceiveButton"};
+  Button _numRewardReceiveButton{this, "numRewardReceiveButton"};
+  Widget _qualityRewardReceiveButtonGrayOutImage{this, "qualityRewardReceiveButtonGrayOutImage"};
+  Widget _numRewardReceiveButtonGrayOutImage{this, "numRewardReceiveButtonGrayOutImage"};
+  std::vector<std::shared_ptr<PicturebookScoreItem>> _qualityScores;
+  std::vector<std::shared_ptr<PicturebookScoreItem>> _numScores;
+  ClickBinding _qualityClick;
+  ClickBinding _numClick;
+};
+
+}  // namespace velmora

@@ -1,0 +1,11 @@
+import QtQuick
+import Velmora
+
+SheetCell {
+    Label {
+        objectName: "itemName"
+        anchors.fill: parent
+        size: Theme.smallText
+        centered: true
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The look of a RankingScrollItem: the place with its medal, one face or a pair's two, the name over the score, and
+// at the end an offer button, a fashion check or a reward.
+ListRow {
+    id: row
+
+    property bool hasOfferButton: true
+    property bool hasFashionCheck: true
+
+    implicitWidth: 900
+    implicitHeight: 170
+
+    Item {
+        Layout.preferredWidth: 100
+        Layout.fillHeight: true
+
+        Icon {
+            objectName: "rankImage"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -6 }
+            size: 78
+            visible: false
+        }
+        Label {
+            objectName: "rankText"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            size: Theme.smallText
+            centered: true
+        }
+    }
+    Thumbnail { objectName: "myThumbnailIcon"; size: 96 }
+    Icon { objectName: "heartImage"; address: "Icon/heart"; size: 26; visible: false; Layout.leftMargin: -12; Layout.rightMargin: -12 }
+    Thumbnail { objectName: "shareUserThumbnailIcon"; size: 96; visible: false }
+    Item {
+        objectName: "nameAndDescriptionTextPanel"
+
+        property real panelWidth: 402
+
+        Layout.preferredWidth: panelWidth
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        ColumnLayout {
+            anchors { fill: parent; leftMargin: 6 }
+            spacing: 0
+
+            Label { objectName: "nameText"; Layout.fillWidth: true; size: Theme.smallText }
+            Label { objectName: "descriptionText"; Layout.fillWidth: true; color: Theme.softInk; size: Theme.bodyText }
+        }
+    }
+    Button {
+        objectName: row.hasOfferButton ? "offerButton" : ""
+        visible: row.hasOfferButton
+        key: "[RANKING_OFFER]"
+        tone: "coral"
+        small: true
+        implicitWidth: 150
+    }
+    Item {
+        objectName: row.hasFashionCheck ? "fashionCheckButtonBase" : ""
+        visible: false
+        Layout.preferredWidth: 92
+        Layout.preferredHeight: 92
+
+        IconButton { objectName: "button"; anchors.fill: parent; icon: "Icon/dress_up"; visible: false }
+    }
+    ItemIcon { objectName: "iconItem"; size: 100; visible: false }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+DialogFrame {
+    component RewardButton: Button {
+        property alias grayOut: cover.objectName
+
+        small: true
+        implicitWidth: 270
+
+        Badge { visible: false }
+        // Only a look: the tap still reaches the button, and the server decides.
+        GrayOut { id: cover; clickable: true; radius: height / 2; visible: false }
+    }
+
+    titleKey: "[RANKING]"
+    tone: "gold"
+    frameHeight: 1680
+    tag: "RankingDialog"
+    spacing: Theme.smallGap
+
+    TabBar {
+        tone: "gold"
+        Layout.fillWidth: true
+
+        Tab { key: "[RANKING_TAB_GP]"; value: 0; tone: "leaf"; Badge { visible: false } }
+        Tab { key: "[RANKING_TAB_HGP]"; value: 1; tone: "coral"; Badge { visible: false } }
+        Tab { key: "[RANKING_TAB_BATTLE]"; value: 2; tone: "water"; Badge { visible: false } }
+    }
+    RowLayout {
+        spacing: Theme.smallGap
+        Layout.fillWidth: true
+
+        RewardButton { objectName: "dailyBonusButton"; key: "[RANKING_DAILY_BONUS]"; tone: "gold"; grayOut: "dailyBonusButtonGrayOutPanel" }
+        Item {
+            objectName: "rankingRewardButtonBase"
+            implicitWidth: 270
+            implicitHeight: 84
+
+            RewardButton {
+                objectName: "rankingRewardButton"
+                anchors.fill: parent
+                key: "[RANKING_RECEIVE_REWARD]"
+                grayOut: "rankingRewardButtonGrayOutPanel"
+            }
+        }
+        Item {
+            objectName: "rewardButtonBase"
+            implicitWidth: 84
+            implicitHeight: 84
+
+            IconButton { objectName: "rewardButton"; anchors.fill: parent; icon: "Icon/present"; size: 84 }
+        }
+        Button {
+            objectName: "battleCrumbRewardButton"
+            key: "[RANKING_CRUMB_REWARD]"
+            tone: "water"
+            small: true
+            implicitWidth: 250
+            visible: false
+
+            Badge { visible: false }
+        }
+        Item { Layout.fillWidth: true }
+        Label { key: "[RANKING_GROUP]"; size: Theme.smallText; color: Theme.softInk }
+        Chip { objectName: "groupNo"; tone: "stone" }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        RecyclingList { objectName: "infiniteScroll"; anchors.fill: parent }
+        Note {
+            objectName: "warningTextPanel"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            key: "[RANKING_EMPTY]"
+            visible: false
+        }
+    }
+    RankingRow { objectName: "myScrollItem"; color: Theme.butter; Layout.fillWidth: true }
+    Note { objectName: "cautionText"; Layout.fillWidth: true }
+}

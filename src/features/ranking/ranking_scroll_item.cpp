@@ -1,0 +1,211 @@
+#include "features/ranking/ranking_scroll_item.h"
+
+#include "base/format.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/other_users.h"
+#include "features/profile/private_question_box_dialog.h"
+#include "features/profile/profile_other_user_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/battle.h"
+#include "rules/heartplot.h"
+#include "rules/item.h"
+#include "server/api/endpoints/user.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kNoScore = " - ";
+constexpr auto kCoupleJoint = " & ";
+constexpr ThumbnailOptions kRankingThumbnail{.isShowLoadingView = true};
+
+// The point, and how far the mark row is ahead of it when there is one.
+template <class Row>
+std::string PointWithMark(const std::optional<Row>& ranking, const std::optional<Row>& markRanking) {
+  if (!ranking) return kNoScore;
+  std::string text = std::to_string(ranking->point);
+  if (markRanking) {
+    text += " " + Text("[COLLECTION_EVENT_MARK_RANKING]", markRanking->rank, markRanking->point - ranking->point);
+  }
+  return text;
+}
+
+}  // namespace
+
+int64_t ProfileUserId(const UserDataInfo& profile) {
+  if (profile.userAvatar && profile.userAvatar->userId != 0) return profile.userAvatar->userId;
+  if (profile.user) return profile.user->id;
+  return profile.userDetail ? profile.userDetail->userId : 0;
+}
+
+const UserDataInfo* FindProfile(const std::vector<UserDataInfo>& profiles, int64_t userId) {
+  if (userId == 0) return nullptr;
+  const auto found =
+      std::ranges::find_if(profiles, [userId](const UserDataInfo& p) { return ProfileUserId(p) == userId; });
+  return found == profiles.end() ? nullptr : &*found;
+}
+
+std::string ProfileName(const UserDataInfo& profile) {
+  return profile.userDetail ? profile.userDetail->name : std::string();
+}
+
+std::string RankText(int rank) {
+  return (rank == 0 ? std::string(kNoScore) : std::to_string(rank)) + Text("[RANKING_POSITION]");
+}
+
+void RankingScrollItem::SetRank(int rank) {
+  _rankText.SetText(RankText(rank));
+  const bool hasMedal = rank >= 1 && rank <= SHOW_RANK_IMAGE_MAX_VALUE;
+  _rankImage.SetActive(hasMedal);
+  if (hasMedal) _rankImage.SetPicture(Format("Icon/medal_{0}", rank));
+}
+
+void RankingScrollItem::SetTexts(std::string_view myName, std::string_view coupleName, std::string description) {
+  std::string name(myName);
+  if (!coupleName.empty()) name += kCoupleJoint + std::string(coupleName);
+  _nameText.SetText(name);
+  _descriptionText.SetText(description);
+}
+
+void RankingScrollItem::SetNameAndDescriptionText(std::string_view myName,
+                                                  const std::optional<GPRankingInfo>& gpRanking,
+                                                  std::string_view coupleName) {
+  SetTexts(myName, coupleName, gpRanking ? std::to_string(gpRanking->gp) : kNoScore);
+}
+
+void RankingScrollItem::SetNameAndDescriptionText(std::string_view myName,
+                                                  const std::optional<BattleRankingInfo>& battleRanking) {
+  std::string stage = kNoScore;
+  if (battleRanking) {
+    // A stage that this device's tables do not know yet shows no score rather than a wrong one.
+    if (const BattleStageMB* row = GetMasterOf<BattleStageMB>().Find(&BattleStageMB::id, battleRanking->battleStageId))
+      stage = Format("{0}-{1}", row->battleAreaId, row->battleStageNum);
+  }
+  SetTexts(myName, {}, std::move(stage));
+}
+
+void RankingScrollItem::SetNameAndDescriptionText(
+    std::string_view myName, const std::optional<CollectionEventRankingInfo>& collectionEventRanking,
+    std::string_view coupleName, const std::optional<CollectionEventRankingInfo>& markRanking) {
+  SetTexts(myName, coupleName, PointWithMark(collectionEventRanking, markRanking));
+}
+
+void RankingScrollItem::SetNameAndDescriptionText(std::string_view myName,
+                                                  const std::optional<OshamasRankingInfo>& oshamasRanking,
+                                                  std::string_view coupleName,
+                                                  const std::optional<OshamasRankingInfo>& markRanking) {
+  SetTexts(myName, coupleName, PointWithMark(oshamasRanking, markRanking));
+}
+
+void RankingScrollItem::SetNameAndDescriptionText(std::string_view myName,
+                                                  const std::optional<RushEventRankingUserInfo>& rushEventRanking) {
+  SetTexts(myName, {}, rushEventRanking ? std::to_string(rushEventRanking->point) : kNoScore);
+}
+
+void RankingScrollItem::SetAvatarPanel(const UserDataInfo& userDataProfile,
+                                       const std::optional<UserDataInfo>& shareUserDataProfile,
+                                       bool isSetButtonAction) {
+  _myThumbnailIcon->SetThumbnail(ProfileUserId(userDataProfile), kRankingThumbnail);
+  const bool isPair = shareUserDataProfile.has_value();
+  if (isSetButtonAction) {
+    _myThumbnailIcon->SetOnClickAction(
+        [profile = userDataProfile, isShowOffer = !isPair, icon = _myThumbnailIcon->widget()] {
+          return OnClickThumbnailObservable(profile, isShowOffer, icon);
+        });
+  }
+  _heartImage.SetActive(isPair);
+  _shareUserThumbnailIcon->widget().SetActive(isPair);
+  _button.SetActive(isPair);
+  if (!isPair) return;
+  _shareUserThumbnailIcon->SetThumbnail(ProfileUserId(*shareUserDataProfile), kRankingThumbnail);
+  if (isSetButtonAction) {
+    _shareUserThumbnailIcon->SetOnClickAction(
+        [profile = *shareUserDataProfile, icon = _shareUserThumbnailIcon->widget()] {
+          return OnClickThumbnailObservable(profile, false, icon);
+        });
+  }
+}
+
+void RankingScrollItem::ExpandTextPanel(bool isExpand) {
+  _nameAndDescriptionTextPanel.Set("panelWidth", isExpand ? EXPAND_TEXT_PANEL_WIDTH : DEFAULT_TEXT_PANEL_WIDTH);
+}
+
+Observable<Unit> RankingScrollItem::OnClickThumbnailObservable(UserDataInfo targetUserDataProfile,
+                                                               bool isShowOfferButton, Widget thumbnailIcon) {
+  const int64_t targetUserId = ProfileUserId(targetUserDataProfile);
+  const int64_t userId = ApplicationContext::userId();
+  const UserGardenInfo* shared = GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), targetUserId);
+  const bool isMe = targetUserId == userId;
+  if (!isMe && shared == nullptr) {
+    co_await ProfileOtherUserDialogFactory::Create(
+        {.userDataProfile = std::move(targetUserDataProfile), .isShowOfferButton = isShowOfferButton});
+    co_return {};
+  }
+  const int64_t gardenId = isMe ? ApplicationContext::userGardenId() : shared->id;
+  const int64_t shareUserId = isMe ? 0 : shared->shareUserId;
+  const UserGetApiResponse tasks = co_await APIConnection::GetUserTaskList(0);
+  PrivateQuestionBoxDialogRequest request;
+  request.tabType = ProfileDialogTabType::PrivateQuestion;
+  request.userGardenId = gardenId;
+  request.shareUserId = shareUserId;
+  request.userAvatar = targetUserDataProfile.userAvatar.value_or(UserAvatarInfo{});
+  request.userProfileList = targetUserDataProfile.userProfileList;
+  request.userAvatarDeckList = targetUserDataProfile.userAvatarDeckList;
+  request.emblemLevel = targetUserDataProfile.userDetail ? targetUserDataProfile.userDetail->emblemLevel : 0;
+  for (const UserTaskInfo& task : tasks.targetUserData.userTaskList) {
+    if (task.userGardenId == gardenId) request.userTaskList.push_back(task);
+  }
+  request.isShowRibbonBoxButton = isMe;
+  const auto answer = co_await ProfileWithPrivateQuestionDialogFactory::Create(std::move(request));
+  if (!answer.isChangedRibbon) co_return {};
+  if (const auto icon = thumbnailIcon.Get<ThumbnailIconButton>()) icon->SetThumbnail(targetUserId, kRankingThumbnail);
+  co_return {};
+}
+
+void RankingRewardScrollItem::CreateSetItem() {
+  _infiniteScroll->Clear();
+  if (itemList.empty()) return;
+  _infiniteScroll.Show(static_cast<int>(itemList.size()),
+                       [this](IconItem& cell, int index) { OnUpdateItem(index, cell); });
+  _infiniteScroll->FocusSpecifiedPosition(0);
+}
+
+void RankingRewardScrollItem::OnUpdateItem(int index, IconItem& cell) const {
+  if (index < 0 || index >= std::ssize(itemList)) return;
+  const ItemMI& item = itemList[index];
+  cell.SetIcon(*ItemUtil::CreateUserItemInfo(item));
+  cell.SetNum(item.num);
+}
+
+void RankingReceiveRewardScrollItem::SetText(int dataIndex, int64_t targetUserId,
+                                             RankingReceiveRewardType rankingReceiveRewardType) {
+  index = dataIndex;
+  _nameLoad.Dispose();
+  if (rankingReceiveRewardType == RankingReceiveRewardType::Hgp) {
+    // In one's own garden there is no partner to name.
+    const UserGardenInfo* garden =
+        GardenUtil::FindGarden(ApplicationContext::UserData(), ApplicationContext::currentUserGardenId());
+    const int64_t partnerId = garden ? garden->shareUserId : 0;
+    if (partnerId == 0) {
+      _buttonText.SetText("");
+      return;
+    }
+    _nameLoad = WriteName(dataIndex, partnerId, "[ME_AND_TARGET_USER_HGP_RANKING_REWARD]").Subscribe().AddTo(widget());
+    return;
+  }
+  if (targetUserId == ApplicationContext::userId()) {
+    _buttonText.SetText(Text(rankingReceiveRewardType == RankingReceiveRewardType::GP ? "[MY_GP_RANKING_REWARD]"
+                                                                                      : "[MY_BATTLE_RANKING_REWARD]"));
+    return;
+  }
+  _nameLoad = WriteName(dataIndex, targetUserId, "[TARGET_USER_RANKING_REWARD]").Subscribe().AddTo(widget());
+}
+
+Observable<Unit> RankingReceiveRewardScrollItem::WriteName(int dataIndex, int64_t userId, std::string key) {
+  const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId);
+  if (!profile || index != dataIndex) co_return {};
+  _buttonText.SetText(Text(key, ProfileName(*profile)));
+  co_return {};
+}
+
+}  // namespace velmora

@@ -1,0 +1,216 @@
+#include "server/records/endpoints/gacha.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "master/constants/shop.h"
+#include "rules/item.h"
+#include "server/records/endpoints/quest.h"
+#include "server/records/endpoints/web_browser.h"
+#include "tests/support/dev_server.h"
+#include "tests/support/shipped_master.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kCloverLane = 1, kCloverLaneTen = 12, kCloverLaneDaily = 13;
+constexpr int64_t kTicketGarden = 5, kTicketGardenTicket = 51;
+constexpr int64_t kSpringBreeze = 7, kSpringBreezeSingle = 71;
+constexpr int64_t kVipObjes = 13, kVipObjesSingle = 131;
+
+class GachaServer : public testing::Test {
+ protected:
+  GachaServer() {
+    UseShippedMaster();
+    server.Grant(mio.id(), {{.itemType = ItemType::Currency, .itemId = 1, .num = 5000}});
+  }
+
+  GachaDrawApiResponse Draw(int64_t box, int64_t option, int64_t ticket = 0) {
+    return mio.Call(GachaDrawApiRequest{.gachaBoxId = box, .gachaBoxDetailId = option, .userGachaTicketId = ticket});
+  }
+  std::string RefusalOfDraw(int64_t box, int64_t option, int64_t ticket = 0) {
+    return mio.RefusalOf(
+        GachaDrawApiRequest{.gachaBoxId = box, .gachaBoxDetailId = option, .userGachaTicketId = ticket});
+  }
+  int Points(int64_t box) {
+    for (const UserGachaPointInfo& point : mio.Data().userGachaPointList) {
+      if (point.gachaBoxId == box) return point.num;
+    }
+    return 0;
+  }
+  static std::vector<std::pair<ItemType, int64_t>> Kinds(const GachaDrawApiResponse& drawn) {
+    std::vector<std::pair<ItemType, int64_t>> kinds;
+    for (const GachaItemInfo& item : drawn.gachaItemInfoList) kinds.emplace_back(item.item.itemType, item.item.itemId);
+    return kinds;
+  }
+
+  DevServer server;
+  ApiUser mio = server.NewUser();
+};
+
+TEST_F(GachaServer, ATenDrawChargesOnceGrantsTenItemsAndThePoints) {
+  const int orbs = mio.Data().userCurrency->total();
+  const GachaDrawApiResponse drawn = Draw(kCloverLane, kCloverLaneTen);
+  ASSERT_EQ(drawn.gachaItemInfoList.size(), 10u);
+  EXPECT_EQ(mio.Data().userCurrency->total(), orbs - 450);
+  EXPECT_EQ(Points(kCloverLane), 10 * ConstGacha::GetGachaPointMultiplyValue());
+  // The ten-draw's guarantee.
+  const auto catalogue = mio.Call(WebBrowserGetGachaInformationApiRequest{.gachaBoxId = kCloverLane});
+  std::set<std::pair<ItemType, int64_t>> listed, rare;
+  for (const GachaRarityTableInfo& table : catalogue.gachaRarityTableList) {
+    for (const auto& rate : table.gachaAppearanceRateList) {
+      listed.emplace(rate.itemType, rate.itemId);
+      if (table.rarity >= RarityType::R) rare.emplace(rate.itemType, rate.itemId);
+    }
+  }
+  const auto kinds = Kinds(drawn);
+  EXPECT_TRUE(std::ranges::any_of(kinds, [&](const auto& kind) { return rare.contains(kind); }));
+  for (const auto& kind : kinds) EXPECT_TRUE(listed.contains(kind)) << kind.second;
+  // Every drawn item is now held.
+  const UserDataInfo data = mio.Data();
+  for (const GachaItemInfo& item : drawn.gachaItemInfoList) {
+    EXPECT_GE(ItemUtil::GetPossessionNum(data, item.item.itemType, item.item.itemId), 1) << item.item.itemId;
+  }
+}
+
+TEST_F(GachaServer, TheCatalogueRatesAreThePoolsWeightsAndAddUpToAHundred) {
+  const auto catalogue = mio.Call(WebBrowserGetGachaInformationApiRequest{.gachaBoxId = kCloverLane});
+  ASSERT_FALSE(catalogue.gachaRarityTableList.empty());
+  float total = 0;
+  size_t items = 0;
+  for (const GachaRarityTableInfo& table : catalogue.gachaRarityTableList) {
+    for (const auto& rate : table.gachaAppearanceRateList) {
+      total += rate.appearanceRate;
+      EXPECT_FALSE(rate.name.empty());
+      ++items;
+    }
+  }
+  EXPECT_NEAR(total, 100, 0.01);
+  EXPECT_EQ(items, 10u);
+}
+
+TEST_F(GachaServer, AFixedSeedGivesTheSameItemsEachTime) {
+  server.FixGachaSeed(20261229);
+  const auto first = Kinds(Draw(kCloverLane, kCloverLaneTen));
+  EXPECT_EQ(Kinds(Draw(kCloverLane, kCloverLaneTen)), first);
+  server.FixGachaSeed(7);
+  EXPECT_NE(Kinds(Draw(kCloverLane, kCloverLaneTen)), first);
+}
+
+TEST_F(GachaServer, ADailyLimitHoldsUntilTheNextDayAndIsAnsweredAsTodaysCount) {
+  server.Grant(mio.id(), {{.itemType = ItemType::Currency, .itemId = 2, .num = 100}});
+  EXPECT_EQ(Draw(kCloverLane, kCloverLaneDaily).drawnCount, 1);
+  const int paid = mio.Data().userCurrency->paid;
+  EXPECT_THAT(RefusalOfDraw(kCloverLane, kCloverLaneDaily), testing::HasSubstr("daily limit"));
+  EXPECT_EQ(mio.Data().userCurrency->paid, paid);
+  const auto listed = mio.Call(GachaGetGachaBoxListApiRequest{});
+  const auto counted =
+      std::ranges::find(listed.userGachaBoxDetailList, kCloverLaneDaily, &UserGachaBoxDetailInfo::gachaBoxDetailId);
+  ASSERT_NE(counted, listed.userGachaBoxDetailList.end());
+  EXPECT_EQ(counted->dailyCount, 1);
+
+  server.MoveClock(TimeSpan::FromDays(1));
+  EXPECT_EQ(Draw(kCloverLane, kCloverLaneDaily).drawnCount, 1);
+}
+
+TEST_F(GachaServer, RefusesWhatCannotBeDrawnAndChargesNothing) {
+  const struct {
+    int64_t box, option, ticket;
+    const char* reason;
+  } cases[] = {
+      {kCloverLane, 21, 0, "not of this box"},
+      {kSpringBreeze, kSpringBreezeSingle, 0, "not on sale"},
+      {kVipObjes, kVipObjesSingle, 0, "not on sale"},
+      {kTicketGarden, kTicketGardenTicket, 0, "No such gacha ticket"},
+      {kCloverLane, kCloverLaneDaily, 0, "No enough orbs"},  // Paid orbs only.
+  };
+  const int orbs = mio.Data().userCurrency->total();
+  for (const auto& c : cases) {
+    EXPECT_THAT(RefusalOfDraw(c.box, c.option, c.ticket), testing::HasSubstr(c.reason)) << c.box << "/" << c.option;
+  }
+  EXPECT_EQ(mio.Data().userCurrency->total(), orbs);
+}
+
+TEST_F(GachaServer, ATicketIsSpentFromTheRowThatTheDrawNames) {
+  server.Grant(mio.id(), {{.itemType = ItemType::GachaTicket, .num = 2}});
+  const std::vector<UserGachaTicketInfo> tickets = mio.Data().userGachaTicketList;
+  ASSERT_EQ(tickets.size(), 1u);
+  Draw(kTicketGarden, kTicketGardenTicket, tickets[0].id);
+  EXPECT_EQ(mio.Data().userGachaTicketList.at(0).num, 1);
+
+  server.MoveClock(TimeSpan::FromDays(400));
+  EXPECT_THAT(RefusalOfDraw(kTicketGarden, kTicketGardenTicket, tickets[0].id), testing::HasSubstr("expired"));
+}
+
+TEST_F(GachaServer, ARevivalSpendsItsItemOpensTheEndedBoxAndCannotBeDoubled) {
+  const auto information = mio.Call(GachaGetGachaRevivalInformationApiRequest{});
+  ASSERT_TRUE(std::ranges::any_of(information.gachaBoxList, [](const GachaBoxInfo& box) {
+    return box.id == kSpringBreeze && box.mainBrandId > 0;
+  }));
+  const GachaApplyGachaRevivalApiRequest apply{.gachaBoxId = kSpringBreeze};
+  EXPECT_THAT(mio.RefusalOf(apply), testing::HasSubstr("No enough"));
+
+  server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = 67, .num = 2}});
+  const auto revival = mio.Call(apply).userGachaRevival;
+  EXPECT_EQ(revival.gachaBoxId, kSpringBreeze);
+  EXPECT_EQ(revival.endDate, revival.startDate.AddDays(7));
+  EXPECT_THAT(mio.RefusalOf(apply), testing::StartsWith("Already applied"));
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.Data(), PropertyType::GachaRevivalItem), 1);
+
+  const auto listed = mio.Call(GachaGetGachaBoxListApiRequest{}).gachaBoxList;
+  const auto revived = std::ranges::find(listed, kSpringBreeze, &GachaBoxInfo::id);
+  ASSERT_NE(revived, listed.end());
+  EXPECT_TRUE(revived->isAppliedUserGachaRevival);
+  EXPECT_EQ(revived->openingCondition.endDate, revival.endDate);
+  EXPECT_EQ(Draw(kSpringBreeze, kSpringBreezeSingle).gachaItemInfoList.size(), 1u);
+}
+
+TEST_F(GachaServer, ASpotBonusIsGrantedOnceAndRecorded) {
+  const int orbs = mio.Data().userCurrency->total();
+  const SpotBonusReceiveApiRequest avatar{.spotBonusType = SpotBonusType::AvatarGachaBonusButtonTapped};
+  EXPECT_EQ(mio.Call(avatar).rewardItemList.size(), 1u);
+  EXPECT_EQ(mio.Data().userCurrency->total(), orbs + 30);
+  EXPECT_EQ(mio.Data().userDetail->receivedSpotBonusIdList, std::vector<int64_t>{1});
+  EXPECT_TRUE(mio.Call(avatar).rewardItemList.empty());
+  EXPECT_EQ(mio.Data().userCurrency->total(), orbs + 30);
+}
+
+TEST_F(GachaServer, PointsBuyOnlyPickUpsAtTheirGradesPrice) {
+  constexpr int64_t kPickUp = 2007, kNotPickedUp = 3006;  // Of grade 2, both in the pool.
+  const GachaExchangeGachaPointApiRequest trade{.gachaBoxId = kCloverLane, .avatarEquipmentId = kPickUp};
+  EXPECT_THAT(mio.RefusalOf(trade), testing::HasSubstr("No enough gacha points"));
+  Draw(kCloverLane, kCloverLaneTen);
+  Draw(kCloverLane, kCloverLaneTen);
+  const int points = Points(kCloverLane);
+  ASSERT_GE(points, ConstGacha::RequiredGachaPoint(2));
+  EXPECT_THAT(
+      mio.RefusalOf(GachaExchangeGachaPointApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kNotPickedUp}),
+      testing::HasSubstr("pick-ups"));
+  const int held = ItemUtil::GetPossessionNum(mio.Data(), ItemType::AvatarEquipment, kPickUp);
+  const auto traded = mio.Call(trade);
+  EXPECT_EQ(traded.restUserGachaPointNum, points - ConstGacha::RequiredGachaPoint(2));
+  EXPECT_EQ(Points(kCloverLane), points - ConstGacha::RequiredGachaPoint(2));
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.Data(), ItemType::AvatarEquipment, kPickUp), held + 1);
+}
+
+TEST_F(GachaServer, RoyalTokensBuyWhatAnOldBoxHeldByGrade) {
+  constexpr int64_t kSr = 1008, kR = 2007;  // Grades 3 and 2 of the first box, which opened long ago.
+  EXPECT_THAT(mio.RefusalOf(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kSr}),
+              testing::HasSubstr("No enough royal tokens"));
+  server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = 71, .num = 150},
+                          {.itemType = ItemType::Property, .itemId = 72, .num = 150}});
+  const auto rare = mio.Call(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kSr});
+  EXPECT_EQ(rare.consumedRoyalTokenType, PropertyType::RoyalToken3);
+  EXPECT_EQ(rare.consumedRoyalTokenNum, ConstRoyalToken::RequiredNum(3, false));
+  mio.Call(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kR});
+  const UserDataInfo data = mio.Data();
+  EXPECT_EQ(ItemUtil::GetPossessionNum(data, PropertyType::RoyalToken3), 150 - ConstRoyalToken::RequiredNum(3, false));
+  EXPECT_EQ(ItemUtil::GetPossessionNum(data, PropertyType::RoyalToken2), 150 - ConstRoyalToken::RequiredNum(2, false));
+  // A box that opened this month is not traded yet.
+  EXPECT_THAT(mio.RefusalOf(RoyalTokenExchangeApiRequest{.gachaBoxId = 6, .avatarEquipmentId = kSr}),
+              testing::HasSubstr("not traded"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,165 @@
+// Choosing a stage and a formation: what the stage selection offers, what the detail panel asks before a start or a
+// skip, and how the formation dialog fills its slots.
+#include "context/application_context.h"
+#include "context/user_cache.h"
+#include "features/battle/battle_select_formation_dialog.h"
+#include "features/battle/battle_select_stage_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
+#include "prefs/battle.h"
+#include "tests/support/interface_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int64_t kGnome = 300001;
+constexpr int64_t kFrog = 300002;
+constexpr int64_t kGoldenGnome = 300010;  // The gnome's secret.
+const DateTime kLongAgo{2024, 5, 10, 12, 0};
+
+class StageDialogs : public InterfaceTest {
+ protected:
+  StageDialogs() {
+    auto& data = ApplicationContext::UserData();
+    data.user = UserInfo{.id = 1};
+    data.userDetail = UserDetailInfo{.userId = 1, .name = "Mio", .gender = GenderType::Female};
+    data.userCurrency = UserCurrencyInfo{};
+    data.userCurrency->free = 100;
+    // The garden area that opens the first cup.
+    for (const TaskMB& task : GetMasterOf<TaskMB>()) {
+      if (task.targetAreaId == 1005) data.userTaskList.push_back({.taskId = task.id, .completeTime = kLongAgo});
+    }
+  }
+
+  static int64_t Hold(int64_t id, int64_t objeId, int level = 3) {
+    UserObjeInfo obje;
+    obje.id = id;
+    obje.objeId = objeId;
+    obje.num = 1;
+    obje.level = level;
+    obje.rank = obje.build = 1;
+    obje.grade = 2;
+    obje.natureSet = {.big = static_cast<int32_t>(100 * id), .fresh = 50};
+    ApplicationContext::UserData().userObjeList.push_back(obje);
+    return id;
+  }
+
+  static UserBattleInfo Cleared(int64_t stageId) {
+    return {.battleStageId = stageId, .completeTime = kLongAgo, .totalClearNum = 1, .isFirstRewardItemReceived = true};
+  }
+
+  std::vector<std::string> Names(const std::string& cell) {
+    std::vector<std::string> names;
+    for (const Sighting& name : Look(cell + "/itemName")) names.push_back(name.text);
+    return names;
+  }
+};
+
+TEST_F(StageDialogs, TheAreasLeadToTheStagesAndTheDetail) {
+  const auto answers =
+      Record(BattleSelectStageDialogFactory::Create({.userBattleList = {Cleared(101)}, .challengedNum = 0}));
+  Advance(1);
+  Shot("battle_select_stage_areas");
+  EXPECT_THAT(ClippedTexts(), IsEmpty());
+  EXPECT_THAT(Names("battle_area_scroll_item"), ElementsAre("Meadow Cup"));
+  EXPECT_EQ(TextOf("percentText"), "33%");
+  Tap("=Meadow Cup");
+  EXPECT_THAT(Names("battle_stage_scroll_item"), ElementsAre("Toto the Baker", "Mio the Apprentice"));
+  EXPECT_EQ(Look("battle_stage_scroll_item/clearedImage").size(), 1);
+  Tap("=Toto the Baker");
+  Shot("battle_select_stage_detail");
+  EXPECT_THAT(ClippedTexts(), IsEmpty());
+  EXPECT_EQ(TextOf("stageNameText"), "Toto the Baker");
+  EXPECT_TRUE(Sees("battleSkipButtonGrayOutPanel")) << "not cleared yet";
+  Tap("backButton");
+  EXPECT_THAT(Names("battle_stage_scroll_item"), ElementsAre("Toto the Baker", "Mio the Apprentice"));
+  Tap("closeButton");
+  Advance(0.5);
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_EQ(answers->front().battleStageId, 0);
+}
+
+TEST_F(StageDialogs, APreselectedStageOpensOnItsDetailAndSkipsAClearedStage) {
+  const auto answers = Record(BattleSelectStageDialogFactory::Create(
+      {.userBattleList = {Cleared(101)}, .challengedNum = 1, .battleStageId = 101}));
+  Advance(1);
+  EXPECT_EQ(TextOf("stageNameText"), "Mio the Apprentice");
+  EXPECT_FALSE(Sees("backButton"));
+  EXPECT_FALSE(Sees("nextStageButton"));
+  EXPECT_FALSE(Sees("battleSkipButtonGrayOutPanel"));
+  Tap("plusButton");
+  EXPECT_EQ(TextOf("skipTimesNumText"), "2");
+  Tap("battleSkipButton");
+  Tap("[YES]");
+  Advance(0.5);
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_EQ(answers->front().battleStageId, 101);
+  EXPECT_EQ(answers->front().skipTimesNum, 2);
+  EXPECT_THAT(answers->front().userObjeIdList, IsEmpty());
+}
+
+TEST_F(StageDialogs, AtTheLimitTheStartExplainsItAndGoesNoFurther) {
+  const auto answers = Record(BattleSelectStageDialogFactory::Create(
+      {.userBattleList = {Cleared(101)}, .challengedNum = 6, .battleStageId = 101}));
+  Advance(1);
+  EXPECT_FALSE(Sees("battleStartButtonGrayOutPanel")) << "a higher VIP level is reachable";
+  Tap("battleStartButton");
+  EXPECT_TRUE(Sees("[BATTLE_SELECT_FAILURE_REASON_2]"));
+  Tap("[NO]");
+  EXPECT_THAT(*answers, IsEmpty());
+}
+
+TEST_F(StageDialogs, TheFormationFillsSlotsInOrderAndAttachesOwnedSecrets) {
+  const int64_t gnome = Hold(1, kGnome);
+  const int64_t frog = Hold(2, kFrog);
+  const int64_t secret = Hold(3, kGoldenGnome);
+  Hold(4, 100001);  // Of the garden: never offered.
+  const auto answers = Record(BattleSelectFormationDialogFactory::Create({.battleStageId = 101}));
+  Advance(1);
+  EXPECT_EQ(TextOf("selectedObjeNumText"), "0/3");
+  EXPECT_TRUE(Sees("okButtonGrayOutPanel"));
+  Tap("autoSelectButton");
+  Shot("battle_select_formation");
+  EXPECT_EQ(TextOf("selectedObjeNumText"), "2/3");
+  Tap("okButton");
+  EXPECT_TRUE(Sees("battle_challenge_confirm_dialog/contentText"));
+  EXPECT_EQ(TextOf("battle_challenge_confirm_dialog/contentText"),
+            "You can still place 1 more objes (2/3). Battle as you are?");
+  Tap("challengeBattleButton");
+  Advance(0.5);
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_THAT(answers->front().userObjeIdList, ElementsAre(gnome, frog)) << "the gnome's secret counts for it";
+  EXPECT_THAT(answers->front().secretUserObjeIdList, ElementsAre(secret));
+  EXPECT_THAT(LocalPrefsUtil::Battle::GetSelectedUserObjeIdList(3), ElementsAre(gnome, frog));
+}
+
+TEST_F(StageDialogs, FitInFourLanguages) {
+  Hold(1, kGnome);
+  Hold(2, kFrog);
+  using enum InAppLanguage;
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"areas", BattleSelectStageDialogFactory::Create({.userBattleList = {Cleared(101)}}).AsUnit()},
+        {"detail", BattleSelectStageDialogFactory::Create(
+                       {.userBattleList = {Cleared(101)}, .challengedNum = 4, .battleStageId = 101})
+                       .AsUnit()},
+        {"formation", BattleSelectFormationDialogFactory::Create({.battleStageId = 202}).AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(1);
+      const std::string shot = Format("battle_{0}_{1}", name, static_cast<int>(language));
+      Shot(shot);
+      EXPECT_THAT(ClippedTexts(), IsEmpty()) << shot;
+      Tap("closeButton");
+      Advance(0.5);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,75 @@
+#include "features/gacha/gacha_catalog_dialog.h"
+
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "platform/ui/controls.h"
+#include "tests/support/interface_test.h"
+
+namespace velmora {
+namespace {
+
+using ApplicationContext::UserData;
+
+class GachaCatalog : public InterfaceTest {
+ protected:
+  GachaCatalog() {
+    UserData().userDetail.emplace();
+    UserData().user.emplace();
+  }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const Sighting& seen : Look("avatar_equipment_detail_scroll_item/itemName")) names.push_back(seen.text);
+    return names;
+  }
+};
+
+TEST_F(GachaCatalog, ListsTheBoxsEquipmentBestFirstAndCountsWhatIsOwned) {
+  std::vector<const AvatarEquipmentMB*> rows;
+  for (const int64_t id : {2007, 1008, 3006, 2009}) rows.push_back(GetMasterOf<AvatarEquipmentMB>().Get(id));
+  ASSERT_EQ(std::ranges::count(rows, nullptr), 0);
+  UserAvatarEquipmentInfo owned;
+  owned.avatarEquipmentId = 2007;
+  owned.num = 1;
+  UserData().userAvatarEquipmentList.push_back(owned);
+  owned.avatarEquipmentId = 1008;
+  owned.num = 0;  // Given away.
+  UserData().userAvatarEquipmentList.push_back(owned);
+
+  std::vector<ItemMI> items;
+  for (const auto* row : rows) items.push_back({.itemType = ItemType::AvatarEquipment, .itemId = row->id});
+  items.push_back({.itemType = ItemType::AvatarEquipment, .itemId = 987654});  // No such row.
+  GachaCatalogDialogFactory::Create({.gachaBox = {.id = 1}, .gachaItemList = items}).Subscribe();
+  Advance(0.6);
+  EXPECT_EQ(TextOf("possesNumText"), Format("1/4{0}", Text("[ITEM]")));
+
+  std::ranges::sort(
+      rows, [](const auto* a, const auto* b) { return a->grade != b->grade ? a->grade > b->grade : a->id < b->id; });
+  std::vector<std::string> expected;
+  for (const auto* row : rows) expected.push_back(row->name());
+  EXPECT_EQ(Names(), expected);
+  // Without a partner there is nobody to ask.
+  EXPECT_FALSE(Sees("coaxPresentButton"));
+  Shot("gacha_catalog");
+}
+
+TEST_F(GachaCatalog, AnObjeCountsAsOwnedOnlyOnceItHasALevel) {
+  UserObjeInfo obje;
+  obje.objeId = 300001;
+  obje.num = 1;
+  obje.level = 0;
+  UserData().userObjeList.push_back(obje);
+  obje.objeId = 300002;
+  obje.level = 1;
+  UserData().userObjeList.push_back(obje);
+  GachaCatalogDialogFactory::Create({.gachaBox = {.id = 11},
+                                     .gachaItemList = {{.itemType = ItemType::Obje, .itemId = 300001},
+                                                       {.itemType = ItemType::Obje, .itemId = 300002}}})
+      .Subscribe();
+  Advance(0.6);
+  EXPECT_EQ(TextOf("possesNumText"), Format("1/2{0}", Text("[ITEM]")));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,159 @@
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "features/gacha/gacha_point_trade_dialog.h"
+#include "features/gacha/gacha_revival_box_dialog.h"
+#include "features/gacha/royal_token_detail_dialog.h"
+#include "features/gacha/trade_item_dialog.h"
+#include "master/constants/shop.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "platform/ui/controls.h"
+#include "prefs/sort.h"
+#include "tests/support/interface_test.h"
+#include "ui/cells/scroll_item.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+using ApplicationContext::UserData;
+
+constexpr int64_t kGrade2 = 2007, kGrade3 = 1008, kGrade4 = 2008;
+
+ItemMI Equipment(int64_t id) { return {.itemType = ItemType::AvatarEquipment, .itemId = id, .num = 1}; }
+
+class GachaTrades : public InterfaceTest {
+ protected:
+  GachaTrades() {
+    UserData().userDetail.emplace();
+    UserData().user.emplace();
+  }
+  static bool IsShown(const Widget& part) { return part.IsActive(); }
+};
+
+TEST_F(GachaTrades, TheTradeItemDialogPricesByGradeInPointsOrTheRightToken) {
+  const struct {
+    int64_t id;
+    TradeItemCostType costType;
+    int price;
+    std::string label, icon;
+  } cases[] = {
+      {kGrade2, TradeItemCostType::GachaPoint, ConstGacha::RequiredGachaPoint(2), Text("[CONSUMED_POINT]"), ""},
+      {kGrade3, TradeItemCostType::RoyalToken, ConstRoyalToken::RequiredNum(3, false), Text("[COST_NUM]"),
+       CurrencyIconAddress(ShopItemCurrencyType::RoyalToken3)},
+      {kGrade2, TradeItemCostType::RoyalToken, ConstRoyalToken::RequiredNum(2, false), Text("[COST_NUM]"),
+       CurrencyIconAddress(ShopItemCurrencyType::RoyalToken2)},
+      {kGrade4, TradeItemCostType::GachaPoint, 0, Text("[CONSUMED_POINT]"), ""},  // No price for that grade.
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const auto answers =
+        Record(TradeItemDialogFactory::Create({.itemList = {Equipment(c.id)}, .costType = c.costType}));
+    Advance(0.6);
+    EXPECT_EQ(TextOf("trade_item_dialog/totalPriceText"), std::to_string(c.price));
+    EXPECT_EQ(TextOf("trade_item_dialog/currencyText"), c.label);
+    if (!c.icon.empty()) EXPECT_TRUE(Sees("trade_item_dialog/&" + c.icon));
+    Tap("trade_item_dialog/tradeButton");
+    Advance(0.6);
+    ASSERT_EQ(answers->size(), 1u);
+    EXPECT_TRUE(answers->front().isOK);
+  }
+  const auto closed = Record(TradeItemDialogFactory::Create({.itemList = {Equipment(kGrade2)}}));
+  Advance(0.6);
+  Shot("gacha_trade_item");
+  Tap("trade_item_dialog/closeButton");
+  Advance(0.6);
+  ASSERT_EQ(closed->size(), 1u);
+  EXPECT_FALSE(closed->front().isOK);
+}
+
+TEST_F(GachaTrades, ThePointTradeShowsTheBalanceAndGreysWhatItCannotBuy) {
+  UserData().userGachaPointList.push_back({.id = 1, .gachaBoxId = 1, .num = ConstGacha::RequiredGachaPoint(2)});
+  GachaPointTradeDialogFactory::Create(
+      {.gachaBox = {.id = 1, .pickupItemList = {Equipment(kGrade2), Equipment(kGrade3)}}})
+      .Subscribe();
+  Advance(0.6);
+  EXPECT_EQ(TextOf("gachaPointText"), std::to_string(ConstGacha::RequiredGachaPoint(2)));
+  const auto covers = Widget(SceneObject::FindByName("gacha_point_trade_dialog")).FindAll("grayoutPanel");
+  ASSERT_EQ(covers.size(), 2u);
+  EXPECT_FALSE(IsShown(covers[0]));
+  EXPECT_TRUE(IsShown(covers[1]));
+  Shot("gacha_point_trade");
+}
+
+TEST_F(GachaTrades, ARevivalListIsByBrandAndItsOrderIsRemembered) {
+  const auto box = [](int64_t id, int64_t brand, int month) {
+    GachaBoxInfo info{.id = id, .name = Format("Box {0}", id), .bannerId = 7, .mainBrandId = brand};
+    info.openingCondition = {.hasDateCondition = true, .startDate = {2025, month, 1}, .endDate = {2025, month + 1, 1}};
+    return info;
+  };
+  LocalPrefsUtil::Sort::GachaRevivalIsAscendingOrder.Set(true);
+  GachaRevivalBoxDialogFactory::Create({.gachaBoxList = {box(7, 4, 3), box(8, 4, 1), box(9, 2, 5)}}).Subscribe();
+  Advance(0.6);
+  // The lowest brand comes first.
+  EXPECT_TRUE(Sees("=Box 9"));
+  EXPECT_FALSE(Sees("=Box 7"));
+  Tap("gacha_revival_box_brand_scroll_item/button", "&IconImage/Brand/4");
+  const auto names = [this] {
+    std::vector<std::string> shown;
+    for (const Sighting& seen : Look("gacha_revival_box_scroll_item/itemName")) shown.push_back(seen.text);
+    return shown;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"Box 8", "Box 7"}));
+  Tap("isAscendingOrderToggle");
+  EXPECT_EQ(names(), (std::vector<std::string>{"Box 7", "Box 8"}));
+  EXPECT_FALSE(LocalPrefsUtil::Sort::GachaRevivalIsAscendingOrder.Get());
+  Shot("gacha_revival_box");
+}
+
+TEST_F(GachaTrades, TheRoyalTokenDetailListsOnlyEquipmentAndGreysWhatTheTokensDoNotReach) {
+  UserPropertyInfo tokens;
+  tokens.propertyId = PropertyType::RoyalToken3;
+  tokens.num = ConstRoyalToken::RequiredNum(3, false);
+  UserData().userPropertyList.push_back(tokens);
+  UserAvatarEquipmentInfo owned;
+  owned.avatarEquipmentId = kGrade2;
+  owned.num = 1;
+  UserData().userAvatarEquipmentList.push_back(owned);
+  RoyalTokenDetailDialogFactory::Create(
+      {.gachaBox = {.id = 1},
+       .gachaItemList = {Equipment(kGrade2), Equipment(kGrade3), {.itemType = ItemType::Obje, .itemId = 300001}}})
+      .Subscribe();
+  Advance(0.6);
+  EXPECT_EQ(TextOf("royal_token_detail_dialog/possesNumText"), Format("1/2{0}", Text("[ITEM]")));
+  const auto covers = Widget(SceneObject::FindByName("royal_token_detail_dialog")).FindAll("grayoutPanel");
+  ASSERT_EQ(covers.size(), 2u);
+  EXPECT_FALSE(IsShown(covers[0]));  // Grade 3, paid in the tokens held.
+  EXPECT_TRUE(IsShown(covers[1]));   // Grade 2, in the other token.
+  Shot("royal_token_detail");
+}
+
+TEST_F(GachaTrades, TheTradeDialogsFitInFourLanguages) {
+  using enum InAppLanguage;
+  GachaBoxInfo box{.id = 7, .name = "Spring Breeze Ribbons", .bannerId = 7, .mainBrandId = 4};
+  box.pickupItemList = {Equipment(kGrade2), Equipment(kGrade3)};
+  box.openingCondition = {.hasDateCondition = true, .startDate = {2025, 1, 1}, .endDate = {2025, 6, 30}};
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"trade_item",
+         TradeItemDialogFactory::Create({.itemList = {Equipment(kGrade3)}, .costType = TradeItemCostType::RoyalToken})
+             .AsUnit()},
+        {"point_trade", GachaPointTradeDialogFactory::Create({.gachaBox = box}).AsUnit()},
+        {"revival_box", GachaRevivalBoxDialogFactory::Create({.gachaBoxList = {box}}).AsUnit()},
+        {"royal_token_detail",
+         RoyalTokenDetailDialogFactory::Create({.gachaBox = box, .gachaItemList = box.pickupItemList}).AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(0.6);
+      EXPECT_EQ(ClippedTexts(), std::vector<std::string>{}) << name << " " << static_cast<int>(language);
+      if (language == Japanese) Shot(Format("gacha_{0}_ja", name));
+      UIManager::CloseDialog();
+      Advance(0.6);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora

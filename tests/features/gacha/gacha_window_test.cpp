@@ -1,0 +1,149 @@
+#include "features/gacha/gacha_window.h"
+
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "platform/ui/controls.h"
+#include "tests/support/interface_test.h"
+
+namespace velmora {
+namespace {
+
+using ApplicationContext::UserData;
+
+GachaBoxInfo Box(int64_t id, GachaBoxType type, std::vector<int64_t> options, int64_t conditionId = 0) {
+  return {.id = id,
+          .type = type,
+          .name = Format("Box {0}", id),
+          .gachaBoxDetailIdList = std::move(options),
+          .pickupItemList = {{.itemType = ItemType::AvatarEquipment, .itemId = 1008, .num = 1}},
+          .conditionId = conditionId,
+          .bannerId = id};
+}
+
+GachaBoxDetailInfo Option(int64_t id, int count, int price, int daily = 0, int permanent = 0) {
+  return {.id = id,
+          .display = "Draw?",
+          .count = count,
+          .requiredItem = {.itemType = ItemType::Currency, .itemId = 3, .num = price},
+          .permanentLimitCount = permanent,
+          .dailyLimitCount = daily,
+          .displayOrder = static_cast<int>(id)};
+}
+
+class GachaWindow : public InterfaceTest {
+ protected:
+  GachaWindow() {
+    UserData().userDetail.emplace();
+    UserData().user.emplace();
+    UserData().userCurrency.emplace();
+    UserData().userCurrency->free = 800;
+    UserData().userCurrency->paid = 20;
+    UserData().userGachaPointList.push_back({.id = 1, .gachaBoxId = 1, .num = 95});
+  }
+
+  void Open(GachaTabType tab = GachaTabType::Avatar, int64_t initialBox = 0) {
+    GachaUIRequest request{
+        .gachaBoxList = {Box(1, GachaBoxType::Avatar, {12, 11, 13}), Box(2, GachaBoxType::Avatar, {21}),
+                         Box(3, GachaBoxType::Avatar, {31}), Box(11, GachaBoxType::Obje, {111}),
+                         Box(13, GachaBoxType::Obje, {131}, 202)},
+        .gachaBoxDetailList = {Option(11, 1, 50), Option(12, 10, 450), Option(13, 1, 30, 1), Option(21, 1, 50),
+                               Option(31, 1, 50, 0, 1), Option(111, 1, 50), Option(131, 1, 100)},
+        .userGachaBoxDetailList = {{.id = 1, .gachaBoxDetailId = 13, .permanentCount = 4, .dailyCount = 1},
+                                   {.id = 2, .gachaBoxDetailId = 31, .permanentCount = 1}},
+        .userCurrency = *UserData().userCurrency,
+        .initialTabType = tab,
+        .initialGachaBoxId = initialBox};
+    GachaUIFactory::Create(std::move(request)).Subscribe();
+    Advance(0.6);
+  }
+  static std::vector<std::string> ButtonCaptions() {
+    std::vector<std::string> captions;
+    for (const Widget& caption : Widget(SceneObject::FindByName("buttonBase")).FindAll("buttonText")) {
+      captions.push_back(Label(caption).GetText());
+    }
+    return captions;
+  }
+  static bool IsShown(const char* name) { return SceneObject::FindByName(name).IsActiveInHierarchy(); }
+};
+
+TEST_F(GachaWindow, ShowsTheFirstBoxWithItsOptionsInOrderItsPointsAndTheOrbs) {
+  Open();
+  EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/1");
+  const std::vector<std::string> expected = {Text("[DRAW_SEVERAL_TIMES]", 1), Text("[DRAW_SEVERAL_TIMES]", 10),
+                                             Text("[ONE_DAY_SEVERAL_TIMES_LIMITED]", 1)};
+  EXPECT_EQ(ButtonCaptions(), expected);
+  // Today's one draw of the daily option is used up.
+  const auto covers = Widget(SceneObject::FindByName("buttonBase")).FindAll("grayOutPanel");
+  ASSERT_EQ(covers.size(), 3u);
+  EXPECT_FALSE(covers[0].IsActive());
+  EXPECT_TRUE(covers[2].IsActive());
+  EXPECT_EQ(TextOf("pointText"), "95");
+  EXPECT_EQ(TextOf("freeCurrencyText"), "800");
+  EXPECT_EQ(TextOf("timeText"), Text("[ALWAYS_HOLD]"));
+  Shot("gacha_window");
+}
+
+TEST_F(GachaWindow, ABoxWhoseOnlyOptionIsUsedUpForGoodLeavesTheList) {
+  Open();
+  EXPECT_TRUE(Sees("&Image/Banner/Gacha/Sub/1"));
+  EXPECT_TRUE(Sees("&Image/Banner/Gacha/Sub/2"));
+  EXPECT_FALSE(Sees("&Image/Banner/Gacha/Sub/3"));
+}
+
+TEST_F(GachaWindow, TabsKeepTheirBoxAndTheVipTabVeilsWhatTheLevelDoesNotOpen) {
+  Open();
+  Tap("&Image/Banner/Gacha/Sub/2");
+  EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/2");
+  Tap("[GACHA_TAB_VIP]");
+  EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/13");
+  EXPECT_TRUE(IsShown("grayoutButton"));
+  EXPECT_FALSE(IsShown("tradeListPanel"));
+  EXPECT_TRUE(Widget(SceneObject::FindByName("buttonBase")).FindAll("grayOutPanel").at(0).IsActive());
+  Tap("[GACHA_TAB_AVATAR]");
+  EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/2");
+}
+
+TEST_F(GachaWindow, AnInitialObjeBoxIsShownOnItsTab) {
+  Open(GachaTabType::Obje, 11);
+  EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/11");
+  EXPECT_TRUE(IsShown("scrollListPanel"));
+  EXPECT_FALSE(IsShown("tradeListPanel"));
+}
+
+TEST_F(GachaWindow, AnInitialAvatarBoxIsShownWithItsOwnPoints) {
+  UserData().userGachaPointList.push_back({.id = 2, .gachaBoxId = 2, .num = 40});
+  Open(GachaTabType::Avatar, 2);
+  EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/2");
+  EXPECT_EQ(TextOf("pointText"), "40");
+}
+
+TEST_F(GachaWindow, ADrawThatEndsWithoutAnAnswerBringsTheFrameBack) {
+  AllowError("Not an HTTPS address");  // There is no server: the draw's request fails for good.
+  Open();
+  Tap("=Draw 10");
+  Tap("[YES]");
+  for (int second = 0; second < 10 && !IsShown("framePanel"); ++second) {
+    if (Sees("common_dialog/okButton")) Tap("common_dialog/okButton");
+    Advance(1);
+  }
+  EXPECT_TRUE(IsShown("framePanel"));
+  EXPECT_TRUE(IsShown("headerPanel"));
+  EXPECT_FALSE(IsShown("rewardPanel"));
+  Tap("=Draw 1");
+  EXPECT_TRUE(Sees("[YES]"));
+}
+
+TEST_F(GachaWindow, FitsInFourLanguages) {
+  using enum InAppLanguage;
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    Open();
+    EXPECT_EQ(ClippedTexts(), std::vector<std::string>{}) << static_cast<int>(language);
+    Shot(Format("gacha_window_{0}", static_cast<int>(language)));
+    SceneObject::FindByName("gacha_window").Destroy();
+    Advance(0.1);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

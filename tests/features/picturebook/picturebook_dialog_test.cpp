@@ -1,0 +1,149 @@
+// The picturebook: its sheets, how well each entry is known, its marks and the sheet bonus.
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "context/application_context.h"
+#include "features/picturebook/picturebook_badges.h"
+#include "features/picturebook/picturebook_detail_dialog.h"
+#include "features/picturebook/picturebook_dialog.h"
+#include "prefs/badge.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+UserPicturebookStatusInfo Crop(int64_t id, int64_t cropId, int num, QualityType quality = QualityType::C) {
+  return {.id = id, .category = PicturebookCategoryType::Crop, .targetId = cropId, .num = num, .quality = quality};
+}
+
+int64_t Stage(int64_t cropId, int n) { return 100000000 + cropId * 10 + n; }
+
+class PicturebookDialog : public InterfaceTest {
+ protected:
+  static UserDataInfo& Data() { return ApplicationContext::UserData(); }
+  void Receive(int64_t picturebookId) {
+    Data().userPicturebookList.push_back({.id = picturebookId, .picturebookId = picturebookId});
+  }
+};
+
+TEST_F(PicturebookDialog, ATabWithoutSheetsSaysSoAndTheBonusWaitsAtLevelOne) {
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("[NO_PICTUREBOOK]"));
+  EXPECT_EQ(TextOf("bonusScoreText"), "0/9");
+  EXPECT_TRUE(Sees("=Bonus Lv. 1"));
+  EXPECT_TRUE(Sees("receiveButtonGrayoutPanel"));
+  EXPECT_FALSE(Sees("rewardItem"));
+}
+
+TEST_F(PicturebookDialog, EntriesShowHowWellTheyAreKnownAndWhatIsLeftToClaim) {
+  Data().userPicturebookStatusList = {Crop(1, 101, 5), Crop(2, 102, 0)};
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=First Harvests"));
+  EXPECT_TRUE(Sees("=Snow Turnip"));
+  EXPECT_TRUE(Sees("=Blushing Turnip"));
+  EXPECT_TRUE(Sees("=???"));
+  // The first stage is cleared by any crop, and has not been claimed.
+  EXPECT_TRUE(PicturebookBadges::IsShowBadge(&Data().userPicturebookStatusList[0]));
+  EXPECT_TRUE(LocalPrefsUtil::Badge::PicturebookIconBadge(1).Get());
+  EXPECT_FALSE(LocalPrefsUtil::Badge::PicturebookIconBadge(2).Get());
+  EXPECT_EQ(Look("picturebook_item/badge").size(), 1u);
+  EXPECT_EQ(Look("picturebook_dialog/badge").size(), 1u) << "the crops' tab";
+  EXPECT_EQ(Look("picturebook_sheet_scroll_item/badge").size(), 1u);
+  EXPECT_EQ(Look("receiveBonusButton").size(), 1u) << "only where there is something to claim";
+  EXPECT_EQ(Look("iconImageGrayOutImage").size(), 8u) << "one half known, seven unknown";
+  Shot("picturebook_dialog");
+}
+
+TEST_F(PicturebookDialog, TheSheetBonusCanBeClaimedOnceEverySlotHasEnoughClaimedStages) {
+  const int64_t crops[] = {101, 102, 103, 201, 202, 203, 301, 302, 303};
+  for (const int64_t crop : crops) {
+    Data().userPicturebookStatusList.push_back(Crop(crop, crop, 3, QualityType::A));
+    Receive(Stage(crop, 1));
+  }
+  // Level 1 is recorded and claimed; level 2 waits for a second stage of every entry.
+  const std::vector<UserPicturebookSheetInfo> sheets = {
+      {.id = 1, .picturebookSheetId = 101, .bonusLevel = 1, .receivedTime = DateTime(2026, 5, 1)}};
+  PicturebookDialogFactory::Create({.userPicturebookSheetList = sheets}).Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=Bonus Lv. 2"));
+  EXPECT_EQ(TextOf("bonusScoreText"), "0/9");
+  EXPECT_TRUE(Sees("receiveButtonGrayoutPanel"));
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+
+  for (const int64_t crop : crops) Receive(Stage(crop, 2));
+  PicturebookDialogFactory::Create({.userPicturebookSheetList = sheets}).Subscribe();
+  Advance(0.5);
+  EXPECT_EQ(TextOf("bonusScoreText"), "9/9");
+  EXPECT_FALSE(Sees("receiveButtonGrayoutPanel"));
+  EXPECT_TRUE(Sees("rewardItem"));
+}
+
+TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
+  UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
+  Data().userPicturebookStatusList = {turnip};
+  Receive(Stage(101, 1));
+  const auto answers = Record(PicturebookDetailDialogFactory::CreateUnlockedDialog(
+      {.userPicturebookStatus = turnip, .openState = OpenState::Opened}));
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=Snow Turnip"));
+  EXPECT_TRUE(Sees("=No. 1"));
+  EXPECT_TRUE(Sees("=12"));
+  // Quality B reaches the first two of five stages; the first is claimed.
+  EXPECT_EQ(Look("picturebook_score_item/stampImage").size(), 1u);
+  EXPECT_EQ(Look("picturebook_score_item/grayOutImage").size(), 3u);
+  EXPECT_FALSE(Sees("qualityRewardReceiveButtonGrayOutImage"));
+  Shot("picturebook_unlocked_dialog");
+  Tap("picturebook_unlocked_dialog/closeButton");
+  Advance(0.5);
+  ASSERT_EQ(answers->size(), 1u);
+  EXPECT_EQ(answers->front().selectedElementId, 0);
+
+  PicturebookDetailDialogFactory::CreateLockedDialog(
+      {.userPicturebookStatus = {.category = PicturebookCategoryType::Crop, .targetId = 102},
+       .openState = OpenState::Locked})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=???"));
+  EXPECT_TRUE(Sees("questionImage"));
+  EXPECT_TRUE(Sees("[HARVEST_CONDITION]"));
+  EXPECT_FALSE(Sees("=Blushing Turnip"));
+  Shot("picturebook_locked_dialog");
+}
+
+TEST_F(PicturebookDialog, TheFashionTabShowsBrandsTheirBoxesAndWhatIsLeftToCollect) {
+  const PicturebookMB& stage = *GetMasterOf<PicturebookMB>().Find(
+      [](const PicturebookMB& row) { return row.category == PicturebookCategoryType::AvatarEquipment; });
+  Data().userPicturebookStatusList = {
+      {.id = 7, .category = PicturebookCategoryType::AvatarEquipment, .targetId = stage.targetId, .num = 1}};
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  Tap("[PICTUREBOOK_TAB_AVATAR]");
+  Advance(0.5);
+  EXPECT_TRUE(Sees("picturebook_sheet_for_avatar_equipment_scroll_item"));
+  EXPECT_TRUE(Sees("picturebook_sub_sheet_for_avatar_equipment_scroll_item"));
+  EXPECT_TRUE(Sees("avatar_parts_picturebook_item"));
+  EXPECT_TRUE(Sees("[UNRECEIVED]"));
+  EXPECT_EQ(TextOf("bonusScoreText"), "1個");
+  EXPECT_FALSE(Sees("allReceiveButtonGrayoutPanel"));
+  EXPECT_FALSE(Sees("bonusLevelImage"));
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+  Shot("picturebook_fashion_Japanese");
+}
+
+TEST(PicturebookBadgesTest, AStatusIsCompletedOnceEveryStageOfItsEntryIsClaimed) {
+  UseShippedMaster();
+  const UserPicturebookStatusInfo best = Crop(1, 101, 9, QualityType::SS);
+  const UserPicturebookStatusInfo fair = Crop(2, 102, 9, QualityType::B);
+  std::vector<UserPicturebookInfo> received;
+  for (int n = 1; n <= 5; ++n) received.push_back({.picturebookId = Stage(101, n)});
+  for (int n = 1; n <= 2; ++n) received.push_back({.picturebookId = Stage(102, n)});
+  EXPECT_THAT(PicturebookBadges::CompletedUserPicturebookStatusIdList({best, fair}, received), testing::ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,64 @@
+// The pop-up questionnaire: what it answers for each way of choosing, and what closing costs.
+#include "base/format.h"
+#include "features/questionnaire/popup_questionnaire_dialog.h"
+#include "prefs/config.h"
+#include "tests/support/interface_test.h"
+
+namespace velmora {
+namespace {
+
+class PopupQuestionnaire : public InterfaceTest {
+ protected:
+  PopupQuestionnaire() { ApplicationContext::UserData().user.emplace(); }
+};
+
+TEST_F(PopupQuestionnaire, AnswersTheChosenPositionsInOrder) {
+  struct Case {
+    std::vector<std::string> taps;
+    std::vector<int> answer;
+  };
+  // The first questionnaire takes one choice: "Gardening", "Dressing up", "Chatting"
+  const Case cases[] = {
+      {{}, {}},
+      {{"~Dressing"}, {1}},
+      {{"~Dressing", "=Gardening"}, {0}},
+  };
+  for (const Case& test : cases) {
+    const auto answers = Record(PopupQuestionnaireDialogFactory::Create({.popupQuestionnaireId = 1}));
+    Advance(0.4);
+    for (const std::string& tap : test.taps) Tap(tap);
+    EXPECT_EQ(Sees("okButtonGrayOutImage"), test.answer.empty());
+    Tap("okButton");
+    Advance(0.3);
+    ASSERT_EQ(answers->size(), 1u);
+    EXPECT_EQ(answers->front().toggleValueList, test.answer);
+  }
+}
+
+TEST_F(PopupQuestionnaire, ClosingWithARewardAsksFirstAndTheTickStopsFurtherOnes) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const auto answers = Record(PopupQuestionnaireDialogFactory::Create({.popupQuestionnaireId = 1}));
+    Advance(0.4);
+    Shot(Format("popup_questionnaire_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Tap("popup_questionnaire_dialog/closeButton");
+    WaitFor("common_dialog/closeButton");
+    Tap("common_dialog/closeButton");
+    Advance(0.3);
+    EXPECT_TRUE(answers->empty()) << "no keeps it open";
+    Tap("isShowDialogToggle");
+    EXPECT_TRUE(LocalPrefsUtil::Config::SkipQuestionnaire.Get());
+    Tap("isShowDialogToggle");
+    EXPECT_FALSE(LocalPrefsUtil::Config::SkipQuestionnaire.Get());
+    Tap("popup_questionnaire_dialog/closeButton");
+    WaitFor("common_dialog/okButton");
+    Tap("common_dialog/okButton");
+    Advance(0.3);
+    ASSERT_EQ(answers->size(), 1u);
+    EXPECT_TRUE(answers->front().toggleValueList.empty());
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,142 @@
+// The ranking dialog's tabs, rows and badges, on rankings handed in as the opener fetched them.
+#include "features/ranking/ranking_dialog.h"
+#include "base/format.h"
+#include "core/other_users.h"
+#include "prefs/badge.h"
+#include "rules/game_calendar.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kMe = 10;
+constexpr int64_t kGarden = 500;
+
+UserDataInfo Profile(int64_t userId, std::string name) {
+  UserDataInfo profile;
+  profile.user.emplace().id = userId;
+  profile.userDetail.emplace().name = std::move(name);
+  profile.userAvatar.emplace().userId = userId;
+  profile.userOptionSettings.emplace();
+  profile.userProfileList = std::vector<UserProfileInfo>{};
+  profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
+  return profile;
+}
+
+class RankingDialog : public InterfaceTest {
+ protected:
+  RankingDialog() {
+    UserDataInfo& me = ApplicationContext::UserData();
+    me = Profile(kMe, "Aki");
+    me.userCurrency.emplace();
+    me.userGardenList = std::vector<UserGardenInfo>{{.id = kGarden, .userId = kMe, .groupId = 7},
+                                                    {.id = 501, .userId = kMe, .groupId = 7, .shareUserId = 21}};
+    ApplicationContext::SetUserId(kMe);
+    ApplicationContext::SetUserGardenId(kGarden);
+    ApplicationContext::SetCurrentUserGardenId(kGarden);
+    UserDataCacheManager::Set(std::vector{Profile(kMe, "Aki"), Profile(21, "Mika"), Profile(30, "Ren"),
+                                          Profile(31, "Sora"), Profile(32, "Yui")});
+  }
+
+  static RankingDialogRequest Request(int firstTab) {
+    RankingDialogRequest request{.firstTabValue = firstTab};
+    request.gpRankingList = {{.userId = 30, .rank = 1, .gp = 900},
+                             {.userId = 21, .rank = 2, .gp = 700},
+                             {.userId = kMe, .rank = 3, .gp = 500},
+                             {.userId = 32, .rank = 4, .gp = 100}};
+    request.hgpRankingList = {{.userId = 30, .shareUserId = 31, .rank = 1, .gp = 2000}};
+    request.battleRankingList = {{.userId = kMe, .battleStageId = 101, .rank = 1},
+                                 {.userId = 30, .battleStageId = 101, .rank = 1}};
+    request.gpRanking = request.gpRankingList[2];
+    request.battleRanking = request.battleRankingList[0];
+    return request;
+  }
+
+  // A badge sits on the corner of what it marks.
+  bool HasBadge(const std::string& target) {
+    const auto found = Look(target);
+    if (found.empty()) return false;
+    const Rect area = found.front().rect;
+    const auto badges = Look("badge");
+    return std::ranges::any_of(badges, [&](const Sighting& badge) { return area.Contains(badge.rect.Center()); });
+  }
+};
+
+TEST_F(RankingDialog, TheNextRefreshIsAWholeNumberOfIntervalsBeforeTheNextGameDay) {
+  const DateTime opened(2024, 5, 10, 10, 17);
+  const DateTime dayStart = DateTimeExtends::GetStartOfNextDay(opened);
+  const DateTime next = RankingNextRefreshTime(opened, 600);
+  EXPECT_GE(next, opened);
+  EXPECT_LT(next, opened.AddSeconds(600));
+  EXPECT_EQ(static_cast<int64_t>((dayStart - next).TotalSeconds()) % 600, 0);
+  EXPECT_EQ(RankingNextRefreshTime(opened, 0), dayStart) << "no interval: the day's refresh";
+}
+
+TEST_F(RankingDialog, ProfilesAreAskedForOnceEach) {
+  RankingDialogRequest request = Request(0);
+  request.dailyTopHgpRanking = GPRankingInfo{.userId = 30, .shareUserId = 33};
+  request.dailyTopBattleRanking = BattleRankingInfo{.userId = 0};
+  EXPECT_THAT(RankingProfileIds(request), testing::ElementsAre(30, 21, kMe, 32, 31, 33));
+}
+
+TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    RankingDialogFactory::Create(Request(0)).Subscribe();
+    WaitFor("ranking_dialog/infiniteScroll");
+    Advance(0.5);
+    Shot(Format("ranking_dialog_gp_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+  RankingDialogFactory::Create(Request(0)).Subscribe();
+  Advance(0.5);
+  EXPECT_EQ(TextOf("groupNo"), "7");
+  // Ren and Yui are strangers; Mika shares a garden and the own row offers nothing.
+  EXPECT_EQ(Look("offerButton").size(), 2u);
+  EXPECT_TRUE(Sees("rewardButtonBase"));
+
+  Tap("[RANKING_TAB_HGP]");
+  Advance(0.5);
+  Shot("ranking_dialog_hgp");
+  EXPECT_EQ(TextOf("groupNo"), " - ") << "no couple ranking of one's own";
+  EXPECT_FALSE(Sees("myScrollItem")) << "no couple garden";
+  EXPECT_TRUE(Look("offerButton").empty());
+  EXPECT_TRUE(Sees("=Ren & Sora"));
+
+  Tap("[RANKING_TAB_BATTLE]");
+  Advance(0.5);
+  Shot("ranking_dialog_battle");
+  EXPECT_FALSE(Sees("rewardButtonBase"));
+  EXPECT_TRUE(Sees("battleCrumbRewardButton")) << "the content turns the fast-reach reward on";
+  EXPECT_TRUE(Sees("myScrollItem"));
+  EXPECT_EQ(Look("offerButton").size(), 1u);
+  Tap("ranking_dialog/closeButton");
+  Advance(0.5);
+  EXPECT_FALSE(Sees("ranking_dialog"));
+}
+
+TEST_F(RankingDialog, TheRankingRewardBadgeFollowsTheStoredPlaceAndThePeriodsReceipts) {
+  struct Case {
+    int storedRank;
+    std::vector<int64_t> received;
+    bool isShown;
+  };
+  // Bands of the gardens' ranking: 7 is first place, 8 the next ones.
+  const Case cases[] = {{1, {}, true}, {0, {}, false}, {5, {7}, false}, {1, {4}, true}};
+  for (const Case& test : cases) {
+    LocalPrefsUtil::Badge::GPRankingRank.Set(test.storedRank);
+    ApplicationContext::UserData().userDetail->receivedGPRankingRewardIdList = test.received;
+    RankingDialogFactory::Create(Request(0)).Subscribe();
+    Advance(0.5);
+    EXPECT_EQ(HasBadge("rankingRewardButton"), test.isShown) << test.storedRank;
+    EXPECT_EQ(Sees("rankingRewardButtonGrayOutPanel"), !test.isShown) << test.storedRank;
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

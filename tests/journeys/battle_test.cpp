@@ -1,0 +1,180 @@
+#include "server/records/endpoints/battle.h"
+#include "rules/item.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kBattleOpenTask = 10060001;
+constexpr int64_t kGnome = 300001;
+constexpr int64_t kFrog = 300002;
+
+class Battle : public testing::Test {
+ protected:
+  void Enter() {
+    Register(mio, "Mio");
+    userId = mio.UserData().user->id;
+    server.CompleteTask(userId, kBattleOpenTask);
+    server.Grant(userId, {{.itemType = ItemType::Obje, .itemId = kGnome, .num = 1},
+                          {.itemType = ItemType::Obje, .itemId = kFrog, .num = 1}});
+    mio.Restart();
+    EnterGarden(mio);
+    DismissNotices(mio);
+  }
+
+  UserDataInfo Stored() { return server.UserData(userId); }
+  int Orbs() { return Stored().userCurrency->total(); }
+  std::vector<UserBattleInfo> Battles() {
+    return server.CallAs(userId, BattleGetUserBattleListApiRequest{}).userBattleList;
+  }
+
+  // Says "Reconnect" to each error dialog on the way, and counts them.
+  void Recover() {
+    mio.Advance(1);
+    while (mio.Sees("=Reconnect")) {
+      if (++errors == 1) mio.Shot("battle_failed_request");
+      mio.Tap("common_dialog/okButton");
+      mio.Advance(3);
+    }
+  }
+  void Step(const std::string& target) {
+    Recover();
+    mio.Tap(target);
+  }
+  void Await(const std::string& target, double seconds = 30) {
+    Recover();
+    mio.WaitFor(target, seconds);
+  }
+
+  // From the garden to a battle of the apprentice, as far as its outcome dialog.
+  void FightTheApprentice() {
+    Step("battleButton");
+    Await("battle_select_stage_dialog");
+    Step("=Meadow Cup");
+    Step("=Mio the Apprentice");
+    Step("battleStartButton");
+    if (mio.Sees("[BATTLE_START_CONFIRM_CONTENT]")) mio.Tap("[YES]");
+    Await("battle_select_formation_dialog");
+    Step("autoSelectButton");
+    Step("battle_select_formation_dialog/okButton");
+    if (mio.Sees("challengeBattleButton")) mio.Tap("challengeBattleButton");
+    Await("battle_result_panel/skipButton");
+    Step("battle_result_panel/skipButton");
+    Await("battle_result_panel/closeButton", 60);
+    Step("battle_result_panel/closeButton");
+    Await("closeButton");
+    Recover();
+  }
+
+  // The garden takes taps again, with nothing of the battle left over it.
+  void ExpectBackInTheGarden(const std::string& why) {
+    EXPECT_FALSE(mio.Sees("battle_result_panel")) << why;
+    EXPECT_FALSE(mio.Sees("dummy_battle_canvas")) << why;
+    const auto button = mio.Look("battleButton");
+    ASSERT_FALSE(button.empty()) << why;
+    EXPECT_TRUE(button.front().isReachable) << why;
+  }
+
+  DevServer server;
+  Player mio{server};
+  int64_t userId = 0;
+  int errors = 0;
+};
+
+class BattleOnAFailingServer : public Battle, public testing::WithParamInterface<const char*> {};
+
+// The request layer offers to reconnect; the flow then goes on where it stopped, and nothing is paid twice.
+TEST_P(BattleOnAFailingServer, GoesOnAfterReconnectingAndEndsInTheGarden) {
+  Enter();
+  const std::string path = GetParam();
+  const int orbs = Orbs();
+  mio.AllowError("Out of order");
+  if (path == "battle/skip") {
+    FightTheApprentice();
+    Step("closeButton");
+    Await("battle_select_stage_dialog", 60);
+    Step("=Meadow Cup");
+    Step("=Mio the Apprentice");
+    server.RefuseNext(path, "Out of order");
+    Step("battleSkipButton");
+    Step("[YES]");
+    Await("common_receive_dialog");
+    Step("common_receive_dialog/okButton");
+  } else {
+    server.RefuseNext(path, "Out of order");
+    FightTheApprentice();
+    Step("closeButton");
+    Await("battle_select_stage_dialog", 60);
+    Step("battle_select_stage_dialog/closeButton");
+  }
+  mio.Advance(3);
+  EXPECT_EQ(errors, 1) << path;
+  ExpectBackInTheGarden(path);
+  EXPECT_EQ(mio.UserData().userCurrency->total(), Orbs()) << path;
+  EXPECT_EQ(Orbs(), orbs + 30 + 100) << path << ": the first win and the first to reach it, once";
+  const auto battles = Battles();
+  EXPECT_TRUE(std::ranges::any_of(battles, [](const UserBattleInfo& battle) {
+    return battle.battleStageId == 101 && battle.isFirstRewardItemReceived;
+  })) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BattleOnAFailingServer,
+                         testing::Values("battle/getUserBattleList", "risingPurchase/getHistory", "battle/challenge",
+                                         "battle/receiveReward", "battle/skip"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '/');
+                           return name;
+                         });
+
+TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
+  Enter();
+  const int orbs = Orbs();
+  mio.Tap("battleButton");
+  mio.WaitFor("battle_select_stage_dialog");
+  mio.Shot("battle_journey_stages");
+  mio.Tap("=Meadow Cup");
+  mio.Tap("=Mio the Apprentice");
+  mio.Tap("battleStartButton");
+  mio.WaitFor("battle_select_formation_dialog");
+  mio.Tap("autoSelectButton");
+  mio.Tap("battle_select_formation_dialog/okButton");
+  // The first quests give a third obje, which fills the cup's three slots.
+  if (mio.Sees("challengeBattleButton")) mio.Tap("challengeBattleButton");
+  mio.WaitFor("battle_result_panel");
+  mio.Tap("speedToggle");
+  mio.Shot("battle_journey_growing");
+  mio.WaitFor("battle_result_panel/closeButton", 120);
+  mio.Shot("battle_journey_outcome");
+  mio.Tap("battle_result_panel/closeButton");
+  mio.WaitFor("battle_reward_receive_dialog");
+  mio.Shot("battle_journey_won");
+  EXPECT_EQ(mio.UserData().userCurrency->total(), Orbs());
+  EXPECT_GT(Orbs(), orbs) << "the first win's orbs";
+
+  mio.Tap("nextStageButton");
+  mio.WaitFor("battle_next_stage_dialog");
+  mio.Tap("battle_next_stage_dialog/battleStartButton");
+  mio.WaitFor("battle_result_panel/skipButton");
+  mio.Tap("battle_result_panel/skipButton");
+  mio.WaitFor("battle_result_panel/closeButton", 60);
+  mio.Tap("battle_result_panel/closeButton");
+  mio.WaitFor("[RETRY]");
+  mio.Shot("battle_journey_second");
+  mio.Tap("closeButton");
+  mio.WaitFor("battle_select_stage_dialog", 60);
+  const auto battles = Battles();
+  ASSERT_FALSE(battles.empty());
+  EXPECT_TRUE(std::ranges::any_of(battles, [](const UserBattleInfo& battle) {
+    return battle.battleStageId == 101 && battle.isFirstRewardItemReceived;
+  }));
+  mio.Tap("=Meadow Cup");
+  EXPECT_EQ(mio.Look("battle_stage_scroll_item/clearedImage").size() >= 1, true);
+  mio.Tap("battle_select_stage_dialog/closeButton");
+  mio.WaitUntilGone("battle_select_stage_dialog");
+  mio.Tap("battleButton");
+  mio.WaitFor("battle_select_stage_dialog");
+}
+
+}  // namespace
+}  // namespace velmora
