@@ -24,6 +24,12 @@ struct Progress {
   NatureSetMI natureSet;
 };
 
+// The player took a completed quest's reward.
+struct QuestReceived {
+  Player player;
+  int64_t questId = 0;
+};
+
 // A handler has succeeded and its answer is about to be gathered: the time to bring derived values up to date.
 struct CallEnding {
   Player player;

@@ -5,6 +5,7 @@
 #include "devserver/endpoints/partner_bonds.h"
 #include "devserver/services/notifications.h"
 #include "master/constants/matching.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -39,6 +40,22 @@ BuddyAcceptApiResponse Accept(Call& call, const BuddyAcceptApiRequest& request) 
   return {.userBuddyOffer = offer};
 }
 
+// For developers: the partner offers and the caller accepts at once, without waiting for the garden to be ready.
+void DevelopOfferAndAccept(Call& call, const DevelopBuddyOfferAndAcceptApiRequest& request) {
+  const Player player = call.player();
+  const Garden garden = player.RequireGarden(request.targetUserGardenId);
+  if (!garden.partner() || !garden.partner()->IsRegistered()) Refuse("ShareUserGarden not found");
+  const Player partner = *garden.partner();
+  if (garden.info().isCouple) Refuse("Already in a couple");
+  if (garden.info().buddyExpirationTime > QenEnv::Now()) Refuse("Already buddies");
+  UserBuddyOfferInfo& offer =
+      player.All<UserBuddyOfferInfo>().Add({.userId = player.id(), .shareUserId = partner.id()});
+  offer.acceptedDate = QenEnv::Now();
+  const DateTime until = QenEnv::Now().AddDays(ConstBuddy::ApplyPeriodDays());
+  for (const Garden side : garden.sides()) side.info().buddyExpirationTime = until;
+  Notify(partner, Event::BuddyAccepted, player.id());
+}
+
 BuddyDenyApiResponse Deny(Call& call, const BuddyDenyApiRequest& request) {
   const Player player = call.player();
   const Garden garden = PartnerBonds::RequireSharedGarden(call, request.userGardenId, request.shareUserId);
@@ -50,7 +67,7 @@ BuddyDenyApiResponse Deny(Call& call, const BuddyDenyApiRequest& request) {
   return {.userBuddyOffer = offer};
 }
 
-const Endpoints kEndpoints{Offer, Accept, Deny};
+const Endpoints kEndpoints{Offer, Accept, Deny, DevelopOfferAndAccept};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -4,11 +4,13 @@
 
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
 #include "devserver/services/items.h"
 #include "devserver/services/ranks.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
+#include "rules/game_calendar.h"
 
 namespace velmora::devserver {
 namespace {
@@ -17,8 +19,19 @@ struct ReceivedMilestone {
   int64_t id = 0;
   int64_t collectionEventId = 0;
   int64_t point = 0;
-  VELMORA_FIELDS(id, collectionEventId, point)
+  bool isRoyal = false;
+  VELMORA_FIELDS(id, collectionEventId, point, isRoyal)
 };
+
+// A player's ranking reward of an event, paid once.
+struct ReceivedCollectionRankingReward {
+  int64_t id = 0;
+  int64_t collectionEventId = 0;
+  int32_t rank = 0;
+  VELMORA_FIELDS(id, collectionEventId, rank)
+};
+
+constexpr int kPointsPerCrop = 10;
 
 int64_t PointsIn(Garden garden, const CollectionEventMB& event) {
   const bool isSingle = event.subType == CollectionEventSubType::Single;
@@ -38,8 +51,7 @@ const CollectionEventMB& RequireEvent(int64_t id) {
   return *event;
 }
 
-CollectionEventGetRankingApiResponse GetRanking(Call& call, const CollectionEventGetRankingApiRequest& request) {
-  const CollectionEventMB& event = RequireEvent(request.collectionEventId);
+std::vector<CollectionEventRankingInfo> RankAll(Call& call, const CollectionEventMB& event) {
   const bool isSingle = event.subType == CollectionEventSubType::Single;
   std::vector<CollectionEventRankingInfo> entries;
   for (const Player player : call.PlayersWith<UserGardenInfo>()) {
@@ -53,7 +65,31 @@ CollectionEventGetRankingApiResponse GetRanking(Call& call, const CollectionEven
       }
     }
   }
-  const auto ranking = Ranked(std::move(entries), &CollectionEventRankingInfo::point);
+  return Ranked(std::move(entries), &CollectionEventRankingInfo::point);
+}
+
+bool HasReceivedRankingReward(Player player, int64_t eventId) {
+  for (const auto& received : player.All<ReceivedCollectionRankingReward>()) {
+    if (received.collectionEventId == eventId) return true;
+  }
+  return false;
+}
+
+// The band of the player's final place, while the result is shown.
+std::optional<CollectionEventRankingRewardItemListForEachRankMI> RankingBandOf(Call& call,
+                                                                               const CollectionEventMB& event) {
+  if (!DateTimeUtil::IsInSession(event.endDate, event.expireDate, QenEnv::Now())) return std::nullopt;
+  const auto own = EntryOf(RankAll(call, event), call.player().id());
+  if (!own) return std::nullopt;
+  for (const auto& band : event.rankingRewardItemListForEachRankList) {
+    if (band.rankFrom <= own->rank && own->rank <= band.rankTo) return band;
+  }
+  return std::nullopt;
+}
+
+CollectionEventGetRankingApiResponse GetRanking(Call& call, const CollectionEventGetRankingApiRequest& request) {
+  const CollectionEventMB& event = RequireEvent(request.collectionEventId);
+  const auto ranking = RankAll(call, event);
   return {.topRankingList = RanksBetween(ranking, 1, ConstCollectionEvent::TopRankingCount()),
           .thresholdRankingList = Filter(ranking,
                                          [&](const CollectionEventRankingInfo& entry) {
@@ -95,16 +131,108 @@ CollectionEventGetReceivableRewardApiResponse GetReceivableReward(
     response.maxCollectionEventPoint = std::max(response.maxCollectionEventPoint, PointsIn(garden, *event));
   }
   for (const ReceivedMilestone& received : call.player().All<ReceivedMilestone>()) {
-    if (received.collectionEventId == event->id) response.receivedMilestoneRewardPointList.push_back(received.point);
+    if (received.collectionEventId != event->id) continue;
+    (received.isRoyal ? response.receivedRoyalMilestoneRewardPointList : response.receivedMilestoneRewardPointList)
+        .push_back(received.point);
   }
-  response.milestoneRewardList = Filter(event->milestoneRewardItemListForEachPointList, [&](const auto& milestone) {
-    return milestone.point <= response.maxCollectionEventPoint &&
-           !Contains(response.receivedMilestoneRewardPointList, milestone.point);
-  });
+  const auto due = [&](const std::vector<CollectionEventMilestoneRewardItemListForEachPointMI>& track,
+                       const std::vector<int64_t>& received) {
+    return Filter(track, [&](const auto& milestone) {
+      return milestone.point <= response.maxCollectionEventPoint && !Contains(received, milestone.point);
+    });
+  };
+  response.milestoneRewardList =
+      due(event->milestoneRewardItemListForEachPointList, response.receivedMilestoneRewardPointList);
+  response.royalMilestoneRewardList =
+      due(event->royalMilestoneRewardItemListForEachPointList, response.receivedRoyalMilestoneRewardPointList);
+  if (const auto band = RankingBandOf(call, *event); band && !HasReceivedRankingReward(call.player(), event->id))
+    response.rankingRewardList.push_back(*band);
   return response;
 }
 
-const Endpoints kEndpoints{GetRanking, GetSpecialEffect, GetReceivableReward};
+// Point 0 takes every milestone of the track that is due; a point takes that one, if it is due.
+CollectionEventReceiveMilestoneRewardApiResponse ReceiveMilestoneReward(
+    Call& call, const CollectionEventReceiveMilestoneRewardApiRequest& request) {
+  const CollectionEventMB& event = RequireEvent(request.collectionEventId);
+  const auto due = GetReceivableReward(call, {.collectionEventId = event.id});
+  const auto& track = request.isRoyal ? due.royalMilestoneRewardList : due.milestoneRewardList;
+  std::vector<CollectionEventMilestoneRewardItemListForEachPointMI> paid;
+  if (request.point == 0) {
+    paid = track;
+  } else if (const auto* one =
+                 FindBy(track, &CollectionEventMilestoneRewardItemListForEachPointMI::point, request.point)) {
+    paid.push_back(*one);
+  } else {
+    Refuse("Milestone not receivable");
+  }
+  if (paid.empty()) Refuse("Milestone not receivable");
+  CollectionEventReceiveMilestoneRewardApiResponse response;
+  for (const auto& milestone : paid) {
+    call.player().All<ReceivedMilestone>().Add(
+        {.collectionEventId = event.id, .point = milestone.point, .isRoyal = request.isRoyal});
+    Grant(call.player(), milestone.rewardItemList);
+    response.rewardItemList.insert(response.rewardItemList.end(), milestone.rewardItemList.begin(),
+                                   milestone.rewardItemList.end());
+  }
+  return response;
+}
+
+CollectionEventReceiveRankingRewardApiResponse ReceiveRankingReward(
+    Call& call, const CollectionEventReceiveRankingRewardApiRequest& request) {
+  const CollectionEventMB& event = RequireEvent(request.collectionEventId);
+  const auto band = RankingBandOf(call, event);
+  if (!band) Refuse("Not ranked for a reward");
+  if (HasReceivedRankingReward(call.player(), event.id)) Refuse("Already received");
+  const auto own = EntryOf(RankAll(call, event), call.player().id());
+  call.player().All<ReceivedCollectionRankingReward>().Add({.collectionEventId = event.id, .rank = own->rank});
+  Grant(call.player(), band->rewardItemList);
+  return {.rewardItemList = band->rewardItemList};
+}
+
+CollectionEventGetPointHistoryApiResponse GetPointHistory(Call& call,
+                                                          const CollectionEventGetPointHistoryApiRequest& request) {
+  CollectionEventGetPointHistoryApiResponse response;
+  for (const auto& gain : call.player().All<UserCollectionEventPointHistoryInfo>()) {
+    if (gain.collectionEventId == request.collectionEventId)
+      response.userCollectionEventPointHistoryList.push_back(gain);
+  }
+  return response;
+}
+
+// What worn pieces of the event's gachas add, in percent, up to the cap.
+float WornBonus(Player player, const CollectionEventMB& event) {
+  float bonus = 0;
+  for (const auto& entry : event.mainEffectAvatarEquipmentCoefficientList) {
+    if (CountOf(player, {.itemType = ItemType::AvatarEquipment, .itemId = entry.avatarEquipmentId}) > 0)
+      bonus += entry.coefficientFloat;
+  }
+  return std::clamp(bonus, 0.0f, static_cast<float>(std::max(event.mainEffectiveCap, 0)));
+}
+
+// During an event each harvest earns points, more with the event's pieces on.
+void CountHarvestPoints(const Progress& progress) {
+  if (progress.type != QuestType::FARM_HARVEST_X_CROPS || progress.amount < 1) return;
+  const Player player = progress.garden.player();
+  const DateTime now = QenEnv::Now();
+  for (const CollectionEventMB& event : GetMasterOf<CollectionEventMB>()) {
+    if (event.type != CollectionEventType::Harvest || !DateTimeUtil::IsInSession(event.startDate, event.endDate, now))
+      continue;
+    const float base = static_cast<float>(kPointsPerCrop * progress.amount);
+    const int32_t gained = static_cast<int32_t>(std::lround(base * (1 + WornBonus(player, event) / 100)));
+    const int64_t before = PointsIn(progress.garden, event);
+    player.All<UserCollectionEventPointHistoryInfo>().Add(
+        {.userId = player.id(),
+         .collectionEventId = event.id,
+         .userGardenId = progress.garden.id(),
+         .additionalPoint = gained,
+         .totalPoint = static_cast<int32_t>(before + gained),
+         .collectionEventPointAdditionType = CollectionEventPointAdditionType::Self});
+  }
+}
+
+const Listeners kListeners{CountHarvestPoints};
+const Endpoints kEndpoints{GetRanking,           GetSpecialEffect, GetReceivableReward, ReceiveMilestoneReward,
+                           ReceiveRankingReward, GetPointHistory};
 
 }  // namespace
 }  // namespace velmora::devserver

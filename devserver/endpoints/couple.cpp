@@ -13,6 +13,7 @@
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "server/records/endpoints/couple.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -42,18 +43,14 @@ CoupleOfferApiResponse Offer(Call& call, const CoupleOfferApiRequest& request) {
   return {.userCoupleOffer = offer};
 }
 
-CoupleAcceptApiResponse Accept(Call& call, const CoupleAcceptApiRequest& request) {
-  const Player player = call.player();
-  const Garden garden = PartnerBonds::RequireSharedGarden(call, request.userGardenId, request.shareUserId);
-  const Player sender = *garden.partner();
-  UserCoupleOfferInfo& offer = PartnerBonds::RequireOpenOffer<UserCoupleOfferInfo>(player, sender.id());
+// Makes the two a couple on the offer that `player` received from `sender`.
+CoupleAcceptApiResponse Join(Player player, Garden garden, Player sender, UserCoupleOfferInfo& offer,
+                             const std::string& message) {
   for (const Player side : {player, sender}) {
     if (PartnerBonds::IsInCouple(side)) Refuse("Already in a couple");
   }
-  PartnerBonds::CheckMessage(request.message, true);
-
   offer.acceptedDate = QenEnv::Now();
-  offer.acceptMessage = request.message;
+  offer.acceptMessage = message;
   for (const Garden side : garden.sides()) {
     side.info().isCouple = true;
     side.info().closeness += ConstPair::ClosenessAdditionalPointAtCoupleAccept();
@@ -77,6 +74,29 @@ CoupleAcceptApiResponse Accept(Call& call, const CoupleAcceptApiRequest& request
   }
   Notify(sender, Event::CoupleAccepted, player.id());
   return response;
+}
+
+CoupleAcceptApiResponse Accept(Call& call, const CoupleAcceptApiRequest& request) {
+  const Player player = call.player();
+  const Garden garden = PartnerBonds::RequireSharedGarden(call, request.userGardenId, request.shareUserId);
+  const Player sender = *garden.partner();
+  UserCoupleOfferInfo& offer = PartnerBonds::RequireOpenOffer<UserCoupleOfferInfo>(player, sender.id());
+  for (const Player side : {player, sender}) {
+    if (PartnerBonds::IsInCouple(side)) Refuse("Already in a couple");
+  }
+  PartnerBonds::CheckMessage(request.message, true);
+  return Join(player, garden, sender, offer, request.message);
+}
+
+// For developers: the partner offers and the caller accepts at once, without waiting for the garden to be ready.
+void DevelopOfferAndAccept(Call& call, const DevelopCoupleOfferAndAcceptApiRequest& request) {
+  const Player player = call.player();
+  const Garden garden = player.RequireGarden(request.targetUserGardenId);
+  if (!garden.partner() || !garden.partner()->IsRegistered()) Refuse("ShareUserGarden not found");
+  const Player partner = *garden.partner();
+  UserCoupleOfferInfo& offer =
+      player.All<UserCoupleOfferInfo>().Add({.userId = player.id(), .shareUserId = partner.id()});
+  Join(player, garden, partner, offer, "");
 }
 
 CoupleDenyApiResponse Deny(Call& call, const CoupleDenyApiRequest& request) {
@@ -117,7 +137,7 @@ void FollowEmblems(const ItemGained& gained) {
   if (level > emblemLevel && CountOf(gained.player, gained.item) > 0) emblemLevel = level;
 }
 
-const Endpoints kEndpoints{Offer, Accept, Deny, AcceptedHistory};
+const Endpoints kEndpoints{Offer, Accept, Deny, AcceptedHistory, DevelopOfferAndAccept};
 const Listeners kListeners{FollowEmblems};
 
 }  // namespace

@@ -32,7 +32,7 @@ struct PropertyGift {
 };
 
 constexpr PropertyGift kPropertyGifts[] = {
-    {&Increase::isCoinPropertyRequire, 1'000'000, PropertyType::Coin},
+    {&Increase::isCoinPropertyRequire, 100'000'000, PropertyType::Coin},
     {&Increase::isRubyPropertyRequire, 10'000, PropertyType::Ruby},
     {&Increase::isSapphirePropertyRequire, 10'000, PropertyType::Sapphire},
     {&Increase::isExpPropertyRequire, 1000, PropertyType::Exp},
@@ -82,7 +82,7 @@ struct ItemGift {
 };
 
 constexpr ItemGift kItemGifts[] = {
-    {&Increase::isSeedRequire, 10, ItemType::Seed, AllIds<SeedMB>},
+    {&Increase::isSeedRequire, 1, ItemType::Seed, AllIds<SeedMB>},
     {&Increase::isCropRequire, 10, ItemType::Crop, AllIds<CropMB>},
     {&Increase::isCropLightRequire, 10, ItemType::Crop, FirstIds<CropMB>},
     {&Increase::isFertilizerRequire, 10, ItemType::Fertilizer, AllIds<FertilizerMB>},
@@ -90,7 +90,7 @@ constexpr ItemGift kItemGifts[] = {
     {&Increase::isMaterialRequire, 100, ItemType::Material, AllIds<MaterialMB>},
     {&Increase::isAvatarEquipmentRequire, 1, ItemType::AvatarEquipment, AllIds<AvatarEquipmentMB>},
     {&Increase::isAvatarEquipmentLightRequire, 1, ItemType::AvatarEquipment, FirstIds<AvatarEquipmentMB>},
-    {&Increase::isGachaTicketEquipmentRequire, 10, ItemType::GachaTicket, TicketId},
+    {&Increase::isGachaTicketEquipmentRequire, 100, ItemType::GachaTicket, TicketId},
     {&Increase::isStampEquipmentRequire, 1, ItemType::Stamp, AllIds<StampMB>},
     {&Increase::isRibbonRequire, 1, ItemType::Ribbon, AllIds<RibbonMB>},
 };

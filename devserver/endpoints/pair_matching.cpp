@@ -14,6 +14,7 @@
 #include "master/master_record.h"
 #include "rules/condition.h"
 #include "rules/geo_coordinate.h"
+#include "server/records/endpoints/develop.h"
 #include "server/records/endpoints/pair.h"
 
 namespace velmora::devserver {
@@ -180,6 +181,13 @@ PairFindApiResponse Find(Call& call, const PairFindApiRequest& request) {
   return response;
 }
 
+// The same candidates, for the developers' tools.
+DevelopPairFindApiResponse DevelopFind(Call& call, const DevelopPairFindApiRequest& request) {
+  DevelopPairFindApiResponse response;
+  static_cast<PairFindApiResponse&>(response) = Find(call, request);
+  return response;
+}
+
 PairOfferApiResponse Offer(Call& call, const PairOfferApiRequest& request) {
   const Player player = call.player();
   const Player target = call.RequirePlayer(request.shareUserId);
@@ -294,8 +302,8 @@ PairUseMatchingBoostTicketApiResponse UseBoostTicket(Call& call, const PairUseMa
   return {.restBoostTicketNum = CountOf(player, ticket), .boostExpirationTime = until};
 }
 
-const Endpoints kEndpoints{Find,          Offer, Ignore, ViewOffers, Accept, Deny, GetOfferFilter, UpdateOfferFilter,
-                           UseBoostTicket};
+const Endpoints kEndpoints{Find,           DevelopFind,       Offer,         Ignore, ViewOffers, Accept, Deny,
+                           GetOfferFilter, UpdateOfferFilter, UseBoostTicket};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -68,7 +68,7 @@ BuddyGetOfferListApiResponse GetBuddyOffers(Call& call, const BuddyGetOfferListA
           .canBuddyOfferShareUserIdList = offers.offerableUserIds};
 }
 
-// No garden asks for those of every garden, as the gacha does.
+// No garden asks for those of every garden, as the gacha does. Only the requests made to the caller are listed.
 CoaxGetApiResponse GetCoaxes(Call& call, const CoaxGetApiRequest& request) {
   const std::vector<Garden> gardens = request.targetUserGardenId == 0
                                           ? call.player().gardens()
@@ -76,7 +76,7 @@ CoaxGetApiResponse GetCoaxes(Call& call, const CoaxGetApiRequest& request) {
   CoaxGetApiResponse response;
   for (const Garden& garden : gardens) {
     for (const UserCoaxInfo& coax : garden.All<UserCoaxInfo>()) {
-      if (coax.expiredAt > QenEnv::Now()) response.userCoaxList.push_back(coax);
+      if (coax.userId == call.player().id() && coax.expiredAt > QenEnv::Now()) response.userCoaxList.push_back(coax);
     }
   }
   return response;

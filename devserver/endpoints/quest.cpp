@@ -15,6 +15,7 @@
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "rules/game_calendar.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -212,11 +213,40 @@ QuestReceiveApiResponse Receive(Call& call, const QuestReceiveApiRequest& reques
     OpenNextInvitationQuests(call.player(), quest.id);
   }
   OpenDueQuests(garden);
+  Announce(QuestReceived{call.player(), quest.id});
   return {.rewardItemList = quest.rewardItemList};
 }
 
+// For developers: the quest and the earlier ones of its category are opened, completed and received in the current
+// garden, on both sides of a shared one, with their rewards.
+DevelopQuestForceToCompleteApiResponse DevelopForceToComplete(Call& call,
+                                                              const DevelopQuestForceToCompleteApiRequest& request) {
+  const QuestMB& target = GetMasterOf<QuestMB>().Require(request.questId);
+  const Garden garden = call.garden();
+  if (QuestCategoryExtends::IsLove(target.category) != garden.isShared()) Refuse("The quest is not of this garden");
+  DevelopQuestForceToCompleteApiResponse response;
+  for (const QuestMB& quest : GetMasterOf<QuestMB>()) {
+    if (quest.category != target.category || quest.id > target.id) continue;
+    for (const Garden side : garden.sides()) {
+      UserQuestInfo* held = FindQuest(side, quest.id);
+      if (!held) {
+        held = &side.player().All<UserQuestInfo>().Add({.userGardenId = side.id(), .questId = quest.id});
+        Start(side, *held, quest);
+      }
+      if (!IsSet(held->receiveTime)) {
+        SetProgress(*held, quest, quest.numToClear);
+        held->receiveTime = QenEnv::Now();
+        Grant(side.player(), quest.rewardItemList);
+      }
+      if (quest.id == target.id && side.player() == call.player()) response.userQuest = *held;
+    }
+  }
+  OpenDueQuests(garden);
+  return response;
+}
+
 const Listeners kListeners{OpenQuestsOnLogin, CountForQuests, OpenInvitationQuests};
-const Endpoints kEndpoints{Receive};
+const Endpoints kEndpoints{Receive, DevelopForceToComplete};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -3,7 +3,12 @@
 #include "server/records/endpoints/rush_event.h"
 
 #include "base/lists.h"
+#include "base/random.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
+#include "devserver/services/items.h"
+#include "devserver/services/players.h"
+#include "devserver/services/ranks.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "rules/game_calendar.h"
@@ -17,6 +22,71 @@ struct RushEventGroup {
   std::vector<int64_t> rewardedUserIdList;
   VELMORA_FIELDS(id, ranking, rewardedUserIdList)
 };
+
+constexpr int kPointsPerQuest = 10;
+constexpr int kMostBotPoints = 40;
+constexpr std::string_view kBotNames[] = {"Hana", "Sora", "Ren", "Yui", "Kai", "Mei", "Taro", "Nao", "Rin", "Emi"};
+
+void Rank(RushEventRankingInfo& ranking) {
+  ranking.rankingUserList = Ranked(std::move(ranking.rankingUserList), &RushEventRankingUserInfo::point);
+}
+
+// A new group of the event, filled up with players of the server's own who have gathered a few points already.
+RushEventGroup& FoundGroup(Call& call, const RushEventMB& event, Player player) {
+  const DateTime now = QenEnv::Now();
+  RushEventGroup group;
+  group.ranking = {.rushEventId = event.id,
+                   .groupRank = 1,
+                   .startDate = now,
+                   .endDate = now.AddSeconds(event.groupRankingEndSeconds),
+                   .aggregateDate = now.AddSeconds(event.groupRankingEndSeconds + event.groupRankingAggregateSeconds),
+                   .expireDate = now.AddSeconds(event.groupRankingEndSeconds + event.groupRankingExpireSeconds)};
+  group.ranking.rankingUserList.push_back({.userId = player.id()});
+  const int botCount = std::max(event.groupMaxCapacity - 1, 0);
+  for (int index = 0; index < botCount; ++index) {
+    const Player bot = CreatePlayer(call);
+    RegisterPlayer(bot, std::string(kBotNames[index % std::size(kBotNames)]),
+                   index % 2 == 0 ? GenderType::Female : GenderType::Male);
+    group.ranking.rankingUserList.push_back({.userId = bot.id(), .point = Random::Range(0, kMostBotPoints + 1)});
+  }
+  RushEventGroup& stored = call.All<RushEventGroup>().Add(std::move(group));
+  stored.ranking.groupId = stored.id;
+  return stored;
+}
+
+// A quest taken during the event puts the player in a group, and each one after adds points there until the group's
+// ranking ends.
+void CountQuestForRush(const QuestReceived& received) {
+  Call& call = received.player.call();
+  const DateTime now = QenEnv::Now();
+  for (const RushEventMB& event : GetMasterOf<RushEventMB>()) {
+    if (!DateTimeUtil::IsInSession(event.startDate, event.endDate, now)) continue;
+    if (Contains(event.ignoreQuestIdList, received.questId)) continue;
+    RushEventGroup* joined = nullptr;
+    for (RushEventGroup& group : call.All<RushEventGroup>()) {
+      const bool isMember =
+          FindBy(group.ranking.rankingUserList, &RushEventRankingUserInfo::userId, received.player.id()) != nullptr;
+      if (isMember && group.ranking.rushEventId == event.id &&
+          DateTimeUtil::IsInSession(group.ranking.startDate, group.ranking.endDate, now)) {
+        joined = &group;
+      }
+    }
+    QuestRushEventResultInfo result{.questId = received.questId, .rushEventId = event.id};
+    if (joined == nullptr) {
+      joined = &FoundGroup(call, event, received.player);
+      result.isJoined = true;
+    } else {
+      auto* entry = FindBy(joined->ranking.rankingUserList, &RushEventRankingUserInfo::userId, received.player.id());
+      entry->point += kPointsPerQuest;
+      result.isPointAdded = true;
+      result.point = kPointsPerQuest;
+    }
+    Rank(joined->ranking);
+    result.groupId = joined->id;
+    if (!call.outcome.questResult) call.outcome.questResult.emplace();
+    call.outcome.questResult->rushEventResultInfoList.push_back(result);
+  }
+}
 
 RushEventGetStatusApiResponse GetStatus(Call& call, const RushEventGetStatusApiRequest& request) {
   if (!GetMasterOf<RushEventMB>().Get(request.rushEventId)) Refuse("RushEvent not found");
@@ -41,7 +111,31 @@ RushEventGetRankingApiResponse GetRanking(Call& call, const RushEventGetRankingA
   return {.rankingInfo = call.All<RushEventGroup>().Require(request.groupId).ranking};
 }
 
-const Endpoints kEndpoints{GetStatus, GetRanking};
+// The reward of the player's final place in the group, once. Each place has a band of its own.
+RushEventReceiveRankingRewardApiResponse ReceiveRankingReward(Call& call,
+                                                              const RushEventReceiveRankingRewardApiRequest& request) {
+  RushEventGroup& group = call.All<RushEventGroup>().Require(request.groupId);
+  const RushEventMB& event = GetMasterOf<RushEventMB>().Require(group.ranking.rushEventId);
+  if (!DateTimeUtil::IsInSession(group.ranking.aggregateDate, group.ranking.expireDate))
+    Refuse("Not in the result period");
+  const int64_t userId = call.player().id();
+  const RushEventRankingUserInfo* entry =
+      FindBy(group.ranking.rankingUserList, &RushEventRankingUserInfo::userId, userId);
+  if (entry == nullptr) Refuse("Not in the group");
+  if (Contains(group.rewardedUserIdList, userId)) Refuse("Already received");
+  const auto& bands = event.groupRankingRewardItemListForEachRankList;
+  const auto band =
+      std::ranges::find_if(bands, [rank = entry->rank](const RushEventRankingRewardItemListForEachRankMI& b) {
+        return b.rankFrom <= rank && rank <= b.rankTo;
+      });
+  if (band == bands.end()) Refuse("Not ranked for a reward");
+  group.rewardedUserIdList.push_back(userId);
+  Grant(call.player(), band->rewardItemList);
+  return {.rewardItemList = band->rewardItemList};
+}
+
+const Listeners kListeners{CountQuestForRush};
+const Endpoints kEndpoints{GetStatus, GetRanking, ReceiveRankingReward};
 
 }  // namespace
 }  // namespace velmora::devserver

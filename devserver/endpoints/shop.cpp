@@ -2,10 +2,12 @@
 
 #include "rules/shop.h"
 
+#include "base/lists.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/items.h"
+#include "devserver/services/notifications.h"
 #include "devserver/services/rising_purchases.h"
 #include "devserver/services/tasks.h"
 #include "master/constants/obje.h"
@@ -13,6 +15,7 @@
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "master/tables/couple.h"
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
@@ -20,6 +23,7 @@
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/shop.h"
+#include "server/records/user/couple_life.h"
 
 namespace velmora::devserver {
 namespace {
@@ -85,18 +89,63 @@ bool IsOnSale(Garden shown, const ShopItemMB& goods) {
   return goods.conditionId < 1 || ConditionUtil::ValidateUserCondition({WholeUserData(shown)}, goods.conditionId);
 }
 
-void Distribute(Garden shown, const DistributionItemMI& content, int32_t num, std::vector<ItemMI>& rewards) {
+// The partner's share of a calendar present waits in the partner's box, for the treasure box of their garden.
+void SendAsPresent(Player buyer, Player partner, const ItemMI& item) {
+  partner.All<UserPresentBoxInfo>().Add({.itemType = item.itemType,
+                                         .itemId = item.itemId,
+                                         .num = item.num,
+                                         .ownerUserId = buyer.id(),
+                                         .extendedParameters = item.extendedParameters,
+                                         .receiveType = ReceiveType::PurchasePresent,
+                                         .sentTime = QenEnv::Now()});
+  Notify(partner, NotificationNoticeEventType::PresentReceived, buyer.id());
+}
+
+void Distribute(Garden shown, const DistributionItemMI& content, int32_t num, std::vector<ItemMI>& rewards,
+                bool isPresent) {
   ItemMI item = content;
   item.num = Times(content.num, num);
   // Without a partner, who has left or never came, only the buyer's share is handed out: the app asks first.
-  if (content.distributionType != ItemDistributionType::None && shown.partner()) Grant(*shown.partner(), item);
+  if (content.distributionType != ItemDistributionType::None && shown.partner()) {
+    if (isPresent) {
+      SendAsPresent(shown.player(), *shown.partner(), item);
+    } else {
+      Grant(*shown.partner(), item);
+    }
+  }
   if (content.distributionType == ItemDistributionType::CurrentShareUser) return;
   Grant(shown.player(), item);
   AddReward(rewards, item);
 }
 
+// A calendar present is bought for the partner of the garden it names; its event notes when presents were bought.
+void NotePresentPurchase(Call& call, const ShopItemMB& goods, Garden target) {
+  const std::optional<Player> partner = target.partner();
+  const DateTime now = QenEnv::Now();
+  for (UserCalendarEventInfo& event : call.player().All<UserCalendarEventInfo>()) {
+    const CalendarEventMB* master = GetMasterOf<CalendarEventMB>().Get(event.calendarEventId);
+    if (!master || event.shareUserId != target.info().shareUserId) continue;
+    // Presents are bought on the event's day; another event may offer the same goods.
+    if (!DateTimeExtends::IsSameDate(event.nextEventDate, now)) continue;
+    const bool isFirst = !DateTimeUtil::IsSet(event.firstShopItemPurchaseTime);
+    if (!Contains(isFirst ? master->firstShopItemIdList : master->secondOrLaterShopItemIdList, goods.id)) continue;
+    for (UserCalendarEventInfo* copy :
+         {&event, partner ? partner->All<UserCalendarEventInfo>().Get(event.id) : nullptr}) {
+      if (!copy) continue;
+      if (isFirst) {
+        copy->firstShopItemId = goods.id;
+        copy->firstShopItemPurchaseTime = now;
+      }
+      copy->shopItemId = goods.id;
+      copy->shopItemPurchaseTime = now;
+    }
+    return;
+  }
+}
+
 ShopBuyApiResponse Buy(Call& call, const ShopBuyApiRequest& request) {
-  const Garden shown = call.garden();
+  const bool isPresent = request.targetUserGardenId != 0;
+  const Garden shown = isPresent ? call.player().RequireGarden(request.targetUserGardenId) : call.garden();
   const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(request.shopItemId);
   if (!goods || !IsOnSale(shown, *goods)) Refuse("Not on sale");
   if (request.num < 1 || (goods->maxNumAtOnce > 0 && request.num > goods->maxNumAtOnce)) Refuse("Invalid number");
@@ -109,7 +158,8 @@ ShopBuyApiResponse Buy(Call& call, const ShopBuyApiRequest& request) {
   ShopBuyApiResponse response;
   Pay(call.player(), goods->currencyType, Times(goods->price, request.num), response);
   for (const DistributionItemMI& content : goods->itemList)
-    Distribute(shown, content, request.num, response.rewardItemList);
+    Distribute(shown, content, request.num, response.rewardItemList, isPresent);
+  if (isPresent) NotePresentPurchase(call, *goods, shown);
   Announce(Progress{shown, QuestType::SHOP_BUY_X_TIMES, 1, goods->id});
   return response;
 }

@@ -147,17 +147,20 @@ const Listeners kListeners{NoteTask, NoteHarvest};
 
 }  // namespace
 
-void AddApiAction(Garden garden, Player actor, ApiFunctionCode code, int64_t optionalValue) {
-  if (!garden.isShared()) return;
+UserTimelineInfo AddApiAction(Garden garden, Player actor, ApiFunctionCode code, int64_t optionalValue,
+                              std::string message) {
+  if (!garden.isShared()) return {};
   const std::optional<Player> partner = garden.partner();
-  if (!partner) return;
+  if (!partner) return {};
   const UserTimelineInfo entry = garden.All<UserTimelineInfo>().Add({.timelineType = TimelineType::ApiAction,
                                                                      .timelineValue = static_cast<int64_t>(code),
                                                                      .timelineOptionalValue = optionalValue,
                                                                      .fromUserId = actor.id(),
                                                                      .toUserId = partner->id(),
+                                                                     .message = std::move(message),
                                                                      .createAt = QenEnv::Now()});
   Notify(*partner, NotificationType::UpdateTimeline, garden.id(), ToJson(entry));
+  return entry;
 }
 
 }  // namespace velmora::devserver

@@ -12,6 +12,7 @@
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_game_controller.h"
 #include "garden/scene/garden_manager.h"
+#include "garden/scene/simulated_garden_game_controller.h"
 #include "platform/app.h"
 #include "platform/device/settings_store.h"
 #include "prefs/config.h"
@@ -25,6 +26,7 @@ std::shared_ptr<ISceneLoadable> MakeController(SceneType type) {
   if (type == SceneType::Title) return std::make_shared<TitleLoader>();
   if (type == SceneType::Garden) return std::make_shared<GardenGameController>();
   if (type == SceneType::Battle) return std::make_shared<BattleGameController>();
+  if (type == SceneType::SimulatedGarden) return std::make_shared<SimulatedGardenGameController>();
   return nullptr;
 }
 

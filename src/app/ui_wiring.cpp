@@ -5,6 +5,8 @@
 #include "base/base_hooks.h"
 #include "context/locale/localed_text_resource.h"
 #include "core/core_hooks.h"
+#include "debug/tools/debug_console.h"
+#include "debug/tools/debug_item.h"
 #include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/oshamas/oshamas_state.h"
@@ -16,6 +18,7 @@
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_screen_shot.h"
 #include "garden/scene/input_source.h"
+#include "prefs/system.h"
 #include "ui/covers/dummy_canvas.h"
 #include "ui/dialogs/item_detail_dialog.h"
 #include "ui/framework/factory.h"
@@ -103,13 +106,16 @@ void WireServices() {
 }
 
 void WireDebugOverlay() {
-  UIHooks().createDebugItem = [](const Widget&) {
-    NotBuiltYet("DebugItem", TellPlayer::No);
-    return Widget();
+  UIHooks().createDebugItem = [](const Widget& parent) {
+    return UIManager::CreateContent<DebugItem>(parent)->widget();
   };
-  UIHooks().createDebugConsole = [](const Widget&) {
-    NotBuiltYet("DebugConsole", TellPlayer::No);
-    return Widget();
+  UIHooks().refreshDebugItem = [](const Widget& debugItem) {
+    if (const auto item = debugItem.Get<DebugItem>()) item->UpdateUserId();
+  };
+  // A developer may switch the console off for a while.
+  UIHooks().createDebugConsole = [](const Widget& parent) {
+    if (!LocalPrefsUtil::System::IsActiveDebugConsole.Get()) return Widget();
+    return UIManager::CreateContent<DebugConsole>(parent)->widget();
   };
 }
 

@@ -83,6 +83,12 @@ void SetUserData(const UserDataInfo& changes) {
 
 void ClearUserData() { UserData() = {}; }
 
+UserDataInfo& SignedInUserData() { return TheContext().real.data; }
+
+void MergeIntoSignedInUserData(const UserDataInfo& changes) {
+  ForEachFieldPair(SignedInUserData(), changes, [](auto& current, const auto& incoming) { Merge(current, incoming); });
+}
+
 int64_t userId() {
   if (UserData().user) Current().userId = UserData().user->id;
   return Current().userId;

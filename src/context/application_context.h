@@ -22,6 +22,10 @@ UserDataInfo& UserData();
 void SetUserData(const UserDataInfo& changes);
 // Leaves the garden ids as they are.
 void ClearUserData();
+// The signed-in user's own record, also while the simulated garden is shown: the server's answers belong to it, and
+// it sends each change only once.
+UserDataInfo& SignedInUserData();
+void MergeIntoSignedInUserData(const UserDataInfo& changes);
 
 int64_t userId();
 // The user's own garden, the one without a partner; 0 until it is known.

@@ -143,8 +143,9 @@ std::string ConvertElapsedDurationText(const UserCalendarEventInfo& userEvent) {
 
 std::string ConvertElapsedDurationText(const UserCalendarEventInfo& userEvent, bool isTitle) {
   const CalendarEventMB* row = RowOf(userEvent);
-  const auto textOf = [isTitle](const auto& source) { return isTitle ? source.title : source.description; };
-  const std::string text = row && ConstCalendarEvent::IsUseMasterEventDetail() > 0 ? textOf(*row) : textOf(userEvent);
+  const bool isMasterText = row && ConstCalendarEvent::IsUseMasterEventDetail() > 0;
+  const std::string text = isMasterText ? (isTitle ? row->title() : row->description())
+                                        : (isTitle ? userEvent.title : userEvent.description);
   return IsMonthly(row) ? ConvertedElapsedMonthsText(text, userEvent) : text;
 }
 

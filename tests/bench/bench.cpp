@@ -12,9 +12,11 @@
 #include "base/scheduler.h"
 #include "base/strings.h"
 #include "context/application_context.h"
+#include "core/other_users.h"
 #include "features/farm/planting/seed_dialog.h"
 #include "features/gacha/gacha_window.h"
 #include "features/obje/obje_box_window.h"
+#include "features/ranking/ranking_dialog.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
@@ -365,6 +367,41 @@ TEST_F(ObjeBoxBench, Dialogs) {
   }
   Print("obje_box_300_open_ms", Percentile(openings.wall, 0.5), "ms");
   Print("obje_box_300_busy_ms", Percentile(openings.busy, 0.5), "ms");
+}
+
+// A ranking of a thousand players, their profiles at hand: its opening, and a frame of scrolling through it.
+TEST_F(InterfaceTest, Ranking) {
+  constexpr int kRows = 1000;
+  UserDataInfo& me = ApplicationContext::UserData();
+  me.user.emplace().id = 1;
+  me.userDetail.emplace().name = "Bench";
+  me.userCurrency.emplace();
+  ApplicationContext::SetUserId(1);
+  RankingDialogRequest request;
+  std::vector<UserDataInfo> profiles;
+  for (int rank = 1; rank <= kRows; ++rank) {
+    const int64_t userId = 100 + rank;
+    request.gpRankingList.push_back({.userId = userId, .rank = rank, .gp = 100'000 - rank});
+    UserDataInfo& profile = profiles.emplace_back();
+    profile.user.emplace().id = userId;
+    profile.userDetail.emplace().name = Format("Player {0}", rank);
+    profile.userAvatar.emplace().userId = userId;
+    profile.userOptionSettings.emplace();
+    profile.userProfileList = std::vector<UserProfileInfo>{};
+    profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
+  }
+  UserDataCacheManager::Set(profiles);
+  const double open = Milliseconds([&] {
+    RankingDialogFactory::Create(request).Subscribe();
+    Advance(0.5);
+  });
+  const ScrollView list(UIManager::DialogParent().Find("infiniteScroll"));
+  const double frame = Median(200, [&](int step) {
+    list.ScrollTo({0, static_cast<float>(step) * 60});
+    DrawFrame();
+  });
+  Print("ranking_1000_open_ms", open, "ms");
+  Print("ranking_1000_scroll_ms", frame, "ms");
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ TEST(Campaigns, LoginBonusesArePaidToThoseTheirConditionAdmits) {
 TEST(Campaigns, APartnerIdRegistersOnePlayerWhileTheCollaborationRuns) {
   DevServer server;
   const LuskenCollaborationRegisterApiRequest link{.luskenCollaborationId = 2, .luskenUserId = 55};
+  // Before the collaboration, then during it.
+  server.MoveClock(DateTime(2024, 6, 1) - server.Now());
   EXPECT_EQ(server.NewUser().RefusalOf(link), "Invalid event specified.");
 
   server.MoveClock(DateTime(2099, 6, 1) - server.Now());

@@ -35,7 +35,7 @@ class CalendarEvents : public InterfaceTest {
         {.id = 2},
         {.id = 3, .firstShopItemIdList = {3}},
         {.id = 4,
-         .title = "{elapsedMonths} months together",
+         .title = {{"{elapsedMonths} months together"}},
          .isShare = true,
          .referenceDateType = ReferenceDateType::Pairing,
          .referenceDateIntervalType = IntervalType::Months},
@@ -129,6 +129,9 @@ TEST_F(CalendarEvents, AMonthlyEventCountsTheMonthsSinceItsGardenWasMade) {
   // (2024 - 2024) * 12 + 3 - 1: the days of the month do not count.
   EXPECT_EQ(CalendarEventUtil::ConvertElapsedDurationText(event), "2");
   EXPECT_EQ(CalendarEventUtil::ConvertedElapsedMonthsText("{elapsedMonths} months", event), "2 months");
+  // The shipped data shows a master row's texts; without that, the event's own.
+  SetMasterOf<ConstMB>({{.id = 1, .name = "CalendarEventIsUseMasterEventDetail", .value = "0"}});
+  ConstManager::ClearCache();
   EXPECT_EQ(CalendarEventUtil::ConvertElapsedDurationText(event, true), "ours");
 
   SetMasterOf<ConstMB>({{.id = 1, .name = "CalendarEventIsUseMasterEventDetail", .value = "1"}});

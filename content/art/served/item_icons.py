@@ -178,6 +178,11 @@ def _shop():
         5002: [place(goods.gift(WATER), -30, -10, 0.85, -8), place(goods.gift(CORAL), 30, 12, 0.85, 8)],
         5003: goods.gift(CORAL, WHITE),
         5004: creatures.rabbit.whole("love"),
+        # The calendar's presents.
+        5101: [goods.gift(PLUM, CORAL), place(goods.glossy_heart(CORAL), 34, -36, 0.45)],
+        5102: [place(goods.gift(WATER), 0, 6, 0.8), sparkle(38, -40, 12, GOLD, line=2)],
+        5103: [goods.basket(), place(goods.glossy_heart(CORAL), 0, -30, 0.4)],
+        5104: goods.rosette(CORAL, goods.glossy_heart(BLUSH)),
         6001: [goods.gift(PLUM), crops.crown(0, 40, 1.1)],
         # The emblems, each before a halo.
         **{

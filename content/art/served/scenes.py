@@ -91,9 +91,16 @@ def draw():
         [creatures.bluebird.whole("joy"), goods.gift(CORAL), creatures.rabbit.whole()],
         BUTTER,
     )
+    # Samples for the developers' picture tests.
+    _meadow("TestResource/sample1", [creatures.rabbit.whole("joy"), goods.glossy_heart(CORAL), creatures.fox.whole("love")], BLUSH)
+    _meadow("Image/System/Test/sample1", [creatures.duck.whole(), goods.gift(WATER)], SKY)
+    _meadow("Image/System/Test/sample2", [spots.shop(), creatures.bluebird.whole("joy"), house(2)], BUTTER)
+    _meadow("Image/System/Test/sample3", [goods.basket(), crops.ripe_plant(101), goods.MATERIALS[3]], LILAC)
     _meadow("Image/Banner/LoginBonus/welcome", [goods.basket(), objes.sprout_spirit("joy"), goods.gift(WATER)], BLUSH)
     _meadow("Image/Banner/AchievementPack/1", [finished(100303), spots.trophy(), finished(100801)], BUTTER)
     _meadow("Image/Banner/FashionContest/1", [finished(100503), spots.clothes_rack(), finished(100101)], BLUSH)
+    _meadow("Image/Banner/FashionContest/2", [goods.basket(), spots.clothes_rack(), finished(100503)], SKY)
+    _meadow("Image/Banner/FashionContest/3", [spots.festival_table(), spots.clothes_rack(), spots.stage()], BUTTER)
     _meadow("Image/Banner/Oshamas/1", [finished(100803), spots.stage(), spots.clothes_rack()], LILAC)
     for size in ("Main", "Sub"):
         _meadow(
@@ -101,12 +108,3 @@ def draw():
             [objes.obje(300006), objes.obje(300009, "final"), objes.obje(300005)],
             LILAC,
         )
-    # The fashion boxes, as the picturebook's sub-sheets show them.
-    fashion_boxes = {
-        1: ([spots.clothes_rack(), goods.gift(CORAL), spots.stage()], BLUSH),
-        2: ([goods.gift(WATER), spots.clothes_rack(), goods.basket()], BUTTER),
-        3: ([spots.stage(), goods.gift(LEAF), spots.clothes_rack()], LILAC),
-        4: ([goods.basket(), spots.clothes_rack(), goods.gift(CORAL)], SKY),
-    }
-    for box, (motifs, ground) in fashion_boxes.items():
-        _meadow(f"Image/Banner/Gacha/Sub/{box}", motifs, ground)

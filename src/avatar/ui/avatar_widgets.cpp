@@ -16,11 +16,14 @@ void AvatarDeckDropdownItem::SetOnCopyButtonAction(std::function<void()> action)
 
 void AvatarOptionSettingsScrollItem::SetApplyFaceParts(std::function<void(const UserOptionSettingsInfo&)> action) {
   bindings().Clear();
-  const bool isApplied = ApplicationContext::UserData().userOptionSettings->isApplyFaceToAvatarDeck;
-  _applyFacePartsToggleList.at(isApplied ? 1 : 0).SetOn(true);
+  // Without the player's settings there is nothing to show or change.
+  const auto& stored = ApplicationContext::UserData().userOptionSettings;
+  if (!stored) return;
+  _applyFacePartsToggleList.at(stored->isApplyFaceToAvatarDeck ? 1 : 0).SetOn(true);
   OnTab(_applyFacePartsToggleList, [action = std::move(action)](int value) {
-    UserOptionSettingsInfo& settings = *ApplicationContext::UserData().userOptionSettings;
-    if (std::exchange(settings.isApplyFaceToAvatarDeck, value != 0) != (value != 0)) action(settings);
+    auto& settings = ApplicationContext::UserData().userOptionSettings;
+    if (!settings) return;
+    if (std::exchange(settings->isApplyFaceToAvatarDeck, value != 0) != (value != 0)) action(*settings);
   });
 }
 

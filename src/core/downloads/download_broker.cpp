@@ -69,13 +69,7 @@ void ShowArtProgress(float share) {
 }
 
 Observable<Unit> ExcuteInitMasterBook() {
-  const MasterHost host{
-      .fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
-      .fetchFile =
-          [](const std::string& path) {
-            return LocalFiles::LoadFileFromRemote(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path));
-          }};
-  co_await Guarded(MasterRecord::PrepareAndUpdateLocalAssets(host, ShowMasterProgress), kDownloadFailure);
+  co_await Guarded(MasterRecord::PrepareAndUpdateLocalAssets(ServerMasterHost(), ShowMasterProgress), kDownloadFailure);
   CoreHooks().updateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook(), kWholeBar);
   co_return {};
 }
@@ -100,6 +94,15 @@ Observable<Unit> InitAssetSystem() {
 }
 
 }  // namespace
+
+MasterHost ServerMasterHost() {
+  return {
+      .fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
+      .fetchFile =
+          [](const std::string& path) {
+            return LocalFiles::LoadFileFromRemote(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path));
+          }};
+}
 
 Observable<Unit> DownloadAndLoad(Callbacks callbacks) {
   co_await ExcuteInitMasterBook();

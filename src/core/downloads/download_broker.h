@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/observable.h"
+#include "master/master_update.h"
 
 namespace velmora::DownloadBroker {
 
@@ -15,6 +16,9 @@ struct Callbacks {
 
 // From the title: everything, then the first tables, then into the garden.
 Observable<Unit> DownloadAndLoad(Callbacks callbacks);
+
+// The master files of the server that the session is on.
+MasterHost ServerMasterHost();
 
 // During play: only the master files. The books in memory stay as they are.
 Observable<Unit> DownloadInGame();

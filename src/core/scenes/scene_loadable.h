@@ -9,6 +9,7 @@ namespace velmora {
 
 class DummyCanvas;
 struct BattleSceneParameters;
+struct UserDataInfo;
 
 // What the scene that is left hands to the one that is entered.
 struct SceneParameters {
@@ -16,6 +17,8 @@ struct SceneParameters {
   std::shared_ptr<DummyCanvas> dummyCanvas;
   bool isShowStartButton = true;
   std::shared_ptr<BattleSceneParameters> battle;
+  // The record that the simulated garden is built from.
+  std::shared_ptr<const UserDataInfo> userData;
 };
 
 class ISceneLoadable : public std::enable_shared_from_this<ISceneLoadable> {

@@ -23,35 +23,36 @@ struct VibrationConfigItem {
   std::string ToString() const;
 };
 
+// Developers tune the lengths while the app runs; a restart brings these back.
 namespace VibrationConfig {
 
-inline constexpr VibrationConfigItem titleScreen{"タイトル画面", 75, IosVibrationType::id1519};
-inline constexpr VibrationConfigItem plantSeed{"作物の種まき", 50, IosVibrationType::id1521};
-inline constexpr VibrationConfigItem harvestCrop{"作物の収穫", 200, IosVibrationType::id1521};
-inline constexpr VibrationConfigItem useFertilizer{"肥料使用", 100, IosVibrationType::id1521};
-inline constexpr VibrationConfigItem sprinkleWater{"水やり", 100, IosVibrationType::id1519};
-inline constexpr VibrationConfigItem minePick{"素材の収集", 50, IosVibrationType::id1521};
-inline constexpr VibrationConfigItem battleProgressIncrease{"バトルの作物ゲージ増加", 200, IosVibrationType::id1106};
-inline constexpr VibrationConfigItem battleGrowCrop{"バトル作物の成長", 50, IosVibrationType::id1519};
-inline constexpr VibrationConfigItem battleHarvestCrop{"バトル作物の収穫", 200, IosVibrationType::id1521};
-inline constexpr VibrationConfigItem battleEnd{"バトル結果", 400, IosVibrationType::id1106};
-inline constexpr VibrationConfigItem taskClear{"タスククリア", 200, IosVibrationType::id1521};
-inline constexpr VibrationConfigItem areaComplete{"エリアコンプリート", 400, IosVibrationType::id1164};
-inline constexpr VibrationConfigItem matching{"ヴェルモラ誕生"};
-inline constexpr VibrationConfigItem coupleOffer{"伝えたいことがある"};
-inline constexpr VibrationConfigItem coupleOfferMessage{"オファーメッセージ"};
-inline constexpr VibrationConfigItem coupleReply{"返信メッセージ"};
-inline constexpr VibrationConfigItem coupleAccept{"カップル成立"};
-inline constexpr VibrationConfigItem buddyAccept{"バディ成立"};
-inline constexpr VibrationConfigItem gachaDraw1{"1連のガチャ"};
-inline constexpr VibrationConfigItem gachaDraw10{"10連のガチャ"};
-inline constexpr VibrationConfigItem elementChange{"エレメント変更", 50, IosVibrationType::id1519};
-inline constexpr VibrationConfigItem decorationChange{"デコレーション変更", 50, IosVibrationType::id1519};
-inline constexpr VibrationConfigItem objeChange{"オブジェ変更", 50, IosVibrationType::id1519};
-inline constexpr VibrationConfigItem objeLevelUp{"オブジェレベルアップ", 50, IosVibrationType::id1519};
-inline constexpr VibrationConfigItem objeRankUp{"オブジェランクアップ", 50, IosVibrationType::id1519};
-inline constexpr VibrationConfigItem objeGradeUp{"オブジェグレードアップ", 50, IosVibrationType::id1519};
-inline constexpr VibrationConfigItem objeBuildUp{"オブジェビルドアップ", 50, IosVibrationType::id1519};
+inline VibrationConfigItem titleScreen{"タイトル画面", 75, IosVibrationType::id1519};
+inline VibrationConfigItem plantSeed{"作物の種まき", 50, IosVibrationType::id1521};
+inline VibrationConfigItem harvestCrop{"作物の収穫", 200, IosVibrationType::id1521};
+inline VibrationConfigItem useFertilizer{"肥料使用", 100, IosVibrationType::id1521};
+inline VibrationConfigItem sprinkleWater{"水やり", 100, IosVibrationType::id1519};
+inline VibrationConfigItem minePick{"素材の収集", 50, IosVibrationType::id1521};
+inline VibrationConfigItem battleProgressIncrease{"バトルの作物ゲージ増加", 200, IosVibrationType::id1106};
+inline VibrationConfigItem battleGrowCrop{"バトル作物の成長", 50, IosVibrationType::id1519};
+inline VibrationConfigItem battleHarvestCrop{"バトル作物の収穫", 200, IosVibrationType::id1521};
+inline VibrationConfigItem battleEnd{"バトル結果", 400, IosVibrationType::id1106};
+inline VibrationConfigItem taskClear{"タスククリア", 200, IosVibrationType::id1521};
+inline VibrationConfigItem areaComplete{"エリアコンプリート", 400, IosVibrationType::id1164};
+inline VibrationConfigItem matching{"ヴェルモラ誕生"};
+inline VibrationConfigItem coupleOffer{"伝えたいことがある"};
+inline VibrationConfigItem coupleOfferMessage{"オファーメッセージ"};
+inline VibrationConfigItem coupleReply{"返信メッセージ"};
+inline VibrationConfigItem coupleAccept{"カップル成立"};
+inline VibrationConfigItem buddyAccept{"バディ成立"};
+inline VibrationConfigItem gachaDraw1{"1連のガチャ"};
+inline VibrationConfigItem gachaDraw10{"10連のガチャ"};
+inline VibrationConfigItem elementChange{"エレメント変更", 50, IosVibrationType::id1519};
+inline VibrationConfigItem decorationChange{"デコレーション変更", 50, IosVibrationType::id1519};
+inline VibrationConfigItem objeChange{"オブジェ変更", 50, IosVibrationType::id1519};
+inline VibrationConfigItem objeLevelUp{"オブジェレベルアップ", 50, IosVibrationType::id1519};
+inline VibrationConfigItem objeRankUp{"オブジェランクアップ", 50, IosVibrationType::id1519};
+inline VibrationConfigItem objeGradeUp{"オブジェグレードアップ", 50, IosVibrationType::id1519};
+inline VibrationConfigItem objeBuildUp{"オブジェビルドアップ", 50, IosVibrationType::id1519};
 
 }  // namespace VibrationConfig
 

@@ -26,6 +26,7 @@
 #include "features/matching/fashion_check_dialog.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/offer_flows.h"
+#include "features/present/present_dialog.h"
 #include "features/profile/private_question_box_dialog.h"
 #include "features/settings/option_settings_dialog.h"
 #include "features/shop/open_shop.h"
@@ -52,6 +53,7 @@
 #include "rules/item.h"
 #include "rules/shop.h"
 #include "server/api/endpoints/buddy.h"
+#include "server/api/endpoints/present.h"
 #include "server/api/endpoints/timeline.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/item_detail_dialog.h"
@@ -159,6 +161,21 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     LocalPrefsUtil::Chat::ChatMenuIsExpanded.Set(_isExpandedMenu);
     LocalPrefsUtil::Chat::SelectedStampCategoryId.Set(_currentStampCategoryId);
     if (_targetUserGarden.id > 0) LocalPrefsUtil::Chat::EnteringText(_targetUserGarden.id).Set(_inputField.GetText());
+  }
+
+  // Asks how many presents went today and what went before, lets the user send some, and shows them in the chat.
+  Observable<Unit> OpenPresentDialog() {
+    const int sentCount = (co_await APIConnection::PresentGetSendingCount(0)).count;
+    const auto history = co_await APIConnection::PresentGetSentHistory(_targetUserGarden.id, OnErrorAction);
+    const PresentDialogResponse answer =
+        co_await PresentDialogFactory::Create({.shareUserId = _targetUserId,
+                                               .targetUserGardenId = _targetUserGarden.id,
+                                               .sentCount = sentCount,
+                                               .sentUserPresentHistoryList = history.sentUserPresentHistoryList,
+                                               .gotUserPresentHistoryList = history.gotUserPresentHistoryList,
+                                               .onErrorAction = OnErrorAction});
+    AddTimeline(answer.userTimelineList, true);
+    co_return {};
   }
 
   int64_t GetTargetUserId() const { return _targetUserId; }
@@ -900,7 +917,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     OnTap(_coaxReceiveGrayOut, coaxLocked);
     OnTap(_coaxSendButton, [] { NotBuiltYet("CoaxSendDialogUIScript"); });
     OnTap(_coaxReceiveButton, [] { NotBuiltYet("CoaxBoxDialogUIScript"); });
-    OnTap(_presentButton, [] { NotBuiltYet("PresentDialogUIScript"); });
+    OnTap(_presentButton, [this] { return OpenPresentDialog(); });
     OnTap(_profileButton,
           [this] { return OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType::Profile, 0, 0); });
     OnTap(_privateQuestionButton, [this] {

@@ -1,4 +1,13 @@
+// Tells the user that the partner has asked for equipment as a present, and which.
+
 #include "features/coax/coax_receive_dialog.h"
+
+#include "avatar/ui/avatar_equipment_cells.h"
+#include "core/other_users.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "ui/lists/recycling_list.h"
+#include "ui/widgets/thumbnail_icon_button.h"
 
 #include "base/lists.h"
 #include "context/application_context.h"
@@ -11,6 +20,42 @@
 
 namespace velmora {
 namespace {
+
+class CoaxReceiveDialogUIScript : public GenericDialogBase<CoaxReceiveDialogRequest, CoaxReceiveDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "coax_receive_dialog";
+
+  void Init() override {
+    const int64_t partner = param().shareUserId;
+    _thumbnailIcon->SetFrameImage(partner);
+    _thumbnailIcon->SetThumbnail(partner, {.isShowLoadingView = true});
+    ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partner)
+        .Subscribe([text = _receiveMessageText](const std::optional<UserDataInfo>& data) {
+          if (data && data->userDetail) text.SetText(Text("[COAX_RECEIVE_TEXT]", data->userDetail->name));
+        })
+        .AddTo(bindings());
+    CloseOnTap(_okButton);
+    _list.Show(param().avatarEquipmentIdList, [](CoaxReceiveScrollItem& cell, int64_t id) {
+      const AvatarEquipmentMB* row = GetMasterOf<AvatarEquipmentMB>().Get(id);
+      if (!row) return;
+      cell.SetName(row->name());
+      cell.SetBrandImage(row->brandId);
+      cell.SetHeaderIcon(row->type);
+      cell.SetGrade(row->grade);
+      cell.iconItem().SetIconImage(IconItemType::AvatarEquipment, id);
+      cell.ShowPossessStatusPanel(false);
+      cell.ShowExternalLinkIcon(false);
+      cell.ShowButton(false);
+      cell.ShowGrayoutPanel(false);
+    });
+  }
+
+ private:
+  Button _okButton{this, "okButton"};
+  Label _receiveMessageText{this, "receiveMessageText"};
+  RecyclingList<CoaxReceiveScrollItem> _list{this, "list"};
+  Child<ThumbnailIconButton> _thumbnailIcon{this, "thumbnailIcon"};
+};
 
 std::string Key(int64_t shareUserId) { return NoticeKey("CoaxReceiveDialogUIScript", shareUserId); }
 
@@ -34,8 +79,8 @@ Observable<CoaxReceiveDialogResponse> ShowIfDue(CoaxReceiveDialogRequest request
 
 }  // namespace
 
-Observable<CoaxReceiveDialogResponse> CoaxReceiveDialogFactory::Create(CoaxReceiveDialogRequest) {
-  return ViewNotBuiltYet("CoaxReceiveDialogUIScript", DialogOptions{.displayingOnDialog = false});
+Observable<CoaxReceiveDialogResponse> CoaxReceiveDialogFactory::Create(CoaxReceiveDialogRequest request) {
+  return ShowDialog<CoaxReceiveDialogUIScript>(std::move(request), {.displayingOnDialog = false});
 }
 
 Observable<CoaxReceiveDialogResponse> CoaxReceiveDialogFactory::Push(CoaxReceiveDialogRequest request) {

@@ -1,6 +1,5 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "features/coax/coax_box_dialog.h"
-#include "features/coax/coax_present_achieve_dialog.h"
 #include "features/coax/coax_send_confirm_dialog.h"
 #include "features/coax/coax_send_dialog.h"
 #include "ui/framework/factory.h"
@@ -17,10 +16,6 @@ Observable<CoaxSendDialogResponse> CoaxSendDialogFactory::Create(CoaxSendDialogR
 
 Observable<CoaxSendConfirmDialogResponse> CoaxSendConfirmDialogFactory::Create(CoaxSendConfirmDialogRequest) {
   return ViewNotBuiltYet("CoaxSendConfirmDialogUIScript");
-}
-
-Observable<CoaxPresentAchieveDialogResponse> CoaxPresentAchieveDialogFactory::Create(CoaxPresentAchieveDialogRequest) {
-  return ViewNotBuiltYet("CoaxPresentAchieveDialogUIScript");
 }
 
 }  // namespace velmora

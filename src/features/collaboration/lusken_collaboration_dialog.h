@@ -13,7 +13,10 @@ struct LuskenCollaborationDialogRequest : WebViewDialogRequest {
   bool isVisibleCollaborationPanel = false;
 };
 
-using LuskenCollaborationDialogResponse = CommonDialogResponse;
+// Closing the page answers No.
+struct LuskenCollaborationDialogResponse : CommonDialogResponse {
+  LuskenCollaborationDialogResponse() { result = CommonDialogResultType::No; }
+};
 
 namespace LuskenCollaborationDialogFactory {
 Observable<LuskenCollaborationDialogResponse> Create(LuskenCollaborationDialogRequest request);

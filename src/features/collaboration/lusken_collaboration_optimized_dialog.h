@@ -29,6 +29,9 @@ struct LuskenCollaborationOptimizedDialogResponse {
   LuskenCollaborationDialogResultType result{};
 };
 
+// The quests still to be received, completed ones first, then by quest.
+UserLuskenCollaborationQuestList LuskenCollaborationQuestRows(const UserLuskenCollaborationQuestList& quests);
+
 namespace LuskenCollaborationOptimizedDialogFactory {
 Observable<LuskenCollaborationOptimizedDialogResponse> Create(LuskenCollaborationOptimizedDialogRequest request);
 // The collaboration's first quests, none of them completed.

@@ -42,6 +42,19 @@ struct CollectionEventHomeDialogResponse {
   CollectionEventHomeDialogResultType result{};
 };
 
+enum class MilestoneRewardState { CanReceive, NotReceived, Received };
+
+// On one track: receivable now, received before, or neither.
+MilestoneRewardState GetMilestoneRewardState(const CollectionEventMilestoneRewardItemListForEachPointMI& milestone,
+                                             const MilestoneRewardList& receivable,
+                                             const std::vector<int64_t>& receivedPoints);
+// The rows worth listing: some points, and for pairs and couples a partner.
+std::vector<CollectionEventRankingInfo> PrepareCollectionEventRanking(
+    const std::vector<CollectionEventRankingInfo>& rows, CollectionEventSubType subType);
+// The stand-in shown for a partner: the one kept for them, else one of the free ids, kept from then on, else any id.
+int64_t GetCollectionEventDummyUserId(int64_t userId, std::vector<int64_t>& freeDummyIds,
+                                      const std::vector<int64_t>& allDummyIds);
+
 namespace CollectionEventHomeDialogFactory {
 Observable<CollectionEventHomeDialogResponse> Create(CollectionEventHomeDialogRequest request);
 }

@@ -28,6 +28,9 @@ struct FashionContestUserDialogRequest : GenericDialogParamBase {
 
 struct FashionContestUserDialogResponse {};
 
+// The chosen answers of a profile question, joined and shortened for the card.
+std::string FashionContestAnswerText(const std::vector<std::string>& choices, const std::vector<int32_t>& values);
+
 namespace FashionContestUserDialogFactory {
 Observable<FashionContestUserDialogResponse> Create(FashionContestUserDialogRequest request);
 }

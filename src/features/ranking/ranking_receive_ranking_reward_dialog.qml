@@ -17,5 +17,5 @@ DialogFrame {
 
         RankingRow { objectName: "rankingScrollItem"; anchors.fill: parent; color: Theme.butter; hasOfferButton: false }
     }
-    RecyclingList { objectName: "infiniteScroll"; Layout.fillWidth: true; Layout.preferredHeight: 700 }
+    RecyclingList { objectName: "infiniteScroll"; Layout.fillWidth: true; Layout.preferredHeight: 430 }
 }

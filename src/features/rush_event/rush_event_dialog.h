@@ -1,6 +1,9 @@
 // The ranking of the player's rush-event group, running or final.
 #pragma once
 
+#include <vector>
+
+#include "master/item.h"
 #include "server/records/endpoints/rush_event.h"
 #include "ui/framework/view_params.h"
 
@@ -14,6 +17,12 @@ struct RushEventDialogRequest : GenericDialogParamBase {
 };
 
 struct RushEventDialogResponse {};
+
+struct RushEventRankingRewardItemListForEachRankMI;
+
+// The rewards of the band that starts at the place; null when none starts there or it pays nothing.
+const std::vector<ItemMI>* RushEventRewardOfRank(const std::vector<RushEventRankingRewardItemListForEachRankMI>& bands,
+                                                 int rank);
 
 namespace RushEventDialogFactory {
 Observable<RushEventDialogResponse> Create(RushEventDialogRequest request);

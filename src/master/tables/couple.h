@@ -27,8 +27,8 @@ struct CalendarEventMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/calendarEvent"};
 
   int64_t id = 0;
-  std::string title;
-  std::string description;
+  LocalizedText title;
+  LocalizedText description;
   bool isShare = false;
   bool isFixedTop = false;
   bool isSpecial = false;

@@ -21,8 +21,8 @@ void ApplyUserData(const UserDataInfo& changes, const RequestOptions& options) {
   if (options.isShowGPToast && changes.userGardenList.IsPresent()) ApiHooks().showGPToast(changes.userGardenList);
   if (changes.userDetail) ApiHooks().showLevelUpToast(*changes.userDetail);
 
-  if (options.isForceUpdateUserData) ApplicationContext::ClearUserData();
-  ApplicationContext::SetUserData(changes);
+  if (options.isForceUpdateUserData) ApplicationContext::SignedInUserData() = {};
+  ApplicationContext::MergeIntoSignedInUserData(changes);
 
   if (ChangesCurrencies(changes)) ApiHooks().syncCurrencyBar();
   if (ChangesGardenHeader(changes)) ApiHooks().syncGarden();

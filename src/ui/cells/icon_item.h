@@ -116,9 +116,11 @@ class TestIconItem : public IconItem {
   static constexpr auto kTemplate = "test_icon_item";
 
   void SetIndexString(std::string_view text) { _indexText.SetText(text); }
+  void SetMainText(std::string_view text) { _mainText.SetText(text); }
 
  private:
   Label _indexText{this, "indexText"};
+  Label _mainText{this, "mainText"};
 };
 
 }  // namespace velmora

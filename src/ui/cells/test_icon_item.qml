@@ -1,6 +1,32 @@
 import QtQuick
 import Velmora
 
-ItemIcon {
-    Chip { objectName: "indexText"; tone: "water" }
+// An entry of the developers' menu: its label over a tile, and its number in the corner.
+Panel {
+    id: tile
+
+    implicitWidth: 200
+    implicitHeight: 160
+    radius: Theme.radius
+    color: Theme.white
+    bottomColor: Theme.parchment
+    borderColor: Theme.outline
+    borderWidth: Theme.line
+    lipColor: Theme.sand
+    lipHeight: 8
+
+    Picture { objectName: "iconImage"; visible: false }
+    Chip { objectName: "iconNumText"; visible: false }
+    ToggleArea { objectName: "iconToggle"; visible: false }
+    Paragraph {
+        objectName: "mainText"
+        anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 46; bottomMargin: 12 }
+        size: Theme.smallText
+        bold: true
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.tinyText - 4
+    }
+    Chip { objectName: "indexText"; tone: "water"; anchors { left: parent.left; top: parent.top; margins: 8 } }
+    TapArea { objectName: "iconButton"; anchors.fill: parent }
 }

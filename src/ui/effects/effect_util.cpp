@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "core/sound/sound_manager.h"
 #include "core/vibration/vibration.h"
@@ -15,6 +14,8 @@
 #include "ui/effects/new_item_get_panel.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_script.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora::EffectUtil {
@@ -128,8 +129,29 @@ void PlayBattleObjeEffect(const SceneObject& parent, int build) {
 }
 
 void PlayFashionContestVSEffect(const SceneObject& parent) { PlayEffect("FashionContestVSEffectPanel", parent); }
-void PlayFashionContestReceiveRewardEffect(const Widget&, const std::string&) {
-  NotBuiltYet("The fashion contest's reward toast", TellPlayer::No);
+namespace {
+
+// Says what a vote with the majority earned, and takes itself away.
+class FashionContestReceiveRewardToastItem : public UIScript {
+ public:
+  static constexpr auto kTemplate = "fashion_contest_receive_reward_toast_item";
+  static constexpr float PLAY_ANIMATION_TIME = 10;
+
+  void SetText(std::string_view text) const { _text.SetText(text); }
+
+ protected:
+  void Awake() override {
+    Delay(PLAY_ANIMATION_TIME).Subscribe([object = sceneObject()] { object.Destroy(); }).AddTo(lifetime());
+  }
+
+ private:
+  Label _text{this, "text"};
+};
+
+}  // namespace
+
+void PlayFashionContestReceiveRewardEffect(const Widget& parent, const std::string& text) {
+  UIManager::CreateContent<FashionContestReceiveRewardToastItem>(parent)->SetText(text);
 }
 
 Observable<Unit> PlayPicturebookCompleteEffectObservable(SceneObject parent) {

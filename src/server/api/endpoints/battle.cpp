@@ -2,6 +2,7 @@
 
 #include "context/application_context.h"
 #include "context/user_cache.h"
+#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -53,7 +54,7 @@ Observable<BattleGetSelfRankingApiResponse> BattleGetSelfRanking(DateTime regist
 Observable<BattleReceiveRankingRewardApiResponse> BattleReceiveRankingReward() {
   BattleReceiveRankingRewardApiRequest request;
   request.targetUserGardenId = ApplicationContext::userGardenId();
-  return Send(request);
+  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
 }
 
 Observable<BattleGetFastReachRewardInformationApiResponse> BattleGetFastReachRewardInformation(int64_t groupId) {

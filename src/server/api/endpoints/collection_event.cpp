@@ -1,5 +1,6 @@
 #include "server/api/endpoints/collection_event.h"
 
+#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -25,14 +26,14 @@ Observable<CollectionEventReceiveMilestoneRewardApiResponse> CollectionEventRece
   request.collectionEventId = collectionEventId;
   request.point = point;
   request.isRoyal = isRoyal;
-  return Send(request);
+  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
 }
 
 Observable<CollectionEventReceiveRankingRewardApiResponse> CollectionEventReceiveRankingReward(
     int64_t collectionEventId) {
   CollectionEventReceiveRankingRewardApiRequest request;
   request.collectionEventId = collectionEventId;
-  return Send(request);
+  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
 }
 
 Observable<CollectionEventGetPointHistoryApiResponse> CollectionEventGetPointHistory(int64_t collectionEventId) {

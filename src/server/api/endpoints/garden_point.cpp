@@ -1,5 +1,6 @@
 #include "server/api/endpoints/garden_point.h"
 
+#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -84,7 +85,7 @@ Observable<GardenPointReceiveRankingRewardApiResponse> GardenPointReceiveRanking
   GardenPointReceiveRankingRewardApiRequest request;
   request.targetUserGardenId = targetUserGardenId;
   request.rankingType = rankingType;
-  return Send(request);
+  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
 }
 
 }  // namespace velmora::APIConnection

@@ -1,5 +1,6 @@
 #include "server/api/endpoints/popup_questionnaire.h"
 
+#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -14,7 +15,7 @@ Observable<PopupQuestionnairePutApiResponse> PopupQuestionnairePut(
   request.popupQuestionnaireValue = popupQuestionnaireValue;
   request.popupQuestionnaireValueList = popupQuestionnaireValueList;
   request.popupQuestionnaireValueString = popupQuestionnaireValueString;
-  return Send(request);
+  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
 }
 
 Observable<PopupQuestionnairePutApiResponse> PopupQuestionnairePut(

@@ -1,5 +1,6 @@
 #include "server/api/endpoints/rush_event.h"
 
+#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -34,7 +35,7 @@ Observable<RushEventReceiveRankingRewardApiResponse> RushEventReceiveRankingRewa
   RushEventReceiveRankingRewardApiRequest request;
   request.rushEventId = rushEventId;
   request.groupId = groupId;
-  return Send(request);
+  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
 }
 
 }  // namespace velmora::APIConnection

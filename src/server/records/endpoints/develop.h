@@ -76,6 +76,18 @@ struct DevelopIncreaseSelectedItemListApiRequest : VelmoraApiRequest {
   VELMORA_FIELDS_AFTER(VelmoraApiRequest, itemList)
 };
 
+struct DevelopDistributePresentApiResponse : VelmoraApiResponse {};
+
+// Puts items into the user's present box, as a campaign of the operators would.
+struct DevelopDistributePresentApiRequest : VelmoraApiRequest {
+  static constexpr std::string_view kEndpoint = "develop/distributePresent";
+  using Response = DevelopDistributePresentApiResponse;
+
+  std::vector<ItemMI> itemList;
+  std::string display;
+  VELMORA_FIELDS_AFTER(VelmoraApiRequest, itemList, display)
+};
+
 struct DevelopAccountHackMailAndPasswordApiResponse : VelmoraApiResponse {
   std::string uuid;
   VELMORA_FIELDS_AFTER(VelmoraApiResponse, uuid)

@@ -1,0 +1,11 @@
+// Stand-in entrants of the avatar contests, so that one player alone can vote: four alone and two pairs, with names,
+// outfits and profile answers, entered in every fashion contest and Oshamas. Made once, on first need.
+#pragma once
+
+#include "devserver/core/call.h"
+
+namespace velmora::devserver {
+
+void SeedContestBots(Call& call);
+
+}  // namespace velmora::devserver

@@ -1,0 +1,76 @@
+// Every action set of the menu, in the order in which the menu gathers them. A set without a maker is not built yet.
+#include "debug/actions/action_sets.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+using namespace DebugActionSets;
+
+constexpr std::array<TestActionRegistration, 58> kRegistry = {{
+    {"AddressableTestActionDataSet"},
+    {"AnimalTestActionDataSet"},
+    {"AvatarTestActionDataSet", &Avatar},
+    {"BattleTestActionDataSet"},
+    {"BuddyTestActionDataSet"},
+    {"CalendarEventTestActionDataSet"},
+    {"CoaxTestActionDataSet"},
+    {"CollectionEventTestActionDataSet"},
+    {"CommonTestActionDataSet", &Common},
+    {"CrashTestActionDataSet"},
+    {"CropTestActionDataSet"},
+    {"DevelopTestActionDataSet", &Develop},
+    {"DiskCacheTestActionDataSet"},
+    {"EffectTestActionDataSet"},
+    {"ErrorAPIConnectionActionDataSet"},
+    {"FarmContestTestActionDataSet"},
+    {"FashionContestTestActionDataSet", &FashionContest},
+    {"GachaTestActionDataSet"},
+    {"GardenPointTestActionDataSet"},
+    {"GardenTestActionDataSet", &Garden},
+    {"GpRankingTestActionDataSet"},
+    {"GpsTestActionDataSet", &Gps},
+    {"ItemTestActionDataSet"},
+    {"JsonSerializeDeserializeTestActionDataSet"},
+    {"LoginBonusTestActionDataSet"},
+    {"LogTestActionDataSet"},
+    {"LoveHouseTestActionDataSet"},
+    {"MatchingTestActionDataSet"},
+    {"MaterialTestActionDataSet"},
+    {"NotificationTestActionDataSet"},
+    {"ObjeTestActionDataSet"},
+    {"LuskenTestActionDataSet"},
+    {"OshamasTestActionDataSet"},
+    {"PetTestActionDataSet"},
+    {"LocalPrefsTestActionDataSet", &LocalPrefs},
+    {"PrivateQuestionDataSet"},
+    {"ProfileTestActionDataSet"},
+    {"PropertyTestActionDataSet"},
+    {"QuestTestActionDataSet"},
+    {"RushEventTestActionDataSet"},
+    {"StackableDialogTestActionDataSet"},
+    {"TemplateTestActionDataSet"},
+    {"TimelineTestActionDataSet", &Timeline},
+    {"TitleActionDataSet"},
+    {"TutorialTestActionDataSet"},
+    {"UserDataCacheTestActionDataSet"},
+    {"UserDataTestActionDataSet", &UserData},
+    {"UserTestActionDataSet"},
+    {"VibrationTestActionDataSet", &Vibration},
+    {"WarningTestActionDataSet"},
+    {"WebViewTestActionDataSet"},
+    {"AdvertisingTestActionDataSet"},
+    {"AgeVerificationTestActionDataSet"},
+    {"AppReviewTestActionDataSet"},
+    {"CameraRollTestActionDataSet"},
+    {"EmblemTestActionDataSet"},
+    {"InviteTestActionDataSet"},
+    {"ObservableSequentialWorkerTestActionDataSet"},
+}};
+
+}  // namespace
+
+std::span<const TestActionRegistration> TestActionRegistry() { return kRegistry; }
+
+}  // namespace velmora

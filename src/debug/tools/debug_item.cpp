@@ -1,0 +1,74 @@
+#include "debug/tools/debug_item.h"
+
+#include "base/format.h"
+#include "context/application_context.h"
+#include "debug/tools/test_dialog.h"
+#include "prefs/user.h"
+#include "ui/framework/layers.h"
+#include "ui/widgets/text_input.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kFpsWindowSeconds = 0.5;
+
+}  // namespace
+
+std::optional<std::string> DebugFpsMeter::Frame(double now) {
+  ++_frameCount;
+  const double elapsed = now - _prevTime;
+  if (elapsed < kFpsWindowSeconds) return std::nullopt;
+  const double rate = _frameCount / elapsed;
+  const double shown = (_prevFps + rate) * 0.5;
+  _frameCount = 0;
+  _prevTime = now;
+  _prevFps = rate;
+  return Format("FPS:{0:F2}", shown);
+}
+
+bool DebugHideTaps::Count(double now) {
+  if (now - _lastResetButtonTapTime > RESET_TAP_TIME_WINDOW) {
+    _resetButtonTapCount = 1;
+    _lastResetButtonTapTime = now;
+    return false;
+  }
+  _lastResetButtonTapTime = now;
+  if (++_resetButtonTapCount < 3) return false;
+  _resetButtonTapCount = 0;
+  return true;
+}
+
+void DebugItem::Awake() {
+  // A hidden overlay takes no frames.
+  OnUpdate([this] {
+    if (const auto text = _fps.Frame(Time::RealNow())) _debugFPSText.SetText(*text);
+  });
+  OnTap(_debugUserIdButton,
+        [this] { TextUtil::CopyToClipBoard(_debugUserIdText.GetText(), Format("userId:{0}をコピー", _userId)); });
+  OnTap(_resetButton, [this] {
+    if (_hideTaps.Count(Time::RealNow())) widget().SetActive(false);
+    OpenMenu();
+  });
+  ButtonExtension::OnHoldAsObservable(_resetButton).Subscribe([this] { Move(); }).AddTo(bindings());
+}
+
+void DebugItem::UpdateUserId() {
+  _userId = LocalPrefsUtil::User::UserId.Get();
+  _debugUserIdText.SetText(Format("{0}\n{1}", _userId, ApplicationContext::currentUserGardenId()));
+}
+
+void DebugItem::OpenMenu() {
+  const Widget tutorials = UIManager::TutorialParent();
+  tutorials.SetActive(false);
+  // The tutorials come back however the menu goes, also when a tool changes the scene under it.
+  TestDialogFactory::Create().Finally([tutorials] { tutorials.SetActive(true); }).Subscribe();
+}
+
+void DebugItem::Move() {
+  Vec2 position = _moveObjectBase.Position();
+  position.y += _isBasePositionBottom ? kYMovePreset : -kYMovePreset;
+  _moveObjectBase.SetPosition(position);
+  _isBasePositionBottom = !_isBasePositionBottom;
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+import QtQuick
+import Velmora
+
+// Lies over every screen; only its own parts take taps.
+Item {
+    width: 1080
+    height: 1920
+
+    Item {
+        objectName: "moveObjectBase"
+        x: 12
+        y: 960
+        width: 250
+        height: 130
+
+        Panel {
+            anchors.fill: parent
+            radius: Theme.smallRadius
+            color: Theme.night
+            borderColor: Theme.outline
+            borderWidth: Theme.thinLine
+            opacity: 0.8
+        }
+        Column {
+            anchors { left: parent.left; right: button.left; top: parent.top; margins: 10 }
+            spacing: 4
+            Label { objectName: "debugFPSText"; text: "FPS:"; size: Theme.tinyText; color: Theme.white; width: parent.width }
+            Item {
+                width: parent.width
+                height: ids.implicitHeight
+                Text {
+                    id: ids
+                    objectName: "debugUserIdText"
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    color: Theme.butter
+                    font { family: Texts.font; pixelSize: Theme.tinyText; bold: true }
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
+                }
+                TapArea { objectName: "debugUserIdButton"; anchors.fill: parent }
+            }
+        }
+        IconButton {
+            id: button
+            objectName: "resetButton"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 8 }
+            icon: "Icon/settings"
+            size: 88
+        }
+    }
+}

@@ -1,0 +1,154 @@
+// The pair's special days, one button each: a day already in the calendar of this garden is stamped, and the others
+// are registered with the day the user picks.
+
+#include "features/calendar/calendar_event_select_special_event_dialog.h"
+
+#include "base/string_util.h"
+#include "context/application_context.h"
+#include "master/master_record.h"
+#include "master/tables/couple.h"
+#include "prefs/badge.h"
+#include "rules/game_calendar.h"
+#include "rules/heartplot.h"
+#include "server/api/endpoints/calendar_event.h"
+#include "ui/cells/scroll_items.h"
+#include "ui/dialogs/common_date_picker_dialog.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/factory.h"
+#include "ui/framework/overlays.h"
+#include "ui/lists/recycling_list.h"
+#include "util/calendar_event_util.h"
+#include "util/text_util.h"
+
+namespace velmora {
+namespace {
+
+const UserGardenInfo* CurrentGarden() {
+  return GardenUtil::FindGarden(ApplicationContext::UserData(), ApplicationContext::currentUserGardenId());
+}
+
+int64_t CurrentPartnerId() {
+  const UserGardenInfo* garden = CurrentGarden();
+  return garden ? garden->shareUserId : 0;
+}
+
+// A newly registered day that is today, and has presents, asks for one at once. The same day registered with another
+// partner is another event.
+void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const CalendarEventMB& row, int64_t partner) {
+  const auto found = std::ranges::find_if(events, [&](const UserCalendarEventInfo& event) {
+    return event.calendarEventId == row.id && event.shareUserId == partner;
+  });
+  if (found == events.end() || row.firstShopItemIdList.empty()) return;
+  if (DateTimeExtends::IsSameDate(found->nextEventDate, QenEnv::Now()))
+    LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList.Add(found->id);
+}
+
+class CalendarEventSelectSpecialEventDialogUIScript
+    : public GenericDialogBase<CalendarEventSelectSpecialEventDialogRequest,
+                               CalendarEventSelectSpecialEventDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "calendar_event_select_special_event_dialog";
+
+  void Init() override {
+    OnTapOnce(_closeButton, [this] { CloseDialog(); });
+    Refresh();
+  }
+
+ private:
+  struct SpecialRow {
+    const CalendarEventMB* row = nullptr;
+    std::string title;  // With the partner's name in it.
+  };
+
+  void Refresh() { ShowRows().Subscribe().AddTo(bindings()); }
+
+  Observable<Unit> ShowRows() {
+    const int64_t partner = CurrentPartnerId();
+    std::vector<SpecialRow> rows;
+    for (const CalendarEventMB* row :
+         GetMasterOf<CalendarEventMB>().FindAll([](const CalendarEventMB& row) { return row.isSpecial; })) {
+      rows.push_back({row, co_await TextUtil::ReplaceNameObservable(row->title(), partner)});
+    }
+    _list.Show(rows,
+               [this, partner](ButtonWideScrollItem& cell, const SpecialRow& row) { FillRow(cell, row, partner); });
+    co_return {};
+  }
+
+  static bool Exists(const CalendarEventMB& row, int64_t partner) {
+    return std::ranges::any_of(ApplicationContext::UserData().userCalendarEventList,
+                               [&](const UserCalendarEventInfo& event) {
+                                 return event.shareUserId == partner && event.calendarEventId == row.id;
+                               });
+  }
+
+  void FillRow(ButtonWideScrollItem& cell, const SpecialRow& row, int64_t partner) {
+    const bool exists = Exists(*row.row, partner);
+    cell.iconItem().SetIconImage("Icon/calendar");
+    cell.ShowCompleteStamp(exists);
+    cell.SetName(row.title);
+    cell.SetDescription(row.row->description());
+    cell.SetButtonText(Text(exists ? "[CALENDAR_EVENT_REGISTERED]" : "[REGISTER]"));
+    cell.SetOnClickAction([this, row, exists] { return Register(row.row, row.title, exists); });
+  }
+
+  Observable<Unit> Register(const CalendarEventMB* row, std::string title, bool exists) {
+    const int64_t partner = CurrentPartnerId();
+    if (exists) {
+      co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[CONFIRM]"),
+                                                              Text("[CALENDAR_EVENT_REGISTER_FAILURE_REASON_2]"));
+      co_return {};
+    }
+    const UserGardenInfo* garden = CurrentGarden();
+    if (row->isCoupleOnly && !(garden && garden->isCouple)) {
+      co_await CommonDialogFactory::CreateWithTitleAndContent(
+          Text("[CONFIRM]"), Text("[CALENDAR_EVENT_REGISTER_FAILURE_REASON_1]", title));
+      co_return {};
+    }
+    const auto confirm = [title](DateTime localDate) -> Observable<bool> {
+      return CommonDialogFactory::CreateConfirm(Text("[CALENDAR_EVENT_REGISTER_SPECIAL_EVENT_CONFIRM]", title,
+                                                     StringUtil::GetDateTextUpToDays(localDate)))
+          .Select([](const CommonDialogResponse& answer) { return answer.IsYes(); });
+    };
+    const auto picked = co_await CommonDatePickerDialogFactory::Create(
+        {.initialDate = CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date(),
+         .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"),
+         .okButtonText = Text("[DO_SETTING]"),
+         .confirmFunc = confirm});
+    if (!picked.IsYes()) co_return {};
+    const Hold blocker = UIManager::ShowTapBlocker();
+    co_await APIConnection::CalendarEventRegisterSpecialEvent(row->id, partner, picked.date,
+                                                              [this, row, partner] { OnRegisterError(row, partner); });
+    const auto answer = co_await APIConnection::CalendarEventRecalculateDate();
+    _isRegister = true;
+    _events = ApplicationContext::UserData().userCalendarEventList;
+    if (answer.userData && answer.userData->userCalendarEventList.IsPresent()) {
+      _events = answer.userData->userCalendarEventList;
+    }
+    Refresh();
+    MarkPresentIfToday(_events, *row, partner);
+    co_return {};
+  }
+
+  void OnRegisterError(const CalendarEventMB* row, int64_t partner) {
+    MarkPresentIfToday(ApplicationContext::UserData().userCalendarEventList, *row, partner);
+    _isRegister = true;
+    CloseDialog();
+  }
+
+  void CloseDialog() { CloseAndAnswer({.isRegister = _isRegister, .userCalendarEventList = _events}); }
+
+  bool _isRegister = false;
+  std::vector<UserCalendarEventInfo> _events;
+
+  RecyclingList<ButtonWideScrollItem> _list{this, "list"};
+  Button _closeButton{this, "closeButton"};
+};
+
+}  // namespace
+
+Observable<CalendarEventSelectSpecialEventDialogResponse> CalendarEventSelectSpecialEventDialogFactory::Create(
+    CalendarEventSelectSpecialEventDialogRequest request) {
+  return ShowDialog<CalendarEventSelectSpecialEventDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora

@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+ItemIcon { size: 130 }

@@ -1,0 +1,70 @@
+// Asks before one present goes to the partner: who gets it, what, and how many presents the day still allows.
+
+#include "features/present/send_present_dialog.h"
+
+#include "base/format.h"
+#include "context/application_context.h"
+#include "core/other_users.h"
+#include "master/master_record.h"
+#include "master/tables/shop.h"
+#include "ui/cells/scroll_item.h"
+#include "ui/framework/factory.h"
+#include "ui/lists/recycling_list.h"
+#include "ui/widgets/thumbnail_icon_button.h"
+#include "util/text_util.h"
+
+namespace velmora {
+namespace {
+
+// A present is always one piece.
+constexpr int kPresentNum = 1;
+
+class SendPresentDialogUIScript : public GenericDialogBase<SendPresentDialogRequest, SendPresentDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "send_present_dialog";
+
+  void Init() override {
+    OnTap(_okButton, [this] { CloseAndAnswer({.num = kPresentNum}); });
+    OnTapOnce(_closeButton, [this] { CloseObservable().Subscribe([this] { Abandon(); }); });
+    ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, param().shareUserId)
+        .Subscribe([text = _commentText](const std::optional<UserDataInfo>& data) {
+          if (data && data->userDetail) text.SetText(Text("[SEND_PRESENT_CONFIRM_CONTENT]", data->userDetail->name));
+        })
+        .AddTo(bindings());
+    _thumbnail->SetThumbnail(param().shareUserId, {.isShowLoadingView = true});
+    _thumbnail->SetFrameImage(param().shareUserId);
+    const int vipLevel = ApplicationContext::UserData().userDetail.value().vipLevel;
+    const VipBonusMB* vip =
+        GetMasterOf<VipBonusMB>().Find([vipLevel](const VipBonusMB& row) { return row.level == vipLevel; });
+    const int limit = vip ? vip->presentLimit : 0;
+    _sentCountText.SetText(Format("{0}/{1}", param().sentCount, limit));
+    _okButtonGrayOutPanel.SetActive(param().sentCount == limit);
+    _cautionTextPanel.SetActive(param().isObje);
+    _list.Show(std::vector{param().userItem}, [](ScrollItem& cell, const UserItemPtr& item) {
+      // The count stands with the name: a count label beside it is laid over the name in a list built this late.
+      cell.SetName(Format("{0}  {1}", TextUtil::GetItemName(item->itemType(), item->itemId()),
+                          Text("[PRESENT_NUM]", kPresentNum)));
+      cell.iconItem().SetIcon(*item);
+      cell.iconItem().ShowNumText(false);
+      cell.SetDescription(Text("[EARN_YOURSELF]"));
+    });
+  }
+
+ private:
+  Child<ThumbnailIconButton> _thumbnail{this, "thumbnail"};
+  Label _commentText{this, "commentText"};
+  Label _sentCountText{this, "sentCountText"};
+  Widget _cautionTextPanel{this, "cautionTextPanel"};
+  Widget _okButtonGrayOutPanel{this, "okButtonGrayOutPanel"};
+  RecyclingList<ScrollItem> _list{this, "list"};
+  Button _okButton{this, "okButton"};
+  Button _closeButton{this, "closeButton"};
+};
+
+}  // namespace
+
+Observable<SendPresentDialogResponse> SendPresentDialogFactory::Create(SendPresentDialogRequest request) {
+  return ShowDialog<SendPresentDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora

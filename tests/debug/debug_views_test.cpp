@@ -1,0 +1,122 @@
+#include "base/format.h"
+#include "context/application_context.h"
+#include "debug/tools/debug_list_dialog.h"
+#include "debug/tools/test_dialog.h"
+#include "prefs/user.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/layers.h"
+#include "ui/framework/overlays.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class DebugViews : public InterfaceTest {
+ protected:
+  size_t TilesShown() { return Look("test_icon_item/indexText").size(); }
+};
+
+TEST_F(DebugViews, TheMenuListsEveryCategoryAndACategorysEntries) {
+  const auto answers = Record(TestDialogFactory::Create());
+  Advance(0.4);
+  EXPECT_EQ(TilesShown(), 22u);
+  EXPECT_EQ(TextOf("test_dialog/reloadButton"), "ReloadMB");
+  EXPECT_FALSE(Sees("backButton"));
+  Shot("debug_menu_categories");
+
+  Tap("=開発用テスト");
+  EXPECT_EQ(TextOf("test_dialog/titleText"), "17 : 開発用テスト(Cでとじる)");
+  EXPECT_TRUE(Sees("~LocalPrefs閲覧ダイアログ"));
+  EXPECT_EQ(TextOf("~LocalPrefs閲覧ダイアログ"), "\nLocalPrefs閲覧ダイアログ");
+  Shot("debug_menu_develop");
+
+  Tap("backButton");
+  EXPECT_EQ(TextOf("test_dialog/titleText"), "テスト(Cでとじる)");
+  EXPECT_EQ(TilesShown(), 22u);
+
+  Tap("=リロード");
+  EXPECT_EQ(TilesShown(), 0u);
+
+  Tap("test_dialog/closeButton");
+  Advance(0.4);
+  EXPECT_THAT(*answers, SizeIs(1));
+  EXPECT_FALSE(Sees("test_dialog/panelContent"));
+}
+
+TEST_F(DebugViews, TheDebugCategoryPutsTheTestAccountToolFirst) {
+  TestDialogFactory::Create().Subscribe();
+  Advance(0.4);
+  Tap("=デバッグ機能");
+  EXPECT_EQ(TextOf("=1-1"), "1-1");
+  const auto first = Look("~アカウントハック2");
+  const auto second = Look("~アイテムを選択して取得");
+  ASSERT_THAT(first, SizeIs(1));
+  ASSERT_THAT(second, SizeIs(1));
+  EXPECT_LT(first.front().rect.Center().x, second.front().rect.Center().x);
+}
+
+TEST_F(DebugViews, ThePickListAnswersTheChosenRowOrNone) {
+  const DebugListDialogRequest request{.title = "ユーザーを選択",
+                                       .content = "",
+                                       .itemDataSetList = {{.title = "Mio", .description = "1001", .id = 1001},
+                                                           {.title = "Ren", .description = "1002", .id = 1002}}};
+  const auto chosen = Record(DebugListDialogFactory::Create(request));
+  Advance(0.4);
+  EXPECT_FALSE(Sees("debug_list_dialog/contentText"));
+  Type("searchField", "Ren");
+  Tap("searchButton");
+  EXPECT_FALSE(Sees("=Mio"));
+  Shot("debug_list_searched");
+  Tap("button", "=Ren");
+  Advance(0.4);
+  ASSERT_THAT(*chosen, SizeIs(1));
+  ASSERT_TRUE(chosen->front().selectedDebugListDataSet);
+  EXPECT_EQ(chosen->front().selectedDebugListDataSet->id, 1002);
+
+  const auto closed = Record(DebugListDialogFactory::Create(request));
+  Advance(0.4);
+  Tap("debug_list_dialog/closeButton");
+  Advance(0.4);
+  ASSERT_THAT(*closed, SizeIs(1));
+  EXPECT_FALSE(closed->front().selectedDebugListDataSet);
+}
+
+TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
+  LocalPrefsUtil::User::UserId.Set(123);
+  UIManager::ShowDebugUI(true, true);
+  Advance(1.2);
+  EXPECT_EQ(TextOf("debugUserIdText"), Format("123\n{0}", ApplicationContext::currentUserGardenId()));
+  EXPECT_THAT(TextOf("debugFPSText"), testing::StartsWith("FPS:"));
+  EXPECT_TRUE(UIManager::IsDebugMenuActive());
+  Shot("debug_overlay");
+
+  Tap("debugUserIdButton");
+  EXPECT_TRUE(ToastManager::ExistsSameMessage("userId:123をコピー") || Sees("=userId:123をコピー"));
+
+  const float bottom = Look("resetButton").front().rect.Center().y;
+  LongPress("resetButton", 0.5);
+  Advance(0.6);
+  // The press may also count as a tap, which opens the menu.
+  if (Sees("test_dialog/closeButton")) Tap("test_dialog/closeButton");
+  const float top = Look("resetButton").front().rect.Center().y;
+  EXPECT_NEAR(std::abs(top - bottom), 240, 1);
+
+  Tap("resetButton");
+  EXPECT_TRUE(Sees("test_dialog/panelContent"));
+  EXPECT_FALSE(UIManager::TutorialParent().IsActive());
+  Tap("test_dialog/closeButton");
+  Advance(0.4);
+  EXPECT_TRUE(UIManager::TutorialParent().IsActive());
+
+  UIManager::ShowDebugUI(false, false);
+  Advance(0.1);
+  EXPECT_FALSE(Sees("resetButton"));
+  EXPECT_FALSE(UIManager::IsDebugMenuActive());
+}
+
+}  // namespace
+}  // namespace velmora

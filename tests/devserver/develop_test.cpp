@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "master/master_record.h"
+#include "master/tables/farm.h"
+#include "server/records/endpoints/develop.h"
+#include "tests/support/dev_server.h"
+#include "tests/support/shipped_master.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+int Granted(const std::vector<ItemMI>& items, ItemType type, int64_t id) {
+  int num = 0;
+  for (const ItemMI& item : items) {
+    if (item.itemType == type && item.itemId == id) num += item.num;
+  }
+  return num;
+}
+
+TEST(Develop, TheItemGrantGivesWhatItsLabelsSay) {
+  UseShippedMaster();
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const DevelopIncreaseItemApiRequest request{
+      .isCoinPropertyRequire = true, .isSeedRequire = true, .isGachaTicketEquipmentRequire = true};
+  EXPECT_THAT(mio.RefusalOf(request), HasSubstr("debug user"));
+
+  server.SetDebugUser(mio.id());
+  const std::vector<ItemMI> items = mio.Call(request).rewardItemList;
+  EXPECT_EQ(Granted(items, ItemType::Property, static_cast<int64_t>(PropertyType::Coin)), 100'000'000);
+  EXPECT_EQ(Granted(items, ItemType::GachaTicket, 0), 100);
+  for (const SeedMB& seed : GetMasterOf<SeedMB>()) EXPECT_EQ(Granted(items, ItemType::Seed, seed.id), 1) << seed.id;
+
+  const UserDataInfo data = mio.Data();
+  for (const UserSeedInfo& seed : data.userSeedList) EXPECT_GE(seed.num, 1) << seed.seedId;
+  EXPECT_EQ(data.userSeedList.size(), GetMasterOf<SeedMB>().GetAll().size());
+}
+
+const UserGardenInfo& GardenOf(const UserDataInfo& data, int64_t gardenId) {
+  const auto found = std::ranges::find(data.userGardenList, gardenId, &UserGardenInfo::id);
+  EXPECT_NE(found, data.userGardenList.end());
+  return *found;
+}
+
+TEST(Develop, PartnersBecomeBuddiesOrACoupleAtOnceOnBothSides) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser("Mio");
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  const int64_t garden = server.Pair(mio.id(), ren.id());
+  EXPECT_THAT(mio.RefusalOf(DevelopBuddyOfferAndAcceptApiRequest{.targetUserGardenId = garden + 1000}), Not(IsEmpty()));
+
+  mio.Call(DevelopBuddyOfferAndAcceptApiRequest{.targetUserGardenId = garden});
+  for (const int64_t id : {mio.id(), ren.id()}) {
+    EXPECT_GT(GardenOf(server.UserData(id, garden), garden).buddyExpirationTime, server.Now()) << id;
+  }
+  EXPECT_THAT(ren.RefusalOf(DevelopBuddyOfferAndAcceptApiRequest{.targetUserGardenId = garden}),
+              HasSubstr("Already buddies"));
+
+  mio.Call(DevelopCoupleOfferAndAcceptApiRequest{.targetUserGardenId = garden});
+  for (const int64_t id : {mio.id(), ren.id()}) EXPECT_TRUE(GardenOf(server.UserData(id, garden), garden).isCouple);
+  EXPECT_THAT(ren.RefusalOf(DevelopCoupleOfferAndAcceptApiRequest{.targetUserGardenId = garden}),
+              HasSubstr("Already in a couple"));
+}
+
+TEST(Develop, TheQuestShortcutReceivesTheQuestAndTheEarlierOnesOfItsCategory) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser();
+  const DevelopQuestForceToCompleteApiResponse done = mio.Call(DevelopQuestForceToCompleteApiRequest{.questId = 10003});
+  EXPECT_EQ(done.userQuest.questId, 10003);
+  const auto received = [&](int64_t questId) {
+    for (const UserQuestInfo& quest : server.UserData(mio.id()).userQuestList) {
+      if (quest.questId == questId) return quest.receiveTime > QenEnv::Epoch();
+    }
+    return false;
+  };
+  for (const int64_t questId : {10001, 10002, 10003}) EXPECT_TRUE(received(questId)) << questId;
+  EXPECT_FALSE(received(10004));
+  EXPECT_THAT(mio.RefusalOf(DevelopQuestForceToCompleteApiRequest{.questId = 20001}), Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "base/lists.h"
+#include "rules/game_calendar.h"
+#include "server/records/endpoints/invite.h"
+#include "server/records/endpoints/quest.h"
+#include "server/records/endpoints/rush_event.h"
+#include "tests/support/dev_server.h"
+
+namespace velmora {
+namespace {
+
+TEST(RushEvents, AQuestTakenDuringTheEventJoinsAGroupOfBotsAndTheNextAddsPoints) {
+  DevServer server;
+  ApiUser host = server.NewUser("Mio");
+  const auto invite = [&](const char* name) {
+    server.NewUser(name).Call(
+        InviteCompleteApiRequest{.inviteEventId = 1, .invitingPlayerId = host.Data().user->playerId});
+  };
+  invite("Ren");
+  const auto completed = [&host] {
+    std::vector<int64_t> ids;
+    for (const UserQuestInfo& quest : host.Data().userQuestList) {
+      if (DateTimeUtil::IsSet(quest.completeTime) && !DateTimeUtil::IsSet(quest.receiveTime)) ids.push_back(quest.id);
+    }
+    return ids;
+  };
+  ASSERT_EQ(completed().size(), 1u);
+
+  const auto first = host.Call(QuestReceiveApiRequest{.userQuestId = completed().front()});
+  ASSERT_TRUE(first.questResultInfo);
+  const auto& joined = first.questResultInfo->rushEventResultInfoList;
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_TRUE(joined.front().isJoined);
+  const int64_t groupId = joined.front().groupId;
+
+  // The invitation's next quest is done at the third guest.
+  invite("Aoi");
+  invite("Kai");
+  ASSERT_EQ(completed().size(), 1u);
+
+  const auto second = host.Call(QuestReceiveApiRequest{.userQuestId = completed().front()});
+  ASSERT_TRUE(second.questResultInfo);
+  EXPECT_TRUE(second.questResultInfo->rushEventResultInfoList.at(0).isPointAdded);
+  EXPECT_EQ(second.questResultInfo->rushEventResultInfoList.at(0).groupId, groupId);
+
+  const auto ranking = host.Call(RushEventGetRankingApiRequest{.groupId = groupId}).rankingInfo.value();
+  EXPECT_EQ(ranking.rankingUserList.size(), 10u) << "filled up with bots";
+  const auto* own = FindBy(ranking.rankingUserList, &RushEventRankingUserInfo::userId, host.id());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->point, 10);
+
+  const RushEventReceiveRankingRewardApiRequest reward{.rushEventId = 1, .groupId = groupId};
+  EXPECT_EQ(host.RefusalOf(reward), "Not in the result period");
+  server.MoveClock(TimeSpan::FromHours(2));
+  EXPECT_FALSE(host.Call(reward).rewardItemList.empty());
+  EXPECT_EQ(host.RefusalOf(reward), "Already received");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/other_users.h"
+#include "features/calendar/calendar_event_box_dialog.h"
+#include "features/calendar/calendar_event_detail_dialog.h"
+#include "features/calendar/calendar_event_display.h"
+#include "features/calendar/calendar_event_form.h"
+#include "features/calendar/calendar_event_present_dialog.h"
+#include "features/calendar/calendar_event_register_dialog.h"
+#include "features/calendar/calendar_event_select_special_event_dialog.h"
+#include "platform/ui/controls.h"
+#include "prefs/badge.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+#include "util/calendar_event_util.h"
+
+namespace velmora {
+namespace {
+
+using namespace CalendarEventForm;
+
+constexpr int64_t kMe = 10;
+constexpr int64_t kRen = 20;
+constexpr int64_t kKai = 30;
+constexpr int64_t kOwnGarden = 100;
+constexpr int64_t kRensGarden = 200;
+constexpr int64_t kFirstDate = 3;  // Special and shared, with presents.
+
+class Calendar : public InterfaceTest {
+ protected:
+  Calendar() {
+    UserDataInfo& data = ApplicationContext::UserData();
+    data.user.emplace().id = kMe;
+    data.userDetail.emplace().name = "Mio";
+    data.userCurrency.emplace();
+    data.userGardenList = {Garden(kOwnGarden, 0, 1), Garden(kRensGarden, kRen, 2)};
+    ApplicationContext::SetUserId(kMe);
+    ApplicationContext::SetUserGardenId(kOwnGarden);
+    ApplicationContext::SetCurrentUserGardenId(kRensGarden);
+    UserDataInfo ren;
+    ren.user.emplace().id = kRen;
+    ren.userDetail.emplace().name = "Ren";
+    ren.userAvatar.emplace();
+    ren.userOptionSettings.emplace();
+    UserDataCacheManager::Set(ren);
+  }
+
+  static UserGardenInfo Garden(int64_t id, int64_t partner, int64_t slot) {
+    UserGardenInfo garden;
+    garden.id = id;
+    garden.userId = kMe;
+    garden.shareUserId = partner;
+    garden.gardenId = slot;
+    return garden;
+  }
+
+  static DateTime Today() { return CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date(); }
+
+  static UserCalendarEventInfo Event(int64_t id, int days, int64_t partner = 0, int64_t calendarEventId = 0) {
+    return {.id = id,
+            .userId = kMe,
+            .shareUserId = partner,
+            .ownerUserId = kMe,
+            .calendarEventId = calendarEventId,
+            .title = Format("Event {0}", id),
+            .eventDate = Today().AddDays(days),
+            .nextEventDate = Today().AddDays(days)};
+  }
+
+  static std::vector<int64_t> Ids(const std::vector<UserCalendarEventInfo>& events) {
+    std::vector<int64_t> ids;
+    for (const auto& event : events) ids.push_back(event.id);
+    return ids;
+  }
+
+  static bool IsShown(const char* name) { return SceneObject::FindByName(name).IsActive(); }
+};
+
+TEST_F(Calendar, TheBoxListsThisGardensEventsUpcomingFirstAndMasterDaysBeforeWrittenOnes) {
+  const std::vector<UserCalendarEventInfo> events = {
+      Event(1, 1),                    // Tomorrow.
+      Event(2, 0),                    // Today, written.
+      Event(3, 0, kRen, kFirstDate),  // Today, a master day.
+      Event(4, -3),                   // Past, recently.
+      Event(5, -30),                  // Past, long ago.
+      Event(6, 0, kKai),              // Another partner's.
+      Event(7, 0),                    // Today again: ids decide.
+  };
+  EXPECT_THAT(Ids(CalendarEventDisplay::ListedEvents(events, kRen)), testing::ElementsAre(3, 2, 7, 1, 5, 4));
+  EXPECT_THAT(Ids(CalendarEventDisplay::ListedEvents(events, kKai)), testing::ElementsAre(2, 6, 7, 1, 5, 4));
+
+  std::vector<UserCalendarEventInfo> fixed = {Event(1, -1), Event(2, 5), Event(3, 5, kRen, kFirstDate)};
+  for (auto& event : fixed) event.isFixedTop = true;
+  EXPECT_EQ(CalendarEventDisplay::FixedTopEvent(fixed)->id, 3);  // A special day wins a tie.
+  EXPECT_FALSE(CalendarEventDisplay::FixedTopEvent({Event(9, 0)}));
+}
+
+TEST_F(Calendar, ABadgeIsPrunedWhenItsEventIsGoneOrLongPastAndShowsOnlyOnTheDay) {
+  const auto& badges = LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList;
+  for (const int64_t id : {1, 2, 3, 4}) badges.Add(id);
+  const std::vector<UserCalendarEventInfo> events = {Event(1, 0), Event(2, -3), Event(3, 2)};
+  CalendarEventDisplay::PruneBadges(events);
+  EXPECT_THAT(badges.Get(), testing::UnorderedElementsAre(1, 3));
+  EXPECT_TRUE(CalendarEventDisplay::ShowsPresentBadge(events[0]));
+  EXPECT_FALSE(CalendarEventDisplay::ShowsPresentBadge(events[2]));
+}
+
+TEST_F(Calendar, AlertsAreStoredAsTheMinutesFromTheAlertToTheDay) {
+  const DateTime midnight{2026, 6, 1};
+  const struct {
+    FormInterval held;
+    int hour;
+    int minute;
+    FormInterval stored;
+  } cases[] = {
+      {HeldAlert(AlertSettingType::OneDayAgo), 19, 0, {IntervalType::Minutes, 300}},
+      {HeldAlert(AlertSettingType::OneWeekAgo), 19, 0, {IntervalType::Minutes, 8940}},
+      {HeldAlert(AlertSettingType::OneDayAgo), 0, 0, {IntervalType::Minutes, 1440}},
+      {HeldAlert(AlertSettingType::None), 19, 0, {}},
+      {{IntervalType::Minutes, 4320}, 19, 0, {IntervalType::Minutes, 4320}},  // Kept until a choice is made.
+  };
+  for (const auto& c : cases) EXPECT_EQ(StoredAlert(midnight, c.held, c.hour, c.minute), c.stored);
+
+  EXPECT_EQ(AlertOptionOf({IntervalType::Minutes, 300}), AlertSettingType::OneDayAgo);
+  EXPECT_EQ(AlertOptionOf({IntervalType::Minutes, 8940}), AlertSettingType::OneWeekAgo);
+  EXPECT_EQ(AlertOptionOf({IntervalType::None, 0}), AlertSettingType::None);
+  EXPECT_EQ(AlertOptionOf({IntervalType::Minutes, 4320}), std::nullopt);
+  EXPECT_EQ(SliderStepOf(midnight, {IntervalType::Minutes, 300}), 38);
+  EXPECT_EQ(SliderStepOf(midnight, {}), kDefaultSliderStep);
+  EXPECT_EQ(RepeatOptionOf({IntervalType::Days, 7}), RepeatSettingType::OneWeek);
+  EXPECT_EQ(RepeatOptionOf({IntervalType::Days, 3}), std::nullopt);
+}
+
+TEST_F(Calendar, TheBoxBadgesTodaysPresentAndOpensTheDetail) {
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.userCalendarEventList = {Event(3, 0, kRen, kFirstDate), Event(8, 4), Event(9, 0, kKai)};
+  LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList.Add(3);
+  CalendarEventBoxDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  EXPECT_TRUE(Sees("~Event 8"));
+  EXPECT_FALSE(Sees("~Event 9"));
+  EXPECT_TRUE(Sees("badge"));
+  EXPECT_FALSE(IsShown("registerSpecialCalendarEventButtonGrayoutPanel"));
+
+  Tap("~Event 8");
+  WaitFor("calendar_event_detail_dialog");
+  EXPECT_TRUE(Sees("[CALENDAR_EVENT_SHARE_SETTING_YOURS_2]"));
+  EXPECT_FALSE(IsShown("presentPanel"));
+  EXPECT_FALSE(IsShown("editButtonGrayoutButton"));
+}
+
+TEST_F(Calendar, ADetailOfAnotherPartnersMasterDayCannotBeEdited) {
+  UserCalendarEventInfo partners = Event(3, 0, kRen, 2);
+  partners.ownerUserId = 0;
+  const auto answers = Record(CalendarEventDetailDialogFactory::Create(
+      {.userCalendarEvent = partners, .shareUserName = "Ren", .isShareUserAgeVerified = true}));
+  Advance(0.4);
+  EXPECT_TRUE(IsShown("editButtonGrayoutButton"));
+  Tap("editButtonGrayoutButton");
+  EXPECT_TRUE(Sees("[CALENDAR_EVENT_EDIT_FAILURE_REASON]"));
+  UIManager::CloseDialog(true);
+  Advance(0.4);
+  Tap("calendar_event_detail_dialog/closeButton");
+  Advance(0.4);
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_FALSE(answers->front().isUpdated);
+}
+
+TEST_F(Calendar, EditingASpecialDayLeavesOnlyTheAlertAndTheNote) {
+  UserCalendarEventInfo special = Event(3, 10, kRen, kFirstDate);
+  special.notificationIntervalType = IntervalType::Minutes;
+  special.notificationIntervalValue = 300;
+  CalendarEventRegisterDialogFactory::Create(
+      {.isEditMode = true, .calendarEventId = kFirstDate, .userCalendarEvent = special})
+      .Subscribe();
+  Advance(0.4);
+  for (const char* locked : {"titleTapBlockerButton", "dateTapBlockerButton", "fixedTopTapBlockerButton",
+                             "repeatSettingTapBlockerButton", "shareSettingTapBlockerButton"}) {
+    EXPECT_TRUE(IsShown(locked)) << locked;
+  }
+  EXPECT_FALSE(IsShown("deleteButtonBase"));
+  EXPECT_EQ(TextOf("alertSettingText"), "19:00");
+  Tap("repeatSettingTapBlockerButton");
+  EXPECT_TRUE(Sees("[CALENDAR_EVENT_REPEAT_SETTING_FAILURE_REASON]"));
+}
+
+TEST_F(Calendar, FitsItsTextsInFourLanguages) {
+  using enum InAppLanguage;
+  UserDataInfo& data = ApplicationContext::UserData();
+  UserCalendarEventInfo fixed = Event(3, 0, kRen, kFirstDate);
+  fixed.isFixedTop = true;
+  fixed.description = "Our first walk by the river, and tea after.";
+  UserCalendarEventInfo written = Event(8, 12);
+  written.title = "Ren's concert at the old hall";
+  written.description = "Bring flowers.";
+  data.userCalendarEventList = {fixed, written, Event(9, -5)};
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"box", CalendarEventBoxDialogFactory::Create({}).AsUnit()},
+        {"detail",
+         CalendarEventDetailDialogFactory::Create({.userCalendarEvent = fixed, .shareUserName = "Ren"}).AsUnit()},
+        {"notice",
+         CalendarEventDetailDialogFactory::Create({.userCalendarEvent = written, .isStackable = true}).AsUnit()},
+        {"register", CalendarEventRegisterDialogFactory::Create({}).AsUnit()},
+        {"edit",
+         CalendarEventRegisterDialogFactory::Create({.isEditMode = true, .userCalendarEvent = written}).AsUnit()},
+        {"special", CalendarEventSelectSpecialEventDialogFactory::Create({}).AsUnit()},
+        {"present", CalendarEventPresentDialogFactory::Create({.userCalendarEvent = fixed}).AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(0.6);
+      Shot(Format("calendar_{0}_{1}", name, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name << " " << static_cast<int>(language);
+      UIManager::CloseDialog(true);
+      Advance(0.4);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora

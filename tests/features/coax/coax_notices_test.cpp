@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "context/locale/text.h"
+#include "core/other_users.h"
+#include "features/coax/coax_present_achieve_dialog.h"
+#include "features/coax/coax_receive_dialog.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kRen = 20;
+
+class CoaxNotices : public InterfaceTest {
+ protected:
+  CoaxNotices() {
+    UserDataInfo ren;
+    ren.user.emplace().id = kRen;
+    ren.userDetail.emplace().name = "Ren";
+    ren.userAvatar.emplace();
+    ren.userOptionSettings.emplace();
+    ren.userProfileList = decltype(ren.userProfileList)(std::vector<decltype(ren.userProfileList)::value_type>{});
+    ren.userAvatarDeckList =
+        decltype(ren.userAvatarDeckList)(std::vector<decltype(ren.userAvatarDeckList)::value_type>{});
+    UserDataCacheManager::Set(ren);
+  }
+};
+
+TEST_F(CoaxNotices, NameThePartnerAndListTheEquipmentInOrderInFourLanguages) {
+  using enum InAppLanguage;
+  const std::vector<UserCoaxInfo> fulfilled = {
+      {.id = 1, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1007},
+      {.id = 2, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1008}};
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    CoaxReceiveDialogFactory::Create({.shareUserId = kRen, .avatarEquipmentIdList = {1008, 1007, 2007}}).Subscribe();
+    Advance(0.6);
+    EXPECT_EQ(TextOf("receiveMessageText"), Text("[COAX_RECEIVE_TEXT]", "Ren"));
+    const auto names = Look("coax_receive_scroll_item/itemName");
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_GT(names[0].rect.Center().y, names[1].rect.Center().y);  // Request order, from the top.
+    Shot(Format("coax_receive_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Tap("coax_receive_dialog/okButton");
+    Advance(0.4);
+
+    CoaxPresentAchieveDialogFactory::Create({.userCoaxList = fulfilled}).Subscribe();
+    Advance(0.6);
+    EXPECT_EQ(Look(Format("={0}", Text("[COAX_FROM_USER_TEXT]", "Ren"))).size(), 2u);
+    Shot(Format("coax_achieve_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Tap("coax_present_achieve_dialog/okButton");
+    Advance(0.4);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,124 @@
+// The collection event's home: its ranking with the own row, the two tracks of milestones and the bonus tab.
+#include "base/format.h"
+#include "core/other_users.h"
+#include "features/collection_event/collection_event_home_dialog.h"
+#include "features/collection_event/collection_event_prefs.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+using Milestone = CollectionEventMilestoneRewardItemListForEachPointMI;
+constexpr int64_t kMe = 10;
+
+UserDataInfo Profile(int64_t userId, std::string name) {
+  UserDataInfo profile;
+  profile.user.emplace().id = userId;
+  profile.userDetail.emplace().name = std::move(name);
+  profile.userAvatar.emplace().userId = userId;
+  profile.userOptionSettings.emplace();
+  profile.userProfileList = std::vector<UserProfileInfo>{};
+  profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
+  return profile;
+}
+
+class CollectionEventHome : public InterfaceTest {
+ protected:
+  CollectionEventHome() {
+    UserDataInfo& me = ApplicationContext::UserData();
+    me = Profile(kMe, "Aki");
+    me.userCurrency.emplace();
+    me.userGardenList = std::vector<UserGardenInfo>{{.id = 500, .userId = kMe, .groupId = 1}};
+    ApplicationContext::SetUserId(kMe);
+    ApplicationContext::SetUserGardenId(500);
+    ApplicationContext::SetCurrentUserGardenId(500);
+    UserDataCacheManager::Set(
+        std::vector{Profile(kMe, "Aki"), Profile(30, "Ren"), Profile(31, "Sora"), Profile(32, "削除済みユーザー")});
+  }
+
+  static CollectionEventHomeDialogRequest Request() {
+    CollectionEventHomeDialogRequest request{
+        .collectionEventId = 1, .isAssignedEvent = true, .initRankingReflashRemainingSecond = 600};
+    request.topRankingList = {{.groupId = 4, .rank = 1, .userId = 30, .point = 900},
+                              {.groupId = 4, .rank = 2, .userId = 32, .point = 800},
+                              {.groupId = 4, .rank = 3, .userId = kMe, .point = 600},
+                              {.groupId = 4, .rank = 4, .userId = 31, .point = 0}};
+    request.thresholdRankingList = {{.rank = 1, .point = 900}, {.rank = 10, .point = 700}};
+    request.selfRanking = request.topRankingList[2];
+    request.receivableMilestoneRewardList = {{.point = 500}};
+    request.receivableRoyalMilestoneRewardList = {{.point = 100}, {.point = 500}};
+    return request;
+  }
+};
+
+TEST_F(CollectionEventHome, AMilestonesStateComesFromItsTrack) {
+  const MilestoneRewardList receivable{{.point = 500}};
+  const std::vector<int64_t> received{100};
+  EXPECT_EQ(GetMilestoneRewardState({.point = 500}, receivable, received), MilestoneRewardState::CanReceive);
+  EXPECT_EQ(GetMilestoneRewardState({.point = 100}, receivable, received), MilestoneRewardState::Received);
+  EXPECT_EQ(GetMilestoneRewardState({.point = 2000}, receivable, received), MilestoneRewardState::NotReceived);
+
+  const auto rows = PrepareCollectionEventRanking(Request().topRankingList, CollectionEventSubType::Single);
+  EXPECT_EQ(rows.size(), 3u) << "no row of 0 points";
+  EXPECT_TRUE(PrepareCollectionEventRanking(rows, CollectionEventSubType::Pair).empty()) << "pairs need a partner";
+}
+
+TEST_F(CollectionEventHome, AStandInIsKeptForAPartnerWhileTheyLast) {
+  std::vector<int64_t> free{1000, 1001};
+  const std::vector<int64_t> all{1000, 1001};
+  const int64_t first = GetCollectionEventDummyUserId(21, free, all);
+  EXPECT_EQ(GetCollectionEventDummyUserId(21, free, all), first) << "the same on every opening";
+  EXPECT_EQ(free.size(), 1u);
+  const int64_t second = GetCollectionEventDummyUserId(22, free, all);
+  EXPECT_NE(second, first);
+  const int64_t surplus = GetCollectionEventDummyUserId(23, free, all);
+  EXPECT_TRUE(surplus == 1000 || surplus == 1001);
+  EXPECT_EQ(LocalPrefsUtil::CollectionEvent::DummyUserId(23).Get(), 0) << "a surplus stand-in is not kept";
+}
+
+TEST_F(CollectionEventHome, ShowsTheRankingTracksAndBonusAndStoresWhatIsLeftOnClosing) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    CollectionEventHomeDialogFactory::Create(Request()).Subscribe();
+    Advance(0.5);
+    Shot(Format("collection_event_home_ranking_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
+    Advance(0.5);
+    Shot(Format("collection_event_home_milestone_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Tap("[COLLECTION_EVENT_TAB_BONUS]");
+    Advance(0.5);
+    Shot(Format("collection_event_home_bonus_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+  const auto answers = Record(CollectionEventHomeDialogFactory::Create(Request()));
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=Ren"));
+  EXPECT_FALSE(Sees("=削除済みユーザー")) << "a deleted user is dropped";
+  EXPECT_TRUE(Sees("=600 (100 to #10)")) << "the own row and the nearest threshold above it";
+  Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
+  Advance(0.3);
+  EXPECT_EQ(TextOf("receivableMilestoneRewardCountText"), "3");
+  Tap("receiveAllButton");
+  Advance(0.3);
+  ASSERT_EQ(answers->size(), 1u);
+  EXPECT_EQ(answers->front().result, CollectionEventHomeDialogResultType::ReceiveMilestoneReward);
+  EXPECT_EQ(answers->front().receivedMilestoneRewardPoint, 0);
+  answers->front().refreshReceivableMilestoneRewardListAction({}, {}, {100, 500}, {100, 500});
+  Advance(0.3);
+  EXPECT_EQ(TextOf("receivableMilestoneRewardCountText"), "0");
+  EXPECT_TRUE(Sees("receiveAllButtonGrayOutPanel"));
+
+  Tap("collection_event_home_dialog/closeButton");
+  Advance(0.5);
+  EXPECT_EQ(answers->back().result, CollectionEventHomeDialogResultType::Close);
+  EXPECT_FALSE(LocalPrefsUtil::CollectionEvent::IsReceivableMilestoneReward().Get());
+  EXPECT_EQ(LocalPrefsUtil::CollectionEvent::EventPoint().Get(), 600);
+}
+
+}  // namespace
+}  // namespace velmora

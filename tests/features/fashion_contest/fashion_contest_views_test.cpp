@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "base/scheduler.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "features/fashion_contest/fashion_contest_dialog.h"
+#include "features/fashion_contest/fashion_contest_dialog_base.h"
+#include "features/fashion_contest/fashion_contest_entry_dialog.h"
+#include "features/fashion_contest/fashion_contest_user_dialog.h"
+#include "features/fashion_contest/fashion_contest_vote_history_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/contest.h"
+#include "platform/ui/controls.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+#include "util/text_util.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kEndedSingle = 1;
+constexpr int64_t kRunningSingle = 2;
+constexpr int64_t kNextPair = 3;
+
+const FashionContestMB* Contest(int64_t id) { return GetMasterOf<FashionContestMB>().Get(id); }
+
+UserDataInfo Profile(int64_t userId, std::string name) {
+  UserDataInfo profile;
+  profile.user = UserInfo{.id = userId};
+  profile.userDetail = UserDetailInfo{.userId = userId, .name = std::move(name)};
+  profile.userAvatar = UserAvatarInfo{};
+  profile.userAvatar->userId = userId;
+  return profile;
+}
+
+FashionContestUnit Entry(int64_t id, UserDataInfo profile, std::optional<UserDataInfo> partner = std::nullopt) {
+  return {.fashionContestCandidateId = id,
+          .point = static_cast<int>(id * 7),
+          .userDataProfile = std::move(profile),
+          .shareUserDataProfile = std::move(partner),
+          .userGardenId = id * 10,
+          .shareUserGardenId = id * 10};
+}
+
+class FashionContestViews : public InterfaceTest {};
+
+TEST(FashionContestTexts, RewardBandsReadByTheirEnds) {
+  UseShippedMaster();
+  const auto band = [](int start, int end) {
+    return FashionContestRewardMB{.fashionContestId = 1, .targetPointStart = start, .targetPointEnd = end};
+  };
+  const std::string earn = Text("[EARN_REWARD]"), point = Text("[POINT]"), more = Text("[MORE_THAN_POINTS]");
+  const struct {
+    FashionContestRewardMB band;
+    std::string label;
+  } cases[] = {
+      {band(301, 500), "301" + more + earn},  // The top band.
+      {band(101, 300), "101～300" + point + earn},
+      {band(0, 50), "～50" + point + earn},
+      {band(40, 0), "40～"},
+      {band(0, -1), "～"},
+  };
+  for (const auto& [row, label] : cases) EXPECT_EQ(FashionContestRewardBandLabel(row, 500), label);
+}
+
+TEST(FashionContestTexts, AnswersAreJoinedAndShortened) {
+  EXPECT_EQ(FashionContestAnswerText({"Tea", "Walks", "Books"}, {0, 2, 7}), "Tea,Books");
+  EXPECT_EQ(FashionContestAnswerText({"abcdefghijkl", "mnopqrstuvwx"}, {0, 1}), "abcdefghijkl,mnop...");
+  EXPECT_EQ(FashionContestAnswerText({"a"}, {}), "");
+}
+
+TEST_F(FashionContestViews, WithoutAContestTheHomeSaysSoAndStillAnswers) {
+  const auto answers = Record(FashionContestDialogFactory::CreateMain({}));
+  Advance(0.5);
+  EXPECT_TRUE(Sees("[NO_CURRENT_FASHION_CONTEST]"));
+  Tap("[FASHION_CONTEST_TAB_RESULT]");
+  EXPECT_TRUE(Sees(Format("={0}", Contest(kEndedSingle)->theme())));
+  EXPECT_FALSE(Sees(Format("={0}", Contest(kRunningSingle)->theme())));
+  Tap("closeButton");
+  Advance(0.5);
+  ASSERT_EQ(answers->size(), 1u);
+  EXPECT_EQ(answers->front().result, FashionContestDialogResult::Close);
+}
+
+TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
+  const FashionContestDialogRequest single{
+      .fashionContest = Contest(kRunningSingle),
+      .fashionContestUnitList = {Entry(1, Profile(11, "Hana")), Entry(2, Profile(12, "Sora"))},
+      .restVoteNum = 3};
+  FashionContestDialogFactory::CreateVote(single).Subscribe();
+  Advance(1.5);
+  EXPECT_EQ(TextOf("voteCountText"), "7/10");
+  EXPECT_TRUE(Sees("#voteLeft"));
+  EXPECT_TRUE(Sees("=Hana"));
+  Shot("fashion_contest_vote_single");
+  UIManager::CloseDialog(true);
+
+  // A pair whose partner's profile is missing shows an empty name beside the entrant's.
+  const FashionContestDialogRequest pairs{
+      .fashionContest = Contest(kNextPair),
+      .fashionContestUnitList = {Entry(1, Profile(11, "Hana"), Profile(12, "Sora")), Entry(2, Profile(13, "Rin"))},
+      .restVoteNum = 10};
+  FashionContestDialogFactory::CreateVote(pairs).Subscribe();
+  Advance(1.5);
+  EXPECT_TRUE(Sees("#voteTop"));
+  EXPECT_TRUE(Sees("=Hana & Sora"));
+  EXPECT_TRUE(Sees("=Rin & "));
+  Shot("fashion_contest_vote_pair");
+  UIManager::CloseDialog(true);
+
+  // Without votes left, one who has not entered learns that none are left.
+  FashionContestDialogFactory::CreateVote({.fashionContest = Contest(kRunningSingle), .restVoteNum = 0}).Subscribe();
+  Advance(1);
+  EXPECT_TRUE(Sees("[FASHION_CONTEST_NO_REST_VOTE]"));
+  EXPECT_FALSE(Sees("#voteLeft"));
+}
+
+TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
+  const auto ratio = [] { return Widget(SceneObject::FindByName("progressBar")).GetFloat("ratio"); };
+  // The server's clock runs with the frames.
+  const DateTime start(2026, 3, 1, 12, 0, 0);
+  const double frames = Time::Now();
+  DateUtil::SetDateTimeProvider([start, frames] { return start + TimeSpan::FromSeconds(Time::Now() - frames); });
+  FashionContestUserDialogFactory::Create(
+      {.isMyself = true,
+       .fashionContestId = kRunningSingle,
+       .userFashionContest = UserFashionContestInfo{.fashionContestId = kRunningSingle,
+                                                    .boostLimitTime = QenEnv::Now() + TimeSpan::FromMinutes(30),
+                                                    .point = 12}})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("boostButton"));
+  EXPECT_EQ(TextOf("pointText"), "12");
+  EXPECT_NEAR(ratio(), 0.5, 0.01);  // Half of the boost's hour is left.
+  EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_1]", ItemUtil::GetDurationText(1800, false)));
+  Advance(30 * 60);
+  EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_2]"));
+  EXPECT_EQ(ratio(), 0);
+  UIManager::CloseDialog(true);
+
+  // A boost that never ran reads as none.
+  FashionContestUserDialogFactory::Create(
+      {.isMyself = true, .fashionContestId = kRunningSingle, .userFashionContest = UserFashionContestInfo{}})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_2]"));
+  UIManager::CloseDialog(true);
+
+  // After the contest only the points are shown.
+  FashionContestUserDialogFactory::Create(
+      {.isMyself = true, .fashionContestId = kEndedSingle, .userFashionContest = UserFashionContestInfo{.point = 40}})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_FALSE(Sees("boostButton"));
+  EXPECT_EQ(TextOf("pointText"), "40");
+  DateUtil::SetDateTimeProvider({});
+}
+
+TEST_F(FashionContestViews, FitInFourLanguages) {
+  using enum InAppLanguage;
+  const std::vector<FashionContestUnit> units = {Entry(1, Profile(11, "Hana")), Entry(2, Profile(12, "Sora"))};
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"home", FashionContestDialogFactory::CreateMain(
+                     {.fashionContest = Contest(kRunningSingle), .fashionContestUnitList = units})
+                     .AsUnit()},
+        {"reward", FashionContestDialogFactory::CreateReward({.fashionContest = Contest(kRunningSingle)}).AsUnit()},
+        {"result", FashionContestDialogFactory::CreateResult(
+                       {.fashionContest = Contest(kEndedSingle), .fashionContestUnitList = units})
+                       .AsUnit()},
+        {"entry",
+         FashionContestEntryDialogFactory::Create({.fashionContest = Contest(kNextPair), .isParent = true}).AsUnit()},
+        {"card",
+         FashionContestUserDialogFactory::Create({.userDetail = {.name = "Hana"}, .fashionContestId = kRunningSingle})
+             .AsUnit()},
+        {"history", FashionContestVoteHistoryDialogFactory::Create(
+                        {.voteFashionContestCandidateList = units, .fashionContestId = kRunningSingle})
+                        .AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(1);
+      Shot(Format("fashion_contest_{0}_{1}", name, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+      UIManager::CloseDialog(true);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/other_users.h"
+#include "features/present/present_box_dialog.h"
+#include "features/present/present_dialog.h"
+#include "features/present/present_history_box_dialog.h"
+#include "features/present/present_receive_dialog.h"
+#include "features/present/send_present_dialog.h"
+#include "prefs/sort.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+#include "util/sort_choices.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kRen = 20;
+
+class PresentReceive : public InterfaceTest {
+ protected:
+  PresentReceive() {
+    UserDataInfo ren;
+    ren.user.emplace().id = kRen;
+    ren.userDetail.emplace().name = "Ray";
+    ren.userDetail->beforeName = "Ren";
+    ren.userDetail->renameTime = parting.AddDays(1);
+    ren.userAvatar.emplace();
+    ren.userOptionSettings.emplace();
+    ren.userProfileList = decltype(ren.userProfileList)(std::vector<decltype(ren.userProfileList)::value_type>{});
+    ren.userAvatarDeckList =
+        decltype(ren.userAvatarDeckList)(std::vector<decltype(ren.userAvatarDeckList)::value_type>{});
+    UserDataCacheManager::Set(ren);
+  }
+
+  const DateTime parting = QenEnv::Now().AddDays(-3);
+  const std::vector<ItemMI> items = {{.itemType = ItemType::Fertilizer, .itemId = 1, .num = 5},
+                                     {.itemType = ItemType::Property, .itemId = 1, .num = 200}};
+};
+
+TEST_F(PresentReceive, NamesThePartnerAsTheyWereCalledAtPartingAndListsTheItems) {
+  const struct {
+    bool isForcePick;
+    DateTime withdrawn;
+    std::string line;
+  } cases[] = {
+      {false, QenEnv::Epoch(), Text("[PRESENT_RECEIVE_DIALOG_CONTENT_2]", "Ray")},
+      {true, parting, Text("[PRESENT_RECEIVE_DIALOG_CONTENT_1]", "Ren")},
+      {true, parting.AddDays(2), Text("[PRESENT_RECEIVE_DIALOG_CONTENT_1]", "Ray")},
+  };
+  for (const auto& c : cases) {
+    PresentReceiveDialogFactory::Create({.shareUserId = kRen,
+                                         .rewardItemList = items,
+                                         .isForcePick = c.isForcePick,
+                                         .pairWithdrawnDateTime = c.withdrawn})
+        .Subscribe();
+    Advance(0.6);
+    EXPECT_EQ(TextOf("contentText"), c.line);
+    EXPECT_TRUE(Sees("=x200"));
+    Shot(Format("present_receive_{0}", c.isForcePick));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Tap("present_receive_dialog/okButton");
+    Advance(0.4);
+    EXPECT_FALSE(Sees("present_receive_dialog"));
+  }
+}
+
+TEST_F(PresentReceive, TheBoxListsOnlyItsOwnEntriesInTheStoredOrder) {
+  const auto entry = [](int64_t id, ReceiveType type, int days, uint8_t isDeleted = 0) {
+    return UserPresentBoxInfo{.id = id,
+                              .itemType = ItemType::Property,
+                              .itemId = 1,
+                              .num = static_cast<int32_t>(id * 100),
+                              .display = Format("From entry {0}", id),
+                              .isDeleted = isDeleted,
+                              .receiveType = type,
+                              .modifyAt = QenEnv::Now().AddDays(days)};
+  };
+  const std::vector<UserPresentBoxInfo> box = {
+      entry(1, ReceiveType::Distribute, -2),          entry(2, ReceiveType::Present, 0),
+      entry(3, ReceiveType::PurchasePresent, 0),      entry(4, ReceiveType::GPRankingPresent, 0),
+      entry(5, ReceiveType::PairWithdrawPresent, -1), entry(6, ReceiveType::Distribute, 0, 1),
+  };
+  PresentBoxDialogFactory::Create({.userPresentBoxList = box}).Subscribe();
+  Advance(0.6);
+  EXPECT_EQ(TextOf("receivablePresentNumText"), Text("[COUNT]", 2));
+  for (const char* hidden : {"=From entry 2", "=From entry 3", "=From entry 4", "=From entry 6"})
+    EXPECT_FALSE(Sees(hidden)) << hidden;
+  // Newest first by default; the canvas counts y upwards.
+  EXPECT_GT(Look("=From entry 5").at(0).rect.Center().y, Look("=From entry 1").at(0).rect.Center().y);
+  Tap("isAscendingOrderToggle");
+  EXPECT_LT(Look("=From entry 5").at(0).rect.Center().y, Look("=From entry 1").at(0).rect.Center().y);
+  EXPECT_TRUE(LocalPrefsUtil::Sort::PresentBoxIsAscendingOrder.Get());
+  Shot("present_box");
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_F(PresentReceive, TheHistoryFiltersEachTabByItsOwnStoredChoice) {
+  const DateTime now = QenEnv::Now();
+  PresentHistoryBoxDialogFactory::Create(
+      {.userPresentHistoryList = {{.itemType = ItemType::AvatarEquipment, .itemId = 1007, .sentTime = now},
+                                  {.itemType = ItemType::Obje, .itemId = 300001, .sentTime = now.AddDays(-1)}},
+       .userPresentFromOtherHistoryList = {}})
+      .Subscribe();
+  Advance(0.6);
+  EXPECT_EQ(Look("present_history_box_scroll_item/itemName").size(), 2u);
+  Tap("filterButton");  // From none to avatar items.
+  EXPECT_EQ(LocalPrefsUtil::Sort::SendPresentHistoryBoxFilterByType.Get(),
+            static_cast<int>(FilterByType::AvatarEquipment));
+  EXPECT_EQ(Look("present_history_box_scroll_item/itemName").size(), 1u);
+  Tap("tabToggle", "[PRESENT_HISTORY_RECEIVED]");
+  EXPECT_TRUE(Sees("[NO_SEND_PRESENT_HISTORY]"));
+  EXPECT_EQ(LocalPrefsUtil::Sort::ReceivePresentHistoryBoxFilterByType.Get(), 0);
+}
+
+TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
+  using enum InAppLanguage;
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.user.emplace().id = 10;
+  data.userDetail.emplace().name = "Mio";
+  UserGardenInfo shared;
+  shared.id = 200;
+  shared.shareUserId = kRen;
+  data.userGardenList = {shared};
+  UserPropertyInfo coins;
+  coins.propertyId = PropertyType::Coin;
+  coins.num = 5000;
+  data.userPropertyList = {coins};
+  UserAvatarEquipmentInfo hair;
+  hair.id = 7;
+  hair.avatarEquipmentId = 1007;
+  hair.num = 2;
+  data.userAvatarEquipmentList = {hair};
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    const std::pair<const char*, Observable<Unit>> dialogs[] = {
+        {"select",
+         PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 5}).AsUnit()},
+        {"confirm", SendPresentDialogFactory::Create({.userItem = std::make_shared<UserAvatarEquipmentInfo>(hair),
+                                                      .shareUserId = kRen,
+                                                      .sentCount = 2,
+                                                      .isObje = true})
+                        .AsUnit()},
+        {"receive", PresentReceiveDialogFactory::Create({.shareUserId = kRen, .rewardItemList = items}).AsUnit()},
+        {"box", PresentBoxDialogFactory::Create({}).AsUnit()},
+        {"history",
+         PresentHistoryBoxDialogFactory::Create({.userPresentHistoryList = {{.itemType = ItemType::AvatarEquipment,
+                                                                             .itemId = 1007,
+                                                                             .sentTime = QenEnv::Now()}}})
+             .AsUnit()},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(0.6);
+      Shot(Format("present_{0}_{1}", name, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name << " " << static_cast<int>(language);
+      UIManager::CloseDialog(true);
+      Advance(0.4);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora

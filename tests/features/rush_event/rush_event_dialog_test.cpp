@@ -1,0 +1,96 @@
+// The rush group's ranking, while points are gathered and once it is final.
+#include "features/rush_event/rush_event_dialog.h"
+#include "base/format.h"
+#include "core/other_users.h"
+#include "master/master_record.h"
+#include "master/tables/event.h"
+#include "prefs/rush_event.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kMe = 10;
+constexpr int64_t kGroup = 77;
+
+UserDataInfo Profile(int64_t userId, std::string name) {
+  UserDataInfo profile;
+  profile.user.emplace().id = userId;
+  profile.userDetail.emplace().name = std::move(name);
+  profile.userAvatar.emplace().userId = userId;
+  profile.userOptionSettings.emplace();
+  profile.userProfileList = std::vector<UserProfileInfo>{};
+  profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
+  return profile;
+}
+
+class RushEventDialog : public InterfaceTest {
+ protected:
+  RushEventDialog() {
+    UserDataInfo& me = ApplicationContext::UserData();
+    me = Profile(kMe, "Aki");
+    me.userCurrency.emplace();
+    ApplicationContext::SetUserId(kMe);
+    LocalPrefsUtil::RushEvent::LatestGroupId.Set(kGroup);
+    LocalPrefsUtil::RushEvent::EventId(kGroup).Set(1);
+    std::vector<UserDataInfo> profiles{Profile(kMe, "Aki")};
+    for (int64_t id = 31; id <= 35; ++id) profiles.push_back(Profile(id, Format("Player {0}", id)));
+    UserDataCacheManager::Set(profiles);
+  }
+
+  RushEventDialogRequest Request(RushEventDialogType type, double secondsLeft, bool isMember = true) const {
+    RushEventDialogRequest request{.dialogType = type};
+    request.rankingInfo.groupId = kGroup;
+    request.rankingInfo.rushEventId = 1;
+    request.rankingInfo.endDate = QenEnv::Now().AddSeconds(secondsLeft);
+    for (int rank = 1; rank <= 5; ++rank) {
+      const int64_t userId = rank == 2 && isMember ? kMe : 30 + rank;
+      request.rankingInfo.rankingUserList.push_back({.userId = userId, .point = 100 - rank * 10, .rank = rank});
+    }
+    return request;
+  }
+};
+
+TEST_F(RushEventDialog, RewardsShowForPlacesThatStartABandAndStrangersCanBeOffered) {
+  const auto& bands = GetMasterOf<RushEventMB>().Require(1).groupRankingRewardItemListForEachRankList;
+  std::vector<RushEventRankingRewardItemListForEachRankMI> starts{
+      {.rankFrom = 1, .rewardItemList = bands[0].rewardItemList},
+      {.rankFrom = 4, .rankTo = 10, .rewardItemList = bands[0].rewardItemList}};
+  EXPECT_NE(RushEventRewardOfRank(starts, 4), nullptr);
+  EXPECT_EQ(RushEventRewardOfRank(starts, 5), nullptr) << "the first place of a band only";
+
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    RushEventDialogFactory::Create(Request(RushEventDialogType::PointSpawn, 3600)).Subscribe();
+    Advance(0.5);
+    Shot(Format("rush_event_dialog_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+  RushEventDialogFactory::Create(Request(RushEventDialogType::PointSpawn, 3600)).Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("pointSpawnPanel"));
+  EXPECT_FALSE(Sees("resultPanel"));
+  EXPECT_EQ(Look("offerButton").size(), 4u) << "all but one's own row";
+}
+
+TEST_F(RushEventDialog, TheResultNamesTheFinalPlace) {
+  RushEventDialogFactory::Create(Request(RushEventDialogType::Result, 3600)).Subscribe();
+  Advance(0.2);
+  EXPECT_FALSE(Sees("pointSpawnPanel"));
+  EXPECT_EQ(TextOf("resultMessageText"), "Aki, you finished in place 2!");
+  EXPECT_EQ(TextOf("remainingTimeText"), "1h 0s left");
+  UIManager::CloseDialog(true);
+  Advance(0.4);
+
+  RushEventDialogFactory::Create(Request(RushEventDialogType::Result, -5, false)).Subscribe();
+  Advance(0.3);
+  EXPECT_EQ(TextOf("resultMessageText"), "Aki, you finished in place 0!");
+  EXPECT_TRUE(Sees("= -  place")) << "no own row in the group";
+  EXPECT_EQ(TextOf("remainingTimeText"), "0s left");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,188 @@
+// Two partners' calendars: a special day registered for today asks for a present, and what is bought for it waits in
+// the partner's treasure box.
+#include <algorithm>
+#include <cmath>
+
+#include "base/format.h"
+#include "server/records/endpoints/present.h"
+#include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kMatchingTaskId = 10030012;
+constexpr auto kPairButton = "#gardenUIScriptPair1Button";
+
+class CalendarJourney : public testing::Test {
+ protected:
+  CalendarJourney() {
+    Register(mio, "Mio");
+    Register(ren, "Ren");
+    mioId = mio.UserData().user->id;
+    renId = ren.UserData().user->id;
+    for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
+    gardenId = server.Pair(mioId, renId);
+    server.Grant(mioId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000}});
+    for (Player* player : {&mio, &ren}) EnterSharedGarden(*player);
+  }
+
+  static void EnterSharedGarden(Player& player) {
+    player.Restart();
+    EnterGarden(player);
+    GoToSharedGarden(player);
+  }
+
+  static void GoToSharedGarden(Player& player) {
+    player.Tap(kPairButton);
+    player.WaitUntilGone("dummy_garden_canvas");
+    if (player.Sees("private_question_box_dialog")) player.Tap("private_question_box_dialog/closeButton");
+    DismissNotices(player);
+  }
+
+  // Pans the garden until the object stands near the middle of the screen.
+  static void BringToMiddle(Player& player, const std::string& target) {
+    const Vec2 middle{540, 960};
+    for (int stroke = 0; stroke < 6; ++stroke) {
+      const Vec2 at = player.Look(target).at(0).rect.Center();
+      const Vec2 shift{std::clamp(middle.x - at.x, -400.0F, 400.0F), std::clamp(middle.y - at.y, -500.0F, 500.0F)};
+      if (std::abs(shift.x) < 200 && std::abs(shift.y) < 300) return;
+      const auto point = [](Vec2 p) { return Format("@{0},{1}", static_cast<int>(p.x), static_cast<int>(p.y)); };
+      player.Drag({point(middle - shift * 0.5F), point(middle + shift * 0.5F)});
+    }
+  }
+
+  int PresentsFrom(int64_t userId, int64_t senderId, ReceiveType type = ReceiveType::PurchasePresent) {
+    const UserDataInfo data = server.UserData(userId);
+    return static_cast<int>(std::ranges::count_if(data.userPresentBoxList, [&](const UserPresentBoxInfo& entry) {
+      return entry.ownerUserId == senderId && !entry.isDeleted && entry.receiveType == type;
+    }));
+  }
+
+  int Held(int64_t userId, int64_t avatarEquipmentId) {
+    const UserDataInfo data = server.UserData(userId);
+    const auto found =
+        std::ranges::find(data.userAvatarEquipmentList, avatarEquipmentId, &UserAvatarEquipmentInfo::avatarEquipmentId);
+    return found == data.userAvatarEquipmentList.end() ? 0 : found->num;
+  }
+
+  // Takes what the partner left in the treasure box of the shared garden.
+  static void OpenTreasureBox(Player& player) {
+    player.WaitFor("treasureBox");
+    BringToMiddle(player, "treasureBox");
+    player.Tap("treasureBox");
+    player.WaitFor("present_receive_dialog");
+  }
+
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio{server};
+  Player ren{server};
+  int64_t mioId = 0;
+  int64_t renId = 0;
+  int64_t gardenId = 0;
+};
+
+TEST_F(CalendarJourney, ASpecialDayTodayIsBadgedAndItsPresentReachesThePartnersTreasureBox) {
+  mio.Tap("calendarEventButton");
+  mio.WaitFor("calendar_event_box_dialog");
+  mio.Tap("registerSpecialCalendarEventButton");
+  mio.WaitFor("calendar_event_select_special_event_dialog");
+  mio.Shot("calendar_special_days");
+  mio.Tap("button", "=First date");
+  mio.WaitFor("common_date_picker_dialog");
+  mio.Tap("common_date_picker_dialog/okButton");
+  mio.WaitFor("common_dialog");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("common_date_picker_dialog");
+  mio.Advance(1);
+  mio.Tap("calendar_event_select_special_event_dialog/closeButton");
+  mio.WaitUntilGone("calendar_event_select_special_event_dialog");
+
+  // The day is today: its row asks for a present.
+  mio.WaitFor("~First date");
+  EXPECT_TRUE(mio.Sees("calendar_event_box_scroll_item/badge"));
+  mio.Shot("calendar_box_with_present");
+  mio.Tap("~First date", "calendar_event_box_scroll_item/badge");
+  mio.WaitFor("calendar_event_detail_dialog");
+  mio.Tap("presentButton");
+  mio.WaitFor("calendar_event_present_dialog");
+  mio.Shot("calendar_present");
+  mio.Tap("property_set_scroll_item/button");
+  mio.WaitFor("buy_item_dialog");
+  mio.Tap("buyButton");
+  mio.WaitFor("[CALENDAR_EVENT_PRESENT_SENT]");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("calendar_event_present_dialog");
+
+  // Bought: no present is left for today, so the panel and the badge are gone.
+  mio.Advance(1);
+  EXPECT_FALSE(mio.Sees("presentButton"));
+  mio.Tap("calendar_event_detail_dialog/closeButton");
+  mio.WaitUntilGone("calendar_event_detail_dialog");
+  EXPECT_FALSE(mio.Sees("calendar_event_box_scroll_item/badge"));
+  EXPECT_EQ(PresentsFrom(renId, mioId), 2);
+
+  // Ren is greeted on the day, and finds the present in the treasure box.
+  ren.Restart();
+  EnterGarden(ren);
+  ren.WaitFor("calendar_event_detail_dialog");
+  EXPECT_TRUE(ren.Sees("~First date"));
+  EXPECT_TRUE(ren.Sees("editButtonGrayoutButton"));  // Mio's day, not Ren's to change.
+  ren.Shot("calendar_day_notice");
+  ren.Tap("calendar_event_detail_dialog/closeButton");
+  ren.WaitUntilGone("calendar_event_detail_dialog");
+  GoToSharedGarden(ren);
+  OpenTreasureBox(ren);
+  ren.Shot("calendar_present_received");
+  ren.Tap("present_receive_dialog/okButton");
+  ren.WaitUntilGone("present_receive_dialog");
+  EXPECT_EQ(PresentsFrom(renId, mioId), 0);
+  ren.Tap("calendarEventButton");
+  ren.WaitFor("calendar_event_box_dialog");
+  EXPECT_TRUE(ren.Sees("~First date"));
+}
+
+TEST_F(CalendarJourney, APresentSentFromTheChatMovesToThePartnersTreasureBox) {
+  constexpr int64_t kTwinBuns = 1007;  // Hair that may be given, for 300 coins.
+  server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2}});
+  mio.Tap("chatTab");
+  mio.WaitFor("timeline_window");
+  mio.Advance(2);
+  if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
+  mio.Tap("=Ren");
+  mio.WaitFor("chat_window");
+  mio.Tap("menuButton");
+  mio.Tap("presentButton");
+  mio.WaitFor("present_dialog");
+  mio.Shot("present_select");
+  mio.Tap("button", "=Twin Buns");
+  mio.WaitFor("send_present_dialog");
+  mio.Shot("present_send_confirm");
+  mio.Tap("send_present_dialog/okButton");
+  mio.WaitFor("[SENT_PRESENT]");
+  mio.Tap("common_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("present_select_scroll_item/sentBadge"));
+  mio.Tap("present_dialog/closeButton");
+  mio.WaitUntilGone("present_dialog");
+  EXPECT_EQ(Held(mioId, kTwinBuns), 1);
+  EXPECT_EQ(PresentsFrom(renId, mioId, ReceiveType::Present), 1);
+
+  EnterSharedGarden(ren);
+  OpenTreasureBox(ren);
+  EXPECT_TRUE(ren.Sees("~Twin Buns"));
+  ren.Tap("present_receive_dialog/okButton");
+  ren.WaitUntilGone("present_receive_dialog");
+  EXPECT_EQ(Held(renId, kTwinBuns), 1);
+  EXPECT_EQ(PresentsFrom(renId, mioId, ReceiveType::Present), 0);
+  const auto history = server.CallAs(mioId, PresentGetSentHistoryApiRequest{.targetUserGardenId = gardenId});
+  ASSERT_EQ(history.sentUserPresentHistoryList.size(), 1u);
+  EXPECT_EQ(history.sentUserPresentHistoryList[0].itemId, kTwinBuns);
+  EXPECT_EQ(server.CallAs(renId, PresentGetSentHistoryApiRequest{.targetUserGardenId = gardenId})
+                .gotUserPresentHistoryList.size(),
+            1u);
+}
+
+}  // namespace
+}  // namespace velmora

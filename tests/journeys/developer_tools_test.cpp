@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "base/format.h"
+#include "master/enums/item.h"
+#include "rules/item.h"
+#include "tests/journeys/steps.h"
+#include "tests/support/dev_server.h"
+
+namespace velmora {
+namespace {
+
+int SeedsOf(const UserDataInfo& data, int64_t seedId) {
+  for (const UserSeedInfo& seed : data.userSeedList) {
+    if (seed.seedId == seedId) return seed.num;
+  }
+  return 0;
+}
+
+TEST(DeveloperTools, OnlyDebugUsersGetTheOverlay) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  DismissNotices(mio);
+  EXPECT_FALSE(mio.Sees("resetButton"));
+  EXPECT_FALSE(mio.Sees("consoleButton"));
+}
+
+TEST(DeveloperTools, TheMenuReloadsTheMasterDataAndGrantsChosenItems) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const UserDataInfo data = mio.UserData();
+  const int64_t userId = data.user->id;
+  EXPECT_EQ(mio.TextOf("debugUserIdText"), Format("{0}\n{1}", userId, data.userGardenList.front().id));
+  mio.Shot("developer_overlay_garden");
+
+  mio.Tap("resetButton");
+  mio.WaitFor("test_dialog/panelContent");
+  EXPECT_EQ(mio.Look("test_icon_item/indexText").size(), 22u);
+  mio.Tap("reloadButton");
+  mio.WaitFor("=ReloadMB_【更新なし】");
+
+  mio.Tap("=デバッグ機能");
+  mio.Tap("~アイテムを選択して取得");
+  mio.WaitFor("debug_increase_select_item_dialog/infiniteScroll");
+  mio.Tap("=資産");
+  mio.Tap("=種");
+  const auto rows = mio.Look("debug_increase_select_item_scroll_item/idText");
+  ASSERT_GE(rows.size(), 2u);
+  const int64_t first = std::stoll(rows[0].text);
+  const int64_t second = std::stoll(rows[1].text);
+  const int before[] = {SeedsOf(server.UserData(userId), first), SeedsOf(server.UserData(userId), second)};
+  mio.Tap("selectToggle", "=" + rows[0].text);
+  mio.Tap("selectToggle", "=" + rows[1].text);
+  mio.Type("numInputField", "5");
+  mio.Tap("addButton");
+  mio.WaitFor("~下記アイテムを5個追加しました");
+  mio.Shot("developer_item_grant_done");
+  mio.Tap("common_dialog/okButton");
+
+  EXPECT_EQ(SeedsOf(server.UserData(userId), first), before[0] + 5);
+  EXPECT_EQ(SeedsOf(server.UserData(userId), second), before[1] + 5);
+  EXPECT_EQ(SeedsOf(mio.UserData(), first), before[0] + 5);
+  EXPECT_EQ(SeedsOf(mio.UserData(), second), before[1] + 5);
+
+  mio.Tap("debug_increase_select_item_dialog/closeButton");
+  mio.Tap("test_dialog/closeButton");
+  mio.WaitUntilGone("test_dialog/panelContent");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(DeveloperTools, TheSimulatedGardenLeavesTheRealDataAsTheServerHasIt) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const int64_t userId = mio.UserData().user->id;
+
+  mio.Tap("resetButton");
+  mio.Tap("=開発用テスト");
+  mio.Tap("~シミューレ―ション庭シーンへの遷移");
+  mio.WaitFor("simulated_garden_window/backButton");
+  EXPECT_FALSE(mio.Sees("test_dialog/panelContent"));
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.Advance(2);
+  mio.Shot("developer_simulated_garden");
+
+  mio.Tap("simulated_garden_window/backButton");
+  mio.WaitFor("garden_ui");
+  mio.Advance(3);
+  EXPECT_FALSE(mio.Sees("tap_to_start_button"));
+  const UserDataInfo held = mio.UserData();
+  const UserDataInfo stored = server.UserData(userId);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(held, PropertyType::Coin),
+            ItemUtil::GetPossessionNum(stored, PropertyType::Coin));
+  EXPECT_EQ(held.userSeedList.size(), stored.userSeedList.size());
+  EXPECT_EQ(held.userAvatar->topsId, stored.userAvatar->topsId);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Taps at random through the developer tools, as a developer trying them all would, and always finds a way on.
+TEST(DeveloperTools, RandomTapsThroughTheMenuNeverCrashOrStick) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  // The tools that are still to come say so, which is logged.
+  mio.AllowError("Not built yet");
+  std::mt19937 random(7);
+  for (int action = 0; action < 120 && !testing::Test::HasFailure(); ++action) {
+    if (!mio.Sees("test_dialog/panelContent") && mio.Sees("resetButton")) {
+      mio.Tap("resetButton");
+      continue;
+    }
+    std::vector<Sighting> controls = mio.Look();
+    std::erase_if(controls, [](const Sighting& seen) {
+      // Wiping the stored settings or the account is a developer's choice, not a random one.
+      return !seen.takesTaps || !seen.isReachable || seen.view.empty() || seen.name == "deleteButton";
+    });
+    if (controls.empty()) {
+      mio.Advance(1);
+      continue;
+    }
+    const Sighting& chosen = controls[random() % controls.size()];
+    mio.Tap(Format("@{0},{1}", static_cast<int>(chosen.rect.Center().x), static_cast<int>(chosen.rect.Center().y)));
+  }
+  mio.Shot("developer_random_taps");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+void OpenStoredSettings(Player& player, const std::string& search) {
+  player.Tap("resetButton");
+  player.Tap("=開発用テスト");
+  player.Tap("~LocalPrefs閲覧ダイアログ");
+  player.Type("local_prefs_dialog/searchField", search);
+  player.Tap("local_prefs_dialog/searchButton");
+}
+
+// A stored integer edited in the viewer is still an integer after a restart; a decimal turns it into a float, and a
+// deleted key is gone.
+TEST(DeveloperTools, TheSettingsViewerEditsAStoredNumberInItsOwnKind) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const std::string key = "~config/enableVibration";
+
+  OpenStoredSettings(mio, "enableVibration");
+  EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n1"));
+  mio.Tap("button", key);
+  mio.Type("inputField", "0");
+  mio.Tap("=修正");
+  EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n0"));
+  mio.Shot("developer_settings_viewer");
+
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+  OpenStoredSettings(mio, "enableVibration");
+  EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n0"));
+  mio.Tap("button", key);
+  mio.Type("inputField", "2.5");
+  mio.Tap("=修正");
+  EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n2.5"));
+  mio.Tap("deleteButton", key);
+  EXPECT_FALSE(mio.Sees(key));
+}
+
+}  // namespace
+}  // namespace velmora
