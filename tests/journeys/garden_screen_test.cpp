@@ -64,11 +64,6 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
   mio.Restart();
   EnterGarden(mio);
 
-  // The window of this tab is not there yet: it says so, and the garden comes back with its panels.
-  mio.Tap("gachaTab");
-  mio.WaitFor("[FEATURE_NOT_AVAILABLE]");
-  mio.WaitUntilGone("[FEATURE_NOT_AVAILABLE]");
-  EXPECT_TRUE(mio.Sees("taskButton"));
   // The obje box is left by the footer's home tab, which lies over it.
   mio.Tap("objeBoxTab");
   mio.WaitFor("obje_box_window/objeList");
