@@ -206,7 +206,42 @@ void OpenFeedingPlace(const TaskCompleted& completed) {
   completed.garden.All<UserFeedInfo>().Add({.lastUpdateTime = QenEnv::Now()});
 }
 
-const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed};
+// The material lab: every animal of the shown garden that is there and not yet caught, for coins. The answer
+// carries all of them, so that the app can take away those that have gone meanwhile.
+void CaptureAll(Call& call, const AnimalCaptureAllApiRequest&) {
+  const Garden garden = call.garden();
+  call.outcome.sendsWholeUserData = true;
+  bool isCaught = false;
+  for (UserAnimalInfo& visit : garden.All<UserAnimalInfo>()) {
+    if (!IsThereAt(visit, QenEnv::Now()) || DateTimeUtil::IsSet(visit.captureTime)) continue;
+    visit.captureTime = QenEnv::Now();
+    for (const Garden side : garden.sides())
+      RecordInPicturebook(side.player(), PicturebookCategoryType::Animal, visit.animalId, 1);
+    Announce(Progress{.garden = garden, .type = QuestType::ANIMAL_EXTRACT_X_TIMES, .targetId = visit.animalId});
+    isCaught = true;
+  }
+  if (!isCaught) Refuse("No animal to find");
+  Spend(call.player(), PropertyItem(PropertyType::Coin, ConstAnimal::CaptureAllConsumeCoinNum()), "No enough coin");
+}
+
+// The gifts that visiting animals left, each once, and only the player's own.
+AnimalReceiveAppearanceRewardApiResponse ReceiveAppearanceReward(
+    Call& call, const AnimalReceiveAppearanceRewardApiRequest& request) {
+  const Player player = call.player();
+  AnimalReceiveAppearanceRewardApiResponse response;
+  for (const int64_t id : request.userAnimalAppearanceHistoryIdList) {
+    UserAnimalAppearanceHistoryInfo& visit = player.All<UserAnimalAppearanceHistoryInfo>().Require(id);
+    if (DateTimeUtil::IsSet(visit.receivedTime)) Refuse("Already received");
+    visit.receivedTime = QenEnv::Now();
+    if (visit.num < 1) continue;
+    const ItemMI gift{.itemType = visit.itemType, .itemId = visit.itemId, .num = visit.num};
+    Grant(player, gift);
+    AddReward(response.rewardItemList, gift);
+  }
+  return response;
+}
+
+const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll, ReceiveAppearanceReward};
 const Listeners kListeners{OpenFeedingPlace};
 
 }  // namespace

@@ -1,6 +1,8 @@
 // What the house and the material lab ask for before they open.
 
 #include "devserver/core/endpoint.h"
+#include "devserver/services/love_house.h"
+#include "devserver/services/material_purchases.h"
 #include "server/records/endpoints/house.h"
 #include "server/records/endpoints/mine.h"
 
@@ -8,12 +10,13 @@ namespace velmora::devserver {
 namespace {
 
 HouseGetObjeGroupListApiResponse GetObjeGroups(Call& call, const HouseGetObjeGroupListApiRequest&) {
+  RebuildObjeGroups(call.garden());
   return {.userObjeGroupList = call.garden().All<UserObjeGroupInfo>().ToVector()};
 }
 
 MineGetMaterialPurchaseHistoryApiResponse GetMaterialPurchases(Call& call,
                                                                const MineGetMaterialPurchaseHistoryApiRequest&) {
-  return {.userMaterialPurchaseHistory = call.player().One<UserMaterialPurchaseHistoryInfo>()};
+  return {.userMaterialPurchaseHistory = TodaysMaterialPurchases(call.player())};
 }
 
 const Endpoints kEndpoints{GetObjeGroups, GetMaterialPurchases};

@@ -7,9 +7,11 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/services/items.h"
+#include "devserver/services/material_purchases.h"
 #include "devserver/services/picturebook.h"
 #include "master/master_record.h"
 #include "master/tables/material.h"
+#include "master/tables/shop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -79,7 +81,53 @@ MinePickApiResponse Pick(Call& call, const MinePickApiRequest& request) {
   return {.rewardItemList = {material}};
 }
 
-const Endpoints kEndpoints{Update, Pick};
+// The material lab: every mine of the shown garden picked, for coins.
+MinePickAllApiResponse PickAll(Call& call, const MinePickAllApiRequest&) {
+  const Garden garden = call.garden();
+  const Player player = call.player();
+  MinePickAllApiResponse response;
+  for (UserMineInfo& mine : garden.All<UserMineInfo>()) {
+    if (mine.materialId == 0) continue;
+    const ItemMI material{.itemType = ItemType::Material, .itemId = std::exchange(mine.materialId, 0), .num = 1};
+    mine.lastPickedTime = QenEnv::Now();
+    Grant(player, material);
+    RecordInPicturebook(player, PicturebookCategoryType::Material, material.itemId, material.num);
+    Announce(Progress{.garden = garden, .type = QuestType::MATERIAL_EXTRACT_X_TIMES, .targetId = material.itemId});
+    AddReward(response.rewardItemList, material);
+  }
+  if (response.rewardItemList.empty()) Refuse("No material to pick");
+  const MaterialPurchaseTableMB* price = GetMasterOf<MaterialPurchaseTableMB>().Find(
+      &MaterialPurchaseTableMB::groupId, MaterialPurchaseType::PickAllMaterial);
+  if (price) Spend(player, PropertyItem(PropertyType::Coin, price->price), "No enough coin");
+  return response;
+}
+
+// The material lab: every empty mine of the shown garden filled, for orbs. The price rises with each purchase of
+// the game day, up to the limit of the player's VIP level.
+MineGenerateAllApiResponse GenerateAll(Call& call, const MineGenerateAllApiRequest&) {
+  const Garden garden = call.garden();
+  const Player player = call.player();
+  UserMaterialPurchaseHistoryInfo& history = TodaysMaterialPurchases(player);
+  const int vipLevel = player.detail().vipLevel;
+  const VipBonusMB* vip = GetMasterOf<VipBonusMB>().Find(&VipBonusMB::level, vipLevel);
+  if (history.count >= (vip ? vip->materialPurchaseLimitNum : 0)) Refuse("Purchase limit reached");
+  const MaterialPurchaseTableMB* price = GetMasterOf<MaterialPurchaseTableMB>().Find([&](const auto& row) {
+    return row.groupId == MaterialPurchaseType::GenerateMaterial && row.count > history.count;
+  });
+  if (!price) Refuse("Purchase limit reached");
+  bool isFilled = false;
+  for (UserMineInfo& mine : garden.All<UserMineInfo>()) {
+    if (mine.materialId != 0) continue;
+    Fill(garden, mine);
+    isFilled = isFilled || mine.materialId != 0;
+  }
+  if (!isFilled) Refuse("No empty mine");
+  Spend(player, OrbItem(price->price), "No enough orb");
+  ++history.count;
+  return {.consumedOrbNum = price->price, .restOrbNum = CountOf(player, OrbItem(0)), .count = history.count};
+}
+
+const Endpoints kEndpoints{Update, Pick, PickAll, GenerateAll};
 
 }  // namespace
 }  // namespace velmora::devserver

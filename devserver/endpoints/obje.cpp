@@ -16,7 +16,7 @@
 namespace velmora::devserver {
 namespace {
 
-constexpr const char* kAlreadyEnhanced = "The obje is already enhanced";
+constexpr const char* kAlreadyEnhanced = "already enhanced";
 
 UserObjeInfo& OwnObje(Call& call, int64_t userObjeId) {
   UserObjeInfo* obje = call.player().All<UserObjeInfo>().Get(userObjeId);

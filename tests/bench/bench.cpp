@@ -15,12 +15,14 @@
 #include "core/other_users.h"
 #include "features/farm/planting/seed_dialog.h"
 #include "features/gacha/gacha_window.h"
+#include "features/obje/obje_box_window.h"
 #include "features/ranking/ranking_dialog.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
 #include "master/master_update.h"
+#include "master/tables/obje.h"
 #include "master/tables/task.h"
 #include "platform/app.h"
 #include "platform/automation.h"
@@ -339,6 +341,32 @@ TEST_F(InterfaceTest, Lists) {
   const double baseline = scrollFrame(100);
   Print("list_100_ms", baseline, "ms");
   Print("list_ratio", scrollFrame(10'000) / baseline, "x");
+}
+
+// The heaviest window: the obje box of a player who holds 300 objes.
+class ObjeBoxBench : public InterfaceTest {};
+
+TEST_F(ObjeBoxBench, Dialogs) {
+  const std::vector<ObjeMB>& rows = GetMasterOf<ObjeMB>().GetAll();
+  std::vector<UserObjeInfo> objes(300);
+  for (int index = 0; index < std::ssize(objes); ++index) {
+    objes[index].id = index + 1;
+    objes[index].objeId = rows[index % rows.size()].id;
+    objes[index].num = objes[index].level = objes[index].rank = objes[index].build = objes[index].grade = 1;
+  }
+  ApplicationContext::UserData().userObjeList = objes;
+  FrameTimes openings;
+  for (int round = 0; round < 10; ++round) {
+    openings.Measure([&] {
+      ObjeBoxUIRequest request;
+      request.userObjeList = objes;
+      ObjeBoxUIFactory::Create(std::move(request)).Subscribe();
+      DrawFrame();
+    });
+    Tap("@760,90");
+  }
+  Print("obje_box_300_open_ms", Percentile(openings.wall, 0.5), "ms");
+  Print("obje_box_300_busy_ms", Percentile(openings.busy, 0.5), "ms");
 }
 
 // A ranking of a thousand players, their profiles at hand: its opening, and a frame of scrolling through it.

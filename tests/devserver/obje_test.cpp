@@ -90,7 +90,7 @@ TEST_F(Objes, LevelUpSpendsDropsOfItsColourAndRefusesAStaleStep) {
   EXPECT_EQ(Sprout().natureSet, ObjeUtil::CalculateNatureSet(Sprout()));
   EXPECT_EQ(Held(drop), drops - 18);
 
-  EXPECT_THAT(mio.RefusalOf(LevelUp(before.id, Drops(1), before.exp)), StartsWith("The obje is already enhanced"));
+  EXPECT_THAT(mio.RefusalOf(LevelUp(before.id, Drops(1), before.exp)), StartsWith("already enhanced"));
   EXPECT_THAT(mio.RefusalOf(LevelUp(before.id, PropertyItem(PropertyType::DropLightS, 1), 18)),
               StartsWith("Only drops"));
   EXPECT_THAT(mio.RefusalOf(LevelUp(before.id, Drops(500), 18)), StartsWith("No enough"));
@@ -105,7 +105,7 @@ TEST_F(Objes, RankGradeAndBuildSpendWhatTheTablesAskAndOpenSkills) {
   const auto skills = mio.Data().userObjeSkillList;
   EXPECT_EQ(std::ranges::count(skills, id, &UserObjeSkillInfo::userObjeId), 2);
   EXPECT_LT(Held(PropertyType::Coin), coins);
-  EXPECT_THAT(mio.RefusalOf(RankUp(id, 2)), StartsWith("The obje is already enhanced"));
+  EXPECT_THAT(mio.RefusalOf(RankUp(id, 2)), StartsWith("already enhanced"));
 
   const int rainbows = Held(PropertyType::Rainbow);
   const ObjeGradeUpTableMB& step = GetMasterOf<ObjeGradeUpTableMB>().Require(Sprout().grade);

@@ -64,10 +64,11 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
   mio.Restart();
   EnterGarden(mio);
 
-  // The obje box is not there yet: it says so, and the garden comes back with its panels.
+  // The obje box is left by the footer's home tab, which lies over it.
   mio.Tap("objeBoxTab");
-  mio.WaitFor("[FEATURE_NOT_AVAILABLE]");
-  mio.WaitUntilGone("[FEATURE_NOT_AVAILABLE]");
+  mio.WaitFor("obje_box_window/objeList");
+  mio.Tap("@108,90");
+  mio.WaitUntilGone("obje_box_window");
   EXPECT_TRUE(mio.Sees("taskButton"));
   // The gacha's window takes the screen, and the home tab brings the garden back.
   mio.Tap("gachaTab");

@@ -2,7 +2,7 @@
 
 from studio import gallery
 from studio.palette import *
-from studio.shapes import box, circle, ellipse, leaf, path, polygon, shine, sparkle, star, stroke
+from studio.shapes import around, box, circle, ellipse, leaf, path, polygon, shine, sparkle, star, stroke
 
 RANKS = 5
 BUILDS = 7
@@ -32,6 +32,12 @@ def _build_frame(build: int):
     return [edge, *corners]
 
 
+def _build_badge(build: int):
+    color = _BUILD_COLORS[build - 1]
+    dots = [circle(x, y, 7, WHITE, line=2) for x, y, _ in around(64, 64, 36, build)]
+    return [circle(64, 64, 54, color, edge=dark(color)), circle(64, 64, 20, light(color), line=3), *dots, shine(40, 40, 10, 6)]
+
+
 def _categories():
     return {
         1: [path("M64 116 C14 94 16 40 64 14 C112 40 114 94 64 116 Z", LEAF), stroke("M64 112 V44 M64 84 L44 64 M64 70 L84 50", WHITE, 6)],
@@ -49,5 +55,7 @@ def draw() -> None:
         gallery.picture(f"Icon/obje_rank_{rank}", 160, 80, _rank_plate(rank))
     for build in range(1, BUILDS + 1):
         gallery.picture(f"Ornament/obje_frame_{build}", CARD, CARD, _build_frame(build))
+    for build in range(1, BUILDS + 1):
+        gallery.picture(f"Icon/obje_build_{build}", 128, 128, _build_badge(build))
     for category, drawing in _categories().items():
         gallery.picture(f"Icon/obje_category_{category}", 128, 128, drawing)

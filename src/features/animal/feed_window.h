@@ -25,6 +25,8 @@ struct FeedUIResponse {};
 
 namespace FeedUIFactory {
 Observable<FeedUIResponse> Create(FeedUIRequest request);
-}
+// After the user data has changed elsewhere: redraws the feed out now when the window is the top one.
+bool SetFeedIfCurrent();
+}  // namespace FeedUIFactory
 
 }  // namespace velmora

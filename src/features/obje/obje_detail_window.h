@@ -31,6 +31,8 @@ struct ObjeDetailUIResponse {
 
 namespace ObjeDetailUIFactory {
 Observable<ObjeDetailUIResponse> Create(ObjeDetailUIRequest request);
-}
+// After the user data has changed elsewhere: redraws the window from it when it is the top one.
+bool RefreshAllIfCurrent();
+}  // namespace ObjeDetailUIFactory
 
 }  // namespace velmora

@@ -17,6 +17,9 @@ struct SkillDetailDialogRequest : GenericDialogParamBase {
 
 struct SkillDetailDialogResponse {};
 
+// Signed, and "0" (or "0%") for what rounds to nothing.
+std::string SkillEffectValueText(const SkillSubsetMI& subset, int64_t level);
+
 namespace SkillDetailDialogFactory {
 Observable<SkillDetailDialogResponse> Create(SkillDetailDialogRequest request);
 }

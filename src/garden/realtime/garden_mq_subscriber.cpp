@@ -4,12 +4,13 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/animal/feed_window.h"
 #include "features/chat/chat_flows.h"
+#include "features/obje/obje_detail_window.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
@@ -65,7 +66,7 @@ void TakeWords(const MQMessageInfo& message, Sender sender) {
 Observable<Unit> RefreshUserData(std::string toast) {
   co_await APIConnection::UserFetch();
   if (!toast.empty()) ToastManager::Add(toast);
-  NotBuiltYet("ObjeDetailUIScript::RefreshAll or FeedUIScript::SetFeed, whichever is on top", TellPlayer::No);
+  if (!ObjeDetailUIFactory::RefreshAllIfCurrent()) FeedUIFactory::SetFeedIfCurrent();
   co_return {};
 }
 

@@ -1,4 +1,4 @@
 import QtQuick
 import Velmora
 
-ObjeCard {}
+ObjeCard { size: 296 }

@@ -148,7 +148,7 @@ class ObjeSelectIconScrollItem : public ObjeIconItem {
 };
 
 // A secret obje of the secret obje box, which nobody owns yet.
-class SecretObjeBoxScrollItem : public UIScript {
+class SecretObjeBoxScrollItem : public ScrollItem {
  public:
   static constexpr auto kTemplate = "secret_obje_box_scroll_item";
 

@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// One service of the material lab: what it does, its price and, for generating, today's count.
+ItemRow {
+    buttonTone: "gold"
+    details: ColumnLayout {
+        objectName: "todayBuyCountPanel"
+        spacing: 2
+
+        Label { objectName: "todayBuyCountText"; size: Theme.tinyText + 2; visible: text !== "" }
+    }
+}

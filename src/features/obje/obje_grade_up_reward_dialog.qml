@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// What each grade of an obje earns, and the receipt of what has been reached.
+DialogFrame {
+    titleKey: "[OBJE_GRADE_UP_REWARD]"
+
+    RecyclingList { objectName: "rewardStepList"; Layout.fillWidth: true; Layout.preferredHeight: 760; linePadding: 16 }
+}

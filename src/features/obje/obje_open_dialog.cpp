@@ -1,0 +1,60 @@
+#include "features/obje/obje_open_dialog.h"
+
+#include "base/format.h"
+#include "base/lists.h"
+#include "context/application_context.h"
+#include "features/obje/cells/obje_icon_item.h"
+#include "master/master_record.h"
+#include "master/tables/obje.h"
+#include "rules/obje_power.h"
+#include "ui/framework/factory.h"
+
+namespace velmora {
+
+class ObjeOpenDialogUIScript : public GenericDialogBase<ObjeOpenDialogRequest, ObjeOpenDialogResponse> {
+ public:
+  static constexpr auto kTemplate = "obje_open_dialog";
+
+  void Init() override {
+    const ObjeMB& obje = GetMasterOf<ObjeMB>().Require(param().objeId);
+    const UserDataInfo& data = ApplicationContext::UserData();
+    std::vector<UserObjeSkillInfo> skills;
+    for (const UserObjeSkillInfo& skill : data.userObjeSkillList) {
+      if (FindBy(obje.skillList, &ObjeSkillMI::skillId, skill.skillId)) skills.push_back(skill);
+    }
+    _nameText.SetText(obje.name());
+    _totalText.SetText(Format("{0:#,0}", ObjeUtil::CalculateTotalPower(obje.initialNatureSet, skills)));
+    _bigText.SetText(Format("{0:#,0}", obje.initialNatureSet.big));
+    _freshText.SetText(Format("{0:#,0}", obje.initialNatureSet.fresh));
+    _harvestText.SetText(Format("{0:#,0}", obje.initialNatureSet.harvest));
+    _luckText.SetText(Format("{0:#,0}", obje.initialNatureSet.luck));
+    // The task has just placed it; should it be missing, the card shows the obje from its row.
+    if (const UserObjeInfo* held = FindBy(data.userObjeList, &UserObjeInfo::objeId, obje.id)) {
+      _card->SetObjeIconImage(*held);
+    } else {
+      _card->SetObjeIconImage(obje);
+    }
+    _card->ShowObjeInfo(false);
+    const int category = static_cast<int>(obje.category);
+    _categoryImage.SetActive(category >= 1);
+    if (category >= 1) _categoryImage.SetPicture(Format("Icon/obje_category_{0}", std::min(category, 5)));
+    CloseOnTap(_okButton);
+  }
+
+ private:
+  Button _okButton{this, "okButton"};
+  Child<ObjeIconItem> _card{this, "objeIconItem"};
+  Image _categoryImage{this, "categoryImage"};
+  Label _nameText{this, "nameText"};
+  Label _totalText{this, "totalText"};
+  Label _bigText{this, "bigText"};
+  Label _freshText{this, "freshText"};
+  Label _harvestText{this, "harvestText"};
+  Label _luckText{this, "luckText"};
+};
+
+Observable<ObjeOpenDialogResponse> ObjeOpenDialogFactory::Create(ObjeOpenDialogRequest request) {
+  return ShowDialog<ObjeOpenDialogUIScript>(std::move(request));
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#include "features/material_lab/material_lab_dialog.h"
+
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "tests/support/interface_test.h"
+
+namespace velmora {
+namespace {
+
+class MaterialLabRows : public InterfaceTest {};
+
+TEST_F(MaterialLabRows, PickAndGenerateShowTheirPriceAndTodaysCount) {
+  ApplicationContext::UserData().userDetail = UserDetailInfo{.name = "Mio"};
+  MaterialLabDialogFactory::Create({.userMaterialPurchaseHistory = {.count = 1}}).Subscribe();
+  Advance(1);
+  EXPECT_TRUE(Sees("[PICK_ALL_MATERIAL]") && Sees("[GENERATE_ALL_MATERIAL]"));
+  // Without the animals' task there is no finding.
+  EXPECT_FALSE(Sees("[FIND_ALL_ANIMAL]"));
+  EXPECT_TRUE(Sees("~1/3"));
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+  Shot("material_lab");
+
+  // Without coins, picking offers the shop instead.
+  Tap("[EARN]");
+  EXPECT_TRUE(Sees("~" + Text("[ALL_MATERIAL_PICK_FAILURE_REASON_1]").substr(0, 6)));
+}
+
+TEST_F(MaterialLabRows, ReadsInJapanese) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  MaterialLabDialogFactory::Create({}).Subscribe();
+  Advance(1);
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+  Shot("material_lab_ja");
+}
+
+}  // namespace
+}  // namespace velmora

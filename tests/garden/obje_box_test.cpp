@@ -1,0 +1,113 @@
+// The obje box and the detail window, by taps against a real server: each step of strengthening, the lock, and what a
+// refused step leaves behind.
+#include <gmock/gmock.h>
+
+#include "base/lists.h"
+#include "context/application_context.h"
+#include "master/enums/item_extends.h"
+#include "master/master_record.h"
+#include "master/tables/obje.h"
+#include "prefs/sort.h"
+#include "server/api/user_data.h"
+#include "tests/garden/garden_test.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kSprout = 300001;
+constexpr int64_t kObjeBoxOpenTask = 10010004;
+
+class ObjeStrengthening : public GardenTest {
+ protected:
+  ObjeStrengthening() {
+    const auto drop = PropertyTypeExtends::Drop(GetMasterOf<ObjeMB>().Require(kSprout).category, DropSizeType::S);
+    std::vector<ItemMI> items = {{.itemType = ItemType::Obje, .itemId = kSprout, .num = 2},
+                                 Property(PropertyType::Exp, 200'000),
+                                 Property(PropertyType::Coin, 100'000),
+                                 Property(PropertyType::Rainbow, 100),
+                                 Property(drop, 500)};
+    for (int64_t material = 1; material <= 7; ++material)
+      items.push_back({.itemType = ItemType::Material, .itemId = material, .num = 20});
+    server.Grant(ApplicationContext::userId(), items);
+    Run(APIConnection::GetUserInfo().AsUnit());
+  }
+
+  static ItemMI Property(PropertyType property, int num) {
+    return {.itemType = ItemType::Property, .itemId = static_cast<int64_t>(property), .num = num};
+  }
+
+  void OpenDetail() {
+    CompleteTask(kObjeBoxOpenTask);
+    EnterGarden();
+    Tap("objeBoxTab");
+    WaitFor("obje_box_window/objeList");
+    Advance(1);
+    Tap("&IconImage/Obje/300001/Card/first");
+    WaitFor("obje_detail_window/levelUpButton");
+    Advance(1);
+  }
+
+  UserObjeInfo Served() {
+    const UserDataInfo data = server.UserData(ApplicationContext::userId());
+    return *FindBy(data.userObjeList, &UserObjeInfo::objeId, kSprout);
+  }
+};
+
+TEST_F(ObjeStrengthening, LevelRankGradeBuildAndLockFollowTheServer) {
+  OpenDetail();
+  const UserObjeInfo before = Served();
+  Tap("obje_detail_window/levelUpButton");
+  Advance(1);
+  EXPECT_EQ(Served().level, before.level + 1);
+  EXPECT_EQ(TextOf("obje_detail_window/levelText"), std::to_string(Served().level));
+  Shot("obje_detail_level");
+
+  Tap("[OBJE_DETAIL_RANK]");
+  Tap("obje_detail_window/rankUpButton");
+  Advance(1);
+  EXPECT_EQ(Served().rank, before.rank + 1);
+
+  Tap("[OBJE_DETAIL_GRADE]");
+  Tap("obje_detail_window/gradeUpButton");
+  Advance(6);
+  EXPECT_EQ(Served().grade, before.grade + 1);
+
+  Tap("[OBJE_DETAIL_BUILD]");
+  Shot("obje_detail_build");
+  Tap("obje_detail_window/buildUpButton");
+  Advance(14);
+  EXPECT_EQ(Served().build, 2);
+  EXPECT_EQ(Served().num, 1);
+  Tap("obje_detail_window/buildUpRewardButton");
+  Tap("[RECEIVE]");
+  WaitFor("common_receive_dialog/okButton");
+  Tap("common_receive_dialog/okButton");
+  EXPECT_EQ(Served().receivedRewardBuildList, std::vector<int32_t>{2});
+  Tap("obje_build_up_reward_dialog/closeButton");
+
+  Tap("obje_detail_window/lockToggle");
+  Advance(1);
+  EXPECT_TRUE(Served().isLocked);
+
+  Tap("obje_detail_window/closeButton");
+  WaitFor("obje_box_window/objeList");
+  Advance(1);
+  EXPECT_TRUE(Sees("=Lv." + std::to_string(Served().level)));
+}
+
+TEST_F(ObjeStrengthening, AStaleStepIsRefusedAndTheWindowCatchesUp) {
+  OpenDetail();
+  const int level = Served().level;
+  // The other device levels the obje up first.
+  server.RefuseNext("obje/levelUp", "already enhanced");
+  AllowError("already enhanced");
+  Tap("obje_detail_window/levelUpButton");
+  WaitFor("[ALREADY_ENHANCED]");
+  Tap("common_dialog/okButton");
+  Advance(1);
+  EXPECT_EQ(Served().level, level);
+  EXPECT_TRUE(Sees("obje_detail_window/levelUpButton"));
+}
+
+}  // namespace
+}  // namespace velmora
