@@ -1,4 +1,5 @@
 #include "features/couple/couple_offer_effect.h"
+#include "base/format.h"
 
 #include "avatar/garden_player.h"
 #include "base/scheduler.h"
@@ -82,7 +83,9 @@ std::shared_ptr<Item> ShowForAWhile() {
 }  // namespace
 
 std::string CoupleOfferEffect::NarrationText(const std::string& shareUserName, const std::string& ownName) {
-  return Text("[COUPLE_OFFER_NARRATION]", EscapeRichText(shareUserName), EscapeRichText(ownName));
+  // The same words in every language.
+  return Format("<color=#48A8AB>{0}</color>と<color=#48A8AB>{1}</color>\nこれから2人だけの時間が始まります",
+                EscapeRichText(shareUserName), EscapeRichText(ownName));
 }
 
 Observable<Unit> CoupleOfferEffect::InitObservable(int64_t shareUserId, bool isMyAvatarOnTheLeft,

@@ -124,7 +124,8 @@ void MatchingCardItem::ShowShadowBanMark(bool isShow) {
 void MatchingCardItem::ShowMatchingBoostMark(bool isShow) {
   _matchingBoostButton.SetActive(isShow);
   _onMatchingBoostButtonClick.Bind(_matchingBoostButton, [] {
-    return CommonDialogFactory::CreateInformation(Text("[MATCHING_BOOST_GET]")).AsUnit();
+    // The same words in every language.
+    return CommonDialogFactory::CreateInformation("マッチングブーストでGET").AsUnit();
   });
 }
 

@@ -491,7 +491,7 @@ class MatchingReceivedPairOfferDialogUIScript
 
   static void Deny(int64_t targetUserId) {
     APIConnection::PairDeny(targetUserId).Subscribe([targetUserId](const auto&) {
-      Log(Format("Pair offer denied, id: {0}", targetUserId));
+      Log(Format("フレンド拒否 id:{0}", targetUserId));
     });
   }
 

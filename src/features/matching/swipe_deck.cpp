@@ -209,7 +209,7 @@ Observable<Unit> MatchingSendPairOfferDialogBase::Offer(UserDataInfo profile, bo
   const int64_t targetId = UserIdOf(profile);
   const auto reload = [this] { RefreshUserListObservable().Subscribe(); };
   co_await APIConnection::PairOffer(targetId, "", reload, isPairOfferSuper);
-  Log(Format("Pair offer sent, id: {0}", targetId));
+  Log(Format("フレンド申請 id:{0}", targetId));
   PropertyManager::Sync(0);
   GardenMQPublisher::SendMessage(targetId,
                                  {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateUserData});
@@ -220,7 +220,7 @@ Observable<Unit> MatchingSendPairOfferDialogBase::Offer(UserDataInfo profile, bo
 Observable<Unit> MatchingSendPairOfferDialogBase::Ignore(UserDataInfo profile) {
   const int64_t targetId = UserIdOf(profile);
   co_await APIConnection::PairIgnore(targetId);
-  Log(Format("Passed over, id: {0}", targetId));
+  Log(Format("カップル申請見送り id:{0}", targetId));
   PropertyManager::Sync(0);
   AddIgnoreLog(profile);
   co_return {};

@@ -11,8 +11,8 @@ CommonReceiveDialogFrame {
 
         Thumbnail { objectName: "thumbnail" }
         ColumnLayout {
-            Note { objectName: "openedText"; key: "[PRIVATE_QUESTION_REWARD_OPENED]"; horizontalAlignment: Text.AlignLeft }
-            Note { key: "[PRIVATE_QUESTION_REWARD_GUIDE]"; horizontalAlignment: Text.AlignLeft }
+            Note { objectName: "openedText"; key: "[PRIVATE_QUESTION_RECEIVE_CONTENT_1]"; horizontalAlignment: Text.AlignLeft }
+            Note { key: "[PRIVATE_QUESTION_RECEIVE_CONTENT_2]"; horizontalAlignment: Text.AlignLeft }
         }
     }
 }
