@@ -1,7 +1,7 @@
 #include "features/couple/couple_offer_effect.h"
-#include "base/format.h"
 
 #include "avatar/garden_player.h"
+#include "base/format.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
