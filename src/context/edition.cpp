@@ -18,6 +18,11 @@ DateTime ConvertDateToLocalIfNeeded(DateTime serverDate) {
 
 DateTime GetLocalRefreshTime() { return ConvertDateToLocalIfNeeded(DateTimeExtends::GetStartOfNextDay(QenEnv::Now())); }
 
+std::string GetTermTextWithEndTime(DateTime startDate, DateTime endDate) {
+  return StringUtil::GetTermTextUpToMinutes(ConvertDateToLocalIfNeeded(startDate), ConvertDateToLocalIfNeeded(endDate),
+                                            !AgeVerificationUtil::IsJapaneseVersion());
+}
+
 std::string GetTermText(DateTime startDate, DateTime endDate) {
   if (AgeVerificationUtil::IsJapaneseVersion()) return StringUtil::GetTermTextUpToDays(startDate, endDate);
   return StringUtil::GetTermTextUpToMinutes(ConvertDateToLocalIfNeeded(startDate), ConvertDateToLocalIfNeeded(endDate),

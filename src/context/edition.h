@@ -21,6 +21,8 @@ DateTime ConvertDateToLocalIfNeeded(DateTime serverDate);
 DateTime GetLocalRefreshTime();
 // To the day in the Japanese edition, to the minute abroad.
 std::string GetTermText(DateTime startDate, DateTime endDate);
+// A term whose end is told to the minute in every edition; the start only outside the Japanese one.
+std::string GetTermTextWithEndTime(DateTime startDate, DateTime endDate);
 
 }  // namespace ForeignVersionUtil
 

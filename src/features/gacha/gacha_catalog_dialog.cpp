@@ -100,11 +100,13 @@ class GachaCatalogDialogUIScriptBase : public GenericDialogBase<Request, Respons
     owned = static_cast<int>(_ownedIds.size());
     _possesNumText.SetText(Format("{0}/{1}{2}", owned, listed, Text("[ITEM]")));
     RefreshPanel();
-    this->OnTapOnce(_closeButton, [this] { this->CloseAndAnswer({}); });
+    this->OnTapOnce(_closeButton, [this] { this->CloseAndAnswer(ClosedAnswer()); });
   }
 
  protected:
   const GachaBoxInfo& gachaBox() const { return _gachaBox; }
+  // What the close button answers.
+  virtual Response ClosedAnswer() const { return {}; }
 
  private:
   bool IsOwned(int64_t id) const { return Contains(_ownedIds, id); }
@@ -235,10 +237,12 @@ class GachaRevivalDetailDialogUIScript
   void Init() override {
     GachaCatalogDialogUIScriptBase::Init();
     OnTap(_applyButton, [this] { return Apply(); });
-    OnTapOnce(_closeButton, [this] { CloseAndAnswer({.result = CommonDialogResultType::No}); });
   }
 
  private:
+  // Closing applies nothing.
+  GachaRevivalDetailDialogResponse ClosedAnswer() const override { return {.result = CommonDialogResultType::No}; }
+
   Observable<Unit> Apply() {
     const ItemMI revivalItem{.itemType = ItemType::Property,
                              .itemId = static_cast<int64_t>(PropertyType::GachaRevivalItem)};
@@ -253,7 +257,6 @@ class GachaRevivalDetailDialogUIScript
   }
 
   Button _applyButton{this, "applyButton"};
-  Button _closeButton{this, "closeButton"};
 };
 
 Observable<GachaCatalogDialogResponse> GachaCatalogDialogFactory::Create(GachaCatalogDialogRequest request) {

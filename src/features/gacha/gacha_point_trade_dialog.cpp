@@ -52,7 +52,7 @@ class GachaPointTradeDialogUIScript
     _gachaPointText.SetText(Format("{0}", _userGachaPointNum));
     const OpeningConditionInfo& opening = box.openingCondition;
     _timeText.SetText(DateTimeUtil::IsSet(opening.startDate) && DateTimeUtil::IsSet(opening.endDate)
-                          ? ForeignVersionUtil::GetTermText(opening.startDate, opening.endDate)
+                          ? ForeignVersionUtil::GetTermTextWithEndTime(opening.startDate, opening.endDate)
                           : Text("[ALWAYS_HOLD]"));
     _infiniteScroll.Show(box.pickupItemList,
                          [this](GachaPointTradeScrollItem& row, const ItemMI& item) { OnUpdateItem(row, item); });

@@ -395,7 +395,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
   void SetPeriodText(const GachaBoxInfo& box) {
     const OpeningConditionInfo& opening = box.openingCondition;
     if (DateTimeUtil::IsSet(opening.startDate) && DateTimeUtil::IsSet(opening.endDate)) {
-      _timeText.SetText(ForeignVersionUtil::GetTermText(opening.startDate, opening.endDate));
+      _timeText.SetText(ForeignVersionUtil::GetTermTextWithEndTime(opening.startDate, opening.endDate));
       return;
     }
     const ConditionMB* condition = GetMasterOf<ConditionMB>().Get(box.conditionId);

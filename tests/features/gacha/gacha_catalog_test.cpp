@@ -1,4 +1,5 @@
 #include "features/gacha/gacha_catalog_dialog.h"
+#include "features/gacha/gacha_revival_detail_dialog.h"
 
 #include "context/application_context.h"
 #include "context/locale/text.h"
@@ -69,6 +70,18 @@ TEST_F(GachaCatalog, AnObjeCountsAsOwnedOnlyOnceItHasALevel) {
       .Subscribe();
   Advance(0.6);
   EXPECT_EQ(TextOf("possesNumText"), Format("1/2{0}", Text("[ITEM]")));
+}
+
+// Closing a past box's catalogue revives nothing.
+TEST_F(GachaCatalog, ClosingARevivalDetailAnswersNo) {
+  std::optional<GachaRevivalDetailDialogResponse> answer;
+  GachaRevivalDetailDialogFactory::Create({{.gachaBox = {.id = 1}}})
+      .Subscribe([&answer](const GachaRevivalDetailDialogResponse& response) { answer = response; });
+  Advance(0.6);
+  Tap("gacha_revival_detail_dialog/closeButton");
+  Advance(0.6);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_FALSE(answer->IsYes());
 }
 
 }  // namespace

@@ -133,15 +133,20 @@ Observable<Unit> GpsPanel::Search() {
   co_await APIConnection::GpsRegister(fix, false);
 
   const auto isPaired = std::make_shared<bool>(false);
-  const Hold exclusiveMode = ExclusiveModeUntilPaired(isPaired);
+  Hold exclusiveMode = ExclusiveModeUntilPaired(isPaired);
+  // An error turns exclusive mode off before it is told.
+  const auto failOff = [&exclusiveMode, this](std::string reason) {
+    exclusiveMode.Release();
+    return Fail(std::move(reason));
+  };
   co_await VelmoraGpsManager::SetExclusiveModeObservable(_exclusiveModeToggle.IsOn());
   const std::vector<UserDataInfo> found = co_await VelmoraGpsManager::FindMatchingObservable();
-  if (_isApplicationQuitInForeignVersion) co_return co_await Fail(Text("[GPS_MATCHING_CANNOT_BE_INTERRUPTED]"));
-  if (found.size() > 1) co_return co_await Fail(Text("[ALREADY_MATCHING_MULTIPLE_USER_EXISTS]"));
-  if (found.empty()) co_return co_await Fail(Text("[USER_NOT_FOUND_1]"));
+  if (_isApplicationQuitInForeignVersion) co_return co_await failOff(Text("[GPS_MATCHING_CANNOT_BE_INTERRUPTED]"));
+  if (found.size() > 1) co_return co_await failOff(Text("[ALREADY_MATCHING_MULTIPLE_USER_EXISTS]"));
+  if (found.empty()) co_return co_await failOff(Text("[USER_NOT_FOUND_1]"));
   const UserDataInfo& target = found.front();
   const int64_t targetUserId = target.user.value().id;
-  if (UserGardens::SharedWith(targetUserId)) co_return co_await Fail(Text("[ALREADY_MATCHING_USER_EXISTS]"));
+  if (UserGardens::SharedWith(targetUserId)) co_return co_await failOff(Text("[ALREADY_MATCHING_USER_EXISTS]"));
 
   UserDataCacheManager::Set(target);
   const std::string targetUserName = target.userDetail.value().name;
@@ -150,13 +155,13 @@ Observable<Unit> GpsPanel::Search() {
     ActivateFurufuru();
     co_return {};
   }
-  if (_isApplicationQuitInForeignVersion) co_return co_await Fail(Text("[GPS_MATCHING_CANNOT_BE_INTERRUPTED]"));
+  if (_isApplicationQuitInForeignVersion) co_return co_await failOff(Text("[GPS_MATCHING_CANNOT_BE_INTERRUPTED]"));
   SetGpsPanel(false);
 
   co_await APIConnection::GpsAccept(targetUserId);
   const int64_t partnerId = co_await VelmoraGpsManager::FindAndEstablishObservable();
-  if (partnerId < 1) co_return co_await Fail(Text("[GPS_TIME_OUT]"));
-  if (partnerId != targetUserId) co_return co_await Fail(Text("[MATCHING_FAILED_CONTENT]"));
+  if (partnerId < 1) co_return co_await failOff(Text("[GPS_TIME_OUT]"));
+  if (partnerId != targetUserId) co_return co_await failOff(Text("[MATCHING_FAILED_CONTENT]"));
   *isPaired = true;
 
   Milestones::EstablishMatching();
