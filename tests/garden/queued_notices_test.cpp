@@ -267,6 +267,12 @@ TEST_F(QueuedNotices, NobodyIsSentToMatchingWhoseSlotsAreTaken) {
   EXPECT_TRUE(isInvited());
   data.userOptionSettings->enableExclusiveMode = true;
   EXPECT_FALSE(isInvited());
+
+  // Asked on its turn: a player who turns exclusive mode on while the invitation waits is not sent.
+  data.userOptionSettings->enableExclusiveMode = false;
+  TransitionToMatchingDialogFactory::Push({.type = TransitionToMatchingType::GetOffer}).Subscribe();
+  data.userOptionSettings->enableExclusiveMode = true;
+  EXPECT_FALSE(CallNext());
 }
 
 }  // namespace

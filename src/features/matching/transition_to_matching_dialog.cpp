@@ -32,8 +32,9 @@ bool CanTakePartner(const UserDataInfo& data) {
   return penalties + std::ssize(GardenUtil::GetPairGardenList(data)) < SlotLimit(data.userDetail.value());
 }
 
-Observable<TransitionToMatchingDialogResponse> ShowIf(bool isDue, TransitionToMatchingDialogRequest request) {
-  if (!isDue) co_return {CommonDialogResultType::No};
+// Whether a partner can still be taken is asked on the notice's turn, not when it was queued.
+Observable<TransitionToMatchingDialogResponse> ShowIfDue(TransitionToMatchingDialogRequest request) {
+  if (!CanTakePartner(ApplicationContext::UserData())) co_return {CommonDialogResultType::No};
 
   // OK leads away, so it is not offered while weightier news waits.
   request.isShowOKButton = request.type == TransitionToMatchingType::GetMatchingCard
@@ -104,8 +105,7 @@ Observable<TransitionToMatchingDialogResponse> TransitionToMatchingDialogFactory
   const NoticePriority priority = request.type == TransitionToMatchingType::GetMatchingCard
                                       ? NoticePriority::TransitionToMatchingWithCard
                                       : NoticePriority::TransitionToMatching;
-  return StackableDialogManager::Push(ShowIf(CanTakePartner(ApplicationContext::UserData()), request), priority,
-                                      Key(request.type));
+  return StackableDialogManager::Push(ShowIfDue(request), priority, Key(request.type));
 }
 
 bool TransitionToMatchingDialogFactory::IsStacked(TransitionToMatchingType type) {
