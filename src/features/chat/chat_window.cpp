@@ -434,6 +434,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   void InitInputPanelState() {
     if (LocalPrefsUtil::Badge::CoaxReceiveButtonBadge(_targetUserId).Get()) {
       _isExpandedMenu = true;
+      // Brings the requests button into view.
+      _menuStrip.ScrollTo({0.4f * _menuStrip.ScrollRange().x, 0});
     } else {
       _isExpandedMenu = LocalPrefsUtil::Chat::ChatMenuIsExpanded.Get();
     }
@@ -497,6 +499,10 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       RefreshStampPanel();
       co_return {};
     }
+    if (categoryId == _currentStampCategoryId) {
+      _stampGrid->ChangeScrollPositionEdge(true, true);
+      co_return {};
+    }
     _currentStampCategoryId = categoryId;
     RefreshStampCategoryPanel();
     RefreshStampPanel();
@@ -529,6 +535,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       item.SetIconImage(IconItemType::Stamp, stampId);
       item.SetOnClickAction([this, stampId] { return PostStamp(stampId); });
     });
+    if (!_targetStampIdList.empty()) _stampGrid->ChangeScrollPositionEdge(true);
   }
 
   // Fixed messages and the age-verification prompt.
@@ -968,6 +975,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   Button _stampCloseButton{this, "stampCloseButton"};
   RecyclingList<StampCategoryScrollItem> _stampCategoryList{this, "stampCategoryList"};
   RecyclingList<IconItem> _stampGrid{this, "stampGrid"};
+  ScrollView _menuStrip{this, "menuStrip"};
   Widget _offerPanelRoot{this, "offerPanelRoot"};
   Widget _coupleOfferBase{this, "coupleOfferBase"};
   Button _coupleOfferButton{this, "coupleOfferButton"};

@@ -75,6 +75,7 @@ WindowFrame {
         }
         Flickable {
             id: menuPanel
+            objectName: "menuStrip"
             x: Theme.smallGap
             y: 150
             width: parent.width - 2 * x
