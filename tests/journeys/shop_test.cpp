@@ -211,16 +211,16 @@ TEST_F(Shop, AnAchievementPackQuestIsReceivedOnceFromItsRow) {
   mio.Advance(1);
 
   server.RefuseNext("achievementPack/fetch", "Out of order");
-  mio.Tap("shop_dialog/button", "=Gardener's Achievement Pack");
+  mio.Tap("property_scroll_item/button", "=Gardener's Achievement Pack");
   mio.WaitFor("common_dialog/okButton");
   mio.Tap("common_dialog/okButton");
   mio.WaitFor("achievement_pack_quest_dialog");
   mio.Advance(1);
   mio.Shot("shop_achievement_pack_quests");
-  EXPECT_EQ(mio.Look("achievement_pack_quest_dialog/itemName").at(0).text, "Wishing Corner");
+  EXPECT_EQ(mio.Look("quest_scroll_item/itemName").at(0).text, "Wishing Corner");
 
   server.RefuseNext("achievementPack/questReceive", "Out of order");
-  mio.Tap("achievement_pack_quest_dialog/button", "=Wishing Corner");
+  mio.Tap("quest_scroll_item/button", "=Wishing Corner");
   mio.WaitFor("common_dialog/okButton");
   mio.Tap("common_dialog/okButton");
   mio.WaitFor("common_receive_dialog");
@@ -230,12 +230,12 @@ TEST_F(Shop, AnAchievementPackQuestIsReceivedOnceFromItsRow) {
   EXPECT_EQ(mio.UserData().userCurrency->total(), orbs + 200);
   EXPECT_FALSE(mio.Sees("common_receive_dialog"));
   // Received, the quest goes to the end of the list.
-  const std::vector<Sighting> names = mio.Look("achievement_pack_quest_dialog/itemName");
+  const std::vector<Sighting> names = mio.Look("quest_scroll_item/itemName");
   ASSERT_FALSE(names.empty());
   // The canvas counts upwards: the last row is the lowest.
   const auto last = std::ranges::min_element(names, {}, [](const Sighting& name) { return name.rect.y; });
   EXPECT_EQ(last->text, "Wishing Corner");
-  EXPECT_TRUE(mio.Sees("achievement_pack_quest_dialog/=Received"));
+  EXPECT_TRUE(mio.Sees("quest_scroll_item/=Received"));
   mio.Shot("shop_achievement_pack_received");
 
   mio.Tap("achievement_pack_quest_dialog/closeButton");
