@@ -266,7 +266,6 @@ TEST_F(Gacha, RequestsThatFailOnceLeaveTheWindowUsableAndNothingChargedTwice) {
   EXPECT_EQ(server.Requests("gacha/exchangeGachaPoint").size(), 2u);
 }
 
-
 TEST_F(Gacha, TheRevivalAndTokenRequestsAndTheRefreshAfterADrawAreAskedAgainAfterFailingOnce) {
   mio.AllowError("Out of order");
   const auto failOnce = [this](std::string path) { server.RefuseNext(std::move(path), "Out of order"); };

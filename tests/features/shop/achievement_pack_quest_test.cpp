@@ -82,8 +82,8 @@ TEST_F(AchievementPackQuest, CompletedQuestsComeFirstAndAReceivedOneMovesToTheEn
 
 TEST_F(AchievementPackQuest, APackWithoutRecordsShowsNoRows) {
   const AchievementPackMB& pack = *GetMasterOf<AchievementPackMB>().Get(1);
-  AchievementPackQuestDialogFactory::Create({.achievementPack = &pack, .userAchievementPackQuestList = {
-                                                                           Quest(21, 2, 1, true, false)}})
+  AchievementPackQuestDialogFactory::Create(
+      {.achievementPack = &pack, .userAchievementPackQuestList = {Quest(21, 2, 1, true, false)}})
       .Subscribe();
   Advance(0.5);
   EXPECT_TRUE(Sees("achievement_pack_quest_dialog"));

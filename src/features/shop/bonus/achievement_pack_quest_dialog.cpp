@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "context/locale/addressable_asset_util.h"
 #include "context/locale/text.h"
 #include "features/quest/quest_scroll_item.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
@@ -11,7 +12,6 @@
 #include "master/tables/campaign.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "context/locale/addressable_asset_util.h"
 
 namespace velmora {
 namespace {
