@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "devserver/services/items.h"
+#include "rules/game_calendar.h"
 #include "server/records/endpoints/lusken_collaboration.h"
 #include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
@@ -23,6 +26,36 @@ TEST(Campaigns, OnlyPaidOrbsEarnChargeBonusesAndEachOnce) {
   EXPECT_FALSE(mio.Call(receive).rewardItemList.empty());
   EXPECT_EQ(mio.Call(get).receivedChargeBonusRewardIdList, receive.chargeBonusRewardIdList);
   EXPECT_EQ(mio.RefusalOf(receive), "Not receivable");
+}
+
+// Each pack quest has a record from the start; one is completed with its garden task and received once.
+TEST(Campaigns, AchievementPackQuestsAreReceivedOnceTheirTaskIsDone) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const auto recordOf = [&](int64_t questId) {
+    const auto list = mio.Call(AchievementPackFetchApiRequest{}).userAchievementPackQuestList;
+    const auto found = std::ranges::find(list, questId, &UserAchievementPackQuestInfo::achievementPackQuestId);
+    EXPECT_NE(found, list.end());
+    return found == list.end() ? UserAchievementPackQuestInfo{} : *found;
+  };
+  const UserAchievementPackQuestInfo before = recordOf(1);
+  EXPECT_EQ(before.achievementPackId, 1);
+  EXPECT_FALSE(DateTimeUtil::IsSet(before.completeTime));
+  const AchievementPackQuestReceiveApiRequest receive{.userAchievementPackQuestIdList = {before.id}};
+  EXPECT_EQ(mio.RefusalOf(receive), "Not completed");
+
+  server.CompleteTask(mio.id(), 10030012);
+  EXPECT_TRUE(DateTimeUtil::IsSet(recordOf(1).completeTime));
+  EXPECT_FALSE(DateTimeUtil::IsSet(recordOf(2).completeTime));
+  const int orbs = server.UserData(mio.id()).userCurrency.value().total();
+  const std::vector<ItemMI> reward = mio.Call(receive).rewardItemList;
+  ASSERT_EQ(reward.size(), 1u);
+  EXPECT_EQ(reward[0].num, 200);
+  EXPECT_EQ(server.UserData(mio.id()).userCurrency.value().total(), orbs + 200);
+  EXPECT_TRUE(DateTimeUtil::IsSet(recordOf(1).receiveTime));
+  EXPECT_EQ(mio.RefusalOf(receive), "Already received");
+  EXPECT_EQ(mio.RefusalOf(AchievementPackQuestReceiveApiRequest{.userAchievementPackQuestIdList = {before.id + 999}}),
+            "Quest not found");
 }
 
 // The welcome week is for those who registered within a week, and goes on for them once begun.

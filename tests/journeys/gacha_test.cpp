@@ -266,5 +266,79 @@ TEST_F(Gacha, RequestsThatFailOnceLeaveTheWindowUsableAndNothingChargedTwice) {
   EXPECT_EQ(server.Requests("gacha/exchangeGachaPoint").size(), 2u);
 }
 
+TEST_F(Gacha, TheRevivalAndTokenRequestsAndTheRefreshAfterADrawAreAskedAgainAfterFailingOnce) {
+  mio.AllowError("Out of order");
+  const auto failOnce = [this](std::string path) { server.RefuseNext(std::move(path), "Out of order"); };
+  const auto dismiss = [this] {
+    mio.WaitFor("common_dialog", 10);
+    mio.Tap("common_dialog/okButton");
+    mio.Advance(1);
+  };
+  server.CompleteTask(userId, kTokensTask);
+  for (int draw = 0; draw < 2; ++draw) {
+    server.CallAs(userId, GachaDrawApiRequest{.gachaBoxId = kCloverLane, .gachaBoxDetailId = kCloverLaneTen});
+  }
+  server.Grant(userId, {{.itemType = ItemType::Property, .itemId = 72, .num = 150},
+                        {.itemType = ItemType::Property, .itemId = 67, .num = 1}});
+  mio.Restart();
+  EnterGarden(mio);
+
+  // The user data that follows a draw.
+  mio.Tap("gachaTab");
+  mio.WaitFor("gacha_window");
+  const int orbs = Stored().userCurrency->total();
+  server.ClearRequests();
+  failOnce("user/fetch");
+  mio.Tap("=Draw 10");
+  mio.Tap("[YES]");
+  mio.WaitFor("cancelButton", 60);
+  mio.Tap("cancelButton");
+  dismiss();
+  mio.WaitFor("framePanel");
+  mio.Advance(2);
+  EXPECT_EQ(server.Requests("user/fetch").size(), 2u);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 450);
+  EXPECT_EQ(mio.TextOf("gacha_window/freeCurrencyText"), std::to_string(Stored().userCurrency->free));
+
+  // The list of ended boxes, then the revival itself.
+  mio.Tap("[GACHA_TAB_REVIVAL]");
+  failOnce("gacha/getGachaRevivalInformation");
+  mio.Tap("gachaRevivalButton");
+  dismiss();
+  mio.WaitFor("gacha_revival_box_dialog");
+  mio.Tap("gacha_revival_box_scroll_item/button");
+  mio.WaitFor("gacha_revival_detail_dialog");
+  failOnce("gacha/applyGachaRevival");
+  mio.Tap("applyButton");
+  mio.Tap("[YES]");
+  dismiss();
+  mio.WaitUntilGone("gacha_revival_box_dialog");
+  mio.Advance(1);
+  EXPECT_EQ(server.Requests("gacha/applyGachaRevival").size(), 2u);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(Stored(), PropertyType::GachaRevivalItem), 0);
+  EXPECT_TRUE(mio.Sees("&Image/Banner/Gacha/Main/" + std::to_string(kSpringBreeze)));
+
+  // Royal tokens for an item of the ended box: charged once.
+  const int tops = Held(kSailorTop);
+  mio.Tap("footerDummyLeaveButton", "homeTab");
+  mio.WaitUntilGone("gacha_window");
+  mio.Tap("royalTokenButton");
+  mio.WaitFor("royal_token_box_dialog");
+  mio.Tap("gacha_revival_box_scroll_item/button", "=Spring Breeze Ribbons");
+  mio.WaitFor("royal_token_detail_dialog");
+  failOnce("royalToken/exchange");
+  mio.Tap("royal_token_detail_scroll_item/rowButton", "=Sailor Top");
+  mio.WaitFor("trade_item_dialog");
+  mio.Tap("trade_item_dialog/tradeButton");
+  dismiss();
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(server.Requests("royalToken/exchange").size(), 2u);
+  EXPECT_EQ(Held(kSailorTop), tops + 1);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(Stored(), PropertyType::RoyalToken3),
+            150 - ConstRoyalToken::RequiredNum(3, false));
+  EXPECT_TRUE(mio.Sees("royal_token_detail_dialog"));
+}
 }  // namespace
 }  // namespace velmora

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rules/item.h"
 #include "server/records/endpoints/obje.h"
 #include "tests/journeys/steps.h"
@@ -195,6 +197,50 @@ TEST_F(Shop, EachRequestOfAPurchaseRefusedOnceIsSentAgainAndBuysOnce) {
   EXPECT_EQ(settle(), std::pair(1, 1));
   EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 1/5");
   expectInStep("risingPurchase/buy");
+}
+
+// The pack's quest for a finished garden corner is received once, after each of its requests has failed once.
+TEST_F(Shop, AnAchievementPackQuestIsReceivedOnceFromItsRow) {
+  Enter("en", "=USA", 0);
+  Player& mio = *player;
+  mio.AllowError("Out of order");
+  server.CompleteTask(userId, 10030012);
+  const int orbs = Stored().userCurrency->total();
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Advance(1);
+
+  server.RefuseNext("achievementPack/fetch", "Out of order");
+  mio.Tap("property_scroll_item/button", "=Gardener's Achievement Pack");
+  mio.WaitFor("common_dialog/okButton");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitFor("achievement_pack_quest_dialog");
+  mio.Advance(1);
+  mio.Shot("shop_achievement_pack_quests");
+  EXPECT_EQ(mio.Look("quest_scroll_item/itemName").at(0).text, "Wishing Corner");
+
+  server.RefuseNext("achievementPack/questReceive", "Out of order");
+  mio.Tap("quest_scroll_item/button", "=Wishing Corner");
+  mio.WaitFor("common_dialog/okButton");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(2);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs + 200);
+  EXPECT_EQ(mio.UserData().userCurrency->total(), orbs + 200);
+  EXPECT_FALSE(mio.Sees("common_receive_dialog"));
+  // Received, the quest goes to the end of the list.
+  const std::vector<Sighting> names = mio.Look("quest_scroll_item/itemName");
+  ASSERT_FALSE(names.empty());
+  // The canvas counts upwards: the last row is the lowest.
+  const auto last = std::ranges::min_element(names, {}, [](const Sighting& name) { return name.rect.y; });
+  EXPECT_EQ(last->text, "Wishing Corner");
+  EXPECT_TRUE(mio.Sees("quest_scroll_item/=Received"));
+  mio.Shot("shop_achievement_pack_received");
+
+  mio.Tap("achievement_pack_quest_dialog/closeButton");
+  mio.WaitUntilGone("achievement_pack_quest_dialog");
+  EXPECT_TRUE(mio.Sees("shop_dialog"));
 }
 
 TEST_P(Shop, ShowsItsTabsAndTheVipList) {
