@@ -91,6 +91,12 @@ TEST_F(OshamasViews, TheHomeOfOneWhoHasNotEnteredOffersTheWayIn) {
   Advance(0.5);
   ASSERT_EQ(answers->size(), 1u);
   EXPECT_EQ(answers->front().result, OshamasHomeDialogResultType::Close);
+
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  OshamasHomeDialogFactory::Create(request).Subscribe();
+  Advance(1);
+  EXPECT_TRUE(Sees(Format("={0}", oshamas->theme())));
+  Shot("oshamas_home_not_entered_ja");
 }
 
 TEST_F(OshamasViews, TheHomeShowsTheEnteredOutfitsAndAsksBeforeAChange) {
