@@ -3,23 +3,13 @@
 #include "features/oshamas/oshamas_bonus_detail_dialog.h"
 #include "features/oshamas/oshamas_boost_dialog.h"
 #include "features/oshamas/oshamas_entry_dialog.h"
-#include "features/oshamas/oshamas_home_dialog.h"
-#include "features/oshamas/oshamas_vote_dialog.h"
 #include "features/oshamas/oshamas_voted_result_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
 
-Observable<OshamasHomeDialogResponse> OshamasHomeDialogFactory::Create(OshamasHomeDialogRequest) {
-  return ViewNotBuiltYet("OshamasHomeDialogUIScript");
-}
-
 Observable<OshamasEntryDialogResponse> OshamasEntryDialogFactory::Create(OshamasEntryDialogRequest) {
   return ViewNotBuiltYet("OshamasEntryDialogUIScript");
-}
-
-Observable<OshamasVoteDialogResponse> OshamasVoteDialogFactory::Create(OshamasVoteDialogRequest) {
-  return ViewNotBuiltYet("OshamasVoteDialogUIScript");
 }
 
 Observable<OshamasBoostDialogResponse> OshamasBoostDialogFactory::Create(OshamasBoostDialogRequest) {
