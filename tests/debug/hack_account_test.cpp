@@ -20,7 +20,7 @@ TEST(HackAccount, TheAccountPathFollowsTheTypeAndTheChosenId) {
     int64_t selectedId;
     HackAccountType path;
   } cases[] = {
-      {0, 0, HackAccountType::New},     {1, 0, HackAccountType::Current}, {2, 0, HackAccountType::New},
+      {0, 0, HackAccountType::New},      {1, 0, HackAccountType::Current}, {2, 0, HackAccountType::New},
       {2, 77, HackAccountType::Current}, {2, 78, HackAccountType::Select}, {9, 78, HackAccountType::New},
   };
   for (const Case& c : cases) {
@@ -40,7 +40,8 @@ TEST(HackAccount, NamesMailsAndBirthdaysAreMadeAsTyped) {
   const DateTime fallback(1990, 1, 1);
   EXPECT_EQ(BirthdayToRegister("20000229"), DateTime(2000, 2, 29));
   for (const char* none : {"0", "00000000"}) EXPECT_EQ(BirthdayToRegister(none), std::nullopt) << none;
-  for (const char* odd : {"2000-02-29", "200002290", "20001399", ""}) EXPECT_EQ(BirthdayToRegister(odd), fallback) << odd;
+  for (const char* odd : {"2000-02-29", "200002290", "20001399", ""})
+    EXPECT_EQ(BirthdayToRegister(odd), fallback) << odd;
 }
 
 TEST(HackAccount, IdsAreKeptOnlyWhenTheyNameARow) {

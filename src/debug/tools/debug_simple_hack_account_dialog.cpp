@@ -8,13 +8,11 @@
 #include "base/scheduler.h"
 #include "base/strings.h"
 #include "context/application_context.h"
-#include "context/velmora_logger.h"
-#include "core/session.h"
-#include "platform/device/device_info.h"
-#include "platform/device/settings_store.h"
 #include "context/locale/language_util.h"
 #include "context/settings.h"
+#include "context/velmora_logger.h"
 #include "core/scenes/scene_loader.h"
+#include "core/session.h"
 #include "debug/tools/debug_list_dialog.h"
 #include "debug/tools/hack_account_option.h"
 #include "features/couple/buddy_notification_dialog.h"
@@ -26,6 +24,8 @@
 #include "master/tables/avatar.h"
 #include "master/tables/matching.h"
 #include "master/tables/task.h"
+#include "platform/device/device_info.h"
+#include "platform/device/settings_store.h"
 #include "prefs/develop.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
@@ -206,8 +206,9 @@ class DebugSimpleHackAccountDialogUIScript
       const UserDetailInfo& detail = *user.userDetail;
       request.itemDataSetList.push_back(
           {.title = Format("ID : {0} / 名前 : {1}", detail.userId, detail.name),
-           .description = Format("性別：{0} / Level : {1} / マッチング可能：{2}", EnumName(detail.gender), detail.level,
-                                 UserDetailExtends::Age(detail) >= ConstUserDetail::CanMatchingAge() ? "True" : "False"),
+           .description =
+               Format("性別：{0} / Level : {1} / マッチング可能：{2}", EnumName(detail.gender), detail.level,
+                      UserDetailExtends::Age(detail) >= ConstUserDetail::CanMatchingAge() ? "True" : "False"),
            .id = detail.userId});
     }
     const DebugListDialogResponse answer = co_await DebugListDialogFactory::Create(std::move(request));
@@ -343,15 +344,15 @@ class DebugSimpleHackAccountDialogUIScript
     _gachaBoxList = (co_await APIConnection::GachaGetGachaBoxList(/*ignoreUpperVipRank=*/false)).gachaBoxList;
     DebugListDialogRequest request{.title = "ガチャボックスを選択"};
     for (const GachaBoxInfo& box : _gachaBoxList) {
-      request.itemDataSetList.push_back(
-          {.title = Format("ID : {0}", box.id), .description = Format("名前：{0}_{1}", box.id, box.name), .id = box.id});
+      request.itemDataSetList.push_back({.title = Format("ID : {0}", box.id),
+                                         .description = Format("名前：{0}_{1}", box.id, box.name),
+                                         .id = box.id});
     }
     const DebugListDialogResponse answer = co_await DebugListDialogFactory::Create(std::move(request));
     if (!answer.selectedDebugListDataSet) co_return {};
     const DebugListDataSet& chosen = *answer.selectedDebugListDataSet;
     const auto box = std::ranges::find(_gachaBoxList, chosen.id, &GachaBoxInfo::id);
-    _option.selectedOpenedGachaBoxInfo =
-        box == _gachaBoxList.end() ? std::nullopt : std::optional<GachaBoxInfo>(*box);
+    _option.selectedOpenedGachaBoxInfo = box == _gachaBoxList.end() ? std::nullopt : std::optional<GachaBoxInfo>(*box);
     _gachaBoxIdText.SetText(Format("ID:{0}", chosen.id));
     _gachaBoxNameText.SetText(chosen.description.value_or(""));
     co_return {};
@@ -381,8 +382,9 @@ class DebugSimpleHackAccountDialogUIScript
     try {
       co_await PlayCreateAccountActionObservable();
       _titleText.SetText("かんたんアカウント生成");
-      co_await CommonDialogFactory::Create(
-          {.type = CommonDialogInfo::DialogType::Information, .title = "お知らせ", .content = "アプリを再起動します。"});
+      co_await CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Information,
+                                            .title = "お知らせ",
+                                            .content = "アプリを再起動します。"});
       SceneLoader::ChangeScene(SceneType::Title);
     } catch (const std::exception& error) {
       LogError(Format("{0}", error.what()));
@@ -440,8 +442,8 @@ class DebugSimpleHackAccountDialogUIScript
     }
     if (_option.isSkipTutorial) StoreTutorialProgress(SkippedTutorialProgress());
     if (_option.newUserName.empty()) _option.newUserName = GeneratedUserName(LocalPrefsUtil::User::UserId.Get());
-    co_await APIConnection::TutorialRegisterUser(_option.newUserName, static_cast<GenderType>(_option.gender),
-                                                 language, 0);
+    co_await APIConnection::TutorialRegisterUser(_option.newUserName, static_cast<GenderType>(_option.gender), language,
+                                                 0);
     if (const std::optional<DateTime> birthday = BirthdayToRegister(_option.birthday)) {
       co_await APIConnection::TutorialRegisterBirthday(*birthday);
     }
@@ -566,11 +568,10 @@ class DebugSimpleHackAccountDialogUIScript
     if (!_option.isGiveAllItem) co_return {};
     using enum ItemType;
     using enum PropertyType;
-    co_await APIConnection::DevelopIncreaseItem(
-        {Currency, Seed, Fertilizer, Obje, Material, GachaTicket, Stamp},
-        {Coin, Clover, Rainbow, DropGreenS, MatchingCard, BuildingMaterial, BoostTicket, PipiaGreen, ShilverScroll,
-         PetToken, GachaTicketPlus},
-        {});
+    co_await APIConnection::DevelopIncreaseItem({Currency, Seed, Fertilizer, Obje, Material, GachaTicket, Stamp},
+                                                {Coin, Clover, Rainbow, DropGreenS, MatchingCard, BuildingMaterial,
+                                                 BoostTicket, PipiaGreen, ShilverScroll, PetToken, GachaTicketPlus},
+                                                {});
     co_return {};
   }
 
@@ -632,8 +633,7 @@ class DebugSimpleHackAccountDialogUIScript
     co_return {};
   }
 
-  Observable<Unit> EquipRandomAvatarToAvatarDeckObservable(const std::vector<AvatarEquipmentType>& types,
-                                                           int deckNo) {
+  Observable<Unit> EquipRandomAvatarToAvatarDeckObservable(const std::vector<AvatarEquipmentType>& types, int deckNo) {
     const auto& decks = ApplicationContext::UserData().userAvatarDeckList;
     const auto deck = std::ranges::find(decks, deckNo, &UserAvatarDeckInfo::deckNo);
     if (deck == decks.end()) throw std::runtime_error(Format("Deck {0} does not exist", deckNo));
@@ -662,10 +662,12 @@ class DebugSimpleHackAccountDialogUIScript
     UserDataInfo& data = ApplicationContext::UserData();
     if (!data.userAvatar || !data.userDetail) co_return {};
     UserAvatarInfo& avatar = *data.userAvatar;
-    const int64_t contour = AvatarUtil::GetDefaultAvatarEquipmentId(AvatarEquipmentType::Countours, data.userDetail->gender);
+    const int64_t contour =
+        AvatarUtil::GetDefaultAvatarEquipmentId(AvatarEquipmentType::Countours, data.userDetail->gender);
     const AvatarEquipmentMB& row = GetMasterOf<AvatarEquipmentMB>().Require(contour);
     avatar.countoursId = contour;
-    avatar.skinColorListIndex = row.colorList.empty() ? 0 : Random::Range(0, static_cast<int>(row.colorList.size()) - 1);
+    avatar.skinColorListIndex =
+        row.colorList.empty() ? 0 : Random::Range(0, static_cast<int>(row.colorList.size()) - 1);
     const UserAvatarInfo sent = avatar;
     co_await APIConnection::AvatarUpdate(sent);
     co_return {};
@@ -690,14 +692,14 @@ class DebugSimpleHackAccountDialogUIScript
       Log(Format("{0}新しいマッチングが成立しない状況で、ヴェルモラタスクスキップをスキップします。", kSkipLog));
       co_return {};
     }
-    const auto garden = std::ranges::find(data.userGardenList, ApplicationContext::currentUserGardenId(),
-                                          &UserGardenInfo::id);
+    const auto garden =
+        std::ranges::find(data.userGardenList, ApplicationContext::currentUserGardenId(), &UserGardenInfo::id);
     if (garden == data.userGardenList.end() || garden->shareUserId <= 0) {
       if (_option.isPairing && !ConditionUtil::CanMatching(data)) {
         // A pair that this run made itself takes the account's last free plot, so only here may it be that no
         // new match is possible.
-        Log(Format("{0}新しいマッチングが出来ない状況で、ヴェルモラタスクスキップをスキップします。ステータス：{1}", kSkipLog,
-                   StatusName(ConditionUtil::GetMatchingStatus(data))));
+        Log(Format("{0}新しいマッチングが出来ない状況で、ヴェルモラタスクスキップをスキップします。ステータス：{1}",
+                   kSkipLog, StatusName(ConditionUtil::GetMatchingStatus(data))));
       }
       co_return {};
     }
@@ -717,13 +719,14 @@ class DebugSimpleHackAccountDialogUIScript
     const std::vector<UserTaskInfo> tasks = ApplicationContext::UserData().userTaskList;
     const int64_t lastDone = LastCompletedTask(kind, tasks);
     if (lastDone >= targetTaskId) {
-      LogWarning(Format("{0}既にクリアしたタスクです。タイプ:{1} / 最終クリア：{2}", kSkipLog, TaskKindName(kind), lastDone));
+      LogWarning(
+          Format("{0}既にクリアしたタスクです。タイプ:{1} / 最終クリア：{2}", kSkipLog, TaskKindName(kind), lastDone));
       co_return {};
     }
     if (kind == TaskSkipType::Island) {
       co_await APIConnection::DevelopIncreaseSetecledItemList({{.itemType = ItemType::Property,
-           .itemId = static_cast<int64_t>(PropertyType::Moon),
-           .num = IslandMoonNeeded(targetTaskId, lastDone)}});
+                                                                .itemId = static_cast<int64_t>(PropertyType::Moon),
+                                                                .num = IslandMoonNeeded(targetTaskId, lastDone)}});
     }
     for (const int64_t id : TaskSkipList(targetTaskId, tasks)) co_await APIConnection::DevelopStageSkip(id);
     co_return {};
@@ -734,8 +737,8 @@ class DebugSimpleHackAccountDialogUIScript
     const QuestMB& base = GetMasterOf<QuestMB>().Require(_option.currentSkipQuestId);
     const int64_t last = LastReceivedQuest(base.category, ApplicationContext::UserData().userQuestList);
     if (last >= base.id) {
-      LogWarning(Format("{0}既にクリアしたクエストです。スキップします。最終クリア：{1} / クエストカテゴリー：{2}", kSkipLog,
-                        last, EnumName(base.category)));
+      LogWarning(Format("{0}既にクリアしたクエストです。スキップします。最終クリア：{1} / クエストカテゴリー：{2}",
+                        kSkipLog, last, EnumName(base.category)));
       co_return {};
     }
     for (const int64_t id : QuestCompletionList(base.id, last)) co_await APIConnection::DevelopQuestForceToComplete(id);

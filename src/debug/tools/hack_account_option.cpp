@@ -69,13 +69,11 @@ namespace HackAccount {
 
 HackAccountType ChosenPath(const SimpleHackAccountOption& option, int64_t signedInUserId) {
   switch (option.hackAccountType) {
-    case static_cast<int>(HackAccountType::Current):
-      return HackAccountType::Current;
+    case static_cast<int>(HackAccountType::Current): return HackAccountType::Current;
     case static_cast<int>(HackAccountType::Select):
       if (option.selectedId <= 0) return HackAccountType::New;
       return option.selectedId == signedInUserId ? HackAccountType::Current : HackAccountType::Select;
-    default:
-      return HackAccountType::New;
+    default: return HackAccountType::New;
   }
 }
 
