@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "avatar/avatar_thumbnail_manager.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -26,6 +27,7 @@
 #include "master/tables/task.h"
 #include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
+#include "prefs/coax.h"
 #include "prefs/develop.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
@@ -36,6 +38,7 @@
 #include "server/api/endpoints/develop.h"
 #include "server/api/endpoints/gacha.h"
 #include "server/api/endpoints/garden_point.h"
+#include "server/api/endpoints/thumbnail.h"
 #include "server/api/endpoints/tutorial.h"
 #include "server/api/login.h"
 #include "server/api/user_data.h"
@@ -404,6 +407,7 @@ class DebugSimpleHackAccountDialogUIScript
 
   Observable<Unit> PlayCreateAccountActionObservable() {
     _isForcedSkipMatching = false;
+    _hasMadePair = false;
     co_await PlayDefaultActionObservable();
     co_await PlayMatchingActionObservable();
     co_await PlayItemActionObservable();
@@ -501,6 +505,7 @@ class DebugSimpleHackAccountDialogUIScript
       Log(Format("{0}ユーザーデータがnullになりエラーが発生しました。スキップします", kMatchingLog));
       co_return {};
     }
+    _hasMadePair = true;
     co_await AfterSuccessMatchingObservable(*answer);
     co_return {};
   }
@@ -670,6 +675,15 @@ class DebugSimpleHackAccountDialogUIScript
         row.colorList.empty() ? 0 : Random::Range(0, static_cast<int>(row.colorList.size()) - 1);
     const UserAvatarInfo sent = avatar;
     co_await APIConnection::AvatarUpdate(sent);
+    Hold blocker = UIManager::ShowTapBlocker();
+    const ThumbanilCacheContainer picture =
+        co_await AvatarThumbnailManager::CreateUserThumbnailTextureObservable(sent, "", 450, 820, "default");
+    blocker.Release();
+    co_await APIConnection::ThumbnailRegister(ToBase64(picture.png), ThumbnailRegistrationType::DefaultAndAvatarDeck, 0,
+                                              0, sent.deckNo);
+    LocalPrefsUtil::Coax::RemoveReceivedCoaxUnitList(ApplicationContext::currentUserGardenId(), CoaxType::Wear, 0,
+                                                     ItemType::AvatarEquipment,
+                                                     AvatarUtil::GetFashionPartsIdList(sent));
     co_return {};
   }
 
@@ -688,22 +702,20 @@ class DebugSimpleHackAccountDialogUIScript
 
   Observable<Unit> SkipSharedGardenTasks() {
     const UserDataInfo& data = ApplicationContext::UserData();
+    // A pair that this run made may itself have used the last free plot, so the account's matching state says
+    // nothing here: what counts is whether the pairing step made a pair.
+    if (_option.isPairing && !_hasMadePair && !_isForcedSkipMatching) {
+      Log(Format("{0}新しいマッチングが出来ない状況で、ヴェルモラタスクスキップをスキップします。ステータス：{1}",
+                 kSkipLog, StatusName(ConditionUtil::GetMatchingStatus(data))));
+      co_return {};
+    }
     if (_isForcedSkipMatching) {
       Log(Format("{0}新しいマッチングが成立しない状況で、ヴェルモラタスクスキップをスキップします。", kSkipLog));
       co_return {};
     }
     const auto garden =
         std::ranges::find(data.userGardenList, ApplicationContext::currentUserGardenId(), &UserGardenInfo::id);
-    if (garden == data.userGardenList.end() || garden->shareUserId <= 0) {
-      if (_option.isPairing && !ConditionUtil::CanMatching(data)) {
-        // A pair that this run made itself takes the account's last free plot, so only here may it be that no
-        // new match is possible.
-        Log(Format("{0}新しいマッチングが出来ない状況で、ヴェルモラタスクスキップをスキップします。ステータス：{1}",
-                   kSkipLog, StatusName(ConditionUtil::GetMatchingStatus(data))));
-      }
-      co_return {};
-    }
-    if (_option.currentSkipShareUserTaskId > 0 &&
+    if (garden != data.userGardenList.end() && garden->shareUserId > 0 && _option.currentSkipShareUserTaskId > 0 &&
         FindTaskType(_option.currentSkipShareUserTaskId) == TaskSkipType::Love) {
       co_await TaskSkipObservable(_option.currentSkipShareUserTaskId);
     }
@@ -789,6 +801,7 @@ class DebugSimpleHackAccountDialogUIScript
   std::vector<GachaBoxInfo> _gachaBoxList;
   bool _isForcedCreateNewAccount = true;
   bool _isForcedSkipMatching = false;
+  bool _hasMadePair = false;
   bool _hasChangedAccount = false;
   std::string _failure;
 };
