@@ -197,7 +197,7 @@ bool IsDone(const UserDataInfo& data, int64_t taskId) {
   return task != data.userTaskList.end() && task->completeTime > QenEnv::Epoch();
 }
 
-TEST(DeveloperTools, TheTestAccountToolMakesACoupleAccountWithItemsAndProgress) {
+TEST(DeveloperTools, TheTestAccountToolMakesACoupleAccountAndTakesTheOldOneBack) {
   DevServer server{{.everyoneIsDebugUser = true}};
   const int64_t ren = server.NewUser("Ren", GenderType::Male).id();
   Player mio(server, {.language = "ja"});
@@ -238,6 +238,24 @@ TEST(DeveloperTools, TheTestAccountToolMakesACoupleAccountWithItemsAndProgress) 
   EXPECT_TRUE(IsDone(pair, 20010005));
   EXPECT_GE(ItemUtil::GetPossessionNum(own, PropertyType::Coin), 100'000'000);
   mio.Shot("developer_test_account_garden");
+
+  // The old account is taken back over from the ranking's list.
+  mio.Tap("resetButton");
+  mio.WaitFor("test_dialog/panelContent");
+  mio.Tap("=デバッグ機能");
+  mio.Tap("~アカウントハック2");
+  mio.WaitFor("debug_simple_hack_account_dialog/okButton");
+  mio.Tap("=選択");
+  mio.Tap("hackAccountListButton");
+  mio.WaitFor(Format("~ID : {0} /", oldId));
+  mio.Tap("scroll_item/=選択", Format("~ID : {0} /", oldId));
+  mio.WaitFor("=アカウント名：みお");
+  mio.Tap("isPairingToggle");
+  mio.Tap("debug_simple_hack_account_dialog/okButton");
+  mio.WaitFor("=アプリを再起動します。", 120);
+  mio.Tap("[OK]");
+  EnterGarden(mio);
+  EXPECT_EQ(mio.UserData().user->id, oldId);
 }
 
 }  // namespace
