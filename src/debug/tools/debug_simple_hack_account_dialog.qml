@@ -107,17 +107,17 @@ DialogFrame {
             columnSpacing: Theme.smallGap
             Layout.fillWidth: true
             Label { text: "クエストID" }
-            Field { objectName: "skipQuestIdInputText"; Layout.preferredWidth: 200 }
-            Label { objectName: "skipQuestNameText"; Layout.fillWidth: true; elide: Text.ElideRight }
+            Field { objectName: "skipQuestIdInputText"; Layout.preferredWidth: 250 }
+            Label { objectName: "skipQuestNameText"; size: Theme.smallText; Layout.fillWidth: true; elide: Text.ElideRight }
             Label { text: "自分のタスクID" }
-            Field { objectName: "skipUserTaskIdInputText"; Layout.preferredWidth: 200 }
-            Label { objectName: "skipUserTaskNameText"; Layout.fillWidth: true; elide: Text.ElideRight }
+            Field { objectName: "skipUserTaskIdInputText"; Layout.preferredWidth: 250 }
+            Label { objectName: "skipUserTaskNameText"; size: Theme.smallText; Layout.fillWidth: true; elide: Text.ElideRight }
             Label { text: "ペアのタスクID" }
-            Field { objectName: "skipShareUserTaskidInputText"; Layout.preferredWidth: 200 }
-            Label { objectName: "skipShareUserTaskNameText"; Layout.fillWidth: true; elide: Text.ElideRight }
+            Field { objectName: "skipShareUserTaskidInputText"; Layout.preferredWidth: 250 }
+            Label { objectName: "skipShareUserTaskNameText"; size: Theme.smallText; Layout.fillWidth: true; elide: Text.ElideRight }
             Label { text: "島のタスクID" }
-            Field { objectName: "skipIslandTaskIdInputText"; Layout.preferredWidth: 200 }
-            Label { objectName: "skipIslandTaskNameText"; Layout.fillWidth: true; elide: Text.ElideRight }
+            Field { objectName: "skipIslandTaskIdInputText"; Layout.preferredWidth: 250 }
+            Label { objectName: "skipIslandTaskNameText"; size: Theme.smallText; Layout.fillWidth: true; elide: Text.ElideRight }
         }
     }
 }
