@@ -1,5 +1,7 @@
 #include "devserver/core/call.h"
 
+#include <algorithm>
+
 #include "devserver/core/events.h"
 #include "devserver/core/session.h"
 #include "devserver/core/user_data.h"
@@ -110,6 +112,11 @@ void Call::Finish(VelmoraApiResponse& response) {
   const int64_t knownRevision = _isOnBehalf ? _startRevision : session.receivedRevision;
   response.userData =
       outcome.sendsWholeUserData ? WholeUserData(shownGarden()) : ChangedUserData(shownGarden(), knownRevision);
+  if (outcome.leadingGardenId != 0 && response.userData) {
+    std::vector<UserGardenInfo>& gardens = response.userData->userGardenList;
+    const auto leading = std::ranges::find(gardens, outcome.leadingGardenId, &UserGardenInfo::id);
+    if (leading != gardens.end()) std::rotate(gardens.begin(), leading, leading + 1);
+  }
   if (_isOnBehalf) return;
 
   session.sentRevision = _store.LatestRevision();

@@ -147,6 +147,8 @@ class Call {
     std::vector<std::pair<int64_t, MQMessageInfo>> messages;
     std::optional<std::string> onetimeToken;
     TimeSpan delay;
+    // A garden that the answer's garden list names first; 0 keeps the list's own order.
+    int64_t leadingGardenId = 0;
   } outcome;
 
   // For the dispatcher. A call on a player's behalf leaves the player's device to learn of its changes later.

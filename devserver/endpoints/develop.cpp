@@ -118,7 +118,7 @@ DevelopIncreaseSelectedItemListApiResponse IncreaseSelectedItems(
 
 void PairOfferAndAccept(Call& call, const DevelopPairOfferAndAcceptApiRequest& request) {
   const Player partner = call.RequirePlayer(request.shareUserId);
-  FoundSharedGarden(call.player(), partner);
+  call.outcome.leadingGardenId = FoundSharedGarden(call.player(), partner).id();
   Notify(partner, NotificationNoticeEventType::PairAccepted, call.player().id());
 }
 

@@ -160,6 +160,8 @@ void WriteAppSettings(const std::string& folder, const std::string& baseUrl, con
       {"broker", JsonValue::Object({{"user", broker.user}, {"password", broker.password}})},
       {"linkCipherKey", SecretIn(folder + "/link-key")},
       {"extraTrustedRoot", folder + "/" + kAuthorityFile},
+      {"debugTools",
+       JsonValue::Object({{"takeOverPassword", "MopsMops"}, {"takeOverMailDomain", "debug.velmora.test"}})},
   });
   WriteFileAtomically(folder + "/settings.json", ToJson(settings, JsonStyle::Indented));
 }

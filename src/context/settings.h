@@ -37,7 +37,15 @@ struct Settings {
   ErrorReports errorReports;
   // The path of a PEM file; empty for none.
   std::string extraTrustedRoot;
-  VELMORA_FIELDS(environment, api, cdn, textTableBase, broker, linkCipherKey, errorReports, extraTrustedRoot)
+  // What the developer tools give an account that a tester takes over.
+  struct DebugTools {
+    std::string takeOverPassword;
+    std::string takeOverMailDomain;
+    VELMORA_FIELDS(takeOverPassword, takeOverMailDomain)
+  };
+  DebugTools debugTools;
+  VELMORA_FIELDS(environment, api, cdn, textTableBase, broker, linkCipherKey, errorReports, extraTrustedRoot,
+                 debugTools)
 };
 
 // Read on first use. A file that is missing or broken is logged and gives the defaults.

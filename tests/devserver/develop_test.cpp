@@ -46,6 +46,20 @@ const UserGardenInfo& GardenOf(const UserDataInfo& data, int64_t gardenId) {
   return *found;
 }
 
+TEST(Develop, AnInstantPairNamesTheNewGardenFirst) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser("Mio");
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  // A garden made earlier would otherwise come before the new one.
+  server.Pair(mio.id(), server.NewUser("Eve", GenderType::Male).id());
+  const auto answer = mio.Call(DevelopPairOfferAndAcceptApiRequest{.shareUserId = ren.id()});
+  ASSERT_TRUE(answer.userData);
+  ASSERT_THAT(answer.userData->userGardenList, Not(IsEmpty()));
+  EXPECT_EQ(answer.userData->userGardenList.front().shareUserId, ren.id());
+  const auto rens = server.UserData(ren.id()).userGardenList;
+  EXPECT_NE(std::ranges::find(rens, mio.id(), &UserGardenInfo::shareUserId), rens.end());
+}
+
 TEST(Develop, PartnersBecomeBuddiesOrACoupleAtOnceOnBothSides) {
   DevServer server{{.everyoneIsDebugUser = true}};
   ApiUser mio = server.NewUser("Mio");

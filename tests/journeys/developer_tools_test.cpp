@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "master/enums/item.h"
 #include "rules/item.h"
+#include "server/records/qen_env.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
 
@@ -187,6 +188,78 @@ TEST(DeveloperTools, TheSettingsViewerEditsAStoredNumberInItsOwnKind) {
   EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n2.5"));
   mio.Tap("deleteButton", key);
   EXPECT_FALSE(mio.Sees(key));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+bool IsDone(const UserDataInfo& data, int64_t taskId) {
+  const auto task = std::ranges::find(data.userTaskList, taskId, &UserTaskInfo::taskId);
+  return task != data.userTaskList.end() && task->completeTime > QenEnv::Epoch();
+}
+
+TEST(DeveloperTools, TheTestAccountToolMakesACoupleAccountAndTakesTheOldOneBack) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  const int64_t ren = server.NewUser("Ren", GenderType::Male).id();
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const int64_t oldId = mio.UserData().user->id;
+
+  mio.Tap("resetButton");
+  mio.WaitFor("test_dialog/panelContent");
+  mio.Tap("=デバッグ機能");
+  mio.Tap("~アカウントハック2");
+  mio.WaitFor("debug_simple_hack_account_dialog/okButton");
+  mio.Type("forceMatchingIdInputText", std::to_string(ren));
+  mio.Tap("=カップル");
+  mio.Wheel("debug_simple_hack_account_dialog/infiniteScroll", -30);
+  mio.Type("skipUserTaskIdInputText", "10010005");
+  mio.Type("skipShareUserTaskidInputText", "20010005");
+  mio.Shot("developer_test_account_options");
+  mio.Tap("debug_simple_hack_account_dialog/okButton");
+  mio.WaitFor("=カップル成立", 120);
+  mio.Shot("developer_test_account_couple");
+  mio.Tap("pairing_dialog/closeButton");
+  mio.WaitFor("=アプリを再起動します。", 120);
+  mio.Tap("[OK]");
+  EnterGarden(mio);
+
+  const UserDataInfo data = mio.UserData();
+  const int64_t newId = data.user->id;
+  EXPECT_NE(newId, oldId);
+  const auto shared = std::ranges::find(data.userGardenList, ren, &UserGardenInfo::shareUserId);
+  ASSERT_NE(shared, data.userGardenList.end());
+  const UserDataInfo own = server.UserData(newId);
+  const UserDataInfo pair = server.UserData(newId, shared->id);
+  const auto couple = std::ranges::find(pair.userGardenList, shared->id, &UserGardenInfo::id);
+  ASSERT_NE(couple, pair.userGardenList.end());
+  EXPECT_TRUE(couple->isCouple);
+  EXPECT_TRUE(IsDone(own, 10010005));
+  EXPECT_TRUE(IsDone(pair, 20010005));
+  EXPECT_GE(ItemUtil::GetPossessionNum(own, PropertyType::Coin), 100'000'000);
+  mio.Shot("developer_test_account_garden");
+
+  // The old account is taken back over from the ranking's list.
+  mio.Tap("resetButton");
+  mio.WaitFor("test_dialog/panelContent");
+  mio.Tap("=デバッグ機能");
+  mio.Tap("~アカウントハック2");
+  mio.WaitFor("debug_simple_hack_account_dialog/okButton");
+  mio.Tap("=選択");
+  mio.Tap("hackAccountListButton");
+  mio.WaitFor(Format("~ID : {0} /", oldId));
+  mio.Tap("scroll_item/=選択", Format("~ID : {0} /", oldId));
+  mio.WaitFor("=アカウント名：みお");
+  mio.Tap("isPairingToggle");
+  mio.Tap("debug_simple_hack_account_dialog/okButton");
+  mio.WaitFor("=アプリを再起動します。", 120);
+  mio.Tap("[OK]");
+  EnterGarden(mio);
+  EXPECT_EQ(mio.UserData().user->id, oldId);
 }
 
 }  // namespace

@@ -1,0 +1,231 @@
+#include "debug/tools/hack_account_option.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/format.h"
+#include "base/json.h"
+#include "base/strings.h"
+#include "master/constants/system.h"
+#include "master/master_record.h"
+#include "master/tables/garden.h"
+#include "master/tables/task.h"
+#include "master/tables/tutorial.h"
+#include "prefs/tutorial.h"
+#include "server/records/qen_env.h"
+
+namespace velmora {
+namespace {
+
+template <class Row>
+int64_t IdOfRow(const std::string& text) {
+  const std::optional<int64_t> id = ParseLong(text);
+  return id && GetMasterOf<Row>().Get(*id) ? *id : 0;
+}
+
+bool IsSet(DateTime time) { return time > QenEnv::Epoch(); }
+
+bool IsTaskMilestone(int64_t id) { return id % 10000 == 1; }
+
+bool IsQuestMilestone(int64_t id) {
+  const int64_t rest = id % 10000;
+  return rest == 1 || rest % HackAccount::SKIP_QUEST_MILESTONE_COUNT == 0;
+}
+
+// The milestones up to the target that lie beyond the last one done, then the target when it is not the last of them.
+template <class IsMilestone>
+std::vector<int64_t> Path(const std::vector<int64_t>& sameKindIds, int64_t target, int64_t lastDone,
+                          IsMilestone isMilestone) {
+  std::vector<int64_t> path;
+  for (const int64_t id : sameKindIds) {
+    if (id <= target && id > lastDone && isMilestone(id)) path.push_back(id);
+  }
+  std::ranges::sort(path);
+  if (path.empty() || path.back() != target) path.push_back(target);
+  return path;
+}
+
+}  // namespace
+
+bool SimpleHackAccountOption::ValidSkipQuestId(const std::string& text) {
+  return (currentSkipQuestId = IdOfRow<QuestMB>(text)) != 0;
+}
+bool SimpleHackAccountOption::ValidSkipUserTaskId(const std::string& text) {
+  return (currentSkipUserTaskId = IdOfRow<TaskMB>(text)) != 0;
+}
+bool SimpleHackAccountOption::ValidSkipShareUserTaskId(const std::string& text) {
+  return (currentSkipShareUserTaskId = IdOfRow<TaskMB>(text)) != 0;
+}
+bool SimpleHackAccountOption::ValidSkipIslandTaskId(const std::string& text) {
+  return (currentSkipIslandTaskId = IdOfRow<TaskMB>(text)) != 0;
+}
+bool SimpleHackAccountOption::ValidNumberofGiveRandomAvatarParts(const std::string& text) {
+  const std::optional<int> count = ParseInt(text);
+  numberOfGiveRandomAvatarParts = count.value_or(0);
+  return count.has_value();
+}
+
+namespace HackAccount {
+
+HackAccountType ChosenPath(const SimpleHackAccountOption& option, int64_t signedInUserId) {
+  switch (option.hackAccountType) {
+    case static_cast<int>(HackAccountType::Current): return HackAccountType::Current;
+    case static_cast<int>(HackAccountType::Select):
+      if (option.selectedId <= 0) return HackAccountType::New;
+      return option.selectedId == signedInUserId ? HackAccountType::Current : HackAccountType::Select;
+    default: return HackAccountType::New;
+  }
+}
+
+std::string TakeOverMail(int64_t targetUserId, DateTime now, const std::string& domain) {
+  return Format("hack{0}{1}@{2}", targetUserId, now.Millisecond(), domain);
+}
+
+std::string GeneratedUserName(int64_t userId) {
+  std::string name = "T_";
+  for (const char digit : std::to_string(userId)) {
+    name += digit == '0' ? "零" : digit == '1' ? "一" : std::string(1, digit);
+  }
+  return name;
+}
+
+std::optional<DateTime> BirthdayToRegister(const std::string& text) {
+  if (ParseLong(text) == 0) return std::nullopt;
+  if (text.size() == 8) {
+    if (const std::optional<DateTime> date = DateTime::TryParseExact(text, "yyyyMMdd")) return date;
+  }
+  return DateTime(1990, 1, 1);
+}
+
+std::vector<SimpleHackAccountOption> Presets() {
+  std::optional<std::vector<SimpleHackAccountOption>> presets =
+      TryFromJson<std::vector<SimpleHackAccountOption>>(ConstDebug::HackAccountPresetList());
+  return presets ? std::move(*presets) : std::vector<SimpleHackAccountOption>{};
+}
+
+std::string ClipboardText(SimpleHackAccountOption option) {
+  option.newUserForceMatchingId.clear();
+  JsonValue json = ToJsonValue(option);
+  if (!option.selectedOpenedGachaBoxInfo) json.Set("selectedOpenedGachaBoxInfo", JsonValue());
+  std::string text = ToJson(json, JsonStyle::Indented);
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '"') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+namespace {
+
+using Groups = std::map<TutorialCategoryType, int64_t>;
+
+Groups LargestIdByCategory(bool isLove) {
+  Groups groups;
+  for (const TutorialMB& row : GetMasterOf<TutorialMB>()) {
+    if (!row.isSpot || row.isLove != isLove) continue;
+    int64_t& largest = groups[row.categoryNumber];
+    largest = std::max(largest, row.id);
+  }
+  return groups;
+}
+
+std::vector<std::pair<TutorialCategoryType, int64_t>> Played(const Groups& groups,
+                                                             const std::vector<TutorialCategoryType>* played) {
+  std::vector<std::pair<TutorialCategoryType, int64_t>> result;
+  for (const auto& [category, id] : groups) {
+    const bool isPlayed = !played || std::ranges::find(*played, category) != played->end();
+    result.emplace_back(category, isPlayed ? id : 0);
+  }
+  return result;
+}
+
+}  // namespace
+
+TutorialProgress SkippedTutorialProgress() {
+  TutorialProgress progress;
+  for (const TutorialMB& row : GetMasterOf<TutorialMB>()) {
+    if (!row.isLove && !row.isSpot) progress.playedTutorialId = std::max(progress.playedTutorialId, row.id);
+  }
+  progress.heartplot = Played(LargestIdByCategory(true), nullptr);
+  progress.spot = Played(LargestIdByCategory(false), nullptr);
+  return progress;
+}
+
+TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info) {
+  TutorialProgress progress;
+  for (const TutorialMB& row : GetMasterOf<TutorialMB>()) {
+    if (row.categoryNumber == info.type) progress.playedTutorialId = row.id;
+  }
+  const std::vector<TutorialCategoryType> played = info.GetSpotList();
+  progress.heartplot = Played(LargestIdByCategory(true), &played);
+  progress.spot = Played(LargestIdByCategory(false), &played);
+  return progress;
+}
+
+void StoreTutorialProgress(const TutorialProgress& progress) {
+  LocalPrefsUtil::Tutorial::PlayedTutorialId.Set(progress.playedTutorialId);
+  for (const auto& [category, id] : progress.heartplot) {
+    LocalPrefsUtil::Tutorial::PlayedHeartplotTutorialId(category).Set(id);
+  }
+  for (const auto& [category, id] : progress.spot) LocalPrefsUtil::Tutorial::PlayedSpotTutorialId(category).Set(id);
+}
+
+TaskSkipType FindTaskType(int64_t taskId) {
+  const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId);
+  const AreaMB* area = task ? GetMasterOf<AreaMB>().Get(task->targetAreaId) : nullptr;
+  if (!area) return TaskSkipType::Unknown;
+  return area->isIsland ? TaskSkipType::Island : area->isLove ? TaskSkipType::Love : TaskSkipType::Garden;
+}
+
+int64_t LastCompletedTask(TaskSkipType kind, const std::vector<UserTaskInfo>& userTasks) {
+  int64_t last = 0;
+  for (const UserTaskInfo& task : userTasks) {
+    if (IsSet(task.completeTime) && FindTaskType(task.taskId) == kind) last = std::max(last, task.taskId);
+  }
+  return GetMasterOf<TaskMB>().Get(last) ? last : 0;
+}
+
+std::vector<int64_t> TaskSkipList(int64_t targetTaskId, const std::vector<UserTaskInfo>& userTasks) {
+  const TaskSkipType kind = FindTaskType(targetTaskId);
+  if (kind == TaskSkipType::Unknown) return {};
+  const int64_t lastDone = LastCompletedTask(kind, userTasks);
+  if (lastDone >= targetTaskId) return {};
+  std::vector<int64_t> sameKind;
+  for (const TaskMB& row : GetMasterOf<TaskMB>()) {
+    if (FindTaskType(row.id) == kind) sameKind.push_back(row.id);
+  }
+  return Path(sameKind, targetTaskId, lastDone, IsTaskMilestone);
+}
+
+int32_t IslandMoonNeeded(int64_t targetTaskId, int64_t lastCompletedId) {
+  int32_t sum = 0;
+  for (const TaskMB& row : GetMasterOf<TaskMB>()) {
+    if (row.id <= targetTaskId && row.id > lastCompletedId && FindTaskType(row.id) == TaskSkipType::Island) {
+      sum += row.numToClear;
+    }
+  }
+  return sum;
+}
+
+int64_t LastReceivedQuest(QuestCategory category, const std::vector<UserQuestInfo>& userQuests) {
+  int64_t last = 0;
+  for (const UserQuestInfo& quest : userQuests) {
+    const QuestMB* row = GetMasterOf<QuestMB>().Get(quest.questId);
+    if (IsSet(quest.receiveTime) && row && row->category == category) last = std::max(last, quest.questId);
+  }
+  return last;
+}
+
+std::vector<int64_t> QuestCompletionList(int64_t targetQuestId, int64_t lastReceivedId) {
+  const QuestMB* target = GetMasterOf<QuestMB>().Get(targetQuestId);
+  if (!target || lastReceivedId >= targetQuestId) return {};
+  std::vector<int64_t> sameCategory;
+  for (const QuestMB& row : GetMasterOf<QuestMB>()) {
+    if (row.category == target->category) sameCategory.push_back(row.id);
+  }
+  return Path(sameCategory, targetQuestId, lastReceivedId, IsQuestMilestone);
+}
+
+}  // namespace HackAccount
+}  // namespace velmora

@@ -1,0 +1,99 @@
+// The options of the test-account tool, and the choices of its run that depend on nothing but the master data.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "master/enums/progress.h"
+#include "server/records/endpoints/gacha.h"
+#include "server/records/user/user_data.h"
+
+namespace velmora {
+
+enum class HackAccountType { New = 0, Current = 1, Select = 2 };
+
+struct SimpleHackAccountOption {
+  std::string presetName;
+  std::string birthday;
+  std::string newUserName;
+  std::string newUserForceMatchingId;
+  int64_t currentSkipQuestId = 0;
+  int64_t currentSkipUserTaskId = 0;
+  int64_t currentSkipShareUserTaskId = 0;
+  int64_t currentSkipIslandTaskId = 0;
+  int64_t selectedId = 0;
+  int32_t gender = 1;
+  bool isSkipTutorial = true;
+  bool isPairing = true;
+  bool isCreateNewAccount = true;
+  bool isGiveRandomAvatar = false;
+  bool isUseSkipFunction = true;
+  bool isGiveAllItem = true;
+  bool isSetRandomAvatarDeck = false;
+  bool isUnlockAllUI = true;
+  int32_t numberOfGiveRandomAvatarParts = 15;
+  int32_t pairTypeOption = 0;
+  int32_t hackAccountType = 0;
+  std::optional<GachaBoxInfo> selectedOpenedGachaBoxInfo;
+  VELMORA_FIELDS(presetName, birthday, newUserName, newUserForceMatchingId, currentSkipQuestId, currentSkipUserTaskId,
+                 currentSkipShareUserTaskId, currentSkipIslandTaskId, selectedId, gender, isSkipTutorial, isPairing,
+                 isCreateNewAccount, isGiveRandomAvatar, isUseSkipFunction, isGiveAllItem, isSetRandomAvatarDeck,
+                 isUnlockAllUI, numberOfGiveRandomAvatarParts, pairTypeOption, hackAccountType,
+                 selectedOpenedGachaBoxInfo)
+
+  // Each stores the id when the text names a row of its table, else 0, and answers which.
+  bool ValidSkipQuestId(const std::string& text);
+  bool ValidSkipUserTaskId(const std::string& text);
+  bool ValidSkipShareUserTaskId(const std::string& text);
+  bool ValidSkipIslandTaskId(const std::string& text);
+  // Any 32-bit integer; else 0.
+  bool ValidNumberofGiveRandomAvatarParts(const std::string& text);
+};
+
+namespace HackAccount {
+
+inline constexpr int DEFAULT_GIVE_RANDOM_AVATAR_NUMBER = 15;
+inline constexpr int SKIP_QUEST_MILESTONE_COUNT = 20;
+
+enum class TaskSkipType { Unknown = 0, Garden = 1, Love = 2, Island = 3 };
+
+// The path of the account step; Current also stands for "nothing to do".
+HackAccountType ChosenPath(const SimpleHackAccountOption& option, int64_t signedInUserId);
+
+// "hack", the user id, the milliseconds of `now`, "@" and the domain.
+std::string TakeOverMail(int64_t targetUserId, DateTime now, const std::string& domain);
+// "T_" and the user id, its 0s and 1s written as kanji.
+std::string GeneratedUserName(int64_t userId);
+// None when the text is the number 0; the typed "yyyyMMdd" date when valid; else 1 January 1990.
+std::optional<DateTime> BirthdayToRegister(const std::string& text);
+// The presets of the master constant, after the unused entry.
+std::vector<SimpleHackAccountOption> Presets();
+// The options as the clipboard gets them: indented JSON with its double quotes escaped, no forced partner.
+std::string ClipboardText(SimpleHackAccountOption option);
+
+struct TutorialProgress {
+  int64_t playedTutorialId = 0;
+  std::vector<std::pair<TutorialCategoryType, int64_t>> heartplot;
+  std::vector<std::pair<TutorialCategoryType, int64_t>> spot;
+};
+// Every tutorial played.
+TutorialProgress SkippedTutorialProgress();
+// What the server says a taken-over account has played.
+TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info);
+void StoreTutorialProgress(const TutorialProgress& progress);
+
+TaskSkipType FindTaskType(int64_t taskId);
+// The tasks to skip, in order, after the last completed one of the kind; empty when the target is not ahead.
+std::vector<int64_t> TaskSkipList(int64_t targetTaskId, const std::vector<UserTaskInfo>& userTasks);
+int64_t LastCompletedTask(TaskSkipType kind, const std::vector<UserTaskInfo>& userTasks);
+// The Moon an island skip needs.
+int32_t IslandMoonNeeded(int64_t targetTaskId, int64_t lastCompletedId);
+int64_t LastReceivedQuest(QuestCategory category, const std::vector<UserQuestInfo>& userQuests);
+std::vector<int64_t> QuestCompletionList(int64_t targetQuestId, int64_t lastReceivedId);
+
+}  // namespace HackAccount
+
+}  // namespace velmora
