@@ -17,6 +17,7 @@
 #include "server/api/login.h"
 #include "server/api/user_data.h"
 #include "server/records/endpoints/tutorial.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 
@@ -25,6 +26,8 @@ GardenTest::GardenTest(DevServer::Options options) : server(std::move(options)) 
   WireServerConnection();
   // There is no title here, so the garden stays to be looked at.
   ApiHooks().returnToTitle = [] {};
+  // The welcome would cover the garden; the tutorial's own tests turn it back on.
+  UIManager::isSkipTutorial = true;
   Run(APIConnection::RequestEndPoint().AsUnit());
   Run(ApplicationContext::EstablishSession());
   TutorialRegisterUserApiRequest registration;

@@ -37,6 +37,31 @@ TEST(Start, ANewcomerRegistersAndComesBackToTheSameGarden) {
   }
 }
 
+TEST(Start, ANewcomerIsWelcomedOnceAndTheServerHearsOfIt) {
+  DevServer server;
+  Player kai(server);
+  kai.WaitFor("userRegistrationButton");
+  FillInRegistration(kai, "Kai");
+  kai.Tap("user_registration_dialog/okButton");
+  kai.WaitFor("[TAP_TO_START]", 120);
+  kai.Tap("[TAP_TO_START]");
+  kai.WaitUntilGone("dummy_title_canvas");
+  kai.WaitFor("tutorial_screen/tutorialBalloon");
+  kai.Advance(0.6);
+  kai.Tap("tutorial_screen/tutorialBalloon");
+  EXPECT_EQ(kai.TextOf("tutorial_screen/text"), "Welcome to your garden, Kai!");
+  kai.Shot("tutorial_welcome");
+  EXPECT_FALSE(kai.Sees("[OK]")) << "notices wait for the tutorial";
+  WalkThroughTutorial(kai);
+  EXPECT_FALSE(kai.Sees("tutorial_screen"));
+  EXPECT_THAT(server.Requests("tutorial/step"), testing::SizeIs(1));
+  DismissNotices(kai);
+
+  kai.Restart();
+  EnterGarden(kai);
+  EXPECT_FALSE(kai.Sees("tutorial_screen"));
+}
+
 TEST(Start, TheJapaneseEditionAsksForNoCountryAndNeedsAGender) {
   DevServer server;
   Player haru(server, {.language = "ja"});

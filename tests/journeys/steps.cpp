@@ -28,7 +28,17 @@ void EnterGarden(Player& player) {
   player.WaitFor("[TAP_TO_START]", 120);
   player.Tap("[TAP_TO_START]");
   player.WaitUntilGone("dummy_title_canvas");
+  WalkThroughTutorial(player);
   DismissNotices(player);
+}
+
+void WalkThroughTutorial(Player& player) {
+  // The first tap finishes a sentence that is still being typed, the next goes on.
+  player.Advance(2);
+  for (int frames = 0; frames < 120 && player.Sees("tutorial_screen"); ++frames) {
+    player.Advance(1);
+    if (player.Sees("tutorial_screen/tutorialBalloon")) player.Tap("tutorial_screen/tutorialBalloon");
+  }
 }
 
 int DismissNotices(Player& player, const std::string& shotName) {

@@ -12,6 +12,8 @@ void FillInRegistration(Player& player, const std::string& name, const std::stri
 void Register(Player& player, const std::string& name, const std::string& country = "=USA");
 // From the start of a registered player's app to the garden.
 void EnterGarden(Player& player);
+// Plays the tutorial that is due to its end, as a player taps through it.
+void WalkThroughTutorial(Player& player);
 // Says OK until nothing more comes up, and counts the dialogs.
 int DismissNotices(Player& player, const std::string& shotName = "");
 // Opens the feed space of a shared garden, lays out the first feed and lets time pass until an animal has come to it.

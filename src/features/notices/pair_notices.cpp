@@ -1,6 +1,5 @@
 // The notices that change who the player is paired with: offers, new pairs, partings, couples and buddies.
 
-#include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
@@ -161,8 +160,7 @@ Observable<Unit> AnnouncePairing(int64_t partner) {
 
 // A tutorial about the pair's garden cannot go on without the pair.
 bool EndsTutorial(int64_t leavingPartner) {
-  if (!TutorialManager::isPlayingTutorial()) return false;
-  NotBuiltYet("TutorialManager: only when the category that is playing has a row with isLove", TellPlayer::No);
+  if (!TutorialManager::isPlayingLoveTutorial()) return false;
   const int64_t shownPartner = UserGardens::CurrentPartnerId();
   return shownPartner < 1 || shownPartner == leavingPartner;
 }

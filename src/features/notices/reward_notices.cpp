@@ -1,7 +1,6 @@
 // The notices of bonuses, rewards, questions and the account.
 
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/strings.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
@@ -23,6 +22,7 @@
 #include "features/questionnaire/popup_questionnaire_dialog.h"
 #include "features/task/task_clear_dialog.h"
 #include "features/task/task_notices.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "master/tables/contest.h"
@@ -65,7 +65,7 @@ Observable<Unit> AnnounceClearedTasks(int64_t partner) {
   const auto shown = co_await TaskClearDialogFactory::Push({.shareUserId = partner});
   Stored::ClearedTaskIdList(partner).RemoveEach(shown.taskIdList);
   if (MayPlayTutorialOf(partner)) {
-    NotBuiltYet("TutorialManager::TaskTriggered::PlayIfNeededByShareUserClearedTask", TellPlayer::No);
+    TutorialManager::TaskTriggered::PlayIfNeededByShareUserClearedTask(shown.taskIdList);
   }
   co_return {};
 }
@@ -74,7 +74,7 @@ Observable<Unit> AnnounceClearedQuests(int64_t partner) {
   const auto shown = co_await QuestClearDialogFactory::Push({.shareUserId = partner});
   Stored::ClearedQuestIdList(partner).RemoveEach(shown.questIdList);
   if (MayPlayTutorialOf(partner)) {
-    NotBuiltYet("TutorialManager::QuestTriggered::PlayIfNeededByShareUserClearedQuest", TellPlayer::No);
+    TutorialManager::QuestTriggered::PlayIfNeededByShareUserClearedQuest(shown.questIdList);
   }
   co_return co_await PresentUtil::ReceiveHeartObservable();
 }

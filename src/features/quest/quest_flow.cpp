@@ -1,6 +1,5 @@
 #include "features/quest/quest_flow.h"
 
-#include "base/not_built_yet.h"
 #include "context/application_context.h"
 #include "features/quest/quest_dialog.h"
 #include "features/tutorial/tutorial_manager.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr int kQuestTrigger = 2;
 
 void Refresh(const QuestDialogResponse& wish) {
-  NotBuiltYet("TutorialManager::QuestTriggered::PlayIfNeeded", TellPlayer::No);
+  TutorialManager::QuestTriggered::PlayIfNeeded(wish.userQuestId);
   GardenManager::UpdateLockStateUIByTutorialId();
   if (wish.refreshUserQuestListAction) wish.refreshUserQuestListAction(ApplicationContext::UserData().userQuestList);
 }

@@ -1,13 +1,13 @@
 #include "features/task/task_flow.h"
 
 #include "avatar/garden_player.h"
-#include "base/not_built_yet.h"
 #include "context/application_context.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
 #include "features/task/app_review_manager.h"
 #include "features/task/task_dialog.h"
 #include "features/task/task_notices.h"
 #include "features/task/task_presentation.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
@@ -37,7 +37,7 @@ Observable<Unit> OnClickTaskButtonObservable(std::function<void(int64_t taskId)>
   Hold toasts = std::move(*response.toasts);
   const UserTaskInfo userTask = UserTaskWithId(response.userTaskId);
   const TaskMB& task = GetMasterOf<TaskMB>().Require(userTask.taskId);
-  NotBuiltYet("TutorialManager::TaskTriggered, saving its step", TellPlayer::No);
+  co_await TutorialManager::TaskTriggered::SaveTutorialIfNeededObservable(response.userTaskId);
   // The task is done whatever becomes of its presentation, so the garden must still catch up.
   if (co_await TaskCompleteAnimationObservable(userTask, std::move(*response.tapBlocker)).Maybe() &&
       co_await TaskNotices::ShowAllObservable(&task, response.rewardItemList).Maybe()) {
@@ -46,7 +46,7 @@ Observable<Unit> OnClickTaskButtonObservable(std::function<void(int64_t taskId)>
 
   const auto loader = GardenManager::GetBackgroundLoader();
   if (!loader) co_return {};
-  NotBuiltYet("TutorialManager::TaskTriggered::PlayIfNeeded", TellPlayer::No);
+  TutorialManager::TaskTriggered::PlayIfNeeded(response.userTaskId);
   PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb);
   PropertyManager::UpdateLockStateUIByTaskId(task.id);
   AchievementPackUtil::UpdateReceivableAchievementPackBadgeByTaskId(task.id);

@@ -124,7 +124,11 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
     if (!isShow) _pairButtons->DestroyTimelineBalloon();
     for (const Widget& panel : _leftPanels) Slide(panel, isShow ? 0 : -panel.Size().x);
     for (const Widget& panel : _rightPanels) Slide(panel, isShow ? 0 : panel.Size().x);
-    if (TutorialManager::isPlayingTutorial()) NotBuiltYet("TutorialManager::MoveTapBlocker", TellPlayer::No);
+    if (TutorialManager::isPlayingTutorial()) {
+      TutorialManager::MoveTapBlocker(isShow ? 0 : _rightPanels[0].Size().x, isShow ? 0 : -_leftPanels[0].Size().x,
+                                      isShow ? 0 : _rightPanels[1].Size().x, isShow ? 0 : -_leftPanels[1].Size().x,
+                                      kSlideTime);
+    }
   }
 
   void ShowFooter(bool isShow) override { _footer->widget().SetActive(isShow); }
