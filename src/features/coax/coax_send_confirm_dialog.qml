@@ -5,7 +5,7 @@ import Velmora
 DialogFrame {
     titleKey: "[COAX_SEND_CONFIRM_TITLE]"
     tone: "coral"
-    frameHeight: 1100
+    frameHeight: 960
     buttons: RowLayout {
         spacing: Theme.gap
 

@@ -66,7 +66,8 @@ class CoaxSendDialogUIScript : public GenericDialogBase<CoaxSendDialogRequest, C
  private:
   void RefreshSelectableGachaBannerPanel() {
     const DateTime now = QenEnv::Now();
-    _selectableGachaBoxList = Filter(param().gachaBoxList, [now](const GachaBoxInfo& box) { return IsOpenAvatarBox(box, now); });
+    _selectableGachaBoxList =
+        Filter(param().gachaBoxList, [now](const GachaBoxInfo& box) { return IsOpenAvatarBox(box, now); });
     std::ranges::stable_sort(_selectableGachaBoxList, {}, &GachaBoxInfo::displayOrder);
     _currentGachaBox.reset();
     _bannerList.Show(_selectableGachaBoxList, [this](CoaxSendAvatarEquipmentScrollItem& row, const GachaBoxInfo& box) {
@@ -103,17 +104,19 @@ class CoaxSendDialogUIScript : public GenericDialogBase<CoaxSendDialogRequest, C
       const bool inBox = std::ranges::any_of(contents, [&](const ItemMI& item) { return item.itemId == row.id; });
       if (inBox && IsShownBy(_filterByType, row.id)) _selectableAvatarEquipmentList.push_back(row);
     }
-    std::ranges::stable_sort(_selectableAvatarEquipmentList, [](const AvatarEquipmentMB& a, const AvatarEquipmentMB& b) {
-      return a.grade != b.grade ? a.grade > b.grade : a.id < b.id;
-    });
+    std::ranges::stable_sort(_selectableAvatarEquipmentList,
+                             [](const AvatarEquipmentMB& a, const AvatarEquipmentMB& b) {
+                               return a.grade != b.grade ? a.grade > b.grade : a.id < b.id;
+                             });
     _noItemPanel.SetActive(_selectableAvatarEquipmentList.empty());
-    _equipmentList.Show(_selectableAvatarEquipmentList, [this](AvatarPartsIconItem& cell, const AvatarEquipmentMB& row) {
-      cell.SetRemoveText(false);
-      cell.ShowIconImage(true);
-      cell.SetIconImage(IconItemType::AvatarEquipment, row.id);
-      cell.SetGradeImage(row);
-      cell.SetOnClickAction([this, row] { return Send(row); });
-    });
+    _equipmentList.Show(_selectableAvatarEquipmentList,
+                        [this](AvatarPartsIconItem& cell, const AvatarEquipmentMB& row) {
+                          cell.SetRemoveText(false);
+                          cell.ShowIconImage(true);
+                          cell.SetIconImage(IconItemType::AvatarEquipment, row.id);
+                          cell.SetGradeImage(row);
+                          cell.SetOnClickAction([this, row] { return Send(row); });
+                        });
     _equipmentList->ChangeScrollPositionEdge(true, false);
     co_return {};
   }
@@ -133,14 +136,15 @@ class CoaxSendDialogUIScript : public GenericDialogBase<CoaxSendDialogRequest, C
     const UserGardenInfo* garden = GardenUtil::FindGardenSharedWith(data, param().shareUserId);
     if (!garden) co_return {};
     const int64_t gardenId = garden->id;
-    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common,
-                                                                                 param().shareUserId);
+    const auto partner =
+        co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, param().shareUserId);
     const std::string name = partner && partner->userDetail ? partner->userDetail->name : std::string();
-    const auto answer = co_await CoaxSendConfirmDialogFactory::Create({.shareUserId = param().shareUserId,
-                                                                       .shareUserName = name,
-                                                                       .gachaBox = box,
-                                                                       .avatarEquimpentList = {&GetMasterOf<AvatarEquipmentMB>().Require(equipment.id)},
-                                                                       .type = CoaxType::None});
+    const auto answer = co_await CoaxSendConfirmDialogFactory::Create(
+        {.shareUserId = param().shareUserId,
+         .shareUserName = name,
+         .gachaBox = box,
+         .avatarEquimpentList = {&GetMasterOf<AvatarEquipmentMB>().Require(equipment.id)},
+         .type = CoaxType::None});
     if (answer.coaxType == CoaxType::None) co_return {};
     const ItemGachaBoxSetMI wish{.item = {.itemType = ItemType::AvatarEquipment, .itemId = equipment.id},
                                  .GachaBoxId = box.id};

@@ -5,10 +5,11 @@ import Velmora
 DialogFrame {
     titleKey: "[COAX_SEND_TITLE]"
     tone: "coral"
-    frameHeight: 1600
+    frameHeight: 1700
+    frameWidth: 1040
 
     Label { key: "[COAX_SEND_GUIDE]"; size: Theme.smallText; color: Theme.softInk; wrapMode: Text.Wrap; Layout.fillWidth: true }
-    RecyclingList { objectName: "bannerList"; Layout.fillWidth: true; Layout.preferredHeight: 420 }
+    RecyclingList { objectName: "bannerList"; Layout.fillWidth: true; Layout.fillHeight: false; Layout.preferredHeight: 330; Layout.maximumHeight: 330 }
     TapArea {
         objectName: "filterButton"
         implicitHeight: 76
@@ -26,6 +27,7 @@ DialogFrame {
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.minimumHeight: 700
 
         RecyclingList { objectName: "equipmentList"; anchors.fill: parent; inlineItemCount: 5 }
         Label { objectName: "noItemPanel"; anchors.centerIn: parent; key: "[NO_COAX_ITEM]"; color: Theme.softInk; visible: false }
