@@ -70,6 +70,7 @@ class CoaxSendDialogUIScript : public GenericDialogBase<CoaxSendDialogRequest, C
         Filter(param().gachaBoxList, [now](const GachaBoxInfo& box) { return IsOpenAvatarBox(box, now); });
     std::ranges::stable_sort(_selectableGachaBoxList, {}, &GachaBoxInfo::displayOrder);
     _currentGachaBox.reset();
+    if (!_selectableGachaBoxList.empty()) _currentGachaBox = _selectableGachaBoxList.front();
     _bannerList.Show(_selectableGachaBoxList, [this](CoaxSendAvatarEquipmentScrollItem& row, const GachaBoxInfo& box) {
       row.SetImage(box.bannerId);
       row.SetSelectionState(_currentGachaBox && _currentGachaBox->id == box.id);
