@@ -156,4 +156,8 @@ void CoaxSendAvatarEquipmentScrollItem::SetImage(int64_t bannerId) {
   if (!address.empty()) _bannerImage.SetPicture(address);
 }
 
+void CoaxSendAvatarEquipmentScrollItem::SetOnClickAction(std::function<void()> callbackAction) {
+  BindPlain(_onClick, _toggle, std::move(callbackAction));
+}
+
 }  // namespace velmora

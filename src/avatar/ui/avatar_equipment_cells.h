@@ -175,10 +175,12 @@ class CoaxSendAvatarEquipmentScrollItem : public UIScript {
   const Toggle& toggle() const { return _toggle; }
   // A banner that does not exist leaves the one shown.
   void SetImage(int64_t bannerId);
+  void SetOnClickAction(std::function<void()> callbackAction);
 
  private:
   Toggle _toggle{this, "bannerToggle"};
   Image _bannerImage{this, "bannerImage"};
+  ClickBinding _onClick;
 };
 
 }  // namespace velmora

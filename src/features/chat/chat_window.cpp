@@ -18,6 +18,7 @@
 #include "features/chat/chat_rows.h"
 #include "features/chat/chat_timeline.h"
 #include "features/chat/send_fixed_message_dialog.h"
+#include "features/coax/coax_send_dialog.h"
 #include "features/couple/buddy_offer_dialog.h"
 #include "features/couple/couple_dialog.h"
 #include "features/couple/couple_offer_effect_dialog.h"
@@ -53,6 +54,7 @@
 #include "rules/item.h"
 #include "rules/shop.h"
 #include "server/api/endpoints/buddy.h"
+#include "server/api/endpoints/gacha.h"
 #include "server/api/endpoints/present.h"
 #include "server/api/endpoints/timeline.h"
 #include "ui/dialogs/common_dialog.h"
@@ -161,6 +163,17 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     LocalPrefsUtil::Chat::ChatMenuIsExpanded.Set(_isExpandedMenu);
     LocalPrefsUtil::Chat::SelectedStampCategoryId.Set(_currentStampCategoryId);
     if (_targetUserGarden.id > 0) LocalPrefsUtil::Chat::EnteringText(_targetUserGarden.id).Set(_inputField.GetText());
+  }
+
+  // Lets the user ask the partner for equipment of the open avatar boxes, and shows the requests in the chat.
+  Observable<Unit> OpenCoaxSendDialog() {
+    const auto boxes = co_await APIConnection::GachaGetGachaBoxList(false);
+    const CoaxSendDialogResponse answer = co_await CoaxSendDialogFactory::Create({.shareUserId = _targetUserId,
+                                                                                  .gachaBoxList = boxes.gachaBoxList,
+                                                                                  .userTaskList = param().userTaskList,
+                                                                                  .onErrorAction = OnErrorAction});
+    AddTimeline(answer.userTimelineList, true);
+    co_return {};
   }
 
   // Asks how many presents went today and what went before, lets the user send some, and shows them in the chat.
@@ -922,7 +935,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     };
     OnTap(_coaxSendGrayOut, coaxLocked);
     OnTap(_coaxReceiveGrayOut, coaxLocked);
-    OnTap(_coaxSendButton, [] { NotBuiltYet("CoaxSendDialogUIScript"); });
+    OnTap(_coaxSendButton, [this] { return OpenCoaxSendDialog(); });
     OnTap(_coaxReceiveButton, [] { NotBuiltYet("CoaxBoxDialogUIScript"); });
     OnTap(_presentButton, [this] { return OpenPresentDialog(); });
     OnTap(_profileButton,

@@ -1,21 +1,11 @@
 // The factories of this folder whose views are still to be built. Each moves into its view's source file.
 #include "features/coax/coax_box_dialog.h"
-#include "features/coax/coax_send_confirm_dialog.h"
-#include "features/coax/coax_send_dialog.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
 
 Observable<CoaxBoxDialogResponse> CoaxBoxDialogFactory::Create(CoaxBoxDialogRequest) {
   return ViewNotBuiltYet("CoaxBoxDialogUIScript");
-}
-
-Observable<CoaxSendDialogResponse> CoaxSendDialogFactory::Create(CoaxSendDialogRequest) {
-  return ViewNotBuiltYet("CoaxSendDialogUIScript");
-}
-
-Observable<CoaxSendConfirmDialogResponse> CoaxSendConfirmDialogFactory::Create(CoaxSendConfirmDialogRequest) {
-  return ViewNotBuiltYet("CoaxSendConfirmDialogUIScript");
 }
 
 }  // namespace velmora
