@@ -34,18 +34,7 @@ Observable<Unit> QuestHintPanel::ShowSentences(std::vector<std::string> sentence
 }
 
 Observable<Unit> QuestHintPanel::ShowQuestHintObservable(std::string sentence) {
-  return Observable<Unit>::Create([this, sentence = std::move(sentence)](Observer<Unit> observer) {
-    TutorialBalloon& balloon = *_tutorialBalloon;
-    balloon.SetMessage(sentence);
-    balloon.SetOnClickAction([&balloon, sentence, observer]() mutable {
-      if (balloon.isShowingMessage) {
-        balloon.ShowAllMessage(sentence);
-        return;
-      }
-      balloon.SetOnClickAction({});
-      observer.Finish({});
-    });
-  });
+  return _tutorialBalloon->TypeMessageObservable(std::move(sentence));
 }
 
 Observable<Unit> QuestHintPanel::ReleaseObservable() {

@@ -112,4 +112,18 @@ void TutorialBalloon::FinishTyping() {
   _forwardImage.SetActive(true);
 }
 
+Observable<Unit> TutorialBalloon::TypeMessageObservable(std::string message) {
+  return Observable<Unit>::Create([this, message = std::move(message)](Observer<Unit> observer) {
+    SetMessage(message);
+    SetOnClickAction([this, message, observer]() mutable {
+      if (isShowingMessage) {
+        ShowAllMessage(message);
+        return;
+      }
+      SetOnClickAction({});
+      observer.Finish({});
+    });
+  });
+}
+
 }  // namespace velmora

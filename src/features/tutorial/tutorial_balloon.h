@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/observable.h"
 #include "ui/framework/ui_script.h"
 
 namespace velmora {
@@ -24,6 +25,8 @@ class TutorialBalloon : public UIScript {
   void ShowAllMessage(std::string message);
   // The owner decides what a tap means, usually: finish the message while it types, go on after.
   void SetOnClickAction(std::function<void()> callbackAction);
+  // Types the message; a tap shows the rest at once, the next one emits.
+  Observable<Unit> TypeMessageObservable(std::string message);
 
   bool isShowingMessage = false;
 
