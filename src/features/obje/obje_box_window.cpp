@@ -81,8 +81,6 @@ const LocalPrefsUtil::IntKey& OrderKeyOf(int tab) {
 class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxUIResponse> {
  public:
   static constexpr auto kTemplate = "obje_box_window";
-  static constexpr auto FILTER_ACTIVE_COLOR_VALUE = "#FFFFFF";
-  static constexpr auto FILTER_INACTIVE_COLOR_VALUE = "#6D6D6D";
 
   void Init() override {
     widget().BringToFront();
@@ -204,12 +202,7 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
   }
 
   void RefreshObjeFilterButton() const {
-    const bool isActive = ObjeSort::IsFilterActive(ObjeSort::Load(ObjeFilterTargetType::Box));
-    _filterButton.Set("icon", isActive ? "Icon/filter_active" : "Icon/filter_inactive");
-    _filterButton.Set("tone", isActive ? "leaf" : "cream");
-    _filterButtonText.SetText(Text(isActive ? "[FILTER_ON]" : "[FILTER_OFF]"));
-    _filterButtonText.SetColor(
-        TextUtil::GetColorFromHex(isActive ? FILTER_ACTIVE_COLOR_VALUE : FILTER_INACTIVE_COLOR_VALUE));
+    ShowObjeFilterButton(_filterButton, _filterButtonText, ObjeFilterTargetType::Box);
   }
 
   Observable<Unit> OnClickFilterObservable() {

@@ -5,6 +5,7 @@
 #include "features/obje/obje_sort.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_manager.h"
+#include "util/text_util.h"
 
 namespace velmora {
 
@@ -61,6 +62,14 @@ class ObjeFilterDialogUIScript : public GenericDialogBase<ObjeFilterDialogReques
 
 Observable<ObjeFilterDialogResponse> ObjeFilterDialogFactory::Create(ObjeFilterDialogRequest request) {
   return ShowDialog<ObjeFilterDialogUIScript>(std::move(request));
+}
+
+void ShowObjeFilterButton(const Button& button, const Label& text, ObjeFilterTargetType target) {
+  const bool isActive = ObjeSort::IsFilterActive(ObjeSort::Load(target));
+  button.Set("icon", isActive ? "Icon/filter_active" : "Icon/filter_inactive");
+  button.Set("tone", isActive ? "leaf" : "cream");
+  text.SetText(Text(isActive ? "[FILTER_ON]" : "[FILTER_OFF]"));
+  text.SetColor(TextUtil::GetColorFromHex(isActive ? "#FFFFFF" : "#6D6D6D"));
 }
 
 }  // namespace velmora

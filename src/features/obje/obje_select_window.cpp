@@ -46,8 +46,6 @@ std::vector<UserObjeSkillInfo> SkillsOf(int64_t userObjeId) {
 class ObjeSelectUIScript : public WindowWithLockedUIBase<ObjeSelectUIRequest, ObjeSelectUIResponse> {
  public:
   static constexpr auto kTemplate = "obje_select_window";
-  static constexpr auto FILTER_ACTIVE_COLOR_VALUE = "#FFFFFF";
-  static constexpr auto FILTER_INACTIVE_COLOR_VALUE = "#6D6D6D";
 
   void Init() override {
     WithLockedUI::Init();
@@ -126,12 +124,7 @@ class ObjeSelectUIScript : public WindowWithLockedUIBase<ObjeSelectUIRequest, Ob
   }
 
   void RefreshObjeFilterButton() const {
-    const bool isActive = ObjeSort::IsFilterActive(ObjeSort::Load(ObjeFilterTargetType::Select));
-    _filterButton.Set("icon", isActive ? "Icon/filter_active" : "Icon/filter_inactive");
-    _filterButton.Set("tone", isActive ? "leaf" : "cream");
-    _filterButtonText.SetText(Text(isActive ? "[FILTER_ON]" : "[FILTER_OFF]"));
-    _filterButtonText.SetColor(
-        TextUtil::GetColorFromHex(isActive ? FILTER_ACTIVE_COLOR_VALUE : FILTER_INACTIVE_COLOR_VALUE));
+    ShowObjeFilterButton(_filterButton, _filterButtonText, ObjeFilterTargetType::Select);
   }
 
   Observable<Unit> OnClickFilterObservable() {
