@@ -456,7 +456,7 @@ class DebugSimpleHackAccountDialogUIScript
     co_return {};
   }
 
-  Observable<Unit> SignIn(int64_t userId, const std::vector<uint8_t>& clientKey) {
+  Observable<Unit> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
     const std::string downloadSetting = LocalPrefsUtil::Develop::CustomDownloadSettingData.Get();
     Device::Settings().DeleteAll();
     LocalPrefsUtil::System::ClientKey.Set(clientKey);
@@ -535,7 +535,7 @@ class DebugSimpleHackAccountDialogUIScript
     co_return 0;
   }
 
-  Observable<Unit> AfterSuccessMatchingObservable(const DevelopPairOfferAndAcceptApiResponse& answer) {
+  Observable<Unit> AfterSuccessMatchingObservable(DevelopPairOfferAndAcceptApiResponse answer) {
     const UserGardenInfo garden = answer.userData->userGardenList.front();
     ApplicationContext::SetAndSaveCurrentUserGardenId(garden.id);
     if (!_isForcedCreateNewAccount) {
@@ -638,7 +638,7 @@ class DebugSimpleHackAccountDialogUIScript
     co_return {};
   }
 
-  Observable<Unit> EquipRandomAvatarToAvatarDeckObservable(const std::vector<AvatarEquipmentType>& types, int deckNo) {
+  Observable<Unit> EquipRandomAvatarToAvatarDeckObservable(std::vector<AvatarEquipmentType> types, int deckNo) {
     const auto& decks = ApplicationContext::UserData().userAvatarDeckList;
     const auto deck = std::ranges::find(decks, deckNo, &UserAvatarDeckInfo::deckNo);
     if (deck == decks.end()) throw std::runtime_error(Format("Deck {0} does not exist", deckNo));

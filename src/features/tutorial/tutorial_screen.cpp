@@ -54,7 +54,7 @@ Observable<Unit> TutorialUIScript::PlayTutorialObservable(TutorialMB tutorial) {
   co_return {};
 }
 
-Observable<Unit> TutorialUIScript::StepObservable(const TutorialMB& tutorial) {
+Observable<Unit> TutorialUIScript::StepObservable(TutorialMB tutorial) {
   const auto self = shared_from_this();
   switch (tutorial.type) {
     case TutorialType::Sentence:
@@ -82,7 +82,7 @@ Observable<Unit> TutorialUIScript::StepObservable(const TutorialMB& tutorial) {
   }
 }
 
-Observable<Unit> TutorialUIScript::SetMessagePanelObservable(bool isOn, const TutorialMB&) {
+Observable<Unit> TutorialUIScript::SetMessagePanelObservable(bool isOn, TutorialMB) {
   const auto self = shared_from_this();
   const bool wasShowing = _isShowingMessagePanel;
   _isShowingMessagePanel = isOn;
@@ -110,7 +110,7 @@ Observable<Unit> TutorialUIScript::SetMessagePanelObservable(bool isOn, const Tu
   co_return {};
 }
 
-Observable<Unit> TutorialUIScript::ShowMessageObservable(const TutorialMB& tutorial) {
+Observable<Unit> TutorialUIScript::ShowMessageObservable(TutorialMB tutorial) {
   const auto self = shared_from_this();
   std::string sentence = tutorial.sentence();
   if (sentence.empty()) co_return {};

@@ -22,9 +22,9 @@ class TutorialUIScript : public UIScript {
   bool isShowingMessagePanel() const { return _isShowingMessagePanel; }
 
  private:
-  Observable<Unit> StepObservable(const TutorialMB& tutorial);
-  Observable<Unit> SetMessagePanelObservable(bool isOn, const TutorialMB& tutorial);
-  Observable<Unit> ShowMessageObservable(const TutorialMB& tutorial);
+  Observable<Unit> StepObservable(TutorialMB tutorial);
+  Observable<Unit> SetMessagePanelObservable(bool isOn, TutorialMB tutorial);
+  Observable<Unit> ShowMessageObservable(TutorialMB tutorial);
   Observable<Unit> TypeMessageObservable(std::string sentence);
   Observable<Unit> SaveObservable(TutorialCategoryType category);
   Observable<Unit> MineGenerateObservable();
