@@ -79,11 +79,19 @@ class PrivateQuestionScrollItem : public UIScript {
     _shareAnswerTimeText.SetText(timeText);
   }
 
-  // Lets the player type; the action takes the text when they are done.
+  // Lets the player type; each end of editing hands the text to the action. The check button ends the editing by
+  // taking the focus from the field, so a tap on it and the focus leaving the field never answer twice.
   template <class Action>
-  void SetOnEditAction(Action onEndEdit) {
+  void SetOnEndEditAction(Action onEndEdit) {
     _editClick.Bind(_editButton, [this] { StartEditing(); });
-    _saveClick.Bind(_saveButton, [this, onEndEdit] { return onEndEdit(_myAnswerInputField.GetText()); });
+    _endEdit.Bind(widget(), _myAnswerInputField.OnEndEdit(), onEndEdit);
+    _saveClick.Bind(_saveButton, [this, onEndEdit] {
+      if (_myAnswerInputField.GetBool("activeFocus")) {
+        _myAnswerInputField.Set("focus", false);
+        return Observable<Unit>::Return({});
+      }
+      return onEndEdit(_myAnswerInputField.GetText());
+    });
   }
 
   void StartEditing() {
@@ -125,6 +133,7 @@ class PrivateQuestionScrollItem : public UIScript {
   Button _saveButton{this, "saveButton"};
   ClickBinding _editClick;
   ClickBinding _saveClick;
+  ClickBinding _endEdit;
 };
 
 class PrivateQuestionBoxDialogUIScript
@@ -247,7 +256,7 @@ class PrivateQuestionBoxDialogUIScript
       cell.SetMosaic(IsMosaicShown(*garden));
     }
     cell.SetThumbnail(_shareUserId);
-    cell.SetOnEditAction([this, question = &question, answer = mine.answer](std::string text) {
+    cell.SetOnEndEditAction([this, question = &question, answer = mine.answer](std::string text) {
       return Answer(_list.CellAt(IndexOf(question->id)), question, answer, std::move(text));
     });
   }
