@@ -269,10 +269,12 @@ TEST_P(Shop, ShowsItsTabsAndTheVipList) {
 INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values(std::pair("en", "=USA"), std::pair("ja", "")),
                          [](const auto& info) { return std::string(info.param.first); });
 
-// The item box by the house: one crop at double price, then every fertilizer at once, until the tab is empty.
+// The item box by the house: one crop at double price, then every fertilizer at once (the sale refused once on the
+// way), until the tab is empty.
 TEST_F(Shop, TheItemBoxSellsOneCropAtDoublePriceThenEveryFertilizer) {
   Enter("en", "=USA", 0);
   Player& mio = *player;
+  mio.AllowError("Out of order");
   server.Grant(userId, {{.itemType = ItemType::Crop, .itemId = 101, .num = 3, .extendedParameters = "3"},
                         {.itemType = ItemType::Fertilizer, .itemId = 2, .num = 2},
                         {.itemType = ItemType::Fertilizer, .itemId = 3, .num = 4}});
@@ -306,7 +308,11 @@ TEST_F(Shop, TheItemBoxSellsOneCropAtDoublePriceThenEveryFertilizer) {
   mio.WaitFor("sell_item_dialog");
   const std::string total = mio.TextOf("sell_item_dialog/priceText");
   mio.Shot("item_box_sell_all");
+  // Refused once, the sale is sent again and paid once.
+  server.RefuseNext("shop/sell", "Out of order");
   mio.Tap("sell_item_dialog/doublePriceSellButton");
+  mio.WaitFor("common_dialog/okButton");
+  mio.Tap("common_dialog/okButton");
   mio.WaitFor("common_receive_dialog");
   mio.Tap("common_receive_dialog/okButton");
   mio.Advance(1);
