@@ -79,9 +79,10 @@ class FurufuruChallengeDialogUIScript
       DisposeTimer();
       CloseAndAnswer();
     });
-    for (const auto event : {Platform::DeviceEvent::Pause, Platform::DeviceEvent::Resume}) {
+    using enum Platform::DeviceEvent;
+    for (const auto event : {Pause, Resume, FocusLost, FocusGained}) {
       Platform::On(event)
-          .Subscribe([this, event] { ChangeBackgroundStatus(event == Platform::DeviceEvent::Pause); })
+          .Subscribe([this, event] { ChangeBackgroundStatus(event == Pause || event == FocusLost); })
           .AddTo(bindings());
     }
   }
