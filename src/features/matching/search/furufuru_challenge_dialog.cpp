@@ -8,7 +8,7 @@
 #include "context/locale/text.h"
 #include "core/location/gps_manager.h"
 #include "core/shake/furufuru_manager.h"
-#include "features/tutorial/tutorial_manager.h"
+#include "features/matching/search/shake_listening.h"
 #include "master/constants/matching.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
@@ -127,17 +127,8 @@ class FurufuruChallengeDialogUIScript
 
   void ActivateFurufuru() {
     SetGpsPanel(false);
-    // While a tutorial plays, listening starts when it ends.
     _tutorialEnd.Dispose();
-    if (TutorialManager::isPlayingTutorial()) {
-      _tutorialEnd = WaitUntil([] {
-                       return !TutorialManager::isPlayingTutorial();
-                     }).Subscribe([this] {
-                         _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
-                       }).AddTo(bindings());
-      return;
-    }
-    _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
+    _tutorialEnd = ListenForShakesAfterTutorial(_furufuru, [this] { ActivateGpsSearch(); }).AddTo(bindings());
   }
 
   void StopFurufuru() {
