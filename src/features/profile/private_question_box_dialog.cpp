@@ -57,10 +57,7 @@ class PrivateQuestionScrollItem : public UIScript {
   }
 
   void SetThumbnail(int64_t shareUserId) {
-    _myThumbnailIcon->SetThumbnail(ApplicationContext::userId());
-    _myThumbnailIcon->SetFrameImage(shareUserId);
-    _shareUserThumbnailIcon->SetThumbnail(shareUserId);
-    _shareUserThumbnailIcon->SetFrameImage(shareUserId);
+    ShowPairThumbnails(*_myThumbnailIcon, *_shareUserThumbnailIcon, shareUserId);
   }
 
   void SetMosaic(bool isShow) { _mosaicImage.SetActive(isShow); }
@@ -203,10 +200,7 @@ class PrivateQuestionBoxDialogUIScript
     const auto garden = UserGardens::SharedWith(_shareUserId);
     _targetUserGardenId = garden ? garden->id : 0;
     _isNeededAgeVerification = AgeVerificationUtil::IsNeeded();
-    _myThumbnailIcon->SetThumbnail(ApplicationContext::userId());
-    _myThumbnailIcon->SetFrameImage(_shareUserId);
-    _shareUserThumbnailIcon->SetThumbnail(_shareUserId);
-    _shareUserThumbnailIcon->SetFrameImage(_shareUserId);
+    ShowPairThumbnails(*_myThumbnailIcon, *_shareUserThumbnailIcon, _shareUserId);
 
     const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, _shareUserId);
     if (!partner || !partner->userDetail) co_return {};
