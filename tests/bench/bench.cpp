@@ -424,7 +424,9 @@ TEST_F(GardenBench, Windows) {
   }
   const double warm = ResidentMegabytes();
   for (const Window& window : windows) {
+    const double before = ResidentMegabytes();
     for (int round = 0; round < kChurned; ++round) openAndClose(window, nullptr);
+    Print(Format("{0}_rss_growth_mb", window.name).c_str(), ResidentMegabytes() - before, "MB");
   }
   Print("bare_dialog_busy_ms", floor, "ms");
   Print("dialog_ratio", slowest / floor, "x");
