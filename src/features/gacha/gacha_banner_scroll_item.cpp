@@ -2,6 +2,7 @@
 
 #include "context/locale/addressable_asset_util.h"
 #include "context/locale/text.h"
+#include "platform/graphics/pictures.h"
 
 namespace velmora {
 namespace {
@@ -22,6 +23,12 @@ void GachaBannerScrollItem::SetImage(int64_t bannerId) {
   // Pictures are found at once, so a recycled cell never receives the banner of the box it showed before.
   if (address.empty()) return;
   SetBannerSprite(address);
+  // Takes the picture's own size, where the template leaves the size to it.
+  const Vec2 size = Pictures::SizeOf(address);
+  if (_bannerImage && size.x > 0 && size.y > 0) {
+    _bannerImage.Set("implicitWidth", size.x);
+    _bannerImage.Set("implicitHeight", size.y);
+  }
 }
 
 void GachaBannerScrollItem::SetBannerSprite(std::string_view address) const {

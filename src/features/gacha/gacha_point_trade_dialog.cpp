@@ -17,6 +17,7 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "util/text_util.h"
+#include "util/web_util.h"
 
 namespace velmora {
 namespace {
@@ -72,11 +73,16 @@ class GachaPointTradeDialogUIScript
     row.SetCost(ShopItemCurrencyType::Orb, cost);
     row.ShowCostPanelImage(true);
     Image(row.widget().Find("cost")).SetPicture("");
+    // Too few points only grey the row: the trade is still offered, and the server has the last word.
     row.ShowGrayoutPanel(_userGachaPointNum < cost);
-    // The row's tap would lie over its trade button, so the item's page is reached from the catalogue.
-    row.ShowExternalLinkIcon(false);
-    row.SetOnClickRow({});
+    row.widget().Find("grayoutPanel").Set("clickable", true);
     row.ShowButton(true);
+    row.ShowExternalLinkIcon(!equipment->url.empty());
+    if (equipment->url.empty()) {
+      row.SetOnClickRow({});
+    } else {
+      row.SetOnClickRow([page = *equipment] { WebUtil::OpenAvatarEquipmentExternalLink(page); });
+    }
     row.SetOnClickGachaPointTradeButton([this, item] { Trade(item).Subscribe().AddTo(bindings()); });
   }
 

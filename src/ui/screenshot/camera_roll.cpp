@@ -12,9 +12,7 @@
 #include "platform/app.h"
 #include "platform/device/permissions.h"
 #include "platform/device/sharing.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/widget.h"
-#include "platform/world/world.h"
 #include "server/records/qen_env.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_hooks.h"
@@ -23,8 +21,6 @@
 namespace velmora::CameraRollUtil {
 namespace {
 
-constexpr int kCanvasWidth = static_cast<int>(kCanvasSize.x);
-constexpr int kCanvasHeight = static_cast<int>(kCanvasSize.y);
 constexpr int kPairFashionYOffset = 42;
 
 }  // namespace
@@ -49,9 +45,8 @@ std::optional<Bitmap> TakePairFashionScreenShot(const Widget& target) {
 }
 
 Bitmap TakeGachaResultScreenShot(const Widget& targetParent) {
-  Bitmap picture = World::Capture(World::MainCamera(), kCanvasWidth, kCanvasHeight);
-  OverlayCopyrightImage(picture, AroundCenter(targetParent.Capture(), kCanvasWidth, kCanvasHeight, 0, 0));
-  return picture;
+  // The result area holds its own backdrop, so the garden behind the window stays out of the picture.
+  return targetParent ? targetParent.Capture() : Bitmap();
 }
 
 void OverlayCopyrightImage(Bitmap& target, const Bitmap& overlay) {

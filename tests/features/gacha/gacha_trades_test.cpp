@@ -7,6 +7,7 @@
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "platform/device/journal.h"
 #include "platform/ui/controls.h"
 #include "prefs/sort.h"
 #include "tests/support/interface_test.h"
@@ -79,6 +80,15 @@ TEST_F(GachaTrades, ThePointTradeShowsTheBalanceAndGreysWhatItCannotBuy) {
   EXPECT_FALSE(IsShown(covers[0]));
   EXPECT_TRUE(IsShown(covers[1]));
   Shot("gacha_point_trade");
+
+  // The row opens the item's page; its button, beside that tap, trades, and a greyed row still offers it.
+  Tap("gacha_point_trade_scroll_item/rowButton", "=" + GetMasterOf<AvatarEquipmentMB>().Require(kGrade2).name());
+  const auto opened = Journal::Read("links");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened.front().details.at("url"), GetMasterOf<AvatarEquipmentMB>().Require(kGrade2).url);
+  Tap("gachaPointTradeButton", "=" + GetMasterOf<AvatarEquipmentMB>().Require(kGrade3).name());
+  EXPECT_TRUE(Sees("trade_item_dialog/tradeButton"));
+  EXPECT_EQ(Journal::Read("links").size(), 1);
 }
 
 TEST_F(GachaTrades, ARevivalListIsByBrandAndItsOrderIsRemembered) {
