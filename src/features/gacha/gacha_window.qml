@@ -262,16 +262,13 @@ FullScreen {
         visible: false
 
         TapArea { anchors.fill: parent }
-        // What the result's screenshot shows: the rewards over the same sky as the window's.
+        // The area of the result's screenshot.
         Item {
             objectName: "gachaResultScreenShotTargetBase"
             x: 0
             y: 300
             width: window.width
             height: 1200
-            clip: true
-
-            Picture { x: 0; y: -parent.y; width: window.width; height: 1752; address: "Backdrop/sky"; fillMode: Picture.Crop; z: -1 }
         }
         Card {
             objectName: "rewardItemInfoPanel"

@@ -1,6 +1,7 @@
 #include "ui/screenshot/camera_roll.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -45,8 +46,18 @@ std::optional<Bitmap> TakePairFashionScreenShot(const Widget& target) {
 }
 
 Bitmap TakeGachaResultScreenShot(const Widget& targetParent) {
-  // The result area holds its own backdrop, so the garden behind the window stays out of the picture.
-  return targetParent ? targetParent.Capture() : Bitmap();
+  if (!targetParent) return {};
+  // The area as the player sees it: the rewards over what their window draws behind them, but nothing of the screen
+  // around it, such as the garden below the window.
+  // The canvas itself, below the window's root, is drawn in canvas units.
+  Widget whole = targetParent;
+  while (whole.Parent() && whole.Parent().Parent()) whole = whole.Parent();
+  const Bitmap screen = whole.Capture();
+  const Rect area = targetParent.CanvasRect(), all = whole.CanvasRect();
+  if (screen.empty() || all.width <= 0) return {};
+  const float scale = static_cast<float>(screen.width()) / all.width;
+  const auto pixels = [scale](float units) { return static_cast<int>(std::lround(units * scale)); };
+  return screen.Cropped(pixels(area.x - all.x), pixels(area.y - all.y), pixels(area.width), pixels(area.height));
 }
 
 void OverlayCopyrightImage(Bitmap& target, const Bitmap& overlay) {
