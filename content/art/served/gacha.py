@@ -35,7 +35,7 @@ def _draw_banners() -> None:
             continue
         drawn.add(banner)
         air = _AIRS[banner % len(_AIRS)]
-        for kind, size in (("Main", 1.0), ("Sub", scenes.GACHA_SUB_BANNER_SIZE)):
+        for kind, size in (("Main", scenes.GACHA_MAIN_BANNER_SIZE), ("Sub", scenes.GACHA_SUB_BANNER_SIZE)):
             scenes._meadow(f"Image/Banner/Gacha/{kind}/{banner}", _banner_figures(box), air, size=size)
 
 

@@ -12,7 +12,8 @@ from studio.palette import BLUSH, BUTTER, CORAL, CREAM, GRASS, LEAF, LILAC, SAND
 from studio.shapes import cloud, path, place, sky
 
 _WIDTH, _HEIGHT = 840, 400
-# A list's banner cell shows a box's small banner at its own size: 384 wide.
+# The gacha window shows a box's banners at their own sizes: the large one 1016 wide, the small one of a list 384.
+GACHA_MAIN_BANNER_SIZE = 1016 / _WIDTH
 GACHA_SUB_BANNER_SIZE = 384 / _WIDTH
 
 
@@ -104,7 +105,7 @@ def draw():
     _meadow("Image/Banner/FashionContest/2", [goods.basket(), spots.clothes_rack(), finished(100503)], SKY)
     _meadow("Image/Banner/FashionContest/3", [spots.festival_table(), spots.clothes_rack(), spots.stage()], BUTTER)
     _meadow("Image/Banner/Oshamas/1", [finished(100803), spots.stage(), spots.clothes_rack()], LILAC)
-    for kind, size in (("Main", 1.0), ("Sub", GACHA_SUB_BANNER_SIZE)):
+    for kind, size in (("Main", GACHA_MAIN_BANNER_SIZE), ("Sub", GACHA_SUB_BANNER_SIZE)):
         _meadow(
             f"Image/Banner/Gacha/{kind}/11",
             [objes.obje(300006), objes.obje(300009, "final"), objes.obje(300005)],
