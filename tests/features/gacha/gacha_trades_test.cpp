@@ -136,6 +136,9 @@ TEST_F(GachaTrades, TheRoyalTokenDetailListsOnlyEquipmentAndGreysWhatTheTokensDo
   EXPECT_FALSE(IsShown(covers[0]));  // Grade 3, paid in the tokens held.
   EXPECT_TRUE(IsShown(covers[1]));   // Grade 2, in the other token.
   Shot("royal_token_detail");
+  // A greyed row still offers the trade.
+  Tap("royal_token_detail_scroll_item/rowButton", "=" + GetMasterOf<AvatarEquipmentMB>().Require(kGrade2).name());
+  EXPECT_TRUE(Sees("trade_item_dialog/tradeButton"));
 }
 
 TEST_F(GachaTrades, TheTradeDialogsFitInFourLanguages) {
