@@ -28,6 +28,13 @@ using ApplicationContext::UserData;
 class GachaPointTradeScrollItem : public AvatarEquipmentDetailScrollItem {
  public:
   static constexpr auto kTemplate = "gacha_point_trade_scroll_item";
+
+  // A greyed row still leads to the item's page; only its trade button is covered.
+  void ShowShortOfPoints(bool isShort) {
+    ShowGrayoutPanel(isShort);
+    _grayoutPanel.Set("clickable", true);
+    _gachaPointTradeButton.SetInteractable(!isShort);
+  }
 };
 
 }  // namespace
@@ -73,9 +80,7 @@ class GachaPointTradeDialogUIScript
     row.SetCost(ShopItemCurrencyType::Orb, cost);
     row.ShowCostPanelImage(true);
     Image(row.widget().Find("cost")).SetPicture("");
-    // Too few points only grey the row: the trade is still offered, and the server has the last word.
-    row.ShowGrayoutPanel(_userGachaPointNum < cost);
-    row.widget().Find("grayoutPanel").Set("clickable", true);
+    row.ShowShortOfPoints(_userGachaPointNum < cost);
     row.ShowButton(true);
     row.ShowExternalLinkIcon(!equipment->url.empty());
     if (equipment->url.empty()) {

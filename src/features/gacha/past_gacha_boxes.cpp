@@ -271,9 +271,7 @@ class RoyalTokenDetailDialogUIScript
     row.SetPossesStatus(Contains(_ownedIds, equipment.id));
     const int price = GetRequiredCost(equipment, TradeItemCostType::RoyalToken);
     row.SetCost(RoyalTokenCurrencyOf(equipment), price);
-    // Too few tokens only grey the row: the exchange is still offered, and the server has the last word.
     row.ShowGrayoutPanel(ItemUtil::GetPossessionNum(UserData(), RoyalTokenPropertyOf(equipment)) < price);
-    row.widget().Find("grayoutPanel").Set("clickable", true);
     row.ShowExternalLinkIcon(false);
     row.ShowButton(false);
     row.SetOnClickRow([this, equipment] { Exchange(equipment).Subscribe().AddTo(bindings()); });

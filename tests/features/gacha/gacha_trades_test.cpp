@@ -81,12 +81,17 @@ TEST_F(GachaTrades, ThePointTradeShowsTheBalanceAndGreysWhatItCannotBuy) {
   EXPECT_TRUE(IsShown(covers[1]));
   Shot("gacha_point_trade");
 
-  // The row opens the item's page; its button, beside that tap, trades, and a greyed row still offers it.
-  Tap("gacha_point_trade_scroll_item/rowButton", "=" + GetMasterOf<AvatarEquipmentMB>().Require(kGrade2).name());
+  // The row opens the item's page, and its button, beside that tap, trades; a greyed row keeps only the page.
+  const AvatarEquipmentMB& affordable = GetMasterOf<AvatarEquipmentMB>().Require(kGrade2);
+  Tap("gacha_point_trade_scroll_item/rowButton", "=" + affordable.name());
   const auto opened = Journal::Read("links");
   ASSERT_EQ(opened.size(), 1);
-  EXPECT_EQ(opened.front().details.at("url"), GetMasterOf<AvatarEquipmentMB>().Require(kGrade2).url);
-  Tap("gachaPointTradeButton", "=" + GetMasterOf<AvatarEquipmentMB>().Require(kGrade3).name());
+  EXPECT_EQ(opened.front().details.at("url"), affordable.url);
+  EXPECT_FALSE(Sees("trade_item_dialog"));
+  const auto buttons = Widget(SceneObject::FindByName("gacha_point_trade_dialog")).FindAll("gachaPointTradeButton");
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_FALSE(Button(buttons[1]).IsInteractable());
+  Tap("gachaPointTradeButton", "=" + affordable.name());
   EXPECT_TRUE(Sees("trade_item_dialog/tradeButton"));
   EXPECT_EQ(Journal::Read("links").size(), 1);
 }
@@ -136,9 +141,6 @@ TEST_F(GachaTrades, TheRoyalTokenDetailListsOnlyEquipmentAndGreysWhatTheTokensDo
   EXPECT_FALSE(IsShown(covers[0]));  // Grade 3, paid in the tokens held.
   EXPECT_TRUE(IsShown(covers[1]));   // Grade 2, in the other token.
   Shot("royal_token_detail");
-  // A greyed row still offers the trade.
-  Tap("royal_token_detail_scroll_item/rowButton", "=" + GetMasterOf<AvatarEquipmentMB>().Require(kGrade2).name());
-  EXPECT_TRUE(Sees("trade_item_dialog/tradeButton"));
 }
 
 TEST_F(GachaTrades, TheTradeDialogsFitInFourLanguages) {
