@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/oshamas/oshamas_home_dialog.h"
 #include "features/oshamas/oshamas_prefs.h"
@@ -69,7 +70,10 @@ TEST(OshamasTexts, TheShippedShopSellsVoteTickets) {
 
 class OshamasViews : public InterfaceTest {
  protected:
-  OshamasViews() { Stored::VoteRestNum().Set(0); }
+  OshamasViews() {
+    Stored::VoteRestNum().Set(0);
+    ApplicationContext::UserData().user = UserInfo{.id = 5};
+  }
 };
 
 TEST_F(OshamasViews, TheHomeOfOneWhoHasNotEnteredOffersTheWayIn) {
