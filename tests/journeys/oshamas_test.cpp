@@ -1,11 +1,31 @@
 // The vote event by taps: from the garden's button a player alone lands in the votes that wait, votes, and comes back
-// to the event's home, and the counts on the screen are the server's.
+// to the event's home, and the counts on the screen are the server's. An entered player boosts, looks back on the
+// votes and, once the event is over, is shown the result.
+#include "master/master_record.h"
+#include "master/tables/contest.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
 namespace {
 
 constexpr int64_t kContestOpenTaskId = 10030012;
+constexpr int64_t kStyleVote = 1;
+
+// The guide to voting comes once, over the first vote dialog.
+void CloseGuide(Player& player) {
+  if (player.Sees("web_view_dialog/closeButton")) player.Tap("web_view_dialog/closeButton");
+}
+
+// The home opens on the votes that wait; closing them leads into it.
+void OpenHome(Player& player) {
+  player.Tap("oshamasButton");
+  for (int step = 0; step < 40 && !player.Sees("oshamas_home_dialog"); ++step) {
+    CloseGuide(player);
+    if (player.Sees("oshamas_vote_dialog/closeButton")) player.Tap("oshamas_vote_dialog/closeButton");
+    player.Advance(0.5);
+  }
+  player.WaitFor("oshamas_home_dialog/closeButton", 20);
+}
 
 TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
   DevServer server;
@@ -18,6 +38,9 @@ TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
 
   mei.Tap("oshamasButton");
   mei.WaitFor("oshamas_vote_dialog", 20);
+  mei.WaitFor("web_view_dialog", 10);
+  mei.Shot("oshamas_journey_vote_guide");
+  CloseGuide(mei);
   mei.Advance(2);
   mei.Shot("oshamas_journey_vote");
   const std::string before = mei.TextOf("voteCountText");
@@ -33,6 +56,66 @@ TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
   mei.Tap("oshamas_home_dialog/closeButton");
   mei.Advance(1);
   EXPECT_FALSE(mei.Sees("oshamas_home_dialog"));
+}
+
+TEST(OshamasJourney, AnEntryBoostsLooksBackAndIsShownItsResult) {
+  DevServer server;
+  Player mei{server};
+  Register(mei, "Mei");
+  const int64_t meiId = mei.UserData().user->id;
+  server.CompleteTask(meiId, kContestOpenTaskId);
+  server.Grant(meiId, {{.itemType = ItemType::Property, .itemId = int64_t(PropertyType::OshamasBoostTicket1), .num = 1}});
+  mei.Restart();
+  EnterGarden(mei);
+  DismissNotices(mei);
+
+  // Late entry, from the home through the dress-up window.
+  OpenHome(mei);
+  mei.Tap("oshamas_home_dialog/entryButton");
+  mei.WaitFor("common_dialog", 10);
+  mei.Tap("common_dialog/okButton");
+  mei.WaitFor("avatar_window/oshamasEntryButton", 20);
+  mei.Tap("avatar_window/oshamasEntryButton");
+  mei.WaitFor("oshamas_entry_dialog/okButton", 20);
+  mei.Advance(1);
+  mei.Shot("oshamas_journey_entry");
+  mei.Tap("oshamas_entry_dialog/okButton");
+  mei.WaitFor("[ENTRY_OSHAMAS_TEXT]", 30);
+  mei.Tap("common_dialog/okButton");
+  ASSERT_EQ(server.Requests("oshamas/entry").size(), 1u);
+
+  mei.Restart();
+  EnterGarden(mei);
+  DismissNotices(mei);
+  OpenHome(mei);
+  mei.Tap("oshamas_home_dialog/boostButton");
+  mei.WaitFor("oshamas_boost_dialog", 10);
+  mei.Tap("button", "=Point Boost Ticket (L)");
+  mei.WaitFor("oshamas_boost_dialog/settingBoostTicketPanel", 20);
+  EXPECT_EQ(server.Requests("oshamas/useBoostTicket").size(), 1u);
+  mei.Shot("oshamas_journey_boost");
+  mei.Tap("oshamas_boost_dialog/closeButton");
+  mei.Advance(2);
+
+  mei.Tap("oshamas_home_dialog/votedHistoryButton");
+  mei.WaitFor("oshamas_voted_result_dialog", 20);
+  mei.Advance(1);
+  mei.Shot("oshamas_journey_voted_result");
+  mei.Tap("oshamas_voted_result_dialog/closeButton");
+  mei.Advance(1);
+  mei.Tap("oshamas_home_dialog/closeButton");
+  mei.Advance(1);
+
+  // The event ends; the next start shows the result once.
+  UseShippedMaster();
+  const OshamasMB& oshamas = GetMasterOf<OshamasMB>().Require(kStyleVote);
+  server.MoveClock(oshamas.aggregateDate.AddHours(1) - server.MoveClock({}));
+  mei.Restart();
+  EnterGarden(mei);
+  mei.WaitFor("oshamas_result_dialog", 30);
+  mei.Advance(1);
+  mei.Shot("oshamas_journey_result");
+  EXPECT_EQ(server.Requests("oshamas/receiveRankingReward").size(), 1u);
 }
 
 }  // namespace

@@ -17,10 +17,9 @@ DialogFrame {
     frameHeight: 1640
     spacing: Theme.smallGap
 
-    Heading { objectName: "titleText"; Layout.fillWidth: true }
     Card {
         objectName: "possessionBonusMainPanel"
-        implicitHeight: 200
+        implicitHeight: 260
         visible: false
         Layout.fillWidth: true
 
@@ -28,16 +27,14 @@ DialogFrame {
             anchors { fill: parent; margins: 20 }
             spacing: 4
 
-            RowLayout {
-                Label { key: "[COLLECTION_EVENT_TOTAL_BONUS]"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true }
-                Label { objectName: "possessionTotalBonusText"; size: Theme.hugeText; color: Theme.pine }
-            }
+            Label { key: "[OSHAMAS_TOTAL_BONUS]"; size: Theme.smallText; color: Theme.softInk }
+            Label { objectName: "possessionTotalBonusText"; size: Theme.hugeText; color: Theme.pine }
             Note { objectName: "possessionBonusCautionText"; Layout.fillWidth: true }
         }
     }
     Card {
         objectName: "equipmentBonusMainPanel"
-        implicitHeight: 240
+        implicitHeight: 300
         visible: false
         Layout.fillWidth: true
 
@@ -45,10 +42,8 @@ DialogFrame {
             anchors { fill: parent; margins: 20 }
             spacing: 8
 
-            RowLayout {
-                Label { key: "[COLLECTION_EVENT_TOTAL_BONUS]"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true }
-                Label { objectName: "equipmentTotalBonusText"; size: Theme.hugeText; color: Theme.pine }
-            }
+            Label { key: "[OSHAMAS_TOTAL_BONUS]"; size: Theme.smallText; color: Theme.softInk }
+            Label { objectName: "equipmentTotalBonusText"; size: Theme.hugeText; color: Theme.pine }
             RowLayout {
                 spacing: Theme.gap
                 Layout.fillWidth: true

@@ -116,14 +116,14 @@ class OshamasEntryDialogUIScript
     equippedEffectGachaBannerIdToGachaBoxIdDictionary = Stored::EquippedEffectGachaBannerIdToGachaBoxIdDictionary().Get();
     sortedEquippedEffectGachaBannerIdToGachaBoxIdList = SortedByBox(equippedEffectGachaBannerIdToGachaBoxIdDictionary);
     _equippedEffectInfiniteScroll->Clear();
-    if (sortedEquippedEffectGachaBannerIdToGachaBoxIdList.empty()) return;
     _equippedEffectInfiniteScroll.Show(sortedEquippedEffectGachaBannerIdToGachaBoxIdList,
                                        [](CollectionEventGachaBannerScrollItem& cell, const BannerPair& pair) {
                                          cell.SetImage(pair.first);
                                          cell.ShowGrayoutButton(false, 0);
                                          cell.ShowSelectedMark(false);
                                        });
-    _equippedEffectInfiniteScroll->ChangeScrollPositionEdge(false);
+    if (!sortedEquippedEffectGachaBannerIdToGachaBoxIdList.empty())
+      _equippedEffectInfiniteScroll->ChangeScrollPositionEdge(false);
   }
 
   void OnUpdateAvatarItem(AvatarPanelScrollItem& cell, const UserAvatarInfo& outfit) {

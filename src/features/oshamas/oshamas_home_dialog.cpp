@@ -404,13 +404,12 @@ class OshamasHomeDialogUIScript
   void RefreshBonus() {
     const auto fill = [this](const RecyclingList<CollectionEventGachaBannerScrollItem>& list) {
       list->Clear();
-      if (targetGachaBoxList.empty()) return;
       list.Show(targetGachaBoxList, [](CollectionEventGachaBannerScrollItem& cell, const GachaBoxInfo& box) {
         cell.SetImage(box.bannerId);
         cell.ShowGrayoutButton(false, 0);
         cell.ShowSelectedMark(false);
       });
-      list->ChangeScrollPositionEdge(false);
+      if (!targetGachaBoxList.empty()) list->ChangeScrollPositionEdge(false);
     };
     fill(_equippedEffectInfiniteScroll);
     fill(_stockedEffectInfiniteScroll);

@@ -31,7 +31,7 @@ DialogFrame {
             Button { id: detail; key: "[COLLECTION_EVENT_BONUS_DETAIL]"; tone: "gold"; small: true; implicitWidth: 200 }
         }
         Note { objectName: prefix + "EffectDescriptionText"; Layout.fillWidth: true }
-        RecyclingList { objectName: prefix + "EffectInfiniteScroll"; horizontal: true; enableAnimation: false; emptyKey: "[OSHAMAS_NO_BONUS_GACHA]"; Layout.fillWidth: true; Layout.fillHeight: false; Layout.preferredHeight: 170 }
+        RecyclingList { objectName: prefix + "EffectInfiniteScroll"; horizontal: true; enableAnimation: false; emptyKey: "[OSHAMAS_NO_BONUS_GACHA]"; Layout.fillWidth: true; Layout.fillHeight: false; Layout.preferredHeight: 150 }
     }
 
     titleKey: "[OSHAMAS]"
@@ -196,7 +196,7 @@ DialogFrame {
 
                 ColumnLayout {
                     spacing: 0
-                    Label { key: "[COLLECTION_EVENT_TOTAL_BONUS]"; size: Theme.smallText; color: Theme.softInk }
+                    Label { key: "[OSHAMAS_TOTAL_BONUS]"; size: Theme.smallText; color: Theme.softInk }
                     Label { objectName: "totalEffectText"; size: Theme.hugeText; color: Theme.pine }
                 }
                 Item { Layout.fillWidth: true }
@@ -214,11 +214,16 @@ DialogFrame {
                         Label { objectName: "shareUserStockedEffectText"; size: Theme.smallText }
                     }
                 }
-                IconButton { objectName: "bonusInformationButton"; icon: "Icon/question"; tone: "water"; size: 84 }
+                ColumnLayout {
+                    spacing: 8
+
+                    IconButton { objectName: "bonusInformationButton"; icon: "Icon/question"; tone: "water"; size: 72; Layout.alignment: Qt.AlignRight }
+                    Button { objectName: "gachaButton"; key: "[COLLECTION_EVENT_GO_GACHA]"; tone: "gold"; icon: "Icon/gacha"; small: true; implicitWidth: 240 }
+                }
             }
         }
         BonusSection {
-            titleKey: "[OSHAMAS_EQUIPMENT_BONUS]"
+            titleKey: "[OSHAMAS_EQUIPMENT_BONUS_TITLE]"
             prefix: "equipped"
             detailName: "equipmentBonusDetailButton"
         }
@@ -228,7 +233,6 @@ DialogFrame {
             detailName: "possessionBonusDetailButton"
         }
         Item { Layout.fillHeight: true }
-        Button { objectName: "gachaButton"; key: "[COLLECTION_EVENT_GO_GACHA]"; tone: "gold"; icon: "Icon/gacha"; Layout.alignment: Qt.AlignHCenter }
     }
     buttons: RowLayout {
         spacing: Theme.gap

@@ -31,7 +31,7 @@ class OshamasVotedScrollItem : public ScrollItem {
     const UserAvatarInfo outfit = opponent.ToUserAvatarInfo();
     _winSprite.SetActive(result.isSelected);
     _loseSprite.SetActive(!result.isSelected);
-    SetName(result.additionalPoint >= 1 ? Format("+{0}", result.additionalPoint) : std::string());
+    _pointText.SetText(result.additionalPoint >= 1 ? Format("+{0}", result.additionalPoint) : std::string());
     SetDescription(result.voteDate.ToString("M/d H:mm"));
     _myThumbnailIcon->SetThumbnail(outfit, key);
     _avatarCheckClick.Bind(_avatarCheckButton, [outfit, key] {
@@ -43,6 +43,7 @@ class OshamasVotedScrollItem : public ScrollItem {
 
  private:
   Child<ThumbnailIconButton> _myThumbnailIcon{this, "myThumbnailIcon"};
+  Label _pointText{this, "pointText"};
   Button _avatarCheckButton{this, "avatarCheckButton"};
   Widget _winSprite{this, "winSprite"};
   Widget _loseSprite{this, "loseSprite"};

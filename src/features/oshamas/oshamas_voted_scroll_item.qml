@@ -16,7 +16,7 @@ ListRow {
 
             Chip { objectName: "winSprite"; key: "[OSHAMAS_VOTED_WIN]"; tone: "coral"; visible: false }
             Chip { objectName: "loseSprite"; key: "[OSHAMAS_VOTED_LOSE]"; tone: "stone"; visible: false }
-            Label { objectName: "itemName"; size: Theme.largeText; color: Theme.pine }
+            Label { objectName: "pointText"; size: Theme.largeText; color: Theme.pine }
         }
         Label { objectName: "itemDescription"; size: Theme.smallText; color: Theme.softInk }
     }
