@@ -4,6 +4,7 @@
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "tests/journeys/steps.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +20,10 @@ void CloseGuide(Player& player) {
 // The home opens on the votes that wait; closing them leads into it.
 void OpenHome(Player& player) {
   player.Tap("oshamasButton");
-  for (int step = 0; step < 40 && !player.Sees("oshamas_home_dialog"); ++step) {
+  const auto isHomeOnTop = [&] {
+    return player.Sees("oshamas_home_dialog") && !player.Sees("oshamas_vote_dialog") && !player.Sees("web_view_dialog");
+  };
+  for (int step = 0; step < 40 && !isHomeOnTop(); ++step) {
     CloseGuide(player);
     if (player.Sees("oshamas_vote_dialog/closeButton")) player.Tap("oshamas_vote_dialog/closeButton");
     player.Advance(0.5);
@@ -112,10 +116,24 @@ TEST(OshamasJourney, AnEntryBoostsLooksBackAndIsShownItsResult) {
   server.MoveClock(oshamas.aggregateDate.AddHours(1) - server.MoveClock({}));
   mei.Restart();
   EnterGarden(mei);
+  // Other notices of the day may come first in the queue.
+  for (int step = 0; step < 60 && !mei.Sees("oshamas_result_dialog"); ++step) {
+    if (mei.Sees("popup_questionnaire_dialog/okButton")) {
+      mei.Tap("toggle_item");
+      mei.Tap("popup_questionnaire_dialog/okButton");
+    }
+    for (const char* button : {"common_dialog/okButton", "common_receive_dialog/okButton"}) {
+      if (mei.Sees(button)) mei.Tap(button);
+    }
+    mei.Advance(0.5);
+  }
   mei.WaitFor("oshamas_result_dialog", 30);
   mei.Advance(1);
   mei.Shot("oshamas_journey_result");
   EXPECT_EQ(server.Requests("oshamas/receiveRankingReward").size(), 1u);
+  mei.Tap("oshamas_result_dialog/okButton");
+  mei.Advance(1);
+  EXPECT_FALSE(mei.Sees("oshamas_result_dialog"));
 }
 
 }  // namespace
