@@ -68,7 +68,8 @@ TEST(OshamasJourney, AnEntryBoostsLooksBackAndIsShownItsResult) {
   Register(mei, "Mei");
   const int64_t meiId = mei.UserData().user->id;
   server.CompleteTask(meiId, kContestOpenTaskId);
-  server.Grant(meiId, {{.itemType = ItemType::Property, .itemId = int64_t(PropertyType::OshamasBoostTicket1), .num = 1}});
+  server.Grant(meiId,
+               {{.itemType = ItemType::Property, .itemId = int64_t(PropertyType::OshamasBoostTicket1), .num = 1}});
   mei.Restart();
   EnterGarden(mei);
   DismissNotices(mei);

@@ -39,7 +39,8 @@ class AvatarImageCheckDialogUIScript
 
 }  // namespace
 
-Observable<AvatarImageCheckDialogResponse> AvatarImageCheckDialogFactory::Create(AvatarImageCheckDialogRequest request) {
+Observable<AvatarImageCheckDialogResponse> AvatarImageCheckDialogFactory::Create(
+    AvatarImageCheckDialogRequest request) {
   return ShowDialog<AvatarImageCheckDialogUIScript>(std::move(request));
 }
 

@@ -157,8 +157,7 @@ class OshamasBonusDetailDialogUIScript
     }
     cell.SetBonusTitleText(Text("[OSHAMAS_POSSESSION_BONUS]"));
     cell.SetTargetTitleText(Text("[OSHAMAS_POSSESSION_BONUS_NUM]"));
-    const int held =
-        ItemUtil::GetPossessionNum(UserData(), ItemType::AvatarEquipment, entry.avatarEquipmentId);
+    const int held = ItemUtil::GetPossessionNum(UserData(), ItemType::AvatarEquipment, entry.avatarEquipmentId);
     cell.SetTargetValueText(held < 1 ? Magenta(Text("[DO_NOT_POSSESS]")) : Format("{0}", held));
   }
 

@@ -19,8 +19,8 @@
 #include "ui/cells/scroll_item.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/lists/recycling_list.h"
-#include "util/item_icon.h"
 #include "util/current_player.h"
+#include "util/item_icon.h"
 #include "util/texts/row_name.h"
 
 namespace velmora {
@@ -91,8 +91,8 @@ class OshamasBoostDialogUIScript
     if (!HasActiveBoost()) return;
     const int activations = ConstOshamas::BoostEffectActivationCount(userOshamas.boostPropertyType);
     const int rest = userOshamas.boostEffectRestCount;
-    _settingBoostTicketImage.SetPicture(ItemUtil::GetIconImagePath(
-        ItemType::Property, static_cast<int64_t>(userOshamas.boostPropertyType)));
+    _settingBoostTicketImage.SetPicture(
+        ItemUtil::GetIconImagePath(ItemType::Property, static_cast<int64_t>(userOshamas.boostPropertyType)));
     const float fill = activations > 0 ? static_cast<float>(rest) / static_cast<float>(activations) : 0.0f;
     _boostGaugeFillImage.Set("value", double{std::clamp(fill, 0.0f, 1.0f)});
     _settingBoostTicketRestNumText.SetText(Text("[OSHAMAS_BOOST_REST_NUM]", rest));
@@ -115,7 +115,8 @@ class OshamasBoostDialogUIScript
     const ShopItemMB& shopItem = *data.shopItem;
     cell.SetName(shopItem.name());
     cell.SetDescription(shopItem.description());
-    if (const UserItemPtr item = ItemUtil::CreateUserItemInfo(shopItem.itemList.front())) cell.iconItem().SetItem(*item);
+    if (const UserItemPtr item = ItemUtil::CreateUserItemInfo(shopItem.itemList.front()))
+      cell.iconItem().SetItem(*item);
     cell.iconItem().SetNum(data.possessNum);
     if (shopItem.itemList.front().num < 1 && data.possessNum < 1) {
       cell.SetButtonText(Text("[USE]"));
@@ -144,8 +145,7 @@ class OshamasBoostDialogUIScript
       co_await CommonDialogFactory::CreateInformation(Text("[OSHAMAS_BOOST_CONFIRM]"));
       co_return {};
     }
-    if (isSwitching &&
-        !(co_await CommonDialogFactory::CreateConfirm(Text("[OSHAMAS_BOOST_CHANGE_CONFIRM]"))).IsYes())
+    if (isSwitching && !(co_await CommonDialogFactory::CreateConfirm(Text("[OSHAMAS_BOOST_CHANGE_CONFIRM]"))).IsYes())
       co_return {};
     if (data.possessNum < 1) {
       if (!data.shopItem) co_return {};

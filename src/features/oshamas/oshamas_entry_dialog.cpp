@@ -113,7 +113,8 @@ class OshamasEntryDialogUIScript
     _avatarInfiniteScroll.Show(userAvatarList, [this](AvatarPanelScrollItem& cell, const UserAvatarInfo& outfit) {
       OnUpdateAvatarItem(cell, outfit);
     });
-    equippedEffectGachaBannerIdToGachaBoxIdDictionary = Stored::EquippedEffectGachaBannerIdToGachaBoxIdDictionary().Get();
+    equippedEffectGachaBannerIdToGachaBoxIdDictionary =
+        Stored::EquippedEffectGachaBannerIdToGachaBoxIdDictionary().Get();
     sortedEquippedEffectGachaBannerIdToGachaBoxIdList = SortedByBox(equippedEffectGachaBannerIdToGachaBoxIdDictionary);
     _equippedEffectInfiniteScroll->Clear();
     _equippedEffectInfiniteScroll.Show(sortedEquippedEffectGachaBannerIdToGachaBoxIdList,
@@ -157,7 +158,8 @@ class OshamasEntryDialogUIScript
   Image _bannerImage{this, "bannerImage"};
   RecyclingList<AvatarPanelScrollItem> _avatarInfiniteScroll{this, "avatarInfiniteScroll"};
   Button _equipmentBonusDetailButton{this, "equipmentBonusDetailButton"};
-  RecyclingList<CollectionEventGachaBannerScrollItem> _equippedEffectInfiniteScroll{this, "equippedEffectInfiniteScroll"};
+  RecyclingList<CollectionEventGachaBannerScrollItem> _equippedEffectInfiniteScroll{this,
+                                                                                    "equippedEffectInfiniteScroll"};
   Label _equippedNumText{this, "equippedNumText"};
   Label _entryText{this, "entryText"};
 };

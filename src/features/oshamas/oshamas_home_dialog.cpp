@@ -6,38 +6,38 @@
 #include <algorithm>
 
 #include "avatar/ui/avatar_panel_scroll_item.h"
+#include "base/format.h"
 #include "base/lists.h"
+#include "base/string_util.h"
+#include "context/locale/addressable_asset_util.h"
 #include "core/other_users.h"
+#include "core/resource_manager.h"
 #include "features/collection_event/collection_event_gacha_banner_scroll_item.h"
 #include "features/collection_event/collection_event_home_dialog.h"
 #include "features/matching/offer_flows.h"
 #include "features/oshamas/equipped_effects.h"
 #include "features/oshamas/oshamas_bonus_detail_dialog.h"
-#include "features/quest/quest_scroll_item.h"
-#include "features/ranking/ranking_scroll_item.h"
-#include "master/constants/user.h"
-#include "rules/heartplot.h"
-#include "rules/item.h"
-#include "ui/widgets/thumbnail_icon_button.h"
-#include "base/format.h"
-#include "base/string_util.h"
-#include "context/locale/addressable_asset_util.h"
-#include "core/resource_manager.h"
 #include "features/oshamas/oshamas_boost_dialog.h"
 #include "features/oshamas/oshamas_dialog_script.h"
 #include "features/oshamas/oshamas_flows.h"
 #include "features/oshamas/oshamas_prefs.h"
 #include "features/oshamas/oshamas_voted_result_dialog.h"
+#include "features/quest/quest_scroll_item.h"
 #include "features/ranking/ranking_reward_dialog.h"
+#include "features/ranking/ranking_scroll_item.h"
 #include "master/constants/event.h"
 #include "master/constants/shop.h"
+#include "master/constants/user.h"
 #include "rules/game_calendar.h"
+#include "rules/heartplot.h"
+#include "rules/item.h"
 #include "server/api/endpoints/oshamas.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/spot_popup_controller.h"
+#include "ui/widgets/thumbnail_icon_button.h"
 
 namespace velmora {
 
@@ -53,8 +53,7 @@ std::vector<Milestone> OshamasMilestoneOrder(const std::vector<Milestone>& track
   return ordered;
 }
 
-std::optional<OshamasRankingInfo> OshamasMarkRanking(const std::vector<OshamasRankingInfo>& thresholds,
-                                                     int64_t point) {
+std::optional<OshamasRankingInfo> OshamasMarkRanking(const std::vector<OshamasRankingInfo>& thresholds, int64_t point) {
   std::optional<OshamasRankingInfo> mark;
   for (const OshamasRankingInfo& threshold : OrderBy(thresholds, &OshamasRankingInfo::rank)) {
     if (threshold.point > point) mark = threshold;
@@ -101,7 +100,8 @@ class OshamasHomeDialogUIScript
     for (const GachaBoxInfo& box : OrderBy(request.gachaBoxList, &GachaBoxInfo::id)) {
       if (!FindBy(targetGachaBoxList, &GachaBoxInfo::bannerId, box.bannerId)) targetGachaBoxList.push_back(box);
     }
-    for (const GachaBoxInfo& box : request.gachaBoxList) gachaBannerIdToGachaBoxIdDictionary.try_emplace(box.bannerId, box.id);
+    for (const GachaBoxInfo& box : request.gachaBoxList)
+      gachaBannerIdToGachaBoxIdDictionary.try_emplace(box.bannerId, box.id);
     if (!_tabList.empty()) _tabList[TAB_MAIN].SetOn(true);
     ShowPanels();
     SetText();
@@ -121,7 +121,7 @@ class OshamasHomeDialogUIScript
   Observable<Unit> Prepare() {
     co_await SpotPopupController::DisplaySpotPopupObservable(kTag);
     if (Stored::VoteRestNum().Get() >= 1) {
-      co_await OshamasUtil::OpenVoteDialogObservable(OshamasId()).Maybe();
+      co_await OshamasUtil::OpenVoteDialogObservable(OshamasId(), true).Maybe();
       co_await RefreshUserDataObservable(false, true, false);
     }
     if (IsAssignedEvent()) co_await FilterRanking();
@@ -165,12 +165,12 @@ class OshamasHomeDialogUIScript
   OshamasType Type() const { return oshamas ? oshamas->type : OshamasType::Single; }
 
   Ranking MyRow() const {
-    Ranking own = selfRanking.value_or(
-        Ranking{.groupId = targetRankingList.empty() ? 0 : targetRankingList.front().groupId,
-                .rank = 0,
-                .userId = ApplicationContext::userId(),
-                .shareUserId = Type() == OshamasType::Single ? 0 : CurrentPartnerId(),
-                .point = 0});
+    Ranking own =
+        selfRanking.value_or(Ranking{.groupId = targetRankingList.empty() ? 0 : targetRankingList.front().groupId,
+                                     .rank = 0,
+                                     .userId = ApplicationContext::userId(),
+                                     .shareUserId = Type() == OshamasType::Single ? 0 : CurrentPartnerId(),
+                                     .point = 0});
     if (own.point == 0) own.rank = 0;
     return own;
   }
@@ -247,18 +247,19 @@ class OshamasHomeDialogUIScript
     const DateTime now = QenEnv::Now();
     std::string caution;
     if (IsAssignedEvent() && currentPeriodType != CurrentPeriodType::Entry) {
-      caution = DateTimeUtil::IsInSession(oshamas->endDate, oshamas->expireDate, now)
-                    ? Text("[COLLECTION_EVENT_RANKING_CAUTIONS_3]")
-                    : Text("[COLLECTION_EVENT_RANKING_CAUTIONS_2]",
-                           StringUtil::GetTimeText(rankingLastUpdateTime.AddSeconds(ConstOshamas::CacheChangeTermSeconds())));
+      caution =
+          DateTimeUtil::IsInSession(oshamas->endDate, oshamas->expireDate, now)
+              ? Text("[COLLECTION_EVENT_RANKING_CAUTIONS_3]")
+              : Text("[COLLECTION_EVENT_RANKING_CAUTIONS_2]",
+                     StringUtil::GetTimeText(rankingLastUpdateTime.AddSeconds(ConstOshamas::CacheChangeTermSeconds())));
     }
     if (Type() == OshamasType::Pair && ConstCollectionEvent::IsEnabledUserAnonymization() > 0)
       caution = Text("[COLLECTION_EVENT_RANKING_CAUTIONS_PAIR]") + "\n" + caution;
     _rankingTabCautionText.SetText(caution);
-    _rankingListWarningText.SetText(
-        Text(!IsAssignedEvent() ? "[COLLECTION_EVENT_RANKING_NOT_ASSIGNED_RANKING_MESSAGE]"
-             : currentPeriodType == CurrentPeriodType::Entry ? "[OSHAMAS_RANKING_ENTRY_PERIOD_RANKING_MESSAGE]"
-                                                             : "[RANMKING_NO_DATA_MESSAGE]"));
+    _rankingListWarningText.SetText(Text(!IsAssignedEvent() ? "[COLLECTION_EVENT_RANKING_NOT_ASSIGNED_RANKING_MESSAGE]"
+                                         : currentPeriodType == CurrentPeriodType::Entry
+                                             ? "[OSHAMAS_RANKING_ENTRY_PERIOD_RANKING_MESSAGE]"
+                                             : "[RANMKING_NO_DATA_MESSAGE]"));
     const auto& request = param();
     _equippedEffectDescriptionText.SetText(Text("[OSHAMAS_EQUIPMENT_BONUS_CONTENT]", oshamas->equippedEffectiveCap));
     _stockedEffectDescriptionText.SetText(Text("[OSHAMAS_POSSESSION_BONUS_CONTENT]", oshamas->stockedEffectiveCap));
@@ -361,9 +362,9 @@ class OshamasHomeDialogUIScript
     _receivableMilestoneRewardCountText.SetText(Text("[COUNT]", count));
     _receiveAllButtonGrayOutPanel.SetActive(count < 1);
     _milestoneRewardInfiniteScroll->Clear();
-    targetMilestoneRewardItemList = OshamasMilestoneOrder(
-        oshamas ? oshamas->milestoneRewardItemListForEachPointList : std::vector<Milestone>{},
-        receivableMilestoneRewardItemList, receivedMilestoneRewardPointList);
+    targetMilestoneRewardItemList =
+        OshamasMilestoneOrder(oshamas ? oshamas->milestoneRewardItemListForEachPointList : std::vector<Milestone>{},
+                              receivableMilestoneRewardItemList, receivedMilestoneRewardPointList);
     if (targetMilestoneRewardItemList.empty()) return;
     _milestoneRewardInfiniteScroll.Show(
         static_cast<int>(targetMilestoneRewardItemList.size()),
@@ -473,9 +474,9 @@ class OshamasHomeDialogUIScript
                           currentPeriodType == CurrentPeriodType::AvatarChangeWithPointSpawn;
 
     OnTap(_rankingRewardButton, [this] {
-      return RankingRewardDialogFactory::Create(
-                 oshamas ? oshamas->rankingRewardItemListForEachRankList
-                         : std::vector<CollectionEventRankingRewardItemListForEachRankMI>{})
+      return RankingRewardDialogFactory::Create(oshamas
+                                                    ? oshamas->rankingRewardItemListForEachRankList
+                                                    : std::vector<CollectionEventRankingRewardItemListForEachRankMI>{})
           .AsUnit();
     });
     OnTap(_detailButton, [this] {
@@ -503,7 +504,8 @@ class OshamasHomeDialogUIScript
 
     OnTap(_receiveAllButton, [this] { AskToReceive(0); });
     OnTap(_possessionBonusDetailButton, [this] {
-      return OpenBonusDetail(OshamasBonusDetailDialogType::Possession, param().stockedEffectAvatarEquipmentCoefficientList);
+      return OpenBonusDetail(OshamasBonusDetailDialogType::Possession,
+                             param().stockedEffectAvatarEquipmentCoefficientList);
     });
     OnTap(_equipmentBonusDetailButton, [this] {
       return OpenBonusDetail(OshamasBonusDetailDialogType::Equipment,
@@ -577,7 +579,7 @@ class OshamasHomeDialogUIScript
   }
 
   Observable<Unit> OpenVote() {
-    co_await OshamasUtil::OpenVoteDialogObservable(OshamasId()).Maybe();
+    co_await OshamasUtil::OpenVoteDialogObservable(OshamasId(), true).Maybe();
     co_await RefreshUserDataObservable(true, true, true);
     _voteButton.ActivateBadge();
     co_return {};
@@ -642,7 +644,8 @@ class OshamasHomeDialogUIScript
   Button _equipmentBonusDetailButton{this, "equipmentBonusDetailButton"};
   Button _bonusInformationButton{this, "bonusInformationButton"};
   Button _gachaButton{this, "gachaButton"};
-  RecyclingList<CollectionEventGachaBannerScrollItem> _equippedEffectInfiniteScroll{this, "equippedEffectInfiniteScroll"};
+  RecyclingList<CollectionEventGachaBannerScrollItem> _equippedEffectInfiniteScroll{this,
+                                                                                    "equippedEffectInfiniteScroll"};
   RecyclingList<CollectionEventGachaBannerScrollItem> _stockedEffectInfiniteScroll{this, "stockedEffectInfiniteScroll"};
   Label _totalEffectText{this, "totalEffectText"};
   Label _equippedEffectText{this, "equippedEffectText"};

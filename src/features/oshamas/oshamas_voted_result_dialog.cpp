@@ -26,8 +26,8 @@ class OshamasVotedScrollItem : public ScrollItem {
 
   void SetOshamasVotedResult(const OshamasVotedResultInfo& result, int64_t oshamasId) {
     const UserOshamasAvatarInfo opponent = result.opponentOshamasAvatarInfo.value_or(UserOshamasAvatarInfo{});
-    const std::string key = AvatarThumbnailManager::OshamasQueueKey(oshamasId, opponent.userId, opponent.userGardenId,
-                                                                    opponent.slotNumber);
+    const std::string key =
+        AvatarThumbnailManager::OshamasQueueKey(oshamasId, opponent.userId, opponent.userGardenId, opponent.slotNumber);
     const UserAvatarInfo outfit = opponent.ToUserAvatarInfo();
     _winSprite.SetActive(result.isSelected);
     _loseSprite.SetActive(!result.isSelected);

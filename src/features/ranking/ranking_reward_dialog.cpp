@@ -49,7 +49,8 @@ Observable<RankingRewardDialogResponse> RankingRewardDialogFactory::Create(Ranki
 RankingRewardDialogRequest RankingRewardDialogFactory::RequestOf(
     const std::vector<CollectionEventRankingRewardItemListForEachRankMI>& bands) {
   RankingRewardDialogRequest request;
-  for (const auto& band : bands) request.rankingRewardDataList.push_back({band.rankFrom, band.rankTo, band.rewardItemList});
+  for (const auto& band : bands)
+    request.rankingRewardDataList.push_back({band.rankFrom, band.rankTo, band.rewardItemList});
   return request;
 }
 

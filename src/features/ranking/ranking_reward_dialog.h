@@ -30,6 +30,6 @@ Observable<RankingRewardDialogResponse> Create(RankingRewardDialogRequest reques
 RankingRewardDialogRequest RequestOf(const std::vector<CollectionEventRankingRewardItemListForEachRankMI>& bands);
 Observable<RankingRewardDialogResponse> Create(
     const std::vector<CollectionEventRankingRewardItemListForEachRankMI>& bands);
-}
+}  // namespace RankingRewardDialogFactory
 
 }  // namespace velmora

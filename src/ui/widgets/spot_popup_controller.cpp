@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "master/master_record.h"
 #include "core/resource_manager.h"
+#include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "prefs/garden.h"
 #include "ui/dialogs/web_view_dialog.h"

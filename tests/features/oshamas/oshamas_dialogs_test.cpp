@@ -101,10 +101,9 @@ TEST_F(OshamasDialogs, TheVotedResultsListEachSlotsVotesNewestFirst) {
   UserOshamasAvatarInfo second;
   second.slotNumber = 2;
   second.goodRate = 0.4567f;
-  OshamasVotedResultDialogRequest request{
-      .oshamasVotedResultList = {Vote(2, DateTime(2026, 3, 3, 9, 5), false, 0),
-                                 Vote(2, DateTime(2026, 3, 4, 18, 30), true, 12)},
-      .userOshamasAvatarList = {second}};
+  OshamasVotedResultDialogRequest request{.oshamasVotedResultList = {Vote(2, DateTime(2026, 3, 3, 9, 5), false, 0),
+                                                                     Vote(2, DateTime(2026, 3, 4, 18, 30), true, 12)},
+                                          .userOshamasAvatarList = {second}};
   request.oshamasId = kStyleVote;
   OshamasVotedResultDialogFactory::Create(request).Subscribe();
   Advance(1);
@@ -144,7 +143,8 @@ TEST_F(OshamasDialogs, TheBoostKeepsToItsCapacityAndAsksBeforeAChange) {
   for (const auto& [active, rest, row, asked] : cases) {
     SCOPED_TRACE(asked);
     OshamasBoostDialogRequest request{
-        .userOshamas = {.oshamasId = kStyleVote, .isJoined = 1, .boostPropertyType = active, .boostEffectRestCount = rest}};
+        .userOshamas = {
+            .oshamasId = kStyleVote, .isJoined = 1, .boostPropertyType = active, .boostEffectRestCount = rest}};
     request.oshamasId = kStyleVote;
     const auto closed = Record(OshamasBoostDialogFactory::Create(request));
     Advance(1);
