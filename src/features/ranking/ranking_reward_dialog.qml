@@ -1,9 +1,11 @@
-import QtQuick import QtQuick.Layouts import Velmora
+import QtQuick
+import QtQuick.Layouts
+import Velmora
 
-    DialogFrame{titleKey: "[RANKING_REWARD]" tone: "gold" frameHeight: 1500
+DialogFrame {
+    titleKey: "[RANKING_REWARD]"
+    tone: "gold"
+    frameHeight: 1500
 
-                RecyclingList{objectName: "infiniteScroll";
-Layout.fillWidth : true;
-Layout.fillHeight : true
-}
+    RecyclingList { objectName: "infiniteScroll"; Layout.fillWidth: true; Layout.fillHeight: true }
 }
