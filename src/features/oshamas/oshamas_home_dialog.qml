@@ -55,7 +55,7 @@ DialogFrame {
 
         Tab { key: "[OSHAMAS_TAB_MAIN]"; value: 0; Badge { visible: false } }
         Tab { key: "[COLLECTION_EVENT_TAB_RANKING]"; value: 1; Badge { visible: false } }
-        Tab { key: "[COLLECTION_EVENT_TAB_MILESTONE]"; value: 2; Badge { visible: false } }
+        Tab { key: "[OSHAMAS_TAB_MILESTONE]"; value: 2; Badge { visible: false } }
         Tab { key: "[COLLECTION_EVENT_TAB_BONUS]"; value: 3; Badge { visible: false } }
     }
     RowLayout {
@@ -187,7 +187,7 @@ DialogFrame {
         Layout.fillHeight: true
 
         Card {
-            implicitHeight: 170
+            implicitHeight: 196
             Layout.fillWidth: true
 
             RowLayout {

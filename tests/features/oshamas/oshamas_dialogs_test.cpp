@@ -244,7 +244,7 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   EXPECT_EQ(TextOf("rankText"), RankText(0));
   EXPECT_TRUE(Sees("[RANMKING_NO_DATA_MESSAGE]"));
   Shot("oshamas_home_ranking");
-  Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
+  Tap("[OSHAMAS_TAB_MILESTONE]");
   Advance(0.5);
   EXPECT_EQ(TextOf("receivableMilestoneRewardCountText"), Text("[COUNT]", 1));
   EXPECT_FALSE(Sees("receiveAllButtonGrayOutPanel"));
@@ -271,7 +271,7 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
   OshamasHomeDialogFactory::Create(request).Subscribe();
   Advance(1);
-  Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
+  Tap("[OSHAMAS_TAB_MILESTONE]");
   Advance(0.5);
   Shot("oshamas_home_milestones_ja");
   Tap("[COLLECTION_EVENT_TAB_BONUS]");
