@@ -1,8 +1,9 @@
 // The vote event by taps: from the garden's button a player alone lands in the votes that wait, votes, and comes back
-// to the event's home, and the counts on the screen are the server's. An entered player boosts, looks back on the
-// votes and, once the event is over, is shown the result.
+// to the event's home, and the counts on the screen are the server's. A player enters late, boosts and looks back on
+// the votes, each through a failed request, and once the event is over is shown the result.
 #include "master/master_record.h"
 #include "master/tables/contest.h"
+#include "rules/item.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/shipped_master.h"
 
@@ -62,7 +63,7 @@ TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
   EXPECT_FALSE(mei.Sees("oshamas_home_dialog"));
 }
 
-TEST(OshamasJourney, AnEntryBoostsLooksBackAndIsShownItsResult) {
+TEST(OshamasJourney, AnEntryBoostsAndLooksBackThroughFailuresAndIsShownItsResult) {
   DevServer server;
   Player mei{server};
   Register(mei, "Mei");
@@ -73,6 +74,16 @@ TEST(OshamasJourney, AnEntryBoostsLooksBackAndIsShownItsResult) {
   mei.Restart();
   EnterGarden(mei);
   DismissNotices(mei);
+  // Each request below fails once; the retry goes through and nothing stays blocked.
+  const auto failOnce = [&](const char* path) {
+    server.Inject({.path = path});
+    mei.AllowError(path);
+  };
+  const auto retry = [&] {
+    mei.WaitFor("common_dialog", 10);
+    mei.Tap("common_dialog/okButton");
+    mei.Advance(2);
+  };
 
   // Late entry, from the home through the dress-up window.
   OpenHome(mei);
@@ -84,10 +95,12 @@ TEST(OshamasJourney, AnEntryBoostsLooksBackAndIsShownItsResult) {
   mei.WaitFor("oshamas_entry_dialog/okButton", 20);
   mei.Advance(1);
   mei.Shot("oshamas_journey_entry");
+  failOnce("oshamas/entry");
   mei.Tap("oshamas_entry_dialog/okButton");
+  retry();
   mei.WaitFor("[ENTRY_OSHAMAS_TEXT]", 30);
   mei.Tap("common_dialog/okButton");
-  ASSERT_EQ(server.Requests("oshamas/entry").size(), 1u);
+  ASSERT_EQ(server.Requests("oshamas/entry").size(), 2u);
 
   mei.Restart();
   EnterGarden(mei);
@@ -95,14 +108,23 @@ TEST(OshamasJourney, AnEntryBoostsLooksBackAndIsShownItsResult) {
   OpenHome(mei);
   mei.Tap("oshamas_home_dialog/boostButton");
   mei.WaitFor("oshamas_boost_dialog", 10);
+  failOnce("oshamas/useBoostTicket");
   mei.Tap("button", "=Point Boost Ticket (L)");
+  retry();
   mei.WaitFor("oshamas_boost_dialog/settingBoostTicketPanel", 20);
-  EXPECT_EQ(server.Requests("oshamas/useBoostTicket").size(), 1u);
+  EXPECT_EQ(server.Requests("oshamas/useBoostTicket").size(), 2u);
+  const auto tickets = [](const UserDataInfo& data) {
+    return ItemUtil::GetPossessionNum(data, PropertyType::OshamasBoostTicket1);
+  };
+  EXPECT_EQ(tickets(server.UserData(meiId)), 0);
+  EXPECT_EQ(tickets(mei.UserData()), 0);
   mei.Shot("oshamas_journey_boost");
   mei.Tap("oshamas_boost_dialog/closeButton");
   mei.Advance(2);
 
+  failOnce("oshamas/getVotedResultHistory");
   mei.Tap("oshamas_home_dialog/votedHistoryButton");
+  retry();
   mei.WaitFor("oshamas_voted_result_dialog", 20);
   mei.Advance(1);
   mei.Shot("oshamas_journey_voted_result");
