@@ -4,6 +4,7 @@
 #include "features/oshamas/oshamas_home_dialog.h"
 
 #include <algorithm>
+#include <set>
 
 #include "avatar/ui/avatar_panel_scroll_item.h"
 #include "base/format.h"
@@ -272,9 +273,12 @@ class OshamasHomeDialogUIScript
     _totalEffectText.SetText(Format("{0:F1}%", equipped + stocked));
     _equippedEffectNumText.SetText(
         Format("{0}", OshamasUtil::ValidItemCount(request.equippedEffectAvatarEquipmentCoefficientList)));
+    // How many of the counted items are held, each item once.
     int held = 0;
+    std::set<int64_t> counted;
     for (const Coefficient& entry : request.stockedEffectAvatarEquipmentCoefficientList) {
-      if (ItemUtil::GetPossessionNum(UserData(), ItemType::AvatarEquipment, entry.avatarEquipmentId) > 0) ++held;
+      if (!entry.isValid || !counted.insert(entry.avatarEquipmentId).second) continue;
+      held += ItemUtil::GetPossessionNum(UserData(), ItemType::AvatarEquipment, entry.avatarEquipmentId);
     }
     _stockedEffectNumText.SetText(Format("{0}", held));
   }

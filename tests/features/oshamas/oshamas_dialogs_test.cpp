@@ -234,7 +234,11 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   request.selfRanking = OshamasRankingInfo{.groupId = 2, .rank = 4, .userId = 5, .point = 0};
   request.receivableMilestoneRewardItemList = {{.point = 10}};
   request.equippedEffectAvatarEquipmentCoefficientList = {Bonus(2007, 1, 30.0f, 1), Bonus(1008, 1, 30.0f, 2)};
-  request.stockedEffectAvatarEquipmentCoefficientList = {Bonus(2013, 2, 3.5f, 1)};
+  request.stockedEffectAvatarEquipmentCoefficientList = {Bonus(2013, 2, 3.5f, 1), Bonus(2013, 2, 3.5f, 1)};
+  UserAvatarEquipmentInfo owned;
+  owned.avatarEquipmentId = 2013;
+  owned.num = 2;
+  ApplicationContext::UserData().userAvatarEquipmentList = {owned};
   Stored::ReceivedMilestoneRewardPointList().Set({5});
   const auto answers = Record(OshamasHomeDialogFactory::Create(request));
   Advance(1);
@@ -262,6 +266,7 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   // Worn items sum to 60%, kept to the cap of 50%.
   EXPECT_EQ(TextOf("equippedEffectText"), "50.0%");
   EXPECT_EQ(TextOf("stockedEffectText"), "3.5%");
+  EXPECT_EQ(TextOf("stockedEffectNumText"), "2");  // The item listed twice counts once.
   EXPECT_EQ(TextOf("totalEffectText"), "53.5%");
   EXPECT_FALSE(Sees("shareUserPointBonusPanel"));
   Shot("oshamas_home_bonus");
