@@ -11,10 +11,12 @@
 #include "features/oshamas/oshamas_home_dialog.h"
 #include "features/oshamas/oshamas_prefs.h"
 #include "features/oshamas/oshamas_result_dialog.h"
+#include "features/oshamas/oshamas_state.h"
 #include "features/oshamas/oshamas_voted_result_dialog.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
+#include "prefs/badge.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {
@@ -184,6 +186,32 @@ TEST_F(OshamasDialogs, AFirstEntryClosesAtOnceAndACancelAnswersNo) {
   Advance(0.5);
   ASSERT_EQ(cancelled->size(), 1u);
   EXPECT_FALSE(cancelled->front().IsYes());
+}
+
+TEST_F(OshamasDialogs, AChangeOfOutfitsAsksForOrbsAndIsGreyedWhileTheyAreShort) {
+  ApplicationContext::UserData().userGardenList = {UserGardenInfo{.id = 9, .userId = 5}};
+  LocalPrefsUtil::Badge::OshamasEntriedUserGardenIdList(kStyleVote).Add(9);
+  ASSERT_TRUE(OshamasUtil::IsEntried(kStyleVote));
+  ApplicationContext::UserData().userCurrency->free = 999;
+  UserAvatarInfo deck;
+  deck.userId = 5;
+  deck.deckNo = 1;
+  OshamasEntryDialogRequest request{.userAvatarList = {deck}};
+  request.oshamasId = kStyleVote;
+  const auto answers = Record(OshamasEntryDialogFactory::Create(request));
+  Advance(1);
+  EXPECT_EQ(TextOf("entryText"), Text("[OSHAMAS_ENTRY_TEXT_2]", 1000));
+  EXPECT_TRUE(Sees("okButtonGrayoutPanel"));
+  // The grey-out is a look only: the orb dialog answers the tap and tells of the shortage.
+  Tap("oshamas_entry_dialog/okButton");
+  Advance(0.5);
+  ASSERT_TRUE(Sees("orb_use_confirm_dialog"));
+  // Orbs bought meanwhile lift the grey-out once the entry dialog is on top again.
+  ApplicationContext::UserData().userCurrency->free = 1000;
+  Tap("orb_use_confirm_dialog/closeButton");
+  Advance(0.5);
+  EXPECT_FALSE(Sees("okButtonGrayoutPanel"));
+  EXPECT_TRUE(answers->empty());
 }
 
 TEST_F(OshamasDialogs, TheBonusDetailShowsEachSlotAndMovesWithTheBanner) {
