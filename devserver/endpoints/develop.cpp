@@ -13,6 +13,7 @@
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
+#include "master/tables/shop.h"
 #include "master/tables/task.h"
 
 namespace velmora::devserver {
@@ -136,8 +137,22 @@ void HoldConnection(Call& call, const DevelopCreateAnyTimeConnectionApiRequest& 
   if (request.raiseTimeoutError) Refuse("The wait has timed out");
 }
 
-const Endpoints kEndpoints{IncreaseItem, IncreaseSelectedItems, PairOfferAndAccept,
-                           StageSkip,    RegisterCountry,       HoldConnection};
+// The level and the paid orbs it stands for, so that a later purchase raises it from there.
+DevelopPretendVipLevelApiResponse PretendVipLevel(Call& call, const DevelopPretendVipLevelApiRequest& request) {
+  int32_t highest = 0;
+  const VipBonusMB* row = nullptr;
+  for (const VipBonusMB& bonus : GetMasterOf<VipBonusMB>()) {
+    highest = std::max(highest, bonus.level);
+    if (bonus.level == request.vipLevel) row = &bonus;
+  }
+  if (request.vipLevel < 0 || request.vipLevel > highest) Refuse("The VIP level is out of range");
+  call.player().detail().vipLevel = request.vipLevel;
+  call.player().One<UserCurrencyInfo>().totalPaidUntilNow = row ? row->orbNum : 0;
+  return {.vipLevel = request.vipLevel};
+}
+
+const Endpoints kEndpoints{IncreaseItem,   RegisterCountry, IncreaseSelectedItems, PairOfferAndAccept,
+                           StageSkip,      HoldConnection,  PretendVipLevel};
 
 }  // namespace
 }  // namespace velmora::devserver
