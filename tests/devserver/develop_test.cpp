@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "master/master_record.h"
+#include "master/tables/battle.h"
 #include "master/tables/farm.h"
+#include "master/tables/shop.h"
+#include "server/records/endpoints/battle.h"
+#include "server/records/endpoints/user.h"
 #include "server/records/endpoints/develop.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -94,6 +98,39 @@ TEST(Develop, TheQuestShortcutReceivesTheQuestAndTheEarlierOnesOfItsCategory) {
   for (const int64_t questId : {10001, 10002, 10003}) EXPECT_TRUE(received(questId)) << questId;
   EXPECT_FALSE(received(10004));
   EXPECT_THAT(mio.RefusalOf(DevelopQuestForceToCompleteApiRequest{.questId = 20001}), Not(IsEmpty()));
+}
+
+TEST(Develop, ResetsClearsAndLevelsAreForDebugUsersAndStayOnTheServer) {
+  UseShippedMaster();
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio");
+  EXPECT_THAT(mio.RefusalOf(DevelopResetLoginApiRequest{}), HasSubstr("debug user"));
+  EXPECT_THAT(mio.RefusalOf(DevelopPretendVipLevelApiRequest{.vipLevel = 1}), HasSubstr("debug user"));
+  server.SetDebugUser(mio.id());
+
+  // Today's login pays once; after the reset it pays again.
+  mio.Call(UserDataApiRequest{});
+  EXPECT_THAT(mio.Call(UserDataApiRequest{}).dailyLoginBonusInfoList, IsEmpty());
+  EXPECT_TRUE(mio.Call(DevelopResetLoginApiRequest{}).isReset);
+  EXPECT_THAT(mio.Call(UserDataApiRequest{}).dailyLoginBonusInfoList, Not(IsEmpty()));
+
+  int32_t highest = 0;
+  for (const VipBonusMB& row : GetMasterOf<VipBonusMB>()) highest = std::max(highest, row.level);
+  EXPECT_THAT(mio.RefusalOf(DevelopPretendVipLevelApiRequest{.vipLevel = highest + 1}), HasSubstr("out of range"));
+  EXPECT_EQ(mio.Call(DevelopPretendVipLevelApiRequest{.vipLevel = highest}).vipLevel, highest);
+  EXPECT_EQ(mio.Data().userDetail->vipLevel, highest);
+
+  // 0 clears the stage with the smallest id, once however often it is asked.
+  int64_t smallest = INT64_MAX;
+  for (const BattleStageMB& stage : GetMasterOf<BattleStageMB>()) smallest = std::min(smallest, stage.id);
+  EXPECT_THAT(mio.RefusalOf(DevelopBattleForceToCompleteApiRequest{.targetBattleStageId = 1}), Not(IsEmpty()));
+  mio.Call(DevelopBattleForceToCompleteApiRequest{});
+  mio.Call(DevelopBattleForceToCompleteApiRequest{.targetBattleStageId = smallest});
+  const auto battles = mio.Call(BattleGetUserBattleListApiRequest{}).userBattleList;
+  ASSERT_EQ(battles.size(), 1u);
+  EXPECT_EQ(battles.front().battleStageId, smallest);
+  EXPECT_EQ(battles.front().totalClearNum, 2);
+  EXPECT_TRUE(mio.Call(DevelopResetMatchingApiRequest{}).isReset);
 }
 
 }  // namespace
