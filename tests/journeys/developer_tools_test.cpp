@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -87,9 +88,7 @@ TEST(DeveloperTools, TheSimulatedGardenLeavesTheRealDataAsTheServerHasIt) {
   DismissNotices(mio);
   const int64_t userId = mio.UserData().user->id;
 
-  mio.Tap("resetButton");
-  mio.Tap("=開発用テスト");
-  mio.Tap("~シミューレ―ション庭シーンへの遷移");
+  TapDebugMenuEntry(mio, "開発用テスト", "シミューレ―ション庭シーンへの遷移");
   mio.WaitFor("simulated_garden_window/backButton");
   EXPECT_FALSE(mio.Sees("test_dialog/panelContent"));
   mio.Raise("pause");
@@ -131,8 +130,12 @@ TEST(DeveloperTools, RandomTapsThroughTheMenuNeverCrashOrStick) {
     }
     std::vector<Sighting> controls = mio.Look();
     std::erase_if(controls, [](const Sighting& seen) {
-      // Wiping the stored settings or the account is a developer's choice, not a random one.
-      return !seen.takesTaps || !seen.isReachable || seen.view.empty() || seen.name == "deleteButton";
+      // Wiping the stored settings or the account, ending the app and logging errors on purpose are a developer's
+      // choices, not random ones.
+      static constexpr std::string_view kDeliberate[] = {"強制クラッシュ", "全削除", "ログの出力", "アカウントハック",
+                                                         "タイトルに戻る", "利用規約情報クリア", "リセット"};
+      return !seen.takesTaps || !seen.isReachable || seen.view.empty() || seen.name == "deleteButton" ||
+             std::ranges::any_of(kDeliberate, [&](std::string_view part) { return seen.text.find(part) != std::string::npos; });
     });
     if (controls.empty()) {
       mio.Advance(1);
@@ -151,9 +154,7 @@ namespace velmora {
 namespace {
 
 void OpenStoredSettings(Player& player, const std::string& search) {
-  player.Tap("resetButton");
-  player.Tap("=開発用テスト");
-  player.Tap("~LocalPrefs閲覧ダイアログ");
+  TapDebugMenuEntry(player, "開発用テスト", "LocalPrefs閲覧ダイアログ");
   player.Type("local_prefs_dialog/searchField", search);
   player.Tap("local_prefs_dialog/searchButton");
 }

@@ -59,6 +59,8 @@ void OpenResult() {
   }
   request.challengedNum = 3;
   request.vipLevel = 5;
+  // The dialog reads the stage it was fought on: the first one.
+  if (const BattleStageMB* stage = GetMasterOf<BattleStageMB>().GetAt(0)) request.battleStageId = stage->id;
   BattleResultDialogFactory::Create(std::move(request)).Subscribe();
 }
 

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "tests/journeys/steps.h"
+#include "tests/support/dev_server.h"
+
+namespace velmora {
+namespace {
+
+// A debug user's menu: an entry that changes the server, one that opens a feature's dialog, one that flips a local
+// flag and one whose tool is still to come, each from the overlay, with the menu usable after each.
+TEST(DebugActions, EntriesReachTheServerTheDialogsAndTheDevice) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const int64_t userId = mio.UserData().user->id;
+
+  TapDebugMenuEntry(mio, "デバッグ機能", "VIP変更");
+  mio.Type("common_input_dialog/inputField", "3");
+  mio.Tap("common_input_dialog/okButton");
+  mio.WaitFor("=VIP3になりました");
+  EXPECT_EQ(server.UserData(userId).userDetail->vipLevel, 3);
+  EXPECT_EQ(mio.UserData().userDetail->vipLevel, 3);
+
+  TapDebugMenuEntry(mio, "収穫バトル関連", "バトル 報酬受取り");
+  mio.WaitFor("battle_reward_receive_dialog/challengedNumText");
+  mio.Shot("debug_actions_battle_reward");
+  mio.Tap("battle_reward_receive_dialog/closeButton");
+  mio.WaitUntilGone("battle_reward_receive_dialog/challengedNumText");
+
+  TapDebugMenuEntry(mio, "年齢認証", "年齢認証 切り替え");
+  mio.WaitFor("=年齢認証済みステータスをTrueに切り替えました");
+  mio.Tap("common_dialog/okButton");
+  mio.Tap("~年齢認証 切り替え");
+  mio.WaitFor("=年齢認証済みステータスをFalseに切り替えました");
+  mio.Tap("common_dialog/okButton");
+
+  mio.AllowError("Not built yet");
+  TapDebugMenuEntry(mio, "開発用テスト", "Analyticsの確認");
+  mio.Advance(1);
+  mio.Shot("debug_actions_not_available");
+  mio.Tap("test_dialog/closeButton");
+  mio.WaitUntilGone("test_dialog/panelContent");
+  EXPECT_TRUE(mio.Sees("resetButton"));
+}
+
+}  // namespace
+}  // namespace velmora
