@@ -194,3 +194,34 @@ TEST_F(ActionFlows, LocalFlagsFlipAndTheSkipSettingCyclesBackInThreeSteps) {
 
 }  // namespace
 }  // namespace velmora
+
+#include "base/files.h"
+#include "debug/tools/native_camera_test_dialog.h"
+#include "ui/screenshot/camera_roll.h"
+
+namespace velmora {
+namespace {
+
+class ImageTestDialog : public InterfaceTest {};
+
+TEST_F(ImageTestDialog, SharesThePictureEachTimeAndItsCloseRemovesTheSharedFile) {
+  RemovePath(CameraRollUtil::GetScreenShotPath());
+  const auto answers = Record(NativeCameraTestDialogFactory::Create({.texture = Bitmap(64, 48)}));
+  WaitFor("native_camera_test_dialog/image");
+  EXPECT_FALSE(Look("native_camera_test_dialog/image").front().picture.empty());
+  Shot("debug_image_test_dialog");
+  for (int share = 0; share < 2; ++share) {
+    Tap("native_camera_test_dialog/shareButton");
+    EXPECT_TRUE(FileExists(CameraRollUtil::GetScreenShotPath())) << share;
+    RemovePath(CameraRollUtil::GetScreenShotPath());
+  }
+  Tap("native_camera_test_dialog/shareButton");
+  Tap("native_camera_test_dialog/closeButton");
+  Advance(0.5);
+  EXPECT_EQ(answers->size(), 1u);
+  EXPECT_FALSE(FileExists(CameraRollUtil::GetScreenShotPath()));
+  EXPECT_FALSE(Sees("native_camera_test_dialog/image"));
+}
+
+}  // namespace
+}  // namespace velmora
