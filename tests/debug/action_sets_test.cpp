@@ -209,6 +209,7 @@ TEST_F(ImageTestDialog, SharesThePictureEachTimeAndItsCloseRemovesTheSharedFile)
   const auto answers = Record(NativeCameraTestDialogFactory::Create({.texture = Bitmap(64, 48)}));
   WaitFor("native_camera_test_dialog/image");
   EXPECT_FALSE(Look("native_camera_test_dialog/image").front().picture.empty());
+  Advance(0.5);
   Shot("debug_image_test_dialog");
   for (int share = 0; share < 2; ++share) {
     Tap("native_camera_test_dialog/shareButton");

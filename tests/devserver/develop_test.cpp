@@ -133,5 +133,34 @@ TEST(Develop, ResetsClearsAndLevelsAreForDebugUsersAndStayOnTheServer) {
   EXPECT_TRUE(mio.Call(DevelopResetMatchingApiRequest{}).isReset);
 }
 
+TEST(Develop, RepeatedHarvestsPayAndRecordEachHarvestAndFreeThePlot) {
+  UseShippedMaster();
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser("Mio");
+  constexpr int64_t kTurnipSeed = 10130001;
+  for (const int32_t num : {0, 1001}) {
+    EXPECT_THAT(mio.RefusalOf(DevelopGetRepeatFarmHarvestApiRequest{.seedId = kTurnipSeed, .num = num}),
+                HasSubstr("1 to 1000"))
+        << num;
+  }
+  const auto answer = mio.Call(DevelopGetRepeatFarmHarvestApiRequest{.seedId = kTurnipSeed, .num = 5});
+  const UserDataInfo data = mio.Data();
+  int harvested = 0;
+  int64_t cropId = 0;
+  for (const ItemMI& reward : answer.rewardItemList) {
+    if (reward.itemType != ItemType::Crop) continue;
+    harvested += reward.num;
+    cropId = reward.itemId;
+  }
+  EXPECT_GE(harvested, 5);
+  int held = 0;
+  for (const UserCropInfo& crop : data.userCropList) held += crop.num;
+  EXPECT_EQ(held, harvested);
+  const auto status = std::ranges::find(data.userPicturebookStatusList, cropId, &UserPicturebookStatusInfo::targetId);
+  ASSERT_NE(status, data.userPicturebookStatusList.end());
+  EXPECT_EQ(status->num, harvested);
+  for (const UserFarmInfo& farm : data.userFarmList) EXPECT_EQ(farm.currentState, UserFarmCurrentStateType::None);
+}
+
 }  // namespace
 }  // namespace velmora
