@@ -119,6 +119,16 @@ def cosy_hoodie(color):
     return {"Tops_Chest": [_bodice(color, -220, 60), front], **_long_sleeves(color, dark(color, 0.12))}
 
 
+@item(20031020)
+def gardeners_shirt(color):
+    pockets = mirrored(box(14, -302, 28, 26, light(color, 0.25), 5, line=3.5))
+    buttons = [circle(0, y, 4.5, WHITE, line=2.5) for y in (-332, -300, -268)]
+    collar = mirrored(shape("M0 -350 L-28 -366 L-32 -344 Z", WHITE))
+    placket = stroke("M0 -348 V-226", dark(color, 0.15), 3)
+    return {"Tops_Chest": [_bodice(color, -222, 56), pockets, placket, buttons, collar],
+            **_long_sleeves(color, dark(color, 0.12))}
+
+
 @item(2006)
 def daisy_sundress(color):
     straps = mirrored(box(22, -364, 12, 42, color, 4, line=4))
