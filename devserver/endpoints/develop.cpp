@@ -3,6 +3,7 @@
 #include "server/records/endpoints/develop.h"
 
 #include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
@@ -151,8 +152,41 @@ DevelopPretendVipLevelApiResponse PretendVipLevel(Call& call, const DevelopPrete
   return {.vipLevel = request.vipLevel};
 }
 
+// What a developer added to a garden's nature values, kept so that every later count of the points keeps it.
+struct PretendedNature {
+  int64_t id = 0;
+  NatureSetMI bonus;
+  VELMORA_FIELDS(id, bonus)
+};
+
+constexpr int32_t kRaisedStatus = 10'000'000;
+
+// 0 raises all five values as far as the app may ask; another number sets the knowledge value to it.
+DevelopPretendGardenPointApiResponse PretendGardenPoint(Call& call, const DevelopPretendGardenPointApiRequest& request) {
+  if (request.isHgp && !call.garden().isShared()) Refuse("Not a shared garden");
+  const Garden garden = request.isHgp ? call.garden() : call.player().ownGarden();
+  NatureSetMI& bonus = garden.One<PretendedNature>().bonus;
+  bonus = {};
+  RecalculateStatus(garden);
+  const NatureSetMI actual = garden.info().natureSet;
+  NatureSetMI wanted = actual;
+  if (request.natureSet.taste == 0) {
+    wanted = {kRaisedStatus, kRaisedStatus, kRaisedStatus, kRaisedStatus, kRaisedStatus};
+  } else {
+    wanted.taste = request.natureSet.taste;
+  }
+  bonus = wanted - actual;
+  RecalculateStatus(garden);
+  return {.natureSet = garden.info().natureSet};
+}
+
+void AddPretendedNature(const NatureBonusAsked& asked) {
+  for (const PretendedNature& pretended : asked.garden.All<PretendedNature>()) asked.bonus = asked.bonus + pretended.bonus;
+}
+
 const Endpoints kEndpoints{IncreaseItem,   RegisterCountry, IncreaseSelectedItems, PairOfferAndAccept,
-                           StageSkip,      HoldConnection,  PretendVipLevel};
+                           StageSkip,      HoldConnection,  PretendVipLevel,       PretendGardenPoint};
+const Listeners kListeners{AddPretendedNature};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -162,5 +162,23 @@ TEST(Develop, RepeatedHarvestsPayAndRecordEachHarvestAndFreeThePlot) {
   for (const UserFarmInfo& farm : data.userFarmList) EXPECT_EQ(farm.currentState, UserFarmCurrentStateType::None);
 }
 
+TEST(Develop, PretendedGardenPointsLastThroughLaterCounts) {
+  UseShippedMaster();
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser("Mio");
+  EXPECT_THAT(mio.RefusalOf(DevelopPretendGardenPointApiRequest{.isHgp = true}), HasSubstr("shared"));
+  const auto knowledge = mio.Call(DevelopPretendGardenPointApiRequest{.natureSet = {.taste = 1234}});
+  EXPECT_EQ(knowledge.natureSet.taste, 1234);
+  mio.Call(UserDataApiRequest{});
+  EXPECT_EQ(mio.Data().userGardenList.front().natureSet.taste, 1234);
+
+  const auto all = mio.Call(DevelopPretendGardenPointApiRequest{});
+  for (const int32_t value : {all.natureSet.big, all.natureSet.fresh, all.natureSet.taste, all.natureSet.luck,
+                              all.natureSet.harvest}) {
+    EXPECT_EQ(value, 10'000'000);
+  }
+  EXPECT_GT(mio.Data().userGardenList.front().gp, 0);
+}
+
 }  // namespace
 }  // namespace velmora
