@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
+#include "server/records/endpoints/develop.h"
 #include "devserver/core/events.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
@@ -241,7 +242,27 @@ AnimalReceiveAppearanceRewardApiResponse ReceiveAppearanceReward(
   return response;
 }
 
-const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll, ReceiveAppearanceReward};
+// Every bowl with feed has its check now, as if its time had come; the answer says how long it had waited.
+DevelopAnimalForceToAppearApiResponse DevelopForceToAppear(Call& call, const DevelopAnimalForceToAppearApiRequest&) {
+  const Garden garden = call.garden();
+  CatchUp(garden);
+  const auto known = std::ssize(HistoryOf(garden));
+  const DateTime now = QenEnv::Now();
+  double waited = 0;
+  for (UserFeedInfo& bowl : garden.All<UserFeedInfo>()) {
+    const FeedMB* feed = GetMasterOf<FeedMB>().Get(bowl.feedId);
+    if (!feed || bowl.num <= 0) continue;
+    waited = std::max(waited, (now - bowl.lastUpdateTime).TotalSeconds());
+    bowl.lastUpdateTime = now;
+    Check(garden, bowl, *feed);
+  }
+  const auto history = HistoryOf(garden);
+  call.outcome.sendsWholeUserData = true;
+  return {.elapsedMinutes = static_cast<int32_t>(waited / 60),
+          .addedAnimalAppearanceHistoryList = {history.begin() + known, history.end()}};
+}
+
+const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll, ReceiveAppearanceReward, DevelopForceToAppear};
 const Listeners kListeners{OpenFeedingPlace};
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "master/master_record.h"
 #include "master/tables/battle.h"
+#include "master/constants/obje.h"
 #include "master/tables/farm.h"
+#include "master/tables/obje.h"
 #include "master/tables/shop.h"
 #include "server/records/endpoints/battle.h"
 #include "server/records/endpoints/user.h"
@@ -178,6 +180,33 @@ TEST(Develop, PretendedGardenPointsLastThroughLaterCounts) {
     EXPECT_EQ(value, 10'000'000);
   }
   EXPECT_GT(mio.Data().userGardenList.front().gp, 0);
+}
+
+TEST(Develop, ObjesMinesAndAnimalsAreForcedOnTheServer) {
+  UseShippedMaster();
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser("Mio");
+  const ObjeMB* custom = GetMasterOf<ObjeMB>().Find(&ObjeMB::genre, ObjeGenreType::Original);
+  ASSERT_NE(custom, nullptr);
+  EXPECT_THAT(mio.RefusalOf(DevelopObjeForceToUpApiRequest{}), HasSubstr("No such obje"));
+  server.Grant(mio.id(), {{.itemType = ItemType::Obje, .itemId = custom->id, .num = 1}});
+  mio.Call(DevelopObjeForceToUpApiRequest{});
+  for (const UserObjeInfo& obje : mio.Data().userObjeList) {
+    if (obje.objeId != custom->id) continue;
+    EXPECT_EQ(obje.build, ConstObje::MaxBuild());
+    EXPECT_EQ(obje.level, ConstObje::MaxLevelObjeBuild(obje.build));
+    EXPECT_GT(obje.natureSet.GP(), custom->initialNatureSet.GP());
+  }
+
+  // The tasks up to the rose arch open the garden's first mines.
+  mio.Call(DevelopStageSkipApiRequest{.targetTaskId = 10030012});
+  mio.Call(DevelopAppearMaterialsFromAllMineRequest{});
+  const auto mines = mio.Data().userMineList;
+  ASSERT_THAT(mines, Not(IsEmpty()));
+  for (const UserMineInfo& mine : mines) EXPECT_NE(mine.materialId, 0) << mine.id;
+
+  // Without feed laid out no animal comes, and the answer says so.
+  EXPECT_THAT(mio.Call(DevelopAnimalForceToAppearApiRequest{}).addedAnimalAppearanceHistoryList, IsEmpty());
 }
 
 }  // namespace
