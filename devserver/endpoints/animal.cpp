@@ -5,7 +5,6 @@
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
-#include "server/records/endpoints/develop.h"
 #include "devserver/core/events.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
@@ -15,6 +14,7 @@
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "rules/game_calendar.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -262,7 +262,8 @@ DevelopAnimalForceToAppearApiResponse DevelopForceToAppear(Call& call, const Dev
           .addedAnimalAppearanceHistoryList = {history.begin() + known, history.end()}};
 }
 
-const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll, ReceiveAppearanceReward, DevelopForceToAppear};
+const Endpoints kEndpoints{
+    Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll, ReceiveAppearanceReward, DevelopForceToAppear};
 const Listeners kListeners{OpenFeedingPlace};
 
 }  // namespace

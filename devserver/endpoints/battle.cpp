@@ -5,7 +5,6 @@
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
-#include "server/records/endpoints/develop.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/items.h"
 #include "devserver/services/rising_purchases.h"
@@ -18,6 +17,7 @@
 #include "rules/game_calendar.h"
 #include "rules/obje_nature.h"
 #include "server/records/endpoints/battle.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

@@ -162,7 +162,8 @@ struct PretendedNature {
 constexpr int32_t kRaisedStatus = 10'000'000;
 
 // 0 raises all five values as far as the app may ask; another number sets the knowledge value to it.
-DevelopPretendGardenPointApiResponse PretendGardenPoint(Call& call, const DevelopPretendGardenPointApiRequest& request) {
+DevelopPretendGardenPointApiResponse PretendGardenPoint(Call& call,
+                                                        const DevelopPretendGardenPointApiRequest& request) {
   if (request.isHgp && !call.garden().isShared()) Refuse("Not a shared garden");
   const Garden garden = request.isHgp ? call.garden() : call.player().ownGarden();
   NatureSetMI& bonus = garden.One<PretendedNature>().bonus;
@@ -181,11 +182,12 @@ DevelopPretendGardenPointApiResponse PretendGardenPoint(Call& call, const Develo
 }
 
 void AddPretendedNature(const NatureBonusAsked& asked) {
-  for (const PretendedNature& pretended : asked.garden.All<PretendedNature>()) asked.bonus = asked.bonus + pretended.bonus;
+  for (const PretendedNature& pretended : asked.garden.All<PretendedNature>())
+    asked.bonus = asked.bonus + pretended.bonus;
 }
 
-const Endpoints kEndpoints{IncreaseItem,   RegisterCountry, IncreaseSelectedItems, PairOfferAndAccept,
-                           StageSkip,      HoldConnection,  PretendVipLevel,       PretendGardenPoint};
+const Endpoints kEndpoints{IncreaseItem, RegisterCountry, IncreaseSelectedItems, PairOfferAndAccept,
+                           StageSkip,    HoldConnection,  PretendVipLevel,       PretendGardenPoint};
 const Listeners kListeners{AddPretendedNature};
 
 }  // namespace

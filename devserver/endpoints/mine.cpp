@@ -5,7 +5,6 @@
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
-#include "server/records/endpoints/develop.h"
 #include "devserver/core/events.h"
 #include "devserver/services/items.h"
 #include "devserver/services/material_purchases.h"
@@ -13,6 +12,7 @@
 #include "master/master_record.h"
 #include "master/tables/material.h"
 #include "master/tables/shop.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

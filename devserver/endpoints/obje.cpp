@@ -210,8 +210,8 @@ void DevelopForceToUp(Call& call, const DevelopObjeForceToUpApiRequest& request)
   }
 }
 
-const Endpoints kEndpoints{LevelUp,          RankUp,          GradeUp, BuildUp, ReceiveGradeUpReward,
-                           ReceiveBuildUpReward, UpdateLockStatus, DevelopForceToUp};
+const Endpoints kEndpoints{
+    LevelUp, RankUp, GradeUp, BuildUp, ReceiveGradeUpReward, ReceiveBuildUpReward, UpdateLockStatus, DevelopForceToUp};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -308,8 +308,9 @@ DevelopResetMatchingApiResponse DevelopResetMatching(Call& call, const DevelopRe
   return {.isReset = true};
 }
 
-const Endpoints kEndpoints{Find,           DevelopFind,       Offer,          Ignore,      ViewOffers, Accept, Deny,
-                           GetOfferFilter, UpdateOfferFilter, UseBoostTicket, DevelopResetMatching};
+const Endpoints kEndpoints{
+    Find,           DevelopFind,         Offer, Ignore, ViewOffers, Accept, Deny, GetOfferFilter, UpdateOfferFilter,
+    UseBoostTicket, DevelopResetMatching};
 
 }  // namespace
 }  // namespace velmora::devserver

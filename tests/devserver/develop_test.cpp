@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "master/constants/obje.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
-#include "master/constants/obje.h"
 #include "master/tables/farm.h"
 #include "master/tables/obje.h"
 #include "master/tables/shop.h"
 #include "server/records/endpoints/battle.h"
-#include "server/records/endpoints/user.h"
 #include "server/records/endpoints/develop.h"
+#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 
@@ -147,20 +147,20 @@ TEST(Develop, RepeatedHarvestsPayAndRecordEachHarvestAndFreeThePlot) {
   }
   const auto answer = mio.Call(DevelopGetRepeatFarmHarvestApiRequest{.seedId = kTurnipSeed, .num = 5});
   const UserDataInfo data = mio.Data();
+  // A seed may grow into more than one crop: the counts are summed over them.
   int harvested = 0;
-  int64_t cropId = 0;
   for (const ItemMI& reward : answer.rewardItemList) {
-    if (reward.itemType != ItemType::Crop) continue;
-    harvested += reward.num;
-    cropId = reward.itemId;
+    if (reward.itemType == ItemType::Crop) harvested += reward.num;
   }
   EXPECT_GE(harvested, 5);
   int held = 0;
   for (const UserCropInfo& crop : data.userCropList) held += crop.num;
   EXPECT_EQ(held, harvested);
-  const auto status = std::ranges::find(data.userPicturebookStatusList, cropId, &UserPicturebookStatusInfo::targetId);
-  ASSERT_NE(status, data.userPicturebookStatusList.end());
-  EXPECT_EQ(status->num, harvested);
+  int recorded = 0;
+  for (const UserPicturebookStatusInfo& status : data.userPicturebookStatusList) {
+    if (status.category == PicturebookCategoryType::Crop) recorded += status.num;
+  }
+  EXPECT_EQ(recorded, harvested);
   for (const UserFarmInfo& farm : data.userFarmList) EXPECT_EQ(farm.currentState, UserFarmCurrentStateType::None);
 }
 
@@ -175,8 +175,8 @@ TEST(Develop, PretendedGardenPointsLastThroughLaterCounts) {
   EXPECT_EQ(mio.Data().userGardenList.front().natureSet.taste, 1234);
 
   const auto all = mio.Call(DevelopPretendGardenPointApiRequest{});
-  for (const int32_t value : {all.natureSet.big, all.natureSet.fresh, all.natureSet.taste, all.natureSet.luck,
-                              all.natureSet.harvest}) {
+  for (const int32_t value :
+       {all.natureSet.big, all.natureSet.fresh, all.natureSet.taste, all.natureSet.luck, all.natureSet.harvest}) {
     EXPECT_EQ(value, 10'000'000);
   }
   EXPECT_GT(mio.Data().userGardenList.front().gp, 0);

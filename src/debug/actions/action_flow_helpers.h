@@ -1,4 +1,5 @@
-// What many of the menu's flows share: the gardens they pick, the failures of what was typed, and the answers they show.
+// What many of the menu's flows share: the gardens they pick, the failures of what was typed, and the answers they
+// show.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The developer tools of the picture loader: one icon loaded, shown and let go three times, and a fresh catalogue.
 #include "base/log.h"
-#include "base/scheduler.h"
 #include "base/not_built_yet.h"
+#include "base/scheduler.h"
 #include "debug/actions/action_sets.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/layers.h"

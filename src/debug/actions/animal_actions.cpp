@@ -27,8 +27,7 @@ void OpenFeedWindow() {
     // An animal that comes for no decoration waits at none.
     const int64_t decorationId =
         rows[i].targetDecorationList.empty() ? 0 : rows[i].targetDecorationList.front().decorationId;
-    request.userAnimalAppearanceHistoryList.push_back(
-        {.id = i, .animalId = rows[i].id, .decorationId = decorationId});
+    request.userAnimalAppearanceHistoryList.push_back({.id = i, .animalId = rows[i].id, .decorationId = decorationId});
   }
   request.userFeed = UserFeedInfo{.id = 1, .num = 50};
   FeedUIFactory::Create(std::move(request)).Subscribe();

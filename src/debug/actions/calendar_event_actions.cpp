@@ -11,7 +11,8 @@ namespace {
 void QueueTodaysEvents() {
   const DateTime now = QenEnv::Now();
   for (const UserCalendarEventInfo& event : ApplicationContext::UserData().userCalendarEventList) {
-    if (DateTimeExtends::IsSameDate(event.nextEventDate, now)) CalendarEventDetailDialogFactory::Push(event).Subscribe();
+    if (DateTimeExtends::IsSameDate(event.nextEventDate, now))
+      CalendarEventDetailDialogFactory::Push(event).Subscribe();
   }
 }
 

@@ -34,8 +34,9 @@ void OpenAchieveDialog() {
   const DateTime expiry = QenEnv::Now().Date().AddDays(kExpiryDays);
   CoaxPresentAchieveDialogRequest request;
   int64_t id = 0;
-  for (const MadeUp& coax : {MadeUp{CoaxType::Present, 100006, 20061012}, MadeUp{CoaxType::Wear, 100006, 20061013},
-                             MadeUp{CoaxType::Present, 100019, 20061049}, MadeUp{CoaxType::Present, 100019, 30061027}}) {
+  for (const MadeUp& coax :
+       {MadeUp{CoaxType::Present, 100006, 20061012}, MadeUp{CoaxType::Wear, 100006, 20061013},
+        MadeUp{CoaxType::Present, 100019, 20061049}, MadeUp{CoaxType::Present, 100019, 30061027}}) {
     request.userCoaxList.push_back({.id = id++,
                                     .userId = ApplicationContext::userId(),
                                     .userGardenId = ApplicationContext::currentUserGardenId(),

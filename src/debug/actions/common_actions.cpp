@@ -69,8 +69,9 @@ int64_t FirstId() {
 
 Observable<Unit> RunEveryCommonDialog() {
   if (!(co_await CommonDialogFactory::CreateConfirm("ダイアログ確認を行います。")).IsYes()) co_return {};
-  co_await CommonDialogFactory::Create(
-      {.type = CommonDialogInfo::DialogType::Toast, .title = "トースト", .content = "ダイアログ外をタップすると閉じます。"});
+  co_await CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Toast,
+                                        .title = "トースト",
+                                        .content = "ダイアログ外をタップすると閉じます。"});
   co_await CommonDialogFactory::CreateWithTitleAndContent("インフォメーション", "お知らせダイアログです。");
   const bool yes = (co_await CommonDialogFactory::CreateConfirm("確認ダイアログです。")).IsYes();
   co_await CommonDialogFactory::CreateWithTitleAndContent("結果", yes ? "Yesを押しました。" : "Noを押しました。");
@@ -105,8 +106,8 @@ void SendUserDataFiveTimes() {
 Observable<Unit> QueueLoginBonusLater() {
   co_await UIManager::CloseDialogObservable();
   co_await Delay(kNoticeDelaySeconds);
-  co_await LoginBonusDialogFactory::Push({.dailyLoginBonus = DailyLoginBonusInfo{.dailyLoginBonusId = 1,
-                                                                                 .receivedDay = QenEnv::Epoch()}});
+  co_await LoginBonusDialogFactory::Push(
+      {.dailyLoginBonus = DailyLoginBonusInfo{.dailyLoginBonusId = 1, .receivedDay = QenEnv::Epoch()}});
   co_return {};
 }
 

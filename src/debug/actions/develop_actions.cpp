@@ -186,9 +186,8 @@ Observable<Unit> CoupleCurrentPair() {
   const std::optional<UserGardenInfo> garden = co_await RequirePairGarden();
   if (!garden) co_return {};
   if (garden->isCouple) {
-    co_await CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Information,
-                                          .title = "お知らせ",
-                                          .content = "既にカップルです"});
+    co_await CommonDialogFactory::Create(
+        {.type = CommonDialogInfo::DialogType::Information, .title = "お知らせ", .content = "既にカップルです"});
     co_return {};
   }
   co_await APIConnection::DevelopCoupleOfferAndAccept(garden->id);
@@ -210,9 +209,8 @@ Observable<Unit> BuddyCurrentPair() {
   const std::optional<UserGardenInfo> garden = co_await RequirePairGarden();
   if (!garden) co_return {};
   if (garden->buddyExpirationTime > QenEnv::Now()) {
-    co_await CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Information,
-                                          .title = "お知らせ",
-                                          .content = "既にバディです"});
+    co_await CommonDialogFactory::Create(
+        {.type = CommonDialogInfo::DialogType::Information, .title = "お知らせ", .content = "既にバディです"});
     co_return {};
   }
   co_await APIConnection::DevelopBuddyOfferAndAccept(garden->id);

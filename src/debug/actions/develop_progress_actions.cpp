@@ -76,8 +76,8 @@ Observable<Unit> SkipTasksOrFail() {
 
 Observable<Unit> ClearBattleOrFail() {
   const CommonInputDialogResponse answer = co_await Ask(
-      "バトル強制クリア", "クリアするバトルのIDを指定してください。\n指定しない場合はIDの最も小さいバトルをクリアします。",
-      "0");
+      "バトル強制クリア",
+      "クリアするバトルのIDを指定してください。\n指定しない場合はIDの最も小さいバトルをクリアします。", "0");
   if (!answer.IsYes()) co_return {};
   int64_t stageId = 0;
   if (!IsBlank(answer.input)) {
@@ -92,10 +92,10 @@ Observable<Unit> ClearBattleOrFail() {
 Observable<Unit> HarvestOrFail() {
   const SeedMB* first = GetMasterOf<SeedMB>().GetAt(0);
   const std::string defaultSeed = first ? ToString(first->id) : "0";
-  std::string typed = (co_await Ask("作物連続収穫",
-                                    "指定したIDの作物を連続して植付・収穫します\n種ID(seedId)を入力してください",
-                                    defaultSeed))
-                          .input;
+  std::string typed =
+      (co_await Ask("作物連続収穫", "指定したIDの作物を連続して植付・収穫します\n種ID(seedId)を入力してください",
+                    defaultSeed))
+          .input;
   const int64_t seedId = RequireLong(IsBlank(typed) ? defaultSeed : typed);
   if (!GetMasterOf<SeedMB>().Get(seedId)) throw InputError("存在する種IDを入力してください");
   typed = (co_await Ask("作物収穫ダイアログ", "何回作物を収穫しますか?", "10")).input;
@@ -123,8 +123,9 @@ Observable<Unit> RaiseGardenPointsOrFail() {
   if (!garden) throw InputError("現在の庭が見つかりません");
   bool isHgp = false;
   if (garden->shareUserId >= 1) {
-    isHgp = (co_await CommonDialogFactory::CreateConfirm("はいを押すとHGPが上昇します。\nいいえを押すとGPが上昇します。"))
-                .IsYes();
+    isHgp =
+        (co_await CommonDialogFactory::CreateConfirm("はいを押すとHGPが上昇します。\nいいえを押すとGPが上昇します。"))
+            .IsYes();
   }
   const auto raised = co_await APIConnection::DevelopPretendGardenPoint({.taste = value}, isHgp);
   const NatureSetMI& set = raised.natureSet;
@@ -148,8 +149,8 @@ Observable<Unit> ChangeVipLevelOrFail() {
     if (level > highest) throw InputError(Format("{0}以下の値を指定して下さい", highest));
   }
   const auto changed = co_await APIConnection::DevelopPretendVipLevel(level);
-  const int32_t shown = changed.userData && changed.userData->userDetail ? changed.userData->userDetail->vipLevel
-                                                                          : changed.vipLevel;
+  const int32_t shown =
+      changed.userData && changed.userData->userDetail ? changed.userData->userDetail->vipLevel : changed.vipLevel;
   ToastManager::Add(Format("VIP{0}になりました", shown));
   co_return {};
 }

@@ -36,7 +36,8 @@ Observable<Unit> PlantEverywhere(std::vector<int64_t> emptyFarms) {
   const int shortfall = static_cast<int>(emptyFarms.size()) - (stack ? stack->num : 0);
   if (shortfall >= 1) {
     const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Find([seedId](const ShopItemMB& row) {
-      return std::ranges::any_of(row.itemList, [seedId](const DistributionItemMI& item) { return item.itemId == seedId; });
+      return std::ranges::any_of(row.itemList,
+                                 [seedId](const DistributionItemMI& item) { return item.itemId == seedId; });
     });
     if (!goods) throw InputError(Format("種ID{0}を売る商品がありません", seedId));
     co_await APIConnection::BuyItem(goods->id, shortfall, 0);
@@ -54,7 +55,8 @@ Observable<Unit> PlantEverywhere(std::vector<int64_t> emptyFarms) {
 Observable<Unit> PlantOrShowError() {
   std::vector<int64_t> emptyFarms;
   for (const UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
-    if (farm.userGardenId == ApplicationContext::userGardenId() && farm.currentState == UserFarmCurrentStateType::None) {
+    if (farm.userGardenId == ApplicationContext::userGardenId() &&
+        farm.currentState == UserFarmCurrentStateType::None) {
       emptyFarms.push_back(farm.id);
     }
   }

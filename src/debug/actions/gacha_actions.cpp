@@ -48,9 +48,12 @@ void OpenGachaWindow() {
     return info;
   };
   request.gachaBoxList = {
-      box(1, GachaBoxType::Avatar, {1, 2, 3}, FirstOf(avatars, 8)), box(2, GachaBoxType::Avatar, {1}, FirstOf(avatars, 4)),
-      box(3, GachaBoxType::Avatar, {1, 2}, FirstOf(avatars, 2)),    box(4, GachaBoxType::Avatar, {1, 2, 3}, FirstOf(avatars, 4)),
-      box(5, GachaBoxType::Obje, {4, 5}, FirstOf(objes, 4)),        box(6, GachaBoxType::Obje, {4, 5, 6}, FirstOf(objes, 2)),
+      box(1, GachaBoxType::Avatar, {1, 2, 3}, FirstOf(avatars, 8)),
+      box(2, GachaBoxType::Avatar, {1}, FirstOf(avatars, 4)),
+      box(3, GachaBoxType::Avatar, {1, 2}, FirstOf(avatars, 2)),
+      box(4, GachaBoxType::Avatar, {1, 2, 3}, FirstOf(avatars, 4)),
+      box(5, GachaBoxType::Obje, {4, 5}, FirstOf(objes, 4)),
+      box(6, GachaBoxType::Obje, {4, 5, 6}, FirstOf(objes, 2)),
   };
   const auto detail = [](int64_t id, int32_t count, int32_t order, int32_t dailyLimit, ItemMI price) {
     GachaBoxDetailInfo info;
@@ -62,9 +65,9 @@ void OpenGachaWindow() {
     return info;
   };
   request.gachaBoxDetailList = {
-      detail(1, 1, 1, 1, Price(avatars, 1, 50)),  detail(2, 1, 2, 0, Price(avatars, 0, 150)),
+      detail(1, 1, 1, 1, Price(avatars, 1, 50)),    detail(2, 1, 2, 0, Price(avatars, 0, 150)),
       detail(3, 10, 3, 0, Price(avatars, 0, 1500)), detail(4, 1, 1, 1, Price(avatars, 1, 50)),
-      detail(5, 1, 2, 0, Price(objes, 0, 150)),   detail(6, 10, 3, 0, Price(objes, 1, 1500)),
+      detail(5, 1, 2, 0, Price(objes, 0, 150)),     detail(6, 10, 3, 0, Price(objes, 1, 1500)),
   };
   request.userCurrency = ApplicationContext::UserData().userCurrency.value_or(UserCurrencyInfo{});
   request.animationType = WindowAnimationType::FooterWindowRight;

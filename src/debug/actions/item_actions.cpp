@@ -56,12 +56,11 @@ std::vector<Holding> MadeUpStock(int64_t Holding::* itemIdField) {
 }
 
 void OpenItemBox() {
-  ItemBoxDialogFactory::Create({.userCropList = MadeUpStock<UserCropInfo, CropMB>(&UserCropInfo::cropId),
-                                .userSeedList = MadeUpStock<UserSeedInfo, SeedMB>(&UserSeedInfo::seedId),
-                                .userMaterialList =
-                                    MadeUpStock<UserMaterialInfo, MaterialMB>(&UserMaterialInfo::materialId),
-                                .userFertilizerList = MadeUpStock<UserFertilizerInfo, FertilizerMB>(
-                                    &UserFertilizerInfo::fertilizerId)})
+  ItemBoxDialogFactory::Create(
+      {.userCropList = MadeUpStock<UserCropInfo, CropMB>(&UserCropInfo::cropId),
+       .userSeedList = MadeUpStock<UserSeedInfo, SeedMB>(&UserSeedInfo::seedId),
+       .userMaterialList = MadeUpStock<UserMaterialInfo, MaterialMB>(&UserMaterialInfo::materialId),
+       .userFertilizerList = MadeUpStock<UserFertilizerInfo, FertilizerMB>(&UserFertilizerInfo::fertilizerId)})
       .Subscribe();
 }
 

@@ -5,9 +5,9 @@
 #include "debug/actions/action_sets.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
-#include "server/records/user/system.h"
 #include "rules/item.h"
 #include "server/records/qen_env.h"
+#include "server/records/user/system.h"
 #include "ui/dialogs/common_receive_dialog.h"
 
 namespace velmora::DebugActionSets {

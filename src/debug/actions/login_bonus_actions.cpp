@@ -6,8 +6,8 @@
 #include "features/matching/transition_to_matching_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
-#include "server/records/user/system.h"
 #include "server/records/qen_env.h"
+#include "server/records/user/system.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/login_bonus_dialog.h"
 

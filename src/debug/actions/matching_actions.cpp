@@ -56,7 +56,8 @@ ItemMI PropertyItem(PropertyType property, int32_t num) {
 
 Observable<Unit> OpenSwipeMatching() {
   const auto filter = co_await APIConnection::PairGetMatchingFilter();
-  co_await MatchingDialogFactory::CreateMatching({.userMatchingFilter = filter.userMatchingFilter.value_or(UserMatchingFilterInfo{})});
+  co_await MatchingDialogFactory::CreateMatching(
+      {.userMatchingFilter = filter.userMatchingFilter.value_or(UserMatchingFilterInfo{})});
   co_return {};
 }
 
@@ -125,9 +126,7 @@ Observable<Unit> QueueNoticeLater(ServerNotice notice) {
       co_await PrivateQuestionOpenedDialogFactory::Push(
           {.privateQuestionId = FirstId<PrivateQuestionMB>(), .shareUserId = partner});
       break;
-    case ServerNotice::PairWithdrew:
-      co_await PairWithdrawDialogFactory::Push({.shareUserId = partner});
-      break;
+    case ServerNotice::PairWithdrew: co_await PairWithdrawDialogFactory::Push({.shareUserId = partner}); break;
     case ServerNotice::ProfileOpened:
       co_await ProfileOpenedDialogFactory::Push({.profileId = FirstId<ProfileMB>(), .shareUserId = partner});
       break;
@@ -210,7 +209,8 @@ Observable<Unit> StoreWithdrawnRewardAndRestart() {
 Observable<Unit> PromptWithdraw(WithdrawType type) {
   const std::optional<UserGardenInfo> garden = CurrentGarden();
   if (!garden) co_return {};
-  if (!(co_await CommonDialogFactory::CreateConfirm("カップル解消を促進するダイアログを表示する")).IsYes()) co_return {};
+  if (!(co_await CommonDialogFactory::CreateConfirm("カップル解消を促進するダイアログを表示する")).IsYes())
+    co_return {};
   co_await PairWithdrawConfirmDialogFactory::Create({.shareUserId = garden->shareUserId, .type = type});
   co_await GardenManager::RefreshObservable(true);
   co_return {};
@@ -221,7 +221,8 @@ Observable<Unit> OpenFilterDialog() {
       (co_await CommonDialogFactory::CreateConfirm("「はい」で日本版、「いいえ」で海外版", Text("[CONFIRM]"))).IsYes();
   const auto filter = co_await APIConnection::PairGetMatchingFilter();
   co_await MatchingFilterDialogFactory::Create(
-      {.userMatchingFilter = filter.userMatchingFilter.value_or(UserMatchingFilterInfo{}), .isJapaneseVersion = isJapanese});
+      {.userMatchingFilter = filter.userMatchingFilter.value_or(UserMatchingFilterInfo{}),
+       .isJapaneseVersion = isJapanese});
   co_return {};
 }
 
@@ -242,7 +243,8 @@ EntryList Entries() {
                 [] { QueueNoticeLater(ServerNotice::PrivateQuestionOpened).Subscribe(); }),
       MakeEntry(Dialog, "フレンド解消ダイアログ", [] { QueueNoticeLater(ServerNotice::PairWithdrew).Subscribe(); }),
       flow(Dialog, "マッチング画面遷移ダイアログ", &QueueGoToMatchingLater),
-      MakeEntry(Dialog, "プロフィール公開ダイアログ", [] { QueueNoticeLater(ServerNotice::ProfileOpened).Subscribe(); }),
+      MakeEntry(Dialog, "プロフィール公開ダイアログ",
+                [] { QueueNoticeLater(ServerNotice::ProfileOpened).Subscribe(); }),
       flow(Dialog, "告白演出ダイアログ", &PlayCoupleOffer),
       MakeEntry(Dialog, "お礼ダイアログ直接表示", &OpenWithdrawnReward),
       flow(Dialog, "お礼ダイアログスタッカブル表示", &StoreWithdrawnRewardAndRestart),

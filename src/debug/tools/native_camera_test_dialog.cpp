@@ -42,7 +42,8 @@ class NativeCameraTestDialogUIScript
 
 }  // namespace
 
-Observable<NativeCameraTestDialogResponse> NativeCameraTestDialogFactory::Create(NativeCameraTestDialogRequest request) {
+Observable<NativeCameraTestDialogResponse> NativeCameraTestDialogFactory::Create(
+    NativeCameraTestDialogRequest request) {
   return ShowDialog<NativeCameraTestDialogUIScript>(std::move(request), {.displayingOnDialog = false});
 }
 

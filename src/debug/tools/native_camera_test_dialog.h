@@ -15,6 +15,6 @@ struct NativeCameraTestDialogResponse {};
 namespace NativeCameraTestDialogFactory {
 // The dialog beneath is hidden while this one is open.
 Observable<NativeCameraTestDialogResponse> Create(NativeCameraTestDialogRequest request);
-}
+}  // namespace NativeCameraTestDialogFactory
 
 }  // namespace velmora
