@@ -10,6 +10,7 @@
 #include "prefs/system.h"
 #include "prefs/user.h"
 #include "tests/support/interface_test.h"
+#include "ui/framework/layers.h"
 
 namespace velmora {
 namespace {
@@ -222,6 +223,39 @@ TEST_F(ImageTestDialog, SharesThePictureEachTimeAndItsCloseRemovesTheSharedFile)
   EXPECT_EQ(answers->size(), 1u);
   EXPECT_FALSE(FileExists(CameraRollUtil::GetScreenShotPath()));
   EXPECT_FALSE(Sees("native_camera_test_dialog/image"));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Entries that open a feature's dialog with made-up data, without a server: each dialog opens, and closes again.
+TEST_F(ActionFlows, MadeUpDataOpensTheFeaturesDialogs) {
+  using Maker = std::unique_ptr<ITestAction> (*)();
+  const struct {
+    Maker set;
+    const char* key;
+    const char* shown;
+  } cases[] = {
+      {&DebugActionSets::Crop, "Crop Dialog Test", "crop_dialog"},
+      {&DebugActionSets::Item, "アイテムボックスダイアログ動作テスト", "item_box_dialog"},
+      {&DebugActionSets::Item, "VIPUPダイアログを開く", "vip_up_dialog"},
+      {&DebugActionSets::Matching, "カップル成立報酬ダイアログ", "couple_reward_dialog"},
+      {&DebugActionSets::Matching, "エンブレム", "emblem_reward_dialog"},
+      {&DebugActionSets::Battle, "バトル ステージ 選択", "battle_select_stage_dialog"},
+      {&DebugActionSets::Battle, "バトル 報酬受取り", "battle_reward_receive_dialog"},
+  };
+  for (const auto& [set, key, shown] : cases) {
+    Run(set(), key);
+    Advance(1);
+    const std::vector<Sighting> seen = Look();
+    EXPECT_TRUE(std::ranges::any_of(seen, [&](const Sighting& part) { return part.view == shown; })) << key;
+    Shot(std::string("debug_entry_") + shown);
+    UIManager::DialogParent().DestroyChildren();
+    Advance(0.5);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "server/records/qen_env.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
 
@@ -42,6 +45,50 @@ TEST(DebugActions, EntriesReachTheServerTheDialogsAndTheDevice) {
   mio.Tap("test_dialog/closeButton");
   mio.WaitUntilGone("test_dialog/panelContent");
   EXPECT_TRUE(mio.Sees("resetButton"));
+}
+
+int CropsOf(const UserDataInfo& data) {
+  int crops = 0;
+  for (const UserCropInfo& crop : data.userCropList) crops += crop.num;
+  return crops;
+}
+
+bool IsDone(const UserDataInfo& data, int64_t taskId) {
+  const auto task = std::ranges::find(data.userTaskList, taskId, &UserTaskInfo::taskId);
+  return task != data.userTaskList.end() && task->completeTime > QenEnv::Epoch();
+}
+
+// The progress shortcuts: every task up to the rose arch done, and a crop planted and harvested five times over.
+TEST(DebugActions, ProgressShortcutsMoveTheServerOnAndTheGardenFollows) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const int64_t userId = mio.UserData().user->id;
+
+  TapDebugMenuEntry(mio, "デバッグ機能", "タスクスキップ");
+  mio.Type("common_input_dialog/inputField", "10030012");
+  mio.Tap("common_input_dialog/okButton");
+  mio.WaitFor("=庭をリロードします", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.Advance(2);
+  EXPECT_TRUE(IsDone(server.UserData(userId), 10030012));
+  EXPECT_TRUE(IsDone(mio.UserData(), 10030012));
+
+  const int before = CropsOf(server.UserData(userId));
+  TapDebugMenuEntry(mio, "デバッグ機能", "作物連続収穫");
+  mio.Type("common_input_dialog/inputField", "10130001");
+  mio.Tap("common_input_dialog/okButton");
+  mio.WaitFor("=何回作物を収穫しますか?");
+  mio.Type("common_input_dialog/inputField", "5");
+  mio.Tap("common_input_dialog/okButton");
+  mio.WaitFor("=以下のアイテムをゲットしました！", 60);
+  mio.Shot("debug_actions_repeated_harvest");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(2);
+  const int after = CropsOf(server.UserData(userId));
+  EXPECT_GE(after, before + 5);
+  EXPECT_EQ(CropsOf(mio.UserData()), after);
 }
 
 }  // namespace
