@@ -246,6 +246,9 @@ TEST_F(ActionFlows, MadeUpDataOpensTheFeaturesDialogs) {
       {&DebugActionSets::Matching, "エンブレム", "emblem_reward_dialog"},
       {&DebugActionSets::Battle, "バトル ステージ 選択", "battle_select_stage_dialog"},
       {&DebugActionSets::Battle, "バトル 報酬受取り", "battle_reward_receive_dialog"},
+      {&DebugActionSets::Coax, "おねだり達成ダイアログテスト", "coax_present_achieve_dialog"},
+      {&DebugActionSets::GpRanking, "GPランキングダイアログテスト", "ranking_dialog"},
+      {&DebugActionSets::LoginBonus, "デイリーログインボーナステスト", "login_bonus_dialog"},
   };
   for (const auto& [set, key, shown] : cases) {
     Run(set(), key);

@@ -5,7 +5,7 @@ from studio.shapes import blossom, box, circle, cloud, ellipse, leaf, mirrored, 
 
 from .accessories import bow
 from .body import HIPS, foot, hand, shin, thigh
-from .figure import ANKLE, ELBOW, KNEE, LINE, WRIST, item, limb, on_arms, on_legs, seam, shape
+from .figure import ANKLE, ELBOW, ITEMS, KNEE, LINE, WRIST, item, limb, on_arms, on_legs, seam, shape
 
 
 def _bodice(color, hem=-218, flare=56, neckline=-346):
@@ -349,3 +349,8 @@ def evening_gloves(color):
     arm = shape(f"M-15.5 {ELBOW + 6} L-13 {WRIST + 4} H13 L15.5 {ELBOW + 6} Z", color)
     return on_arms({
         "Gloves_*LowerArm": [arm, stroke(f"M-13 {ELBOW + 13} H13", GOLD, 4)], "Gloves_*Hand": hand(color, 0.5)})
+
+
+# The wishes that the developer tools make up name these: cut as their kin, in colours of their own.
+for _wished, _kin in ((20061012, 2006), (20061013, 2005), (20061049, 2004), (30061027, 3006)):
+    item(_wished)(ITEMS[_kin])
