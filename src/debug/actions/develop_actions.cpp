@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "context/application_context.h"
 #include "context/settings.h"
+#include "core/analytics/milestones.h"
 #include "core/downloads/download_broker.h"
 #include "core/scenes/scene_loader.h"
 #include "core/session.h"
@@ -288,7 +289,7 @@ EntryList Entries() {
       flow(Debug, "DebugConsoleの有効状態切替", &FlipDebugConsole),
       MakeEntry(
           Debug, "アイテムを選択して取得", [] { DebugIncreaseSelectItemDialogFactory::Create({}).Subscribe(); }, 14),
-      MakeEntry(Develop, "AttributionのTestEvent", [] { NotBuiltYet("AttributionManager::TestEvent"); }),
+      MakeEntry(Develop, "AttributionのTestEvent", &Milestones::TestEvent),
       MakeEntry(Develop, "Analyticsの確認", [] { NotBuiltYet("Analytics default app"); }),
       MakeEntry(Develop, "SocialSDKの確認", [] { NotBuiltYet("Social network SDK state"); }),
       flow(Debug, "アカウントハック2", &OpenTestAccountTool, 99),
