@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "server/records/qen_env.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
@@ -89,6 +90,62 @@ TEST(DebugActions, ProgressShortcutsMoveTheServerOnAndTheGardenFollows) {
   const int after = CropsOf(server.UserData(userId));
   EXPECT_GE(after, before + 5);
   EXPECT_EQ(CropsOf(mio.UserData()), after);
+}
+
+// The account shortcuts: a new user by 0, a forced pair with a given partner made a couple on both sides, and the first
+// account taken back over by its id, each followed by the restart from the title on the same server.
+TEST(DebugActions, AccountsAreMadeSwitchedAndPairedFromTheMenu) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  const int64_t ren = server.NewUser("Ren", GenderType::Male).id();
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  const int64_t first = mio.UserData().user->id;
+
+  TapDebugMenuEntry(mio, "デバッグ機能", "開発用アカウントハック");
+  EXPECT_EQ(mio.TextOf("common_input_dialog/inputField"), std::to_string(first));
+  mio.Type("common_input_dialog/inputField", "0");
+  mio.Tap("common_input_dialog/okButton");
+  mio.WaitFor("=ユーザーを新規作成します。");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitFor("=アプリを再起動します。", 60);
+  mio.Tap("[OK]");
+  mio.WaitFor("userRegistrationButton", 120);
+  Register(mio, "あたらしい", "");
+  DismissNotices(mio);
+  const int64_t second = mio.UserData().user->id;
+  EXPECT_NE(second, first);
+
+  TapDebugMenuEntry(mio, "デバッグ機能", "userId指定強制マッチング");
+  mio.Type("common_input_dialog/inputField", std::to_string(ren));
+  mio.Tap("common_input_dialog/okButton");
+  mio.WaitFor(Format("=新規カップル[{0}]を作成", ren), 60);
+  mio.Tap("common_dialog/okButton");
+  const auto gardens = mio.UserData().userGardenList;
+  const auto shared = std::ranges::find(gardens, ren, &UserGardenInfo::shareUserId);
+  ASSERT_NE(shared, gardens.end());
+
+  TapDebugMenuEntry(mio, "デバッグ機能", "自動カップリング");
+  mio.WaitFor("pairing_dialog/closeButton", 60);
+  mio.Shot("debug_actions_couple");
+  mio.Tap("pairing_dialog/closeButton");
+  for (const int64_t id : {second, ren}) {
+    const auto both = server.UserData(id, shared->id).userGardenList;
+    const auto couple = std::ranges::find(both, shared->id, &UserGardenInfo::id);
+    ASSERT_NE(couple, both.end());
+    EXPECT_TRUE(couple->isCouple) << id;
+  }
+
+  TapDebugMenuEntry(mio, "デバッグ機能", "開発用アカウントハック");
+  mio.Type("common_input_dialog/inputField", std::to_string(first));
+  mio.Tap("common_input_dialog/okButton");
+  mio.WaitFor(Format("=ユーザーID【{0}】を使用します。", first));
+  mio.Tap("common_dialog/okButton");
+  mio.WaitFor("=アプリを再起動します。", 60);
+  mio.Tap("[OK]");
+  EnterGarden(mio);
+  EXPECT_EQ(mio.UserData().user->id, first);
+  EXPECT_EQ(mio.UserData().userDetail->name, "みお");
 }
 
 }  // namespace
