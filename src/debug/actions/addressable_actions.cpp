@@ -1,8 +1,8 @@
 // The developer tools of the picture loader: one icon loaded, shown and let go three times, and a fresh catalogue.
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "debug/actions/action_sets.h"
+#include "platform/graphics/pictures.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/layers.h"
 
@@ -25,7 +25,8 @@ EntryList Entries() {
   using enum DebugCategory;
   return {
       MakeEntry(Develop, "Addressableテスト", [] { LoadShowAndRelease().Subscribe(); }),
-      MakeEntry(Develop, "Addressable再初期化", [] { NotBuiltYet("ResourceManager::RefreshAddressables"); }),
+      // The next picture asked for reads the art folders' catalogue again.
+      MakeEntry(Develop, "Addressable再初期化", &Pictures::ClearCache),
   };
 }
 
