@@ -5,8 +5,8 @@
 
 #include "base/format.h"
 #include "base/random.h"
-#include "debug/actions/action_flow_helpers.h"
 #include "debug/actions/action_sets.h"
+#include "debug/actions/shared_flows.h"
 #include "features/animal/animal_discovery_dialog.h"
 #include "features/animal/feed_window.h"
 #include "garden/scene/field/garden_animal_manager.h"

@@ -1,6 +1,6 @@
 // The developer tools of buddies: the three buddy requests to the current partner.
-#include "debug/actions/action_flow_helpers.h"
 #include "debug/actions/action_sets.h"
+#include "debug/actions/shared_flows.h"
 #include "server/api/endpoints/buddy.h"
 #include "ui/dialogs/common_dialog.h"
 

@@ -1,7 +1,7 @@
 // The developer tools of a partner's requests: the request, the achieved and the list dialogs.
 #include "context/application_context.h"
-#include "debug/actions/action_flow_helpers.h"
 #include "debug/actions/action_sets.h"
+#include "debug/actions/shared_flows.h"
 #include "features/coax/coax_box_dialog.h"
 #include "features/coax/coax_present_achieve_dialog.h"
 #include "features/coax/coax_send_dialog.h"

@@ -1,8 +1,8 @@
 // The developer tool that plants one seed in every empty farm of the own garden, buying what is missing.
 #include "base/format.h"
 #include "context/application_context.h"
-#include "debug/actions/action_flow_helpers.h"
 #include "debug/actions/action_sets.h"
+#include "debug/actions/shared_flows.h"
 #include "garden/scene/garden_manager.h"
 #include "master/tables/farm.h"
 #include "master/tables/shop.h"

@@ -1,4 +1,4 @@
-#include "debug/actions/action_flow_helpers.h"
+#include "debug/actions/shared_flows.h"
 
 #include "base/strings.h"
 #include "context/application_context.h"
