@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "base/format.h"
 #include "server/records/qen_env.h"
@@ -146,6 +148,51 @@ TEST(DebugActions, AccountsAreMadeSwitchedAndPairedFromTheMenu) {
   EnterGarden(mio);
   EXPECT_EQ(mio.UserData().user->id, first);
   EXPECT_EQ(mio.UserData().userDetail->name, "みお");
+}
+
+// Closes whatever the entry left open above the menu, the way out first, until only the menu or the garden is left.
+void CloseAllButTheMenu(Player& player) {
+  for (int closed = 0; closed < 12; ++closed) {
+    player.Advance(1);
+    std::optional<std::string> way;
+    for (const Sighting& seen : player.Look()) {
+      const bool isOurs = seen.view.empty() || seen.view == "test_dialog" || seen.view.starts_with("debug_") ||
+                          seen.view == "garden_ui";
+      if (isOurs || !seen.isReachable || !seen.takesTaps) continue;
+      if (seen.name == "closeButton" || seen.name == "backButton") {
+        way = seen.view + "/" + seen.name;
+        break;
+      }
+      if ((seen.name == "okButton" || seen.name == "nextButton") && !way) way = seen.view + "/" + seen.name;
+    }
+    if (!way) return;
+    player.Tap(*way);
+  }
+}
+
+// Every entry of the dialog category that opens a feature's dialog with made-up data: each opens, can be left, and
+// leaves the menu usable, with nothing blocking.
+TEST(DebugActions, TheDialogEntriesOpenAndLeaveTheMenuUsable) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  for (const char* entry :
+       {"動物発見ダイアログ", "おねがい依頼ダイアログテスト", "おねだり達成ダイアログテスト",
+        "おねがい一覧（無）ダイアログテスト", "ダイアログテンプレート", "商品入荷 ダイアログ テスト",
+        "アイテムボックスダイアログ動作テスト", "VIPUPダイアログを開く", "アイテム詳細ダイアログを開く",
+        "デイリーログインボーナステスト", "スペシャルデイリーログインボーナステスト", "カップル成立報酬ダイアログ",
+        "お礼ダイアログ直接表示", "もらったいいねダイアログ表示", "マッチング条件ダイアログ", "Json変換テスト"}) {
+    SCOPED_TRACE(entry);
+    TapDebugMenuEntry(mio, entry == std::string_view("Json変換テスト") ? "開発用テスト" : "ダイアログ", entry);
+    mio.Advance(2);
+    CloseAllButTheMenu(mio);
+    EXPECT_FALSE(mio.Sees("loading_view"));
+  }
+  mio.Tap("test_dialog/closeButton");
+  mio.WaitUntilGone("test_dialog/panelContent");
+  mio.Tap("resetButton");
+  mio.WaitFor("test_dialog/panelContent");
 }
 
 }  // namespace
