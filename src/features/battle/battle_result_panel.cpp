@@ -31,8 +31,10 @@ constexpr float kScoreRise = 40;
 // How far the base panels wait off their place, and the score rows beside theirs.
 constexpr float kBasePanelAway = 620;
 constexpr float kScoreRowAway = 760;
-// The formation panels move out towards the edges for the result; the bar item rises from below.
-constexpr float kObjePanelResultShift = 60;
+// The formation panels move out towards the edges for the result, the rival's no further than its name allows; the
+// bar item rises from below.
+constexpr float kMyObjePanelResultShift = 60;
+constexpr float kEnemyObjePanelResultShift = 20;
 constexpr float kProgressBarItemDefaultShift = -260;
 constexpr float kCardRise = 50;
 constexpr int kAutoScrollMinimum = 6;
@@ -141,6 +143,9 @@ Observable<Unit> BattleFarmItem::UpdateScoreTextObservable(float value, float ef
 }
 
 void BattleFarmItem::ResetProgressBar() {
+  for (const Widget& part : {_progressBarPanel, _scoreTextBase, Widget(_scoreText)}) Tween::KillAll(part);
+  _progressBarPanel.SetOffset({0, 0});
+  _scoreTextBase.SetOffset({0, 0});
   SetFill(_preProgressBar, 0);
   SetFill(_mainProgressBar, 0);
   _currentValue = 0;
@@ -350,6 +355,8 @@ void BattleResultPanel::Refresh(bool isMine) {
     if (index < 0 || index >= std::ssize(sets)) return;
     const ObjeAnimationDataSet& set = sets[index];
     card.SetIndex(index);
+    // A card stopped halfway through its rise comes back to its place.
+    card.widget().SetOffset({0, 0});
     card.SetObjeIconImage(set.objeSet);
     card.SetClickableGrayOutPanel(false);
     card.ShowObjeIcon(set.isFadeIn);
@@ -604,9 +611,10 @@ Observable<Unit> BattleResultPanel::MoveScorePanelObservable(bool isDefaultPosit
 }
 
 Observable<Unit> BattleResultPanel::MoveObjePanelObservable(bool isDefaultPosition, float animationTime) {
-  const float shift = isDefaultPosition ? 0 : kObjePanelResultShift;
-  return WhenAll(std::vector{ShiftTo(_myObjePanel, {0, -shift}, animationTime, Ease::InOutCubic),
-                             ShiftTo(_enemyObjePanel, {0, shift}, animationTime, Ease::InOutCubic)})
+  const float mine = isDefaultPosition ? 0 : kMyObjePanelResultShift;
+  const float theirs = isDefaultPosition ? 0 : kEnemyObjePanelResultShift;
+  return WhenAll(std::vector{ShiftTo(_myObjePanel, {0, -mine}, animationTime, Ease::InOutCubic),
+                             ShiftTo(_enemyObjePanel, {0, theirs}, animationTime, Ease::InOutCubic)})
       .AsUnit();
 }
 
