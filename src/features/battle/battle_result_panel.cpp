@@ -184,8 +184,9 @@ Observable<Unit> BattleProgressBarItem::PlayProgressBarAnimationObservable(
   const auto self = std::static_pointer_cast<BattleProgressBarItem>(shared_from_this());
   const int my = Sum(mine), their = Sum(enemy);
   const int total = my + their;
-  // The count runs to 30% on both sides, showing the same points on each.
-  co_await Tween::Value(widget(), 0, 0.3f, 1, [self, total](float x) {
+  // The count runs to 30% on both sides, showing the same points on each; with no points at all it stays at 0.
+  const float top = total > 0 ? 0.3f : 0;
+  co_await Tween::Value(widget(), 0, top, 1, [self, total](float x) {
     self->SetBars(x, x);
     const int percent = static_cast<int>(std::floor(100 * x + 1e-4f));
     const int points = static_cast<int>(std::floor(static_cast<double>(total) * x));
@@ -197,11 +198,11 @@ Observable<Unit> BattleProgressBarItem::PlayProgressBarAnimationObservable(
   const float rateMine = total > 0 ? static_cast<float>(my) / total : 0;
   const float rateEnemy = total > 0 ? 1 - rateMine : 0;
   co_await WhenAll(std::vector{
-      Tween::Value(_myTotalPointProgressBar, 0.3f, rateMine, 0.1f,
+      Tween::Value(_myTotalPointProgressBar, top, rateMine, 0.1f,
                    [bar = _myTotalPointProgressBar](float rate) { bar.SetWidth(rate * PROGRESS_BAR_WIDTH); })
           .SetEase(Ease::InSine)
           .FinishedOrKilled(),
-      Tween::Value(_enemyTotalPointProgressBar, 0.3f, rateEnemy, 0.1f,
+      Tween::Value(_enemyTotalPointProgressBar, top, rateEnemy, 0.1f,
                    [bar = _enemyTotalPointProgressBar](float rate) { bar.SetWidth(rate * PROGRESS_BAR_WIDTH); })
           .SetEase(Ease::InSine)
           .FinishedOrKilled()});
@@ -474,8 +475,8 @@ Observable<Unit> BattleResultPanel::PlayObjeEffectObservable(std::vector<UserBat
     int total = 0;
     for (const int gp : gps) total += gp;
     for (int k = 0; k < std::ssize(gps); ++k) {
-      // A side whose objes bring nothing shares the growth out evenly.
-      const float share = total > 0 ? static_cast<float>(gps[k]) / total : 1.f / gps.size();
+      // A side whose objes bring nothing grows nothing.
+      const float share = total > 0 ? static_cast<float>(gps[k]) / static_cast<float>(total) : 0;
       const float delay = (2.f * k + (isMine ? 0 : 1)) * e;
       steps.push_back(Quietly(ObjeStepObservable(isMine, k, share, delay, animationTime, isMine ? mine : enemy,
                                                  maxPoint, isMine ? myFarms : enemyFarms)));

@@ -59,17 +59,17 @@ class BattleShow : public InterfaceTest {
     return results;
   }
 
-  void Start(bool isSkip) {
+  void Start(bool isSkip, Results mine = Side({30, 60, 10, 20, 40}), Results theirs = Side({80, 20, 20, 20, 20})) {
     const BattleStageMB& stage = GetMasterOf<BattleStageMB>().Require(101);
     const auto player = BattleStage::CreateBattleAvatarObservable(ground, {}, true);
     const auto enemy = BattleStage::CreateBattleAvatarObservable(ground, {}, false);
-    std::shared_ptr<BattlePlayer> mine, theirs;
-    player.Subscribe([&](auto shown) { mine = shown; });
-    enemy.Subscribe([&](auto shown) { theirs = shown; });
+    std::shared_ptr<BattlePlayer> own, rival;
+    player.Subscribe([&](auto shown) { own = shown; });
+    enemy.Subscribe([&](auto shown) { rival = shown; });
     Advance(0.1);
     effect = std::make_shared<BattleMainEffect>();
-    effect->InitObservable(101, ground, stage.enemyObjeSetList, {}, mine, theirs).Subscribe();
-    answer = Record(effect->PlayEffectObservable(Side({30, 60, 10, 20, 40}), Side({80, 20, 20, 20, 20}), true, isSkip));
+    effect->InitObservable(101, ground, stage.enemyObjeSetList, {}, own, rival).Subscribe();
+    answer = Record(effect->PlayEffectObservable(std::move(mine), std::move(theirs), true, isSkip));
   }
 
   float BarOf(int plot) { return Look(Format("myFarm{0}/mainProgressBar", plot)).front().rect.width; }
@@ -87,6 +87,11 @@ TEST_F(BattleShow, TheObjesFillEachPlotToItsShareOfTheBestCropAtTheChosenSpeed) 
     EXPECT_FLOAT_EQ(Time::Scale(), speed) << "while the crops grow";
     Shot(Format("battle_show_speed_{0}", static_cast<int>(speed)));
     EXPECT_TRUE(Sees("myFormationTapBlocker"));
+    // It comes in during the harvest, and counts once the harvest is over.
+    WaitFor("myPercentText", 60);
+    Advance(4.2);
+    EXPECT_EQ(TextOf("myPercentText"), "50%") << "160 points each";
+    Shot(Format("battle_show_points_{0}", static_cast<int>(speed)));
     WaitFor("battle_result_panel/closeButton", 60);
     EXPECT_FLOAT_EQ(Time::Scale(), 1) << "after the harvest";
     EXPECT_FALSE(Sees("myFormationTapBlocker")) << "the cards can be scrolled at the end";
@@ -131,6 +136,24 @@ TEST_F(BattleShow, ASkipJumpsToTheEndAtOnce) {
   EXPECT_EQ(TextOf("enemyTotalScoreText"), "160ポイント");
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   Shot("battle_show_skipped_ja");
+}
+
+TEST_F(BattleShow, WithNothingScoredTheSharesAreEmptyAndTheRowsFull) {
+  LocalPrefsUtil::Battle::PlaySpeed.Set(2);
+  Start(false, Side({0, 0, 0, 0, 0}), Side({0, 0, 0, 0, 0}));
+  // What the total-points bar showed last, before it gave way to the rows.
+  std::vector<std::string> shares;
+  float widest = 0;
+  for (int step = 0; step < 600 && !Sees("battle_result_panel/closeButton"); ++step) {
+    if (Sees("myPercentText")) {
+      shares = {TextOf("myPercentText"), TextOf("enemyPercentText")};
+      widest = std::max(widest, Look("myTotalPointProgressBar").front().rect.width);
+    }
+    Advance(0.1);
+  }
+  EXPECT_THAT(shares, testing::ElementsAre("0%", "0%"));
+  EXPECT_EQ(widest, 0);
+  for (const Sighting& bar : Look("scoreBar")) EXPECT_FLOAT_EQ(bar.rect.width, BattleScoreItem::PROGRESS_BAR_WIDTH);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void PaintGround(const WorldObject& object, int64_t battleAreaId) {
   const Color soil = Color::Parse("#b48a5e").value();
   object.SetPolygons({
       {Quad(-30, -30, 30, 40), border},
-      {Quad(-7.6f, -6.4f, 7.6f, 10.6f), lawn},
+      {Quad(-7.6f, -9.6f, 7.6f, 10.6f), lawn},
       // The middle line, and the bed of each side.
       {Quad(-7.6f, 1.05f, 7.6f, 1.35f), line},
       {Quad(-3.9f, kMyFrontRow - kPlotSpacing - 0.2f, 3.9f, kMyFrontRow + 2.6f), soil.WithAlpha(0.35f)},
@@ -81,13 +81,12 @@ std::shared_ptr<BattleGroundProperty> CreateBattleGround(int64_t battleAreaId) {
   ground->enemyFarmPropertyList = Plots(object, false);
   ground->myAvatarBase.SetLocalPosition(kMyAvatarBase);
   ground->enemyAvatarBase.SetLocalPosition(kEnemyAvatarBase);
-  // The banners of the two sides stand behind each avatar, the gate behind the rival's field.
+  // The banners of the two sides stand behind each avatar.
   const std::string banner = GroundPictureAddress(battleAreaId, "banner");
   for (const auto& [name, place] : {std::pair{"myBanner", kMyAvatarBase + Vec3{-0.7f, 0, 1.6f}},
                                     std::pair{"enemyBanner", kEnemyAvatarBase + Vec3{0.7f, 0, 1.6f}}}) {
     object.CreateChild(name, place).SetPicture(banner);
   }
-  object.CreateChild("gate", {0, 0, 10.4f}).SetPicture(GroundPictureAddress(battleAreaId, "gate"));
   return ground;
 }
 
