@@ -1,25 +1,25 @@
 #include "features/battle/battle_game_controller.h"
 
+#include "avatar/battle_player.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
+#include "context/application_context.h"
 #include "core/scenes/scene_loader.h"
 #include "core/sound/sound_manager.h"
-#include "avatar/battle_player.h"
-#include "context/application_context.h"
 #include "features/battle/battle_main_effect.h"
 #include "features/battle/stage/battle_stage.h"
 #include "garden/scene/battle_ground.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
 #include "platform/ui/canvas.h"
-#include "ui/covers/title_canvas.h"
-#include "garden/scene/camera_controller.h"
-#include "garden/scene/garden_manager.h"
 #include "prefs/battle.h"
 #include "rules/battle.h"
 #include "server/api/endpoints/battle.h"
 #include "ui/covers/dummy_canvas.h"
+#include "ui/covers/title_canvas.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
@@ -102,8 +102,9 @@ Observable<Unit> BattleGameController::InitObservable() {
     enemyAvatar = UserAvatarInfo::Create(*deck);
   const UserAvatarInfo myAvatar = data.userAvatar.value_or(UserAvatarInfo{});
   const auto ground = _battleGroundProperty;
-  const auto players = co_await WhenAll(std::vector{BattleStage::CreateBattleAvatarObservable(ground, myAvatar, true),
-                                                    BattleStage::CreateBattleAvatarObservable(ground, enemyAvatar, false)});
+  const auto players =
+      co_await WhenAll(std::vector{BattleStage::CreateBattleAvatarObservable(ground, myAvatar, true),
+                                   BattleStage::CreateBattleAvatarObservable(ground, enemyAvatar, false)});
   _effect = std::make_shared<BattleMainEffect>();
   co_await _effect->InitObservable(_battle.battleStageId, ground, _battle.objeSetList, _battle.secretObjeSetList,
                                    players[0], players[1]);

@@ -166,9 +166,9 @@ Observable<Unit> BattleMainEffect::PlayGrowHarvestEffect(std::vector<UserBattleC
   const double e1 = (b + 1) / 3, e2 = (b + 1) - (b + 1) / 3;
   const auto player = _player;
   co_await WhenAll(std::vector{_enemyPlayer->PlayOnGrowthActionObservable().AsUnit(),
-                               Delay(kPlayerActionDelay).SelectMany([player](Unit) {
-                                 return player->PlayOnGrowthActionObservable();
-                               }).AsUnit()});
+                               Delay(kPlayerActionDelay)
+                                   .SelectMany([player](Unit) { return player->PlayOnGrowthActionObservable(); })
+                                   .AsUnit()});
   std::vector<Observable<Unit>> plots;
   for (const bool isMine : {true, false}) {
     const auto& results = isMine ? myResults : enemyResults;
@@ -203,10 +203,11 @@ Observable<Unit> BattleMainEffect::PlayHarvestEffect(std::vector<UserBattleCropR
   PlayScreenEffect(EffectUtil::PlayBattleFinishEffect);
   const bool isFemale = IsFemale();
   const auto player = _player;
-  co_await WhenAll(std::vector{_enemyPlayer->PlayOnFinishActionObservable(!isFemale).AsUnit(),
-                               Delay(kPlayerActionDelay).SelectMany([player, isFemale](Unit) {
-                                 return player->PlayOnFinishActionObservable(isFemale);
-                               }).AsUnit()});
+  co_await WhenAll(
+      std::vector{_enemyPlayer->PlayOnFinishActionObservable(!isFemale).AsUnit(),
+                  Delay(kPlayerActionDelay)
+                      .SelectMany([player, isFemale](Unit) { return player->PlayOnFinishActionObservable(isFemale); })
+                      .AsUnit()});
   for (const auto* farms : {&_myFarmPropertyList, &_enemyFarmPropertyList}) {
     for (const auto& farm : *farms) {
       farm->HarvestCropObject();
@@ -218,7 +219,8 @@ Observable<Unit> BattleMainEffect::PlayHarvestEffect(std::vector<UserBattleCropR
   co_await WhenAll(std::vector{
       bird->DOFadeBackgroundGrayOutPanelObservable(true, kGrayOut),
       panel->PlayHarvestCropEffectObservable(myResults, enemyResults),
-      Delay(1).SelectMany([panel](Unit) { return panel->DOFadeAndMoveProgressBarItemObservable(true, false, 1.5f); })
+      Delay(1)
+          .SelectMany([panel](Unit) { return panel->DOFadeAndMoveProgressBarItemObservable(true, false, 1.5f); })
           .AsUnit(),
       SoundManager::SubBgm().FadeObservable(0, kGrayOut).Select([](Unit) {
         SoundManager::Sfx().ForcePlay("Sound/SE/Battle/BattleDrumRollSE", false);
@@ -273,8 +275,9 @@ Observable<BattleResultInfo> BattleMainEffect::PlayEndEffect(std::vector<UserBat
   panel->SetTotalScore(myResults, enemyResults);
   panel->SetCropPanel(myResults, enemyResults);
   co_await WhenAll(std::vector{panel->DOFadeTotalScorePanelObservable(true, t),
-                               panel->DOFadeProgressBarItemObservable(false, t), panel->MoveBasePanelObservable(false, t),
-                               panel->MoveObjePanelObservable(false, t), SoundManager::SubBgm().FadeObservable(1, t)});
+                               panel->DOFadeProgressBarItemObservable(false, t),
+                               panel->MoveBasePanelObservable(false, t), panel->MoveObjePanelObservable(false, t),
+                               SoundManager::SubBgm().FadeObservable(1, t)});
   co_await panel->MoveScorePanelObservable(false, kScoreRowsTime, isSkipped);
   panel->ShowResult(true);
   panel->ShowInfiniteScrollTapBlocker(false);
@@ -339,11 +342,10 @@ Observable<Unit> BattleMainEffect::ResetObservable() {
   panel->ResetProgressBarItem();
   panel->ResetFarmItem();
   SetBirdInFront(false);
-  co_await WhenAll(std::vector{_bird->DOFadeBackgroundGrayOutPanelObservable(false, 0),
-                               panel->DOFadeTotalScorePanelObservable(false, 0),
-                               panel->MoveScorePanelObservable(true, 0, true), panel->MoveBasePanelObservable(true, 0),
-                               panel->MoveObjePanelObservable(true, kEndSeconds),
-                               panel->MoveProgressBarItemObservable(true, kEndSeconds)});
+  co_await WhenAll(std::vector{
+      _bird->DOFadeBackgroundGrayOutPanelObservable(false, 0), panel->DOFadeTotalScorePanelObservable(false, 0),
+      panel->MoveScorePanelObservable(true, 0, true), panel->MoveBasePanelObservable(true, 0),
+      panel->MoveObjePanelObservable(true, kEndSeconds), panel->MoveProgressBarItemObservable(true, kEndSeconds)});
   co_return {};
 }
 

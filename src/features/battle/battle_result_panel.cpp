@@ -21,6 +21,7 @@
 #include "rules/obje_power.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/ui_manager.h"
+#include "util/extensions/button_extension.h"
 
 namespace velmora {
 
@@ -103,10 +104,12 @@ Observable<Unit> BattleFarmItem::UpdateProgressBarObservable(float value, float 
   const auto bars = [](std::shared_ptr<BattleFarmItem> item, float from, float to, float e) -> Observable<Unit> {
     const Widget pre = item->_preProgressBar;
     const Widget main = item->_mainProgressBar;
-    co_await Tween::Value(pre, from, to, 0.1f * e, [item, pre](float fill) { item->SetFill(pre, fill); })
-        .FinishedOrKilled();
-    co_await Tween::Value(main, from, to, 0.2f * e, [item, main](float fill) { item->SetFill(main, fill); })
-        .FinishedOrKilled();
+    co_await Tween::Value(pre, from, to, 0.1f * e, [item, pre](float fill) {
+      item->SetFill(pre, fill);
+    }).FinishedOrKilled();
+    co_await Tween::Value(main, from, to, 0.2f * e, [item, main](float fill) {
+      item->SetFill(main, fill);
+    }).FinishedOrKilled();
     item->_currentValue = to;
     co_return {};
   };
@@ -135,9 +138,9 @@ Observable<Unit> BattleFarmItem::UpdateScoreTextObservable(float value, float ef
       .Append(Tween::Scale(text, 1, 0.07f * e).SetEase(Ease::InCubic))
       .FinishedOrKilled();
   co_await Delay(0.5 * e);
-  co_await WhenAll(std::vector{
-      Tween::Shift(base, rest + Vec2{0, kScoreRise}, 0.35f * e).SetEase(Ease::InCubic).FinishedOrKilled(),
-      Tween::Fade(text, 0, 0.2f * e).SetDelay(0.2f * e).FinishedOrKilled()});
+  co_await WhenAll(
+      std::vector{Tween::Shift(base, rest + Vec2{0, kScoreRise}, 0.35f * e).SetEase(Ease::InCubic).FinishedOrKilled(),
+                  Tween::Fade(text, 0, 0.2f * e).SetDelay(0.2f * e).FinishedOrKilled()});
   base.SetOffset(rest);
   co_return {};
 }
@@ -265,7 +268,7 @@ void BattleResultPanel::Init(const UserAvatarInfo& userAvatar, const UserAvatarI
     toggle.OnChange()
         .Where([](bool isOn) { return isOn; })
         .Subscribe([this, value](bool) {
-          SoundManager::Sfx().Play("Sound/SE/Common/Click");
+          ButtonExtension::PlayClickSound();
           _currentPlaySpeed = value;
           if (_changeSpeedTogglePanel.IsActive()) ChangeSpeed(value);
         })
@@ -462,10 +465,10 @@ std::vector<int> BattleResultPanel::GPs(bool isMine) const {
   return gps;
 }
 
-Observable<Unit> BattleResultPanel::PlayObjeEffectObservable(std::vector<UserBattleCropResultInfo> mine,
-                                                             std::vector<UserBattleCropResultInfo> enemy,
-                                                             std::vector<std::shared_ptr<GardenFarmProperty>> myFarms,
-                                                             std::vector<std::shared_ptr<GardenFarmProperty>> enemyFarms) {
+Observable<Unit> BattleResultPanel::PlayObjeEffectObservable(
+    std::vector<UserBattleCropResultInfo> mine, std::vector<UserBattleCropResultInfo> enemy,
+    std::vector<std::shared_ptr<GardenFarmProperty>> myFarms,
+    std::vector<std::shared_ptr<GardenFarmProperty>> enemyFarms) {
   const float e = _effectTimeScale;
   const float animationTime = 0.5f * e;
   const int maxPoint = MaxPoint(mine, enemy);
@@ -521,12 +524,14 @@ Observable<Unit> BattleResultPanel::UpdateFarmProgressObservable(float share,
     const int point = results[j].point;
     const float fill = maxPoint > 0 ? share * static_cast<float>(point) / static_cast<float>(maxPoint) : 0;
     const auto item = FarmItem(isMine, j).shared_from_this();
-    fills.push_back(
-        Delay(0.06 * j * e).SelectMany([item, fill, share, point, e](Unit) {
-          auto& farm = static_cast<BattleFarmItem&>(*item);
-          return WhenAll(std::vector{farm.UpdateProgressBarObservable(fill, e),
-                                     farm.UpdateScoreTextObservable(share * static_cast<float>(point), e)});
-        }).AsUnit());
+    fills.push_back(Delay(0.06 * j * e)
+                        .SelectMany([item, fill, share, point, e](Unit) {
+                          auto& farm = static_cast<BattleFarmItem&>(*item);
+                          return WhenAll(
+                              std::vector{farm.UpdateProgressBarObservable(fill, e),
+                                          farm.UpdateScoreTextObservable(share * static_cast<float>(point), e)});
+                        })
+                        .AsUnit());
   }
   co_await WhenAll(std::move(fills));
   co_return {};
@@ -601,10 +606,12 @@ Observable<Unit> BattleResultPanel::MoveScorePanelObservable(bool isDefaultPosit
     for (int k = 0; k < kPlots; ++k) {
       const auto row = std::static_pointer_cast<BattleScoreItem>((*rows)[k]->shared_from_this());
       const double delay = !isDefaultPosition && !isSkipped ? 0.3 * k : 0;
-      moves.push_back(Delay(delay).SelectMany([row, isDefaultPosition, seconds](Unit) {
-        return WhenAll(std::vector{row->DOFadeObservable(!isDefaultPosition, seconds),
-                                   row->MoveScorePanelObservable(isDefaultPosition, seconds)});
-      }).AsUnit());
+      moves.push_back(Delay(delay)
+                          .SelectMany([row, isDefaultPosition, seconds](Unit) {
+                            return WhenAll(std::vector{row->DOFadeObservable(!isDefaultPosition, seconds),
+                                                       row->MoveScorePanelObservable(isDefaultPosition, seconds)});
+                          })
+                          .AsUnit());
     }
   }
   co_await WhenAll(std::move(moves));

@@ -156,7 +156,9 @@ class BattleResultPanel : public UIScript {
   const Button& skipButton() const { return _skipButton; }
   float GetEffectTimeScale() const { return _effectTimeScale; }
   float currentPlaySpeed() const { return _currentPlaySpeed; }
-  BattleFarmItem& FarmItem(bool isMine, int index) const { return *(isMine ? _myFarmItemList : _enemyFarmItemList)[index]; }
+  BattleFarmItem& FarmItem(bool isMine, int index) const {
+    return *(isMine ? _myFarmItemList : _enemyFarmItemList)[index];
+  }
   int CardsShown(bool isMine) const;
 
   struct ObjeAnimationDataSet {
@@ -188,8 +190,14 @@ class BattleResultPanel : public UIScript {
   RecyclingList<BattleObjeIconItem> _enemyInfiniteScroll{this, "enemyFormationList"};
   Widget _myInfiniteScrollTapBlocker{this, "myFormationTapBlocker"};
   Widget _enemyInfiniteScrollTapBlocker{this, "enemyFormationTapBlocker"};
-  std::array<Child<BattleScoreItem>, kPlots> _scoreItemList{Child<BattleScoreItem>{this, "myScoreItem0"}, Child<BattleScoreItem>{this, "myScoreItem1"}, Child<BattleScoreItem>{this, "myScoreItem2"}, Child<BattleScoreItem>{this, "myScoreItem3"}, Child<BattleScoreItem>{this, "myScoreItem4"}};
-  std::array<Child<BattleScoreItem>, kPlots> _enemyScoreItemList{Child<BattleScoreItem>{this, "enemyScoreItem0"}, Child<BattleScoreItem>{this, "enemyScoreItem1"}, Child<BattleScoreItem>{this, "enemyScoreItem2"}, Child<BattleScoreItem>{this, "enemyScoreItem3"}, Child<BattleScoreItem>{this, "enemyScoreItem4"}};
+  std::array<Child<BattleScoreItem>, kPlots> _scoreItemList{
+      Child<BattleScoreItem>{this, "myScoreItem0"}, Child<BattleScoreItem>{this, "myScoreItem1"},
+      Child<BattleScoreItem>{this, "myScoreItem2"}, Child<BattleScoreItem>{this, "myScoreItem3"},
+      Child<BattleScoreItem>{this, "myScoreItem4"}};
+  std::array<Child<BattleScoreItem>, kPlots> _enemyScoreItemList{
+      Child<BattleScoreItem>{this, "enemyScoreItem0"}, Child<BattleScoreItem>{this, "enemyScoreItem1"},
+      Child<BattleScoreItem>{this, "enemyScoreItem2"}, Child<BattleScoreItem>{this, "enemyScoreItem3"},
+      Child<BattleScoreItem>{this, "enemyScoreItem4"}};
   Widget _myObjePanel{this, "myObjePanel"};
   Widget _enemyObjePanel{this, "enemyObjePanel"};
   Widget _myBasePanel{this, "myBasePanel"};
@@ -200,8 +208,14 @@ class BattleResultPanel : public UIScript {
   Child<ThumbnailIconButton> _enemyThumbnailIcon{this, "enemyThumbnail"};
   Label _myNameText{this, "myNameText"};
   Label _enemyNameText{this, "enemyNameText"};
-  std::array<Child<BattleFarmItem>, kPlots> _myFarmItemList{Child<BattleFarmItem>{this, "myFarm0"}, Child<BattleFarmItem>{this, "myFarm1"}, Child<BattleFarmItem>{this, "myFarm2"}, Child<BattleFarmItem>{this, "myFarm3"}, Child<BattleFarmItem>{this, "myFarm4"}};
-  std::array<Child<BattleFarmItem>, kPlots> _enemyFarmItemList{Child<BattleFarmItem>{this, "enemyFarm0"}, Child<BattleFarmItem>{this, "enemyFarm1"}, Child<BattleFarmItem>{this, "enemyFarm2"}, Child<BattleFarmItem>{this, "enemyFarm3"}, Child<BattleFarmItem>{this, "enemyFarm4"}};
+  std::array<Child<BattleFarmItem>, kPlots> _myFarmItemList{
+      Child<BattleFarmItem>{this, "myFarm0"}, Child<BattleFarmItem>{this, "myFarm1"},
+      Child<BattleFarmItem>{this, "myFarm2"}, Child<BattleFarmItem>{this, "myFarm3"},
+      Child<BattleFarmItem>{this, "myFarm4"}};
+  std::array<Child<BattleFarmItem>, kPlots> _enemyFarmItemList{
+      Child<BattleFarmItem>{this, "enemyFarm0"}, Child<BattleFarmItem>{this, "enemyFarm1"},
+      Child<BattleFarmItem>{this, "enemyFarm2"}, Child<BattleFarmItem>{this, "enemyFarm3"},
+      Child<BattleFarmItem>{this, "enemyFarm4"}};
   Widget _myTotalPointProgressBar{this, "myTotalPointBar"};
   Widget _enemyTotalPointProgressBar{this, "enemyTotalPointBar"};
   Label _myTotalScorePointText{this, "myTotalScoreText"};

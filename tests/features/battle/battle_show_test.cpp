@@ -1,8 +1,8 @@
 // The show of a battle on its ground: the fills over the plots, the clock's speed, a skip, and the end state.
 #include "avatar/battle_player.h"
 #include "base/scheduler.h"
-#include "core/scenes/scene_type.h"
 #include "context/application_context.h"
+#include "core/scenes/scene_type.h"
 #include "features/battle/battle_main_effect.h"
 #include "features/battle/battle_result_panel.h"
 #include "features/battle/stage/battle_stage.h"
@@ -55,7 +55,8 @@ class BattleShow : public InterfaceTest {
     const int64_t cropId = GetMasterOf<CropMB>().begin()->id;
     Results results;
     for (const int point : points)
-      results.push_back({.cropId = cropId, .quality = QualityType::A, .rarity = RarityType::R, .num = 3, .point = point});
+      results.push_back(
+          {.cropId = cropId, .quality = QualityType::A, .rarity = RarityType::R, .num = 3, .point = point});
     return results;
   }
 
@@ -129,6 +130,8 @@ TEST_F(BattleShow, ASkipJumpsToTheEndAtOnce) {
   LocalPrefsUtil::Battle::PlaySpeed.Set(2);
   Start(false);
   Advance(1);
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << "while it plays";
+  Shot("battle_show_playing_ja");
   Tap("battle_result_panel/skipButton");
   EXPECT_FLOAT_EQ(Time::Scale(), 1);
   Advance(0.2);

@@ -177,8 +177,8 @@ TEST_F(StageDialogs, ASecretComesAndGoesWithItsBaseOnceAskedAndAHoldShowsTheStat
   // The cards of the list, by the picture each shows.
   const auto card = [this](int64_t objeId) {
     for (const Sighting& seen : Look()) {
-      if (seen.view == "battle_select_formation_dialog" && seen.picture.find(std::to_string(objeId)) != std::string::npos &&
-          seen.rect.Center().y < 1300)
+      if (seen.view == "battle_select_formation_dialog" &&
+          seen.picture.find(std::to_string(objeId)) != std::string::npos && seen.rect.Center().y < 1300)
         return Format("@{0},{1}", seen.rect.Center().x, seen.rect.Center().y);
     }
     return std::string("nothing");

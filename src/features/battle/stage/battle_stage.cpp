@@ -59,7 +59,8 @@ std::vector<std::shared_ptr<GardenFarmProperty>> Plots(const WorldObject& ground
   std::vector<std::shared_ptr<GardenFarmProperty>> plots;
   for (int plot = 0; plot < std::ssize(kPlots); ++plot) {
     // The player's back row is nearer the camera, the rival's further away.
-    const float z = isMine ? kMyFrontRow - kPlots[plot].y * kPlotSpacing : kEnemyFrontRow + kPlots[plot].y * kPlotSpacing;
+    const float z =
+        isMine ? kMyFrontRow - kPlots[plot].y * kPlotSpacing : kEnemyFrontRow + kPlots[plot].y * kPlotSpacing;
     const WorldObject object =
         ground.CreateChild(Format("{0}Farm{1}", isMine ? "my" : "enemy", plot), {kPlots[plot].x, 0, z});
     plots.push_back(object.Add<GardenFarmProperty>(false, plot));
@@ -91,7 +92,7 @@ std::shared_ptr<BattleGroundProperty> CreateBattleGround(int64_t battleAreaId) {
 }
 
 Observable<std::shared_ptr<BattlePlayer>> CreateBattleAvatarObservable(std::shared_ptr<BattleGroundProperty> ground,
-                                                                         UserAvatarInfo userAvatar, bool isMine) {
+                                                                       UserAvatarInfo userAvatar, bool isMine) {
   const WorldObject base = isMine ? ground->myAvatarBase : ground->enemyAvatarBase;
   const auto player = base.CreateChild("BattlePlayerContainer").Add<BattlePlayer>();
   player->SetAvatarAnimation(userAvatar, isMine, true);

@@ -25,7 +25,7 @@ std::string GroundPictureAddress(int64_t battleAreaId, std::string_view part);
 std::shared_ptr<BattleGroundProperty> CreateBattleGround(int64_t battleAreaId);
 // Dresses an avatar on its side's base; the player's own faces the other way.
 Observable<std::shared_ptr<BattlePlayer>> CreateBattleAvatarObservable(std::shared_ptr<BattleGroundProperty> ground,
-                                                                         UserAvatarInfo userAvatar, bool isMine);
+                                                                       UserAvatarInfo userAvatar, bool isMine);
 
 }  // namespace BattleStage
 }  // namespace velmora
