@@ -46,6 +46,7 @@ class BattleShow : public InterfaceTest {
     ground = BattleStage::CreateBattleGround(1);
   }
   ~BattleShow() override {
+    show.Dispose();
     if (effect) effect->Release();
     Time::SetScale(1);
   }
@@ -70,14 +71,14 @@ class BattleShow : public InterfaceTest {
     Advance(0.1);
     effect = std::make_shared<BattleMainEffect>();
     effect->InitObservable(101, ground, stage.enemyObjeSetList, {}, own, rival).Subscribe();
-    answer = Record(effect->PlayEffectObservable(std::move(mine), std::move(theirs), true, isSkip));
+    show = effect->PlayEffectObservable(std::move(mine), std::move(theirs), true, isSkip).Subscribe();
   }
 
   float BarOf(int plot) { return Look(Format("myFarm{0}/mainProgressBar", plot)).front().rect.width; }
 
   std::shared_ptr<BattleGroundProperty> ground;
   std::shared_ptr<BattleMainEffect> effect;
-  std::shared_ptr<std::vector<BattleResultInfo>> answer;
+  Subscription show;
 };
 
 TEST_F(BattleShow, TheObjesFillEachPlotToItsShareOfTheBestCropAtTheChosenSpeed) {
@@ -101,6 +102,7 @@ TEST_F(BattleShow, TheObjesFillEachPlotToItsShareOfTheBestCropAtTheChosenSpeed) 
     EXPECT_EQ(TextOf("myTotalScoreText"), "160 pts");
     EXPECT_TRUE(Sees("=60 pt")) << "the score rows";
     Shot(Format("battle_show_end_{0}", static_cast<int>(speed)));
+    show.Dispose();
     effect->Release();
     effect.reset();
     // The panel keeps the chosen speed when it goes.
