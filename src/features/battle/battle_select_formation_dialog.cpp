@@ -185,6 +185,14 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     std::ranges::stable_sort(_objes, [&](const UserObjeInfo& a, const UserObjeInfo& b) {
       const int64_t ka = key(a), kb = key(b);
       if (ka != kb) return _isAscendingOrder ? ka < kb : ka > kb;
+      // The default order breaks ties by category first.
+      if (_orderByType == OrderByType::id) {
+        const ObjeMB* rowA = GetMasterOf<ObjeMB>().Get(a.objeId);
+        const ObjeMB* rowB = GetMasterOf<ObjeMB>().Get(b.objeId);
+        const int categoryA = rowA ? static_cast<int>(rowA->category) : 0;
+        const int categoryB = rowB ? static_cast<int>(rowB->category) : 0;
+        if (categoryA != categoryB) return categoryA < categoryB;
+      }
       return a.objeId < b.objeId;
     });
   }
