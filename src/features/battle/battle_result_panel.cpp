@@ -540,7 +540,8 @@ Observable<Unit> BattleResultPanel::UpdateFarmProgressObservable(float share,
 Observable<Unit> BattleResultPanel::PlayHarvestCropEffectObservable(std::vector<UserBattleCropResultInfo> mine,
                                                                     std::vector<UserBattleCropResultInfo> enemy) {
   std::vector<Observable<Unit>> flights;
-  const Vec2 origin = CameraController::GetOnUIPosition({0, 0, 0});
+  // Into the middle of the screen, where the total-points bar is about to come in.
+  const Vec2 origin = kCanvasSize / 2.f;
   for (const bool isMine : {true, false}) {
     const auto& results = isMine ? mine : enemy;
     for (int j = 0; j < std::min<int>(kPlots, std::ssize(results)); ++j) {

@@ -89,8 +89,9 @@ TEST_F(BattleShow, TheObjesFillEachPlotToItsShareOfTheBestCropAtTheChosenSpeed) 
     EXPECT_FLOAT_EQ(Time::Scale(), speed) << "while the crops grow";
     Shot(Format("battle_show_speed_{0}", static_cast<int>(speed)));
     EXPECT_TRUE(Sees("myFormationTapBlocker"));
-    // It comes in during the harvest, and counts once the harvest is over.
+    // It comes in during the harvest, while the crops fly to it, and counts once the harvest is over.
     WaitFor("myPercentText", 60);
+    if (speed > 1) Shot("battle_show_harvest");
     Advance(4.2);
     EXPECT_EQ(TextOf("myPercentText"), "50%") << "160 points each";
     Shot(Format("battle_show_points_{0}", static_cast<int>(speed)));
