@@ -11,6 +11,8 @@
 #include "base/json.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
+#include "master/date_offsets.h"
+#include "server/records/qen_env.h"
 #include "context/application_context.h"
 #include "core/other_users.h"
 #include "features/farm/planting/seed_dialog.h"
@@ -181,7 +183,8 @@ TEST_F(UiTest, Master) {
   std::erase_if(names, [](const std::string& name) { return !name.ends_with(".acp") || Contains(name, "catalog"); });
   const TemporaryFolder assets;
   for (const std::string& name : names) {
-    JsonValue table = FromJson<JsonValue>(GzipDecompress(ReadFile(shipped + name)));
+    JsonValue table =
+        FromJson<JsonValue>(DateOffsets::Resolve(GzipDecompress(ReadFile(shipped + name)), QenEnv::Now()));
     const auto samples = table["BookList"].items();
     JsonValue rows = JsonValue::Array();
     for (size_t index = 0; index <= kRows / names.size(); ++index) {

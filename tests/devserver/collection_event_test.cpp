@@ -67,7 +67,7 @@ TEST(CollectionEvents, HarvestsEarnPointsThatPayEachMilestoneOnceOnBothTracks) {
   ASSERT_TRUE(own);
   EXPECT_GT(own->rank, 1) << "behind the stand-ins";
 
-  server.MoveClock(DateTime(2099, 12, 2) - server.Now());
+  server.SetEventPhase("collectionEvent", kEvent, devserver::EventPhase::Aggregation);
   const CollectionEventReceiveRankingRewardApiRequest ranking{.collectionEventId = kEvent};
   EXPECT_FALSE(
       mio.Call(CollectionEventGetReceivableRewardApiRequest{.collectionEventId = kEvent}).rankingRewardList.empty());
