@@ -6,8 +6,10 @@ namespace {
 // The task that opens the garden power panel's ranking.
 constexpr int64_t kRankingTask = 10040012;
 
-// The power panel's ranking: the reward of one's place pays once, and a second tap, greyed or not, pays nothing.
-TEST(Rankings, TheRankingRewardPaysOnceFromThePowerPanel) {
+// The power panel's ranking: the daily bonus shows the day's top player, a stand-in of the server, and pays once; the
+// reward of one's place pays once, and a second tap of either, greyed or not, pays nothing. The server fails each of
+// these requests once on the way, and nothing stays blocked.
+TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   DevServer server;
   Player mio(server);
   Register(mio, "Mio");
@@ -15,16 +17,45 @@ TEST(Rankings, TheRankingRewardPaysOnceFromThePowerPanel) {
   server.CompleteTask(userId, kRankingTask);
   mio.Restart();
   EnterGarden(mio);
+  const auto orbs = [&] { return server.UserData(userId).userCurrency->total(); };
 
-  mio.Tap("gpRankingButton");
-  mio.WaitFor("ranking_dialog");
+  // The server fails the request once; the player answers its message and, unless it was retried, taps again.
+  mio.AllowError("The server failed");
+  const auto throughOneFailure = [&](const std::string& path, const std::string& button, const std::string& opens) {
+    server.RefuseNext(path, "The server failed");
+    mio.Tap(button);
+    mio.WaitFor("common_dialog");
+    mio.Tap("common_dialog/okButton");
+    mio.WaitUntilGone("common_dialog");
+    mio.Advance(1);
+    if (!mio.Sees(opens)) mio.Tap(button);
+    mio.WaitFor(opens);
+  };
+  throughOneFailure("gardenPoint/getGPWithIslandRanking", "gpRankingButton", "ranking_dialog");
+  mio.WaitFor("~Momo");
   mio.Shot("journey_ranking_dialog");
-  mio.Tap("rankingRewardButton");
-  mio.WaitFor("ranking_receive_ranking_reward_dialog");
+
+  const int before = orbs();
+  throughOneFailure("spotBonus/receive", "dailyBonusButton", "gp_ranking_receive_daily_bonus_dialog");
+  EXPECT_TRUE(mio.Sees("gp_ranking_receive_daily_bonus_dialog/~Momo")) << "the top of the day's snapshot";
+  mio.Shot("journey_ranking_daily_bonus");
+  mio.Tap("gp_ranking_receive_daily_bonus_dialog/closeButton");
+  mio.WaitUntilGone("gp_ranking_receive_daily_bonus_dialog");
+  const int paid = orbs();
+  EXPECT_GT(paid, before);
+  EXPECT_TRUE(mio.Sees("dailyBonusButtonGrayOutPanel"));
+  mio.Tap("dailyBonusButton");
+  mio.Advance(2);
+  if (mio.Sees("gp_ranking_receive_daily_bonus_dialog")) mio.Tap("gp_ranking_receive_daily_bonus_dialog/closeButton");
+  mio.WaitUntilGone("gp_ranking_receive_daily_bonus_dialog");
+  EXPECT_EQ(orbs(), paid) << "the day's bonus is paid once";
+
+  throughOneFailure("gardenPoint/receiveRankingReward", "rankingRewardButton", "ranking_receive_ranking_reward_dialog");
   mio.Shot("journey_ranking_reward_receipt");
   mio.Tap("ranking_receive_ranking_reward_dialog/closeButton");
   mio.WaitUntilGone("ranking_receive_ranking_reward_dialog");
-  EXPECT_EQ(server.UserData(userId).userDetail->receivedGPRankingRewardIdList, std::vector<int64_t>{7});
+  const auto received = server.UserData(userId).userDetail->receivedGPRankingRewardIdList;
+  ASSERT_EQ(received.size(), 1u);
   EXPECT_TRUE(mio.Sees("rankingRewardButtonGrayOutPanel"));
 
   mio.AllowError("Already received");
@@ -32,7 +63,7 @@ TEST(Rankings, TheRankingRewardPaysOnceFromThePowerPanel) {
   mio.WaitFor("common_dialog");
   mio.Tap("common_dialog/okButton");
   mio.WaitUntilGone("common_dialog");
-  EXPECT_EQ(server.UserData(userId).userDetail->receivedGPRankingRewardIdList, std::vector<int64_t>{7});
+  EXPECT_EQ(server.UserData(userId).userDetail->receivedGPRankingRewardIdList, received);
   mio.Tap("ranking_dialog/closeButton");
   mio.WaitUntilGone("ranking_dialog");
 }
