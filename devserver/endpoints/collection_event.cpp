@@ -61,6 +61,7 @@ std::vector<CollectionEventRankingInfo> RankAll(Call& call, const CollectionEven
       const bool isRanked = player.IsRegistered() && garden.isShared() != isSingle && garden.info().isParent;
       if (const int64_t point = isRanked ? PointsIn(garden, event) : 0; point > 0) {
         entries.push_back({.collectionEventId = event.id,
+                           .groupId = garden.info().groupId,
                            .userId = player.id(),
                            .shareUserId = garden.info().shareUserId,
                            .point = point});

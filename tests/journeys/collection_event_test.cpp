@@ -9,6 +9,7 @@ constexpr int64_t kEvent = 1;
 // The task that sets the event's table up in the garden.
 constexpr int64_t kEventTask = 10050016;
 constexpr int64_t kTomatoSeed = 10130002;
+constexpr int kQuestionnaireOrbs = 30;
 
 class CollectionEvent : public testing::Test {
  protected:
@@ -17,8 +18,53 @@ class CollectionEvent : public testing::Test {
     userId = mio.UserData().user->id;
     server.CompleteTask(userId, kEventTask);
     server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 20}});
+    Enter();
+  }
+
+  // Starts again and answers the notices of the start until `until` shows, or until none is left. The questionnaire is
+  // answered, unless it is what is waited for.
+  void Enter(const std::string& until = "") {
     mio.Restart();
-    EnterGarden(mio);
+    mio.WaitFor("[TAP_TO_START]", 120);
+    mio.Tap("[TAP_TO_START]");
+    mio.WaitUntilGone("dummy_title_canvas");
+    WalkThroughTutorial(mio);
+    for (int quiet = 0; quiet < 2;) {
+      mio.Advance(2);
+      if (!until.empty() && mio.Sees(until)) return;
+      if (mio.Sees("popup_questionnaire_dialog")) {
+        Answer();
+      } else if (mio.Sees("[OK]")) {
+        mio.Tap("[OK]");
+      } else {
+        ++quiet;
+      }
+    }
+    ASSERT_TRUE(until.empty()) << until << " did not show";
+  }
+
+  // The questionnaire pays once; the server refuses the first answer, and the player answers again.
+  void Answer() {
+    const int before = Orbs();
+    if (answered == 0) {
+      server.RefuseNext("popupQuestionnaire/put", "The server failed");
+      mio.AllowError("The server failed");
+    }
+    mio.Tap("=Gardening");
+    mio.Tap("popup_questionnaire_dialog/okButton");
+    mio.Advance(2);
+    if (mio.Sees("common_dialog")) {
+      mio.Tap("common_dialog/okButton");
+      mio.WaitUntilGone("common_dialog");
+      mio.Advance(2);
+      if (mio.Sees("popup_questionnaire_dialog")) {
+        mio.Tap("=Gardening");
+        mio.Tap("popup_questionnaire_dialog/okButton");
+      }
+    }
+    CloseReceipt();
+    EXPECT_EQ(Orbs(), before + kQuestionnaireOrbs);
+    ++answered;
   }
 
   // The soil of a plot, by the garden's slot number.
@@ -72,10 +118,12 @@ class CollectionEvent : public testing::Test {
   DevServer server;
   Player mio{server};
   int64_t userId = 0;
+  int answered = 0;  // Questionnaires.
 };
 
 // Harvests earn the event's points; the table in the garden opens the event's home, where one milestone and then all
 // the rest are received once on both tracks. After the event's end the result shows once, with the place's reward.
+// On the way the questionnaire of a new player is asked at a start, paid once and not asked again.
 TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) {
   HarvestTomatoes();
   const int64_t points = Due().maxCollectionEventPoint;
@@ -114,14 +162,15 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   EXPECT_TRUE(mio.Sees("completeStamp"));
   mio.Shot("journey_collection_event_stamped");
   const int orbs = Orbs();
+  // The greyed button still takes the tap; the server has nothing left to pay.
   mio.Tap("receiveAllButton");
   mio.Advance(2);
+  if (mio.Sees("common_receive_dialog")) CloseReceipt();
   EXPECT_EQ(Orbs(), orbs) << "nothing is paid twice";
   mio.Tap("collection_event_home_dialog/closeButton");
   mio.WaitUntilGone("collection_event_home_dialog");
 
-  mio.Restart();
-  EnterGarden(mio);
+  Enter();
   TapEventTable();
   mio.WaitFor("collection_event_home_dialog");
   mio.Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
@@ -130,22 +179,18 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   mio.Tap("collection_event_home_dialog/closeButton");
   mio.WaitUntilGone("collection_event_home_dialog");
 
+  // Past the end, the queue of notices shows the result at the next start, with the place's reward.
   server.SetEventPhase("collectionEvent", kEvent, devserver::EventPhase::Aggregation);
-  mio.Restart();
-  EnterGarden(mio);
   const int beforeResult = Orbs();
-  TapEventTable();
-  mio.WaitFor("collection_event_result_dialog");
+  Enter("collection_event_result_dialog");
   mio.Advance(1);
   EXPECT_TRUE(mio.Sees("collection_event_result_dialog/myScrollItem"));
   mio.Shot("journey_collection_event_result");
-  mio.Tap("collection_event_result_dialog/closeButton");
+  DismissNotices(mio);
   mio.WaitUntilGone("collection_event_result_dialog");
-  mio.WaitFor("collection_event_home_dialog");
+  DismissNotices(mio);
   const int paid = Orbs();
   EXPECT_GT(paid, beforeResult) << "the place's reward";
-  mio.Tap("collection_event_home_dialog/closeButton");
-  mio.WaitUntilGone("collection_event_home_dialog");
 
   TapEventTable();
   mio.WaitFor("collection_event_home_dialog");
@@ -153,6 +198,7 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   EXPECT_EQ(Orbs(), paid);
   mio.Tap("collection_event_home_dialog/closeButton");
   mio.WaitUntilGone("collection_event_home_dialog");
+  EXPECT_EQ(answered, 1) << "the questionnaire is asked once";
 }
 
 }  // namespace
