@@ -28,9 +28,7 @@ T Required(std::optional<T> value) {
   return *value;
 }
 
-DateTime ParseClock(const std::string& text) try {
-  return DateTime::Parse(text);
-} catch (const std::exception&) {
+DateTime ParseClock(const std::string& text) try { return DateTime::Parse(text); } catch (const std::exception&) {
   throw std::invalid_argument(kUsage);
 }
 

@@ -40,9 +40,8 @@ RankingSnapshot& SnapshotOf(Call& call, int32_t kind, int64_t groupId, Take take
   const DateTime today = DateTimeExtends::GetStartOfDay(QenEnv::Now());
   Rows<RankingSnapshot>& snapshots = call.All<RankingSnapshot>();
   snapshots.RemoveIf([&](const RankingSnapshot& snapshot) { return snapshot.day != today; });
-  if (RankingSnapshot* found = snapshots.Find([&](const RankingSnapshot& snapshot) {
-        return snapshot.kind == kind && snapshot.groupId == groupId;
-      })) {
+  if (RankingSnapshot* found = snapshots.Find(
+          [&](const RankingSnapshot& snapshot) { return snapshot.kind == kind && snapshot.groupId == groupId; })) {
     return *found;
   }
   RankingSnapshot& snapshot = snapshots.Add({.kind = kind, .groupId = groupId, .day = today});
@@ -54,7 +53,9 @@ std::vector<GPRankingInfo> RankGardens(Call& call, int64_t groupId, RankingType 
   SeedRankingBots(call);
   std::vector<GPRankingInfo> entries;
   for (const Player player : call.PlayersWith<UserGardenInfo>()) {
-    if (!player.IsRegistered() || std::ranges::find(kEventPlaceholderUserIds, player.id()) != kEventPlaceholderUserIds.end()) continue;
+    if (!player.IsRegistered() ||
+        std::ranges::find(kEventPlaceholderUserIds, player.id()) != kEventPlaceholderUserIds.end())
+      continue;
     for (const UserGardenInfo& garden : player.All<UserGardenInfo>()) {
       const bool isRanked =
           type == RankingType::GPWithIslandRanking ? garden.shareUserId == 0 : garden.isCouple && garden.isParent;
@@ -72,9 +73,9 @@ std::vector<GPRankingInfo> RankGardens(Call& call, int64_t groupId, RankingType 
 }
 
 const std::vector<GPRankingInfo>& RegisteredGardens(Call& call, int64_t groupId, RankingType type) {
-  return SnapshotOf(call, static_cast<int32_t>(type), groupId, [&](RankingSnapshot& snapshot) {
-           snapshot.gardens = RankGardens(call, groupId, type);
-         }).gardens;
+  return SnapshotOf(call, static_cast<int32_t>(type), groupId,
+                    [&](RankingSnapshot& snapshot) { snapshot.gardens = RankGardens(call, groupId, type); })
+      .gardens;
 }
 
 template <class Request, RankingType kType>
@@ -113,9 +114,9 @@ std::vector<BattleRankingInfo> RankBattles(Call& call, int64_t groupId) {
 }
 
 const std::vector<BattleRankingInfo>& RegisteredBattles(Call& call, int64_t groupId) {
-  return SnapshotOf(call, kBattleKind, groupId, [&](RankingSnapshot& snapshot) {
-           snapshot.battles = RankBattles(call, groupId);
-         }).battles;
+  return SnapshotOf(call, kBattleKind, groupId,
+                    [&](RankingSnapshot& snapshot) { snapshot.battles = RankBattles(call, groupId); })
+      .battles;
 }
 
 BattleGetRankingApiResponse ListBattles(Call& call, const BattleGetRankingApiRequest& request) {

@@ -35,8 +35,8 @@ std::string Controls::Dispatch(std::string_view name, std::string_view body) {
 
 std::string Controls::Handle(std::string_view token, std::string_view name, std::string_view body) {
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
-  return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, ListUsers, SetDebugUser, EndSession, SetCertImageStatus,
-                  ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed>(name, body);
+  return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, ListUsers, SetDebugUser, EndSession,
+                  SetCertImageStatus, ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed>(name, body);
 }
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {

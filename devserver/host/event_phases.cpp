@@ -34,7 +34,8 @@ std::optional<EventDates> DatesOf(int64_t id, EventDates (*dates)(const Row&)) {
 std::optional<EventDates> FindDates(std::string_view table, int64_t id) {
   if (table == "collectionEvent")
     return DatesOf<CollectionEventMB>(id, [](const CollectionEventMB& row) {
-      return EventDates{.start = row.startDate, .end = row.endDate, .result = row.aggregateDate, .expiry = row.expireDate};
+      return EventDates{
+          .start = row.startDate, .end = row.endDate, .result = row.aggregateDate, .expiry = row.expireDate};
     });
   if (table == "rushEvent")
     return DatesOf<RushEventMB>(id, [](const RushEventMB& row) {
@@ -51,8 +52,7 @@ std::optional<EventDates> FindDates(std::string_view table, int64_t id) {
         id, [](const LuskenCollaborationMB& row) { return EventDates{.start = row.startDate, .end = row.endDate}; });
   if (table == "fashionContest")
     return DatesOf<FashionContestMB>(id, [](const FashionContestMB& row) {
-      return EventDates{
-          .entry = row.settingDate, .start = row.startDate, .end = row.endDate, .result = row.resultDate};
+      return EventDates{.entry = row.settingDate, .start = row.startDate, .end = row.endDate, .result = row.resultDate};
     });
   if (table == "oshamas")
     return DatesOf<OshamasMB>(id, [](const OshamasMB& row) {

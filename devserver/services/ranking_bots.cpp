@@ -34,7 +34,8 @@ constexpr Bot kSingles[] = {{"Momo", GenderType::Female, 2400, 900, 4},
                             {"Nene", GenderType::Female, 1100, 180, 2},
                             {"Riku", GenderType::Male, 600, 60, 1}};
 constexpr Bot kCouple[] = {{"Aoi", GenderType::Female, 1800, 500, 2}, {"Yuto", GenderType::Male, 1800, 500, 1}};
-constexpr Bot kPlaceholders[] = {{"Pip", GenderType::Female}, {"Bramble", GenderType::Male}, {"Clover", GenderType::Female}};
+constexpr Bot kPlaceholders[] = {
+    {"Pip", GenderType::Female}, {"Bramble", GenderType::Male}, {"Clover", GenderType::Female}};
 static_assert(std::size(kPlaceholders) == kEventPlaceholderUserIds.size());
 
 Player Enrol(Call& call, const Bot& bot, std::optional<int64_t> userId = std::nullopt) {

@@ -45,7 +45,8 @@ std::optional<TimeSpan> Parse(std::string_view text) {
   if (!TakeAmount(text, 'd', days)) return std::nullopt;
   if (!text.empty() && !TakeAmount(text, 'h', hours)) return std::nullopt;
   if (!text.empty() || days < 0 || hours < 0) return std::nullopt;
-  const TimeSpan shift = TimeSpan::FromDays(static_cast<double>(days)) + TimeSpan::FromHours(static_cast<double>(hours));
+  const TimeSpan shift =
+      TimeSpan::FromDays(static_cast<double>(days)) + TimeSpan::FromHours(static_cast<double>(hours));
   return isBack ? TimeSpan() - shift : shift;
 }
 

@@ -40,9 +40,9 @@ TEST(EventDates, CountFromTheDayTheDatabaseWasMadeAndEachPhaseCanBeReached) {
     const char* from;
     const char* to;
   };
-  for (const auto& [phase, from, to] : {Case{EventPhase::Running, "startDate", "endDate"},
-                                        Case{EventPhase::Aggregation, "endDate", "aggregateDate"},
-                                        Case{EventPhase::Result, "aggregateDate", "expireDate"}}) {
+  for (const auto& [phase, from, to] :
+       {Case{EventPhase::Running, "startDate", "endDate"}, Case{EventPhase::Aggregation, "endDate", "aggregateDate"},
+        Case{EventPhase::Result, "aggregateDate", "expireDate"}}) {
     const DateTime now = server.SetEventPhase("collectionEvent", 1, phase);
     EXPECT_LE(DateIn(event, from), now) << EnumName(phase);
     EXPECT_LT(now, DateIn(event, to)) << EnumName(phase);

@@ -21,7 +21,9 @@ TEST(Rankings, EqualScoresShareARank) {
   EXPECT_THAT(Map(ranking, &GPRankingInfo::rank), testing::ElementsAre(1, 2, 2, 4));
 }
 
-std::vector<int64_t> UsersOf(const auto& entries) { return Map(entries, [](const auto& entry) { return entry.userId; }); }
+std::vector<int64_t> UsersOf(const auto& entries) {
+  return Map(entries, [](const auto& entry) { return entry.userId; });
+}
 
 TEST(Rankings, EveryPlayerIsRankedOnceAndAnEventOnlyByItsPoints) {
   DevServer server;
@@ -95,7 +97,8 @@ TEST(Rankings, StandInsAreRankedEverywhereAndTheEventsPlaceholdersHaveProfiles) 
 
   UseShippedMaster();
   std::vector<int64_t> placeholders;
-  for (const std::string& id : Split(ConstCollectionEvent::DummyUserIdList(), ",")) placeholders.push_back(*ParseInt(id));
+  for (const std::string& id : Split(ConstCollectionEvent::DummyUserIdList(), ","))
+    placeholders.push_back(*ParseInt(id));
   const auto profiles = mio.Call(UserGetUserDataProfileApiRequest{.userIdList = placeholders}).userDataProfileList;
   EXPECT_EQ(profiles.size(), placeholders.size());
 }

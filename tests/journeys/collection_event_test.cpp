@@ -1,5 +1,5 @@
-#include "base/lists.h"
 #include "server/records/endpoints/collection_event.h"
+#include "base/lists.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
+#include "server/records/endpoints/rush_event.h"
 #include "base/lists.h"
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/farm.h"
-#include "server/records/endpoints/rush_event.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
@@ -106,9 +106,9 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   mio.WaitUntilGone("common_receive_dialog");
   const int paid = orbs();
   EXPECT_GT(paid, before);
-  EXPECT_EQ(server.CallAs(userId, RushEventGetStatusApiRequest{.rushEventId = kRushEvent})
-                .receivableRankingRewardGroupIdList,
-            std::vector<int64_t>{})
+  EXPECT_EQ(
+      server.CallAs(userId, RushEventGetStatusApiRequest{.rushEventId = kRushEvent}).receivableRankingRewardGroupIdList,
+      std::vector<int64_t>{})
       << "group " << groupId << " is paid";
 
   mio.Restart();
