@@ -1,4 +1,7 @@
+#include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
 
 namespace velmora {
 namespace {
@@ -66,6 +69,56 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   EXPECT_EQ(server.UserData(userId).userDetail->receivedGPRankingRewardIdList, received);
   mio.Tap("ranking_dialog/closeButton");
   mio.WaitUntilGone("ranking_dialog");
+}
+
+constexpr int64_t kMatchingTaskId = 10030012;
+
+// An offer from a row of the gardens' ranking reaches that player on their own app, who finds it among the offers.
+TEST(Rankings, AnOfferFromARowOfTheGardensTabReachesThatPlayer) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio{server};
+  Player ren{server};
+  Register(mio, "Mio");
+  Register(ren, "Ren");
+  const int64_t mioId = mio.UserData().user->id;
+  const int64_t renId = ren.UserData().user->id;
+  for (const int64_t userId : {mioId, renId}) {
+    server.CompleteTask(userId, kMatchingTaskId);
+    server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
+    server.CallAs(userId, PairUpdateMatchingFilterApiRequest{});
+  }
+  for (Player* player : {&mio, &ren}) {
+    player->Restart();
+    EnterGarden(*player);
+    player->AllowError("PairingDialogUIScript");
+  }
+
+  mio.Tap("gpRankingButton");
+  mio.WaitFor("ranking_dialog");
+  mio.WaitFor("ranking_scroll_item/=Ren");
+  mio.Tap("ranking_scroll_item/offerButton", "=Ren");
+  for (int step = 0; step < 5 && server.Requests("pair/offer").empty(); ++step) {
+    mio.Advance(2);
+    for (const char* answer : {"common_dialog/okButton", "[YES]", "[OK]"}) {
+      if (mio.Sees(answer)) {
+        mio.Tap(answer);
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(server.Requests("pair/offer").empty()) << "the offer was sent";
+  mio.Shot("journey_ranking_offer_sent");
+  DismissNotices(mio);
+
+  ren.WaitFor("transition_to_matching_dialog", 20);
+  ren.Tap("transition_to_matching_dialog/closeButton");
+  ren.Advance(1);
+  ren.Tap("receivedPairOfferButton");
+  ren.WaitFor("matching_received_pair_offer_dialog");
+  ren.Advance(1);
+  EXPECT_TRUE(ren.Sees("matching_received_pair_offer_dialog/~Mio"));
+  ren.Shot("journey_ranking_offer_received");
 }
 
 }  // namespace
