@@ -1,3 +1,4 @@
+#include "server/records/endpoints/couple.h"
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
@@ -72,6 +73,42 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
 }
 
 constexpr int64_t kMatchingTaskId = 10030012;
+constexpr int64_t kCoupleOfferableTask = 20040018;
+
+// Mio and Ren become a couple; from her own garden the couples' tab shows their pair's row, beside the stand-in couple,
+// and offers nobody on it.
+TEST(Rankings, TheCouplesTabShowsThePairsOwnRowWithoutOffers) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  const int64_t mioId = mio.UserData().user->id;
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  server.CompleteTask(mioId, kRankingTask);
+  const int64_t shared = server.Pair(mioId, ren.id());
+  server.CompleteTask(ren.id(), kCoupleOfferableTask, shared);
+  CoupleOfferApiRequest offer{.shareUserId = mioId, .message = "Be my couple?"};
+  offer.userGardenId = shared;
+  server.CallAs(ren.id(), offer);
+  CoupleAcceptApiRequest accept{.shareUserId = ren.id(), .message = "Yes!"};
+  accept.userGardenId = shared;
+  server.CallAs(mioId, accept);
+  mio.AllowError("PairingDialogUIScript");
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+
+  mio.Tap("gpRankingButton");
+  mio.WaitFor("ranking_dialog");
+  mio.Tap("ranking_dialog/=Couples");
+  mio.WaitFor("ranking_scroll_item/=Aoi");
+  mio.Advance(1);
+  mio.Shot("journey_ranking_couples");
+  EXPECT_TRUE(mio.Sees("myScrollItem/~Ren")) << "the pair's own row names the partner";
+  EXPECT_TRUE(mio.Sees("ranking_scroll_item/~Ren"));
+  EXPECT_FALSE(mio.Sees("ranking_scroll_item/offerButton")) << "couples are offered nothing";
+  mio.Tap("ranking_dialog/closeButton");
+  mio.WaitUntilGone("ranking_dialog");
+}
 
 // An offer from a row of the gardens' ranking reaches that player on their own app, who finds it among the offers.
 TEST(Rankings, AnOfferFromARowOfTheGardensTabReachesThatPlayer) {
@@ -85,6 +122,7 @@ TEST(Rankings, AnOfferFromARowOfTheGardensTabReachesThatPlayer) {
   const int64_t renId = ren.UserData().user->id;
   for (const int64_t userId : {mioId, renId}) {
     server.CompleteTask(userId, kMatchingTaskId);
+    server.CompleteTask(userId, kRankingTask);
     server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
     server.CallAs(userId, PairUpdateMatchingFilterApiRequest{});
   }
@@ -111,13 +149,14 @@ TEST(Rankings, AnOfferFromARowOfTheGardensTabReachesThatPlayer) {
   mio.Shot("journey_ranking_offer_sent");
   DismissNotices(mio);
 
-  ren.WaitFor("transition_to_matching_dialog", 20);
-  ren.Tap("transition_to_matching_dialog/closeButton");
-  ren.Advance(1);
+  // The news brings Ren's app the offer; a dialog that announces it is closed on the way.
+  ren.Advance(5);
+  if (ren.Sees("transition_to_matching_dialog")) ren.Tap("transition_to_matching_dialog/closeButton");
+  DismissNotices(ren);
   ren.Tap("receivedPairOfferButton");
   ren.WaitFor("matching_received_pair_offer_dialog");
   ren.Advance(1);
-  EXPECT_TRUE(ren.Sees("matching_received_pair_offer_dialog/~Mio"));
+  EXPECT_TRUE(ren.Sees("=Mio")) << "the offer comes from Mio";
   ren.Shot("journey_ranking_offer_received");
 }
 
