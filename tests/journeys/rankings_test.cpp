@@ -100,11 +100,11 @@ TEST(Rankings, TheCouplesTabShowsThePairsOwnRowWithoutOffers) {
   mio.Tap("gpRankingButton");
   mio.WaitFor("ranking_dialog");
   mio.Tap("ranking_dialog/=Couples");
-  mio.WaitFor("ranking_scroll_item/=Aoi");
+  mio.WaitFor("ranking_scroll_item/=Aoi & Yuto");
   mio.Advance(1);
   mio.Shot("journey_ranking_couples");
-  EXPECT_TRUE(mio.Sees("myScrollItem/~Ren")) << "the pair's own row names the partner";
-  EXPECT_TRUE(mio.Sees("ranking_scroll_item/~Ren"));
+  EXPECT_TRUE(mio.Sees("ranking_dialog/=Mio & Ren")) << "the pair's own row names the partner";
+  EXPECT_TRUE(mio.Sees("ranking_scroll_item/=Mio & Ren"));
   EXPECT_FALSE(mio.Sees("ranking_scroll_item/offerButton")) << "couples are offered nothing";
   mio.Tap("ranking_dialog/closeButton");
   mio.WaitUntilGone("ranking_dialog");
