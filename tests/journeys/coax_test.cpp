@@ -1,5 +1,9 @@
 // Partners ask each other for equipment from the gacha boxes, from the chat.
+#include <algorithm>
+
+#include "base/lists.h"
 #include "server/records/endpoints/coax.h"
+#include "server/records/endpoints/present.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/broker.h"
 
@@ -9,6 +13,9 @@ namespace {
 constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kCoaxOpenTaskId = 20030017;
 constexpr auto kPairButton = "#gardenUIScriptPair1Button";
+// What the first avatar box yields.
+constexpr int64_t kMeadowBox = 1;
+constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 14003, 19003, 20002};
 
 class CoaxJourney : public testing::Test {
  protected:
@@ -21,6 +28,13 @@ class CoaxJourney : public testing::Test {
     gardenId = server.Pair(mioId, renId);
     // Asking opens with a task of the shared garden.
     server.CompleteTask(mioId, kCoaxOpenTaskId, gardenId);
+    server.CompleteTask(renId, kCoaxOpenTaskId, gardenId);
+    // Two of each, so that one is spare to give whatever Ren wears, and the coins the presents cost.
+    std::vector<ItemMI> pieces = {
+        {.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 5000}};
+    for (const int64_t piece : kMeadowPieces)
+      pieces.push_back({.itemType = ItemType::AvatarEquipment, .itemId = piece, .num = 2});
+    server.Grant(renId, pieces);
     for (Player* player : {&mio, &ren}) {
       player->Restart();
       EnterGarden(*player);
@@ -29,6 +43,25 @@ class CoaxJourney : public testing::Test {
       if (player->Sees("private_question_box_dialog")) player->Tap("private_question_box_dialog/closeButton");
       DismissNotices(*player);
     }
+  }
+
+  // The partner's wishes, by the chat's button; the menu opens by itself while a wish is new.
+  static void OpenCoaxBox(Player& player) {
+    if (!player.Sees("coaxReceiveButton")) player.Tap("menuButton");
+    player.Advance(1);
+    player.Tap("coaxReceiveButton");
+    player.WaitFor("coax_box_dialog");
+    player.Advance(1);
+  }
+
+  int HeldBy(int64_t userId, int64_t pieceId) {
+    const UserDataInfo data = server.UserData(userId);
+    const auto* held = FindBy(data.userAvatarEquipmentList, &UserAvatarEquipmentInfo::avatarEquipmentId, pieceId);
+    return held ? static_cast<int>(held->num) : 0;
+  }
+
+  std::vector<UserCoaxInfo> WishesToRen() {
+    return server.CallAs(renId, CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList;
   }
 
   static void OpenChat(Player& player, const std::string& partnerName) {
@@ -72,6 +105,121 @@ TEST_F(CoaxJourney, AWishSentFromTheChatIsStoredForThePartnerAndShownInTheChat) 
   EXPECT_EQ(stored[0].coaxType, CoaxType::Present);
   EXPECT_EQ(stored[0].shareUserId, mioId);
   EXPECT_TRUE(mio.Sees("chat_present_receive_scroll_item"));
+}
+
+TEST_F(CoaxJourney, ThePartnerGivesWhatWasWishedForFromTheCoaxBoxAndTheAskerSeesIt) {
+  OpenChat(mio, "Ren");
+  mio.Tap("menuButton");
+  mio.Tap("coaxSendButton");
+  mio.WaitFor("coax_send_dialog");
+  mio.Advance(1);
+  mio.Tap("avatar_parts_icon_item/iconButton");
+  mio.WaitFor("coax_send_confirm_dialog");
+  mio.Tap("coax_send_confirm_dialog/presentButton");
+  mio.WaitFor("=You asked Ren for it.");
+  mio.Tap("common_dialog/okButton");
+  mio.Advance(0.5);
+  mio.Tap("coax_send_dialog/closeButton");
+  mio.WaitUntilGone("coax_send_dialog");
+  const std::vector<UserCoaxInfo> wishes = WishesToRen();
+  ASSERT_EQ(wishes.size(), 1u);
+  const int64_t piece = wishes[0].itemId;
+
+  ren.Advance(2);
+  if (ren.Sees("coax_receive_dialog")) ren.Tap("coax_receive_dialog/okButton");
+  OpenChat(ren, "Mio");
+  OpenCoaxBox(ren);
+  ren.Shot("coax_box_by_button");
+  EXPECT_EQ(ren.Look("coax_box_avatar_equipment_scroll_item").size(), 1u);
+  EXPECT_EQ(ren.TextOf("coax_box_avatar_equipment_scroll_item/itemNum"), "2");
+  ren.Tap("coax_box_dialog/closeButton");
+  ren.WaitUntilGone("coax_box_dialog");
+  // Seen once, the wish no longer calls for attention.
+  EXPECT_FALSE(ren.Sees("coaxReceiveButton/badge"));
+
+  ren.Tap("chat_present_receive_scroll_item");
+  ren.WaitFor("coax_box_dialog");
+  ren.Advance(1);
+  ren.Tap("coax_box_avatar_equipment_scroll_item/actionButton");
+  ren.WaitFor("send_present_dialog");
+  ren.Shot("coax_box_send_present");
+  ren.Tap("send_present_dialog/okButton");
+  ren.WaitFor("[SENT_PRESENT]", 10);
+  ren.Tap("common_dialog/okButton");
+  ren.WaitFor("coax_box_dialog/noListText");
+  ren.Shot("coax_box_after_present");
+  ren.Tap("coax_box_dialog/closeButton");
+  ren.WaitUntilGone("coax_box_dialog");
+
+  EXPECT_TRUE(WishesToRen().empty());
+  EXPECT_EQ(HeldBy(renId, piece), 1);
+  const auto box = server.UserData(mioId).userPresentBoxList;
+  EXPECT_TRUE(std::ranges::any_of(box, [&](const UserPresentBoxInfo& entry) {
+    return entry.itemType == ItemType::AvatarEquipment && entry.itemId == piece && entry.ownerUserId == renId;
+  }));
+  mio.WaitFor("~granted", 10);
+  mio.Shot("coax_answered");
+}
+
+TEST_F(CoaxJourney, EachRequestOfTheCoaxBoxFailingOnceLeavesItUsable) {
+  const auto wish = [](int64_t piece) {
+    return ItemGachaBoxSetMI{.item = {.itemType = ItemType::AvatarEquipment, .itemId = piece},
+                             .GachaBoxId = kMeadowBox};
+  };
+  server.CallAs(mioId, CoaxSendApiRequest{.targetUserGardenId = gardenId,
+                                          .coaxType = CoaxType::Present,
+                                          .itemGachaBoxSetList = {wish(kMeadowPieces[0]), wish(kMeadowPieces[1])}});
+  ren.Advance(2);
+  if (ren.Sees("coax_receive_dialog")) ren.Tap("coax_receive_dialog/okButton");
+  OpenChat(ren, "Mio");
+  // The app says so, and asks again once the error has been seen.
+  const auto failOnce = [&](const char* path) {
+    server.Inject({.path = path});
+    ren.AllowError(path);
+  };
+  const auto retry = [&] {
+    ren.WaitFor("common_dialog", 10);
+    ren.Tap("common_dialog/okButton");
+    ren.Advance(2);
+  };
+  failOnce("coax/get");
+  OpenCoaxBox(ren);
+  retry();
+  ren.WaitFor("coax_box_dialog");
+  ASSERT_EQ(ren.Look("coax_box_avatar_equipment_scroll_item").size(), 2u);
+
+  ren.Tap("coax_box_avatar_equipment_scroll_item/deleteButton");
+  ren.WaitFor("[COAX_RECEIVE_DELETE]");
+  failOnce("coax/delete");
+  ren.Tap("[YES]");
+  retry();
+  ren.WaitFor("[COAX_DELETE_COMPLETE_TEXT]", 10);
+  failOnce("coax/get");
+  ren.Tap("common_dialog/okButton");
+  retry();
+  ren.Advance(1);
+  ASSERT_EQ(ren.Look("coax_box_avatar_equipment_scroll_item").size(), 1u);
+  EXPECT_EQ(WishesToRen().size(), 1u);
+
+  const int64_t piece = WishesToRen()[0].itemId;
+  failOnce("present/getSendingCount");
+  ren.Tap("coax_box_avatar_equipment_scroll_item/actionButton");
+  retry();
+  ren.WaitFor("send_present_dialog");
+  failOnce("present/send");
+  ren.Tap("send_present_dialog/okButton");
+  retry();
+  ren.WaitFor("[SENT_PRESENT]", 10);
+  ren.Tap("common_dialog/okButton");
+  ren.WaitFor("coax_box_dialog/noListText");
+  ren.Shot("coax_box_after_faults");
+  ren.Tap("coax_box_dialog/closeButton");
+  ren.WaitUntilGone("coax_box_dialog");
+
+  EXPECT_TRUE(WishesToRen().empty());
+  EXPECT_EQ(HeldBy(renId, piece), 1);
+  EXPECT_EQ(server.CallAs(renId, PresentGetSendingCountApiRequest{}).count, 1);
+  EXPECT_TRUE(ren.Sees("chat_window"));
 }
 
 }  // namespace
