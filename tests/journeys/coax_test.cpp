@@ -46,12 +46,10 @@ class CoaxJourney : public testing::Test {
   }
 
   // The partner's wishes, by the chat's button; the menu opens by itself while a wish is new.
-  static void OpenCoaxBox(Player& player) {
+  static void TapCoaxBoxButton(Player& player) {
     if (!player.Sees("coaxReceiveButton")) player.Tap("menuButton");
     player.Advance(1);
     player.Tap("coaxReceiveButton");
-    player.WaitFor("coax_box_dialog");
-    player.Advance(1);
   }
 
   int HeldBy(int64_t userId, int64_t pieceId) {
@@ -128,7 +126,9 @@ TEST_F(CoaxJourney, ThePartnerGivesWhatWasWishedForFromTheCoaxBoxAndTheAskerSees
   ren.Advance(2);
   if (ren.Sees("coax_receive_dialog")) ren.Tap("coax_receive_dialog/okButton");
   OpenChat(ren, "Mio");
-  OpenCoaxBox(ren);
+  TapCoaxBoxButton(ren);
+  ren.WaitFor("coax_box_dialog");
+  ren.Advance(1);
   ren.Shot("coax_box_by_button");
   EXPECT_EQ(ren.Look("coax_box_avatar_equipment_scroll_item").size(), 1u);
   EXPECT_EQ(ren.TextOf("coax_box_avatar_equipment_scroll_item/itemNum"), "2");
@@ -157,6 +157,12 @@ TEST_F(CoaxJourney, ThePartnerGivesWhatWasWishedForFromTheCoaxBoxAndTheAskerSees
   EXPECT_TRUE(std::ranges::any_of(box, [&](const UserPresentBoxInfo& entry) {
     return entry.itemType == ItemType::AvatarEquipment && entry.itemId == piece && entry.ownerUserId == renId;
   }));
+  // Mio's own wish reads as one, and the answer is in the chat when she comes back to it.
+  EXPECT_TRUE(mio.Sees("~You asked Ren") || mio.Sees("~Mio asked Ren")) << "the wish's row is worded";
+  mio.Tap("chat_window/closeButton");
+  mio.WaitFor("timeline_window");
+  mio.Tap("=Ren");
+  mio.WaitFor("chat_window");
   mio.WaitFor("~granted", 10);
   mio.Shot("coax_answered");
 }
@@ -183,7 +189,7 @@ TEST_F(CoaxJourney, EachRequestOfTheCoaxBoxFailingOnceLeavesItUsable) {
     ren.Advance(2);
   };
   failOnce("coax/get");
-  OpenCoaxBox(ren);
+  TapCoaxBoxButton(ren);
   retry();
   ren.WaitFor("coax_box_dialog");
   ASSERT_EQ(ren.Look("coax_box_avatar_equipment_scroll_item").size(), 2u);

@@ -4,6 +4,8 @@ import Velmora
 
 // An item with the period of its gacha box, and how many the player holds.
 AvatarEquipmentDetailRow {
+    implicitHeight: 252
+
     Label { objectName: "periodText"; size: Theme.smallText; color: Theme.softInk }
     RowLayout {
         spacing: 10

@@ -174,7 +174,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
                                                                                   .gachaBoxList = boxes.gachaBoxList,
                                                                                   .userTaskList = param().userTaskList,
                                                                                   .onErrorAction = OnErrorAction});
-    AddTimeline(answer.userTimelineList, true);
+    co_await AddReturnedTimeline(answer.userTimelineList);
     co_return {};
   }
 
@@ -188,7 +188,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
                                                                                 .userCoaxList = coaxes,
                                                                                 .gachaBoxList = boxes.gachaBoxList,
                                                                                 .onErrorAction = OnErrorAction});
-    AddTimeline(answer.userTimelineList, true);
+    co_await AddReturnedTimeline(answer.userTimelineList);
     const std::vector<CoaxUnit> seen = LocalPrefsUtil::Coax::ReceivedCoaxUnitList(gardenId).Get();
     const bool isPending = std::ranges::any_of(coaxes, [&](const UserCoaxInfo& coax) {
       const bool isDone = FindBy(answer.completedUserCoaxList, &UserCoaxInfo::id, coax.id) != nullptr;
@@ -220,7 +220,18 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
                                                .sentUserPresentHistoryList = history.sentUserPresentHistoryList,
                                                .gotUserPresentHistoryList = history.gotUserPresentHistoryList,
                                                .onErrorAction = OnErrorAction});
-    AddTimeline(answer.userTimelineList, true);
+    co_await AddReturnedTimeline(answer.userTimelineList);
+    co_return {};
+  }
+
+  // What the present and coax dialogs sent meanwhile, its notices worded with the partner's name as the list's are.
+  Observable<Unit> AddReturnedTimeline(std::vector<UserTimelineInfo> entries) {
+    if (entries.empty()) co_return {};
+    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, _targetUserId);
+    for (UserTimelineInfo& entry : entries) {
+      TimelineUtil::ComplementNotificationMessage(entry, partner ? &*partner : nullptr);
+    }
+    AddTimeline(entries, true);
     co_return {};
   }
 

@@ -17,7 +17,8 @@ DialogFrame {
         Layout.preferredHeight: 330
 
         RecyclingList { objectName: "bannerList"; horizontal: true; anchors.fill: parent }
-        Label { objectName: "noBannerText"; anchors.centerIn: parent; key: "[NO_COAX_BOX]"; color: Theme.softInk; visible: false }
+        Well { anchors { fill: parent; margins: 14 } radius: Theme.radius; visible: noBanner.visible }
+        Label { id: noBanner; objectName: "noBannerText"; anchors.centerIn: parent; key: "[NO_COAX_BOX]"; color: Theme.softInk; visible: false }
     }
     TapArea {
         objectName: "filterButton"
@@ -39,6 +40,7 @@ DialogFrame {
         Layout.minimumHeight: 700
 
         RecyclingList { objectName: "equipmentList"; anchors.fill: parent }
-        Label { objectName: "noListText"; anchors.centerIn: parent; key: "[NO_COAX_BOX]"; color: Theme.softInk; visible: false }
+        Icon { anchors { horizontalCenter: parent.horizontalCenter; bottom: noList.top; bottomMargin: Theme.gap } address: "Icon/present"; size: 120; opacity: 0.6; visible: noList.visible }
+        Label { id: noList; objectName: "noListText"; anchors.centerIn: parent; key: "[NO_COAX_BOX]"; color: Theme.softInk; visible: false }
     }
 }

@@ -5,6 +5,7 @@
 #include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/coax/coax_box_dialog.h"
+#include "features/coax/coax_send_confirm_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "prefs/coax.h"
@@ -44,6 +45,11 @@ class CoaxBox : public InterfaceTest {
     UserDataInfo ren;
     ren.user.emplace().id = kRen;
     ren.userDetail.emplace().name = "Ren";
+    ren.userAvatar.emplace();
+    ren.userOptionSettings.emplace();
+    ren.userProfileList = decltype(ren.userProfileList)(std::vector<decltype(ren.userProfileList)::value_type>{});
+    ren.userAvatarDeckList =
+        decltype(ren.userAvatarDeckList)(std::vector<decltype(ren.userAvatarDeckList)::value_type>{});
     UserDataCacheManager::Set(ren);
     UserDataInfo& data = ApplicationContext::UserData();
     data.userDetail.emplace().vipLevel = 0;
@@ -181,6 +187,7 @@ TEST_F(CoaxBox, WithoutAGardenSharedWithThePartnerNothingIsShown) {
   EXPECT_TRUE(Look("coax_send_avatar_equipment_scroll_item").empty());
   EXPECT_TRUE(RowNames().empty());
   EXPECT_EQ(Look("[NO_COAX_BOX]").size(), 2u);
+  Shot("coax_box_empty");
   EXPECT_TRUE(Look("badge").empty());
 }
 
@@ -198,6 +205,23 @@ TEST_F(CoaxBox, TheGachaAndWearButtonsCloseWithTheirRequest) {
     EXPECT_EQ(answers->front().resultType, expected[index]);
     ASSERT_TRUE(answers->front().userCoax);
     EXPECT_EQ(answers->front().userCoax->id, index == 0 ? 2 : 4);
+  }
+}
+
+TEST_F(CoaxBox, TheConfirmationOfAWishSaysHowManyTheAskerHolds) {
+  Own(kCardigan, 2);
+  for (const int64_t piece : {kCardigan, kBraids}) {
+    CoaxSendConfirmDialogFactory::Create({.shareUserId = kRen,
+                                          .shareUserName = "Ren",
+                                          .gachaBox = boxes[1],
+                                          .avatarEquimpentList = {&GetMasterOf<AvatarEquipmentMB>().Require(piece)}})
+        .Subscribe();
+    Advance(0.6);
+    EXPECT_EQ(TextOf("coax_avatar_equipment_scroll_item/itemNum"), piece == kCardigan ? "2" : "0");
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Shot("coax_send_confirm_count");
+    Tap("coax_send_confirm_dialog/closeButton");
+    Advance(0.4);
   }
 }
 
