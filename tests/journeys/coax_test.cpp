@@ -126,6 +126,7 @@ TEST_F(CoaxJourney, ThePartnerGivesWhatWasWishedForFromTheCoaxBoxAndTheAskerSees
   ren.Advance(2);
   if (ren.Sees("coax_receive_dialog")) ren.Tap("coax_receive_dialog/okButton");
   OpenChat(ren, "Mio");
+  EXPECT_TRUE(ren.Sees("chat_window/badge")) << "a new wish marks the requests button";
   TapCoaxBoxButton(ren);
   ren.WaitFor("coax_box_dialog");
   ren.Advance(1);
@@ -135,7 +136,7 @@ TEST_F(CoaxJourney, ThePartnerGivesWhatWasWishedForFromTheCoaxBoxAndTheAskerSees
   ren.Tap("coax_box_dialog/closeButton");
   ren.WaitUntilGone("coax_box_dialog");
   // Seen once, the wish no longer calls for attention.
-  EXPECT_FALSE(ren.Sees("coaxReceiveButton/badge"));
+  EXPECT_FALSE(ren.Sees("chat_window/badge"));
 
   ren.Tap("chat_present_receive_scroll_item");
   ren.WaitFor("coax_box_dialog");
@@ -153,6 +154,10 @@ TEST_F(CoaxJourney, ThePartnerGivesWhatWasWishedForFromTheCoaxBoxAndTheAskerSees
 
   EXPECT_TRUE(WishesToRen().empty());
   EXPECT_EQ(HeldBy(renId, piece), 1);
+  const UserDataInfo rensApp = ren.UserData();
+  const auto* held = FindBy(rensApp.userAvatarEquipmentList, &UserAvatarEquipmentInfo::avatarEquipmentId, piece);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->num, 1) << "the app holds what the server does";
   const auto box = server.UserData(mioId).userPresentBoxList;
   EXPECT_TRUE(std::ranges::any_of(box, [&](const UserPresentBoxInfo& entry) {
     return entry.itemType == ItemType::AvatarEquipment && entry.itemId == piece && entry.ownerUserId == renId;
