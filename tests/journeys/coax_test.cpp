@@ -233,5 +233,41 @@ TEST_F(CoaxJourney, EachRequestOfTheCoaxBoxFailingOnceLeavesItUsable) {
   EXPECT_TRUE(ren.Sees("chat_window"));
 }
 
+TEST_F(CoaxJourney, AWishLeadsToTheGachaOfItsBoxAndAWishToSeeItWornToTheDressUp) {
+  const ItemGachaBoxSetMI braids{.item = {.itemType = ItemType::AvatarEquipment, .itemId = kMeadowPieces[0]},
+                                 .GachaBoxId = kMeadowBox};
+  for (const CoaxType type : {CoaxType::Present, CoaxType::Wear}) {
+    server.CallAs(
+        mioId, CoaxSendApiRequest{.targetUserGardenId = gardenId, .coaxType = type, .itemGachaBoxSetList = {braids}});
+  }
+  ren.Advance(2);
+  if (ren.Sees("coax_receive_dialog")) ren.Tap("coax_receive_dialog/okButton");
+  OpenChat(ren, "Mio");
+  TapCoaxBoxButton(ren);
+  ren.WaitFor("coax_box_dialog");
+  ren.Advance(1);
+  ren.Tap("coax_box_avatar_equipment_scroll_item/gachaButton");
+  ren.WaitFor("gacha_window");
+  ren.Shot("coax_box_to_gacha");
+  ren.Tap("footerDummyLeaveButton", "homeTab");
+  ren.WaitUntilGone("gacha_window");
+  // The wish still waits for an answer, so its notice comes up in the garden.
+  DismissNotices(ren);
+
+  // The wish to see it worn opens the box on its own tab.
+  OpenChat(ren, "Mio");
+  const auto rows = ren.Look("chat_present_receive_scroll_item/messageButton");
+  ASSERT_EQ(rows.size(), 2u);
+  const Rect wear = rows[0].rect.y < rows[1].rect.y ? rows[0].rect : rows[1].rect;  // The later one, lower down.
+  ren.Tap(Format("@{0},{1}", wear.Center().x, wear.Center().y));
+  ren.WaitFor("coax_box_dialog");
+  ren.Advance(1);
+  EXPECT_EQ(ren.TextOf("coax_box_avatar_equipment_scroll_item/actionButton"), "Wear it");
+  ren.Tap("coax_box_avatar_equipment_scroll_item/actionButton");
+  ren.WaitFor("avatar_window");
+  ren.Shot("coax_box_to_dress_up");
+  EXPECT_EQ(WishesToRen().size(), 2u) << "leaving for a window answers no wish";
+}
+
 }  // namespace
 }  // namespace velmora
