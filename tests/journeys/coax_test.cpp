@@ -45,6 +45,12 @@ class CoaxJourney : public testing::Test {
     }
   }
 
+  // A wish for a present comes to the partner as a notice, when the notices' turn comes: over the garden or a window.
+  static void DismissWishNotice(Player& player) {
+    player.Advance(2);
+    if (player.Sees("coax_receive_dialog")) player.Tap("coax_receive_dialog/okButton");
+  }
+
   // The partner's wishes, by the chat's button; the menu opens by itself while a wish is new.
   static void TapCoaxBoxButton(Player& player) {
     if (!player.Sees("coaxReceiveButton")) player.Tap("menuButton");
@@ -123,8 +129,7 @@ TEST_F(CoaxJourney, ThePartnerGivesWhatWasWishedForFromTheCoaxBoxAndTheAskerSees
   ASSERT_EQ(wishes.size(), 1u);
   const int64_t piece = wishes[0].itemId;
 
-  ren.Advance(2);
-  if (ren.Sees("coax_receive_dialog")) ren.Tap("coax_receive_dialog/okButton");
+  DismissWishNotice(ren);
   OpenChat(ren, "Mio");
   EXPECT_TRUE(ren.Sees("chat_window/badge")) << "a new wish marks the requests button";
   TapCoaxBoxButton(ren);
@@ -180,8 +185,7 @@ TEST_F(CoaxJourney, EachRequestOfTheCoaxBoxFailingOnceLeavesItUsable) {
   server.CallAs(mioId, CoaxSendApiRequest{.targetUserGardenId = gardenId,
                                           .coaxType = CoaxType::Present,
                                           .itemGachaBoxSetList = {wish(kMeadowPieces[0]), wish(kMeadowPieces[1])}});
-  ren.Advance(2);
-  if (ren.Sees("coax_receive_dialog")) ren.Tap("coax_receive_dialog/okButton");
+  DismissWishNotice(ren);
   OpenChat(ren, "Mio");
   // The app says so, and asks again once the error has been seen.
   const auto failOnce = [&](const char* path) {
@@ -240,18 +244,17 @@ TEST_F(CoaxJourney, AWishLeadsToTheGachaOfItsBoxAndAWishToSeeItWornToTheDressUp)
     server.CallAs(
         mioId, CoaxSendApiRequest{.targetUserGardenId = gardenId, .coaxType = type, .itemGachaBoxSetList = {braids}});
   }
-  ren.Advance(2);
-  if (ren.Sees("coax_receive_dialog")) ren.Tap("coax_receive_dialog/okButton");
+  DismissWishNotice(ren);
   OpenChat(ren, "Mio");
   TapCoaxBoxButton(ren);
   ren.WaitFor("coax_box_dialog");
   ren.Advance(1);
   ren.Tap("coax_box_avatar_equipment_scroll_item/gachaButton");
   ren.WaitFor("gacha_window");
+  DismissWishNotice(ren);
   ren.Shot("coax_box_to_gacha");
   ren.Tap("footerDummyLeaveButton", "homeTab");
   ren.WaitUntilGone("gacha_window");
-  // The wish still waits for an answer, so its notice comes up in the garden.
   DismissNotices(ren);
 
   // The wish to see it worn opens the box on its own tab.
