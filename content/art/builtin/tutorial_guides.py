@@ -46,6 +46,7 @@ def glow():
 
 
 def draw():
+    gallery.picture("Tutorial/Glow", GLOW, GLOW, glow())
     gallery.picture("Tutorial/FingerUp", FINGER, FINGER, hand())
     gallery.picture("Tutorial/FingerDown", FINGER, FINGER, place(hand(), FINGER, FINGER, turn=180))
     for target in FIELD_TARGETS:

@@ -59,7 +59,19 @@ Item {
         anchors.fill: parent
         visible: false
 
-        Item { id: dummyButton; objectName: "dummyButton"; width: 0; height: 0 }
+        Item {
+            id: dummyButton
+            objectName: "dummyButton"
+            width: 0
+            height: 0
+
+            Picture {
+                objectName: "tapGuideGlow"
+                anchors { fill: parent; margins: -22 }
+                address: "Tutorial/Glow"
+                fillMode: Picture.Stretch
+            }
+        }
         TapArea { anchors { left: parent.left; right: parent.right; top: parent.top; bottom: dummyButton.top } }
         TapArea { anchors { left: parent.left; right: parent.right; top: dummyButton.bottom; bottom: parent.bottom } }
         TapArea { anchors { left: parent.left; right: dummyButton.left; top: dummyButton.top; bottom: dummyButton.bottom } }
