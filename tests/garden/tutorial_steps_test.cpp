@@ -73,6 +73,8 @@ TEST_F(TutorialSteps, AGuideOnAPlotTakesTheTapThatTheGardenWouldNot) {
   EXPECT_EQ(Progress(), 0);
   EXPECT_FALSE(Sees("seed_dialog"));
   TapOn(guide);
+  // The tap goes on to the plot under the guide, as a tap on the plot would.
+  WaitFor("seed_dialog");
   // A crop wait on a name that is neither tag ends at once.
   Advance(1);
   EXPECT_FALSE(TapGuide());

@@ -5,8 +5,9 @@ from studio.palette import *
 from studio.shapes import box, circle, ellipse, path, place, shine, stroke
 
 FINGER = 128
-FIELD_WIDTH = 220
-FIELD_HEIGHT = 300
+# Short enough that every tap on it also lies over the plot it stands on.
+FIELD_WIDTH = 150
+FIELD_HEIGHT = 200
 GLOW = 256
 
 # The places that the tutorial points at in the garden, and the buttons it highlights.
@@ -29,12 +30,13 @@ def hand():
 
 def field_marker():
     """A round arrow that bobs over a plot, pointing down at it."""
-    return [
+    arrow = [
         ellipse(110, 282, 70, 16, GOLD, line=6, edge=WHITE, opacity=0.8),
         circle(110, 96, 84, CREAM, edge=GOLD, line=10),
         path("M110 180 L64 118 H90 V40 H130 V118 H156 Z", LEAF, edge=WHITE, line=8),
         shine(82, 62, 14, 8),
     ]
+    return place(arrow, 0, 0, FIELD_HEIGHT / 300)
 
 
 def glow():

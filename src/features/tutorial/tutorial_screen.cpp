@@ -41,8 +41,8 @@ constexpr float kFingerBobTime = 0.45f;
 constexpr float kCameraGrayoutFadeTime = 0.2f;
 constexpr float kScrollTime = 1;
 constexpr float kUnmaskMargin = 28;
-// Over the middle of a plot, and above all else in the garden.
-constexpr Vec3 kGuideFieldPlace{0, 0.2f, 1.2f};
+// Near the front of a plot, so that a tap anywhere on the guide goes on to the plot behind it; above all else.
+constexpr Vec3 kGuideFieldPlace{0, 0.1f, 0.3f};
 constexpr int kGuideFieldLayer = 20;
 constexpr std::string_view kFirstFarmTag = "firstFarm";
 constexpr std::string_view kAllFarmTag = "allFarm";
@@ -95,7 +95,7 @@ std::shared_ptr<TapGuideField> PlaceTapGuideField(const WorldObject& target, con
   const auto guide = marker.Add<TapGuideField>();
   guide->targetName = targetName;
   guide->SetIsTutorialTarget(true);
-  Tween::MoveLocal(marker, kGuideFieldPlace + Vec3{0, 0.3f, 0}, kFingerBobTime)
+  Tween::MoveLocal(marker, kGuideFieldPlace + Vec3{0, 0.15f, 0}, kFingerBobTime)
       .SetEase(Ease::InOutCubic)
       .SetLoops(kLoopForever, LoopType::Yoyo);
   return guide;
@@ -423,11 +423,13 @@ Observable<Unit> TutorialUIScript::ShowTapGuideFieldObservable(TutorialMB tutori
     co_return {};
   }
   const auto guide = PlaceTapGuideField(target, tutorial.targetName);
-  const Hold placed([guide, targets] {
-    guide->object().Destroy();
-    ClearTutorialTarget(targets);
-  });
   const Completer<Unit> tapped;
+  // A tap on the guide goes on to what lies under it, whose own click takes the marks down; a step that is broken
+  // off takes them down itself.
+  const Hold placed([guide, targets, tapped] {
+    guide->object().Destroy();
+    if (!tapped.IsDone()) ClearTutorialTarget(targets);
+  });
   guide->SetOnClickAction([tapped] { tapped.Complete(); });
   SetTapBlocker(TapBlockType::HomeUI);
   co_await tapped.AsObservable();
