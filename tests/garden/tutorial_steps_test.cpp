@@ -156,6 +156,26 @@ TEST_F(TutorialSteps, TheSideBlockersFollowThePanelsAndAButtonWaitEndsOnItsTap) 
   EXPECT_FALSE(TutorialManager::isPlayingTutorial());
 }
 
+TEST_F(TutorialSteps, DialogStepsEndWhenTheServerHasTheAnswer) {
+  EnterGarden();
+  Play({Row(1, TutorialType::Dialog, "none", "Read this first."), Row(2, TutorialType::ResisterResidence),
+        Row(3, TutorialType::ResisterBirthDay), Row(4, TutorialType::MoveScroll, "nothingToScroll")});
+  EXPECT_TRUE(Sees("=Read this first."));
+  Tap("common_sprite_dialog/okButton");
+  Tap("toggle_item/=Kanto");
+  Tap("select_from_list_dialog/okButton");
+  Advance(1);
+  EXPECT_EQ(Progress(), 2);
+  EXPECT_EQ(server.UserData(ApplicationContext::userId()).userDetail->residenceId, 3);
+  Tap("birthday_dialog/okButton");
+  Tap("[YES]");
+  Advance(1);
+  EXPECT_EQ(Progress(), 4);
+  EXPECT_EQ(server.UserData(ApplicationContext::userId()).userDetail->birthday, DateTime(1990, 1, 1));
+  EXPECT_THAT(server.Requests("optionSettings/update"), testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(TutorialManager::isPlayingTutorial());
+}
+
 TEST_F(TutorialSteps, AFailedStepAndAStopBothGiveTheGardenBack) {
   EnterGarden();
   server.RefuseNext("tutorial/mineGenerate", "no mine to fill");
