@@ -138,15 +138,22 @@ TEST(OshamasJourney, AnEntryBoostsAndLooksBackThroughFailuresAndIsShownItsResult
   const OshamasMB& oshamas = GetMasterOf<OshamasMB>().Require(kStyleVote);
   server.MoveClock(oshamas.aggregateDate.AddHours(1) - server.MoveClock({}));
   mei.Restart();
-  EnterGarden(mei);
+  // Not the shared step into the garden: it would answer the result's OK with the day's other notices.
+  mei.WaitFor("[TAP_TO_START]", 120);
+  mei.Tap("[TAP_TO_START]");
+  mei.WaitUntilGone("dummy_title_canvas");
+  WalkThroughTutorial(mei);
   // Other notices of the day may come first in the queue.
-  for (int step = 0; step < 60 && !mei.Sees("oshamas_result_dialog"); ++step) {
+  // Each tap lets time pass, so the result may come up between two of them: it is looked for before every tap.
+  const auto isResultUp = [&] { return mei.Sees("oshamas_result_dialog"); };
+  for (int step = 0; step < 60 && !isResultUp(); ++step) {
     if (mei.Sees("popup_questionnaire_dialog/okButton")) {
       mei.Tap("toggle_item");
-      mei.Tap("popup_questionnaire_dialog/okButton");
+      if (!isResultUp()) mei.Tap("popup_questionnaire_dialog/okButton");
     }
-    for (const char* button : {"common_dialog/okButton", "common_receive_dialog/okButton"}) {
-      if (mei.Sees(button)) mei.Tap(button);
+    for (const char* button : {"common_dialog/okButton", "common_receive_dialog/okButton",
+                               "login_bonus_dialog/closeButton", "pairing_dialog/closeButton"}) {
+      if (!isResultUp() && mei.Sees(button)) mei.Tap(button);
     }
     mei.Advance(0.5);
   }

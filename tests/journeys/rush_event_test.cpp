@@ -111,6 +111,8 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
       std::vector<int64_t>{})
       << "group " << groupId << " is paid";
 
+  // The device keeps what was shown a moment after it changes.
+  mio.Advance(1);
   mio.Restart();
   EnterGarden(mio);
   mio.Advance(3);

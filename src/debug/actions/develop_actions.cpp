@@ -3,7 +3,6 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
 #include "context/application_context.h"
@@ -290,8 +289,8 @@ EntryList Entries() {
       MakeEntry(
           Debug, "アイテムを選択して取得", [] { DebugIncreaseSelectItemDialogFactory::Create({}).Subscribe(); }, 14),
       MakeEntry(Develop, "AttributionのTestEvent", &Milestones::TestEvent),
-      MakeEntry(Develop, "Analyticsの確認", [] { NotBuiltYet("Analytics default app"); }),
-      MakeEntry(Develop, "SocialSDKの確認", [] { NotBuiltYet("Social network SDK state"); }),
+      flow(Develop, "Analyticsの確認", &ShowAnalyticsApp),
+      flow(Develop, "SocialSDKの確認", &ShowSocialNetworkState),
       flow(Debug, "アカウントハック2", &OpenTestAccountTool, 99),
       flow(Develop, "端末メモリ情報の確認", &ShowMemory),
   };

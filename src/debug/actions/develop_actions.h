@@ -44,5 +44,7 @@ Observable<Unit> ShowReviewMode();
 Observable<Unit> ShowRegisterTime();
 Observable<Unit> FlipDebugConsole();
 Observable<Unit> ShowMemory();
+Observable<Unit> ShowAnalyticsApp();
+Observable<Unit> ShowSocialNetworkState();
 
 }  // namespace velmora::DevelopActions

@@ -9,6 +9,7 @@
 #include "debug/actions/shared_flows.h"
 #include "features/task/task_animation.h"
 #include "platform/device/device_info.h"
+#include "platform/device/measurement.h"
 #include "platform/graphics/pictures.h"
 #include "prefs/config.h"
 #include "prefs/develop.h"
@@ -111,6 +112,21 @@ Observable<Unit> ShowMemory() {
       "端末メモリ情報の確認",
       Format("Total Memory: {0} MB\nUsed Memory: {1} MB\nFree Memory: {2} MB\nIs Low Memory Device: {3}", total, used,
              total - used, BoolText(ResourceManager::IsLowMemoryDevice())));
+  co_return {};
+}
+
+Observable<Unit> ShowAnalyticsApp() {
+  const AnalyticsService::App app = AnalyticsService::DefaultApp();
+  co_await CommonDialogFactory::CreateWithTitleAndContent(
+      "Analyticsの確認", Format("DefaultApp: {0}\nAppId: {1}\nDatabaseUrl: {2}\nProjectId: {3}\n", app.name, app.appId,
+                                app.databaseUrl, app.projectId));
+  co_return {};
+}
+
+Observable<Unit> ShowSocialNetworkState() {
+  co_await CommonDialogFactory::CreateWithTitleAndContent(
+      "SocialSDKの確認", Format("appId:{0}\nisInitialized:{1}\nSDKVersion:{2}", SocialNetwork::kAppId,
+                                BoolText(SocialNetwork::IsInitialized()), SocialNetwork::kVersion));
   co_return {};
 }
 
