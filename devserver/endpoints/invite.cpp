@@ -2,6 +2,7 @@
 
 #include "server/records/endpoints/invite.h"
 
+#include "server/records/endpoints/develop.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/services/invitations.h"
@@ -60,7 +61,14 @@ InviteCompleteApiResponse Complete(Call& call, const InviteCompleteApiRequest& r
   return response;
 }
 
-const Endpoints kEndpoints{Get, Complete};
+// The developer's shortcut: the same invitation, asked for by the guest without a link.
+DevelopInviteCompleteApiResponse DevelopComplete(Call& call, const DevelopInviteCompleteApiRequest& request) {
+  DevelopInviteCompleteApiResponse response;
+  static_cast<InviteCompleteApiResponse&>(response) = Complete(call, request);
+  return response;
+}
+
+const Endpoints kEndpoints{Get, Complete, DevelopComplete};
 
 }  // namespace
 }  // namespace velmora::devserver

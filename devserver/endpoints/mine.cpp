@@ -2,6 +2,7 @@
 
 #include "server/records/endpoints/mine.h"
 
+#include "server/records/endpoints/develop.h"
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
@@ -127,7 +128,16 @@ MineGenerateAllApiResponse GenerateAll(Call& call, const MineGenerateAllApiReque
   return {.consumedOrbNum = price->price, .restOrbNum = CountOf(player, OrbItem(0)), .count = history.count};
 }
 
-const Endpoints kEndpoints{Update, Pick, PickAll, GenerateAll};
+// The developer's shortcut: every empty mine of the own and the shown garden filled at once, free and without the wait.
+void ForceGenerate(Call& call, const DevelopMineForceGenerateApiRequest&) {
+  for (const Garden garden : {call.player().ownGarden(), call.garden()}) {
+    for (UserMineInfo& mine : garden.All<UserMineInfo>()) {
+      if (mine.materialId == 0) Fill(garden, mine);
+    }
+  }
+}
+
+const Endpoints kEndpoints{Update, Pick, PickAll, GenerateAll, ForceGenerate};
 
 }  // namespace
 }  // namespace velmora::devserver

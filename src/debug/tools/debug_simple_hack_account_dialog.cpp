@@ -439,8 +439,10 @@ class DebugSimpleHackAccountDialogUIScript
     co_await SignIn(userId, clientKey);
     if (path == HackAccountType::Select) {
       const TutorialGetApiResponse tutorial = co_await APIConnection::TutorialGet();
-      StoreTutorialProgress(TakenOverTutorialProgress(tutorial.tutorialInfo));
       co_await APIConnection::GetUserInfo({.isSkipLoginBonusStackableDialog = false});
+      // Only the tutorials of the account's own play type count.
+      const std::optional<UserDetailInfo>& detail = ApplicationContext::UserData().userDetail;
+      StoreTutorialProgress(TakenOverTutorialProgress(tutorial.tutorialInfo, detail ? detail->tutorialPlayType : 0));
       co_await Delay(0.5);
       co_return {};
     }

@@ -120,10 +120,10 @@ namespace {
 
 using Groups = std::map<TutorialCategoryType, int64_t>;
 
-Groups LargestIdByCategory(bool isLove) {
+Groups LargestIdByCategory(bool isLove, std::optional<int32_t> playType = std::nullopt) {
   Groups groups;
   for (const TutorialMB& row : GetMasterOf<TutorialMB>()) {
-    if (!row.isSpot || row.isLove != isLove) continue;
+    if (!row.isSpot || row.isLove != isLove || (playType && row.playType != *playType)) continue;
     int64_t& largest = groups[row.categoryNumber];
     largest = std::max(largest, row.id);
   }
@@ -152,14 +152,14 @@ TutorialProgress SkippedTutorialProgress() {
   return progress;
 }
 
-TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info) {
+TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info, int32_t playType) {
   TutorialProgress progress;
   for (const TutorialMB& row : GetMasterOf<TutorialMB>()) {
-    if (row.categoryNumber == info.type) progress.playedTutorialId = row.id;
+    if (row.playType == playType && row.categoryNumber == info.type) progress.playedTutorialId = row.id;
   }
   const std::vector<TutorialCategoryType> played = info.GetSpotList();
-  progress.heartplot = Played(LargestIdByCategory(true), &played);
-  progress.spot = Played(LargestIdByCategory(false), &played);
+  progress.heartplot = Played(LargestIdByCategory(true, playType), &played);
+  progress.spot = Played(LargestIdByCategory(false, playType), &played);
   return progress;
 }
 

@@ -82,7 +82,7 @@ struct TutorialProgress {
 // Every tutorial played.
 TutorialProgress SkippedTutorialProgress();
 // What the server says a taken-over account has played.
-TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info);
+TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info, int32_t playType);
 void StoreTutorialProgress(const TutorialProgress& progress);
 
 TaskSkipType FindTaskType(int64_t taskId);
