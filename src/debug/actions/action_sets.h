@@ -19,19 +19,24 @@ std::unique_ptr<ITestAction> Stateless() {
   return std::make_unique<Set>();
 }
 
-std::unique_ptr<ITestAction> Advertising();
-std::unique_ptr<ITestAction> AgeVerification();
-std::unique_ptr<ITestAction> AppReview();
 std::unique_ptr<ITestAction> Avatar();
-std::unique_ptr<ITestAction> CameraRoll();
 std::unique_ptr<ITestAction> Common();
 std::unique_ptr<ITestAction> Develop();
-std::unique_ptr<ITestAction> Emblem();
 std::unique_ptr<ITestAction> FashionContest();
 std::unique_ptr<ITestAction> Garden();
 std::unique_ptr<ITestAction> Gps();
-std::unique_ptr<ITestAction> Invite();
 std::unique_ptr<ITestAction> LocalPrefs();
+std::unique_ptr<ITestAction> Timeline();
+std::unique_ptr<ITestAction> UserData();
+std::unique_ptr<ITestAction> Vibration();
+
+// The sets of news, device services, events, invitations, quests, tutorials, notices, users and garden data.
+std::unique_ptr<ITestAction> Advertising();
+std::unique_ptr<ITestAction> AgeVerification();
+std::unique_ptr<ITestAction> AppReview();
+std::unique_ptr<ITestAction> CameraRoll();
+std::unique_ptr<ITestAction> Emblem();
+std::unique_ptr<ITestAction> Invite();
 std::unique_ptr<ITestAction> Lusken();
 std::unique_ptr<ITestAction> Material();
 std::unique_ptr<ITestAction> Notification();
@@ -46,13 +51,10 @@ std::unique_ptr<ITestAction> Quest();
 std::unique_ptr<ITestAction> RushEvent();
 std::unique_ptr<ITestAction> StackableDialog();
 std::unique_ptr<ITestAction> Template();
-std::unique_ptr<ITestAction> Timeline();
 std::unique_ptr<ITestAction> Title();
 std::unique_ptr<ITestAction> Tutorial();
 std::unique_ptr<ITestAction> User();
-std::unique_ptr<ITestAction> UserData();
 std::unique_ptr<ITestAction> UserDataCache();
-std::unique_ptr<ITestAction> Vibration();
 std::unique_ptr<ITestAction> Warning();
 std::unique_ptr<ITestAction> WebView();
 

@@ -152,14 +152,14 @@ TutorialProgress SkippedTutorialProgress() {
   return progress;
 }
 
-TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info, int32_t playType) {
+TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info, int32_t tutorialPlayType) {
   TutorialProgress progress;
   for (const TutorialMB& row : GetMasterOf<TutorialMB>()) {
-    if (row.playType == playType && row.categoryNumber == info.type) progress.playedTutorialId = row.id;
+    if (row.playType == tutorialPlayType && row.categoryNumber == info.type) progress.playedTutorialId = row.id;
   }
   const std::vector<TutorialCategoryType> played = info.GetSpotList();
-  progress.heartplot = Played(LargestIdByCategory(true, playType), &played);
-  progress.spot = Played(LargestIdByCategory(false, playType), &played);
+  progress.heartplot = Played(LargestIdByCategory(true, tutorialPlayType), &played);
+  progress.spot = Played(LargestIdByCategory(false, tutorialPlayType), &played);
   return progress;
 }
 

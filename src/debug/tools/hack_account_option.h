@@ -81,8 +81,8 @@ struct TutorialProgress {
 };
 // Every tutorial played.
 TutorialProgress SkippedTutorialProgress();
-// What the server says a taken-over account has played.
-TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info, int32_t playType);
+// What the server says a taken-over account has played, from the rows of its play type.
+TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info, int32_t tutorialPlayType);
 void StoreTutorialProgress(const TutorialProgress& progress);
 
 TaskSkipType FindTaskType(int64_t taskId);
