@@ -7,6 +7,7 @@
 #include "prefs/stackable_dialog.h"
 #include "prefs/tutorial.h"
 #include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -200,6 +201,29 @@ TEST_F(ActionSetTests, TheWarningTestHoldsItsHeadingAndThirtyOneLines) {
   }
   EXPECT_EQ(lines, 31u);
   Shot("debug_warning_test");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The dialogs that entries fill with sample data find every item they name.
+TEST_F(ActionSetTests, SampleDataOpensTheFeaturesDialogsWithTheirItems) {
+  ApplicationContext::UserData().userGardenList = {{.id = 1}};
+  const std::pair<const char*, const char*> entries[] = {
+      {"プレゼント履歴ダイアログ", "presents"},   {"TradeItemDialog", "trade"},
+      {"ガチャチケット選択ダイアログ", "tickets"}, {"スカウトダイアログ動作テスト", "scout"},
+      {"ガチャチケット購入確認ダイアログ", "buy_tickets"},
+  };
+  for (const auto& [entry, shot] : entries) {
+    Run(entry);
+    Advance(0.6);
+    Shot(std::string("debug_sample_") + shot);
+    UIManager::CloseDialog(true);
+    Advance(0.6);
+  }
 }
 
 }  // namespace
