@@ -1,6 +1,6 @@
 // A developer taps through entries of the debug menu of three kinds: one that asks the server, one that opens a
 // feature's dialog and one that changes what the app holds, and sees each take effect.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tests/journeys/steps.h"
 #include "tests/support/broker.h"
@@ -83,6 +83,49 @@ TEST(DebugActions, EntriesReachTheServerTheFeaturesAndTheAppsOwnState) {
   mio.Tap("test_dialog/closeButton");
   mio.WaitFor("~Hello, I'm MQMessage", 20);
   mio.Shot("debug_actions_echo_toast");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Skipped back to its first sentence, the start-up tutorial plays on from there when replayed, in sight, and leaves
+// the garden answering taps.
+TEST(DebugActions, ATutorialSkippedBackPlaysOnFromThereWhenReplayed) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+
+  OpenCategory(mio, "デバッグ機能");
+  TapEntry(mio, "チュートリアルスキップ");
+  Enter(mio, "11000001");
+  mio.WaitFor("=チュートリアルをスキップしました");
+  mio.Tap("common_dialog/okButton");
+
+  OpenCategory(mio, "演出再生テスト");
+  TapEntry(mio, "チュートリアル再生テスト");
+  mio.WaitFor("tutorial_screen/tutorialBalloon");
+  mio.Advance(0.6);
+  mio.Tap("tutorial_screen/tutorialBalloon");
+  EXPECT_THAT(mio.TextOf("tutorial_screen/text"), testing::HasSubstr("畑にタネをまいて"));
+  EXPECT_FALSE(mio.Sees("test_dialog/panelContent"));
+  mio.Shot("debug_actions_tutorial_replayed");
+  WalkThroughTutorial(mio);
+  EXPECT_FALSE(mio.Sees("tutorial_screen"));
+  mio.Tap("questButton");
+  mio.WaitFor("quest_dialog");
+
+  // Every category of the play type is reported; the server has cleared them all already, which is no error.
+  const size_t before = server.Requests("tutorial/step").size();
+  mio.Tap("quest_dialog/closeButton");
+  OpenCategory(mio, "デバッグ機能");
+  TapEntry(mio, "サーバーチュートリアルクリア");
+  mio.Advance(2);
+  EXPECT_GT(server.Requests("tutorial/step").size(), before);
+  EXPECT_TRUE(mio.Sees("test_dialog/panelContent"));
 }
 
 }  // namespace
