@@ -2,7 +2,6 @@
 
 #include "server/records/endpoints/invite.h"
 
-#include "server/records/endpoints/develop.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/services/invitations.h"
@@ -10,6 +9,7 @@
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "rules/game_calendar.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "server/records/endpoints/mine.h"
 
-#include "server/records/endpoints/develop.h"
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
@@ -13,6 +12,7 @@
 #include "master/master_record.h"
 #include "master/tables/material.h"
 #include "master/tables/shop.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

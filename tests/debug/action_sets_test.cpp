@@ -52,15 +52,24 @@ TEST_F(ActionSetTests, EachSetBringsItsEntriesUnderItsCategoriesAndTheTemplateNo
     }
   }
   const std::pair<const char*, DebugCategory> expected[] = {
-      {"MQサーバー接続テスト", DebugCategory::Develop},      {"年齢認証完了通知", DebugCategory::Notification},
-      {"警告ダイアログ表示テスト", DebugCategory::Dialog},   {"生年月日確認テスト", DebugCategory::AgeVerification},
-      {"経過時間情報", DebugCategory::Lusken},              {"シングルイベント判定を表示", DebugCategory::Oshamas},
-      {"RushEvent API通信テスト", DebugCategory::RushEvent}, {"エンブレム販促", DebugCategory::Fx},
-      {"招待されたユーザーに変更", DebugCategory::Invite},  {"カップル限定の種蒔きテスト", DebugCategory::Debug},
-      {"アカウント復帰", DebugCategory::Debug},              {"アンケート", DebugCategory::Dialog},
-      {"タスクBGM再生", DebugCategory::Fx},                  {"ObservableSequentialWorkerテスト", DebugCategory::Develop},
-      {"カレンダー基準時刻設定", DebugCategory::Debug},      {"Private Question Dialog Test", DebugCategory::Dialog},
-      {"素材全生成", DebugCategory::Debug},                  {"LocalPrefs閲覧ダイアログ", DebugCategory::Develop},
+      {"MQサーバー接続テスト", DebugCategory::Develop},
+      {"年齢認証完了通知", DebugCategory::Notification},
+      {"警告ダイアログ表示テスト", DebugCategory::Dialog},
+      {"生年月日確認テスト", DebugCategory::AgeVerification},
+      {"経過時間情報", DebugCategory::Lusken},
+      {"シングルイベント判定を表示", DebugCategory::Oshamas},
+      {"RushEvent API通信テスト", DebugCategory::RushEvent},
+      {"エンブレム販促", DebugCategory::Fx},
+      {"招待されたユーザーに変更", DebugCategory::Invite},
+      {"カップル限定の種蒔きテスト", DebugCategory::Debug},
+      {"アカウント復帰", DebugCategory::Debug},
+      {"アンケート", DebugCategory::Dialog},
+      {"タスクBGM再生", DebugCategory::Fx},
+      {"ObservableSequentialWorkerテスト", DebugCategory::Develop},
+      {"カレンダー基準時刻設定", DebugCategory::Debug},
+      {"Private Question Dialog Test", DebugCategory::Dialog},
+      {"素材全生成", DebugCategory::Debug},
+      {"LocalPrefs閲覧ダイアログ", DebugCategory::Develop},
   };
   for (const auto& [label, category] : expected) {
     ASSERT_TRUE(categories.contains(label)) << label;
@@ -133,17 +142,17 @@ TEST_F(ActionSetTests, SkippingTheNoticesEmptiesEveryPartnersListsOnYesOnly) {
 TEST_F(ActionSetTests, TheFixedMessageResetOpensAllThreeAgainInEverySharedGarden) {
   GiveSharedGardens({21});
   const DateTime later = QenEnv::Now() + TimeSpan::FromDays(1);
-  for (const FixedMessageType type : {FixedMessageType::RequestAgeVerification,
-                                      FixedMessageType::PerformAgeVerification,
-                                      FixedMessageType::PerformingAgeVerification}) {
+  for (const FixedMessageType type :
+       {FixedMessageType::RequestAgeVerification, FixedMessageType::PerformAgeVerification,
+        FixedMessageType::PerformingAgeVerification}) {
     LocalPrefsUtil::Chat::FixedMessagePermittedDateTime(121, type).Set(later);
   }
   Run("定型文送信済ステータスリセット");
   Advance(0.4);
   EXPECT_TRUE(Sees("=定型文送信済みステータスをリセットしました"));
-  for (const FixedMessageType type : {FixedMessageType::RequestAgeVerification,
-                                      FixedMessageType::PerformAgeVerification,
-                                      FixedMessageType::PerformingAgeVerification}) {
+  for (const FixedMessageType type :
+       {FixedMessageType::RequestAgeVerification, FixedMessageType::PerformAgeVerification,
+        FixedMessageType::PerformingAgeVerification}) {
     EXPECT_EQ(LocalPrefsUtil::Chat::FixedMessagePermittedDateTime(121, type).Get(), QenEnv::Epoch());
   }
 }
@@ -196,7 +205,8 @@ TEST_F(ActionSetTests, TheWarningTestHoldsItsHeadingAndThirtyOneLines) {
   Advance(0.4);
   const std::string text = TextOf("common_long_sentence_dialog/contentText");
   size_t lines = 0;
-  for (size_t at = text.find("\nテスト用警告メッセージ"); at != std::string::npos; at = text.find("\nテスト用警告メッセージ", at + 1)) {
+  for (size_t at = text.find("\nテスト用警告メッセージ"); at != std::string::npos;
+       at = text.find("\nテスト用警告メッセージ", at + 1)) {
     ++lines;
   }
   EXPECT_EQ(lines, 31u);
@@ -213,8 +223,10 @@ namespace {
 TEST_F(ActionSetTests, SampleDataOpensTheFeaturesDialogsWithTheirItems) {
   ApplicationContext::UserData().userGardenList = {{.id = 1}};
   const std::pair<const char*, const char*> entries[] = {
-      {"プレゼント履歴ダイアログ", "presents"},   {"TradeItemDialog", "trade"},
-      {"ガチャチケット選択ダイアログ", "tickets"}, {"スカウトダイアログ動作テスト", "scout"},
+      {"プレゼント履歴ダイアログ", "presents"},
+      {"TradeItemDialog", "trade"},
+      {"ガチャチケット選択ダイアログ", "tickets"},
+      {"スカウトダイアログ動作テスト", "scout"},
       {"ガチャチケット購入確認ダイアログ", "buy_tickets"},
   };
   for (const auto& [entry, shot] : entries) {

@@ -30,9 +30,11 @@ std::string WarningTestText() {
 EntryList WarningEntries() {
   auto text = std::make_shared<const std::string>(WarningTestText());
   return {
-      MakeEntry(DebugCategory::Dialog, "警告ダイアログ表示テスト",
-                [text] { CommonLongSentenceDialogFactory::Create({.content = *text, .isRichText = true}).Subscribe(); }),
-      MakeEntry(DebugCategory::Dialog, "警告ダイアログ表示テスト2", [] { WarningDialogFactory::Create({}).Subscribe(); }),
+      MakeEntry(
+          DebugCategory::Dialog, "警告ダイアログ表示テスト",
+          [text] { CommonLongSentenceDialogFactory::Create({.content = *text, .isRichText = true}).Subscribe(); }),
+      MakeEntry(DebugCategory::Dialog, "警告ダイアログ表示テスト2",
+                [] { WarningDialogFactory::Create({}).Subscribe(); }),
   };
 }
 
@@ -50,11 +52,9 @@ EntryList WebViewEntries() {
                        .url = ResourceManager::GetWebViewUrl(ConfigData::Instance().velmoraGachaItemURL + "1")})
                       .Subscribe();
                 }),
-      MakeEntry(DebugCategory::Develop, "OfferWallテスト",
-                [] {
-                  SystemLinks::OpenUrl(ConfigData::Instance().velmoraOfferWallAndroidURL + "&suid=" +
-                                       PlayerIdText());
-                }),
+      MakeEntry(
+          DebugCategory::Develop, "OfferWallテスト",
+          [] { SystemLinks::OpenUrl(ConfigData::Instance().velmoraOfferWallAndroidURL + "&suid=" + PlayerIdText()); }),
   };
 }
 
@@ -72,7 +72,8 @@ LocalizedText BaseText(std::string text) {
 AppReviewMB TestReview() {
   return {
       .enqueteTitle = BaseText("アンケートのお願い"),
-      .enqueteBody = BaseText("「ヴェルモラ」を利用していただき\n誠にありがとうございます。\n「ヴェルモラ」は満足に楽しめていますか？"),
+      .enqueteBody = BaseText(
+          "「ヴェルモラ」を利用していただき\n誠にありがとうございます。\n「ヴェルモラ」は満足に楽しめていますか？"),
       .enqueteDecide = BaseText("満足している"),
       .enqueteCancel = BaseText("不満もある"),
       .reviewRequestTitle = BaseText("レビューのお願い"),
@@ -122,13 +123,13 @@ EntryList CameraRollEntries() {
 
 void ConfirmBirthday() {
   const DateTime birthday = ApplicationContext::UserData().userDetail->birthday;
-  CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Confirm,
-                               .title = Text("[CONFIRM]"),
-                               .content = Text("[BIRTHDAY_CONFIRM_CORRECT_CONTENT]", birthday.Year(), birthday.Month(),
-                                               birthday.Day()),
-                               .yesButtonText = Text("[BIRTHDAY_OK_BUTTON_TEXT]"),
-                               .noButtonText = Text("[BIRTHDAY_CHANGE_BUTTON_TEXT]"),
-                               .displayingOnDialog = true})
+  CommonDialogFactory::Create(
+      {.type = CommonDialogInfo::DialogType::Confirm,
+       .title = Text("[CONFIRM]"),
+       .content = Text("[BIRTHDAY_CONFIRM_CORRECT_CONTENT]", birthday.Year(), birthday.Month(), birthday.Day()),
+       .yesButtonText = Text("[BIRTHDAY_OK_BUTTON_TEXT]"),
+       .noButtonText = Text("[BIRTHDAY_CHANGE_BUTTON_TEXT]"),
+       .displayingOnDialog = true})
       .Subscribe();
 }
 

@@ -25,9 +25,7 @@ void SetRandomPropertyGroup() {
   PropertyManager::SetPropertyGroup(Random::Pick(EnumValues<PropertyGroupType>()), false);
 }
 
-EntryList PropertyEntries() {
-  return {MakeEntry(DebugCategory::Dialog, "プロパティテスト", &SetRandomPropertyGroup)};
-}
+EntryList PropertyEntries() { return {MakeEntry(DebugCategory::Dialog, "プロパティテスト", &SetRandomPropertyGroup)}; }
 
 Observable<Unit> ScoutSamplePet() {
   // The dialog reads the row for as long as it is open.
@@ -79,7 +77,7 @@ EntryList MaterialEntries() {
 
 // The first owned obje whose row has rewards of the kind.
 template <class Rewards>
-std::optional<UserObjeInfo> OwnedObjeWith(Rewards ObjeMB::*rewards) {
+std::optional<UserObjeInfo> OwnedObjeWith(Rewards ObjeMB::* rewards) {
   std::vector<int64_t> ids;
   for (const ObjeMB& obje : GetMasterOf<ObjeMB>()) {
     if (!(obje.*rewards).empty()) ids.push_back(obje.id);

@@ -39,7 +39,8 @@ std::shared_ptr<const InviteEventMB> SampleInviteEvent() {
   return std::make_shared<const InviteEventMB>(InviteEventMB{
       .id = 1,
       .title = "招待キャンペーン",
-      .description = "友達やパートナーにヴェルモラを紹介して、一緒にヴェルモラを作ろう！作ったヴェルモラの進捗に応じて、豪華報酬をゲット！",
+      .description = "友達やパートナーにヴェルモラを紹介して、一緒にヴェルモラを作ろう！作ったヴェルモラの進捗に応じて"
+                     "、豪華報酬をゲット！",
       .type = InviteEventType::VelmoraInvite,
       // Any page of the server's will do when the table has no event of its own.
       .url = first.url.empty() ? ResourceManager::GetWebViewUrl(ConfigData::Instance().velmoraNewsURL) : first.url,
@@ -118,8 +119,9 @@ Observable<Unit> BecomeInvited() {
   int64_t invitingUserId = 0;
   int64_t inviteEventId = 0;
   try {
-    invitingUserId = InvitingUserIdOf(co_await AskFor(
-        "自分を招待したユーザーを指定", "招待されてヴェルモラを始めたことにします。\n招待元のユーザーIDを入力してください"));
+    invitingUserId = InvitingUserIdOf(
+        co_await AskFor("自分を招待したユーザーを指定",
+                        "招待されてヴェルモラを始めたことにします。\n招待元のユーザーIDを入力してください"));
     std::string events = "どの招待を受けたことにするか\nIDで指定してください";
     for (const InviteEventMB& event : GetMasterOf<InviteEventMB>()) {
       events += "\n" + std::to_string(event.id) + ":" + event.title;
@@ -129,15 +131,17 @@ Observable<Unit> BecomeInvited() {
     CommonDialogFactory::CreateWithTitleAndContent("エラー", error.what()).Subscribe();
     co_return {};
   }
-  const std::string content = "以下の内容で招待を受けた事にします\n\n招待元ユーザーID:" + std::to_string(invitingUserId) +
-                              "\n招待イベントID:" + std::to_string(inviteEventId) + "\n";
+  const std::string content =
+      "以下の内容で招待を受けた事にします\n\n招待元ユーザーID:" + std::to_string(invitingUserId) +
+      "\n招待イベントID:" + std::to_string(inviteEventId) + "\n";
   if (!(co_await CommonDialogFactory::CreateConfirm(content)).IsYes()) co_return {};
   const DevelopInviteCompleteApiResponse answer =
       co_await APIConnection::DevelopInviteComplete(inviteEventId, invitingUserId);
   LocalPrefsUtil::Invite::InvitingUserId.Set(invitingUserId);
   LocalPrefsUtil::Invite::InviteEventId.Set(inviteEventId);
   co_await CommonDialogFactory::CreateWithTitleAndContent(
-      "テスト", answer.isInvited ? "招待情報を登録しました！\nアプリを再起動してください" : "招待情報の登録に失敗しました");
+      "テスト",
+      answer.isInvited ? "招待情報を登録しました！\nアプリを再起動してください" : "招待情報の登録に失敗しました");
   co_return {};
 }
 

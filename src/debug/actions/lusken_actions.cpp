@@ -69,8 +69,8 @@ Observable<std::string> AskFor(std::string title, std::string content, std::stri
 
 Observable<LuskenLinkInfo> OpenInputLuskenLinkInfoObservable(bool needLuskenUserId) {
   LuskenLinkInfo info;
-  info.velmoraPlayerId = ParsePlayerInput(co_await AskFor(
-      "ヴェルモラプレイヤーを指定", "ヴェルモラのプレイヤーIDを入力してください", PlayerIdText()));
+  info.velmoraPlayerId = ParsePlayerInput(
+      co_await AskFor("ヴェルモラプレイヤーを指定", "ヴェルモラのプレイヤーIDを入力してください", PlayerIdText()));
   std::string content = "どの誘導イベントにするか\nIDで指定してください";
   std::string running = "0";
   const DateTime now = QenEnv::Now();
@@ -86,25 +86,27 @@ Observable<LuskenLinkInfo> OpenInputLuskenLinkInfoObservable(bool needLuskenUser
   info.luskenCollaborationId = row->id;
   info.endDate = row->endDate;
   if (needLuskenUserId) {
-    info.luskenUserId = ParsePlayerInput(co_await AskFor("クイルハーバーユーザーを指定",
-                                                         "クイルハーバーのユーザーIDを入力してください\n*クイルハーバーのIDは12桁まで",
-                                                         std::to_string(Random::Range(1, 99999))));
+    info.luskenUserId = ParsePlayerInput(co_await AskFor(
+        "クイルハーバーユーザーを指定", "クイルハーバーのユーザーIDを入力してください\n*クイルハーバーのIDは12桁まで",
+        std::to_string(Random::Range(1, 99999))));
   }
   co_return info;
 }
 
 std::string GetLuskenDummyEncryptedQuery(const LuskenLinkInfo& info) {
-  const std::string link = ConfigData::Instance().luskenDeepLinkBase + "?" +
-                           UrlEscape(VelmoraLuskenEncryptor::Encrypt(LuskenCollaborationUtil::GetDynamicLuskenQuery(info)));
+  const std::string link =
+      ConfigData::Instance().luskenDeepLinkBase + "?" +
+      UrlEscape(VelmoraLuskenEncryptor::Encrypt(LuskenCollaborationUtil::GetDynamicLuskenQuery(info)));
   Log("Lusken Collaboration dummy query: " + link);
   return link;
 }
 
 // Any failure of the input shows as "エラー" and ends the entry.
 void RunWithErrorDialog(Observable<Unit> flow) {
-  flow.Subscribe([](Unit) {}, [](std::exception_ptr error) {
-    CommonDialogFactory::CreateWithTitleAndContent("エラー", ErrorMessage(error)).Subscribe();
-  });
+  flow.Subscribe([](Unit) {},
+                 [](std::exception_ptr error) {
+                   CommonDialogFactory::CreateWithTitleAndContent("エラー", ErrorMessage(error)).Subscribe();
+                 });
 }
 
 Observable<Unit> OpenCollaboration() {
@@ -121,13 +123,13 @@ Observable<Unit> OpenCollaboration() {
 Observable<Unit> ReceiveOneQuest(LuskenCollaborationOptimizedDialogResponse answer) {
   const LuskenCollaborationQuestReceiveApiResponse received =
       co_await APIConnection::LuskenCollaborationQuestReceive({answer.userLuskenCollaborationQuest.id});
-  APIConnection::LuskenCollaborationFetch().Subscribe(
-      [refresh = answer.refreshUserLuskenCollaborationQuestListAction](const LuskenCollaborationFetchApiResponse& fetched) {
-        if (refresh) refresh(fetched.userLuskenCollaborationQuestList);
-      });
+  APIConnection::LuskenCollaborationFetch().Subscribe([refresh = answer.refreshUserLuskenCollaborationQuestListAction](
+                                                          const LuskenCollaborationFetchApiResponse& fetched) {
+    if (refresh) refresh(fetched.userLuskenCollaborationQuestList);
+  });
   if (LocalPrefsUtil::Config::SkipRewardDialogSetting.Get()) co_return {};
-  co_await CommonReceiveDialogFactory::Create({{.type = CommonDialogInfo::DialogType::Information},
-                                              ItemUtil::CreateUserItemInfo(received.rewardItemList)});
+  co_await CommonReceiveDialogFactory::Create(
+      {{.type = CommonDialogInfo::DialogType::Information}, ItemUtil::CreateUserItemInfo(received.rewardItemList)});
   co_return {};
 }
 
@@ -135,9 +137,9 @@ Observable<Unit> OpenRewards() {
   const LuskenCollaborationMB* collaboration = LuskenCollaborationUtil::GetOpenedLuskenCollaboration();
   if (!collaboration) co_return {};
   const LuskenCollaborationFetchApiResponse fetched = co_await APIConnection::LuskenCollaborationFetch();
-  LuskenCollaborationOptimizedDialogRequest request{.luskenCollaboration = collaboration,
-                                                    .userLuskenCollaborationQuestList =
-                                                        fetched.userLuskenCollaborationQuestList};
+  LuskenCollaborationOptimizedDialogRequest request{
+      .luskenCollaboration = collaboration,
+      .userLuskenCollaborationQuestList = fetched.userLuskenCollaborationQuestList};
   for (const UserLuskenCollaborationInfo& registration : fetched.userLuskenCollaborationList) {
     if (registration.luskenCollaborationId == collaboration->id) {
       request.userLuskenCollaboration = registration;
@@ -151,8 +153,8 @@ Observable<Unit> OpenRewards() {
         switch (answer.result) {
           case LuskenCollaborationDialogResultType::Receive: ReceiveOneQuest(answer).Subscribe(); break;
           case LuskenCollaborationDialogResultType::Collaboration:
-            SystemLinks::OpenUrl(LuskenCollaborationUtil::GetDeepLink(
-                ParseLong(PlayerIdText()).value_or(0), collaborationId, endDate));
+            SystemLinks::OpenUrl(
+                LuskenCollaborationUtil::GetDeepLink(ParseLong(PlayerIdText()).value_or(0), collaborationId, endDate));
             break;
           case LuskenCollaborationDialogResultType::No: break;
         }
@@ -211,8 +213,9 @@ Observable<Unit> BuildEncryptedReturnLink(bool copiesAtOnce) {
   const std::string link = GetLuskenDummyEncryptedQuery(info);
   if (copiesAtOnce) TextUtil::CopyToClipBoard(link, "");
   const LinkInfoRecord record{info.velmoraPlayerId, info.luskenCollaborationId, info.endDate, info.luskenUserId};
-  co_await CommonDialogFactory::CreateWithTitleAndContent(copiesAtOnce ? "暗号化URLの確認" : "暗号化URLの作成",
-                                                          "下記が\n" + ToJson(record) + "\nの暗号化したものです\n" + link);
+  co_await CommonDialogFactory::CreateWithTitleAndContent(
+      copiesAtOnce ? "暗号化URLの確認" : "暗号化URLの作成",
+      "下記が\n" + ToJson(record) + "\nの暗号化したものです\n" + link);
   TextUtil::CopyToClipBoard(link, "");
   co_return {};
 }
@@ -239,7 +242,8 @@ EntryList Entries() {
       entry("クイルハーバーへの誘導リンク発行", [] { RunWithErrorDialog(IssueLinkToPartner()); }),
       entry("DeepLink疑似挿入", [] { RunWithErrorDialog(InsertReturnLink(false)); }),
       entry("暗号化されたDeepLink疑似挿入", [] { RunWithErrorDialog(InsertReturnLink(true)); }),
-      entry("クイルハーバー->ヴェルモラへの暗号化されたDeepLinkの作成", [] { RunWithErrorDialog(BuildEncryptedReturnLink(false)); }),
+      entry("クイルハーバー->ヴェルモラへの暗号化されたDeepLinkの作成",
+            [] { RunWithErrorDialog(BuildEncryptedReturnLink(false)); }),
       entry("暗号化Queryの確認", [] { RunWithErrorDialog(BuildEncryptedReturnLink(true)); }),
       entry("AllQuestReceive", [] { LuskenCollaborationUtil::AllQuestReceiveObservable().Subscribe(); }),
       entry("経過時間情報", &ShowRegistrationTimes),

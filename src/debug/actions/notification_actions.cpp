@@ -87,7 +87,9 @@ void EchoThroughTheChannel() {
 void AddRandomToast() {
   switch (Random::Range(1, 4)) {
     case 3: ToastManager::Add(ToastInfo{.message = "LEVEL UP! ", .type = ToastType::LevelUp}); break;
-    case 2: ToastManager::Add(ToastInfo{.message = "GP ", .type = ToastType::GP, .fromValue = 100, .toValue = 999}); break;
+    case 2:
+      ToastManager::Add(ToastInfo{.message = "GP ", .type = ToastType::GP, .fromValue = 100, .toValue = 999});
+      break;
     default: ToastManager::Add("Hello, I'm Toast: " + QenEnv::Now().ToString()); break;
   }
 }
@@ -102,8 +104,8 @@ void AddRushEventToast() {
 
 void SendLocalNotificationSoon() {
   const DateTime now = QenEnv::Now();
-  VelmoraPushNotificationManager::SendLocalNotification("ヴェルモラ", "I had been sent at " + now.ToString("HH:mm:ss") + ".",
-                                                        now + TimeSpan::FromSeconds(10));
+  VelmoraPushNotificationManager::SendLocalNotification(
+      "ヴェルモラ", "I had been sent at " + now.ToString("HH:mm:ss") + ".", now + TimeSpan::FromSeconds(10));
   CommonDialogFactory::CreateWithTitleAndContent(
       "お知らせ", "ローカルプッシュ通知を送信しました。\n10秒後に受信します。\n(PC版では受信できません。)")
       .Subscribe();
@@ -209,8 +211,9 @@ EntryList Entries() {
       MakeEntry(Notification, "おねだり通知", [] { RunCoaxNotices().Subscribe(); }),
       MakeEntry(Notification, "バディ通知取得テスト", [] { RunBuddyAccepted().Subscribe(); }),
       MakeEntry(Develop, "オファーウォール 報酬", &RunOfferWallReward),
-      MakeEntry(Notification, "ゲーム内マスタ更新通知",
-                [] { NotificationManager::ExecuteNotificate({.notificationType = NotificationType::UpdateMasterData}); }),
+      MakeEntry(
+          Notification, "ゲーム内マスタ更新通知",
+          [] { NotificationManager::ExecuteNotificate({.notificationType = NotificationType::UpdateMasterData}); }),
       MakeEntry(Notification, "タイトル遷移通知", [] { RunRestartLater().Subscribe(); }),
       MakeEntry(Notification, "LocalPrefs更新通知", &RunPushedSettings),
       MakeEntry(Notification, "ローカルプッシュ登録・解除確認", &RegisterAndCancelEverything),

@@ -85,7 +85,7 @@ std::string TypeText(OshamasType type) {
 }
 
 std::string PeriodName(CurrentPeriodType period) {
-  static constexpr std::array<const char*, 6> kNames{"None",     "Entry",       "AvatarChangeWithPointSpawn",
+  static constexpr std::array<const char*, 6> kNames{"None",       "Entry",       "AvatarChangeWithPointSpawn",
                                                      "PointSpawn", "Aggregation", "Result"};
   const auto index = static_cast<size_t>(period);
   return index < kNames.size() ? kNames[index] : std::to_string(index);
@@ -108,10 +108,10 @@ void ShowEvent() {
   const auto date = [](DateTime time) { return time.ToString("yyyy/MM/dd HH:mm"); };
   Show("現在のイベント情報",
        "ID: " + std::to_string(event->id) + "\n名前: " + event->name() + "\nタイプ: " + TypeText(event->type) + "\n" +
-           "現在期間: " + PeriodName(OshamasUtil::GetCurrentPeriodType(event)) + "\n" + "設定開始: " +
-           date(event->settingDate) + "\n" + "設定終了: " + date(event->settingEndDate) + "\n" + "投票開始: " +
-           date(event->startDate) + "\n" + "投票終了: " + date(event->endDate) + "\n" + "集計終了: " +
-           date(event->aggregateDate) + "\n" + "有効期限: " + date(event->expireDate));
+           "現在期間: " + PeriodName(OshamasUtil::GetCurrentPeriodType(event)) + "\n" +
+           "設定開始: " + date(event->settingDate) + "\n" + "設定終了: " + date(event->settingEndDate) + "\n" +
+           "投票開始: " + date(event->startDate) + "\n" + "投票終了: " + date(event->endDate) + "\n" +
+           "集計終了: " + date(event->aggregateDate) + "\n" + "有効期限: " + date(event->expireDate));
 }
 
 std::string RestVotes() { return "残り投票回数: " + std::to_string(Stored::VoteRestNum().Get()) + "回"; }
@@ -123,9 +123,9 @@ void ShowVotes() {
 void ShowEntry() {
   const OshamasMB* event = RunningOr("情報");
   if (!event) return;
-  Show("エントリー状態", "イベントID: " + std::to_string(event->id) + "\n" + "ガーデンID: " +
-                             std::to_string(OshamasUtil::GetTargetUserGardenId(event)) + "\n" + "エントリー済み: " +
-                             YesOrNo(OshamasUtil::IsEntried(event->id)));
+  Show("エントリー状態", "イベントID: " + std::to_string(event->id) + "\n" +
+                             "ガーデンID: " + std::to_string(OshamasUtil::GetTargetUserGardenId(event)) + "\n" +
+                             "エントリー済み: " + YesOrNo(OshamasUtil::IsEntried(event->id)));
 }
 
 void ShowBadge() {
@@ -142,9 +142,9 @@ void ShowPeriod() {
 
 void ShowWearBonuses() {
   if (RunningOr("情報")) {
-    Show("着用ボーナス情報",
-         "登録済み着用ボーナス数: " +
-             std::to_string(Stored::EquippedEffectAvatarEquipmentCoefficientList().Get().size()) + "個");
+    Show("着用ボーナス情報", "登録済み着用ボーナス数: " +
+                                 std::to_string(Stored::EquippedEffectAvatarEquipmentCoefficientList().Get().size()) +
+                                 "個");
   }
 }
 
@@ -161,8 +161,8 @@ void ShowOpening() {
 }
 
 void ShowMilestones() {
-  Show("ミルストーン報酬情報", std::string("報酬受け取り可能: ") + YesOrNo(Stored::IsReceivableMilestoneReward().Get()) +
-                                   "\n受け取り済みポイント数: " +
+  Show("ミルストーン報酬情報", std::string("報酬受け取り可能: ") +
+                                   YesOrNo(Stored::IsReceivableMilestoneReward().Get()) + "\n受け取り済みポイント数: " +
                                    std::to_string(Stored::ReceivedMilestoneRewardPointList().Get().size()) + "個");
 }
 
@@ -172,8 +172,8 @@ void ShowUser() {
     Show("エラー", "ユーザー情報が取得できません");
     return;
   }
-  Show("ユーザー情報", "ユーザーID: " + std::to_string(detail->id) + "\nユーザー名: " + detail->name + "\n性別: " +
-                           EnumName(detail->gender));
+  Show("ユーザー情報", "ユーザーID: " + std::to_string(detail->id) + "\nユーザー名: " + detail->name +
+                           "\n性別: " + EnumName(detail->gender));
 }
 
 void ShowGardens() {
@@ -182,8 +182,8 @@ void ShowGardens() {
     Show("情報", "ガーデン情報がありません");
     return;
   }
-  Show("ガーデン情報", "全ガーデン数: " + std::to_string(gardens.size()) + "個\n" + "現在のガーデンID: " +
-                           std::to_string(ApplicationContext::currentUserGardenId()));
+  Show("ガーデン情報", "全ガーデン数: " + std::to_string(gardens.size()) + "個\n" +
+                           "現在のガーデンID: " + std::to_string(ApplicationContext::currentUserGardenId()));
 }
 
 void ShowAvatars() {
@@ -235,7 +235,10 @@ EntryList Entries() {
       entry("Oshamas情報を再取得・更新", [] { Refetch().Subscribe(); }),
       entry("現在のイベントIDを表示", [] { Show("イベント情報", CurrentEventIdText()); }),
       entry("シングルイベント判定を表示",
-            [] { Show("イベント判定", std::string("現在のイベントはシングル: ") + YesOrNo(OshamasUtil::IsCurrentSingleEvent())); }),
+            [] {
+              Show("イベント判定",
+                   std::string("現在のイベントはシングル: ") + YesOrNo(OshamasUtil::IsCurrentSingleEvent()));
+            }),
   };
 }
 

@@ -63,7 +63,7 @@ Observable<Unit> PlayHintsOfARandomQuest() {
 }
 
 template <class Offer>
-std::optional<Offer> FirstOpenOffer(const std::vector<Offer>& offers, int64_t Offer::*who, int64_t target) {
+std::optional<Offer> FirstOpenOffer(const std::vector<Offer>& offers, int64_t Offer::* who, int64_t target) {
   for (const Offer& offer : offers) {
     if (offer.deniedDate <= QenEnv::Epoch() && offer.acceptedDate <= QenEnv::Epoch() && offer.*who == target) {
       return offer;
@@ -91,14 +91,14 @@ Observable<Unit> OpenPlantConfirmOfThePair() {
   request.sentUserCoupleOffer = FirstOpenOffer(couples.sentUserCoupleOfferList, &UserCoupleOfferInfo::userId, target);
   request.receivedUserCoupleOffer =
       FirstOpenOffer(couples.receivedUserCoupleOfferList, &UserCoupleOfferInfo::shareUserId, target);
-  request.canCoupleOffer = std::ranges::find(couples.canCoupleOfferShareUserIdList, target) !=
-                           couples.canCoupleOfferShareUserIdList.end();
+  request.canCoupleOffer =
+      std::ranges::find(couples.canCoupleOfferShareUserIdList, target) != couples.canCoupleOfferShareUserIdList.end();
   const BuddyGetOfferListApiResponse buddies = co_await APIConnection::BuddyGetOfferList();
   request.sentUserBuddyOffer = FirstOpenOffer(buddies.sentUserBuddyOfferList, &UserBuddyOfferInfo::userId, target);
   request.receivedUserBuddyOffer =
       FirstOpenOffer(buddies.receivedUserBuddyOfferList, &UserBuddyOfferInfo::shareUserId, target);
-  request.canBuddyOffer = std::ranges::find(buddies.canBuddyOfferShareUserIdList, target) !=
-                          buddies.canBuddyOfferShareUserIdList.end();
+  request.canBuddyOffer =
+      std::ranges::find(buddies.canBuddyOfferShareUserIdList, target) != buddies.canBuddyOfferShareUserIdList.end();
   co_await PlantConfirmDialogFactory::Create(std::move(request));
   co_return {};
 }

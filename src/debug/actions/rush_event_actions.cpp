@@ -1,5 +1,5 @@
-// The developer tools of the rush event: its stored keys and constants, each of its endpoints by hand, its dialog on the
-// live ranking and the refresh of a returning account.
+// The developer tools of the rush event: its stored keys and constants, each of its endpoints by hand, its dialog on
+// the live ranking and the refresh of a returning account.
 #include "base/json.h"
 #include "debug/actions/action_sets.h"
 #include "debug/debug_util.h"
@@ -33,9 +33,8 @@ void ShowConstants() {
   std::vector<DebugListDataSet> rows;
   for (const ConstMB& constant : GetMasterOf<ConstMB>()) {
     if (constant.name.find("RushEvent") == std::string::npos) continue;
-    rows.push_back({.title = constant.name + " (" + constant.description + ")",
-                    .description = constant.value,
-                    .id = constant.id});
+    rows.push_back(
+        {.title = constant.name + " (" + constant.description + ")", .description = constant.value, .id = constant.id});
   }
   DebugListDialogFactory::Create({.title = "RushEvent関連Const確認",
                                   .content = "rushEventに関連するConstを表示します。",

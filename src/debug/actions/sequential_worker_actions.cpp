@@ -18,9 +18,7 @@ Observable<Unit> TimedJob(int seconds) {
 void QueueThreeJobs() {
   Log("ObservableSequentialWorkerTest Start");
   auto worker = std::make_shared<ObservableSequentialWorker>();
-  const auto job = [worker](int seconds) {
-    return [worker, seconds] { return TimedJob(seconds); };
-  };
+  const auto job = [worker](int seconds) { return [worker, seconds] { return TimedJob(seconds); }; };
   worker->Add(job(3));
   worker->Add(job(2));
   worker->AddFirst(job(1));

@@ -39,8 +39,10 @@ void StoreNews() {
 }
 
 void StoreOfferWallReward() {
-  Stored::OfferWallRewardItemList.Append(
-      {{.itemType = ItemType::AvatarEquipment, .itemId = 20022017, .ownerUserId = ApplicationContext::userId(), .num = 1}});
+  Stored::OfferWallRewardItemList.Append({{.itemType = ItemType::AvatarEquipment,
+                                           .itemId = 20022017,
+                                           .ownerUserId = ApplicationContext::userId(),
+                                           .num = 1}});
 }
 
 Observable<Unit> ClearEveryPartnersNotices() {
@@ -55,13 +57,14 @@ Observable<Unit> ClearEveryPartnersNotices() {
     Stored::ProfileOpenedIdList(partner).Clear();
     Stored::NewsOpenedUrlList.Set({});
   }
-  co_await CommonDialogFactory::CreateWithTitleAndContent("確認",
-                                                          "スタックダイアログを削除しました。\nアプリを再起動してください");
+  co_await CommonDialogFactory::CreateWithTitleAndContent(
+      "確認", "スタックダイアログを削除しました。\nアプリを再起動してください");
   co_return {};
 }
 
 Observable<Unit> OpenQuestionnaire() {
-  const PopupQuestionnaireDialogResponse answer = co_await PopupQuestionnaireDialogFactory::Create({.popupQuestionnaireId = 1});
+  const PopupQuestionnaireDialogResponse answer =
+      co_await PopupQuestionnaireDialogFactory::Create({.popupQuestionnaireId = 1});
   for (const int value : answer.toggleValueList) Log("value : " + std::to_string(value));
   co_return {};
 }
@@ -88,7 +91,8 @@ EntryList Entries() {
   using enum DebugCategory;
   return {
       MakeEntry(Dialog, "お知らせ通知ダイアログ表示", [] { StoreAndRestart(&StoreNews).Subscribe(); }),
-      MakeEntry(Dialog, "オファーウォール報酬ダイアログ表示", [] { StoreAndRestart(&StoreOfferWallReward).Subscribe(); }),
+      MakeEntry(Dialog, "オファーウォール報酬ダイアログ表示",
+                [] { StoreAndRestart(&StoreOfferWallReward).Subscribe(); }),
       MakeEntry(Debug, "スタックダイアログスキップ", [] { ClearEveryPartnersNotices().Subscribe(); }),
       MakeEntry(Dialog, "アンケート", [] { OpenQuestionnaire().Subscribe(); }),
       MakeEntry(Dialog, "おねだり通知ダイアログ表示", [] { StoreCoaxPresent().Subscribe(); }),

@@ -30,7 +30,8 @@ Observable<Unit> ShowTimelineBalloons() {
   for (int balloon = 1; balloon <= 3; ++balloon) {
     co_await Delay(balloon == 1 ? 3 : 1);
     // A balloon would sit under a dialog that opened meanwhile; that one is left out.
-    if (!UIManager::CurrentDialog()) GardenManager::CreateTimelineBalloon("フレンドがアクションしました" + std::to_string(balloon));
+    if (!UIManager::CurrentDialog())
+      GardenManager::CreateTimelineBalloon("フレンドがアクションしました" + std::to_string(balloon));
   }
   co_return {};
 }
@@ -71,9 +72,9 @@ Observable<Unit> PlayOrStopTaskMusic() {
 
 void ResetFixedMessages() {
   for (const int64_t gardenId : SharedGardenIds()) {
-    for (const FixedMessageType type : {FixedMessageType::PerformAgeVerification,
-                                        FixedMessageType::PerformingAgeVerification,
-                                        FixedMessageType::RequestAgeVerification}) {
+    for (const FixedMessageType type :
+         {FixedMessageType::PerformAgeVerification, FixedMessageType::PerformingAgeVerification,
+          FixedMessageType::RequestAgeVerification}) {
       LocalPrefsUtil::Chat::FixedMessagePermittedDateTime(gardenId, type).Set(QenEnv::Epoch());
     }
   }

@@ -85,7 +85,8 @@ Observable<Unit> SkipTutorialsUpTo() {
     co_return {};
   }
   LocalPrefsUtil::Tutorial::PlayedTutorialId.Set(id);
-  co_await CommonDialogFactory::CreateWithTitleAndContent("チュートリアルスキップ完了", "チュートリアルをスキップしました");
+  co_await CommonDialogFactory::CreateWithTitleAndContent("チュートリアルスキップ完了",
+                                                          "チュートリアルをスキップしました");
   co_return {};
 }
 
@@ -120,7 +121,10 @@ EntryList TutorialEntries() {
       MakeEntry(Debug, "チュートリアル全クリア", &MarkEveryTutorialPlayed),
       MakeEntry(Debug, "チュートリアルスキップ", [] { SkipTutorialsUpTo().Subscribe(); }),
       MakeEntry(Debug, "サーバーチュートリアルクリア",
-                [] { ClearCategoriesFrom(std::make_shared<const std::vector<TutorialCategoryType>>(CategoriesToClear()), 0); }),
+                [] {
+                  ClearCategoriesFrom(std::make_shared<const std::vector<TutorialCategoryType>>(CategoriesToClear()),
+                                      0);
+                }),
   };
 }
 
@@ -137,9 +141,11 @@ Observable<Unit> RestoreAccount() {
 
 EntryList TitleEntries() {
   return {MakeEntry(DebugCategory::Debug, "アカウント復帰", [] {
-    RestoreAccount().Subscribe([](Unit) {}, [](std::exception_ptr error) {
-      CommonDialogFactory::CreateWithTitleAndContent("エラー", ErrorMessage(error)).Subscribe();
-    });
+    RestoreAccount().Subscribe(
+        [](Unit) {},
+        [](std::exception_ptr error) {
+          CommonDialogFactory::CreateWithTitleAndContent("エラー", ErrorMessage(error)).Subscribe();
+        });
   })};
 }
 

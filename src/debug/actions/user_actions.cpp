@@ -198,9 +198,8 @@ void OpenPresentHistory() {
 
 Observable<Unit> OpenSettingsBox() {
   const auto ask = [](std::string question) -> Observable<bool> {
-    return CommonDialogFactory::CreateConfirm(std::move(question), "確認").Select([](const CommonDialogResponse& answer) {
-      return answer.IsYes();
-    });
+    return CommonDialogFactory::CreateConfirm(std::move(question), "確認")
+        .Select([](const CommonDialogResponse& answer) { return answer.IsYes(); });
   };
   OptionSettingsBoxDialogRequest request;
   request.isShowAgeVerificationButton = co_await ask("年齢認証ボタンを表示しますか？");
@@ -233,8 +232,9 @@ EntryList Entries() {
       MakeEntry(Dialog, "ガチャチケット選択ダイアログ", &SelectTicket),
       MakeEntry(Debug, "アプリ内言語の変更", [] { ChangeLanguage().Subscribe(); }),
       MakeEntry(Debug, "国設定の変更", [] { ChangeCountry().Subscribe(); }),
-      MakeEntry(Debug, "国設定の確認",
-                [] { CommonDialogFactory::CreateWithTitleAndContent("国設定の確認", Device::LocaleCountry()).Subscribe(); }),
+      MakeEntry(
+          Debug, "国設定の確認",
+          [] { CommonDialogFactory::CreateWithTitleAndContent("国設定の確認", Device::LocaleCountry()).Subscribe(); }),
       MakeEntry(Debug, "国設定ダイアログ", &OpenCountries),
       MakeEntry(Dialog, "プレゼント履歴ダイアログ", &OpenPresentHistory),
       MakeEntry(Dialog, "設定画面", [] { OpenSettingsBox().Subscribe(); }),

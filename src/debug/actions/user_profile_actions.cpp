@@ -28,7 +28,8 @@ Observable<Unit> LookUpOverlappingUsers() {
   using enum UserDataView;
   const auto first = co_await ApplicationContext::FetchUserDataInfoListFromCache(Common, {self, self - 1, self - 2});
   Log(std::to_string(first.size()));
-  const auto second = co_await ApplicationContext::FetchUserDataInfoListFromCache(Profile, {self - 2, self - 3, self - 4});
+  const auto second =
+      co_await ApplicationContext::FetchUserDataInfoListFromCache(Profile, {self - 2, self - 3, self - 4});
   Log(std::to_string(second.size()));
   const auto third = co_await ApplicationContext::FetchUserDataInfoListFromCache(Common, {self - 3, self - 4});
   Log(std::to_string(third.size()));
@@ -86,7 +87,8 @@ Observable<Unit> OpenPartnersProfile() {
 
 Observable<Unit> OpenFreeText() {
   const InputDialogResponse answer = co_await InputDialogFactory::Create(
-      {.titleText = Text("[RESIDENCE]"), .rewardItem = ItemMI{.itemType = ItemType::Currency, .itemId = 1, .num = 100}});
+      {.titleText = Text("[RESIDENCE]"),
+       .rewardItem = ItemMI{.itemType = ItemType::Currency, .itemId = 1, .num = 100}});
   if (answer.answer && !answer.answer->empty()) Log("入力文字列は「" + *answer.answer + "」です");
   co_return {};
 }
@@ -95,8 +97,10 @@ EntryList ProfileEntries() {
   using enum DebugCategory;
   return {
       MakeEntry(Dialog, "カップルプロフィールダイアログテスト", [] { OpenPartnersProfile().Subscribe(); }),
-      MakeEntry(Dialog, "ステータスの表示(GP初期)", [] { StatusDialogFactory::Create({.isShowHGP = false}).Subscribe(); }),
-      MakeEntry(Dialog, "ステータスの表示(HGP初期)", [] { StatusDialogFactory::Create({.isShowHGP = true}).Subscribe(); }),
+      MakeEntry(Dialog, "ステータスの表示(GP初期)",
+                [] { StatusDialogFactory::Create({.isShowHGP = false}).Subscribe(); }),
+      MakeEntry(Dialog, "ステータスの表示(HGP初期)",
+                [] { StatusDialogFactory::Create({.isShowHGP = true}).Subscribe(); }),
       MakeEntry(Dialog, "自由入力ダイアログ", [] { OpenFreeText().Subscribe(); }),
   };
 }

@@ -14,7 +14,7 @@ constexpr ApiErrorEntry kTutorialRegisterUserErrors[] = {
 Observable<TutorialGetApiResponse> TutorialGet() { return Send(TutorialGetApiRequest{}); }
 
 Observable<TutorialStepApiResponse> TutorialStep(TutorialCategoryType tutorialCategoryType,
-                                                ApiErrorAction onAlreadyCleared) {
+                                                 ApiErrorAction onAlreadyCleared) {
   TutorialStepApiRequest request;
   request.tutorialCategoryType = tutorialCategoryType;
   return Send(request, {.displayLoadingView = false,

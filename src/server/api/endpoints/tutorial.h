@@ -13,7 +13,7 @@ Observable<TutorialGetApiResponse> TutorialGet();
 
 // A step that was already saved ends quietly, without a value; `onAlreadyCleared` runs instead.
 Observable<TutorialStepApiResponse> TutorialStep(TutorialCategoryType tutorialCategoryType,
-                                                ApiErrorAction onAlreadyCleared = {});
+                                                 ApiErrorAction onAlreadyCleared = {});
 
 Observable<TutorialRegisterUserApiResponse> TutorialRegisterUser(const std::string& name, GenderType gender,
                                                                  InAppLanguage inAppLanguage, int64_t countryId,
