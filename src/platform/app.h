@@ -37,9 +37,10 @@ void SetTargetFrameRate(int framesPerSecond);
 // One frame: input, timers and flows, tweens, then the destruction of what was destroyed in it.
 void RunFrame(double seconds);
 
-enum class DeviceEvent { Pause, Resume, Shake, LowMemory, Quitting };
+enum class DeviceEvent { Pause, Resume, FocusLost, FocusGained, Shake, LowMemory, Quitting };
 
-// In a window F5 pauses and resumes, F6 shakes, F7 reports low memory and F8 opens the link on the clipboard.
+// In a window F5 pauses and resumes, F6 shakes, F7 reports low memory and F8 opens the link on the clipboard. The
+// window's focus leaving it and coming back are FocusLost and FocusGained.
 void Raise(DeviceEvent event);
 Observable<Unit> On(DeviceEvent event);
 

@@ -16,6 +16,7 @@
 #include "features/pair/pairing_dialog.h"
 #include "features/profile/emblem_promotion_dialog.h"
 #include "features/profile/emblem_reward_dialog.h"
+#include "platform/app.h"
 #include "platform/device/device_info.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/couple.h"
@@ -262,6 +263,14 @@ TEST_F(PairDialogs, TheShakeChallengeWaitsItsTimeThenPaysWhenThePartnerStandsBes
            {.shareUserId = partner.id(), .shareUserName = "Ren", .lastCompleteTime = server.Now(), .rewardCount = 6}));
   EXPECT_TRUE(Sees("~Next challenge in"));
   EXPECT_EQ(Look("completeParts").size(), 1) << "the first of the second round";
+  // Without the window's focus the countdown stands; with it back, it is worked out again from the clock.
+  const std::string counted = TextOf("statusText");
+  Platform::Raise(Platform::DeviceEvent::FocusLost);
+  Advance(3);
+  EXPECT_EQ(TextOf("statusText"), counted);
+  Platform::Raise(Platform::DeviceEvent::FocusGained);
+  Advance(0.1);
+  EXPECT_NE(TextOf("statusText"), counted);
   Tap("closeButton");
   Advance(1);
 

@@ -151,9 +151,12 @@ TEST_F(ProfileDialogs, APartnersAnswersStayClosedUntilTheirTasks) {
   EXPECT_FALSE(Sees("=Our first tomatoes"));
   Tap("private_question_scroll_item/editButton");
   Type("myAnswerInputField", "Stargazing on the hill");
+  const size_t putsBefore = server.Requests("privateQuestion/put").size();
   Tap("private_question_scroll_item/saveButton");
   Tap("private_question_receive_dialog/okButton");
   EXPECT_TRUE(Sees("=Stargazing on the hill"));
+  EXPECT_EQ(server.Requests("privateQuestion/put").size(), putsBefore + 1)
+      << "the check button and the end of editing it causes answer once";
   const auto mine = partner.Call(PrivateQuestionGetApiRequest{.targetUserId = ApplicationContext::userId()});
   EXPECT_EQ(mine.userPrivateQuestionList.at(0).answer, "") << "the server sends no answer that is not open";
   UIManager::CloseDialog(true);

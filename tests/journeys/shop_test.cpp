@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "rules/item.h"
+#include "server/records/endpoints/avatar.h"
 #include "server/records/endpoints/obje.h"
 #include "tests/journeys/steps.h"
 
@@ -268,10 +269,12 @@ TEST_P(Shop, ShowsItsTabsAndTheVipList) {
 INSTANTIATE_TEST_SUITE_P(, Shop, testing::Values(std::pair("en", "=USA"), std::pair("ja", "")),
                          [](const auto& info) { return std::string(info.param.first); });
 
-// The item box by the house: one crop at double price, then every fertilizer at once, until the tab is empty.
+// The item box by the house: one crop at double price, then every fertilizer at once (the sale refused once on the
+// way), until the tab is empty.
 TEST_F(Shop, TheItemBoxSellsOneCropAtDoublePriceThenEveryFertilizer) {
   Enter("en", "=USA", 0);
   Player& mio = *player;
+  mio.AllowError("Out of order");
   server.Grant(userId, {{.itemType = ItemType::Crop, .itemId = 101, .num = 3, .extendedParameters = "3"},
                         {.itemType = ItemType::Fertilizer, .itemId = 2, .num = 2},
                         {.itemType = ItemType::Fertilizer, .itemId = 3, .num = 4}});
@@ -305,7 +308,11 @@ TEST_F(Shop, TheItemBoxSellsOneCropAtDoublePriceThenEveryFertilizer) {
   mio.WaitFor("sell_item_dialog");
   const std::string total = mio.TextOf("sell_item_dialog/priceText");
   mio.Shot("item_box_sell_all");
+  // Refused once, the sale is sent again and paid once.
+  server.RefuseNext("shop/sell", "Out of order");
   mio.Tap("sell_item_dialog/doublePriceSellButton");
+  mio.WaitFor("common_dialog/okButton");
+  mio.Tap("common_dialog/okButton");
   mio.WaitFor("common_receive_dialog");
   mio.Tap("common_receive_dialog/okButton");
   mio.Advance(1);
@@ -374,6 +381,111 @@ TEST_F(Shop, TheObjeExchangeKeepsOneOfEachAndEveryLockedOne) {
   EXPECT_EQ(held(kGoldenHourglass).num, 1);
   EXPECT_EQ(held(kDreamBalloon).num, 2);
   EXPECT_EQ(pipia() - before, preview);
+}
+
+// The orb bonus's tiers reached by 500 paid orbs: one received by its row, the rest by receive-all, which is then
+// covered; each of the bonus's requests refused once is sent again, and after a restart the tiers stay received.
+TEST_F(Shop, TheOrbBonusTiersAreReceivedOnceEachThroughRefusals) {
+  Enter("en", "=USA", 6000);
+  Player& mio = *player;
+  mio.AllowError("Out of order");
+  const auto fertilizers = [&] { return ItemUtil::GetPossessionNum(Stored(), ItemType::Fertilizer, 1); };
+  const auto answerError = [&] {
+    mio.WaitFor("common_dialog/okButton");
+    mio.Tap("common_dialog/okButton");
+  };
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("[SHOP_TAB_ORB]");
+  mio.Tap("property_scroll_item/button", "=Paid Orbs ×500");
+  mio.WaitFor("buy_item_dialog");
+  mio.Tap("buyButton");
+  for (const char* next : {"common_receive_dialog/okButton", "vip_up_dialog/nextButton", "vip_up_dialog/nextButton",
+                           "next_vip_up_dialog/closeButton"}) {
+    mio.WaitFor(next);
+    mio.Tap(next);
+  }
+  mio.Advance(1);
+
+  server.RefuseNext("chargeBonus/get", "Out of order");
+  mio.Tap("chargeBonusButton");
+  answerError();
+  mio.WaitFor("charge_bonus_dialog");
+  mio.Advance(1);
+  mio.Shot("shop_charge_bonus_reached");
+  EXPECT_FALSE(mio.Sees("receiveAllButtonGrayOutPanel"));
+  const int before = fertilizers();
+
+  server.RefuseNext("chargeBonus/receive", "Out of order");
+  mio.Tap("quest_scroll_item/button", "=Buy 100 orbs");
+  answerError();
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(fertilizers(), before + 5) << "the first tier is given once";
+  EXPECT_EQ(server.Requests("chargeBonus/receive").size(), 2u);
+
+  mio.Tap("receiveAllButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("receiveAllButtonGrayOutPanel")) << "nothing is left to receive";
+  EXPECT_EQ(fertilizers(), before + 5);
+  mio.Shot("shop_charge_bonus_received");
+  mio.Tap("charge_bonus_dialog/closeButton");
+  mio.WaitUntilGone("charge_bonus_dialog");
+
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("chargeBonusButton");
+  mio.WaitFor("charge_bonus_dialog");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("receiveAllButtonGrayOutPanel"));
+  // A received tier says so on its button and on the cover over it.
+  EXPECT_EQ(mio.Look("quest_scroll_item/=Received").size(), 4u) << "the tiers at 100 and 500 stay received";
+}
+
+// Avatar equipment worn in a deck and held twice: the exchange sells one unit and keeps the one worn.
+TEST_F(Shop, TheAvatarExchangeKeepsTheUnitWornInADeck) {
+  constexpr int64_t kTwinBuns = 1007;  // Hair of grade 3.
+  constexpr int64_t kExchangeTask = 10030003;
+  Enter("en", "=USA", 0);
+  Player& mio = *player;
+  server.CompleteTask(userId, kExchangeTask);
+  server.Grant(userId, {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2}});
+  AvatarUpdateApiRequest wear;
+  static_cast<AvatarOutfit&>(wear) = server.CallAs(userId, AvatarGetDeckApiRequest{.deckNo = 1}).userAvatarDeck;
+  wear.deckNo = 1;
+  wear.hairId = kTwinBuns;
+  server.CallAs(userId, wear);
+  const auto held = [&] { return ItemUtil::GetPossessionNum(Stored(), ItemType::AvatarEquipment, kTwinBuns); };
+  const auto rainbow = [&] { return ItemUtil::GetPossessionNum(Stored(), PropertyType::Rainbow); };
+  const int rainbowBefore = rainbow();
+  mio.Restart();
+  EnterGarden(mio);
+  const auto sightings = mio.Look("GardenExchangeAvatarProperty");
+  ASSERT_FALSE(sightings.empty());
+  const Vec2 offset = Vec2{540, 1000} - sightings.front().rect.Center();
+  const Vec2 grip{540, 1000};
+  const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
+  for (int stroke = 0; stroke < 3; ++stroke) mio.Drag({at(grip), at(grip + offset / 3)});
+  mio.Tap("GardenExchangeAvatarProperty");
+  mio.WaitFor("exchange_select_item_dialog");
+  mio.Advance(1);
+  mio.Shot("exchange_avatar_select");
+  mio.Tap("exchange_select_item_dialog/allExchangeButton");
+  mio.WaitFor("exchange_dialog");
+  mio.Advance(1);
+  const int preview = std::stoi(mio.TextOf("exchange_dialog/rainbowNumText"));
+  mio.Tap("exchange_dialog/okButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  EXPECT_EQ(held(), 1) << "the unit worn in the deck is kept";
+  EXPECT_EQ(rainbow() - rainbowBefore, preview);
+  EXPECT_GT(preview, 0);
 }
 
 }  // namespace

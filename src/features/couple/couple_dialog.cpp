@@ -23,10 +23,7 @@ class CoupleDialogBaseUIScript : public GenericDialogBase<CoupleDialogRequest, C
 
   void Init() override {
     const int64_t partnerId = param().shareUserId;
-    _myThumbnailIcon->SetThumbnail(ApplicationContext::userId(), {.isShowLoadingView = true});
-    _shareUserThumbnailIcon->SetThumbnail(partnerId, {.isShowLoadingView = true});
-    _myThumbnailIcon->SetFrameImage(partnerId);
-    _shareUserThumbnailIcon->SetFrameImage(partnerId);
+    ShowPairThumbnails(*_myThumbnailIcon, *_shareUserThumbnailIcon, partnerId, {.isShowLoadingView = true});
     CloseOnTap(_cancelButton, {CommonDialogResultType::No});
     CloseOnTap(_okButton, {CommonDialogResultType::Yes});
     OnTap(_withdrawDetailButton, [] {

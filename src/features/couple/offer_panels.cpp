@@ -45,10 +45,7 @@ int64_t OfferPanelBase::InitCommon(int64_t partnerId, bool isReceived, const cha
   // From the partner to the player for an offer received.
   _arrowImage.Set("flipped", isReceived);
   _myThumbnailIcon->SetName(ApplicationContext::UserData().userDetail.value().name);
-  _myThumbnailIcon->SetThumbnail(ApplicationContext::userId(), {.isShowLoadingView = true});
-  _myThumbnailIcon->SetFrameImage(partnerId);
-  _shareUserThumbnailIcon->SetThumbnail(partnerId, {.isShowLoadingView = true});
-  _shareUserThumbnailIcon->SetFrameImage(partnerId);
+  ShowPairThumbnails(*_myThumbnailIcon, *_shareUserThumbnailIcon, partnerId, {.isShowLoadingView = true});
   ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partnerId)
       .Subscribe([this](const std::optional<UserDataInfo>& partner) {
         if (partner) _shareUserThumbnailIcon->SetName(partner->userDetail.value().name);

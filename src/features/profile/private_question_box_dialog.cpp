@@ -57,10 +57,7 @@ class PrivateQuestionScrollItem : public UIScript {
   }
 
   void SetThumbnail(int64_t shareUserId) {
-    _myThumbnailIcon->SetThumbnail(ApplicationContext::userId());
-    _myThumbnailIcon->SetFrameImage(shareUserId);
-    _shareUserThumbnailIcon->SetThumbnail(shareUserId);
-    _shareUserThumbnailIcon->SetFrameImage(shareUserId);
+    ShowPairThumbnails(*_myThumbnailIcon, *_shareUserThumbnailIcon, shareUserId);
   }
 
   void SetMosaic(bool isShow) { _mosaicImage.SetActive(isShow); }
@@ -79,11 +76,19 @@ class PrivateQuestionScrollItem : public UIScript {
     _shareAnswerTimeText.SetText(timeText);
   }
 
-  // Lets the player type; the action takes the text when they are done.
+  // Lets the player type; each end of editing hands the text to the action. The check button ends the editing by
+  // taking the focus from the field, so a tap on it and the focus leaving the field never answer twice.
   template <class Action>
-  void SetOnEditAction(Action onEndEdit) {
+  void SetOnEndEditAction(Action onEndEdit) {
     _editClick.Bind(_editButton, [this] { StartEditing(); });
-    _saveClick.Bind(_saveButton, [this, onEndEdit] { return onEndEdit(_myAnswerInputField.GetText()); });
+    _endEdit.Bind(widget(), _myAnswerInputField.OnEndEdit(), onEndEdit);
+    _saveClick.Bind(_saveButton, [this, onEndEdit] {
+      if (_myAnswerInputField.GetBool("activeFocus")) {
+        _myAnswerInputField.Set("focus", false);
+        return Observable<Unit>::Return({});
+      }
+      return onEndEdit(_myAnswerInputField.GetText());
+    });
   }
 
   void StartEditing() {
@@ -125,6 +130,7 @@ class PrivateQuestionScrollItem : public UIScript {
   Button _saveButton{this, "saveButton"};
   ClickBinding _editClick;
   ClickBinding _saveClick;
+  ClickBinding _endEdit;
 };
 
 class PrivateQuestionBoxDialogUIScript
@@ -194,10 +200,7 @@ class PrivateQuestionBoxDialogUIScript
     const auto garden = UserGardens::SharedWith(_shareUserId);
     _targetUserGardenId = garden ? garden->id : 0;
     _isNeededAgeVerification = AgeVerificationUtil::IsNeeded();
-    _myThumbnailIcon->SetThumbnail(ApplicationContext::userId());
-    _myThumbnailIcon->SetFrameImage(_shareUserId);
-    _shareUserThumbnailIcon->SetThumbnail(_shareUserId);
-    _shareUserThumbnailIcon->SetFrameImage(_shareUserId);
+    ShowPairThumbnails(*_myThumbnailIcon, *_shareUserThumbnailIcon, _shareUserId);
 
     const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, _shareUserId);
     if (!partner || !partner->userDetail) co_return {};
@@ -247,7 +250,7 @@ class PrivateQuestionBoxDialogUIScript
       cell.SetMosaic(IsMosaicShown(*garden));
     }
     cell.SetThumbnail(_shareUserId);
-    cell.SetOnEditAction([this, question = &question, answer = mine.answer](std::string text) {
+    cell.SetOnEndEditAction([this, question = &question, answer = mine.answer](std::string text) {
       return Answer(_list.CellAt(IndexOf(question->id)), question, answer, std::move(text));
     });
   }

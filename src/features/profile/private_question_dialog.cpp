@@ -25,10 +25,7 @@ class PrivateQuestionDialogUIScript : public InputDialogUIScriptBase<PrivateQues
     if (question && !question->rewardItemList.empty()) param().rewardItem = question->rewardItemList.front();
     InputDialogUIScriptBase::Init();
     const int64_t partner = param().shareUserId;
-    _myThumbnailIcon->SetThumbnail(ApplicationContext::userId());
-    _myThumbnailIcon->SetFrameImage(partner);
-    _shareUserThumbnailIcon->SetThumbnail(partner);
-    _shareUserThumbnailIcon->SetFrameImage(partner);
+    ShowPairThumbnails(*_myThumbnailIcon, *_shareUserThumbnailIcon, partner);
     if (question) ShowQuestion(*question, partner).Subscribe().AddTo(bindings());
   }
 

@@ -24,10 +24,7 @@ class PrivateQuestionOpenedDialogUIScript
   void Init() override {
     CloseOnTap(_okButton);
     const int64_t partner = param().shareUserId;
-    _myThumbnailIcon->SetThumbnail(ApplicationContext::userId());
-    _myThumbnailIcon->SetFrameImage(partner);
-    _shareUserThumbnailIcon->SetThumbnail(partner);
-    _shareUserThumbnailIcon->SetFrameImage(partner);
+    ShowPairThumbnails(*_myThumbnailIcon, *_shareUserThumbnailIcon, partner);
     const auto& own = ApplicationContext::UserData().userDetail;
     if (const auto* question = GetMasterOf<PrivateQuestionMB>().Get(param().privateQuestionId)) {
       _privateQuestionText.SetText(

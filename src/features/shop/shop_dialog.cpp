@@ -167,7 +167,9 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
   }
 
   Observable<Unit> OpenChargeBonus() {
-    co_await ChargeBonusUtil::OpenChargeBonusDialogObservable();
+    // The dialog answers once for each receipt and stays open: the shop goes on when it is closed.
+    co_await ChargeBonusUtil::OpenChargeBonusDialogObservable().Where(
+        [](const ChargeBonusDialogResponse& answer) { return answer.result == ChargeBonusDialogResultType::Close; });
     _chargeBonusButton.ActivateBadge();
     GardenManager::ActivateShopButtonBadge();
     RefreshPanel();

@@ -161,6 +161,8 @@ bool Stage::event(QEvent* event) {
   // Nobody sees an offscreen window, so it is drawn only when asked to.
   const bool isOffscreen = _display == Platform::Display::Offscreen;
   if (event->type() == QEvent::UpdateRequest && isOffscreen && !_drawsOnRequest) return true;
+  if (event->type() == QEvent::FocusOut) Platform::Raise(Platform::DeviceEvent::FocusLost);
+  if (event->type() == QEvent::FocusIn) Platform::Raise(Platform::DeviceEvent::FocusGained);
   return QQuickWindow::event(event);
 }
 

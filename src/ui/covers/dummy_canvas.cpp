@@ -26,10 +26,7 @@ void DummyGardenCanvas::SetHeartColor(GardenColorType color) {
 }
 
 void DummyGardenCanvas::SetThumbnailIcon(int64_t shareUserId) {
-  _myThumbnailIcon->SetThumbnail(ApplicationContext::userId(), {.isShowLoadingView = true});
-  _shareUserThumbnailIcon->SetThumbnail(shareUserId, {.isShowLoadingView = true});
-  _myThumbnailIcon->SetFrameImage(shareUserId);
-  _shareUserThumbnailIcon->SetFrameImage(shareUserId);
+  ShowPairThumbnails(*_myThumbnailIcon, *_shareUserThumbnailIcon, shareUserId, {.isShowLoadingView = true});
 }
 
 void DummyGardenCanvas::SetNameText(int64_t shareUserId) {

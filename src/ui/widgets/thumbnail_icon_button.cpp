@@ -124,4 +124,12 @@ Observable<Unit> ThumbnailIconButton::CreateTimelineBalloonObservable(std::strin
   co_return {};
 }
 
+void ShowPairThumbnails(ThumbnailIconButton& mine, ThumbnailIconButton& partners, int64_t partnerId,
+                        ThumbnailOptions options) {
+  mine.SetThumbnail(ApplicationContext::userId(), options);
+  mine.SetFrameImage(partnerId);
+  partners.SetThumbnail(partnerId, options);
+  partners.SetFrameImage(partnerId);
+}
+
 }  // namespace velmora

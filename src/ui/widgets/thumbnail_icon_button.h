@@ -78,4 +78,8 @@ class ThumbnailIconButton : public GenericItemUIScript {
   int _latestRequest = 0;
 };
 
+// The player's own thumbnail and a partner's, both in the frame of the garden the two share.
+void ShowPairThumbnails(ThumbnailIconButton& mine, ThumbnailIconButton& partners, int64_t partnerId,
+                        ThumbnailOptions options = {});
+
 }  // namespace velmora

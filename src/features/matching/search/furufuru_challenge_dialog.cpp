@@ -8,7 +8,7 @@
 #include "context/locale/text.h"
 #include "core/location/gps_manager.h"
 #include "core/shake/furufuru_manager.h"
-#include "features/tutorial/tutorial_manager.h"
+#include "features/matching/search/shake_listening.h"
 #include "master/constants/matching.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
@@ -79,9 +79,10 @@ class FurufuruChallengeDialogUIScript
       DisposeTimer();
       CloseAndAnswer();
     });
-    for (const auto event : {Platform::DeviceEvent::Pause, Platform::DeviceEvent::Resume}) {
+    using enum Platform::DeviceEvent;
+    for (const auto event : {Pause, Resume, FocusLost, FocusGained}) {
       Platform::On(event)
-          .Subscribe([this, event] { ChangeBackgroundStatus(event == Platform::DeviceEvent::Pause); })
+          .Subscribe([this, event] { ChangeBackgroundStatus(event == Pause || event == FocusLost); })
           .AddTo(bindings());
     }
   }
@@ -126,17 +127,8 @@ class FurufuruChallengeDialogUIScript
 
   void ActivateFurufuru() {
     SetGpsPanel(false);
-    // While a tutorial plays, listening starts when it ends.
     _tutorialEnd.Dispose();
-    if (TutorialManager::isPlayingTutorial()) {
-      _tutorialEnd = WaitUntil([] {
-                       return !TutorialManager::isPlayingTutorial();
-                     }).Subscribe([this] {
-                         _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
-                       }).AddTo(bindings());
-      return;
-    }
-    _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
+    _tutorialEnd = ListenForShakesAfterTutorial(_furufuru, [this] { ActivateGpsSearch(); }).AddTo(bindings());
   }
 
   void StopFurufuru() {

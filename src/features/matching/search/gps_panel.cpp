@@ -1,7 +1,6 @@
 #include "features/matching/search/gps_panel.h"
 
 #include "base/log.h"
-#include "base/scheduler.h"
 #include "context/application_context.h"
 #include "context/edition.h"
 #include "context/locale/text.h"
@@ -11,8 +10,8 @@
 #include "core/other_users.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/search/gps_matching_confirm_dialog.h"
+#include "features/matching/search/shake_listening.h"
 #include "features/pair/pairing_dialog.h"
-#include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/garden_manager.h"
 #include "master/constants/system.h"
 #include "platform/app.h"
@@ -83,17 +82,8 @@ void GpsPanel::SetGpsPanel(bool isSearching) {
 
 void GpsPanel::ActivateFurufuru() {
   if (!_isApplicationQuitInForeignVersion) SetGpsPanel(false);
-  // While a tutorial plays, listening starts when it ends.
   _tutorialEnd.Dispose();
-  if (TutorialManager::isPlayingTutorial()) {
-    _tutorialEnd = WaitUntil([] {
-                     return !TutorialManager::isPlayingTutorial();
-                   }).Subscribe([this] {
-                       _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
-                     }).AddTo(bindings());
-    return;
-  }
-  _furufuru.Activate([this] { ActivateGpsSearch(); }, {});
+  _tutorialEnd = ListenForShakesAfterTutorial(_furufuru, [this] { ActivateGpsSearch(); }).AddTo(bindings());
 }
 
 void GpsPanel::StopFurufuru() {
