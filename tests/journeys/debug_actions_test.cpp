@@ -44,13 +44,20 @@ TEST(DebugActions, EntriesReachTheServerTheFeaturesAndTheAppsOwnState) {
   DismissNotices(mio);
   const int64_t mioId = mio.UserData().user->id;
 
-  // A server action: the invitation that brought this account, made by hand.
+  // A server action: the invitation that brought this account, made by hand. Refused once, it offers the common
+  // retry, and the server holds nothing until the call goes through.
+  server.RefuseNext("develop/inviteComplete", "Server busy");
+  mio.AllowError("Server busy");
   OpenCategory(mio, "招待機能関連");
   TapEntry(mio, "招待されたユーザーに変更");
   Enter(mio, std::to_string(ren));
   Enter(mio, "1");
   mio.WaitFor("~以下の内容で招待を受けた事にします");
   mio.Tap("common_dialog/okButton");
+  mio.WaitFor("=再接続");
+  mio.Shot("debug_actions_refused");
+  EXPECT_TRUE(server.UserData(ren).userInviteList.empty());
+  mio.Tap("=再接続");
   mio.WaitFor("~招待情報を登録しました！");
   mio.Shot("debug_actions_invited");
   mio.Tap("common_dialog/okButton");
