@@ -13,10 +13,14 @@
 #include "base/strings.h"
 #include "context/application_context.h"
 #include "core/other_users.h"
+#include "features/calendar/calendar_event_box_dialog.h"
+#include "features/chat/chat_window.h"
 #include "features/farm/planting/seed_dialog.h"
 #include "features/gacha/gacha_window.h"
+#include "features/matching/matching_dialog.h"
 #include "features/obje/obje_box_window.h"
 #include "features/ranking/ranking_dialog.h"
+#include "features/shop/shop_dialog.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
@@ -28,10 +32,12 @@
 #include "platform/automation.h"
 #include "platform/ui/controls.h"
 #include "platform/world/world.h"
+#include "server/records/endpoints/timeline.h"
 #include "tests/garden/garden_test.h"
 #include "tests/journeys/steps.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/layers.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora {
@@ -209,10 +215,61 @@ TEST_F(UiTest, Master) {
   Print("master_ratio", load / baseline, "x");
 }
 
+// A ranking of a thousand players, with their profiles in the cache.
+RankingDialogRequest ThousandRanks() {
+  constexpr int kRows = 1000;
+  RankingDialogRequest request;
+  std::vector<UserDataInfo> profiles;
+  for (int rank = 1; rank <= kRows; ++rank) {
+    const int64_t userId = 100'000 + rank;
+    request.gpRankingList.push_back({.userId = userId, .rank = rank, .gp = 100'000 - rank});
+    UserDataInfo& profile = profiles.emplace_back();
+    profile.user.emplace().id = userId;
+    profile.userDetail.emplace().name = Format("Player {0}", rank);
+    profile.userAvatar.emplace().userId = userId;
+    profile.userOptionSettings.emplace();
+    profile.userProfileList = std::vector<UserProfileInfo>{};
+    profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
+  }
+  UserDataCacheManager::Set(profiles);
+  return request;
+}
+
+// Six boxes, each with three draw buttons.
+GachaUIRequest SixGachaBoxes() {
+  GachaUIRequest request{.userCurrency = ApplicationContext::UserData().userCurrency.value_or(UserCurrencyInfo{})};
+  for (int64_t box = 1; box <= 6; ++box) {
+    request.gachaBoxList.push_back(
+        {.id = box,
+         .type = GachaBoxType::Avatar,
+         .name = Format("Box {0}", box),
+         .gachaBoxDetailIdList = {box * 10 + 1, box * 10 + 2, box * 10 + 3},
+         .pickupItemList = {{.itemType = ItemType::AvatarEquipment, .itemId = 1008, .num = 1}},
+         .bannerId = box});
+    for (int option = 1; option <= 3; ++option) {
+      request.gachaBoxDetailList.push_back({.id = box * 10 + option,
+                                            .count = option == 2 ? 10 : 1,
+                                            .requiredItem = {.itemType = ItemType::Currency, .itemId = 3, .num = 50},
+                                            .displayOrder = option});
+    }
+  }
+  return request;
+}
+
+std::vector<UserObjeInfo> ThreeHundredObjes() {
+  const std::vector<ObjeMB>& rows = GetMasterOf<ObjeMB>().GetAll();
+  std::vector<UserObjeInfo> objes(300);
+  for (int index = 0; index < std::ssize(objes); ++index) {
+    objes[index].id = 1'000'000 + index;
+    objes[index].objeId = rows[index % rows.size()].id;
+    objes[index].num = objes[index].level = objes[index].rank = objes[index].build = objes[index].grade = 1;
+  }
+  return objes;
+}
+
 class GardenBench : public GardenTest {
  protected:
-  GardenBench() {
-    Pair();
+  GardenBench() : partner(Pair()) {
     for (const TaskMB& task : GetMasterOf<TaskMB>().GetAll()) CompleteTask(task.id);
     EnterGarden();
   }
@@ -221,6 +278,8 @@ class GardenBench : public GardenTest {
     SeedDialogFactory::Create({.userFarm = ApplicationContext::UserData().userFarmList.front()}).Subscribe();
     DrawFrame();
   }
+
+  ApiUser partner;
 };
 
 TEST_F(GardenBench, Frames) {
@@ -285,43 +344,94 @@ TEST_F(GardenBench, Dialogs) {
   churn(20);
   const double growth = ResidentMegabytes() - warm;
   const double floor = FloorOf("BareDialog", "bare_dialog_busy_ms");
-  Print("dialog_open_ms", Percentile(openings.wall, 0.5), "ms");
-  Print("dialog_busy_ms", Percentile(openings.busy, 0.5), "ms");
-  Print("bare_dialog_busy_ms", floor, "ms");
-  Print("dialog_ratio", Percentile(openings.busy, 0.5) / floor, "x");
-  Print("rss_growth_mb", growth, "MB");
+  Print("seed_dialog_open_ms", Percentile(openings.wall, 0.5), "ms");
+  Print("seed_dialog_busy_ms", Percentile(openings.busy, 0.5), "ms");
+  Print("seed_dialog_ratio", Percentile(openings.busy, 0.5) / floor, "x");
+  Print("seed_rss_growth_mb", growth, "MB");
 }
 
-// The heaviest window: the gacha's, with a list of boxes, three draw buttons and both effects.
-TEST_F(GardenBench, GachaWindow) {
-  GachaUIRequest request{.userCurrency = ApplicationContext::UserData().userCurrency.value_or(UserCurrencyInfo{})};
-  for (int64_t box = 1; box <= 6; ++box) {
-    request.gachaBoxList.push_back(
-        {.id = box,
-         .type = GachaBoxType::Avatar,
-         .name = Format("Box {0}", box),
-         .gachaBoxDetailIdList = {box * 10 + 1, box * 10 + 2, box * 10 + 3},
-         .pickupItemList = {{.itemType = ItemType::AvatarEquipment, .itemId = 1008, .num = 1}},
-         .bannerId = box});
-    for (int option = 1; option <= 3; ++option) {
-      request.gachaBoxDetailList.push_back({.id = box * 10 + option,
-                                            .count = option == 2 ? 10 : 1,
-                                            .requiredItem = {.itemType = ItemType::Currency, .itemId = 3, .num = 50},
-                                            .displayOrder = option});
-    }
+// The heaviest window of each feature, in a shared garden: what opening one keeps the main thread busy, the slowest
+// against the floor of a bare dialog; the memory once every one has been open; and what a hundred openings and
+// closings of each leave behind.
+TEST_F(GardenBench, Windows) {
+  constexpr int kMeasured = 10;
+  constexpr int kChurned = 100;
+  for (int message = 0; message < 200; ++message) {
+    partner.Call(TimelinePostApiRequest{.timelineType = TimelineType::Message,
+                                        .toUserId = ApplicationContext::userId(),
+                                        .toUserGardenId = partner.currentGardenId,
+                                        .message = Format("Message {0} of the evening", message)});
   }
-  FrameTimes openings;
-  for (int round = 0; round < 10; ++round) {
-    openings.Measure([&] {
-      GachaUIFactory::Create(request).Subscribe();
+  for (int candidate = 0; candidate < 30; ++candidate) server.NewUser(Format("Kai{0}", candidate), GenderType::Male);
+  UserDataInfo& data = ApplicationContext::UserData();
+  const DateTime today = QenEnv::Now().Date();
+  for (int day = 0; day < 31; ++day) {
+    data.userCalendarEventList.push_back({.id = 1'000 + day,
+                                          .userId = ApplicationContext::userId(),
+                                          .ownerUserId = ApplicationContext::userId(),
+                                          .title = Format("Day {0}", day + 1),
+                                          .eventDate = today.AddDays(day),
+                                          .nextEventDate = today.AddDays(day)});
+  }
+  const std::vector<UserObjeInfo> objes = ThreeHundredObjes();
+  data.userObjeList.insert(data.userObjeList.end(), objes.begin(), objes.end());
+  const GachaUIRequest boxes = SixGachaBoxes();
+  const RankingDialogRequest ranks = ThousandRanks();
+  const int64_t partnerId = partner.id();
+
+  struct Window {
+    const char* name;
+    std::function<void()> open;
+    const char* shown;
+  };
+  const std::vector<Window> windows{
+      {"shop", [] { ShopDialogFactory::Create({.tabType = ShopTabType::Recommend}).Subscribe(); }, "shop_dialog"},
+      {"gacha", [&] { GachaUIFactory::Create(boxes).Subscribe(); }, "gacha_window"},
+      {"matching_cards", [] { MatchingDialogFactory::CreateMatching({}).Subscribe(); }, "matching_dialog"},
+      {"chat_200", [&] { ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe(); },
+       "chat_window"},
+      {"obje_box_300", [&] { ObjeBoxUIFactory::Create({.userObjeList = objes}).Subscribe(); }, "obje_box_window"},
+      {"calendar_month", [] { CalendarEventBoxDialogFactory::Create({}).Subscribe(); }, "calendar_event_box_dialog"},
+      {"ranking_1000", [&] { RankingDialogFactory::Create(ranks).Subscribe(); }, "ranking_dialog"},
+  };
+  // Open until it is shown and its answers are in; closed, nothing of it is left on screen.
+  const auto openAndClose = [&](const Window& window, FrameTimes* times) {
+    const auto open = [&] {
+      window.open();
+      for (int frame = 0; frame < 600 && !SceneObject::FindByName(window.shown); ++frame) DrawFrame();
+      ASSERT_TRUE(SceneObject::FindByName(window.shown)) << window.name;
       DrawFrame();
-    });
-    Tap("gacha_window/footerDummyButton");
-    Tap("gacha_window/footerDummyLeaveButton");
-    Advance(1);
+    };
+    if (times) {
+      times->Measure(open);
+    } else {
+      open();
+    }
+    while (UIManager::CurrentDialog()) UIManager::CloseDialog(true);
+    UIManager::CloseAllWindow(true, WindowAnimationType::None);
+    Advance(0.5);
+  };
+
+  const double floor = FloorOf("BareDialog", "bare_dialog_busy_ms");
+  double slowest = 0;
+  for (const Window& window : windows) {
+    FrameTimes openings;
+    for (int round = 0; round < kMeasured; ++round) openAndClose(window, &openings);
+    const double busy = Percentile(openings.busy, 0.5);
+    slowest = std::max(slowest, busy);
+    Print(Format("{0}_open_ms", window.name).c_str(), Percentile(openings.wall, 0.5), "ms");
+    Print(Format("{0}_busy_ms", window.name).c_str(), busy, "ms");
   }
-  Print("gacha_window_open_ms", Percentile(openings.wall, 0.5), "ms");
-  Print("gacha_window_busy_ms", Percentile(openings.busy, 0.5), "ms");
+  const double warm = ResidentMegabytes();
+  for (const Window& window : windows) {
+    const double before = ResidentMegabytes();
+    for (int round = 0; round < kChurned; ++round) openAndClose(window, nullptr);
+    Print(Format("{0}_rss_growth_mb", window.name).c_str(), ResidentMegabytes() - before, "MB");
+  }
+  Print("bare_dialog_busy_ms", floor, "ms");
+  Print("dialog_ratio", slowest / floor, "x");
+  Print("rss_after_windows_mb", warm, "MB");
+  Print("rss_growth_mb", ResidentMegabytes() - warm, "MB");
 }
 
 TEST_F(InterfaceTest, Lists) {
@@ -343,64 +453,20 @@ TEST_F(InterfaceTest, Lists) {
   Print("list_ratio", scrollFrame(10'000) / baseline, "x");
 }
 
-// The heaviest window: the obje box of a player who holds 300 objes.
-class ObjeBoxBench : public InterfaceTest {};
-
-TEST_F(ObjeBoxBench, Dialogs) {
-  const std::vector<ObjeMB>& rows = GetMasterOf<ObjeMB>().GetAll();
-  std::vector<UserObjeInfo> objes(300);
-  for (int index = 0; index < std::ssize(objes); ++index) {
-    objes[index].id = index + 1;
-    objes[index].objeId = rows[index % rows.size()].id;
-    objes[index].num = objes[index].level = objes[index].rank = objes[index].build = objes[index].grade = 1;
-  }
-  ApplicationContext::UserData().userObjeList = objes;
-  FrameTimes openings;
-  for (int round = 0; round < 10; ++round) {
-    openings.Measure([&] {
-      ObjeBoxUIRequest request;
-      request.userObjeList = objes;
-      ObjeBoxUIFactory::Create(std::move(request)).Subscribe();
-      DrawFrame();
-    });
-    Tap("@760,90");
-  }
-  Print("obje_box_300_open_ms", Percentile(openings.wall, 0.5), "ms");
-  Print("obje_box_300_busy_ms", Percentile(openings.busy, 0.5), "ms");
-}
-
-// A ranking of a thousand players, their profiles at hand: its opening, and a frame of scrolling through it.
+// A ranking of a thousand players, their profiles at hand: a frame of scrolling through it.
 TEST_F(InterfaceTest, Ranking) {
-  constexpr int kRows = 1000;
   UserDataInfo& me = ApplicationContext::UserData();
   me.user.emplace().id = 1;
   me.userDetail.emplace().name = "Bench";
   me.userCurrency.emplace();
   ApplicationContext::SetUserId(1);
-  RankingDialogRequest request;
-  std::vector<UserDataInfo> profiles;
-  for (int rank = 1; rank <= kRows; ++rank) {
-    const int64_t userId = 100 + rank;
-    request.gpRankingList.push_back({.userId = userId, .rank = rank, .gp = 100'000 - rank});
-    UserDataInfo& profile = profiles.emplace_back();
-    profile.user.emplace().id = userId;
-    profile.userDetail.emplace().name = Format("Player {0}", rank);
-    profile.userAvatar.emplace().userId = userId;
-    profile.userOptionSettings.emplace();
-    profile.userProfileList = std::vector<UserProfileInfo>{};
-    profile.userAvatarDeckList = std::vector<UserAvatarDeckInfo>{};
-  }
-  UserDataCacheManager::Set(profiles);
-  const double open = Milliseconds([&] {
-    RankingDialogFactory::Create(request).Subscribe();
-    Advance(0.5);
-  });
+  RankingDialogFactory::Create(ThousandRanks()).Subscribe();
+  Advance(0.5);
   const ScrollView list(UIManager::DialogParent().Find("infiniteScroll"));
   const double frame = Median(200, [&](int step) {
     list.ScrollTo({0, static_cast<float>(step) * 60});
     DrawFrame();
   });
-  Print("ranking_1000_open_ms", open, "ms");
   Print("ranking_1000_scroll_ms", frame, "ms");
 }
 

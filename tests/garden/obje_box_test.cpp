@@ -4,10 +4,12 @@
 
 #include "base/lists.h"
 #include "context/application_context.h"
+#include "master/constants/battle.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
 #include "prefs/sort.h"
+#include "rules/obje_growth.h"
 #include "server/api/user_data.h"
 #include "tests/garden/garden_test.h"
 
@@ -74,10 +76,15 @@ TEST_F(ObjeStrengthening, LevelRankGradeBuildAndLockFollowTheServer) {
 
   Tap("[OBJE_DETAIL_BUILD]");
   Shot("obje_detail_build");
+  const std::string firstBuild = "obje_300001_" + ObjeUtil::GetBuildStr(1);
+  ASSERT_THAT(Look(firstBuild), testing::SizeIs(1));  // On the temporary base: it stands on no site.
   Tap("obje_detail_window/buildUpButton");
   Advance(14);
   EXPECT_EQ(Served().build, 2);
   EXPECT_EQ(Served().num, 1);
+  // The temporary object is rebuilt at the new build, and the one before is gone.
+  EXPECT_FALSE(Sees(firstBuild));
+  EXPECT_TRUE(Sees("obje_300001_" + ObjeUtil::GetBuildStr(2)));
   Tap("obje_detail_window/buildUpRewardButton");
   Tap("[RECEIVE]");
   WaitFor("common_receive_dialog/okButton");
@@ -107,6 +114,26 @@ TEST_F(ObjeStrengthening, AStaleStepIsRefusedAndTheWindowCatchesUp) {
   Advance(1);
   EXPECT_EQ(Served().level, level);
   EXPECT_TRUE(Sees("obje_detail_window/levelUpButton"));
+}
+
+TEST_F(ObjeStrengthening, ARankUpMaterialIsSoughtInTheBattlesOnceTheyAreOpen) {
+  OpenDetail();
+  Tap("[OBJE_DETAIL_RANK]");
+  const std::string material = "medium_long_icon_item/iconButton";
+  // Before the battles open, and with no shop selling it, the player is told why.
+  Tap(material);
+  WaitFor("[BATTLE_OPEN_TASK_NOT_CLEARED_MESSAGE]");
+  Tap("common_dialog/okButton");
+
+  CompleteTask(ConstBattle::OpenTaskId());
+  Run(APIConnection::GetUserInfo().AsUnit());
+  Advance(5);  // The toast of the completed task goes first.
+  Tap(material);
+  WaitFor("battle_filtered_material_dialog/closeButton");
+  Shot("obje_detail_material_battles");
+  Tap("battle_filtered_material_dialog/closeButton");
+  WaitUntilGone("battle_filtered_material_dialog");
+  EXPECT_TRUE(Sees("obje_detail_window/rankUpButton"));
 }
 
 }  // namespace

@@ -162,5 +162,16 @@ TEST_F(SettingsDialogs, APictureThatIsGoneByTheUploadLeavesTheDialogUsable) {
   Device::Traits().pickedImage.clear();
 }
 
+TEST_F(SettingsDialogs, EachAnimalNoticeSwitchStoresOnlyItsOwnFlag) {
+  using namespace LocalPrefsUtil::Config;
+  AnimalPushNotificationSettingsDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  Tap("[ON]", "[ANIMAL_UNKNOWN_APPEARED_NOTICE]");
+  EXPECT_TRUE(AnimalUnknownAppearedNotice.Get());
+  EXPECT_FALSE(AnimalHighRarityAppearedNotice.Get());
+  Tap("[OFF]", "[ANIMAL_UNKNOWN_APPEARED_NOTICE]");
+  EXPECT_FALSE(AnimalUnknownAppearedNotice.Get());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -35,8 +35,8 @@ def _draw_banners() -> None:
             continue
         drawn.add(banner)
         air = _AIRS[banner % len(_AIRS)]
-        for size in ("Main", "Sub"):
-            scenes._meadow(f"Image/Banner/Gacha/{size}/{banner}", _banner_figures(box), air)
+        for kind, size in (("Main", scenes.GACHA_MAIN_BANNER_SIZE), ("Sub", scenes.GACHA_SUB_BANNER_SIZE)):
+            scenes._meadow(f"Image/Banner/Gacha/{kind}/{banner}", _banner_figures(box), air, size=size)
 
 
 # The crowns of the four trees: leaf colour, and what hangs in them.

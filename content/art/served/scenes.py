@@ -12,10 +12,15 @@ from studio.palette import BLUSH, BUTTER, CORAL, CREAM, GRASS, LEAF, LILAC, SAND
 from studio.shapes import cloud, path, place, sky
 
 _WIDTH, _HEIGHT = 840, 400
+# The gacha window shows a box's banners at their own sizes: the large one 1016 wide, the small one of a list 384.
+GACHA_MAIN_BANNER_SIZE = 1016 / _WIDTH
+GACHA_SUB_BANNER_SIZE = 384 / _WIDTH
 
 
-def _meadow(address: str, figures, air=SKY, far=mix(GRASS, LEAF, 0.3), near=light(GRASS, 0.16), largest=1.7) -> None:
-    """The figures stand in a row, each as large as its share allows."""
+def _meadow(
+    address: str, figures, air=SKY, far=mix(GRASS, LEAF, 0.3), near=light(GRASS, 0.16), largest=1.7, size=1.0
+) -> None:
+    """The figures stand in a row, each as large as its share allows; `size` scales the whole picture."""
 
     def hill(left, right, color):
         return path(f"M0 {left} C280 {left - 70} 520 {right + 50} {_WIDTH} {right} V{_HEIGHT} H0 Z", color, line=0)
@@ -31,10 +36,7 @@ def _meadow(address: str, figures, air=SKY, far=mix(GRASS, LEAF, 0.3), near=ligh
     clouds = [
         place(cloud([(-40, 6, 24), (0, -6, 36), (42, 6, 26)], WHITE, 0), *at) for at in ((120, 70), (700, 56, 0.8))
     ]
-    gallery.picture(
-        address,
-        _WIDTH,
-        _HEIGHT,
+    scene = [
         sky(_WIDTH, _HEIGHT, air, CREAM),
         clouds,
         hill(240, 200, far),
@@ -43,7 +45,8 @@ def _meadow(address: str, figures, air=SKY, far=mix(GRASS, LEAF, 0.3), near=ligh
         posy(CORAL, 44, 392, 0.6),
         posy(LILAC, 800, 394, 0.55),
         tuft(290, 390, 0.6),
-    )
+    ]
+    gallery.picture(address, round(_WIDTH * size), round(_HEIGHT * size), place(scene, scale=size))
 
 
 def _features():
@@ -102,9 +105,10 @@ def draw():
     _meadow("Image/Banner/FashionContest/2", [goods.basket(), spots.clothes_rack(), finished(100503)], SKY)
     _meadow("Image/Banner/FashionContest/3", [spots.festival_table(), spots.clothes_rack(), spots.stage()], BUTTER)
     _meadow("Image/Banner/Oshamas/1", [finished(100803), spots.stage(), spots.clothes_rack()], LILAC)
-    for size in ("Main", "Sub"):
+    for kind, size in (("Main", GACHA_MAIN_BANNER_SIZE), ("Sub", GACHA_SUB_BANNER_SIZE)):
         _meadow(
-            f"Image/Banner/Gacha/{size}/11",
+            f"Image/Banner/Gacha/{kind}/11",
             [objes.obje(300006), objes.obje(300009, "final"), objes.obje(300005)],
             LILAC,
+            size=size,
         )

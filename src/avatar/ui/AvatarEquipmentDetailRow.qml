@@ -60,7 +60,13 @@ ListRow {
     }
     overlay: [
         Icon { objectName: "externalLinkIcon"; anchors { right: parent.right; top: parent.top; margins: 18 } size: 48; address: "Icon/share"; visible: false },
-        TapArea { objectName: "rowButton"; anchors.fill: parent; visible: false },
+        // Stops short of the buttons, so that a row tap and a button tap never meet.
+        TapArea {
+            objectName: "rowButton"
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: buttonPanel.visible ? buttonPanel.parent.x + buttonPanel.x - buttonPanel.parent.spacing / 2 : parent.width
+            visible: false
+        },
         GrayOut { objectName: "grayoutPanel"; visible: false }
     ]
 }

@@ -2,6 +2,7 @@
 
 #include "context/locale/addressable_asset_util.h"
 #include "context/locale/text.h"
+#include "platform/graphics/pictures.h"
 
 namespace velmora {
 namespace {
@@ -13,6 +14,13 @@ std::string BannerAddress(std::string_view size, int64_t bannerId) {
 
 }  // namespace
 
+void SizeToPicture(const Image& image, std::string_view address) {
+  const Vec2 size = Pictures::SizeOf(address);
+  if (size.x <= 0 || size.y <= 0) return;
+  image.Set("implicitWidth", size.x);
+  image.Set("implicitHeight", size.y);
+}
+
 std::string GachaMainBannerAddress(int64_t bannerId) { return BannerAddress("Main", bannerId); }
 std::string GachaSubBannerAddress(int64_t bannerId) { return BannerAddress("Sub", bannerId); }
 
@@ -22,6 +30,7 @@ void GachaBannerScrollItem::SetImage(int64_t bannerId) {
   // Pictures are found at once, so a recycled cell never receives the banner of the box it showed before.
   if (address.empty()) return;
   SetBannerSprite(address);
+  if (_bannerImage) SizeToPicture(_bannerImage, address);
 }
 
 void GachaBannerScrollItem::SetBannerSprite(std::string_view address) const {

@@ -34,6 +34,10 @@ class GachaBannerScrollItem : public ScrollItem {
   int64_t _currentBannerId = 0;
 };
 
+// Gives a picture the size of the one at the address, where its template leaves the size to it. A banner is drawn at
+// the size that it is shown.
+void SizeToPicture(const Image& image, std::string_view address);
+
 // Where a box's banners are: the large one of the window and the small one of lists.
 std::string GachaMainBannerAddress(int64_t bannerId);
 std::string GachaSubBannerAddress(int64_t bannerId);

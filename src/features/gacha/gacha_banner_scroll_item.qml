@@ -2,9 +2,10 @@ import QtQuick
 import Velmora
 
 // A gacha box in a list, by its small banner. A box that needs a higher VIP level is veiled with the level it needs.
+// The cell is as large as its banner, with a frame around it.
 Item {
-    width: 400
-    height: 196
+    width: banner.width + 16
+    height: banner.height + 20
 
     TapArea { objectName: "button"; anchors.fill: parent }
     Panel {
@@ -14,7 +15,7 @@ Item {
         lipColor: Theme.parchment
         lipHeight: 6
     }
-    Picture { objectName: "bannerImage"; anchors { fill: parent; margins: 8; bottomMargin: 12 } }
+    Picture { id: banner; objectName: "bannerImage"; x: 8; y: 8; implicitWidth: 384; implicitHeight: 183 }
     Panel {
         anchors.fill: parent
         radius: Theme.radius

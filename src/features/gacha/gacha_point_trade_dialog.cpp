@@ -17,6 +17,7 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "util/text_util.h"
+#include "util/web_util.h"
 
 namespace velmora {
 namespace {
@@ -27,6 +28,13 @@ using ApplicationContext::UserData;
 class GachaPointTradeScrollItem : public AvatarEquipmentDetailScrollItem {
  public:
   static constexpr auto kTemplate = "gacha_point_trade_scroll_item";
+
+  // A greyed row still leads to the item's page; only its trade button is covered.
+  void ShowShortOfPoints(bool isShort) {
+    ShowGrayoutPanel(isShort);
+    _grayoutPanel.Set("clickable", true);
+    _gachaPointTradeButton.SetInteractable(!isShort);
+  }
 };
 
 }  // namespace
@@ -72,11 +80,14 @@ class GachaPointTradeDialogUIScript
     row.SetCost(ShopItemCurrencyType::Orb, cost);
     row.ShowCostPanelImage(true);
     Image(row.widget().Find("cost")).SetPicture("");
-    row.ShowGrayoutPanel(_userGachaPointNum < cost);
-    // The row's tap would lie over its trade button, so the item's page is reached from the catalogue.
-    row.ShowExternalLinkIcon(false);
-    row.SetOnClickRow({});
+    row.ShowShortOfPoints(_userGachaPointNum < cost);
     row.ShowButton(true);
+    row.ShowExternalLinkIcon(!equipment->url.empty());
+    if (equipment->url.empty()) {
+      row.SetOnClickRow({});
+    } else {
+      row.SetOnClickRow([page = *equipment] { WebUtil::OpenAvatarEquipmentExternalLink(page); });
+    }
     row.SetOnClickGachaPointTradeButton([this, item] { Trade(item).Subscribe().AddTo(bindings()); });
   }
 

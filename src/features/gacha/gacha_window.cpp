@@ -375,6 +375,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     _currentMainBannerId = bannerId;
     if (const std::string address = GachaMainBannerAddress(bannerId); !address.empty()) {
       _mainBannerImage.SetPicture(address);
+      SizeToPicture(_mainBannerImage, address);
     }
   }
 

@@ -68,13 +68,13 @@ FullScreen {
         width: window.width
         height: 1520
 
-        // The chosen box.
+        // The chosen box, framed around its banner.
         Card {
             x: 20
             width: parent.width - 40
-            height: 520
+            height: mainBanner.height + 30
 
-            Picture { objectName: "mainBannerImage"; anchors { fill: parent; margins: 12; bottomMargin: 18 } }
+            Picture { id: mainBanner; objectName: "mainBannerImage"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; implicitWidth: 1016; implicitHeight: 484 }
             Panel {
                 objectName: "gachaEmptyPanel"
                 anchors { fill: parent; margins: 12; bottomMargin: 18 }
@@ -262,6 +262,7 @@ FullScreen {
         visible: false
 
         TapArea { anchors.fill: parent }
+        // The area of the result's screenshot.
         Item {
             objectName: "gachaResultScreenShotTargetBase"
             x: 0

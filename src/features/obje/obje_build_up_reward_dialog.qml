@@ -6,5 +6,5 @@ import Velmora
 DialogFrame {
     titleKey: "[OBJE_BUILD_UP_REWARD]"
 
-    RecyclingList { objectName: "rewardStepList"; Layout.fillWidth: true; Layout.preferredHeight: 760; linePadding: 16 }
+    RecyclingList { objectName: "rewardStepList"; Layout.fillWidth: true; Layout.preferredHeight: 1180; linePadding: 16 }
 }

@@ -20,6 +20,13 @@ namespace {
 // A row: the step's picture, its rewards and the receive button.
 class ObjeUpRewardScrollItem : public ScrollItem {
  public:
+  // The row is taller when it has room for the receive button.
+  static constexpr float LOW_FRAME_HEIGHT = 340;
+  static constexpr float HIGH_FRAME_HEIGHT = 450;
+  static float FrameHeight(bool isShowReceiveButton) {
+    return isShowReceiveButton ? HIGH_FRAME_HEIGHT : LOW_FRAME_HEIGHT;
+  }
+
   void SetItemList(std::vector<ItemMI> items) {
     _itemList = std::move(items);
     CreateSetItem();
@@ -133,6 +140,7 @@ class ObjeUpRewardDialogUIScript : public GenericDialogBase<typename Kind::Reque
       if (!Contains(_steps, Kind::StepOf(reward))) _steps.push_back(Kind::StepOf(reward));
     }
     std::ranges::sort(_steps);
+    _list->widget().Set("cellLength", Kind::Row::FrameHeight(_isShowReceiveButton));
     RefreshPanel();
   }
 
@@ -152,8 +160,9 @@ class ObjeUpRewardDialogUIScript : public GenericDialogBase<typename Kind::Reque
     }
     Kind::Draw(row, step);
     row.SetItemList(std::move(items));
-    row.SetButtonUI(Kind::Reached(_userObje) >= step, Contains(Kind::Received(_userObje), step), _isShowReceiveButton);
+    // Binding the action shows the button, so the button's state comes after it.
     row.SetOnClickAction([this, step] { return ReceiveObservable(step); });
+    row.SetButtonUI(Kind::Reached(_userObje) >= step, Contains(Kind::Received(_userObje), step), _isShowReceiveButton);
   }
 
   Observable<Unit> ReceiveObservable(int step) {

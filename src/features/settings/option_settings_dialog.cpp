@@ -124,7 +124,9 @@ class AnimalPushNotificationSettingsScrollItem : public SettingsRowBase {
  public:
   static constexpr auto kTemplate = "animal_push_notification_settings_scroll_item";
 
+  // A row that is shown again drops the bindings of before, so that one switch stores once.
   void SetItem() {
+    bindings().Clear();
     BindFlag("highRarityAppearedToggle", LocalPrefsUtil::Config::AnimalHighRarityAppearedNotice);
     BindFlag("unknownAppearedToggle", LocalPrefsUtil::Config::AnimalUnknownAppearedNotice);
   }

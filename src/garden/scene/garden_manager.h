@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/hold.h"
@@ -116,10 +117,11 @@ void ReloadFeedSpace();
 bool CanReload();
 Hold HoldReloads();
 
-// Puts an obje, or for an empty record an empty field, in the slot of `property`. Without a garden it emits null.
+// Puts an obje, or for an empty record an empty field, in the slot of `property`; without an area, the obje takes the
+// temporary base in place of the one there. Without a garden, or for an empty record without an area, it emits null.
 Observable<std::shared_ptr<GardenObjeProperty>> ReplaceGardenObjePropertyObservable(
     const GardenObjeProperty& property, const UserObjeInfo& userObje,
-    const std::vector<UserObjeSkillInfo>& userObjeSkillList, const UserAreaInfo& userArea);
+    const std::vector<UserObjeSkillInfo>& userObjeSkillList, const std::optional<UserAreaInfo>& userArea);
 inline Observable<Unit> ReplaceGardenHousePropertyObservable() { return ReloadHouseObservable(); }
 
 std::shared_ptr<GardenFarmProperty> GetGardenFarmProperty(const UserFarmInfo& userFarm);

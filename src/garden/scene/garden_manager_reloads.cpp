@@ -79,10 +79,11 @@ Hold HoldReloads() { return GetBackgroundLoader() ? GetBackgroundLoader()->HoldR
 
 Observable<std::shared_ptr<GardenObjeProperty>> ReplaceGardenObjePropertyObservable(
     const GardenObjeProperty& property, const UserObjeInfo& userObje,
-    const std::vector<UserObjeSkillInfo>& userObjeSkillList, const UserAreaInfo& userArea) {
+    const std::vector<UserObjeSkillInfo>& userObjeSkillList, const std::optional<UserAreaInfo>& userArea) {
   const std::shared_ptr<BackgroundLoader> loader = GetBackgroundLoader();
-  if (!loader) return Observable<std::shared_ptr<GardenObjeProperty>>::Return(nullptr);
-  if (userObje.objeId < 1) return loader->CreateEmptyFieldObservable(userArea, property.GetSlotNumber());
+  if (!loader || (userObje.objeId < 1 && !userArea))
+    return Observable<std::shared_ptr<GardenObjeProperty>>::Return(nullptr);
+  if (userObje.objeId < 1) return loader->CreateEmptyFieldObservable(*userArea, property.GetSlotNumber());
   return loader->CreateObjeObservable(userObje, userObjeSkillList, userArea, property.GetSlotNumber());
 }
 

@@ -54,8 +54,11 @@ class ObjeGroupScrollItem : public ScrollItem {
     _subCategoryImage.SetActive(hasSub);
     if (hasSub) {
       _subCategoryImage.SetPicture(Format("Icon/obje_category_{0}", static_cast<int>(sub)));
-      SetName(Text("[OBJE_SET_NAME_2]", color, ObjeCategoryTypeExtends::ColorName(sub)));
+      const std::string subColor = ObjeCategoryTypeExtends::ColorName(sub);
+      _confirmText.SetText(Text("[OBJE_GROUP_CONFIRM_TEXT_2]", color, subColor));
+      SetName(Text("[OBJE_SET_NAME_2]", color, subColor));
     } else {
+      _confirmText.SetText(Text("[OBJE_GROUP_CONFIRM_TEXT_1]", color));
       SetName(Text("[OBJE_SET_NAME_1]", color));
     }
   }
@@ -106,6 +109,7 @@ class ObjeGroupScrollItem : public ScrollItem {
   Image _subCategoryImage{this, "subCategoryImage"};
   Label _statusText{this, "statusText"};
   Label _openConditionText{this, "openConditionText"};
+  Label _confirmText{this, "confirmText"};
   std::vector<std::shared_ptr<ObjeIconItem>> _ownIcons = Icons(this, "ownObjeIcon");
   std::vector<std::shared_ptr<ObjeIconItem>> _partnerIcons = Icons(this, "partnerObjeIcon");
 };

@@ -18,13 +18,20 @@ ListRow {
         BoxedText { objectName: "itemName"; size: Theme.tinyText; Layout.fillWidth: true; Layout.preferredHeight: 80 }
         Label { objectName: "statusText"; size: Theme.smallText; color: Theme.coral }
     }
-    Row {
-        spacing: 8
+    ColumnLayout {
+        spacing: 6
+        Layout.fillWidth: true
 
-        ObjeCard { objectName: "ownObjeIcon"; size: 140 }
-        ObjeCard { objectName: "ownObjeIcon"; size: 140 }
-        ObjeCard { objectName: "partnerObjeIcon"; size: 140 }
-        ObjeCard { objectName: "partnerObjeIcon"; size: 140 }
+        Row {
+            spacing: 8
+
+            ObjeCard { objectName: "ownObjeIcon"; size: 140 }
+            ObjeCard { objectName: "ownObjeIcon"; size: 140 }
+            ObjeCard { objectName: "partnerObjeIcon"; size: 140 }
+            ObjeCard { objectName: "partnerObjeIcon"; size: 140 }
+        }
+        // Which objes the group takes.
+        Label { objectName: "confirmText"; size: Theme.tinyText; color: Theme.softInk; Layout.fillWidth: true }
     }
     overlay: GrayOut { objectName: "grayOutPanel"; visible: false; Label { objectName: "openConditionText"; anchors.centerIn: parent; color: Theme.white } }
 }

@@ -19,9 +19,10 @@ struct AchievementPackMB {
   int64_t id = 0;
   LocalizedText title;
   LocalizedText description;
+  int64_t propertyId = 0;  // The pack's property type, which marks the pack as owned.
   int64_t shopItemId = 0;
   std::vector<int64_t> achievementPackQuestIdList;
-  VELMORA_FIELDS(id, title, description, shopItemId, achievementPackQuestIdList)
+  VELMORA_FIELDS(id, title, description, propertyId, shopItemId, achievementPackQuestIdList)
 };
 
 struct AchievementPackQuestMB {

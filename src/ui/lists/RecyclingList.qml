@@ -16,6 +16,8 @@ Scroller {
     property real firstItemMargin: 4
     property real lastItemMargin: 4
     property real sideMargin: 14
+    // The cells' length along the list, in place of their template's when above 0. Set before the list is shown.
+    property real cellLength: 0
     property bool enableAnimation: true
     property bool animatesFromLastItem: false
     // What an empty list says.

@@ -63,7 +63,8 @@ void InfiniteScroll::ReadLayout() {
              .inlineItemPadding = _view.GetFloat("inlineItemPadding"),
              .firstItemMargin = _view.GetFloat("firstItemMargin"),
              .lastItemMargin = _view.GetFloat("lastItemMargin"),
-             .sideMargin = _view.GetFloat("sideMargin")};
+             .sideMargin = _view.GetFloat("sideMargin"),
+             .cellLength = _view.GetFloat("cellLength")};
 }
 
 float InfiniteScroll::ChangeMaxDataCount(int maxDataCount) {
@@ -84,7 +85,10 @@ float InfiniteScroll::ChangeMaxDataCount(int maxDataCount) {
 
 void InfiniteScroll::AddCell() {
   const CellPtr cell = _createCell(_view.Content());
-  if (_pool.empty()) _cellSize = cell->widget().Size();
+  if (_pool.empty()) {
+    _cellSize = cell->widget().Size();
+    if (_layout.cellLength > 0) _cellSize = Compose(_layout.cellLength, Across(_cellSize));
+  }
   cell->widget().SetActive(false);
   _pool.push_back({cell});
 }

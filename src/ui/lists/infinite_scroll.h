@@ -68,6 +68,7 @@ class InfiniteScroll : public WidgetScript {
     float firstItemMargin = 0;
     float lastItemMargin = 0;
     float sideMargin = 0;
+    float cellLength = 0;
   };
 
   void Awake() override;

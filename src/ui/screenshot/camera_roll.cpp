@@ -1,6 +1,7 @@
 #include "ui/screenshot/camera_roll.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -12,9 +13,7 @@
 #include "platform/app.h"
 #include "platform/device/permissions.h"
 #include "platform/device/sharing.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/widget.h"
-#include "platform/world/world.h"
 #include "server/records/qen_env.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_hooks.h"
@@ -23,8 +22,6 @@
 namespace velmora::CameraRollUtil {
 namespace {
 
-constexpr int kCanvasWidth = static_cast<int>(kCanvasSize.x);
-constexpr int kCanvasHeight = static_cast<int>(kCanvasSize.y);
 constexpr int kPairFashionYOffset = 42;
 
 }  // namespace
@@ -49,9 +46,18 @@ std::optional<Bitmap> TakePairFashionScreenShot(const Widget& target) {
 }
 
 Bitmap TakeGachaResultScreenShot(const Widget& targetParent) {
-  Bitmap picture = World::Capture(World::MainCamera(), kCanvasWidth, kCanvasHeight);
-  OverlayCopyrightImage(picture, AroundCenter(targetParent.Capture(), kCanvasWidth, kCanvasHeight, 0, 0));
-  return picture;
+  if (!targetParent) return {};
+  // The area as the player sees it: the rewards over what their window draws behind them, but nothing of the screen
+  // around it, such as the garden below the window.
+  // The canvas itself, below the window's root, is drawn in canvas units.
+  Widget whole = targetParent;
+  while (whole.Parent() && whole.Parent().Parent()) whole = whole.Parent();
+  const Bitmap screen = whole.Capture();
+  const Rect area = targetParent.CanvasRect(), all = whole.CanvasRect();
+  if (screen.empty() || all.width <= 0) return {};
+  const float scale = static_cast<float>(screen.width()) / all.width;
+  const auto pixels = [scale](float units) { return static_cast<int>(std::lround(units * scale)); };
+  return screen.Cropped(pixels(area.x - all.x), pixels(area.y - all.y), pixels(area.width), pixels(area.height));
 }
 
 void OverlayCopyrightImage(Bitmap& target, const Bitmap& overlay) {

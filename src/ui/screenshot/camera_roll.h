@@ -32,7 +32,7 @@ std::optional<Bitmap> TakeScreenShot(bool isAvatarScreenShot, bool isHideBackgro
 // That much of the widget, around a point that is offset from its centre, y up.
 std::optional<Bitmap> TakeUIScreenShot(const Widget& target, int width, int height, int xOffset = 0, int yOffset = 0);
 std::optional<Bitmap> TakePairFashionScreenShot(const Widget& target);
-// The whole canvas: the widget in its place, over the world.
+// The result area of a draw as it is shown, with what lies behind it on screen; empty without one.
 Bitmap TakeGachaResultScreenShot(const Widget& targetParent);
 // Stamps the overlay's mostly opaque pixels on the bottom left corner.
 void OverlayCopyrightImage(Bitmap& target, const Bitmap& overlay);

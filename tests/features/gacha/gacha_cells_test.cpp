@@ -2,6 +2,7 @@
 #include "context/locale/text.h"
 #include "features/gacha/gacha_banner_scroll_item.h"
 #include "features/gacha/gacha_execute_button.h"
+#include "platform/graphics/pictures.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
 #include "util/item_icon.h"
@@ -27,6 +28,13 @@ TEST_F(GachaCells, ABannerCellKeepsTheBannerOfTheBoxItShowsLast) {
   cell->SetImage(11);
   EXPECT_EQ(Picture(*cell, "bannerImage"), "Image/Banner/Gacha/Sub/11");
   EXPECT_EQ(GachaMainBannerAddress(11), "Image/Banner/Gacha/Main/11");
+  // The banner takes its picture's size, and the cell frames it.
+  const Vec2 drawn = Pictures::SizeOf("Image/Banner/Gacha/Sub/11");
+  const Widget banner = cell->widget().Find("bannerImage");
+  EXPECT_GT(drawn.x, 0);
+  EXPECT_FLOAT_EQ(banner.Size().x, drawn.x);
+  EXPECT_FLOAT_EQ(banner.Size().y, drawn.y);
+  EXPECT_GT(cell->widget().Size().x, drawn.x);
 
   // A box without a banner of its own leaves the picture, but the cell now stands for that box.
   cell->SetImage(987654);

@@ -7,6 +7,7 @@
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "platform/device/journal.h"
 #include "platform/ui/controls.h"
 #include "prefs/sort.h"
 #include "tests/support/interface_test.h"
@@ -79,6 +80,20 @@ TEST_F(GachaTrades, ThePointTradeShowsTheBalanceAndGreysWhatItCannotBuy) {
   EXPECT_FALSE(IsShown(covers[0]));
   EXPECT_TRUE(IsShown(covers[1]));
   Shot("gacha_point_trade");
+
+  // The row opens the item's page, and its button, beside that tap, trades; a greyed row keeps only the page.
+  const AvatarEquipmentMB& affordable = GetMasterOf<AvatarEquipmentMB>().Require(kGrade2);
+  Tap("gacha_point_trade_scroll_item/rowButton", "=" + affordable.name());
+  const auto opened = Journal::Read("links");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened.front().details.at("url"), affordable.url);
+  EXPECT_FALSE(Sees("trade_item_dialog"));
+  const auto buttons = Widget(SceneObject::FindByName("gacha_point_trade_dialog")).FindAll("gachaPointTradeButton");
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_FALSE(Button(buttons[1]).IsInteractable());
+  Tap("gachaPointTradeButton", "=" + affordable.name());
+  EXPECT_TRUE(Sees("trade_item_dialog/tradeButton"));
+  EXPECT_EQ(Journal::Read("links").size(), 1);
 }
 
 TEST_F(GachaTrades, ARevivalListIsByBrandAndItsOrderIsRemembered) {

@@ -21,6 +21,11 @@ class ObjeRewards : public InterfaceTest {
     return obje;
   }
   int Greyed() { return std::ssize(Look("grayOutPanel")); }
+  // From one row to the next: the row's height and the list's padding of 16.
+  double RowPitch() {
+    const auto lists = Look("rewardList");
+    return lists.size() < 2 ? 0 : std::abs(lists[1].rect.y - lists[0].rect.y);
+  }
 };
 
 TEST_F(ObjeRewards, EachStepIsARowAndOnlyReachedUnreceivedOnesCanBeTaken) {
@@ -29,6 +34,7 @@ TEST_F(ObjeRewards, EachStepIsARowAndOnlyReachedUnreceivedOnesCanBeTaken) {
   Advance(0.5);
   EXPECT_EQ(std::ssize(Look("[RECEIVE]")), 2);
   EXPECT_EQ(Greyed(), 1);  // Build 3 is still ahead.
+  EXPECT_NEAR(RowPitch(), 450 + 16, 1);
   Shot("obje_build_up_rewards");
   Tap("closeButton");
   ASSERT_EQ(answers->size(), 1u);
@@ -46,6 +52,8 @@ TEST_F(ObjeRewards, FromTheStatusDialogTheRowsHaveNoButton) {
   const auto& rewards = GetMasterOf<ObjeMB>().Require(kSprout).gradeUpRewardItemList;
   EXPECT_FALSE(rewards.empty());
   EXPECT_FALSE(Sees("[RECEIVE]") || Sees("[ALREADY_RECEIVED]"));
+  EXPECT_FALSE(Sees("obje_grade_up_reward_scroll_item/button"));
+  EXPECT_NEAR(RowPitch(), 340 + 16, 1);
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   Shot("obje_grade_up_rewards");
 }

@@ -1,8 +1,11 @@
 #include "features/shop/bonus/achievement_pack_release_dialog.h"
 
+#include <algorithm>
+
 #include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
+#include "master/tables/shop.h"
 #include "prefs/battle.h"
 #include "tests/support/interface_test.h"
 
@@ -38,6 +41,18 @@ TEST_F(AchievementPackRelease, AnswersShopOrCloseAndRemembersThePackOnce) {
     EXPECT_EQ(answers->front().resultType, c.result);
   }
   EXPECT_EQ(LocalPrefsUtil::Battle::SeenAchievementPackReleaseDialogIdList.Get(), std::vector<int64_t>{kPack});
+}
+
+TEST_F(AchievementPackRelease, EveryPackNamesThePropertyThatItsShopItemSells) {
+  for (const AchievementPackMB& pack : GetMasterOf<AchievementPackMB>()) {
+    SCOPED_TRACE(pack.id);
+    const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(pack.shopItemId);
+    ASSERT_NE(goods, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(goods->itemList, [&](const ItemMI& item) {
+      return item.itemType == ItemType::Property && item.itemId == pack.propertyId;
+    }));
+    EXPECT_EQ(FindAchievementPack(pack.propertyId), &pack);
+  }
 }
 
 }  // namespace

@@ -2,24 +2,37 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// One grade of an obje and what reaching it earns.
-ListRow {
+// One grade of an obje and what reaching it earns; the receive button stands below, when the list offers it.
+Card {
     implicitWidth: 880
-    implicitHeight: 230
+    implicitHeight: 340
 
-    Column {
-        Layout.preferredWidth: 110
-        spacing: 2
+    ColumnLayout {
+        anchors { fill: parent; margins: 20 }
+        spacing: 12
 
-        Repeater { model: 5; Picture { objectName: "gradeStar"; width: 44; height: 44; address: "Icon/star_empty" } }
-    }
-    RecyclingList { objectName: "rewardList"; Layout.fillWidth: true; Layout.preferredHeight: 190; horizontal: true; sideMargin: 6; linePadding: 10 }
-    Button {
-        objectName: "button"
-        small: true
-        implicitWidth: 200
-        visible: false
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 20
 
-        GrayOut { objectName: "grayOutPanel"; radius: height / 2; visible: false }
+            Column {
+                Layout.preferredWidth: 110
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 2
+
+                Repeater { model: 5; Picture { objectName: "gradeStar"; width: 44; height: 44; address: "Icon/star_empty" } }
+            }
+            RecyclingList { objectName: "rewardList"; Layout.fillWidth: true; Layout.preferredHeight: 190; horizontal: true; sideMargin: 6; linePadding: 10 }
+        }
+        Button {
+            objectName: "button"
+            Layout.alignment: Qt.AlignHCenter
+            small: true
+            implicitWidth: 280
+            visible: false
+
+            GrayOut { objectName: "grayOutPanel"; radius: height / 2; visible: false }
+        }
     }
 }

@@ -1,25 +1,17 @@
 #include "features/shop/bonus/achievement_pack_release_dialog.h"
 
-#include <algorithm>
-
+#include "base/lists.h"
 #include "context/locale/addressable_asset_util.h"
 #include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
-#include "master/tables/shop.h"
 #include "prefs/battle.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
 
-// The pack whose goods hold the property.
 const AchievementPackMB* FindAchievementPack(int64_t achievementPackPropertyType) {
-  return GetMasterOf<AchievementPackMB>().Find([achievementPackPropertyType](const AchievementPackMB& pack) {
-    const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(pack.shopItemId);
-    return goods && std::ranges::any_of(goods->itemList, [&](const ItemMI& item) {
-             return item.itemType == ItemType::Property && item.itemId == achievementPackPropertyType;
-           });
-  });
+  return FindBy(GetMasterOf<AchievementPackMB>(), &AchievementPackMB::propertyId, achievementPackPropertyType);
 }
 
 class AchievementPackReleaseDialogUIScript
