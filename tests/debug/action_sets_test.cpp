@@ -227,7 +227,8 @@ TEST_F(ActionSetTests, SampleDataOpensTheFeaturesDialogsWithTheirItems) {
       {"TradeItemDialog", "trade"},
       {"ガチャチケット選択ダイアログ", "tickets"},
       {"スカウトダイアログ動作テスト", "scout"},
-      {"ガチャチケット購入確認ダイアログ", "buy_tickets"}, {"データ確認", "collaboration_state"},
+      {"ガチャチケット購入確認ダイアログ", "buy_tickets"},
+      {"データ確認", "collaboration_state"},
       {"RushEvent関連Const確認", "rush_constants"},
   };
   for (const auto& [entry, shot] : entries) {
