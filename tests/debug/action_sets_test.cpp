@@ -221,7 +221,9 @@ namespace {
 
 // The dialogs that entries fill with sample data find every item they name.
 TEST_F(ActionSetTests, SampleDataOpensTheFeaturesDialogsWithTheirItems) {
-  ApplicationContext::UserData().userGardenList = {{.id = 1}};
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.user = UserInfo{.id = 5};
+  data.userGardenList = {{.id = 1}};
   const std::pair<const char*, const char*> entries[] = {
       {"プレゼント履歴ダイアログ", "presents"},
       {"TradeItemDialog", "trade"},
