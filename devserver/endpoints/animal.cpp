@@ -14,6 +14,7 @@
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "rules/game_calendar.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -241,7 +242,28 @@ AnimalReceiveAppearanceRewardApiResponse ReceiveAppearanceReward(
   return response;
 }
 
-const Endpoints kEndpoints{Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll, ReceiveAppearanceReward};
+// Every bowl with feed has its check now, as if its time had come; the answer says how long it had waited.
+DevelopAnimalForceToAppearApiResponse DevelopForceToAppear(Call& call, const DevelopAnimalForceToAppearApiRequest&) {
+  const Garden garden = call.garden();
+  CatchUp(garden);
+  const auto known = std::ssize(HistoryOf(garden));
+  const DateTime now = QenEnv::Now();
+  double waited = 0;
+  for (UserFeedInfo& bowl : garden.All<UserFeedInfo>()) {
+    const FeedMB* feed = GetMasterOf<FeedMB>().Get(bowl.feedId);
+    if (!feed || bowl.num <= 0) continue;
+    waited = std::max(waited, (now - bowl.lastUpdateTime).TotalSeconds());
+    bowl.lastUpdateTime = now;
+    Check(garden, bowl, *feed);
+  }
+  const auto history = HistoryOf(garden);
+  call.outcome.sendsWholeUserData = true;
+  return {.elapsedMinutes = static_cast<int32_t>(waited / 60),
+          .addedAnimalAppearanceHistoryList = {history.begin() + known, history.end()}};
+}
+
+const Endpoints kEndpoints{
+    Update, GetPrediction, Capture, GetHistory, Feed, CaptureAll, ReceiveAppearanceReward, DevelopForceToAppear};
 const Listeners kListeners{OpenFeedingPlace};
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "rules/game_calendar.h"
 #include "rules/obje_nature.h"
 #include "server/records/endpoints/battle.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -350,7 +351,24 @@ BattleReceiveFastReachRewardCrumbApiResponse ReceiveCrumb(Call& call,
   return response;
 }
 
-const Endpoints kEndpoints{Challenge, ReceiveReward, Skip, GetFastReach, ReceiveCrumb};
+// Clears the stage as a won battle would, without its rewards; 0 is the stage with the smallest id.
+void DevelopForceToComplete(Call& call, const DevelopBattleForceToCompleteApiRequest& request) {
+  const BattleStageMB* stage = nullptr;
+  if (request.targetBattleStageId == 0) {
+    for (const BattleStageMB& row : GetMasterOf<BattleStageMB>()) {
+      if (!stage || row.id < stage->id) stage = &row;
+    }
+  } else {
+    stage = GetMasterOf<BattleStageMB>().Get(request.targetBattleStageId);
+  }
+  if (!stage) Refuse("Battle stage not found");
+  UserBattleInfo& record = RecordOf(call.player(), stage->id);
+  if (!DateTimeUtil::IsSet(record.completeTime)) record.completeTime = QenEnv::Now();
+  ++record.totalChallengeNum;
+  ++record.totalClearNum;
+}
+
+const Endpoints kEndpoints{Challenge, ReceiveReward, Skip, GetFastReach, ReceiveCrumb, DevelopForceToComplete};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -3,6 +3,7 @@
 #include "server/records/endpoints/develop.h"
 
 #include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
@@ -13,6 +14,7 @@
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
+#include "master/tables/shop.h"
 #include "master/tables/task.h"
 
 namespace velmora::devserver {
@@ -136,8 +138,57 @@ void HoldConnection(Call& call, const DevelopCreateAnyTimeConnectionApiRequest& 
   if (request.raiseTimeoutError) Refuse("The wait has timed out");
 }
 
-const Endpoints kEndpoints{IncreaseItem, IncreaseSelectedItems, PairOfferAndAccept,
-                           StageSkip,    RegisterCountry,       HoldConnection};
+// The level and the paid orbs it stands for, so that a later purchase raises it from there.
+DevelopPretendVipLevelApiResponse PretendVipLevel(Call& call, const DevelopPretendVipLevelApiRequest& request) {
+  int32_t highest = 0;
+  const VipBonusMB* row = nullptr;
+  for (const VipBonusMB& bonus : GetMasterOf<VipBonusMB>()) {
+    highest = std::max(highest, bonus.level);
+    if (bonus.level == request.vipLevel) row = &bonus;
+  }
+  if (request.vipLevel < 0 || request.vipLevel > highest) Refuse("The VIP level is out of range");
+  call.player().detail().vipLevel = request.vipLevel;
+  call.player().One<UserCurrencyInfo>().totalPaidUntilNow = row ? row->orbNum : 0;
+  return {.vipLevel = request.vipLevel};
+}
+
+// What a developer added to a garden's nature values, kept so that every later count of the points keeps it.
+struct PretendedNature {
+  int64_t id = 0;
+  NatureSetMI bonus;
+  VELMORA_FIELDS(id, bonus)
+};
+
+constexpr int32_t kRaisedStatus = 10'000'000;
+
+// 0 raises all five values as far as the app may ask; another number sets the knowledge value to it.
+DevelopPretendGardenPointApiResponse PretendGardenPoint(Call& call,
+                                                        const DevelopPretendGardenPointApiRequest& request) {
+  if (request.isHgp && !call.garden().isShared()) Refuse("Not a shared garden");
+  const Garden garden = request.isHgp ? call.garden() : call.player().ownGarden();
+  NatureSetMI& bonus = garden.One<PretendedNature>().bonus;
+  bonus = {};
+  RecalculateStatus(garden);
+  const NatureSetMI actual = garden.info().natureSet;
+  NatureSetMI wanted = actual;
+  if (request.natureSet.taste == 0) {
+    wanted = {kRaisedStatus, kRaisedStatus, kRaisedStatus, kRaisedStatus, kRaisedStatus};
+  } else {
+    wanted.taste = request.natureSet.taste;
+  }
+  bonus = wanted - actual;
+  RecalculateStatus(garden);
+  return {.natureSet = garden.info().natureSet};
+}
+
+void AddPretendedNature(const NatureBonusAsked& asked) {
+  for (const PretendedNature& pretended : asked.garden.All<PretendedNature>())
+    asked.bonus = asked.bonus + pretended.bonus;
+}
+
+const Endpoints kEndpoints{IncreaseItem, RegisterCountry, IncreaseSelectedItems, PairOfferAndAccept,
+                           StageSkip,    HoldConnection,  PretendVipLevel,       PretendGardenPoint};
+const Listeners kListeners{AddPretendedNature};
 
 }  // namespace
 }  // namespace velmora::devserver

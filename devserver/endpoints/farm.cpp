@@ -2,6 +2,8 @@
 
 #include "server/records/endpoints/farm.h"
 
+#include "server/records/endpoints/develop.h"
+
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/services/crops.h"
@@ -140,7 +142,29 @@ void RipenFarms(const CallEnding& ending) {
   for (const Garden& garden : ending.player.gardens()) std::ranges::for_each(garden.All<UserFarmInfo>(), Ripen);
 }
 
-const Endpoints kEndpoints{PlantList, SprinkleWater, SprinkleWaterList, FertilizeList, HarvestList};
+constexpr int kMaxRepeatedHarvests = 1000;
+
+// Plants the seed in a free plot of a garden it grows in and harvests it at once, again and again: the rewards, the
+// picturebook and the quests count each harvest, and the plot is free again afterwards. No seed is spent.
+DevelopGetRepeatFarmHarvestApiResponse DevelopRepeatHarvest(Call& call,
+                                                            const DevelopGetRepeatFarmHarvestApiRequest& request) {
+  if (request.num < 1 || request.num > kMaxRepeatedHarvests) Refuse("The number of harvests must be 1 to 1000");
+  const SeedMB& seed = GetMasterOf<SeedMB>().Require(request.seedId);
+  const Garden garden = seed.isLove ? call.garden() : call.player().ownGarden();
+  if (seed.isLove && !garden.isShared()) Refuse("Not a seed for this garden");
+  UserFarmInfo* free = garden.All<UserFarmInfo>().Find(&UserFarmInfo::currentState, None);
+  if (!free) Refuse("Farm state is not free");
+  DevelopGetRepeatFarmHarvestApiResponse response;
+  for (int i = 0; i < request.num; ++i) {
+    Sow(garden, *free, seed.id);
+    Assess(garden, *free);
+    for (const ItemMI& reward : Harvest({garden, *free})) AddReward(response.rewardItemList, reward);
+  }
+  return response;
+}
+
+const Endpoints kEndpoints{PlantList,     SprinkleWater, SprinkleWaterList,
+                           FertilizeList, HarvestList,   DevelopRepeatHarvest};
 const Listeners kListeners{RipenFarms};
 
 }  // namespace

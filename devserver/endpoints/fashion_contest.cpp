@@ -216,6 +216,7 @@ void SeedContestBots(Call& call) {
       outfit.userId = player.id();
       outfit.oshamasId = oshamas.id;
       outfit.userGardenId = gardenId;
+      outfit.slotNumber = 1;
       outfit.changedTime = QenEnv::Now();
       player.All<UserOshamasAvatarInfo>().Add(outfit);
     };

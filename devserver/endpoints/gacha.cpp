@@ -99,14 +99,14 @@ int32_t DrawnToday(const UserGachaBoxDetailInfo& drawn) {
   return DateTimeExtends::IsToday(drawn.lastDrawnTime) ? drawn.dailyCount : 0;
 }
 
-GachaGetGachaBoxListApiResponse GetBoxes(Call& call, const GachaGetGachaBoxListApiRequest&) {
+GachaGetGachaBoxListApiResponse GetBoxes(Call& call, const GachaGetGachaBoxListApiRequest& request) {
   const InAppLanguage language = call.client().language;
   GachaGetGachaBoxListApiResponse response;
   for (UserGachaBoxDetailInfo drawn : call.player().All<UserGachaBoxDetailInfo>()) {
     drawn.dailyCount = DrawnToday(drawn);
     response.userGachaBoxDetailList.push_back(drawn);
   }
-  const auto isListed = [&call](const GachaBoxMB& box) { return IsListedFor(call, box, true); };
+  const auto isListed = [&](const GachaBoxMB& box) { return IsListedFor(call, box, request.ignoreUpperVipRank); };
   for (const GachaBoxMB* box : GetMasterOf<GachaBoxMB>().FindAll(isListed)) {
     GachaBoxInfo& listed = response.gachaBoxList.emplace_back(Describe(*box, language));
     if (const UserGachaRevivalInfo* revival = RunningRevival(call.player(), box->id); revival && !IsOnSale(*box)) {

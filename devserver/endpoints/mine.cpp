@@ -128,16 +128,25 @@ MineGenerateAllApiResponse GenerateAll(Call& call, const MineGenerateAllApiReque
   return {.consumedOrbNum = price->price, .restOrbNum = CountOf(player, OrbItem(0)), .count = history.count};
 }
 
-// The developer's shortcut: every empty mine of the own and the shown garden filled at once, free and without the wait.
-void ForceGenerate(Call& call, const DevelopMineForceGenerateApiRequest&) {
+// Every empty mine of the own and the shown garden gets its material now, without waiting for its refill; the answer
+// carries the mines whole, which the app lays out again.
+void DevelopAppearMaterials(Call& call, const DevelopAppearMaterialsFromAllMineRequest&) {
   for (const Garden garden : {call.player().ownGarden(), call.garden()}) {
     for (UserMineInfo& mine : garden.All<UserMineInfo>()) {
       if (mine.materialId == 0) Fill(garden, mine);
     }
   }
+  call.outcome.sendsWholeUserData = true;
 }
 
-const Endpoints kEndpoints{Update, Pick, PickAll, GenerateAll, ForceGenerate};
+// Every mine spot of the shown garden draws its material anew, taken or not.
+void DevelopForceGenerate(Call& call, const DevelopMineForceGenerateApiRequest&) {
+  const Garden garden = call.garden();
+  for (UserMineInfo& mine : garden.All<UserMineInfo>()) mine.materialId = 0;
+  for (UserMineInfo& mine : garden.All<UserMineInfo>()) Fill(garden, mine);
+}
+
+const Endpoints kEndpoints{Update, Pick, PickAll, GenerateAll, DevelopAppearMaterials, DevelopForceGenerate};
 
 }  // namespace
 }  // namespace velmora::devserver

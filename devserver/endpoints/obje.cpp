@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/lists.h"
+#include "base/random.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/items.h"
@@ -11,6 +12,7 @@
 #include "master/master_record.h"
 #include "rules/obje_growth.h"
 #include "rules/obje_nature.h"
+#include "server/records/endpoints/develop.h"
 #include "server/records/endpoints/obje.h"
 
 namespace velmora::devserver {
@@ -182,8 +184,34 @@ void UpdateLockStatus(Call& call, const ObjeUpdateLockStatusApiRequest& request)
   for (const int64_t id : request.userObjeIdList) OwnObje(call, id).isLocked = request.isLocked;
 }
 
-const Endpoints kEndpoints{LevelUp,         RankUp, GradeUp, BuildUp, ReceiveGradeUpReward, ReceiveBuildUpReward,
-                           UpdateLockStatus};
+void RaiseToTheTop(Player player, UserObjeInfo& obje) {
+  obje.build = ConstObje::MaxBuild();
+  obje.grade = ConstObje::MaxGrade();
+  obje.rank = ConstObje::MaxRank();
+  obje.level = ConstObje::MaxLevelObjeBuild(obje.build);
+  Settle(player, obje);
+}
+
+// Every obje, or one: a held obje of that master id, or for 0 a custom obje drawn at random.
+void DevelopForceToUp(Call& call, const DevelopObjeForceToUpApiRequest& request) {
+  const Player player = call.player();
+  std::vector<UserObjeInfo*> chosen;
+  for (UserObjeInfo& obje : player.All<UserObjeInfo>()) {
+    const bool isCustom = GetMasterOf<ObjeMB>().Require(obje.objeId).genre == ObjeGenreType::Original;
+    if (request.isAllObje || (request.targetObjeId == 0 ? isCustom : obje.objeId == request.targetObjeId)) {
+      chosen.push_back(&obje);
+    }
+  }
+  if (chosen.empty()) Refuse("No such obje is held");
+  if (request.isAllObje || request.targetObjeId != 0) {
+    for (UserObjeInfo* obje : chosen) RaiseToTheTop(player, *obje);
+  } else {
+    RaiseToTheTop(player, *Random::Pick(chosen));
+  }
+}
+
+const Endpoints kEndpoints{
+    LevelUp, RankUp, GradeUp, BuildUp, ReceiveGradeUpReward, ReceiveBuildUpReward, UpdateLockStatus, DevelopForceToUp};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -113,7 +113,8 @@ void Enter(Call& call, const OshamasEntryApiRequest& request) {
     const bool isSingle = oshamas.type == OshamasType::Single;
     if (!garden || isSingle != !garden->isShared()) Refuse("Invalid userGardenId was specified");
     if (oshamas.type == OshamasType::Couple && !garden->info().isCouple) Refuse("Invalid userGardenId was specified");
-    if (set.slotNumber < 0 || set.slotNumber >= std::max(oshamas.maxSlotNumber, 1))
+    // Slots are numbered from 1, as the decks that fill them.
+    if (set.slotNumber < 1 || set.slotNumber > std::max(oshamas.maxSlotNumber, 1))
       Refuse("Invalid userGardenId was specified");
     const UserAvatarDeckInfo* deck = player.All<UserAvatarDeckInfo>().Find(&UserAvatarDeckInfo::deckNo, set.deckNo);
     const AvatarOutfit outfit = deck ? static_cast<const AvatarOutfit&>(*deck) : player.One<UserAvatarInfo>();

@@ -302,8 +302,15 @@ PairUseMatchingBoostTicketApiResponse UseBoostTicket(Call& call, const PairUseMa
   return {.restBoostTicketNum = CountOf(player, ticket), .boostExpirationTime = until};
 }
 
-const Endpoints kEndpoints{Find,           DevelopFind,       Offer,         Ignore, ViewOffers, Accept, Deny,
-                           GetOfferFilter, UpdateOfferFilter, UseBoostTicket};
+// Everyone the player passed over or made an offer to may be proposed again.
+DevelopResetMatchingApiResponse DevelopResetMatching(Call& call, const DevelopResetMatchingApiRequest&) {
+  call.player().All<PairReaction>().Clear();
+  return {.isReset = true};
+}
+
+const Endpoints kEndpoints{
+    Find,           DevelopFind,         Offer, Ignore, ViewOffers, Accept, Deny, GetOfferFilter, UpdateOfferFilter,
+    UseBoostTicket, DevelopResetMatching};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -19,6 +19,7 @@
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
+#include "master/tables/task.h"
 #include "rules/avatar.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
@@ -83,7 +84,10 @@ int64_t PurchasedNum(Garden shown, const ShopItemMB& goods) {
 bool IsOnSale(Garden shown, const ShopItemMB& goods) {
   if (const auto& opening = goods.conditionToOpen) {
     const auto hasCompleted = [&](Garden garden) { return HasCompleted(garden, opening->value); };
-    if (opening->type != ShopItemConditionToOpenType::TaskProgress) return false;
+    // As the shop lists them: never a timed offer, nor one opened by a task of a pair.
+    if (opening->type != ShopItemConditionToOpenType::TaskProgress || opening->timeSaleSeconds >= 1) return false;
+    const TaskMB* task = GetMasterOf<TaskMB>().Get(opening->value);
+    if (!task || task->isLove) return false;
     if (std::ranges::none_of(shown.player().gardens(), hasCompleted)) return false;
   }
   return goods.conditionId < 1 || ConditionUtil::ValidateUserCondition({WholeUserData(shown)}, goods.conditionId);

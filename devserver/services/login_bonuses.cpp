@@ -1,6 +1,7 @@
 // Pays the login bonuses with the first login of each game day, to the players whom their condition admits. The day of
 // registration has the starter items instead.
 
+#include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/items.h"
@@ -9,6 +10,7 @@
 #include "master/tables/bonus.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
+#include "server/records/endpoints/develop.h"
 #include "server/records/endpoints/user.h"
 
 namespace velmora::devserver {
@@ -65,7 +67,14 @@ void PayBonuses(const LoggedIn& login) {
   }
 }
 
+// Today's first login, with its bonuses, comes again at the next start.
+DevelopResetLoginApiResponse DevelopResetLogin(Call& call, const DevelopResetLoginApiRequest&) {
+  call.player().One<LoginDay>().start = QenEnv::Epoch();
+  return {.isReset = true};
+}
+
 const Listeners kListeners{BeginFirstDay, PayBonuses};
+const Endpoints kEndpoints{DevelopResetLogin};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -1,216 +1,228 @@
+#include "debug/actions/action_sets.h"
+
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "context/application_context.h"
-#include "debug/tools/debug_menu.h"
-#include "prefs/chat.h"
-#include "prefs/keys.h"
-#include "prefs/stackable_dialog.h"
-#include "prefs/tutorial.h"
+#include "master/tables/event.h"
+#include "master/tables/shop.h"
+#include "prefs/config.h"
+#include "prefs/system.h"
+#include "prefs/user.h"
 #include "tests/support/interface_test.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/layers.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
 
-class ActionSetTests : public InterfaceTest {
- protected:
-  // Runs the first gathered entry of the label, as a tap in the menu does.
-  static void Run(std::string_view label) {
-    for (const auto& entry : TestActionDataSet().GetActionDataSetListFromSubClasses()) {
-      if (entry->key == label) {
-        entry->action();
-        return;
-      }
+using Range = CollectionEventGroupDivideRuleRangeMI;
+
+TEST(ActionSets, GroupIdsCountEachConditionFromOne) {
+  constexpr auto kColor = CollectionEventGroupDivideRuleTargetIdType::MinUserIdWithColor;
+  const struct {
+    CollectionEventGroupDivideRuleTargetIdType type;
+    std::vector<Range> ranges;
+    std::vector<int64_t> ids;
+  } cases[] = {
+      // Three groups of condition 5: 1, 2 and 3, each m × 24 + 5 − 23.
+      {kColor, {{0, 100, 50, 5}, {100, 130, 50, 5}}, {6, 30, 54}},
+      // Each condition counts from 1 again, in the order of its first range.
+      {kColor, {{0, 10, 10, 1}, {0, 10, 10, 2}}, {2, 3}},
+      {kColor, {{0, 10, 10, 2}, {0, 10, 10, 1}, {10, 30, 10, 2}}, {3, 27, 51, 2}},
+      // A condition of 24 is one of 0; an empty range or a divisor of 0 adds nothing.
+      {kColor, {{0, 10, 10, 24}, {5, 5, 10, 24}, {0, 10, 0, 24}}, {1}},
+      {CollectionEventGroupDivideRuleTargetIdType::UserIdWithGender, {{0, 100, 50, 5}}, {}},
+  };
+  for (const auto& [type, ranges, ids] : cases) {
+    EXPECT_THAT(DebugActionSets::GetAllGroupIdListByRule({.targetIdType = type, .rangeList = ranges}),
+                ElementsAreArray(ids))
+        << ranges.size() << " ranges";
+  }
+}
+
+std::vector<std::string> Keys(const DebugActionSets::EntryList& entries) {
+  std::vector<std::string> keys;
+  for (const auto& entry : entries) keys.push_back(entry->key.value_or(""));
+  return keys;
+}
+
+TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
+  using Maker = std::unique_ptr<ITestAction> (*)();
+  const struct {
+    Maker make;
+    size_t count;
+    const char* first;
+  } sets[] = {
+      {&DebugActionSets::Addressable, 2, "Addressableテスト"},
+      {&DebugActionSets::Animal, 3, "Feed Dialog Test"},
+      {&DebugActionSets::Avatar, 4, "サムネイル生成テスト"},
+      {&DebugActionSets::Battle, 7, "Battle Load"},
+      {&DebugActionSets::Buddy, 3, "バディ申請テスト"},
+      {&DebugActionSets::CalendarEvent, 1, "予定日カレンダースタッカブル追加"},
+      {&DebugActionSets::Coax, 4, "おねがい依頼ダイアログテスト"},
+      {&DebugActionSets::CollectionEvent, 14, "疑似機能イベントスポットTap"},
+      {&DebugActionSets::Common, 11, "ダイアログ呼び出し順テスト"},
+      {&DebugActionSets::Crash, 1, "強制クラッシュ"},
+      {&DebugActionSets::Crop, 2, "Crop Dialog Test"},
+      {&DebugActionSets::Develop, 40, "開発用アカウントハック"},
+      {&DebugActionSets::DiskCache, 1, "DiskCache生成"},
+      {&DebugActionSets::Effect, 3, "エリアコンプリート演出"},
+      {&DebugActionSets::ErrorAPIConnection, 3, "API通信40秒"},
+      {&DebugActionSets::FarmContest, 1, "畑に種を全て植える"},
+      {&DebugActionSets::FashionContest, 5, "ファッションコンテスト投票ダイアログ(シングル)"},
+      {&DebugActionSets::Gacha, 2, "ガチャUIテスト"},
+      {&DebugActionSets::GardenPoint, 1, "GPランキング取得動作テスト"},
+      {&DebugActionSets::Garden, 6, "reload farm"},
+      {&DebugActionSets::GpRanking, 1, "GPランキングダイアログテスト"},
+      {&DebugActionSets::Gps, 5, "GPS位置情報取得テスト"},
+      {&DebugActionSets::Item, 4, "商品入荷 ダイアログ テスト"},
+      {&DebugActionSets::JsonSerializeDeserialize, 1, "Json変換テスト"},
+      {&DebugActionSets::LoginBonus, 3, "デイリーログインボーナステスト"},
+      {&DebugActionSets::LogOutput, 7, "ログの取得"},
+      {&DebugActionSets::LoveHouse, 2, "ラブハウス画面"},
+      {&DebugActionSets::Matching, 19, "Matching Dialog Test"},
+  };
+  for (const auto& [make, count, first] : sets) {
+    const std::unique_ptr<ITestAction> set = make();
+    const auto entries = set->GetActionDataSetList();
+    ASSERT_EQ(entries.size(), count) << first;
+    EXPECT_EQ(entries.front()->key, first);
+    EXPECT_NE(set->GetActionDataSetList().front(), entries.front()) << first << " keeps its entries";
+    for (const auto& entry : entries) {
+      EXPECT_TRUE(entry->action) << *entry->key;
+      EXPECT_FALSE(entry->assignKeyCode) << *entry->key;
     }
-    FAIL() << "No entry " << label;
+  }
+}
+
+TEST(ActionSets, TheDeveloperListPutsItsShortcutsInTheirCategoriesAndOrders) {
+  const auto menu = MenuOrder(DebugActionSets::Develop()->GetActionDataSetList());
+  EXPECT_THAT(Keys(EntriesOf(menu, DebugCategory::Debug)),
+              ElementsAre("開発用アカウントハック", "アカウントハック2", "アイテムを選択して取得", "ロック機能全開放",
+                          "タスクスキップ", "クエスト強制クリア", "クエスト強制クリア\n(ID指定)", "自動カップリング",
+                          "自動バディ成立", "マッチングリセット", "ログインリセット", "知識力アップ", "VIP変更",
+                          "オブジェ\n最大強化", "オブジェ\n最大強化\n(個別)", "日付切り替え処理を実行", "リロード",
+                          "タイトルに戻る", "自動 マッチング", "userId指定強制マッチング", "作物連続収穫",
+                          "素材一斉出現テスト", "海外時刻への変換テスト", "DebugConsoleの有効状態切替"));
+  EXPECT_THAT(Keys(EntriesOf(menu, DebugCategory::Battle)), ElementsAre("バトル\n強制クリア"));
+  EXPECT_THAT(Keys(EntriesOf(menu, DebugCategory::AgeVerification)), ElementsAre("年齢認証 切り替え"));
+}
+
+// The flows that a debug user starts from the menu, up to where they would reach the server.
+class ActionFlows : public InterfaceTest {
+ protected:
+  static void Run(std::unique_ptr<ITestAction> set, std::string_view key) {
+    for (const auto& entry : set->GetActionDataSetList()) {
+      if (entry->key == key) return entry->action();
+    }
+    FAIL() << "no entry " << key;
   }
 
-  void Answer(const std::string& input) {
-    Advance(0.4);
-    Type("common_input_dialog/inputField", input);
+  void Answer(const std::string& typed) {
+    WaitFor("common_input_dialog/inputField");
+    Type("common_input_dialog/inputField", typed);
     Tap("common_input_dialog/okButton");
-    Advance(0.4);
   }
 
-  static void GiveSharedGardens(std::vector<int64_t> partners) {
-    UserDataInfo& data = ApplicationContext::UserData();
-    data.userGardenList = {{.id = 1}};
-    for (const int64_t partner : partners) data.userGardenList.push_back({.id = 100 + partner, .shareUserId = partner});
+  std::string ShownError() {
+    WaitFor("common_dialog/contentText");
+    EXPECT_EQ(TextOf("common_dialog/titleText"), "エラー");
+    std::string content = TextOf("common_dialog/contentText");
+    Tap("common_dialog/okButton");
+    return content;
   }
 };
 
-TEST_F(ActionSetTests, EachSetBringsItsEntriesUnderItsCategoriesAndTheTemplateNone) {
-  std::map<std::string, DebugCategory> categories;
-  std::vector<std::string> registered;
-  for (const TestActionRegistration& set : TestActionRegistry()) {
-    if (!set.create) continue;
-    registered.emplace_back(set.name);
-    for (const auto& entry : set.create()->GetActionDataSetList()) {
-      categories.emplace(entry->key.value_or(""), entry->debugCategory);
+TEST_F(ActionFlows, TypedValuesOutsideTheirBoundsEndInTheErrorDialog) {
+  int32_t highest = 0;
+  for (const VipBonusMB& row : GetMasterOf<VipBonusMB>()) highest = std::max(highest, row.level);
+  const struct {
+    const char* key;
+    std::string typed;
+    std::string message;
+  } cases[] = {
+      {"VIP変更", ToString(highest + 1), Format("{0}以下の値を指定して下さい", highest)},
+      {"VIP変更", "-1", "0以上の値を指定して下さい"},
+      {"バトル\n強制クリア", "-1", "0以上の値を指定して下さい"},
+      {"バトル\n強制クリア", "x", "数字を入力して下さい"},
+      {"知識力アップ", "10000001", "10,000,000以下の値を指定して下さい"},
+      {"タスクスキップ", "1", "存在するタスクIDを入力してください"},
+      {"オブジェ\n最大強化\n(個別)", "5", "存在するオブジェIDを指定してください"},
+      {"作物連続収穫", "12", "存在する種IDを入力してください"},
+  };
+  for (const auto& [key, typed, message] : cases) {
+    Run(DebugActionSets::Develop(), key);
+    Answer(typed);
+    EXPECT_EQ(ShownError(), message) << key << " " << typed;
+  }
+}
+
+TEST_F(ActionFlows, SwitchingToTheStoredAccountChangesNothingStored) {
+  LocalPrefsUtil::User::UserId.Set(42);
+  LocalPrefsUtil::System::ClientKey.Set({1, 2, 3});
+  Run(DebugActionSets::Develop(), "開発用アカウントハック");
+  WaitFor("common_input_dialog/inputField");
+  EXPECT_EQ(TextOf("common_input_dialog/inputField"), "42");
+  Tap("common_input_dialog/okButton");
+  EXPECT_EQ(ShownError(), "新しいユーザーIDを入力して下さい。");
+  EXPECT_EQ(LocalPrefsUtil::User::UserId.Get(), 42);
+  EXPECT_EQ(LocalPrefsUtil::System::ClientKey.Get(), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(ActionFlows, LocalFlagsFlipAndTheSkipSettingCyclesBackInThreeSteps) {
+  for (const int start : {0, 1, 2}) {
+    LocalPrefsUtil::Config::SkipAnimation.Set(start);
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+      Run(DebugActionSets::Develop(), "スキップ アニメーション 切り替え");
+      seen.push_back(LocalPrefsUtil::Config::SkipAnimation.Get());
     }
+    EXPECT_EQ(seen.back(), start);
+    EXPECT_EQ(seen.front(), (start + 1) % 3);
   }
-  const std::pair<const char*, DebugCategory> expected[] = {
-      {"MQサーバー接続テスト", DebugCategory::Develop},
-      {"年齢認証完了通知", DebugCategory::Notification},
-      {"警告ダイアログ表示テスト", DebugCategory::Dialog},
-      {"生年月日確認テスト", DebugCategory::AgeVerification},
-      {"経過時間情報", DebugCategory::Lusken},
-      {"シングルイベント判定を表示", DebugCategory::Oshamas},
-      {"RushEvent API通信テスト", DebugCategory::RushEvent},
-      {"エンブレム販促", DebugCategory::Fx},
-      {"招待されたユーザーに変更", DebugCategory::Invite},
-      {"カップル限定の種蒔きテスト", DebugCategory::Debug},
-      {"アカウント復帰", DebugCategory::Debug},
-      {"アンケート", DebugCategory::Dialog},
-      {"タスクBGM再生", DebugCategory::Fx},
-      {"ObservableSequentialWorkerテスト", DebugCategory::Develop},
-      {"カレンダー基準時刻設定", DebugCategory::Debug},
-      {"Private Question Dialog Test", DebugCategory::Dialog},
-      {"素材全生成", DebugCategory::Debug},
-      {"LocalPrefs閲覧ダイアログ", DebugCategory::Develop},
-  };
-  for (const auto& [label, category] : expected) {
-    ASSERT_TRUE(categories.contains(label)) << label;
-    EXPECT_EQ(categories[label], category) << label;
-  }
-  const auto templateSet = std::ranges::find(TestActionRegistry(), std::string_view("TemplateTestActionDataSet"),
-                                             &TestActionRegistration::name);
-  ASSERT_NE(templateSet->create, nullptr);
-  EXPECT_TRUE(templateSet->create()->GetActionDataSetList().empty());
-  EXPECT_EQ(std::ranges::count(registered, "TitleActionDataSet"), 1);
-}
-
-TEST_F(ActionSetTests, TheTutorialSkipStoresOnlyAnIdOfARow) {
-  const int64_t before = LocalPrefsUtil::Tutorial::PlayedTutorialId.Get();
-  for (const auto& [input, message] : {std::pair{"abc", "数字を入力して下さい"},
-                                       std::pair{"99999999", "存在するチュートリアルIDを入力してください"}}) {
-    Run("チュートリアルスキップ");
-    Answer(input);
-    EXPECT_TRUE(Sees("=エラー")) << input;
-    EXPECT_TRUE(Sees(std::string("=") + message)) << input;
-    Tap("common_dialog/okButton");
-    EXPECT_EQ(LocalPrefsUtil::Tutorial::PlayedTutorialId.Get(), before);
-  }
-  Run("チュートリアルスキップ");
-  Answer("11000002");
-  EXPECT_TRUE(Sees("=チュートリアルをスキップしました"));
-  EXPECT_EQ(LocalPrefsUtil::Tutorial::PlayedTutorialId.Get(), 11000002);
-}
-
-TEST_F(ActionSetTests, PushedSettingsKeepTheirTypes) {
-  Run("LocalPrefs更新通知");
-  EXPECT_EQ(LocalPrefsUtil::IntKey("testIntKey").Get(), 123);
-  EXPECT_FLOAT_EQ(LocalPrefsUtil::FloatKey("testFloatKey").Get(), 3.14f);
-  EXPECT_EQ(LocalPrefsUtil::TextKey("testStringKey").Get(), "it is sample data.");
-}
-
-TEST_F(ActionSetTests, TheMineTestPutsSixMinesInPlaceOfTheGardens) {
-  ApplicationContext::UserData().userMineList = {{.id = 7, .materialId = 9}};
-  Run("採掘ローカルプッシュ通知テスト");
-  std::vector<int64_t> materials;
-  for (const UserMineInfo& mine : ApplicationContext::UserData().userMineList) materials.push_back(mine.materialId);
-  EXPECT_THAT(materials, ElementsAre(1, 2, 0, 4, 0, 0));
-}
-
-TEST_F(ActionSetTests, SkippingTheNoticesEmptiesEveryPartnersListsOnYesOnly) {
-  namespace Stored = LocalPrefsUtil::StackableDialog;
-  GiveSharedGardens({11, 12});
-  for (const int64_t partner : {11, 12}) {
-    Stored::ClearedTaskIdList(partner).Set({1, 2});
-    Stored::ProfileOpenedIdList(partner).Set({3});
-  }
-  Stored::NewsOpenedUrlList.Set({"https://news"});
-
-  Run("スタックダイアログスキップ");
-  Advance(0.4);
-  Tap("common_dialog/closeButton");
-  EXPECT_EQ(Stored::ClearedTaskIdList(11).Get().size(), 2u);
-
-  Run("スタックダイアログスキップ");
-  Advance(0.4);
+  LocalPrefsUtil::System::IsActiveDebugConsole.Delete();
+  Run(DebugActionSets::Develop(), "DebugConsoleの有効状態切替");
+  WaitFor("common_dialog/contentText");
+  EXPECT_EQ(TextOf("common_dialog/contentText"), "DebugConsoleを無効にしますか？");
   Tap("common_dialog/okButton");
-  EXPECT_TRUE(Sees("~スタックダイアログを削除しました。"));
-  for (const int64_t partner : {11, 12}) {
-    EXPECT_TRUE(Stored::ClearedTaskIdList(partner).Get().empty());
-    EXPECT_TRUE(Stored::ProfileOpenedIdList(partner).Get().empty());
-  }
-  EXPECT_TRUE(Stored::NewsOpenedUrlList.Get().empty());
+  WaitFor("=切り替えが完了しました。アプリを再起動してください。");
+  EXPECT_FALSE(LocalPrefsUtil::System::IsActiveDebugConsole.Get());
 }
 
-TEST_F(ActionSetTests, TheFixedMessageResetOpensAllThreeAgainInEverySharedGarden) {
-  GiveSharedGardens({21});
-  const DateTime later = QenEnv::Now() + TimeSpan::FromDays(1);
-  for (const FixedMessageType type :
-       {FixedMessageType::RequestAgeVerification, FixedMessageType::PerformAgeVerification,
-        FixedMessageType::PerformingAgeVerification}) {
-    LocalPrefsUtil::Chat::FixedMessagePermittedDateTime(121, type).Set(later);
-  }
-  Run("定型文送信済ステータスリセット");
-  Advance(0.4);
-  EXPECT_TRUE(Sees("=定型文送信済みステータスをリセットしました"));
-  for (const FixedMessageType type :
-       {FixedMessageType::RequestAgeVerification, FixedMessageType::PerformAgeVerification,
-        FixedMessageType::PerformingAgeVerification}) {
-    EXPECT_EQ(LocalPrefsUtil::Chat::FixedMessagePermittedDateTime(121, type).Get(), QenEnv::Epoch());
-  }
-}
+}  // namespace
+}  // namespace velmora
 
-// A refused input ends the entry before anything is sent; with no server here, a request would fail the test.
-TEST_F(ActionSetTests, RefusedInputsShowTheirErrorAndSendNothing) {
-  struct Case {
-    const char* entry;
-    std::vector<std::string> inputs;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"招待されたユーザーに変更", {"0"}, "存在するユーザーIDを入力してください"},
-      {"招待されたユーザーに変更", {"x"}, "数字を入力して下さい"},
-      {"招待されたユーザーに変更", {"5", "77"}, "存在する招待IDを指定してください"},
-      {"アプリ内言語の変更", {"5"}, "適切な数字を入力してください"},
-      {"国設定の変更", {"999999"}, "適切な数字を入力してください"},
-      {"バイブレーションAndroidテスト", {"0"}, "1以上の値を指定して下さい"},
-  };
-  for (const Case& test : cases) {
-    Run(test.entry);
-    for (const std::string& input : test.inputs) Answer(input);
-    EXPECT_TRUE(Sees("=エラー")) << test.entry;
-    EXPECT_TRUE(Sees(std::string("=") + test.message)) << test.entry;
-    Tap("common_dialog/okButton");
-    Advance(0.4);
-    EXPECT_FALSE(Sees("common_dialog/okButton")) << test.entry;
-  }
-}
+#include "base/files.h"
+#include "debug/tools/native_camera_test_dialog.h"
+#include "ui/screenshot/camera_roll.h"
 
-TEST_F(ActionSetTests, WithoutARunningVoteEventTheEntriesSaySoOrShowWhatIsStored) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"投票ダイアログを開く", "=開催中のイベントがありません"},
-      {"イベント期間タイプを表示", "=開催中のイベントがありません"},
-      {"投票回数をリセット", "=投票回数をリセットしました"},
-      {"現在のイベントIDを表示", "=現在のイベントID: 0"},
-      {"シングルイベント判定を表示", "=現在のイベントはシングル: いいえ"},
-  };
-  for (const auto& [entry, seen] : cases) {
-    Run(entry);
-    Advance(0.4);
-    EXPECT_TRUE(Sees(seen)) << entry;
-    Tap("common_dialog/okButton");
-    Advance(0.4);
-  }
-}
+namespace velmora {
+namespace {
 
-TEST_F(ActionSetTests, TheWarningTestHoldsItsHeadingAndThirtyOneLines) {
-  Run("警告ダイアログ表示テスト");
-  Advance(0.4);
-  const std::string text = TextOf("common_long_sentence_dialog/contentText");
-  size_t lines = 0;
-  for (size_t at = text.find("\nテスト用警告メッセージ"); at != std::string::npos;
-       at = text.find("\nテスト用警告メッセージ", at + 1)) {
-    ++lines;
+class ImageTestDialog : public InterfaceTest {};
+
+TEST_F(ImageTestDialog, SharesThePictureEachTimeAndItsCloseRemovesTheSharedFile) {
+  RemovePath(CameraRollUtil::GetScreenShotPath());
+  const auto answers = Record(NativeCameraTestDialogFactory::Create({.texture = Bitmap(64, 48)}));
+  WaitFor("native_camera_test_dialog/image");
+  EXPECT_FALSE(Look("native_camera_test_dialog/image").front().picture.empty());
+  Advance(0.5);
+  Shot("debug_image_test_dialog");
+  for (int share = 0; share < 2; ++share) {
+    Tap("native_camera_test_dialog/shareButton");
+    EXPECT_TRUE(FileExists(CameraRollUtil::GetScreenShotPath())) << share;
+    RemovePath(CameraRollUtil::GetScreenShotPath());
   }
-  EXPECT_EQ(lines, 31u);
-  Shot("debug_warning_test");
+  Tap("native_camera_test_dialog/shareButton");
+  Tap("native_camera_test_dialog/closeButton");
+  Advance(0.5);
+  EXPECT_EQ(answers->size(), 1u);
+  EXPECT_FALSE(FileExists(CameraRollUtil::GetScreenShotPath()));
+  EXPECT_FALSE(Sees("native_camera_test_dialog/image"));
 }
 
 }  // namespace
@@ -219,26 +231,33 @@ TEST_F(ActionSetTests, TheWarningTestHoldsItsHeadingAndThirtyOneLines) {
 namespace velmora {
 namespace {
 
-// The dialogs that entries fill with sample data find every item they name.
-TEST_F(ActionSetTests, SampleDataOpensTheFeaturesDialogsWithTheirItems) {
-  UserDataInfo& data = ApplicationContext::UserData();
-  data.user = UserInfo{.id = 5};
-  data.userGardenList = {{.id = 1}};
-  const std::pair<const char*, const char*> entries[] = {
-      {"プレゼント履歴ダイアログ", "presents"},
-      {"TradeItemDialog", "trade"},
-      {"ガチャチケット選択ダイアログ", "tickets"},
-      {"スカウトダイアログ動作テスト", "scout"},
-      {"ガチャチケット購入確認ダイアログ", "buy_tickets"},
-      {"データ確認", "collaboration_state"},
-      {"RushEvent関連Const確認", "rush_constants"},
+// Entries that open a feature's dialog with made-up data, without a server: each dialog opens, and closes again.
+TEST_F(ActionFlows, MadeUpDataOpensTheFeaturesDialogs) {
+  using Maker = std::unique_ptr<ITestAction> (*)();
+  const struct {
+    Maker set;
+    const char* key;
+    const char* shown;
+  } cases[] = {
+      {&DebugActionSets::Crop, "Crop Dialog Test", "crop_dialog"},
+      {&DebugActionSets::Item, "アイテムボックスダイアログ動作テスト", "item_box_dialog"},
+      {&DebugActionSets::Item, "VIPUPダイアログを開く", "vip_up_dialog"},
+      {&DebugActionSets::Matching, "カップル成立報酬ダイアログ", "couple_reward_dialog"},
+      {&DebugActionSets::Matching, "エンブレム", "emblem_reward_dialog"},
+      {&DebugActionSets::Battle, "バトル ステージ 選択", "battle_select_stage_dialog"},
+      {&DebugActionSets::Battle, "バトル 報酬受取り", "battle_reward_receive_dialog"},
+      {&DebugActionSets::Coax, "おねだり達成ダイアログテスト", "coax_present_achieve_dialog"},
+      {&DebugActionSets::GpRanking, "GPランキングダイアログテスト", "ranking_dialog"},
+      {&DebugActionSets::LoginBonus, "デイリーログインボーナステスト", "login_bonus_dialog"},
   };
-  for (const auto& [entry, shot] : entries) {
-    Run(entry);
-    Advance(0.6);
-    Shot(std::string("debug_sample_") + shot);
-    UIManager::CloseDialog(true);
-    Advance(0.6);
+  for (const auto& [set, key, shown] : cases) {
+    Run(set(), key);
+    Advance(1);
+    const std::vector<Sighting> seen = Look();
+    EXPECT_TRUE(std::ranges::any_of(seen, [&](const Sighting& part) { return part.view == shown; })) << key;
+    Shot(std::string("debug_entry_") + shown);
+    UIManager::DialogParent().DestroyChildren();
+    Advance(0.5);
   }
 }
 

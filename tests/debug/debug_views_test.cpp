@@ -30,16 +30,17 @@ TEST_F(DebugViews, TheMenuListsEveryCategoryAndACategorysEntries) {
 
   Tap("=開発用テスト");
   EXPECT_EQ(TextOf("test_dialog/titleText"), "17 : 開発用テスト(Cでとじる)");
-  EXPECT_TRUE(Sees("~LocalPrefs閲覧ダイアログ"));
-  EXPECT_EQ(TextOf("~LocalPrefs閲覧ダイアログ"), "\nLocalPrefs閲覧ダイアログ");
+  EXPECT_TRUE(Sees("~Addressableテスト"));
+  EXPECT_EQ(TextOf("~Addressableテスト"), "\nAddressableテスト");
   Shot("debug_menu_develop");
 
   Tap("backButton");
   EXPECT_EQ(TextOf("test_dialog/titleText"), "テスト(Cでとじる)");
   EXPECT_EQ(TilesShown(), 22u);
 
+  // The garden's five rebuilds.
   Tap("=リロード");
-  EXPECT_EQ(TilesShown(), 0u);
+  EXPECT_EQ(TilesShown(), 5u);
 
   Tap("test_dialog/closeButton");
   Advance(0.4);

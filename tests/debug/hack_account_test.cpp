@@ -2,6 +2,8 @@
 
 #include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/hack_account_option.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/shipped_master.h"
 
@@ -116,6 +118,27 @@ TEST_F(HackAccountDialog, OutsideTheGardenOnlyANewAccountCanBeMadeAndIdsAreCheck
   Tap("closeButton");
   Advance(0.5);
   EXPECT_FALSE(Sees("skipQuestIdInputText"));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(HackAccount, TheShippedPresetsNameRealTasksAndFollowTheUnusedEntry) {
+  UseShippedMaster();
+  const std::vector<SimpleHackAccountOption> presets = HackAccount::Presets();
+  ASSERT_EQ(presets.size(), 2u);
+  EXPECT_FALSE(presets[0].isPairing);
+  EXPECT_TRUE(presets[1].isPairing);
+  EXPECT_EQ(presets[1].pairTypeOption, 2);
+  for (const SimpleHackAccountOption& preset : presets) {
+    EXPECT_FALSE(preset.presetName.empty());
+    if (preset.currentSkipUserTaskId != 0) {
+      EXPECT_NE(GetMasterOf<TaskMB>().Get(preset.currentSkipUserTaskId), nullptr) << preset.presetName;
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "master/constants/obje.h"
 #include "master/master_record.h"
+#include "master/tables/battle.h"
 #include "master/tables/farm.h"
+#include "master/tables/obje.h"
+#include "master/tables/shop.h"
+#include "server/records/endpoints/battle.h"
 #include "server/records/endpoints/develop.h"
+#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 
@@ -94,6 +100,113 @@ TEST(Develop, TheQuestShortcutReceivesTheQuestAndTheEarlierOnesOfItsCategory) {
   for (const int64_t questId : {10001, 10002, 10003}) EXPECT_TRUE(received(questId)) << questId;
   EXPECT_FALSE(received(10004));
   EXPECT_THAT(mio.RefusalOf(DevelopQuestForceToCompleteApiRequest{.questId = 20001}), Not(IsEmpty()));
+}
+
+TEST(Develop, ResetsClearsAndLevelsAreForDebugUsersAndStayOnTheServer) {
+  UseShippedMaster();
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio");
+  EXPECT_THAT(mio.RefusalOf(DevelopResetLoginApiRequest{}), HasSubstr("debug user"));
+  EXPECT_THAT(mio.RefusalOf(DevelopPretendVipLevelApiRequest{.vipLevel = 1}), HasSubstr("debug user"));
+  server.SetDebugUser(mio.id());
+
+  // Today's login pays once; after the reset it pays again.
+  mio.Call(UserDataApiRequest{});
+  EXPECT_THAT(mio.Call(UserDataApiRequest{}).dailyLoginBonusInfoList, IsEmpty());
+  EXPECT_TRUE(mio.Call(DevelopResetLoginApiRequest{}).isReset);
+  EXPECT_THAT(mio.Call(UserDataApiRequest{}).dailyLoginBonusInfoList, Not(IsEmpty()));
+
+  int32_t highest = 0;
+  for (const VipBonusMB& row : GetMasterOf<VipBonusMB>()) highest = std::max(highest, row.level);
+  EXPECT_THAT(mio.RefusalOf(DevelopPretendVipLevelApiRequest{.vipLevel = highest + 1}), HasSubstr("out of range"));
+  EXPECT_EQ(mio.Call(DevelopPretendVipLevelApiRequest{.vipLevel = highest}).vipLevel, highest);
+  EXPECT_EQ(mio.Data().userDetail->vipLevel, highest);
+
+  // 0 clears the stage with the smallest id, once however often it is asked.
+  int64_t smallest = INT64_MAX;
+  for (const BattleStageMB& stage : GetMasterOf<BattleStageMB>()) smallest = std::min(smallest, stage.id);
+  EXPECT_THAT(mio.RefusalOf(DevelopBattleForceToCompleteApiRequest{.targetBattleStageId = 1}), Not(IsEmpty()));
+  mio.Call(DevelopBattleForceToCompleteApiRequest{});
+  mio.Call(DevelopBattleForceToCompleteApiRequest{.targetBattleStageId = smallest});
+  const auto battles = mio.Call(BattleGetUserBattleListApiRequest{}).userBattleList;
+  ASSERT_EQ(battles.size(), 1u);
+  EXPECT_EQ(battles.front().battleStageId, smallest);
+  EXPECT_EQ(battles.front().totalClearNum, 2);
+  EXPECT_TRUE(mio.Call(DevelopResetMatchingApiRequest{}).isReset);
+}
+
+TEST(Develop, RepeatedHarvestsPayAndRecordEachHarvestAndFreeThePlot) {
+  UseShippedMaster();
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser("Mio");
+  constexpr int64_t kTurnipSeed = 10130001;
+  for (const int32_t num : {0, 1001}) {
+    EXPECT_THAT(mio.RefusalOf(DevelopGetRepeatFarmHarvestApiRequest{.seedId = kTurnipSeed, .num = num}),
+                HasSubstr("1 to 1000"))
+        << num;
+  }
+  const auto answer = mio.Call(DevelopGetRepeatFarmHarvestApiRequest{.seedId = kTurnipSeed, .num = 5});
+  const UserDataInfo data = mio.Data();
+  // A seed may grow into more than one crop: the counts are summed over them.
+  int harvested = 0;
+  for (const ItemMI& reward : answer.rewardItemList) {
+    if (reward.itemType == ItemType::Crop) harvested += reward.num;
+  }
+  EXPECT_GE(harvested, 5);
+  int held = 0;
+  for (const UserCropInfo& crop : data.userCropList) held += crop.num;
+  EXPECT_EQ(held, harvested);
+  int recorded = 0;
+  for (const UserPicturebookStatusInfo& status : data.userPicturebookStatusList) {
+    if (status.category == PicturebookCategoryType::Crop) recorded += status.num;
+  }
+  EXPECT_EQ(recorded, harvested);
+  for (const UserFarmInfo& farm : data.userFarmList) EXPECT_EQ(farm.currentState, UserFarmCurrentStateType::None);
+}
+
+TEST(Develop, PretendedGardenPointsLastThroughLaterCounts) {
+  UseShippedMaster();
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser("Mio");
+  EXPECT_THAT(mio.RefusalOf(DevelopPretendGardenPointApiRequest{.isHgp = true}), HasSubstr("shared"));
+  const auto knowledge = mio.Call(DevelopPretendGardenPointApiRequest{.natureSet = {.taste = 1234}});
+  EXPECT_EQ(knowledge.natureSet.taste, 1234);
+  mio.Call(UserDataApiRequest{});
+  EXPECT_EQ(mio.Data().userGardenList.front().natureSet.taste, 1234);
+
+  const auto all = mio.Call(DevelopPretendGardenPointApiRequest{});
+  for (const int32_t value :
+       {all.natureSet.big, all.natureSet.fresh, all.natureSet.taste, all.natureSet.luck, all.natureSet.harvest}) {
+    EXPECT_EQ(value, 10'000'000);
+  }
+  EXPECT_GT(mio.Data().userGardenList.front().gp, 0);
+}
+
+TEST(Develop, ObjesMinesAndAnimalsAreForcedOnTheServer) {
+  UseShippedMaster();
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser("Mio");
+  const ObjeMB* custom = GetMasterOf<ObjeMB>().Find(&ObjeMB::genre, ObjeGenreType::Original);
+  ASSERT_NE(custom, nullptr);
+  EXPECT_THAT(mio.RefusalOf(DevelopObjeForceToUpApiRequest{}), HasSubstr("No such obje"));
+  server.Grant(mio.id(), {{.itemType = ItemType::Obje, .itemId = custom->id, .num = 1}});
+  mio.Call(DevelopObjeForceToUpApiRequest{});
+  for (const UserObjeInfo& obje : mio.Data().userObjeList) {
+    if (obje.objeId != custom->id) continue;
+    EXPECT_EQ(obje.build, ConstObje::MaxBuild());
+    EXPECT_EQ(obje.level, ConstObje::MaxLevelObjeBuild(obje.build));
+    EXPECT_GT(obje.natureSet.GP(), custom->initialNatureSet.GP());
+  }
+
+  // The tasks up to the rose arch open the garden's first mines.
+  mio.Call(DevelopStageSkipApiRequest{.targetTaskId = 10030012});
+  mio.Call(DevelopAppearMaterialsFromAllMineRequest{});
+  const auto mines = mio.Data().userMineList;
+  ASSERT_THAT(mines, Not(IsEmpty()));
+  for (const UserMineInfo& mine : mines) EXPECT_NE(mine.materialId, 0) << mine.id;
+
+  // Without feed laid out no animal comes, and the answer says so.
+  EXPECT_THAT(mio.Call(DevelopAnimalForceToAppearApiRequest{}).addedAnimalAppearanceHistoryList, IsEmpty());
 }
 
 }  // namespace

@@ -31,27 +31,27 @@ class OshamasEvent : public testing::Test {
 TEST_F(OshamasEvent, ThreeOutfitsEnterAndAChangeWhileVotingCostsOrbs) {
   const int64_t garden = OwnGarden(mio);
   using Entry = OshamasEntryApiRequest;
-  EXPECT_EQ(mio.RefusalOf(Entry{.oshamasId = 99, .entrySetList = {{garden, 0, 0}}}), "Illegal oshamasId was specified");
+  EXPECT_EQ(mio.RefusalOf(Entry{.oshamasId = 99, .entrySetList = {{garden, 1, 1}}}), "Illegal oshamasId was specified");
   EXPECT_EQ(mio.RefusalOf(Entry{.oshamasId = kOshamas,
-                                .entrySetList = {{garden, 0, 0}, {garden, 1, 0}, {garden, 2, 0}, {garden, 3, 0}}}),
+                                .entrySetList = {{garden, 1, 1}, {garden, 2, 2}, {garden, 3, 3}, {garden, 4, 4}}}),
             "Invalid userGardenId was specified");
-  mio.Call(Entry{.oshamasId = kOshamas, .entrySetList = {{garden, 0, 0}, {garden, 1, 0}, {garden, 2, 0}}});
+  mio.Call(Entry{.oshamasId = kOshamas, .entrySetList = {{garden, 1, 1}, {garden, 2, 2}, {garden, 3, 3}}});
   const auto detail = mio.Call(OshamasGetDetailApiRequest{.oshamasId = kOshamas, .targetUserGardenId = garden});
   ASSERT_TRUE(detail.userOshamas);
   EXPECT_EQ(detail.userOshamas->isJoined, 1);
   EXPECT_EQ(detail.userOshamasAvatarList.size(), 3u);
 
   // The event votes already, so changing an entered outfit costs orbs, and without them it is refused.
-  EXPECT_EQ(mio.RefusalOf(Entry{.oshamasId = kOshamas, .entrySetList = {{garden, 1, 0}}}), "No enough orb");
+  EXPECT_EQ(mio.RefusalOf(Entry{.oshamasId = kOshamas, .entrySetList = {{garden, 2, 2}}}), "No enough orb");
   server.Grant(mio.id(), {{.itemType = ItemType::Currency, .itemId = 1, .num = 1500}});
   const int orbs = Orbs(mio);
-  mio.Call(Entry{.oshamasId = kOshamas, .entrySetList = {{garden, 1, 0}}});
+  mio.Call(Entry{.oshamasId = kOshamas, .entrySetList = {{garden, 2, 2}}});
   EXPECT_EQ(Orbs(mio), orbs - ConstOshamas::RequiredOrbChangeAvatar());
 }
 
 TEST_F(OshamasEvent, VotesWithTheMajorityReachMilestonesThatPayOnce) {
   const int64_t garden = OwnGarden(mio);
-  mio.Call(OshamasEntryApiRequest{.oshamasId = kOshamas, .entrySetList = {{garden, 0, 0}}});
+  mio.Call(OshamasEntryApiRequest{.oshamasId = kOshamas, .entrySetList = {{garden, 1, 1}}});
   const auto first = Extract(mio);
   const int daily = first.restVoteNum;
   ASSERT_GT(daily, 0);
@@ -79,7 +79,7 @@ TEST_F(OshamasEvent, VotesWithTheMajorityReachMilestonesThatPayOnce) {
 
 TEST_F(OshamasEvent, MilestonesAndTheRankingRewardArePaidOnceEach) {
   const int64_t garden = OwnGarden(mio);
-  mio.Call(OshamasEntryApiRequest{.oshamasId = kOshamas, .entrySetList = {{garden, 0, 0}}});
+  mio.Call(OshamasEntryApiRequest{.oshamasId = kOshamas, .entrySetList = {{garden, 1, 1}}});
   const OshamasMB& oshamas = GetMasterOf<OshamasMB>().Require(kOshamas);
   // Enough majority votes for the first two milestones, from bought tickets.
   const int64_t needed = oshamas.milestoneRewardItemListForEachPointList.at(1).point;
@@ -121,7 +121,7 @@ TEST_F(OshamasEvent, BoostsAddUpToTheCapAndAnotherKindReplacesThem) {
   EXPECT_EQ(
       mio.RefusalOf(Boost{.oshamasId = kOshamas, .targetUserGardenId = garden, .propertyType = OshamasBoostTicket1}),
       "Not joined yet");
-  mio.Call(OshamasEntryApiRequest{.oshamasId = kOshamas, .entrySetList = {{garden, 0, 0}}});
+  mio.Call(OshamasEntryApiRequest{.oshamasId = kOshamas, .entrySetList = {{garden, 1, 1}}});
   server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = int64_t(OshamasBoostTicket1), .num = 30},
                           {.itemType = ItemType::Property, .itemId = int64_t(OshamasBoostTicket2), .num = 1}});
   const Boost one{.oshamasId = kOshamas, .targetUserGardenId = garden, .propertyType = OshamasBoostTicket1};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -87,9 +88,7 @@ TEST(DeveloperTools, TheSimulatedGardenLeavesTheRealDataAsTheServerHasIt) {
   DismissNotices(mio);
   const int64_t userId = mio.UserData().user->id;
 
-  mio.Tap("resetButton");
-  mio.Tap("=開発用テスト");
-  mio.Tap("~シミューレ―ション庭シーンへの遷移");
+  TapDebugMenuEntry(mio, "開発用テスト", "シミューレ―ション庭シーンへの遷移");
   mio.WaitFor("simulated_garden_window/backButton");
   EXPECT_FALSE(mio.Sees("test_dialog/panelContent"));
   mio.Raise("pause");
@@ -131,8 +130,14 @@ TEST(DeveloperTools, RandomTapsThroughTheMenuNeverCrashOrStick) {
     }
     std::vector<Sighting> controls = mio.Look();
     std::erase_if(controls, [](const Sighting& seen) {
-      // Wiping the stored settings or the account is a developer's choice, not a random one.
-      return !seen.takesTaps || !seen.isReachable || seen.view.empty() || seen.name == "deleteButton";
+      // Wiping the stored settings or the account, ending the app and logging errors on purpose are a developer's
+      // choices, not random ones.
+      static constexpr std::string_view kDeliberate[] = {"強制クラッシュ",   "全削除",         "ログの出力",
+                                                         "アカウントハック", "タイトルに戻る", "利用規約情報クリア",
+                                                         "リセット"};
+      return !seen.takesTaps || !seen.isReachable || seen.view.empty() || seen.name == "deleteButton" ||
+             std::ranges::any_of(kDeliberate,
+                                 [&](std::string_view part) { return seen.text.find(part) != std::string::npos; });
     });
     if (controls.empty()) {
       mio.Advance(1);
@@ -151,9 +156,7 @@ namespace velmora {
 namespace {
 
 void OpenStoredSettings(Player& player, const std::string& search) {
-  player.Tap("resetButton");
-  player.Tap("=開発用テスト");
-  player.Tap("~LocalPrefs閲覧ダイアログ");
+  TapDebugMenuEntry(player, "開発用テスト", "LocalPrefs閲覧ダイアログ");
   player.Type("local_prefs_dialog/searchField", search);
   player.Tap("local_prefs_dialog/searchButton");
 }
@@ -260,6 +263,60 @@ TEST(DeveloperTools, TheTestAccountToolMakesACoupleAccountAndTakesTheOldOneBack)
   mio.Tap("[OK]");
   EnterGarden(mio);
   EXPECT_EQ(mio.UserData().user->id, oldId);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The server refuses one request of the test-account run after another. The common error offers a retry, which
+// carries the run on to its restart, or the title, which the stored account signs in from; either way nothing is left
+// blocking and the app's data are the server's.
+TEST(DeveloperTools, TheTestAccountToolSurvivesARefusalAtEachStep) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  // Each refusal is logged.
+  mio.AllowError("テストのための拒否");
+  const struct {
+    const char* path;
+    bool retries;
+  } steps[] = {{"init/user", false}, {"tutorial/register", true}, {"develop/increaseItem", true}};
+  for (const auto& [path, retries] : steps) {
+    SCOPED_TRACE(path);
+    const int64_t before = mio.UserData().user->id;
+    server.RefuseNext(path, "テストのための拒否");
+    TapDebugMenuEntry(mio, "デバッグ機能", "アカウントハック2");
+    mio.WaitFor("debug_simple_hack_account_dialog/okButton");
+    mio.Tap("debug_simple_hack_account_dialog/okButton");
+    mio.WaitFor("~エラー", 120);
+    std::string shot = Format("developer_test_account_refused_{0}", path);
+    std::ranges::replace(shot, '/', '_');
+    mio.Shot(shot);
+    if (retries) {
+      mio.Tap("=再接続");
+      mio.WaitFor("=アプリを再起動します。", 120);
+      mio.Tap("[OK]");
+    } else {
+      mio.Tap("=タイトルへ");
+    }
+    EnterGarden(mio);
+    DismissNotices(mio);
+    const UserDataInfo held = mio.UserData();
+    if (retries) {
+      EXPECT_NE(held.user->id, before);
+    } else {
+      EXPECT_EQ(held.user->id, before);
+    }
+    const UserDataInfo stored = server.UserData(held.user->id);
+    EXPECT_EQ(ItemUtil::GetPossessionNum(held, PropertyType::Coin),
+              ItemUtil::GetPossessionNum(stored, PropertyType::Coin));
+    EXPECT_EQ(held.userSeedList.size(), stored.userSeedList.size());
+    EXPECT_TRUE(mio.Sees("resetButton"));
+  }
 }
 
 }  // namespace

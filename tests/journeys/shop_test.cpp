@@ -200,12 +200,14 @@ TEST_F(Shop, EachRequestOfAPurchaseRefusedOnceIsSentAgainAndBuysOnce) {
   expectInStep("risingPurchase/buy");
 }
 
-// The pack's quest for a finished garden corner is received once, after each of its requests has failed once.
+// The pack's quest for a finished garden corner is received once, after each of its requests has failed once; the
+// list stays open for the next.
 TEST_F(Shop, AnAchievementPackQuestIsReceivedOnceFromItsRow) {
   Enter("en", "=USA", 0);
   Player& mio = *player;
   mio.AllowError("Out of order");
   server.CompleteTask(userId, 10030012);
+  server.CompleteTask(userId, 10050016);
   const int orbs = Stored().userCurrency->total();
   mio.Tap("shopButton");
   mio.WaitFor("shop_dialog");
@@ -238,6 +240,13 @@ TEST_F(Shop, AnAchievementPackQuestIsReceivedOnceFromItsRow) {
   EXPECT_EQ(last->text, "Wishing Corner");
   EXPECT_TRUE(mio.Sees("quest_scroll_item/=Received"));
   mio.Shot("shop_achievement_pack_received");
+
+  // The list stays open for the next quest.
+  mio.Tap("quest_scroll_item/button", "=Lily Waterside");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(2);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs + 400);
 
   mio.Tap("achievement_pack_quest_dialog/closeButton");
   mio.WaitUntilGone("achievement_pack_quest_dialog");

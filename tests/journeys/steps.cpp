@@ -69,4 +69,21 @@ void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId) {
   server.MoveClock(TimeSpan::FromMinutes(11));
 }
 
+void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label) {
+  if (!player.Sees("test_dialog/panelContent")) player.Tap("resetButton");
+  player.WaitFor("test_dialog/panelContent");
+  if (player.Sees("test_dialog/backButton")) player.Tap("test_dialog/backButton");
+  player.Tap("=" + category);
+  const std::string target = "~" + label;
+  for (int scroll = 0; scroll < 40; ++scroll) {
+    const std::vector<Sighting> seen = player.Look(target);
+    if (!seen.empty() && seen.front().isReachable && seen.front().rect.Center().y > 400 &&
+        seen.front().rect.Center().y < 1500) {
+      break;
+    }
+    player.Wheel("test_dialog/panelContent", -3);
+  }
+  player.Tap(target);
+}
+
 }  // namespace velmora

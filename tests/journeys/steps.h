@@ -16,6 +16,9 @@ void EnterGarden(Player& player);
 void WalkThroughTutorial(Player& player);
 // Says OK until nothing more comes up, and counts the dialogs.
 int DismissNotices(Player& player, const std::string& shotName = "");
+// From the garden's debug overlay through the menu's category to the entry whose label holds the text, scrolling down
+// the category's entries until it can be tapped.
+void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label);
 // Opens the feed space of a shared garden, lays out the first feed and lets time pass until an animal has come to it.
 void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId);
 

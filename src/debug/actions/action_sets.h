@@ -6,6 +6,10 @@
 
 #include "debug/tools/debug_menu.h"
 
+namespace velmora {
+struct CollectionEventGroupDivideRuleMI;
+}
+
 namespace velmora::DebugActionSets {
 
 using EntryList = std::vector<std::shared_ptr<ActionDataSet>>;
@@ -19,13 +23,37 @@ std::unique_ptr<ITestAction> Stateless() {
   return std::make_unique<Set>();
 }
 
+std::unique_ptr<ITestAction> Addressable();
+std::unique_ptr<ITestAction> Animal();
 std::unique_ptr<ITestAction> Avatar();
+std::unique_ptr<ITestAction> Battle();
+std::unique_ptr<ITestAction> Buddy();
+std::unique_ptr<ITestAction> CalendarEvent();
+std::unique_ptr<ITestAction> Coax();
+std::unique_ptr<ITestAction> CollectionEvent();
+// Every ranking group that a rule of the kind MinUserIdWithColor makes; none for another kind.
+std::vector<int64_t> GetAllGroupIdListByRule(const CollectionEventGroupDivideRuleMI& rule);
 std::unique_ptr<ITestAction> Common();
+std::unique_ptr<ITestAction> Crash();
+std::unique_ptr<ITestAction> Crop();
 std::unique_ptr<ITestAction> Develop();
+std::unique_ptr<ITestAction> DiskCache();
+std::unique_ptr<ITestAction> Effect();
+std::unique_ptr<ITestAction> ErrorAPIConnection();
+std::unique_ptr<ITestAction> FarmContest();
 std::unique_ptr<ITestAction> FashionContest();
+std::unique_ptr<ITestAction> Gacha();
 std::unique_ptr<ITestAction> Garden();
+std::unique_ptr<ITestAction> GardenPoint();
+std::unique_ptr<ITestAction> GpRanking();
 std::unique_ptr<ITestAction> Gps();
+std::unique_ptr<ITestAction> Item();
+std::unique_ptr<ITestAction> JsonSerializeDeserialize();
 std::unique_ptr<ITestAction> LocalPrefs();
+std::unique_ptr<ITestAction> LogOutput();
+std::unique_ptr<ITestAction> LoginBonus();
+std::unique_ptr<ITestAction> LoveHouse();
+std::unique_ptr<ITestAction> Matching();
 std::unique_ptr<ITestAction> Timeline();
 std::unique_ptr<ITestAction> UserData();
 std::unique_ptr<ITestAction> Vibration();

@@ -1,12 +1,13 @@
 // The developer tools of the device's services: warnings, web pages, the ad-tracking prompt, the store review, the
 // gallery and the age check, each opened on demand.
 #include "base/log.h"
-#include "base/not_built_yet.h"
+#include "base/files.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/config_data.h"
 #include "core/resource_manager.h"
 #include "debug/actions/action_sets.h"
+#include "debug/tools/native_camera_test_dialog.h"
 #include "features/account/warning_dialog.h"
 #include "features/advertising/advertising_confirm_dialog.h"
 #include "features/age_verification/age_verification_dialog.h"
@@ -94,8 +95,19 @@ EntryList AppReviewEntries() {
                     [] { AppReviewManager::OpenEnqueteDialogObservable(TestReview()).Subscribe(); })};
 }
 
-// The picture of the gallery or the screen goes to the image test dialog, which the app does not have yet.
-void ShowPicture() { NotBuiltYet("NativeCameraTestDialog"); }
+// At most 512 on its longer side, as the image test shows it.
+std::optional<Bitmap> LoadPicture(const std::string& path) {
+  constexpr int kLongerSide = 512;
+  const std::optional<std::string> bytes = TryReadFile(path);
+  std::optional<Bitmap> picture = bytes ? Bitmap::Decode(*bytes) : std::nullopt;
+  if (!picture || picture->width() < 1 || picture->height() < 1) return std::nullopt;
+  const int longer = std::max(picture->width(), picture->height());
+  if (longer > kLongerSide) {
+    picture = picture->Scaled(std::max(1, picture->width() * kLongerSide / longer),
+                              std::max(1, picture->height() * kLongerSide / longer));
+  }
+  return picture;
+}
 
 Observable<Unit> PickPicture(bool fromCamera) {
   const std::string path = co_await (fromCamera ? CameraRollUtil::TakePicture() : CameraRollUtil::PickImage());
@@ -104,12 +116,17 @@ Observable<Unit> PickPicture(bool fromCamera) {
     co_return {};
   }
   Log("画像の取得に成功しました。");
-  ShowPicture();
+  // A file that is no picture shows nothing.
+  if (std::optional<Bitmap> picture = LoadPicture(path)) {
+    co_await NativeCameraTestDialogFactory::Create({.texture = std::move(*picture)});
+  }
   co_return {};
 }
 
 Observable<Unit> SaveAndShowScreenShot() {
-  if (const std::optional<Bitmap> picture = co_await CameraRollUtil::SaveScreenShotObservable()) ShowPicture();
+  if (std::optional<Bitmap> picture = co_await CameraRollUtil::SaveScreenShotObservable()) {
+    co_await NativeCameraTestDialogFactory::Create({.texture = std::move(*picture)});
+  }
   co_return {};
 }
 

@@ -436,13 +436,12 @@ class DebugSimpleHackAccountDialogUIScript
       co_await APIConnection::AccountCheck(mail, tools.takeOverPassword);
       userId = (co_await APIConnection::AccountMigrate(mail, tools.takeOverPassword, clientKey, uuid)).userId;
     }
-    co_await SignIn(userId, clientKey);
+    _hasChangedAccount = true;
+    const int32_t tutorialPlayType = co_await HackAccount::SignIn(userId, clientKey);
     if (path == HackAccountType::Select) {
       const TutorialGetApiResponse tutorial = co_await APIConnection::TutorialGet();
+      StoreTutorialProgress(TakenOverTutorialProgress(tutorial.tutorialInfo, tutorialPlayType));
       co_await APIConnection::GetUserInfo({.isSkipLoginBonusStackableDialog = false});
-      // Only the tutorials of the account's own play type count.
-      const std::optional<UserDetailInfo>& detail = ApplicationContext::UserData().userDetail;
-      StoreTutorialProgress(TakenOverTutorialProgress(tutorial.tutorialInfo, detail ? detail->tutorialPlayType : 0));
       co_await Delay(0.5);
       co_return {};
     }
@@ -455,26 +454,6 @@ class DebugSimpleHackAccountDialogUIScript
     }
     // The emptied user data is filled whole again, as the later steps read it.
     co_await APIConnection::GetUserInfo({.isSkipLoginBonusStackableDialog = false});
-    co_return {};
-  }
-
-  Observable<Unit> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
-    const std::string downloadSetting = LocalPrefsUtil::Develop::CustomDownloadSettingData.Get();
-    Device::Settings().DeleteAll();
-    LocalPrefsUtil::System::ClientKey.Set(clientKey);
-    if (!downloadSetting.empty()) LocalPrefsUtil::Develop::CustomDownloadSettingData.Set(downloadSetting);
-    LocalPrefsUtil::User::UserId.Set(userId);
-    _hasChangedAccount = true;
-    const NewSessionApiResponse session =
-        co_await APIConnection::RequestNewSession(clientKey, userId, VelmoraLogger::GetLog(), {}, /*retry=*/false);
-    ApplicationContext::SetSessionToken(session.sessionToken);
-    ApplicationContext::SetSessionUserId(userId);
-    ApplicationContext::SetUserId(userId);
-    co_await APIConnection::GetUserInfo({.isSkipLoginBonusStackableDialog = false});
-    ApplicationContext::ClearUserData();
-    ApplicationContext::SetUserGardenId(0);
-    ApplicationContext::SetAndSaveCurrentUserGardenId(0);
-    LocalPrefsUtil::System::TermsOfUseAgreement.Set(1);
     co_return {};
   }
 

@@ -6,12 +6,20 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "base/strings.h"
+#include "context/application_context.h"
+#include "context/velmora_logger.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "master/tables/tutorial.h"
+#include "platform/device/settings_store.h"
+#include "prefs/develop.h"
+#include "prefs/system.h"
 #include "prefs/tutorial.h"
+#include "prefs/user.h"
+#include "server/api/login.h"
+#include "server/api/user_data.h"
 #include "server/records/qen_env.h"
 
 namespace velmora {
@@ -169,6 +177,32 @@ void StoreTutorialProgress(const TutorialProgress& progress) {
     LocalPrefsUtil::Tutorial::PlayedHeartplotTutorialId(category).Set(id);
   }
   for (const auto& [category, id] : progress.spot) LocalPrefsUtil::Tutorial::PlayedSpotTutorialId(category).Set(id);
+}
+
+Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
+  // What chooses the server and names this installation's keys stays, so that the restart reaches the same server.
+  const std::string downloadSetting = LocalPrefsUtil::Develop::CustomDownloadSettingData.Get();
+  const std::string server = LocalPrefsUtil::System::INI.Get();
+  const std::string keyPrefix = LocalPrefsUtil::System::KeyPrefix.Get();
+  Device::Settings().DeleteAll();
+  if (!keyPrefix.empty()) LocalPrefsUtil::System::KeyPrefix.Set(keyPrefix);
+  if (!server.empty()) LocalPrefsUtil::System::INI.Set(server);
+  LocalPrefsUtil::System::ClientKey.Set(clientKey);
+  if (!downloadSetting.empty()) LocalPrefsUtil::Develop::CustomDownloadSettingData.Set(downloadSetting);
+  LocalPrefsUtil::User::UserId.Set(userId);
+  const NewSessionApiResponse session =
+      co_await APIConnection::RequestNewSession(clientKey, userId, VelmoraLogger::GetLog(), {}, /*retry=*/false);
+  ApplicationContext::SetSessionToken(session.sessionToken);
+  ApplicationContext::SetSessionUserId(userId);
+  ApplicationContext::SetUserId(userId);
+  co_await APIConnection::GetUserInfo({.isSkipLoginBonusStackableDialog = false});
+  const std::optional<UserDetailInfo>& detail = ApplicationContext::UserData().userDetail;
+  const int32_t tutorialPlayType = detail ? detail->tutorialPlayType : 0;
+  ApplicationContext::ClearUserData();
+  ApplicationContext::SetUserGardenId(0);
+  ApplicationContext::SetAndSaveCurrentUserGardenId(0);
+  LocalPrefsUtil::System::TermsOfUseAgreement.Set(1);
+  co_return tutorialPlayType;
 }
 
 TaskSkipType FindTaskType(int64_t taskId) {

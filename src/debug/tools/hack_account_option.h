@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/observable.h"
 #include "master/enums/progress.h"
 #include "server/records/endpoints/gacha.h"
 #include "server/records/user/user_data.h"
@@ -84,6 +85,11 @@ TutorialProgress SkippedTutorialProgress();
 // What the server says a taken-over account has played, from the rows of its play type.
 TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info, int32_t tutorialPlayType);
 void StoreTutorialProgress(const TutorialProgress& progress);
+
+// Binds the device to an account that answered to the client key: wipes the stored settings but the chosen server,
+// the key prefix and the download path, stores the key and the user id, and opens a session. Leaves the held user
+// data empty and gives the account's tutorial play type.
+Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey);
 
 TaskSkipType FindTaskType(int64_t taskId);
 // The tasks to skip, in order, after the last completed one of the kind; empty when the target is not ahead.

@@ -593,12 +593,10 @@ class CollectionEventHomeDialogUIScript
 
   void SetButtonClickAction() {
     OnTap(_rankingRewardButton, [this] {
-      RankingRewardDialogRequest request;
-      if (collectionEvent) {
-        for (const auto& band : collectionEvent->rankingRewardItemListForEachRankList)
-          request.rankingRewardDataList.push_back({band.rankFrom, band.rankTo, band.rewardItemList});
-      }
-      return RankingRewardDialogFactory::Create(std::move(request)).AsUnit();
+      return RankingRewardDialogFactory::Create(collectionEvent
+                                                    ? collectionEvent->rankingRewardItemListForEachRankList
+                                                    : std::vector<CollectionEventRankingRewardItemListForEachRankMI>{})
+          .AsUnit();
     });
     OnTap(_detailButton, [this] {
       return WebViewDialogFactory::Create({.title = Text("[COLLECTION_EVENT_RULE]"),

@@ -224,6 +224,11 @@ class ExchangeSelectItemDialogUIScript
     }
   }
 
+  int CategoryOf(const Unit_& unit) const {
+    const auto& obje = static_cast<const UserObjeInfo&>(*GetUserItem(unit));
+    return static_cast<int>(GetMasterOf<ObjeMB>().Require(obje.objeId).category);
+  }
+
   int64_t SortKey(const Unit_& unit, OrderByType order) const {
     const UserItemInfo& held = *GetUserItem(unit);
     switch (order) {
@@ -232,10 +237,7 @@ class ExchangeSelectItemDialogUIScript
       case OrderByType::grade:
       case OrderByType::initialGrade: return GradeOf(held);
       case OrderByType::id:
-        if (!_isAvatar) {
-          const auto& obje = static_cast<const UserObjeInfo&>(held);
-          return int64_t{obje.grade} * 256 + static_cast<int>(GetMasterOf<ObjeMB>().Require(obje.objeId).category);
-        }
+        if (!_isAvatar) return static_cast<const UserObjeInfo&>(held).grade;
         [[fallthrough]];
       default: return held.itemId();
     }
@@ -254,6 +256,12 @@ class ExchangeSelectItemDialogUIScript
       const int64_t keyA = SortKey(a, _order);
       const int64_t keyB = SortKey(b, _order);
       if (keyA != keyB) return _isAscending ? keyA < keyB : keyA > keyB;
+      // By the obje order id, objes of one grade go by category, always ascending.
+      if (!_isAvatar && _order == OrderByType::id) {
+        const int categoryA = CategoryOf(a);
+        const int categoryB = CategoryOf(b);
+        if (categoryA != categoryB) return categoryA < categoryB;
+      }
       const int64_t idA = GetUserItem(a)->itemId();
       const int64_t idB = GetUserItem(b)->itemId();
       if (idA != idB) return idA < idB;

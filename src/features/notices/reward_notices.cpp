@@ -156,6 +156,7 @@ Observable<Unit> ReceiveCollectionEventReward(int64_t eventId) {
 
 Observable<Unit> ReceiveOshamasReward(int64_t eventId) {
   OshamasResultDialogRequest request;
+  request.oshamasId = eventId;
   request.oshamasRanking = (co_await APIConnection::OshamasGetRanking(eventId)).userRanking;
   const auto received = co_await APIConnection::OshamasReceiveRankingReward(eventId);
   request.userItemList = ItemUtil::CreateUserItemInfo(received.rewardItemList);

@@ -84,7 +84,7 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
 
   void Init() override {
     widget().BringToFront();
-    GardenManager::ShowOffPanels(true);
+    GardenManager::ShowOffPanels(false);
     _userObjeList = param().userObjeList;
     _userAreaList = param().userAreaList;
     _gardenObjePropertyList = Properties();
@@ -533,7 +533,7 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
     _frame.SetActive(true);
     widget().SetActive(true);
     RefreshPanel(_currentToggleValue);
-    GardenManager::ShowOffPanels(true);
+    GardenManager::ShowOffPanels(false);
     const auto self = std::static_pointer_cast<ObjeBoxUIScript>(shared_from_this());
     auto blocker = std::make_shared<Hold>(UIManager::ShowTapBlocker());
     PlayOpenAnimationObservable(WindowAnimationType::FooterWindowLeft).Subscribe([blocker](Unit) {

@@ -45,6 +45,7 @@
 #include "ui/toast/toast_manager.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/spot_popup_controller.h"
+#include "ui/widgets/stage_parts.h"
 #include "util/current_player.h"
 #include "util/item_icon.h"
 
@@ -192,7 +193,6 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
     _userObje = userObje;
     _userObjeSkillList = Filter<UserObjeSkillInfo>(
         UserData().userObjeSkillList, [&](const UserObjeSkillInfo& skill) { return skill.userObjeId == _userObje.id; });
-    if (_userObjeSkillList.empty()) _userObjeSkillList = _property->userObjeSkillList;
     _dropProperty = PropertyTypeExtends::Drop(_obje->category, DropSizeType::S);
   }
 
@@ -351,8 +351,7 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
 
   Observable<Unit> OnClickDropObservable(UserFarmInfo farm, PropertyType drop) {
     const auto field = GardenManager::GetGardenFarmProperty(farm);
-    const UserFarmInfo* now = FindBy(UserData().userFarmList, &UserFarmInfo::id, farm.id);
-    if (!field || (now && now->currentState != UserFarmCurrentStateType::None)) {
+    if (field && field->userFarm && !field->IsIn(UserFarmCurrentStateType::None)) {
       co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[CONFIRM]"),
                                                               Text("[DROP_LIGHT_GET_INFORMATION_MESSAGE]"));
       co_return {};
@@ -698,11 +697,14 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
     _windowPanel.SetActive(false);
     GardenManager::ShowOffPanels(false);
     const auto self = std::static_pointer_cast<ObjeDetailUIScript>(shared_from_this());
-    const Hold shown([self] {
+    const auto belt = UIManager::CreateContent<PlayAnimationBlackBelt>();
+    const Hold shown([self, belt] {
+      belt->widget().Destroy();
       self->SetPropertyGroup();
       self->_windowPanel.SetActive(true);
       GardenManager::ShowOffPanels(true);
     });
+    belt->ShowBlackBeltObservable(true).Subscribe().AddTo(bindings());
     co_await CameraController::PlayAnimationObservable(1.5f, first, false, Ease::InOutQuad);
     EffectUtil::PlayBuildUpEffect(_property->object().Parent());
     co_await CameraController::PlayAnimationObservable(1.5f, second, false, Ease::InOutQuad);
@@ -716,7 +718,8 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
     co_await Delay(1);
     co_await CameraController::PlayAnimationObservable(2, first, false, Ease::OutExpo);
     co_await Delay(2);
-    co_await CameraController::PlayAnimationObservable(1.5f, home, false, Ease::InOutQuad);
+    co_await WhenAll(belt->ShowBlackBeltObservable(false),
+                     CameraController::PlayAnimationObservable(1.5f, home, false, Ease::InOutQuad));
     co_return {};
   }
 

@@ -1,5 +1,8 @@
 #include "features/oshamas/equipped_effects.h"
 
+#include <algorithm>
+#include <set>
+
 #include "base/lists.h"
 #include "features/oshamas/oshamas_prefs.h"
 #include "rules/avatar.h"
@@ -9,6 +12,41 @@ namespace velmora::OshamasUtil {
 
 namespace Stored = LocalPrefsUtil::Oshamas;
 using Bonus = CollectionEventSpecialEffectAvatarEquipmentCoefficientMI;
+
+namespace {
+
+// Each item once: the first of its entries among those that pass.
+template <class Keep>
+EquippedEffectList FirstOfEachItem(const EquippedEffectList& entries, Keep keep) {
+  std::set<int64_t> seen;
+  EquippedEffectList kept;
+  for (const auto& entry : entries) {
+    if (keep(entry) && seen.insert(entry.avatarEquipmentId).second) kept.push_back(entry);
+  }
+  return kept;
+}
+
+float Sum(const EquippedEffectList& entries) {
+  float sum = 0;
+  for (const auto& entry : entries) sum += entry.coefficientFloat;
+  return sum;
+}
+
+}  // namespace
+
+float CappedBonus(const EquippedEffectList& entries, int cap) {
+  const float sum = Sum(FirstOfEachItem(entries, [](const auto& entry) { return entry.isValid; }));
+  return std::clamp(sum, 0.0f, static_cast<float>(std::max(cap, 0)));
+}
+
+float SlotBonus(const EquippedEffectList& entries, int64_t slotId) {
+  return Sum(FirstOfEachItem(entries, [slotId](const auto& entry) { return entry.slotId == slotId; }));
+}
+
+int ValidItemCount(const EquippedEffectList& entries) {
+  const EquippedEffectList firsts = FirstOfEachItem(entries, [](const auto&) { return true; });
+  return static_cast<int>(std::ranges::count_if(firsts, [](const auto& entry) { return entry.isValid; }));
+}
 
 Observable<Unit> FetchEquippedEffectObservable(int64_t oshamasId) {
   const auto effects = Stored::EquippedEffectAvatarEquipmentCoefficientList();

@@ -24,6 +24,13 @@ std::vector<GachaBoxInfo> GetEquippedEffectGachaBoxList(const OshamasMB& oshamas
                                                         const std::vector<GachaBoxInfo>& gachaBoxList);
 // Those with items to own and then those with items to wear, in the order of the event.
 std::vector<GachaBoxInfo> GetHomeGachaBoxList(const OshamasMB& oshamas, const std::vector<GachaBoxInfo>& gachaBoxList);
+// The bonus of the valid entries, each item counted once, kept within [0, cap].
+float CappedBonus(const EquippedEffectList& entries, int cap);
+// The bonus of what one deck or slot wears, each item counted once and not capped.
+float SlotBonus(const EquippedEffectList& entries, int64_t slotId);
+// How many different items count now.
+int ValidItemCount(const EquippedEffectList& entries);
+
 // Stores, for each banner, the first of these boxes that has it.
 void StoreGachaBannerMap(const std::vector<GachaBoxInfo>& gachaBoxList);
 

@@ -20,6 +20,11 @@ struct OshamasBonusDetailDialogRequest : OshamasDialogBaseDialogRequest {
 
 struct OshamasBonusDetailDialogResponse {};
 
+// The entries of one gacha box in the order shown: those that count first, then by bonus; an owned item once.
+std::vector<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo> OshamasBonusDetailRows(
+    const std::vector<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo>& entries, int64_t gachaBoxId,
+    OshamasBonusDetailDialogType type);
+
 namespace OshamasBonusDetailDialogFactory {
 Observable<OshamasBonusDetailDialogResponse> Create(OshamasBonusDetailDialogRequest request);
 }

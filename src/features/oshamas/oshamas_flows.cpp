@@ -98,7 +98,7 @@ Observable<OshamasHomeDialogRequest> PrepareHome(const OshamasMB* oshamas) {
   const Rewards rewards = co_await FetchRewards(oshamas->id);
 
   if (!rewards.rankingRewardList.empty()) {
-    OshamasResultDialogRequest result{.oshamasRanking = ranking.userRanking};
+    OshamasResultDialogRequest result{.oshamasRanking = ranking.userRanking, .oshamasId = oshamas->id};
     result.userItemList =
         ItemUtil::CreateUserItemInfo((co_await APIConnection::OshamasReceiveRankingReward(oshamas->id)).rewardItemList);
     co_await OshamasResultDialogFactory::Create(std::move(result));
@@ -115,6 +115,8 @@ Observable<OshamasHomeDialogRequest> PrepareHome(const OshamasMB* oshamas) {
       .gachaBoxList = boxes,
       .stockedEffectAvatarEquipmentCoefficientList = effects.stockedEffectAvatarEquipmentCoefficientList,
       .equippedEffectAvatarEquipmentCoefficientList = effects.equippedEffectAvatarEquipmentCoefficientList,
+      .shareStockedEffectAvatarEquipmentCoefficient = effects.shareStockedEffectAvatarEquipmentCoefficientFloat,
+      .shareEquippedEffectAvatarEquipmentCoefficient = effects.shareEquippedEffectAvatarEquipmentCoefficientFloat,
   };
   request.oshamasId = oshamas->id;
   co_return request;
@@ -198,10 +200,10 @@ Observable<Unit> OpenDialogObservable() {
       .SelectMany([oshamas](const OshamasHomeDialogResponse& response) { return ServeHome(oshamas->id, response); });
 }
 
-Observable<Unit> OpenVoteDialogObservable(int64_t oshamasId) {
-  return Vote(oshamasId).SelectMany([](const OshamasVoteDialogResponse& response) {
-    return response.resultType == OshamasVoteDialogResultType::Contest ? OpenDialogObservable()
-                                                                       : Observable<Unit>::Return();
+Observable<Unit> OpenVoteDialogObservable(int64_t oshamasId, bool isFromHome) {
+  return Vote(oshamasId).SelectMany([isFromHome](const OshamasVoteDialogResponse& response) {
+    const bool isToHome = response.resultType == OshamasVoteDialogResultType::Contest && !isFromHome;
+    return isToHome ? OpenDialogObservable() : Observable<Unit>::Return();
   });
 }
 

@@ -29,6 +29,9 @@ struct OshamasHomeDialogRequest : OshamasDialogBaseDialogRequest {
   std::vector<GachaBoxInfo> gachaBoxList;
   std::vector<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo> stockedEffectAvatarEquipmentCoefficientList;
   std::vector<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo> equippedEffectAvatarEquipmentCoefficientList;
+  // The partner's bonuses in percent, as the server counts them.
+  float shareStockedEffectAvatarEquipmentCoefficient = 0;
+  float shareEquippedEffectAvatarEquipmentCoefficient = 0;
 };
 
 struct OshamasHomeDialogResponse {
@@ -37,6 +40,14 @@ struct OshamasHomeDialogResponse {
       refreshReceivableMilestoneRewardListAction;
   OshamasHomeDialogResultType result{};
 };
+
+// The milestones in the order of the home's list: those to receive, those ahead, those received; each by point.
+std::vector<CollectionEventMilestoneRewardItemListForEachPointMI> OshamasMilestoneOrder(
+    const std::vector<CollectionEventMilestoneRewardItemListForEachPointMI>& track,
+    const std::vector<CollectionEventMilestoneRewardItemListForEachPointMI>& receivable,
+    const std::vector<int64_t>& receivedPoints);
+// The nearest reference place ahead of `point`, if there is one.
+std::optional<OshamasRankingInfo> OshamasMarkRanking(const std::vector<OshamasRankingInfo>& thresholds, int64_t point);
 
 namespace OshamasHomeDialogFactory {
 Observable<OshamasHomeDialogResponse> Create(OshamasHomeDialogRequest request);

@@ -16,6 +16,24 @@ DialogFrame {
         GrayOut { id: cover; clickable: true; radius: height / 2; visible: false }
     }
 
+    // One kind of bonus: its count and value, what it is, its boxes and the way to its detail.
+    component BonusSection: Section {
+        property alias titleKey: title.key
+        property string prefix
+        property alias detailName: detail.objectName
+
+        Layout.fillWidth: true
+
+        RowLayout {
+            Label { id: title; size: Theme.bodyText; Layout.fillWidth: true }
+            Chip { objectName: prefix + "EffectNumText"; tone: "leaf" }
+            Label { objectName: prefix + "EffectText"; size: Theme.bodyText; color: Theme.pine }
+            Button { id: detail; key: "[COLLECTION_EVENT_BONUS_DETAIL]"; tone: "gold"; small: true; implicitWidth: 200 }
+        }
+        Note { objectName: prefix + "EffectDescriptionText"; Layout.fillWidth: true }
+        RecyclingList { objectName: prefix + "EffectInfiniteScroll"; horizontal: true; enableAnimation: false; emptyKey: "[OSHAMAS_NO_BONUS_GACHA]"; Layout.fillWidth: true; Layout.fillHeight: false; Layout.preferredHeight: 150 }
+    }
+
     titleKey: "[OSHAMAS]"
     tone: "coral"
     frameHeight: 1720
@@ -31,6 +49,15 @@ DialogFrame {
         Picture { objectName: "bannerImage"; anchors.fill: parent; fillMode: Picture.Crop }
     }
     Label { objectName: "themeText"; size: Theme.largeText; centered: true; Layout.fillWidth: true }
+    TabBar {
+        tone: "coral"
+        Layout.fillWidth: true
+
+        Tab { key: "[OSHAMAS_TAB_MAIN]"; value: 0; Badge { visible: false } }
+        Tab { key: "[COLLECTION_EVENT_TAB_RANKING]"; value: 1; Badge { visible: false } }
+        Tab { key: "[OSHAMAS_TAB_MILESTONE]"; value: 2; Badge { visible: false } }
+        Tab { key: "[COLLECTION_EVENT_TAB_BONUS]"; value: 3; Badge { visible: false } }
+    }
     RowLayout {
         objectName: "informationPanel"
         spacing: Theme.gap
@@ -99,6 +126,113 @@ DialogFrame {
                 Label { objectName: "entryButtonText"; anchors { centerIn: parent; verticalCenterOffset: -4 } size: Theme.smallText; color: Theme.ink }
             }
         }
+    }
+    ColumnLayout {
+        objectName: "rankingPanel"
+        spacing: Theme.smallGap
+        visible: false
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            RecyclingList { objectName: "rankingInfiniteScroll"; anchors.fill: parent }
+            Note { objectName: "rankingListWarningText"; anchors.centerIn: parent; width: parent.width - 2 * Theme.margin; visible: false }
+        }
+        RankingRow { objectName: "myScrollItem"; color: Theme.butter; hasOfferButton: false; Layout.fillWidth: true }
+        Card {
+            objectName: "myScrollCautionPanel"
+            color: Theme.blush
+            implicitHeight: 150
+            visible: false
+            Layout.fillWidth: true
+
+            Paragraph { objectName: "myScrollCautionText"; anchors { fill: parent; margins: 18 } size: Theme.smallText }
+        }
+        Note { objectName: "rankingTabCautionText"; Layout.fillWidth: true }
+    }
+    ColumnLayout {
+        objectName: "milestonePanel"
+        spacing: Theme.smallGap
+        visible: false
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        RowLayout {
+            spacing: Theme.gap
+            Layout.fillWidth: true
+
+            Label { key: "[COLLECTION_EVENT_RECEIVABLE]"; size: Theme.smallText; color: Theme.softInk }
+            Chip { objectName: "receivableMilestoneRewardCountText"; tone: "gold"; size: Theme.bodyText }
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "receiveAllButton"
+                key: "[RECEIVE_ALL]"
+                small: true
+                implicitWidth: 260
+
+                // Only a look: the tap still reaches the button.
+                GrayOut { objectName: "receiveAllButtonGrayOutPanel"; clickable: true; radius: height / 2; visible: false }
+            }
+        }
+        RecyclingList { objectName: "milestoneRewardInfiniteScroll"; Layout.fillWidth: true; Layout.fillHeight: true }
+    }
+    ColumnLayout {
+        objectName: "bonusPanel"
+        spacing: Theme.smallGap
+        visible: false
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Card {
+            implicitHeight: 196
+            Layout.fillWidth: true
+
+            RowLayout {
+                anchors { fill: parent; margins: 20 }
+                spacing: Theme.gap
+
+                ColumnLayout {
+                    spacing: 0
+                    Label { key: "[OSHAMAS_TOTAL_BONUS]"; size: Theme.smallText; color: Theme.softInk }
+                    Label { objectName: "totalEffectText"; size: Theme.hugeText; color: Theme.pine }
+                }
+                Item { Layout.fillWidth: true }
+                RowLayout {
+                    objectName: "shareUserPointBonusPanel"
+                    spacing: 8
+                    visible: false
+
+                    Thumbnail { objectName: "myThumbnailIconButton"; size: 84 }
+                    Icon { address: "Icon/heart"; size: 32 }
+                    Thumbnail { objectName: "shareUserThumbnailIconButton"; size: 84 }
+                    ColumnLayout {
+                        spacing: 0
+                        Label { objectName: "shareUserEquippedEffectText"; size: Theme.smallText }
+                        Label { objectName: "shareUserStockedEffectText"; size: Theme.smallText }
+                    }
+                }
+                ColumnLayout {
+                    spacing: 8
+
+                    IconButton { objectName: "bonusInformationButton"; icon: "Icon/question"; tone: "water"; size: 72; Layout.alignment: Qt.AlignRight }
+                    Button { objectName: "gachaButton"; key: "[COLLECTION_EVENT_GO_GACHA]"; tone: "gold"; icon: "Icon/gacha"; small: true; implicitWidth: 240 }
+                }
+            }
+        }
+        BonusSection {
+            titleKey: "[OSHAMAS_EQUIPMENT_BONUS_TITLE]"
+            prefix: "equipped"
+            detailName: "equipmentBonusDetailButton"
+        }
+        BonusSection {
+            titleKey: "[OSHAMAS_POSSESSION_BONUS]"
+            prefix: "stocked"
+            detailName: "possessionBonusDetailButton"
+        }
+        Item { Layout.fillHeight: true }
     }
     buttons: RowLayout {
         spacing: Theme.gap

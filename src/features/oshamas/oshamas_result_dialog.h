@@ -10,9 +10,10 @@ namespace velmora {
 
 struct OshamasResultDialogRequest : CommonReceiveDialogRequest {
   std::optional<OshamasRankingInfo> oshamasRanking;
+  int64_t oshamasId = 0;  // The event whose result this is, also once it has expired.
 };
 
-struct OshamasResultDialogResponse {};
+struct OshamasResultDialogResponse : CommonReceiveDialogResponse {};
 
 namespace OshamasResultDialogFactory {
 Observable<OshamasResultDialogResponse> Create(OshamasResultDialogRequest request);

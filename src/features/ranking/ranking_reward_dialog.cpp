@@ -46,4 +46,17 @@ Observable<RankingRewardDialogResponse> RankingRewardDialogFactory::Create(Ranki
   return ShowDialog<RankingRewardDialogUIScript>(std::move(request));
 }
 
+RankingRewardDialogRequest RankingRewardDialogFactory::RequestOf(
+    const std::vector<CollectionEventRankingRewardItemListForEachRankMI>& bands) {
+  RankingRewardDialogRequest request;
+  for (const auto& band : bands)
+    request.rankingRewardDataList.push_back({band.rankFrom, band.rankTo, band.rewardItemList});
+  return request;
+}
+
+Observable<RankingRewardDialogResponse> RankingRewardDialogFactory::Create(
+    const std::vector<CollectionEventRankingRewardItemListForEachRankMI>& bands) {
+  return Create(RequestOf(bands));
+}
+
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "master/item.h"
+#include "master/tables/event.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {
@@ -25,6 +26,10 @@ std::string RankingRewardRangeText(const RankingRewardData& data);
 
 namespace RankingRewardDialogFactory {
 Observable<RankingRewardDialogResponse> Create(RankingRewardDialogRequest request);
-}
+// The table of an event's reward bands, as its master row lists them.
+RankingRewardDialogRequest RequestOf(const std::vector<CollectionEventRankingRewardItemListForEachRankMI>& bands);
+Observable<RankingRewardDialogResponse> Create(
+    const std::vector<CollectionEventRankingRewardItemListForEachRankMI>& bands);
+}  // namespace RankingRewardDialogFactory
 
 }  // namespace velmora

@@ -41,6 +41,7 @@ using ShopUtil::PurchaseHistory;
 constexpr auto kFertilizer = RisingPurchaseTableGroupType::Fertilizer;
 constexpr float VIP_BONUS_BUTTON_WIDE = 400;
 constexpr float VIP_BONUS_BUTTON_NARROW = 198;
+constexpr float kRecommendDescriptionPanelImageAlpha = 0.86f;
 
 enum class RowKind { Property, Rising, Set };
 
@@ -144,10 +145,7 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
  private:
   ShopTabType currentTab() const { return static_cast<ShopTabType>(_currentToggleValue); }
 
-  bool HasRows(ShopTabType tab) const {
-    if (tab == ShopTabType::RisingPurchase) return true;
-    return !ShopState::GetTabRows(CurrentPlayer(), tab, _history, false).empty();
-  }
+  bool HasRows(ShopTabType tab) const { return !ShopState::GetTabRows(CurrentPlayer(), tab, _history, false).empty(); }
 
   Observable<Unit> ShowPopups() {
     co_await SpotPopupController::DisplaySpotPopupObservable("ShopPropertyDialogUIScript");
@@ -277,7 +275,9 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     const ShopItemMB& shopItem = *_targetShopItemList[index];
     cell.SetButtonText(Text(currentTab() == ShopTabType::Orb ? "[SHOP_BUY]" : "[BUY]"));
     cell.SetShopItemIcon(shopItem);
-    if (shopItem.category == ShopItemCategoryType::AchievementPack) cell.SetBigShopItemIcon(shopItem);
+    const bool isPack = shopItem.category == ShopItemCategoryType::AchievementPack;
+    if (isPack) cell.SetBigShopItemIcon(shopItem);
+    cell.SetDescriptionPanelAlpha(isPack ? kRecommendDescriptionPanelImageAlpha : 1.0f);
     BindCommon(cell, shopItem);
   }
 
@@ -320,7 +320,7 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     const bool isAtLimit = _fertilizerPurchaseCount >= limit;
     const bool isLocked = isAtLimit && !ShopState::HasHigherLimit(kFertilizer, limit);
     const int orbs = UserData().userCurrency.value().total();
-    cell.SetGrayOutPanel(!tier || isLocked || (!isAtLimit && orbs < tier->price));
+    cell.SetGrayOutPanel(!tier || isLocked || orbs < tier->price);
     cell.SetOnClickAction([this] { return OnClickRisingPurchase(); });
   }
 
@@ -330,8 +330,12 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     _previousScrollPositionValue = CurrentList().GetNormalizedPosition();
     _beforePurchaseVipLevel = UserData().userDetail.value().vipLevel;
     if (shopItem->category == ShopItemCategoryType::AchievementPack) {
-      const auto answer = co_await AchievementPackUtil::OpenAchievementPackQuestDialogObservable(shopItem->id);
-      if (answer.result == AchievementPackQuestDialogResultType::No) RefreshPanel();
+      // The list answers once for each quest received and stays open: the shop goes on when it is closed.
+      co_await AchievementPackUtil::OpenAchievementPackQuestDialogObservable(shopItem->id)
+          .Where([](const AchievementPackQuestDialogResponse& answer) {
+            return answer.result == AchievementPackQuestDialogResultType::No;
+          });
+      RefreshPanel();
       co_return {};
     }
     co_await Purchase(shopItem);

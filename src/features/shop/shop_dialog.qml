@@ -60,21 +60,22 @@ DialogFrame {
                 Label { objectName: "progressRateText"; size: Theme.smallText; Layout.fillWidth: true }
             }
         }
-        RowLayout {
-            spacing: Theme.gap
-            Layout.alignment: Qt.AlignHCenter
-            Layout.fillWidth: false
+    }
+    RowLayout {
+        spacing: Theme.gap
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: false
+        Layout.fillHeight: false
 
-            Button { objectName: "vipBonusButton"; tone: "gold"; small: true; implicitWidth: 400 }
-            Button {
-                objectName: "chargeBonusButton"
-                key: "[SHOP_CHARGE_BONUS]"
-                tone: "coral"
-                small: true
-                implicitWidth: 198
+        Button { objectName: "vipBonusButton"; tone: "gold"; small: true; implicitWidth: 400 }
+        Button {
+            objectName: "chargeBonusButton"
+            key: "[SHOP_CHARGE_BONUS]"
+            tone: "coral"
+            small: true
+            implicitWidth: 198
 
-                Badge {}
-            }
+            Badge {}
         }
     }
     Item {

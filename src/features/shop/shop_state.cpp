@@ -4,6 +4,7 @@
 
 #include "base/lists.h"
 #include "master/master_record.h"
+#include "master/tables/campaign.h"
 #include "master/tables/task.h"
 #include "rules/condition.h"
 #include "rules/garden_progress.h"
@@ -20,11 +21,11 @@ bool HasCompletedOwnTask(const UserDataInfo& data, int64_t taskId) {
   });
 }
 
+// The pack that the row sells is marked as owned by the pack's property.
 bool HoldsItsPack(const UserDataInfo& data, const ShopItemMB& shopItem) {
   if (shopItem.category != ShopItemCategoryType::AchievementPack) return false;
-  return std::ranges::any_of(shopItem.itemList, [&](const DistributionItemMI& item) {
-    return item.itemType == ItemType::Property && ItemUtil::HasProperty(data, static_cast<PropertyType>(item.itemId));
-  });
+  const AchievementPackMB* pack = FindBy(GetMasterOf<AchievementPackMB>(), &AchievementPackMB::shopItemId, shopItem.id);
+  return pack && ItemUtil::HasProperty(data, static_cast<PropertyType>(pack->propertyId));
 }
 
 const VipBonusMB* VipRowOf(int level) { return FindBy(GetMasterOf<VipBonusMB>(), &VipBonusMB::level, level); }

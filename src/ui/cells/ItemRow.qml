@@ -12,6 +12,7 @@ ListRow {
     property alias buttonTone: button.tone
     property alias buttonWidth: button.implicitWidth
     property alias grayOutKey: grayOut.key
+    property alias grayOutClickable: grayOut.clickable
     property bool showsDescription: true
 
     implicitHeight: iconSize + 46

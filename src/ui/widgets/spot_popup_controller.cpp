@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/resource_manager.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "prefs/garden.h"
@@ -31,7 +32,10 @@ bool IsDue(const SpotPopupMB& popup, DateTime now) {
 
 Observable<Unit> ShowInTurn(std::vector<const SpotPopupMB*> popups) {
   for (const SpotPopupMB* popup : popups) {
-    co_await WebViewDialogFactory::Create({.title = popup->title(), .url = popup->url()});
+    // A page of the content host is named by its path.
+    const std::string url = popup->url();
+    co_await WebViewDialogFactory::Create(
+        {.title = popup->title(), .url = url.starts_with("https://") ? url : ResourceManager::GetWebViewUrl(url)});
     SpotPopupLastSeenTime(popup->id).Set(QenEnv::Now());
   }
   co_return {};

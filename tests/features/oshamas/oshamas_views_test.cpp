@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/oshamas/oshamas_home_dialog.h"
 #include "features/oshamas/oshamas_prefs.h"
@@ -69,7 +70,10 @@ TEST(OshamasTexts, TheShippedShopSellsVoteTickets) {
 
 class OshamasViews : public InterfaceTest {
  protected:
-  OshamasViews() { Stored::VoteRestNum().Set(0); }
+  OshamasViews() {
+    Stored::VoteRestNum().Set(0);
+    ApplicationContext::UserData().user = UserInfo{.id = 5};
+  }
 };
 
 TEST_F(OshamasViews, TheHomeOfOneWhoHasNotEnteredOffersTheWayIn) {
@@ -130,6 +134,11 @@ TEST_F(OshamasViews, TheVoteDialogShowsThePairAndLeadsHome) {
   request.oshamasId = kStyleVote;
   const auto answers = Record(OshamasVoteDialogFactory::Create(request));
   Advance(1);
+  // The guide to voting comes once, over the first vote dialog.
+  EXPECT_TRUE(Sees("web_view_dialog"));
+  AllowError("page could not be loaded");
+  Tap("web_view_dialog/closeButton");
+  Advance(0.5);
   EXPECT_EQ(TextOf("voteCountText"), Text("[TIMES]", 3));
   EXPECT_EQ(TextOf("majorityVoteNumText"), "4(" + Text("[OSHAMAS_VOTE_TEXT_2]", 1) + ")");
   EXPECT_TRUE(Sees("#voteLeft"));

@@ -5,7 +5,7 @@ from studio.shapes import blossom, box, circle, cloud, ellipse, leaf, mirrored, 
 
 from .accessories import bow
 from .body import HIPS, foot, hand, shin, thigh
-from .figure import ANKLE, ELBOW, KNEE, LINE, WRIST, item, limb, on_arms, on_legs, seam, shape
+from .figure import ANKLE, ELBOW, ITEMS, KNEE, LINE, WRIST, item, limb, on_arms, on_legs, seam, shape
 
 
 def _bodice(color, hem=-218, flare=56, neckline=-346):
@@ -117,6 +117,16 @@ def cosy_hoodie(color):
         box(-58, -226, 116, 16, dark(color, 0.12), 7, line=4),
         mirrored(stroke("M12 -342 L14 -304", WHITE, 4.5)), hood]
     return {"Tops_Chest": [_bodice(color, -220, 60), front], **_long_sleeves(color, dark(color, 0.12))}
+
+
+@item(20031020)
+def gardeners_shirt(color):
+    pockets = mirrored(box(14, -302, 28, 26, light(color, 0.25), 5, line=3.5))
+    buttons = [circle(0, y, 4.5, WHITE, line=2.5) for y in (-332, -300, -268)]
+    collar = mirrored(shape("M0 -350 L-28 -366 L-32 -344 Z", WHITE))
+    placket = stroke("M0 -348 V-226", dark(color, 0.15), 3)
+    return {"Tops_Chest": [_bodice(color, -222, 56), pockets, placket, buttons, collar],
+            **_long_sleeves(color, dark(color, 0.12))}
 
 
 @item(2006)
@@ -339,3 +349,8 @@ def evening_gloves(color):
     arm = shape(f"M-15.5 {ELBOW + 6} L-13 {WRIST + 4} H13 L15.5 {ELBOW + 6} Z", color)
     return on_arms({
         "Gloves_*LowerArm": [arm, stroke(f"M-13 {ELBOW + 13} H13", GOLD, 4)], "Gloves_*Hand": hand(color, 0.5)})
+
+
+# The wishes that the developer tools make up name these: cut as their kin, in colours of their own.
+for _wished, _kin in ((20061012, 2006), (20061013, 2005), (20061049, 2004), (30061027, 3006)):
+    item(_wished)(ITEMS[_kin])

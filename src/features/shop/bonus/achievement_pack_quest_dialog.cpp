@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "context/locale/addressable_asset_util.h"
 #include "context/locale/text.h"
 #include "features/quest/quest_scroll_item.h"
@@ -35,7 +36,10 @@ class AchievementPackQuestDialogUIScript
   void Init() override {
     _pack = param().achievementPack;
     _titleText.SetText(_pack->title());
-    OnTapOnce(_closeButton, [this] { CloseAndAnswer({.result = AchievementPackQuestDialogResultType::No}); });
+    OnTapOnce(_closeButton, [this] {
+      Log("Close");
+      CloseAndAnswer({.result = AchievementPackQuestDialogResultType::No});
+    });
     SetBannerImage(_pack->id);
     RenewUserQuest(param().userAchievementPackQuestList);
   }
@@ -72,6 +76,7 @@ class AchievementPackQuestDialogUIScript
     row.ShowCompletedStamp(state != AchievementPackQuestState::NotCleared);
     row.ShowGrayOutImage(state != AchievementPackQuestState::Completed);
     row.SetOnClickAction([this, quest] {
+      Log("Receive");
       Report({.userAchievementPackQuest = quest,
               .refreshUserAchievementPackQuestListAction =
                   [this](std::vector<UserAchievementPackQuestInfo> list) { RenewUserQuest(std::move(list)); },

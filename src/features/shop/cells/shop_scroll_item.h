@@ -44,6 +44,8 @@ class PropertyScrollItem : public ShopScrollItem {
   static constexpr auto kTemplate = "property_scroll_item";
 
   void SetBigShopItemIcon(const ShopItemMB& shopItem);
+  // The description lies over the big picture of an achievement pack, a little seen through.
+  void SetDescriptionPanelAlpha(float alpha) { _itemDescription.Set("opacity", alpha); }
 };
 
 // A purchase whose price rises through the day.
