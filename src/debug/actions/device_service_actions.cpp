@@ -1,7 +1,7 @@
 // The developer tools of the device's services: warnings, web pages, the ad-tracking prompt, the store review, the
 // gallery and the age check, each opened on demand.
-#include "base/log.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/config_data.h"
