@@ -17,7 +17,7 @@ void TapEntry(Player& player, const std::string& label) {
       player.Tap("test_icon_item/~" + label);
       return;
     }
-    player.Wheel("test_dialog/panelContent", -3);
+    player.Wheel("@540,1100", -3);
   }
   FAIL() << "No entry " << label;
 }
