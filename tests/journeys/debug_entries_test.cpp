@@ -9,26 +9,6 @@
 namespace velmora {
 namespace {
 
-// The entries of a category lie in a scrolling panel.
-void TapEntry(Player& player, const std::string& label) {
-  for (int scroll = 0; scroll < 8; ++scroll) {
-    const auto seen = player.Look("test_icon_item/~" + label);
-    if (!seen.empty() && seen.front().isReachable) {
-      player.Tap("test_icon_item/~" + label);
-      return;
-    }
-    player.Wheel("@540,1100", -3);
-  }
-  FAIL() << "No entry " << label;
-}
-
-void OpenCategory(Player& player, const std::string& category) {
-  if (!player.Sees("test_dialog/panelContent")) player.Tap("resetButton");
-  player.WaitFor("test_dialog/panelContent");
-  if (player.Sees("test_dialog/backButton")) player.Tap("test_dialog/backButton");
-  player.Tap("test_icon_item/=" + category);
-}
-
 void Enter(Player& player, const std::string& text) {
   player.WaitFor("common_input_dialog/inputField");
   player.Type("common_input_dialog/inputField", text);
@@ -48,8 +28,7 @@ TEST(DebugMenuEntries, EntriesReachTheServerTheFeaturesAndTheAppsOwnState) {
   // retry, and the server holds nothing until the call goes through.
   server.RefuseNext("develop/inviteComplete", "Server busy");
   mio.AllowError("Server busy");
-  OpenCategory(mio, "招待機能関連");
-  TapEntry(mio, "招待されたユーザーに変更");
+  TapDebugMenuEntry(mio, "招待機能関連", "招待されたユーザーに変更");
   Enter(mio, std::to_string(ren));
   Enter(mio, "1");
   mio.WaitFor("~以下の内容で招待を受けた事にします");
@@ -66,8 +45,7 @@ TEST(DebugMenuEntries, EntriesReachTheServerTheFeaturesAndTheAppsOwnState) {
   EXPECT_EQ(invites.begin()->invitedUserId, mioId);
 
   // A feature's dialog, opened above the menu, which is still there when it closes.
-  OpenCategory(mio, "年齢認証");
-  TapEntry(mio, "年齢認証ダイアログ表示");
+  TapDebugMenuEntry(mio, "年齢認証", "年齢認証ダイアログ表示");
   mio.WaitFor("age_verification_dialog/closeButton");
   mio.Shot("debug_actions_age_verification");
   mio.Tap("age_verification_dialog/closeButton");
@@ -75,16 +53,14 @@ TEST(DebugMenuEntries, EntriesReachTheServerTheFeaturesAndTheAppsOwnState) {
   EXPECT_TRUE(mio.Sees("test_dialog/panelContent"));
 
   // The app's own state: the mines it holds give way to six test mines, and nothing is sent.
-  OpenCategory(mio, "通知テスト");
-  TapEntry(mio, "採掘ローカルプッシュ通知テスト");
+  TapDebugMenuEntry(mio, "通知テスト", "採掘ローカルプッシュ通知テスト");
   mio.Advance(0.5);
   std::vector<int64_t> materials;
   for (const UserMineInfo& mine : mio.UserData().userMineList) materials.push_back(mine.materialId);
   EXPECT_EQ(materials, (std::vector<int64_t>{1, 2, 0, 4, 0, 0}));
 
   // The real-time channel: the server's test message comes back as a toast, ten seconds after the tap.
-  OpenCategory(mio, "開発用テスト");
-  TapEntry(mio, "MQサーバー接続テスト");
+  TapDebugMenuEntry(mio, "開発用テスト", "MQサーバー接続テスト");
   mio.WaitFor("common_dialog/okButton");
   mio.Tap("common_dialog/okButton");
   mio.Tap("test_dialog/closeButton");
@@ -106,14 +82,12 @@ TEST(DebugMenuEntries, ATutorialSkippedBackPlaysOnFromThereWhenReplayed) {
   Register(mio, "みお", "");
   DismissNotices(mio);
 
-  OpenCategory(mio, "デバッグ機能");
-  TapEntry(mio, "チュートリアルスキップ");
+  TapDebugMenuEntry(mio, "デバッグ機能", "チュートリアルスキップ");
   Enter(mio, "11000001");
   mio.WaitFor("=チュートリアルをスキップしました");
   mio.Tap("common_dialog/okButton");
 
-  OpenCategory(mio, "演出再生テスト");
-  TapEntry(mio, "チュートリアル再生テスト");
+  TapDebugMenuEntry(mio, "演出再生テスト", "チュートリアル再生テスト");
   mio.WaitFor("tutorial_screen/tutorialBalloon");
   mio.Advance(0.6);
   mio.Tap("tutorial_screen/tutorialBalloon");
@@ -128,8 +102,7 @@ TEST(DebugMenuEntries, ATutorialSkippedBackPlaysOnFromThereWhenReplayed) {
   // Every category of the play type is reported; the server has cleared them all already, which is no error.
   const size_t before = server.Requests("tutorial/step").size();
   mio.Tap("quest_dialog/closeButton");
-  OpenCategory(mio, "デバッグ機能");
-  TapEntry(mio, "サーバーチュートリアルクリア");
+  TapDebugMenuEntry(mio, "デバッグ機能", "サーバーチュートリアルクリア");
   mio.Advance(2);
   EXPECT_GT(server.Requests("tutorial/step").size(), before);
   EXPECT_TRUE(mio.Sees("test_dialog/panelContent"));
