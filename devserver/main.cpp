@@ -19,12 +19,17 @@ constexpr char kUsage[] = R"(Usage: velmora-devserver --data FOLDER [OPTION]...
   --content FOLDER     what to publish, in place of the build's content/served
   --debug-users        every user may use the debug menu and the "develop/" calls
   --controls           obey the test controls
-  --certificate FAULT  show a certificate that is Unpinned, Expired or for the WrongHost)";
+  --certificate FAULT  show a certificate that is Unpinned, Expired or for the WrongHost
+  --clock DATE         set the server's clock, such as 2030-04-01T09:00:00; it runs on from there)";
 
 template <class T>
 T Required(std::optional<T> value) {
   if (!value) throw std::invalid_argument(kUsage);
   return *value;
+}
+
+DateTime ParseClock(const std::string& text) try { return DateTime::Parse(text); } catch (const std::exception&) {
+  throw std::invalid_argument(kUsage);
 }
 
 Options ParseOptions(std::span<char*> arguments) {
@@ -47,6 +52,8 @@ Options ParseOptions(std::span<char*> arguments) {
       options.everyoneIsDebugUser = true;
     } else if (option == "--controls") {
       options.hasControls = true;
+    } else if (option == "--clock") {
+      options.clock = ParseClock(next());
     } else if (option == "--certificate") {
       options.certificateFault = Required(ParseEnum<CertificateFault>(next()));
     } else {

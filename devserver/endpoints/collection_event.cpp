@@ -4,8 +4,9 @@
 
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
-#include "devserver/core/events.h"
+#include "devserver/services/collection_events.h"
 #include "devserver/services/items.h"
+#include "devserver/services/ranking_bots.h"
 #include "devserver/services/ranks.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
@@ -52,6 +53,7 @@ const CollectionEventMB& RequireEvent(int64_t id) {
 }
 
 std::vector<CollectionEventRankingInfo> RankAll(Call& call, const CollectionEventMB& event) {
+  SeedRankingBots(call);
   const bool isSingle = event.subType == CollectionEventSubType::Single;
   std::vector<CollectionEventRankingInfo> entries;
   for (const Player player : call.PlayersWith<UserGardenInfo>()) {
@@ -59,6 +61,7 @@ std::vector<CollectionEventRankingInfo> RankAll(Call& call, const CollectionEven
       const bool isRanked = player.IsRegistered() && garden.isShared() != isSingle && garden.info().isParent;
       if (const int64_t point = isRanked ? PointsIn(garden, event) : 0; point > 0) {
         entries.push_back({.collectionEventId = event.id,
+                           .groupId = garden.info().groupId,
                            .userId = player.id(),
                            .shareUserId = garden.info().shareUserId,
                            .point = point});
@@ -209,30 +212,32 @@ float WornBonus(Player player, const CollectionEventMB& event) {
   return std::clamp(bonus, 0.0f, static_cast<float>(std::max(event.mainEffectiveCap, 0)));
 }
 
-// During an event each harvest earns points, more with the event's pieces on.
-void CountHarvestPoints(const Progress& progress) {
-  if (progress.type != QuestType::FARM_HARVEST_X_CROPS || progress.amount < 1) return;
-  const Player player = progress.garden.player();
-  const DateTime now = QenEnv::Now();
-  for (const CollectionEventMB& event : GetMasterOf<CollectionEventMB>()) {
-    if (event.type != CollectionEventType::Harvest || !DateTimeUtil::IsInSession(event.startDate, event.endDate, now))
-      continue;
-    const float base = static_cast<float>(kPointsPerCrop * progress.amount);
-    const int32_t gained = static_cast<int32_t>(std::lround(base * (1 + WornBonus(player, event) / 100)));
-    const int64_t before = PointsIn(progress.garden, event);
-    player.All<UserCollectionEventPointHistoryInfo>().Add(
-        {.userId = player.id(),
-         .collectionEventId = event.id,
-         .userGardenId = progress.garden.id(),
-         .additionalPoint = gained,
-         .totalPoint = static_cast<int32_t>(before + gained),
-         .collectionEventPointAdditionType = CollectionEventPointAdditionType::Self});
-  }
-}
-
-const Listeners kListeners{CountHarvestPoints};
 const Endpoints kEndpoints{GetRanking,           GetSpecialEffect, GetReceivableReward, ReceiveMilestoneReward,
                            ReceiveRankingReward, GetPointHistory};
 
 }  // namespace
+
+std::vector<ItemMI> EarnHarvestPoints(Garden garden, int32_t cropCount) {
+  if (cropCount < 1) return {};
+  const Player player = garden.player();
+  const DateTime now = QenEnv::Now();
+  std::vector<ItemMI> earned;
+  for (const CollectionEventMB& event : GetMasterOf<CollectionEventMB>()) {
+    if (event.type != CollectionEventType::Harvest || !DateTimeUtil::IsInSession(event.startDate, event.endDate, now))
+      continue;
+    const float base = static_cast<float>(kPointsPerCrop * cropCount);
+    const int32_t gained = static_cast<int32_t>(std::lround(base * (1 + WornBonus(player, event) / 100)));
+    const int64_t before = PointsIn(garden, event);
+    player.All<UserCollectionEventPointHistoryInfo>().Add(
+        {.userId = player.id(),
+         .collectionEventId = event.id,
+         .userGardenId = garden.id(),
+         .additionalPoint = gained,
+         .totalPoint = static_cast<int32_t>(before + gained),
+         .collectionEventPointAdditionType = CollectionEventPointAdditionType::Self});
+    earned.push_back(PropertyItem(PropertyType::CollectionEventHarvestPoint, gained));
+  }
+  return earned;
+}
+
 }  // namespace velmora::devserver

@@ -6,6 +6,7 @@
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/services/collection_events.h"
 #include "devserver/services/crops.h"
 #include "devserver/services/items.h"
 #include "devserver/services/picturebook.h"
@@ -122,6 +123,7 @@ std::vector<ItemMI> Harvest(Plot plot) {
   farm.isNew = !HasCollected(player, PicturebookCategoryType::Crop, crop.id);
   RecordInPicturebook(player, PicturebookCategoryType::Crop, crop.id, farm.num, farm.quality);
   Announce(Progress{garden, QuestType::FARM_HARVEST_X_CROPS, farm.num, crop.id, farm.quality, farm.natureSet});
+  std::ranges::move(EarnHarvestPoints(garden, farm.num), std::back_inserter(rewards));
   return rewards;
 }
 

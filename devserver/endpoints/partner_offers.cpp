@@ -68,11 +68,15 @@ BuddyGetOfferListApiResponse GetBuddyOffers(Call& call, const BuddyGetOfferListA
           .canBuddyOfferShareUserIdList = offers.offerableUserIds};
 }
 
-// No garden asks for those of every garden, as the gacha does. Only the requests made to the caller are listed.
+// No garden asks for those of every garden, as the gacha does. Only the requests made to the caller are listed. A
+// garden that is no longer the caller's, as after parting, is refused in the words that the app explains.
 CoaxGetApiResponse GetCoaxes(Call& call, const CoaxGetApiRequest& request) {
-  const std::vector<Garden> gardens = request.targetUserGardenId == 0
-                                          ? call.player().gardens()
-                                          : std::vector{call.player().RequireGarden(request.targetUserGardenId)};
+  std::vector<Garden> gardens = call.player().gardens();
+  if (request.targetUserGardenId != 0) {
+    const std::optional<Garden> garden = call.player().FindGarden(request.targetUserGardenId);
+    if (!garden) Refuse("UserGarden not found");
+    gardens = {*garden};
+  }
   CoaxGetApiResponse response;
   for (const Garden& garden : gardens) {
     for (const UserCoaxInfo& coax : garden.All<UserCoaxInfo>()) {

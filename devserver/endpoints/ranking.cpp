@@ -1,12 +1,15 @@
-// The rankings of gardens, couples and battles. They are worked out when asked for, so the day's is the present one.
+// The rankings of gardens, couples and battles. A list is worked out when asked for; the registered places, from which
+// the daily top and the rewards are taken, are those of the day's snapshot, taken at the first look of the day.
 
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/services/items.h"
+#include "devserver/services/ranking_bots.h"
 #include "devserver/services/ranks.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
 #include "rules/battle.h"
+#include "rules/game_calendar.h"
 #include "rules/ranking_rewards.h"
 #include "server/records/endpoints/battle.h"
 #include "server/records/endpoints/garden_point.h"
@@ -19,10 +22,40 @@ std::optional<Entry> LeaderOf(const std::vector<Entry>& ranking) {
   return ranking.empty() ? std::nullopt : std::optional(ranking.front());
 }
 
+// The day's places of one group of one ranking. Only the present day's are kept.
+struct RankingSnapshot {
+  int64_t id = 0;
+  int32_t kind = 0;  // A `RankingType`, or `kBattleKind`.
+  int64_t groupId = 0;
+  DateTime day;
+  std::vector<GPRankingInfo> gardens;
+  std::vector<BattleRankingInfo> battles;
+  VELMORA_FIELDS(id, kind, groupId, day, gardens, battles)
+};
+
+constexpr int32_t kBattleKind = 100;
+
+template <class Take>
+RankingSnapshot& SnapshotOf(Call& call, int32_t kind, int64_t groupId, Take take) {
+  const DateTime today = DateTimeExtends::GetStartOfDay(QenEnv::Now());
+  Rows<RankingSnapshot>& snapshots = call.All<RankingSnapshot>();
+  snapshots.RemoveIf([&](const RankingSnapshot& snapshot) { return snapshot.day != today; });
+  if (RankingSnapshot* found = snapshots.Find(
+          [&](const RankingSnapshot& snapshot) { return snapshot.kind == kind && snapshot.groupId == groupId; })) {
+    return *found;
+  }
+  RankingSnapshot& snapshot = snapshots.Add({.kind = kind, .groupId = groupId, .day = today});
+  take(snapshot);
+  return snapshot;
+}
+
 std::vector<GPRankingInfo> RankGardens(Call& call, int64_t groupId, RankingType type) {
+  SeedRankingBots(call);
   std::vector<GPRankingInfo> entries;
   for (const Player player : call.PlayersWith<UserGardenInfo>()) {
-    if (!player.IsRegistered()) continue;
+    if (!player.IsRegistered() ||
+        std::ranges::find(kEventPlaceholderUserIds, player.id()) != kEventPlaceholderUserIds.end())
+      continue;
     for (const UserGardenInfo& garden : player.All<UserGardenInfo>()) {
       const bool isRanked =
           type == RankingType::GPWithIslandRanking ? garden.shareUserId == 0 : garden.isCouple && garden.isParent;
@@ -31,7 +64,7 @@ std::vector<GPRankingInfo> RankGardens(Call& call, int64_t groupId, RankingType 
                          .userId = player.id(),
                          .groupId = groupId,
                          .shareUserId = garden.shareUserId,
-                         .registerDate = QenEnv::Now(),
+                         .registerDate = DateTimeExtends::GetStartOfDay(QenEnv::Now()),
                          .rankingType = type,
                          .gp = garden.gp + garden.islandGP});
     }
@@ -39,20 +72,27 @@ std::vector<GPRankingInfo> RankGardens(Call& call, int64_t groupId, RankingType 
   return Ranked(std::move(entries), &GPRankingInfo::gp);
 }
 
+const std::vector<GPRankingInfo>& RegisteredGardens(Call& call, int64_t groupId, RankingType type) {
+  return SnapshotOf(call, static_cast<int32_t>(type), groupId,
+                    [&](RankingSnapshot& snapshot) { snapshot.gardens = RankGardens(call, groupId, type); })
+      .gardens;
+}
+
 template <class Request, RankingType kType>
 Request::Response ListGardens(Call& call, const Request& request) {
   const auto ranking = RankGardens(call, request.groupId, kType);
   typename Request::Response response;
   response.gpRankingList = RanksBetween(ranking, request.rankFrom, request.rankTo);
-  response.dailyTopGPRanking = LeaderOf(ranking);
+  response.dailyTopGPRanking = LeaderOf(RegisteredGardens(call, request.groupId, kType));
   return response;
 }
 
 template <class Request, RankingType kType>
 Request::Response FindOwnGarden(Call& call, const Request& request) {
   typename Request::Response response;
-  response.gpRanking = EntryOf(RankGardens(call, request.groupId, kType), call.player().id());
-  if (request.isIncludingRealTimeRanking) response.realTimeGPRanking = response.gpRanking;
+  response.gpRanking = EntryOf(RegisteredGardens(call, request.groupId, kType), call.player().id());
+  if (request.isIncludingRealTimeRanking)
+    response.realTimeGPRanking = EntryOf(RankGardens(call, request.groupId, kType), call.player().id());
   return response;
 }
 
@@ -60,6 +100,7 @@ int ProgressOf(int64_t battleStageId) { return GetMasterOf<BattleStageMB>().Requ
 
 // By the furthest stage that each player has cleared.
 std::vector<BattleRankingInfo> RankBattles(Call& call, int64_t groupId) {
+  SeedRankingBots(call);
   std::vector<BattleRankingInfo> entries;
   for (const Player player : call.PlayersWith<UserBattleInfo>()) {
     if (!player.IsRegistered() || player.ownGarden().info().groupId != groupId) continue;
@@ -72,15 +113,21 @@ std::vector<BattleRankingInfo> RankBattles(Call& call, int64_t groupId) {
   return Ranked(std::move(entries), [](const BattleRankingInfo& entry) { return ProgressOf(entry.battleStageId); });
 }
 
+const std::vector<BattleRankingInfo>& RegisteredBattles(Call& call, int64_t groupId) {
+  return SnapshotOf(call, kBattleKind, groupId,
+                    [&](RankingSnapshot& snapshot) { snapshot.battles = RankBattles(call, groupId); })
+      .battles;
+}
+
 BattleGetRankingApiResponse ListBattles(Call& call, const BattleGetRankingApiRequest& request) {
   const auto ranking = RankBattles(call, request.groupId);
   return {.battleRankingList = RanksBetween(ranking, request.rankFrom, request.rankTo),
-          .dailyTopBattleRanking = LeaderOf(ranking)};
+          .dailyTopBattleRanking = LeaderOf(RegisteredBattles(call, request.groupId))};
 }
 
 BattleGetSelfRankingApiResponse FindOwnBattle(Call& call, const BattleGetSelfRankingApiRequest&) {
   const Player player = call.player();
-  return {.battleRanking = EntryOf(RankBattles(call, player.ownGarden().info().groupId), player.id())};
+  return {.battleRanking = EntryOf(RegisteredBattles(call, player.ownGarden().info().groupId), player.id())};
 }
 
 // The reward of the band that the player's place lies in, once for each row; the app asks even while its button is
@@ -105,7 +152,7 @@ GardenPointReceiveRankingRewardApiResponse ReceiveGardenReward(
   if (isCouples != info.isCouple) Refuse("Not ranked for a reward");
   // A couple's garden is ranked under the partner who owns it.
   const int64_t rankedUser = isCouples && !info.isParent ? info.shareUserId : player.id();
-  const auto entry = EntryOf(RankGardens(call, info.groupId, request.rankingType), rankedUser);
+  const auto entry = EntryOf(RegisteredGardens(call, info.groupId, request.rankingType), rankedUser);
   const int rank = entry ? entry->rank : 0;
   const auto* band = RankingRewardUtil::FindGPRankingReward(request.rankingType, rank, QenEnv::Now());
   return {.rewardItemList = PayBand(call, band, player.detail().receivedGPRankingRewardIdList)};
@@ -113,7 +160,7 @@ GardenPointReceiveRankingRewardApiResponse ReceiveGardenReward(
 
 BattleReceiveRankingRewardApiResponse ReceiveBattleReward(Call& call, const BattleReceiveRankingRewardApiRequest&) {
   const Player player = call.player();
-  const auto entry = EntryOf(RankBattles(call, player.ownGarden().info().groupId), player.id());
+  const auto entry = EntryOf(RegisteredBattles(call, player.ownGarden().info().groupId), player.id());
   const auto* band = RankingRewardUtil::FindBattleRankingReward(entry ? entry->rank : 0, QenEnv::Now());
   return {.rewardItemList = PayBand(call, band, player.detail().receivedBattleRankingRewardIdList)};
 }

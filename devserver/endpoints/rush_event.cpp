@@ -25,7 +25,14 @@ struct RushEventGroup {
 
 constexpr int kPointsPerQuest = 10;
 constexpr int kMostBotPoints = 40;
-constexpr std::string_view kBotNames[] = {"Hana", "Sora", "Ren", "Yui", "Kai", "Mei", "Taro", "Nao", "Rin", "Emi"};
+struct BotName {
+  std::string_view name;
+  GenderType gender;
+};
+constexpr BotName kBotNames[] = {{"Hana", GenderType::Female}, {"Sora", GenderType::Male},  {"Mei", GenderType::Female},
+                                 {"Kai", GenderType::Male},    {"Yui", GenderType::Female}, {"Ren", GenderType::Male},
+                                 {"Rin", GenderType::Female},  {"Taro", GenderType::Male},  {"Emi", GenderType::Female},
+                                 {"Nao", GenderType::Male}};
 
 void Rank(RushEventRankingInfo& ranking) {
   ranking.rankingUserList = Ranked(std::move(ranking.rankingUserList), &RushEventRankingUserInfo::point);
@@ -45,8 +52,8 @@ RushEventGroup& FoundGroup(Call& call, const RushEventMB& event, Player player) 
   const int botCount = std::max(event.groupMaxCapacity - 1, 0);
   for (int index = 0; index < botCount; ++index) {
     const Player bot = CreatePlayer(call);
-    RegisterPlayer(bot, std::string(kBotNames[index % std::size(kBotNames)]),
-                   index % 2 == 0 ? GenderType::Female : GenderType::Male);
+    const BotName& name = kBotNames[index % std::size(kBotNames)];
+    RegisterPlayer(bot, std::string(name.name), name.gender);
     group.ranking.rankingUserList.push_back({.userId = bot.id(), .point = Random::Range(0, kMostBotPoints + 1)});
   }
   RushEventGroup& stored = call.All<RushEventGroup>().Add(std::move(group));

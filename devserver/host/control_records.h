@@ -50,6 +50,24 @@ struct MoveClock {
   VELMORA_FIELDS(shift)
 };
 
+VELMORA_ENUM(EventPhase, uint8_t,
+             Entry,        // Before it starts; for a contest, while entries are taken.
+             Running,      // Just after its start.
+             Aggregation,  // Just after its end, while the results are counted.
+             Result,       // Just after its results are out.
+             Ended);       // Just after its expiry.
+
+// Moves the clock so that an event of the master data, a row of `table` such as "collectionEvent", "rushEvent",
+// "popupQuestionnaire", "inviteEvent", "LuskenCollaboration", "fashionContest" or "oshamas", is in that phase.
+// Answers with the new time.
+struct SetEventPhase {
+  static constexpr std::string_view kName = "setEventPhase";
+  std::string table;
+  int64_t id = 0;
+  EventPhase phase = EventPhase::Running;
+  VELMORA_FIELDS(table, id, phase)
+};
+
 struct LoggedRequest {
   std::string path;
   std::map<std::string, std::string> headers;  // By their names in lower case.

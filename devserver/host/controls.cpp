@@ -5,6 +5,7 @@
 #include "devserver/core/api.h"
 #include "devserver/core/session.h"
 #include "devserver/core/user_data.h"
+#include "devserver/host/event_phases.h"
 #include "devserver/services/gacha_draws.h"
 #include "devserver/services/notifications.h"
 
@@ -34,8 +35,8 @@ std::string Controls::Dispatch(std::string_view name, std::string_view body) {
 
 std::string Controls::Handle(std::string_view token, std::string_view name, std::string_view body) {
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
-  return Dispatch<Fault, ClearFaults, MoveClock, ReadLog, ListUsers, SetDebugUser, EndSession, SetCertImageStatus,
-                  ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed>(name, body);
+  return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, ListUsers, SetDebugUser, EndSession,
+                  SetCertImageStatus, ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed>(name, body);
 }
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {
@@ -67,6 +68,11 @@ void Controls::Run(ClearFaults) {
 
 std::string Controls::Run(MoveClock command) {
   _api.MoveClock(command.shift);
+  return ToJson(QenEnv::Now());
+}
+
+std::string Controls::Run(SetEventPhase command) {
+  _api.MoveClock(MomentOfPhase(command.table, command.id, command.phase) - QenEnv::Now());
   return ToJson(QenEnv::Now());
 }
 

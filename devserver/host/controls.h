@@ -31,6 +31,7 @@ class Controls {
   void Run(Fault fault);
   void Run(ClearFaults);
   std::string Run(MoveClock command);
+  std::string Run(SetEventPhase command);
   std::string Run(ReadLog command);
   std::string Run(ListUsers);
   void Run(SetDebugUser command);

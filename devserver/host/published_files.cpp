@@ -22,10 +22,12 @@ constexpr Shelf kShelves[] = {
 
 }  // namespace
 
-std::optional<PublishedFile> FindPublishedFile(Api& api, const std::string& servedFolder, std::string_view path) {
+std::optional<PublishedFile> FindPublishedFile(Api& api, const Options& options, std::string_view path) {
   for (const Shelf& shelf : kShelves) {
     if (!path.starts_with(shelf.location)) continue;
-    const auto file = SafeJoin(servedFolder + std::string(shelf.folder), path.substr(shelf.location.size()));
+    // The tables are published with their event dates resolved.
+    const std::string& root = shelf.location == Locations::kMaster ? options.masterFolder : options.servedFolder;
+    const auto file = SafeJoin(root + std::string(shelf.folder), path.substr(shelf.location.size()));
     auto content = file ? TryReadFile(*file + std::string(shelf.extension)) : std::nullopt;
     if (content) return PublishedFile{std::move(*content), shelf.mediaType};
   }

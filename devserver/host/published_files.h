@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "devserver/host/server.h"
+
 namespace velmora::devserver {
 
 class Api;
@@ -25,7 +27,8 @@ struct PublishedFile {
   const char* mediaType;
 };
 
-// `servedFolder` is what the build makes of content/.
-std::optional<PublishedFile> FindPublishedFile(Api& api, const std::string& servedFolder, std::string_view path);
+// The tables come from `options.masterFolder`, everything else from `options.servedFolder`, what the build makes of
+// content/.
+std::optional<PublishedFile> FindPublishedFile(Api& api, const Options& options, std::string_view path);
 
 }  // namespace velmora::devserver

@@ -12,8 +12,10 @@
 #include "devserver/host/certificates.h"
 #include "devserver/host/controls.h"
 #include "devserver/host/published_files.h"
+#include "master/date_offsets.h"
 #include "master/master_record.h"
 #include "rules/avatar.h"
+#include "rules/game_calendar.h"
 #include "rules/rules_hooks.h"
 #include "server/records/endpoints/login.h"
 
@@ -79,7 +81,7 @@ class Router {
 
   void Answer(const httplib::Request& request, httplib::Response& response) const {
     if (IsApiCall(request)) return AnswerApiCall(request, response);
-    std::optional<PublishedFile> file = FindPublishedFile(_api, _options.servedFolder, PathOf(request));
+    std::optional<PublishedFile> file = FindPublishedFile(_api, _options, PathOf(request));
     if (file) return SendFile(std::move(*file), response);
     response.status = 404;
   }
@@ -166,9 +168,18 @@ void WriteAppSettings(const std::string& folder, const std::string& baseUrl, con
   WriteFileAtomically(folder + "/settings.json", ToJson(settings, JsonStyle::Indented));
 }
 
+constexpr std::string_view kCalendarBase = "calendarBase";
+
+// The day the database was made, from which the content's event dates count.
+DateTime CalendarBase(Database& database) {
+  if (const int64_t ticks = database.AddToCounter(kCalendarBase, 0); ticks != 0) return DateTime(ticks);
+  return DateTime(database.AddToCounter(kCalendarBase, DateTimeExtends::GetStartOfDay(QenEnv::Now()).Ticks()));
+}
+
 }  // namespace
 
-void Serve(const Options& options) {
+void Serve(const Options& given) {
+  Options options = given;
   const std::string& folder = options.dataFolder;
   if (!FolderExists(options.servedFolder))
     throw std::runtime_error(Format("There is no content in {0}.", options.servedFolder));
@@ -190,6 +201,10 @@ void Serve(const Options& options) {
                     ? BrokerAccount()
                     : FromJson<BrokerAccount>(ReadFile(options.brokerFolder + "/account.json")));
   Api api({database, broker, baseUrl, options.everyoneIsDebugUser});
+  if (options.clock) api.MoveClock(*options.clock - QenEnv::Now());
+  options.masterFolder = folder + "/published";
+  DateOffsets::ResolveFolder(options.servedFolder, options.masterFolder, CalendarBase(database));
+  MasterRecord::SetAssetsFolder(options.masterFolder);
   std::optional<Controls> controls;
   if (options.hasControls) controls.emplace(api, SecretIn(folder + "/control-token"));
 

@@ -1,6 +1,7 @@
 // The development server as a whole: HTTPS on loopback in front of the API and the published files.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "devserver/host/control_records.h"
@@ -15,6 +16,9 @@ struct Options {
   bool hasControls = false;
   bool everyoneIsDebugUser = false;
   CertificateFault certificateFault = CertificateFault::None;
+  std::optional<DateTime> clock;  // Where the server's clock stands at start; it runs on from there.
+  // The tables as they are published, their event dates resolved; made at start below the data folder.
+  std::string masterFolder;
 };
 
 // Serves until the process is ended. Once it listens, it writes "settings.json" for the app and then "port" to the data

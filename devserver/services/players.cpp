@@ -44,8 +44,10 @@ void GiveDecks(Player player) {
 
 }  // namespace
 
-Player CreatePlayer(Call& call) {
-  const Player player(call, call.store().NewId());
+Player CreatePlayer(Call& call) { return CreatePlayer(call, call.store().NewId()); }
+
+Player CreatePlayer(Call& call, int64_t userId) {
+  const Player player(call, userId);
   const DateTime now = QenEnv::Now();
   player.All<UserInfo>().Add({.id = player.id(),
                               .playerId = NewPlayerId(player.id()),

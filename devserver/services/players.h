@@ -40,6 +40,8 @@ struct TutorialState {
 
 // A player without a name, with an own garden.
 Player CreatePlayer(Call& call);
+// The same under an id that the content names, which lies far above those that the server hands out.
+Player CreatePlayer(Call& call, int64_t userId);
 void RegisterPlayer(Player player, const std::string& name, GenderType gender);
 
 // Makes an installation the only one that can open the player's sessions. Refuses a malformed key.

@@ -24,6 +24,7 @@
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
+#include "master/date_offsets.h"
 #include "master/master_record.h"
 #include "master/master_update.h"
 #include "master/tables/obje.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/controls.h"
 #include "platform/world/world.h"
 #include "server/records/endpoints/timeline.h"
+#include "server/records/qen_env.h"
 #include "tests/garden/garden_test.h"
 #include "tests/journeys/steps.h"
 #include "ui/dialogs/select_from_list_dialog.h"
@@ -187,7 +189,8 @@ TEST_F(UiTest, Master) {
   std::erase_if(names, [](const std::string& name) { return !name.ends_with(".acp") || Contains(name, "catalog"); });
   const TemporaryFolder assets;
   for (const std::string& name : names) {
-    JsonValue table = FromJson<JsonValue>(GzipDecompress(ReadFile(shipped + name)));
+    JsonValue table =
+        FromJson<JsonValue>(DateOffsets::Resolve(GzipDecompress(ReadFile(shipped + name)), QenEnv::Now()));
     const auto samples = table["BookList"].items();
     JsonValue rows = JsonValue::Array();
     for (size_t index = 0; index <= kRows / names.size(); ++index) {

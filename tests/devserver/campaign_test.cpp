@@ -83,10 +83,10 @@ TEST(Campaigns, APartnerIdRegistersOnePlayerWhileTheCollaborationRuns) {
   DevServer server;
   const LuskenCollaborationRegisterApiRequest link{.luskenCollaborationId = 2, .luskenUserId = 55};
   // Before the collaboration, then during it.
-  server.MoveClock(DateTime(2024, 6, 1) - server.Now());
+  server.SetEventPhase("LuskenCollaboration", 2, devserver::EventPhase::Entry);
   EXPECT_EQ(server.NewUser().RefusalOf(link), "Invalid event specified.");
 
-  server.MoveClock(DateTime(2099, 6, 1) - server.Now());
+  server.SetEventPhase("LuskenCollaboration", 2, devserver::EventPhase::Running);
   ApiUser ren = server.NewUser("Ren");
   ren.Call(link);
   EXPECT_EQ(server.NewUser("Aoi").RefusalOf(link), "already used.");

@@ -136,6 +136,10 @@ TEST_F(Presents, ACoaxAsksThePartnerOnceAndAPresentOfTheItemEndsIt) {
   const auto gardens = mio.Data().userGardenList;
   ownGarden.targetUserGardenId = std::ranges::find(gardens, 0, &UserGardenInfo::shareUserId)->id;
   EXPECT_EQ(mio.RefusalOf(ownGarden), "userGarden is not heartPlot");
+  // Another player's garden is not found, in the words the app explains.
+  const auto rensGardens = ren.Data().userGardenList;
+  const int64_t rensOwn = std::ranges::find(rensGardens, 0, &UserGardenInfo::shareUserId)->id;
+  EXPECT_EQ(mio.RefusalOf(CoaxGetApiRequest{.targetUserGardenId = rensOwn}), "UserGarden not found");
 
   Give(ren, ItemType::AvatarEquipment, kBraids, 1);
   const auto given = ren.Call(PresentSendApiRequest{

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "base/strings.h"
+#include "master/constants/event.h"
+
 #include "devserver/services/ranks.h"
 #include "server/records/endpoints/battle.h"
 #include "server/records/endpoints/collection_event.h"
 #include "server/records/endpoints/gacha.h"
 #include "server/records/endpoints/garden_point.h"
+#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
@@ -16,13 +21,20 @@ TEST(Rankings, EqualScoresShareARank) {
   EXPECT_THAT(Map(ranking, &GPRankingInfo::rank), testing::ElementsAre(1, 2, 2, 4));
 }
 
+std::vector<int64_t> UsersOf(const auto& entries) {
+  return Map(entries, [](const auto& entry) { return entry.userId; });
+}
+
 TEST(Rankings, EveryPlayerIsRankedOnceAndAnEventOnlyByItsPoints) {
   DevServer server;
   ApiUser mio = server.NewUser();
-  server.Pair(mio.id(), server.NewUser("Ren", GenderType::Male).id());
+  const ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  server.Pair(mio.id(), ren.id());
   GardenPointGetGPWithIslandRankingApiRequest gardens;
   gardens.groupId = mio.Data().userGardenList.front().groupId;
-  EXPECT_EQ(mio.Call(gardens).gpRankingList.size(), 2u);
+  const auto ranked = UsersOf(mio.Call(gardens).gpRankingList);
+  EXPECT_EQ(std::ranges::count(ranked, mio.id()) + std::ranges::count(ranked, ren.id()), 2);
+  EXPECT_EQ(ranked.size(), DistinctBy(ranked).size());
   EXPECT_FALSE(mio.Call(CollectionEventGetRankingApiRequest{.collectionEventId = 1}).userRanking);
   EXPECT_FALSE(mio.Call(GachaGetGachaBoxListApiRequest{}).gachaBoxDetailList.empty());
 }
@@ -38,8 +50,8 @@ TEST(Rankings, ARankingRewardPaysThePlacesBandOnceAndRefusesAPlaceInNone) {
   ApiUser mio = server.NewUser();
   const GardenPointReceiveRankingRewardApiRequest gardens{.rankingType = RankingType::GPWithIslandRanking};
   const auto paid = mio.Call(gardens);
-  ASSERT_FALSE(paid.rewardItemList.empty()) << "alone in the group, first place";
-  EXPECT_THAT(mio.Data().userDetail->receivedGPRankingRewardIdList, testing::ElementsAre(7));
+  ASSERT_FALSE(paid.rewardItemList.empty()) << "behind the stand-ins, in the second band";
+  EXPECT_THAT(mio.Data().userDetail->receivedGPRankingRewardIdList, testing::ElementsAre(8));
   EXPECT_EQ(mio.RefusalOf(gardens), "Already received");
 
   EXPECT_EQ(mio.RefusalOf(GardenPointReceiveRankingRewardApiRequest{.rankingType = RankingType::HgpWithIslandRanking}),
@@ -47,6 +59,79 @@ TEST(Rankings, ARankingRewardPaysThePlacesBandOnceAndRefusesAPlaceInNone) {
       << "the own garden is in no couples' ranking";
   EXPECT_EQ(mio.RefusalOf(BattleReceiveRankingRewardApiRequest{}), "Not ranked for a reward") << "no battle won yet";
   EXPECT_TRUE(mio.Data().userDetail->receivedBattleRankingRewardIdList.empty());
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Stand-ins fill every ranking of a new server, with profiles, so that their rows show.
+TEST(Rankings, StandInsAreRankedEverywhereAndTheEventsPlaceholdersHaveProfiles) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const int64_t group = mio.Data().userGardenList.front().groupId;
+  GardenPointGetGPWithIslandRankingApiRequest gardens;
+  gardens.groupId = group;
+  gardens.rankTo = 50;
+  GardenPointGetHgpWithIslandRankingApiRequest couples;
+  couples.groupId = group;
+  couples.rankTo = 50;
+  BattleGetRankingApiRequest battles;
+  battles.groupId = group;
+  battles.rankTo = 50;
+  const std::vector<int64_t> ranked[] = {
+      UsersOf(mio.Call(gardens).gpRankingList),
+      UsersOf(mio.Call(couples).gpRankingList),
+      UsersOf(mio.Call(battles).battleRankingList),
+      UsersOf(mio.Call(CollectionEventGetRankingApiRequest{.collectionEventId = 1}).topRankingList),
+  };
+  for (const auto& users : ranked) {
+    ASSERT_FALSE(users.empty());
+    const auto profiles = mio.Call(UserGetUserDataProfileApiRequest{.userIdList = users}).userDataProfileList;
+    ASSERT_EQ(profiles.size(), users.size());
+    for (const auto& profile : profiles) EXPECT_FALSE(profile.userDetail.value_or(UserDetailInfo()).name.empty());
+  }
+  EXPECT_EQ(ranked[0].size(), 7u) << "four alone, the couple's own gardens and Mio; no placeholder";
+
+  UseShippedMaster();
+  std::vector<int64_t> placeholders;
+  for (const std::string& id : Split(ConstCollectionEvent::DummyUserIdList(), ","))
+    placeholders.push_back(*ParseInt(id));
+  const auto profiles = mio.Call(UserGetUserDataProfileApiRequest{.userIdList = placeholders}).userDataProfileList;
+  EXPECT_EQ(profiles.size(), placeholders.size());
+}
+
+// The registered places are the day's: who comes later is in the live list, but in no daily top or reward until the
+// next day's snapshot.
+TEST(Rankings, RegisteredPlacesAndTheDailyTopAreTheDaysSnapshot) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const int64_t group = mio.Data().userGardenList.front().groupId;
+  GardenPointGetSelfGPWithIslandRankingApiRequest self;
+  self.groupId = group;
+  self.isIncludingRealTimeRanking = true;
+  ASSERT_TRUE(mio.Call(self).gpRanking);
+
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  const auto late = ren.Call(self);
+  EXPECT_FALSE(late.gpRanking) << "not in today's snapshot";
+  ASSERT_TRUE(late.realTimeGPRanking);
+  GardenPointGetGPWithIslandRankingApiRequest gardens;
+  gardens.groupId = group;
+  gardens.rankTo = 50;
+  EXPECT_THAT(UsersOf(ren.Call(gardens).gpRankingList), testing::Contains(ren.id()));
+  const GardenPointReceiveRankingRewardApiRequest reward{.rankingType = RankingType::GPWithIslandRanking};
+  EXPECT_EQ(ren.RefusalOf(reward), "Not ranked for a reward");
+  EXPECT_EQ(ren.RefusalOf(BattleReceiveRankingRewardApiRequest{}), "Not ranked for a reward");
+
+  server.MoveClock(TimeSpan::FromDays(1));
+  EXPECT_TRUE(ren.Call(self).gpRanking);
+  EXPECT_FALSE(ren.Call(reward).rewardItemList.empty());
+  const auto top = ren.Call(gardens).dailyTopGPRanking;
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->rank, 1);
 }
 
 }  // namespace

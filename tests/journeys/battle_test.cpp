@@ -198,7 +198,8 @@ TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   // The first quests give a third obje, which fills the cup's three slots.
   if (mio.Sees("challengeBattleButton")) mio.Tap("challengeBattleButton");
   mio.WaitFor("battle_result_panel");
-  mio.Tap("speedToggle");
+  mio.Tap("[BATTLE_SPEED_2]");
+  mio.Advance(3);
   mio.Shot("battle_journey_growing");
   mio.WaitFor("battle_result_panel/closeButton", 120);
   mio.Shot("battle_journey_outcome");
@@ -214,6 +215,7 @@ TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   mio.WaitFor("battle_result_panel/skipButton");
   mio.Tap("battle_result_panel/skipButton");
   mio.WaitFor("battle_result_panel/closeButton", 60);
+  mio.Shot("battle_journey_skipped");
   mio.Tap("battle_result_panel/closeButton");
   mio.WaitFor("[RETRY]");
   mio.Shot("battle_journey_second");

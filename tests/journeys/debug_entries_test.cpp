@@ -74,7 +74,7 @@ TEST(DebugMenuEntries, EntriesReachTheServerTheFeaturesAndTheAppsOwnState) {
 namespace velmora {
 namespace {
 
-// Skipped back to its first sentence, the start-up tutorial plays on from there when replayed, in sight, and leaves
+// Skipped back to its second sentence, the start-up tutorial plays on from there when replayed, in sight, and leaves
 // the garden answering taps.
 TEST(DebugMenuEntries, ATutorialSkippedBackPlaysOnFromThereWhenReplayed) {
   DevServer server{{.everyoneIsDebugUser = true}};
@@ -83,7 +83,7 @@ TEST(DebugMenuEntries, ATutorialSkippedBackPlaysOnFromThereWhenReplayed) {
   DismissNotices(mio);
 
   TapDebugMenuEntry(mio, "デバッグ機能", "チュートリアルスキップ");
-  Enter(mio, "11000001");
+  Enter(mio, "11000002");
   mio.WaitFor("=チュートリアルをスキップしました");
   mio.Tap("common_dialog/okButton");
 

@@ -1,4 +1,8 @@
+#include "server/records/endpoints/couple.h"
+#include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
 
 namespace velmora {
 namespace {
@@ -6,8 +10,10 @@ namespace {
 // The task that opens the garden power panel's ranking.
 constexpr int64_t kRankingTask = 10040012;
 
-// The power panel's ranking: the reward of one's place pays once, and a second tap, greyed or not, pays nothing.
-TEST(Rankings, TheRankingRewardPaysOnceFromThePowerPanel) {
+// The power panel's ranking: the daily bonus shows the day's top player, a stand-in of the server, and pays once; the
+// reward of one's place pays once, and a second tap of either, greyed or not, pays nothing. The server fails each of
+// these requests once on the way, and nothing stays blocked.
+TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   DevServer server;
   Player mio(server);
   Register(mio, "Mio");
@@ -15,16 +21,45 @@ TEST(Rankings, TheRankingRewardPaysOnceFromThePowerPanel) {
   server.CompleteTask(userId, kRankingTask);
   mio.Restart();
   EnterGarden(mio);
+  const auto orbs = [&] { return server.UserData(userId).userCurrency->total(); };
 
-  mio.Tap("gpRankingButton");
-  mio.WaitFor("ranking_dialog");
+  // The server fails the request once; the player answers its message and, unless it was retried, taps again.
+  mio.AllowError("The server failed");
+  const auto throughOneFailure = [&](const std::string& path, const std::string& button, const std::string& opens) {
+    server.RefuseNext(path, "The server failed");
+    mio.Tap(button);
+    mio.WaitFor("common_dialog");
+    mio.Tap("common_dialog/okButton");
+    mio.WaitUntilGone("common_dialog");
+    mio.Advance(1);
+    if (!mio.Sees(opens)) mio.Tap(button);
+    mio.WaitFor(opens);
+  };
+  throughOneFailure("gardenPoint/getGPWithIslandRanking", "gpRankingButton", "ranking_dialog");
+  mio.WaitFor("~Momo");
   mio.Shot("journey_ranking_dialog");
-  mio.Tap("rankingRewardButton");
-  mio.WaitFor("ranking_receive_ranking_reward_dialog");
+
+  const int before = orbs();
+  throughOneFailure("spotBonus/receive", "dailyBonusButton", "gp_ranking_receive_daily_bonus_dialog");
+  EXPECT_TRUE(mio.Sees("gp_ranking_receive_daily_bonus_dialog/~Momo")) << "the top of the day's snapshot";
+  mio.Shot("journey_ranking_daily_bonus");
+  mio.Tap("gp_ranking_receive_daily_bonus_dialog/closeButton");
+  mio.WaitUntilGone("gp_ranking_receive_daily_bonus_dialog");
+  const int paid = orbs();
+  EXPECT_GT(paid, before);
+  EXPECT_TRUE(mio.Sees("dailyBonusButtonGrayOutPanel"));
+  mio.Tap("dailyBonusButton");
+  mio.Advance(2);
+  if (mio.Sees("gp_ranking_receive_daily_bonus_dialog")) mio.Tap("gp_ranking_receive_daily_bonus_dialog/closeButton");
+  mio.WaitUntilGone("gp_ranking_receive_daily_bonus_dialog");
+  EXPECT_EQ(orbs(), paid) << "the day's bonus is paid once";
+
+  throughOneFailure("gardenPoint/receiveRankingReward", "rankingRewardButton", "ranking_receive_ranking_reward_dialog");
   mio.Shot("journey_ranking_reward_receipt");
   mio.Tap("ranking_receive_ranking_reward_dialog/closeButton");
   mio.WaitUntilGone("ranking_receive_ranking_reward_dialog");
-  EXPECT_EQ(server.UserData(userId).userDetail->receivedGPRankingRewardIdList, std::vector<int64_t>{7});
+  const auto received = server.UserData(userId).userDetail->receivedGPRankingRewardIdList;
+  ASSERT_EQ(received.size(), 1u);
   EXPECT_TRUE(mio.Sees("rankingRewardButtonGrayOutPanel"));
 
   mio.AllowError("Already received");
@@ -32,9 +67,97 @@ TEST(Rankings, TheRankingRewardPaysOnceFromThePowerPanel) {
   mio.WaitFor("common_dialog");
   mio.Tap("common_dialog/okButton");
   mio.WaitUntilGone("common_dialog");
-  EXPECT_EQ(server.UserData(userId).userDetail->receivedGPRankingRewardIdList, std::vector<int64_t>{7});
+  EXPECT_EQ(server.UserData(userId).userDetail->receivedGPRankingRewardIdList, received);
   mio.Tap("ranking_dialog/closeButton");
   mio.WaitUntilGone("ranking_dialog");
+}
+
+constexpr int64_t kMatchingTaskId = 10030012;
+constexpr int64_t kCoupleOfferableTask = 20040018;
+
+// Mio and Ren become a couple; from her own garden the couples' tab shows their pair's row, beside the stand-in couple,
+// and offers nobody on it.
+TEST(Rankings, TheCouplesTabShowsThePairsOwnRowWithoutOffers) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  const int64_t mioId = mio.UserData().user->id;
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  server.CompleteTask(mioId, kRankingTask);
+  const int64_t shared = server.Pair(mioId, ren.id());
+  server.CompleteTask(ren.id(), kCoupleOfferableTask, shared);
+  CoupleOfferApiRequest offer{.shareUserId = mioId, .message = "Be my couple?"};
+  offer.userGardenId = shared;
+  server.CallAs(ren.id(), offer);
+  CoupleAcceptApiRequest accept{.shareUserId = ren.id(), .message = "Yes!"};
+  accept.userGardenId = shared;
+  server.CallAs(mioId, accept);
+  mio.AllowError("PairingDialogUIScript");
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+
+  mio.Tap("gpRankingButton");
+  mio.WaitFor("ranking_dialog");
+  mio.Tap("ranking_dialog/=Couples");
+  mio.WaitFor("ranking_scroll_item/=Aoi & Yuto");
+  mio.Advance(1);
+  mio.Shot("journey_ranking_couples");
+  EXPECT_TRUE(mio.Sees("ranking_dialog/=Mio & Ren")) << "the pair's own row names the partner";
+  EXPECT_TRUE(mio.Sees("ranking_scroll_item/=Mio & Ren"));
+  EXPECT_FALSE(mio.Sees("ranking_scroll_item/offerButton")) << "couples are offered nothing";
+  mio.Tap("ranking_dialog/closeButton");
+  mio.WaitUntilGone("ranking_dialog");
+}
+
+// An offer from a row of the gardens' ranking reaches that player on their own app, who finds it among the offers.
+TEST(Rankings, AnOfferFromARowOfTheGardensTabReachesThatPlayer) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio{server};
+  Player ren{server};
+  Register(mio, "Mio");
+  Register(ren, "Ren");
+  const int64_t mioId = mio.UserData().user->id;
+  const int64_t renId = ren.UserData().user->id;
+  for (const int64_t userId : {mioId, renId}) {
+    server.CompleteTask(userId, kMatchingTaskId);
+    server.CompleteTask(userId, kRankingTask);
+    server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
+    server.CallAs(userId, PairUpdateMatchingFilterApiRequest{});
+  }
+  for (Player* player : {&mio, &ren}) {
+    player->Restart();
+    EnterGarden(*player);
+    player->AllowError("PairingDialogUIScript");
+  }
+
+  mio.Tap("gpRankingButton");
+  mio.WaitFor("ranking_dialog");
+  mio.WaitFor("ranking_scroll_item/=Ren");
+  mio.Tap("ranking_scroll_item/offerButton", "=Ren");
+  for (int step = 0; step < 5 && server.Requests("pair/offer").empty(); ++step) {
+    mio.Advance(2);
+    for (const char* answer : {"common_dialog/okButton", "[YES]", "[OK]"}) {
+      if (mio.Sees(answer)) {
+        mio.Tap(answer);
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(server.Requests("pair/offer").empty()) << "the offer was sent";
+  mio.Shot("journey_ranking_offer_sent");
+  DismissNotices(mio);
+
+  // The news brings Ren's app the offer; a dialog that announces it is closed on the way.
+  ren.Advance(5);
+  if (ren.Sees("transition_to_matching_dialog")) ren.Tap("transition_to_matching_dialog/closeButton");
+  DismissNotices(ren);
+  ren.Tap("receivedPairOfferButton");
+  ren.WaitFor("matching_received_pair_offer_dialog");
+  ren.Advance(1);
+  EXPECT_TRUE(ren.Sees("=Mio")) << "the offer comes from Mio";
+  ren.Shot("journey_ranking_offer_received");
 }
 
 }  // namespace

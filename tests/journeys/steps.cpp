@@ -33,11 +33,19 @@ void EnterGarden(Player& player) {
 }
 
 void WalkThroughTutorial(Player& player) {
-  // The first tap finishes a sentence that is still being typed, the next goes on.
+  // The first tap finishes a sentence that is still being typed, the next goes on. A finger or a marker in the
+  // garden is followed by a tap where it points, as a player would.
   player.Advance(2);
   for (int frames = 0; frames < 120 && player.Sees("tutorial_screen"); ++frames) {
     player.Advance(1);
-    if (player.Sees("tutorial_screen/tutorialBalloon")) player.Tap("tutorial_screen/tutorialBalloon");
+    if (player.Sees("tutorial_screen/tutorialBalloon")) {
+      player.Tap("tutorial_screen/tutorialBalloon");
+    } else if (const auto glow = player.Look("tutorial_screen/tapGuideGlow"); !glow.empty()) {
+      const Vec2 centre = glow.front().rect.Center();
+      player.Tap(Format("@{0},{1}", centre.x, centre.y));
+    } else if (player.Sees("tapGuideField")) {
+      player.Tap("tapGuideField");
+    }
   }
 }
 

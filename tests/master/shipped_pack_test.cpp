@@ -1,6 +1,8 @@
 // Checks the content pack that the build has made against the row types and against itself.
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+
 #include <map>
 #include <ranges>
 #include <set>
@@ -140,7 +142,11 @@ std::string TableOf(const TypeInfo& type, const JsonValue& record, const std::st
   return table.empty() ? Lookup(kTableOfColumn, column) : table;
 }
 
-std::string Served(const std::string& path) { return MasterRecord::AssetsFolder() + "/" + path; }
+// The tables as the master store reads them, with their event dates resolved; the rest as the build made it.
+std::string Served(const std::string& path) {
+  const bool isTable = path.starts_with("master/");
+  return (isTable ? MasterRecord::AssetsFolder() : ExecutableFolder() + "/../content/served") + "/" + path;
+}
 
 JsonValue ReadZipped(const std::string& path) { return FromJson<JsonValue>(GzipDecompress(ReadFile(Served(path)))); }
 

@@ -35,6 +35,7 @@ DevServer::DevServer(Options options) : _options(std::move(options)) {
   // Writing to a connection that the server has cut must not end the test.
   std::signal(SIGPIPE, SIG_IGN);
   Start();
+  _options.clock.reset();  // A restart finds the clock where it was.
   // Starting just after the date switch keeps a test's hours of play inside one game day, whatever the hour it runs
   // at; a test that wants the switch moves the clock over it itself.
   const DateTime now = Now();
@@ -61,6 +62,7 @@ void DevServer::Start() {
   if (_options.broker) command.insert(command.end(), {"--broker", _options.broker->folder()});
   if (!_options.contentFolder.empty()) command.insert(command.end(), {"--content", _options.contentFolder});
   if (_options.everyoneIsDebugUser) command.push_back("--debug-users");
+  if (_options.clock) command.insert(command.end(), {"--clock", _options.clock->ToString()});
 
   const std::string portFile = folder() + "/port";
   RemovePath(portFile);

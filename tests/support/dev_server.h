@@ -37,7 +37,8 @@ class DevServer {
     const TestBroker* broker = nullptr;  // Without one, "mq/requestQueue" names the port 0.
     bool everyoneIsDebugUser = false;
     CertificateFault certificateFault = CertificateFault::None;
-    std::string contentFolder;  // In place of the build's content/served.
+    std::string contentFolder;      // In place of the build's content/served.
+    std::optional<DateTime> clock;  // Where the server's clock stands when it is first started.
   };
 
   DevServer() : DevServer(Options{}) {}
@@ -58,6 +59,10 @@ class DevServer {
 
   DateTime Now() { return MoveClock({}); }
   DateTime MoveClock(TimeSpan shift) { return Control<DateTime>(devserver::MoveClock{shift}); }
+  // Puts a row of an event table, such as "collectionEvent", in a phase now.
+  DateTime SetEventPhase(std::string table, int64_t id, devserver::EventPhase phase) {
+    return Control<DateTime>(devserver::SetEventPhase{std::move(table), id, phase});
+  }
   void Inject(const Fault& fault) { Control(fault); }
   // Refuses the next call to a path as its handler would.
   void RefuseNext(std::string path, std::string message) {

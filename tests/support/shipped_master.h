@@ -1,15 +1,29 @@
-// Points the master store at the content pack that the build has made.
+// Points the master store at the content pack that the build has made, its event dates resolved from today as the
+// development server resolves them from the day its database was made.
 #pragma once
 
 #include "base/files.h"
+#include "base/format.h"
 #include "master/constants/const_manager.h"
+#include "master/date_offsets.h"
 #include "master/master_record.h"
+#include "rules/game_calendar.h"
 
 namespace velmora {
 
+inline std::string ResolvedShippedMaster() {
+  const std::string served = ExecutableFolder() + "/../content";
+  const DateTime today = DateTimeExtends::GetStartOfDay(DateTime::SystemUtcNow() + QenEnv::kUtcOffset);
+  // One folder a day, shared by the test programs; each file is written whole, so that they may race.
+  const std::string resolved = Format("{0}/resolved/{1}", served, today.ToString("yyyyMMdd"));
+  DateOffsets::ResolveFolder(served + "/served", resolved, today);
+  return resolved;
+}
+
 // Books are then read as they are asked for. `MasterRecord::SetMasterOf` afterwards replaces single tables.
 inline void UseShippedMaster() {
-  MasterRecord::SetAssetsFolder(ExecutableFolder() + "/../content/served");
+  static const std::string folder = ResolvedShippedMaster();
+  MasterRecord::SetAssetsFolder(folder);
   ConstManager::ClearCache();
 }
 

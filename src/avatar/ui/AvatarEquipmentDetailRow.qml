@@ -10,6 +10,8 @@ ListRow {
     default property alias details: detailColumn.data
     property alias buttons: buttonPanel.data
     property alias leading: leadingSlot.data
+    // Rows with buttons of their own leave out the trade button.
+    property bool hasTradeButton: true
 
     implicitHeight: Math.max(212, texts.implicitHeight + 48)
 
@@ -56,7 +58,7 @@ ListRow {
         Layout.fillWidth: false
         visible: false
 
-        Button { objectName: "gachaPointTradeButton"; key: "[GACHA_POINT_TRADE]"; small: true; implicitWidth: 200 }
+        Button { objectName: "gachaPointTradeButton"; key: "[GACHA_POINT_TRADE]"; small: true; implicitWidth: 200; visible: row.hasTradeButton }
     }
     overlay: [
         Icon { objectName: "externalLinkIcon"; anchors { right: parent.right; top: parent.top; margins: 18 } size: 48; address: "Icon/share"; visible: false },

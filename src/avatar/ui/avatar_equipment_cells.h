@@ -166,10 +166,12 @@ class CoaxReceiveScrollItem : public AvatarEquipmentDetailScrollItem {
   static constexpr auto kTemplate = "coax_receive_scroll_item";
 };
 
-// A gacha box to ask from, by its banner.
-class CoaxSendAvatarEquipmentScrollItem : public UIScript {
+// A gacha box to ask from, by its banner. Its badge marks requests in the box that have not been seen.
+class CoaxSendAvatarEquipmentScrollItem : public UIScript, public BadgeHolder {
  public:
   static constexpr auto kTemplate = "coax_send_avatar_equipment_scroll_item";
+
+  CoaxSendAvatarEquipmentScrollItem() : BadgeHolder(widget()) {}
 
   void SetSelectionState(bool isSelected) { _toggle.SetOn(isSelected); }
   const Toggle& toggle() const { return _toggle; }

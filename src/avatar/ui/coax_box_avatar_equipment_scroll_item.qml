@@ -6,6 +6,9 @@ import Velmora
 AvatarEquipmentDetailRow {
     id: row
 
+    implicitHeight: 300
+    hasTradeButton: false
+
     buttons: [
         Button {
             objectName: "actionButton"
@@ -23,5 +26,5 @@ AvatarEquipmentDetailRow {
         Label { objectName: "possessHeadingText"; size: Theme.smallText; color: Theme.softInk }
         Label { objectName: "itemNum"; size: Theme.smallText }
     }
-    Badge { parent: row; anchors { left: parent.left; top: parent.top; margins: 6 } visible: false }
+    Badge { parent: row; anchors { right: undefined; left: parent.left; top: parent.top; margins: 4 } visible: false }
 }

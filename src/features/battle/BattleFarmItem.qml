@@ -1,24 +1,50 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmora
 
-// One plot of a side: its crop, how far it has grown and what it scored.
-ColumnLayout {
-    spacing: 4
+// Hovers over one plot of the battle ground: the bar the objes fill, and the points each fill brings.
+Item {
+    width: 200
+    height: 110
 
+    Item {
+        objectName: "scoreTextBase"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: progressBarPanel.top; bottomMargin: 2 }
+        width: parent.width
+        height: 52
+
+        OutlinedLabel { objectName: "scoreText"; anchors.centerIn: parent; size: Theme.bodyText; color: Theme.butter }
+    }
     Panel {
-        implicitWidth: 176
-        implicitHeight: 176
-        radius: Theme.radius
-        color: "#c9a77c"
-        bottomColor: "#a9855b"
+        id: progressBarPanel
+        objectName: "progressBarPanel"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: 199
+        height: 30
+        radius: height / 2
+        color: Theme.parchment
         borderColor: Theme.outline
         borderWidth: Theme.thinLine
-        Layout.alignment: Qt.AlignHCenter
+        visible: false
 
-        ItemIcon { objectName: "cropIcon"; size: 150; framed: false; anchors.centerIn: parent }
+        // The leading bar runs ahead; the main one follows it.
+        Panel {
+            objectName: "preProgressBar"
+            x: 6
+            anchors.verticalCenter: parent.verticalCenter
+            width: 0
+            height: 18
+            radius: height / 2
+            color: Theme.butter
+        }
+        Panel {
+            objectName: "mainProgressBar"
+            x: 6
+            anchors.verticalCenter: parent.verticalCenter
+            width: 0
+            height: 18
+            radius: height / 2
+            color: Theme.tones.leaf.top
+            bottomColor: Theme.tones.leaf.face
+        }
     }
-    ProgressBar { objectName: "progressBar"; implicitWidth: 170; implicitHeight: 28; visible: false; Layout.fillWidth: false }
-    ProgressBar { objectName: "scoreBar"; implicitWidth: 170; implicitHeight: 20; tone: "gold"; visible: false; Layout.fillWidth: false }
-    Label { objectName: "scoreText"; size: Theme.smallText; centered: true; Layout.preferredWidth: 176 }
 }

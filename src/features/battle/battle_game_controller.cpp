@@ -1,17 +1,25 @@
 #include "features/battle/battle_game_controller.h"
 
+#include "avatar/battle_player.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
+#include "context/application_context.h"
 #include "core/scenes/scene_loader.h"
 #include "core/sound/sound_manager.h"
 #include "features/battle/battle_main_effect.h"
+#include "features/battle/stage/battle_stage.h"
+#include "garden/scene/battle_ground.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
+#include "master/master_record.h"
+#include "master/tables/battle.h"
+#include "platform/ui/canvas.h"
 #include "prefs/battle.h"
 #include "rules/battle.h"
 #include "server/api/endpoints/battle.h"
 #include "ui/covers/dummy_canvas.h"
+#include "ui/covers/title_canvas.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
@@ -24,6 +32,8 @@ namespace {
 
 constexpr float kBgmFadeTime = 2;
 
+Widget CloudParent() { return Canvas::Layer("titleCloudParent", 50); }
+
 }  // namespace
 
 Observable<Unit> BattleGameController::Activate(SceneParameters parameters) {
@@ -31,6 +41,11 @@ Observable<Unit> BattleGameController::Activate(SceneParameters parameters) {
   _battle = *parameters.battle;
   _cameraHold = CameraController::DisableTracking();
   _inputHold = GardenManager::DisableInput();
+  // The camera moves to the battle ground behind the clouds.
+  CameraController::SetCameraMode(SceneType::Battle);
+  _cloud = UIManager::CreateContent<TitleCloud>(CloudParent());
+  const BattleStageMB& stage = GetMasterOf<BattleStageMB>().Require(_battle.battleStageId);
+  _battleGroundProperty = BattleStage::CreateBattleGround(stage.battleAreaId);
   if (const auto canvas = std::exchange(_battle.canvas, nullptr)) {
     canvas->PlayFadeOutAnimationObservable().Subscribe([canvas] { canvas->widget().Destroy(); });
   }
@@ -46,8 +61,11 @@ Observable<Unit> BattleGameController::PlayObservable() {
   const auto self = std::static_pointer_cast<BattleGameController>(shared_from_this());
   // However the chain ends, a failed request included, the garden comes back.
   const Hold leave([self] { self->Leave(); });
-  _effect = std::make_shared<BattleMainEffect>();
-  _effect->Init(_battle.battleStageId, _battle.objeSetList, _battle.secretObjeSetList);
+  co_await InitObservable();
+  if (const auto cloud = std::exchange(_cloud, nullptr)) {
+    co_await cloud->PlayFadeOutAnimationObservable();
+    cloud->widget().Destroy();
+  }
   _effect->ShowSkipButton(true);
   _effect->ShowChangeSpeedPanel(true);
   const auto effect = _effect;
@@ -73,6 +91,26 @@ Observable<Unit> BattleGameController::PlayObservable() {
   co_return {};
 }
 
+Observable<Unit> BattleGameController::InitObservable() {
+  const BattleStageMB& stage = GetMasterOf<BattleStageMB>().Require(_battle.battleStageId);
+  const auto& data = ApplicationContext::UserData();
+  const bool isFemale = data.userDetail && data.userDetail->gender == GenderType::Female;
+  int64_t deckId = isFemale ? stage.battleMaleAvatarDeckId : stage.battleFemaleAvatarDeckId;
+  if (deckId <= 0) deckId = stage.battleAvatarDeckId;
+  UserAvatarInfo enemyAvatar;
+  if (const BattleAvatarDeckMB* deck = GetMasterOf<BattleAvatarDeckMB>().Get(deckId))
+    enemyAvatar = UserAvatarInfo::Create(*deck);
+  const UserAvatarInfo myAvatar = data.userAvatar.value_or(UserAvatarInfo{});
+  const auto ground = _battleGroundProperty;
+  const auto players =
+      co_await WhenAll(std::vector{BattleStage::CreateBattleAvatarObservable(ground, myAvatar, true),
+                                   BattleStage::CreateBattleAvatarObservable(ground, enemyAvatar, false)});
+  _effect = std::make_shared<BattleMainEffect>();
+  co_await _effect->InitObservable(_battle.battleStageId, ground, _battle.objeSetList, _battle.secretObjeSetList,
+                                   players[0], players[1]);
+  co_return {};
+}
+
 Observable<BattleResultInfo> BattleGameController::BattleExecuteObservable(bool isSkip) {
   const auto effect = _effect;
   const auto fought = co_await APIConnection::BattleChallenge(_battle.battleStageId, _battle.userObjeIdList,
@@ -88,6 +126,7 @@ void BattleGameController::Leave() {
   Time::SetScale(1);
   if (_effect) _effect->Release();
   _effect.reset();
+  if (const auto cloud = std::exchange(_cloud, nullptr)) cloud->widget().Destroy();
   SoundManager::SubBgm().Stop(kBgmFadeTime);
   SoundManager::Bgm().Play("Sound/BGM/BGM", 1, kBgmFadeTime);
   if (SceneLoader::loadedController().get() != this) return;
@@ -107,6 +146,7 @@ Observable<Unit> BattleGameController::Deactivate() {
   co_await canvas->PlayFadeInAnimationObservable();
   CameraController::MoveToInitialPosition(true);
   _cameraHold.Release();
+  if (const auto ground = std::exchange(_battleGroundProperty, nullptr)) ground->object().Destroy();
   GardenManager::ShowOnPanels();
   GardenManager::ShowOnFooter();
   _inputHold.Release();

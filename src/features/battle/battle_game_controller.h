@@ -8,7 +8,10 @@
 
 namespace velmora {
 
+class BattleGroundProperty;
 class BattleMainEffect;
+class BattlePlayer;
+class TitleCloud;
 
 class BattleGameController : public ISceneLoadable {
  public:
@@ -18,10 +21,13 @@ class BattleGameController : public ISceneLoadable {
 
  private:
   Observable<Unit> PlayObservable();
+  Observable<Unit> InitObservable();
   Observable<BattleResultInfo> BattleExecuteObservable(bool isSkip);
   void Leave();
 
   BattleSceneParameters _battle;
+  std::shared_ptr<TitleCloud> _cloud;
+  std::shared_ptr<BattleGroundProperty> _battleGroundProperty;
   std::shared_ptr<BattleMainEffect> _effect;
   AfterBattleActionType _actionType = AfterBattleActionType::None;
   Hold _inputHold;

@@ -1,31 +1,28 @@
 #include "features/battle/battle_main_effect.h"
 
-#include <array>
-
-#include "base/format.h"
+#include "avatar/battle_player.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
-#include "context/locale/text.h"
 #include "core/sound/sound_manager.h"
+#include "features/battle/battle_result_panel.h"
+#include "features/battle/stage/battle_stage.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
 #include "features/shop/bonus/achievement_pack_release_dialog.h"
+#include "garden/scene/battle_ground.h"
+#include "garden/scene/birds.h"
+#include "garden/scene/field/field_marks.h"
+#include "garden/scene/field/garden_farm_property.h"
 #include "master/master_record.h"
-#include "master/tables/farm.h"
-#include "platform/tween/tween.h"
 #include "prefs/battle.h"
 #include "rules/battle.h"
 #include "rules/item.h"
-#include "rules/obje_power.h"
 #include "server/api/endpoints/battle.h"
-#include "ui/cells/icon_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/lists/recycling_list.h"
-#include "ui/widgets/thumbnail_icon_button.h"
 #include "util/current_player.h"
 #include "util/extensions/button_extension.h"
 
@@ -33,318 +30,263 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPlots = BattleUtil::kFarmPlotNum;
 constexpr double kPlantInterval = 0.2;
 constexpr double kGrowInterval = 0.4;
-constexpr double kEndSeconds = 1.5;
+constexpr double kPlayerActionDelay = 0.5;
+constexpr float kEndSeconds = 1.5f;
 constexpr double kOutcomeWait = 2;
-constexpr float kFastSpeed = 2;
+constexpr float kGrayOut = 1.5f;
+constexpr float kScoreRowsTime = 1;
+// Where the sparkles of a ripe crop hang over its plot.
+constexpr float kRipeMarkHeight = 1.6f;
 
-int Total(const std::vector<UserBattleCropResultInfo>& results) {
-  int total = 0;
-  for (const auto& result : results) total += result.point;
-  return total;
+// Ends quietly on a failure, so that one plot does not stop the others.
+Observable<Unit> Quietly(Observable<Unit> step) {
+  return step.Catch([](std::exception_ptr error) {
+    LogWarning("Battle plot: " + ErrorMessage(error));
+    return Observable<Unit>::Return();
+  });
 }
 
-// A share of the two totals; with nothing on either side both are 0.
-float ShareOf(int mine, int theirs) {
-  const int total = mine + theirs;
-  return total > 0 ? static_cast<float>(mine) / total : 0;
+bool IsFemale() {
+  const auto& data = ApplicationContext::UserData();
+  return data.userDetail && data.userDetail->gender == GenderType::Female;
 }
 
 }  // namespace
 
-// One plot's crop, its growth and its points.
-class BattleFarmItem : public UIScript {
- public:
-  void Reset() {
-    _cropIcon->SetIconImage("");
-    _cropIcon->SetNumText("");
-    _cropIcon->SetRarity(RarityType::None);
-    _cropIcon->SetQuality(QualityType::None);
-    ShowProgress(false, 0);
-    _scoreText.SetText("");
-    _scoreBar.SetActive(false);
-  }
-  void Plant(int64_t seedId) { _cropIcon->SetIconImage(IconItemType::Seed, seedId); }
-  void Grow(const CropMB& crop) { _cropIcon->SetIconImage(Format("Image/Crop/{0}/Second/second", crop.cropFamily)); }
-  void Ripen(const UserBattleCropResultInfo& result) {
-    _cropIcon->SetIconImage(IconItemType::Crop, result.cropId);
-    _cropIcon->SetRarity(result.rarity);
-    _cropIcon->SetQuality(result.quality);
-    _cropIcon->SetNum(result.num);
-  }
-  void ShowProgress(bool isShow, float value) {
-    _progressBar.SetActive(isShow);
-    _progressBar.Set("value", static_cast<double>(value));
-  }
-  // Against the side's best crop; with nothing scored the bar stays full.
-  void ShowScore(int point, int best) {
-    _scoreText.SetText(Text("[BATTLE_SCORE_POINT]", ToString(point, "#,0")));
-    _scoreBar.SetActive(true);
-    _scoreBar.Set("value", best > 0 ? static_cast<double>(point) / best : 1.0);
-  }
-  const Widget& progressBar() const { return _progressBar; }
-
- private:
-  Child<IconItem> _cropIcon{this, "cropIcon"};
-  Widget _progressBar{this, "progressBar"};
-  Label _scoreText{this, "scoreText"};
-  Widget _scoreBar{this, "scoreBar"};
-};
-
-class BattleResultPanel : public UIScript {
- public:
-  static constexpr auto kTemplate = "battle_result_panel";
-
-  void Init(const BattleStageMB& stage, const std::vector<ObjeSetMI>& mine, const std::vector<ObjeSetMI>& enemy) {
-    const auto& data = ApplicationContext::UserData();
-    if (data.userAvatar) _myThumbnail->SetThumbnail(*data.userAvatar);
-    _myNameText.SetText(data.userDetail ? data.userDetail->name : std::string());
-    const bool isFemale = data.userDetail && data.userDetail->gender == GenderType::Female;
-    int64_t deckId = isFemale ? stage.battleMaleAvatarDeckId : stage.battleFemaleAvatarDeckId;
-    if (deckId <= 0) deckId = stage.battleAvatarDeckId;
-    if (const BattleAvatarDeckMB* deck = GetMasterOf<BattleAvatarDeckMB>().Get(deckId))
-      _enemyThumbnail->SetThumbnail(UserAvatarInfo::Create(*deck));
-    _speedToggle.SetOn(LocalPrefsUtil::Battle::PlaySpeed.Get() > 1);
-    OnToggleChange(_speedToggle, [this](bool isOn) {
-      LocalPrefsUtil::Battle::PlaySpeed.Set(isOn ? kFastSpeed : 1.0f);
-      if (_speedHold) ApplySpeed();
-    });
-    SetFormations(stage, mine, enemy);
-  }
-
-  void SetFormations(const BattleStageMB& stage, const std::vector<ObjeSetMI>& mine,
-                     const std::vector<ObjeSetMI>& enemy) {
-    _enemyNameText.SetText(stage.name());
-    const auto show = [](IconItem& icon, const ObjeSetMI& set) {
-      icon.SetIconImage(ObjeUtil::CreateUserObje(set), set.build);
-      icon.SetNumText(Format("Lv.{0}", set.level));
-    };
-    _myFormationList.Show(mine, show);
-    _enemyFormationList.Show(enemy, show);
-  }
-
-  void Reset() {
-    for (auto& farm : _myFarms) farm->Reset();
-    for (auto& farm : _enemyFarms) farm->Reset();
-    _pointBar.Set("value", 0.5);
-    _pointPanel.SetActive(false);
-    _myTotalScoreText.SetText("");
-    _enemyTotalScoreText.SetText("");
-    _resultRibbon.SetActive(false);
-    _closeButton.SetActive(false);
-  }
-
-  void ShowSkipButton(bool isShow) { _skipButton.SetActive(isShow); }
-  void ShowChangeSpeedPanel(bool isShow) {
-    _changeSpeedPanel.SetActive(isShow);
-    if (isShow) return ApplySpeed();
-    _speedHold.Release();
-  }
-
-  Observable<Unit> FadeInFormations() {
-    _myFormationList->widget().Set("opacity", 0.0);
-    _enemyFormationList->widget().Set("opacity", 0.0);
-    Tween::Fade(_enemyFormationList->widget(), 1, 0.8f);
-    co_await Tween::Fade(_myFormationList->widget(), 1, 0.8f).FinishedOrKilled();
-    co_return {};
-  }
-
-  void SetFormationsShown() {
-    _myFormationList->widget().Set("opacity", 1.0);
-    _enemyFormationList->widget().Set("opacity", 1.0);
-  }
-
-  BattleFarmItem& Farm(bool isMine, int plot) { return *(isMine ? _myFarms : _enemyFarms)[plot]; }
-
-  // The share of points, moved over `seconds`.
-  Observable<Unit> ShowPoints(int mine, int theirs, double seconds) {
-    _pointPanel.SetActive(true);
-    const float share = ShareOf(mine, theirs);
-    const auto percent = [](float value) { return Format("{0}%", static_cast<int>(value * 100 + 0.5f)); };
-    _myShareText.SetText(percent(share));
-    _enemyShareText.SetText(mine + theirs > 0 ? percent(1 - share) : "0%");
-    if (seconds <= 0) {
-      _pointBar.Set("value", static_cast<double>(share));
-      co_return {};
-    }
-    co_await Tween::Value(_pointBar, 0.5f, share, static_cast<float>(seconds), [bar = Widget(_pointBar)](float value) {
-      bar.Set("value", static_cast<double>(value));
-    }).FinishedOrKilled();
-    co_return {};
-  }
-
-  void ShowOutcome(bool isWin, int mine, int theirs) {
-    _resultRibbon.SetActive(true);
-    _resultText.SetText(Text(isWin ? "[BATTLE_WIN]" : "[BATTLE_LOSE]"));
-    _resultRibbon.Set("tone", isWin ? "gold" : "water");
-    _myTotalScoreText.SetText(Text("[BATTLE_SCORE_POINT]", ToString(mine, "#,0")));
-    _enemyTotalScoreText.SetText(Text("[BATTLE_SCORE_POINT]", ToString(theirs, "#,0")));
-  }
-
-  Observable<Unit> WaitForClose() {
-    _closeButton.SetActive(true);
-    co_await ButtonExtension::OnClickIntentAsObservable(_closeButton, ButtonClickIntent::OnlyOneTap).First();
-    _closeButton.SetActive(false);
-    co_return {};
-  }
-
-  Observable<Unit> SkipClicks() const { return _skipButton.OnClick(); }
-  const Widget& effectRoot() const { return widget(); }
-
- private:
-  void ApplySpeed() { _speedHold = Time::HoldScale(LocalPrefsUtil::Battle::PlaySpeed.Get() > 1 ? kFastSpeed : 1); }
-
-  Child<ThumbnailIconButton> _myThumbnail{this, "myThumbnail"};
-  Child<ThumbnailIconButton> _enemyThumbnail{this, "enemyThumbnail"};
-  Label _myNameText{this, "myNameText"};
-  Label _enemyNameText{this, "enemyNameText"};
-  RecyclingList<IconItem> _myFormationList{this, "myFormationList"};
-  RecyclingList<IconItem> _enemyFormationList{this, "enemyFormationList"};
-  std::array<Child<BattleFarmItem>, kPlots> _myFarms{
-      Child<BattleFarmItem>{this, "myFarm0"}, Child<BattleFarmItem>{this, "myFarm1"},
-      Child<BattleFarmItem>{this, "myFarm2"}, Child<BattleFarmItem>{this, "myFarm3"},
-      Child<BattleFarmItem>{this, "myFarm4"}};
-  std::array<Child<BattleFarmItem>, kPlots> _enemyFarms{
-      Child<BattleFarmItem>{this, "enemyFarm0"}, Child<BattleFarmItem>{this, "enemyFarm1"},
-      Child<BattleFarmItem>{this, "enemyFarm2"}, Child<BattleFarmItem>{this, "enemyFarm3"},
-      Child<BattleFarmItem>{this, "enemyFarm4"}};
-  Widget _pointPanel{this, "pointPanel"};
-  Widget _pointBar{this, "pointBar"};
-  Label _myShareText{this, "myShareText"};
-  Label _enemyShareText{this, "enemyShareText"};
-  Label _myTotalScoreText{this, "myTotalScoreText"};
-  Label _enemyTotalScoreText{this, "enemyTotalScoreText"};
-  Widget _resultRibbon{this, "resultRibbon"};
-  Label _resultText{this, "resultText"};
-  Button _skipButton{this, "skipButton"};
-  Button _closeButton{this, "closeButton"};
-  Widget _changeSpeedPanel{this, "changeSpeedPanel"};
-  Toggle _speedToggle{this, "speedToggle"};
-  Hold _speedHold;
-};
-
 BattleMainEffect::BattleMainEffect() = default;
 BattleMainEffect::~BattleMainEffect() { Release(); }
 
-void BattleMainEffect::Init(int64_t battleStageId, std::vector<ObjeSetMI> objeSetList,
-                            std::vector<ObjeSetMI> secretObjeSetList) {
+Observable<Unit> BattleMainEffect::InitObservable(int64_t battleStageId, std::shared_ptr<BattleGroundProperty> ground,
+                                                  std::vector<ObjeSetMI> objeSetList,
+                                                  std::vector<ObjeSetMI> secretObjeSetList,
+                                                  std::shared_ptr<BattlePlayer> player,
+                                                  std::shared_ptr<BattlePlayer> enemyPlayer) {
   _stage = &GetMasterOf<BattleStageMB>().Require(battleStageId);
+  _panel = UIManager::CreateContent<BattleResultPanel>(UIManager::WindowParent());
+  _panel->Init(player->currentUserAvatar, enemyPlayer->currentUserAvatar, _stage->name());
+  _player = std::move(player);
+  _enemyPlayer = std::move(enemyPlayer);
+  _myFarmPropertyList = ground->myFarmPropertyList;
+  _enemyFarmPropertyList = ground->enemyFarmPropertyList;
   _objeSetList = std::move(objeSetList);
   _secretObjeSetList = std::move(secretObjeSetList);
-  _panel = UIManager::CreateContent<BattleResultPanel>(UIManager::WindowParent());
-  _panel->Init(*_stage, _objeSetList, _stage->enemyObjeSetList);
-  _panel->Reset();
+  _panel->SetObjeSetList(_objeSetList, _secretObjeSetList, _stage->enemyObjeSetList, _stage->enemySecretObjeSetList,
+                         false);
+  _panel->SetFarmPosition(_myFarmPropertyList, _enemyFarmPropertyList);
+  _bird = ground->object().CreateChild("BattleBird", BattleStage::kBirdPlace).Add<BattleBirdProperty>();
+  _bird->SetSortingOrder(false);
+  co_return {};
 }
 
-Observable<Unit> BattleMainEffect::PlayObjeFadeInAnimationObservable() { return _panel->FadeInFormations(); }
-Observable<Unit> BattleMainEffect::OnClickSkipButtonObservable() const { return _panel->SkipClicks(); }
+Observable<Unit> BattleMainEffect::PlayObjeFadeInAnimationObservable() {
+  return _panel->PlayObjeFadeInAnimationObservable();
+}
+Observable<Unit> BattleMainEffect::OnClickSkipButtonObservable() const { return _panel->skipButton().OnClick(); }
 void BattleMainEffect::ShowSkipButton(bool isShow) { _panel->ShowSkipButton(isShow); }
 void BattleMainEffect::ShowChangeSpeedPanel(bool isShow) { _panel->ShowChangeSpeedPanel(isShow); }
 
-Observable<Unit> BattleMainEffect::PlayShowObservable(std::vector<UserBattleCropResultInfo> myResults,
-                                                      std::vector<UserBattleCropResultInfo> enemyResults) {
-  const auto panel = _panel;
+void BattleMainEffect::PlayStartEffect() {
   PlayScreenEffect(EffectUtil::PlayBattleStartEffect);
   ShowChangeSpeedPanel(true);
   ShowSkipButton(true);
-  // Planting, the player's side first.
-  for (const bool isMine : {true, false}) {
-    const auto& results = isMine ? myResults : enemyResults;
-    for (int plot = 0; plot < std::min<int>(kPlots, std::ssize(results)); ++plot) {
-      co_await Delay(kPlantInterval);
-      panel->Farm(isMine, plot).ShowProgress(true, 0);
-      panel->Farm(isMine, plot).Plant(_stage->seedIdList.empty() ? 0 : _stage->seedIdList.front());
-      SoundManager::Sfx().Play("Sound/SE/Garden/Seed");
-    }
-  }
-  // Growth: the longer formation sets the pace.
-  const int mine = static_cast<int>(_objeSetList.size());
-  const int theirs = static_cast<int>(_stage->enemyObjeSetList.size());
-  const double length = std::max({2.0 * mine - 1, 2.0 * theirs, 1.0});
-  std::vector<Observable<Unit>> growth;
-  for (const bool isMine : {true, false}) {
-    const auto& results = isMine ? myResults : enemyResults;
-    for (int plot = 0; plot < std::min<int>(kPlots, std::ssize(results)); ++plot) {
-      const CropMB* crop = GetMasterOf<CropMB>().Get(results[plot].cropId);
-      BattleFarmItem& farm = panel->Farm(isMine, plot);
-      farm.ShowProgress(true, 0);
-      const double seconds = length + kGrowInterval * plot + (isMine ? 0 : 1);
-      growth.push_back(Tween::Value(farm.progressBar(), 0, 1, static_cast<float>(seconds),
-                                    [weak = std::weak_ptr(panel), isMine, plot, crop](float value) {
-                                      const auto shown = weak.lock();
-                                      if (!shown) return;
-                                      shown->Farm(isMine, plot).ShowProgress(true, value);
-                                      if (value >= 1.f / 3 && crop) shown->Farm(isMine, plot).Grow(*crop);
-                                    })
-                           .FinishedOrKilled());
-    }
-  }
-  co_await WhenAll(growth);
-  ShowSkipButton(false);
-  ShowChangeSpeedPanel(false);
-  // Harvest.
-  PlayScreenEffect(EffectUtil::PlayBattleFinishEffect);
-  for (const bool isMine : {true, false}) {
-    const auto& results = isMine ? myResults : enemyResults;
-    for (int plot = 0; plot < std::min<int>(kPlots, std::ssize(results)); ++plot) {
-      panel->Farm(isMine, plot).Ripen(results[plot]);
-      panel->Farm(isMine, plot).ShowProgress(false, 1);
-      EffectUtil::PlayBattleGrowthCropEffect(results[plot].rarity, UIManager::EffectParent());
-    }
-  }
-  SoundManager::Sfx().Play("Sound/SE/Garden/Harvest");
-  co_await Delay(1);
-  co_return {};
 }
 
 Observable<BattleResultInfo> BattleMainEffect::PlayEffectObservable(std::vector<UserBattleCropResultInfo> myResults,
                                                                     std::vector<UserBattleCropResultInfo> enemyResults,
                                                                     bool isWin, bool isSkip) {
   const auto panel = _panel;
-  bool isSkipped = isSkip;
-  if (isSkip) DisposeEffect();
-  if (!isSkip) {
+  bool isSkipped = true;
+  if (isSkip) {
+    co_await SkipObservable();
+  } else {
+    PlayStartEffect();
     // A show that fails on the way still ends in the outcome, as if it had been skipped.
     const auto show = PlayShowObservable(myResults, enemyResults).Select([](Unit) { return false; });
     isSkipped = co_await Merge(show.Catch([](std::exception_ptr error) {
                   LogError("Battle show: " + ErrorMessage(error));
                   return Observable<bool>::Return(true);
                 }),
-                               panel->SkipClicks().Select([](Unit) { return true; }))
+                               OnClickSkipButtonObservable().Select([](Unit) { return true; }))
                     .First();
-  }
-  ShowSkipButton(false);
-  ShowChangeSpeedPanel(false);
-  if (isSkipped) DisposeEffect();
-  co_return co_await PlayEndObservable(std::move(myResults), std::move(enemyResults), isWin, isSkipped);
-}
-
-Observable<BattleResultInfo> BattleMainEffect::PlayEndObservable(std::vector<UserBattleCropResultInfo> myResults,
-                                                                 std::vector<UserBattleCropResultInfo> enemyResults,
-                                                                 bool isWin, bool isSkipped) {
-  const auto panel = _panel;
-  const int64_t stageId = _stage->id;
-  panel->SetFormationsShown();
-  for (const bool isMine : {true, false}) {
-    const auto& results = isMine ? myResults : enemyResults;
-    int best = 0;
-    for (const auto& result : results) best = std::max(best, result.point);
-    for (int plot = 0; plot < std::min<int>(kPlots, std::ssize(results)); ++plot) {
-      panel->Farm(isMine, plot).Ripen(results[plot]);
-      panel->Farm(isMine, plot).ShowProgress(false, 1);
-      panel->Farm(isMine, plot).ShowScore(results[plot].point, best);
+    if (isSkipped) {
+      ShowSkipButton(false);
+      ShowChangeSpeedPanel(false);
+      co_await SkipObservable();
     }
   }
-  const int mine = Total(myResults);
-  const int theirs = Total(enemyResults);
-  co_await panel->ShowPoints(mine, theirs, isSkipped ? 0 : kEndSeconds);
-  PlayScreenEffect(isWin ? EffectUtil::PlayBattleWinEffect : EffectUtil::PlayBattleLoseEffect);
-  if (!isSkipped) co_await Delay(kOutcomeWait);
-  panel->ShowOutcome(isWin, mine, theirs);
-  co_await panel->WaitForClose();
+  co_return co_await PlayEndEffect(std::move(myResults), std::move(enemyResults), isWin, isSkipped);
+}
 
+Observable<Unit> BattleMainEffect::PlayShowObservable(std::vector<UserBattleCropResultInfo> myResults,
+                                                      std::vector<UserBattleCropResultInfo> enemyResults) {
+  co_await PlayPlantSeedEffect(myResults, enemyResults);
+  co_await WhenAll(std::vector{
+      PlayGrowHarvestEffect(myResults, enemyResults),
+      _panel->PlayObjeEffectObservable(myResults, enemyResults, _myFarmPropertyList, _enemyFarmPropertyList)});
+  ShowSkipButton(false);
+  ShowChangeSpeedPanel(false);
+  co_await PlayHarvestEffect(std::move(myResults), std::move(enemyResults));
+  co_return {};
+}
+
+Observable<Unit> BattleMainEffect::PlayPlantSeedEffect(std::vector<UserBattleCropResultInfo> myResults,
+                                                       std::vector<UserBattleCropResultInfo> enemyResults) {
+  if (myResults.empty() || enemyResults.empty()) co_return {};
+  co_await PlantSide(true, std::move(myResults));
+  co_await PlantSide(false, std::move(enemyResults));
+  co_return {};
+}
+
+Observable<Unit> BattleMainEffect::PlantSide(bool isMine, std::vector<UserBattleCropResultInfo> results) {
+  const auto panel = _panel;
+  const auto& farms = isMine ? _myFarmPropertyList : _enemyFarmPropertyList;
+  std::vector<Observable<Unit>> plots;
+  for (int plot = 0; plot < std::min(std::ssize(results), std::ssize(farms)); ++plot) {
+    const auto farm = farms[plot];
+    const int64_t cropId = results[plot].cropId;
+    plots.push_back(Quietly(Delay(kPlantInterval * plot).SelectMany([panel, farm, isMine, plot, cropId](Unit) {
+      panel->ShowFarmProgress(true, isMine, plot);
+      EffectUtil::PlayPlantSeedEffect(farm->object(), false);
+      return farm->CreateCropObjects({.currentState = UserFarmCurrentStateType::Farming, .cropId = cropId});
+    })));
+  }
+  co_await WhenAll(std::move(plots));
+  co_return {};
+}
+
+Observable<Unit> BattleMainEffect::PlayGrowHarvestEffect(std::vector<UserBattleCropResultInfo> myResults,
+                                                         std::vector<UserBattleCropResultInfo> enemyResults) {
+  const double e = _panel->GetEffectTimeScale();
+  const auto mine = static_cast<double>(_objeSetList.size());
+  const auto theirs = static_cast<double>(_stage->enemyObjeSetList.size());
+  const double b = e * std::max(2 * mine - 1, 2 * theirs);
+  const double d1 = b / 3, d2 = b - b / 3;
+  const double e1 = (b + 1) / 3, e2 = (b + 1) - (b + 1) / 3;
+  const auto player = _player;
+  co_await WhenAll(std::vector{_enemyPlayer->PlayOnGrowthActionObservable().AsUnit(),
+                               Delay(kPlayerActionDelay)
+                                   .SelectMany([player](Unit) { return player->PlayOnGrowthActionObservable(); })
+                                   .AsUnit()});
+  std::vector<Observable<Unit>> plots;
+  for (const bool isMine : {true, false}) {
+    const auto& results = isMine ? myResults : enemyResults;
+    const auto& farms = isMine ? _myFarmPropertyList : _enemyFarmPropertyList;
+    for (int plot = 0; plot < std::min(std::ssize(results), std::ssize(farms)); ++plot) {
+      plots.push_back(Quietly(GrowPlot(farms[plot], isMine, plot, results[plot].rarity,
+                                       (isMine ? d1 : e1) + kGrowInterval * plot, isMine ? d2 : e2)));
+    }
+  }
+  co_await WhenAll(std::move(plots));
+  co_return {};
+}
+
+Observable<Unit> BattleMainEffect::GrowPlot(std::shared_ptr<GardenFarmProperty> farm, bool isMine, int plot,
+                                            RarityType rarity, double first, double second) {
+  const auto panel = _panel;
+  co_await Delay(first);
+  farm->SetCropImage(CropStatus::Second);
+  co_await Delay(second);
+  EffectUtil::PlayBattleGrowthCropEffect(rarity, farm->object());
+  _ripeMarks.push_back(AddTwinkle(farm->object(), kRipeMarkHeight, false));
+  farm->SetCropImage(CropStatus::Final);
+  panel->ShowFarmProgress(false, isMine, plot);
+  co_return {};
+}
+
+Observable<Unit> BattleMainEffect::PlayHarvestEffect(std::vector<UserBattleCropResultInfo> myResults,
+                                                     std::vector<UserBattleCropResultInfo> enemyResults) {
+  const auto panel = _panel;
+  const auto bird = _bird;
+  ShowChangeSpeedPanel(false);
+  PlayScreenEffect(EffectUtil::PlayBattleFinishEffect);
+  const bool isFemale = IsFemale();
+  const auto player = _player;
+  co_await WhenAll(
+      std::vector{_enemyPlayer->PlayOnFinishActionObservable(!isFemale).AsUnit(),
+                  Delay(kPlayerActionDelay)
+                      .SelectMany([player, isFemale](Unit) { return player->PlayOnFinishActionObservable(isFemale); })
+                      .AsUnit()});
+  for (const auto* farms : {&_myFarmPropertyList, &_enemyFarmPropertyList}) {
+    for (const auto& farm : *farms) {
+      farm->HarvestCropObject();
+      EffectUtil::PlayHarvestCropEffect(farm->object(), false);
+    }
+  }
+  RemoveCrops();
+  SetBirdInFront(true);
+  co_await WhenAll(std::vector{
+      bird->DOFadeBackgroundGrayOutPanelObservable(true, kGrayOut),
+      panel->PlayHarvestCropEffectObservable(myResults, enemyResults),
+      Delay(1)
+          .SelectMany([panel](Unit) { return panel->DOFadeAndMoveProgressBarItemObservable(true, false, 1.5f); })
+          .AsUnit(),
+      SoundManager::SubBgm().FadeObservable(0, kGrayOut).Select([](Unit) {
+        SoundManager::Sfx().ForcePlay("Sound/SE/Battle/BattleDrumRollSE", false);
+        return Unit{};
+      })});
+  bird->PlayFinishAnimation();
+  co_return {};
+}
+
+Observable<Unit> BattleMainEffect::SkipObservable() {
+  const auto panel = _panel;
+  for (const auto* farms : {&_myFarmPropertyList, &_enemyFarmPropertyList}) {
+    for (const auto& farm : *farms) farm->HarvestCropObject();
+  }
+  RemoveCrops();
+  for (const bool isMine : {true, false}) {
+    for (int plot = 0; plot < BattleResultPanel::kPlots; ++plot) {
+      panel->ShowFarmProgress(false, isMine, plot);
+      panel->ShowFarmScoreText(false, isMine, plot);
+    }
+  }
+  panel->SetFadeInStatus(true);
+  panel->RefreshMyPanel();
+  panel->RefreshEnemyPanel();
+  SetBirdInFront(true);
+  co_await WhenAll(std::vector{_bird->DOFadeBackgroundGrayOutPanelObservable(true, 0),
+                               panel->DOFadeAndMoveProgressBarItemObservable(true, false, 0)});
+  _bird->PlayFinishAnimation();
+  co_return {};
+}
+
+Observable<BattleResultInfo> BattleMainEffect::PlayEndEffect(std::vector<UserBattleCropResultInfo> myResults,
+                                                             std::vector<UserBattleCropResultInfo> enemyResults,
+                                                             bool isWin, bool isSkipped) {
+  const auto panel = _panel;
+  const float t = isSkipped ? 0 : kEndSeconds;
+  ShowChangeSpeedPanel(false);
+  panel->MoveObjePanelObservable(true, t).Subscribe().AddTo(panel->widget());
+  panel->UpdateCurrentDisplayItems();
+  for (const bool isMine : {true, false}) {
+    for (int plot = 0; plot < BattleResultPanel::kPlots; ++plot) {
+      panel->ShowFarmProgress(false, isMine, plot);
+      panel->ShowFarmScoreText(false, isMine, plot);
+    }
+  }
+  co_await panel->PlayProgressBarAnimationObservable(myResults, enemyResults, isSkipped);
+  PlayScreenEffect(isWin ? EffectUtil::PlayBattleWinEffect : EffectUtil::PlayBattleLoseEffect);
+  _bird->PlayWaitingAnimation();
+  SetBirdInFront(false);
+  if (!isSkipped) co_await Delay(kOutcomeWait);
+  panel->SetWinStatus(isWin);
+  panel->SetTotalScore(myResults, enemyResults);
+  panel->SetCropPanel(myResults, enemyResults);
+  co_await WhenAll(std::vector{panel->DOFadeTotalScorePanelObservable(true, t),
+                               panel->DOFadeProgressBarItemObservable(false, t),
+                               panel->MoveBasePanelObservable(false, t), panel->MoveObjePanelObservable(false, t),
+                               SoundManager::SubBgm().FadeObservable(1, t)});
+  co_await panel->MoveScorePanelObservable(false, kScoreRowsTime, isSkipped);
+  panel->ShowResult(true);
+  panel->ShowInfiniteScrollTapBlocker(false);
+  co_await ButtonExtension::OnClickIntentAsObservable(panel->closeButton(), ButtonClickIntent::OnlyOneTap).First();
+  co_return co_await ReceiveObservable(isWin);
+}
+
+Observable<BattleResultInfo> BattleMainEffect::ReceiveObservable(bool isWin) {
+  const int64_t stageId = _stage->id;
   const auto reward = co_await APIConnection::BattleReceiveReward(stageId);
   const auto battles = (co_await APIConnection::BattleGetUserBattleList()).userBattleList;
   BattleUtil::UpdateMaxProgressScorePrefs(battles);
@@ -387,10 +329,33 @@ Observable<BattleResultInfo> BattleMainEffect::PlayEndObservable(std::vector<Use
 
 Observable<Unit> BattleMainEffect::ChangeStageObservable(int64_t battleStageId) {
   _stage = &GetMasterOf<BattleStageMB>().Require(battleStageId);
-  _panel->SetFormations(*_stage, _objeSetList, _stage->enemyObjeSetList);
-  _panel->SetFormationsShown();
-  _panel->Reset();
+  _panel->SetEnemyName(_stage->name());
+  _panel->SetObjeSetList(_objeSetList, _secretObjeSetList, _stage->enemyObjeSetList, _stage->enemySecretObjeSetList,
+                         true);
+  co_await ResetObservable();
   co_return {};
+}
+
+Observable<Unit> BattleMainEffect::ResetObservable() {
+  const auto panel = _panel;
+  panel->ShowResult(false);
+  panel->ResetProgressBarItem();
+  panel->ResetFarmItem();
+  SetBirdInFront(false);
+  co_await WhenAll(std::vector{
+      _bird->DOFadeBackgroundGrayOutPanelObservable(false, 0), panel->DOFadeTotalScorePanelObservable(false, 0),
+      panel->MoveScorePanelObservable(true, 0, true), panel->MoveBasePanelObservable(true, 0),
+      panel->MoveObjePanelObservable(true, kEndSeconds), panel->MoveProgressBarItemObservable(true, kEndSeconds)});
+  co_return {};
+}
+
+void BattleMainEffect::RemoveCrops() {
+  for (const WorldObject& mark : _ripeMarks) mark.Destroy();
+  _ripeMarks.clear();
+}
+
+void BattleMainEffect::SetBirdInFront(bool isFront) {
+  if (_bird) _bird->SetSortingOrder(isFront);
 }
 
 void BattleMainEffect::DisposeEffect() {
@@ -401,11 +366,18 @@ void BattleMainEffect::DisposeEffect() {
 
 void BattleMainEffect::PlayScreenEffect(Subscription (*play)(const SceneObject&)) {
   DisposeEffect();
-  _effects.push_back(play(UIManager::EffectParent()));
+  if (Subscription effect = play(UIManager::EffectParent()); effect.IsActive()) _effects.push_back(effect);
 }
 
 void BattleMainEffect::Release() {
   DisposeEffect();
+  RemoveCrops();
+  if (_player) _player->object().Destroy();
+  if (_enemyPlayer) _enemyPlayer->object().Destroy();
+  if (_bird) _bird->object().Destroy();
+  _player.reset();
+  _enemyPlayer.reset();
+  _bird.reset();
   if (!_panel) return;
   _panel->ShowChangeSpeedPanel(false);
   _panel->widget().Destroy();

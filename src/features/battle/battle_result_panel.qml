@@ -2,126 +2,150 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// The battle ground as the screen shows it: the rival above, the player below, the share of points between them.
+// The battle screen over the battle ground: the rival's formation above, the player's below, a bar over every plot,
+// and at the end each side's score.
 FullScreen {
-    Panel {
-        anchors.fill: parent
-        color: Theme.sky
-        bottomColor: Theme.mint
+    id: screen
+
+    TapArea { anchors.fill: parent }
+
+    Repeater { model: 5; BattleFarmItem { objectName: "enemyFarm" + index; x: 100 + index * 180; y: 640 } }
+    Repeater { model: 5; BattleFarmItem { objectName: "myFarm" + index; x: 100 + index * 180; y: 1200 } }
+
+    // Each side's formation: its avatar, its name and its cards.
+    component FormationPanel: Card {
+        id: formation
+        property bool isMine: false
+        property string side: isMine ? "my" : "enemy"
+        width: 1040
+        height: 300
+
+        Thumbnail { objectName: formation.side + "Thumbnail"; size: 120; anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter } }
+        Label {
+            objectName: formation.side + "NameText"
+            anchors { left: parent.left; leftMargin: 156; right: parent.right; rightMargin: 24; top: parent.top; topMargin: 14 }
+            size: Theme.bodyText
+            color: formation.isMine ? Theme.pine : Theme.berry
+        }
+        RecyclingList {
+            objectName: formation.side + "FormationList"
+            anchors { left: parent.left; leftMargin: 146; right: parent.right; rightMargin: 10; bottom: parent.bottom; bottomMargin: 10 }
+            height: 220
+            horizontal: true
+            enableAnimation: false
+        }
+        // No scrolling or tapping of the cards while the battle plays.
+        TapArea {
+            objectName: formation.side + "FormationTapBlocker"
+            anchors { left: parent.left; leftMargin: 146; right: parent.right; bottom: parent.bottom }
+            height: 240
+        }
     }
-    Panel {
-        objectName: "resultRibbon"
-        property string tone: "gold"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
-        width: 560
-        height: 112
-        radius: height / 2
-        color: Theme.tones[tone].face
-        borderColor: Theme.tones[tone].edge
+
+    FormationPanel { objectName: "enemyObjePanel"; x: 20; y: 24 }
+    FormationPanel { objectName: "myObjePanel"; isMine: true; x: 20; y: 1596 }
+
+    // Each side's result: win or lose, its total and its score rows.
+    component BasePanel: Panel {
+        id: base
+        property bool isMine: false
+        property string side: isMine ? "my" : "enemy"
+        width: 1040
+        height: 566
+        radius: Theme.largeRadius
+        color: Qt.alpha(Theme.cream, 0.94)
+        borderColor: isMine ? Theme.tones.leaf.edge : Theme.tones.berry.edge
         borderWidth: Theme.line
-        visible: false
 
-        OutlinedLabel { objectName: "resultText"; anchors.centerIn: parent; size: 56 }
-    }
-    ColumnLayout {
-        anchors { fill: parent; margins: Theme.margin; topMargin: 150; bottomMargin: 60 }
-        spacing: Theme.smallGap
-
-        Card {
-            implicitHeight: 190
-            Layout.fillWidth: true
-
-            RowLayout {
-                anchors { fill: parent; margins: Theme.gap }
-                spacing: Theme.gap
-
-                Thumbnail { objectName: "enemyThumbnail"; size: 150 }
-                ColumnLayout {
-                    Label { objectName: "enemyNameText"; size: Theme.largeText; Layout.fillWidth: true }
-                    RecyclingList {
-                        objectName: "enemyFormationList"
-                        horizontal: true
-                        enableAnimation: false
-                        cell: ItemIcon { size: 96 }
-                        Layout.fillWidth: true
-                        Layout.fillHeight: false
-                        Layout.preferredHeight: 104
-                    }
-                }
-                Label { objectName: "enemyTotalScoreText"; size: Theme.largeText; color: Theme.berry }
-            }
-        }
-        Item { Layout.fillHeight: true }
-        RowLayout {
-            spacing: 10
-            Layout.alignment: Qt.AlignHCenter
-            Layout.fillHeight: false
-
-            Repeater { model: 5; BattleFarmItem { objectName: "enemyFarm" + index } }
-        }
         Item {
-            implicitHeight: 190
-            Layout.fillWidth: true
-            Layout.fillHeight: false
+            objectName: base.side + "TotalScorePanel"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
+            height: 96
 
-            RowLayout {
-                objectName: "pointPanel"
-                anchors.centerIn: parent
-                width: parent.width
-                spacing: Theme.smallGap
+            Panel {
+                objectName: base.side + "WinPanel"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                width: 200; height: 78; radius: height / 2
+                color: Theme.tones.gold.face; borderColor: Theme.tones.gold.edge; borderWidth: Theme.line
                 visible: false
-
-                Label { objectName: "myShareText"; color: Theme.pine; size: Theme.largeText }
-                ProgressBar { objectName: "pointBar"; implicitHeight: 56; tone: "leaf"; Layout.fillWidth: true }
-                Label { objectName: "enemyShareText"; color: Theme.berry; size: Theme.largeText }
+                OutlinedLabel { anchors.centerIn: parent; key: "[BATTLE_WIN]"; size: Theme.bodyText }
             }
-        }
-        RowLayout {
-            spacing: 10
-            Layout.alignment: Qt.AlignHCenter
-            Layout.fillHeight: false
-
-            Repeater { model: 5; BattleFarmItem { objectName: "myFarm" + index } }
-        }
-        Item { Layout.fillHeight: true }
-        Card {
-            implicitHeight: 190
-            Layout.fillWidth: true
-
-            RowLayout {
-                anchors { fill: parent; margins: Theme.gap }
-                spacing: Theme.gap
-
-                Label { objectName: "myTotalScoreText"; size: Theme.largeText; color: Theme.pine }
-                ColumnLayout {
-                    Label { objectName: "myNameText"; size: Theme.largeText; Layout.fillWidth: true }
-                    RecyclingList {
-                        objectName: "myFormationList"
-                        horizontal: true
-                        enableAnimation: false
-                        cell: ItemIcon { size: 96 }
-                        Layout.fillWidth: true
-                        Layout.fillHeight: false
-                        Layout.preferredHeight: 104
-                    }
+            Panel {
+                objectName: base.side + "LosePanel"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                width: 200; height: 78; radius: height / 2
+                color: Theme.tones.stone.face; borderColor: Theme.tones.stone.edge; borderWidth: Theme.line
+                visible: false
+                OutlinedLabel { anchors.centerIn: parent; key: "[BATTLE_LOSE]"; size: Theme.bodyText }
+            }
+            Item {
+                anchors { left: parent.left; leftMargin: 220; right: parent.right; top: parent.top; bottom: parent.bottom }
+                Panel {
+                    objectName: base.side + "TotalPointBar"
+                    anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 8 }
+                    width: 0; height: 26; radius: height / 2
+                    color: base.isMine ? Theme.tones.leaf.top : Theme.tones.berry.top
+                    bottomColor: base.isMine ? Theme.tones.leaf.face : Theme.tones.berry.face
                 }
-                Thumbnail { objectName: "myThumbnail"; size: 150 }
+                Label {
+                    objectName: base.side + "TotalScoreText"
+                    anchors { right: parent.right; top: parent.top }
+                    size: Theme.largeText
+                    color: base.isMine ? Theme.pine : Theme.berry
+                }
             }
         }
-        Item { Layout.preferredHeight: 120; Layout.fillHeight: false }
-        RowLayout {
-            spacing: Theme.gap
-            Layout.fillHeight: false
+        Column {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+            spacing: 6
+            Repeater {
+                model: 5
+                BattleScoreItem {
+                    objectName: base.side + "ScoreItem" + index
+                    implicitWidth: 1000
+                    barColor: base.isMine ? Theme.tones.leaf.face : Theme.tones.berry.face
+                }
+            }
+        }
+    }
 
-            RowLayout {
-                objectName: "changeSpeedPanel"
-                visible: false
-                Label { key: "[BATTLE_PLAY_SPEED]"; size: Theme.smallText }
-                ToggleButton { objectName: "speedToggle"; keyWhenOn: "[BATTLE_SPEED_2]"; keyWhenOff: "[BATTLE_SPEED_1]" }
-            }
-            Item { Layout.fillWidth: true }
-            Button { objectName: "skipButton"; key: "[BATTLE_SKIP_SHOW]"; tone: "cream"; icon: "Icon/skip"; small: true; visible: false }
-            Button { objectName: "closeButton"; key: "[CLOSE]"; visible: false }
+    BasePanel { objectName: "enemyBasePanel"; x: 20; y: 336 }
+    BasePanel { objectName: "myBasePanel"; isMine: true; x: 20; y: 1024 }
+
+    BattleProgressItem { objectName: "progressBarItem"; anchors.horizontalCenter: parent.horizontalCenter; y: 840 }
+
+    Item {
+        objectName: "closeButtonBase"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 908
+        width: 420
+        height: 110
+        Button { objectName: "closeButton"; key: "[CLOSE]"; anchors.centerIn: parent }
+    }
+
+    Item {
+        objectName: "changeSpeedPanel"
+        x: 40
+        y: 1488
+        width: 560
+        height: 96
+
+        Item { id: speedGroup }
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.smallGap
+            OutlinedLabel { key: "[BATTLE_PLAY_SPEED]"; size: Theme.smallText; color: Theme.white; anchors.verticalCenter: parent.verticalCenter }
+            ToggleButton { objectName: "speedToggle"; value: 1; group: speedGroup; allowSwitchOff: false; implicitWidth: 150; keyWhenOn: "[BATTLE_SPEED_1]"; keyWhenOff: "[BATTLE_SPEED_1]" }
+            ToggleButton { objectName: "speedToggle"; value: 2; group: speedGroup; allowSwitchOff: false; implicitWidth: 150; keyWhenOn: "[BATTLE_SPEED_2]"; keyWhenOff: "[BATTLE_SPEED_2]" }
         }
+    }
+    Item {
+        objectName: "skipButtonBase"
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        y: 1488
+        width: 300
+        height: 96
+        Button { objectName: "skipButton"; key: "[BATTLE_SKIP_SHOW]"; tone: "cream"; icon: "Icon/skip"; small: true; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
     }
 }

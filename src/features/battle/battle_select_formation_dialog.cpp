@@ -8,6 +8,9 @@
 #include "features/battle/battle_challenge_confirm_dialog.h"
 #include "features/battle/battle_formation_detail_dialog.h"
 #include "features/battle/cells/battle_obje_icon_item.h"
+#include "features/obje/obje_status_dialog.h"
+#include "features/obje/secret_obje_confirm_dialog.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "master/constants/battle.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
@@ -18,6 +21,7 @@
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
+#include "ui/widgets/spot_popup_controller.h"
 #include "util/sort_choices.h"
 
 namespace velmora {
@@ -25,6 +29,7 @@ namespace velmora {
 namespace {
 
 using Response = BattleSelectFormationDialogResponse;
+constexpr auto kTag = "BattleSelectFormationDialog";
 namespace Sort = LocalPrefsUtil::Sort;
 
 const ObjeMB* SecretRowOf(int64_t baseObjeId) {
@@ -99,7 +104,7 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
       card.SetObjePowerTextColor(secret ? TextColorType::Magenta : TextColorType::Gray);
     });
     RefreshAll();
-    ShowSecretObjePage().Subscribe().AddTo(bindings());
+    ShowPopups().Subscribe().AddTo(bindings());
   }
 
  private:
@@ -109,9 +114,11 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     return std::ranges::any_of(_objes, [](const UserObjeInfo& obje) { return SecretRowOf(obje.objeId) != nullptr; });
   }
 
-  // Once for each installation, where secret objes are involved.
-  Observable<Unit> ShowSecretObjePage() {
+  // The spot pop-ups, then once for each installation the page on secret objes, where they are involved.
+  Observable<Unit> ShowPopups() {
     namespace Stored = LocalPrefsUtil::Battle;
+    if (TutorialManager::isPlayingTutorial()) co_return {};
+    co_await SpotPopupController::DisplaySpotPopupObservable(kTag);
     const std::string url = ConstBattle::SubObjeDescriptionPopupUrl();
     if (!IsSecretObjeInFormation() || url.empty() || Stored::IsSeenSubObjeDescriptionPopup.Get()) co_return {};
     co_await WebViewDialogFactory::CreatePage(ConstBattle::SubObjeDescriptionPopupTitle(), url);
@@ -178,6 +185,14 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     std::ranges::stable_sort(_objes, [&](const UserObjeInfo& a, const UserObjeInfo& b) {
       const int64_t ka = key(a), kb = key(b);
       if (ka != kb) return _isAscendingOrder ? ka < kb : ka > kb;
+      // The default order breaks ties by category first.
+      if (_orderByType == OrderByType::id) {
+        const ObjeMB* rowA = GetMasterOf<ObjeMB>().Get(a.objeId);
+        const ObjeMB* rowB = GetMasterOf<ObjeMB>().Get(b.objeId);
+        const int categoryA = rowA ? static_cast<int>(rowA->category) : 0;
+        const int categoryB = rowB ? static_cast<int>(rowB->category) : 0;
+        if (categoryA != categoryB) return categoryA < categoryB;
+      }
       return a.objeId < b.objeId;
     });
   }
@@ -202,16 +217,36 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
   void Tap(int64_t userObjeId) {
     const UserObjeInfo* obje = Find(userObjeId);
     if (!obje) return;
-    if (IsSecret(*obje)) {
-      // A secret comes and goes with its base.
-      const int64_t baseObjeId = GetMasterOf<ObjeMB>().Require(obje->objeId).baseObjeId;
-      const auto base = std::ranges::find(_objes, baseObjeId, &UserObjeInfo::objeId);
-      if (base == _objes.end()) return;
-      SelectObje(*base);
-    } else {
-      SelectObje(*obje);
-    }
+    SelectObje(*obje);
     RefreshAll();
+  }
+
+  // A secret comes and goes with its base, once the player agrees.
+  Observable<Unit> TapSecret(int64_t userObjeId) {
+    const UserObjeInfo* obje = Find(userObjeId);
+    if (!obje) co_return {};
+    const ObjeMB& base = GetMasterOf<ObjeMB>().Require(GetMasterOf<ObjeMB>().Require(obje->objeId).baseObjeId);
+    const char* key = Contains(_secretIds, userObjeId) ? "[BATTLE_SELECT_FORMATION_SECRET_OBJE_CONFIRM_2]"
+                                                       : "[BATTLE_SELECT_FORMATION_SECRET_OBJE_CONFIRM_1]";
+    const auto answer =
+        co_await SecretObjeConfirmDialogFactory::Create({.isShowOKButton = true, .content = Text(key, base.name())});
+    if (!answer.IsYes()) co_return {};
+    const auto owned = std::ranges::find(_objes, base.id, &UserObjeInfo::objeId);
+    if (owned == _objes.end()) co_return {};
+    SelectObje(*owned);
+    RefreshAll();
+    co_return {};
+  }
+
+  Observable<Unit> ShowStatus(int64_t userObjeId) {
+    const UserObjeInfo* obje = Find(userObjeId);
+    if (!obje) co_return {};
+    ObjeStatusDialogRequest request{.userObje = *obje};
+    for (const UserObjeSkillInfo& skill : ApplicationContext::UserData().userObjeSkillList) {
+      if (skill.userObjeId == userObjeId) request.userObjeSkillList.push_back(skill);
+    }
+    co_await ObjeStatusDialogFactory::Create(std::move(request));
+    co_return {};
   }
 
   void AutoSelect() {
@@ -273,6 +308,13 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
         }
         card.subObjeIconItem().ShowLockImage(!secret);
         card.subObjeIconItem().ShowObjeInfo(false);
+        card.subObjeIconItem().SetGrayOutImage(false);
+        card.subObjeIconItem().SetClickableGrayOutPanel(false);
+        card.subObjeIconItem().SetOnClickAction([] {
+          return SecretObjeConfirmDialogFactory::Create(
+                     {.content = Text("[BATTLE_SELECT_FORMATION_SECRET_OBJE_DETAIL]")})
+              .AsUnit();
+        });
       }
       const int64_t id = obje->id;
       card.SetOnClickAction([this, id] { Tap(id); });
@@ -289,8 +331,14 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
       card.SetSelectionState(isSelected);
       card.SetClickableGrayOutPanel(isSelected);
       const int64_t id = obje.id;
-      card.SetOnClickAction([this, id] { Tap(id); });
-      card.SetOnGrayOutClickAction([this, id] { Tap(id); });
+      if (IsSecret(obje)) {
+        card.SetOnClickAction([this, id] { return TapSecret(id); });
+        card.SetOnGrayOutClickAction([this, id] { return TapSecret(id); });
+      } else {
+        card.SetOnClickAction([this, id] { Tap(id); });
+        card.SetOnGrayOutClickAction([this, id] { Tap(id); });
+      }
+      card.SetOnHoldAction([this, id] { return ShowStatus(id); });
     });
   }
 

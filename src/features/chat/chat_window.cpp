@@ -4,7 +4,6 @@
 
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
@@ -18,6 +17,7 @@
 #include "features/chat/chat_rows.h"
 #include "features/chat/chat_timeline.h"
 #include "features/chat/send_fixed_message_dialog.h"
+#include "features/coax/coax_box_dialog.h"
 #include "features/coax/coax_send_dialog.h"
 #include "features/couple/buddy_offer_dialog.h"
 #include "features/couple/couple_dialog.h"
@@ -44,6 +44,7 @@
 #include "master/tables/task.h"
 #include "prefs/badge.h"
 #include "prefs/chat.h"
+#include "prefs/coax.h"
 #include "prefs/develop.h"
 #include "prefs/matching.h"
 #include "prefs/stackable_dialog.h"
@@ -54,6 +55,7 @@
 #include "rules/item.h"
 #include "rules/shop.h"
 #include "server/api/endpoints/buddy.h"
+#include "server/api/endpoints/coax.h"
 #include "server/api/endpoints/gacha.h"
 #include "server/api/endpoints/present.h"
 #include "server/api/endpoints/timeline.h"
@@ -172,7 +174,38 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
                                                                                   .gachaBoxList = boxes.gachaBoxList,
                                                                                   .userTaskList = param().userTaskList,
                                                                                   .onErrorAction = OnErrorAction});
-    AddTimeline(answer.userTimelineList, true);
+    co_await AddReturnedTimeline(answer.userTimelineList);
+    co_return {};
+  }
+
+  // The partner's requests. Afterwards the button's badge stays while one of them is neither done nor seen.
+  Observable<Unit> OpenCoaxBoxDialogObservable(CoaxBoxTabType tab) {
+    const auto boxes = co_await APIConnection::GachaGetGachaBoxList(false);
+    const int64_t gardenId = _targetUserGarden.id;
+    const std::vector<UserCoaxInfo> coaxes = (co_await APIConnection::CoaxGet(gardenId, OnErrorAction)).userCoaxList;
+    const CoaxBoxDialogResponse answer = co_await CoaxBoxDialogFactory::Create({.shareUserId = _targetUserId,
+                                                                                .initialTabType = tab,
+                                                                                .userCoaxList = coaxes,
+                                                                                .gachaBoxList = boxes.gachaBoxList,
+                                                                                .onErrorAction = OnErrorAction});
+    co_await AddReturnedTimeline(answer.userTimelineList);
+    const std::vector<CoaxUnit> seen = LocalPrefsUtil::Coax::ReceivedCoaxUnitList(gardenId).Get();
+    const bool isPending = std::ranges::any_of(coaxes, [&](const UserCoaxInfo& coax) {
+      const bool isDone = FindBy(answer.completedUserCoaxList, &UserCoaxInfo::id, coax.id) != nullptr;
+      return !isDone && std::ranges::count(seen, CoaxUtil::CreateCoaxUnit(coax)) == 0;
+    });
+    LocalPrefsUtil::Badge::CoaxReceiveButtonBadge(_targetUserId).Set(isPending);
+    _coaxReceiveButton.ActivateBadge();
+    GardenManager::ActivateChatTabBadge();
+    GardenManager::ActivateHomeTabBadge();
+    if (!answer.userCoax) co_return {};
+    if (answer.resultType == CoaxBoxDialogResultType::MoveToGacha) {
+      GardenManager::ActivateFooterTab(FooterTabType::Gacha, 0, answer.userCoax->gachaBoxId);
+    } else if (answer.resultType == CoaxBoxDialogResultType::MoveToAvatar) {
+      if (const AvatarEquipmentMB* equipment = GetMasterOf<AvatarEquipmentMB>().Get(answer.userCoax->itemId)) {
+        GardenManager::ActivateFooterTab(FooterTabType::Avatar, static_cast<int>(equipment->type), equipment->id);
+      }
+    }
     co_return {};
   }
 
@@ -187,7 +220,18 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
                                                .sentUserPresentHistoryList = history.sentUserPresentHistoryList,
                                                .gotUserPresentHistoryList = history.gotUserPresentHistoryList,
                                                .onErrorAction = OnErrorAction});
-    AddTimeline(answer.userTimelineList, true);
+    co_await AddReturnedTimeline(answer.userTimelineList);
+    co_return {};
+  }
+
+  // What the present and coax dialogs sent meanwhile, its notices worded with the partner's name as the list's are.
+  Observable<Unit> AddReturnedTimeline(std::vector<UserTimelineInfo> entries) {
+    if (entries.empty()) co_return {};
+    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, _targetUserId);
+    for (UserTimelineInfo& entry : entries) {
+      TimelineUtil::ComplementNotificationMessage(entry, partner ? &*partner : nullptr);
+    }
+    AddTimeline(entries, true);
     co_return {};
   }
 
@@ -309,7 +353,9 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
                                          event == NotificationNoticeEventType::CoaxWear);
       present.SetButtonInteractable(isTappable);
       present.ShowTapImage(isTappable);
-      if (isTappable) present.SetOnClickAction([] { NotBuiltYet("CoaxBoxDialogUIScript"); });
+      const CoaxBoxTabType tab =
+          event == NotificationNoticeEventType::CoaxWear ? CoaxBoxTabType::Wear : CoaxBoxTabType::Present;
+      if (isTappable) present.SetOnClickAction([this, tab] { return OpenCoaxBoxDialogObservable(tab); });
       return;
     }
     if (kind == RowKind::Center) {
@@ -936,7 +982,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     OnTap(_coaxSendGrayOut, coaxLocked);
     OnTap(_coaxReceiveGrayOut, coaxLocked);
     OnTap(_coaxSendButton, [this] { return OpenCoaxSendDialog(); });
-    OnTap(_coaxReceiveButton, [] { NotBuiltYet("CoaxBoxDialogUIScript"); });
+    OnTap(_coaxReceiveButton, [this] { return OpenCoaxBoxDialogObservable(CoaxBoxTabType::Present); });
     OnTap(_presentButton, [this] { return OpenPresentDialog(); });
     OnTap(_profileButton,
           [this] { return OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType::Profile, 0, 0); });

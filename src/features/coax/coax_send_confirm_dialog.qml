@@ -35,5 +35,5 @@ DialogFrame {
         Thumbnail { objectName: "thumbnailIconButton"; size: 170 }
         BoxedText { objectName: "contentText"; Layout.fillWidth: true; Layout.preferredHeight: 170 }
     }
-    RecyclingList { objectName: "list"; Layout.fillWidth: true; Layout.preferredHeight: 260 }
+    RecyclingList { objectName: "list"; Layout.fillWidth: true; Layout.preferredHeight: 280 }
 }

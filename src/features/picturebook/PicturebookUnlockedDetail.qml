@@ -7,6 +7,22 @@ PicturebookDetail {
     Section {
         LabeledRow { objectName: "totalNumTitleText"; Label { objectName: "totalNumText"; size: Theme.largeText } }
     }
+    // How a crop grows: sprout, young plant, then the ripe crop.
+    Section {
+        objectName: "growthPanel"
+
+        Heading { key: "[PICTUREBOOK_GROWTH]" }
+        RowLayout {
+            spacing: Theme.smallGap
+            Layout.alignment: Qt.AlignHCenter
+
+            Picture { objectName: "growthPatternImage"; Layout.preferredWidth: 170; Layout.preferredHeight: 170 }
+            Icon { address: "Icon/arrow_right"; size: 44 }
+            Picture { objectName: "growthPatternImage"; Layout.preferredWidth: 170; Layout.preferredHeight: 170 }
+            Icon { address: "Icon/arrow_right"; size: 44 }
+            Picture { objectName: "growthPatternImage"; Layout.preferredWidth: 170; Layout.preferredHeight: 170 }
+        }
+    }
     Section {
         objectName: "qualityBonusPanel"
 

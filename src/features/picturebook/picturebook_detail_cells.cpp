@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/farm/crop_category.h"
@@ -202,9 +203,24 @@ void PicturebookLockedScrollItem::SetInfo(const UserPicturebookStatusInfo& statu
   }
 }
 
+std::vector<std::string> CropGrowthPictureAddresses(const CropMB& crop, size_t count) {
+  std::vector<std::string> addresses;
+  for (size_t index = 0; index < count; ++index) {
+    if (index == 0) {
+      addresses.push_back(Format("Image/Crop/{0}/First/first", crop.cropFamily));
+    } else if (index == 1) {
+      addresses.push_back(Format("Image/Crop/{0}/Second/second", crop.cropFamily));
+    } else {
+      addresses.push_back(Format("Image/Crop/{0}/Final/{1}/final", crop.cropFamily, crop.id));
+    }
+  }
+  return addresses;
+}
+
 void PicturebookUnlockedScrollItem::SetItemStatus(const UserPicturebookStatusInfo& status,
                                                   std::function<void(int64_t)> onClickAction) {
   _totalNumText.SetText(ToString(status.num));
+  SetGrowthPanel(false, status);
   _qualityBonusPanel.SetActive(status.category == Crop);
   _numBonusPanel.SetActive(status.category != Crop);
   if (!SetCommon(status, true)) return;
@@ -213,7 +229,16 @@ void PicturebookUnlockedScrollItem::SetItemStatus(const UserPicturebookStatusInf
                                   : status.category == Material ? "[EARN_NUM]"
                                                                 : "[CROP_NUM]"));
   SetTotalScore(status);
+  SetGrowthPanel(status.category == Crop, status);
   if (status.category == Animal) SetDecorationIconItem(status.topRankingTargetIdList, std::move(onClickAction));
+}
+
+void PicturebookUnlockedScrollItem::SetGrowthPanel(bool isOn, const UserPicturebookStatusInfo& status) {
+  const CropMB* crop = isOn ? GetMasterOf<CropMB>().Get(status.targetId) : nullptr;
+  _growthPanel.SetActive(crop != nullptr);
+  if (!crop) return;
+  const auto addresses = CropGrowthPictureAddresses(*crop, _growthPatternImageList.size());
+  for (size_t index = 0; index < addresses.size(); ++index) _growthPatternImageList[index].SetPicture(addresses[index]);
 }
 
 void PicturebookUnlockedScrollItem::SetTotalScore(const UserPicturebookStatusInfo& status) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "features/picturebook/picturebook_item.h"
@@ -13,6 +14,10 @@
 namespace velmora {
 
 class ConditionInfoPanel;
+struct CropMB;
+
+// How a crop grows, picture by picture: its family's sprout and young plant, then the ripe crop for each further one.
+std::vector<std::string> CropGrowthPictureAddresses(const CropMB& crop, size_t count);
 
 // The reward of one stage, with its stamp and count.
 class PicturebookScoreItem : public IconItem {
@@ -96,10 +101,13 @@ class PicturebookUnlockedScrollItem : public PicturebookDetailScrollItem {
 
  private:
   void SetTotalScore(const UserPicturebookStatusInfo& status);
+  void SetGrowthPanel(bool isOn, const UserPicturebookStatusInfo& status);
   void SetScoreRows(const UserPicturebookStatusInfo& status, PicturebookTargetType type);
 
   Label _totalNumText{this, "totalNumText"};
   Label _totalNumTitleText{this, "totalNumTitleText"};
+  Widget _growthPanel{this, "growthPanel"};
+  std::vector<Image> _growthPatternImageList = All<Image>(this, "growthPatternImage");
   Widget _qualityBonusPanel{this, "qualityBonusPanel"};
   Widget _numBonusPanel{this, "numBonusPanel"};
   Widget _qualityScoreList{this, "qualityScoreList"};

@@ -23,6 +23,7 @@
 #include "ui/items/harvest_basket_item.h"
 #include "ui/items/reward_fly_in.h"
 #include "ui/lists/recycling_list.h"
+#include "ui/widgets/spot_popup_controller.h"
 #include "util/user_gardens.h"
 
 namespace velmora {
@@ -91,6 +92,7 @@ class QuestDialogUIScript : public GenericDialogBase<QuestDialogRequest, QuestDi
       _tabValue = tabValue;
       RenewUserQuest(_userQuestList);
     });
+    SpotPopupController::DisplaySpotPopupObservable(widget().Tag()).Subscribe().AddTo(bindings());
   }
 
   void OnDestroy() override {

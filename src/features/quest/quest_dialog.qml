@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Velmora
 
 DialogFrame {
+    tag: "QuestDialogUIScript"
     titleKey: "[QUEST]"
     frameHeight: 1600
     slideRestShift: -46

@@ -5,7 +5,8 @@
 #include <set>
 
 #include "avatar/garden_player.h"
-#include "base/not_built_yet.h"
+#include "base/format.h"
+#include "base/log.h"
 #include "context/application_context.h"
 #include "core/analytics/milestones.h"
 #include "features/tutorial/tutorial_screen.h"
@@ -34,6 +35,8 @@ struct State {
   Subscription tutorialObservable;
   std::function<void()> onCompletedAction;
   Hold pinchInput;
+  // Counts the plays, so that a chain that ends late does not end the play after it.
+  int64_t play = 0;
 };
 
 State& state() {
@@ -109,8 +112,19 @@ void OnCompletedAction() {
   if (auto action = std::exchange(current.onCompletedAction, {})) action();
 }
 
+// However the chain ends, the garden is given back: a step that fails or is abandoned ends the play as if it had
+// run to its end, so that the player is never left facing a frozen garden.
+Hold CompletionHold(int64_t play) {
+  return Hold([play] {
+    if (state().play != play || !isPlayingTutorial()) return;
+    LogWarning(Format("The tutorial of category {0} ended before its last step", static_cast<int>(PlayingCategory())));
+    OnCompletedAction();
+  });
+}
+
 Observable<Unit> PlayChain(std::shared_ptr<TutorialUIScript> screen, std::vector<TutorialMB> steps,
-                           TutorialCategoryType categoryNumber) {
+                           TutorialCategoryType categoryNumber, int64_t play) {
+  const Hold completion = CompletionHold(play);
   Freeze();
   for (TutorialMB& step : steps) co_await screen->PlayTutorialObservable(std::move(step));
   if (categoryNumber == TutorialCategoryType::System1) Milestones::CompleteTutorial();
@@ -185,7 +199,8 @@ void Execute(TutorialCategoryType categoryNumber, bool isLove, bool isSpot) {
   for (const TutorialMB* row : categoryRows) {
     if (row->id >= resumeId) steps.push_back(*row);
   }
-  current.tutorialObservable = PlayChain(current.tutorialUIScript, std::move(steps), categoryNumber).Subscribe();
+  current.tutorialObservable =
+      PlayChain(current.tutorialUIScript, std::move(steps), categoryNumber, ++current.play).Subscribe();
 }
 
 void PlayIfNeeded(const TutorialMB* tutorial) {
@@ -194,14 +209,22 @@ void PlayIfNeeded(const TutorialMB* tutorial) {
 }
 
 void Stop() {
+  // A stop is an end like any other, not a chain broken off.
+  ++state().play;
   state().tutorialObservable.Dispose();
   OnCompletedAction();
 }
 
 void SetOnCompletedAction(std::function<void()> callback) { state().onCompletedAction = std::move(callback); }
 
-void MoveTapBlocker(float, float, float, float, float) {
-  NotBuiltYet("the tutorial's blockers that follow the sliding panels", TellPlayer::No);
+void MoveTapBlocker(float headerRightEndPosition, float headerLeftEndPosition, float bottomRightEndPosition,
+                    float bottomLeftEndPosition, float duration) {
+  const auto& screen = state().tutorialUIScript;
+  if (!screen) return;
+  screen->MoveHeaderRightBlocker(headerRightEndPosition, duration);
+  screen->MoveHeaderLeftBlocker(headerLeftEndPosition, duration);
+  screen->MoveBottomRightBlocker(bottomRightEndPosition, duration);
+  screen->MoveBottomLeftBlocker(bottomLeftEndPosition, duration);
 }
 
 void StartUpTriggered::PlayIfNeeded() {

@@ -1,21 +1,107 @@
 #include "features/tutorial/tutorial_screen.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
+#include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "base/string_util.h"
+#include "base/strings.h"
 #include "context/application_context.h"
+#include "context/edition.h"
+#include "context/locale/text.h"
+#include "core/location/gps_manager.h"
+#include "core/other_users.h"
+#include "features/account/birthday_dialog.h"
+#include "features/tutorial/tap_guide_field.h"
+#include "garden/scene/camera_controller.h"
+#include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
 #include "garden/scene/garden_manager.h"
+#include "platform/graphics/pictures.h"
 #include "platform/tween/tween.h"
 #include "prefs/tutorial.h"
+#include "server/api/endpoints/gps.h"
+#include "server/api/endpoints/settings.h"
 #include "server/api/endpoints/tutorial.h"
+#include "server/records/qen_env.h"
 #include "ui/currency_bar/property_manager.h"
+#include "ui/dialogs/common_sprite_dialog.h"
+#include "ui/dialogs/residence_dialog.h"
 
 namespace velmora {
+namespace {
 
 namespace Played = LocalPrefsUtil::Tutorial;
+
+constexpr float kFingerDelay = 0.3f;
+constexpr float kFingerBob = 18;
+constexpr float kFingerBobTime = 0.45f;
+constexpr float kCameraGrayoutFadeTime = 0.2f;
+constexpr float kScrollTime = 1;
+constexpr float kUnmaskMargin = 28;
+// Near the front of a plot, so that a tap anywhere on the guide goes on to the plot behind it; above all else.
+constexpr Vec3 kGuideFieldPlace{0, 0.1f, 0.3f};
+constexpr int kGuideFieldLayer = 20;
+constexpr std::string_view kFirstFarmTag = "firstFarm";
+constexpr std::string_view kAllFarmTag = "allFarm";
+
+std::string TapGuideFieldAddress(std::string_view targetName) {
+  return Format("Tutorial/TapGuideField/{0}", targetName);
+}
+std::string UnmaskAddress(std::string_view targetName) { return Format("Tutorial/Unmask/{0}", targetName); }
+std::string DialogImageAddress(std::string_view targetName) { return Format("Image/System/Tutorial/{0}", targetName); }
+
+WorldObject TaggedWorldObject(std::string_view tag) { return WorldObject(SceneObject::FindByTag(tag)); }
+Widget TaggedWidget(std::string_view tag) { return Widget(SceneObject::FindByTag(tag)); }
+
+// Every component of the kind on the object and below it.
+template <class T>
+void CollectBelow(const WorldObject& object, std::vector<std::shared_ptr<T>>& found) {
+  if (!object) return;
+  if (auto component = object.Get<T>()) found.push_back(std::move(component));
+  for (const WorldObject& child : object.Children()) CollectBelow(child, found);
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Below(const WorldObject& object) {
+  std::vector<std::shared_ptr<T>> found;
+  CollectBelow(object, found);
+  return found;
+}
+
+bool IsEmpty(const GardenFarmProperty& farm) {
+  return !farm.userFarm || farm.userFarm->currentState == UserFarmCurrentStateType::None;
+}
+
+std::vector<std::shared_ptr<FieldObject>> AsFieldObjects(
+    const std::vector<std::shared_ptr<GardenFarmProperty>>& farms) {
+  return {farms.begin(), farms.end()};
+}
+
+// The partner of the garden on show, 0 in the player's own.
+int64_t CurrentShareUserId() {
+  const auto& gardens = ApplicationContext::UserData().userGardenList;
+  const auto garden = std::ranges::find(gardens, ApplicationContext::currentUserGardenId(), &UserGardenInfo::id);
+  return garden == gardens.end() ? 0 : garden->shareUserId;
+}
+
+// A marker that the garden offers every tap first, standing on what it points at.
+std::shared_ptr<TapGuideField> PlaceTapGuideField(const WorldObject& target, const std::string& targetName) {
+  const WorldObject marker = target.CreateChild("tapGuideField", kGuideFieldPlace);
+  ShowTappablePicture(marker, TapGuideFieldAddress(targetName));
+  marker.SetDrawOrder({kGuideFieldLayer});
+  const auto guide = marker.Add<TapGuideField>();
+  guide->targetName = targetName;
+  guide->SetIsTutorialTarget(true);
+  Tween::MoveLocal(marker, kGuideFieldPlace + Vec3{0, 0.15f, 0}, kFingerBobTime)
+      .SetEase(Ease::InOutCubic)
+      .SetLoops(kLoopForever, LoopType::Yoyo);
+  return guide;
+}
+
+}  // namespace
 
 void StorePlayedTutorial(const TutorialMB& tutorial) {
   if (!tutorial.isSpot) {
@@ -27,6 +113,44 @@ void StorePlayedTutorial(const TutorialMB& tutorial) {
   }
 }
 
+std::vector<std::shared_ptr<GardenFarmProperty>> GetTargetFarmPropertyList(const std::string& targetName) {
+  if (targetName == kFirstFarmTag) {
+    if (auto farm = TaggedWorldObject(kFirstFarmTag).Get<GardenFarmProperty>()) return {farm};
+    return {};
+  }
+  if (targetName == kAllFarmTag) return Below<GardenFarmProperty>(TaggedWorldObject(kAllFarmTag));
+  return {};
+}
+
+void SetTutorialTarget(const std::vector<std::shared_ptr<FieldObject>>& fieldObjectList) {
+  // Weak, so that the objects do not keep each other through their callbacks.
+  std::vector<std::weak_ptr<FieldObject>> targets(fieldObjectList.begin(), fieldObjectList.end());
+  const auto onClick = [targets] {
+    for (const auto& weak : targets) {
+      if (const auto target = weak.lock()) {
+        target->SetIsTutorialTarget(false);
+        target->ClearOnClickAction();
+      }
+    }
+  };
+  for (const auto& target : fieldObjectList) {
+    target->SetIsTutorialTarget(true);
+    target->SetOnClickAction(onClick);
+  }
+}
+
+void ClearTutorialTarget(const std::vector<std::shared_ptr<FieldObject>>& fieldObjectList) {
+  for (const auto& target : fieldObjectList) {
+    target->SetIsTutorialTarget(false);
+    target->ClearOnClickAction();
+  }
+}
+
+void TutorialUIScript::Awake() {
+  _dummyButton.SetActive(false);
+  _tapGuide.SetActive(false);
+}
+
 void TutorialUIScript::SetTapBlocker(TapBlockType blockType) {
   _tapBlocker.SetActive(blockType == TapBlockType::All);
   const bool blocksEdges = blockType == TapBlockType::FooterAndHeader || blockType == TapBlockType::HomeUI;
@@ -36,53 +160,130 @@ void TutorialUIScript::SetTapBlocker(TapBlockType blockType) {
   _lowerUIBlocker.SetActive(blockType == TapBlockType::HomeUI);
 }
 
+void TutorialUIScript::MoveBlocker(const Widget& blocker, float endValue, float duration) const {
+  Tween::KillAll(blocker);
+  Tween::Shift(blocker, {endValue, 0}, duration).SetEase(Ease::InOutCubic);
+}
+
+void TutorialUIScript::MoveHeaderRightBlocker(float endValue, float duration) {
+  MoveBlocker(_headerRightUIBlockerRect, endValue, duration);
+}
+void TutorialUIScript::MoveHeaderLeftBlocker(float endValue, float duration) {
+  MoveBlocker(_headerLeftUIBlockerRect, endValue, duration);
+}
+void TutorialUIScript::MoveBottomRightBlocker(float endValue, float duration) {
+  MoveBlocker(_bottomRightUIBlockerRect, endValue, duration);
+}
+void TutorialUIScript::MoveBottomLeftBlocker(float endValue, float duration) {
+  MoveBlocker(_bottomLeftUIBlockerRect, endValue, duration);
+}
+
 Observable<Unit> TutorialUIScript::PlayTutorialObservable(TutorialMB tutorial) {
   const auto self = shared_from_this();
   Log(Format("tutorialId:{0}", tutorial.id));
   SetTapBlocker(TapBlockType::All);
-  if (tutorial.startTime > 0) {
-    _messagePanelCanvas.SetActive(false);
-    _grayoutPanelCanvas.SetActive(false);
-    _isShowingMessagePanel = false;
-    co_await Delay(tutorial.startTime);
+  const bool keepsUnmask =
+      tutorial.type == TutorialType::SentenceWithUnmask && _unmaskTargetName == tutorial.targetName;
+  if (!keepsUnmask) ReleaseUnmask();
+  if (tutorial.cameraWork) {
+    co_await WhenAll(StepObservable(tutorial), CameraWorkObservable(tutorial));
+  } else {
+    co_await StepObservable(tutorial);
   }
-  if (tutorial.cameraWork) NotBuiltYet("the tutorial's camera work", TellPlayer::No);
-  co_await StepObservable(tutorial);
   StorePlayedTutorial(tutorial);
   GardenManager::UpdateLockStateUIByTutorialId();
   PropertyManager::UpdateLockStateUIByTutorialId();
   co_return {};
 }
 
+Observable<Unit> TutorialUIScript::CameraWorkObservable(TutorialMB tutorial) {
+  const auto self = shared_from_this();
+  const CameraWorkMI& work = *tutorial.cameraWork;
+  co_await Delay(work.playTime);
+  if (_grayoutPanelCanvas.IsActive()) Tween::Fade(_grayoutPanelCanvas, 0, kCameraGrayoutFadeTime);
+  const Vec3 target{work.targetPositionX, work.targetPositionY, work.targetPositionZ};
+  co_await CameraController::PlayAnimationObservable(work.movingTime, target, true, Ease::OutCubic);
+  co_return {};
+}
+
 Observable<Unit> TutorialUIScript::StepObservable(TutorialMB tutorial) {
   const auto self = shared_from_this();
+  if (tutorial.startTime > 0) {
+    _messagePanelCanvas.SetActive(false);
+    _grayoutPanelCanvas.SetActive(false);
+    _isShowingMessagePanel = false;
+    co_await Delay(tutorial.startTime);
+  }
   switch (tutorial.type) {
+    case TutorialType::TapGuideUILower:
+    case TutorialType::TapGuideUIUpper:
+      co_await SetMessagePanelObservable(false, tutorial);
+      co_await ShowTapGuideUIObservable(tutorial);
+      co_return {};
+    case TutorialType::TapGuideField:
+      co_await SetMessagePanelObservable(false, tutorial);
+      co_await ShowTapGuideFieldObservable(tutorial);
+      co_return {};
     case TutorialType::Sentence:
     case TutorialType::SentenceWithUnmask:
       co_await SetMessagePanelObservable(true, tutorial);
       SetTapBlocker(TapBlockType::None);
-      if (tutorial.type == TutorialType::SentenceWithUnmask) LogError("Not found prefab:" + tutorial.targetName);
       co_await ShowMessageObservable(tutorial);
+      co_return {};
+    case TutorialType::Dialog:
+      co_await SetMessagePanelObservable(false, tutorial);
+      SetTapBlocker(TapBlockType::None);
+      co_await ShowDialogObservable(tutorial);
+      co_return {};
+    case TutorialType::WaitButtonClick:
+      co_await SetMessagePanelObservable(false, tutorial);
+      co_await WaitButtonClickObservable(tutorial);
+      co_return {};
+    case TutorialType::WaitCropGrowth:
+      co_await SetMessagePanelObservable(false, tutorial);
+      SetTapBlocker(TapBlockType::HomeUI);
+      co_await WaitCropGrowthObservable(tutorial);
+      co_return {};
+    case TutorialType::WaitHarvestAll:
+      co_await SetMessagePanelObservable(false, tutorial);
+      SetTapBlocker(TapBlockType::HomeUI);
+      co_await WaitHarvestAllObservable();
       co_return {};
     case TutorialType::Save:
       co_await SetMessagePanelObservable(false, tutorial);
       co_await SaveObservable(tutorial.categoryNumber);
       co_return {};
+    case TutorialType::WaitHarvestWithTapGuideField:
+      co_await SetMessagePanelObservable(false, tutorial);
+      SetTapBlocker(TapBlockType::HomeUI);
+      co_await WaitHarvestWithTapGuideField(tutorial);
+      co_return {};
+    case TutorialType::MoveScroll:
+      co_await SetMessagePanelObservable(false, tutorial);
+      ScrollObservable(tutorial.targetName);
+      co_return {};
+    case TutorialType::ResisterResidence:
+      co_await SetMessagePanelObservable(false, tutorial);
+      SetTapBlocker(TapBlockType::None);
+      co_await RegisterResidenceObservable();
+      co_return {};
+    case TutorialType::ResisterBirthDay:
+      co_await SetMessagePanelObservable(false, tutorial);
+      SetTapBlocker(TapBlockType::None);
+      co_await RegisterBirthdayObservable();
+      co_return {};
     case TutorialType::MineGenerate:
       co_await SetMessagePanelObservable(false, tutorial);
       co_await MineGenerateObservable();
       co_return {};
+    case TutorialType::GPSRegister: co_await GPSRegisterObservable(); co_return {};
     case TutorialType::None:
     case TutorialType::Other: co_return {};
-    default:
-      // The step is taken as done, so that the play goes on.
-      co_await SetMessagePanelObservable(false, tutorial);
-      NotBuiltYet(Format("the tutorial step of type {0}", static_cast<int>(tutorial.type)), TellPlayer::No);
-      co_return {};
   }
+  co_return {};
 }
 
-Observable<Unit> TutorialUIScript::SetMessagePanelObservable(bool isOn, TutorialMB) {
+Observable<Unit> TutorialUIScript::SetMessagePanelObservable(bool isOn, TutorialMB tutorial) {
   const auto self = shared_from_this();
   const bool wasShowing = _isShowingMessagePanel;
   _isShowingMessagePanel = isOn;
@@ -92,36 +293,234 @@ Observable<Unit> TutorialUIScript::SetMessagePanelObservable(bool isOn, Tutorial
     _tutorialBalloon->SetMessage("");
     _grayoutPanelCanvas.SetActive(true);
     _messagePanelCanvas.SetActive(true);
+    MoveBalloon(tutorial.sentencePosition);
     co_await Tween::Sequence(widget())
         .Append(Tween::Fade(_messagePanelCanvas, 1, FADE_TIME))
         .Join(Tween::Fade(_grayoutPanelCanvas, 1, FADE_TIME))
         .Finished();
-  } else if (!isOn && wasShowing) {
+  } else if (isOn) {
+    MoveBalloon(tutorial.sentencePosition);
+  } else if (wasShowing) {
     _messagePanelCanvas.SetActive(false);
     co_await Tween::Sequence(widget())
         .Append(Tween::Fade(_grayoutPanelCanvas, 0, FADE_TIME))
         .Join(Tween::Fade(_messagePanelCanvas, 0, FADE_TIME))
         .Finished();
     _grayoutPanelCanvas.SetActive(false);
-  } else if (!isOn) {
+  } else {
     _messagePanelCanvas.SetActive(false);
     _grayoutPanelCanvas.SetActive(false);
   }
   co_return {};
 }
 
+void TutorialUIScript::MoveBalloon(int sentencePosition) {
+  if (_balloonParentList.empty()) return;
+  const auto index = static_cast<size_t>(std::clamp<int>(sentencePosition, 0, std::ssize(_balloonParentList) - 1));
+  _messagePanelCanvas.ResolveLayout();
+  _balloonSlot.SetCanvasPosition(_balloonParentList[index].CanvasPosition());
+}
+
 Observable<Unit> TutorialUIScript::ShowMessageObservable(TutorialMB tutorial) {
   const auto self = shared_from_this();
   std::string sentence = tutorial.sentence();
   if (sentence.empty()) co_return {};
-  const auto& detail = ApplicationContext::UserData().userDetail;
-  sentence = StringUtil::ReplaceDefinedWord(sentence, detail ? detail->name : std::string());
+  sentence = co_await ReplaceDefinedWordAsObservable(std::move(sentence), CurrentShareUserId());
+  if (tutorial.type == TutorialType::SentenceWithUnmask) SetUnmask(tutorial);
   co_await TypeMessageObservable(std::move(sentence));
   co_return {};
 }
 
+Observable<std::string> TutorialUIScript::ReplaceDefinedWordAsObservable(std::string sentence, int64_t shareUserId) {
+  const auto self = shared_from_this();
+  static constexpr std::string_view kPairUserName = "<pairUserName>";
+  const auto& detail = ApplicationContext::UserData().userDetail;
+  sentence = StringUtil::ReplaceDefinedWord(sentence, detail ? detail->name : std::string());
+  if (sentence.find(kPairUserName) == std::string::npos) co_return sentence;
+  // In the player's own garden there is no partner to ask for.
+  std::string pairName;
+  if (shareUserId > 0) {
+    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, shareUserId);
+    if (partner && partner->userDetail) pairName = partner->userDetail->name;
+  }
+  co_return Replace(sentence, kPairUserName, pairName);
+}
+
 Observable<Unit> TutorialUIScript::TypeMessageObservable(std::string sentence) {
   return _tutorialBalloon->TypeMessageObservable(std::move(sentence));
+}
+
+void TutorialUIScript::SetUnmask(const TutorialMB& tutorial) {
+  if (_unmask && _unmaskTargetName == tutorial.targetName) return;
+  const std::string address = UnmaskAddress(tutorial.targetName);
+  if (!Pictures::Exists(address)) {
+    LogError("Not found prefab:" + tutorial.targetName);
+    return;
+  }
+  ReleaseUnmask();
+  _unmask = Widget::Instantiate("tutorial_unmask", _unmaskParent);
+  _unmask.Set("address", address);
+  _unmask.SendToBack();
+  _unmaskTargetName = tutorial.targetName;
+  // The grey-out opens over what is highlighted, wherever it stands at the moment.
+  const Widget target = TaggedWidget(tutorial.targetName);
+  if (!target) return;
+  PlaceOver(_veilHole, target);
+  PlaceOver(_unmask, target, kUnmaskMargin);
+}
+
+void TutorialUIScript::ReleaseUnmask() {
+  _unmask.Destroy();
+  _unmask = {};
+  _unmaskTargetName.clear();
+  _veilHole.SetSize({0, 0});
+}
+
+void TutorialUIScript::PlaceOver(const Widget& hole, const Widget& target, float margin) const {
+  const Rect rect = target.CanvasRect();
+  hole.SetSize({rect.width + 2 * margin, rect.height + 2 * margin});
+  hole.SetCanvasPosition(rect.Center());
+}
+
+Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial) {
+  const auto self = shared_from_this();
+  co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
+  const Button target(TaggedWidget(tutorial.targetName));
+  const Widget finger = tutorial.type == TutorialType::TapGuideUIUpper ? _tapGuideFingerUpper : _tapGuideFingerLower;
+  // Everything but the guided element is covered while the finger points at it.
+  SetTapBlocker(TapBlockType::None);
+  _tapGuide.SetActive(true);
+  _dummyButton.SetActive(true);
+  PlaceOver(_dummyButton, target);
+  const Subscription follow =
+      EveryFrame().Subscribe([this, target] { PlaceOver(_dummyButton, target); }).AddTo(bindings());
+  const Hold guide([this, finger, follow] {
+    follow.Dispose();
+    Tween::KillAll(finger);
+    finger.SetOffset({0, 0});
+    finger.SetActive(false);
+    _dummyButton.SetActive(false);
+    _tapGuide.SetActive(false);
+  });
+  co_await Delay(kFingerDelay);
+  finger.SetActive(true);
+  const float bob = tutorial.type == TutorialType::TapGuideUIUpper ? kFingerBob : -kFingerBob;
+  Tween::Shift(finger, {0, bob}, kFingerBobTime).SetEase(Ease::InOutCubic).SetLoops(kLoopForever, LoopType::Yoyo);
+  co_await target.OnClick().First();
+  co_return {};
+}
+
+Observable<Unit> TutorialUIScript::ShowTapGuideFieldObservable(TutorialMB tutorial) {
+  const auto self = shared_from_this();
+  SetTapBlocker(TapBlockType::All);
+  const WorldObject target = TaggedWorldObject(tutorial.targetName);
+  const auto targets = Below<FieldObject>(target);
+  SetTutorialTarget(targets);
+  if (!target || !Pictures::Exists(TapGuideFieldAddress(tutorial.targetName))) {
+    // Without a guide to tap the step could never end; it is passed over.
+    LogError("Not found TapGuideField prefab. targetName:" + tutorial.targetName);
+    ClearTutorialTarget(targets);
+    co_return {};
+  }
+  const auto guide = PlaceTapGuideField(target, tutorial.targetName);
+  const Completer<Unit> tapped;
+  // A tap on the guide goes on to what lies under it, whose own click takes the marks down; a step that is broken
+  // off takes them down itself.
+  const Hold placed([guide, targets, tapped] {
+    guide->object().Destroy();
+    if (!tapped.IsDone()) ClearTutorialTarget(targets);
+  });
+  guide->SetOnClickAction([tapped] { tapped.Complete(); });
+  SetTapBlocker(TapBlockType::HomeUI);
+  co_await tapped.AsObservable();
+  co_return {};
+}
+
+Observable<Unit> TutorialUIScript::WaitButtonClickObservable(TutorialMB tutorial) {
+  const auto self = shared_from_this();
+  co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
+  const Button button(TaggedWidget(tutorial.targetName));
+  SetTapBlocker(TapBlockType::FooterAndHeader);
+  co_await button.OnClick().First();
+  co_return {};
+}
+
+Observable<Unit> TutorialUIScript::WaitCropGrowthObservable(TutorialMB tutorial) {
+  const auto self = shared_from_this();
+  const auto farms = GetTargetFarmPropertyList(tutorial.targetName);
+  for (const auto& farm : farms) farm->SetIsTutorialTarget(true);
+  const Hold marked([farms] { ClearTutorialTarget(AsFieldObjects(farms)); });
+  co_await WaitUntil([farms] {
+    return std::ranges::all_of(
+        farms, [](const auto& farm) { return farm->IsIn(UserFarmCurrentStateType::WaitingForHarvest); });
+  });
+  co_return {};
+}
+
+Observable<Unit> TutorialUIScript::WaitHarvestAllObservable() {
+  const auto self = shared_from_this();
+  const auto farms = GetTargetFarmPropertyList(std::string(kAllFarmTag));
+  for (const auto& farm : farms) farm->SetIsTutorialTarget(true);
+  const Hold marked([farms] { ClearTutorialTarget(AsFieldObjects(farms)); });
+  co_await WaitUntil([farms] { return std::ranges::all_of(farms, [](const auto& farm) { return IsEmpty(*farm); }); });
+  co_return {};
+}
+
+Observable<Unit> TutorialUIScript::WaitHarvestWithTapGuideField(TutorialMB tutorial) {
+  const auto self = shared_from_this();
+  const WorldObject target = TaggedWorldObject(tutorial.targetName);
+  const auto farm = target.Get<GardenFarmProperty>();
+  const auto targets = Below<FieldObject>(target);
+  SetTutorialTarget(targets);
+  if (!farm || !Pictures::Exists(TapGuideFieldAddress(tutorial.targetName))) {
+    LogError("Not found TapGuideField prefab. targetName:" + tutorial.targetName);
+    ClearTutorialTarget(targets);
+    co_return {};
+  }
+  // The guide only shows where to tap; the harvest itself is the garden's.
+  const auto guide = PlaceTapGuideField(target, tutorial.targetName);
+  const Hold placed([guide, targets] {
+    guide->object().Destroy();
+    ClearTutorialTarget(targets);
+  });
+  co_await WaitUntil([farm] { return IsEmpty(*farm); });
+  co_return {};
+}
+
+void TutorialUIScript::ScrollObservable(const std::string& targetName) {
+  const ScrollView scroll(TaggedWidget(targetName));
+  if (!scroll) return;
+  const Vec2 from = scroll.Scrolled();
+  const float bottom = scroll.ScrollRange().y;
+  Tween::Value(scroll, from.y, bottom, kScrollTime, [scroll, x = from.x](float y) { scroll.ScrollTo({x, y}); });
+}
+
+Observable<Unit> TutorialUIScript::ShowDialogObservable(TutorialMB tutorial) {
+  const auto self = shared_from_this();
+  CommonSpriteDialogRequest request;
+  request.title = Text("[NOTICE]");
+  request.content = tutorial.sentence();
+  request.centerImagePath = DialogImageAddress(tutorial.targetName);
+  co_await CommonSpriteDialogFactory::Create(std::move(request)).Maybe();
+  co_return {};
+}
+
+Observable<Unit> TutorialUIScript::RegisterResidenceObservable() {
+  const auto self = shared_from_this();
+  const ResidenceDialogResponse answer = co_await ResidenceDialogFactory::Create();
+  co_await APIConnection::TutorialRegisterResidence(answer.residenceId);
+  co_return {};
+}
+
+Observable<Unit> TutorialUIScript::RegisterBirthdayObservable() {
+  const auto self = shared_from_this();
+  const UserOptionSettingsInfo settings =
+      ApplicationContext::UserData().userOptionSettings.value_or(UserOptionSettingsInfo{});
+  const BirthdayDialogResponse answer = co_await BirthdayDialogFactory::Create(
+      {.userOptionSettings = settings, .isJapaneseVersion = AgeVerificationUtil::IsJapaneseVersion()});
+  co_await WhenAll(APIConnection::TutorialRegisterBirthday(answer.birthday),
+                   APIConnection::OptionSettingsUpdate(answer.userOptionSettings));
+  co_return {};
 }
 
 Observable<Unit> TutorialUIScript::SaveObservable(TutorialCategoryType category) {
@@ -139,6 +538,16 @@ Observable<Unit> TutorialUIScript::MineGenerateObservable() {
   const auto response = co_await APIConnection::TutorialMineGenerate();
   SetTapBlocker(TapBlockType::All);
   co_await GardenMineManager::SyncMineObservable(response.userMineList);
+  co_return {};
+}
+
+Observable<Unit> TutorialUIScript::GPSRegisterObservable() {
+  const auto self = shared_from_this();
+  const UserGpsInfo fix = co_await VelmoraGpsManager::GetGpsObservable();
+  if (fix.dateTime == QenEnv::Epoch() || (fix.latitude == 0 && fix.longitude == 0)) co_return {};
+  SetTapBlocker(TapBlockType::None);
+  co_await APIConnection::GpsRegister(fix, true);
+  SetTapBlocker(TapBlockType::All);
   co_return {};
 }
 

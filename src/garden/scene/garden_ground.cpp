@@ -39,8 +39,12 @@ void GardenGroundProperty::Awake() {
   object().CreateChild("scenery").Add<GardenScenery>(layout);
   for (const Rect& walk : layout.walks) object().Add<NavigationShape>(GroundKind::Walkable, walk);
   for (const GardenLayout::Area& area : layout.areas) LayOutArea(area);
+  // The tutorial points at the plots by these tags.
+  const WorldObject farms = object().CreateChild("farms");
+  farms.SetTag("allFarm");
   for (const GardenLayout::Slot& farm : layout.farms) {
-    const WorldObject plot = object().CreateChild(Format("farm{0}", farm.slotNumber), OnGround(farm.at));
+    const WorldObject plot = farms.CreateChild(Format("farm{0}", farm.slotNumber), OnGround(farm.at));
+    if (farm.slotNumber == 1) plot.SetTag("firstFarm");
     gardenFarmPropertyList.push_back(plot.Add<GardenFarmProperty>(farm.isLove, farm.slotNumber));
   }
   gardenHouseBase.SetPosition(OnGround(layout.house));

@@ -147,8 +147,10 @@ void GardenPlayerInput::OnTaped(const TouchInfo& info) {
 
 bool GardenPlayerInput::CheckTappedSymbolType(const FieldHit& hit, Vec2 trackPosition, bool isIgnoreGardenAvatar) {
   if (!hit.fieldObject) return true;
+  // A tutorial target's own click clears the marks of all targets; the tap still counts for the one tapped.
+  const bool isOpenToTaps = IsOpenToTaps(*hit.fieldObject);
   hit.fieldObject->OnClick();
-  if (!IsOpenToTaps(*hit.fieldObject)) return true;
+  if (!isOpenToTaps) return true;
   if (As<TapGuideField>(hit)) return false;
   return DispatchTap(*this, hit, trackPosition, isIgnoreGardenAvatar);
 }

@@ -75,8 +75,8 @@ FullScreen {
             rightPadding: 12
             spacing: 18
 
-            GardenButton { objectName: "pictureBookButton"; icon: "Icon/picturebook"; key: "[HOME_PICTUREBOOK]" }
-            GardenButton { objectName: "questButton"; icon: "Icon/quest"; key: "[HOME_QUESTS]" }
+            GardenButton { objectName: "pictureBookButton"; tag: "gardenUIScriptPicturebookButton"; icon: "Icon/picturebook"; key: "[HOME_PICTUREBOOK]" }
+            GardenButton { objectName: "questButton"; tag: "gardenUIScriptQuestButton"; icon: "Icon/quest"; key: "[HOME_QUESTS]" }
         }
         Column {
             objectName: "bottomRightPanel"
@@ -87,7 +87,7 @@ FullScreen {
 
             GardenButton { objectName: "animalButton"; anchors.right: task.right; key: "[HOME_ANIMALS]" }
             GardenButton { objectName: "shopButton"; anchors.right: task.right; tag: "gardenUIScriptShopButton"; icon: "Icon/shop"; key: "[HOME_SHOP]" }
-            GardenButton { id: task; objectName: "taskButton"; size: 190; tone: "leaf"; icon: "Icon/task"; key: "[HOME_TASKS]" }
+            GardenButton { id: task; objectName: "taskButton"; tag: "gardenUIScriptTaskButton"; size: 190; tone: "leaf"; icon: "Icon/task"; key: "[HOME_TASKS]" }
         }
     }
     GardenFooter { id: footer; objectName: "footerCanvas"; anchors.bottom: parent.bottom }

@@ -1,10 +1,12 @@
 // Choosing a stage and a formation: what the stage selection offers, what the detail panel asks before a start or a
 // skip, and how the formation dialog fills its slots.
 #include "context/application_context.h"
+#include "context/locale/text.h"
 #include "context/user_cache.h"
 #include "features/battle/battle_select_formation_dialog.h"
 #include "features/battle/battle_select_stage_dialog.h"
 #include "master/master_record.h"
+#include "master/tables/obje.h"
 #include "master/tables/task.h"
 #include "prefs/battle.h"
 #include "tests/support/interface_test.h"
@@ -164,6 +166,45 @@ TEST_F(StageDialogs, TheFormationFillsSlotsInOrderAndAttachesOwnedSecrets) {
   EXPECT_THAT(answers->front().userObjeIdList, ElementsAre(gnome, frog)) << "the gnome's secret counts for it";
   EXPECT_THAT(answers->front().secretUserObjeIdList, ElementsAre(secret));
   EXPECT_THAT(LocalPrefsUtil::Battle::GetSelectedUserObjeIdList(3), ElementsAre(gnome, frog));
+}
+
+TEST_F(StageDialogs, ASecretComesAndGoesWithItsBaseOnceAskedAndAHoldShowsTheStatus) {
+  Hold(1, kGnome);
+  Hold(2, kFrog);
+  Hold(3, kGoldenGnome);
+  BattleSelectFormationDialogFactory::Create({.battleStageId = 101}).Subscribe();
+  Advance(1);
+  // The cards of the list, by the picture each shows.
+  const auto card = [this](int64_t objeId) {
+    for (const Sighting& seen : Look()) {
+      if (seen.view == "battle_select_formation_dialog" &&
+          seen.picture.find(std::to_string(objeId)) != std::string::npos && seen.rect.Center().y < 1300)
+        return Format("@{0},{1}", seen.rect.Center().x, seen.rect.Center().y);
+    }
+    return std::string("nothing");
+  };
+  // Turned down, the question changes nothing; agreed to, the base comes with its secret.
+  Tap(card(kGoldenGnome));
+  Shot("battle_formation_secret_confirm");
+  EXPECT_EQ(TextOf("secret_obje_confirm_dialog/contentText"),
+            Text("[BATTLE_SELECT_FORMATION_SECRET_OBJE_CONFIRM_1]", GetMasterOf<ObjeMB>().Require(kGnome).name()));
+  Tap("secret_obje_confirm_dialog/closeButton");
+  Advance(0.5);
+  EXPECT_EQ(TextOf("selectedObjeNumText"), "0/3");
+  Tap(card(kGoldenGnome));
+  Tap("secret_obje_confirm_dialog/okButton");
+  Advance(0.5);
+  EXPECT_EQ(TextOf("selectedObjeNumText"), "1/3");
+  // Asked again, it would leave with its base.
+  Tap(card(kGoldenGnome));
+  EXPECT_EQ(TextOf("secret_obje_confirm_dialog/contentText"),
+            Text("[BATTLE_SELECT_FORMATION_SECRET_OBJE_CONFIRM_2]", GetMasterOf<ObjeMB>().Require(kGnome).name()));
+  Tap("secret_obje_confirm_dialog/okButton");
+  Advance(0.5);
+  EXPECT_EQ(TextOf("selectedObjeNumText"), "0/3");
+  LongPress(card(kFrog), 0.5);
+  Advance(0.5);
+  EXPECT_TRUE(Sees("obje_status_dialog"));
 }
 
 TEST_F(StageDialogs, TheSecretObjePageShowsOnceWhereSecretsAreInvolved) {

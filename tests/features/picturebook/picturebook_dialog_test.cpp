@@ -4,8 +4,10 @@
 #include "base/format.h"
 #include "context/application_context.h"
 #include "features/picturebook/picturebook_badges.h"
+#include "features/picturebook/picturebook_detail_cells.h"
 #include "features/picturebook/picturebook_detail_dialog.h"
 #include "features/picturebook/picturebook_dialog.h"
+#include "master/tables/farm.h"
 #include "prefs/badge.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
@@ -96,6 +98,10 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   EXPECT_EQ(Look("picturebook_score_item/stampImage").size(), 1u);
   EXPECT_EQ(Look("picturebook_score_item/grayOutImage").size(), 3u);
   EXPECT_FALSE(Sees("qualityRewardReceiveButtonGrayOutImage"));
+  std::vector<std::string> growth;
+  for (const Sighting& picture : Look("growthPatternImage")) growth.push_back(picture.picture);
+  EXPECT_THAT(growth, testing::ElementsAre("Image/Crop/1/First/first", "Image/Crop/1/Second/second",
+                                           "Image/Crop/1/Final/101/final"));
   Shot("picturebook_unlocked_dialog");
   Tap("picturebook_unlocked_dialog/closeButton");
   Advance(0.5);
@@ -133,6 +139,13 @@ TEST_F(PicturebookDialog, TheFashionTabShowsBrandsTheirBoxesAndWhatIsLeftToColle
   EXPECT_FALSE(Sees("bonusLevelImage"));
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   Shot("picturebook_fashion_Japanese");
+}
+
+TEST(PicturebookGrowthTest, PicturesAfterTheSecondAreAllOfTheRipeCrop) {
+  const CropMB crop{.id = 302, .cropFamily = 3};
+  EXPECT_THAT(CropGrowthPictureAddresses(crop, 4),
+              testing::ElementsAre("Image/Crop/3/First/first", "Image/Crop/3/Second/second",
+                                   "Image/Crop/3/Final/302/final", "Image/Crop/3/Final/302/final"));
 }
 
 TEST(PicturebookBadgesTest, AStatusIsCompletedOnceEveryStageOfItsEntryIsClaimed) {

@@ -6,6 +6,8 @@
 #include "context/locale/text.h"
 #include "features/quest/quest_dialog.h"
 #include "features/quest/quest_state.h"
+#include "master/master_record.h"
+#include "master/tables/bonus.h"
 #include "prefs/config.h"
 #include "rules/game_calendar.h"
 #include "tests/support/interface_test.h"
@@ -69,6 +71,21 @@ TEST_F(QuestDialog, AnEmptyTabSaysSoAndBadgesFollowWhatCanBeReceived) {
   Advance(0.5);
   ASSERT_EQ(answers->size(), 1u);
   EXPECT_EQ(answers->front().userQuestId, 0);
+}
+
+TEST_F(QuestDialog, ItsPopupComesOnceOverTheList) {
+  SpotPopupMB popup{.id = 1, .targetName = "QuestDialogUIScript", .displayType = FrequencyToDisplayType::OnlyOnce};
+  popup.title.forms.front() = "Quests are here";
+  popup.endDate = DateTime::MaxValue();
+  MasterRecord::SetMasterOf<SpotPopupMB>({popup});
+  for (const bool isShown : {true, false}) {
+    QuestDialogFactory::Create({.userQuestList = {Quest(1, 10001, 0)}}).Subscribe();
+    Advance(1);
+    EXPECT_EQ(Sees("web_view_dialog"), isShown);
+    if (isShown) Tap("web_view_dialog/closeButton");
+    Tap("quest_dialog/closeButton");
+    Advance(1);
+  }
 }
 
 TEST_F(QuestDialog, RowsShowTheShortcutOrAGreyedReceiveButton) {

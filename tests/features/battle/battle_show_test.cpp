@@ -1,0 +1,166 @@
+// The show of a battle on its ground: the fills over the plots, the clock's speed, a skip, and the end state.
+#include "avatar/battle_player.h"
+#include "base/scheduler.h"
+#include "context/application_context.h"
+#include "core/scenes/scene_type.h"
+#include "features/battle/battle_main_effect.h"
+#include "features/battle/battle_result_panel.h"
+#include "features/battle/stage/battle_stage.h"
+#include "garden/scene/battle_ground.h"
+#include "garden/scene/camera_controller.h"
+#include "master/master_record.h"
+#include "master/tables/farm.h"
+#include "prefs/battle.h"
+#include "tests/support/interface_test.h"
+
+namespace velmora {
+namespace {
+
+using Results = std::vector<UserBattleCropResultInfo>;
+
+TEST(BattlePanelRules, TheFinalSharesAddUpAndLongFormationsPlayFaster) {
+  const struct {
+    int mine, theirs, a, b;
+  } shares[] = {{505, 495, 51, 49}, {50, 50, 50, 50}, {1, 2, 33, 67}, {0, 7, 0, 100}, {0, 0, 0, 0}};
+  for (const auto& share : shares) {
+    EXPECT_EQ(BattleResultPanelRules::FinalPercents(share.mine, share.theirs), std::pair(share.a, share.b))
+        << share.mine << " against " << share.theirs;
+  }
+  const struct {
+    int mine, theirs;
+    float scale;
+  } scales[] = {{0, 0, 1}, {5, 15, 1}, {20, 3, 0.75f}, {3, 40, 0.5f}};
+  for (const auto& scale : scales) {
+    EXPECT_FLOAT_EQ(BattleResultPanelRules::EffectTimeScale(scale.mine, scale.theirs), scale.scale);
+  }
+}
+
+class BattleShow : public InterfaceTest {
+ protected:
+  BattleShow() {
+    auto& data = ApplicationContext::UserData();
+    data.user = UserInfo{.id = 1};
+    data.userDetail = UserDetailInfo{.userId = 1, .name = "Mio", .gender = GenderType::Female};
+    CameraController::Init();
+    CameraController::SetCameraMode(SceneType::Battle);
+    ground = BattleStage::CreateBattleGround(1);
+  }
+  ~BattleShow() override {
+    show.Dispose();
+    if (effect) effect->Release();
+    Time::SetScale(1);
+  }
+
+  // The best crop is the rival's, so no plot of the player ends full.
+  static Results Side(std::initializer_list<int> points) {
+    const int64_t cropId = GetMasterOf<CropMB>().begin()->id;
+    Results results;
+    for (const int point : points)
+      results.push_back(
+          {.cropId = cropId, .quality = QualityType::A, .rarity = RarityType::R, .num = 3, .point = point});
+    return results;
+  }
+
+  void Start(bool isSkip, Results mine = Side({30, 60, 10, 20, 40}), Results theirs = Side({80, 20, 20, 20, 20})) {
+    const BattleStageMB& stage = GetMasterOf<BattleStageMB>().Require(101);
+    const auto player = BattleStage::CreateBattleAvatarObservable(ground, {}, true);
+    const auto enemy = BattleStage::CreateBattleAvatarObservable(ground, {}, false);
+    std::shared_ptr<BattlePlayer> own, rival;
+    player.Subscribe([&](auto shown) { own = shown; });
+    enemy.Subscribe([&](auto shown) { rival = shown; });
+    Advance(0.1);
+    effect = std::make_shared<BattleMainEffect>();
+    effect->InitObservable(101, ground, stage.enemyObjeSetList, {}, own, rival).Subscribe();
+    show = effect->PlayEffectObservable(std::move(mine), std::move(theirs), true, isSkip).Subscribe();
+  }
+
+  float BarOf(int plot) { return Look(Format("myFarm{0}/mainProgressBar", plot)).front().rect.width; }
+
+  std::shared_ptr<BattleGroundProperty> ground;
+  std::shared_ptr<BattleMainEffect> effect;
+  Subscription show;
+};
+
+TEST_F(BattleShow, TheObjesFillEachPlotToItsShareOfTheBestCropAtTheChosenSpeed) {
+  for (const float speed : {1.f, 2.f}) {
+    LocalPrefsUtil::Battle::PlaySpeed.Set(speed);
+    Start(false);
+    Advance(3);
+    EXPECT_FLOAT_EQ(Time::Scale(), speed) << "while the crops grow";
+    Shot(Format("battle_show_speed_{0}", static_cast<int>(speed)));
+    EXPECT_TRUE(Sees("myFormationTapBlocker"));
+    // It comes in during the harvest, while the crops fly to it, and counts once the harvest is over.
+    WaitFor("myPercentText", 60);
+    if (speed > 1) Shot("battle_show_harvest");
+    Advance(4.2);
+    EXPECT_EQ(TextOf("myPercentText"), "50%") << "160 points each";
+    Shot(Format("battle_show_points_{0}", static_cast<int>(speed)));
+    WaitFor("battle_result_panel/closeButton", 60);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1) << "after the harvest";
+    EXPECT_FALSE(Sees("myFormationTapBlocker")) << "the cards can be scrolled at the end";
+    EXPECT_TRUE(Sees("myWinPanel"));
+    EXPECT_TRUE(Sees("enemyLosePanel"));
+    EXPECT_EQ(TextOf("myTotalScoreText"), "160 pts");
+    EXPECT_TRUE(Sees("=60 pt")) << "the score rows";
+    Shot(Format("battle_show_end_{0}", static_cast<int>(speed)));
+    show.Dispose();
+    effect->Release();
+    effect.reset();
+    // The panel keeps the chosen speed when it goes.
+    Advance(0.1);
+    ground->object().Destroy();
+    ground = BattleStage::CreateBattleGround(1);
+  }
+}
+
+TEST_F(BattleShow, FillsAddUpOverThePlotsUntilTheBestIsFull) {
+  LocalPrefsUtil::Battle::PlaySpeed.Set(2);
+  Start(false);
+  // Just before the harvest the bars hold what every obje added.
+  const auto& panel = *effect->panel();
+  std::vector<float> bars(5);
+  for (int step = 0; step < 2000 && panel.skipButton().IsActiveInHierarchy(); ++step) {
+    for (int plot = 0; plot < 5; ++plot) bars[plot] = panel.FarmItem(true, plot).currentValue();
+    Advance(0.02);
+  }
+  EXPECT_NEAR(bars[1], 60.f / 80, 0.01) << "60 points against the rival's best 80";
+  EXPECT_NEAR(bars[2], 10.f / 80, 0.01);
+  EXPECT_NEAR(panel.FarmItem(false, 0).currentValue(), 1, 0.01) << "the best crop of both sides ends full";
+}
+
+TEST_F(BattleShow, ASkipJumpsToTheEndAtOnce) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  LocalPrefsUtil::Battle::PlaySpeed.Set(2);
+  Start(false);
+  Advance(1);
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << "while it plays";
+  Shot("battle_show_playing_ja");
+  Tap("battle_result_panel/skipButton");
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  Advance(0.2);
+  EXPECT_TRUE(Sees("battle_result_panel/closeButton")) << "no counting, no waits";
+  EXPECT_EQ(TextOf("enemyTotalScoreText"), "160ポイント");
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+  Shot("battle_show_skipped_ja");
+}
+
+TEST_F(BattleShow, WithNothingScoredTheSharesAreEmptyAndTheRowsFull) {
+  LocalPrefsUtil::Battle::PlaySpeed.Set(2);
+  Start(false, Side({0, 0, 0, 0, 0}), Side({0, 0, 0, 0, 0}));
+  // What the total-points bar showed last, before it gave way to the rows.
+  std::vector<std::string> shares;
+  float widest = 0;
+  for (int step = 0; step < 600 && !Sees("battle_result_panel/closeButton"); ++step) {
+    if (Sees("myPercentText")) {
+      shares = {TextOf("myPercentText"), TextOf("enemyPercentText")};
+      widest = std::max(widest, Look("myTotalPointProgressBar").front().rect.width);
+    }
+    Advance(0.1);
+  }
+  EXPECT_THAT(shares, testing::ElementsAre("0%", "0%"));
+  EXPECT_EQ(widest, 0);
+  for (const Sighting& bar : Look("scoreBar")) EXPECT_FLOAT_EQ(bar.rect.width, BattleScoreItem::PROGRESS_BAR_WIDTH);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "context/application_context.h"
+#include "context/locale/text.h"
+#include "core/other_users.h"
+#include "features/coax/coax_box_dialog.h"
+#include "features/coax/coax_send_confirm_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "prefs/coax.h"
+#include "prefs/sort.h"
+#include "rules/coax_unit.h"
+#include "tests/support/interface_test.h"
+#include "util/sort_choices.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kRen = 20;
+constexpr int64_t kGardenId = 7;
+// Box 1 yields the cardigan, the braids and the overalls; box 2 the twin buns.
+constexpr int64_t kMeadow = 1, kBerry = 2, kBygone = 7;
+constexpr int64_t kCardigan = 2007, kBraids = 1008, kOveralls = 2009, kBuns = 1007;
+
+UserCoaxInfo Coax(int64_t id, CoaxType type, int64_t boxId, int64_t itemId) {
+  return {.id = id,
+          .userGardenId = kGardenId,
+          .shareUserId = kRen,
+          .coaxType = type,
+          .gachaBoxId = boxId,
+          .itemType = ItemType::AvatarEquipment,
+          .itemId = itemId};
+}
+
+GachaBoxInfo Box(int64_t id, int displayOrder, DateTime endDate = {}) {
+  GachaBoxInfo box{.id = id, .type = GachaBoxType::Avatar, .bannerId = id, .displayOrder = displayOrder};
+  box.openingCondition.endDate = endDate;
+  return box;
+}
+
+class CoaxBox : public InterfaceTest {
+ protected:
+  CoaxBox() {
+    UserDataInfo ren;
+    ren.user.emplace().id = kRen;
+    ren.userDetail.emplace().name = "Ren";
+    ren.userAvatar.emplace();
+    ren.userOptionSettings.emplace();
+    ren.userProfileList = decltype(ren.userProfileList)(std::vector<decltype(ren.userProfileList)::value_type>{});
+    ren.userAvatarDeckList =
+        decltype(ren.userAvatarDeckList)(std::vector<decltype(ren.userAvatarDeckList)::value_type>{});
+    UserDataCacheManager::Set(ren);
+    UserDataInfo& data = ApplicationContext::UserData();
+    data.userDetail.emplace().vipLevel = 0;
+    data.userGardenList.push_back({.id = kGardenId, .shareUserId = kRen});
+    boxes = {Box(kBerry, 2), Box(kMeadow, 1), Box(kBygone, 0, QenEnv::Now().AddDays(-1))};
+  }
+
+  std::shared_ptr<std::vector<CoaxBoxDialogResponse>> Open(CoaxBoxTabType tab) {
+    auto answers = Record(CoaxBoxDialogFactory::Create(
+        {.shareUserId = kRen, .initialTabType = tab, .userCoaxList = coaxes, .gachaBoxList = boxes}));
+    Advance(0.6);
+    return answers;
+  }
+
+  std::vector<std::string> RowNames() {
+    std::vector<std::string> names;
+    for (const auto& row : Look("coax_box_avatar_equipment_scroll_item/itemName")) names.push_back(row.text);
+    return names;
+  }
+
+  static std::string NameOf(int64_t equipmentId) {
+    return GetMasterOf<AvatarEquipmentMB>().Require(equipmentId).name();
+  }
+
+  static void Own(int64_t equipmentId, int num, std::vector<int64_t> owners = {}) {
+    UserAvatarEquipmentInfo owned;
+    owned.id = equipmentId;
+    owned.avatarEquipmentId = equipmentId;
+    owned.num = num;
+    owned.ownerUserIdList = std::move(owners);
+    ApplicationContext::UserData().userAvatarEquipmentList.push_back(owned);
+  }
+
+  std::vector<UserCoaxInfo> coaxes = {
+      Coax(1, CoaxType::Present, kMeadow, kCardigan), Coax(2, CoaxType::Present, kMeadow, kBraids),
+      Coax(3, CoaxType::Present, kBerry, kBuns), Coax(4, CoaxType::Wear, kMeadow, kOveralls),
+      Coax(5, CoaxType::Present, kBygone, kBuns)};
+  std::vector<GachaBoxInfo> boxes;
+};
+
+TEST_F(CoaxBox, ShowsTheFirstBoxFinestFirstAndMarksOnlyWhatIsNew) {
+  Open(CoaxBoxTabType::Present);
+  // The box that has closed is left out; the others stand in their display order.
+  const auto banners = Look("bannerImage");
+  ASSERT_EQ(banners.size(), 2u);
+  EXPECT_THAT(banners[0].picture, testing::EndsWith(Format("/{0}", kMeadow)));
+  EXPECT_THAT(banners[1].picture, testing::EndsWith(Format("/{0}", kBerry)));
+  EXPECT_THAT(RowNames(), testing::ElementsAre(NameOf(kBraids), NameOf(kCardigan)));
+  const auto badges = [this] { return Look("badge").size(); };
+  // Both tabs (a new request of the current kind in another box, and a new one to wear), the second banner and the
+  // two rows.
+  EXPECT_EQ(badges(), 5u);
+  Shot("coax_box_present");
+  std::vector<CoaxUnit> seen = LocalPrefsUtil::Coax::ReceivedCoaxUnitList(kGardenId).Get();
+  EXPECT_THAT(seen,
+              testing::UnorderedElementsAre(CoaxUtil::CreateCoaxUnit(coaxes[0]), CoaxUtil::CreateCoaxUnit(coaxes[1])));
+
+  Tap("=" + Text("[COAX_BOX_TAB_WEAR]"));
+  Advance(0.4);
+  EXPECT_THAT(RowNames(), testing::ElementsAre(NameOf(kOveralls)));
+  EXPECT_EQ(TextOf("coax_box_avatar_equipment_scroll_item/actionButton"), Text("[CHANGE_CLOTHES]"));
+  Tap("=" + Text("[COAX_BOX_TAB_PRESENT]"));
+  Advance(0.4);
+  // Only the twin buns are still new: the present tab's badge, the second banner's and no row's.
+  EXPECT_EQ(badges(), 2u);
+  const Rect berry = Look("bannerImage")[1].rect;
+  Tap(Format("@{0},{1}", berry.x + 60, berry.Center().y));
+  Advance(0.4);
+  EXPECT_THAT(RowNames(), testing::ElementsAre(NameOf(kBuns)));
+  Tap("coax_box_dialog/closeButton");
+  Advance(0.4);
+
+  // Everything that can be shown has been seen now.
+  coaxes.pop_back();
+  auto answers = Open(CoaxBoxTabType::Present);
+  EXPECT_EQ(badges(), 0u);
+  Tap("coax_box_dialog/closeButton");
+  Advance(0.4);
+  ASSERT_EQ(answers->size(), 1u);
+  EXPECT_EQ(answers->front().resultType, CoaxBoxDialogResultType::Finish);
+  EXPECT_FALSE(answers->front().userCoax);
+}
+
+TEST_F(CoaxBox, CountsWhatCanBeGivenAndGreysOutTheRest) {
+  // Three copies, two of them given by others, one worn: none to give.
+  Own(kBraids, 3, {0, 12, 15});
+  UserAvatarDeckInfo deck;
+  deck.hairId = kBraids;
+  ApplicationContext::UserData().userAvatarDeckList.push_back(deck);
+  Own(kCardigan, 2);
+  Open(CoaxBoxTabType::Present);
+  const auto counts = Look("coax_box_avatar_equipment_scroll_item/itemNum");
+  const auto greyOuts = Look("actionButtonGrayOutPanel");
+  ASSERT_EQ(counts.size(), 2u);
+  EXPECT_EQ(counts[0].text, "0");
+  EXPECT_EQ(counts[1].text, "2");
+  EXPECT_EQ(greyOuts.size(), 1u);
+  EXPECT_EQ(TextOf("possessHeadingText"), Text("[PRESENTABLE_NUM]"));
+  Tap("coax_box_dialog/closeButton");
+  Advance(0.4);
+
+  ApplicationContext::UserData().userAvatarDeckList.clear();
+  Open(CoaxBoxTabType::Present);
+  EXPECT_EQ(Look("coax_box_avatar_equipment_scroll_item/itemNum")[0].text, "1");
+  EXPECT_TRUE(Look("actionButtonGrayOutPanel").empty());
+}
+
+TEST_F(CoaxBox, TheFilterNarrowsTheRowsAndIsKept) {
+  Own(kCardigan, 2);
+  Own(kBraids, 1);
+  Open(CoaxBoxTabType::Present);
+  const std::pair<FilterByType, std::vector<std::string>> steps[] = {
+      {FilterByType::Possess, {NameOf(kBraids), NameOf(kCardigan)}},
+      {FilterByType::ManyPossess, {NameOf(kCardigan)}},
+      {FilterByType::None, {NameOf(kBraids), NameOf(kCardigan)}},
+  };
+  for (const auto& [filter, names] : steps) {
+    Tap("filterButton");
+    Advance(0.2);
+    EXPECT_EQ(static_cast<FilterByType>(LocalPrefsUtil::Sort::CoaxBoxFilterByType.Get()), filter);
+    EXPECT_EQ(TextOf("filterText"), FilterByTypeExtends::Name(filter));
+    EXPECT_EQ(RowNames(), names);
+  }
+  // What nobody owns under a filter that asks for owned pieces.
+  Tap("=" + Text("[COAX_BOX_TAB_WEAR]"));
+  Tap("filterButton");
+  Advance(0.2);
+  EXPECT_TRUE(RowNames().empty());
+  EXPECT_TRUE(Sees("[NO_SHOWABLE_COAX_BOX]"));
+}
+
+TEST_F(CoaxBox, WithoutAGardenSharedWithThePartnerNothingIsShown) {
+  ApplicationContext::UserData().userGardenList.clear();
+  Open(CoaxBoxTabType::Wear);
+  EXPECT_TRUE(Look("coax_send_avatar_equipment_scroll_item").empty());
+  EXPECT_TRUE(RowNames().empty());
+  EXPECT_EQ(Look("[NO_COAX_BOX]").size(), 2u);
+  Shot("coax_box_empty");
+  EXPECT_TRUE(Look("badge").empty());
+}
+
+TEST_F(CoaxBox, TheGachaAndWearButtonsCloseWithTheirRequest) {
+  const std::pair<CoaxBoxTabType, const char*> buttons[] = {{CoaxBoxTabType::Present, "gachaButton"},
+                                                            {CoaxBoxTabType::Wear, "actionButton"}};
+  const CoaxBoxDialogResultType expected[] = {CoaxBoxDialogResultType::MoveToGacha,
+                                              CoaxBoxDialogResultType::MoveToAvatar};
+  Own(kOveralls, 1);
+  for (int index = 0; index < 2; ++index) {
+    auto answers = Open(buttons[index].first);
+    Tap(Format("coax_box_avatar_equipment_scroll_item/{0}", buttons[index].second));
+    Advance(0.4);
+    ASSERT_EQ(answers->size(), 1u);
+    EXPECT_EQ(answers->front().resultType, expected[index]);
+    ASSERT_TRUE(answers->front().userCoax);
+    EXPECT_EQ(answers->front().userCoax->id, index == 0 ? 2 : 4);
+  }
+}
+
+TEST_F(CoaxBox, TheConfirmationOfAWishSaysHowManyTheAskerHolds) {
+  Own(kCardigan, 2);
+  for (const int64_t piece : {kCardigan, kBraids}) {
+    CoaxSendConfirmDialogFactory::Create({.shareUserId = kRen,
+                                          .shareUserName = "Ren",
+                                          .gachaBox = boxes[1],
+                                          .avatarEquimpentList = {&GetMasterOf<AvatarEquipmentMB>().Require(piece)}})
+        .Subscribe();
+    Advance(0.6);
+    EXPECT_EQ(TextOf("coax_avatar_equipment_scroll_item/itemNum"), piece == kCardigan ? "2" : "0");
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Shot("coax_send_confirm_count");
+    Tap("coax_send_confirm_dialog/closeButton");
+    Advance(0.4);
+  }
+}
+
+TEST_F(CoaxBox, FitsItsTextsInFourLanguages) {
+  using enum InAppLanguage;
+  Own(kCardigan, 2);
+  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    Open(CoaxBoxTabType::Present);
+    Shot(Format("coax_box_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Tap("coax_box_dialog/closeButton");
+    Advance(0.4);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#include "base/lists.h"
+#include "rules/game_calendar.h"
+#include "server/records/endpoints/lusken_collaboration.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kCollaboration = 2;
+// The task that puts the collaboration's sign in the garden.
+constexpr int64_t kSignTask = 10010005;
+
+// A player whose partner account is linked receives the collaboration's completed quest from the garden's sign: it
+// pays once, through a failure of the server, and the row leaves the list.
+TEST(Collaboration, ALinkedPlayersCompletedQuestPaysOnceAndLeaves) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  const int64_t userId = mio.UserData().user->id;
+  server.CompleteTask(userId, kSignTask);
+  server.CallAs(userId,
+                LuskenCollaborationRegisterApiRequest{.luskenCollaborationId = kCollaboration, .luskenUserId = 4455});
+  mio.Restart();
+  EnterGarden(mio);
+  const auto quests = [&] {
+    return server.CallAs(userId, LuskenCollaborationGetApiRequest{}).userLuskenCollaborationQuestList;
+  };
+  const auto received = [&] {
+    return std::ranges::count_if(
+        quests(), [](const UserLuskenCollaborationQuestInfo& quest) { return DateTimeUtil::IsSet(quest.receiveTime); });
+  };
+  const auto orbs = [&] { return server.UserData(userId).userCurrency->total(); };
+  ASSERT_EQ(received(), 0);
+
+  // The sign may stand off the first view: the garden is dragged to bring it to the middle.
+  const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
+  const Vec2 grip{540, 1000};
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    const auto sightings = mio.Look("GardenLuskenCollaborationProperty");
+    ASSERT_FALSE(sightings.empty());
+    const Vec2 offset = grip - sightings.front().rect.Center();
+    if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
+    mio.Drag({at(grip), at(grip + offset / 2)});
+  }
+  const size_t baskets = mio.Look("harvest_basket_item").size();
+  mio.Tap("GardenLuskenCollaborationProperty");
+  mio.WaitFor("lusken_collaboration_optimized_dialog");
+  mio.Advance(1);
+  mio.Shot("journey_collaboration");
+  ASSERT_TRUE(mio.Sees("completeStampImage"));
+  const int before = orbs();
+  const auto rows = mio.Look("quest_scroll_item/button").size();
+
+  mio.AllowError("The server failed");
+  server.RefuseNext("luskenCollaboration/questReceive", "The server failed");
+  mio.Tap("quest_scroll_item/button");
+  mio.WaitFor("common_dialog");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("common_dialog");
+  mio.Advance(2);
+  if (received() == 0) mio.Tap("quest_scroll_item/button");
+  for (mio.Advance(2); mio.Sees("[OK]"); mio.Advance(1)) mio.Tap("[OK]");
+  EXPECT_EQ(received(), 1);
+  const int paid = orbs();
+  EXPECT_GE(paid, before);
+  EXPECT_LT(mio.Look("quest_scroll_item/button").size(), rows) << "the row leaves";
+  mio.Shot("journey_collaboration_received");
+
+  mio.Tap("lusken_collaboration_optimized_dialog/closeButton");
+  mio.WaitUntilGone("lusken_collaboration_optimized_dialog");
+  EXPECT_EQ(mio.Look("harvest_basket_item").size(), baskets) << "the dialog's basket goes with it";
+  mio.Restart();
+  EnterGarden(mio);
+  EXPECT_EQ(received(), 1) << "paid once";
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,205 @@
+#include "server/records/endpoints/collection_event.h"
+#include "base/lists.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kEvent = 1;
+// The task that sets the event's table up in the garden.
+constexpr int64_t kEventTask = 10050016;
+constexpr int64_t kTomatoSeed = 10130002;
+constexpr int kQuestionnaireOrbs = 30;
+
+class CollectionEvent : public testing::Test {
+ protected:
+  CollectionEvent() {
+    Register(mio, "Mio");
+    userId = mio.UserData().user->id;
+    server.CompleteTask(userId, kEventTask);
+    server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 20}});
+    Enter();
+  }
+
+  // Starts again and answers the notices of the start until `until` shows, or until none is left. The questionnaire is
+  // answered, unless it is what is waited for.
+  void Enter(const std::string& until = "") {
+    mio.Restart();
+    mio.WaitFor("[TAP_TO_START]", 120);
+    mio.Tap("[TAP_TO_START]");
+    mio.WaitUntilGone("dummy_title_canvas");
+    WalkThroughTutorial(mio);
+    for (int quiet = 0; quiet < 2;) {
+      mio.Advance(2);
+      if (!until.empty() && mio.Sees(until)) return;
+      if (mio.Sees("popup_questionnaire_dialog")) {
+        Answer();
+      } else if (mio.Sees("[OK]")) {
+        mio.Tap("[OK]");
+      } else {
+        ++quiet;
+      }
+    }
+    ASSERT_TRUE(until.empty()) << until << " did not show";
+  }
+
+  // The questionnaire pays once; the server refuses the first answer, and the player answers again.
+  void Answer() {
+    const int before = Orbs();
+    if (answered == 0) {
+      server.RefuseNext("popupQuestionnaire/put", "The server failed");
+      mio.AllowError("The server failed");
+    }
+    mio.Tap("=Gardening");
+    mio.Tap("popup_questionnaire_dialog/okButton");
+    mio.Advance(2);
+    if (mio.Sees("common_dialog")) {
+      mio.Tap("common_dialog/okButton");
+      mio.WaitUntilGone("common_dialog");
+      mio.Advance(2);
+      if (mio.Sees("popup_questionnaire_dialog")) {
+        mio.Tap("=Gardening");
+        mio.Tap("popup_questionnaire_dialog/okButton");
+      }
+    }
+    CloseReceipt();
+    EXPECT_EQ(Orbs(), before + kQuestionnaireOrbs);
+    ++answered;
+  }
+
+  // The soil of a plot, by the garden's slot number.
+  std::string Plot(int slot) {
+    const Vec2 center = mio.Look(Format("farm{0}", slot)).at(0).rect.Center();
+    return Format("@{0},{1}", static_cast<int>(center.x), static_cast<int>(center.y) + 60);
+  }
+
+  // Plants tomatoes on every plot, lets them ripen and harvests them all with one stroke.
+  void HarvestTomatoes() {
+    mio.Tap(Plot(1));
+    mio.Tap("plantAllToggle");
+    mio.Tap("seed_dialog/button", "=Tomato Seeds");
+    mio.Advance(1);
+    server.MoveClock(TimeSpan::FromHours(1));
+    mio.Raise("pause");
+    mio.Raise("resume");
+    mio.Advance(2);
+    mio.Drag({Plot(3), Plot(2), Plot(1), Plot(4)});
+    for (mio.Advance(3); mio.Sees("new_item_get_panel"); mio.Advance(2)) mio.Tap("new_item_get_panel/okButton");
+    mio.WaitFor("crop_all_dialog");
+    mio.Tap("crop_all_dialog/okButton");
+    mio.WaitUntilGone("crop_all_dialog");
+  }
+
+  // Drags the garden until the event's table stands in the middle, and taps it.
+  void TapEventTable() {
+    const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
+    const Vec2 grip{540, 1000};
+    for (int stroke = 0; stroke < 3; ++stroke) {
+      const auto sightings = mio.Look("GardenCollectionEventProperty");
+      ASSERT_FALSE(sightings.empty());
+      const Vec2 offset = grip - sightings.front().rect.Center();
+      if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
+      mio.Drag({at(grip), at(grip + offset / 2)});
+    }
+    mio.Tap("GardenCollectionEventProperty");
+  }
+
+  CollectionEventGetReceivableRewardApiResponse Due() {
+    return server.CallAs(userId, CollectionEventGetReceivableRewardApiRequest{.collectionEventId = kEvent});
+  }
+  int Orbs() { return server.UserData(userId).userCurrency->total(); }
+
+  void CloseReceipt() {
+    mio.WaitFor("common_receive_dialog");
+    mio.Tap("common_receive_dialog/okButton");
+    mio.WaitUntilGone("common_receive_dialog");
+  }
+
+  DevServer server;
+  Player mio{server};
+  int64_t userId = 0;
+  int answered = 0;  // Questionnaires.
+};
+
+// Harvests earn the event's points; the table in the garden opens the event's home, where one milestone and then all
+// the rest are received once on both tracks. After the event's end the result shows once, with the place's reward.
+// On the way the questionnaire of a new player is asked at a start, paid once and not asked again.
+TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) {
+  HarvestTomatoes();
+  const int64_t points = Due().maxCollectionEventPoint;
+  ASSERT_GT(points, 0) << "the harvest earned points";
+
+  mio.AllowError("The server failed");
+  server.RefuseNext("collectionEvent/getRanking", "The server failed");
+  TapEventTable();
+  mio.WaitFor("common_dialog");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("common_dialog");
+  mio.Advance(1);
+  if (!mio.Sees("collection_event_home_dialog")) TapEventTable();
+  mio.WaitFor("collection_event_home_dialog");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("collection_event_home_dialog/myScrollItem"));
+  EXPECT_TRUE(mio.Sees("~Momo")) << "the stand-ins are ranked beside Mio";
+  mio.Shot("journey_collection_event_home");
+
+  mio.Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
+  mio.Advance(1);
+  mio.Shot("journey_collection_event_milestones");
+  const auto before = Due();
+  ASSERT_FALSE(before.milestoneRewardList.empty());
+  mio.Tap("normalItemIcon");
+  CloseReceipt();
+  EXPECT_EQ(Due().receivedMilestoneRewardPointList.size(), 1u);
+
+  mio.Tap("receiveAllButton");
+  CloseReceipt();
+  const auto after = Due();
+  EXPECT_TRUE(after.milestoneRewardList.empty());
+  EXPECT_TRUE(after.royalMilestoneRewardList.empty());
+  EXPECT_EQ(after.receivedMilestoneRewardPointList.size(), before.milestoneRewardList.size());
+  EXPECT_EQ(after.receivedRoyalMilestoneRewardPointList.size(), before.royalMilestoneRewardList.size());
+  EXPECT_TRUE(mio.Sees("completeStamp"));
+  mio.Shot("journey_collection_event_stamped");
+  const int orbs = Orbs();
+  // The greyed button still takes the tap; the server has nothing left to pay.
+  mio.Tap("receiveAllButton");
+  mio.Advance(2);
+  if (mio.Sees("common_receive_dialog")) CloseReceipt();
+  EXPECT_EQ(Orbs(), orbs) << "nothing is paid twice";
+  mio.Tap("collection_event_home_dialog/closeButton");
+  mio.WaitUntilGone("collection_event_home_dialog");
+
+  Enter();
+  TapEventTable();
+  mio.WaitFor("collection_event_home_dialog");
+  mio.Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("completeStamp")) << "the stamps stay after a restart";
+  mio.Tap("collection_event_home_dialog/closeButton");
+  mio.WaitUntilGone("collection_event_home_dialog");
+
+  // Past the end, the queue of notices shows the result at the next start, with the place's reward.
+  server.SetEventPhase("collectionEvent", kEvent, devserver::EventPhase::Aggregation);
+  const int beforeResult = Orbs();
+  Enter("collection_event_result_dialog");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("collection_event_result_dialog/myScrollItem"));
+  mio.Shot("journey_collection_event_result");
+  DismissNotices(mio);
+  mio.WaitUntilGone("collection_event_result_dialog");
+  DismissNotices(mio);
+  const int paid = Orbs();
+  EXPECT_GT(paid, beforeResult) << "the place's reward";
+
+  TapEventTable();
+  mio.WaitFor("collection_event_home_dialog");
+  EXPECT_FALSE(mio.Sees("collection_event_result_dialog")) << "the result shows once";
+  EXPECT_EQ(Orbs(), paid);
+  mio.Tap("collection_event_home_dialog/closeButton");
+  mio.WaitUntilGone("collection_event_home_dialog");
+  EXPECT_EQ(answered, 1) << "the questionnaire is asked once";
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,122 @@
+#include "server/records/endpoints/rush_event.h"
+#include "base/lists.h"
+#include "rules/game_calendar.h"
+#include "server/records/endpoints/farm.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kRushEvent = 1;
+constexpr int64_t kTurnipSeed = 10130001;
+constexpr int64_t kTurnipQuest = 10001;
+// The task that opens matching, and with it the column of event buttons in the garden.
+constexpr int64_t kEventButtonTask = 10030012;
+
+// Harvests turnips on the server, plot after plot, until the first quest is complete.
+void HarvestTurnipsUntilTheQuestIsDone(DevServer& server, int64_t userId) {
+  for (int round = 0; round < 10; ++round) {
+    UserDataInfo data = server.UserData(userId);
+    const UserQuestInfo* quest = FindBy(data.userQuestList, &UserQuestInfo::questId, kTurnipQuest);
+    if (quest && DateTimeUtil::IsSet(quest->completeTime)) return;
+    const int64_t garden = data.userGardenList.front().id;
+    std::vector<int64_t> plots;
+    for (const UserFarmInfo& farm : data.userFarmList) {
+      if (farm.userGardenId == garden && farm.currentState == UserFarmCurrentStateType::None) plots.push_back(farm.id);
+    }
+    server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTurnipSeed, .num = static_cast<int>(plots.size())}});
+    data = server.UserData(userId);
+    FarmPlantListApiRequest planting;
+    for (const int64_t plot : plots) {
+      planting.plantSeedSetList.push_back({FindBy(data.userSeedList, &UserSeedInfo::seedId, kTurnipSeed)->id, plot});
+    }
+    const auto planted = server.CallAs(userId, planting).userFarmList;
+    server.MoveClock(TimeSpan::FromSeconds(planted.at(0).harvestDuration));
+    server.CallAs(userId, FarmHarvestListApiRequest{.userFarmIdList = plots});
+  }
+  FAIL() << "the quest never completed";
+}
+
+// A quest received during the rush puts Mio in a group of stand-ins and counts there; once the group's time is up the
+// event button shows the result, and its reward is paid once.
+TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  const int64_t userId = mio.UserData().user->id;
+  server.CompleteTask(userId, kEventButtonTask);
+  mio.Restart();
+  EnterGarden(mio);
+  HarvestTurnipsUntilTheQuestIsDone(server, userId);
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.Advance(3);
+  DismissNotices(mio);
+
+  mio.Tap("questButton");
+  mio.WaitFor("quest_dialog");
+  mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.WaitUntilGone("common_receive_dialog");
+  // The joined notice waits in the queue of notices until the quests are closed.
+  mio.Advance(1);
+  if (!mio.Sees("rush_event_entered_dialog")) mio.Tap("quest_dialog/closeButton");
+  mio.WaitFor("rush_event_entered_dialog");
+  mio.Shot("journey_rush_joined");
+  mio.Tap("rush_event_entered_dialog/closeButton");
+  mio.WaitUntilGone("rush_event_entered_dialog");
+  DismissNotices(mio);
+  if (mio.Sees("quest_dialog")) mio.Tap("quest_dialog/closeButton");
+  mio.WaitUntilGone("quest_dialog");
+
+  const auto status = server.CallAs(userId, RushEventGetStatusApiRequest{.rushEventId = kRushEvent});
+  ASSERT_TRUE(status.isJoining) << "in a group";
+  const int64_t groupId = status.groupId;
+  mio.Tap("rushEventButton");
+  mio.WaitFor("rush_event_dialog");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("rush_event_dialog/pointSpawnPanel"));
+  EXPECT_TRUE(mio.Sees("rush_event_dialog/myScrollItem"));
+  mio.Shot("journey_rush_group");
+  mio.Tap("rush_event_dialog/closeButton");
+  mio.WaitUntilGone("rush_event_dialog");
+
+  // Past the group's end the queue of notices shows the result at the next start.
+  server.MoveClock(TimeSpan::FromHours(2));
+  const auto orbs = [&] { return server.UserData(userId).userCurrency->total(); };
+  const int before = orbs();
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitUntilGone("dummy_title_canvas");
+  for (int round = 0; round < 10 && !mio.Sees("rush_event_dialog/resultPanel"); ++round) {
+    mio.Advance(2);
+    if (mio.Sees("popup_questionnaire_dialog")) {
+      mio.Tap("=Gardening");
+      mio.Tap("popup_questionnaire_dialog/okButton");
+    }
+    if (!mio.Sees("rush_event_dialog") && mio.Sees("[OK]")) mio.Tap("[OK]");
+  }
+  mio.WaitFor("rush_event_dialog/resultPanel");
+  mio.Shot("journey_rush_result");
+  mio.Tap("rush_event_dialog/closeButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.WaitUntilGone("common_receive_dialog");
+  const int paid = orbs();
+  EXPECT_GT(paid, before);
+  EXPECT_EQ(
+      server.CallAs(userId, RushEventGetStatusApiRequest{.rushEventId = kRushEvent}).receivableRankingRewardGroupIdList,
+      std::vector<int64_t>{})
+      << "group " << groupId << " is paid";
+
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Advance(3);
+  EXPECT_FALSE(mio.Sees("rush_event_dialog")) << "the result shows once";
+  EXPECT_EQ(orbs(), paid) << "paid once";
+}
+
+}  // namespace
+}  // namespace velmora
