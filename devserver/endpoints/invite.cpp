@@ -9,6 +9,7 @@
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "rules/game_calendar.h"
+#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -60,7 +61,14 @@ InviteCompleteApiResponse Complete(Call& call, const InviteCompleteApiRequest& r
   return response;
 }
 
-const Endpoints kEndpoints{Get, Complete};
+// The developer's shortcut: the same invitation, asked for by the guest without a link.
+DevelopInviteCompleteApiResponse DevelopComplete(Call& call, const DevelopInviteCompleteApiRequest& request) {
+  DevelopInviteCompleteApiResponse response;
+  static_cast<InviteCompleteApiResponse&>(response) = Complete(call, request);
+  return response;
+}
+
+const Endpoints kEndpoints{Get, Complete, DevelopComplete};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -89,7 +89,8 @@ void TapDebugMenuEntry(Player& player, const std::string& category, const std::s
         seen.front().rect.Center().y < 1500) {
       break;
     }
-    player.Wheel("test_dialog/panelContent", -3);
+    // The panel itself lies under its entries; the wheel turns where they are shown.
+    player.Wheel("@540,1100", -3);
   }
   player.Tap(target);
 }

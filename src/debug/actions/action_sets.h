@@ -58,4 +58,32 @@ std::unique_ptr<ITestAction> Timeline();
 std::unique_ptr<ITestAction> UserData();
 std::unique_ptr<ITestAction> Vibration();
 
+// The sets of news, device services, events, invitations, quests, tutorials, notices, users and garden data.
+std::unique_ptr<ITestAction> Advertising();
+std::unique_ptr<ITestAction> AgeVerification();
+std::unique_ptr<ITestAction> AppReview();
+std::unique_ptr<ITestAction> CameraRoll();
+std::unique_ptr<ITestAction> Emblem();
+std::unique_ptr<ITestAction> Invite();
+std::unique_ptr<ITestAction> Lusken();
+std::unique_ptr<ITestAction> Material();
+std::unique_ptr<ITestAction> Notification();
+std::unique_ptr<ITestAction> Obje();
+std::unique_ptr<ITestAction> ObservableSequentialWorkerTest();
+std::unique_ptr<ITestAction> Oshamas();
+std::unique_ptr<ITestAction> Pet();
+std::unique_ptr<ITestAction> PrivateQuestion();
+std::unique_ptr<ITestAction> Profile();
+std::unique_ptr<ITestAction> Property();
+std::unique_ptr<ITestAction> Quest();
+std::unique_ptr<ITestAction> RushEvent();
+std::unique_ptr<ITestAction> StackableDialog();
+std::unique_ptr<ITestAction> Template();
+std::unique_ptr<ITestAction> Title();
+std::unique_ptr<ITestAction> Tutorial();
+std::unique_ptr<ITestAction> User();
+std::unique_ptr<ITestAction> UserDataCache();
+std::unique_ptr<ITestAction> Warning();
+std::unique_ptr<ITestAction> WebView();
+
 }  // namespace velmora::DebugActionSets

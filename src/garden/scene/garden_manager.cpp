@@ -73,6 +73,7 @@ void SetMyThumbanilFrameImage(int64_t shareUserId) { Forward(&GardenWindow::SetM
 void SetMyThumbnail() { Forward(&GardenWindow::SetMyThumbnail); }
 void RefreshPairButton() { Forward(&GardenWindow::RefreshPairButton); }
 void RefreshTopLeftButtonPosition() { Forward(&GardenWindow::RefreshTopLeftButtonPosition); }
+void CreateTimelineBalloon(const std::string& message) { Forward(&GardenWindow::CreateTimelineBalloon, message); }
 void SetGardenPowerPanel(bool isShowHGP) { Forward(&GardenWindow::SetGardenPowerPanel, isShowHGP); }
 void SetGpPanelOperatingStatus(bool isOperating) { Forward(&GardenWindow::SetGpPanelOperatingStatus, isOperating); }
 void UpdateLockStateUIByTutorialId() { Forward(&GardenWindow::UpdateLockStateUIByTutorialId); }

@@ -56,6 +56,8 @@ void SetMyThumbanilFrameImage(int64_t shareUserId);
 void SetMyThumbnail();
 void RefreshPairButton();
 void RefreshTopLeftButtonPosition();
+// Over the pair button of the garden on display.
+void CreateTimelineBalloon(const std::string& message);
 void SetGardenPowerPanel(bool isShowHGP);
 void SetGpPanelOperatingStatus(bool isOperating);
 void ActivateFooterTab(FooterTabType type, int footerUITabValue = 0, int64_t footerUIInitialValue = 0,

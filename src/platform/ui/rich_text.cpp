@@ -9,6 +9,18 @@ namespace {
 // Invisible, and makes whatever follows a "<" no tag.
 constexpr std::string_view kWordJoiner = "\u2060";
 
+// The colours that markup may name instead of giving their code.
+const char* NamedColor(std::string_view name) {
+  static constexpr std::pair<std::string_view, const char*> kNames[] = {
+      {"red", "#ff0000"},    {"green", "#008000"}, {"blue", "#0000ff"},  {"yellow", "#ffff00"},
+      {"orange", "#ffa500"}, {"white", "#ffffff"}, {"black", "#000000"}, {"grey", "#808080"},
+  };
+  for (const auto& [known, code] : kNames) {
+    if (known == name) return code;
+  }
+  return nullptr;
+}
+
 std::optional<std::string> TagToHtml(std::string_view tag, int spriteSize) {
   if (tag == "/color" || tag == "/size") return "</span>";
   const size_t equals = tag.find('=');
@@ -19,6 +31,7 @@ std::optional<std::string> TagToHtml(std::string_view tag, int spriteSize) {
   if (name == "color" && value.starts_with('#') && Color::Parse(value)) {
     return Format("<span style=\"color:{0}\">", value.substr(0, 7));
   }
+  if (name == "color" && NamedColor(value)) return Format("<span style=\"color:{0}\">", NamedColor(value));
   if (name == "size" && ParseInt(value)) return Format("<span style=\"font-size:{0}px\">", value);
   if (name == "sprite" && Pictures::Exists(value)) {
     return Format("<img src=\"image://picture/{0}\" width={1} height={1} align=middle>", value, spriteSize);

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// Any tag other than colour, size and sprite is shown as it stands. Sprites are `spriteSize` units high.
+// Any tag other than colour (a code, or one of a few common names), size and sprite is shown as it stands. Sprites are
+// `spriteSize` units high.
 std::string RichTextToHtml(std::string_view markup, int spriteSize);
 
 }  // namespace velmora

@@ -11,7 +11,11 @@ class CommonLongSentenceDialogUIScript : public GenericDialogBase<CommonLongSent
 
   void Init() override {
     if (!param().title.empty()) _titleText.SetText(param().title);
-    _contentText.SetText(param().content);
+    if (param().isRichText) {
+      _contentText.SetRichText(param().content);
+    } else {
+      _contentText.SetText(param().content);
+    }
     CloseOnTap(_closeButton);
   }
 

@@ -10,6 +10,8 @@ namespace velmora {
 struct CommonLongSentenceDialogRequest : GenericDialogParamBase {
   std::string title;
   std::string content;
+  // The content is markup of our own making.
+  bool isRichText = false;
 };
 
 namespace CommonLongSentenceDialogFactory {

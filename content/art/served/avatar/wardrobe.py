@@ -13,6 +13,14 @@ FOLDERS = {"BackAccesory": "BackAccessory"}
 NO_COLOR = {"name": "NonColor", "code": None}
 CONTOURS = 15001
 
+# Items that the developer tools name by id; each is drawn as the item it copies.
+COPIES = {20022017: 2006, 20092007: 9002, 20111016: 11003, 30071008: 7005}
+for _copy, _original in COPIES.items():
+    if _original in ITEMS:
+        ITEMS.setdefault(_copy, ITEMS[_original])
+    if _original in face.BROWS:
+        face.BROWS.setdefault(_copy, face.BROWS[_original])
+
 # What the bare skeleton shows.
 DEFAULT_FOLDERS = ("Base/Skin1/Common", "Countours/15001/Skin1/Common", "Hair/1001/Chestnut/Common",
                    "Eye/10002/Brown/Common/Medium", "Lip/13001/Natural/Common/Middle")

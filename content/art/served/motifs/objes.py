@@ -217,6 +217,7 @@ FIGURES = {
     300008: _gramophone(),
     300009: _crescent_lamp(),
     300010: _gnome(GOLD, BUTTER),
+    300018: hourglass(BERRY),
 }
 
 

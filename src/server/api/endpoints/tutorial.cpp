@@ -13,10 +13,12 @@ constexpr ApiErrorEntry kTutorialRegisterUserErrors[] = {
 
 Observable<TutorialGetApiResponse> TutorialGet() { return Send(TutorialGetApiRequest{}); }
 
-Observable<TutorialStepApiResponse> TutorialStep(TutorialCategoryType tutorialCategoryType) {
+Observable<TutorialStepApiResponse> TutorialStep(TutorialCategoryType tutorialCategoryType,
+                                                 ApiErrorAction onAlreadyCleared) {
   TutorialStepApiRequest request;
   request.tutorialCategoryType = tutorialCategoryType;
-  return Send(request, {.displayLoadingView = false, .errorHandler = Silently({"this tutorial already cleared"})});
+  return Send(request, {.displayLoadingView = false,
+                        .errorHandler = Silently({"this tutorial already cleared"}, std::move(onAlreadyCleared))});
 }
 
 Observable<TutorialRegisterUserApiResponse> TutorialRegisterUser(const std::string& name, GenderType gender,

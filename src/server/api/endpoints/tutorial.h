@@ -11,8 +11,9 @@ namespace velmora::APIConnection {
 
 Observable<TutorialGetApiResponse> TutorialGet();
 
-// Ends quietly, without a value, if the step was already saved.
-Observable<TutorialStepApiResponse> TutorialStep(TutorialCategoryType tutorialCategoryType);
+// A step that was already saved ends quietly, without a value; `onAlreadyCleared` runs instead.
+Observable<TutorialStepApiResponse> TutorialStep(TutorialCategoryType tutorialCategoryType,
+                                                 ApiErrorAction onAlreadyCleared = {});
 
 Observable<TutorialRegisterUserApiResponse> TutorialRegisterUser(const std::string& name, GenderType gender,
                                                                  InAppLanguage inAppLanguage, int64_t countryId,
