@@ -41,10 +41,11 @@ TEST(DebugActions, EntriesReachTheServerTheDialogsAndTheDevice) {
   mio.WaitFor("=年齢認証済みステータスをFalseに切り替えました");
   mio.Tap("common_dialog/okButton");
 
-  mio.AllowError("Not built yet");
+  // The measuring stand-in tells what it is.
   TapDebugMenuEntry(mio, "開発用テスト", "Analyticsの確認");
-  mio.Advance(1);
-  mio.Shot("debug_actions_not_available");
+  mio.WaitFor("~ProjectId: local");
+  mio.Shot("debug_actions_analytics");
+  mio.Tap("common_dialog/okButton");
   mio.Tap("test_dialog/closeButton");
   mio.WaitUntilGone("test_dialog/panelContent");
   EXPECT_TRUE(mio.Sees("resetButton"));
