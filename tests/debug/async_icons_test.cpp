@@ -20,6 +20,16 @@ TEST_F(AsyncIcons, TheRoutineAddsAnIconAFrameUntilStoppedAndClearEmptiesThePanel
   Tap("clearButton");
   EXPECT_FALSE(Sees("test_icon_item/mainText"));
 
+  // A second start runs beside the first; stop reaches only the second, so icons keep coming.
+  Tap("startRoutineButton");
+  Advance(0.6);
+  Tap("startRoutineButton");
+  Advance(0.6);
+  Tap("stopButton");
+  Tap("clearButton");
+  Advance(0.5);
+  EXPECT_TRUE(Sees("test_icon_item/mainText"));
+
   Tap("startObservableButton");
   Advance(1);
   EXPECT_TRUE(Sees("test_icon_item/mainText"));

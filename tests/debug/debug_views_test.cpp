@@ -1,9 +1,12 @@
 #include "base/format.h"
+#include "base/log.h"
 #include "context/application_context.h"
 #include "debug/tools/debug_list_dialog.h"
+#include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/test_dialog.h"
 #include "prefs/user.h"
 #include "tests/support/interface_test.h"
+#include "ui/dialogs/template_dialog.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
@@ -117,6 +120,30 @@ TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
   Advance(0.1);
   EXPECT_FALSE(Sees("resetButton"));
   EXPECT_FALSE(UIManager::IsDebugMenuActive());
+}
+
+TEST_F(DebugViews, TheDevelopersDialogsLogWhichButtonClosedThem) {
+  const struct {
+    std::function<void()> open;
+    std::string button;
+    std::string line;
+  } cases[] = {
+      {[] { TemplateDialogFactory::Create().Subscribe(); }, "template_dialog/okButton", "OK"},
+      {[] { TemplateDialogFactory::Create().Subscribe(); }, "template_dialog/closeButton", "Close"},
+      {[] { DebugSimpleHackAccountDialogFactory::Create({}).Subscribe(); },
+       "debug_simple_hack_account_dialog/closeButton", "Close"},
+  };
+  for (const auto& [open, button, line] : cases) {
+    std::vector<std::string> lines;
+    const LogSink before = SetLogSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    open();
+    Advance(0.4);
+    Tap(button);
+    Advance(0.5);
+    SetLogSink(before);
+    EXPECT_THAT(lines, testing::Contains(line)) << button;
+    EXPECT_FALSE(Sees(button)) << button;
+  }
 }
 
 }  // namespace

@@ -36,6 +36,31 @@ TEST(ItemGrant, TheIdCriterionNarrowsByTextOrByValue) {
 
 class ItemGrantDialog : public InterfaceTest {};
 
+TEST_F(ItemGrantDialog, PropertiesAreListedOnlyWhereTheirOwnLabelIsTheirName) {
+  const auto listed = [] {
+    std::vector<int64_t> ids;
+    for (const SelectableItem& row : RowsOf(ItemType::Property)) ids.push_back(row.itemId);
+    return ids;
+  };
+  const auto has = [](const std::vector<int64_t>& ids, PropertyType type) {
+    return std::ranges::find(ids, static_cast<int64_t>(type)) != ids.end();
+  };
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  const std::vector<int64_t> japanese = listed();
+  using enum PropertyType;
+  for (const PropertyType kept : {Coin, Clover, DropGreenS, DropLightS, PipiaBlue, GachaTicketPlus, RoyalToken3}) {
+    EXPECT_TRUE(has(japanese, kept)) << static_cast<int64_t>(kept);
+  }
+  for (const PropertyType left : {Ruby, Heart1, Heart4, HeartX, DropGreenM, DropBlueL, DropLightM, PipiaLight, PetToken,
+                                  AchievementPack1, CollectionEventHarvestPoint}) {
+    EXPECT_FALSE(has(japanese, left)) << static_cast<int64_t>(left);
+  }
+  // In another language no display name is the kind's own label.
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
+  EXPECT_THAT(listed(), IsEmpty());
+  for (const SelectableItem& row : RowsNamed("Coin")) EXPECT_NE(row.itemType, ItemType::Property) << row.name;
+}
+
 TEST_F(ItemGrantDialog, OpensOnTheIdSearchOfPropertiesAndListsPresets) {
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
   const std::vector<SelectableItem> properties = RowsOf(ItemType::Property);
@@ -56,6 +81,12 @@ TEST_F(ItemGrantDialog, OpensOnTheIdSearchOfPropertiesAndListsPresets) {
   Tap("addButton");
   EXPECT_TRUE(Sees("=追加するアイテムを選択してください"));
   Tap("okButton");
+
+  // A space after the digits still leaves a number.
+  Type("idInputField", "4 ");
+  EXPECT_FALSE(Sees("=数字を入力して下さい"));
+  Type("numInputField", "3 ");
+  EXPECT_FALSE(Sees("=数字を入力して下さい"));
 
   Type("idInputField", "abc");
   EXPECT_TRUE(Sees("=数字を入力して下さい"));

@@ -18,7 +18,9 @@ class LocalPrefs : public InterfaceTest {
   static void Fill() {
     SettingsStore& store = Device::Settings();
     store.DeleteAll();
-    store.Set("config/seMute", int32_t{0});
+    store.Set("config/seMute", int32_t{3});
+    store.Set("config/zero", int32_t{0});
+    store.Set("chat/empty", std::string());
     store.Set("config/bgmVolume", 0.5f);
     store.Set("chat/draft", std::string("hello"));
     store.Set("badge/seen", std::string("a,b,a"));
@@ -37,7 +39,9 @@ TEST_F(LocalPrefs, ValuesKeepTheKindTheStoreHoldsThemAs) {
   } cases[] = {
       {"config/seMute", "1", true, int32_t{1}, LocalPrefsData::Integer},
       {"config/seMute", "2.5", true, 2.5f, LocalPrefsData::Float},
-      {"config/seMute", "loud", false, int32_t{0}, LocalPrefsData::Integer},
+      {"config/seMute", "loud", false, int32_t{3}, LocalPrefsData::Integer},
+      {"config/zero", "4", true, 4.0f, LocalPrefsData::Float},
+      {"config/zero", "x", false, int32_t{0}, LocalPrefsData::Float},
       {"config/bgmVolume", "3", true, 3.0f, LocalPrefsData::Float},
       {"config/bgmVolume", "", false, 0.5f, LocalPrefsData::Float},
       {"chat/draft", "7", true, std::string("7"), LocalPrefsData::Text},
@@ -49,10 +53,16 @@ TEST_F(LocalPrefs, ValuesKeepTheKindTheStoreHoldsThemAs) {
     EXPECT_EQ(Stored(key), stored) << key << " " << input;
     EXPECT_EQ(row.dataType, dataType) << key << " " << input;
   }
-  const LocalPrefsData zero("config/seMute");
-  EXPECT_EQ(zero.dataType, LocalPrefsData::Integer);
-  EXPECT_EQ(zero.Value, "0");
-  EXPECT_EQ(zero.Category, "config");
+  const LocalPrefsData whole("config/seMute");
+  EXPECT_EQ(whole.dataType, LocalPrefsData::Integer);
+  EXPECT_EQ(whole.Value, "3");
+  EXPECT_EQ(whole.Category, "config");
+  // A whole 0, an empty text and a missing key cannot be told apart: each reads as a float 0.
+  for (const char* key : {"config/zero", "chat/empty", "nothing/stored"}) {
+    const LocalPrefsData zero(key);
+    EXPECT_EQ(zero.dataType, LocalPrefsData::Float) << key;
+    EXPECT_EQ(zero.Value, "0") << key;
+  }
   EXPECT_THAT(LocalPrefsData("badge/seen").valueList, Optional(ElementsAre("a", "b", "a")));
   EXPECT_FALSE(LocalPrefsData("chat/draft").valueList);
 }
@@ -66,7 +76,7 @@ TEST_F(LocalPrefs, TheViewerSearchesEditsAndDeletes) {
   Shot("local_prefs_search");
 
   Tap("button", "~config/seMute");
-  EXPECT_TRUE(Sees("=現在：0"));
+  EXPECT_TRUE(Sees("=現在：3"));
   Type("inputField", "1");
   Tap("=修正");
   EXPECT_EQ(Stored("config/seMute"), SettingsStore::Value(int32_t{1}));

@@ -1,4 +1,6 @@
 // A destroyed object leaves the screen at once; its behaviour hears of it at the end of the frame.
+#include <gmock/gmock.h>
+
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "platform/world/world_object.h"
@@ -7,13 +9,16 @@
 namespace velmora {
 namespace {
 
-// Notes each moment of its life in the log.
+// Notes each moment of its life that the scene layer reports in the log.
 class Animal : public Component {
  public:
   bool isDestroyed = false;
 
  protected:
-  void Awake() override { Log("Awake Animal"); }
+  void Awake() override {
+    Log("Awake Animal");
+    OnUpdate([] { Log("Update Animal"); });
+  }
   void OnDestroy() override {
     Log("OnDestroy Animal");
     isDestroyed = true;
@@ -23,6 +28,10 @@ class Animal : public Component {
 class SceneObjectDestroyTests : public UiTest {};
 
 TEST_F(SceneObjectDestroyTests, SceneObjectDestroyTest) {
+  std::vector<std::string> lines;
+  const LogSink before = SetLogSink([&](LogLevel, std::string_view line) {
+    if (line.ends_with("Animal") && (lines.empty() || lines.back() != line)) lines.emplace_back(line);
+  });
   const WorldObject object = WorldObject::Create("animal");
   object.Add<Animal>();
   const std::shared_ptr<Animal> animal = object.Get<Animal>();
@@ -37,6 +46,24 @@ TEST_F(SceneObjectDestroyTests, SceneObjectDestroyTest) {
 
   EXPECT_TRUE(animal->isDestroyed);
   EXPECT_FALSE(animal->sceneObject());
+  SetLogSink(before);
+  EXPECT_THAT(lines, testing::ElementsAre("Awake Animal", "Update Animal", "OnDestroy Animal"));
+}
+
+// The pattern to copy for a new fixture: a set-up and a tear-down that each let a frame pass, a plain test and one
+// that spans frames.
+class TemplateTests : public UiTest {
+ protected:
+  void SetUp() override { Advance(1.0 / 60); }
+  void TearDown() override { Advance(1.0 / 60); }
+};
+
+TEST_F(TemplateTests, TemplateTest) { EXPECT_TRUE(true); }
+
+TEST_F(TemplateTests, TemplateRoutineTest) {
+  EXPECT_TRUE(true);
+  Advance(1.0 / 60);
+  EXPECT_THAT(true, testing::IsTrue());
 }
 
 }  // namespace

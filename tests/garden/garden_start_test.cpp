@@ -4,6 +4,7 @@
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "master/tables/tutorial.h"
+#include "prefs/config.h"
 #include "prefs/invite.h"
 #include "prefs/tutorial.h"
 #include "tests/garden/garden_test.h"
@@ -39,6 +40,31 @@ TEST_F(GardenStart, TheTitleStaysUntilTheStartButtonIsTapped) {
   EXPECT_EQ(done->size(), 1u);
   EXPECT_FALSE(Sees("cache_clear_button") || Sees("title_cloud") || UIManager::IsTapBlockerShown());
   EXPECT_EQ(CameraController::Position(), CameraController::GardenStartPosition());
+}
+
+TEST(GardenCamera, TheSimulatedGardenStartsAtTheStoredHeightClampedToTheZoomRange) {
+  using CameraController::kMaxZoomPosition;
+  using CameraController::kMinZoomPosition;
+  const struct {
+    float stored;
+    float height;
+  } cases[] = {
+      {0, kMinZoomPosition},  // never stored
+      {-3, kMinZoomPosition},
+      {40, 40},
+      {kMaxZoomPosition + 10, kMaxZoomPosition},
+  };
+  for (const auto [stored, height] : cases) {
+    LocalPrefsUtil::Config::CameraHeight.Set(stored);
+    const Vec3 start = CameraController::SimulatedGardenStartPosition();
+    EXPECT_EQ(start.x, 0) << stored;
+    EXPECT_FLOAT_EQ(start.y, height) << stored;
+    // The default position looks down at the garden from as far behind as it is high.
+    EXPECT_FLOAT_EQ(start.z, -height) << stored;
+  }
+  LocalPrefsUtil::Config::CameraHeight.Set(0);
+  // The garden itself keeps its default view until a height was stored.
+  EXPECT_FLOAT_EQ(CameraController::GardenStartPosition().y, 54);
 }
 
 TEST_F(GardenStart, APendingInvitationIsCompleted) {

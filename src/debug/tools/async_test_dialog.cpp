@@ -16,10 +16,8 @@ class AsyncTestDialogUIScript : public GenericDialogBase<AsyncTestDialogRequest,
 
   void Init() override {
     OnTap(_startObservableButton, [this] { CreateItemIconObservable(); });
-    OnTap(_startRoutineButton, [this] {
-      _routine.Dispose();
-      _routine = CreateItemIconRoutine().Subscribe().AddTo(bindings());
-    });
+    // Runs overlap: an earlier routine goes on beside the new one, and only the last can be stopped.
+    OnTap(_startRoutineButton, [this] { _routine = CreateItemIconRoutine().Subscribe().AddTo(bindings()); });
     OnTap(_stopButton, [this] {
       _isCanceled = true;
       _routine.Dispose();

@@ -2,9 +2,9 @@
 
 #include "base/format.h"
 #include "context/edition.h"
+#include "context/locale/addressable_asset_util.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
-#include "platform/graphics/pictures.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 
@@ -18,9 +18,10 @@ class AvatarContestResourceScrollItem : public UIScript {
 
   template <class Row>
   void Set(const Row& row, std::string_view folder) {
-    // A banner that is not there stays blank: that is what the check is for.
-    const std::string address = Format("Image/Banner/{0}/{1}", folder, row.id);
-    _bannerImage.SetPicture(Pictures::Exists(address) ? address : "");
+    // The banner of the in-app language, else the shared one; a banner that is in neither stays blank: that is what
+    // the check is for.
+    _bannerImage.SetPicture(AddressableAssetUtil::GetValidAddress(
+        Format("Image/Banner/{0}/{1}/{2}", AddressableAssetUtil::kLanguageFolderName, folder, row.id)));
     _idText.SetText(Format("ID:{0}", row.id));
     _themeText.SetText(row.theme());
     _termText.SetText(ForeignVersionUtil::GetTermText(row.startDate, row.endDate));

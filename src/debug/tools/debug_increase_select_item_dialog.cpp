@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/format.h"
+#include "base/hold.h"
 #include "debug/tools/debug_increase_select_item_scroll_item.h"
 #include "debug/tools/debug_increase_select_item_state.h"
 #include "debug/tools/item_grant_presets.h"
@@ -113,7 +114,7 @@ class DebugIncreaseSelectItemDialogUIScript
       _currentSearchStr.clear();
       return;
     }
-    if (!ParseWhole(text) || text.find(' ') != std::string::npos) {
+    if (!ParseWhole(text)) {
       ClearIdInputField();
       ShowError(kNotANumber).Subscribe();
       return;
@@ -125,7 +126,7 @@ class DebugIncreaseSelectItemDialogUIScript
   void OnNumChanged(const std::string& text) {
     if (text.empty() || text != _numInputField.GetText()) return;
     const std::optional<int64_t> number = ParseWhole(text);
-    if (!number || *number < INT32_MIN || *number > INT32_MAX || text.find(' ') != std::string::npos) {
+    if (!number || *number < INT32_MIN || *number > INT32_MAX) {
       ClearNumInputField();
       ShowError(kNotANumber).Subscribe();
       return;
@@ -198,7 +199,16 @@ class DebugIncreaseSelectItemDialogUIScript
       items.push_back(row->CreateItemMI());
       content += "\n・" + row->name;
     }
+    // A refused grant leaves the ID search as a refusal of the dialog's own does.
+    bool granted = false;
+    const Hold resetOnFailure([this, &granted] {
+      if (!granted && !_isNameSearch) {
+        ClearIdInputField();
+        ClearNumInputField();
+      }
+    });
     co_await APIConnection::DevelopIncreaseSetecledItemList(items);
+    granted = true;
     co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[CONFIRM]"), content);
     if (!_isNameSearch) {
       ClearIdInputField();

@@ -25,13 +25,15 @@ SelectableItem Row(ItemType type, int64_t id, std::string name, int32_t category
   return row;
 }
 
-// Ruby and sapphire are bought, not granted; a kind without a name of its own is no plain property.
+// Ruby and sapphire are bought, not granted. Only a kind whose own label is its display name is listed: the sized
+// hearts and drops, the kinds no player holds, and every kind in a language other than Japanese are left out.
 std::vector<SelectableItem> PropertyRows(const std::string& part = {}) {
   std::vector<SelectableItem> rows;
   for (const PropertyType type : EnumValues<PropertyType>()) {
     if (type == PropertyType::Ruby || type == PropertyType::Sapphire) continue;
     const std::string name = PropertyTypeExtends::Name(type);
-    if (name.empty() || name.find(part) == std::string::npos) continue;
+    if (name.empty() || name != PropertyTypeExtends::MemberDescription(type)) continue;
+    if (name.find(part) == std::string::npos) continue;
     rows.push_back(Row(ItemType::Property, static_cast<int64_t>(type), name));
   }
   return rows;

@@ -144,7 +144,10 @@ class DebugSimpleHackAccountDialogUIScript
   void Init() override {
     _isForcedCreateNewAccount = !UIManager::IsCurrentWindow("GardenUIScript");
     OnTapOnce(_okButton, [this] { return RunAndClose(); });
-    OnTapOnce(_closeButton, [this] { CloseAndAnswer(); });
+    OnTapOnce(_closeButton, [this] {
+      Log("Close");
+      CloseAndAnswer();
+    });
     OnTap(_copyClipBoardButton, [this] { return AskPresetNameAndCopy(); });
     InitCreateAccountPanel();
     InitMatchingPanel();
@@ -334,7 +337,8 @@ class DebugSimpleHackAccountDialogUIScript
     _isUnlockAllUIToggle.SetOn(preset.isUnlockAllUI);
     _isGiveRandomAvatarToggle.SetOn(preset.isGiveRandomAvatar);
     _isSetRandomAvatarDeckToggle.SetOn(preset.isSetRandomAvatarDeck);
-    _option.isCreateNewAccount = preset.isCreateNewAccount;
+    // Shown only: the run decides by the account type, and the record keeps its own value.
+    _isCreateNewAccountToggle.SetOn(preset.isCreateNewAccount);
     _option.presetName = preset.presetName;
     _option.selectedOpenedGachaBoxInfo = preset.selectedOpenedGachaBoxInfo;
   }
@@ -399,6 +403,7 @@ class DebugSimpleHackAccountDialogUIScript
       // The account step may have signed another account in: only a fresh start shows it whole.
       if (_hasChangedAccount) SceneLoader::ChangeScene(SceneType::Title);
     }
+    Log("OK");
     CloseAndAnswer();
     co_return {};
   }
@@ -652,8 +657,7 @@ class DebugSimpleHackAccountDialogUIScript
         AvatarUtil::GetDefaultAvatarEquipmentId(AvatarEquipmentType::Countours, data.userDetail->gender);
     const AvatarEquipmentMB& row = GetMasterOf<AvatarEquipmentMB>().Require(contour);
     avatar.countoursId = contour;
-    avatar.skinColorListIndex =
-        row.colorList.empty() ? 0 : Random::Range(0, static_cast<int>(row.colorList.size()) - 1);
+    avatar.skinColorListIndex = row.colorList.empty() ? 0 : Random::Range(0, static_cast<int>(row.colorList.size()));
     const UserAvatarInfo sent = avatar;
     co_await APIConnection::AvatarUpdate(sent);
     Hold blocker = UIManager::ShowTapBlocker();
@@ -749,6 +753,7 @@ class DebugSimpleHackAccountDialogUIScript
   Label _hackAccountIdText{this, "hackAccountIdText"};
   Label _hackAccountNameText{this, "hackAccountNameText"};
   std::vector<Toggle> _genderToggles = All<Toggle>(this, "genderToggle");
+  Toggle _isCreateNewAccountToggle{this, "isCreateNewAccountToggle"};
   Toggle _isSkipTutorialToggle{this, "isSkipTutorialToggle"};
   InputField _userNameInputText{this, "userNameInputText"};
   InputField _userBirthdayInputText{this, "userBirthdayInputText"};

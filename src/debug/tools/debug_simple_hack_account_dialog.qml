@@ -55,6 +55,7 @@ DialogFrame {
                 RadioButton { objectName: "genderToggle"; value: 2; text: "Female" }
                 RadioButton { objectName: "genderToggle"; value: 3; text: "Other" }
             }
+            CheckBox { objectName: "isCreateNewAccountToggle"; text: "新規アカウント作成"; isOn: true }
             CheckBox { objectName: "isSkipTutorialToggle"; text: "チュートリアルスキップ"; isOn: true }
             LabeledRow {
                 text: "名前"

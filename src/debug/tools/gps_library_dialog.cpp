@@ -62,11 +62,10 @@ class GpsLibraryDialogUIScript : public GenericDialogBase<GpsLibraryDialogReques
     const DeviceLocation fix = LocationService::LastFix();
     _latitudeText.SetText("緯度:" + Number(fix.latitude));
     _longitudeText.SetText("経度:" + Number(fix.longitude));
-    // The stand-in phone reports no height.
-    _altitudeText.SetText("高度:" + Number(0));
+    _altitudeText.SetText("高度:" + Number(fix.altitude));
     _horizontalAccuracyText.SetText("平面精度:" + Number(fix.horizontalAccuracy));
     _verticalAccuracyText.SetText("高度精度:" + Number(fix.verticalAccuracy));
-    _dateTimeText.SetText("更新時刻:" + (QenEnv::Now() + QenEnv::kUtcOffset).ToString());
+    _dateTimeText.SetText("更新時刻:" + QenEnv::Epoch().AddSeconds(fix.timestamp).ToString());
   }
 
   Label _statusText{this, "statusText"};

@@ -46,18 +46,23 @@ void LocalPrefsData::GetValue() {
   const SettingsStore& store = Device::Settings();
   const auto found = store.All().find(Key);
   const SettingsStore::Value value = found == store.All().end() ? SettingsStore::Value(std::string()) : found->second;
-  if (const int32_t* number = std::get_if<int32_t>(&value)) {
+  const std::string* text = std::get_if<std::string>(&value);
+  const int32_t* number = std::get_if<int32_t>(&value);
+  if (text && !text->empty()) {
+    dataType = Text;
+    Value = *text;
+    if (std::vector<std::string> parts = Split(Value, ","); parts.size() >= 2) valueList = std::move(parts);
+  } else if (number && *number != 0) {
     dataType = Integer;
     Value = std::to_string(*number);
     valueList.reset();
-  } else if (const float* real = std::get_if<float>(&value)) {
-    dataType = Float;
-    Value = FloatText(*real);
-    valueList.reset();
   } else {
-    dataType = Text;
-    Value = std::get<std::string>(value);
-    if (std::vector<std::string> parts = Split(Value, ","); parts.size() >= 2) valueList = std::move(parts);
+    // Nothing, an empty text and an integer 0 look alike to a reader that tries text, then whole numbers: all of
+    // them are a float 0 from then on.
+    const float* real = std::get_if<float>(&value);
+    dataType = Float;
+    Value = FloatText(real ? *real : 0);
+    valueList.reset();
   }
 }
 
@@ -69,6 +74,7 @@ bool LocalPrefsData::SetValue(const std::string& newValue) {
         store.Set(Key, *real);
         break;
       }
+      store.Save();
       return false;
     case Integer:
       if (const auto number = Parse<int32_t>(newValue)) {
@@ -77,6 +83,7 @@ bool LocalPrefsData::SetValue(const std::string& newValue) {
         store.Set(Key, *real);
         dataType = Float;
       } else {
+        store.Save();
         return false;
       }
       break;
@@ -85,6 +92,7 @@ bool LocalPrefsData::SetValue(const std::string& newValue) {
       if (std::vector<std::string> parts = Split(newValue, ","); parts.size() >= 2) valueList = std::move(parts);
       break;
   }
+  store.Save();
   GetValue();
   return true;
 }

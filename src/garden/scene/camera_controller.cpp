@@ -73,19 +73,29 @@ void Init() {
 
 void SetBounds(Rect bounds) { rig.bounds = bounds; }
 
+namespace {
+
+Vec3 AtHeight(float height) { return {0, height, height * kGardenDefaultPosition.z / kGardenDefaultPosition.y}; }
+
+}  // namespace
+
 Vec3 GardenStartPosition() {
   const float storedHeight = LocalPrefsUtil::Config::CameraHeight.Get();
   if (storedHeight <= 0) return kGardenDefaultPosition;
-  const float height = std::clamp(storedHeight, kMinZoomPosition, kMaxZoomPosition);
-  return {0, height, height * kGardenDefaultPosition.z / kGardenDefaultPosition.y};
+  return AtHeight(std::clamp(storedHeight, kMinZoomPosition, kMaxZoomPosition));
+}
+
+Vec3 SimulatedGardenStartPosition() {
+  const float height = std::clamp(LocalPrefsUtil::Config::CameraHeight.Get(), kMinZoomPosition, kMaxZoomPosition);
+  return height > 0 ? AtHeight(height) : kGardenDefaultPosition;
 }
 
 void SetCameraMode(SceneType type) {
   switch (type) {
     case SceneType::Title: GlideTo(kDefaultPosition); break;
     case SceneType::Battle: rig.newPosition = kBattleDefaultPosition; break;
-    case SceneType::Garden:
-    case SceneType::SimulatedGarden: GlideTo(GardenStartPosition()); break;
+    case SceneType::Garden: GlideTo(GardenStartPosition()); break;
+    case SceneType::SimulatedGarden: GlideTo(SimulatedGardenStartPosition()); break;
     default: return;
   }
   World::MainCameraObject().SetPosition(rig.newPosition);

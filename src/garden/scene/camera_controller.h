@@ -55,6 +55,9 @@ void SetBounds(Rect bounds);
 void SetCameraMode(SceneType type);
 // Over the avatar's start, at the height that the player last left it.
 Vec3 GardenStartPosition();
+// The same for the simulated garden, whose height is clamped before it is looked at: a device that never stored one
+// starts at the lowest zoom.
+Vec3 SimulatedGardenStartPosition();
 
 inline Camera GetMainCamera() { return World::MainCamera(); }
 inline Vec3 Position() { return World::MainCameraObject().Position(); }

@@ -17,7 +17,7 @@ Observable<Unit> SimulatedGardenGameController::Activate(SceneParameters paramet
     throw std::invalid_argument("The simulated garden needs a user data record and a cover");
   }
   _dummyCanvas = parameters.dummyCanvas;
-  const Vec3 camera = CameraController::GardenStartPosition();
+  const Vec3 camera = CameraController::SimulatedGardenStartPosition();
   // The simulated record only grows: a later visit replaces what it names and keeps the rest.
   ApplicationContext::SetUserData(*parameters.userData);
 

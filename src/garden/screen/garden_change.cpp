@@ -8,6 +8,7 @@
 #include "context/locale/text.h"
 #include "core/downloads/download_broker.h"
 #include "core/scenes/scene_loader.h"
+#include "debug/debug_util.h"
 #include "features/collection_event/collection_event_prefs.h"
 #include "features/collection_event/collection_event_state.h"
 #include "features/matching/matching_availability.h"
@@ -74,7 +75,7 @@ Observable<Unit> ChangeBehindCover(UserGardenInfo garden) {
 
   co_await PresentUtil::ReceiveHeartObservable();
   co_await RefreshPairCollectionEvent();
-  UIManager::UpdateDebugUI();
+  if (DebugUtil::IsDevelopmentBuildOrEditor()) UIManager::UpdateDebugUI();
   VelmoraStackableDialogManager::Restack();
   co_return {};
 }

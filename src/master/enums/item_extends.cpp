@@ -107,6 +107,9 @@ constexpr PropertyType kPipias[] = {PipiaGreen, PipiaYellow, PipiaRed, PipiaBlue
 constexpr PropertyType kEmblems[] = {EmblemBronze,  EmblemDoubleBronze, EmblemSilver,   EmblemDoubleSilver,
                                      EmblemGold,    EmblemDoubleGold,   EmblemPlatinum, EmblemDoublePlatinum,
                                      EmblemRainbow, EmblemDoubleRainbow};
+constexpr PropertyType kAchievementPacks[] = {AchievementPack1, AchievementPack2,  AchievementPack3, AchievementPack4,
+                                              AchievementPack5, AchievementPack6,  AchievementPack7, AchievementPack8,
+                                              AchievementPack9, AchievementPack10, AchievementPack11};
 constexpr PropertyType kTaskProperties[] = {Clover, Heart1, Heart2, Heart3, Heart4};
 
 // These two count from 1, as sizes, categories, levels and gardens do.
@@ -139,6 +142,26 @@ DropKind KindOf(PropertyType drop) {
 std::string Name(PropertyType type) { return Worded(kNameWords, type, ConstTextAdapter::Exchange); }
 
 std::string Description(PropertyType type) { return Worded(kDescriptionKeys, type, LookUpText); }
+
+std::string MemberDescription(PropertyType type) {
+  switch (type) {
+    case Heart1: return "ハート(1)";
+    case Heart2: return "ハート(2)";
+    case Heart3: return "ハート(3)";
+    case Heart4: return "ハート(4)";
+    case HeartX: return "ハート(タスクの報酬に表示するまとめ役。所持はしない)";
+    case PipiaLight: return "光のピピア(存在しない)";
+    case PetToken: return "ペットトークン";
+    case CollectionEventHarvestPoint: return "コレクションイベント収穫ポイント";
+    default: break;
+  }
+  if (const int pack = NumberOf(kAchievementPacks, type); pack > 0) return "達成パック" + std::to_string(pack);
+  const std::string word = Worded(kNameWords, type, [](std::string_view text) { return std::string(text); });
+  const DropKind kind = KindOf(type);
+  if (kind.category == ObjeCategoryType::None) return word;
+  const int size = NumberOf(kind.sizes, type);
+  return size == 2 ? word + "(中)" : size == 3 ? word + "(大)" : word;
+}
 
 CropCategoryType CropCategory(PropertyType drop) { return static_cast<CropCategoryType>(ObjeCategory(drop)); }
 

@@ -15,6 +15,9 @@ namespace velmora {
 namespace PropertyTypeExtends {
 std::string Name(PropertyType type);
 std::string Description(PropertyType type);
+// The kind's own label, in Japanese whatever the language: its word, except where the word alone would be ambiguous
+// (the sized hearts and drops) or names no kind that players hold.
+std::string MemberDescription(PropertyType type);
 
 // What a drop feeds. Light drops have no category.
 CropCategoryType CropCategory(PropertyType drop);

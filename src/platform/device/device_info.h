@@ -17,9 +17,12 @@ struct DeviceLocation {
   bool isEnabled = true;
   float latitude = 35.6812f;
   float longitude = 139.7671f;
+  float altitude = 40;
   float horizontalAccuracy = 5;
   float verticalAccuracy = 5;
-  VELMORA_FIELDS(isEnabled, latitude, longitude, horizontalAccuracy, verticalAccuracy)
+  // When the fix was taken, in seconds since 1 January 1970 UTC; the location service stamps it.
+  double timestamp = 0;
+  VELMORA_FIELDS(isEnabled, latitude, longitude, altitude, horizontalAccuracy, verticalAccuracy, timestamp)
 };
 
 struct DeviceTraits {

@@ -1,5 +1,7 @@
 #include "platform/device/sensors.h"
 
+#include <chrono>
+
 #include "base/format.h"
 #include "base/scheduler.h"
 #include "platform/app.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr double kSecondsToFirstFix = 0.2;
 
 std::optional<double> startedAt;
+// The wall-clock second of the first fix after the service started.
+double fixedAt = 0;
 
 }  // namespace
 
@@ -23,6 +27,8 @@ bool IsEnabledByUser() {
 
 void Start(float desiredAccuracyMeters, float updateDistanceMeters) {
   startedAt = Time::RealNow();
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  fixedAt = std::chrono::duration<double>(sinceEpoch).count() + kSecondsToFirstFix;
   Journal::Write(
       "location",
       {"start", {{"accuracy", ToString(desiredAccuracyMeters)}, {"distance", ToString(updateDistanceMeters)}}});
@@ -36,7 +42,11 @@ State Status() {
   return Time::RealNow() - *startedAt < kSecondsToFirstFix ? State::Initializing : State::Running;
 }
 
-DeviceLocation LastFix() { return Device::Traits().location; }
+DeviceLocation LastFix() {
+  DeviceLocation fix = Device::Traits().location;
+  if (fix.timestamp <= 0) fix.timestamp = fixedAt;
+  return fix;
+}
 
 }  // namespace LocationService
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/template_dialog.h"
 
+#include "base/log.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {
@@ -10,8 +11,14 @@ class TemplateDialogUIScript : public GenericDialogBase<TemplateDialogRequest> {
   static constexpr auto kTemplate = "template_dialog";
 
   void Init() override {
-    CloseOnTap(_okButton);
-    CloseOnTap(_closeButton);
+    OnTapOnce(_okButton, [this] {
+      Log("OK");
+      CloseAndAnswer();
+    });
+    OnTapOnce(_closeButton, [this] {
+      Log("Close");
+      CloseAndAnswer();
+    });
   }
 
  private:
