@@ -37,7 +37,10 @@ ColumnLayout {
             Label { key: "[BATTLE_ENEMY_FORMATION]"; size: Theme.smallText }
             RecyclingList {
                 objectName: "enemyInfiniteScroll"
-                cell: ItemIcon { size: 100 }
+                cell: ObjeCard {
+                    size: 100
+                    ObjeCard { objectName: "subObjeIconItem"; size: 46; z: 4; visible: false; anchors { right: parent.right; top: parent.top; margins: -6 } }
+                }
                 horizontal: true
                 enableAnimation: false
                 Layout.fillWidth: true

@@ -79,15 +79,20 @@ Observable<Unit> BattleGameController::PlayObservable() {
   BattleResultInfo result = co_await BattleExecuteObservable(isSkip);
   while (result.actionType == AfterBattleActionType::Continue) {
     _battle.battleStageId = result.battleStageId;
-    const std::string music = BattleUtil::GetBattleBgmPath(CurrentPlayer(), _battle.battleStageId);
-    if (!SoundManager::SubBgm().IsSameClipPlaying(music)) {
-      co_await SoundManager::SubBgm().FadeObservable(0, kBgmFadeTime);
-      SoundManager::SubBgm().Play(music, 1);
-    }
-    co_await effect->ChangeStageObservable(_battle.battleStageId);
+    // The music changes while the stage does.
+    co_await WhenAll(SwitchBattleMusicObservable(BattleUtil::GetBattleBgmPath(CurrentPlayer(), _battle.battleStageId)),
+                     effect->ChangeStageObservable(_battle.battleStageId));
     result = co_await BattleExecuteObservable(false);
   }
   _actionType = result.actionType;
+  co_return {};
+}
+
+// The stage's own music, unless it is the one already playing.
+Observable<Unit> BattleGameController::SwitchBattleMusicObservable(std::string music) {
+  if (SoundManager::SubBgm().IsSameClipPlaying(music)) co_return {};
+  co_await SoundManager::SubBgm().FadeObservable(0, kBgmFadeTime);
+  SoundManager::SubBgm().Play(music, 1);
   co_return {};
 }
 

@@ -23,6 +23,7 @@ class BattleGameController : public ISceneLoadable {
   Observable<Unit> PlayObservable();
   Observable<Unit> InitObservable();
   Observable<BattleResultInfo> BattleExecuteObservable(bool isSkip);
+  static Observable<Unit> SwitchBattleMusicObservable(std::string music);
   void Leave();
 
   BattleSceneParameters _battle;
