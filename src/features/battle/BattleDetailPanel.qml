@@ -38,13 +38,14 @@ ColumnLayout {
             RecyclingList {
                 objectName: "enemyInfiniteScroll"
                 cell: ObjeCard {
-                    size: 100
-                    ObjeCard { objectName: "subObjeIconItem"; size: 46; z: 4; visible: false; anchors { right: parent.right; top: parent.top; margins: -6 } }
+                    size: 128
+                    ObjeCard { objectName: "subObjeIconItem"; size: 54; z: 4; visible: false; anchors { right: parent.right; top: parent.top; margins: -2 } }
                 }
                 horizontal: true
                 enableAnimation: false
+                linePadding: 22
                 Layout.fillWidth: true
-                Layout.preferredHeight: 112
+                Layout.preferredHeight: 184
                 Layout.fillHeight: false
             }
             Label { key: "[BATTLE_SEEDS]"; size: Theme.smallText }

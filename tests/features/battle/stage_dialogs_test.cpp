@@ -6,6 +6,7 @@
 #include "features/battle/battle_select_formation_dialog.h"
 #include "features/battle/battle_select_stage_dialog.h"
 #include "master/master_record.h"
+#include "master/tables/battle.h"
 #include "master/tables/obje.h"
 #include "master/tables/task.h"
 #include "prefs/battle.h"
@@ -30,6 +31,8 @@ class StageDialogs : public InterfaceTest {
     data.userDetail = UserDetailInfo{.userId = 1, .name = "Mio", .gender = GenderType::Female};
     data.userCurrency = UserCurrencyInfo{};
     data.userCurrency->free = 100;
+    data.userAvatar = UserAvatarInfo::Create(*GetMasterOf<BattleAvatarDeckMB>().begin());
+    data.userAvatar->userId = 1;
     LocalPrefsUtil::Battle::IsSeenSubObjeDescriptionPopup.Set(true);
     // The garden area that opens the first cup.
     for (const TaskMB& task : GetMasterOf<TaskMB>()) {
@@ -58,8 +61,7 @@ class StageDialogs : public InterfaceTest {
   std::vector<std::string> Cards(int64_t objeId) {
     std::vector<Vec2> centers;
     for (const Sighting& seen : Look()) {
-      if (seen.picture.find(std::to_string(objeId)) != std::string::npos)
-        centers.push_back(seen.rect.Center());
+      if (seen.picture.find(std::to_string(objeId)) != std::string::npos) centers.push_back(seen.rect.Center());
     }
     // The canvas counts up from the bottom.
     std::ranges::sort(centers, [](Vec2 a, Vec2 b) { return std::pair(-a.y, a.x) < std::pair(-b.y, b.x); });
@@ -286,8 +288,7 @@ TEST_F(StageDialogs, TapsRedrawTheFormationInPlaceAndTakeOneSecretAtATime) {
   ASSERT_EQ(frogCards.size(), 2);
   Tap(frogCards.back());
   EXPECT_EQ(TextOf("selectedObjeNumText"), "2/3");
-  EXPECT_THAT(Cards(kFrog), ElementsAre(frogCards.back()))
-      << "the list stays where it was";
+  EXPECT_THAT(Cards(kFrog), ElementsAre(frogCards.back())) << "the list stays where it was";
   // Emptying the first slot leaves the second in place, and the next obje takes the first.
   const auto gnomeCards = Cards(kGnome);
   ASSERT_GE(gnomeCards.size(), 3) << "the rival's, then the two slots";
