@@ -37,11 +37,15 @@ ColumnLayout {
             Label { key: "[BATTLE_ENEMY_FORMATION]"; size: Theme.smallText }
             RecyclingList {
                 objectName: "enemyInfiniteScroll"
-                cell: ItemIcon { size: 100 }
+                cell: ObjeCard {
+                    size: 128
+                    ObjeCard { objectName: "subObjeIconItem"; size: 54; z: 4; visible: false; anchors { right: parent.right; top: parent.top; margins: -2 } }
+                }
                 horizontal: true
                 enableAnimation: false
+                linePadding: 22
                 Layout.fillWidth: true
-                Layout.preferredHeight: 112
+                Layout.preferredHeight: 184
                 Layout.fillHeight: false
             }
             Label { key: "[BATTLE_SEEDS]"; size: Theme.smallText }

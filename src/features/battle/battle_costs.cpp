@@ -35,17 +35,23 @@ Observable<bool> ConfirmBattleExecute(std::string content) {
   co_return (co_await CommonDialogFactory::CreateConfirm(std::move(content))).IsYes();
 }
 
-Observable<bool> PassStartChecks(StartCheck check) {
-  if (UserOrbs() < check.cost) {
-    if ((co_await CommonDialogFactory::CreateConfirm(Text("[MISSING_ORB_MESSAGE]"))).IsYes())
-      co_await ShopUtil::GetHistoryAndOpenDialogObservable(ShopTabType::Orb);
-    co_return false;
-  }
-  if (check.challengedNum >= check.limit && !check.isFree) {
-    if ((co_await CommonDialogFactory::CreateConfirm(Text("[BATTLE_SELECT_FAILURE_REASON_2]"))).IsYes())
-      co_await ShopUtil::OpenShopWithVipDialogObservable(ShopTabType::Orb);
-    co_return false;
-  }
+Observable<bool> OfferOrbShop() {
+  if ((co_await CommonDialogFactory::CreateConfirm(Text("[MISSING_ORB_MESSAGE]"))).IsYes())
+    co_await ShopUtil::GetHistoryAndOpenDialogObservable(ShopTabType::Orb);
+  co_return false;
+}
+
+Observable<bool> OfferVipShop() {
+  if ((co_await CommonDialogFactory::CreateConfirm(Text("[BATTLE_SELECT_FAILURE_REASON_2]"))).IsYes())
+    co_await ShopUtil::OpenShopWithVipDialogObservable(ShopTabType::Orb);
+  co_return false;
+}
+
+Observable<bool> PassStartChecks(StartCheck check) { return PassStartChecks(check, UserOrbs()); }
+
+Observable<bool> PassStartChecks(StartCheck check, int orbNum) {
+  if (orbNum < check.cost) co_return co_await OfferOrbShop();
+  if (check.challengedNum >= check.limit && !check.isFree) co_return co_await OfferVipShop();
   co_return co_await ConfirmBattleExecute(check.cost < 1 ? std::string()
                                                          : Text("[BATTLE_START_CONFIRM_CONTENT]", check.cost));
 }

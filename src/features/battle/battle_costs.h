@@ -23,6 +23,11 @@ bool IsStartCovered(const StartCheck& check);
 
 // True when the start may go on. A shortage or the limit offers the shop, and never goes on.
 Observable<bool> PassStartChecks(StartCheck check);
+// The same with the orbs as the screen last counted them.
+Observable<bool> PassStartChecks(StartCheck check, int orbNum);
+// Each offers its shop and gives false: orbs to buy, or a higher limit.
+Observable<bool> OfferOrbShop();
+Observable<bool> OfferVipShop();
 // True at once for an empty content, else whether the player says yes.
 Observable<bool> ConfirmBattleExecute(std::string content);
 

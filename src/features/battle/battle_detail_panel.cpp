@@ -69,10 +69,10 @@ void BattleDetailPanel::Refresh(int64_t battleStageId) {
                                         icon.SetNum(reward.num);
                                         icon.ShowClearImage(isCleared);
                                       });
-  _enemyInfiniteScroll.Show(stage.enemyObjeSetList, [](SmallIconItem& icon, const ObjeSetMI& obje) {
-    icon.SetIconImage(ObjeUtil::CreateUserObje(obje), obje.build);
-    icon.SetNumText(Format("Lv.{0}", obje.level));
-  });
+  _enemyInfiniteScroll.Show(stage.enemyObjeSetList,
+                            [secrets = stage.enemySecretObjeSetList](BattleObjeIconItem& card, const ObjeSetMI& obje) {
+                              card.ShowEnemy(obje, secrets);
+                            });
   _seedIconItemList.Show(stage.seedIdList, [](SmallIconItem& icon, int64_t seedId) {
     icon.SetIconImage(IconItemType::Seed, seedId);
     icon.SetNumText("");
@@ -144,19 +144,15 @@ void BattleDetailPanel::StepSkipTimes(int step) {
 Observable<Unit> BattleDetailPanel::Start() {
   BattleCosts::StartCheck check = Check();
   check.cost = _costNum;
-  if (!co_await BattleCosts::PassStartChecks(check)) co_return {};
+  if (!co_await BattleCosts::PassStartChecks(check, _orbNum)) co_return {};
   if (_onClickOK) _onClickOK();
   co_return {};
 }
 
 Observable<bool> BattleDetailPanel::PassSkipChecks() {
-  if (_orbNum < _skipCostNum) {
-    co_return co_await BattleCosts::PassStartChecks({.cost = _skipCostNum});
-  }
-  if (_challengedNum >= _battlePurchaseLimitNum) {
-    co_return co_await BattleCosts::PassStartChecks(
-        {.challengedNum = _challengedNum, .limit = _battlePurchaseLimitNum});
-  }
+  // The orbs as last counted: the panel counts again when its dialog comes back from the shop.
+  if (_orbNum < _skipCostNum) co_return co_await BattleCosts::OfferOrbShop();
+  if (_challengedNum >= _battlePurchaseLimitNum) co_return co_await BattleCosts::OfferVipShop();
   co_return co_await BattleCosts::ConfirmBattleExecute(
       _skipCostNum < 1 ? Text("[BATTLE_SKIP_CONFIRM_CONTENT_1]")
                        : Text("[BATTLE_SKIP_CONFIRM_CONTENT_2]", ToString(_skipCostNum, "#,0")));

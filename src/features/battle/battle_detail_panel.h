@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/battle/battle_costs.h"
+#include "features/battle/cells/battle_obje_icon_item.h"
 #include "master/tables/battle.h"
 #include "ui/cells/generic_item.h"
 #include "ui/cells/icon_item.h"
@@ -53,7 +54,7 @@ class BattleDetailPanel : public GenericItemUIScript {
   Label _myTotalPowerText{this, "myTotalPowerText", Presence::Optional};
   Label _enemyTotalPowerText{this, "enemyTotalPowerText"};
   RecyclingList<SmallIconItem> _seedIconItemList{this, "seedIconItemList"};
-  RecyclingList<SmallIconItem> _enemyInfiniteScroll{this, "enemyInfiniteScroll", Presence::Optional};
+  RecyclingList<BattleObjeIconItem> _enemyInfiniteScroll{this, "enemyInfiniteScroll", Presence::Optional};
   RecyclingList<SmallIconItem> _rewardItemInfiniteScroll{this, "rewardItemInfiniteScroll"};
   RecyclingList<BattleRewardIconItem> _firstRewardItemInfiniteScroll{this, "firstRewardItemInfiniteScroll"};
   Button _battleStartButton{this, "battleStartButton"};

@@ -79,15 +79,24 @@ Observable<Unit> BattleGameController::PlayObservable() {
   BattleResultInfo result = co_await BattleExecuteObservable(isSkip);
   while (result.actionType == AfterBattleActionType::Continue) {
     _battle.battleStageId = result.battleStageId;
-    const std::string music = BattleUtil::GetBattleBgmPath(CurrentPlayer(), _battle.battleStageId);
-    if (!SoundManager::SubBgm().IsSameClipPlaying(music)) {
-      co_await SoundManager::SubBgm().FadeObservable(0, kBgmFadeTime);
-      SoundManager::SubBgm().Play(music, 1);
-    }
-    co_await effect->ChangeStageObservable(_battle.battleStageId);
+    co_await ChangeStageWithMusicObservable(effect, _battle.battleStageId);
     result = co_await BattleExecuteObservable(false);
   }
   _actionType = result.actionType;
+  co_return {};
+}
+
+Observable<Unit> BattleGameController::ChangeStageWithMusicObservable(std::shared_ptr<BattleMainEffect> effect,
+                                                                      int64_t battleStageId) {
+  co_await WhenAll(SwitchBattleMusicObservable(BattleUtil::GetBattleBgmPath(CurrentPlayer(), battleStageId)),
+                   effect->ChangeStageObservable(battleStageId));
+  co_return {};
+}
+
+Observable<Unit> BattleGameController::SwitchBattleMusicObservable(std::string music) {
+  if (SoundManager::SubBgm().IsSameClipPlaying(music)) co_return {};
+  co_await SoundManager::SubBgm().FadeObservable(0, kBgmFadeTime);
+  SoundManager::SubBgm().Play(music, 1);
   co_return {};
 }
 

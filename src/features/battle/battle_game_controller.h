@@ -19,10 +19,16 @@ class BattleGameController : public ISceneLoadable {
   Observable<Unit> Deactivate() override;
   void OnLoadComplete() override;
 
+  // Between two battles of a run: the music of the new stage and the change of the show, side by side.
+  static Observable<Unit> ChangeStageWithMusicObservable(std::shared_ptr<BattleMainEffect> effect,
+                                                         int64_t battleStageId);
+
  private:
   Observable<Unit> PlayObservable();
   Observable<Unit> InitObservable();
   Observable<BattleResultInfo> BattleExecuteObservable(bool isSkip);
+  // The stage's own music, unless it is the one already playing.
+  static Observable<Unit> SwitchBattleMusicObservable(std::string music);
   void Leave();
 
   BattleSceneParameters _battle;

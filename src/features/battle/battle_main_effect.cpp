@@ -332,6 +332,7 @@ Observable<Unit> BattleMainEffect::ChangeStageObservable(int64_t battleStageId) 
   _panel->SetEnemyName(_stage->name());
   _panel->SetObjeSetList(_objeSetList, _secretObjeSetList, _stage->enemyObjeSetList, _stage->enemySecretObjeSetList,
                          true);
+  _panel->UpdateLockStateUIByBattle();
   co_await ResetObservable();
   co_return {};
 }

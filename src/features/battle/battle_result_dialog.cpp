@@ -134,7 +134,7 @@ class BattleRewardReceiveDialogUIScript : public GenericDialogBase<BattleResultD
     _noItemText.SetActive(items.empty());
     _infiniteScroll->widget().Set("rowCount", static_cast<int>(items.size()));
     _infiniteScroll.Show(items, [](CommonReceiveScrollItem& cell, const UserItemPtr& item) {
-      cell.SetName(TextUtil::GetItemName(*item));
+      cell.SetName(TextUtil::GetItemNameAndDescription(*item).name);
       cell.iconItem().SetIcon(*item);
       cell.iconItem().SetNumText("");
       cell.SetNum(item->num);

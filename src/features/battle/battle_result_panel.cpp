@@ -169,8 +169,8 @@ void BattleProgressBarItem::SetBars(float mine, float enemy) const {
 void BattleProgressBarItem::SetFigures(int myPercent, int enemyPercent, int myPoints, int enemyPoints) const {
   _myPercentText.SetText(Format("{0}%", myPercent));
   _enemyPercentText.SetText(Format("{0}%", enemyPercent));
-  _myTotalScorePointText.SetText(Text("[POINT_NUM]", ToString(myPoints, "#,0")));
-  _enemyTotalScorePointText.SetText(Text("[POINT_NUM]", ToString(enemyPoints, "#,0")));
+  _myTotalScorePointText.SetText(Text("[POINT_NUM]", myPoints));
+  _enemyTotalScorePointText.SetText(Text("[POINT_NUM]", enemyPoints));
 }
 
 void BattleProgressBarItem::ShowFinalFigures(const std::vector<UserBattleCropResultInfo>& mine,
@@ -236,7 +236,7 @@ void BattleScoreItem::SetResult(const UserBattleCropResultInfo& result, int max)
 }
 
 void BattleScoreItem::SetScorePoint(int point, int max) {
-  _scoreText.SetText(Text("[POINT_NUM]", ToString(point, "#,0")));
+  _scoreText.SetText(Text("[POINT_NUM]", point));
   // Against nothing, the bar stays full.
   _progressBar.SetWidth(max >= 1 ? static_cast<float>(point) / max * PROGRESS_BAR_WIDTH : PROGRESS_BAR_WIDTH);
 }
@@ -255,6 +255,7 @@ BattleResultPanel::~BattleResultPanel() {
 
 void BattleResultPanel::Init(const UserAvatarInfo& userAvatar, const UserAvatarInfo& enemyUserAvatar,
                              std::string_view enemyName) {
+  WithLockedUI::Init();
   _myThumbnailIcon->SetThumbnail(userAvatar);
   _enemyThumbnailIcon->SetThumbnail(enemyUserAvatar);
   _progressBarItem->SetThumbnail(userAvatar, enemyUserAvatar);

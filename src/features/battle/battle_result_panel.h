@@ -11,6 +11,7 @@
 #include "rules/battle.h"
 #include "server/records/user/battle.h"
 #include "ui/cells/icon_item.h"
+#include "ui/framework/locked_ui.h"
 #include "ui/framework/ui_script.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
@@ -96,7 +97,7 @@ class BattleScoreItem : public UIScript {
   float _defaultOffsetX = 0;
 };
 
-class BattleResultPanel : public UIScript {
+class BattleResultPanel : public GenericUIWithLockedUIBase {
  public:
   static constexpr auto kTemplate = "battle_result_panel";
   static constexpr float PROGRESS_BAR_WIDTH = 711;

@@ -22,6 +22,7 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/spot_popup_controller.h"
+#include "ui/widgets/thumbnail_icon_button.h"
 #include "util/sort_choices.h"
 
 namespace velmora {
@@ -74,14 +75,18 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     OnTap(_filterButton, [this] {
       _orderByType = NextInRing(FilterConfig::battleSelectFormationOrderList, _orderByType);
       DrawOrder();
-      RefreshSelectable();
+      SortList();
+      RefreshSelectablePanel(true);
       Sort::BattleSelectObjeOrderByType.Set(static_cast<int32_t>(_orderByType));
     });
     OnToggleChange(_isAscendingOrderToggle, [this](bool isOn) {
       _isAscendingOrder = isOn;
-      RefreshSelectable();
+      SortList();
+      RefreshSelectablePanel(true);
       Sort::BattleSelectObjeIsAscendingOrder.Set(isOn);
     });
+
+    if (const auto& avatar = ApplicationContext::UserData().userAvatar) _myThumbnailIcon->SetThumbnail(*avatar);
 
     _enemyAvatarIconItem->SetIconImage(IconItemType::Battle, _stage->battleAreaId);
     _enemyAvatarIconItem->SetNumText("");
@@ -90,20 +95,13 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
       icon.SetIconImage(IconItemType::Seed, seedId);
       icon.SetNumText("");
     });
-    _enemyInfiniteScroll.Show(_stage->enemyObjeSetList, [this](BattleObjeIconItem& card, const ObjeSetMI& set) {
-      card.SetObjeIconImage(set);
-      card.SetClickableGrayOutPanel(false);
-      const ObjeSetMI* secret = nullptr;
-      for (const ObjeSetMI& candidate : _stage->enemySecretObjeSetList) {
-        const ObjeMB* row = GetMasterOf<ObjeMB>().Get(candidate.objeId);
-        if (!secret && row && row->baseObjeId == set.objeId) secret = &candidate;
-      }
-      card.ShowSubObjeIconItem(secret != nullptr);
-      if (secret) card.subObjeIconItem().SetObjeIconImage(*secret);
-      card.subObjeIconItem().ShowObjeInfo(false);
-      card.SetObjePowerTextColor(secret ? TextColorType::Magenta : TextColorType::Gray);
-    });
-    RefreshAll();
+    RefreshGrayOutPanels();
+    SortList();
+    RefreshSelectedPanel();
+    RefreshSelectablePanel(true);
+    RefreshEnemyPanel();
+    RefreshTotalPowerText();
+    RefreshSelectedObjeNumText();
     ShowPopups().Subscribe().AddTo(bindings());
   }
 
@@ -197,28 +195,61 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     });
   }
 
+  void RemoveSecretOf(const UserObjeInfo& base) {
+    const UserObjeInfo* secret = OwnedSecretOf(base);
+    if (!secret) return;
+    if (const auto found = std::ranges::find(_secretIds, secret->id); found != _secretIds.end())
+      _secretIds.erase(found);
+  }
+
+  void FocusSlot(int slot) const {
+    _selectedInfiniteScroll->FocusIndexIfOutOfViewport(slot, {.enableAnimation = true});
+  }
+
   // Puts the obje into the first free slot, or takes it out, with its owned secret.
-  void SelectObje(const UserObjeInfo& obje) {
-    const UserObjeInfo* secret = OwnedSecretOf(obje);
-    for (auto it = _slots.begin(); it != _slots.end(); ++it) {
-      if (it->second != obje.id) continue;
-      _slots.erase(it);
-      if (secret) std::erase(_secretIds, secret->id);
-      return;
+  void SelectObje(const UserObjeInfo& obje, bool isScroll) {
+    int affected = -1;
+    if (const auto filled = std::ranges::find(_slots, obje.id, [](const auto& slot) { return slot.second; });
+        filled != _slots.end()) {
+      affected = filled->first;
+      _slots.erase(filled);
+      RemoveSecretOf(obje);
+    } else {
+      for (int slot = 0; slot < _slotCount && affected < 0; ++slot) {
+        if (!_slots.contains(slot)) affected = slot;
+      }
+      if (affected < 0) return;
+      _slots[affected] = obje.id;
+      if (const UserObjeInfo* secret = OwnedSecretOf(obje)) _secretIds.push_back(secret->id);
     }
-    for (int slot = 0; slot < _slotCount; ++slot) {
-      if (_slots.contains(slot)) continue;
-      _slots[slot] = obje.id;
-      if (secret) _secretIds.push_back(secret->id);
-      return;
-    }
+    if (isScroll) FocusSlot(affected);
   }
 
   void Tap(int64_t userObjeId) {
     const UserObjeInfo* obje = Find(userObjeId);
     if (!obje) return;
-    SelectObje(*obje);
-    RefreshAll();
+    SelectObje(*obje, true);
+    OnSelectionChanged();
+  }
+
+  // A filled slot empties; the others keep their places.
+  void TapSlot(int slot) {
+    const auto filled = _slots.find(slot);
+    if (filled == _slots.end() || filled->second <= 0) return;
+    const UserObjeInfo* obje = Find(filled->second);
+    _slots.erase(filled);
+    FocusSlot(slot);
+    if (obje) RemoveSecretOf(*obje);
+    OnSelectionChanged();
+  }
+
+  // After a tap the visible cells are redrawn in place, so the lists neither jump nor replay their entry.
+  void OnSelectionChanged() {
+    RefreshGrayOutPanels();
+    RefreshTotalPowerText();
+    RefreshSelectedObjeNumText();
+    _selectedInfiniteScroll->UpdateCurrentDisplayItems();
+    _selectableInfiniteScroll->UpdateCurrentDisplayItems();
   }
 
   // A secret comes and goes with its base, once the player agrees.
@@ -233,8 +264,8 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     if (!answer.IsYes()) co_return {};
     const auto owned = std::ranges::find(_objes, base.id, &UserObjeInfo::objeId);
     if (owned == _objes.end()) co_return {};
-    SelectObje(*owned);
-    RefreshAll();
+    SelectObje(*owned, true);
+    OnSelectionChanged();
     co_return {};
   }
 
@@ -262,20 +293,40 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     std::ranges::stable_sort(candidates, std::greater{}, score);
     _slots.clear();
     _secretIds.clear();
-    for (int i = 0; i < std::min<int>(_slotCount, std::ssize(candidates)); ++i) SelectObje(*candidates[i]);
-    RefreshAll();
+    for (int i = 0; i < std::min<int>(_slotCount, std::ssize(candidates)); ++i) SelectObje(*candidates[i], false);
+    RefreshSelectedPanel();
+    RefreshSelectablePanel(true);
+    RefreshTotalPowerText();
+    RefreshSelectedObjeNumText();
+    RefreshGrayOutPanels();
   }
 
-  void RefreshAll() {
+  // OK and the detail want at least one obje.
+  void RefreshGrayOutPanels() const {
     const bool isEmpty = _slots.empty();
     _okButtonGrayOutPanel.SetActive(isEmpty);
     _myFormationDetailButtonGrayOutPanel.SetActive(isEmpty);
+  }
+
+  void RefreshTotalPowerText() const {
     const auto& data = ApplicationContext::UserData();
     _myTotalPowerText.SetText(
         ToString(ObjeUtil::CalculateFormationTotalPower(ObjeUtil::CreateObjeSetMI(data, SlotObjeIds()),
                                                         ObjeUtil::CreateObjeSetMI(data, _secretIds)),
                  "#,0"));
-    _selectedObjeNumText.SetText(Format("{0}/{1}", _slots.size(), _slotCount));
+  }
+
+  void RefreshSelectedObjeNumText() const {
+    _selectedObjeNumText.SetText(Text("[FRACTION]", static_cast<int>(_slots.size()), _slotCount));
+  }
+
+  void RefreshEnemyPanel() const {
+    _enemyInfiniteScroll.Show(_stage->enemyObjeSetList, [this](BattleObjeIconItem& card, const ObjeSetMI& set) {
+      card.ShowEnemy(set, _stage->enemySecretObjeSetList);
+    });
+  }
+
+  void RefreshSelectedPanel() {
     _selectedInfiniteScroll.Show(_slotCount, [this](BattleObjeIconItem& card, int slot) {
       const auto filled = _slots.find(slot);
       const UserObjeInfo* obje = filled == _slots.end() ? nullptr : Find(filled->second);
@@ -287,7 +338,7 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
         card.SetEmpty();
         card.ShowSubObjeIconItem(false);
         card.SetUserObjeId(0);
-        card.SetOnClickAction([] {});
+        card.SetOnClickAction([this, slot] { TapSlot(slot); });
         return;
       }
       card.SetUserObjeId(obje->id);
@@ -316,15 +367,15 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
               .AsUnit();
         });
       }
-      const int64_t id = obje->id;
-      card.SetOnClickAction([this, id] { Tap(id); });
+      card.SetOnClickAction([this, slot] { TapSlot(slot); });
     });
-    RefreshSelectable();
   }
 
-  void RefreshSelectable() {
-    SortList();
-    _selectableInfiniteScroll.Show(_objes, [this](ObjeIconItem& card, const UserObjeInfo& obje) {
+  // The entry animation plays when asked for; taps redraw the cells in place instead.
+  void RefreshSelectablePanel(bool enableAnimation) {
+    _selectableInfiniteScroll->widget().Set("enableAnimation", enableAnimation);
+    _selectableInfiniteScroll.Show(static_cast<int>(_objes.size()), [this](ObjeIconItem& card, int index) {
+      const UserObjeInfo& obje = _objes[index];
       card.SetUserObjeId(obje.id);
       card.SetObjeIconImage(obje);
       const bool isSelected = IsInSlot(obje.id) || Contains(_secretIds, obje.id);
@@ -371,6 +422,7 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
   Button _closeButton{this, "closeButton"};
   Button _okButton{this, "okButton"};
   Button _autoSelectButton{this, "autoSelectButton"};
+  Child<ThumbnailIconButton> _myThumbnailIcon{this, "myThumbnailIcon"};
   Child<IconItem> _enemyAvatarIconItem{this, "enemyAvatarIconItem"};
   Label _myTotalPowerText{this, "myTotalPowerText"};
   Label _enemyTotalPowerText{this, "enemyTotalPowerText"};

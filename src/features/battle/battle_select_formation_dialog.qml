@@ -54,6 +54,7 @@ DialogFrame {
     RowLayout {
         Layout.fillHeight: false
 
+        Thumbnail { objectName: "myThumbnailIcon"; size: 84 }
         Heading { key: "[BATTLE_MY_FORMATION]"; Layout.fillWidth: true }
         Item {
             implicitWidth: 84

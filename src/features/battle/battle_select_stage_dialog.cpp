@@ -76,6 +76,11 @@ class BattleSelectStageDialogUIScript : public GenericDialogBase<BattleSelectSta
     OnTap(_stageSelectButton, [this] { ShowPanel(kStageSelect); });
     OnTap(_stageDetailButton, [this] { ShowPanel(kStageDetail); });
     ShowPanel(_currentStageId >= 1 ? kStageDetail : kAreaSelect);
+    // Opened on a stage, the detail stands alone until a tab is chosen.
+    if (_isSelectedStage) {
+      _backButtonBase.SetActive(false);
+      _nextStageButtonBase.SetActive(false);
+    }
   }
 
   void Open() override {
@@ -137,12 +142,13 @@ class BattleSelectStageDialogUIScript : public GenericDialogBase<BattleSelectSta
 
   void RefreshButtonPanel(int value) {
     const auto tab = [](const Button& button, bool isCurrent) { button.Set("tone", isCurrent ? "leaf" : "cream"); };
+    // The tabs up to the current one are lit, and the tabs past the next one are covered.
     tab(_areaSelectButton, value == kAreaSelect);
-    tab(_stageSelectButton, value == kStageSelect);
+    tab(_stageSelectButton, value <= kStageSelect);
     tab(_stageDetailButton, value == kStageDetail);
-    _stageSelectButtonGrayOutPanel.SetActive(value < kStageSelect && _currentAreaId == 0);
-    _stageDetailButtonGrayOutPanel.SetActive(value < kStageDetail && _currentStageId == 0);
-    _backButtonBase.SetActive(!_isSelectedStage && value > kAreaSelect);
+    _stageSelectButtonGrayOutPanel.SetActive(value < kStageSelect);
+    _stageDetailButtonGrayOutPanel.SetActive(value < kStageDetail);
+    _backButtonBase.SetActive(value > kAreaSelect);
     _backButton.SetText(Text(value == kStageDetail ? "[TO_STAGE_SELECT]" : "[TO_AREA_SELECT]"));
     _nextStageButtonBase.SetActive(value == kAreaSelect);
   }

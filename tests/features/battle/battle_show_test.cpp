@@ -3,6 +3,8 @@
 #include "base/scheduler.h"
 #include "context/application_context.h"
 #include "core/scenes/scene_type.h"
+#include "core/sound/sound_manager.h"
+#include "features/battle/battle_game_controller.h"
 #include "features/battle/battle_main_effect.h"
 #include "features/battle/battle_result_panel.h"
 #include "features/battle/stage/battle_stage.h"
@@ -142,6 +144,30 @@ TEST_F(BattleShow, ASkipJumpsToTheEndAtOnce) {
   EXPECT_EQ(TextOf("enemyTotalScoreText"), "160ポイント");
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   Shot("battle_show_skipped_ja");
+}
+
+TEST_F(BattleShow, PointsAreWrittenAsPlainNumbers) {
+  Start(true, Side({1234, 10}), Side({20}));
+  WaitFor("battle_result_panel/closeButton", 60);
+  EXPECT_TRUE(Sees("=1234 pt")) << "a score row, without a thousands mark";
+}
+
+TEST_F(BattleShow, TheNextStageComesInWhileTheMusicChanges) {
+  Start(true);
+  WaitFor("battle_result_panel/closeButton", 60);
+  SoundManager::SubBgm().Play("Sound/BGM/BattleBGM_Normal", 1);
+  // The last stage of the cup has the boss's music.
+  bool isDone = false;
+  const Subscription change =
+      BattleGameController::ChangeStageWithMusicObservable(effect, 103).Subscribe([&](Unit) { isDone = true; });
+  Advance(0.1);
+  EXPECT_EQ(TextOf("enemyNameText"), "Lili the Florist") << "the stage does not wait for the music";
+  EXPECT_TRUE(SoundManager::SubBgm().IsSameClipPlaying("Sound/BGM/BattleBGM_Normal")) << "still fading";
+  EXPECT_FALSE(isDone);
+  Advance(2.5);
+  EXPECT_TRUE(SoundManager::SubBgm().IsSameClipPlaying("Sound/BGM/BattleBGM_Boss"));
+  EXPECT_TRUE(isDone);
+  SoundManager::SubBgm().Stop(0);
 }
 
 TEST_F(BattleShow, WithNothingScoredTheSharesAreEmptyAndTheRowsFull) {

@@ -6,6 +6,7 @@
 #include "features/battle/battle_select_formation_dialog.h"
 #include "features/battle/battle_select_stage_dialog.h"
 #include "master/master_record.h"
+#include "master/tables/battle.h"
 #include "master/tables/obje.h"
 #include "master/tables/task.h"
 #include "prefs/battle.h"
@@ -30,6 +31,8 @@ class StageDialogs : public InterfaceTest {
     data.userDetail = UserDetailInfo{.userId = 1, .name = "Mio", .gender = GenderType::Female};
     data.userCurrency = UserCurrencyInfo{};
     data.userCurrency->free = 100;
+    data.userAvatar = UserAvatarInfo::Create(*GetMasterOf<BattleAvatarDeckMB>().begin());
+    data.userAvatar->userId = 1;
     LocalPrefsUtil::Battle::IsSeenSubObjeDescriptionPopup.Set(true);
     // The garden area that opens the first cup.
     for (const TaskMB& task : GetMasterOf<TaskMB>()) {
@@ -52,6 +55,19 @@ class StageDialogs : public InterfaceTest {
 
   static UserBattleInfo Cleared(int64_t stageId) {
     return {.battleStageId = stageId, .completeTime = kLongAgo, .totalClearNum = 1, .isFirstRewardItemReceived = true};
+  }
+
+  // Where the pictures of the obje are, top to bottom and left to right.
+  std::vector<std::string> Cards(int64_t objeId) {
+    std::vector<Vec2> centers;
+    for (const Sighting& seen : Look()) {
+      if (seen.picture.find(std::to_string(objeId)) != std::string::npos) centers.push_back(seen.rect.Center());
+    }
+    // The canvas counts up from the bottom.
+    std::ranges::sort(centers, [](Vec2 a, Vec2 b) { return std::pair(-a.y, a.x) < std::pair(-b.y, b.x); });
+    std::vector<std::string> taps;
+    for (const Vec2 center : centers) taps.push_back(Format("@{0},{1}", center.x, center.y));
+    return taps;
   }
 
   std::vector<std::string> Names(const std::string& cell) {
@@ -102,6 +118,55 @@ TEST_F(StageDialogs, APreselectedStageOpensOnItsDetailAndSkipsAClearedStage) {
   EXPECT_EQ(answers->front().battleStageId, 101);
   EXPECT_EQ(answers->front().skipTimesNum, 2);
   EXPECT_THAT(answers->front().userObjeIdList, IsEmpty());
+}
+
+TEST_F(StageDialogs, TheTabsAndTheBackButtonFollowThePanelEvenAfterAPreselectedStage) {
+  BattleSelectStageDialogFactory::Create({.userBattleList = {Cleared(101)}, .battleStageId = 101}).Subscribe();
+  Advance(1);
+  struct Panel {
+    const char* tap;
+    bool back, next, stageCover, detailCover;
+  };
+  // Area, stage and detail covers stand by the panel alone, whatever was chosen before.
+  const Panel panels[] = {
+      {"", false, false, false, false},          {"areaSelectButton", false, true, true, true},
+      {"=Meadow Cup", true, false, false, true}, {"=Mio the Apprentice", true, false, false, false},
+      {"backButton", true, false, false, true},
+  };
+  for (const Panel& panel : panels) {
+    if (*panel.tap) Tap(panel.tap);
+    EXPECT_EQ(Sees("backButton"), panel.back) << panel.tap;
+    EXPECT_EQ(Sees("nextStageButton"), panel.next) << panel.tap;
+    EXPECT_EQ(Sees("stageSelectButtonGrayOutPanel"), panel.stageCover) << panel.tap;
+    EXPECT_EQ(Sees("stageDetailButtonGrayOutPanel"), panel.detailCover) << panel.tap;
+  }
+  Tap("backButton");
+  Tap("stageSelectButtonGrayOutPanel");
+  EXPECT_FALSE(Sees("battle_stage_scroll_item")) << "the cover takes the tap";
+}
+
+TEST_F(StageDialogs, TheDetailShowsTheRivalsCardsWithTheirSecrets) {
+  BattleSelectStageDialogFactory::Create({.battleStageId = 202}).Subscribe();
+  Advance(1);
+  Shot("battle_select_stage_rival_cards");
+  EXPECT_THAT(Cards(kGnome), testing::SizeIs(1));
+  EXPECT_THAT(Cards(kGoldenGnome), testing::SizeIs(1)) << "the gnome's golden secret";
+}
+
+TEST_F(StageDialogs, StartAndSkipCountTheOrbsAsThePanelLastShowedThem) {
+  for (const char* button : {"battleStartButton", "battleSkipButton"}) {
+    ApplicationContext::UserData().userCurrency->free = 5;
+    BattleSelectStageDialogFactory::Create({.userBattleList = {Cleared(101)}, .challengedNum = 3, .battleStageId = 101})
+        .Subscribe();
+    Advance(1);
+    // Orbs that arrive behind the panel's back count once it looks again.
+    ApplicationContext::UserData().userCurrency->free = 100;
+    Tap(button);
+    EXPECT_TRUE(Sees("[MISSING_ORB_MESSAGE]")) << button;
+    Tap("[NO]");
+    Tap("battle_select_stage_dialog/closeButton");
+    Advance(0.5);
+  }
 }
 
 TEST_F(StageDialogs, AtTheLimitTheStartExplainsItAndGoesNoFurther) {
@@ -205,6 +270,38 @@ TEST_F(StageDialogs, ASecretComesAndGoesWithItsBaseOnceAskedAndAHoldShowsTheStat
   LongPress(card(kFrog), 0.5);
   Advance(0.5);
   EXPECT_TRUE(Sees("obje_status_dialog"));
+}
+
+TEST_F(StageDialogs, TapsRedrawTheFormationInPlaceAndTakeOneSecretAtATime) {
+  Hold(1, kGnome);
+  Hold(2, kGnome);
+  const int64_t frog = Hold(3, kFrog);
+  const int64_t secret = Hold(4, kGoldenGnome);
+  const auto answers = Record(BattleSelectFormationDialogFactory::Create({.battleStageId = 101}));
+  Advance(1);
+  EXPECT_TRUE(Sees("myThumbnailIcon"));
+  // The strongest gnome, the other gnome, the frog; both gnomes ride with the one golden gnome.
+  Tap("autoSelectButton");
+  Advance(1);
+  EXPECT_EQ(TextOf("selectedObjeNumText"), "3/3");
+  const auto frogCards = Cards(kFrog);
+  ASSERT_EQ(frogCards.size(), 2);
+  Tap(frogCards.back());
+  EXPECT_EQ(TextOf("selectedObjeNumText"), "2/3");
+  EXPECT_THAT(Cards(kFrog), ElementsAre(frogCards.back())) << "the list stays where it was";
+  // Emptying the first slot leaves the second in place, and the next obje takes the first.
+  const auto gnomeCards = Cards(kGnome);
+  ASSERT_GE(gnomeCards.size(), 3) << "the rival's, then the two slots";
+  Tap(gnomeCards[1]);
+  EXPECT_EQ(TextOf("selectedObjeNumText"), "1/3");
+  Tap(frogCards.back());
+  EXPECT_EQ(Cards(kFrog).front(), gnomeCards[1]);
+  Tap("okButton");
+  Tap("challengeBattleButton");
+  Advance(0.5);
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_THAT(answers->front().userObjeIdList, ElementsAre(frog, 1));
+  EXPECT_THAT(answers->front().secretUserObjeIdList, ElementsAre(secret)) << "one gnome still has it";
 }
 
 TEST_F(StageDialogs, TheSecretObjePageShowsOnceWhereSecretsAreInvolved) {

@@ -11,11 +11,13 @@ ListRow {
     ItemIcon { objectName: "iconItem"; size: 160 }
     ColumnLayout {
         spacing: Theme.smallGap
+        Layout.fillWidth: true
 
         Label { objectName: "itemName"; size: Theme.largeText; Layout.fillWidth: true }
         RowLayout {
-            ProgressBar { objectName: "progressBarRect"; implicitHeight: 36 }
-            Label { objectName: "percentText"; size: Theme.smallText; Layout.minimumWidth: implicitWidth }
+            Layout.fillWidth: true
+            ProgressBar { objectName: "progressBarRect"; implicitWidth: 200; implicitHeight: 36 }
+            Label { objectName: "percentText"; size: Theme.smallText; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 96; Layout.minimumWidth: 96 }
         }
     }
     Icon { objectName: "clearedImage"; address: "Icon/crown"; size: 90; visible: false; Layout.fillWidth: false }

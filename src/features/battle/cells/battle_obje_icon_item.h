@@ -11,6 +11,8 @@ class BattleObjeIconItem : public ObjeIconItem {
 
   ObjeIconItem& subObjeIconItem() const { return *_subObjeIconItem; }
   void ShowSubObjeIconItem(bool isShow) { _subObjeIconItem->widget().SetActive(isShow); }
+  // A rival's obje, with the first of the rival's secrets that belongs to it in the corner.
+  void ShowEnemy(const ObjeSetMI& objeSet, const std::vector<ObjeSetMI>& enemySecretObjeSetList);
 
  private:
   Child<ObjeIconItem> _subObjeIconItem{this, "subObjeIconItem"};
