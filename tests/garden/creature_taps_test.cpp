@@ -109,5 +109,20 @@ TEST_F(CreatureTaps, FeedBringsAnAnimalThatStaysCaught) {
   EXPECT_TRUE(GardenAnimalManager::propertyList().at(0)->IsCaptured());
 }
 
+TEST_F(CreatureTaps, TheHintBirdShowsTheHintsOfAnOpenQuest) {
+  CompleteTask(10010001);
+  EnterGarden();
+  const WorldObject bird = Object("GardenQuestHintBirdProperty");
+  ASSERT_TRUE(bird);
+  TapOn(bird);
+  Advance(1);
+  ASSERT_TRUE(Sees("quest_hint_panel/tutorialBalloon"));
+  Shot("garden_quest_hint_bird");
+  Tap("tutorialBalloon");
+  Tap("tutorialBalloon");
+  Advance(1);
+  EXPECT_FALSE(Sees("quest_hint_panel"));
+}
+
 }  // namespace
 }  // namespace velmora

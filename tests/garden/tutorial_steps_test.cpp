@@ -197,5 +197,35 @@ TEST_F(TutorialSteps, AFailedStepAndAStopBothGiveTheGardenBack) {
   EXPECT_EQ(Progress(), 0);
 }
 
+TEST_F(TutorialSteps, ABrokenOffPlayThatCannotResumeIsFinishedInItsOwnFamily) {
+  EnterGarden();
+  struct Case {
+    bool isLove, isSpot;
+    LocalPrefsUtil::LongKey progress;
+    int64_t finished;  // The progress that it leaves, and whether the server hears of it.
+    bool isReported;
+  };
+  const Case cases[] = {
+      {false, false, LocalPrefsUtil::Tutorial::PlayedTutorialId, 2, true},
+      {true, true, LocalPrefsUtil::Tutorial::PlayedHeartplotTutorialId(kCategory), 2, true},
+      {false, true, LocalPrefsUtil::Tutorial::PlayedSpotTutorialId(kCategory), 2, true},
+      // A partner's category outside the spots reads the main line, but neither stores nor sends.
+      {true, false, LocalPrefsUtil::Tutorial::PlayedTutorialId, 1, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<TutorialMB> rows = {Row(1, TutorialType::Sentence), Row(2, TutorialType::Sentence)};
+    for (TutorialMB& row : rows) row.isLove = c.isLove, row.isSpot = c.isSpot;
+    MasterRecord::SetMasterOf<TutorialMB>(std::move(rows));
+    c.progress.Set(1);
+    const size_t reported = server.Requests("tutorial/step").size();
+    TutorialManager::Execute(kCategory, c.isLove, c.isSpot);
+    Advance(1);
+    EXPECT_FALSE(TutorialManager::isPlayingTutorial()) << c.isLove << c.isSpot;
+    EXPECT_EQ(c.progress.Get(), c.finished) << c.isLove << c.isSpot;
+    EXPECT_EQ(server.Requests("tutorial/step").size(), reported + (c.isReported ? 1 : 0)) << c.isLove << c.isSpot;
+    c.progress.Set(0);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

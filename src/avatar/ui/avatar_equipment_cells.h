@@ -84,6 +84,7 @@ class AvatarPartsPicturebookItem : public AvatarPartsIconItem, public BadgeHolde
   AvatarPartsPicturebookItem() : BadgeHolder(widget()) {}
 
   void SetGrayOutImage(bool isShow) { _grayOutPanel.SetActive(isShow); }
+  void ShowReceiveBonusButton(bool isShow) { _receiveBonusButton.SetActive(isShow); }
   void SetOnClickReceiveBonusButtonAction(std::function<void()> callbackAction);
 
  private:

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// The look of an AvatarPartsPicturebookItem: the icon, greyed until it is collected, and a button for its bonus.
+// The look of an AvatarPartsPicturebookItem: the icon, greyed until it is collected, and a corner button for its bonus.
 ItemIcon {
     size: 172
 
@@ -14,11 +14,12 @@ ItemIcon {
     }
     Label { objectName: "removeText"; anchors.centerIn: parent; key: "[REMOVE_2]"; visible: false }
     GrayOut { objectName: "grayOutPanel"; visible: false }
-    Button {
+    IconButton {
         objectName: "receiveBonusButton"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 6 }
-        key: "[RECEIVE]"
-        small: true
+        anchors { left: parent.left; top: parent.top; margins: 6 }
+        icon: "Icon/sparkle"
+        tone: "leaf"
+        size: 56
         visible: false
     }
     Badge { visible: false }

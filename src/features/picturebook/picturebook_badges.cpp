@@ -81,7 +81,7 @@ std::vector<int64_t> CompletedUserPicturebookStatusIdList(const std::vector<User
     const auto stages = GetMasterOf<PicturebookMB>().FindAll(
         [&](const PicturebookMB& row) { return row.category == status.category && row.targetId == status.targetId; });
     const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&status);
-    if (!stages.empty() && CountReceived(cleared, receivedList) >= std::ssize(stages)) ids.push_back(status.id);
+    if (CountReceived(cleared, receivedList) >= std::ssize(stages)) ids.push_back(status.id);
   }
   return ids;
 }

@@ -7,7 +7,9 @@
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "master/tables/picturebook.h"
+#include "prefs/badge.h"
 #include "prefs/config.h"
+#include "rules/picturebook.h"
 #include "server/api/endpoints/picturebook.h"
 #include "server/api/user_data.h"
 #include "ui/dialogs/common_receive_dialog.h"
@@ -107,21 +109,30 @@ class PicturebookUnlockedDialogUIScript : public PicturebookDetailDialogUIScript
       APIConnection::GetUserInfo({.displayLoadingView = false}).Subscribe([self, this, record, type](const auto&) {
         if (!widget()) return;
         _detail->SetItemStatus(record);
-        if (type == PicturebookTargetType::Quality) _detail->SetQualityRewardReceiveButtonGrayOutImage(true);
-        if (type == PicturebookTargetType::Num) _detail->SetNumRewardReceiveButtonGrayOutImage(true);
+        ShowReceiveGrayOut(type);
       });
     });
+    if (PicturebookUtil::IsMax(picturebookId)) {
+      LocalPrefsUtil::Badge::PicturebookCompletedUserPicturebookStatusIdList.Add(record.id);
+    }
     if (!widget()) co_return {};
     if (isSkipRewardDialog) {
       if (!isPlayingTutorial && _harvestBasket) {
         ItemUtil::PlayRewardReceiveAnimationFromIconItem(answer.rewardItemList, _detail->scoreIcons(type),
                                                          *_harvestBasket);
       }
-      co_return {};
+    } else {
+      co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
+      if (!widget()) co_return {};
+      _detail->SetItemStatus(record);
     }
-    co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
-    if (widget()) _detail->SetItemStatus(record);
+    ShowReceiveGrayOut(type);
     co_return {};
+  }
+
+  void ShowReceiveGrayOut(PicturebookTargetType type) {
+    if (type == PicturebookTargetType::Quality) _detail->SetQualityRewardReceiveButtonGrayOutImage(true);
+    if (type == PicturebookTargetType::Num) _detail->SetNumRewardReceiveButtonGrayOutImage(true);
   }
 };
 

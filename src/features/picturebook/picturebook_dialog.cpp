@@ -225,7 +225,10 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     cell.SetName(sheet.title());
     cell.SetOnClickAction([this, &cell, sheetId = sheet.id] {
       cell.SetSelectionState(true);
-      if (sheetId == _currentSheetId) return;
+      if (sheetId == _currentSheetId) {
+        FocusTargetSubSheet();
+        return;
+      }
       _currentSheetId = sheetId;
       RefreshSubSheetPanel();
       RefreshPicturebookPanel();
@@ -251,25 +254,46 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
         ActivateSheetBadge();
       });
     });
+    if (!_subSheetIdList.empty()) FocusTargetSubSheet();
   }
 
-  // Met equipment of the chosen box whose stages are not all claimed.
-  std::vector<UserPicturebookStatusInfo> UnclaimedEquipment() const {
+  // Scrolls the gacha boxes to the first one with equipment still to claim; the chosen box stays as it is.
+  void FocusTargetSubSheet() {
+    const auto found = std::ranges::find_if(_subSheetIdList, [](int64_t boxId) {
+      return !UnclaimedEquipment(boxId, UnclaimedRows::WithPicturebookRowsOnly).empty();
+    });
+    if (found == _subSheetIdList.end()) return;
+    _subSheets->FocusIndex(static_cast<int>(found - _subSheetIdList.begin()),
+                           {.offset = -20, .enableAnimation = true, .animationTime = 0.4f, .delayTime = 0.2f});
+  }
+
+  enum class UnclaimedRows { All, WithPicturebookRowsOnly };
+
+  // Met equipment of a gacha box that has nothing claimed yet. The count on the panel leaves out equipment that the
+  // book has no rows for, while claiming them all sends every one.
+  static std::vector<UserPicturebookStatusInfo> UnclaimedEquipment(int64_t gachaBoxId, UnclaimedRows rows) {
     std::vector<UserPicturebookStatusInfo> unclaimed;
     const UserDataInfo& data = ApplicationContext::UserData();
     for (const UserPicturebookStatusInfo& status : data.userPicturebookStatusList) {
       if (status.category != AvatarEquipment) continue;
       const AvatarEquipmentMB* row = GetMasterOf<AvatarEquipmentMB>().Get(status.targetId);
-      if (!row || row->gachaBoxId != _currentSubSheetId) continue;
+      if (!row || row->gachaBoxId != gachaBoxId) continue;
       if (!PicturebookUtil::IsStarted(AvatarEquipment, status.targetId)) continue;
       if (PicturebookUtil::GetReceivedPicturebookCount(data, AvatarEquipment, status.targetId) >= 1) continue;
+      if (rows == UnclaimedRows::WithPicturebookRowsOnly &&
+          !GetMasterOf<PicturebookMB>().Find([&](const PicturebookMB& stage) {
+            return stage.category == AvatarEquipment && stage.targetId == status.targetId;
+          })) {
+        continue;
+      }
       unclaimed.push_back(status);
     }
     return unclaimed;
   }
 
   Observable<Unit> CompleteAll() {
-    const std::vector<UserPicturebookStatusInfo> receivable = UnclaimedEquipment();
+    const std::vector<UserPicturebookStatusInfo> receivable =
+        UnclaimedEquipment(_currentSubSheetId, UnclaimedRows::All);
     std::vector<int64_t> ids;
     for (const UserPicturebookStatusInfo& status : receivable) {
       const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&status);
@@ -387,6 +411,12 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     cell.SetGrayOutImage(state != OpenState::Opened);
     cell.SetGradeImage(row);
     cell.SetSelectionState(false);
+    cell.SubscribeShowFunc(std::function<bool()>([equipmentId = row.id] {
+      const UserPicturebookStatusInfo* current = StatusOf(AvatarEquipment, equipmentId);
+      return current && EntryFlag(*current);
+    }));
+    cell.ActivateBadge();
+    cell.ShowReceiveBonusButton(state == OpenState::Opened && IsShowBadge(status));
     const std::optional<UserPicturebookStatusInfo> copy =
         status ? std::optional(*status) : std::optional<UserPicturebookStatusInfo>();
     cell.SetOnClickReceiveBonusButtonAction([this, copy, widget = cell.widget()] {
@@ -410,11 +440,14 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
                                                          {.userPicturebookStatus = record, .openState = state})
                                                    : co_await PicturebookDetailDialogFactory::CreateLockedDialog(
                                                          {.userPicturebookStatus = record, .openState = state});
+    if (state == OpenState::Opened) {
+      StoreEntryFlag(record);
+      RefreshPicturebookSheetBadgePrefs(_userPicturebookSheetList, _currentSheetId);
+      GardenManager::ActivatePicturebookButtonBadge();
+      if (widget()) _grid->UpdateCurrentDisplayItems();
+    }
     if (answer.selectedElementId >= 1) co_return co_await CloseBook(answer.selectedElementId);
     if (state != OpenState::Opened) co_return {};
-    StoreEntryFlag(record);
-    RefreshPicturebookSheetBadgePrefs(_userPicturebookSheetList, _currentSheetId);
-    GardenManager::ActivatePicturebookButtonBadge();
     co_await ReloadSheets();
     co_return {};
   }
@@ -531,7 +564,7 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     _receiveButtonBase.SetActive(!IsAvatarTab());
     _allReceiveButtonBase.SetActive(IsAvatarTab());
     if (IsAvatarTab()) {
-      const auto unclaimed = UnclaimedEquipment();
+      const auto unclaimed = UnclaimedEquipment(_currentSubSheetId, UnclaimedRows::WithPicturebookRowsOnly);
       _bonusPanelHeadingText.SetText(Text("[UNRECEIVED]"));
       _bonusScoreText.SetText(Text("[COUNT]", static_cast<int>(unclaimed.size())));
       _rewardItem->widget().SetActive(false);
@@ -610,7 +643,7 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
 
 Observable<PicturebookDialogResponse> PicturebookDialogFactory::Create(PicturebookDialogRequest request) {
   const auto dialog = ShowDialog<PicturebookDialogUIScript>(
-      std::move(request), {.displayingOnDialog = false, .animationType = DialogAnimationType::Left});
+      std::move(request), {.displayingOnDialog = true, .animationType = DialogAnimationType::Left});
   return WithGardenPanelsHidden(dialog, [](const PicturebookDialogResponse&) { return true; });
 }
 

@@ -18,6 +18,7 @@
 #include "master/tables/task.h"
 #include "master/tables/tutorial.h"
 #include "prefs/config.h"
+#include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/layers.h"
 #include "ui/items/harvest_basket_item.h"
@@ -208,7 +209,10 @@ class QuestDialogUIScript : public GenericDialogBase<QuestDialogRequest, QuestDi
   Observable<Unit> OnClickCollaborationButton() {
     const LuskenCollaborationMB* collaboration = LuskenCollaborationUtil::GetOpenedLuskenCollaboration();
     co_await CloseQuests();
-    if (!collaboration) co_return {};
+    if (!collaboration) {
+      co_await CommonDialogFactory::CreateConfirmOverPeriod();
+      co_return {};
+    }
     co_await CameraController::FocusOnLuskenCollaborationPropertyObservable();
     co_await LuskenCollaborationUtil::OpenLuskenCollaborationDialogObservable(*collaboration);
     co_return {};

@@ -35,8 +35,12 @@ bool SkipsRewardDialog(int64_t userQuestId) {
 }
 
 Observable<Unit> Receive(QuestDialogResponse wish) {
+  // A refused claim only redraws the list from fresh user data.
   const auto onAlreadyReceived = [wish] {
-    APIConnection::GetUserInfo({.displayLoadingView = false}).Subscribe([wish] { Refresh(wish); });
+    APIConnection::GetUserInfo({.displayLoadingView = false}).Subscribe([wish] {
+      if (wish.refreshUserQuestListAction)
+        wish.refreshUserQuestListAction(ApplicationContext::UserData().userQuestList);
+    });
   };
   const auto result = co_await APIConnection::QuestReceive(wish.userQuestId, onAlreadyReceived);
   if (wish.receivedAction) wish.receivedAction();

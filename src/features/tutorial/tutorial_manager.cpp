@@ -179,13 +179,14 @@ void Execute(TutorialCategoryType categoryNumber, bool isLove, bool isSpot) {
   }
 
   if (hasPlayedRow && resumeId < 1) {
-    // Broken off where it cannot be resumed: it counts as finished.
-    if (!isSpot) {
-      progress.Set(lastId);
-      Report((*playedRow)->categoryNumber);
-    } else {
+    // Broken off where it cannot be resumed: it counts as finished. A partner's category outside the spots keeps
+    // the main line as it is.
+    if (isSpot) {
       progress.Set(lastId);
       Report(categoryNumber);
+    } else if (!isLove) {
+      progress.Set(lastId);
+      Report((*playedRow)->categoryNumber);
     }
     return;
   }

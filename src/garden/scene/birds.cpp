@@ -37,7 +37,7 @@ void GardenQuestHintBirdProperty::PlayTapAnimation() { PlayOnceThenWait(*_skelet
 
 Observable<Unit> GardenQuestHintBirdProperty::PlayQuestHintObservable(int64_t questId) {
   if (GetMasterOf<QuestMB>().Require(questId).hintSentenceList().empty()) co_return {};
-  co_await PlayQuestHintObservable(questId);
+  co_await velmora::PlayQuestHintObservable(questId);
   co_return {};
 }
 

@@ -7,7 +7,10 @@
 #include "features/picturebook/picturebook_detail_cells.h"
 #include "features/picturebook/picturebook_detail_dialog.h"
 #include "features/picturebook/picturebook_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
 #include "master/tables/farm.h"
+#include "master/tables/picturebook.h"
 #include "prefs/badge.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
@@ -123,8 +126,16 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
 TEST_F(PicturebookDialog, TheFashionTabShowsBrandsTheirBoxesAndWhatIsLeftToCollect) {
   const PicturebookMB& stage = *GetMasterOf<PicturebookMB>().Find(
       [](const PicturebookMB& row) { return row.category == PicturebookCategoryType::AvatarEquipment; });
+  // Equipment of the same box that the book has no stage for is not counted as waiting for its claim.
+  const int64_t unstaged = 2013;
+  std::vector<PicturebookMB> stages;
+  for (const PicturebookMB& row : GetMasterOf<PicturebookMB>()) {
+    if (row.targetId != unstaged) stages.push_back(row);
+  }
+  MasterRecord::SetMasterOf<PicturebookMB>(std::move(stages));
   Data().userPicturebookStatusList = {
-      {.id = 7, .category = PicturebookCategoryType::AvatarEquipment, .targetId = stage.targetId, .num = 1}};
+      {.id = 7, .category = PicturebookCategoryType::AvatarEquipment, .targetId = stage.targetId, .num = 1},
+      {.id = 8, .category = PicturebookCategoryType::AvatarEquipment, .targetId = unstaged, .num = 1}};
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
   PicturebookDialogFactory::Create({}).Subscribe();
   Advance(0.5);
@@ -137,8 +148,63 @@ TEST_F(PicturebookDialog, TheFashionTabShowsBrandsTheirBoxesAndWhatIsLeftToColle
   EXPECT_EQ(TextOf("bonusScoreText"), "1個");
   EXPECT_FALSE(Sees("allReceiveButtonGrayoutPanel"));
   EXPECT_FALSE(Sees("bonusLevelImage"));
+  // The claimable cell is marked and offers its claim; the other has nothing to claim.
+  EXPECT_EQ(Look("avatar_parts_picturebook_item/badge").size(), 1u);
+  EXPECT_EQ(Look("avatar_parts_picturebook_item/receiveBonusButton").size(), 1u);
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   Shot("picturebook_fashion_Japanese");
+}
+
+TEST_F(PicturebookDialog, TheGachaBoxesScrollToTheFirstOneWithEquipmentToClaim) {
+  // One brand's equipment over four boxes; only that of the last box is still to be claimed.
+  const int64_t equipment[] = {1007, 2013, 4005, 5007};
+  std::vector<AvatarEquipmentMB> rows(GetMasterOf<AvatarEquipmentMB>().begin(), GetMasterOf<AvatarEquipmentMB>().end());
+  for (AvatarEquipmentMB& row : rows) {
+    if (const auto found = std::ranges::find(equipment, row.id); found != std::end(equipment)) {
+      row.gachaBoxId = found - std::begin(equipment) + 1;
+    }
+  }
+  MasterRecord::SetMasterOf<AvatarEquipmentMB>(std::move(rows));
+  for (const int64_t id : equipment) {
+    Data().userPicturebookStatusList.push_back(
+        {.id = id, .category = PicturebookCategoryType::AvatarEquipment, .targetId = id, .num = 1});
+    if (id == 5007) continue;
+    for (const PicturebookMB& stage : GetMasterOf<PicturebookMB>()) {
+      if (stage.targetId == id) Receive(stage.id);
+    }
+  }
+  // Whether the box's banner lies whole within the list.
+  const auto isShown = [this](int box) {
+    const Rect list = Look("subSheetList").at(0).rect;
+    return std::ranges::any_of(Look("picturebook_sub_sheet_for_avatar_equipment_scroll_item/bannerImage"),
+                               [&](const Sighting& banner) {
+                                 return banner.picture.ends_with(Format("/{0}", box)) && banner.rect.x >= list.x &&
+                                        banner.rect.x + banner.rect.width <= list.x + list.width;
+                               });
+  };
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  Tap("[PICTUREBOOK_TAB_AVATAR]");
+  Advance(1);
+  EXPECT_TRUE(isShown(4));
+  EXPECT_FALSE(isShown(1));
+  // The first box stays the chosen one: the grid shows its equipment, all claimed.
+  EXPECT_FALSE(Sees("avatar_parts_picturebook_item/badge"));
+  Shot("picturebook_fashion_boxes");
+
+  // Scrolled back by hand, a tap on the chosen brand scrolls there again.
+  const Rect list = Look("subSheetList").at(0).rect;
+  const float middle = list.y + list.height / 2;
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    Drag({Format("@{0},{1}", list.x + 40, middle), Format("@{0},{1}", list.x + list.width - 40, middle)});
+  }
+  Advance(1);
+  ASSERT_TRUE(isShown(1));
+  EXPECT_FALSE(isShown(4));
+  Tap("picturebook_sheet_for_avatar_equipment_scroll_item");
+  Advance(1);
+  EXPECT_TRUE(isShown(4));
+  EXPECT_FALSE(Sees("avatar_parts_picturebook_item/badge"));
 }
 
 TEST(PicturebookGrowthTest, PicturesAfterTheSecondAreAllOfTheRipeCrop) {
@@ -155,7 +221,10 @@ TEST(PicturebookBadgesTest, AStatusIsCompletedOnceEveryStageOfItsEntryIsClaimed)
   std::vector<UserPicturebookInfo> received;
   for (int n = 1; n <= 5; ++n) received.push_back({.picturebookId = Stage(101, n)});
   for (int n = 1; n <= 2; ++n) received.push_back({.picturebookId = Stage(102, n)});
-  EXPECT_THAT(PicturebookBadges::CompletedUserPicturebookStatusIdList({best, fair}, received), testing::ElementsAre(1));
+  // An entry that the book has no stages for has nothing left to claim.
+  const UserPicturebookStatusInfo unstaged = Crop(3, 999, 1);
+  EXPECT_THAT(PicturebookBadges::CompletedUserPicturebookStatusIdList({best, fair, unstaged}, received),
+              testing::ElementsAre(1, 3));
 }
 
 }  // namespace

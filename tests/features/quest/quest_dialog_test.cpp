@@ -8,6 +8,8 @@
 #include "features/quest/quest_state.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
+#include "master/tables/campaign.h"
+#include "master/tables/task.h"
 #include "prefs/config.h"
 #include "rules/game_calendar.h"
 #include "tests/support/interface_test.h"
@@ -121,6 +123,24 @@ TEST_F(QuestDialog, ReceivingAsksTheOpenerAndRebuildsFromTheListItHandsBack) {
   EXPECT_TRUE(Look("quest_dialog/badge").empty());
   Advance(3);
   EXPECT_TRUE(Sees("quest_dialog"));
+}
+
+TEST_F(QuestDialog, TheCollaborationShortcutSaysThePeriodIsOverOnceTheListHasClosed) {
+  QuestMB quest = *GetMasterOf<QuestMB>().Get(10001);
+  quest.id = 90001;
+  quest.questType = QuestType::LUSKEN_COLLABORATION_REGISTER;
+  std::vector<QuestMB> quests(GetMasterOf<QuestMB>().begin(), GetMasterOf<QuestMB>().end());
+  quests.push_back(quest);
+  MasterRecord::SetMasterOf<QuestMB>(std::move(quests));
+  MasterRecord::SetMasterOf<LuskenCollaborationMB>({});
+  const auto answers = Record(QuestDialogFactory::Create({.userQuestList = {Quest(1, 90001, 0)}}));
+  Advance(0.5);
+  Tap("quest_scroll_item/[DO_COLLABORATION_2]");
+  Advance(1);
+  EXPECT_FALSE(Sees("quest_dialog"));
+  EXPECT_EQ(answers->size(), 1u);
+  EXPECT_TRUE(Sees("[HOLDING_PERIOD_IS_OVER]"));
+  Shot("quest_collaboration_over");
 }
 
 }  // namespace

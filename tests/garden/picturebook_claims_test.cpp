@@ -1,0 +1,112 @@
+// Claiming picturebook rewards against the server: from an entry's detail, and from the fashion tab's cells.
+#include <gmock/gmock.h>
+
+#include "base/lists.h"
+#include "context/application_context.h"
+#include "features/picturebook/picturebook_detail_dialog.h"
+#include "features/picturebook/picturebook_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/picturebook.h"
+#include "prefs/badge.h"
+#include "prefs/config.h"
+#include "rules/picturebook.h"
+#include "server/records/endpoints/farm.h"
+#include "tests/garden/garden_test.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kTurnipSeed = 10130001;
+
+class PicturebookClaims : public GardenTest {
+ protected:
+  // One harvest of every free plot of the own garden; returns the crop's record.
+  UserPicturebookStatusInfo HarvestTurnips() {
+    const int64_t userId = ApplicationContext::userId();
+    UserDataInfo data = server.UserData(userId);
+    const int64_t garden = data.userGardenList.front().id;
+    std::vector<int64_t> plots;
+    for (const UserFarmInfo& farm : data.userFarmList) {
+      if (farm.userGardenId == garden && farm.currentState == UserFarmCurrentStateType::None) plots.push_back(farm.id);
+    }
+    server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTurnipSeed, .num = static_cast<int>(plots.size())}});
+    data = server.UserData(userId);
+    FarmPlantListApiRequest planting;
+    for (const int64_t plot : plots) {
+      planting.plantSeedSetList.push_back({FindBy(data.userSeedList, &UserSeedInfo::seedId, kTurnipSeed)->id, plot});
+    }
+    const auto planted = server.CallAs(userId, planting).userFarmList;
+    server.MoveClock(TimeSpan::FromSeconds(planted.at(0).harvestDuration));
+    server.CallAs(userId, FarmHarvestListApiRequest{.userFarmIdList = plots});
+    Rebuild();
+    for (const UserPicturebookStatusInfo& status : ApplicationContext::UserData().userPicturebookStatusList) {
+      if (status.category == PicturebookCategoryType::Crop) return status;
+    }
+    ADD_FAILURE() << "nothing entered the book";
+    return {};
+  }
+
+  bool IsReceivedOnTheServer(int64_t picturebookId) {
+    const UserDataInfo data = server.UserData(ApplicationContext::userId());
+    return std::ranges::any_of(data.userPicturebookList, [picturebookId](const UserPicturebookInfo& received) {
+      return received.picturebookId == picturebookId;
+    });
+  }
+};
+
+TEST_F(PicturebookClaims, ADetailClaimGreysItsButtonAndMarksTheEntryCompletedEvenWithoutTheRewardDialog) {
+  EnterGarden();
+  const UserPicturebookStatusInfo record = HarvestTurnips();
+  const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&record);
+  ASSERT_FALSE(cleared.empty());
+  // Here the highest cleared stage is the entry's last one.
+  const int64_t last = *std::ranges::max_element(cleared);
+  std::vector<PicturebookMB> stages;
+  for (const PicturebookMB& row : GetMasterOf<PicturebookMB>()) {
+    if (row.category != record.category || row.targetId != record.targetId || row.id == last) stages.push_back(row);
+  }
+  MasterRecord::SetMasterOf<PicturebookMB>(std::move(stages));
+  ASSERT_TRUE(PicturebookUtil::IsMax(last));
+  const PicturebookTargetType type = GetMasterOf<PicturebookMB>().Require(last).type;
+  const std::string button =
+      type == PicturebookTargetType::Quality ? "qualityRewardReceiveButton" : "numRewardReceiveButton";
+
+  LocalPrefsUtil::Config::SkipRewardDialogSetting.Set(true);
+  PicturebookDetailDialogFactory::CreateUnlockedDialog(
+      {.userPicturebookStatus = record, .openState = OpenState::Opened})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_FALSE(Sees(button + "GrayOutImage"));
+  Tap(button);
+  Advance(1);
+  EXPECT_FALSE(Sees("common_receive_dialog"));
+  EXPECT_TRUE(Sees(button + "GrayOutImage"));
+  EXPECT_TRUE(LocalPrefsUtil::Badge::PicturebookCompletedUserPicturebookStatusIdList.Contains(record.id));
+  EXPECT_TRUE(IsReceivedOnTheServer(last));
+}
+
+TEST_F(PicturebookClaims, AnEquipmentCellOffersItsClaimWhileItHasOne) {
+  const PicturebookMB& stage = *GetMasterOf<PicturebookMB>().Find(
+      [](const PicturebookMB& row) { return row.category == PicturebookCategoryType::AvatarEquipment; });
+  server.Grant(ApplicationContext::userId(),
+               {{.itemType = ItemType::AvatarEquipment, .itemId = stage.targetId, .num = 1}});
+  EnterGarden();
+  Rebuild();
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  Tap("[PICTUREBOOK_TAB_AVATAR]");
+  Advance(0.5);
+  EXPECT_TRUE(Sees("avatar_parts_picturebook_item/badge"));
+  EXPECT_TRUE(Sees("avatar_parts_picturebook_item/receiveBonusButton"));
+  Shot("picturebook_fashion_claimable");
+  Tap("avatar_parts_picturebook_item/receiveBonusButton");
+  Tap("[OK]");
+  Advance(1);
+  EXPECT_FALSE(Sees("avatar_parts_picturebook_item/badge"));
+  EXPECT_FALSE(Sees("avatar_parts_picturebook_item/receiveBonusButton"));
+  EXPECT_EQ(TextOf("bonusScoreText"), "0");
+  EXPECT_TRUE(IsReceivedOnTheServer(stage.id));
+}
+
+}  // namespace
+}  // namespace velmora
