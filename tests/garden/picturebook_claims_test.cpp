@@ -12,6 +12,7 @@
 #include "rules/picturebook.h"
 #include "server/records/endpoints/farm.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/harvests.h"
 
 namespace velmora {
 namespace {
@@ -22,22 +23,7 @@ class PicturebookClaims : public GardenTest {
  protected:
   // One harvest of every free plot of the own garden; returns the crop's record.
   UserPicturebookStatusInfo HarvestTurnips() {
-    const int64_t userId = ApplicationContext::userId();
-    UserDataInfo data = server.UserData(userId);
-    const int64_t garden = data.userGardenList.front().id;
-    std::vector<int64_t> plots;
-    for (const UserFarmInfo& farm : data.userFarmList) {
-      if (farm.userGardenId == garden && farm.currentState == UserFarmCurrentStateType::None) plots.push_back(farm.id);
-    }
-    server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTurnipSeed, .num = static_cast<int>(plots.size())}});
-    data = server.UserData(userId);
-    FarmPlantListApiRequest planting;
-    for (const int64_t plot : plots) {
-      planting.plantSeedSetList.push_back({FindBy(data.userSeedList, &UserSeedInfo::seedId, kTurnipSeed)->id, plot});
-    }
-    const auto planted = server.CallAs(userId, planting).userFarmList;
-    server.MoveClock(TimeSpan::FromSeconds(planted.at(0).harvestDuration));
-    server.CallAs(userId, FarmHarvestListApiRequest{.userFarmIdList = plots});
+    HarvestEveryFreePlot(server, ApplicationContext::userId(), kTurnipSeed);
     Rebuild();
     for (const UserPicturebookStatusInfo& status : ApplicationContext::UserData().userPicturebookStatusList) {
       if (status.category == PicturebookCategoryType::Crop) return status;

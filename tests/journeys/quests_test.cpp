@@ -3,6 +3,7 @@
 #include "rules/item.h"
 #include "server/records/endpoints/farm.h"
 #include "tests/journeys/steps.h"
+#include "tests/support/harvests.h"
 
 namespace velmora {
 namespace {
@@ -37,28 +38,8 @@ TEST(Quests, APlantShortcutLeadsToTheSeedDialogAndTheBooksOpenAndClose) {
 constexpr int64_t kTurnipSeed = 10130001;
 constexpr int64_t kTurnipQuest = 10001;
 
-// Harvests turnips on the server, plot after plot, until the first quest is complete.
 void HarvestTurnipsUntilTheQuestIsDone(DevServer& server, int64_t userId) {
-  for (int round = 0; round < 10; ++round) {
-    UserDataInfo data = server.UserData(userId);
-    const UserQuestInfo* quest = FindBy(data.userQuestList, &UserQuestInfo::questId, kTurnipQuest);
-    if (quest && DateTimeUtil::IsSet(quest->completeTime)) return;
-    const int64_t garden = data.userGardenList.front().id;
-    std::vector<int64_t> plots;
-    for (const UserFarmInfo& farm : data.userFarmList) {
-      if (farm.userGardenId == garden && farm.currentState == UserFarmCurrentStateType::None) plots.push_back(farm.id);
-    }
-    server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTurnipSeed, .num = static_cast<int>(plots.size())}});
-    data = server.UserData(userId);
-    FarmPlantListApiRequest planting;
-    for (const int64_t plot : plots) {
-      planting.plantSeedSetList.push_back({FindBy(data.userSeedList, &UserSeedInfo::seedId, kTurnipSeed)->id, plot});
-    }
-    const auto planted = server.CallAs(userId, planting).userFarmList;
-    server.MoveClock(TimeSpan::FromSeconds(planted.at(0).harvestDuration));
-    server.CallAs(userId, FarmHarvestListApiRequest{.userFarmIdList = plots});
-  }
-  FAIL() << "the quest never completed";
+  HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kTurnipQuest);
 }
 
 TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {

@@ -3,6 +3,7 @@
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/farm.h"
 #include "tests/journeys/steps.h"
+#include "tests/support/harvests.h"
 
 namespace velmora {
 namespace {
@@ -13,28 +14,8 @@ constexpr int64_t kTurnipQuest = 10001;
 // The task that opens matching, and with it the column of event buttons in the garden.
 constexpr int64_t kEventButtonTask = 10030012;
 
-// Harvests turnips on the server, plot after plot, until the first quest is complete.
 void HarvestTurnipsUntilTheQuestIsDone(DevServer& server, int64_t userId) {
-  for (int round = 0; round < 10; ++round) {
-    UserDataInfo data = server.UserData(userId);
-    const UserQuestInfo* quest = FindBy(data.userQuestList, &UserQuestInfo::questId, kTurnipQuest);
-    if (quest && DateTimeUtil::IsSet(quest->completeTime)) return;
-    const int64_t garden = data.userGardenList.front().id;
-    std::vector<int64_t> plots;
-    for (const UserFarmInfo& farm : data.userFarmList) {
-      if (farm.userGardenId == garden && farm.currentState == UserFarmCurrentStateType::None) plots.push_back(farm.id);
-    }
-    server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTurnipSeed, .num = static_cast<int>(plots.size())}});
-    data = server.UserData(userId);
-    FarmPlantListApiRequest planting;
-    for (const int64_t plot : plots) {
-      planting.plantSeedSetList.push_back({FindBy(data.userSeedList, &UserSeedInfo::seedId, kTurnipSeed)->id, plot});
-    }
-    const auto planted = server.CallAs(userId, planting).userFarmList;
-    server.MoveClock(TimeSpan::FromSeconds(planted.at(0).harvestDuration));
-    server.CallAs(userId, FarmHarvestListApiRequest{.userFarmIdList = plots});
-  }
-  FAIL() << "the quest never completed";
+  HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kTurnipQuest);
 }
 
 // A quest received during the rush puts Mio in a group of stand-ins and counts there; once the group's time is up the
