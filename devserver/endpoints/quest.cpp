@@ -217,12 +217,24 @@ QuestReceiveApiResponse Receive(Call& call, const QuestReceiveApiRequest& reques
   return {.rewardItemList = quest.rewardItemList};
 }
 
+// Id 0 names the oldest quest of the garden that is not received yet.
+const QuestMB& OldestOpenQuest(Garden garden) {
+  const UserQuestInfo* oldest = nullptr;
+  for (const UserQuestInfo& held : garden.player().All<UserQuestInfo>()) {
+    if (held.userGardenId != garden.id() || IsSet(held.receiveTime)) continue;
+    if (!oldest || held.questId < oldest->questId) oldest = &held;
+  }
+  if (!oldest) Refuse("There is no open quest");
+  return GetMasterOf<QuestMB>().Require(oldest->questId);
+}
+
 // For developers: the quest and the earlier ones of its category are opened, completed and received in the current
 // garden, on both sides of a shared one, with their rewards.
 DevelopQuestForceToCompleteApiResponse DevelopForceToComplete(Call& call,
                                                               const DevelopQuestForceToCompleteApiRequest& request) {
-  const QuestMB& target = GetMasterOf<QuestMB>().Require(request.questId);
   const Garden garden = call.garden();
+  const QuestMB& target =
+      request.questId == 0 ? OldestOpenQuest(garden) : GetMasterOf<QuestMB>().Require(request.questId);
   if (QuestCategoryExtends::IsLove(target.category) != garden.isShared()) Refuse("The quest is not of this garden");
   DevelopQuestForceToCompleteApiResponse response;
   for (const QuestMB& quest : GetMasterOf<QuestMB>()) {

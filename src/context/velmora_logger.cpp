@@ -65,6 +65,8 @@ void SetLogOutBitToDebug() { gLogOutBit = kAllLevels; }
 
 void LogException(const std::exception& exception) { Capture(LogType::Exception, exception.what()); }
 
+void LogAssert(std::string_view message) { Capture(LogType::Assert, message); }
+
 void AddLine(const std::string& line) {
   // Lines are written as they come, so only this one is ever pending.
   const std::string countLine = Collects(LogType::Log) ? LineOf(LogType::Log, "logListCount:1") : "";

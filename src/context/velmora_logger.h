@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/records/client_log.h"
@@ -16,6 +17,8 @@ void Install();
 void SetLogOutBitToDebug();
 
 void LogException(const std::exception& exception);
+// A failed check that went on: an Assert line.
+void LogAssert(std::string_view message);
 
 // Appends a finished line, whatever is being collected.
 void AddLine(const std::string& line);

@@ -100,6 +100,9 @@ TEST(Develop, TheQuestShortcutReceivesTheQuestAndTheEarlierOnesOfItsCategory) {
   for (const int64_t questId : {10001, 10002, 10003}) EXPECT_TRUE(received(questId)) << questId;
   EXPECT_FALSE(received(10004));
   EXPECT_THAT(mio.RefusalOf(DevelopQuestForceToCompleteApiRequest{.questId = 20001}), Not(IsEmpty()));
+  // Id 0 is the oldest quest not received yet.
+  EXPECT_EQ(mio.Call(DevelopQuestForceToCompleteApiRequest{.questId = 0}).userQuest.questId, 10004);
+  EXPECT_TRUE(received(10004));
 }
 
 TEST(Develop, ResetsClearsAndLevelsAreForDebugUsersAndStayOnTheServer) {

@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "context/application_context.h"
+#include "context/edition.h"
 #include "context/locale/text.h"
 #include "core/resource_manager.h"
 #include "debug/actions/develop_actions.h"
@@ -18,7 +19,6 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/locked_ui.h"
 #include "ui/framework/ui_manager.h"
-#include "util/calendar_event_util.h"
 
 namespace velmora::DevelopActions {
 namespace {
@@ -91,7 +91,7 @@ Observable<Unit> ShowRegisterTime() {
   const DateTime registered = user ? user->registerTime : DateTime{};
   co_await CommonDialogFactory::CreateWithTitleAndContent(
       Text("[CONFIRM]"), Format("ResisterTime \n defaultDate: {0} \n localDate{1}", registered.ToString(),
-                                CalendarEventUtil::ConvertToLocalDate(registered).ToString()));
+                                ForeignVersionUtil::ConvertDateToLocalIfNeeded(registered).ToString()));
   co_return {};
 }
 

@@ -1,4 +1,6 @@
 // The developer tools of the logger: a line of each level, a garden-switch record, and the log file read back.
+#include <stdexcept>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -29,10 +31,11 @@ EntryList Entries() {
   return {
       MakeEntry(kCategory, "ログの取得", &ReadLogBack),
       MakeEntry(kCategory, "Errorログの出力", [] { LogError("テスト：Errorログ出力"); }),
-      MakeEntry(kCategory, "Assertログの出力", [] { LogError("テスト：Assertログ出力"); }),
+      MakeEntry(kCategory, "Assertログの出力", [] { VelmoraLogger::LogAssert("テスト：Assertログ出力"); }),
       MakeEntry(kCategory, "Warningログの出力", [] { LogWarning("テスト：Warningログ出力"); }),
       MakeEntry(kCategory, "Logログの出力", [] { Log("テスト：Logログ出力"); }),
-      MakeEntry(kCategory, "Exceptionログの出力", [] { LogError("テスト：Exceptionログ出力"); }),
+      MakeEntry(kCategory, "Exceptionログの出力",
+                [] { VelmoraLogger::LogException(std::runtime_error("テスト：Exceptionログ出力")); }),
       MakeEntry(kCategory, "庭切り替えログの保存", &SaveGardenChange),
   };
 }
