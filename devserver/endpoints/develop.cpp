@@ -129,7 +129,12 @@ void StageSkip(Call& call, const DevelopStageSkipApiRequest& request) {
   CompleteTasksUpTo(task && task->isLove ? call.garden() : call.player().ownGarden(), request.targetTaskId);
 }
 
+// Country 0 clears the country, for developers only.
 void RegisterCountry(Call& call, const DevelopRegisterCountryApiRequest& request) {
+  if (request.countryId == 0) {
+    call.player().detail().countryId = 0;
+    return;
+  }
   SetCountry(call.player(), request.countryId);
 }
 

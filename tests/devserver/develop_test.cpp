@@ -105,6 +105,18 @@ TEST(Develop, TheQuestShortcutReceivesTheQuestAndTheEarlierOnesOfItsCategory) {
   EXPECT_TRUE(received(10004));
 }
 
+// A developer may set any known country, or none with 0; an unknown one is refused.
+TEST(Develop, TheCountryShortcutSetsAKnownCountryOrNone) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser mio = server.NewUser();
+  const auto country = [&] { return server.UserData(mio.id()).userDetail->countryId; };
+  mio.Call(DevelopRegisterCountryApiRequest{{.countryId = 2}});
+  EXPECT_EQ(country(), 2);
+  mio.Call(DevelopRegisterCountryApiRequest{{.countryId = 0}});
+  EXPECT_EQ(country(), 0);
+  EXPECT_THAT(mio.RefusalOf(DevelopRegisterCountryApiRequest{{.countryId = 12345}}), HasSubstr("Country not found"));
+}
+
 TEST(Develop, ResetsClearsAndLevelsAreForDebugUsersAndStayOnTheServer) {
   UseShippedMaster();
   DevServer server;
