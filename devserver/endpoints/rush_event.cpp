@@ -61,6 +61,28 @@ RushEventGroup& FoundGroup(Call& call, const RushEventMB& event, Player player) 
   return stored;
 }
 
+bool IsMember(const RushEventGroup& group, int64_t userId) {
+  return FindBy(group.ranking.rankingUserList, &RushEventRankingUserInfo::userId, userId) != nullptr;
+}
+
+// The group of the event whose ranking is running with the player in it, if any.
+RushEventGroup* RunningGroupOf(Call& call, const RushEventMB& event, Player player) {
+  RushEventGroup* joined = nullptr;
+  for (RushEventGroup& group : call.All<RushEventGroup>()) {
+    if (IsMember(group, player.id()) && group.ranking.rushEventId == event.id &&
+        DateTimeUtil::IsInSession(group.ranking.startDate, group.ranking.endDate)) {
+      joined = &group;
+    }
+  }
+  return joined;
+}
+
+int64_t JoinedCount(Call& call, const RushEventMB& event, Player player) {
+  return std::ranges::count_if(call.All<RushEventGroup>(), [&](const RushEventGroup& group) {
+    return group.ranking.rushEventId == event.id && IsMember(group, player.id());
+  });
+}
+
 // A quest taken during the event puts the player in a group, and each one after adds points there until the group's
 // ranking ends.
 void CountQuestForRush(const QuestReceived& received) {
@@ -69,15 +91,7 @@ void CountQuestForRush(const QuestReceived& received) {
   for (const RushEventMB& event : GetMasterOf<RushEventMB>()) {
     if (!DateTimeUtil::IsInSession(event.startDate, event.endDate, now)) continue;
     if (Contains(event.ignoreQuestIdList, received.questId)) continue;
-    RushEventGroup* joined = nullptr;
-    for (RushEventGroup& group : call.All<RushEventGroup>()) {
-      const bool isMember =
-          FindBy(group.ranking.rankingUserList, &RushEventRankingUserInfo::userId, received.player.id()) != nullptr;
-      if (isMember && group.ranking.rushEventId == event.id &&
-          DateTimeUtil::IsInSession(group.ranking.startDate, group.ranking.endDate, now)) {
-        joined = &group;
-      }
-    }
+    RushEventGroup* joined = RunningGroupOf(call, event, received.player);
     QuestRushEventResultInfo result{.questId = received.questId, .rushEventId = event.id};
     if (joined == nullptr) {
       joined = &FoundGroup(call, event, received.player);
@@ -114,6 +128,35 @@ RushEventGetStatusApiResponse GetStatus(Call& call, const RushEventGetStatusApiR
   return status;
 }
 
+// Joins a group of the running event at once, as a quest would; a player already in a running group stays there.
+RushEventEntryApiResponse Entry(Call& call, const RushEventEntryApiRequest& request) {
+  const RushEventMB* event = GetMasterOf<RushEventMB>().Get(request.rushEventId);
+  if (!event) Refuse("RushEvent not found");
+  if (!DateTimeUtil::IsInSession(event->startDate, event->endDate)) Refuse("RushEvent is not held");
+  RushEventEntryApiResponse response;
+  RushEventGroup* joined = RunningGroupOf(call, *event, call.player());
+  if (!joined) {
+    joined = &FoundGroup(call, *event, call.player());
+    Rank(joined->ranking);
+    response.isJoined = true;
+  }
+  response.groupId = joined->id;
+  response.joinedCount = JoinedCount(call, *event, call.player());
+  return response;
+}
+
+// Every group of the event the player has stood in, the latest first.
+RushEventGetRankingHistoryApiResponse GetRankingHistory(Call& call,
+                                                        const RushEventGetRankingHistoryApiRequest& request) {
+  if (!GetMasterOf<RushEventMB>().Get(request.rushEventId)) Refuse("RushEvent not found");
+  RushEventGetRankingHistoryApiResponse response;
+  for (const RushEventGroup& group : call.All<RushEventGroup>()) {
+    if (group.ranking.rushEventId == request.rushEventId && IsMember(group, call.player().id()))
+      response.rankingInfoList.insert(response.rankingInfoList.begin(), group.ranking);
+  }
+  return response;
+}
+
 RushEventGetRankingApiResponse GetRanking(Call& call, const RushEventGetRankingApiRequest& request) {
   return {.rankingInfo = call.All<RushEventGroup>().Require(request.groupId).ranking};
 }
@@ -142,7 +185,7 @@ RushEventReceiveRankingRewardApiResponse ReceiveRankingReward(Call& call,
 }
 
 const Listeners kListeners{CountQuestForRush};
-const Endpoints kEndpoints{GetStatus, GetRanking, ReceiveRankingReward};
+const Endpoints kEndpoints{GetStatus, Entry, GetRanking, GetRankingHistory, ReceiveRankingReward};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -58,4 +58,20 @@ TEST(RushEvents, AQuestTakenDuringTheEventJoinsAGroupOfBotsAndTheNextAddsPoints)
 }
 
 }  // namespace
+// An entry joins a group at once, a second entry keeps it, and the history lists the groups the player stood in.
+TEST(RushEvents, AnEntryJoinsOneRunningGroupAndTheHistoryListsIt) {
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio");
+  const auto entry = mio.Call(RushEventEntryApiRequest{.rushEventId = 1});
+  EXPECT_TRUE(entry.isJoined);
+  EXPECT_EQ(entry.joinedCount, 1);
+  const auto again = mio.Call(RushEventEntryApiRequest{.rushEventId = 1});
+  EXPECT_FALSE(again.isJoined);
+  EXPECT_EQ(again.groupId, entry.groupId);
+  const auto history = mio.Call(RushEventGetRankingHistoryApiRequest{.rushEventId = 1}).rankingInfoList;
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history.front().groupId, entry.groupId);
+  EXPECT_EQ(mio.RefusalOf(RushEventEntryApiRequest{.rushEventId = 999}), "RushEvent not found");
+}
+
 }  // namespace velmora
