@@ -52,23 +52,56 @@ const CollectionEventMB& RequireEvent(int64_t id) {
   return *event;
 }
 
-std::vector<CollectionEventRankingInfo> RankAll(Call& call, const CollectionEventMB& event) {
-  SeedRankingBots(call);
+// The garden whose points rank the player: the own garden in an event for one; in an event for two the garden being
+// shown, when it is shared (and a couple's, in a couple event).
+std::optional<Garden> RankedGardenOf(Call& call, const CollectionEventMB& event) {
+  if (event.subType == CollectionEventSubType::Single) return call.player().ownGarden();
+  const Garden garden = call.garden();
+  if (!garden.isShared() || (event.subType == CollectionEventSubType::Couple && !garden.info().isCouple))
+    return std::nullopt;
+  return garden;
+}
+
+bool IsRanked(Garden garden, const CollectionEventMB& event) {
   const bool isSingle = event.subType == CollectionEventSubType::Single;
+  const bool isCoupleEvent = event.subType == CollectionEventSubType::Couple;
+  return garden.player().IsRegistered() && garden.isShared() != isSingle && garden.info().isParent &&
+         (!isCoupleEvent || garden.info().isCouple);
+}
+
+struct GroupRanking {
+  std::vector<CollectionEventRankingInfo> rows;
+  std::optional<CollectionEventRankingInfo> own;
+};
+
+// The rows of the player's group, ranked, and the row of the garden that ranks the player.
+GroupRanking RankGroup(Call& call, const CollectionEventMB& event) {
+  SeedRankingBots(call);
+  const std::optional<Garden> ranked = RankedGardenOf(call, event);
+  const int64_t groupId = (ranked ? *ranked : call.player().ownGarden()).info().groupId;
   std::vector<CollectionEventRankingInfo> entries;
   for (const Player player : call.PlayersWith<UserGardenInfo>()) {
     for (const Garden garden : player.gardens()) {
-      const bool isRanked = player.IsRegistered() && garden.isShared() != isSingle && garden.info().isParent;
-      if (const int64_t point = isRanked ? PointsIn(garden, event) : 0; point > 0) {
+      if (garden.info().groupId != groupId || !IsRanked(garden, event)) continue;
+      if (const int64_t point = PointsIn(garden, event); point > 0) {
         entries.push_back({.collectionEventId = event.id,
-                           .groupId = garden.info().groupId,
+                           .groupId = groupId,
                            .userId = player.id(),
                            .shareUserId = garden.info().shareUserId,
                            .point = point});
       }
     }
   }
-  return Ranked(std::move(entries), &CollectionEventRankingInfo::point);
+  GroupRanking ranking{.rows = Ranked(std::move(entries), &CollectionEventRankingInfo::point)};
+  if (ranked) {
+    const int64_t self = call.player().id();
+    const int64_t partner = ranked->info().shareUserId;
+    for (const auto& row : ranking.rows) {
+      if ((row.userId == self && row.shareUserId == partner) || (row.userId == partner && row.shareUserId == self))
+        ranking.own = row;
+    }
+  }
+  return ranking;
 }
 
 bool HasReceivedRankingReward(Player player, int64_t eventId) {
@@ -82,7 +115,7 @@ bool HasReceivedRankingReward(Player player, int64_t eventId) {
 std::optional<CollectionEventRankingRewardItemListForEachRankMI> RankingBandOf(Call& call,
                                                                                const CollectionEventMB& event) {
   if (!DateTimeUtil::IsInSession(event.endDate, event.expireDate, QenEnv::Now())) return std::nullopt;
-  const auto own = EntryOf(RankAll(call, event), call.player().id());
+  const auto own = RankGroup(call, event).own;
   if (!own) return std::nullopt;
   for (const auto& band : event.rankingRewardItemListForEachRankList) {
     if (band.rankFrom <= own->rank && own->rank <= band.rankTo) return band;
@@ -92,15 +125,15 @@ std::optional<CollectionEventRankingRewardItemListForEachRankMI> RankingBandOf(C
 
 CollectionEventGetRankingApiResponse GetRanking(Call& call, const CollectionEventGetRankingApiRequest& request) {
   const CollectionEventMB& event = RequireEvent(request.collectionEventId);
-  const auto ranking = RankAll(call, event);
-  return {.topRankingList = RanksBetween(ranking, 1, ConstCollectionEvent::TopRankingCount()),
-          .thresholdRankingList = Filter(ranking,
+  const GroupRanking ranking = RankGroup(call, event);
+  return {.topRankingList = RanksBetween(ranking.rows, 1, ConstCollectionEvent::TopRankingCount()),
+          .thresholdRankingList = Filter(ranking.rows,
                                          [&](const CollectionEventRankingInfo& entry) {
                                            return FindBy(event.rankingRewardItemListForEachRankList,
                                                          &CollectionEventRankingRewardItemListForEachRankMI::rankTo,
                                                          entry.rank);
                                          }),
-          .userRanking = EntryOf(ranking, call.player().id()),
+          .userRanking = ranking.own,
           .lastUpdateTime = QenEnv::Now()};
 }
 
@@ -186,7 +219,7 @@ CollectionEventReceiveRankingRewardApiResponse ReceiveRankingReward(
   const auto band = RankingBandOf(call, event);
   if (!band) Refuse("Not ranked for a reward");
   if (HasReceivedRankingReward(call.player(), event.id)) Refuse("Already received");
-  const auto own = EntryOf(RankAll(call, event), call.player().id());
+  const auto own = RankGroup(call, event).own;
   call.player().All<ReceivedCollectionRankingReward>().Add({.collectionEventId = event.id, .rank = own->rank});
   Grant(call.player(), band->rewardItemList);
   return {.rewardItemList = band->rewardItemList};

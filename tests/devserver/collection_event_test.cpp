@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "base/compression.h"
+#include "base/files.h"
+#include "base/json.h"
 #include "base/lists.h"
 #include "server/records/endpoints/collection_event.h"
 #include "server/records/endpoints/farm.h"
@@ -9,16 +14,21 @@ namespace velmora {
 namespace {
 
 constexpr int64_t kTomatoSeed = 10130002;
+constexpr int64_t kLoveSeed = 20130001;  // For a shared garden.
 constexpr int64_t kEvent = 1;
 
 // Plants a tomato on the first plot and harvests it.
 FarmHarvestListApiResponse HarvestOnce(DevServer& server, ApiUser& user) {
-  server.Grant(user.id(), {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 1}});
+  const int64_t kind = user.currentGardenId == 0 ? kTomatoSeed : kLoveSeed;
+  server.Grant(user.id(), {{.itemType = ItemType::Seed, .itemId = kind, .num = 1}});
   const UserDataInfo data = user.Data();
-  const int64_t plot = data.userFarmList.at(0).id;
-  const int64_t seed = FindBy(data.userSeedList, &UserSeedInfo::seedId, kTomatoSeed)->id;
-  const UserFarmInfo planted =
-      user.Call(FarmPlantListApiRequest{.plantSeedSetList = {{seed, plot}}}).userFarmList.at(0);
+  const auto here = Filter(data.userFarmList, [&](const UserFarmInfo& farm) {
+    return user.currentGardenId == 0 || farm.userGardenId == user.currentGardenId;
+  });
+  const int64_t plot = here.at(0).id;
+  const int64_t seed = FindBy(data.userSeedList, &UserSeedInfo::seedId, kind)->id;
+  const auto farms = user.Call(FarmPlantListApiRequest{.plantSeedSetList = {{seed, plot}}}).userFarmList;
+  const UserFarmInfo planted = *FindBy(farms, &UserFarmInfo::id, plot);
   server.MoveClock(TimeSpan::FromSeconds(planted.harvestDuration));
   return user.Call(FarmHarvestListApiRequest{.userFarmIdList = {plot}});
 }
@@ -31,6 +41,62 @@ int64_t EventPointsIn(const std::vector<ItemMI>& rewards) {
       points += item.num;
   }
   return points;
+}
+
+constexpr int64_t kPairEvent = 2;
+constexpr int64_t kCoupleEvent = 3;
+
+// The shipped content with an event for pairs and one for couples beside the first, alike in all else.
+void WriteContentWithEventsForTwo(const std::string& folder) {
+  std::filesystem::copy(ExecutableFolder() + "/../content/served", folder, std::filesystem::copy_options::recursive);
+  const std::string table = folder + "/master/collectionEvent.acp";
+  JsonValue book = FromJson<JsonValue>(GzipDecompress(ReadFile(table)));
+  JsonValue rows = book["BookList"];
+  for (const auto& [id, subType] :
+       {std::pair(kPairEvent, CollectionEventSubType::Pair), std::pair(kCoupleEvent, CollectionEventSubType::Couple)}) {
+    JsonValue row = book["BookList"].items().at(0);
+    row.Set("id", id);
+    row.Set("subType", static_cast<int>(subType));
+    rows.Add(std::move(row));
+  }
+  book.Set("BookList", std::move(rows));
+  WriteFileAtomically(table, GzipCompress(ToJson(book)));
+}
+
+// In an event for two, the own row is that of the garden being shown, and a couple's event ranks couples only.
+TEST(CollectionEvents, AnEventForTwoRanksTheGardenBeingShownAndACoupleEventOnlyCouples) {
+  TemporaryFolder content;
+  WriteContentWithEventsForTwo(content.path());
+  DevServer server({.contentFolder = content.path()});
+  ApiUser mio = server.NewUser();
+  const ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  const ApiUser sora = server.NewUser("Sora", GenderType::Male);
+  const int64_t withRen = server.Pair(mio.id(), ren.id());
+  const int64_t withSora = server.Pair(mio.id(), sora.id());
+  mio.currentGardenId = withRen;
+  const int64_t renPoints = EventPointsIn(HarvestOnce(server, mio).rewardItemList) / 3;
+  HarvestOnce(server, mio);
+  mio.currentGardenId = withSora;
+  const int64_t soraPoints = EventPointsIn(HarvestOnce(server, mio).rewardItemList) / 3;
+  ASSERT_GT(soraPoints, 0);
+  ASSERT_GT(renPoints, 0);
+
+  const auto pair = mio.Call(CollectionEventGetRankingApiRequest{.collectionEventId = kPairEvent});
+  ASSERT_TRUE(pair.userRanking);
+  EXPECT_EQ(pair.userRanking->shareUserId, sora.id()) << "the garden being shown, not the richer one";
+  EXPECT_EQ(pair.userRanking->point, soraPoints);
+  mio.currentGardenId = withRen;
+  EXPECT_EQ(mio.Call(CollectionEventGetRankingApiRequest{.collectionEventId = kPairEvent}).userRanking->point,
+            2 * renPoints);
+  mio.currentGardenId = 0;
+  EXPECT_FALSE(mio.Call(CollectionEventGetRankingApiRequest{.collectionEventId = kPairEvent}).userRanking)
+      << "the own garden has no partner";
+
+  mio.currentGardenId = withRen;
+  const auto couple = mio.Call(CollectionEventGetRankingApiRequest{.collectionEventId = kCoupleEvent});
+  EXPECT_FALSE(couple.userRanking) << "a pair that is not a couple";
+  EXPECT_FALSE(couple.topRankingList.empty()) << "the stand-in couple";
+  for (const auto& row : couple.topRankingList) EXPECT_NE(row.userId, mio.id());
 }
 
 TEST(CollectionEvents, HarvestsEarnPointsThatPayEachMilestoneOnceOnBothTracks) {

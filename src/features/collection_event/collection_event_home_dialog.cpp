@@ -154,13 +154,13 @@ class MilestoneRewardScrollItem : public ScrollItem {
     _royalItemIcon->SetOnClickAction(std::move(onClickRoyal));
   }
   void SetRoyalItemIconGrayoutImageRaycastTarget(bool isRaycastTarget) const {
-    _royalItemIconGrayoutImage.SetActive(isRaycastTarget && _royalItemIconGrayoutImage.IsActive());
+    _royalItemIconGrayoutImage.Set("clickable", !isRaycastTarget);
   }
 
  private:
   Child<MediumLongIconItem> _normalItemIcon{this, "normalItemIcon"};
   Child<MediumLongIconItem> _royalItemIcon{this, "royalItemIcon"};
-  Widget _royalItemIconGrayoutImage{this, "royalItemIconGrayoutImage", Presence::Optional};
+  Widget _royalItemIconGrayoutImage{this, "royalItemIconGrayoutImage"};
 };
 
 // A brand whose pieces raise the points.
@@ -207,8 +207,8 @@ class CollectionEventHomeDialogUIScript
   }
 
   void Close() override {
-    // Without an own row there is no point to keep.
-    if (selfRanking) LocalPrefsUtil::CollectionEvent::EventPoint().Set(selfRanking->point);
+    // Without a row from the server the own row stands at 0 points, and that is what is kept.
+    LocalPrefsUtil::CollectionEvent::EventPoint().Set(MyRow().point);
     LocalPrefsUtil::CollectionEvent::IsReceivableMilestoneReward().Set(IsMilestoneReceivable());
     GardenManager::ActivateLockableFieldObjectBadge();
     GenericDialogBase<CollectionEventHomeDialogRequest, CollectionEventHomeDialogResponse>::Close();
@@ -339,9 +339,9 @@ class CollectionEventHomeDialogUIScript
     const UserGardenInfo pair = *garden;
     const auto partner =
         co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, pair.shareUserId);
-    if (!partner) co_return {};
-    row.SetNameAndDescriptionText(myName, std::optional(own), ProfileName(*partner), mark);
-    row.SetAvatarPanel(me, *partner, true);
+    // A partner whose profile did not come leaves the row with the own name, points and thumbnail only.
+    row.SetNameAndDescriptionText(myName, std::optional(own), partner ? ProfileName(*partner) : "", mark);
+    row.SetAvatarPanel(me, partner ? std::optional(*partner) : std::nullopt, true);
     row.button().SetActive(false);
     const int64_t left = pair.isParent ? pair.userId : pair.shareUserId;
     const int64_t right = pair.isParent ? pair.shareUserId : pair.userId;

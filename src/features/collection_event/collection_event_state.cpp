@@ -60,7 +60,8 @@ Observable<Unit> FetchReceivableRewardsObservable() {
   const CollectionEventMB* event = GetOpenedCollectionEvent(true);
   if (!event || Stored::IsReceivedRankingReward().Get()) co_return {};
   const auto rewards = co_await APIConnection::CollectionEventGetReceivableReward(event->id);
-  Stored::IsReceivableMilestoneReward().Set(!rewards.milestoneRewardList.empty());
+  Stored::IsReceivableMilestoneReward().Set(!rewards.milestoneRewardList.empty() ||
+                                            !rewards.royalMilestoneRewardList.empty());
   Stored::IsReceivableRankingReward().Set(!rewards.rankingRewardList.empty());
   Stored::MaxEventPoint().Set(rewards.maxCollectionEventPoint);
   Stored::ReceivedMilestoneRewardPointList().Set(rewards.receivedMilestoneRewardPointList);

@@ -25,6 +25,8 @@ ListRow {
             implicitHeight: 140
 
             MediumLongIcon { objectName: "royalItemIcon"; anchors.fill: parent }
+            // Over the royal icon; whether it catches taps is set from code.
+            GrayOut { objectName: "royalItemIconGrayoutImage"; z: 4; radius: Theme.radius; clickable: true; visible: false }
         }
     }
 

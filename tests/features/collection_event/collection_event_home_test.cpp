@@ -67,6 +67,19 @@ TEST_F(CollectionEventHome, AStandInIsKeptForAPartnerWhileTheyLast) {
   EXPECT_EQ(LocalPrefsUtil::CollectionEvent::DummyUserId(23).Get(), 0) << "a surplus stand-in is not kept";
 }
 
+TEST_F(CollectionEventHome, WithoutARowFromTheServerTheOwnRowStandsAtZeroAndThatIsKept) {
+  LocalPrefsUtil::CollectionEvent::EventPoint().Set(450);
+  CollectionEventHomeDialogRequest request = Request();
+  std::erase_if(request.topRankingList, [](const auto& row) { return row.userId == kMe; });
+  request.selfRanking.reset();
+  CollectionEventHomeDialogFactory::Create(request).Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=0 (700 to #10)")) << "the own row at 0 points";
+  Tap("collection_event_home_dialog/closeButton");
+  Advance(0.5);
+  EXPECT_EQ(LocalPrefsUtil::CollectionEvent::EventPoint().Get(), 0) << "an older stored point does not stay";
+}
+
 TEST_F(CollectionEventHome, ShowsTheRankingTracksAndBonusAndStoresWhatIsLeftOnClosing) {
   for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
