@@ -32,12 +32,10 @@ int64_t CurrentPartnerId() {
   return garden ? garden->shareUserId : 0;
 }
 
-// A newly registered day that is today, and has presents, asks for one at once. The same day registered with another
-// partner is another event.
-void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const CalendarEventMB& row, int64_t partner) {
-  const auto found = std::ranges::find_if(events, [&](const UserCalendarEventInfo& event) {
-    return event.calendarEventId == row.id && event.shareUserId == partner;
-  });
+// A newly registered day that is today, and has presents, asks for one at once.
+void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const CalendarEventMB& row) {
+  const auto found = std::ranges::find_if(
+      events, [&](const UserCalendarEventInfo& event) { return event.calendarEventId == row.id; });
   if (found == events.end() || row.firstShopItemIdList.empty()) return;
   if (DateTimeExtends::IsSameDate(found->nextEventDate, QenEnv::Now()))
     LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList.Add(found->id);
@@ -85,9 +83,8 @@ class CalendarEventSelectSpecialEventDialogUIScript
     const bool exists = Exists(*row.row, partner);
     cell.iconItem().SetIconImage("Icon/calendar");
     cell.ShowCompleteStamp(exists);
-    cell.SetName(row.title);
     cell.SetDescription(row.row->description());
-    cell.SetButtonText(Text(exists ? "[CALENDAR_EVENT_REGISTERED]" : "[REGISTER]"));
+    cell.SetButtonText(Text("[CALENDAR_EVENT_REGISTER_3]", row.title));
     cell.SetOnClickAction([this, row, exists] { return Register(row.row, row.title, exists); });
   }
 
@@ -117,7 +114,7 @@ class CalendarEventSelectSpecialEventDialogUIScript
     if (!picked.IsYes()) co_return {};
     const Hold blocker = UIManager::ShowTapBlocker();
     co_await APIConnection::CalendarEventRegisterSpecialEvent(row->id, partner, picked.date,
-                                                              [this, row, partner] { OnRegisterError(row, partner); });
+                                                              [this, row] { OnRegisterError(row); });
     const auto answer = co_await APIConnection::CalendarEventRecalculateDate();
     _isRegister = true;
     _events = ApplicationContext::UserData().userCalendarEventList;
@@ -125,12 +122,12 @@ class CalendarEventSelectSpecialEventDialogUIScript
       _events = answer.userData->userCalendarEventList;
     }
     Refresh();
-    MarkPresentIfToday(_events, *row, partner);
+    MarkPresentIfToday(_events, *row);
     co_return {};
   }
 
-  void OnRegisterError(const CalendarEventMB* row, int64_t partner) {
-    MarkPresentIfToday(ApplicationContext::UserData().userCalendarEventList, *row, partner);
+  void OnRegisterError(const CalendarEventMB* row) {
+    MarkPresentIfToday(ApplicationContext::UserData().userCalendarEventList, *row);
     _isRegister = true;
     CloseDialog();
   }
