@@ -41,6 +41,12 @@ void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const 
     LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList.Add(found->id);
 }
 
+// One special day of the list. Its button carries the day's name, so the stamp lies over the icon instead.
+class CalendarEventSpecialScrollItem : public ButtonWideScrollItem {
+ public:
+  static constexpr auto kTemplate = "calendar_event_special_scroll_item";
+};
+
 class CalendarEventSelectSpecialEventDialogUIScript
     : public GenericDialogBase<CalendarEventSelectSpecialEventDialogRequest,
                                CalendarEventSelectSpecialEventDialogResponse> {
@@ -68,7 +74,7 @@ class CalendarEventSelectSpecialEventDialogUIScript
       rows.push_back({row, co_await TextUtil::ReplaceNameObservable(row->title(), partner)});
     }
     _list.Show(rows,
-               [this, partner](ButtonWideScrollItem& cell, const SpecialRow& row) { FillRow(cell, row, partner); });
+               [this, partner](CalendarEventSpecialScrollItem& cell, const SpecialRow& row) { FillRow(cell, row, partner); });
     co_return {};
   }
 
@@ -79,7 +85,7 @@ class CalendarEventSelectSpecialEventDialogUIScript
                                });
   }
 
-  void FillRow(ButtonWideScrollItem& cell, const SpecialRow& row, int64_t partner) {
+  void FillRow(CalendarEventSpecialScrollItem& cell, const SpecialRow& row, int64_t partner) {
     const bool exists = Exists(*row.row, partner);
     cell.iconItem().SetIconImage("Icon/calendar");
     cell.ShowCompleteStamp(exists);
@@ -137,7 +143,7 @@ class CalendarEventSelectSpecialEventDialogUIScript
   bool _isRegister = false;
   std::vector<UserCalendarEventInfo> _events;
 
-  RecyclingList<ButtonWideScrollItem> _list{this, "list"};
+  RecyclingList<CalendarEventSpecialScrollItem> _list{this, "list"};
   Button _closeButton{this, "closeButton"};
 };
 
