@@ -14,9 +14,9 @@
 #include "features/calendar/calendar_event_select_special_event_dialog.h"
 #include "rules/heartplot.h"
 #include "ui/dialogs/common_dialog.h"
-#include "ui/widgets/spot_popup_controller.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
+#include "ui/widgets/spot_popup_controller.h"
 
 namespace velmora {
 namespace {

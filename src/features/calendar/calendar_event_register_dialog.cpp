@@ -111,10 +111,8 @@ class CalendarEventRegisterDialogUIScript
   }
 
   Observable<Unit> PickDate() {
-    const auto answer =
-        co_await CommonDatePickerDialogFactory::Create({.initialDate = _date,
-                                                        .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"),
-                                                        .okButtonText = Text("[DO_SETTING]")});
+    const auto answer = co_await CommonDatePickerDialogFactory::Create(
+        {.initialDate = _date, .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"), .okButtonText = Text("[DO_SETTING]")});
     if (!answer.IsYes()) co_return {};
     _date = answer.date;
     _dateText.SetText(StringUtil::GetDateTextUpToDays(CalendarEventUtil::ConvertToLocalDate(_date)));

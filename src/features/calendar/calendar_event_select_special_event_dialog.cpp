@@ -34,8 +34,8 @@ int64_t CurrentPartnerId() {
 
 // A newly registered day that is today, and has presents, asks for one at once.
 void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const CalendarEventMB& row) {
-  const auto found = std::ranges::find_if(
-      events, [&](const UserCalendarEventInfo& event) { return event.calendarEventId == row.id; });
+  const auto found =
+      std::ranges::find_if(events, [&](const UserCalendarEventInfo& event) { return event.calendarEventId == row.id; });
   if (found == events.end() || row.firstShopItemIdList.empty()) return;
   if (DateTimeExtends::IsSameDate(found->nextEventDate, QenEnv::Now()))
     LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList.Add(found->id);
@@ -73,8 +73,9 @@ class CalendarEventSelectSpecialEventDialogUIScript
          GetMasterOf<CalendarEventMB>().FindAll([](const CalendarEventMB& row) { return row.isSpecial; })) {
       rows.push_back({row, co_await TextUtil::ReplaceNameObservable(row->title(), partner)});
     }
-    _list.Show(rows,
-               [this, partner](CalendarEventSpecialScrollItem& cell, const SpecialRow& row) { FillRow(cell, row, partner); });
+    _list.Show(rows, [this, partner](CalendarEventSpecialScrollItem& cell, const SpecialRow& row) {
+      FillRow(cell, row, partner);
+    });
     co_return {};
   }
 

@@ -181,12 +181,14 @@ TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
     const char* pickerText;
   } cases[] = {
       {"new", false, {}, "2024/5/9", "2024 / 5 / 9"},
-      {"existing", true, {.id = 8, .userId = kMe, .title = "Tea", .eventDate = {2024, 5, 20}},
-       "2024/5/20", "2024 / 5 / 20"},
+      {"existing",
+       true,
+       {.id = 8, .userId = kMe, .title = "Tea", .eventDate = {2024, 5, 20}},
+       "2024/5/20",
+       "2024 / 5 / 20"},
   };
   for (const auto& c : cases) {
-    CalendarEventRegisterDialogFactory::Create(
-        {.isEditMode = c.isEditMode, .userCalendarEvent = c.existing})
+    CalendarEventRegisterDialogFactory::Create({.isEditMode = c.isEditMode, .userCalendarEvent = c.existing})
         .Subscribe();
     Advance(0.4);
     EXPECT_EQ(TextOf("dateText"), c.dateText) << c.name;
