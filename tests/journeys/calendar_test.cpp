@@ -89,7 +89,7 @@ TEST_F(CalendarJourney, ASpecialDayTodayIsBadgedAndItsPresentReachesThePartnersT
   mio.Tap("registerSpecialCalendarEventButton");
   mio.WaitFor("calendar_event_select_special_event_dialog");
   mio.Shot("calendar_special_days");
-  mio.Tap("button", "=First date");
+  mio.Tap("button", "=Add First date");
   mio.WaitFor("common_date_picker_dialog");
   mio.Tap("common_date_picker_dialog/okButton");
   mio.WaitFor("common_dialog");

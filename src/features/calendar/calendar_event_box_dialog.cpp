@@ -16,11 +16,15 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
+#include "ui/widgets/spot_popup_controller.h"
 
 namespace velmora {
 namespace {
 
 namespace Display = CalendarEventDisplay;
+
+// The spot pop-ups shown over the box are the ones tagged with this name.
+constexpr auto kTag = "CalendarEventBoxDialog";
 
 int64_t CurrentPartnerId() {
   const UserGardenInfo* garden =
@@ -41,6 +45,7 @@ class CalendarEventBoxDialogUIScript
     RefreshList();
     RefreshSpecialButton();
     RefreshFixedPanel();
+    SpotPopupController::DisplaySpotPopupObservable(kTag).Subscribe();
   }
 
  private:

@@ -56,6 +56,7 @@ class CalendarEventDetailDialogUIScript
 
   void Init() override {
     _event = param().userCalendarEvent;
+    _isPartnerAgeVerified = param().isShareUserAgeVerified;
     OnTap(_editButton, [this] { return Edit(); });
     OnTap(_presentButton, [this] { return SendPresent(); });
     OnTap(_editButtonGrayoutButton, [] {
@@ -70,7 +71,7 @@ class CalendarEventDetailDialogUIScript
  private:
   void Fill() {
     Layout();
-    const bool isMosaic = AgeVerificationUtil::IsShowMosaic(_event, param().isShareUserAgeVerified);
+    const bool isMosaic = AgeVerificationUtil::IsShowMosaic(_event, _isPartnerAgeVerified);
     _titleMosaic.SetActive(isMosaic);
     _descriptionMosaic.SetActive(isMosaic);
     SetEventInformation();
@@ -145,7 +146,10 @@ class CalendarEventDetailDialogUIScript
       const Hold loading = UIManager::ShowLoadingView();
       const auto partner =
           co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, _event.shareUserId);
-      if (partner && partner->userDetail) _partnerName = partner->userDetail->name;
+      if (partner && partner->userDetail) {
+        _partnerName = partner->userDetail->name;
+        _isPartnerAgeVerified = partner->userDetail->certImageStatusType == CertImageStatusType::DoneOK;
+      }
     }
     Fill();
     co_return {};
@@ -175,6 +179,7 @@ class CalendarEventDetailDialogUIScript
   UserCalendarEventInfo _event;
   bool _isUpdated = false;
   std::optional<std::string> _partnerName;
+  bool _isPartnerAgeVerified = false;
   std::optional<std::vector<ShopItemPurchaseHistoryMI>> _history;
   Subscription _title;
 
@@ -201,9 +206,11 @@ std::string Key(int64_t userCalendarEventId) {
   return NoticeKey("CalendarEventDetailDialogUIScript", userCalendarEventId);
 }
 
-Observable<CalendarEventDetailDialogResponse> ShowShared(CalendarEventDetailDialogRequest request, bool isPartner) {
+// Whether the partner is still one is asked on the notice's turn, not when it is queued.
+Observable<CalendarEventDetailDialogResponse> ShowShared(CalendarEventDetailDialogRequest request) {
   std::optional<UserDataInfo> partner;
-  if (isPartner) {
+  if (PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList,
+                                    request.userCalendarEvent.shareUserId)) {
     partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common,
                                                                       request.userCalendarEvent.shareUserId);
   }
@@ -228,10 +235,7 @@ Observable<CalendarEventDetailDialogResponse> CalendarEventDetailDialogFactory::
     UserCalendarEventInfo userCalendarEvent) {
   const CalendarEventDetailDialogRequest request{.userCalendarEvent = userCalendarEvent, .isStackable = true};
   const int64_t partner = userCalendarEvent.shareUserId;
-  const auto notice =
-      partner < 1
-          ? Create(request)
-          : ShowShared(request, PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList, partner));
+  const auto notice = partner < 1 ? Create(request) : ShowShared(request);
   return StackableDialogManager::Push(notice, NoticePriority::CalendarEventDetail, Key(userCalendarEvent.id));
 }
 

@@ -106,16 +106,13 @@ class CalendarEventRegisterDialogUIScript
   void FillDate(bool isMaster) {
     SetSectionLocked(_dateCanvasGroup, _dateTapBlockerButton, isMaster, "[CALENDAR_EVENT_DATE_FAILURE_REASON]");
     _date = _existing ? _existing->eventDate : CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date();
-    _dateText.SetText(
-        StringUtil::GetDateTextUpToDays(_existing ? CalendarEventUtil::ConvertToLocalDate(_date) : _date));
+    _dateText.SetText(StringUtil::GetDateTextUpToDays(_date));
     if (!isMaster) OnTap(_dateButton, [this] { return PickDate(); });
   }
 
   Observable<Unit> PickDate() {
-    const auto answer =
-        co_await CommonDatePickerDialogFactory::Create({.initialDate = CalendarEventUtil::ConvertToLocalDate(_date),
-                                                        .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"),
-                                                        .okButtonText = Text("[DO_SETTING]")});
+    const auto answer = co_await CommonDatePickerDialogFactory::Create(
+        {.initialDate = _date, .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"), .okButtonText = Text("[DO_SETTING]")});
     if (!answer.IsYes()) co_return {};
     _date = answer.date;
     _dateText.SetText(StringUtil::GetDateTextUpToDays(CalendarEventUtil::ConvertToLocalDate(_date)));

@@ -32,16 +32,20 @@ int64_t CurrentPartnerId() {
   return garden ? garden->shareUserId : 0;
 }
 
-// A newly registered day that is today, and has presents, asks for one at once. The same day registered with another
-// partner is another event.
-void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const CalendarEventMB& row, int64_t partner) {
-  const auto found = std::ranges::find_if(events, [&](const UserCalendarEventInfo& event) {
-    return event.calendarEventId == row.id && event.shareUserId == partner;
-  });
+// A newly registered day that is today, and has presents, asks for one at once.
+void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const CalendarEventMB& row) {
+  const auto found =
+      std::ranges::find_if(events, [&](const UserCalendarEventInfo& event) { return event.calendarEventId == row.id; });
   if (found == events.end() || row.firstShopItemIdList.empty()) return;
   if (DateTimeExtends::IsSameDate(found->nextEventDate, QenEnv::Now()))
     LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList.Add(found->id);
 }
+
+// One special day of the list. Its button carries the day's name, so the stamp lies over the icon instead.
+class CalendarEventSpecialScrollItem : public ButtonWideScrollItem {
+ public:
+  static constexpr auto kTemplate = "calendar_event_special_scroll_item";
+};
 
 class CalendarEventSelectSpecialEventDialogUIScript
     : public GenericDialogBase<CalendarEventSelectSpecialEventDialogRequest,
@@ -69,8 +73,9 @@ class CalendarEventSelectSpecialEventDialogUIScript
          GetMasterOf<CalendarEventMB>().FindAll([](const CalendarEventMB& row) { return row.isSpecial; })) {
       rows.push_back({row, co_await TextUtil::ReplaceNameObservable(row->title(), partner)});
     }
-    _list.Show(rows,
-               [this, partner](ButtonWideScrollItem& cell, const SpecialRow& row) { FillRow(cell, row, partner); });
+    _list.Show(rows, [this, partner](CalendarEventSpecialScrollItem& cell, const SpecialRow& row) {
+      FillRow(cell, row, partner);
+    });
     co_return {};
   }
 
@@ -81,13 +86,12 @@ class CalendarEventSelectSpecialEventDialogUIScript
                                });
   }
 
-  void FillRow(ButtonWideScrollItem& cell, const SpecialRow& row, int64_t partner) {
+  void FillRow(CalendarEventSpecialScrollItem& cell, const SpecialRow& row, int64_t partner) {
     const bool exists = Exists(*row.row, partner);
     cell.iconItem().SetIconImage("Icon/calendar");
     cell.ShowCompleteStamp(exists);
-    cell.SetName(row.title);
     cell.SetDescription(row.row->description());
-    cell.SetButtonText(Text(exists ? "[CALENDAR_EVENT_REGISTERED]" : "[REGISTER]"));
+    cell.SetButtonText(Text("[CALENDAR_EVENT_REGISTER_3]", row.title));
     cell.SetOnClickAction([this, row, exists] { return Register(row.row, row.title, exists); });
   }
 
@@ -117,7 +121,7 @@ class CalendarEventSelectSpecialEventDialogUIScript
     if (!picked.IsYes()) co_return {};
     const Hold blocker = UIManager::ShowTapBlocker();
     co_await APIConnection::CalendarEventRegisterSpecialEvent(row->id, partner, picked.date,
-                                                              [this, row, partner] { OnRegisterError(row, partner); });
+                                                              [this, row] { OnRegisterError(row); });
     const auto answer = co_await APIConnection::CalendarEventRecalculateDate();
     _isRegister = true;
     _events = ApplicationContext::UserData().userCalendarEventList;
@@ -125,12 +129,12 @@ class CalendarEventSelectSpecialEventDialogUIScript
       _events = answer.userData->userCalendarEventList;
     }
     Refresh();
-    MarkPresentIfToday(_events, *row, partner);
+    MarkPresentIfToday(_events, *row);
     co_return {};
   }
 
-  void OnRegisterError(const CalendarEventMB* row, int64_t partner) {
-    MarkPresentIfToday(ApplicationContext::UserData().userCalendarEventList, *row, partner);
+  void OnRegisterError(const CalendarEventMB* row) {
+    MarkPresentIfToday(ApplicationContext::UserData().userCalendarEventList, *row);
     _isRegister = true;
     CloseDialog();
   }
@@ -140,7 +144,7 @@ class CalendarEventSelectSpecialEventDialogUIScript
   bool _isRegister = false;
   std::vector<UserCalendarEventInfo> _events;
 
-  RecyclingList<ButtonWideScrollItem> _list{this, "list"};
+  RecyclingList<CalendarEventSpecialScrollItem> _list{this, "list"};
   Button _closeButton{this, "closeButton"};
 };
 

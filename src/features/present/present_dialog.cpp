@@ -209,6 +209,11 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
         .grade;
   }
 
+  static int CategoryOf(const UserItemInfo& item) {
+    const auto& obje = static_cast<const UserObjeInfo&>(item);
+    return static_cast<int>(GetMasterOf<ObjeMB>().Require(obje.objeId).category);
+  }
+
   int64_t SortKey(const UserItemInfo& item) const {
     switch (_order) {
       case OrderByType::getTime: return item.modifyAt.Ticks();
@@ -216,10 +221,7 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
       case OrderByType::grade:
       case OrderByType::initialGrade: return Grade(item);
       case OrderByType::id:
-        if (!IsAvatarTab()) {
-          const auto& obje = static_cast<const UserObjeInfo&>(item);
-          return int64_t{obje.grade} * 256 + static_cast<int>(GetMasterOf<ObjeMB>().Require(obje.objeId).category);
-        }
+        if (!IsAvatarTab()) return static_cast<const UserObjeInfo&>(item).grade;
         [[fallthrough]];
       default: return item.itemId();
     }
@@ -230,6 +232,12 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
       const int64_t keyA = SortKey(*a);
       const int64_t keyB = SortKey(*b);
       if (keyA != keyB) return _isAscending ? keyA < keyB : keyA > keyB;
+      // By the obje order id, objes of one grade go by category, always ascending.
+      if (!IsAvatarTab() && _order == OrderByType::id) {
+        const int categoryA = CategoryOf(*a);
+        const int categoryB = CategoryOf(*b);
+        if (categoryA != categoryB) return categoryA < categoryB;
+      }
       return a->itemId() < b->itemId();
     });
   }

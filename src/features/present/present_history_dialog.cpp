@@ -13,6 +13,7 @@ namespace {
 void FillRow(PresentBoxScrollItem& cell, const UserPresentBoxInfo& present) {
   cell.SetName(TextUtil::GetItemName(present.itemType, present.itemId));
   cell.iconItem().SetItem(present.CreatePresentItemMI());
+  cell.iconItem().SetNum(present.num);
   cell.SetDescription(present.display);
   cell.SetReceivePanelTitleText(Text("[RECEIVING_TIME]"));
   cell.SetReceivedDate(

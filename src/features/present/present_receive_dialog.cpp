@@ -41,7 +41,7 @@ class PresentReceiveDialogUIScript
  private:
   void SetShareUserInfo() {
     const int64_t partner = param().shareUserId;
-    _thumbnail->SetThumbnail(partner);
+    _thumbnail->SetThumbnail(partner, {.isShowLoadingView = true});
     _thumbnail->SetFrameImage(partner);
     const char* key = param().isForcePick ? "[PRESENT_RECEIVE_DIALOG_CONTENT_1]" : "[PRESENT_RECEIVE_DIALOG_CONTENT_2]";
     ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partner)

@@ -13,6 +13,7 @@
 #include "features/calendar/calendar_event_select_special_event_dialog.h"
 #include "platform/ui/controls.h"
 #include "prefs/badge.h"
+#include "server/records/qen_env.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
 #include "util/calendar_event_util.h"
@@ -167,6 +168,38 @@ TEST_F(Calendar, ADetailOfAnotherPartnersMasterDayCannotBeEdited) {
   Advance(0.4);
   ASSERT_EQ(answers->size(), 1);
   EXPECT_FALSE(answers->front().isUpdated);
+}
+
+TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
+  DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 5, 0); });
+  ApplicationContext::UserData().user->dateSwitchReferenceMinute = 600;  // The player's day begins at 10:00.
+  const struct {
+    const char* name;
+    bool isEditMode;
+    UserCalendarEventInfo existing;
+    const char* dateText;
+    const char* pickerText;
+  } cases[] = {
+      {"new", false, {}, "2024/5/9", "2024 / 5 / 9"},
+      {"existing",
+       true,
+       {.id = 8, .userId = kMe, .title = "Tea", .eventDate = {2024, 5, 20}},
+       "2024/5/20",
+       "2024 / 5 / 20"},
+  };
+  for (const auto& c : cases) {
+    CalendarEventRegisterDialogFactory::Create({.isEditMode = c.isEditMode, .userCalendarEvent = c.existing})
+        .Subscribe();
+    Advance(0.4);
+    EXPECT_EQ(TextOf("dateText"), c.dateText) << c.name;
+    Tap("dateButton");
+    Advance(0.4);
+    EXPECT_EQ(TextOf("selectedDateText"), c.pickerText) << c.name;
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
 }
 
 TEST_F(Calendar, EditingASpecialDayLeavesOnlyTheAlertAndTheNote) {

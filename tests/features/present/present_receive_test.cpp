@@ -115,6 +115,41 @@ TEST_F(PresentReceive, TheHistoryFiltersEachTabByItsOwnStoredChoice) {
   EXPECT_EQ(LocalPrefsUtil::Sort::ReceivePresentHistoryBoxFilterByType.Get(), 0);
 }
 
+TEST_F(PresentReceive, ObjesOfOneGradeGoByCategoryWhicheverWayTheGradesRun) {
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.user.emplace().id = 10;
+  data.userDetail.emplace().name = "Mio";
+  UserGardenInfo shared;
+  shared.id = 200;
+  shared.shareUserId = kRen;
+  data.userGardenList = {shared};
+  ApplicationContext::SetCurrentUserGardenId(200);
+  UserPropertyInfo coins;
+  coins.propertyId = PropertyType::Coin;
+  coins.num = 5000;
+  data.userPropertyList = {coins};
+  const auto obje = [](int64_t id, int64_t objeId, int grade) {
+    UserObjeInfo held;
+    held.id = id;
+    held.num = 2;
+    held.objeId = objeId;
+    held.grade = grade;
+    return held;
+  };
+  // A mine obje with the lower id, a farm one with the higher, and one grade above both.
+  data.userObjeList = {obje(1, 300003, 2), obje(2, 300018, 2), obje(3, 300005, 3)};
+  LocalPrefsUtil::Sort::SendPresentObjeOrderByType.Set(static_cast<int>(OrderByType::id));
+  LocalPrefsUtil::Sort::SendPresentObjeIsAscendingOrder.Set(false);
+  PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 0}).Subscribe();
+  Advance(0.6);
+  Tap("=Obje");
+  Advance(0.4);
+  const auto y = [this](const char* name) { return Look(name).at(0).rect.Center().y; };
+  // The canvas counts y upwards: the first row stands highest.
+  EXPECT_GT(y("=Teapot Cottage"), y("=Rose Hourglass"));
+  EXPECT_GT(y("=Rose Hourglass"), y("=Gem Cart"));
+}
+
 TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
   using enum InAppLanguage;
   UserDataInfo& data = ApplicationContext::UserData();
