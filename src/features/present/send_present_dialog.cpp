@@ -19,6 +19,20 @@ namespace {
 // A present is always one piece.
 constexpr int kPresentNum = 1;
 
+// The present about to be sent, with the sender's own thumbnail in the frame of the pair's garden.
+class SendPresentScrollItem : public ScrollItem {
+ public:
+  static constexpr auto kTemplate = "send_present_scroll_item";
+
+  void SetThumbnail(int64_t shareUserId) {
+    _thumbnailIcon->SetThumbnail(ApplicationContext::userId(), {.isShowLoadingView = true});
+    _thumbnailIcon->SetFrameImage(shareUserId);
+  }
+
+ private:
+  Child<ThumbnailIconButton> _thumbnailIcon{this, "thumbnailIcon"};
+};
+
 class SendPresentDialogUIScript : public GenericDialogBase<SendPresentDialogRequest, SendPresentDialogResponse> {
  public:
   static constexpr auto kTemplate = "send_present_dialog";
@@ -40,14 +54,17 @@ class SendPresentDialogUIScript : public GenericDialogBase<SendPresentDialogRequ
     _sentCountText.SetText(Format("{0}/{1}", param().sentCount, limit));
     _okButtonGrayOutPanel.SetActive(param().sentCount == limit);
     _cautionTextPanel.SetActive(param().isObje);
-    _list.Show(std::vector{param().userItem}, [](ScrollItem& cell, const UserItemPtr& item) {
-      // The count stands with the name: a count label beside it is laid over the name in a list built this late.
-      cell.SetName(Format("{0}  {1}", TextUtil::GetItemName(item->itemType(), item->itemId()),
-                          Text("[PRESENT_NUM]", kPresentNum)));
-      cell.iconItem().SetIcon(*item);
-      cell.iconItem().ShowNumText(false);
-      cell.SetDescription(Text("[EARN_YOURSELF]"));
-    });
+    _list.Show(std::vector{param().userItem},
+               [partner = param().shareUserId](SendPresentScrollItem& cell, const UserItemPtr& item) {
+                 cell.SetThumbnail(partner);
+                 // The count stands with the name: a count label beside it is laid over the name in a list built this
+                 // late.
+                 cell.SetName(Format("{0}  {1}", TextUtil::GetItemName(item->itemType(), item->itemId()),
+                                     Text("[PRESENT_NUM]", kPresentNum)));
+                 cell.iconItem().SetIcon(*item);
+                 cell.iconItem().ShowNumText(false);
+                 cell.SetDescription(Text("[EARN_YOURSELF]"));
+               });
   }
 
  private:
@@ -56,7 +73,7 @@ class SendPresentDialogUIScript : public GenericDialogBase<SendPresentDialogRequ
   Label _sentCountText{this, "sentCountText"};
   Widget _cautionTextPanel{this, "cautionTextPanel"};
   Widget _okButtonGrayOutPanel{this, "okButtonGrayOutPanel"};
-  RecyclingList<ScrollItem> _list{this, "list"};
+  RecyclingList<SendPresentScrollItem> _list{this, "list"};
   Button _okButton{this, "okButton"};
   Button _closeButton{this, "closeButton"};
 };
