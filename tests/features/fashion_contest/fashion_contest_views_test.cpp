@@ -76,6 +76,16 @@ TEST_F(FashionContestViews, WithoutAContestTheHomeSaysSoAndStillAnswers) {
   EXPECT_EQ(answers->front().result, FashionContestDialogResult::Close);
 }
 
+TEST_F(FashionContestViews, TheRunningListOpensAtItsFarEnd) {
+  FashionContestDialogRequest request{.fashionContest = Contest(kRunningSingle)};
+  for (int64_t id = 1; id <= 12; ++id)
+    request.fashionContestUnitList.push_back(Entry(id, ProfileOf(10 + id, Format("P{0}", id))));
+  FashionContestDialogFactory::CreateMain(request).Subscribe();
+  Advance(1);
+  EXPECT_TRUE(Sees("=P12"));
+  EXPECT_FALSE(Sees("=P1"));
+}
+
 TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
   const FashionContestDialogRequest single{
       .fashionContest = Contest(kRunningSingle),
