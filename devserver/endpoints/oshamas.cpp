@@ -290,7 +290,8 @@ OshamasVoteApiResponse Vote(Call& call, const OshamasVoteApiRequest& request) {
                                                 .selectedTotalPoint = chosen.point,
                                                 .notSelectedUserOshamasId = other->outfit->id,
                                                 .notSelectedSlotNumber = other->outfit->slotNumber,
-                                                .notSelectedTotalPoint = other->entry->point});
+                                                .notSelectedTotalPoint = other->entry->point,
+                                                .voteDate = QenEnv::Now()});
   OshamasVoteApiResponse response{.restVoteNum = RestVoteNum(player, *oshamas), .isMajoritySuccess = isMajority};
   const FashionContestVoteRewardMI& reward = oshamas->voteReward;
   if (isMajority && reward.num > 0) {
@@ -420,7 +421,8 @@ OshamasGetVotedResultHistoryApiResponse GetVotedResultHistory(Call& call,
            .opponentOshamasAvatarInfo =
                outfitOf(isSelected ? vote.notSelectedUserOshamasId : vote.selectedUserOshamasId),
            .isSelected = isSelected,
-           .additionalPoint = isSelected ? vote.selectedAdditionalPoint : 0});
+           .additionalPoint = isSelected ? vote.selectedAdditionalPoint : 0,
+           .voteDate = vote.voteDate});
       if (std::ssize(response.oshamasVotedResultList) >= ConstOshamas::VotedResultHistoryGetCount()) return response;
     }
   }

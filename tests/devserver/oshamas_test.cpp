@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/lists.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
@@ -75,6 +78,38 @@ TEST_F(OshamasEvent, VotesWithTheMajorityReachMilestonesThatPayOnce) {
   const auto receivable = mio.Call(OshamasGetReceivableRewardApiRequest{.oshamasId = kOshamas});
   EXPECT_EQ(receivable.oshamasPoint, majorities);
   EXPECT_TRUE(receivable.rankingRewardList.empty());  // Not before the result.
+}
+
+TEST_F(OshamasEvent, TheVotedResultsTellWhenEachVoteWasCast) {
+  const int64_t garden = OwnGarden(mio);
+  mio.Call(OshamasEntryApiRequest{.oshamasId = kOshamas, .entrySetList = {{garden, 1, 1}}});
+  ApiUser ren = server.NewUser("Ren");
+  // Ren votes until two of the pairs held Mio's outfit, the second three hours after the first.
+  std::vector<DateTime> votedAt;
+  for (int draw = 0; draw < 60 && votedAt.size() < 2; ++draw) {
+    const auto drawn = ren.Call(OshamasExtractApiRequest{.oshamasId = kOshamas});
+    if (drawn.restVoteNum < 1) {
+      server.Grant(ren.id(), {{.itemType = ItemType::VoteTicket, .num = 5}});
+      continue;
+    }
+    const auto& pair = drawn.fashionContestCandidateList;
+    ASSERT_EQ(pair.size(), 2u);
+    const bool withMio = pair[0].userId == mio.id() || pair[1].userId == mio.id();
+    if (withMio) votedAt.push_back(server.Now());
+    ren.Call(OshamasVoteApiRequest{.selectedFashionContestCandidateId = pair[0].id,
+                                   .notSelectedFashionContestCandidateId = pair[1].id});
+    if (withMio) server.MoveClock(TimeSpan::FromHours(3));
+  }
+  ASSERT_EQ(votedAt.size(), 2u);
+  const auto history =
+      mio.Call(OshamasGetVotedResultHistoryApiRequest{.oshamasId = kOshamas, .targetUserGardenId = garden});
+  ASSERT_EQ(history.oshamasVotedResultList.size(), 2u);
+  std::vector<DateTime> sent;
+  for (const OshamasVotedResultInfo& result : history.oshamasVotedResultList) sent.push_back(result.voteDate);
+  std::ranges::sort(sent);
+  for (size_t i = 0; i < sent.size(); ++i) {
+    EXPECT_LT(std::abs((sent[i] - votedAt[i]).TotalMinutes()), 1.0) << "vote " << i;
+  }
 }
 
 TEST_F(OshamasEvent, MilestonesAndTheRankingRewardArePaidOnceEach) {

@@ -325,7 +325,6 @@ class FashionContestDialogUIScript : public FashionContestDialogBase {
     _oshamasButton.SetActive(false);
     _noContestText.SetActive(false);
     if (currentToggleValue == RESULT_TOGGLE_VALUE) {
-      _lowerInfoButtonPanel.SetActive(false);
       targetFashionContestList = FinishedContests();
       _resultInfiniteScroll.Show(targetFashionContestList,
                                  [this](FashionContestResultScrollItem& cell, const FashionContestMB* contest) {
@@ -355,6 +354,13 @@ class FashionContestDialogUIScript : public FashionContestDialogBase {
                            [this, contestId](AvatarPanelPairScrollItem& row, const FashionContestUnit& unit) {
                              FillPairEntryRow(row, unit, userFashionContestAvatarList, contestId);
                            });
+    }
+    // The list opens at its far end.
+    if (fashionContestUnitList.empty()) return;
+    if (isSingle) {
+      _singleScrollItem->ChangeScrollPositionEdge(false);
+    } else {
+      _pairScrollItem->ChangeScrollPositionEdge(false);
     }
   }
 

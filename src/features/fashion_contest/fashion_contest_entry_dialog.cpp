@@ -5,6 +5,7 @@
 
 #include "avatar/avatar_animation_asset.h"
 #include "avatar/avatar_thumbnail_manager.h"
+#include "avatar/thumbnail_cache.h"
 #include "context/locale/addressable_asset_util.h"
 #include "core/other_users.h"
 #include "features/fashion_contest/fashion_contest_dialog_base.h"
@@ -64,8 +65,13 @@ class FashionContestEntryDialogUIScript
   void SetMyPanel(const UserAvatarInfo& userAvatar, const FashionContestMB& contest, int64_t gardenId, bool isLeft) {
     std::string key = AvatarThumbnailManager::FashionContestQueueKey(contest.id, gardenId);
     cacheTypeKeyList.push_back(key);
-    AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(userAvatar, false, key, contest.id, gardenId, false)
-        .Subscribe([this, isLeft](const std::string& sprite) { SetAvatarImage(sprite, isLeft); })
+    // Always drawn from the outfit at hand: the copy the server holds is the one entered before.
+    const std::string uniqueKey = AvatarThumbnailManager::GetUserThumbnailUniqueKey(userAvatar);
+    AvatarThumbnailManager::CreateUserThumbnailTextureObservable(
+        userAvatar, uniqueKey, AvatarThumbnailManager::kPixelWidth, AvatarThumbnailManager::kPixelHeight, key)
+        .Subscribe([this, isLeft, key, uniqueKey](const ThumbanilCacheContainer& thumbnail) {
+          SetAvatarImage(AvatarThumbnailManager::SpriteOf(key, uniqueKey, thumbnail, false), isLeft);
+        })
         .AddTo(bindings());
     if (userAvatar.backgroundId > 0) SetCardImage(AvatarCardAddress(userAvatar.backgroundId), isLeft);
   }

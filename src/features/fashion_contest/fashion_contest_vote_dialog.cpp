@@ -17,6 +17,7 @@
 #include "server/api/endpoints/fashion_contest.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/overlays.h"
+#include "ui/widgets/spot_popup_controller.h"
 #include "util/text_util.h"
 
 namespace velmora {
@@ -30,12 +31,15 @@ class FashionContestVoteDialogUIScript : public FashionContestDialogBase {
   static constexpr float AVATAR_PANEL_FADE_IN_ANIMATION_DELAY_TIME = 0.4f;
   static constexpr float AVATAR_PANEL_FADE_OUT_ANIMATION_TIME = 0.3f;
   static constexpr float LOW_FRAME_HEIGHT = 1300;
+  // The name spot pop-ups of both vote views are registered under.
+  static constexpr auto kTag = "FashionContestVoteDialog";
 
   void Init() override {
     FashionContestDialogBase::Init();
     restVoteNum = param().restVoteNum;
     OnTap(_contestButton, [this] { return OpenContest(); });
     RefreshPanel(true);
+    SpotPopupController::DisplaySpotPopupObservable(kTag).Subscribe().AddTo(bindings());
   }
 
  protected:

@@ -456,7 +456,6 @@ class OshamasHomeDialogUIScript
         Stored::BoostEffectRestCount().Set(detail.userOshamas->boostEffectRestCount);
       }
       Stored::VoteRestNum().Set(detail.restVoteNum);
-      userAvatarList = detail.userOshamasAvatarList;
     }
     if (isReceivableReward) {
       const auto rewards = co_await APIConnection::OshamasGetReceivableReward(id);

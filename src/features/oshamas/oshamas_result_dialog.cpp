@@ -3,6 +3,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/oshamas/oshamas_state.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
@@ -25,8 +26,9 @@ class OshamasResultDialogUIScript
 
   void Init() override {
     CommonReceiveDialogUIScriptBase::Init();
-    // The event of the request: the queue may show the result after the event has expired.
-    oshamas = GetMasterOf<OshamasMB>().Get(param().oshamasId);
+    // The event of the request, since the queue may show the result after the event has expired; without one, the
+    // event open now.
+    oshamas = param().oshamasId < 1 ? OshamasUtil::GetOpenedOshamas() : GetMasterOf<OshamasMB>().Get(param().oshamasId);
     oshamasRanking = param().oshamasRanking.value_or(OshamasRankingInfo{});
     const std::string myName = UserData().userDetail ? UserData().userDetail->name : std::string();
     _resultMessageText.SetText(Text("[COLLECTION_EVENT_RESULT_DIALOG_RESULT_MESSAGE]", myName, oshamasRanking.rank));

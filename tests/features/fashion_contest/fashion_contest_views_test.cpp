@@ -10,6 +10,7 @@
 #include "features/fashion_contest/fashion_contest_user_dialog.h"
 #include "features/fashion_contest/fashion_contest_vote_history_dialog.h"
 #include "master/master_record.h"
+#include "master/tables/bonus.h"
 #include "master/tables/contest.h"
 #include "platform/ui/controls.h"
 #include "tests/support/interface_test.h"
@@ -75,6 +76,16 @@ TEST_F(FashionContestViews, WithoutAContestTheHomeSaysSoAndStillAnswers) {
   EXPECT_EQ(answers->front().result, FashionContestDialogResult::Close);
 }
 
+TEST_F(FashionContestViews, TheRunningListOpensAtItsFarEnd) {
+  FashionContestDialogRequest request{.fashionContest = Contest(kRunningSingle)};
+  for (int64_t id = 1; id <= 12; ++id)
+    request.fashionContestUnitList.push_back(Entry(id, ProfileOf(10 + id, Format("P{0}", id))));
+  FashionContestDialogFactory::CreateMain(request).Subscribe();
+  Advance(1);
+  EXPECT_TRUE(Sees("=P12"));
+  EXPECT_FALSE(Sees("=P1"));
+}
+
 TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
   const FashionContestDialogRequest single{
       .fashionContest = Contest(kRunningSingle),
@@ -107,6 +118,26 @@ TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
   Advance(1);
   EXPECT_TRUE(Sees("[FASHION_CONTEST_NO_REST_VOTE]"));
   EXPECT_FALSE(Sees("#voteLeft"));
+}
+
+TEST_F(FashionContestViews, BothVoteViewsShowTheirPopupOnce) {
+  SpotPopupMB popup{.id = 1, .targetName = "FashionContestVoteDialog", .displayType = FrequencyToDisplayType::OnlyOnce};
+  popup.title.forms.front() = "How to vote";
+  popup.endDate = DateTime::MaxValue();
+  MasterRecord::SetMasterOf<SpotPopupMB>({popup});
+  // The pair view shares the single one's popup, so it does not show it again.
+  const struct {
+    int64_t contest;
+    bool isShown;
+  } opens[] = {{kRunningSingle, true}, {kRunningSingle, false}, {kNextPair, false}};
+  for (const auto& [contest, isShown] : opens) {
+    FashionContestDialogFactory::CreateVote({.fashionContest = Contest(contest), .restVoteNum = 0}).Subscribe();
+    Advance(1);
+    EXPECT_EQ(Sees("web_view_dialog"), isShown) << contest;
+    if (isShown) Tap("web_view_dialog/closeButton");
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
 }
 
 TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {

@@ -14,10 +14,12 @@
 #include "features/oshamas/oshamas_state.h"
 #include "features/oshamas/oshamas_voted_result_dialog.h"
 #include "features/ranking/ranking_scroll_item.h"
+#include "master/constants/event.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "prefs/badge.h"
 #include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -252,6 +254,22 @@ TEST_F(OshamasDialogs, TheResultNamesItsEventByIdAndShowsThePlace) {
   EXPECT_EQ(TextOf("groupText"), "3");
   EXPECT_EQ(TextOf("resultMessageText"), Text("[COLLECTION_EVENT_RESULT_DIALOG_RESULT_MESSAGE]", "Mina", 7));
   Shot("oshamas_result");
+  UIManager::CloseDialog(true);
+
+  // Without an id it names the event open now.
+  ApplicationContext::UserData().userTaskList = {
+      {.id = 1, .taskId = ConstFashionContest::OpenTaskId(), .completeTime = QenEnv::Now().AddDays(-1)}};
+  OshamasMB running = *GetMasterOf<OshamasMB>().Get(kStyleVote);
+  running.id = 2;
+  running.name.forms.front() = "Spring looks";
+  running.settingDate = running.startDate = QenEnv::Now().AddDays(-1);
+  running.settingEndDate = running.endDate = running.aggregateDate = running.expireDate = QenEnv::Now().AddDays(1);
+  MasterRecord::SetMasterOf<OshamasMB>({running});
+  const OshamasMB* opened = OshamasUtil::GetOpenedOshamas();
+  ASSERT_NE(opened, nullptr);
+  OshamasResultDialogFactory::Create({.oshamasRanking = OshamasRankingInfo{.groupId = 1, .rank = 2}}).Subscribe();
+  Advance(1);
+  EXPECT_EQ(TextOf("eventNameText"), opened->name());
 }
 
 TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {

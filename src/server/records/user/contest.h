@@ -129,9 +129,10 @@ struct UserOshamasVoteHistoryInfo {
   int32_t notSelectedSlotNumber = 0;
   int64_t notSelectedAdditionalPoint = 0;
   int64_t notSelectedTotalPoint = 0;
+  DateTime voteDate;
   VELMORA_FIELDS(id, userId, oshamasId, selectedUserOshamasId, selectedSlotNumber, selectedAdditionalPoint,
                  selectedTotalPoint, notSelectedUserOshamasId, notSelectedSlotNumber, notSelectedAdditionalPoint,
-                 notSelectedTotalPoint)
+                 notSelectedTotalPoint, voteDate)
 };
 
 }  // namespace velmora
