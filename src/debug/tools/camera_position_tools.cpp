@@ -69,7 +69,8 @@ Vec3 TargetPositionChecker::CameraPosition(Vec3 base, float screenHeight, float 
 }
 
 void TargetPositionChecker::cameraPositionChange(Vec2 screenSize) const {
-  const float fieldOfView = targetCameraObj == World::MainCameraObject() ? World::MainCamera().fieldOfView : Camera{}.fieldOfView;
+  const float fieldOfView =
+      targetCameraObj == World::MainCameraObject() ? World::MainCamera().fieldOfView : Camera{}.fieldOfView;
   targetCameraObj.SetPosition(CameraPosition(targetObjeBase.Position(), screenSize.y, screenSize.x, fieldOfView));
 }
 

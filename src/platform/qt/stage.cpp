@@ -2,11 +2,11 @@
 
 #include <QtQuick/private/qquickwindow_p.h>
 
-#include <optional>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickImageProvider>
 #include <QScreen>
+#include <optional>
 
 #include "base/line_breaks.h"
 #include "base/log.h"
@@ -212,8 +212,7 @@ std::optional<HeldKey> HeldKeyOf(const QKeyEvent& event) {
     case Qt::Key_Down: return HeldKey::Down;
     case Qt::Key_Left: return HeldKey::Left;
     case Qt::Key_Right: return HeldKey::Right;
-    case Qt::Key_Shift:
-      return event.nativeVirtualKey() == kRightShiftSymbol ? HeldKey::RightShift : HeldKey::LeftShift;
+    case Qt::Key_Shift: return event.nativeVirtualKey() == kRightShiftSymbol ? HeldKey::RightShift : HeldKey::LeftShift;
     default: return std::nullopt;
   }
 }
