@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include <bitset>
 #include <deque>
 
 namespace velmora::Input {
@@ -14,6 +15,7 @@ std::deque<Touch> reports;
 std::vector<Touch> pinch;
 std::vector<Key> keys;
 Subject<Key> keyDown;
+std::bitset<6> held;
 
 // Takes the next report that changes the phase, or all the moves up to it.
 void ApplyReports() {
@@ -59,6 +61,12 @@ void ReportPinch(Vec2 center, float spread) {
 }
 
 void ReportKey(Key key) { keys.push_back(key); }
+
+bool IsHeld(HeldKey key) { return held.test(static_cast<size_t>(key)); }
+
+void ReportHeld(HeldKey key, bool isDown) { held.set(static_cast<size_t>(key), isDown); }
+
+void ReleaseHeldKeys() { held.reset(); }
 
 void BeginFrame() {
   std::erase_if(touches, [](const Touch& touch) { return touch.fingerId >= kFirstPinchFinger; });

@@ -20,16 +20,24 @@ struct Touch {
 
 enum class Key { Return, Escape };
 
+// Keys whose held state is kept while the window has them down.
+enum class HeldKey { Up, Down, Left, Right, LeftShift, RightShift };
+
 namespace Input {
 
 std::span<const Touch> Touches();
 // Keys that no text field took.
 Observable<Unit> OnKeyDown(Key key);
+// Whether the key is down now, as the window last reported it.
+bool IsHeld(HeldKey key);
 
 // What the window reports. A finger is shown in one phase per frame, however fast the reports come.
 void ReportTouch(const Touch& touch);
 void ReportPinch(Vec2 center, float spread);
 void ReportKey(Key key);
+void ReportHeld(HeldKey key, bool isDown);
+// Lets go of every held key, as when the window loses the keyboard.
+void ReleaseHeldKeys();
 void BeginFrame();
 
 }  // namespace Input

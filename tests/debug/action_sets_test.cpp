@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "base/scheduler.h"
 #include "context/application_context.h"
+#include "debug/tools/camera_position_tools.h"
 #include "master/tables/event.h"
 #include "master/tables/shop.h"
+#include "platform/device/sharing.h"
+#include "platform/input.h"
+#include "platform/world/world.h"
 #include "prefs/config.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
@@ -68,7 +73,7 @@ TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
       {&DebugActionSets::Common, 11, "ダイアログ呼び出し順テスト"},
       {&DebugActionSets::Crash, 1, "強制クラッシュ"},
       {&DebugActionSets::Crop, 2, "Crop Dialog Test"},
-      {&DebugActionSets::Develop, 40, "開発用アカウントハック"},
+      {&DebugActionSets::Develop, 43, "開発用アカウントハック"},
       {&DebugActionSets::DiskCache, 1, "DiskCache生成"},
       {&DebugActionSets::Effect, 3, "エリアコンプリート演出"},
       {&DebugActionSets::ErrorAPIConnection, 3, "API通信40秒"},
@@ -159,6 +164,22 @@ TEST_F(ActionFlows, TypedValuesOutsideTheirBoundsEndInTheErrorDialog) {
     Answer(typed);
     EXPECT_EQ(ShownError(), message) << key << " " << typed;
   }
+}
+
+TEST_F(ActionFlows, TheCameraMoverFollowsTheHeldKeysUntilItIsSwitchedOff) {
+  const WorldObject camera = World::MainCameraObject();
+  const Vec3 start = camera.Position();
+  Run(DebugActionSets::Develop(), "カメラ位置調整 切り替え");
+  Input::ReportHeld(HeldKey::Right, true);
+  Scheduler::Advance(1.0 / 60);
+  EXPECT_FLOAT_EQ(camera.Position().x, start.x + 0.1f);
+  Run(DebugActionSets::Develop(), "カメラ位置をコピー");
+  EXPECT_EQ(Clipboard::GetText(), CameraPositionGetter::PositionText(camera.Position()));
+  Run(DebugActionSets::Develop(), "カメラ位置調整 切り替え");
+  Scheduler::Advance(1.0 / 60);
+  Scheduler::Advance(1.0 / 60);
+  Input::ReleaseHeldKeys();
+  EXPECT_FLOAT_EQ(camera.Position().x, start.x + 0.1f);
 }
 
 TEST_F(ActionFlows, SwitchingToTheStoredAccountChangesNothingStored) {

@@ -7,6 +7,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "platform/device/sharing.h"
+#include "platform/input.h"
+#include "platform/world/world.h"
 
 namespace velmora {
 namespace {
@@ -39,6 +41,24 @@ std::string CameraPositionGetter::PositionText(Vec3 position) {
 
 void CameraPositionGetter::ClipCameraPosition(Vec3 position) { Clipboard::SetText(PositionText(position)); }
 
+void CameraPositionGetter::ClipCameraPosition() const { ClipCameraPosition(CamaraObj.Position()); }
+
+CameraPositionGetter::HeldKeys CameraPositionGetter::CurrentKeys() {
+  using Input::IsHeld;
+  return {.up = IsHeld(HeldKey::Up),
+          .down = IsHeld(HeldKey::Down),
+          .left = IsHeld(HeldKey::Left),
+          .right = IsHeld(HeldKey::Right),
+          .leftShift = IsHeld(HeldKey::LeftShift),
+          .rightShift = IsHeld(HeldKey::RightShift)};
+}
+
+void CameraPositionGetter::Awake() {
+  OnUpdate([this] {
+    if (CamaraObj) CamaraObj.SetPosition(Step(CamaraObj.Position(), CurrentKeys(), moveAmount));
+  });
+}
+
 float TargetPositionChecker::ToRadian(float angle) { return angle * 3.1415927f / 180; }
 
 Vec3 TargetPositionChecker::CameraPosition(Vec3 base, float screenHeight, float screenWidth, float fieldOfViewDegrees) {
@@ -46,6 +66,12 @@ Vec3 TargetPositionChecker::CameraPosition(Vec3 base, float screenHeight, float 
   const float ratio = std::max(screenHeight / screenWidth / kWideRatio, 1.0f);
   const float lift = (ratio - 1) * kBaseOffset.y / std::cos(fieldOfViewDegrees * 0.017453292f);
   return {base.x + kBaseOffset.x, base.y + kBaseOffset.y + lift, base.z + kBaseOffset.z - lift};
+}
+
+void TargetPositionChecker::cameraPositionChange(Vec2 screenSize) const {
+  const float fieldOfView =
+      targetCameraObj == World::MainCameraObject() ? World::MainCamera().fieldOfView : Camera{}.fieldOfView;
+  targetCameraObj.SetPosition(CameraPosition(targetObjeBase.Position(), screenSize.y, screenSize.x, fieldOfView));
 }
 
 }  // namespace velmora

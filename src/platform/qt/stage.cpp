@@ -1,10 +1,12 @@
 #include "platform/qt/stage.h"
 
 #include <QtQuick/private/qquickwindow_p.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickImageProvider>
 #include <QScreen>
+#include <optional>
 
 #include "base/line_breaks.h"
 #include "base/log.h"
@@ -199,10 +201,29 @@ void Stage::wheelEvent(QWheelEvent* event) {
   Input::ReportPinch(ToCanvasPoint(event->position()), static_cast<float>(notches * kPinchPerNotch));
 }
 
+namespace {
+
+// The desktop's key symbol for the right shift key; the left one and any other report count as left.
+constexpr quint32 kRightShiftSymbol = 0xffe2;
+
+std::optional<HeldKey> HeldKeyOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Up: return HeldKey::Up;
+    case Qt::Key_Down: return HeldKey::Down;
+    case Qt::Key_Left: return HeldKey::Left;
+    case Qt::Key_Right: return HeldKey::Right;
+    case Qt::Key_Shift: return event.nativeVirtualKey() == kRightShiftSymbol ? HeldKey::RightShift : HeldKey::LeftShift;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
 void Stage::keyPressEvent(QKeyEvent* event) {
   using Platform::DeviceEvent;
   const bool isEditing = activeFocusItem() && activeFocusItem()->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
   if (isEditing || event->isAutoRepeat()) return QQuickWindow::keyPressEvent(event);
+  if (const std::optional<HeldKey> held = HeldKeyOf(*event)) return Input::ReportHeld(*held, true);
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return Input::ReportKey(Key::Return);
@@ -212,6 +233,19 @@ void Stage::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F7: return Platform::Raise(DeviceEvent::LowMemory);
     case Qt::Key_F8: return Platform::RaiseDeepLink(QGuiApplication::clipboard()->text().toStdString());
   }
+}
+
+// Releases count even while a field has the keyboard, so that no key stays held.
+void Stage::keyReleaseEvent(QKeyEvent* event) {
+  if (const std::optional<HeldKey> held = HeldKeyOf(*event); held && !event->isAutoRepeat()) {
+    Input::ReportHeld(*held, false);
+  }
+  QQuickWindow::keyReleaseEvent(event);
+}
+
+void Stage::focusOutEvent(QFocusEvent* event) {
+  Input::ReleaseHeldKeys();
+  QQuickWindow::focusOutEvent(event);
 }
 
 }  // namespace velmora
