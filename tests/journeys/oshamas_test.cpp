@@ -24,7 +24,9 @@ void OpenHome(Player& player) {
   const auto isHomeOnTop = [&] {
     return player.Sees("oshamas_home_dialog") && !player.Sees("oshamas_vote_dialog") && !player.Sees("web_view_dialog");
   };
-  for (int step = 0; step < 40 && !isHomeOnTop(); ++step) {
+  // The vote and its guide open a moment after the home, later on a busy machine: the home must stay on top a while.
+  for (int step = 0, quiet = 0; step < 60 && quiet < 3; ++step) {
+    quiet = isHomeOnTop() ? quiet + 1 : 0;
     CloseGuide(player);
     if (player.Sees("oshamas_vote_dialog/closeButton")) player.Tap("oshamas_vote_dialog/closeButton");
     player.Advance(0.5);
