@@ -2,7 +2,6 @@
 
 #include "avatar/avatar_thumbnail_manager.h"
 #include "avatar/garden_player.h"
-#include "base/base_hooks.h"
 #include "context/locale/localed_text_resource.h"
 #include "core/core_hooks.h"
 #include "debug/tools/debug_console.h"
@@ -29,11 +28,6 @@
 
 namespace velmora {
 namespace {
-
-void TellNotAvailable() {
-  const std::string notice = Text("[FEATURE_NOT_AVAILABLE]");
-  if (!ToastManager::ExistsSameMessage(notice)) ToastManager::Add({.message = notice, .answersTap = true});
-}
 
 void WireGarden() {
   CameraController::Init();
@@ -123,7 +117,6 @@ void WireDebugOverlay() {
 
 void StartInterface() {
   LocaledTextResource::Init();
-  BaseHooks().tellNotBuiltYet = &TellNotAvailable;
   WireGarden();
   WireCameraMode();
   WireEvents();

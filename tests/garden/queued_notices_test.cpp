@@ -1,5 +1,3 @@
-#include "base/base_hooks.h"
-#include "base/not_built_yet.h"
 #include "features/age_verification/age_verification_result_dialog.h"
 #include "features/calendar/calendar_event_detail_dialog.h"
 #include "features/coax/coax_receive_dialog.h"
@@ -115,10 +113,6 @@ std::vector<Notice> NoticesAbout(int64_t partner) {
 // The partner has cleared a task and sent a present. No quest, ranking present, coax or offer is waiting.
 class QueuedNotices : public GardenTest {
  protected:
-  QueuedNotices() {
-    BaseHooks().tellNotBuiltYet = [this] { _hasOpenedUnbuiltView = true; };
-  }
-
   void Stand(Standing standing) {
     UserDataInfo& data = ApplicationContext::UserData();
     data = _pairedData;
@@ -135,12 +129,11 @@ class QueuedNotices : public GardenTest {
 
   // Gives the next notice its turn, closes whatever it opens, and tells whether it opened anything.
   bool CallNext() {
-    _hasOpenedUnbuiltView = false;
     StackableDialogManager::Call();
     for (int step = 0; step < 200 && StackableDialogManager::IsCalling() && !UIManager::IsDialogAtLast(); ++step) {
       Advance(0.05);
     }
-    if (!UIManager::IsDialogAtLast()) return _hasOpenedUnbuiltView;
+    if (!UIManager::IsDialogAtLast()) return false;
     UIManager::CloseDialog(true);
     Advance(0.05);
     return true;
@@ -154,7 +147,6 @@ class QueuedNotices : public GardenTest {
 
  private:
   const UserDataInfo _pairedData = ApplicationContext::UserData();
-  bool _hasOpenedUnbuiltView = false;
 };
 
 TEST_F(QueuedNotices, EachTakesItsTurnIsShownOnlyWhileDueAndLetsTheQueueGoOn) {

@@ -82,14 +82,5 @@ TEST_F(Toasts, PointsCountFromTheOldValueToTheNew) {
   }
 }
 
-// Also on the title, where the other toasts wait for the garden.
-TEST_F(Toasts, AViewThatIsMissingGivesANoticeAtOnceAndNoAnswer) {
-  ToastManager::Add("Waiting");
-  const Observable<int> view = ViewNotBuiltYet("SomeDialogUIScript");
-  EXPECT_THAT(*Record(view.Maybe()), testing::ElementsAre(std::nullopt));
-  WaitFor("[FEATURE_NOT_AVAILABLE]");
-  EXPECT_FALSE(Sees("=Waiting"));
-}
-
 }  // namespace
 }  // namespace velmora

@@ -3,7 +3,6 @@
 #include "base/crypto.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "context/application_context.h"
 #include "core/links/link_cipher.h"
 #include "core/links/lusken_link.h"

@@ -19,8 +19,6 @@
 #include "debug/tools/hack_account_option.h"
 #include "debug/tools/ui_animation_test_dialog.h"
 #include "features/couple/buddy_notification_dialog.h"
-#include "features/matching/matching_availability.h"
-#include "features/pair/pairing_dialog.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_update.h"
@@ -37,7 +35,6 @@
 #include "server/api/login.h"
 #include "server/api/user_data.h"
 #include "server/records/qen_env.h"
-#include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/common_input_dialog.h"
 #include "ui/framework/ui_manager.h"
@@ -94,13 +91,7 @@ Observable<Unit> AfterPairing(DevelopPairOfferAndAcceptApiResponse answer) {
   if (!answer.userData || answer.userData->userGardenList.empty()) co_return {};
   const int64_t gardenId = answer.userData->userGardenList.front().id;
   ApplicationContext::SetAndSaveCurrentUserGardenId(gardenId);
-  co_await GardenManager::RefreshObservable(true);
-  co_await Delay(0.5);
-  PropertyManager::SetHeartColor();
-  PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb, true);
-  GardenManager::RefreshPairButton();
-  MatchingUtil::UpdateMatchableReferenceDate();
-  GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
+  co_await HackAccount::ShowNewPairGarden();
   int64_t partner = 0;
   for (const UserGardenInfo& garden : answer.userData->userGardenList) {
     if (garden.id == ApplicationContext::currentUserGardenId()) partner = garden.shareUserId;
@@ -195,16 +186,8 @@ Observable<Unit> CoupleCurrentPair() {
   }
   co_await APIConnection::DevelopCoupleOfferAndAccept(garden->id);
   co_await UIManager::CloseDialogObservable();
-  GardenManager::RefreshPairButton();
-  MatchingUtil::UpdateMatchableReferenceDate();
-  GardenManager::ShowOffArrowButton();
-  GardenManager::ExpandPairButton(false);
-  GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
-  GardenManager::SetMyThumbanilFrameImage(garden->shareUserId);
-  const int64_t self = ApplicationContext::userId();
-  co_await PairingDialogFactory::Create({.leftUserId = garden->isParent ? self : garden->shareUserId,
-                                         .rightUserId = garden->isParent ? garden->shareUserId : self,
-                                         .isCouple = true});
+  HackAccount::MarkNewCouple(garden->shareUserId);
+  co_await HackAccount::PresentNewCouple(*garden);
   co_return {};
 }
 

@@ -17,9 +17,6 @@
 #include "debug/tools/debug_list_dialog.h"
 #include "debug/tools/hack_account_option.h"
 #include "features/couple/buddy_notification_dialog.h"
-#include "features/matching/matching_availability.h"
-#include "features/pair/pairing_dialog.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/user.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
@@ -524,33 +521,15 @@ class DebugSimpleHackAccountDialogUIScript
   Observable<Unit> AfterSuccessMatchingObservable(DevelopPairOfferAndAcceptApiResponse answer) {
     const UserGardenInfo garden = answer.userData->userGardenList.front();
     ApplicationContext::SetAndSaveCurrentUserGardenId(garden.id);
-    if (!_isForcedCreateNewAccount) {
-      co_await GardenManager::RefreshObservable(true);
-      co_await Delay(0.5);
-      PropertyManager::SetHeartColor();
-      PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb, true);
-      GardenManager::RefreshPairButton();
-      MatchingUtil::UpdateMatchableReferenceDate();
-      GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
-    }
+    if (!_isForcedCreateNewAccount) co_await HackAccount::ShowNewPairGarden();
     if (_option.pairTypeOption == 1) {
       co_await APIConnection::DevelopBuddyOfferAndAccept(garden.id);
       co_await BuddyNotificationDialogFactory::Create(
           {.shareUserId = garden.shareUserId, .buddyNotificationType = BuddyNotificationType::BuddyAccept});
     } else if (_option.pairTypeOption == 2) {
       co_await APIConnection::DevelopCoupleOfferAndAccept(garden.id);
-      if (!_isForcedCreateNewAccount) {
-        GardenManager::RefreshPairButton();
-        MatchingUtil::UpdateMatchableReferenceDate();
-        GardenManager::ShowOffArrowButton();
-        GardenManager::ExpandPairButton(false);
-        GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
-        GardenManager::SetMyThumbanilFrameImage(garden.shareUserId);
-      }
-      const int64_t self = ApplicationContext::userId();
-      co_await PairingDialogFactory::Create({.leftUserId = garden.isParent ? self : garden.shareUserId,
-                                             .rightUserId = garden.isParent ? garden.shareUserId : self,
-                                             .isCouple = true});
+      if (!_isForcedCreateNewAccount) HackAccount::MarkNewCouple(garden.shareUserId);
+      co_await HackAccount::PresentNewCouple(garden);
     }
     co_return {};
   }

@@ -5,9 +5,13 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "base/scheduler.h"
 #include "base/strings.h"
 #include "context/application_context.h"
 #include "context/velmora_logger.h"
+#include "features/matching/matching_availability.h"
+#include "features/pair/pairing_dialog.h"
+#include "garden/scene/garden_manager.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
@@ -21,6 +25,7 @@
 #include "server/api/login.h"
 #include "server/api/user_data.h"
 #include "server/records/qen_env.h"
+#include "ui/currency_bar/property_manager.h"
 
 namespace velmora {
 namespace {
@@ -203,6 +208,34 @@ Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
   ApplicationContext::SetAndSaveCurrentUserGardenId(0);
   LocalPrefsUtil::System::TermsOfUseAgreement.Set(1);
   co_return tutorialPlayType;
+}
+
+Observable<Unit> ShowNewPairGarden() {
+  co_await GardenManager::RefreshObservable(true);
+  co_await Delay(0.5);
+  PropertyManager::SetHeartColor();
+  PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb, true);
+  GardenManager::RefreshPairButton();
+  MatchingUtil::UpdateMatchableReferenceDate();
+  GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
+  co_return {};
+}
+
+void MarkNewCouple(int64_t partnerId) {
+  GardenManager::RefreshPairButton();
+  MatchingUtil::UpdateMatchableReferenceDate();
+  GardenManager::ShowOffArrowButton();
+  GardenManager::ExpandPairButton(false);
+  GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
+  GardenManager::SetMyThumbanilFrameImage(partnerId);
+}
+
+Observable<Unit> PresentNewCouple(UserGardenInfo garden) {
+  const int64_t self = ApplicationContext::userId();
+  co_await PairingDialogFactory::Create({.leftUserId = garden.isParent ? self : garden.shareUserId,
+                                         .rightUserId = garden.isParent ? garden.shareUserId : self,
+                                         .isCouple = true});
+  co_return {};
 }
 
 TaskSkipType FindTaskType(int64_t taskId) {

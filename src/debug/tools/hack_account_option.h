@@ -91,6 +91,14 @@ void StoreTutorialProgress(const TutorialProgress& progress);
 // data empty and gives the account's tutorial play type.
 Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey);
 
+// Shows the garden made by a forced pairing, already stored as the current one: reloads it, then lights the pair's
+// hearts and its pair button.
+Observable<Unit> ShowNewPairGarden();
+// After a forced couple offer was accepted: folds the pair buttons and frames the own thumbnail for the partner.
+void MarkNewCouple(int64_t partnerId);
+// The pairing presentation of the couple, the parent on the left.
+Observable<Unit> PresentNewCouple(UserGardenInfo garden);
+
 TaskSkipType FindTaskType(int64_t taskId);
 // The tasks to skip, in order, after the last completed one of the kind; empty when the target is not ahead.
 std::vector<int64_t> TaskSkipList(int64_t targetTaskId, const std::vector<UserTaskInfo>& userTasks);

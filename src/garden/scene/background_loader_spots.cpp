@@ -1,6 +1,5 @@
 // The builder's work on the spots that dates, progress and events switch on.
 #include "base/lists.h"
-#include "base/not_built_yet.h"
 #include "core/config_data.h"
 #include "features/collaboration/lusken_flows.h"
 #include "features/collection_event/collection_event_state.h"

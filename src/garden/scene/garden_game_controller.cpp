@@ -2,7 +2,6 @@
 
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/observable_ops.h"
 #include "context/application_context.h"
 #include "context/locale/language_util.h"

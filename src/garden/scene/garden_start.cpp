@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "base/observable_ops.h"
 #include "base/string_util.h"
 #include "context/application_context.h"

@@ -7,7 +7,6 @@
 // Each stream is cold: every subscription opens a view of its own, and disposing it leaves that view open.
 #pragma once
 
-#include "base/not_built_yet.h"
 #include "context/locale/text.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
@@ -51,27 +50,5 @@ Observable<typename View::Response> ShowScreenShotPanel(typename View::Request r
   return detail::Show<View>(std::move(request), DialogOptions{.displayingOnDialog = false},
                             &UIManager::ScreenShotPanelParent, &UIManager::OpenScreenShotPanelCore);
 }
-
-// Stands for a view that the app does not have yet: `return ViewNotBuiltYet(className);` converts to any
-// factory's stream, which tells the player and ends without a value, so that the waiting flow is unwound. The options
-// are those that the view is to be shown with. A view that would come unasked, such as a queued notice, tells nobody.
-class ViewNotBuiltYet {
- public:
-  explicit ViewNotBuiltYet(const char* className, TellPlayer tell = TellPlayer::Yes)
-      : _notice(Observable<Unit>::Defer([className, tell] {
-          NotBuiltYet(className, tell);
-          return Observable<Unit>::Empty();
-        })) {}
-  ViewNotBuiltYet(const char* className, const DialogOptions&) : ViewNotBuiltYet(className) {}
-  ViewNotBuiltYet(const char* className, const WindowOptions&) : ViewNotBuiltYet(className) {}
-
-  template <class Response>
-  operator Observable<Response>() const {
-    return Observable<Response>(_notice.stream());
-  }
-
- private:
-  Observable<Unit> _notice;
-};
 
 }  // namespace velmora

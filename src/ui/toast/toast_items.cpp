@@ -1,7 +1,6 @@
 #include "ui/toast/toast_items.h"
 
 #include "base/format.h"
-#include "base/not_built_yet.h"
 #include "master/enums/display_extends.h"
 #include "platform/tween/tween.h"
 #include "ui/framework/layers.h"

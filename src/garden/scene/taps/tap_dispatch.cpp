@@ -1,7 +1,6 @@
 #include "garden/scene/taps/tap_dispatch.h"
 
 #include "avatar/garden_player.h"
-#include "base/not_built_yet.h"
 #include "garden/scene/birds.h"
 #include "garden/scene/field/garden_animal_property.h"
 #include "garden/scene/field/garden_avatar_property.h"
