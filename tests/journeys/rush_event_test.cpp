@@ -1,4 +1,7 @@
 #include "server/records/endpoints/rush_event.h"
+
+#include <chrono>
+#include <thread>
 #include "base/lists.h"
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/farm.h"
@@ -92,8 +95,8 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
       std::vector<int64_t>{})
       << "group " << groupId << " is paid";
 
-  // The device keeps what was shown a moment after it changes.
-  mio.Advance(1);
+  // The settings reach the disk a moment after they change, on a clock of their own.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   mio.Restart();
   EnterGarden(mio);
   mio.Advance(3);
