@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+
 #include "base/lists.h"
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/farm.h"
