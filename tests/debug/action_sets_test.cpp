@@ -270,6 +270,8 @@ TEST_F(ActionFlows, MadeUpDataOpensTheFeaturesDialogs) {
       {&DebugActionSets::Coax, "おねだり達成ダイアログテスト", "coax_present_achieve_dialog"},
       {&DebugActionSets::GpRanking, "GPランキングダイアログテスト", "ranking_dialog"},
       {&DebugActionSets::LoginBonus, "デイリーログインボーナステスト", "login_bonus_dialog"},
+      {&DebugActionSets::Gps, "GPSマッチングダイアログ", "gps_matching_dialog"},
+      {&DebugActionSets::User, "年齢非公開ダイアログ", "unpublish_age_dialog"},
   };
   for (const auto& [set, key, shown] : cases) {
     Run(set(), key);
