@@ -218,7 +218,7 @@ Observable<Unit> EditAgeUnpublishing() {
   const UnpublishAgeDialogResponse answer =
       co_await UnpublishAgeDialogFactory::Create({.userOptionSettings = current.value_or(UserOptionSettingsInfo{})});
   co_await APIConnection::OptionSettingsUpdate(answer.userOptionSettings);
-  co_await CommonDialogFactory::CreateConfirm("設定を適用しました");
+  co_await CommonDialogFactory::CreateInformation("設定を適用しました");
   co_return {};
 }
 
