@@ -67,6 +67,28 @@ TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {
   DateUtil::SetDateTimeProvider({});
 }
 
+// Someone born on 29 February comes of age on 1 March of other years, as their age shows everywhere else.
+TEST_F(AccountDialogs, ALeapDayBirthdayComesOfAgeOnTheFirstOfMarch) {
+  DateTime now(2010, 2, 28, 23, 59);
+  DateUtil::SetDateTimeProvider([&now] { return now; });
+  const auto answers = Record(BirthdayDialogFactory::Create({}));
+  Choose("yearButton", "1992");
+  Choose("monthButton", "2");
+  // The list opens on the day chosen last, so the end of the month is reached in steps.
+  for (const char* day : {"10", "17", "24", "29"}) Choose("dayButton", day);
+  Tap("okButton");
+  Tap("[YES]");
+  Tap("common_dialog/[OK]");
+  EXPECT_THAT(*answers, testing::IsEmpty());
+
+  now = now.AddMinutes(1);
+  Tap("okButton");
+  Tap("[YES]");
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_EQ(answers->front().birthday, DateTime(1992, 2, 29));
+  DateUtil::SetDateTimeProvider({});
+}
+
 // The list takes the place of the dialog that asks for a country, so that no second frame shows behind it.
 TEST_F(AccountDialogs, TheListOfCountriesHidesTheDialogThatAsks) {
   for (const InAppLanguage language : {InAppLanguage::CanadianEnglish, InAppLanguage::Japanese}) {

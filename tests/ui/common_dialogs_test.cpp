@@ -140,6 +140,19 @@ TEST_F(CommonDialogs, DoubledCoinsShowAsAPlainAndABonusHalf) {
   EXPECT_EQ(Look("bonusBalloon").size(), 1);
 }
 
+// Without buttons, the toast form is left by a tap beside its frame, or by the Return key; a tap on it does nothing.
+TEST_F(CommonDialogs, AToastIsLeftByATapBesideItOrByReturn) {
+  for (const bool byKey : {false, true}) {
+    const auto answers =
+        Record(CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Toast, .content = "Saved."}));
+    Tap("common_dialog/contentText");
+    EXPECT_THAT(*answers, testing::IsEmpty());
+    byKey ? PressKey("Return") : Tap("@540,150");
+    ASSERT_EQ(answers->size(), 1) << byKey;
+    EXPECT_TRUE(answers->front().IsYes());
+  }
+}
+
 TEST_F(CommonDialogs, APartnersNameIsNeverMarkup) {
   CoupleRewardDialogFactory::Create({.shareUserName = "<size=99>Mika"}).Subscribe();
   EXPECT_THAT(TextOf("contentText"), testing::HasSubstr("<size=99>Mika"));

@@ -7,6 +7,7 @@
 #include "debug/tools/gps_dialog.h"
 #include "debug/tools/gps_library_dialog.h"
 #include "features/matching/search/furufuru_challenge_dialog.h"
+#include "features/matching/search/gps_matching_dialog.h"
 #include "server/api/endpoints/gps.h"
 #include "ui/dialogs/common_dialog.h"
 
@@ -51,6 +52,7 @@ EntryList Entries() {
       MakeEntry(FuruFuru, "ふるふる機能のテスト", [] { FurufuruDialogFactory::Create({}).Subscribe(); }),
       MakeEntry(FuruFuru, "ふるふるチャレンジダイアログ", [] { OpenShakeChallenge().Subscribe(); }),
       MakeEntry(Develop, "位置情報設定画面への遷移テスト", [] { OpenDeviceSettings().Subscribe(); }),
+      MakeEntry(Gps, "GPSマッチングダイアログ", [] { GpsMatchingDialogFactory::Create({}).Subscribe(); }),
   };
 }
 
