@@ -16,6 +16,7 @@
 #include "prefs/user.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/layers.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -73,7 +74,7 @@ TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
       {&DebugActionSets::Common, 11, "ダイアログ呼び出し順テスト"},
       {&DebugActionSets::Crash, 1, "強制クラッシュ"},
       {&DebugActionSets::Crop, 2, "Crop Dialog Test"},
-      {&DebugActionSets::Develop, 43, "開発用アカウントハック"},
+      {&DebugActionSets::Develop, 44, "開発用アカウントハック"},
       {&DebugActionSets::DiskCache, 1, "DiskCache生成"},
       {&DebugActionSets::Effect, 3, "エリアコンプリート演出"},
       {&DebugActionSets::ErrorAPIConnection, 3, "API通信40秒"},
@@ -204,6 +205,13 @@ TEST_F(ActionFlows, LocalFlagsFlipAndTheSkipSettingCyclesBackInThreeSteps) {
     }
     EXPECT_EQ(seen.back(), start);
     EXPECT_EQ(seen.front(), (start + 1) % 3);
+  }
+  for (const bool skipped : {true, false}) {
+    Run(DebugActionSets::Develop(), "トリガーチュートリアル スキップ 切り替え");
+    EXPECT_EQ(UIManager::isSkipTutorial, skipped);
+    WaitFor("common_dialog/okButton");
+    Tap("common_dialog/okButton");
+    WaitUntilGone("common_dialog/okButton");
   }
   LocalPrefsUtil::System::IsActiveDebugConsole.Delete();
   Run(DebugActionSets::Develop(), "DebugConsoleの有効状態切替");

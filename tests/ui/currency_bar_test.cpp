@@ -78,6 +78,14 @@ TEST_F(CurrencyBar, InAPairsGardenTheHeartFollowsTheCameraUnlessAScreenOperatesI
   EXPECT_THAT(Amounts(), ElementsAre("8", "1234567", "42"));
 }
 
+TEST_F(CurrencyBar, AGardenBeyondTheHeartSlotsShowsTheCloverAndNoHeart) {
+  ApplicationContext::UserData().userGardenList.push_back({.id = 3, .gardenId = 6, .shareUserId = 10});
+  ApplicationContext::SetCurrentUserGardenId(3);
+  EXPECT_THAT(Amounts(), ElementsAre("8", "1234567", "42"));
+  PropertyManager::SetPropertyGroup(Group::Heart);
+  EXPECT_THAT(Amounts(), ElementsAre());
+}
+
 TEST_F(CurrencyBar, ASlotOpensItsDialogAndTheBarComesBackAfterIt) {
   UIHooks().openCoinShop = [] { return CommonDialogFactory::CreateInformation("Coin shop").AsUnit(); };
   PropertyManager::SetPropertyGroup(Group::Coin);

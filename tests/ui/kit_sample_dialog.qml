@@ -36,7 +36,7 @@ DialogFrame {
             spacing: Theme.gap
 
             CheckBox { key: "[SAVE]"; isOn: true }
-            CheckBox { key: "[SKIP]" }
+            CheckBox { objectName: "skipBox"; key: "[SKIP]" }
             RadioButton { key: "[YES]"; isOn: true }
             RadioButton { key: "[NO]" }
         }

@@ -50,10 +50,13 @@ TEST_F(ClickStreams, TheScreenIsBlockedForThePressAndFreeForTheHandler) {
 
 TEST_F(ClickStreams, ATapWithTwoFingersDownIsDropped) {
   const auto taps = Record(OnClickIntentAsObservable(button));
+  const Toggle checkBox(Widget::Instantiate("kit_sample_dialog", UIManager::DialogParent()).Find("skipBox"));
   Input::ReportPinch(kCanvasSize / 2, 10);
   Platform::RunFrame(0.01);
+  checkBox.Invoke("clicked");
   Click(0.3);
   EXPECT_TRUE(taps->empty());
+  EXPECT_FALSE(checkBox.IsOn());
 }
 
 TEST_F(ClickStreams, HoldingReportsFasterStepsTheLongerItLasts) {

@@ -309,7 +309,7 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
                         : tabValue == kFaceTab  ? CameraController::avatarFaceFocusPosition()
                         : tabValue == kPoseTab  ? CameraController::avatarPoseFocusPosition()
                                                 : CameraController::avatarPetFocusPosition();
-    CameraController::PlayAnimationObservable(CameraController::kFocusTime, _player->object().Position() + offset,
+    CameraController::PlayAnimationObservable(UIConfig::focusAnimationTime, _player->object().Position() + offset,
                                               false, Ease::OutCubic)
         .Subscribe()
         .AddTo(bindings());
@@ -965,7 +965,7 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     co_await WhenAll(
         Delay(1).Do([released] { released->Release(); }),
         CameraController::PlayAnimationObservable(
-            CameraController::kFocusTime,
+            UIConfig::focusAnimationTime,
             _player->object().Position() + CameraController::avatarScreenShotFocusPosition(), false, Ease::OutCubic),
         ScreenShotPanelFactory::Create({.isAvatarScreenShot = true}).Select([] { return Unit{}; }));
     co_return {};

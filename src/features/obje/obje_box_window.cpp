@@ -433,7 +433,7 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
       property->userObje = record;
       property->userObjeSkillList = skills;
       co_await CameraController::PlayAnimationObservable(
-          CameraController::kFocusTime, property->object().Position() + CameraController::objeFocusPosition(), false,
+          UIConfig::focusAnimationTime, property->object().Position() + CameraController::objeFocusPosition(), false,
           Ease::OutCubic);
     } else if (param().createPropertyFunc) {
       property = co_await param().createPropertyFunc(record);

@@ -200,7 +200,7 @@ Observable<Unit> ObjeStrengthenObservable(QuestMB quest) {
   }
   if (property) {
     if (const auto player = GardenManager::GetPlayer()) player->StopInertialMovementMode();
-    CameraController::PlayAnimationObservable(CameraController::kFocusTime,
+    CameraController::PlayAnimationObservable(UIConfig::focusAnimationTime,
                                               property->object().Position() + CameraController::objeFocusPosition(),
                                               false, Ease::OutCubic)
         .Subscribe();

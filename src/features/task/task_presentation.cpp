@@ -201,7 +201,7 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
     if (_blackBelt) _blackBelt->ShowBlockPanel(false);
     if (_isSkipped && !_animation.cameraWorkList.empty()) {
       co_await CameraController::PlayAnimationObservable(
-          CameraController::kFocusTime, TargetOf(_animation.cameraWorkList.back()), false, Ease::OutCubic);
+          UIConfig::focusAnimationTime, TargetOf(_animation.cameraWorkList.back()), false, Ease::OutCubic);
     }
     co_await ElementUIFactory::Create({.userElement = element->userElement,
                                        .selectableDecorationList = decorations,

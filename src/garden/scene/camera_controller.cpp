@@ -112,9 +112,8 @@ void ResetInitialPosition() { rig.initialPosition = Position(); }
 Hold DisableTracking() { return trackingDisables.Acquire(); }
 
 void MoveToInitialPosition(bool isImmediately) {
-  PlayAnimationObservable(isImmediately ? 0 : kFocusTime, rig.initialPosition, false, Ease::OutCubic).Subscribe([] {
-    rig.newPosition = rig.initialPosition;
-  });
+  PlayAnimationObservable(isImmediately ? 0 : UIConfig::focusAnimationTime, rig.initialPosition, false, Ease::OutCubic)
+      .Subscribe([] { rig.newPosition = rig.initialPosition; });
 }
 
 Vec3 ClampPosition(Vec3 position) {

@@ -9,6 +9,7 @@
 #include "base/observable.h"
 #include "platform/tween/tween.h"
 #include "platform/world/world.h"
+#include "ui/framework/ui_config.h"
 #include "util/layer_mask.h"
 
 namespace velmora {
@@ -24,8 +25,6 @@ inline constexpr float kMinZoomPosition = 24;
 inline constexpr float kMaxZoomPosition = 85;
 // The height that one unit of pinch takes off.
 inline constexpr float kZoomAdjustedValue = 50;
-// How long the camera takes to look at something that was tapped.
-inline constexpr float kFocusTime = 0.2f;
 
 // Offsets from the object to be framed.
 Vec3 objeFocusPosition();
@@ -87,7 +86,7 @@ Observable<Unit> PlayZoomAnimationObservable(float zoomValue, float animationTim
 Observable<Unit> PlayDoubleTapZoomAnimationObservable();
 
 // Looks, from the present height, at a point of the garden or at what a camera there would see; and rests there.
-Observable<Unit> FocusObservable(Vec3 position, float time = kFocusTime, Ease ease = Ease::OutCubic);
+Observable<Unit> FocusObservable(Vec3 position, float time = UIConfig::focusAnimationTime, Ease ease = Ease::OutCubic);
 Observable<Unit> FocusOnFarmPropertyObservable(const WorldScript& farm);
 Observable<Unit> FocusOnAnimalObservable(const WorldScript& animal);
 Observable<Unit> FocusOnAvatarObservable(const WorldScript& player, bool isTaskCleared = false, float positionY = 0);

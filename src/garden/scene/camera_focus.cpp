@@ -72,7 +72,7 @@ Observable<Unit> FocusOnAvatarObservable(const WorldScript& player, bool isTaskC
 }
 
 Observable<Unit> FocusOnBattlePropertyObservable(bool isImmediately) {
-  return FocusObservable(battlePropertyFocusPosition(), isImmediately ? 0 : kFocusTime);
+  return FocusObservable(battlePropertyFocusPosition(), isImmediately ? 0 : UIConfig::focusAnimationTime);
 }
 
 Observable<Unit> FocusOnShopPropertyObservable() { return FocusObservable(shopPropertyFocusPosition()); }

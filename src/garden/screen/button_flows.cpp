@@ -69,7 +69,7 @@ const CameraWorkMI* LastViewOf(int64_t elementId) {
 Observable<Unit> MoveToGardenElementObservable(int64_t elementId) {
   if (const CameraWorkMI* view = LastViewOf(elementId)) {
     const Vec3 position{view->targetPositionX, view->targetPositionY, view->targetPositionZ};
-    co_await CameraController::PlayAnimationObservable(CameraController::kFocusTime, position, false, Ease::OutCubic);
+    co_await CameraController::PlayAnimationObservable(UIConfig::focusAnimationTime, position, false, Ease::OutCubic);
     CameraController::ResetInitialPosition();
   }
   const auto* element = FindIf(GardenAnimalManager::gardenElementPropertyList(),

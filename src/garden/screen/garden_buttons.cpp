@@ -81,7 +81,7 @@ Observable<Unit> FocusFeedSpaceAndOpenFeedWindowObservable(FeedTabType tabType) 
         request.userAnimalAppearanceHistoryList = answer.userAnimalAppearanceHistoryList;
       });
   co_await WhenAll(CameraController::PlayAnimationObservable(
-                       CameraController::kFocusTime, CameraController::feedSpaceFocusPosition(), false, Ease::OutCubic),
+                       UIConfig::focusAnimationTime, CameraController::feedSpaceFocusPosition(), false, Ease::OutCubic),
                    history.AsUnit());
   co_await FeedUIFactory::Create(std::move(request));
   co_return {};

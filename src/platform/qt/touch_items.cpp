@@ -2,6 +2,8 @@
 
 #include <QtQuick/private/qquickitem_p.h>
 
+#include "platform/input.h"
+
 namespace velmora {
 namespace {
 
@@ -63,6 +65,8 @@ void PressableItem::SetPressed(bool isPressed) {
 
 ToggleAreaItem::ToggleAreaItem(QQuickItem* parent) : TapAreaItem(parent) {
   connect(this, &PressableItem::clicked, this, [this] {
+    // A tap while other fingers are down is part of a gesture, as for buttons.
+    if (Input::Touches().size() > 1) return;
     if (!_isOn || !_group || _allowsSwitchOff) SetOn(!_isOn);
   });
 }

@@ -84,8 +84,10 @@ std::vector<BarCurrency> MainCurrenciesOf(Group group) {
 }
 
 std::vector<BarCurrency> SubCurrenciesOf(Group group, bool isShowHeart) {
-  const UserGardenInfo* garden = FindSharedGarden(
-      [](const UserGardenInfo& garden) { return garden.id == ApplicationContext::currentUserGardenId(); });
+  // A garden beyond the slots that have a heart of their own has none to show.
+  const UserGardenInfo* garden = FindSharedGarden([](const UserGardenInfo& garden) {
+    return garden.id == ApplicationContext::currentUserGardenId() && PropertyTypeExtends::IsHeart(HeartOf(garden));
+  });
   if (group == Group::CloverHeartCoinOrb) return {garden && isShowHeart ? HeartOf(*garden) : Clover};
   if (group == Group::Heart && garden) return {HeartOf(*garden)};
   if (group == Group::Clover) return {Clover};

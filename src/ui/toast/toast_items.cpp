@@ -58,7 +58,7 @@ class RushEventToastItem : public UIScript {
   static constexpr auto kTemplate = "rush_event_toast_item";
 
   void Show(const ToastInfo& toast) {
-    _thumbnailIcon->SetThumbnail(toast.userId);
+    _thumbnailIcon->SetThumbnail(toast.userId, {.isShowLoadingView = true});
     _beforeScoreText.SetText(ToString(toast.fromValue));
     _afterScoreText.SetText(ToString(toast.toValue));
     _remainingText.SetText(TextUtil::GetRemindTimeText(toast.limitedDate, true));

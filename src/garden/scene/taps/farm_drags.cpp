@@ -12,6 +12,7 @@
 #include "ui/effects/effect_util.h"
 #include "ui/framework/layers.h"
 #include "ui/items/harvest_basket_item.h"
+#include "ui/widgets/stage_parts.h"
 
 namespace velmora {
 namespace {
@@ -35,18 +36,18 @@ Observable<Unit> Harvest(std::vector<int64_t> userFarmIdList) {
 // A tool that follows the finger and collects plots.
 class Stroke : public TapTracker {
  public:
-  explicit Stroke(std::string_view toolPicture) : _tool(Widget::Instantiate("farm_tool", UIManager::WindowParent())) {
-    _tool.SetPicture(toolPicture);
-    Platform::On(Platform::DeviceEvent::Pause).Subscribe([this] { _userFarmIdList.clear(); }).AddTo(_tool);
+  explicit Stroke(TrackIconType tool) : _tool(UIManager::CreateContent<TapTrackerIcon>(UIManager::WindowParent())) {
+    _tool->SetTrackIcon(tool);
+    Platform::On(Platform::DeviceEvent::Pause).Subscribe([this] { _userFarmIdList.clear(); }).AddTo(_tool->widget());
   }
   ~Stroke() override {
-    _tool.lifetime().End();
-    _tool.Destroy();
+    _tool->widget().lifetime().End();
+    _tool->widget().Destroy();
   }
 
   void OnDrag(Vec2 trackPosition) final {
     Pass(GardenPlayerInput::GetTappedFarmList(trackPosition), trackPosition);
-    _tool.SetCanvasPosition(trackPosition);
+    _tool->SetPosition(trackPosition);
   }
 
  protected:
@@ -62,13 +63,13 @@ class Stroke : public TapTracker {
   std::vector<int64_t> _userFarmIdList;
 
  private:
-  Image _tool;
+  std::shared_ptr<TapTrackerIcon> _tool;
 };
 
 class HarvestStroke : public Stroke {
  public:
   explicit HarvestStroke(GardenPlayerInput& input)
-      : Stroke("Icon/harvest"), _input(input), _basket(input.harvestBasket().ShowBasket()) {}
+      : Stroke(TrackIconType::HarvestSickle), _input(input), _basket(input.harvestBasket().ShowBasket()) {}
 
   void OnDragEnd() override {
     (_userFarmIdList.empty() ? ShowFailure("[HARVEST_FAILED_CONTENT]") : Harvest(_userFarmIdList)).Subscribe();
@@ -92,7 +93,7 @@ class HarvestStroke : public Stroke {
 
 class WateringStroke : public Stroke {
  public:
-  WateringStroke() : Stroke("Icon/watering_can") {}
+  WateringStroke() : Stroke(TrackIconType::WateringPot) {}
 
   void OnDragEnd() override {
     (_userFarmIdList.empty() ? ShowFailure("[SPRINKLE_WATER_FAILED_CONTENT]")

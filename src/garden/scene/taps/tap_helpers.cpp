@@ -17,7 +17,7 @@ Hold HoldCameraAt(Vec3 position) {
   // The move shares the way back, as its end would overrule a return that began before it.
   auto wayBack = std::make_shared<Hold>([] { CameraController::MoveToInitialPosition(false); });
   const auto heldByMove = std::make_shared<std::shared_ptr<Hold>>(wayBack);
-  CameraController::PlayAnimationObservable(CameraController::kFocusTime, position, false, Ease::OutCubic)
+  CameraController::PlayAnimationObservable(UIConfig::focusAnimationTime, position, false, Ease::OutCubic)
       .Finally([heldByMove] { heldByMove->reset(); })
       .Subscribe();
   return Hold([wayBack = std::move(wayBack)]() mutable { wayBack.reset(); });
