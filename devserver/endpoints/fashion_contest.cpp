@@ -255,6 +255,7 @@ void SeedContestBots(Call& call) {
                             .oshamasId = oshamas.id,
                             .userGardenId = gardenId,
                             .isJoined = 1,
+                            .groupId = kOshamasGroupId,
                             .point = Random::Range(0, 40),
                             .isParent = true,
                             .shareUserId = shareUserId})

@@ -142,8 +142,8 @@ TEST_F(FashionContestViews, BothVoteViewsShowTheirPopupOnce) {
 
 TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
   const auto ratio = [] { return Widget(SceneObject::FindByName("progressBar")).GetFloat("ratio"); };
-  // The server's clock runs with the frames.
-  const DateTime start(2026, 3, 1, 12, 0, 0);
+  // The server's clock runs with the frames, a day into the running contest.
+  const DateTime start = Contest(kRunningSingle)->startDate.AddDays(1);
   const double frames = Time::Now();
   DateUtil::SetDateTimeProvider([start, frames] { return start + TimeSpan::FromSeconds(Time::Now() - frames); });
   FashionContestUserDialogFactory::Create(
