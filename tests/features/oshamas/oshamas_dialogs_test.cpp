@@ -141,7 +141,7 @@ TEST_F(OshamasDialogs, TheBoostKeepsToItsCapacityAndAsksBeforeAChange) {
     const char* row;
     const char* asked;
   } cases[] = {
-      {PropertyType::OshamasBoostTicket1, 98, "Point Boost Ticket (L)", "[OSHAMAS_BOOST_CONFIRM]"},
+      {PropertyType::OshamasBoostTicket1, 98, "Point Boost Ticket (S)", "[OSHAMAS_BOOST_CONFIRM]"},
       {PropertyType::OshamasBoostTicket1, 3, "Point Boost Ticket (M)", "[OSHAMAS_BOOST_CHANGE_CONFIRM]"},
   };
   for (const auto& [active, rest, row, asked] : cases) {
@@ -328,6 +328,49 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   Tap("[COLLECTION_EVENT_TAB_BONUS]");
   Advance(0.5);
   Shot("oshamas_home_bonus_ja");
+}
+
+// Every dialog of the event in Japanese, its texts whole.
+TEST_F(OshamasDialogs, FitInJapanese) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  std::vector<UserAvatarInfo> decks(3);
+  for (int deck = 0; deck < 3; ++deck) {
+    decks[deck].userId = 5;
+    decks[deck].deckNo = deck + 1;
+  }
+  OshamasEntryDialogRequest entry{.userAvatarList = decks};
+  OshamasBoostDialogRequest boost{.userOshamas = {.oshamasId = kStyleVote,
+                                                  .isJoined = 1,
+                                                  .boostPropertyType = PropertyType::OshamasBoostTicket2,
+                                                  .boostEffectRestCount = 4}};
+  OshamasVotedResultDialogRequest voted{.oshamasVotedResultList = {Vote(1, DateTime(2026, 3, 4, 18, 30), true, 12)},
+                                        .userOshamasAvatarList = {UserOshamasAvatarInfo{}}};
+  voted.userOshamasAvatarList.front().slotNumber = 1;
+  OshamasBonusDetailDialogRequest detail{.type = OshamasBonusDetailDialogType::Equipment,
+                                         .mainEffectAvatarEquipmentCoefficientList = {Bonus(2007, 1, 8.0f, 1)},
+                                         .gachaBannerIdToGachaBoxIdDictionary = {{1, 1}}};
+  for (OshamasDialogBaseDialogRequest* request :
+       std::initializer_list<OshamasDialogBaseDialogRequest*>{&entry, &boost, &voted, &detail}) {
+    request->oshamasId = kStyleVote;
+  }
+  const std::pair<const char*, Observable<Unit>> dialogs[] = {
+      {"entry", OshamasEntryDialogFactory::Create(entry).AsUnit()},
+      {"boost", OshamasBoostDialogFactory::Create(boost).AsUnit()},
+      {"voted_result", OshamasVotedResultDialogFactory::Create(voted).AsUnit()},
+      {"bonus_detail", OshamasBonusDetailDialogFactory::Create(detail).AsUnit()},
+      {"result",
+       OshamasResultDialogFactory::Create(
+           {.oshamasRanking = OshamasRankingInfo{.groupId = 1, .rank = 7, .point = 42}, .oshamasId = kStyleVote})
+           .AsUnit()},
+  };
+  for (const auto& [name, dialog] : dialogs) {
+    dialog.Subscribe();
+    Advance(1);
+    Shot(Format("oshamas_{0}_ja", name));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST_F(OshamasViews, TheHomeShowsTheEnteredOutfitsAndAsksBeforeAChange) {
   EXPECT_FALSE(Sees("votedHistoryButtonGrayoutPanel"));
   EXPECT_FALSE(Sees("entryButtonGrayoutPanel"));
   EXPECT_TRUE(Sees("[OSHAMAS_RETRY_ENTRY]"));
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   Shot("oshamas_home_entered");
   Tap("entryButton");
   Advance(0.5);
