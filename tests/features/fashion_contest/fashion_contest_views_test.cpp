@@ -157,6 +157,7 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
   EXPECT_TRUE(Sees("boostButton"));
   EXPECT_EQ(TextOf("pointText"), "12");
   EXPECT_NEAR(ratio(), 0.5, 0.01);  // Half of the boost's hour is left.
+  Shot("fashion_contest_own_card");
   EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_1]", ItemUtil::GetDurationText(1800, false)));
   Advance(30 * 60);
   EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_2]"));
