@@ -65,9 +65,12 @@ TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
   mei.Advance(4);
   EXPECT_EQ(server.Requests("oshamas/vote").size(), 1u);
   EXPECT_NE(mei.TextOf("voteCountText"), before);
-  mei.Tap("oshamas_vote_dialog/closeButton");
+  // Back to the home that opened the vote, not into a new one that would open the vote again.
+  mei.Tap("oshamas_vote_dialog/contestButton");
   mei.WaitFor("oshamas_home_dialog", 10);
-  mei.Advance(2);
+  mei.Advance(3);
+  EXPECT_EQ(mei.Look("oshamas_home_dialog/closeButton").size(), 1u);
+  EXPECT_FALSE(mei.Sees("oshamas_vote_dialog"));
   mei.Shot("oshamas_journey_home");
   mei.Tap("oshamas_home_dialog/closeButton");
   mei.Advance(1);
