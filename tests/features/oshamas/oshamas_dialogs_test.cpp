@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
+#include "core/other_users.h"
 #include "features/oshamas/avatar_image_check_dialog.h"
 #include "features/oshamas/equipped_effects.h"
 #include "features/oshamas/oshamas_bonus_detail_dialog.h"
@@ -19,6 +20,7 @@
 #include "master/tables/contest.h"
 #include "prefs/badge.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -371,6 +373,25 @@ TEST_F(OshamasDialogs, FitInJapanese) {
     UIManager::CloseDialog(true);
     Advance(0.5);
   }
+}
+
+TEST_F(OshamasDialogs, APairsBonusTabShowsThePartnersFigures) {
+  constexpr int64_t kPairVote = 2;
+  ApplicationContext::UserData().userGardenList = {UserGardenInfo{.id = 9, .userId = 5},
+                                                   UserGardenInfo{.id = 30, .userId = 5, .shareUserId = 6}};
+  ApplicationContext::SetCurrentUserGardenId(30);
+  UserDataCacheManager::Set({ProfileOf(5, "Mina"), ProfileOf(6, "Ren")});
+  OshamasHomeDialogRequest request{.shareStockedEffectAvatarEquipmentCoefficient = 3.5f,
+                                   .shareEquippedEffectAvatarEquipmentCoefficient = 12.5f};
+  request.oshamasId = kPairVote;
+  OshamasHomeDialogFactory::Create(request).Subscribe();
+  Advance(1);
+  Tap("[COLLECTION_EVENT_TAB_BONUS]");
+  Advance(0.5);
+  EXPECT_TRUE(Sees("shareUserPointBonusPanel"));
+  EXPECT_EQ(TextOf("shareUserStockedEffectText"), "3.5%");
+  EXPECT_EQ(TextOf("shareUserEquippedEffectText"), "12.5%");
+  Shot("oshamas_home_pair_bonus");
 }
 
 }  // namespace
