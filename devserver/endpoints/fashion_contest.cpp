@@ -11,6 +11,7 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/endpoints/contest_bots.h"
+#include "devserver/host/published_files.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
@@ -492,8 +493,10 @@ void PayAwards(const CallEnding& ending) {
       if (band.fashionContestId == contest.id && *point >= band.targetPointStart && *point <= band.targetPointEnd)
         Grant(player, band.rewardItemList);
     }
+    const auto language = static_cast<InAppLanguage>(player.One<UserOptionSettingsInfo>().inAppLanguage);
     Notify(player, NotificationNoticeEventType::FashionContestAward, contest.id,
-           Format("{0}web/en/fashion-contest?award={1}", player.call().surroundings().baseUrl, contest.id));
+           Format("{0}{1}{2}/fashion-contest?award={3}", player.call().surroundings().baseUrl, Locations::kWeb,
+                  Locations::WebFolderOf(language), contest.id));
   }
 }
 
