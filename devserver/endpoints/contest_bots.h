@@ -8,4 +8,7 @@ namespace velmora::devserver {
 
 void SeedContestBots(Call& call);
 
+// The development server ranks every entry of an Oshamas in one group.
+inline constexpr int64_t kOshamasGroupId = 1;
+
 }  // namespace velmora::devserver

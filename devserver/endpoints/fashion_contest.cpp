@@ -11,6 +11,7 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/endpoints/contest_bots.h"
+#include "devserver/host/published_files.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
@@ -18,6 +19,7 @@
 #include "master/constants/event.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
+#include "rules/avatar.h"
 #include "rules/game_calendar.h"
 
 namespace velmora::devserver {
@@ -151,21 +153,70 @@ bool Involves(const UserFashionContestInfo& row, int64_t userId) {
 
 }  // namespace
 
+namespace {
+
+// A stand-in's name, look and profile answers (purposes, hobbies, personality, day off), each its own.
+struct ContestBot {
+  const char* name;
+  GenderType gender;
+  AvatarOutfit look;
+  std::vector<int32_t> purposes;
+  std::vector<int32_t> hobbies;
+  int64_t personality;
+  int64_t dayOff;
+};
+
+AvatarOutfit LookOf(GenderType gender, int64_t hairId, int64_t hairColor, int64_t topsId, int64_t bottomsId,
+                    int64_t shoesId, int64_t backgroundId, int64_t headAccessoryId = 0, int64_t neckAccessoryId = 0) {
+  AvatarOutfit look = AvatarUtil::CreateDefaultOutfit(gender);
+  look.hairId = hairId;
+  look.hairColorListIndex = hairColor;
+  look.topsId = topsId;
+  look.bottomsId = bottomsId;
+  look.shoesId = shoesId;
+  look.backgroundId = backgroundId;
+  look.headAccessoryId = headAccessoryId;
+  look.neckAccessoryId = neckAccessoryId;
+  return look;
+}
+
+std::vector<ContestBot> ContestBots() {
+  using enum GenderType;
+  return {
+      {"Hana", Female, LookOf(Female, 1006, 2, 2006, 3005, 4005, 5002, 7004), {0, 1}, {0, 7}, 0, 2},
+      {"Sora", Male, LookOf(Male, 1009, 1, 2005, 3004, 4001, 5004), {1, 2}, {5, 4}, 1, 1},
+      {"Yui", Female, LookOf(Female, 1004, 3, 2010, 3005, 4004, 5003, 7002), {3}, {2, 1}, 4, 0},
+      {"Kai", Male, LookOf(Male, 1005, 4, 2004, 3007, 4006, 5006), {0, 6}, {6}, 2, 0},
+      {"Rin", Female, LookOf(Female, 1003, 5, 2011, 3006, 4002, 5005, 7006), {4}, {3, 4}, 3, 3},
+      {"Leo", Male, LookOf(Male, 1001, 2, 2008, 3001, 4004, 5005, 0, 8002), {4, 5}, {4, 2}, 1, 1},
+      {"Emi", Female, LookOf(Female, 1007, 1, 2013, 3003, 4003, 5007, 7005), {1, 4}, {0, 7}, 1, 2},
+      {"Taro", Male, LookOf(Male, 1010, 3, 2009, 3004, 4003, 5002, 7001), {4, 5}, {7, 0}, 0, 2},
+  };
+}
+
+void Answer(Player player, int64_t profileId, int64_t value, std::vector<int32_t> values = {}) {
+  player.All<UserProfileInfo>().Add({.profileId = profileId,
+                                     .profileValue = value,
+                                     .profileValueList = std::move(values),
+                                     .answerTime = QenEnv::Now()});
+}
+
+}  // namespace
+
 void SeedContestBots(Call& call) {
   FashionContestBots& bots = call.All<FashionContestBots>().Single();
   if (bots.isSeeded) return;
   bots.isSeeded = true;
-  struct Bot {
-    const char* name;
-    GenderType gender;
-  };
-  constexpr Bot kBots[] = {{"Hana", GenderType::Female}, {"Sora", GenderType::Male},  {"Yui", GenderType::Female},
-                           {"Kai", GenderType::Male},    {"Rin", GenderType::Female}, {"Leo", GenderType::Male},
-                           {"Emi", GenderType::Female},  {"Taro", GenderType::Male}};
+  constexpr int64_t kPurposes = 1, kHobbies = 8, kPersonality = 11, kDayOff = 12;
   std::vector<Player> players;
-  for (const Bot& bot : kBots) {
+  for (const ContestBot& bot : ContestBots()) {
     Player player = CreatePlayer(call);
     RegisterPlayer(player, bot.name, bot.gender);
+    static_cast<AvatarOutfit&>(player.One<UserAvatarInfo>()) = bot.look;
+    Answer(player, kPurposes, 0, bot.purposes);
+    Answer(player, kHobbies, 0, bot.hobbies);
+    Answer(player, kPersonality, bot.personality);
+    Answer(player, kDayOff, bot.dayOff);
     players.push_back(player);
   }
   const std::vector<Garden> shared{FoundSharedGarden(players[4], players[5]),
@@ -205,6 +256,7 @@ void SeedContestBots(Call& call) {
                             .oshamasId = oshamas.id,
                             .userGardenId = gardenId,
                             .isJoined = 1,
+                            .groupId = kOshamasGroupId,
                             .point = Random::Range(0, 40),
                             .isParent = true,
                             .shareUserId = shareUserId})
@@ -441,8 +493,10 @@ void PayAwards(const CallEnding& ending) {
       if (band.fashionContestId == contest.id && *point >= band.targetPointStart && *point <= band.targetPointEnd)
         Grant(player, band.rewardItemList);
     }
+    const auto language = static_cast<InAppLanguage>(player.One<UserOptionSettingsInfo>().inAppLanguage);
     Notify(player, NotificationNoticeEventType::FashionContestAward, contest.id,
-           Format("{0}web/en/fashion-contest?award={1}", player.call().surroundings().baseUrl, contest.id));
+           Format("{0}{1}{2}/fashion-contest?award={3}", player.call().surroundings().baseUrl, Locations::kWeb,
+                  Locations::WebFolderOf(language), contest.id));
   }
 }
 

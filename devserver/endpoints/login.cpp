@@ -20,15 +20,6 @@ struct ShownWarning {
   VELMORA_FIELDS(id, warningId, lastShown)
 };
 
-std::string_view WebFolderOf(InAppLanguage language) {
-  switch (language) {
-    case InAppLanguage::Japanese: return "ja";
-    case InAppLanguage::Korean: return "ko";
-    case InAppLanguage::TraditionalChinese: return "zh-TW";
-    default: return "en";
-  }
-}
-
 EndpointApiResponse Discover(Call& call, const EndpointApiRequest&) {
   const auto at = [&](std::string_view location) { return call.surroundings().baseUrl + std::string(location); };
   EndpointApiResponse response;
@@ -37,7 +28,7 @@ EndpointApiResponse Discover(Call& call, const EndpointApiRequest&) {
   response.assetBundleCatalogUri = Format("{0}Android/{1}", at(Locations::kAssets), Locations::kAssetCatalogName);
   response.masterLocationRoot = at(Locations::kMaster);
   response.masterCatalogUri = at(Locations::kMaster) + "master-catalog.mct";
-  response.webLocationRoot = Format("{0}{1}/", at(Locations::kWeb), WebFolderOf(call.client().language));
+  response.webLocationRoot = Format("{0}{1}/", at(Locations::kWeb), Locations::WebFolderOf(call.client().language));
   response.thumbnailLocationRoot = at(Locations::kThumbnails);
   return response;
 }

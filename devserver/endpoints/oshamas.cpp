@@ -126,6 +126,7 @@ void Enter(Call& call, const OshamasEntryApiRequest& request) {
                                                                 .oshamasId = oshamas.id,
                                                                 .userGardenId = garden->id(),
                                                                 .isJoined = 1,
+                                                                .groupId = kOshamasGroupId,
                                                                 .gender = uint8_t(player.detail().gender),
                                                                 .isParent = garden->info().isParent,
                                                                 .vipLevel = player.detail().vipLevel,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "devserver/host/server.h"
+#include "master/enums/user.h"
 
 namespace velmora::devserver {
 
@@ -20,6 +21,16 @@ inline constexpr std::string_view kThumbnails = "contents/thumbnail-data/";
 // Followed by a language and a page, as in "web/en/terms".
 inline constexpr std::string_view kWeb = "web/";
 inline constexpr std::string_view kAssetCatalogName = "catalog_common.json";
+
+// The folder of web pages in a language, English for any without pages of its own.
+inline std::string_view WebFolderOf(InAppLanguage language) {
+  switch (language) {
+    case InAppLanguage::Japanese: return "ja";
+    case InAppLanguage::Korean: return "ko";
+    case InAppLanguage::TraditionalChinese: return "zh-TW";
+    default: return "en";
+  }
+}
 }  // namespace Locations
 
 struct PublishedFile {

@@ -171,5 +171,21 @@ TEST_F(OshamasEvent, BoostsAddUpToTheCapAndAnotherKindReplacesThem) {
   EXPECT_EQ(replaced.userOshamas.boostEffectRestCount, ConstOshamas::BoostEffectTicket2ActivationCount());
 }
 
+TEST_F(OshamasEvent, APairSeesThePartnersBonusesFromTheSharedGarden) {
+  constexpr int64_t kPairOshamas = 2;
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  const int64_t shared = server.Pair(mio.id(), ren.id());
+  // The partner owns an item that the event favours; Mio owns none.
+  server.Grant(ren.id(), {{.itemType = ItemType::AvatarEquipment, .itemId = 2013, .num = 1}});
+  const auto alone = mio.Call(OshamasGetSpecialEffectApiRequest{.oshamasId = kPairOshamas});
+  EXPECT_EQ(alone.shareStockedEffectAvatarEquipmentCoefficientFloat, 0);
+  mio.currentGardenId = shared;
+  const auto together = mio.Call(OshamasGetSpecialEffectApiRequest{.oshamasId = kPairOshamas});
+  EXPECT_FLOAT_EQ(together.shareStockedEffectAvatarEquipmentCoefficientFloat, 3.5f);
+  EXPECT_EQ(together.shareEquippedEffectAvatarEquipmentCoefficientFloat, 0);
+  EXPECT_TRUE(std::ranges::none_of(together.stockedEffectAvatarEquipmentCoefficientList,
+                                   [](const auto& coefficient) { return coefficient.isValid; }));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // The fashion contest by taps: a player alone votes to the day's limit from the garden's contest button, through a
 // failure of each request on the way, and the counts on the screen are the server's.
+#include "server/records/endpoints/fashion_contest.h"
 #include "base/lists.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
@@ -89,18 +90,39 @@ void DismissQueue(Player& player) {
   DismissNotices(player);
 }
 
-// A pair enters the next contest from the dress-up window of their garden; once it runs, the own card boosts it,
-// and after its end the results list it and the entrant is paid once.
-TEST(FashionContestJourney, APairEntersBoostsAndIsPaidOnce) {
+// Makes the next call to a path fail once; the app shows the error, and its OK tries again.
+void FailOnce(DevServer& server, Player& player, const char* path) {
+  server.Inject({.path = path});
+  player.AllowError(path);
+}
+
+void RetryAfterError(Player& player) {
+  player.WaitFor("common_dialog", 20);
+  player.Tap("common_dialog/okButton");
+  player.Advance(2);
+}
+
+// The pair on top or below whose names are shown.
+std::string PairCardOf(Player& player, const std::string& names) {
+  const auto label = player.Look(Format("={0}", names));
+  if (label.empty()) return {};
+  const auto top = player.Look("#voteTop");
+  const Vec2 centre = label.front().rect.Center();
+  return !top.empty() && top.front().rect.Contains(centre) ? "#voteTop" : "#voteBottom";
+}
+
+// A pair enters the next contest from the dress-up window of their garden. Once it runs, a third player votes on it
+// to the day's limit; the pair's card shows the points and the voter, a boost spends one ticket and counts down, and
+// after the end the results list the contest and the entrant is paid once. Each of the contest's requests fails once
+// on the way, and after a restart the screen shows what the server holds.
+TEST(FashionContestJourney, APairIsEnteredVotedOnBoostedAndPaidOnce) {
   DevServer server;
   Player aoi{server};
-  Player ren{server};
   Register(aoi, "Aoi");
-  Register(ren, "Ren");
   const int64_t aoiId = aoi.UserData().user->id;
-  const int64_t renId = ren.UserData().user->id;
-  for (const int64_t userId : {aoiId, renId}) server.CompleteTask(userId, kContestOpenTaskId);
-  const int64_t shared = server.Pair(aoiId, renId);
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  server.CompleteTask(aoiId, kContestOpenTaskId);
+  const int64_t shared = server.Pair(aoiId, ren.id());
   const UserAvatarInfo worn = *server.UserData(aoiId).userAvatar;
   aoi.Restart();
   EnterGarden(aoi);
@@ -111,25 +133,106 @@ TEST(FashionContestJourney, APairEntersBoostsAndIsPaidOnce) {
   server.ClearRequests();
   aoi.Tap("avatarTab");
   aoi.WaitFor("avatar_window/fashionContestEntryButton", 10);
+  FailOnce(server, aoi, "fashionContest/getDetail");
   aoi.Tap("avatar_window/fashionContestEntryButton");
+  RetryAfterError(aoi);
   aoi.WaitFor("fashion_contest_entry_dialog", 10);
   aoi.Advance(2);
   aoi.Shot("fashion_contest_journey_entry");
+  // The garden's parent stands on the left: the outfit at hand, drawn here, against the partner's picture.
+  const auto left = aoi.Look("fashion_contest_entry_dialog/leftAvatarImage");
+  const auto right = aoi.Look("fashion_contest_entry_dialog/rightAvatarImage");
+  ASSERT_FALSE(left.empty() || right.empty());
+  EXPECT_FALSE(left.front().picture.empty());
+  EXPECT_LT(left.front().rect.Center().x, right.front().rect.Center().x);
+  EXPECT_NE(left.front().picture, right.front().picture);
+  FailOnce(server, aoi, "thumbnail/register");
+  FailOnce(server, aoi, "fashionContest/entry");
   aoi.Tap("fashion_contest_entry_dialog/okButton");
-  aoi.WaitFor("[ENTRY_FASHION_CONTEST_TEXT]", 20);
+  RetryAfterError(aoi);
+  RetryAfterError(aoi);
+  aoi.WaitFor("[ENTRY_FASHION_CONTEST_TEXT]", 30);
   aoi.Tap("common_dialog/okButton");
-  EXPECT_EQ(server.Requests("fashionContest/entry").size(), 1u);
+  EXPECT_EQ(server.Requests("fashionContest/entry").size(), 2u);  // The failed one and its retry.
   EXPECT_EQ(
       server.Get(Format("contents/thumbnail-data/fashionContest/{0}/{1}/{2}.png", kNextPair, aoiId, shared)).status,
       200);
   EXPECT_EQ(server.UserData(aoiId).userAvatar->topsId, worn.topsId);  // The outfit worn before is put back.
 
-  // The contest starts; the own card shows the entry and a boost spends one ticket.
-  UseShippedMaster();
-  const FashionContestMB& contest = GetMasterOf<FashionContestMB>().Require(kNextPair);
-  server.MoveClock(contest.startDate.AddHours(1) - server.MoveClock({}));
+  // The contest starts, and a third player votes from the own garden, for the pair whenever it is offered.
+  server.SetEventPhase("fashionContest", kNextPair, devserver::EventPhase::Running);
+  Player chika{server};
+  Register(chika, "Chika");
+  const int64_t chikaId = chika.UserData().user->id;
+  server.CompleteTask(chikaId, kContestOpenTaskId);
+  chika.Restart();
+  EnterGarden(chika);
+  DismissQueue(chika);
+  chika.Tap("fashionContestButton");
+  chika.WaitFor("#voteTop", 20);
+  chika.Advance(2);
+  chika.Shot("fashion_contest_journey_vote_pair");
+  int toasts = 0;
+  for (int vote = 1; vote <= kVotesPerDay; ++vote) {
+    const std::string ours = PairCardOf(chika, "Aoi & Ren");
+    chika.Tap(ours.empty() ? "#voteTop" : ours);
+    // The first vote agrees with the majority, as nobody has chosen either yet; its reward shows once.
+    for (int wait = 0; vote == 1 && wait < 8 && toasts == 0; ++wait) {
+      chika.Advance(0.5);
+      toasts = static_cast<int>(chika.Look("fashion_contest_receive_reward_toast_item").size());
+    }
+    chika.Advance(4);
+    EXPECT_EQ(chika.TextOf("voteCountText"), Format("{0}/{1}", vote, kVotesPerDay)) << vote;
+  }
+  EXPECT_EQ(toasts, 1);
+  chika.WaitFor("[FASHION_CONTEST_NO_REST_VOTE]", 10);
+  EXPECT_FALSE(chika.Sees("#voteTop"));
+  const auto entryOf = [&] {
+    return server
+        .CallAs(aoiId, FashionContestGetDetailApiRequest{.fashionContestId = kNextPair, .targetUserGardenId = shared})
+        .userFashionContest.value_or(UserFashionContestInfo{});
+  };
+  const int32_t points = entryOf().point;
+  ASSERT_GT(points, 0);
+
+  // The pair's own card shows the points and who voted, and a boost spends one ticket and counts down.
   server.Grant(aoiId, {{.itemType = ItemType::Property, .itemId = int64_t(PropertyType::BoostTicket), .num = 2}});
   aoi.Restart();  // The app comes back to the shared garden.
+  EnterGarden(aoi);
+  DismissQueue(aoi);
+  FailOnce(server, aoi, "fashionContest/extractUserContestList");
+  aoi.Tap("fashionContestButton");
+  RetryAfterError(aoi);
+  aoi.WaitFor("contestButton", 20);
+  FailOnce(server, aoi, "fashionContest/getRanking");
+  aoi.Tap("contestButton");
+  RetryAfterError(aoi);
+  aoi.WaitFor("fashion_contest_dialog/voteHistoryButton", 10);
+  FailOnce(server, aoi, "fashionContest/getVoteAndVotedUserList");
+  aoi.Tap("fashion_contest_dialog/voteHistoryButton");
+  RetryAfterError(aoi);
+  aoi.WaitFor("fashion_contest_vote_history_dialog", 10);
+  aoi.Tap("[FASHION_CONTEST_VOTED_FOR_ME]");
+  aoi.WaitFor("fashion_contest_vote_history_dialog/=Chika", 10);
+  aoi.Shot("fashion_contest_journey_voters");
+  aoi.Tap("fashion_contest_vote_history_dialog/closeButton");
+  aoi.Advance(1);
+  aoi.Tap("fashion_contest_dialog/myPointButton");
+  aoi.WaitFor("fashion_contest_user_dialog/boostButton", 10);
+  EXPECT_EQ(aoi.TextOf("fashion_contest_user_dialog/pointText"), Format("{0}", points));
+  EXPECT_TRUE(aoi.Sees("fashion_contest_user_dialog/[BOOST_TIME_LIMIT_TEXT_2]"));  // Not boosted yet.
+  FailOnce(server, aoi, "fashionContest/UseBoostTicket");
+  aoi.Tap("fashion_contest_user_dialog/boostButton");
+  RetryAfterError(aoi);
+  aoi.Advance(2);
+  aoi.Shot("fashion_contest_journey_boost");
+  EXPECT_EQ(ItemUtil::GetPossessionNum(server.UserData(aoiId), PropertyType::BoostTicket), 1);
+  EXPECT_EQ(aoi.TextOf("fashion_contest_user_dialog/boostTicketNumText"), "1");
+  EXPECT_FALSE(aoi.Sees("fashion_contest_user_dialog/[BOOST_TIME_LIMIT_TEXT_2]"));  // Counting down.
+  EXPECT_FALSE(aoi.TextOf("fashion_contest_user_dialog/boostTimeLimitText").empty());
+
+  // After a restart the card shows the server's points and tickets, and the entry.
+  aoi.Restart();
   EnterGarden(aoi);
   DismissQueue(aoi);
   aoi.Tap("fashionContestButton");
@@ -138,15 +241,15 @@ TEST(FashionContestJourney, APairEntersBoostsAndIsPaidOnce) {
   aoi.WaitFor("fashion_contest_dialog/myPointButton", 10);
   aoi.Tap("fashion_contest_dialog/myPointButton");
   aoi.WaitFor("fashion_contest_user_dialog/boostButton", 10);
-  aoi.Tap("fashion_contest_user_dialog/boostButton");
-  aoi.Advance(2);
-  aoi.Shot("fashion_contest_journey_boost");
-  EXPECT_EQ(ItemUtil::GetPossessionNum(server.UserData(aoiId), PropertyType::BoostTicket), 1);
-  EXPECT_EQ(aoi.TextOf("fashion_contest_user_dialog/boostTicketNumText"), "1");
+  EXPECT_EQ(aoi.TextOf("fashion_contest_user_dialog/pointText"), Format("{0}", entryOf().point));
+  EXPECT_EQ(aoi.TextOf("fashion_contest_user_dialog/boostTicketNumText"),
+            Format("{0}", ItemUtil::GetPossessionNum(server.UserData(aoiId), PropertyType::BoostTicket)));
+  EXPECT_EQ(ItemUtil::GetPossessionNum(aoi.UserData(), PropertyType::BoostTicket), 1);
+  EXPECT_EQ(aoi.UserData().userCurrency->total(), server.UserData(aoiId).userCurrency->total());
 
   // After the end the results list it, and the entrant is paid once.
   const int orbs = server.UserData(aoiId).userCurrency->total();
-  server.MoveClock(contest.endDate.AddHours(1) - server.MoveClock({}));
+  server.SetEventPhase("fashionContest", kNextPair, devserver::EventPhase::Aggregation);
   aoi.Restart();
   EnterGarden(aoi);
   DismissQueue(aoi);
@@ -156,11 +259,13 @@ TEST(FashionContestJourney, APairEntersBoostsAndIsPaidOnce) {
   if (aoi.Sees("fashion_contest_award_dialog")) aoi.Tap("fashion_contest_award_dialog/closeButton");
   aoi.WaitFor("fashion_contest_dialog", 20);
   aoi.Tap("[FASHION_CONTEST_TAB_RESULT]");
-  EXPECT_TRUE(aoi.Sees(Format("={0}", contest.theme())));
+  UseShippedMaster();
+  EXPECT_TRUE(aoi.Sees(Format("={0}", GetMasterOf<FashionContestMB>().Require(kNextPair).theme())));
   aoi.Shot("fashion_contest_journey_results");
   aoi.Restart();
   EnterGarden(aoi);
   EXPECT_EQ(server.UserData(aoiId).userCurrency->total(), paid);
+  EXPECT_EQ(aoi.UserData().userCurrency->total(), paid);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ def _properties():
             for name, color in _METALS.items()
             for double in ("", "Double")
         },
-        **{f"OshamasBoostTicket{n}": goods.ticket(LILAC, goods.arrows(4 - n, PLUM)) for n in (1, 2, 3)},
+        **{f"OshamasBoostTicket{n}": goods.ticket(LILAC, goods.arrows(n, PLUM)) for n in (1, 2, 3)},
         **packs,
         "Mana": goods.flask(BLUE),
         "MatchingCard": goods.card(CORAL, heart(0, 0, 21, CORAL, line=3)),

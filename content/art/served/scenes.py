@@ -105,6 +105,7 @@ def draw():
     _meadow("Image/Banner/FashionContest/2", [goods.basket(), spots.clothes_rack(), finished(100503)], SKY)
     _meadow("Image/Banner/FashionContest/3", [spots.festival_table(), spots.clothes_rack(), spots.stage()], BUTTER)
     _meadow("Image/Banner/Oshamas/1", [finished(100803), spots.stage(), spots.clothes_rack()], LILAC)
+    _meadow("Image/Banner/Oshamas/2", [spots.clothes_rack(), goods.glossy_heart(CORAL), spots.stage(), goods.glossy_star()], SKY)
     for kind, size in (("Main", GACHA_MAIN_BANNER_SIZE), ("Sub", GACHA_SUB_BANNER_SIZE)):
         _meadow(
             f"Image/Banner/Gacha/{kind}/11",

@@ -72,13 +72,13 @@ Item {
 
             Label {
                 objectName: "extraInfoTitleText"
-                anchors { left: parent.left; right: extraValue.left; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 6 }
+                anchors { left: parent.left; right: extraValue.left; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 4 }
                 size: Theme.tinyText
             }
             Label {
                 id: extraValue
                 objectName: "extraInfoValueText"
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 16 }
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 12 }
                 size: Theme.smallText
                 color: Theme.berry
             }

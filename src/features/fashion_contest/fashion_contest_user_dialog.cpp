@@ -88,6 +88,7 @@ class FashionContestUserDialogUIScript
       if (isRunning) {
         _upPanel.SetActive(false);
         _boostPanelBase.SetActive(true);
+        widget().Set("frameHeight", 0);  // The frame fits the boost panel alone.
         _boostPanel->Init(entry.fashionContestId, FashionContestUtil::GetTargetUserGardenId(*contest));
         _boostPanel->SetPointText(Format("{0}", entry.point));
         _boostPanel->SetBoostTimer(entry.boostLimitTime);

@@ -84,6 +84,8 @@ class OshamasVoteDialogUIScript
     userOshamasAvatarList = param().userOshamasAvatarList;
     leftAvatarPanelFirstPos = _leftAvatarPanel->widget().Position();
     rightAvatarPanelFirstPos = _rightAvatarPanel->widget().Position();
+    leftAvatarPanelFirstOffset = _leftAvatarPanel->widget().Offset();
+    rightAvatarPanelFirstOffset = _rightAvatarPanel->widget().Offset();
     OnTapOnce(_contestButton, [this] { CloseAndAnswer({.resultType = OshamasVoteDialogResultType::Contest}); });
     OnTapOnce(_closeButton, [this] { CloseAndAnswer({.resultType = OshamasVoteDialogResultType::Close}); });
     targetShopItem = FindVoteTicketShopItem();
@@ -163,7 +165,9 @@ class OshamasVoteDialogUIScript
       if (unit.fashionContestCandidateId == 0) continue;
       const bool isLeft = !unitList.empty() && unit.fashionContestCandidateId == unitList[0].fashionContestCandidateId;
       AvatarPanelScrollItem& card = isLeft ? *_leftAvatarPanel : *_rightAvatarPanel;
+      // A vote slides both cards aside; the next pair stands where the first one stood.
       card.widget().SetPosition(isLeft ? leftAvatarPanelFirstPos : rightAvatarPanelFirstPos);
+      card.widget().SetOffset(isLeft ? leftAvatarPanelFirstOffset : rightAvatarPanelFirstOffset);
       CreateAvatarPanelItem(unit, card, isLeft);
     }
   }
@@ -275,6 +279,8 @@ class OshamasVoteDialogUIScript
   std::vector<UserOshamasAvatarInfo> userOshamasAvatarList;
   Vec2 leftAvatarPanelFirstPos;
   Vec2 rightAvatarPanelFirstPos;
+  Vec2 leftAvatarPanelFirstOffset;
+  Vec2 rightAvatarPanelFirstOffset;
   const ShopItemMB* targetShopItem = nullptr;
   Subscription refreshPanelDisposable;
   Subscription voteDisposable;

@@ -142,8 +142,8 @@ TEST_F(FashionContestViews, BothVoteViewsShowTheirPopupOnce) {
 
 TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
   const auto ratio = [] { return Widget(SceneObject::FindByName("progressBar")).GetFloat("ratio"); };
-  // The server's clock runs with the frames.
-  const DateTime start(2026, 3, 1, 12, 0, 0);
+  // The server's clock runs with the frames, a day into the running contest.
+  const DateTime start = Contest(kRunningSingle)->startDate.AddDays(1);
   const double frames = Time::Now();
   DateUtil::SetDateTimeProvider([start, frames] { return start + TimeSpan::FromSeconds(Time::Now() - frames); });
   FashionContestUserDialogFactory::Create(
@@ -157,6 +157,7 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
   EXPECT_TRUE(Sees("boostButton"));
   EXPECT_EQ(TextOf("pointText"), "12");
   EXPECT_NEAR(ratio(), 0.5, 0.01);  // Half of the boost's hour is left.
+  Shot("fashion_contest_own_card");
   EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_1]", ItemUtil::GetDurationText(1800, false)));
   Advance(30 * 60);
   EXPECT_EQ(TextOf("boostTimeLimitText"), Text("[BOOST_TIME_LIMIT_TEXT_2]"));

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
+#include "core/other_users.h"
 #include "features/oshamas/avatar_image_check_dialog.h"
 #include "features/oshamas/equipped_effects.h"
 #include "features/oshamas/oshamas_bonus_detail_dialog.h"
@@ -19,6 +20,7 @@
 #include "master/tables/contest.h"
 #include "prefs/badge.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -141,7 +143,7 @@ TEST_F(OshamasDialogs, TheBoostKeepsToItsCapacityAndAsksBeforeAChange) {
     const char* row;
     const char* asked;
   } cases[] = {
-      {PropertyType::OshamasBoostTicket1, 98, "Point Boost Ticket (L)", "[OSHAMAS_BOOST_CONFIRM]"},
+      {PropertyType::OshamasBoostTicket1, 98, "Point Boost Ticket (S)", "[OSHAMAS_BOOST_CONFIRM]"},
       {PropertyType::OshamasBoostTicket1, 3, "Point Boost Ticket (M)", "[OSHAMAS_BOOST_CHANGE_CONFIRM]"},
   };
   for (const auto& [active, rest, row, asked] : cases) {
@@ -328,6 +330,68 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   Tap("[COLLECTION_EVENT_TAB_BONUS]");
   Advance(0.5);
   Shot("oshamas_home_bonus_ja");
+}
+
+// Every dialog of the event in Japanese, its texts whole.
+TEST_F(OshamasDialogs, FitInJapanese) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  std::vector<UserAvatarInfo> decks(3);
+  for (int deck = 0; deck < 3; ++deck) {
+    decks[deck].userId = 5;
+    decks[deck].deckNo = deck + 1;
+  }
+  OshamasEntryDialogRequest entry{.userAvatarList = decks};
+  OshamasBoostDialogRequest boost{.userOshamas = {.oshamasId = kStyleVote,
+                                                  .isJoined = 1,
+                                                  .boostPropertyType = PropertyType::OshamasBoostTicket2,
+                                                  .boostEffectRestCount = 4}};
+  OshamasVotedResultDialogRequest voted{.oshamasVotedResultList = {Vote(1, DateTime(2026, 3, 4, 18, 30), true, 12)},
+                                        .userOshamasAvatarList = {UserOshamasAvatarInfo{}}};
+  voted.userOshamasAvatarList.front().slotNumber = 1;
+  OshamasBonusDetailDialogRequest detail{.type = OshamasBonusDetailDialogType::Equipment,
+                                         .mainEffectAvatarEquipmentCoefficientList = {Bonus(2007, 1, 8.0f, 1)},
+                                         .gachaBannerIdToGachaBoxIdDictionary = {{1, 1}}};
+  for (OshamasDialogBaseDialogRequest* request :
+       std::initializer_list<OshamasDialogBaseDialogRequest*>{&entry, &boost, &voted, &detail}) {
+    request->oshamasId = kStyleVote;
+  }
+  const std::pair<const char*, Observable<Unit>> dialogs[] = {
+      {"entry", OshamasEntryDialogFactory::Create(entry).AsUnit()},
+      {"boost", OshamasBoostDialogFactory::Create(boost).AsUnit()},
+      {"voted_result", OshamasVotedResultDialogFactory::Create(voted).AsUnit()},
+      {"bonus_detail", OshamasBonusDetailDialogFactory::Create(detail).AsUnit()},
+      {"result",
+       OshamasResultDialogFactory::Create(
+           {.oshamasRanking = OshamasRankingInfo{.groupId = 1, .rank = 7, .point = 42}, .oshamasId = kStyleVote})
+           .AsUnit()},
+  };
+  for (const auto& [name, dialog] : dialogs) {
+    dialog.Subscribe();
+    Advance(1);
+    Shot(Format("oshamas_{0}_ja", name));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
+TEST_F(OshamasDialogs, APairsBonusTabShowsThePartnersFigures) {
+  constexpr int64_t kPairVote = 2;
+  ApplicationContext::UserData().userGardenList = {UserGardenInfo{.id = 9, .userId = 5},
+                                                   UserGardenInfo{.id = 30, .userId = 5, .shareUserId = 6}};
+  ApplicationContext::SetCurrentUserGardenId(30);
+  UserDataCacheManager::Set({ProfileOf(5, "Mina"), ProfileOf(6, "Ren")});
+  OshamasHomeDialogRequest request{.shareStockedEffectAvatarEquipmentCoefficient = 3.5f,
+                                   .shareEquippedEffectAvatarEquipmentCoefficient = 12.5f};
+  request.oshamasId = kPairVote;
+  OshamasHomeDialogFactory::Create(request).Subscribe();
+  Advance(1);
+  Tap("[COLLECTION_EVENT_TAB_BONUS]");
+  Advance(0.5);
+  EXPECT_TRUE(Sees("shareUserPointBonusPanel"));
+  EXPECT_EQ(TextOf("shareUserStockedEffectText"), "3.5%");
+  EXPECT_EQ(TextOf("shareUserEquippedEffectText"), "12.5%");
+  Shot("oshamas_home_pair_bonus");
 }
 
 }  // namespace

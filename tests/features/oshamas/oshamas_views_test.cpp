@@ -116,10 +116,12 @@ TEST_F(OshamasViews, TheHomeShowsTheEnteredOutfitsAndAsksBeforeAChange) {
   EXPECT_FALSE(Sees("votedHistoryButtonGrayoutPanel"));
   EXPECT_FALSE(Sees("entryButtonGrayoutPanel"));
   EXPECT_TRUE(Sees("[OSHAMAS_RETRY_ENTRY]"));
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   Shot("oshamas_home_entered");
   Tap("entryButton");
   Advance(0.5);
-  EXPECT_TRUE(Sees(Format("={0}", Text("[OSHAMAS_RETRY_ENTRY_DIALOG_CONTENT]", 1000, "2099/12/1 0:00"))));
+  const std::string end = GetMasterOf<OshamasMB>().Require(kStyleVote).settingEndDate.ToString("yyyy/M/d H:mm");
+  EXPECT_TRUE(Sees(Format("={0}", Text("[OSHAMAS_RETRY_ENTRY_DIALOG_CONTENT]", 1000, end))));
   Tap("okButton");
   Advance(1);
   ASSERT_EQ(answers->size(), 1u);
