@@ -149,8 +149,8 @@ TEST(CollectionEvents, WornPiecesAndThePartnersRaiseTheHarvestsPoints) {
   HarvestOnce(server, mio);
   std::vector<int64_t> points;
   for (const int64_t event : {kEvent, kPairEvent, kCoupleEvent}) {
-    const auto history =
-        mio.Call(CollectionEventGetPointHistoryApiRequest{.collectionEventId = event}).userCollectionEventPointHistoryList;
+    const auto history = mio.Call(CollectionEventGetPointHistoryApiRequest{.collectionEventId = event})
+                             .userCollectionEventPointHistoryList;
     ASSERT_EQ(history.size(), 1u) << event;
     points.push_back(history.front().additionalPoint);
   }
