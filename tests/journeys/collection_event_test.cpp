@@ -109,6 +109,19 @@ class CollectionEvent : public testing::Test {
     mio.Tap("GardenCollectionEventProperty");
   }
 
+  // Whether the badge stands on the event's table.
+  bool IsTableMarked() {
+    mio.Advance(1);
+    const auto table = mio.Look("GardenCollectionEventProperty");
+    if (table.empty()) return false;
+    const Rect area = table.front().rect;
+    return std::ranges::any_of(mio.Look("&Garden/Scenery/badge"), [&](const Sighting& badge) {
+      const Vec2 mark = badge.rect.Center();
+      return mark.x > area.x - 60 && mark.x < area.x + area.width + 60 && mark.y > area.y - 60 &&
+             mark.y < area.y + area.height + 60;
+    });
+  }
+
   CollectionEventGetReceivableRewardApiResponse Due() {
     return server.CallAs(userId, CollectionEventGetReceivableRewardApiRequest{.collectionEventId = kEvent});
   }
@@ -152,6 +165,12 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   EXPECT_TRUE(mio.Sees("collection_event_home_dialog/myScrollItem"));
   EXPECT_TRUE(mio.Sees("~Momo")) << "the stand-ins are ranked beside Mio";
   mio.Shot("journey_collection_event_home");
+  // Closed with milestones due, the home marks the table.
+  mio.Tap("collection_event_home_dialog/closeButton");
+  mio.WaitUntilGone("collection_event_home_dialog");
+  EXPECT_TRUE(IsTableMarked()) << "milestones are due";
+  TapEventTable();
+  mio.WaitFor("collection_event_home_dialog");
 
   mio.Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
   mio.Advance(1);
@@ -184,8 +203,10 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   EXPECT_EQ(Orbs(), orbs) << "nothing is paid twice";
   mio.Tap("collection_event_home_dialog/closeButton");
   mio.WaitUntilGone("collection_event_home_dialog");
+  EXPECT_FALSE(IsTableMarked()) << "nothing is left to receive";
 
   Enter();
+  EXPECT_FALSE(IsTableMarked()) << "nor after a restart";
   TapEventTable();
   mio.WaitFor("collection_event_home_dialog");
   mio.Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
