@@ -30,6 +30,16 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   TapThroughFailures(mio, "gpRankingButton", "ranking_dialog", 12);
   mio.WaitFor("~Momo");
   mio.Shot("journey_ranking_dialog");
+  // Whether a badge sits on the corner of the button.
+  const auto isMarked = [&](const std::string& button) {
+    const auto found = mio.Look(button);
+    if (found.empty()) return false;
+    const Rect area = found.front().rect;
+    return std::ranges::any_of(mio.Look("ranking_dialog/badge"),
+                               [&](const Sighting& badge) { return area.Contains(badge.rect.Center()); });
+  };
+  EXPECT_TRUE(isMarked("dailyBonusButton"));
+  EXPECT_TRUE(isMarked("rankingRewardButton"));
 
   const int before = orbs();
   TapThroughFailures(mio, "dailyBonusButton", "gp_ranking_receive_daily_bonus_dialog");
@@ -43,6 +53,7 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   EXPECT_EQ(mio.UserData().userDetail->receivedSpotBonusIdList,
             server.UserData(userId).userDetail->receivedSpotBonusIdList);
   EXPECT_TRUE(mio.Sees("dailyBonusButtonGrayOutPanel"));
+  EXPECT_FALSE(isMarked("dailyBonusButton")) << "the day's bonus is taken";
   mio.Tap("dailyBonusButton");
   mio.Advance(2);
   if (mio.Sees("gp_ranking_receive_daily_bonus_dialog")) mio.Tap("gp_ranking_receive_daily_bonus_dialog/closeButton");
@@ -57,6 +68,7 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(mio.UserData().userDetail->receivedGPRankingRewardIdList, received);
   EXPECT_TRUE(mio.Sees("rankingRewardButtonGrayOutPanel"));
+  EXPECT_FALSE(isMarked("rankingRewardButton")) << "the place's reward is taken";
 
   mio.AllowError("Already received");
   mio.Tap("rankingRewardButton");
