@@ -81,7 +81,7 @@ TEST(Invitations, AGuestWhoComesByTheSharedLinkIsToldToTheInviter) {
   mio.Raise("pause");
   mio.Raise("resume");
   mio.WaitFor("invite_completed_dialog");
-  AcknowledgeFailures(mio);
+  EXPECT_GE(AcknowledgeFailures(mio), 1);
   EXPECT_TRUE(mio.Sees("invite_completed_dialog/~Ren"));
   mio.Shot("journey_invitation_completed");
   mio.Tap("invite_completed_dialog/okButton");
