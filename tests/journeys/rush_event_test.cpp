@@ -62,6 +62,11 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   mio.Advance(1);
   EXPECT_TRUE(mio.Sees("rush_event_dialog/pointSpawnPanel"));
   EXPECT_TRUE(mio.Sees("rush_event_dialog/myScrollItem"));
+  const auto ranking = server.CallAs(userId, RushEventGetRankingApiRequest{.groupId = groupId}).rankingInfo.value();
+  const auto* own = FindBy(ranking.rankingUserList, &RushEventRankingUserInfo::userId, userId);
+  ASSERT_NE(own, nullptr);
+  EXPECT_GT(own->point, 0) << "the quest that joined counts";
+  EXPECT_TRUE(mio.Sees(Format("rush_event_dialog/={0}", own->point))) << "the app shows the group's points";
   mio.Shot("journey_rush_group");
   mio.Tap("rush_event_dialog/closeButton");
   mio.WaitUntilGone("rush_event_dialog");
