@@ -10,7 +10,9 @@
 #include "devserver/services/ranks.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
+#include "master/tables/avatar.h"
 #include "master/tables/event.h"
+#include "rules/avatar.h"
 #include "rules/game_calendar.h"
 
 namespace velmora::devserver {
@@ -52,14 +54,88 @@ const CollectionEventMB& RequireEvent(int64_t id) {
   return *event;
 }
 
+// Whether the pair of the garden plays the event together: a shared garden in an event for two, and a couple's in a
+// couple event.
+bool IsPlayedTogether(Garden garden, const CollectionEventMB& event) {
+  if (event.subType == CollectionEventSubType::Single || !garden.isShared()) return false;
+  return event.subType != CollectionEventSubType::Couple || garden.info().isCouple;
+}
+
 // The garden whose points rank the player: the own garden in an event for one; in an event for two the garden being
-// shown, when it is shared (and a couple's, in a couple event).
+// shown, when its pair plays it together.
 std::optional<Garden> RankedGardenOf(Call& call, const CollectionEventMB& event) {
   if (event.subType == CollectionEventSubType::Single) return call.player().ownGarden();
-  const Garden garden = call.garden();
-  if (!garden.isShared() || (event.subType == CollectionEventSubType::Couple && !garden.info().isCouple))
-    return std::nullopt;
-  return garden;
+  if (!IsPlayedTogether(call.garden(), event)) return std::nullopt;
+  return call.garden();
+}
+
+using Coefficient = CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo;
+
+// What a player's worn pieces add to an event's points, in percent: the event's own pieces give the main bonus, any
+// piece of its brands the sub bonus, each up to its cap. Pieces that are only owned count for nothing.
+struct WornBonus {
+  std::vector<Coefficient> main;
+  std::vector<Coefficient> sub;
+  float mainPercent = 0;
+  float subPercent = 0;
+};
+
+WornBonus WornBonusOf(Player player, const CollectionEventMB& event) {
+  const std::vector<int64_t> worn = AvatarUtil::GetAvatarEquipmentIdListInProfile(player.One<UserAvatarInfo>());
+  WornBonus bonus;
+  for (const auto& entry : event.mainEffectAvatarEquipmentCoefficientList) {
+    const bool isWorn = entry.avatarEquipmentId > 0 && Contains(worn, entry.avatarEquipmentId);
+    bonus.main.push_back({.avatarEquipmentId = entry.avatarEquipmentId,
+                          .brandId = entry.brandId,
+                          .gachaBoxId = entry.gachaBoxId,
+                          .grade = entry.grade,
+                          .avatarEquipmentType = entry.avatarEquipmentType,
+                          .coefficient = entry.coefficient,
+                          .coefficientFloat = entry.coefficientFloat,
+                          .isValid = isWorn});
+    if (isWorn) bonus.mainPercent += entry.coefficientFloat;
+  }
+  for (const int64_t id : worn) {
+    const AvatarEquipmentMB* piece = GetMasterOf<AvatarEquipmentMB>().Get(id);
+    if (!piece || !Contains(event.subEffectiveBrandIdList, static_cast<int64_t>(piece->brandId))) continue;
+    bonus.sub.push_back({.avatarEquipmentId = id,
+                         .brandId = piece->brandId,
+                         .gachaBoxId = piece->gachaBoxId,
+                         .grade = piece->grade,
+                         .avatarEquipmentType = piece->type,
+                         .coefficient = event.subEffectiveCoefficient,
+                         .coefficientFloat = event.subEffectiveCoefficientFloat,
+                         .isValid = true});
+    bonus.subPercent += event.subEffectiveCoefficientFloat;
+  }
+  bonus.mainPercent = std::clamp(bonus.mainPercent, 0.0f, static_cast<float>(std::max(event.mainEffectiveCap, 0)));
+  bonus.subPercent = std::clamp(bonus.subPercent, 0.0f, static_cast<float>(std::max(event.subEffectiveCap, 0)));
+  return bonus;
+}
+
+// The bonus of a harvest in the garden: the harvester's own, and in an event played together the partner's, which the
+// app is told in whole percents and adds as they are, beyond the caps.
+struct EventBonus {
+  CollectionEventGetSpecialEffectApiResponse answer;
+  float percent = 0;
+};
+
+EventBonus BonusIn(Garden garden, const CollectionEventMB& event) {
+  WornBonus own = WornBonusOf(garden.player(), event);
+  EventBonus bonus{.percent = own.mainPercent + own.subPercent};
+  CollectionEventGetSpecialEffectApiResponse& answer = bonus.answer;
+  answer.mainEffectAvatarEquipmentCoefficientList = std::move(own.main);
+  answer.subEffectAvatarEquipmentCoefficientList = std::move(own.sub);
+  if (const std::optional<Player> partner = garden.partner(); partner && IsPlayedTogether(garden, event)) {
+    const WornBonus shared = WornBonusOf(*partner, event);
+    answer.shareMainEffectAvatarEquipmentCoefficient = static_cast<int32_t>(std::lround(shared.mainPercent));
+    answer.shareMainEffectAvatarEquipmentCoefficientFloat = shared.mainPercent;
+    answer.shareSubEffectAvatarEquipmentCoefficient = static_cast<int32_t>(std::lround(shared.subPercent));
+    answer.shareSubEffectAvatarEquipmentCoefficientFloat = shared.subPercent;
+    bonus.percent += static_cast<float>(answer.shareMainEffectAvatarEquipmentCoefficient +
+                                        answer.shareSubEffectAvatarEquipmentCoefficient);
+  }
+  return bonus;
 }
 
 bool IsRanked(Garden garden, const CollectionEventMB& event) {
@@ -137,24 +213,10 @@ CollectionEventGetRankingApiResponse GetRanking(Call& call, const CollectionEven
           .lastUpdateTime = QenEnv::Now()};
 }
 
-// A bonus holds for whoever owns its item.
+// The bonus of the player's harvests in the garden being shown.
 CollectionEventGetSpecialEffectApiResponse GetSpecialEffect(Call& call,
                                                             const CollectionEventGetSpecialEffectApiRequest& request) {
-  CollectionEventGetSpecialEffectApiResponse response;
-  for (const auto& bonus : RequireEvent(request.collectionEventId).mainEffectAvatarEquipmentCoefficientList) {
-    response.mainEffectAvatarEquipmentCoefficientList.push_back({
-        .avatarEquipmentId = bonus.avatarEquipmentId,
-        .brandId = bonus.brandId,
-        .gachaBoxId = bonus.gachaBoxId,
-        .grade = bonus.grade,
-        .avatarEquipmentType = bonus.avatarEquipmentType,
-        .coefficient = bonus.coefficient,
-        .coefficientFloat = bonus.coefficientFloat,
-        .isValid =
-            CountOf(call.player(), {.itemType = ItemType::AvatarEquipment, .itemId = bonus.avatarEquipmentId}) > 0,
-    });
-  }
-  return response;
+  return BonusIn(call.garden(), RequireEvent(request.collectionEventId)).answer;
 }
 
 CollectionEventGetReceivableRewardApiResponse GetReceivableReward(
@@ -235,16 +297,6 @@ CollectionEventGetPointHistoryApiResponse GetPointHistory(Call& call,
   return response;
 }
 
-// What worn pieces of the event's gachas add, in percent, up to the cap.
-float WornBonus(Player player, const CollectionEventMB& event) {
-  float bonus = 0;
-  for (const auto& entry : event.mainEffectAvatarEquipmentCoefficientList) {
-    if (CountOf(player, {.itemType = ItemType::AvatarEquipment, .itemId = entry.avatarEquipmentId}) > 0)
-      bonus += entry.coefficientFloat;
-  }
-  return std::clamp(bonus, 0.0f, static_cast<float>(std::max(event.mainEffectiveCap, 0)));
-}
-
 const Endpoints kEndpoints{GetRanking,           GetSpecialEffect, GetReceivableReward, ReceiveMilestoneReward,
                            ReceiveRankingReward, GetPointHistory};
 
@@ -259,7 +311,7 @@ std::vector<ItemMI> EarnHarvestPoints(Garden garden, int32_t cropCount) {
     if (event.type != CollectionEventType::Harvest || !DateTimeUtil::IsInSession(event.startDate, event.endDate, now))
       continue;
     const float base = static_cast<float>(kPointsPerCrop * cropCount);
-    const int32_t gained = static_cast<int32_t>(std::lround(base * (1 + WornBonus(player, event) / 100)));
+    const int32_t gained = static_cast<int32_t>(std::lround(base * (1 + BonusIn(garden, event).percent / 100)));
     const int64_t before = PointsIn(garden, event);
     player.All<UserCollectionEventPointHistoryInfo>().Add(
         {.userId = player.id(),

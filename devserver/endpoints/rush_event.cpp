@@ -83,8 +83,8 @@ int64_t JoinedCount(Call& call, const RushEventMB& event, Player player) {
   });
 }
 
-// A quest taken during the event puts the player in a group, and each one after adds points there until the group's
-// ranking ends.
+// A quest taken during the event puts the player in a group, and it and each one after add points there until the
+// group's ranking ends.
 void CountQuestForRush(const QuestReceived& received) {
   Call& call = received.player.call();
   const DateTime now = QenEnv::Now();
@@ -96,12 +96,11 @@ void CountQuestForRush(const QuestReceived& received) {
     if (joined == nullptr) {
       joined = &FoundGroup(call, event, received.player);
       result.isJoined = true;
-    } else {
-      auto* entry = FindBy(joined->ranking.rankingUserList, &RushEventRankingUserInfo::userId, received.player.id());
-      entry->point += kPointsPerQuest;
-      result.isPointAdded = true;
-      result.point = kPointsPerQuest;
     }
+    auto* entry = FindBy(joined->ranking.rankingUserList, &RushEventRankingUserInfo::userId, received.player.id());
+    entry->point += kPointsPerQuest;
+    result.isPointAdded = true;
+    result.point = kPointsPerQuest;
     Rank(joined->ranking);
     result.groupId = joined->id;
     if (!call.outcome.questResult) call.outcome.questResult.emplace();

@@ -35,7 +35,10 @@ struct Fault {
   TimeSpan duration = TimeSpan::FromMinutes(10);
   std::string location;
   int32_t times = 1;
-  VELMORA_FIELDS(path, kind, status, error, duration, location, times)
+  // Meets the first call of each path that `path` matches, once, and stays until the faults are cleared; `times` is
+  // not counted then.
+  bool isOncePerPath = false;
+  VELMORA_FIELDS(path, kind, status, error, duration, location, times, isOncePerPath)
 };
 
 struct ClearFaults {

@@ -41,13 +41,20 @@ std::string Controls::Handle(std::string_view token, std::string_view name, std:
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {
   std::unique_lock lock(_mutex);
-  const auto armed =
-      std::ranges::find_if(_faults, [&](const Fault& fault) { return Matches(fault.path, request.path); });
+  const auto armed = std::ranges::find_if(_faults, [&](const ArmedFault& armed) {
+    return Matches(armed.fault.path, request.path) &&
+           !(armed.fault.isOncePerPath && armed.pathsMet.contains(request.path));
+  });
+  const std::string path = request.path;
   _log.push_back(std::move(request));
   if (armed == _faults.end()) return std::nullopt;
 
-  const Fault fault = *armed;
-  if (armed->times != Fault::kUntilCleared && --armed->times <= 0) _faults.erase(armed);
+  const Fault fault = armed->fault;
+  if (fault.isOncePerPath) {
+    armed->pathsMet.insert(path);
+  } else if (fault.times != Fault::kUntilCleared && --armed->fault.times <= 0) {
+    _faults.erase(armed);
+  }
   if (fault.kind != FaultKind::Stall) return fault;
   _faultsCleared.wait_for(lock, std::chrono::duration<double>(fault.duration.TotalSeconds()),
                           [this, countBefore = _clearCount] { return _clearCount != countBefore; });
@@ -56,7 +63,7 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
 
 void Controls::Run(Fault fault) {
   const std::scoped_lock lock(_mutex);
-  _faults.push_back(std::move(fault));
+  _faults.push_back({.fault = std::move(fault)});
 }
 
 void Controls::Run(ClearFaults) {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,11 @@ class Controls {
   std::mutex _mutex;
   std::condition_variable _faultsCleared;
   int _clearCount = 0;
-  std::vector<Fault> _faults;
+  struct ArmedFault {
+    Fault fault;
+    std::set<std::string> pathsMet;  // For a fault that meets each path once.
+  };
+  std::vector<ArmedFault> _faults;
   std::vector<LoggedRequest> _log;
 };
 

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/lists.h"
+#include "server/records/endpoints/avatar.h"
 #include "server/records/endpoints/collection_event.h"
 #include "server/records/endpoints/farm.h"
 #include "tests/support/dev_server.h"
@@ -97,6 +98,70 @@ TEST(CollectionEvents, AnEventForTwoRanksTheGardenBeingShownAndACoupleEventOnlyC
   EXPECT_FALSE(couple.userRanking) << "a pair that is not a couple";
   EXPECT_FALSE(couple.topRankingList.empty()) << "the stand-in couple";
   for (const auto& row : couple.topRankingList) EXPECT_NE(row.userId, mio.id());
+}
+
+// Puts on a piece in the place of its kind, owning it first.
+void Wear(DevServer& server, ApiUser& user, int64_t AvatarOutfit::* place, int64_t equipmentId) {
+  server.Grant(user.id(), {{.itemType = ItemType::AvatarEquipment, .itemId = equipmentId, .num = 1}});
+  AvatarUpdateApiRequest wearing;
+  static_cast<AvatarOutfit&>(wearing) = *user.Data().userAvatar;
+  wearing.*place = equipmentId;
+  wearing.deckNo = 1;
+  user.Call(wearing);
+}
+
+// Worn pieces of the event raise its points, pieces of its brands too, each up to its cap; in an event for two the
+// partner's bonus is added, and a piece that is only owned counts for nothing.
+TEST(CollectionEvents, WornPiecesAndThePartnersRaiseTheHarvestsPoints) {
+  constexpr int64_t kEventHair = 1008;  // 12.5%, of a brand of the event.
+  constexpr int64_t kEventTops = 2007;  // 8%, of a brand of the event.
+  constexpr int64_t kOwnedTops = 2009;  // 10%, never worn.
+  constexpr float kBrandPercent = 5;
+  TemporaryFolder content;
+  WriteContentWithEventsForTwo(content.path());
+  DevServer server({.contentFolder = content.path()});
+  ApiUser mio = server.NewUser();
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  mio.currentGardenId = server.Pair(mio.id(), ren.id());
+  Wear(server, mio, &AvatarOutfit::hairId, kEventHair);
+  server.Grant(mio.id(), {{.itemType = ItemType::AvatarEquipment, .itemId = kOwnedTops, .num = 1}});
+  Wear(server, ren, &AvatarOutfit::topsId, kEventTops);
+
+  const auto effect = mio.Call(CollectionEventGetSpecialEffectApiRequest{.collectionEventId = kPairEvent});
+  const auto validIds = [](const auto& entries) {
+    std::vector<int64_t> ids;
+    for (const auto& entry : entries) {
+      if (entry.isValid) ids.push_back(entry.avatarEquipmentId);
+    }
+    return ids;
+  };
+  EXPECT_THAT(validIds(effect.mainEffectAvatarEquipmentCoefficientList), testing::ElementsAre(kEventHair))
+      << "only the worn piece counts";
+  EXPECT_THAT(validIds(effect.subEffectAvatarEquipmentCoefficientList), testing::ElementsAre(kEventHair))
+      << "the worn piece of the event's brands";
+  EXPECT_EQ(effect.shareMainEffectAvatarEquipmentCoefficient, 8);
+  EXPECT_EQ(effect.shareSubEffectAvatarEquipmentCoefficient, 5);
+  const auto single = mio.Call(CollectionEventGetSpecialEffectApiRequest{.collectionEventId = kEvent});
+  EXPECT_EQ(single.shareMainEffectAvatarEquipmentCoefficient, 0) << "an event for one has no partner's share";
+
+  // One harvest earns in every running event: Mio's own bonus alone in the event for one, the pair's in the event for
+  // two, and hers alone again in the couples' event, which a pair that is no couple plays apart.
+  HarvestOnce(server, mio);
+  std::vector<int64_t> points;
+  for (const int64_t event : {kEvent, kPairEvent, kCoupleEvent}) {
+    const auto history = mio.Call(CollectionEventGetPointHistoryApiRequest{.collectionEventId = event})
+                             .userCollectionEventPointHistoryList;
+    ASSERT_EQ(history.size(), 1u) << event;
+    points.push_back(history.front().additionalPoint);
+  }
+  const float own = 12.5f + kBrandPercent;
+  const float pair = own + 8 + 5;
+  const auto earns = [](int crops, float percent) { return std::lround(10.0f * crops * (1 + percent / 100)); };
+  bool matches = false;
+  for (int crops = 1; crops <= 100 && !matches; ++crops) {
+    matches = points[0] == earns(crops, own) && points[1] == earns(crops, pair) && points[2] == earns(crops, own);
+  }
+  EXPECT_TRUE(matches) << points[0] << " " << points[1] << " " << points[2];
 }
 
 TEST(CollectionEvents, HarvestsEarnPointsThatPayEachMilestoneOnceOnBothTracks) {

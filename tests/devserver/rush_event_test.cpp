@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-TEST(RushEvents, AQuestTakenDuringTheEventJoinsAGroupOfBotsAndTheNextAddsPoints) {
+TEST(RushEvents, AQuestTakenDuringTheEventJoinsAGroupOfBotsAndEachAddsPoints) {
   DevServer server;
   ApiUser host = server.NewUser("Mio");
   const auto invite = [&](const char* name) {
@@ -32,6 +32,7 @@ TEST(RushEvents, AQuestTakenDuringTheEventJoinsAGroupOfBotsAndTheNextAddsPoints)
   const auto& joined = first.questResultInfo->rushEventResultInfoList;
   ASSERT_EQ(joined.size(), 1u);
   EXPECT_TRUE(joined.front().isJoined);
+  EXPECT_TRUE(joined.front().isPointAdded) << "the quest that joins counts too";
   const int64_t groupId = joined.front().groupId;
 
   // The invitation's next quest is done at the third guest.
@@ -48,7 +49,7 @@ TEST(RushEvents, AQuestTakenDuringTheEventJoinsAGroupOfBotsAndTheNextAddsPoints)
   EXPECT_EQ(ranking.rankingUserList.size(), 10u) << "filled up with bots";
   const auto* own = FindBy(ranking.rankingUserList, &RushEventRankingUserInfo::userId, host.id());
   ASSERT_NE(own, nullptr);
-  EXPECT_EQ(own->point, 10);
+  EXPECT_EQ(own->point, 20);
 
   const RushEventReceiveRankingRewardApiRequest reward{.rushEventId = 1, .groupId = groupId};
   EXPECT_EQ(host.RefusalOf(reward), "Not in the result period");

@@ -69,6 +69,20 @@ TEST(Session, MalformedAndForbiddenRequestsChangeNothing) {
   EXPECT_EQ(server.Post("control/listUsers", "{}").status, 400) << "Controls need their token";
 }
 
+// A fault for each path meets the first call of every path it matches, and only that one, until it is cleared.
+TEST(Session, AFaultForEachPathRefusesEachPathsFirstCallOnce) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  server.RefuseEachPathOnce("user/*", "Down");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(mio.RefusalOf(UserFetchApiRequest{}), round == 0 ? "Down" : "") << round;
+    EXPECT_EQ(mio.RefusalOf(UserDataApiRequest{}), round == 0 ? "Down" : "") << round;
+  }
+  server.ClearFaults();
+  server.RefuseEachPathOnce("user/*", "Down");
+  EXPECT_EQ(mio.RefusalOf(UserFetchApiRequest{}), "Down") << "cleared, it starts anew";
+}
+
 TEST(Session, SendsTheChangesOfALostAnswerAgain) {
   DevServer server{{.everyoneIsDebugUser = true}};
   ApiUser mio = server.NewUser();

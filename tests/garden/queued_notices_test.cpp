@@ -1,3 +1,4 @@
+#include "context/locale/text.h"
 #include "features/age_verification/age_verification_result_dialog.h"
 #include "features/calendar/calendar_event_detail_dialog.h"
 #include "features/coax/coax_receive_dialog.h"
@@ -23,6 +24,7 @@
 #include "rules/game_calendar.h"
 #include "tests/garden/garden_test.h"
 #include "ui/dialogs/common_dialog.h"
+#include "ui/dialogs/reward_notice_dialogs.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -234,6 +236,30 @@ TEST_F(QueuedNotices, APartingIsForgottenOnlyOnceThePartnersPresentsAreReceived)
   Advance(1);
   EXPECT_FALSE(Stored::ShadowbanIdList.Contains(partner));
   EXPECT_FALSE(DateTimeUtil::IsSet(Stored::PairWithdrawnNotificationCreateDateTime(partner).Get()));
+}
+
+// Rewards of the offer wall that arrive while its notice waits stay for the next one; only those it showed go.
+TEST_F(QueuedNotices, TheOfferWallNoticeForgetsOnlyTheRewardsItShowed) {
+  Stored::OfferWallRewardItemList.Set({{.itemType = ItemType::Currency, .itemId = 1, .num = 10}});
+  VelmoraStackableDialogManager::Restack();
+  ASSERT_TRUE(OfferWallRewardDialogFactory::IsStacked());
+  Stored::OfferWallRewardItemList.Append({{.itemType = ItemType::Currency, .itemId = 1, .num = 20}});
+  // The notice is answered with its OK; any other that comes first is closed.
+  for (int turn = 0; turn < 20 && OfferWallRewardDialogFactory::IsStacked(); ++turn) {
+    StackableDialogManager::Call();
+    for (int step = 0; step < 200 && !UIManager::IsDialogAtLast(); ++step) Advance(0.05);
+    Advance(1);
+    if (Sees("=" + Text("[OFFER_WALL_REWARD]"))) {
+      Tap("common_receive_dialog/okButton");
+    } else {
+      UIManager::CloseDialog(true);
+    }
+    Advance(0.3);
+  }
+  ASSERT_FALSE(OfferWallRewardDialogFactory::IsStacked());
+  const std::vector<ItemMI> left = Stored::OfferWallRewardItemList.Get();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left.front().num, 20) << "the reward that came later";
 }
 
 TEST_F(QueuedNotices, ALinkDroppedAsInvalidAnnouncesNoCollaboration) {

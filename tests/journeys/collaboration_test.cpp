@@ -11,7 +11,7 @@ constexpr int64_t kCollaboration = 2;
 constexpr int64_t kSignTask = 10010005;
 
 // A player whose partner account is linked receives the collaboration's completed quest from the garden's sign: it
-// pays once, through a failure of the server, and the row leaves the list.
+// pays once, through a failure of each of the collaboration's requests, and the row leaves the list.
 TEST(Collaboration, ALinkedPlayersCompletedQuestPaysOnceAndLeaves) {
   DevServer server;
   Player mio(server);
@@ -43,26 +43,27 @@ TEST(Collaboration, ALinkedPlayersCompletedQuestPaysOnceAndLeaves) {
     mio.Drag({at(grip), at(grip + offset / 2)});
   }
   const size_t baskets = mio.Look("harvest_basket_item").size();
-  mio.Tap("GardenLuskenCollaborationProperty");
-  mio.WaitFor("lusken_collaboration_optimized_dialog");
+  // From here on the server fails the first call of each of the collaboration's requests; the player says OK and taps
+  // again.
+  mio.AllowError("The server failed");
+  server.RefuseEachPathOnce("luskenCollaboration/*", "The server failed");
+  TapThroughFailures(mio, "GardenLuskenCollaborationProperty", "lusken_collaboration_optimized_dialog");
   mio.Advance(1);
   mio.Shot("journey_collaboration");
   ASSERT_TRUE(mio.Sees("completeStampImage"));
   const int before = orbs();
   const auto rows = mio.Look("quest_scroll_item/button").size();
 
-  mio.AllowError("The server failed");
-  server.RefuseNext("luskenCollaboration/questReceive", "The server failed");
   mio.Tap("quest_scroll_item/button");
-  mio.WaitFor("common_dialog");
-  mio.Tap("common_dialog/okButton");
-  mio.WaitUntilGone("common_dialog");
+  // The receipt fails, and after its retry the fetch of the quests that follows it.
+  EXPECT_GE(AcknowledgeFailures(mio), 1);
   mio.Advance(2);
   if (received() == 0) mio.Tap("quest_scroll_item/button");
   for (mio.Advance(2); mio.Sees("[OK]"); mio.Advance(1)) mio.Tap("[OK]");
   EXPECT_EQ(received(), 1);
   const int paid = orbs();
   EXPECT_GE(paid, before);
+  EXPECT_EQ(mio.UserData().userCurrency->total(), paid) << "the app counts what the server paid";
   EXPECT_LT(mio.Look("quest_scroll_item/button").size(), rows) << "the row leaves";
   mio.Shot("journey_collaboration_received");
 

@@ -10,6 +10,7 @@ constexpr int64_t kEvent = 1;
 constexpr int64_t kEventTask = 10050016;
 constexpr int64_t kTomatoSeed = 10130002;
 constexpr int kQuestionnaireOrbs = 30;
+constexpr auto kFailed = "The server failed";
 
 class CollectionEvent : public testing::Test {
  protected:
@@ -21,9 +22,9 @@ class CollectionEvent : public testing::Test {
     Enter();
   }
 
-  // Starts again and answers the notices of the start until `until` shows, or until none is left. The questionnaire is
-  // answered, unless it is what is waited for.
-  void Enter(const std::string& until = "") {
+  // Starts again and answers the notices of the start until `until` shows, or until none is left, and tells whether it
+  // showed. The questionnaire is answered, unless it is what is waited for.
+  bool Enter(const std::string& until = "") {
     mio.Restart();
     mio.WaitFor("[TAP_TO_START]", 120);
     mio.Tap("[TAP_TO_START]");
@@ -31,8 +32,10 @@ class CollectionEvent : public testing::Test {
     WalkThroughTutorial(mio);
     for (int quiet = 0; quiet < 2;) {
       mio.Advance(2);
-      if (!until.empty() && mio.Sees(until)) return;
-      if (mio.Sees("popup_questionnaire_dialog")) {
+      if (!until.empty() && mio.Sees(until)) return true;
+      if (mio.Sees("common_dialog/okButton")) {
+        AcknowledgeFailures(mio);
+      } else if (mio.Sees("popup_questionnaire_dialog")) {
         Answer();
       } else if (mio.Sees("[OK]")) {
         mio.Tap("[OK]");
@@ -40,7 +43,7 @@ class CollectionEvent : public testing::Test {
         ++quiet;
       }
     }
-    ASSERT_TRUE(until.empty()) << until << " did not show";
+    return until.empty();
   }
 
   // The questionnaire pays once; the server refuses the first answer, and the player answers again.
@@ -57,7 +60,9 @@ class CollectionEvent : public testing::Test {
       mio.Tap("common_dialog/okButton");
       mio.WaitUntilGone("common_dialog");
       mio.Advance(2);
-      if (mio.Sees("popup_questionnaire_dialog")) {
+      if (mio.Sees("common_dialog/okButton")) {
+        AcknowledgeFailures(mio);
+      } else if (mio.Sees("popup_questionnaire_dialog")) {
         mio.Tap("=Gardening");
         mio.Tap("popup_questionnaire_dialog/okButton");
       }
@@ -104,6 +109,19 @@ class CollectionEvent : public testing::Test {
     mio.Tap("GardenCollectionEventProperty");
   }
 
+  // Whether the badge stands on the event's table.
+  bool IsTableMarked() {
+    mio.Advance(1);
+    const auto table = mio.Look("GardenCollectionEventProperty");
+    if (table.empty()) return false;
+    const Rect area = table.front().rect;
+    return std::ranges::any_of(mio.Look("&Garden/Scenery/badge"), [&](const Sighting& badge) {
+      const Vec2 mark = badge.rect.Center();
+      return mark.x > area.x - 60 && mark.x < area.x + area.width + 60 && mark.y > area.y - 60 &&
+             mark.y < area.y + area.height + 60;
+    });
+  }
+
   CollectionEventGetReceivableRewardApiResponse Due() {
     return server.CallAs(userId, CollectionEventGetReceivableRewardApiRequest{.collectionEventId = kEvent});
   }
@@ -123,43 +141,59 @@ class CollectionEvent : public testing::Test {
 
 // Harvests earn the event's points; the table in the garden opens the event's home, where one milestone and then all
 // the rest are received once on both tracks. After the event's end the result shows once, with the place's reward.
-// On the way the questionnaire of a new player is asked at a start, paid once and not asked again.
+// On the way the questionnaire of a new player is asked at a start, paid once and not asked again. The server fails
+// the first call of each of the event's requests, and nothing stays blocked.
 TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) {
   HarvestTomatoes();
   const int64_t points = Due().maxCollectionEventPoint;
   ASSERT_GT(points, 0) << "the harvest earned points";
 
+  // From here on the server fails the first call of each of the event's requests; the player says OK and goes on.
   mio.AllowError("The server failed");
-  server.RefuseNext("collectionEvent/getRanking", "The server failed");
-  TapEventTable();
-  mio.WaitFor("common_dialog");
-  mio.Tap("common_dialog/okButton");
-  mio.WaitUntilGone("common_dialog");
-  mio.Advance(1);
-  if (!mio.Sees("collection_event_home_dialog")) TapEventTable();
-  mio.WaitFor("collection_event_home_dialog");
+  for (const char* path : {"collectionEvent/*", "gacha/getGachaBoxList", "user/getUserDataProfile"})
+    server.RefuseEachPathOnce(path, kFailed);
+  TapThroughFailures(mio, [this] { TapEventTable(); }, "collection_event_home_dialog");
+  EXPECT_EQ(server.Requests("collectionEvent/getRanking").size(), 2u) << "asked again after its failure";
+  // Without the ranked players' profiles the home has no rows, and it can still be closed and opened again.
+  if (AcknowledgeFailures(mio) > 0) {
+    mio.Tap("collection_event_home_dialog/closeButton");
+    mio.WaitUntilGone("collection_event_home_dialog");
+    TapEventTable();
+    mio.WaitFor("collection_event_home_dialog");
+  }
   mio.Advance(1);
   EXPECT_TRUE(mio.Sees("collection_event_home_dialog/myScrollItem"));
   EXPECT_TRUE(mio.Sees("~Momo")) << "the stand-ins are ranked beside Mio";
   mio.Shot("journey_collection_event_home");
+  // Closed with milestones due, the home marks the table.
+  mio.Tap("collection_event_home_dialog/closeButton");
+  mio.WaitUntilGone("collection_event_home_dialog");
+  EXPECT_TRUE(IsTableMarked()) << "milestones are due";
+  TapEventTable();
+  mio.WaitFor("collection_event_home_dialog");
 
   mio.Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
   mio.Advance(1);
   mio.Shot("journey_collection_event_milestones");
   const auto before = Due();
   ASSERT_FALSE(before.milestoneRewardList.empty());
-  mio.Tap("normalItemIcon");
+  TapThroughFailures(mio, "normalItemIcon", "common_receive_dialog");
   CloseReceipt();
+  AcknowledgeFailures(mio);
   EXPECT_EQ(Due().receivedMilestoneRewardPointList.size(), 1u);
+  EXPECT_EQ(mio.UserData().userCurrency->total(), Orbs()) << "the app counts what the server paid";
 
-  mio.Tap("receiveAllButton");
+  TapThroughFailures(mio, "receiveAllButton", "common_receive_dialog");
   CloseReceipt();
+  AcknowledgeFailures(mio);
   const auto after = Due();
   EXPECT_TRUE(after.milestoneRewardList.empty());
   EXPECT_TRUE(after.royalMilestoneRewardList.empty());
   EXPECT_EQ(after.receivedMilestoneRewardPointList.size(), before.milestoneRewardList.size());
   EXPECT_EQ(after.receivedRoyalMilestoneRewardPointList.size(), before.royalMilestoneRewardList.size());
   EXPECT_TRUE(mio.Sees("completeStamp"));
+  EXPECT_EQ(mio.UserData().userCurrency->total(), Orbs());
+  EXPECT_EQ(mio.TextOf("receivableMilestoneRewardCountText"), "0");
   mio.Shot("journey_collection_event_stamped");
   const int orbs = Orbs();
   // The greyed button still takes the tap; the server has nothing left to pay.
@@ -169,8 +203,10 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   EXPECT_EQ(Orbs(), orbs) << "nothing is paid twice";
   mio.Tap("collection_event_home_dialog/closeButton");
   mio.WaitUntilGone("collection_event_home_dialog");
+  EXPECT_FALSE(IsTableMarked()) << "nothing is left to receive";
 
   Enter();
+  EXPECT_FALSE(IsTableMarked()) << "nor after a restart";
   TapEventTable();
   mio.WaitFor("collection_event_home_dialog");
   mio.Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
@@ -180,9 +216,12 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   mio.WaitUntilGone("collection_event_home_dialog");
 
   // Past the end, the queue of notices shows the result at the next start, with the place's reward.
+  // The first try of the reward fails in the queue; the result comes at a later start.
   server.SetEventPhase("collectionEvent", kEvent, devserver::EventPhase::Aggregation);
   const int beforeResult = Orbs();
-  Enter("collection_event_result_dialog");
+  bool isShown = false;
+  for (int start = 0; start < 3 && !isShown; ++start) isShown = Enter("collection_event_result_dialog");
+  ASSERT_TRUE(isShown) << "the result did not show";
   mio.Advance(1);
   EXPECT_TRUE(mio.Sees("collection_event_result_dialog/myScrollItem"));
   mio.Shot("journey_collection_event_result");
@@ -191,6 +230,8 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   DismissNotices(mio);
   const int paid = Orbs();
   EXPECT_GT(paid, beforeResult) << "the place's reward";
+  EXPECT_EQ(server.Requests("collectionEvent/receiveRankingReward").size(), 2u) << "once failed, once paid";
+  EXPECT_EQ(mio.UserData().userCurrency->total(), paid);
 
   TapEventTable();
   mio.WaitFor("collection_event_home_dialog");

@@ -75,9 +75,13 @@ TEST(Invitations, AGuestWhoComesByTheSharedLinkIsToldToTheInviter) {
   Player ren(server, {.arguments = {"--deep-link", link}});
   Register(ren, "Ren");
 
+  // The notice asks for the guest's name, and the server fails that once: the player says OK and the name comes.
+  mio.AllowError("The server failed");
+  server.RefuseEachPathOnce("user/getUserDataCommon", "The server failed");
   mio.Raise("pause");
   mio.Raise("resume");
   mio.WaitFor("invite_completed_dialog");
+  EXPECT_GE(AcknowledgeFailures(mio), 1);
   EXPECT_TRUE(mio.Sees("invite_completed_dialog/~Ren"));
   mio.Shot("journey_invitation_completed");
   mio.Tap("invite_completed_dialog/okButton");

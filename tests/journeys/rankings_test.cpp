@@ -23,44 +23,52 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   EnterGarden(mio);
   const auto orbs = [&] { return server.UserData(userId).userCurrency->total(); };
 
-  // The server fails the request once; the player answers its message and, unless it was retried, taps again.
+  // The server fails the first call of each of the rankings' requests; the player answers its message and taps again.
   mio.AllowError("The server failed");
-  const auto throughOneFailure = [&](const std::string& path, const std::string& button, const std::string& opens) {
-    server.RefuseNext(path, "The server failed");
-    mio.Tap(button);
-    mio.WaitFor("common_dialog");
-    mio.Tap("common_dialog/okButton");
-    mio.WaitUntilGone("common_dialog");
-    mio.Advance(1);
-    if (!mio.Sees(opens)) mio.Tap(button);
-    mio.WaitFor(opens);
-  };
-  throughOneFailure("gardenPoint/getGPWithIslandRanking", "gpRankingButton", "ranking_dialog");
+  for (const char* path : {"gardenPoint/*", "battle/*", "spotBonus/*"})
+    server.RefuseEachPathOnce(path, "The server failed");
+  TapThroughFailures(mio, "gpRankingButton", "ranking_dialog", 12);
   mio.WaitFor("~Momo");
   mio.Shot("journey_ranking_dialog");
+  // Whether a badge sits on the corner of the button.
+  const auto isMarked = [&](const std::string& button) {
+    const auto found = mio.Look(button);
+    if (found.empty()) return false;
+    const Rect area = found.front().rect;
+    return std::ranges::any_of(mio.Look("ranking_dialog/badge"),
+                               [&](const Sighting& badge) { return area.Contains(badge.rect.Center()); });
+  };
+  EXPECT_TRUE(isMarked("dailyBonusButton"));
+  EXPECT_TRUE(isMarked("rankingRewardButton"));
 
   const int before = orbs();
-  throughOneFailure("spotBonus/receive", "dailyBonusButton", "gp_ranking_receive_daily_bonus_dialog");
+  TapThroughFailures(mio, "dailyBonusButton", "gp_ranking_receive_daily_bonus_dialog");
   EXPECT_TRUE(mio.Sees("gp_ranking_receive_daily_bonus_dialog/~Momo")) << "the top of the day's snapshot";
   mio.Shot("journey_ranking_daily_bonus");
   mio.Tap("gp_ranking_receive_daily_bonus_dialog/closeButton");
   mio.WaitUntilGone("gp_ranking_receive_daily_bonus_dialog");
   const int paid = orbs();
   EXPECT_GT(paid, before);
+  EXPECT_EQ(mio.UserData().userCurrency->total(), paid) << "the app counts what the server paid";
+  EXPECT_EQ(mio.UserData().userDetail->receivedSpotBonusIdList,
+            server.UserData(userId).userDetail->receivedSpotBonusIdList);
   EXPECT_TRUE(mio.Sees("dailyBonusButtonGrayOutPanel"));
+  EXPECT_FALSE(isMarked("dailyBonusButton")) << "the day's bonus is taken";
   mio.Tap("dailyBonusButton");
   mio.Advance(2);
   if (mio.Sees("gp_ranking_receive_daily_bonus_dialog")) mio.Tap("gp_ranking_receive_daily_bonus_dialog/closeButton");
   mio.WaitUntilGone("gp_ranking_receive_daily_bonus_dialog");
   EXPECT_EQ(orbs(), paid) << "the day's bonus is paid once";
 
-  throughOneFailure("gardenPoint/receiveRankingReward", "rankingRewardButton", "ranking_receive_ranking_reward_dialog");
+  TapThroughFailures(mio, "rankingRewardButton", "ranking_receive_ranking_reward_dialog");
   mio.Shot("journey_ranking_reward_receipt");
   mio.Tap("ranking_receive_ranking_reward_dialog/closeButton");
   mio.WaitUntilGone("ranking_receive_ranking_reward_dialog");
   const auto received = server.UserData(userId).userDetail->receivedGPRankingRewardIdList;
   ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(mio.UserData().userDetail->receivedGPRankingRewardIdList, received);
   EXPECT_TRUE(mio.Sees("rankingRewardButtonGrayOutPanel"));
+  EXPECT_FALSE(isMarked("rankingRewardButton")) << "the place's reward is taken";
 
   mio.AllowError("Already received");
   mio.Tap("rankingRewardButton");

@@ -23,7 +23,8 @@ void HarvestTurnipsUntilTheQuestIsDone(DevServer& server, int64_t userId) {
 }
 
 // A quest received during the rush puts Mio in a group of stand-ins and counts there; once the group's time is up the
-// event button shows the result, and its reward is paid once.
+// event button shows the result, and its reward is paid once. The server fails the first call of each request of the
+// quests and the rush, and nothing stays blocked.
 TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   DevServer server;
   Player mio(server);
@@ -38,10 +39,13 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   mio.Advance(3);
   DismissNotices(mio);
 
-  mio.Tap("questButton");
-  mio.WaitFor("quest_dialog");
-  mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
-  mio.WaitFor("common_receive_dialog");
+  // From here on the server fails the first call of each request of the quests and the rush; the player says OK and
+  // taps again.
+  mio.AllowError("The server failed");
+  for (const char* path : {"quest/*", "rushEvent/*"}) server.RefuseEachPathOnce(path, "The server failed");
+  TapThroughFailures(mio, "questButton", "quest_dialog");
+  TapThroughFailures(
+      mio, [&] { mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips"); }, "common_receive_dialog");
   mio.Tap("common_receive_dialog/okButton");
   mio.WaitUntilGone("common_receive_dialog");
   // The joined notice waits in the queue of notices until the quests are closed.
@@ -58,11 +62,15 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   const auto status = server.CallAs(userId, RushEventGetStatusApiRequest{.rushEventId = kRushEvent});
   ASSERT_TRUE(status.isJoining) << "in a group";
   const int64_t groupId = status.groupId;
-  mio.Tap("rushEventButton");
-  mio.WaitFor("rush_event_dialog");
+  TapThroughFailures(mio, "rushEventButton", "rush_event_dialog");
   mio.Advance(1);
   EXPECT_TRUE(mio.Sees("rush_event_dialog/pointSpawnPanel"));
   EXPECT_TRUE(mio.Sees("rush_event_dialog/myScrollItem"));
+  const auto ranking = server.CallAs(userId, RushEventGetRankingApiRequest{.groupId = groupId}).rankingInfo.value();
+  const auto* own = FindBy(ranking.rankingUserList, &RushEventRankingUserInfo::userId, userId);
+  ASSERT_NE(own, nullptr);
+  EXPECT_GT(own->point, 0) << "the quest that joined counts";
+  EXPECT_TRUE(mio.Sees(Format("rush_event_dialog/={0}", own->point))) << "the app shows the group's points";
   mio.Shot("journey_rush_group");
   mio.Tap("rush_event_dialog/closeButton");
   mio.WaitUntilGone("rush_event_dialog");
@@ -85,11 +93,16 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   }
   mio.WaitFor("rush_event_dialog/resultPanel");
   mio.Shot("journey_rush_result");
+  // The first try of the reward fails; the message's Reconnect tries again, and that pays.
   mio.Tap("rush_event_dialog/closeButton");
+  mio.Advance(2);
+  EXPECT_GE(AcknowledgeFailures(mio), 1);
   mio.WaitFor("common_receive_dialog");
   mio.Tap("common_receive_dialog/okButton");
   mio.WaitUntilGone("common_receive_dialog");
+  EXPECT_EQ(server.Requests("rushEvent/receiveRankingReward").size(), 2u) << "once failed, once paid";
   const int paid = orbs();
+  EXPECT_EQ(mio.UserData().userCurrency->total(), paid) << "the app counts what the server paid";
   EXPECT_GT(paid, before);
   EXPECT_EQ(
       server.CallAs(userId, RushEventGetStatusApiRequest{.rushEventId = kRushEvent}).receivableRankingRewardGroupIdList,

@@ -1,5 +1,7 @@
 #include "tests/journeys/steps.h"
 
+#include <gtest/gtest.h>
+
 #include "server/records/endpoints/animal.h"
 
 namespace velmora {
@@ -62,6 +64,31 @@ int DismissNotices(Player& player, const std::string& shotName) {
     player.Tap(notice());
   }
   return count;
+}
+
+int AcknowledgeFailures(Player& player) {
+  // Its OK sends the request again, which may meet the failure of the next one at once.
+  int count = 0;
+  for (player.Advance(1); count < 20 && player.Sees("common_dialog/okButton"); player.Advance(1.5), ++count)
+    player.Tap("common_dialog/okButton");
+  return count;
+}
+
+void TapThroughFailures(Player& player, const std::function<void()>& tap, const std::string& opens, int tries) {
+  for (int tried = 0; tried < tries; ++tried) {
+    tap();
+    for (int step = 0; step < 10 && !player.Sees(opens) && !player.Sees("common_dialog/okButton"); ++step)
+      player.Advance(1);
+    if (player.Sees(opens)) return;
+    AcknowledgeFailures(player);
+    // The message's OK may send the request again.
+    if (player.Sees(opens)) return;
+  }
+  ADD_FAILURE() << opens << " did not open after " << tries << " taps";
+}
+
+void TapThroughFailures(Player& player, const std::string& button, const std::string& opens, int tries) {
+  TapThroughFailures(player, [&] { player.Tap(button); }, opens, tries);
 }
 
 void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId) {

@@ -1,6 +1,8 @@
 // What many journeys do on their way to their subject.
 #pragma once
 
+#include <functional>
+
 #include "tests/journeys/player.h"
 
 namespace velmora {
@@ -16,6 +18,12 @@ void EnterGarden(Player& player);
 void WalkThroughTutorial(Player& player);
 // Says OK until nothing more comes up, and counts the dialogs.
 int DismissNotices(Player& player, const std::string& shotName = "");
+// Taps `button` until `opens` shows, saying OK to the message of each failed request on the way, as a player would.
+// Fails the test after `tries` taps. A `button` that is a function taps in its own way.
+void TapThroughFailures(Player& player, const std::string& button, const std::string& opens, int tries = 8);
+void TapThroughFailures(Player& player, const std::function<void()>& tap, const std::string& opens, int tries = 8);
+// Says OK to the messages of failed requests that show now, and tells how many there were.
+int AcknowledgeFailures(Player& player);
 // From the garden's debug overlay through the menu's category to the entry whose label holds the text, scrolling down
 // the category's entries until it can be tapped.
 void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label);

@@ -68,6 +68,10 @@ class DevServer {
   void RefuseNext(std::string path, std::string message) {
     Inject({.path = std::move(path), .error = {.message = std::move(message)}});
   }
+  // Refuses the first call to each path that the pattern matches, once each, until the faults are cleared.
+  void RefuseEachPathOnce(std::string pattern, std::string message) {
+    Inject({.path = std::move(pattern), .error = {.message = std::move(message)}, .isOncePerPath = true});
+  }
   // Also lets stalled calls go on.
   void ClearFaults() { Control(devserver::ClearFaults{}); }
   void EndSession(int64_t userId) { Control(devserver::EndSession{userId}); }

@@ -114,11 +114,10 @@ class LuskenCollaborationOptimizedDialogUIScript
     const bool isReceivable = IsReceivable(quest);
     cell.SetProgressBarAndText(1, isReceivable ? 1 : 0);
     cell.ShowHintButton(false);
+    // The expiry follows the title; its text brings its own opening space where the language wants one.
     std::string name = row->title();
-    if (luskenCollaboration) {
-      const std::string expiry = LuskenCollaborationUtil::GetQuestExpirationText(*luskenCollaboration, expireDateTime);
-      if (!expiry.empty()) name += "\n" + expiry;
-    }
+    if (luskenCollaboration)
+      name += LuskenCollaborationUtil::GetQuestExpirationText(*luskenCollaboration, expireDateTime);
     cell.SetName(name);
     cell.SetRewardItemList(row->rewardItemList);
     cell.ShowCompletedStamp(isReceivable);

@@ -14,6 +14,7 @@
 #include "features/collection_event/collection_event_bonus_detail_dialog.h"
 #include "features/collection_event/collection_event_gacha_banner_scroll_item.h"
 #include "features/collection_event/collection_event_prefs.h"
+#include "features/collection_event/partner_bonus_panel.h"
 #include "features/matching/fashion_check_dialog.h"
 #include "features/matching/offer_flows.h"
 #include "features/ranking/ranking_reward_dialog.h"
@@ -207,8 +208,9 @@ class CollectionEventHomeDialogUIScript
   }
 
   void Close() override {
-    // Without a row from the server the own row stands at 0 points, and that is what is kept.
-    LocalPrefsUtil::CollectionEvent::EventPoint().Set(MyRow().point);
+    // Without a row from the server the own row stands at 0 points, and that is what is kept; closed before the own
+    // row was drawn, the point kept before stays.
+    if (hasOwnRow) LocalPrefsUtil::CollectionEvent::EventPoint().Set(MyRow().point);
     LocalPrefsUtil::CollectionEvent::IsReceivableMilestoneReward().Set(IsMilestoneReceivable());
     GardenManager::ActivateLockableFieldObjectBadge();
     GenericDialogBase<CollectionEventHomeDialogRequest, CollectionEventHomeDialogResponse>::Close();
@@ -238,7 +240,7 @@ class CollectionEventHomeDialogUIScript
       return profile == nullptr || ProfileName(*profile) == deleted;
     });
     targetRankingList = std::move(rows);
-    SetMyScoreItem().Subscribe();
+    SetMyScoreItem();
     if (!isFirst) {
       if (currentToggleValue == TAB_RANKING) RefreshPanel(false);
       co_return {};
@@ -310,7 +312,8 @@ class CollectionEventHomeDialogUIScript
             .point = 0};
   }
 
-  Observable<Unit> SetMyScoreItem() {
+  void SetMyScoreItem() {
+    hasOwnRow = true;
     RankingScrollItem& row = *_myScrollItem;
     row.widget().SetActive(isAssignedEvent);
     _myScrollCautionPanel.SetActive(!isAssignedEvent);
@@ -318,38 +321,21 @@ class CollectionEventHomeDialogUIScript
       _myScrollCautionText.SetText(Text(SubType() == CollectionEventSubType::Couple
                                             ? "[COLLECTION_EVENT_RANKING_NOT_ASSIGNED_COUPLE_MESSAGE]"
                                             : "[COLLECTION_EVENT_RANKING_NOT_ASSIGNED_PAIR_MESSAGE]"));
-      co_return {};
+      return;
     }
     const Ranking own = MyRow();
-    row.SetRank(own.rank);
-    row.ShowOfferButton(false);
-    row.ShowIconItem(false);
     std::optional<Ranking> mark;
     for (const Ranking& threshold : OrderBy(thresholdRankingList, &Ranking::rank)) {
       if (threshold.point > own.point) mark = threshold;
     }
-    const UserDataInfo me = UserData();
-    const std::string myName = me.userDetail ? me.userDetail->name : std::string();
-    const UserGardenInfo* garden = CurrentGarden();
-    if (SubType() == CollectionEventSubType::Single || !garden || garden->shareUserId == 0) {
-      row.SetNameAndDescriptionText(myName, std::optional(own), "", mark);
-      row.SetAvatarPanel(me, std::nullopt, true);
-      co_return {};
-    }
-    const UserGardenInfo pair = *garden;
-    const auto partner =
-        co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, pair.shareUserId);
-    // A partner whose profile did not come leaves the row with the own name, points and thumbnail only.
-    row.SetNameAndDescriptionText(myName, std::optional(own), partner ? ProfileName(*partner) : "", mark);
-    row.SetAvatarPanel(me, partner ? std::optional(*partner) : std::nullopt, true);
-    row.button().SetActive(false);
-    const int64_t left = pair.isParent ? pair.userId : pair.shareUserId;
-    const int64_t right = pair.isParent ? pair.shareUserId : pair.userId;
-    row.SetOnClickAction([left, right] {
-      return FashionCheckDialogFactory::Create({.leftUserId = left, .rightUserId = right}).AsUnit();
-    });
-    row.button().SetActive(false);
-    co_return {};
+    const std::string myName = UserData().userDetail ? UserData().userDetail->name : std::string();
+    ownRow.Dispose();
+    ownRow = row.SetOwnEventRow(own.rank, SubType() != CollectionEventSubType::Single,
+                                [myName, own, mark](RankingScrollItem& cell, std::string_view partnerName) {
+                                  cell.SetNameAndDescriptionText(myName, std::optional(own), partnerName, mark);
+                                })
+                 .Subscribe()
+                 .AddTo(bindings());
   }
 
   void ShowPanels() const {
@@ -407,6 +393,12 @@ class CollectionEventHomeDialogUIScript
     cell.SetNameAndDescriptionText(ProfileName(*profile), std::optional(row), partner ? ProfileName(*partner) : "");
     cell.SetAvatarPanel(*profile, partner ? std::optional(*partner) : std::nullopt, false);
     cell.ShowFashionCheckButton(false);
+    if (partner == nullptr) return;
+    // The pair's fashion check stands where a reward would.
+    cell.SetButtonPosition(cell.GetIconItemPosition());
+    cell.SetOnClickAction([left = row.userId, right = row.shareUserId] {
+      return FashionCheckDialogFactory::Create({.leftUserId = left, .rightUserId = right}).AsUnit();
+    });
   }
 
   // Milestones.
@@ -540,15 +532,10 @@ class CollectionEventHomeDialogUIScript
           brands, [](CollectionEventBrandScrollItem& cell, int64_t brandId) { cell.SetImage(brandId); });
     }
     const UserGardenInfo* garden = CurrentGarden();
-    const bool isPair = garden && garden->shareUserId > 0 && SubType() == CollectionEventSubType::Pair;
-    _shareUserPointBonusPanel.SetActive(isPair);
-    if (!isPair) return;
-    _myThumbnailIconButton->SetThumbnail(ApplicationContext::userId(), {.isShowLoadingView = true});
-    _shareUserThumbnailIconButton->SetThumbnail(garden->shareUserId, {.isShowLoadingView = true});
-    _shareUserMainEffectText.SetText(
-        Format("{0:F1}%", static_cast<float>(param().shareMainEffectAvatarEquipmentCoefficient)));
-    _shareUserSubEffectText.SetText(
-        Format("{0:F1}%", static_cast<float>(param().shareSubEffectAvatarEquipmentCoefficient)));
+    const bool isPair = garden && SubType() == CollectionEventSubType::Pair;
+    _shareUserPointBonusPanel->Show(isPair ? garden->shareUserId : 0,
+                                    static_cast<float>(param().shareMainEffectAvatarEquipmentCoefficient),
+                                    static_cast<float>(param().shareSubEffectAvatarEquipmentCoefficient));
   }
 
   int64_t WornBoxId() const {
@@ -642,6 +629,8 @@ class CollectionEventHomeDialogUIScript
   std::vector<UserDataInfo> userDataProfileList;
   int rankingReflashRemainingSecond = 0;
   Subscription timerObservable;
+  Subscription ownRow;
+  bool hasOwnRow = false;
   std::vector<GachaBoxInfo> targetGachaBoxList;
   MilestoneRewardList receivableMilestoneRewardItemList;
   MilestoneRewardList receivableRoyalMilestoneRewardItemList;
@@ -683,11 +672,7 @@ class CollectionEventHomeDialogUIScript
   Label _subEffectNumText{this, "subEffectNumText"};
   Label _mainEffectDescriptionText{this, "mainEffectDescriptionText"};
   Label _subEffectDescriptionText{this, "subEffectDescriptionText"};
-  Widget _shareUserPointBonusPanel{this, "shareUserPointBonusPanel"};
-  Child<ThumbnailIconButton> _myThumbnailIconButton{this, "myThumbnailIconButton"};
-  Child<ThumbnailIconButton> _shareUserThumbnailIconButton{this, "shareUserThumbnailIconButton"};
-  Label _shareUserSubEffectText{this, "shareUserSubEffectText"};
-  Label _shareUserMainEffectText{this, "shareUserMainEffectText"};
+  Child<PartnerBonusPanel> _shareUserPointBonusPanel{this, "shareUserPointBonusPanel"};
 };
 
 }  // namespace

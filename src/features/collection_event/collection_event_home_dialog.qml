@@ -49,7 +49,7 @@ DialogFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            RecyclingList { objectName: "rankingInfiniteScroll"; anchors.fill: parent }
+            RecyclingList { objectName: "rankingInfiniteScroll"; anchors.fill: parent; cell: Component { RankingRow { hasFashionCheck: false } } }
             Note { objectName: "warningText"; anchors.centerIn: parent; width: parent.width - 2 * Theme.margin; visible: false }
         }
         RankingRow { objectName: "myScrollItem"; color: Theme.butter; hasOfferButton: false; Layout.fillWidth: true }
@@ -136,20 +136,7 @@ DialogFrame {
             Note { objectName: "subEffectDescriptionText"; Layout.fillWidth: true }
             RecyclingList { objectName: "subEffectInfiniteScroll"; horizontal: true; enableAnimation: false; emptyKey: "[COLLECTION_EVENT_NO_BRAND]"; Layout.fillWidth: true; Layout.fillHeight: false; Layout.preferredHeight: 170 }
         }
-        RowLayout {
-            objectName: "shareUserPointBonusPanel"
-            spacing: Theme.gap
-            visible: false
-            Layout.alignment: Qt.AlignHCenter
-
-            Thumbnail { objectName: "myThumbnailIconButton"; size: 100 }
-            Icon { address: "Icon/heart"; size: 36 }
-            Thumbnail { objectName: "shareUserThumbnailIconButton"; size: 100 }
-            ColumnLayout {
-                Value { objectName: "shareUserMainEffectText" }
-                Value { objectName: "shareUserSubEffectText" }
-            }
-        }
+        PartnerBonusPanel { objectName: "shareUserPointBonusPanel"; Layout.alignment: Qt.AlignHCenter }
         Item { Layout.fillHeight: true }
         Button { objectName: "gachaButton"; key: "[COLLECTION_EVENT_GO_GACHA]"; tone: "gold"; icon: "Icon/gacha"; Layout.alignment: Qt.AlignHCenter }
     }

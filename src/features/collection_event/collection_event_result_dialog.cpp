@@ -2,12 +2,9 @@
 
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "core/other_users.h"
-#include "features/matching/fashion_check_dialog.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
-#include "rules/heartplot.h"
 #include "ui/dialogs/common_receive_dialog_base.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
@@ -33,38 +30,18 @@ class CollectionEventResultDialogUIScript
     _resultMessageText.SetText(Text("[COLLECTION_EVENT_RESULT_DIALOG_RESULT_MESSAGE]", myName, ranking.rank));
     _eventNameText.SetText(collectionEvent ? collectionEvent->title() : std::string());
     _groupText.SetText(std::to_string(ranking.groupId));
-    SetMyScoreItem(myName, param().collectionEventRanking).Subscribe();
+    const bool isForTwo = collectionEvent && collectionEvent->subType != CollectionEventSubType::Single;
+    _myScrollItem
+        ->SetOwnEventRow(
+            ranking.rank, isForTwo,
+            [myName, shown = param().collectionEventRanking](RankingScrollItem& row, std::string_view partnerName) {
+              row.SetNameAndDescriptionText(myName, shown, partnerName);
+            })
+        .Subscribe()
+        .AddTo(bindings());
   }
 
  private:
-  Observable<Unit> SetMyScoreItem(std::string myName, std::optional<CollectionEventRankingInfo> ranking) {
-    RankingScrollItem& row = *_myScrollItem;
-    row.SetRank(ranking ? ranking->rank : 0);
-    row.ShowOfferButton(false);
-    row.ShowIconItem(false);
-    const UserDataInfo me = UserData();
-    const bool isSingle = collectionEvent == nullptr || collectionEvent->subType == CollectionEventSubType::Single;
-    const UserGardenInfo* garden = GardenUtil::FindGarden(me, ApplicationContext::currentUserGardenId());
-    const int64_t partnerId = garden ? garden->shareUserId : 0;
-    if (isSingle || partnerId == 0) {
-      row.SetNameAndDescriptionText(myName, ranking, "");
-      row.SetAvatarPanel(me, std::nullopt, true);
-      co_return {};
-    }
-    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, partnerId);
-    if (!partner) co_return {};
-    row.SetNameAndDescriptionText(myName, ranking, ProfileName(*partner));
-    row.SetAvatarPanel(me, *partner, true);
-    row.button().SetActive(false);
-    const int64_t left = garden->isParent ? garden->userId : garden->shareUserId;
-    const int64_t right = garden->isParent ? garden->shareUserId : garden->userId;
-    row.SetOnClickAction([left, right] {
-      return FashionCheckDialogFactory::Create({.leftUserId = left, .rightUserId = right}).AsUnit();
-    });
-    row.button().SetActive(false);
-    co_return {};
-  }
-
   const CollectionEventMB* collectionEvent = nullptr;
   Label _resultMessageText{this, "resultMessageText"};
   Label _eventNameText{this, "eventNameText"};

@@ -15,6 +15,8 @@
 #include "core/resource_manager.h"
 #include "features/collection_event/collection_event_gacha_banner_scroll_item.h"
 #include "features/collection_event/collection_event_home_dialog.h"
+#include "features/collection_event/partner_bonus_panel.h"
+#include "features/matching/fashion_check_dialog.h"
 #include "features/matching/offer_flows.h"
 #include "features/oshamas/equipped_effects.h"
 #include "features/oshamas/oshamas_bonus_detail_dialog.h"
@@ -344,6 +346,11 @@ class OshamasHomeDialogUIScript
     cell.SetNameAndDescriptionText(ProfileName(profile), std::optional(row), ProfileName(partner));
     cell.SetAvatarPanel(profile, partner, false);
     cell.ShowFashionCheckButton(false);
+    // The pair's fashion check stands where a reward would.
+    cell.SetButtonPosition(cell.GetIconItemPosition());
+    cell.SetOnClickAction([left = row.userId, right = row.shareUserId] {
+      return FashionCheckDialogFactory::Create({.leftUserId = left, .rightUserId = right}).AsUnit();
+    });
   }
 
   UserDataInfo FindProfileOrEmpty(int64_t userId) const {
@@ -418,13 +425,9 @@ class OshamasHomeDialogUIScript
     };
     fill(_equippedEffectInfiniteScroll);
     fill(_stockedEffectInfiniteScroll);
-    const int64_t partnerId = CurrentPartnerId();
-    if (partnerId < 1 || Type() == OshamasType::Single) return;
-    _shareUserPointBonusPanel.SetActive(true);
-    _myThumbnailIconButton->SetThumbnail(ApplicationContext::userId(), {.isShowLoadingView = true});
-    _shareUserThumbnailIconButton->SetThumbnail(partnerId, {.isShowLoadingView = true});
-    _shareUserStockedEffectText.SetText(Format("{0:F1}%", param().shareStockedEffectAvatarEquipmentCoefficient));
-    _shareUserEquippedEffectText.SetText(Format("{0:F1}%", param().shareEquippedEffectAvatarEquipmentCoefficient));
+    _shareUserPointBonusPanel->Show(Type() == OshamasType::Single ? 0 : CurrentPartnerId(),
+                                    param().shareEquippedEffectAvatarEquipmentCoefficient,
+                                    param().shareStockedEffectAvatarEquipmentCoefficient);
   }
 
   static void FillEntry(AvatarPanelScrollItem& cell, const UserOshamasAvatarInfo& entry, int64_t oshamasId,
@@ -657,11 +660,7 @@ class OshamasHomeDialogUIScript
   Label _stockedEffectNumText{this, "stockedEffectNumText"};
   Label _equippedEffectDescriptionText{this, "equippedEffectDescriptionText"};
   Label _stockedEffectDescriptionText{this, "stockedEffectDescriptionText"};
-  Widget _shareUserPointBonusPanel{this, "shareUserPointBonusPanel"};
-  Child<ThumbnailIconButton> _myThumbnailIconButton{this, "myThumbnailIconButton"};
-  Child<ThumbnailIconButton> _shareUserThumbnailIconButton{this, "shareUserThumbnailIconButton"};
-  Label _shareUserStockedEffectText{this, "shareUserStockedEffectText"};
-  Label _shareUserEquippedEffectText{this, "shareUserEquippedEffectText"};
+  Child<PartnerBonusPanel> _shareUserPointBonusPanel{this, "shareUserPointBonusPanel"};
 };
 
 }  // namespace

@@ -138,7 +138,7 @@ DialogFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            RecyclingList { objectName: "rankingInfiniteScroll"; anchors.fill: parent }
+            RecyclingList { objectName: "rankingInfiniteScroll"; anchors.fill: parent; cell: Component { RankingRow { hasFashionCheck: false } } }
             Note { objectName: "rankingListWarningText"; anchors.centerIn: parent; width: parent.width - 2 * Theme.margin; visible: false }
         }
         RankingRow { objectName: "myScrollItem"; color: Theme.butter; hasOfferButton: false; Layout.fillWidth: true }
@@ -200,20 +200,7 @@ DialogFrame {
                     Label { objectName: "totalEffectText"; size: Theme.hugeText; color: Theme.pine }
                 }
                 Item { Layout.fillWidth: true }
-                RowLayout {
-                    objectName: "shareUserPointBonusPanel"
-                    spacing: 8
-                    visible: false
-
-                    Thumbnail { objectName: "myThumbnailIconButton"; size: 84 }
-                    Icon { address: "Icon/heart"; size: 32 }
-                    Thumbnail { objectName: "shareUserThumbnailIconButton"; size: 84 }
-                    ColumnLayout {
-                        spacing: 0
-                        Label { objectName: "shareUserEquippedEffectText"; size: Theme.smallText }
-                        Label { objectName: "shareUserStockedEffectText"; size: Theme.smallText }
-                    }
-                }
+                PartnerBonusPanel { objectName: "shareUserPointBonusPanel"; spacing: 8; faceSize: 84 }
                 ColumnLayout {
                     spacing: 8
 

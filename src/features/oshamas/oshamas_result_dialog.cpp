@@ -2,12 +2,10 @@
 
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/oshamas/oshamas_state.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
-#include "rules/heartplot.h"
 #include "ui/dialogs/common_receive_dialog_base.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
@@ -34,34 +32,18 @@ class OshamasResultDialogUIScript
     _resultMessageText.SetText(Text("[COLLECTION_EVENT_RESULT_DIALOG_RESULT_MESSAGE]", myName, oshamasRanking.rank));
     _eventNameText.SetText(oshamas ? oshamas->name() : std::string());
     _groupText.SetText(std::to_string(oshamasRanking.groupId));
-    SetMyScoreItem(myName).Subscribe();
+    const bool isForTwo = oshamas && oshamas->type != OshamasType::Single;
+    _myScrollItem
+        ->SetOwnEventRow(
+            oshamasRanking.rank, isForTwo,
+            [myName, shown = std::optional(oshamasRanking)](RankingScrollItem& row, std::string_view partnerName) {
+              row.SetNameAndDescriptionText(myName, shown, partnerName);
+            })
+        .Subscribe()
+        .AddTo(bindings());
   }
 
  private:
-  Observable<Unit> SetMyScoreItem(std::string myName) {
-    RankingScrollItem& row = *_myScrollItem;
-    row.SetRank(oshamasRanking.rank);
-    row.ShowOfferButton(false);
-    row.ShowIconItem(false);
-    const std::optional<OshamasRankingInfo> ranking = oshamasRanking;
-    const UserDataInfo me = UserData();
-    const bool isSingle = oshamas == nullptr || oshamas->type == OshamasType::Single;
-    const UserGardenInfo* garden = GardenUtil::FindGarden(me, ApplicationContext::currentUserGardenId());
-    const int64_t partnerId = garden ? garden->shareUserId : 0;
-    if (isSingle || partnerId == 0) {
-      row.SetNameAndDescriptionText(myName, ranking, "");
-      row.SetAvatarPanel(me, std::nullopt, true);
-      co_return {};
-    }
-    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, partnerId);
-    // A partner whose profile is gone shows an empty name and card.
-    const UserDataInfo shown = partner.value_or(UserDataInfo{});
-    row.SetNameAndDescriptionText(myName, ranking, partner ? ProfileName(*partner) : std::string());
-    row.SetAvatarPanel(me, shown, true);
-    row.button().SetActive(false);
-    co_return {};
-  }
-
   const OshamasMB* oshamas = nullptr;
   OshamasRankingInfo oshamasRanking;
   Label _resultMessageText{this, "resultMessageText"};

@@ -59,12 +59,35 @@ ListRow {
         implicitWidth: 150
     }
     Item {
+        id: fashionCheckBase
+
         objectName: row.hasFashionCheck ? "fashionCheckButtonBase" : ""
         visible: false
         Layout.preferredWidth: 92
         Layout.preferredHeight: 92
-
-        IconButton { objectName: "button"; anchors.fill: parent; icon: "Icon/dress_up"; visible: false }
     }
-    ItemIcon { objectName: "iconItem"; size: 100; visible: false }
+    // The reward's place. A row without a fashion check keeps its pair's button here, where the reward would be. Empty,
+    // it takes no room: it stays visible, so that what it holds tells whether it is shown, and gives back its spacing.
+    Item {
+        id: trailing
+
+        readonly property bool holds: icon.visible || (!row.hasFashionCheck && pairButton.visible)
+
+        Layout.preferredWidth: holds ? 100 : 0
+        Layout.preferredHeight: 100
+        Layout.leftMargin: holds ? 0 : -20
+
+        ItemIcon { id: icon; objectName: "iconItem"; size: 100; visible: false; anchors.centerIn: parent }
+    }
+    IconButton {
+        id: pairButton
+
+        objectName: "button"
+        parent: row.hasFashionCheck ? fashionCheckBase : trailing
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        size: 92
+        icon: "Icon/dress_up"
+        visible: false
+    }
 }

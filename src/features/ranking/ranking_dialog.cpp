@@ -222,8 +222,8 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
       co_return {};
     }
     row.SetRank(param().hgpRanking ? param().hgpRanking->rank : 0);
-    // In one's own garden, or without a couple, there is no pair to show.
-    const UserGardenInfo* garden = GardenUtil::FindGarden(me, ApplicationContext::currentUserGardenId());
+    // From one's own garden the pair is the couple's; without a couple there is no pair to show.
+    const UserGardenInfo* garden = HgpRankingGarden(me);
     const int64_t partnerId = garden ? garden->shareUserId : 0;
     if (!isCouple || partnerId == 0) {
       row.widget().SetActive(false);
@@ -399,8 +399,10 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     if (tab == BATTLE_TAB_VALUE) {
       rewards = (co_await APIConnection::BattleReceiveRankingReward()).rewardItemList;
     } else {
-      const int64_t gardenId =
-          tab == GP_TAB_VALUE ? ApplicationContext::userGardenId() : ApplicationContext::currentUserGardenId();
+      // From one's own garden, the couples' reward is that of the couple garden.
+      const UserGardenInfo* couple = HgpRankingGarden(UserData());
+      const int64_t gardenId = tab == GP_TAB_VALUE ? ApplicationContext::userGardenId()
+                                                   : (couple ? couple->id : ApplicationContext::currentUserGardenId());
       rewards =
           (co_await APIConnection::GardenPointReceiveRankingReward(gardenId, TraitsOf(tab).rankingType)).rewardItemList;
     }

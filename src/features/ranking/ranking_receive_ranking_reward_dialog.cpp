@@ -72,16 +72,20 @@ class RankingReceiveRankingRewardDialogUIScript
     const UserItemInfo& item = *param().userItemList[index];
     const int64_t owner = item.ownerUserId;
     const int64_t sender = owner != 0 ? owner : ApplicationContext::userId();
-    const UserGardenInfo* frame = owner != 0 ? GardenUtil::FindGardenSharedWith(UserData(), owner) : nullptr;
-    if (frame == nullptr) frame = GardenUtil::FindGarden(UserData(), ApplicationContext::currentUserGardenId());
     const RankingReceiveRewardType type = param().rankingReceiveRewardType;
+    const bool isCouple = type == RankingReceiveRewardType::Hgp;
+    // A couple's reward without an owner is the pair's: from one's own garden, that of the couple garden.
+    const UserGardenInfo* frame = owner != 0 ? GardenUtil::FindGardenSharedWith(UserData(), owner) : nullptr;
+    if (frame == nullptr) {
+      frame = isCouple ? HgpRankingGarden(UserData())
+                       : GardenUtil::FindGarden(UserData(), ApplicationContext::currentUserGardenId());
+    }
 
     cell.SetName(TextUtil::GetItemName(item));
     cell.iconItem().SetIcon(item);
     cell.iconItem().SetNum(item.num);
     cell.SetText(index, sender, type);
 
-    const bool isCouple = type == RankingReceiveRewardType::Hgp;
     cell.ShowLeftThumbnailIcon(isCouple);
     cell.ShowHeartImage(isCouple);
     int64_t right = sender;

@@ -15,7 +15,7 @@ ListRow {
             Label { objectName: "itemName"; Layout.fillWidth: true }
             Label { objectName: "itemNum"; color: Theme.softInk; visible: text !== "" }
         }
-        Label { objectName: "buttonText"; color: Theme.softInk; size: Theme.smallText; Layout.fillWidth: true }
+        BoxedText { objectName: "buttonText"; color: Theme.softInk; bold: true }
     }
     RowLayout {
         spacing: 6

@@ -4,6 +4,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/matching/fashion_check_dialog.h"
 #include "features/profile/private_question_box_dialog.h"
 #include "features/profile/profile_other_user_dialog.h"
 #include "master/master_record.h"
@@ -47,6 +48,12 @@ const UserDataInfo* FindProfile(const std::vector<UserDataInfo>& profiles, int64
 
 std::string ProfileName(const UserDataInfo& profile) {
   return profile.userDetail ? profile.userDetail->name : std::string();
+}
+
+const UserGardenInfo* HgpRankingGarden(const UserDataInfo& data) {
+  const UserGardenInfo* current = GardenUtil::FindGarden(data, ApplicationContext::currentUserGardenId());
+  if (current && current->shareUserId > 0) return current;
+  return GardenUtil::FindCoupleGarden(data);
 }
 
 std::string RankText(int rank) {
@@ -130,6 +137,39 @@ void RankingScrollItem::ExpandTextPanel(bool isExpand) {
   _nameAndDescriptionTextPanel.Set("panelWidth", isExpand ? EXPAND_TEXT_PANEL_WIDTH : DEFAULT_TEXT_PANEL_WIDTH);
 }
 
+Observable<Unit> RankingScrollItem::SetOwnEventRow(
+    int rank, bool isForTwo, std::function<void(RankingScrollItem& row, std::string_view partnerName)> setTexts) {
+  SetRank(rank);
+  ShowOfferButton(false);
+  ShowIconItem(false);
+  const UserDataInfo me = ApplicationContext::UserData();
+  const UserGardenInfo* current = GardenUtil::FindGarden(me, ApplicationContext::currentUserGardenId());
+  const std::optional<UserGardenInfo> garden =
+      isForTwo && current && current->shareUserId > 0 ? std::optional(*current) : std::nullopt;
+  const auto alone = [&] {
+    setTexts(*this, {});
+    SetAvatarPanel(me, std::nullopt, true);
+  };
+  if (!garden) {
+    alone();
+    co_return {};
+  }
+  const auto partner =
+      co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, garden->shareUserId);
+  if (!partner) {
+    alone();
+    co_return {};
+  }
+  setTexts(*this, ProfileName(*partner));
+  SetAvatarPanel(me, *partner, true);
+  const int64_t left = garden->isParent ? garden->userId : garden->shareUserId;
+  const int64_t right = garden->isParent ? garden->shareUserId : garden->userId;
+  SetOnClickAction(
+      [left, right] { return FashionCheckDialogFactory::Create({.leftUserId = left, .rightUserId = right}).AsUnit(); });
+  _button.SetActive(false);
+  co_return {};
+}
+
 Observable<Unit> RankingScrollItem::OnClickThumbnailObservable(UserDataInfo targetUserDataProfile,
                                                                bool isShowOfferButton, Widget thumbnailIcon) {
   const int64_t targetUserId = ProfileUserId(targetUserDataProfile);
@@ -182,9 +222,8 @@ void RankingReceiveRewardScrollItem::SetText(int dataIndex, int64_t targetUserId
   index = dataIndex;
   _nameLoad.Dispose();
   if (rankingReceiveRewardType == RankingReceiveRewardType::Hgp) {
-    // In one's own garden there is no partner to name.
-    const UserGardenInfo* garden =
-        GardenUtil::FindGarden(ApplicationContext::UserData(), ApplicationContext::currentUserGardenId());
+    // Without a pair's garden there is no partner to name, and nobody is asked for.
+    const UserGardenInfo* garden = HgpRankingGarden(ApplicationContext::UserData());
     const int64_t partnerId = garden ? garden->shareUserId : 0;
     if (partnerId == 0) {
       _buttonText.SetText("");

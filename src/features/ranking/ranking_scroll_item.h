@@ -2,6 +2,7 @@
 // They are filled by the dialog that owns the list; a row never asks for ranking data itself.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ int64_t ProfileUserId(const UserDataInfo& profile);
 // The profile of that user among those fetched; null when it is missing.
 const UserDataInfo* FindProfile(const std::vector<UserDataInfo>& profiles, int64_t userId);
 std::string ProfileName(const UserDataInfo& profile);
+// The garden whose pair the couples' ranking speaks of: the garden being shown when it is shared, else, from one's own
+// garden, the couple garden; null without either.
+const UserGardenInfo* HgpRankingGarden(const UserDataInfo& data);
 
 class RankingScrollItem : public ScrollItem {
  public:
@@ -65,6 +69,12 @@ class RankingScrollItem : public ScrollItem {
     if (_iconItem) _iconItem->widget().SetActive(isShow);
   }
   void ExpandTextPanel(bool isExpand);
+  // The signed-in player's own row of an event: alone in an event for one, else beside the partner of the garden
+  // being shown, whose profile is fetched first. `setTexts` writes the row's name and score lines with the partner's
+  // name, empty when the player is alone. A partner whose profile does not come leaves the player alone in the row. The
+  // row's button stays hidden and holds the pair's fashion check.
+  Observable<Unit> SetOwnEventRow(int rank, bool isForTwo,
+                                  std::function<void(RankingScrollItem& row, std::string_view partnerName)> setTexts);
   void ShowFashionCheckButton(bool isShow) { _fashionCheckButtonBase.SetActive(isShow); }
 
   // Opens the profile of the tapped face; emits once that dialog has answered.

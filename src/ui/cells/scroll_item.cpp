@@ -35,6 +35,18 @@ void ScrollItem::InitFrom(const IconItem& icon) {
   SetNum(icon.num());
 }
 
+Vec2 ScrollItem::GetIconItemPosition() const {
+  if (!_iconItem) return {};
+  widget().ResolveLayout();
+  return _iconItem->widget().CanvasPosition();
+}
+
+void ScrollItem::SetButtonPosition(Vec2 canvasPosition) const {
+  if (!_button) return;
+  widget().ResolveLayout();
+  _button.SetCanvasPosition(canvasPosition);
+}
+
 void ScrollItem::SetCost(ShopItemCurrencyType currencyType, int cost) {
   _cost.SetText(ToString(cost));
   Image(_cost).SetPicture(CurrencyIconAddress(currencyType));

@@ -27,6 +27,10 @@ class ScrollItem : public GenericItemUIScript {
   }
   void SetButtonText(std::string_view text) { _button.SetText(text); }
   const Button& button() const { return _button; }
+  // Where the icon stands on the canvas, and a place there for the button: a row that shows no icon may put its
+  // button in the icon's stead.
+  Vec2 GetIconItemPosition() const;
+  void SetButtonPosition(Vec2 canvasPosition) const;
 
   void SetCost(ShopItemCurrencyType currencyType, int cost);
   void ShowCostPanelImage(bool isShow) { _cost.SetActive(isShow); }

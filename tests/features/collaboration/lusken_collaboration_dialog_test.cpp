@@ -1,5 +1,6 @@
 // The collaboration's quest dialog, before and after the player links an account.
 #include "base/format.h"
+#include "base/string_util.h"
 #include "features/collaboration/lusken_collaboration_optimized_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
@@ -51,6 +52,8 @@ TEST_F(LuskenCollaborationDialog, UnlinkedItShowsTheFirstQuestsGreyedAndStartsTh
   Advance(0.5);
   EXPECT_TRUE(Sees("buttonGrayOutImage"));
   EXPECT_FALSE(Sees("progressBarParent")) << "no progress before the link";
+  EXPECT_TRUE(Sees("=Link with Lusken (until " + StringUtil::GetDateTextUpToMinutes(collaboration.endDate) + ")"))
+      << "the quest's name runs on into its expiry";
   Tap("collaborationButton");
   Advance(0.5);
   ASSERT_EQ(answers->size(), 1u);

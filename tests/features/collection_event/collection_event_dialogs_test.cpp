@@ -1,9 +1,11 @@
 // The collection event's bonus detail and result dialogs.
 #include "base/format.h"
+#include "core/other_users.h"
 #include "features/collection_event/collection_event_bonus_detail_dialog.h"
 #include "features/collection_event/collection_event_result_dialog.h"
 #include "rules/item.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -19,10 +21,10 @@ class CollectionEventDialogs : public InterfaceTest {
  protected:
   CollectionEventDialogs() {
     UserDataInfo& me = ApplicationContext::UserData();
-    me.user.emplace().id = 10;
-    me.userDetail.emplace().name = "Aki";
+    me = ProfileOf(10, "Aki");
     me.userCurrency.emplace();
     ApplicationContext::SetUserId(10);
+    UserDataCacheManager::Set(ProfileOf(10, "Aki"));
   }
 
   const std::vector<Coefficient> pieces = {Piece(1001, 2, 5.5f, false), Piece(1002, 1, 2.0f, false),

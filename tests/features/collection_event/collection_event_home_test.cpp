@@ -3,6 +3,8 @@
 #include "core/other_users.h"
 #include "features/collection_event/collection_event_home_dialog.h"
 #include "features/collection_event/collection_event_prefs.h"
+#include "master/master_record.h"
+#include "master/tables/event.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
@@ -78,6 +80,50 @@ TEST_F(CollectionEventHome, WithoutARowFromTheServerTheOwnRowStandsAtZeroAndThat
   Tap("collection_event_home_dialog/closeButton");
   Advance(0.5);
   EXPECT_EQ(LocalPrefsUtil::CollectionEvent::EventPoint().Get(), 0) << "an older stored point does not stay";
+}
+
+// In an event for pairs each row names a pair and holds its fashion check where a reward would stand; the own row is
+// the pair of the garden being shown, and the bonus tab shows what the partner adds.
+TEST_F(CollectionEventHome, PairRowsHoldTheirFashionCheckAndTheBonusTabThePartnersShare) {
+  CollectionEventMB pairs = GetMasterOf<CollectionEventMB>().Require(1);
+  pairs.subType = CollectionEventSubType::Pair;
+  MasterRecord::SetMasterOf<CollectionEventMB>({pairs});
+  ApplicationContext::UserData().userGardenList.push_back(
+      {.id = 501, .userId = kMe, .groupId = 1, .shareUserId = 21, .isParent = true});
+  ApplicationContext::SetCurrentUserGardenId(501);
+  UserDataCacheManager::Set(ProfileOf(21, "Mika"));
+  CollectionEventHomeDialogRequest request = Request();
+  request.topRankingList = {{.groupId = 4, .rank = 1, .userId = 30, .shareUserId = 31, .point = 900},
+                            {.groupId = 4, .rank = 2, .userId = kMe, .shareUserId = 21, .point = 600}};
+  request.selfRanking = request.topRankingList[1];
+  request.shareMainEffectAvatarEquipmentCoefficient = 8;
+  request.shareSubEffectAvatarEquipmentCoefficient = 5;
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    CollectionEventHomeDialogFactory::Create(request).Subscribe();
+    Advance(0.5);
+    Shot(Format("collection_event_home_pairs_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Tap("[COLLECTION_EVENT_TAB_BONUS]");
+    Advance(0.5);
+    Shot(Format("collection_event_home_pairs_bonus_{0}", language));
+    EXPECT_TRUE(Sees("shareUserPointBonusPanel"));
+    EXPECT_EQ(TextOf("firstShareText"), "8.0%");
+    EXPECT_EQ(TextOf("secondShareText"), "5.0%");
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+  CollectionEventHomeDialogFactory::Create(request).Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=Aki & Mika")) << "the own row is the pair's";
+  EXPECT_TRUE(Sees("=600 (100 to #10)"));
+  const Rect name = Look("=Ren & Sora").at(0).rect;
+  const auto buttons = Look("button");
+  const bool hasCheck = std::ranges::any_of(buttons, [&](const Sighting& button) {
+    return button.rect.x > name.x + name.width && std::abs(button.rect.Center().y - name.Center().y) < 80;
+  });
+  EXPECT_TRUE(hasCheck) << "the pair's fashion check at the end of its row";
+  EXPECT_TRUE(Look("offerButton").empty()) << "pairs are offered nothing";
 }
 
 TEST_F(CollectionEventHome, ShowsTheRankingTracksAndBonusAndStoresWhatIsLeftOnClosing) {

@@ -1,9 +1,12 @@
 // The ranking dialog's tabs, rows and badges, on rankings handed in as the opener fetched them.
 #include "features/ranking/ranking_dialog.h"
 #include "base/format.h"
+#include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/ranking/ranking_receive_ranking_reward_dialog.h"
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
+#include "rules/item.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
@@ -106,6 +109,29 @@ TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
   Tap("ranking_dialog/closeButton");
   Advance(0.5);
   EXPECT_FALSE(Sees("ranking_dialog"));
+}
+
+// From one's own garden the couples' tab and a couple's reward speak of the couple garden's pair, not of nobody.
+TEST_F(RankingDialog, FromTheOwnGardenTheCouplesRowAndRewardAreTheCoupleGardens) {
+  ApplicationContext::UserData().userGardenList.at(1).isCouple = true;
+  RankingDialogRequest request = Request(1);
+  request.hgpRanking = GPRankingInfo{.userId = kMe, .groupId = 3, .shareUserId = 21, .rank = 2, .gp = 1500};
+  RankingDialogFactory::Create(request).Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("ranking_dialog/myScrollItem"));
+  EXPECT_TRUE(Sees("=Aki & Mika"));
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+
+  RankingReceiveRankingRewardDialogRequest receipt;
+  receipt.rankingReceiveRewardType = RankingReceiveRewardType::Hgp;
+  receipt.userItemList =
+      ItemUtil::CreateUserItemInfo(std::vector<ItemMI>{{.itemType = ItemType::Currency, .itemId = 1, .num = 100}});
+  RankingReceiveRankingRewardDialogFactory::Create(std::move(receipt)).Subscribe();
+  Advance(0.5);
+  Shot("ranking_receive_reward_hgp_own_garden");
+  EXPECT_TRUE(Sees("=" + Text("[ME_AND_TARGET_USER_HGP_RANKING_REWARD]", "Mika")));
+  EXPECT_TRUE(Sees("rightThumbnailIcon")) << "the partner's face";
 }
 
 TEST_F(RankingDialog, TheRankingRewardBadgeFollowsTheStoredPlaceAndThePeriodsReceipts) {
