@@ -7,8 +7,8 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "core/downloads/local_files.h"
 #include "master/constants/system.h"
-#include "platform/app.h"
 #include "platform/graphics/bitmap.h"
 
 namespace velmora::AvatarThumbnailManager {
@@ -92,7 +92,7 @@ std::optional<ThumbanilCacheContainer> ReadFromDisk(const std::string& path) {
 }  // namespace
 
 std::string DiskCacheDirectoryPath(const std::string& cacheTypeKey) {
-  return Platform::ProfileFolder() + "/Cache/Assets/avatar_thumbnail/" + cacheTypeKey;
+  return LocalFiles::CachePath() + "/Assets/avatar_thumbnail/" + cacheTypeKey;
 }
 
 std::string DiskCacheFilePath(const std::string& cacheTypeKey, const std::string& uniqueKey) {

@@ -95,6 +95,14 @@ TEST_F(GardenAvatar, OnlyTheOwnAvatarTellsAPartnerWhoIsThere) {
   EXPECT_CALL(partner, PairWillAppear(Vec3{-7, 0, 0}, true));
   own->TellPairWillAppear();
 
+  // A warp drops the end of the walk before it, so the partner does not see the avatar put back there.
+  pond.SetActive(false);
+  EXPECT_CALL(partner, Move(Vec3{-2, 0, 0}));
+  own->Move({-2, 0, 0});
+  own->WarpToDefault();
+  EXPECT_CALL(partner, PairWillAppear(GardenPlayer::kDefaultPosition, true));
+  own->TellPairWillAppear();
+
   own->SetMoveEnabled(false);
   own->StopMove([] { FAIL(); });
   Advance(0.1);
