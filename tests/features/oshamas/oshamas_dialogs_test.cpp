@@ -389,8 +389,9 @@ TEST_F(OshamasDialogs, APairsBonusTabShowsThePartnersFigures) {
   Tap("[COLLECTION_EVENT_TAB_BONUS]");
   Advance(0.5);
   EXPECT_TRUE(Sees("shareUserPointBonusPanel"));
-  EXPECT_EQ(TextOf("shareUserStockedEffectText"), "3.5%");
-  EXPECT_EQ(TextOf("shareUserEquippedEffectText"), "12.5%");
+  // The shared panel shows the worn share first, then the owned one.
+  EXPECT_EQ(TextOf("firstShareText"), "12.5%");
+  EXPECT_EQ(TextOf("secondShareText"), "3.5%");
   Shot("oshamas_home_pair_bonus");
 }
 
