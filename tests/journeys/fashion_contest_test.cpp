@@ -90,18 +90,6 @@ void DismissQueue(Player& player) {
   DismissNotices(player);
 }
 
-// Makes the next call to a path fail once; the app shows the error, and its OK tries again.
-void FailOnce(DevServer& server, Player& player, const char* path) {
-  server.Inject({.path = path});
-  player.AllowError(path);
-}
-
-void RetryAfterError(Player& player) {
-  player.WaitFor("common_dialog", 20);
-  player.Tap("common_dialog/okButton");
-  player.Advance(2);
-}
-
 // The pair on top or below whose names are shown.
 std::string PairCardOf(Player& player, const std::string& names) {
   const auto label = player.Look(Format("={0}", names));

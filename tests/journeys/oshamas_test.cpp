@@ -77,18 +77,6 @@ TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
   EXPECT_FALSE(mei.Sees("oshamas_home_dialog"));
 }
 
-// Makes the next call to a path fail once; the app shows the error, and its OK tries again.
-void FailOnce(DevServer& server, Player& player, const char* path) {
-  server.Inject({.path = path});
-  player.AllowError(path);
-}
-
-void RetryAfterError(Player& player) {
-  player.WaitFor("common_dialog", 20);
-  player.Tap("common_dialog/okButton");
-  player.Advance(2);
-}
-
 // The first number in a text, or -1.
 int FirstNumberIn(const std::string& text) {
   const size_t start = text.find_first_of("0123456789");

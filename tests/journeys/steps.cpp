@@ -122,4 +122,15 @@ void TapDebugMenuEntry(Player& player, const std::string& category, const std::s
   player.Tap(target);
 }
 
+void FailOnce(DevServer& server, Player& player, const char* path) {
+  server.Inject({.path = path});
+  player.AllowError(path);
+}
+
+void RetryAfterError(Player& player) {
+  player.WaitFor("common_dialog", 20);
+  player.Tap("common_dialog/okButton");
+  player.Advance(2);
+}
+
 }  // namespace velmora

@@ -24,6 +24,10 @@ void TapThroughFailures(Player& player, const std::string& button, const std::st
 void TapThroughFailures(Player& player, const std::function<void()>& tap, const std::string& opens, int tries = 8);
 // Says OK to the messages of failed requests that show now, and tells how many there were.
 int AcknowledgeFailures(Player& player);
+// Makes the next call to a path fail once; the app shows the error, and its OK tries again.
+void FailOnce(DevServer& server, Player& player, const char* path);
+// Says OK to the error that a failed request shows, so that it is sent again.
+void RetryAfterError(Player& player);
 // From the garden's debug overlay through the menu's category to the entry whose label holds the text, scrolling down
 // the category's entries until it can be tapped.
 void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label);
