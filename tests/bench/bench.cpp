@@ -33,8 +33,8 @@
 #include "platform/app.h"
 #include "platform/automation.h"
 #include "platform/ui/controls.h"
-#include "server/api/connection.h"
 #include "platform/world/world.h"
+#include "server/api/connection.h"
 #include "server/records/endpoints/timeline.h"
 #include "server/records/qen_env.h"
 #include "tests/garden/garden_test.h"
@@ -384,7 +384,7 @@ TEST_F(GardenBench, Dialogs) {
 // against the floor of a bare dialog; the memory once every one has been open; and what a hundred openings and
 // closings of each leave behind.
 TEST_F(GardenBench, Windows) {
-  constexpr int kMeasured = 10;
+  constexpr int kMeasured = 15;
   constexpr int kChurned = 100;
   for (int message = 0; message < 200; ++message) {
     partner.Call(TimelinePostApiRequest{.timelineType = TimelineType::Message,
@@ -416,9 +416,9 @@ TEST_F(GardenBench, Windows) {
   };
   // The floor: the bare dialog over the same garden, which every window draws over too.
   Widget bareDialog;
-  const Window bare{
-      "bare_dialog", [&] { bareDialog = Widget::Instantiate("bench_bare_dialog", UIManager::DialogParent()); },
-      "bench_bare_dialog"};
+  const Window bare{"bare_dialog",
+                    [&] { bareDialog = Widget::Instantiate("bench_bare_dialog", UIManager::DialogParent()); },
+                    "bench_bare_dialog"};
   const std::vector<Window> windows{
       {"shop", [] { ShopDialogFactory::Create({.tabType = ShopTabType::Recommend}).Subscribe(); }, "shop_dialog"},
       {"gacha", [&] { GachaUIFactory::Create(boxes).Subscribe(); }, "gacha_window"},
@@ -456,19 +456,23 @@ TEST_F(GardenBench, Windows) {
     Advance(0.5);
   };
 
+  // Round after round, so that a change in the machine's load falls on the floor and the windows alike.
   FrameTimes bareOpenings;
-  for (int round = 0; round < 2 * kMeasured; ++round) openAndClose(bare, &bareOpenings);
+  std::vector<FrameTimes> openings(windows.size());
+  for (int round = 0; round < kMeasured; ++round) {
+    openAndClose(bare, &bareOpenings);
+    for (size_t index = 0; index < windows.size(); ++index) openAndClose(windows[index], &openings[index]);
+  }
   const double floor = Percentile(bareOpenings.busy, 0.5);
   double slowest = 0;
   const char* slowestName = "";
-  for (const Window& window : windows) {
-    FrameTimes openings;
-    for (int round = 0; round < kMeasured; ++round) openAndClose(window, &openings);
-    const double busy = Percentile(openings.busy, 0.5);
-    if (busy > slowest) std::tie(slowest, slowestName) = std::pair(busy, window.name);
-    Print(Format("{0}_open_ms", window.name).c_str(), Percentile(openings.wall, 0.5), "ms");
-    Print(Format("{0}_busy_ms", window.name).c_str(), busy, "ms");
-    Print(Format("{0}_ratio", window.name).c_str(), busy / floor, "x");
+  for (size_t index = 0; index < windows.size(); ++index) {
+    const char* name = windows[index].name;
+    const double busy = Percentile(openings[index].busy, 0.5);
+    if (busy > slowest) std::tie(slowest, slowestName) = std::pair(busy, name);
+    Print(Format("{0}_open_ms", name).c_str(), Percentile(openings[index].wall, 0.5), "ms");
+    Print(Format("{0}_busy_ms", name).c_str(), busy, "ms");
+    Print(Format("{0}_ratio", name).c_str(), busy / floor, "x");
   }
   const double warm = ResidentMegabytes();
   for (const Window& window : windows) {
