@@ -26,6 +26,7 @@ class ScrollerSample : public WindowPooledScrollBase<Unit, Unit, PooledScrollCel
 
   Widget GetCellView(int dataIndex) override {
     const Label cell(WindowPooledScrollBase::GetCellView(dataIndex));
+    sizesWhenFilled.emplace_back(dataIndex, cell.Size());
     cell.SetText(Format("Row {0}", dataIndex));
     return cell;
   }
@@ -34,6 +35,7 @@ class ScrollerSample : public WindowPooledScrollBase<Unit, Unit, PooledScrollCel
   CellScroller& scroller() { return *_scroller; }
 
   int refreshCount = 0;
+  std::vector<std::pair<int, Vec2>> sizesWhenFilled;
 };
 
 class CellScrollers : public InterfaceTest {
@@ -57,6 +59,15 @@ TEST_F(CellScrollers, TenThousandRowsScrollWithAScreenfulOfCells) {
   }
   EXPECT_LE(view->scroller().view().Content().Children().size(), 20u);
   EXPECT_EQ(view->refreshCount, 0);
+}
+
+// A new cell and a reused one alike, so that what the delegate lays out in it is laid out once.
+TEST_F(CellScrollers, ACellHasItsRowsSizeWhenItIsFilled) {
+  for (const int index : {0, 501, 502, 7}) view->scroller().JumpToDataIndex(index);
+  ASSERT_GT(view->sizesWhenFilled.size(), 20u);
+  for (const auto& [index, size] : view->sizesWhenFilled) {
+    EXPECT_EQ(size, Vec2(view->scroller().view().Size().x, index % 2 ? 120 : 80)) << "row " << index;
+  }
 }
 
 TEST_F(CellScrollers, APullPastTheTopRefreshesOnce) {
