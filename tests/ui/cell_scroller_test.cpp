@@ -24,6 +24,11 @@ class ScrollerSample : public WindowPooledScrollBase<Unit, Unit, PooledScrollCel
     _scroller->ReloadData();
   }
 
+  // Rows of one kind may be taller than their template.
+  float GetCellViewSize(int dataIndex) override {
+    return WindowPooledScrollBase::GetCellViewSize(dataIndex) + stretch * static_cast<float>(dataIndex % 3);
+  }
+
   Widget GetCellView(int dataIndex) override {
     const Label cell(WindowPooledScrollBase::GetCellView(dataIndex));
     sizesWhenFilled.emplace_back(dataIndex, cell.Size());
@@ -35,6 +40,7 @@ class ScrollerSample : public WindowPooledScrollBase<Unit, Unit, PooledScrollCel
   CellScroller& scroller() { return *_scroller; }
 
   int refreshCount = 0;
+  float stretch = 0;
   std::vector<std::pair<int, Vec2>> sizesWhenFilled;
 };
 
@@ -63,10 +69,14 @@ TEST_F(CellScrollers, TenThousandRowsScrollWithAScreenfulOfCells) {
 
 // A new cell and a reused one alike, so that what the delegate lays out in it is laid out once.
 TEST_F(CellScrollers, ACellHasItsRowsSizeWhenItIsFilled) {
+  view->stretch = 10;
+  view->scroller().ReloadData();
+  view->sizesWhenFilled.clear();
   for (const int index : {0, 501, 502, 7}) view->scroller().JumpToDataIndex(index);
   ASSERT_GT(view->sizesWhenFilled.size(), 20u);
   for (const auto& [index, size] : view->sizesWhenFilled) {
-    EXPECT_EQ(size, Vec2(view->scroller().view().Size().x, index % 2 ? 120 : 80)) << "row " << index;
+    const float height = (index % 2 ? 120 : 80) + 10 * static_cast<float>(index % 3);
+    EXPECT_EQ(size, Vec2(view->scroller().view().Size().x, height)) << "row " << index;
   }
 }
 
