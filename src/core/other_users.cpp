@@ -60,6 +60,7 @@ namespace ApplicationContext {
 Observable<std::vector<UserDataInfo>> FetchUserDataInfoListFromCache(UserDataView view, std::vector<int64_t> userIdList,
                                                                      bool isShowLoadingView) {
   std::vector<UserDataInfo> users;
+  users.reserve(userIdList.size());
   std::vector<int64_t> uncachedIds;
   for (const int64_t id : userIdList) {
     const UserDataInfo* known = id == userId() ? &UserData() : UserDataCacheManager::Get(id, view);

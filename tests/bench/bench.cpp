@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 #include "avatar/garden_player.h"
 #include "base/compression.h"
@@ -33,6 +34,7 @@
 #include "platform/automation.h"
 #include "platform/ui/controls.h"
 #include "platform/world/world.h"
+#include "server/api/connection.h"
 #include "server/records/endpoints/timeline.h"
 #include "server/records/qen_env.h"
 #include "tests/garden/garden_test.h"
@@ -46,6 +48,14 @@ namespace velmora {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+
+// What the app keeps within, each against a floor of this same run where it is a ratio.
+constexpr double kStartRatioLimit = 5;
+constexpr double kFrameRatioLimit = 1.5;
+constexpr double kDialogRatioLimit = 3;
+constexpr double kResidentLimitMegabytes = 150;
+// Over a hundred openings and closings of one window.
+constexpr double kGrowthLimitMegabytes = 5;
 
 template <class Work>
 double Milliseconds(Work work) {
@@ -94,9 +104,26 @@ double ResidentMegabytes() {
 
 void Print(const char* name, double value, const char* unit) { std::printf("%s %.2f %s\n", name, value, unit); }
 
+// A figure that the app promises to keep within a bound, printed with the bound and whether it holds.
+void Print(const char* name, double value, const char* unit, double limit) {
+  std::printf("%s %.2f %s (at most %.2f: %s)\n", name, value, unit, limit, value <= limit ? "met" : "OVER");
+}
+
 void DrawFrame() {
   Platform::RunFrame(kFrameSeconds);
   Automation::Draw();
+}
+
+// Waits for the answer to the request on its way, as a player would, with no frame drawn meanwhile: on a busy machine,
+// the frames that a slower answer would leave time for are none of a window's cost.
+void AwaitAnswer(std::chrono::steady_clock::time_point deadline) {
+  Automation::ProcessEvents();
+  while (APIConnection::IsRunningSendRequest() && Scheduler::HasBackgroundWork() &&
+         std::chrono::steady_clock::now() < deadline) {
+    Scheduler::RunPosted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Automation::ProcessEvents();
+  }
 }
 
 double CpuSeconds() {
@@ -178,7 +205,7 @@ TEST(Bench, Start) {
   });
   Print("bare_window_ms", baseline, "ms");
   Print("start_ms", start, "ms");
-  Print("start_ratio", start / baseline, "x");
+  Print("start_ratio", start / baseline, "x", kStartRatioLimit);
 }
 
 // Every table is filled with copies of its shipped rows.
@@ -311,7 +338,7 @@ TEST_F(GardenBench, Frames) {
   Print("frame_p99_ms", Percentile(frames.wall, 0.99), "ms");
   Print("frame_busy_p99_ms", Percentile(frames.busy, 0.99), "ms");
   Print("floor_frame_busy_p99_ms", floor, "ms");
-  Print("frame_ratio", Percentile(frames.busy, 0.99) / floor, "x");
+  Print("frame_ratio", Percentile(frames.busy, 0.99) / floor, "x", kFrameRatioLimit);
   Print("logic_p99_ms", Percentile(logic, 0.99), "ms");
   Print("rss_mb", ResidentMegabytes(), "MB");
 }
@@ -357,7 +384,7 @@ TEST_F(GardenBench, Dialogs) {
 // against the floor of a bare dialog; the memory once every one has been open; and what a hundred openings and
 // closings of each leave behind.
 TEST_F(GardenBench, Windows) {
-  constexpr int kMeasured = 10;
+  constexpr int kMeasured = 15;
   constexpr int kChurned = 100;
   for (int message = 0; message < 200; ++message) {
     partner.Call(TimelinePostApiRequest{.timelineType = TimelineType::Message,
@@ -387,6 +414,11 @@ TEST_F(GardenBench, Windows) {
     std::function<void()> open;
     const char* shown;
   };
+  // The floor: the bare dialog over the same garden, which every window draws over too.
+  Widget bareDialog;
+  const Window bare{"bare_dialog",
+                    [&] { bareDialog = Widget::Instantiate("bench_bare_dialog", UIManager::DialogParent()); },
+                    "bench_bare_dialog"};
   const std::vector<Window> windows{
       {"shop", [] { ShopDialogFactory::Create({.tabType = ShopTabType::Recommend}).Subscribe(); }, "shop_dialog"},
       {"gacha", [&] { GachaUIFactory::Create(boxes).Subscribe(); }, "gacha_window"},
@@ -400,9 +432,17 @@ TEST_F(GardenBench, Windows) {
   // Open until it is shown and its answers are in; closed, nothing of it is left on screen.
   const auto openAndClose = [&](const Window& window, FrameTimes* times) {
     const auto open = [&] {
+      // Faces and pictures that come after the window's own answers are no part of opening it.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      const auto isSettled = [&] {
+        return SceneObject::FindByName(window.shown) && !APIConnection::IsRunningSendRequest();
+      };
       window.open();
-      for (int frame = 0; frame < 600 && !SceneObject::FindByName(window.shown); ++frame) DrawFrame();
-      ASSERT_TRUE(SceneObject::FindByName(window.shown)) << window.name;
+      for (int frame = 0; frame < 600 && !isSettled(); ++frame) {
+        AwaitAnswer(deadline);
+        DrawFrame();
+      }
+      ASSERT_TRUE(isSettled()) << window.name;
       DrawFrame();
     };
     if (times) {
@@ -412,28 +452,40 @@ TEST_F(GardenBench, Windows) {
     }
     while (UIManager::CurrentDialog()) UIManager::CloseDialog(true);
     UIManager::CloseAllWindow(true, WindowAnimationType::None);
+    if (bareDialog) std::exchange(bareDialog, {}).Destroy();
     Advance(0.5);
   };
 
-  const double floor = FloorOf("BareDialog", "bare_dialog_busy_ms");
+  // Round after round, so that a change in the machine's load falls on the floor and the windows alike.
+  FrameTimes bareOpenings;
+  std::vector<FrameTimes> openings(windows.size());
+  for (int round = 0; round < kMeasured; ++round) {
+    openAndClose(bare, &bareOpenings);
+    for (size_t index = 0; index < windows.size(); ++index) openAndClose(windows[index], &openings[index]);
+  }
+  const double floor = Percentile(bareOpenings.busy, 0.5);
   double slowest = 0;
-  for (const Window& window : windows) {
-    FrameTimes openings;
-    for (int round = 0; round < kMeasured; ++round) openAndClose(window, &openings);
-    const double busy = Percentile(openings.busy, 0.5);
-    slowest = std::max(slowest, busy);
-    Print(Format("{0}_open_ms", window.name).c_str(), Percentile(openings.wall, 0.5), "ms");
-    Print(Format("{0}_busy_ms", window.name).c_str(), busy, "ms");
+  const char* slowestName = "";
+  for (size_t index = 0; index < windows.size(); ++index) {
+    const char* name = windows[index].name;
+    const double busy = Percentile(openings[index].busy, 0.5);
+    if (busy > slowest) std::tie(slowest, slowestName) = std::pair(busy, name);
+    Print(Format("{0}_open_ms", name).c_str(), Percentile(openings[index].wall, 0.5), "ms");
+    Print(Format("{0}_busy_ms", name).c_str(), busy, "ms");
+    Print(Format("{0}_ratio", name).c_str(), busy / floor, "x");
   }
   const double warm = ResidentMegabytes();
   for (const Window& window : windows) {
     const double before = ResidentMegabytes();
     for (int round = 0; round < kChurned; ++round) openAndClose(window, nullptr);
-    Print(Format("{0}_rss_growth_mb", window.name).c_str(), ResidentMegabytes() - before, "MB");
+    Print(Format("{0}_rss_growth_mb", window.name).c_str(), ResidentMegabytes() - before, "MB", kGrowthLimitMegabytes);
   }
-  Print("bare_dialog_busy_ms", floor, "ms");
-  Print("dialog_ratio", slowest / floor, "x");
-  Print("rss_after_windows_mb", warm, "MB");
+  Print("bare_dialog_in_garden_busy_ms", floor, "ms");
+  // For comparison: the same dialog on an empty canvas, in a process of its own.
+  Print("bare_dialog_alone_busy_ms", FloorOf("BareDialog", "bare_dialog_busy_ms"), "ms");
+  Print("dialog_ratio", slowest / floor, "x", kDialogRatioLimit);
+  std::printf("slowest_dialog %s\n", slowestName);
+  Print("rss_after_windows_mb", warm, "MB", kResidentLimitMegabytes);
   Print("rss_growth_mb", ResidentMegabytes() - warm, "MB");
 }
 

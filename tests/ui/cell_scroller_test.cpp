@@ -24,8 +24,14 @@ class ScrollerSample : public WindowPooledScrollBase<Unit, Unit, PooledScrollCel
     _scroller->ReloadData();
   }
 
+  // Rows of one kind may be taller than their template.
+  float GetCellViewSize(int dataIndex) override {
+    return WindowPooledScrollBase::GetCellViewSize(dataIndex) + stretch * static_cast<float>(dataIndex % 3);
+  }
+
   Widget GetCellView(int dataIndex) override {
     const Label cell(WindowPooledScrollBase::GetCellView(dataIndex));
+    sizesWhenFilled.emplace_back(dataIndex, cell.Size());
     cell.SetText(Format("Row {0}", dataIndex));
     return cell;
   }
@@ -34,6 +40,8 @@ class ScrollerSample : public WindowPooledScrollBase<Unit, Unit, PooledScrollCel
   CellScroller& scroller() { return *_scroller; }
 
   int refreshCount = 0;
+  float stretch = 0;
+  std::vector<std::pair<int, Vec2>> sizesWhenFilled;
 };
 
 class CellScrollers : public InterfaceTest {
@@ -57,6 +65,19 @@ TEST_F(CellScrollers, TenThousandRowsScrollWithAScreenfulOfCells) {
   }
   EXPECT_LE(view->scroller().view().Content().Children().size(), 20u);
   EXPECT_EQ(view->refreshCount, 0);
+}
+
+// A new cell and a reused one alike, so that what the delegate lays out in it is laid out once.
+TEST_F(CellScrollers, ACellHasItsRowsSizeWhenItIsFilled) {
+  view->stretch = 10;
+  view->scroller().ReloadData();
+  view->sizesWhenFilled.clear();
+  for (const int index : {0, 501, 502, 7}) view->scroller().JumpToDataIndex(index);
+  ASSERT_GT(view->sizesWhenFilled.size(), 20u);
+  for (const auto& [index, size] : view->sizesWhenFilled) {
+    const float height = (index % 2 ? 120 : 80) + 10 * static_cast<float>(index % 3);
+    EXPECT_EQ(size, Vec2(view->scroller().view().Size().x, height)) << "row " << index;
+  }
 }
 
 TEST_F(CellScrollers, APullPastTheTopRefreshesOnce) {

@@ -31,7 +31,12 @@ Item {
             verticalAlignment: Text.AlignVCenter
             lineHeight: 1.1
         }
-        ItemIcon { objectName: "stampImage"; anchors.centerIn: parent; size: 190; framed: false; visible: bubble.stamp }
+        // Only the rows of stamps have one, so that the many rows of words are made the quicker.
+        Loader {
+            anchors.centerIn: parent
+            active: bubble.stamp
+            sourceComponent: ItemIcon { objectName: "stampImage"; size: 190; framed: false }
+        }
         TapArea { objectName: "messageButton"; anchors.fill: parent }
         Panel {
             objectName: "mosaicImage"

@@ -148,8 +148,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     RefreshCoupleOfferButton();
     RefreshBuddyOfferButton();
     RefreshCoaxButton();
-    RefreshStampCategoryPanel();
-    RefreshStampPanel();
 
     if (request.isOpenWithdrawDialog) ShowWithdrawDialog(WithdrawType::WithdrawConfirm);
     if (request.isOpenShadowBanWithdrawDialog) ShowWithdrawDialog(WithdrawType::ShadowBan);
@@ -325,10 +323,12 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       _cellDataList.push_back({{.typeIndex = static_cast<int>(kind)}, entry});
     }
     if (isRefreshAll) _scroller->RefreshActiveCellViews();
-    _scroller->ReloadData();
-    _noListText.SetActive(_cellDataList.empty());
-    if (_cellDataList.empty()) return;
     const int index = focusIndex == 0 ? std::ssize(_cellDataList) - 1 : focusIndex;
+    // The newest row at the bottom is where the list ends, which the list is shown at straight away.
+    const bool isAtEnd = isAddBottom && index == std::ssize(_cellDataList) - 1;
+    _scroller->ReloadData(isAtEnd ? 1 : 0);
+    _noListText.SetActive(_cellDataList.empty());
+    if (_cellDataList.empty() || isAtEnd) return;
     if (isAddBottom) {
       // The row's bottom at the bottom of the view.
       const float bottom = _scroller->GetScrollPositionForDataIndex(index + 1);

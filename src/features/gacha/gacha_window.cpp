@@ -136,12 +136,6 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     SoundManager::SubBgm().Play("Sound/BGM/GachaBGM", 1.0f, SUB_BGM_FADE_TIME);
     widget().BringToFront();
 
-    _gachaAnimationFx = UIManager::CreateContent<GachaAnimationFx>(_animationFxBase);
-    _gachaAnimationFx->widget().SetActive(false);
-    _gachaRewardFx = UIManager::CreateContent<GachaRewardFx>(_gachaResultScreenShotTargetBase);
-    _gachaRewardFx->SetEmptySprite(std::string(kEmptySprite));
-    _gachaRewardFx->ResetRewardItem();
-
     GardenManager::ShowOffPanels(false);
     SetCurrencyText(param().userCurrency);
     _harvestBasket = UIManager::CreateContent<HarvestBasketItem>(widget());
@@ -639,6 +633,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
 
     _footerDummyButtonPanel.SetActive(false);
     SetRewardItemInfo(rewards);
+    MakeDrawEffects();
     _gachaRewardFx->SetRewardItem(rewards);
     _gachaAnimationFx->widget().SetActive(true);
     co_await _gachaAnimationFx->PlayAnimationObservable(grade);
@@ -669,6 +664,16 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     std::vector<UserItemPtr> next = co_await OnClickGachaExecuteObservable(gachaBox, gachaDetail, userGachaTicketId);
     rewards.insert(rewards.end(), next.begin(), next.end());
     co_return rewards;
+  }
+
+  // The effects of a draw hold two dozen item icons, so a window that is only looked at goes without them.
+  void MakeDrawEffects() {
+    if (_gachaAnimationFx) return;
+    _gachaAnimationFx = UIManager::CreateContent<GachaAnimationFx>(_animationFxBase);
+    _gachaAnimationFx->widget().SetActive(false);
+    _gachaRewardFx = UIManager::CreateContent<GachaRewardFx>(_gachaResultScreenShotTargetBase);
+    _gachaRewardFx->SetEmptySprite(std::string(kEmptySprite));
+    _gachaRewardFx->ResetRewardItem();
   }
 
   Observable<Unit> OnceTapped(const Button& button) {

@@ -28,11 +28,12 @@ Widget CellScroller::GetCellView(const ViewType& type) {
   Pool& pool = _pools[type.templateName];
   if (const auto free = std::ranges::find(pool.cells, false, &Widget::IsActive); free != pool.cells.end()) {
     free->SetActive(true);
+    if (_nextCellSize) free->SetSize(*_nextCellSize);
     return *free;
   }
   const Widget cell = UIManager::CreateContent(type, _view.Content())->widget();
   if (pool.cells.empty()) pool.templateHeight = cell.Size().y;
-  cell.SetWidth(_view.Size().x);
+  _nextCellSize ? cell.SetSize(*_nextCellSize) : cell.SetWidth(_view.Size().x);
   return pool.cells.emplace_back(cell);
 }
 
@@ -63,8 +64,12 @@ void CellScroller::ShowCellsInView() {
   });
   for (int index = first; index <= last; ++index) {
     if (_activeCells.contains(index)) continue;
+    const Vec2 size{_view.Size().x, _offsets[index + 1] - _offsets[index]};
+    // The cell takes its size before the delegate fills it, so that its texts are laid out once, at that size.
+    _nextCellSize = size;
     const Widget cell = _activeCells[index] = _delegate->GetCellView(index);
-    cell.SetSize({_view.Size().x, _offsets[index + 1] - _offsets[index]});
+    _nextCellSize.reset();
+    cell.SetSize(size);
     cell.SetTopLeft(0, _offsets[index]);
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "ui/framework/ui_script.h"
@@ -64,6 +65,8 @@ class CellScroller : public UIScript {
   std::map<int, Widget> _activeCells;
   // An inactive cell is free.
   std::map<std::string_view, Pool> _pools;
+  // The size of the row being shown, while its cell is asked for.
+  std::optional<Vec2> _nextCellSize;
 };
 
 }  // namespace velmora
