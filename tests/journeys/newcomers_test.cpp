@@ -57,7 +57,8 @@ class Newcomers : public testing::TestWithParam<Language> {
   // Saves what the player sees, numbered in the order of the trip, and notes any text that does not fit.
   void Screen(Player& player, const std::string& what) {
     player.Advance(1);
-    const std::string name = Format("{0}{1}_{2}", ++_shots < 10 ? "0" : "", _shots, what);
+    ++_shots;
+    const std::string name = Format("{0}{1}_{2}", _shots < 10 ? "0" : "", _shots, what);
     player.Shot(Format("newcomers/{0}/{1}", GetParam().code, name));
     for (const std::string& text : player.ClippedTexts()) _clipped.push_back(name + ": " + text);
   }
@@ -105,7 +106,7 @@ class Newcomers : public testing::TestWithParam<Language> {
   int _shots = 0;
 };
 
-TEST_P(Newcomers, MeetPairAndPlayEveryPartTogether) {
+TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   Arrive(mio, "Mio");
   Arrive(ren, "Ren");
   const int64_t mioId = mio.UserData().user->id;
