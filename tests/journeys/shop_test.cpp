@@ -214,7 +214,7 @@ TEST_F(Shop, AnAchievementPackQuestIsReceivedOnceFromItsRow) {
   mio.Advance(1);
 
   server.RefuseNext("achievementPack/fetch", "Out of order");
-  mio.Tap("property_scroll_item/button", "=Gardener's Achievement Pack");
+  mio.Tap("property_scroll_item/button", "=Achievement Pack");
   mio.WaitFor("common_dialog/okButton");
   mio.Tap("common_dialog/okButton");
   mio.WaitFor("achievement_pack_quest_dialog");

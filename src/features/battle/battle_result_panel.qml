@@ -43,7 +43,8 @@ FullScreen {
     }
 
     FormationPanel { objectName: "enemyObjePanel"; x: 20; y: 24 }
-    FormationPanel { objectName: "myObjePanel"; isMine: true; x: 20; y: 1596 }
+    // High enough that its move towards the edge for the result still ends on the screen.
+    FormationPanel { objectName: "myObjePanel"; isMine: true; x: 20; y: 1556 }
 
     // Each side's result: win or lose, its total and its score rows.
     component BasePanel: Panel {

@@ -5,6 +5,9 @@
 
 namespace velmora::UIManager {
 
+// What stands in the garden itself, such as the words over an avatar's head: under the garden's buttons and every
+// window, whenever it came.
+inline Widget FieldParent() { return Canvas::Layer("fieldParent", 50); }
 inline Widget WindowParent() { return Canvas::Layer("windowParent", 100); }
 inline Widget DialogParent() { return Canvas::Layer("dialogParent", 200); }
 inline Widget PropertyParent() { return Canvas::Layer("propertyParent", 300); }

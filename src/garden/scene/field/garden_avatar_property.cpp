@@ -82,10 +82,9 @@ Observable<Unit> GardenAvatarProperty::AddChatBalloonObservable(MQMessageType ty
   if (!object()) co_return {};
 
   const bool isFixedMessage = type == MQMessageType::Chat && value > 0;
-  const Widget balloon = Widget::Instantiate("chat_balloon", UIManager::WindowParent());
+  const Widget balloon = Widget::Instantiate("chat_balloon", UIManager::FieldParent());
   Label(balloon).SetText(StringUtil::GetChatShortMessage(message, kPreviewLength));
   balloon.Set("isCovered", avatar->isPair() && !isFixedMessage && NeedsMosaic(sender.value_or(UserDataInfo())));
-  balloon.SendToBack();
   Tween::Fade(balloon, 0, kFadeSeconds).SetDelay(kVisibleSeconds).OnComplete([balloon] { balloon.Destroy(); });
   _balloonList.push_front(balloon);
   for (; _balloonList.size() > kMaxBalloonNum; _balloonList.pop_back()) _balloonList.back().Destroy();
