@@ -104,6 +104,9 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
   mio.Tap("bubble", "farm1");
   mio.Advance(1);
   EXPECT_EQ(Growing().front().sprinkleWaterNum, 1);
+  // A tap waters its own plot alone.
+  EXPECT_THAT(Map(server.Requests("farm/sprinkleWater"), &LoggedRequest::path),
+              testing::ElementsAre("farm/sprinkleWater"));
   Stroke();
   mio.Advance(1);
   EXPECT_EQ(Growing().back().sprinkleWaterNum, 1);

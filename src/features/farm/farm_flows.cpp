@@ -212,6 +212,11 @@ Observable<bool> ConfirmHarvestObservable(std::vector<int64_t> userFarmIdList) {
 }
 
 Observable<Unit> HarvestObservable(std::vector<int64_t> userFarmIdList) {
+  // The crops left their plots as they were tapped, and come back however the harvest fails or is not sent.
+  bool isHarvested = false;
+  const Hold restore([&isHarvested] {
+    if (!isHarvested) GardenManager::ReloadFarmObservable().Subscribe();
+  });
   std::vector<int64_t> newCropIds;
   for (const int64_t id : userFarmIdList) {
     const UserFarmInfo* farm = FindBy(UserData().userFarmList, &UserFarmInfo::id, id);
@@ -222,11 +227,6 @@ Observable<Unit> HarvestObservable(std::vector<int64_t> userFarmIdList) {
 
   // What the harvest brings besides, a level up among it, is told once its panels and its dialog have closed.
   const Hold toasts = ToastManager::HoldToasts();
-  // The crops left their plots as they were tapped, and come back however the request fails.
-  bool isHarvested = false;
-  const Hold restore([&isHarvested] {
-    if (!isHarvested) GardenManager::ReloadFarmObservable().Subscribe();
-  });
   const FarmHarvestListApiResponse harvest = co_await APIConnection::HarvestCrop(userFarmIdList);
   isHarvested = true;
   for (const UserFarmInfo& farm : harvest.userFarmList) {

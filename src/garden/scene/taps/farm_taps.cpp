@@ -6,6 +6,7 @@
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/screen/farm_window.h"
+#include "server/api/endpoints/farm.h"
 #include "ui/effects/effect_util.h"
 
 namespace velmora {
@@ -22,9 +23,13 @@ Observable<Unit> Harvest(std::shared_ptr<GardenPlayerInput> input, Plot plot, Ve
   co_return co_await FarmUtil::HarvestObservable({plot->userFarm->id});
 }
 
+// One plot is watered on its own, and its field takes the server's record of it back.
 Observable<Unit> Water(Plot plot) {
   EffectUtil::PlaySprinkleWaterEffect(plot->object());
-  return FarmUtil::SprinkleWaterObservable({plot->userFarm->id});
+  const FarmSprinkleWaterApiResponse answer = co_await APIConnection::SprinkleWater(plot->userFarm->id);
+  // The garden may have been built anew while the answer was on its way.
+  if (const Plot field = GardenManager::GetGardenFarmProperty(answer.userFarm)) field->SyncFarm(answer.userFarm);
+  co_return {};
 }
 
 Observable<Unit> OpenFarmWindow(Plot plot) {
