@@ -25,6 +25,13 @@ namespace {
 
 using ApplicationContext::UserData;
 
+// Centres a card on `position` once its captions are shown: a card grows by them, and one placed before would hang
+// lower by half of that, over the "VS" between the cards.
+void PlaceAround(const Widget& card, Vec2 position) {
+  card.ResolveLayout();
+  card.SetPosition(position);
+}
+
 class FashionContestVoteDialogUIScript : public FashionContestDialogBase {
  public:
   static constexpr float AVATAR_PANEL_FADE_IN_ANIMATION_TIME = 0.6f;
@@ -204,7 +211,6 @@ class FashionContestVoteSingleDialogUIScript : public FashionContestVoteDialogUI
 
   std::shared_ptr<AvatarPanelScrollItem> SetAvatarPanelItem(const FashionContestUnit& unit, bool isLeft) {
     const auto card = UIManager::CreateContent<AvatarPanelScrollItem>(_avatarPanelParent);
-    card->widget().SetPosition({isLeft ? -OFFSET : OFFSET, 0});
     card->SetAvatarPanelFashionContest(OutfitOf(unit.userDataProfile), fashionContest->id, unit.userGardenId);
     card->SetInfoText(FashionContestText::NameOf(unit.userDataProfile));
     card->ShowScore(false, 0);
@@ -213,6 +219,7 @@ class FashionContestVoteSingleDialogUIScript : public FashionContestVoteDialogUI
     card->ShowExtraInfo(false, AvatarPanelExtraInfoType::EquipmentPointBonus, 0);
     card->widget().SetTag(isLeft ? "voteLeft" : "voteRight");
     card->SetOnClickPanelAction([this, isLeft] { Vote(isLeft ? 0 : 1).Subscribe().AddTo(bindings()); });
+    PlaceAround(card->widget(), {isLeft ? -OFFSET : OFFSET, 0});
     return card;
   }
 
@@ -262,7 +269,6 @@ class FashionContestVotePairDialogUIScript : public FashionContestVoteDialogUISc
 
   std::shared_ptr<AvatarPanelPairScrollItem> SetAvatarPanelItem(const FashionContestUnit& unit, bool isTop) {
     const auto pair = UIManager::CreateContent<AvatarPanelPairScrollItem>(_avatarPanelParent);
-    pair->widget().SetPosition({0, isTop ? OFFSET : -OFFSET});
     pair->widget().SetScale(PAIR_SCALE);
     const auto fill = [&](AvatarPanelScrollItem& card, const std::optional<UserDataInfo>& profile, int64_t gardenId) {
       card.SetAvatarPanelFashionContest(OutfitOf(profile), fashionContest->id, gardenId);
@@ -278,6 +284,7 @@ class FashionContestVotePairDialogUIScript : public FashionContestVoteDialogUISc
     pair->ShowVoteButton(true);
     pair->ShowScore(false, 0);
     pair->widget().SetTag(isTop ? "voteTop" : "voteBottom");
+    PlaceAround(pair->widget(), {0, isTop ? OFFSET : -OFFSET});
     return pair;
   }
 

@@ -36,7 +36,26 @@ FashionContestUnit Entry(int64_t id, UserDataInfo profile, std::optional<UserDat
           .shareUserGardenId = id * 10};
 }
 
-class FashionContestViews : public InterfaceTest {};
+class FashionContestViews : public InterfaceTest {
+ protected:
+  // The cards stand evenly about the "VS", clear of it.
+  void ExpectCardsAroundVs(const std::string& first, const std::string& second) {
+    const auto vs = Look("=VS");
+    const auto a = Look(first);
+    const auto b = Look(second);
+    ASSERT_FALSE(vs.empty() || a.empty() || b.empty());
+    const Vec2 centre = vs.front().rect.Center();
+    const Vec2 between = (a.front().rect.Center() + b.front().rect.Center()) / 2;
+    EXPECT_NEAR(between.x, centre.x, 2);
+    EXPECT_NEAR(between.y, centre.y, 2);
+    const auto clear = [](const Rect& card, const Rect& label) {
+      return card.x >= label.x + label.width || label.x >= card.x + card.width || card.y >= label.y + label.height ||
+             label.y >= card.y + card.height;
+    };
+    EXPECT_TRUE(clear(a.front().rect, vs.front().rect)) << first;
+    EXPECT_TRUE(clear(b.front().rect, vs.front().rect)) << second;
+  }
+};
 
 TEST(FashionContestTexts, RewardBandsReadByTheirEnds) {
   UseShippedMaster();
@@ -96,6 +115,7 @@ TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
   EXPECT_EQ(TextOf("voteCountText"), "7/10");
   EXPECT_TRUE(Sees("#voteLeft"));
   EXPECT_TRUE(Sees("=Hana"));
+  ExpectCardsAroundVs("#voteLeft", "#voteRight");
   Shot("fashion_contest_vote_single");
   UIManager::CloseDialog(true);
 
@@ -110,6 +130,7 @@ TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
   EXPECT_TRUE(Sees("#voteTop"));
   EXPECT_TRUE(Sees("=Hana & Sora"));
   EXPECT_TRUE(Sees("=Rin & "));
+  ExpectCardsAroundVs("#voteTop", "#voteBottom");
   Shot("fashion_contest_vote_pair");
   UIManager::CloseDialog(true);
 
