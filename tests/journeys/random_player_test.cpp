@@ -231,19 +231,20 @@ class RandomPlay : public testing::Test {
   static std::string Point(Vec2 point) {
     return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y));
   }
-  std::string AnyPoint() {
-    return Point(Vec2{Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y});
-  }
+  Vec2 AnyCanvasPoint() { return {Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y}; }
+  std::string AnyPoint() { return Point(AnyCanvasPoint()); }
 
   void TapAnyControl(Player& player) { Tap(player, Point(Any(Controls(player)).rect.Center())); }
 
-  // Back to the garden, or from it through one of its ways into a feature.
+  // Back to the garden, or from it through one of its ways into a feature or one of its things: a plot, a building.
   void Explore(Player& player) {
     const std::vector<Sighting> controls = Controls(player);
-    if (TopView(controls).empty()) {
-      return TapFirstOf(player, controls, {AnyOf(kGardenEntries)});
-    }
-    TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
+    if (!TopView(controls).empty())
+      return TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
+    if (Below(3) > 0) return TapFirstOf(player, controls, {AnyOf(kGardenEntries)});
+    std::vector<Sighting> things = player.Look();
+    std::erase_if(things, [](const Sighting& seen) { return !seen.view.empty() || !seen.takesTaps; });
+    Tap(player, Point(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
   }
 
   // The last control with one of these names, tags or exact texts, or of a view's own name; any control if none has.
@@ -309,7 +310,9 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   Player player{server};
   Register(player, "Mio");
   ExpectFailures(player);
-  for (int action = Setting("VELMORA_ACTIONS", 300); action > 0 && !HasFailure(); --action) Act(player);
+  int played = 0;
+  for (const int actions = Setting("VELMORA_ACTIONS", 300); played < actions && !HasFailure(); ++played) Act(player);
+  std::cout << Format("Played {0} actions\n", played);
 
   server.ClearFaults();
   ComeBackToTheGarden(player);
@@ -358,7 +361,8 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   const std::set<int> brokerStops = {actions / 3, 2 * actions / 3};
   const int brokerDowntime = std::max(actions / 50, 4);
   std::optional<int> brokerBackAt;
-  for (int action = 0; action < actions && !HasFailure(); ++action) {
+  int action = 0;
+  for (; action < actions && !HasFailure(); ++action) {
     if (brokerStops.contains(action)) {
       broker->Stop();
       brokerBackAt = action + brokerDowntime;
@@ -375,6 +379,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     }
   }
   if (brokerBackAt) broker->Start();
+  std::cout << Format("Played {0} actions\n", action);
 
   server.ClearFaults();
   for (Player* player : {&mio, &ren}) ComeBackToTheGarden(*player);
