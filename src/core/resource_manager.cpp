@@ -44,6 +44,7 @@ void CacheClear() {
   RemovePath(LocalFiles::PersistentAssetsPath());
   Log("Clear Master cache: " + LocalFiles::PersistentAssetsPath());
   RemovePath(LocalFiles::ArtPath());
+  Pictures::ForgetFolders(LocalFiles::ArtPath());
   Log("Clear Asset Bandle cache: " + LocalFiles::ArtPath());
   try {
     RemovePath(LocalFiles::CachePath());

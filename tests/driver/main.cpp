@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
   Platform::Start(Platform::Display::Offscreen);
   Driver driver;
   driver.Teach("userData", [](const JsonValue&) { return ToJsonValue(ApplicationContext::UserData()); });
+  driver.Teach("gardens", [](const JsonValue&) {
+    return JsonValue::Object(
+        {{"own", ApplicationContext::userGardenId()}, {"shown", ApplicationContext::currentUserGardenId()}});
+  });
   StartApp();
 
   for (std::string line; std::getline(std::cin, line);) {

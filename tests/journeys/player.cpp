@@ -90,4 +90,9 @@ JsonValue Player::Send(const JsonValue& command) {
 
 UserDataInfo Player::UserData() { return FromJsonValue<UserDataInfo>(Do("userData")); }
 
+Player::Gardens Player::ShownGardens() {
+  const JsonValue gardens = Do("gardens");
+  return {.own = gardens["own"].AsInteger(), .shown = gardens["shown"].AsInteger()};
+}
+
 }  // namespace velmora

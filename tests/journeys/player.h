@@ -33,6 +33,12 @@ class Player : public Screen {
   void Restart();
 
   UserDataInfo UserData();
+  // The player's own garden and the one on screen, as the app knows them.
+  struct Gardens {
+    int64_t own = 0;
+    int64_t shown = 0;
+  };
+  Gardens ShownGardens();
   const std::string& profileFolder() const { return _profile.path(); }
 
  private:

@@ -1,10 +1,18 @@
-// Plays without a plan while the server misbehaves. For a long run:
+// Plays without a plan while the server misbehaves: one new player, or two partners who court each other over the
+// broker while it goes down and comes back. For a long run:
 //
-//   VELMORA_ACTIONS=50000 VELMORA_SEED=7 build/dev/bin/test_journeys --gtest_filter='RandomPlayer.*'
+//   VELMORA_ACTIONS=5000 VELMORA_SEED=7 build/dev/bin/test_journeys --gtest_filter='RandomPlay*'
 #include <cstdlib>
+#include <iostream>
 #include <random>
+#include <set>
 
+#include <memory>
+#include <ranges>
+
+#include "master/item.h"
 #include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
 
 namespace velmora {
 namespace {
@@ -14,24 +22,124 @@ int Setting(const char* name, int fallback) {
   return value ? std::atoi(value) : fallback;
 }
 
-class RandomPlayer : public testing::Test {
+// What the footer, the garden's buttons and the pair's row open: the ways into every feature.
+constexpr const char* kGardenEntries[] = {"homeTab",
+                                          "objeBoxTab",
+                                          "avatarTab",
+                                          "chatTab",
+                                          "gachaTab",
+                                          "questButton",
+                                          "presentBoxButton",
+                                          "pictureBookButton",
+                                          "newsButton",
+                                          "optionSettingsButton",
+                                          "fashionContestButton",
+                                          "oshamasButton",
+                                          "battleButton",
+                                          "royalTokenButton",
+                                          "rushEventButton",
+                                          "shopButton",
+                                          "calendarEventButton",
+                                          "receivedPairOfferButton",
+                                          "screenShotButton",
+                                          "taskButton",
+                                          "animalButton",
+                                          "profileButton",
+                                          "pairButton",
+                                          "levelPlate",
+                                          "gpRankingButton",
+                                          "arrowButton"};
+
+// The windows and the first dialog of each feature: a long run is to have seen them all.
+constexpr const char* kWindows[] = {"garden_ui",
+                                    "avatar_window",
+                                    "chat_window",
+                                    "timeline_window",
+                                    "gacha_window",
+                                    "obje_box_window",
+                                    "farm_window",
+                                    "element_window",
+                                    "feed_window",
+                                    "shop_dialog",
+                                    "present_dialog",
+                                    "picturebook_dialog",
+                                    "quest_dialog",
+                                    "option_settings_box_dialog",
+                                    "task_dialog",
+                                    "calendar_event_box_dialog",
+                                    "matching_dialog",
+                                    "ranking_dialog",
+                                    "battle_select_stage_dialog",
+                                    "fashion_contest_dialog",
+                                    "oshamas_home_dialog",
+                                    "rush_event_dialog",
+                                    "royal_token_box_dialog",
+                                    "private_question_box_dialog",
+                                    "coax_box_dialog",
+                                    "coax_send_dialog",
+                                    "send_present_dialog",
+                                    "couple_dialog"};
+
+// The chat's menu: what partners do for each other.
+constexpr const char* kCourtship[] = {"coupleOfferButton", "buddyOfferButton", "presentButton", "coaxSendButton",
+                                      "coaxReceiveButton", "stampButton",      "menuButton",    "icon_item/iconButton"};
+
+class RandomPlay : public testing::Test {
  protected:
-  void Act() {
+  // Only the pair speaks over a broker, which takes some seconds to start.
+  explicit RandomPlay(bool hasBroker = false)
+      : broker(hasBroker ? std::make_unique<TestBroker>() : nullptr), server({.broker = broker.get()}) {}
+
+  // Failed requests are logged as errors. QML warnings, missing assets and raw text keys still fail the test.
+  static void ExpectFailures(Player& player) {
+    for (const char* expected : {"Injected", "Connection closed", "Json Decoding", "API", "Api", "Error ChangeScene",
+                                 "Title initialization", "download"})
+      player.AllowError(expected);
+  }
+
+  void Act(Player& player) {
     const int roll = Below(100);
-    if (roll < 58) return Tap(Point(Any(Controls()).rect.Center()));
-    if (roll < 78) return Tap(AnyPoint());
-    if (roll < 86) return player.Drag({AnyPoint(), AnyPoint(), AnyPoint()}, {.secondsPerLeg = 0.15, .holdAfter = 0});
-    if (roll < 88) return player.Wheel(AnyPoint(), Below(7) - 3);
-    if (roll < 91) return Type();
-    if (roll < 93) return LeaveForAWhile();
+    if (roll < 50) return TapAnyControl(player);
+    if (roll < 60) return Explore(player);
+    if (roll < 72) return Tap(player, AnyPoint());
+    if (roll < 80) return player.Drag({AnyPoint(), AnyPoint(), AnyPoint()}, {.secondsPerLeg = 0.15, .holdAfter = 0});
+    if (roll < 82) return player.Wheel(AnyPoint(), Below(7) - 3);
+    if (roll < 86) return Type(player);
+    if (roll < 88) return LeaveForAWhile(player);
     if (roll < 97) return player.Advance(1);
     InjectFault();
   }
 
+  // Towards the partner: into the chat, where texts are sent and offers, presents and wishes are made.
+  void Court(Player& player, const std::string& partnerName) {
+    const std::vector<Sighting> controls = Controls(player);
+    const std::string top = TopView(controls);
+    if (top.empty()) return TapFirstOf(player, controls, {Below(2) ? "chatTab" : "#gardenUIScriptPair1Button"});
+    if (top == "timeline_window") return TapFirstOf(player, controls, {"=" + partnerName});
+    if (top == "chat_window") {
+      if (Below(2)) return TapFirstOf(player, controls, {AnyOf(kCourtship)});
+      return SendText(player, controls);
+    }
+    // A dialog of the pair's features: its own buttons rather than the way back.
+    std::vector<Sighting> own = controls;
+    std::erase_if(own, [&](const Sighting& seen) { return seen.view != top; });
+    Tap(player, Point(Any(own).rect.Center()));
+  }
+
+  // The dialog or window in front, which is the last of them to hold a control that a tap would reach; empty over
+  // the garden, whose footer stays while some windows are open.
+  static std::string TopView(const std::vector<Sighting>& controls) {
+    for (const Sighting& seen : controls | std::views::reverse)
+      if (seen.view.ends_with("_dialog") || seen.view.ends_with("_window")) return seen.view;
+    return {};
+  }
+
   // Everything that takes a tap. A screen may be busy for a while, but not for good.
-  std::vector<Sighting> Controls() {
+  std::vector<Sighting> Controls(Player& player) {
     for (int second = 0; second < kPatienceSeconds; ++second) {
       std::vector<Sighting> controls = player.Look();
+      for (const Sighting& seen : controls)
+        if (!seen.view.empty()) _views.insert(seen.view);
       std::erase_if(controls, [](const Sighting& seen) {
         return !seen.takesTaps || !seen.isReachable || seen.view.empty() || IsWayOut(seen);
       });
@@ -47,9 +155,10 @@ class RandomPlayer : public testing::Test {
 
   // Once the server behaves, the errors that the faults left open are answered and the title is left, as a player
   // would. A request that waits in an error dialog would hold back the refresh.
-  void ComeBackToTheGarden() {
+  static void ComeBackToTheGarden(Player& player) {
     for (int second = 0; second < kPatienceSeconds; ++second) {
-      const bool hasTapped = TapIfReachable("common_dialog/okButton") || TapIfReachable("[TAP_TO_START]");
+      const bool hasTapped =
+          TapIfReachable(player, "common_dialog/okButton") || TapIfReachable(player, "[TAP_TO_START]");
       if (!hasTapped && player.Sees("garden_ui") && !player.Sees("dummy_title_canvas")) return;
       player.Advance(1);
     }
@@ -57,25 +166,103 @@ class RandomPlayer : public testing::Test {
     throw std::runtime_error("The garden cannot be reached again");
   }
 
+  // After a pause and a resume, what the app holds of its own garden and of the one on screen is what the server has
+  // stored. Rows of a garden that is not shown may be old: the app fetches them again when it goes there.
+  void ExpectHeldAsStored(Player& player, const std::string& who) {
+    player.Raise("pause");
+    player.Raise("resume");
+    player.Advance(3);
+    const UserDataInfo held = player.UserData();
+    const Player::Gardens gardens = player.ShownGardens();
+    const UserDataInfo stored = server.UserData(held.user->id, gardens.shown == gardens.own ? 0 : gardens.shown);
+    const auto expectSame = [&](const auto UserDataInfo::* rows, const char* name) {
+      auto heldRows = std::vector(held.*rows);
+      using Row = typename decltype(heldRows)::value_type;
+      if constexpr (IUserGardenInfo<Row>) {
+        std::erase_if(heldRows, [&](const Row& row) {
+          return row.userGardenId != gardens.own && row.userGardenId != gardens.shown;
+        });
+      }
+      EXPECT_EQ(ToJson(heldRows), ToJson(std::vector(stored.*rows))) << who << "'s " << name;
+    };
+    expectSame(&UserDataInfo::userFarmList, "plots");
+    expectSame(&UserDataInfo::userSeedList, "seeds");
+    expectSame(&UserDataInfo::userCropList, "crops");
+    expectSame(&UserDataInfo::userFertilizerList, "fertilizers");
+    expectSame(&UserDataInfo::userPropertyList, "properties");
+    expectSame(&UserDataInfo::userTaskList, "tasks");
+    expectSame(&UserDataInfo::userAreaList, "areas");
+    expectSame(&UserDataInfo::userAvatarEquipmentList, "avatar equipment");
+    expectSame(&UserDataInfo::userPresentBoxList, "presents");
+    expectSame(&UserDataInfo::userStampList, "stamps");
+    expectSame(&UserDataInfo::userGardenList, "gardens");
+    EXPECT_EQ(ToJson(held.userCurrency), ToJson(stored.userCurrency)) << who << "'s currency";
+  }
+
+  // Which windows the play has seen, and which it has not.
+  void ReportViews() const {
+    std::string missed;
+    for (const char* window : kWindows)
+      if (!_views.contains(window)) missed += Format(" {0}", window);
+    std::cout << Format("Saw {0} views, {1} of the {2} windows; never reached:{3}\n", _views.size(),
+                        std::size(kWindows) - std::ranges::count(missed, ' '), std::size(kWindows),
+                        missed.empty() ? " none" : missed);
+    std::string seen;
+    for (const std::string& view : _views) seen += " " + view;
+    std::cout << "Views seen:" << seen << "\n";
+  }
+
+  int Below(size_t limit) { return static_cast<int>(_random() % limit); }
+
+  std::unique_ptr<TestBroker> broker;
   DevServer server;
-  Player player{server};
 
  private:
   static constexpr int kPatienceSeconds = 90;
 
-  int Below(size_t limit) { return static_cast<int>(_random() % limit); }
   template <class T>
   T Any(const std::vector<T>& choices) {
     return choices[Below(choices.size())];
   }
+  template <size_t N>
+  std::string AnyOf(const char* const (&names)[N]) {
+    return names[Below(N)];
+  }
   static std::string Point(Vec2 point) {
     return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y));
   }
-  std::string AnyPoint() {
-    return Point(Vec2{Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y});
+  Vec2 AnyCanvasPoint() { return {Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y}; }
+  std::string AnyPoint() { return Point(AnyCanvasPoint()); }
+
+  void TapAnyControl(Player& player) { Tap(player, Point(Any(Controls(player)).rect.Center())); }
+
+  // Back to the garden, or from it through one of its ways into a feature or one of its things: a plot, a building.
+  void Explore(Player& player) {
+    const std::vector<Sighting> controls = Controls(player);
+    if (!TopView(controls).empty())
+      return TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
+    if (Below(3) > 0) return TapFirstOf(player, controls, {AnyOf(kGardenEntries)});
+    std::vector<Sighting> things = player.Look();
+    std::erase_if(things, [](const Sighting& seen) { return !seen.view.empty() || !seen.takesTaps; });
+    Tap(player, Point(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
   }
 
-  bool TapIfReachable(const std::string& target) {
+  // The last control with one of these names, tags or exact texts, or of a view's own name; any control if none has.
+  void TapFirstOf(Player& player, const std::vector<Sighting>& controls, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      const auto found = std::ranges::find_if(controls | std::views::reverse, [&](const Sighting& seen) {
+        const size_t slash = name.find('/');
+        if (slash != std::string::npos)
+          return seen.view == name.substr(0, slash) && seen.name == name.substr(slash + 1);
+        if (name.starts_with('#')) return seen.tag == name.substr(1);
+        return name.starts_with('=') ? seen.text == name.substr(1) : seen.name == name;
+      });
+      if (found != (controls | std::views::reverse).end()) return Tap(player, Point(found->rect.Center()));
+    }
+    Tap(player, Point(Any(controls).rect.Center()));
+  }
+
+  static bool TapIfReachable(Player& player, const std::string& target) {
     const std::vector<Sighting> seen = player.Look(target);
     if (seen.empty() || !seen.front().isReachable) return false;
     player.Tap(target);
@@ -83,15 +270,21 @@ class RandomPlayer : public testing::Test {
   }
 
   // Often too soon for the screen to have settled.
-  void Tap(const std::string& point) {
+  void Tap(Player& player, const std::string& point) {
     player.Do("tap", {{"target", point}, {"settle", Any<double>({0.02, 0.2, 0.6})}});
   }
 
-  void Type() {
-    player.Do("type", {{"text", Any<std::string>({"", "Mio", "<b>🌷</b>", "はる\n{0}", std::string(300, 'w')})}});
+  std::string AnyText() { return Any<std::string>({"", "Mio", "<b>🌷</b>", "はる\n{0}", std::string(300, 'w')}); }
+
+  void Type(Player& player) { player.Do("type", {{"text", AnyText()}}); }
+
+  void SendText(Player& player, const std::vector<Sighting>& controls) {
+    TapFirstOf(player, controls, {"inputField"});
+    Type(player);
+    TapFirstOf(player, Controls(player), {"sendButton"});
   }
 
-  void LeaveForAWhile() {
+  void LeaveForAWhile(Player& player) {
     player.Raise("pause");
     server.MoveClock(TimeSpan::FromMinutes(Any<int>({1, 10, 90, 1500})));
     player.Raise("resume");
@@ -100,41 +293,99 @@ class RandomPlayer : public testing::Test {
   void InjectFault() {
     using enum FaultKind;
     server.ClearFaults();
-    server.Inject({.path = Any<std::string>({"farm/*", "shop/*", "task/*", "user/*", "*"}),
+    server.Inject({.path = Any<std::string>({"farm/*", "shop/*", "task/*", "user/*", "timeline/*", "present/*",
+                                             "coax/*", "pair/*", "mq/*", "*"}),
                    .kind = Any<FaultKind>({Error, Stall, DropRequest, DropAnswer, Garble}),
                    .error = {.message = "Injected"},
                    .duration = TimeSpan::FromSeconds(0.2)});
   }
 
   std::mt19937 _random{static_cast<unsigned>(Setting("VELMORA_SEED", 1))};
+  std::set<std::string> _views;
 };
 
+using RandomPlayer = RandomPlay;
+
 TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
+  Player player{server};
   Register(player, "Mio");
-  const int64_t userId = player.UserData().user->id;
-  // Failed requests are logged as errors. QML warnings, missing assets and raw text keys still fail the test.
-  for (const char* expected : {"Injected", "Connection closed", "Json Decoding", "API", "Api", "Error ChangeScene",
-                               "Title initialization", "download"})
-    player.AllowError(expected);
-  for (int action = Setting("VELMORA_ACTIONS", 300); action > 0 && !HasFailure(); --action) Act();
+  ExpectFailures(player);
+  int played = 0;
+  for (const int actions = Setting("VELMORA_ACTIONS", 300); played < actions && !HasFailure(); ++played) Act(player);
+  std::cout << Format("Played {0} actions\n", played);
 
   server.ClearFaults();
-  ComeBackToTheGarden();
-  player.Raise("pause");
-  player.Raise("resume");
-  player.Advance(3);
-  const UserDataInfo held = player.UserData();
-  const UserDataInfo stored = server.UserData(userId);
-  const auto expectSame = [&](const auto UserDataInfo::* rows, const char* name) {
-    EXPECT_EQ(ToJson(held.*rows), ToJson(stored.*rows)) << name;
-  };
-  expectSame(&UserDataInfo::userFarmList, "plots");
-  expectSame(&UserDataInfo::userSeedList, "seeds");
-  expectSame(&UserDataInfo::userCropList, "crops");
-  expectSame(&UserDataInfo::userFertilizerList, "fertilizers");
-  expectSame(&UserDataInfo::userPropertyList, "properties");
-  expectSame(&UserDataInfo::userTaskList, "tasks");
-  expectSame(&UserDataInfo::userAreaList, "areas");
+  ComeBackToTheGarden(player);
+  ExpectHeldAsStored(player, "Mio");
+  ReportViews();
+}
+
+// Two partners with every feature open, some coins and clothes to give, who act in turn at random.
+class RandomPair : public RandomPlay {
+ protected:
+  RandomPair() : RandomPlay(/*hasBroker=*/true) {}
+
+  void SetUp() override {
+    constexpr int64_t kLastOwnTaskId = 10060001;     // Opens every button of the own garden.
+    constexpr int64_t kLastSharedTaskId = 20040018;  // Opens wishes, buddy and couple offers.
+    constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 14003, 19003, 20002};
+    Register(mio, "Mio");
+    Register(ren, "Ren");
+    for (Player* player : {&mio, &ren}) {
+      const int64_t userId = player->UserData().user->id;
+      server.CompleteTask(userId, kLastOwnTaskId);
+      std::vector<ItemMI> gifts = {
+          {.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 50000}};
+      for (const int64_t piece : kMeadowPieces)
+        gifts.push_back({.itemType = ItemType::AvatarEquipment, .itemId = piece, .num = 3});
+      server.Grant(userId, gifts);
+    }
+    const int64_t gardenId = server.Pair(mio.UserData().user->id, ren.UserData().user->id);
+    for (Player* player : {&mio, &ren}) {
+      server.CompleteTask(player->UserData().user->id, kLastSharedTaskId, gardenId);
+      player->Restart();
+      EnterGarden(*player);
+      ExpectFailures(*player);
+      // The broker going down is logged as an error, once.
+      player->AllowError("MQConnection error");
+    }
+  }
+
+  Player mio{server};
+  Player ren{server};
+};
+
+TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
+  const int actions = Setting("VELMORA_ACTIONS", 300);
+  // The broker goes down twice, each time for a while of play.
+  const std::set<int> brokerStops = {actions / 3, 2 * actions / 3};
+  const int brokerDowntime = std::max(actions / 50, 4);
+  std::optional<int> brokerBackAt;
+  int action = 0;
+  for (; action < actions && !HasFailure(); ++action) {
+    if (brokerStops.contains(action)) {
+      broker->Stop();
+      brokerBackAt = action + brokerDowntime;
+    } else if (brokerBackAt == action) {
+      broker->Start();
+      brokerBackAt.reset();
+    }
+    const bool isMio = Below(2);
+    Player& player = isMio ? mio : ren;
+    if (Below(100) < 35) {
+      Court(player, isMio ? "Ren" : "Mio");
+    } else {
+      Act(player);
+    }
+  }
+  if (brokerBackAt) broker->Start();
+  std::cout << Format("Played {0} actions\n", action);
+
+  server.ClearFaults();
+  for (Player* player : {&mio, &ren}) ComeBackToTheGarden(*player);
+  ExpectHeldAsStored(mio, "Mio");
+  ExpectHeldAsStored(ren, "Ren");
+  ReportViews();
 }
 
 }  // namespace

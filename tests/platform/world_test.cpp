@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "base/files.h"
+#include "base/format.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
@@ -164,6 +166,33 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
                                              [&](size_t at) { return shown.pixels()[at] != fresh.pixels()[at]; });
     EXPECT_EQ(wrong, 0) << "pixels off after the block " << step;
   }
+}
+
+// Clearing the downloaded art deletes it under a garden that is still on screen, until the title takes over. What the
+// garden has drawn stays, and what it asks for next is awaited with the next download rather than called missing.
+TEST_F(TheWorld, DeletedArtLeavesWhatIsDrawnAndIsAwaitedQuietly) {
+  World::SetBackground(kBlue);
+  const TemporaryFolder downloads;
+  const std::string folder = downloads.path() + "/files";
+  for (const char* name : {"drawn", "later"}) {
+    WriteFileAtomically(Format("{0}/{1}.svg", folder, name),
+                        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 240">)"
+                        R"(<rect width="240" height="240" fill="#fff"/></svg>)");
+  }
+  Pictures::AddFolder(folder);
+  const WorldObject drawn = WorldObject::Create("drawn");
+  drawn.SetPicture("drawn");
+  drawn.SetTint(kRed);
+  Advance(0.1);
+  ASSERT_EQ(DrawnAt({0, 0.5f, 0}), kRed);
+
+  RemovePath(downloads.path());
+  Pictures::ForgetFolders(downloads.path());
+  const WorldObject later = WorldObject::Create("later", {3, 0, 0});
+  later.SetPicture("later");
+  Advance(0.1);
+  EXPECT_EQ(DrawnAt({0, 0.5f, 0}), kRed);
+  EXPECT_EQ(DrawnAt({3, 0.5f, 0}), kBlue);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ namespace Pictures {
 
 // The built-in art folder is always searched, and first.
 void AddFolder(const std::string& folder);
+// Stops searching the folders that lie below `root`, whose files are being deleted. What has been parsed still shows;
+// a picture that is not found is no fault of the content until a folder is added again, as its art is yet to come.
+void ForgetFolders(std::string_view root);
 
 // The file of an address, such as Locate("Skeleton/Avatar", ".json").
 std::optional<std::string> Locate(std::string_view address, std::string_view extension);

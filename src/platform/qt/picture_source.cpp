@@ -34,6 +34,7 @@ std::vector<std::string> addedFolders;
 Sources loaded;  // Null stands for an address that was looked for in vain.
 Sources registered;
 std::set<std::string, std::less<>> reportedMissing;
+bool isAwaitingArt = false;
 QCache<RasterKey, QImage> rasters(kRasterBudgetBytes);
 
 std::unique_ptr<PictureSource> Load(std::string_view address) {
@@ -65,7 +66,8 @@ void Recolour(QImage& image, QRgb tint, bool isGrey) {
 PictureSource* PictureSource::Require(std::string_view address) {
   if (address.empty()) return nullptr;
   PictureSource* source = Find(address);
-  if (!source && reportedMissing.emplace(address).second) LogError("Missing picture: " + std::string(address));
+  if (!source && !isAwaitingArt && reportedMissing.emplace(address).second)
+    LogError("Missing picture: " + std::string(address));
   return source;
 }
 
@@ -106,7 +108,14 @@ namespace Pictures {
 
 void AddFolder(const std::string& folder) {
   if (std::ranges::find(addedFolders, folder) == addedFolders.end()) addedFolders.push_back(folder);
+  isAwaitingArt = false;
   ClearCache();
+}
+
+void ForgetFolders(std::string_view root) {
+  const std::string prefix = std::string(root) + "/";
+  std::erase_if(addedFolders, [&](const std::string& folder) { return folder == root || folder.starts_with(prefix); });
+  isAwaitingArt = true;
 }
 
 std::optional<std::string> Locate(std::string_view address, std::string_view extension) {
