@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "base/lists.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "server/records/endpoints/farm.h"
+#include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/harvests.h"
 
@@ -63,7 +66,14 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   mio.WaitFor("[OK]");
   mio.Shot("journey_quest_received");
   mio.Tap("[OK]");
-  mio.Advance(1);
+  // The first quest received shows where quests, their hints and the picturebook are.
+  mio.WaitFor("~Quest cleared!");
+  mio.Advance(2);
+  mio.Shot("journey_quest_tutorial");
+  WalkThroughTutorial(mio);
+  EXPECT_FALSE(mio.Sees("tutorial_screen"));
+  EXPECT_THAT(server.CallAs(userId, TutorialGetApiRequest{}).tutorialInfo.GetSpotList(),
+              testing::Contains(TutorialCategoryType::System2));
   EXPECT_FALSE(mio.Sees("=Harvest 10 turnips"));
   const UserDataInfo stored = server.UserData(userId);
   EXPECT_EQ(ItemUtil::GetPossessionNum(stored, PropertyType::Clover), clovers + 2);

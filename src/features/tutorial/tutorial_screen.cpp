@@ -15,6 +15,7 @@
 #include "core/other_users.h"
 #include "features/account/birthday_dialog.h"
 #include "features/tutorial/tap_guide_field.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
@@ -387,7 +388,8 @@ Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial)
   co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
   const Button target(TaggedWidget(tutorial.targetName));
   const Widget finger = tutorial.type == TutorialType::TapGuideUIUpper ? _tapGuideFingerUpper : _tapGuideFingerLower;
-  // Everything but the guided element is covered while the finger points at it.
+  // Everything stays covered until the finger shows, and then all but the guided element.
+  co_await Delay(kFingerDelay);
   SetTapBlocker(TapBlockType::None);
   _tapGuide.SetActive(true);
   _dummyButton.SetActive(true);
@@ -402,7 +404,6 @@ Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial)
     _dummyButton.SetActive(false);
     _tapGuide.SetActive(false);
   });
-  co_await Delay(kFingerDelay);
   finger.SetActive(true);
   const float bob = tutorial.type == TutorialType::TapGuideUIUpper ? kFingerBob : -kFingerBob;
   Tween::Shift(finger, {0, bob}, kFingerBobTime).SetEase(Ease::InOutCubic).SetLoops(kLoopForever, LoopType::Yoyo);
@@ -526,8 +527,7 @@ Observable<Unit> TutorialUIScript::RegisterBirthdayObservable() {
 Observable<Unit> TutorialUIScript::SaveObservable(TutorialCategoryType category) {
   const auto self = shared_from_this();
   SetTapBlocker(TapBlockType::None);
-  // A step the server had already saved gives no answer, and counts as saved.
-  co_await APIConnection::TutorialStep(category).Maybe();
+  co_await TutorialManager::SaveObservable(category);
   SetTapBlocker(TapBlockType::All);
   co_return {};
 }
