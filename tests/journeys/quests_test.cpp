@@ -31,7 +31,9 @@ TEST(Quests, APlantShortcutLeadsToTheSeedDialogAndTheBooksOpenAndClose) {
 
   mio.Tap("pictureBookButton");
   mio.WaitFor("picturebook_dialog");
-  EXPECT_TRUE(mio.Sees("[NO_PICTUREBOOK]"));
+  // The turnip of the welcome is in, to be claimed.
+  EXPECT_FALSE(mio.Sees("[NO_PICTUREBOOK]"));
+  EXPECT_FALSE(mio.Look("picturebook_item/badge").empty());
   mio.Tap("picturebook_dialog/closeButton");
   mio.WaitUntilGone("picturebook_dialog");
   mio.Tap("questButton");
@@ -63,10 +65,7 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   EXPECT_TRUE(mio.Sees("quest_dialog/badge"));
   const int clovers = ItemUtil::GetPossessionNum(server.UserData(userId), PropertyType::Clover);
   mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
-  mio.WaitFor("[OK]");
-  mio.Shot("journey_quest_received");
-  mio.Tap("[OK]");
-  // The first quest received shows where quests, their hints and the picturebook are.
+  // The first quest received shows, over its rewards, where quests, their hints and the picturebook are.
   mio.WaitFor("~Quest cleared!");
   mio.Advance(2);
   mio.Shot("journey_quest_tutorial");
@@ -74,6 +73,10 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   EXPECT_FALSE(mio.Sees("tutorial_screen"));
   EXPECT_THAT(server.CallAs(userId, TutorialGetApiRequest{}).tutorialInfo.GetSpotList(),
               testing::Contains(TutorialCategoryType::System2));
+  mio.WaitFor("[OK]");
+  mio.Shot("journey_quest_received");
+  mio.Tap("[OK]");
+  mio.Advance(1);
   EXPECT_FALSE(mio.Sees("=Harvest 10 turnips"));
   const UserDataInfo stored = server.UserData(userId);
   EXPECT_EQ(ItemUtil::GetPossessionNum(stored, PropertyType::Clover), clovers + 2);

@@ -152,7 +152,8 @@ TEST(Tutorial, AWelcomeBrokenOffResumesAtItsStepAndGivesTheGardenBack) {
   Player kai(server);
   StartAsNewcomer(kai, "Kai");
   Read(kai, "Welcome");
-  kai.WaitFor("~Let's grow");
+  Read(kai, "Let's grow");
+  kai.WaitFor("tapGuideField");
   StartAgain(kai);
   kai.WaitFor("tutorial_screen/tutorialBalloon");
   kai.Advance(2);
@@ -244,21 +245,40 @@ TEST(Tutorial, LaterChaptersFollowTheirTasksAndTheFirstSharedGarden) {
   WalkThroughTutorial(mio);
   EXPECT_EQ(tutorial().type, TutorialCategoryType::System6);
   EXPECT_GT(server.UserData(userId).userDetail->residenceId, 0);
-  EXPECT_TRUE(mio.Sees("matching_dialog")) << "the finger led to matching";
+  mio.WaitFor("matching_dialog");
+  mio.Shot("tutorial_matching");
 
   ApiUser ren = server.NewUser("Ren", GenderType::Male);
   server.Pair(userId, ren.id());
+  // The last step reaches the disk a moment after it is played.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   mio.Restart();
   mio.WaitFor("[TAP_TO_START]", 120);
   mio.Tap("[TAP_TO_START]");
   mio.WaitUntilGone("dummy_title_canvas");
-  for (int step = 0; step < 30 && !mio.Sees("~Welcome to the garden you share"); ++step) {
-    if (mio.Sees("[OK]")) mio.Tap("[OK]");
-    if (mio.Sees("pairing_dialog/closeButton")) mio.Tap("pairing_dialog/closeButton");
-    if (mio.Sees("#gardenUIScriptPair1Button") && !mio.Sees("tutorial_screen")) mio.Tap("#gardenUIScriptPair1Button");
-    mio.Advance(1);
+  // The pair's notices come first; then the pair's button leads to the shared garden.
+  for (int step = 0; step < 30; ++step) {
+    if (mio.Sees("[OK]")) {
+      mio.Tap("[OK]");
+    } else if (mio.Sees("pairing_dialog/closeButton")) {
+      mio.Tap("pairing_dialog/closeButton");
+    } else if (mio.Sees("private_question_box_dialog/closeButton")) {
+      mio.Tap("private_question_box_dialog/closeButton");
+    } else {
+      mio.Advance(1);
+      if (!mio.Sees("[OK]") && !mio.Sees("pairing_dialog") && !mio.Sees("private_question_box_dialog")) break;
+    }
   }
-  mio.Advance(2);
+  EXPECT_FALSE(mio.Sees("tutorial_screen")) << "not in the player's own garden";
+  mio.Tap("#gardenUIScriptPair1Button");
+  mio.WaitUntilGone("dummy_garden_canvas");
+  // The shared garden's chapter starts as the garden opens in it.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitUntilGone("dummy_title_canvas");
+  mio.WaitFor("tutorial_screen/forwardImage");
   mio.Shot("tutorial_shared_garden");
   EXPECT_EQ(mio.TextOf("tutorial_screen/text"), "Welcome to the garden you share with Ren!");
   WalkThroughTutorial(mio);

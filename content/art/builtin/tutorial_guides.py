@@ -16,7 +16,7 @@ UNMASK_TARGETS = (
     "gardenUIScriptTaskButton",
     "gardenUIScriptQuestButton",
     "gardenUIScriptPicturebookButton",
-    "gardenUIScriptMatchingButton",
+    "gardenUIScriptPair1Button",
 )
 
 

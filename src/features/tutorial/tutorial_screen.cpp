@@ -57,6 +57,15 @@ std::string DialogImageAddress(std::string_view targetName) { return Format("Ima
 WorldObject TaggedWorldObject(std::string_view tag) { return WorldObject(SceneObject::FindByTag(tag)); }
 Widget TaggedWidget(std::string_view tag) { return Widget(SceneObject::FindByTag(tag)); }
 
+// What takes the taps of a guided element: the element itself, or the first of its parts that takes taps.
+Button ButtonOf(const Widget& element) {
+  if (!element || element.Has("interactable")) return Button(element);
+  for (const Widget& part : element.Children()) {
+    if (const Button button = ButtonOf(part); button && button.Has("interactable")) return button;
+  }
+  return Button();
+}
+
 // Every component of the kind on the object and below it.
 template <class T>
 void CollectBelow(const WorldObject& object, std::vector<std::shared_ptr<T>>& found) {
@@ -386,7 +395,7 @@ void TutorialUIScript::PlaceOver(const Widget& hole, const Widget& target, float
 Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial) {
   const auto self = shared_from_this();
   co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
-  const Button target(TaggedWidget(tutorial.targetName));
+  const Button target = ButtonOf(TaggedWidget(tutorial.targetName));
   const Widget finger = tutorial.type == TutorialType::TapGuideUIUpper ? _tapGuideFingerUpper : _tapGuideFingerLower;
   // Everything stays covered until the finger shows, and then all but the guided element.
   co_await Delay(kFingerDelay);
@@ -440,7 +449,7 @@ Observable<Unit> TutorialUIScript::ShowTapGuideFieldObservable(TutorialMB tutori
 Observable<Unit> TutorialUIScript::WaitButtonClickObservable(TutorialMB tutorial) {
   const auto self = shared_from_this();
   co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
-  const Button button(TaggedWidget(tutorial.targetName));
+  const Button button = ButtonOf(TaggedWidget(tutorial.targetName));
   SetTapBlocker(TapBlockType::FooterAndHeader);
   co_await button.OnClick().First();
   co_return {};
