@@ -37,6 +37,9 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   mio.Tap("questButton");
   mio.WaitFor("quest_dialog");
   mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
+  // The first quest received has its tutorial, over the rewards.
+  mio.WaitFor("tutorial_screen");
+  WalkThroughTutorial(mio);
   mio.WaitFor("common_receive_dialog");
   mio.Tap("common_receive_dialog/okButton");
   mio.WaitUntilGone("common_receive_dialog");

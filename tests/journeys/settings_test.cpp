@@ -349,7 +349,12 @@ TEST(SettingsJourney, AnAgeDocumentSentInAPartnersGardenIsToldToThePartnerOnce) 
   mio.Tap("[TAP_TO_START]");
   mio.WaitUntilGone("dummy_title_canvas");
   int results = 0;
-  for (mio.Advance(3); mio.Sees("[OK]"); mio.Advance(3)) {
+  // Started in the shared garden for the first time, the app has its tutorial to walk as well.
+  for (mio.Advance(3); mio.Sees("[OK]") || mio.Sees("tutorial_screen"); mio.Advance(3)) {
+    if (mio.Sees("tutorial_screen")) {
+      WalkThroughTutorial(mio);
+      continue;
+    }
     if (mio.Sees("age_verification_result_dialog")) ++results;
     mio.Tap("[OK]");
   }
