@@ -57,13 +57,19 @@ std::string DialogImageAddress(std::string_view targetName) { return Format("Ima
 WorldObject TaggedWorldObject(std::string_view tag) { return WorldObject(SceneObject::FindByTag(tag)); }
 Widget TaggedWidget(std::string_view tag) { return Widget(SceneObject::FindByTag(tag)); }
 
-// What takes the taps of a guided element: the element itself, or the first of its parts that takes taps.
-Button ButtonOf(const Widget& element) {
-  if (!element || element.Has("interactable")) return Button(element);
+// The element itself when it takes taps, else the first of its parts that does; none when nothing does.
+Button PressablePart(const Widget& element) {
+  if (element.Has("interactable")) return Button(element);
   for (const Widget& part : element.Children()) {
-    if (const Button button = ButtonOf(part); button && button.Has("interactable")) return button;
+    if (const Button button = PressablePart(part)) return button;
   }
   return Button();
+}
+
+// What takes the taps of a guided element.
+Button ButtonOf(const Widget& element) {
+  const Button part = PressablePart(element);
+  return part ? part : Button(element);
 }
 
 // Every component of the kind on the object and below it.
