@@ -302,7 +302,14 @@ TEST_F(ShippedPack, TheTutorialRunsInOrderOfIdAndEveryCategoryEndsWithItsSave) {
     EXPECT_GT(row.id, previous) << row.id;
     previous = row.id;
     EXPECT_EQ(row.id / 1000000, static_cast<int64_t>(row.categoryNumber)) << row.id;
-    EXPECT_EQ(row.restartTutorialId, row.id) << "resumes at itself: " << row.id;
+    // A step resumes at itself; in the welcome, one whose dialog a restart has closed resumes at a step of the welcome
+    // that needs none, as the welcome starts up whatever its progress.
+    const auto startUp = static_cast<TutorialCategoryType>(ConstTutorial::StartUpCategoryNumber());
+    if (row.categoryNumber == startUp) {
+      EXPECT_EQ(row.restartTutorialId / 1000000, row.id / 1000000) << row.id;
+    } else {
+      EXPECT_EQ(row.restartTutorialId, row.id) << "resumes at itself: " << row.id;
+    }
     lastOf[row.categoryNumber] = &row;
     const bool isGuide =
         row.type == TutorialType::TapGuideField || row.type == TutorialType::WaitHarvestWithTapGuideField;
