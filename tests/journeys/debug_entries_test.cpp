@@ -82,8 +82,8 @@ TEST(DebugMenuEntries, EntriesReachTheServerTheFeaturesAndTheAppsOwnState) {
 namespace velmora {
 namespace {
 
-// Skipped back to its second sentence, the start-up tutorial plays on from there when replayed, in sight, and leaves
-// the garden answering taps.
+// Skipped back to the sentence before the birthday, the start-up tutorial plays on from there when replayed, in
+// sight, and leaves the garden answering taps.
 TEST(DebugMenuEntries, ATutorialSkippedBackPlaysOnFromThereWhenReplayed) {
   DevServer server{{.everyoneIsDebugUser = true}};
   Player mio(server, {.language = "ja"});
@@ -91,7 +91,7 @@ TEST(DebugMenuEntries, ATutorialSkippedBackPlaysOnFromThereWhenReplayed) {
   DismissNotices(mio);
 
   TapDebugMenuEntry(mio, "デバッグ機能", "チュートリアルスキップ");
-  Enter(mio, "11000002");
+  Enter(mio, "11000017");
   mio.WaitFor("=チュートリアルをスキップしました");
   mio.Tap("common_dialog/okButton");
 
@@ -99,7 +99,7 @@ TEST(DebugMenuEntries, ATutorialSkippedBackPlaysOnFromThereWhenReplayed) {
   mio.WaitFor("tutorial_screen/tutorialBalloon");
   mio.Advance(0.6);
   mio.Tap("tutorial_screen/tutorialBalloon");
-  EXPECT_THAT(mio.TextOf("tutorial_screen/text"), testing::HasSubstr("畑にタネをまいて"));
+  EXPECT_THAT(mio.TextOf("tutorial_screen/text"), testing::HasSubstr("誕生日を教えてね"));
   EXPECT_FALSE(mio.Sees("test_dialog/panelContent"));
   mio.Shot("debug_actions_tutorial_replayed");
   WalkThroughTutorial(mio);

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "base/lists.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "server/records/endpoints/farm.h"
+#include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/harvests.h"
 
@@ -28,7 +31,9 @@ TEST(Quests, APlantShortcutLeadsToTheSeedDialogAndTheBooksOpenAndClose) {
 
   mio.Tap("pictureBookButton");
   mio.WaitFor("picturebook_dialog");
-  EXPECT_TRUE(mio.Sees("[NO_PICTUREBOOK]"));
+  // The turnip of the welcome is in, to be claimed.
+  EXPECT_FALSE(mio.Sees("[NO_PICTUREBOOK]"));
+  EXPECT_FALSE(mio.Look("picturebook_item/badge").empty());
   mio.Tap("picturebook_dialog/closeButton");
   mio.WaitUntilGone("picturebook_dialog");
   mio.Tap("questButton");
@@ -60,6 +65,14 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   EXPECT_TRUE(mio.Sees("quest_dialog/badge"));
   const int clovers = ItemUtil::GetPossessionNum(server.UserData(userId), PropertyType::Clover);
   mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
+  // The first quest received shows, over its rewards, where quests, their hints and the picturebook are.
+  mio.WaitFor("~Quest cleared!");
+  mio.Advance(2);
+  mio.Shot("journey_quest_tutorial");
+  WalkThroughTutorial(mio);
+  EXPECT_FALSE(mio.Sees("tutorial_screen"));
+  EXPECT_THAT(server.CallAs(userId, TutorialGetApiRequest{}).tutorialInfo.GetSpotList(),
+              testing::Contains(TutorialCategoryType::System2));
   mio.WaitFor("[OK]");
   mio.Shot("journey_quest_received");
   mio.Tap("[OK]");

@@ -44,8 +44,11 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   mio.AllowError("The server failed");
   for (const char* path : {"quest/*", "rushEvent/*"}) server.RefuseEachPathOnce(path, "The server failed");
   TapThroughFailures(mio, "questButton", "quest_dialog");
+  // The first quest received has its tutorial, over the rewards.
   TapThroughFailures(
-      mio, [&] { mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips"); }, "common_receive_dialog");
+      mio, [&] { mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips"); }, "tutorial_screen");
+  WalkThroughTutorial(mio);
+  mio.WaitFor("common_receive_dialog");
   mio.Tap("common_receive_dialog/okButton");
   mio.WaitUntilGone("common_receive_dialog");
   // The joined notice waits in the queue of notices until the quests are closed.

@@ -18,12 +18,8 @@ void OpenSettings(Player& player) {
   player.WaitFor("option_settings_box_dialog/systemButton");
 }
 
-// The first age check asks for the birthday, the default one, and then whether it is right.
-void RegisterBirthday(Player& player) {
-  player.Tap("birthday_dialog/okButton");
-  player.Tap("[YES]");
-  player.Tap("common_dialog/okButton");
-}
+// The tutorial has asked for the birthday; the first age check asks whether it is right.
+void ConfirmBirthday(Player& player) { player.Tap("common_dialog/okButton"); }
 
 // Registers the mail and password that another device takes the account over with.
 void RegisterMail(Player& player) {
@@ -274,7 +270,7 @@ TEST(SettingsJourney, AnAgeDocumentIsSentOnceAndItsReviewIsAnnounced) {
 
   OpenSettings(mio);
   mio.Tap("ageVerificationButton");
-  RegisterBirthday(mio);
+  ConfirmBirthday(mio);
   mio.WaitFor("age_verification_dialog/albumButton");
   mio.Tap("albumButton");
   mio.WaitUntilGone("[AGE_VERIFICATION_PREVIEW_PLACEHOLDER]");
@@ -318,7 +314,7 @@ TEST(SettingsJourney, AnAgeDocumentSentInAPartnersGardenIsToldToThePartnerOnce) 
 
   OpenSettings(mio);
   mio.Tap("ageVerificationButton");
-  RegisterBirthday(mio);
+  ConfirmBirthday(mio);
   mio.Tap("albumButton");
   mio.WaitUntilGone("[AGE_VERIFICATION_PREVIEW_PLACEHOLDER]");
   mio.Tap("uploadButton");
@@ -353,7 +349,12 @@ TEST(SettingsJourney, AnAgeDocumentSentInAPartnersGardenIsToldToThePartnerOnce) 
   mio.Tap("[TAP_TO_START]");
   mio.WaitUntilGone("dummy_title_canvas");
   int results = 0;
-  for (mio.Advance(3); mio.Sees("[OK]"); mio.Advance(3)) {
+  // Started in the shared garden for the first time, the app has its tutorial to walk as well.
+  for (mio.Advance(3); mio.Sees("[OK]") || mio.Sees("tutorial_screen"); mio.Advance(3)) {
+    if (mio.Sees("tutorial_screen")) {
+      WalkThroughTutorial(mio);
+      continue;
+    }
     if (mio.Sees("age_verification_result_dialog")) ++results;
     mio.Tap("[OK]");
   }
@@ -370,7 +371,7 @@ TEST(SettingsJourney, ADocumentOverTheLimitIsNotSent) {
   Register(mio, "Mio", "");
   OpenSettings(mio);
   mio.Tap("ageVerificationButton");
-  RegisterBirthday(mio);
+  ConfirmBirthday(mio);
   mio.Tap("albumButton");
   mio.Tap("uploadButton");
   mio.WaitFor("[IMAGE_LOAD_FAILURE_REASON]");
@@ -413,7 +414,7 @@ TEST_P(AccountOnAFailingServer, StaysUsableAndEndsDoneOnce) {
   if (path == "certAge/sendImage") {
     OpenSettings(mio);
     mio.Tap("ageVerificationButton");
-    RegisterBirthday(mio);
+    ConfirmBirthday(mio);
     mio.Tap("albumButton");
     mio.WaitUntilGone("[AGE_VERIFICATION_PREVIEW_PLACEHOLDER]");
     server.RefuseNext(path, "Out of order");

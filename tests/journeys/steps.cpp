@@ -34,20 +34,40 @@ void EnterGarden(Player& player) {
   DismissNotices(player);
 }
 
-void WalkThroughTutorial(Player& player) {
-  // The first tap finishes a sentence that is still being typed, the next goes on. A finger or a marker in the
-  // garden is followed by a tap where it points, as a player would.
-  player.Advance(2);
-  for (int frames = 0; frames < 120 && player.Sees("tutorial_screen"); ++frames) {
-    player.Advance(1);
-    if (player.Sees("tutorial_screen/tutorialBalloon")) {
-      player.Tap("tutorial_screen/tutorialBalloon");
-    } else if (const auto glow = player.Look("tutorial_screen/tapGuideGlow"); !glow.empty()) {
-      const Vec2 centre = glow.front().rect.Center();
-      player.Tap(Format("@{0},{1}", centre.x, centre.y));
-    } else if (player.Sees("tapGuideField")) {
-      player.Tap("tapGuideField");
+bool WalkOneStep(Player& player) {
+  // A balloon takes two taps: the first finishes a sentence that is still being typed, the next goes on. A finger or
+  // a marker is followed by a tap where it points, as a player would; the dialogs that a step opens are answered.
+  if (player.Sees("tutorial_screen/tutorialBalloon")) {
+    player.Tap("tutorial_screen/tutorialBalloon");
+  } else if (const auto glow = player.Look("tutorial_screen/tapGuideGlow"); !glow.empty()) {
+    const Vec2 centre = glow.front().rect.Center();
+    player.Tap(Format("@{0},{1}", centre.x, centre.y));
+  } else if (player.Sees("tapGuideField")) {
+    player.Tap("tapGuideField");
+  } else if (player.Sees("new_item_get_panel/okButton")) {
+    // The first harvest of a crop shows it above everything.
+    player.Tap("new_item_get_panel/okButton");
+  } else if (player.Sees("birthday_dialog/okButton")) {
+    player.Tap("birthday_dialog/okButton");
+    player.Tap("[YES]");
+  } else if (player.Sees("select_from_list_dialog/okButton")) {
+    // The residence: the first region of the list.
+    for (const char* first : {"=Hokkaido", "=北海道", "=홋카이도"}) {
+      if (player.Sees(first)) player.Tap(first);
     }
+    player.Tap("select_from_list_dialog/okButton");
+  } else {
+    player.Advance(0.5);
+    return false;
+  }
+  return true;
+}
+
+void WalkThroughTutorial(Player& player) {
+  constexpr int kPatience = 240;
+  player.Advance(1);
+  for (int waited = 0; waited < kPatience && player.Sees("tutorial_screen");) {
+    if (!WalkOneStep(player)) ++waited;
   }
 }
 
@@ -59,9 +79,18 @@ int DismissNotices(Player& player, const std::string& shotName) {
     if (player.Sees("pairing_dialog/closeButton")) return "pairing_dialog/closeButton";
     return {};
   };
-  for (player.Advance(3); !notice().empty(); player.Advance(3), ++count) {
+  // A tutorial that a notice leads to, or that comes up once they are all closed, is walked on the way.
+  constexpr int kTutorials = 3;
+  int tutorials = 0;
+  for (player.Advance(3);; player.Advance(3)) {
+    if (player.Sees("tutorial_screen") && tutorials++ < kTutorials) {
+      WalkThroughTutorial(player);
+      continue;
+    }
+    if (notice().empty()) break;
     if (!shotName.empty()) player.Shot(Format("{0}_{1}", shotName, count));
     player.Tap(notice());
+    ++count;
   }
   return count;
 }

@@ -16,7 +16,9 @@ void Register(Player& player, const std::string& name, const std::string& countr
 void EnterGarden(Player& player);
 // Plays the tutorial that is due to its end, as a player taps through it.
 void WalkThroughTutorial(Player& player);
-// Says OK until nothing more comes up, and counts the dialogs.
+// Does the one thing that the tutorial on screen asks for; returns false, after a moment, when it asks for nothing.
+bool WalkOneStep(Player& player);
+// Says OK until nothing more comes up, walking the tutorials that come up meanwhile, and counts the dialogs.
 int DismissNotices(Player& player, const std::string& shotName = "");
 // Taps `button` until `opens` shows, saying OK to the message of each failed request on the way, as a player would.
 // Fails the test after `tries` taps. A `button` that is a function taps in its own way.

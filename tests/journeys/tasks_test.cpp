@@ -134,13 +134,13 @@ TEST(Tasks, AreDoneOneAfterAnotherUntilAnAreaIsComplete) {
   mio.Advance(1);
   mio.Shot("task_list");
   mio.Tap("[TASK_DO]");
-  EXPECT_EQ(completed(), 0) << "without a clover";
+  EXPECT_EQ(completed(), 1) << "the welcome's task, and no clover for the next";
 
   server.Grant(userId,
                {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Clover), .num = 500}});
   mio.Restart();
   EnterGarden(mio);
-  for (int task = 1; task <= 8; ++task) {
+  for (int task = 2; task <= 8; ++task) {
     mio.Tap("taskButton");
     mio.Tap("[TASK_DO]");
     for (int step = 0; step < 20 && !mio.Sees("taskButton"); ++step) {

@@ -11,6 +11,7 @@
 
 #include "base/compression.h"
 #include "base/crypto.h"
+#include "base/format.h"
 #include "base/json.h"
 #include "master/all_tables.h"
 #include "master/constants/battle.h"
@@ -22,6 +23,7 @@
 #include "master/constants/system.h"
 #include "master/constants/user.h"
 #include "master/localized.h"
+#include "master/tables/tutorial.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {
@@ -288,6 +290,42 @@ TEST_F(ShippedPack, EveryRowHasItsPictures) {
       EXPECT_TRUE(FileExists(Served("art/" + picture))) << picture;
     }
   }
+}
+
+// The tutorial plays its rows in table order and resumes at the row it stopped at, so the table must keep to the
+// order of ids, and every category to one block of ids that ends with its save.
+TEST_F(ShippedPack, TheTutorialRunsInOrderOfIdAndEveryCategoryEndsWithItsSave) {
+  const std::string builtin = ExecutableFolder() + "/../content/builtin";
+  std::map<TutorialCategoryType, const TutorialMB*> lastOf;
+  int64_t previous = 0;
+  for (const TutorialMB& row : GetMasterOf<TutorialMB>()) {
+    EXPECT_GT(row.id, previous) << row.id;
+    previous = row.id;
+    EXPECT_EQ(row.id / 1000000, static_cast<int64_t>(row.categoryNumber)) << row.id;
+    // A step resumes at itself; in the welcome, one whose dialog a restart has closed resumes at a step of the welcome
+    // that needs none, as the welcome starts up whatever its progress.
+    const auto startUp = static_cast<TutorialCategoryType>(ConstTutorial::StartUpCategoryNumber());
+    if (row.categoryNumber == startUp) {
+      EXPECT_EQ(row.restartTutorialId / 1000000, row.id / 1000000) << row.id;
+    } else {
+      EXPECT_EQ(row.restartTutorialId, row.id) << "resumes at itself: " << row.id;
+    }
+    lastOf[row.categoryNumber] = &row;
+    const bool isGuide =
+        row.type == TutorialType::TapGuideField || row.type == TutorialType::WaitHarvestWithTapGuideField;
+    if (isGuide || row.type == TutorialType::SentenceWithUnmask) {
+      const std::string picture =
+          Format("{0}/art/Tutorial/{1}/{2}.svg", builtin, isGuide ? "TapGuideField" : "Unmask", row.targetName);
+      EXPECT_TRUE(FileExists(picture)) << row.id << ": " << picture;
+    }
+    for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish, InAppLanguage::Korean,
+                                         InAppLanguage::TraditionalChinese}) {
+      if (!row.isLove) EXPECT_EQ(row.sentence.In(language).find("<pairUserName>"), std::string::npos) << row.id;
+    }
+  }
+  EXPECT_TRUE(lastOf.contains(static_cast<TutorialCategoryType>(ConstTutorial::StartUpCategoryNumber())));
+  EXPECT_TRUE(lastOf.contains(static_cast<TutorialCategoryType>(ConstTutorial::MatchingCategoryNumber())));
+  for (const auto& [category, last] : lastOf) EXPECT_EQ(last->type, TutorialType::Save) << last->id;
 }
 
 }  // namespace

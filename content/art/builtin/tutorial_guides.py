@@ -11,8 +11,13 @@ FIELD_HEIGHT = 200
 GLOW = 256
 
 # The places that the tutorial points at in the garden, and the buttons it highlights.
-FIELD_TARGETS = ("firstFarm", "allFarm")
-UNMASK_TARGETS = ("gardenUIScriptTaskButton", "gardenUIScriptQuestButton", "gardenUIScriptPicturebookButton")
+FIELD_TARGETS = ("firstFarm", "allFarm", "firstMine")
+UNMASK_TARGETS = (
+    "gardenUIScriptTaskButton",
+    "gardenUIScriptQuestButton",
+    "gardenUIScriptPicturebookButton",
+    "gardenUIScriptPair1Button",
+)
 
 
 def hand():

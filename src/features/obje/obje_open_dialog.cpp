@@ -39,6 +39,8 @@ class ObjeOpenDialogUIScript : public GenericDialogBase<ObjeOpenDialogRequest, O
     _categoryImage.SetActive(category >= 1);
     if (category >= 1) _categoryImage.SetPicture(Format("Icon/obje_category_{0}", std::min(category, 5)));
     CloseOnTap(_okButton);
+    // The tutorial points at it when the first task has placed its obje.
+    _okButton.SetTag("objeOpenDialogOkButton");
   }
 
  private:

@@ -134,8 +134,12 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
     }
     PropertyManager::SetPropertyGroup(Currencies());
     ShowArea();
-    _list.Show(OpenTasksOfTab(_tab), [this](TaskScrollItem& cell, const UserTaskInfo& userTask) {
+    const std::vector<UserTaskInfo> open = OpenTasksOfTab(_tab);
+    const int64_t first = open.empty() ? 0 : open.front().id;
+    _list.Show(open, [this, first](TaskScrollItem& cell, const UserTaskInfo& userTask) {
       cell.SetTask(MasterOf(userTask));
+      // The tutorial points at the task at the top.
+      cell.button().SetTag(userTask.id == first ? "taskDialogFirstCompleteButton" : "");
       cell.SetNumToClear(MasterOf(userTask).numToClear);
       cell.SetProperty(userTask.userGardenId, IsOnIsland(userTask));
       cell.SetOnClickAction([this, userTask] { return Complete(userTask); });

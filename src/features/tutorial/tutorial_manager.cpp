@@ -204,6 +204,18 @@ void Execute(TutorialCategoryType categoryNumber, bool isLove, bool isSpot) {
       PlayChain(current.tutorialUIScript, std::move(steps), categoryNumber, ++current.play).Subscribe();
 }
 
+Observable<Unit> SaveObservable(TutorialCategoryType category) {
+  // The server takes a category it has saved before as handled and leaves the request unanswered; for the player it
+  // is saved all the same.
+  const Completer<Unit> saved;
+  const Subscription request = APIConnection::TutorialStep(category, [saved] {
+                                 saved.Complete();
+                               }).Subscribe([saved](const auto&) { saved.Complete(); });
+  const Hold abandoned([request] { request.Dispose(); });
+  co_await saved.AsObservable();
+  co_return {};
+}
+
 void PlayIfNeeded(const TutorialMB* tutorial) {
   if (!tutorial || isPlayingTutorial() || UIManager::isSkipTutorial) return;
   Execute(tutorial->categoryNumber, tutorial->isLove, tutorial->isSpot);
@@ -285,7 +297,7 @@ Observable<Unit> SaveTutorialIfNeededObservable(int64_t userTaskId) {
   if (UIManager::isSkipTutorial) co_return {};
   const TutorialMB* row = RowOfTask(userTaskId);
   if (!row || row->type != TutorialType::Save) co_return {};
-  co_await APIConnection::TutorialStep(row->categoryNumber).Maybe();
+  co_await TutorialManager::SaveObservable(row->categoryNumber);
   co_return {};
 }
 

@@ -24,6 +24,8 @@ bool isPlayingLoveTutorial();
 void Execute(TutorialCategoryType categoryNumber, bool isLove, bool isSpot);
 // Plays the step's category, unless there is no step, one plays already or tutorials are skipped.
 void PlayIfNeeded(const TutorialMB* tutorial);
+// Reports a finished category to the server; emits once it is saved, also when the server had it saved already.
+Observable<Unit> SaveObservable(TutorialCategoryType category);
 // Ends the tutorial that is playing, as if it had run to its end.
 void Stop();
 // Runs once, when the next play ends or is stopped.

@@ -15,6 +15,7 @@
 #include "core/other_users.h"
 #include "features/account/birthday_dialog.h"
 #include "features/tutorial/tap_guide_field.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
@@ -55,6 +56,21 @@ std::string DialogImageAddress(std::string_view targetName) { return Format("Ima
 
 WorldObject TaggedWorldObject(std::string_view tag) { return WorldObject(SceneObject::FindByTag(tag)); }
 Widget TaggedWidget(std::string_view tag) { return Widget(SceneObject::FindByTag(tag)); }
+
+// The element itself when it takes taps, else the first of its parts that does; none when nothing does.
+Button PressablePart(const Widget& element) {
+  if (element.Has("interactable")) return Button(element);
+  for (const Widget& part : element.Children()) {
+    if (const Button button = PressablePart(part)) return button;
+  }
+  return Button();
+}
+
+// What takes the taps of a guided element.
+Button ButtonOf(const Widget& element) {
+  const Button part = PressablePart(element);
+  return part ? part : Button(element);
+}
 
 // Every component of the kind on the object and below it.
 template <class T>
@@ -385,9 +401,10 @@ void TutorialUIScript::PlaceOver(const Widget& hole, const Widget& target, float
 Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial) {
   const auto self = shared_from_this();
   co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
-  const Button target(TaggedWidget(tutorial.targetName));
+  const Button target = ButtonOf(TaggedWidget(tutorial.targetName));
   const Widget finger = tutorial.type == TutorialType::TapGuideUIUpper ? _tapGuideFingerUpper : _tapGuideFingerLower;
-  // Everything but the guided element is covered while the finger points at it.
+  // Everything stays covered until the finger shows, and then all but the guided element.
+  co_await Delay(kFingerDelay);
   SetTapBlocker(TapBlockType::None);
   _tapGuide.SetActive(true);
   _dummyButton.SetActive(true);
@@ -402,7 +419,6 @@ Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial)
     _dummyButton.SetActive(false);
     _tapGuide.SetActive(false);
   });
-  co_await Delay(kFingerDelay);
   finger.SetActive(true);
   const float bob = tutorial.type == TutorialType::TapGuideUIUpper ? kFingerBob : -kFingerBob;
   Tween::Shift(finger, {0, bob}, kFingerBobTime).SetEase(Ease::InOutCubic).SetLoops(kLoopForever, LoopType::Yoyo);
@@ -439,7 +455,7 @@ Observable<Unit> TutorialUIScript::ShowTapGuideFieldObservable(TutorialMB tutori
 Observable<Unit> TutorialUIScript::WaitButtonClickObservable(TutorialMB tutorial) {
   const auto self = shared_from_this();
   co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
-  const Button button(TaggedWidget(tutorial.targetName));
+  const Button button = ButtonOf(TaggedWidget(tutorial.targetName));
   SetTapBlocker(TapBlockType::FooterAndHeader);
   co_await button.OnClick().First();
   co_return {};
@@ -526,8 +542,7 @@ Observable<Unit> TutorialUIScript::RegisterBirthdayObservable() {
 Observable<Unit> TutorialUIScript::SaveObservable(TutorialCategoryType category) {
   const auto self = shared_from_this();
   SetTapBlocker(TapBlockType::None);
-  // A step the server had already saved gives no answer, and counts as saved.
-  co_await APIConnection::TutorialStep(category).Maybe();
+  co_await TutorialManager::SaveObservable(category);
   SetTapBlocker(TapBlockType::All);
   co_return {};
 }

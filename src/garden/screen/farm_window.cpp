@@ -33,6 +33,7 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
     ShowFertilizers();
     CloseOnTap(_screenButton);
     OnTapOnce(_fertilizerButton, [this] { return ChooseFertilizer(); });
+    _fertilizerButton.SetTag("farmUIScriptFertilizerButton");
 
     _fertilizerButton.SetActive(_userFarm.currentState != UserFarmCurrentStateType::WaitingForHarvest);
     StartHarvestTimer();

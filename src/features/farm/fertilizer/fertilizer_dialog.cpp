@@ -145,6 +145,9 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     ShowNeeds(cell, needs);
     cell.SetGrayOutPanel(!needs.empty() && (!canGet || IsUnpurchasable(needs)));
     cell.SetOnClickAction([this, row] { return UseSingle(row); });
+    // The tutorial points at the fertilizer that ripens a crop at once.
+    const bool isGuided = row.fertilizer->id == ConstFertilizer::MachFertilizerId();
+    cell.button().SetTag(isGuided ? "fertilizerDialogUseButton" : "");
   }
 
   Observable<Unit> UseSingle(FertilizerRow row) {

@@ -35,6 +35,7 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
     _sellButton.SetInteractable(reward && FarmUtil::CanSellCrops());
     FarmUtil::SetUpReplantButton(_seedButton, {param().userFarm});
     CloseOnTap(_okButton);
+    _okButton.SetTag("cropDialogOkButton");
     OnTap(_sellButton, [this] { return Sell(); });
     OnTap(_sellLockTap,
           [reward] { ToastManager::Add({.message = FarmUtil::WhySellingIsClosed(!reward), .answersTap = true}); });

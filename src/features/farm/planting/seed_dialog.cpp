@@ -2,6 +2,7 @@
 
 #include "features/farm/crop_category.h"
 #include "features/farm/plots.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
@@ -19,6 +20,9 @@ namespace velmora {
 namespace {
 
 using ApplicationContext::UserData;
+
+// The tutorial points at the cell of its own seed.
+constexpr auto kTutorialSeedTag = "seedDialogFirstSeed";
 
 struct SeedRow {
   UserSeedInfo seed;  // With a count of 0 when none is held.
@@ -52,6 +56,10 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     const auto& plantsAll = LocalPrefsUtil::Sort::SeedPlantAllToggleIsActive;
     _seeds = AvailableSeeds(param().userFarm.userGardenId != ApplicationContext::userGardenId());
     _category = param().cropCategoryType;
+    // The tutorial's seed is shown whatever tab the plot asked for.
+    if (const SeedRow* first = TutorialSeed(); first && TutorialManager::isPlayingTutorial()) {
+      _category = first->category;
+    }
     _tabPanel.SetActive(!IsForQuest());
     _tabs.at(static_cast<int>(_category) - 1).SetOn(true);
     _plantAllToggle.SetOn(plantsAll.Get());
@@ -68,6 +76,12 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
   }
 
  private:
+  const SeedRow* TutorialSeed() const {
+    const auto row = std::ranges::find_if(
+        _seeds, [](const SeedRow& seed) { return seed.seed.seedId == ConstTutorial::SeedId() && seed.seed.num > 0; });
+    return row == _seeds.end() ? nullptr : &*row;
+  }
+
   bool IsForQuest() const { return param().quest && param().quest->target != TargetValueConditionType::All; }
 
   std::vector<UserFarmInfo> TargetPlots() const {
@@ -99,6 +113,7 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     if (buys) cell.SetCost(row.shopItem->currencyType, row.shopItem->price);
     cell.ShowCostPanelImage(buys);
     cell.SetOnClickAction([this, row] { return Plant(row); });
+    cell.button().SetTag(row.seed.seedId == ConstTutorial::SeedId() ? kTutorialSeedTag : "");
   }
 
   const char* Refusal(const SeedRow& row, int missing) const {

@@ -29,6 +29,8 @@ void GardenMineProperty::SetUserMine(const UserMineInfo& userMine) {
 namespace GardenMineManager {
 namespace {
 
+constexpr auto kFirstMineTag = "firstMine";
+
 WorldObject mineBase;
 Subscription cycle;
 
@@ -43,6 +45,22 @@ Observable<Unit> UpdateOnce() {
   // What is known is shown even if the server does not answer.
   if (ValidateUpdate()) co_await APIConnection::MineUpdate().Maybe();
   co_return co_await SyncMineObservable(UserData().userMineList);
+}
+
+// The tutorial points at the first mine of the own garden that holds something.
+void TagFirstMine() {
+  WorldObject first;
+  int64_t firstId = 0;
+  for (const WorldObject& object : mineBase.Children()) {
+    const auto mine = object.Get<GardenMineProperty>();
+    object.SetTag("");
+    if (!object.IsActive() || mine->userMine().userGardenId != ApplicationContext::userGardenId()) continue;
+    if (!first || mine->userMine().id < firstId) {
+      first = object;
+      firstId = mine->userMine().id;
+    }
+  }
+  if (first) first.SetTag(kFirstMineTag);
 }
 
 }  // namespace
@@ -73,6 +91,7 @@ Observable<Unit> SyncMineObservable(const std::vector<UserMineInfo>& userMineLis
         gardenId == ApplicationContext::userGardenId() || gardenId == ApplicationContext::currentUserGardenId();
     if (!isShown) object.SetActive(false);
   }
+  TagFirstMine();
   return Observable<Unit>::Return();
 }
 
