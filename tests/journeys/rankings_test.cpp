@@ -25,9 +25,11 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
 
   // The server fails the first call of each of the rankings' requests; the player answers its message and taps again.
   mio.AllowError("The server failed");
-  for (const char* path : {"gardenPoint/*", "battle/*", "spotBonus/*"})
+  for (const char* path : {"gardenPoint/*", "battle/*", "spotBonus/*", "user/getUserDataProfile"})
     server.RefuseEachPathOnce(path, "The server failed");
   TapThroughFailures(mio, "gpRankingButton", "ranking_dialog", 12);
+  // The rows' profiles fail once too: the message's OK asks again, and the tab is drawn.
+  AcknowledgeFailures(mio);
   mio.WaitFor("~Momo");
   mio.Shot("journey_ranking_dialog");
   // Whether a badge sits on the corner of the button.

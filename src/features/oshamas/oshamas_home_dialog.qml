@@ -31,7 +31,7 @@ DialogFrame {
             Button { id: detail; key: "[COLLECTION_EVENT_BONUS_DETAIL]"; tone: "gold"; small: true; implicitWidth: 200 }
         }
         Note { objectName: prefix + "EffectDescriptionText"; Layout.fillWidth: true }
-        RecyclingList { objectName: prefix + "EffectInfiniteScroll"; horizontal: true; enableAnimation: false; emptyKey: "[OSHAMAS_NO_BONUS_GACHA]"; Layout.fillWidth: true; Layout.fillHeight: false; Layout.preferredHeight: 150 }
+        RecyclingList { objectName: prefix + "EffectInfiniteScroll"; horizontal: true; enableAnimation: false; emptyKey: "[OSHAMAS_NO_BONUS_GACHA]"; Layout.fillWidth: true; Layout.fillHeight: false; Layout.preferredHeight: 190 }
     }
 
     titleKey: "[OSHAMAS]"
@@ -179,7 +179,8 @@ DialogFrame {
         }
         RecyclingList { objectName: "milestoneRewardInfiniteScroll"; Layout.fillWidth: true; Layout.fillHeight: true }
     }
-    ColumnLayout {
+    // Scrolls, so that the boxes of both bonuses keep clear of the buttons below.
+    ScrollColumn {
         objectName: "bonusPanel"
         spacing: Theme.smallGap
         visible: false
@@ -219,7 +220,6 @@ DialogFrame {
             prefix: "stocked"
             detailName: "possessionBonusDetailButton"
         }
-        Item { Layout.fillHeight: true }
     }
     buttons: RowLayout {
         spacing: Theme.gap

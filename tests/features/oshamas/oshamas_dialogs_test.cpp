@@ -318,6 +318,15 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   EXPECT_EQ(TextOf("totalEffectText"), "53.5%");
   EXPECT_FALSE(Sees("shareUserPointBonusPanel"));
   Shot("oshamas_home_bonus");
+  // The owned bonus's last line scrolls clear of the buttons below the tab (the canvas counts upwards).
+  Wheel("bonusPanel", -10);
+  Advance(0.5);
+  const std::vector<Sighting> noGacha = Look("=" + Text("[OSHAMAS_NO_BONUS_GACHA]"));
+  ASSERT_EQ(noGacha.size(), 2u);
+  const Sighting& ownedLine = std::ranges::min(noGacha, {}, [](const Sighting& line) { return line.rect.y; });
+  const Rect rule = Look("[COLLECTION_EVENT_RULE]").at(0).rect;
+  EXPECT_TRUE(ownedLine.isReachable);
+  EXPECT_GT(ownedLine.rect.y, rule.y + rule.height);
   Tap("oshamas_home_dialog/closeButton");
   Advance(0.5);
 

@@ -1,12 +1,19 @@
 // The ranking dialog's tabs, rows and badges, on rankings handed in as the opener fetched them.
 #include "features/ranking/ranking_dialog.h"
+
+#include <cstdlib>
+
 #include "base/format.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/ranking/ranking_receive_ranking_reward_dialog.h"
+#include "master/constants/const_manager.h"
+#include "master/tables/system.h"
+#include "platform/device/device_info.h"
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "server/records/qen_env.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
@@ -64,6 +71,44 @@ TEST_F(RankingDialog, TheNextRefreshIsAWholeNumberOfIntervalsBeforeTheNextGameDa
   EXPECT_LT(next, opened.AddSeconds(600));
   EXPECT_EQ(static_cast<int64_t>((dayStart - next).TotalSeconds()) % 600, 0);
   EXPECT_EQ(RankingNextRefreshTime(opened, 0), dayStart) << "no interval: the day's refresh";
+}
+
+// The next refresh is reckoned on the server's day, then told in the device's zone; the Japanese edition keeps server
+// time.
+TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
+  const char* const zone = std::getenv("TZ");
+  const std::string savedZone = zone ? zone : "";
+  setenv("TZ", "Etc/GMT-1", 1);  // an hour ahead of UTC, eight behind the server
+  tzset();
+  DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 10, 17); });
+  const std::vector<ConstMB> shipped = GetMasterOf<ConstMB>().GetAll();
+  std::vector<ConstMB> constants{{.id = -1, .name = "GPRankingIsEnableRedisCache", .value = "1"},
+                                 {.id = -2, .name = "BattleRankingCacheChangeTermSeconds", .value = "600"}};
+  std::ranges::copy(shipped, std::back_inserter(constants));
+  MasterRecord::SetMasterOf(std::move(constants));
+  ConstManager::ClearCache();
+
+  // Server 10:20 is 01:20 UTC; the next day begins at server 04:00 on the 11th, 19:00 UTC on the 10th.
+  RankingDialogFactory::Create(Request(0)).Subscribe();
+  Advance(0.5);
+  EXPECT_EQ(TextOf("cautionText"), Text("[GP_RANKING_REALTIME_CAUTIONS]", "2:20", "20:00"));
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+
+  Device::Traits().edition = AppEdition::Japanese;
+  RankingDialogFactory::Create(Request(0)).Subscribe();
+  Advance(0.5);
+  EXPECT_EQ(TextOf("cautionText"), Text("[GP_RANKING_REALTIME_CAUTIONS]", "10:20", "4:00"));
+
+  if (zone) {
+    setenv("TZ", savedZone.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  DateUtil::SetDateTimeProvider(nullptr);
+  MasterRecord::SetMasterOf(shipped);
+  ConstManager::ClearCache();
 }
 
 TEST_F(RankingDialog, ProfilesAreAskedForOnceEach) {
