@@ -42,7 +42,12 @@ bool WalkOneStep(Player& player) {
   } else if (const auto glow = player.Look("tutorial_screen/tapGuideGlow"); !glow.empty()) {
     const Vec2 centre = glow.front().rect.Center();
     player.Tap(Format("@{0},{1}", centre.x, centre.y));
-  } else if (player.Sees("tapGuideField")) {
+  } else if (const auto field = player.Look("tapGuideField"); !field.empty()) {
+    // A guide may show while the camera still moves to it, or a request still runs, behind the step's cover.
+    if (!field.front().isReachable) {
+      player.Advance(0.5);
+      return false;
+    }
     player.Tap("tapGuideField");
   } else if (player.Sees("new_item_get_panel/okButton")) {
     // The first harvest of a crop shows it above everything.
