@@ -48,16 +48,24 @@ Observable<Unit> UpdateOnce() {
 }
 
 // The tutorial points at the first mine of the own garden that holds something.
+// The mines of the obje whose mines the tutorial fills come first, as the tutorial's camera looks at them; other
+// mines may hold something by then too.
+bool IsTutorialMine(const UserMineInfo& userMine) {
+  const UserObjeInfo* obje = FindBy(UserData().userObjeList, &UserObjeInfo::id, userMine.userObjeId);
+  return obje && obje->objeId == ConstTutorial::MineGenerateObjeId();
+}
+
 void TagFirstMine() {
   WorldObject first;
-  int64_t firstId = 0;
+  std::pair<bool, int64_t> firstRank;
   for (const WorldObject& object : mineBase.Children()) {
     const auto mine = object.Get<GardenMineProperty>();
     object.SetTag("");
     if (!object.IsActive() || mine->userMine().userGardenId != ApplicationContext::userGardenId()) continue;
-    if (!first || mine->userMine().id < firstId) {
+    const std::pair<bool, int64_t> rank{!IsTutorialMine(mine->userMine()), mine->userMine().id};
+    if (!first || rank < firstRank) {
       first = object;
-      firstId = mine->userMine().id;
+      firstRank = rank;
     }
   }
   if (first) first.SetTag(kFirstMineTag);
