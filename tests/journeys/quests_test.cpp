@@ -3,7 +3,9 @@
 #include "base/lists.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "server/records/endpoints/develop.h"
 #include "server/records/endpoints/farm.h"
+#include "server/records/endpoints/quest.h"
 #include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/harvests.h"
@@ -119,6 +121,106 @@ TEST(Quests, AHarvestedCropIsClaimedInThePicturebookOnceEvenAfterARefusal) {
   EXPECT_EQ(mio.Look("picturebook_item/badge").size(), badges - 1);
   EXPECT_EQ(mio.UserData().userPicturebookList.size(), server.UserData(userId).userPicturebookList.size());
   EXPECT_FALSE(server.UserData(userId).userPicturebookList.empty());
+}
+
+constexpr int64_t kMatchingTaskId = 10030012;
+constexpr int64_t kFirstLoveQuest = 20001;
+constexpr int64_t kStrawberryQuest = 20002;
+constexpr int64_t kStrawberrySeed = 20130001;
+
+const UserQuestInfo* QuestOf(const UserDataInfo& data, int64_t userGardenId, int64_t questId) {
+  return FindIf(data.userQuestList, [&](const UserQuestInfo& quest) {
+    return quest.userGardenId == userGardenId && quest.questId == questId;
+  });
+}
+
+// The partner plants strawberries on every free plot of the shared farm and harvests them, until the quest is done.
+void HarvestStrawberriesTogether(DevServer& server, int64_t userId, int64_t sharedGardenId) {
+  for (int round = 0; round < 12; ++round) {
+    UserDataInfo data = server.UserData(userId, sharedGardenId);
+    const UserQuestInfo* quest = QuestOf(data, sharedGardenId, kStrawberryQuest);
+    if (quest && DateTimeUtil::IsSet(quest->completeTime)) return;
+    std::vector<int64_t> plots;
+    for (const UserFarmInfo& farm : data.userFarmList) {
+      if (farm.userGardenId == sharedGardenId && farm.currentState == UserFarmCurrentStateType::None)
+        plots.push_back(farm.id);
+    }
+    ASSERT_FALSE(plots.empty()) << "the shared farm has no free plot";
+    server.Grant(userId,
+                 {{.itemType = ItemType::Seed, .itemId = kStrawberrySeed, .num = static_cast<int>(plots.size())}});
+    data = server.UserData(userId, sharedGardenId);
+    FarmPlantListApiRequest planting;
+    planting.userGardenId = sharedGardenId;
+    for (const int64_t plot : plots) {
+      planting.plantSeedSetList.push_back(
+          {FindBy(data.userSeedList, &UserSeedInfo::seedId, kStrawberrySeed)->id, plot});
+    }
+    const auto planted = server.CallAs(userId, planting).userFarmList;
+    server.MoveClock(TimeSpan::FromSeconds(planted.at(0).harvestDuration));
+    FarmHarvestListApiRequest harvest{.userFarmIdList = plots};
+    harvest.userGardenId = sharedGardenId;
+    server.CallAs(userId, harvest);
+  }
+  FAIL() << "the strawberry quest never completed";
+}
+
+// Whether the notice of the partner's quests comes up within some seconds, saying OK to other messages meanwhile.
+bool QuestNoticeComes(Player& player) {
+  for (int step = 0; step < 10; ++step) {
+    if (player.Sees("quest_clear_dialog")) return true;
+    if (player.Sees("common_dialog/okButton")) player.Tap("common_dialog/okButton");
+    player.Advance(1);
+  }
+  return false;
+}
+
+// From the start of the app to its garden, leaving the notices that come up there on screen.
+void StartWithoutDismissing(Player& player) {
+  player.Restart();
+  player.WaitFor("[TAP_TO_START]", 120);
+  player.Tap("[TAP_TO_START]");
+  player.WaitUntilGone("dummy_title_canvas");
+  WalkThroughTutorial(player);
+}
+
+TEST(Quests, APartnersClearedLoveQuestIsAnnouncedOnceAndNotAgainAfterARestart) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  const int64_t mioId = mio.UserData().user->id;
+  const int64_t renId = server.NewUser("Ren", GenderType::Male).id();
+  for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
+  const int64_t sharedGardenId = server.Pair(mioId, renId);
+  mio.Restart();
+  EnterGarden(mio);
+
+  // Ren clears the first harvest quest of the shared garden and receives it.
+  server.SetDebugUser(renId);
+  DevelopQuestForceToCompleteApiRequest first{.questId = kFirstLoveQuest};
+  first.userGardenId = sharedGardenId;
+  server.CallAs(renId, first);
+  HarvestStrawberriesTogether(server, renId, sharedGardenId);
+  const UserQuestInfo cleared = *QuestOf(server.UserData(renId, sharedGardenId), sharedGardenId, kStrawberryQuest);
+  QuestReceiveApiRequest receive{.userQuestId = cleared.id};
+  receive.userGardenId = sharedGardenId;
+  server.CallAs(renId, receive);
+
+  mio.Raise("pause");
+  mio.Raise("resume");
+  ASSERT_TRUE(QuestNoticeComes(mio));
+  EXPECT_TRUE(mio.Sees("quest_clear_dialog/~Ren"));
+  EXPECT_EQ(mio.Look("quest_scroll_item/=Harvest 20 strawberries").size(), 1u);
+  mio.Shot("journey_partner_quest_notice");
+  mio.Tap("quest_clear_dialog/okButton");
+  mio.WaitUntilGone("quest_clear_dialog");
+  DismissNotices(mio);
+  EXPECT_FALSE(QuestNoticeComes(mio));
+
+  StartWithoutDismissing(mio);
+  EXPECT_FALSE(QuestNoticeComes(mio));
+  const UserQuestInfo* mine = QuestOf(server.UserData(mioId, sharedGardenId), sharedGardenId, kStrawberryQuest);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_TRUE(DateTimeUtil::IsSet(mine->receiveTime));
 }
 
 }  // namespace

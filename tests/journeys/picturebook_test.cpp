@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "base/lists.h"
+#include "rules/game_calendar.h"
+#include "rules/item.h"
+#include "tests/journeys/steps.h"
+#include "tests/support/harvests.h"
+
+namespace velmora {
+namespace {
+
+int64_t Received(const UserDataInfo& data, int64_t picturebookId) {
+  int64_t count = 0;
+  for (const UserPicturebookInfo& row : data.userPicturebookList) count += row.picturebookId == picturebookId;
+  return count;
+}
+
+int64_t Orbs(const UserDataInfo& data) { return data.userCurrency.value().total(); }
+
+std::vector<int64_t> ReceivedIds(const UserDataInfo& data) {
+  std::vector<int64_t> ids;
+  for (const UserPicturebookInfo& row : data.userPicturebookList) ids.push_back(row.picturebookId);
+  std::ranges::sort(ids);
+  return ids;
+}
+
+// Whether a badge shows on the garden's button.
+bool HasBadge(Player& player, const std::string& button) {
+  const auto found = player.Look("garden_ui/" + button);
+  if (found.empty()) return false;
+  const Rect area = found.front().rect;
+  const Rect around{area.x - 30, area.y - 30, area.width + 60, area.height + 60};
+  return std::ranges::any_of(player.Look("garden_ui/badge"),
+                             [&](const Sighting& badge) { return around.Contains(badge.rect.Center()); });
+}
+
+// The crops harvested in the tutorial mark the book until each of their entries is claimed, and a failed request on
+// the way neither grants twice nor leaves a badge behind.
+TEST(Picturebook, HarvestedCropsBadgeTheBookUntilTheirEntriesAreClaimedThroughFailures) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+  const int64_t userId = mio.UserData().user->id;
+  EXPECT_TRUE(HasBadge(mio, "pictureBookButton"));
+
+  FailOnce(server, mio, "picturebook/getSheetList");
+  TapThroughFailures(mio, "pictureBookButton", "picturebook_dialog");
+  mio.Advance(1);
+  const size_t badges = mio.Look("picturebook_item/receiveBonusButton").size();
+  ASSERT_GE(badges, 1u);
+  mio.Shot("journey_picturebook_badged");
+
+  // The first claim fails once in transit: its message's OK sends it again, and the rewards come once.
+  FailOnce(server, mio, "picturebook/complete");
+  const int64_t orbs = Orbs(server.UserData(userId));
+  for (size_t claimed = 0; claimed < badges; ++claimed) {
+    mio.Tap("picturebook_item/receiveBonusButton");
+    AcknowledgeFailures(mio);
+    mio.WaitFor("common_receive_dialog");
+    if (claimed == 0) mio.Shot("journey_picturebook_reward_list");
+    mio.Tap("[OK]");
+    mio.WaitUntilGone("common_receive_dialog");
+    mio.Advance(1);
+  }
+  EXPECT_FALSE(mio.Sees("picturebook_item/receiveBonusButton"));
+  EXPECT_FALSE(mio.Sees("picturebook_item/badge"));
+  const UserDataInfo stored = server.UserData(userId);
+  EXPECT_GE(stored.userPicturebookList.size(), badges);
+  EXPECT_EQ(ReceivedIds(mio.UserData()), ReceivedIds(stored));
+  EXPECT_GT(Orbs(stored), orbs);
+  EXPECT_EQ(Orbs(mio.UserData()), Orbs(stored));
+
+  mio.Tap("picturebook_dialog/closeButton");
+  mio.WaitUntilGone("picturebook_dialog");
+  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
+  mio.Shot("journey_picturebook_no_badge_after_restart");
+}
+
+constexpr int64_t kCountryBraids = 1008;  // Of the brand of the first sheet, in the first gacha box.
+constexpr int64_t kCountryBraidsStage = 500010081;
+
+// Equipment gained as a gacha draws it enters the book under its brand and box, and all of a box is claimed once.
+TEST(Picturebook, GainedEquipmentShowsUnderItsBrandAndBoxAndIsClaimedAllOnce) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+  const int64_t userId = mio.UserData().user->id;
+  server.Grant(userId, {{.itemType = ItemType::AvatarEquipment, .itemId = kCountryBraids, .num = 1}});
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.Advance(3);
+  DismissNotices(mio);
+
+  mio.Tap("pictureBookButton");
+  mio.WaitFor("picturebook_dialog");
+  mio.Tap("[PICTUREBOOK_TAB_AVATAR]");
+  mio.Advance(1);
+  mio.WaitFor("picturebook_sheet_for_avatar_equipment_scroll_item/badge");
+  EXPECT_TRUE(mio.Sees("picturebook_sub_sheet_for_avatar_equipment_scroll_item/badge"));
+  EXPECT_TRUE(mio.Sees("avatar_parts_picturebook_item/badge"));
+  mio.Shot("journey_picturebook_equipment");
+
+  FailOnce(server, mio, "picturebook/completeList");
+  mio.Tap("allReceiveButton");
+  AcknowledgeFailures(mio);
+  mio.WaitFor("common_receive_dialog");
+  mio.Shot("journey_picturebook_equipment_claimed");
+  mio.Tap("[OK]");
+  mio.WaitUntilGone("common_receive_dialog");
+  mio.Advance(1);
+  EXPECT_FALSE(mio.Sees("avatar_parts_picturebook_item/badge"));
+  EXPECT_FALSE(mio.Sees("picturebook_sub_sheet_for_avatar_equipment_scroll_item/badge"));
+
+  // Nothing is left to claim: the button rests greyed out.
+  EXPECT_TRUE(mio.Sees("allReceiveButtonGrayoutPanel"));
+  EXPECT_EQ(mio.TextOf("bonusScoreText"), "0");
+  const UserDataInfo stored = server.UserData(userId);
+  EXPECT_EQ(Received(stored, kCountryBraidsStage), 1);
+  EXPECT_EQ(Received(mio.UserData(), kCountryBraidsStage), 1);
+}
+
+// The first quest received leads to the picture book; a failed receipt on the way is sent again and pays once.
+TEST(Picturebook, AQuestReceiptThatFailsOnceIsSentAgainAndPaysOnce) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  mio.Restart();
+  EnterGarden(mio);
+  const int64_t userId = mio.UserData().user->id;
+  constexpr int64_t kTurnipSeed = 10130001, kTurnipQuest = 10001;
+  HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kTurnipQuest);
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.Advance(3);
+  DismissNotices(mio);
+
+  mio.Tap("questButton");
+  mio.WaitFor("quest_dialog");
+  const int clovers = ItemUtil::GetPossessionNum(server.UserData(userId), PropertyType::Clover);
+  FailOnce(server, mio, "quest/receive");
+  mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
+  AcknowledgeFailures(mio);
+  mio.WaitFor("~Quest cleared!");
+  mio.Advance(2);
+  WalkThroughTutorial(mio);
+  mio.WaitFor("[OK]");
+  mio.Tap("[OK]");
+  mio.Advance(1);
+  EXPECT_FALSE(mio.Sees("=Harvest 10 turnips"));
+  const UserDataInfo stored = server.UserData(userId);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(stored, PropertyType::Clover), clovers + 2);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), PropertyType::Clover), clovers + 2);
+  EXPECT_EQ(server.Requests("quest/receive").size(), 2u);
+}
+
+}  // namespace
+}  // namespace velmora
