@@ -218,7 +218,8 @@ TEST(Quests, APartnersClearedLoveQuestIsAnnouncedOnceAndNotAgainAfterARestart) {
 
   StartWithoutDismissing(mio);
   EXPECT_FALSE(QuestNoticeComes(mio));
-  const UserQuestInfo* mine = QuestOf(server.UserData(mioId, sharedGardenId), sharedGardenId, kStrawberryQuest);
+  const UserDataInfo stored = server.UserData(mioId, sharedGardenId);
+  const UserQuestInfo* mine = QuestOf(stored, sharedGardenId, kStrawberryQuest);
   ASSERT_NE(mine, nullptr);
   EXPECT_TRUE(DateTimeUtil::IsSet(mine->receiveTime));
 }
