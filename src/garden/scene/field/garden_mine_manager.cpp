@@ -55,20 +55,28 @@ bool IsTutorialMine(const UserMineInfo& userMine) {
   return obje && obje->objeId == ConstTutorial::MineGenerateObjeId();
 }
 
+// Of the tutorial's mines, the one nearest their middle, so that the guide is not at the edge of the picture under
+// the side buttons; without any, the lowest id of the own garden.
 void TagFirstMine() {
-  WorldObject first;
-  std::pair<bool, int64_t> firstRank;
+  std::vector<WorldObject> own;
+  std::vector<WorldObject> tutorial;
   for (const WorldObject& object : mineBase.Children()) {
     const auto mine = object.Get<GardenMineProperty>();
     object.SetTag("");
     if (!object.IsActive() || mine->userMine().userGardenId != ApplicationContext::userGardenId()) continue;
-    const std::pair<bool, int64_t> rank{!IsTutorialMine(mine->userMine()), mine->userMine().id};
-    if (!first || rank < firstRank) {
-      first = object;
-      firstRank = rank;
-    }
+    own.push_back(object);
+    if (IsTutorialMine(mine->userMine())) tutorial.push_back(object);
   }
-  if (first) first.SetTag(kFirstMineTag);
+  const std::vector<WorldObject>& candidates = tutorial.empty() ? own : tutorial;
+  if (candidates.empty()) return;
+  Vec3 middle{};
+  for (const WorldObject& object : candidates) middle = middle + object.Position() * (1.0f / candidates.size());
+  const auto rank = [&](const WorldObject& object) {
+    const Vec3 offset = object.Position() - middle;
+    return std::pair{tutorial.empty() ? 0.0f : offset.x * offset.x + offset.z * offset.z,
+                     object.Get<GardenMineProperty>()->userMine().id};
+  };
+  std::ranges::min(candidates, {}, rank).SetTag(kFirstMineTag);
 }
 
 }  // namespace
