@@ -98,10 +98,7 @@ TEST(Picturebook, GainedEquipmentShowsUnderItsBrandAndBoxAndIsClaimedAllOnce) {
   DismissNotices(mio);
   const int64_t userId = mio.UserData().user->id;
   server.Grant(userId, {{.itemType = ItemType::AvatarEquipment, .itemId = kCountryBraids, .num = 1}});
-  mio.Raise("pause");
-  mio.Raise("resume");
-  mio.Advance(3);
-  DismissNotices(mio);
+  ComeBackToTheApp(mio);
 
   mio.Tap("pictureBookButton");
   mio.WaitFor("picturebook_dialog");
@@ -141,10 +138,7 @@ TEST(Picturebook, AQuestReceiptThatFailsOnceIsSentAgainAndPaysOnce) {
   const int64_t userId = mio.UserData().user->id;
   constexpr int64_t kTurnipSeed = 10130001, kTurnipQuest = 10001;
   HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kTurnipQuest);
-  mio.Raise("pause");
-  mio.Raise("resume");
-  mio.Advance(3);
-  DismissNotices(mio);
+  ComeBackToTheApp(mio);
 
   mio.Tap("questButton");
   mio.WaitFor("quest_dialog");

@@ -57,10 +57,7 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   EnterGarden(mio);
   const int64_t userId = mio.UserData().user->id;
   HarvestTurnipsUntilTheQuestIsDone(server, userId);
-  mio.Raise("pause");
-  mio.Raise("resume");
-  mio.Advance(3);
-  DismissNotices(mio);
+  ComeBackToTheApp(mio);
 
   mio.Tap("questButton");
   mio.WaitFor("quest_dialog");
@@ -94,10 +91,7 @@ TEST(Quests, AHarvestedCropIsClaimedInThePicturebookOnceEvenAfterARefusal) {
   EnterGarden(mio);
   const int64_t userId = mio.UserData().user->id;
   HarvestTurnipsUntilTheQuestIsDone(server, userId);
-  mio.Raise("pause");
-  mio.Raise("resume");
-  mio.Advance(3);
-  DismissNotices(mio);
+  ComeBackToTheApp(mio);
 
   mio.Tap("pictureBookButton");
   mio.WaitFor("picturebook_dialog");

@@ -167,4 +167,11 @@ void RetryAfterError(Player& player) {
   player.Advance(2);
 }
 
+void ComeBackToTheApp(Player& player) {
+  player.Raise("pause");
+  player.Raise("resume");
+  player.Advance(3);
+  DismissNotices(player);
+}
+
 }  // namespace velmora

@@ -20,6 +20,9 @@ void WalkThroughTutorial(Player& player);
 bool WalkOneStep(Player& player);
 // Says OK until nothing more comes up, walking the tutorials that come up meanwhile, and counts the dialogs.
 int DismissNotices(Player& player, const std::string& shotName = "");
+// Sends the app to the background and back, so that it fetches what the server changed meanwhile, and says OK to
+// what that brings.
+void ComeBackToTheApp(Player& player);
 // Taps `button` until `opens` shows, saying OK to the message of each failed request on the way, as a player would.
 // Fails the test after `tries` taps. A `button` that is a function taps in its own way.
 void TapThroughFailures(Player& player, const std::string& button, const std::string& opens, int tries = 8);
