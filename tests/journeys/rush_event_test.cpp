@@ -34,10 +34,7 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   mio.Restart();
   EnterGarden(mio);
   HarvestTurnipsUntilTheQuestIsDone(server, userId);
-  mio.Raise("pause");
-  mio.Raise("resume");
-  mio.Advance(3);
-  DismissNotices(mio);
+  ComeBackToTheApp(mio);
 
   // From here on the server fails the first call of each request of the quests and the rush; the player says OK and
   // taps again.
