@@ -54,6 +54,8 @@ void CacheClear() {
   LocalPrefsUtil::System::HaveTriedFirstDownload.Set(false);
 }
 
+void RefreshAssetSystem() { Pictures::ClearCache(); }
+
 std::string GetWebViewUrl(const std::string& path) { return ServerConfig::Current().webLocationRoot + path; }
 
 }  // namespace velmora::ResourceManager

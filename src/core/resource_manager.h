@@ -13,6 +13,8 @@ void StopLowMemoryMonitoring();
 
 // Deletes the master data, the art and the disk cache, so that the next start downloads everything.
 void CacheClear();
+// Forgets every picture that was parsed, so that the art is looked up afresh.
+void RefreshAssetSystem();
 
 std::string GetWebViewUrl(const std::string& path);
 

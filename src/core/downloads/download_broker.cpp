@@ -81,13 +81,16 @@ bool HasNewAssetsSinceLastCheck() {
 }
 
 Observable<Unit> InitAssetSystem() {
-  // The time limit starts only after this question.
-  if (HasNewAssetsSinceLastCheck()) co_await Tell({"[DOWNLOAD_CONFIRM]", "[DOWNLOAD_CONFIRM_CONTENT]"});
+  // The question about new art counts towards the time limit, as the catalogue does.
   const float limit = ConstLoading::AssetSystemInitializationTimeOutTimeSeconds() *
                       static_cast<float>(ConstLoading::MaxAssetSystemReinitializationCount() + 1);
+  const double startedAt = Time::RealNow();
+  if (HasNewAssetsSinceLastCheck()) {
+    co_await Guarded(Timeout(Tell({"[DOWNLOAD_CONFIRM]", "[DOWNLOAD_CONFIRM_CONTENT]"}), limit), kDownloadFailure);
+  }
   Log("InitAddressable Ready");
-  co_await Guarded(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, limit, ShowArtProgress),
-                   kDownloadFailure);
+  const float left = limit - static_cast<float>(Time::RealNow() - startedAt);
+  co_await Guarded(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, left, ShowArtProgress), kDownloadFailure);
   Log("InitAddressable Finished");
   LocalPrefsUtil::System::AssetLastCheckedTime.Set(ApplicationContext::UserData().user.value().lastAccess);
   co_return {};
@@ -110,6 +113,7 @@ Observable<Unit> DownloadAndLoad(Callbacks callbacks) {
   ConstManager::ClearCache();
   callbacks.onCompletedInitMasterAction();
   co_await InitAssetSystem();
+  Log("The art has been prepared in time.");
   callbacks.onCompletedInitAssetSystemAction();
 
   co_await Guarded(MasterRecord::LoadMasterDataFirst(), kLoadFailure);

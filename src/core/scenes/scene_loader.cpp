@@ -38,8 +38,10 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
   LogStep("Unload", loaded);
 
   // However the change ends, its cover goes.
-  const Hold cover([canvas = parameters.dummyCanvas] {
-    if (canvas) CoreHooks().removeCover(*canvas);
+  const Hold cover([canvas = parameters.dummyCanvas, type] {
+    if (!canvas) return;
+    CoreHooks().removeCover(*canvas);
+    LogStep("Destroy DummyCanvas", type);
   });
   LogStep("Activate", type);
   co_await controller->Activate(parameters);
@@ -53,6 +55,7 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
 
 Observable<Unit> ErrorChangeScene(std::exception_ptr error) {
   LogError("Error ChangeScene: " + ErrorMessage(error));
+  ResourceManager::RefreshAssetSystem();
   ResourceManager::CacheClear();
   co_await ApiHooks().showNotice(Text("[ERROR]"), Text("[CHANGE_SCENE_ERROR_MESSAGE]"));
   ChangeScene(SceneType::Title);

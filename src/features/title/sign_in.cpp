@@ -76,7 +76,7 @@ Observable<std::optional<Newcomer>> AskNewcomerObservable() {
     if (countryId < 1) co_return std::nullopt;
   }
   const auto form = co_await UserRegistrationDialogFactory::Create({.isJapaneseVersion = IsJapaneseVersion()});
-  if (form.name.empty()) co_return std::nullopt;
+  if (form.name.empty() || form.gender == GenderType::None) co_return std::nullopt;
   co_return Newcomer{form.name, form.gender, countryId};
 }
 
@@ -103,10 +103,19 @@ Observable<Unit> AcceptTermsIfNeededObservable() {
   co_return {};
 }
 
-Observable<Unit> RegisterDeviceObservable() {
-  co_await NotificationUtil::SyncUserPushNotificationSettingObservable();
+Observable<Unit> RegisterPushNotificationObservable() {
+  return NotificationUtil::SyncUserPushNotificationSettingObservable();
+}
+
+Observable<Unit> CheckAdvertisingObservable() {
   if (LocalPrefsUtil::System::AdvertisingId.Get().empty())
     co_await AdvertisingManager::RequestTrackingAuthorizationObservable();
+  co_return {};
+}
+
+Observable<Unit> RegisterDeviceObservable() {
+  co_await RegisterPushNotificationObservable();
+  co_await CheckAdvertisingObservable();
   co_return {};
 }
 

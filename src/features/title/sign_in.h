@@ -25,7 +25,11 @@ Observable<std::optional<Newcomer>> AskNewcomerObservable();
 Observable<Unit> RegisterObservable(Newcomer newcomer);
 
 Observable<Unit> AcceptTermsIfNeededObservable();
-// Tells the server this device's notification switches, and obtains its advertising id.
+// Tells the server this device's notification switches.
+Observable<Unit> RegisterPushNotificationObservable();
+// Obtains the advertising id, once.
+Observable<Unit> CheckAdvertisingObservable();
+// Both.
 Observable<Unit> RegisterDeviceObservable();
 
 }  // namespace velmora::SignIn

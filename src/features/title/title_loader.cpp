@@ -112,10 +112,15 @@ class TitleScript : public UIScript {
                                          .addLogAction = [this](std::string_view label) { Mark(label); }});
     const UserDataInfo& data = ApplicationContext::UserData();
     if (DebugUtil::IsDevelopmentBuildOrEditor()) UIManager::UpdateDebugUI();
+    Mark("[1]APIConnection.GetUserInfo");
     if (data.user.value().dateSwitchReferenceMinute > 0) VelmoraLogger::SetLogOutBitToDebug();
+    Mark("[2]APIConnection.GetUserInfo");
     LocalPrefsUtil::System::AccountBanned.Set(false);
+    Mark("[3]APIConnection.GetUserInfo");
     LocalPrefsUtil::StackableDialog::NeedRestart.Set(false);
+    Mark("[4]APIConnection.GetUserInfo");
     _inquiryButtonBase.SetActive(true);
+    Mark("[5]APIConnection.GetUserInfo");
     Mark("[6]APIConnection.GetUserInfo");
 
     if (data.userDetail.value().name.empty()) {
@@ -125,9 +130,14 @@ class TitleScript : public UIScript {
     }
     Mark("[6-2]APIConnection.GetUserInfo");
     co_await LocaledTextResource::InitObservable();
+    Mark("[6-3]APIConnection.GetUserInfo");
+    if (LocalPrefsUtil::System::TermsOfUseAgreement.Get() > 0) Mark("[6-4]APIConnection.GetUserInfo");
     co_await SignIn::AcceptTermsIfNeededObservable();
     Mark("[start] RegisterPushNotificationObservable");
-    co_await SignIn::RegisterDeviceObservable();
+    co_await SignIn::RegisterPushNotificationObservable();
+    Mark("[start] CheckAdvertisingObservable");
+    Mark("[Android] CheckAdvertisingObservable");
+    co_await SignIn::CheckAdvertisingObservable();
     Mark("[start] ExecuteInitializer");
     ExecuteInitializer({});
     co_return {};
