@@ -89,6 +89,25 @@ TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   DateUtil::SetDateTimeProvider({});
 }
 
+TEST_F(Realtime, AGivenUpQueueRequestEndsTheWaitAndTheNextConnectAsksAgain) {
+  MQConnectionManager::Close();
+  server.Inject({.path = "mq/requestQueue", .error = {.errorCode = 503}});
+  bool isFirstOver = false;
+  MQConnectionManager::Connect().Subscribe([&] { isFirstOver = true; });
+  Advance(1);
+  // Not to wait for the server: the error events give the request up.
+  Tap("common_dialog/closeButton");
+  Advance(1);
+
+  server.ClearRequests();
+  bool isOver = false;
+  MQConnectionManager::Connect().Subscribe([&] { isOver = true; });
+  Advance(1);
+  EXPECT_EQ(server.Requests("mq/requestQueue").size(), 1u);
+  EXPECT_TRUE(isOver);
+  EXPECT_TRUE(isFirstOver);
+}
+
 struct WithBroker {
   TestBroker broker;
 };
