@@ -228,7 +228,7 @@ WebBrowserGetGachaInformationApiResponse GetInformation(Call& call,
   const auto pool = PoolOf(box->id);
   double total = 0;
   for (const GachaBoxContainerMB* entry : pool) total += std::max(0, entry->gachaItem.chanceWeight);
-  WebBrowserGetGachaInformationApiResponse response{.name = box->name.In(language), .type = box->type};
+  WebBrowserGetGachaInformationApiResponse response{.name = box->name.In(language)};
   for (const GachaBoxContainerMB* entry : pool) {
     const GachaItemMI& item = entry->gachaItem;
     auto table = std::ranges::find(response.gachaRarityTableList, item.rarity, &GachaRarityTableInfo::rarity);

@@ -1,12 +1,18 @@
 #include <thread>
 
 #include "avatar/garden_player.h"
+#include "base/json.h"
 #include "base/lists.h"
+#include "features/chat/chat_window.h"
+#include "features/notices/notification_manager.h"
 #include "garden/realtime/garden_mq_publisher.h"
 #include "garden/realtime/garden_mq_subscriber.h"
 #include "garden/scene/garden_manager.h"
 #include "prefs/badge.h"
 #include "server/realtime/mq_connection_manager.h"
+#include "server/records/qen_env.h"
+#include "server/records/user/couple_life.h"
+#include "server/records/user/system.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/broker.h"
 #include "ui/toast/toast_manager.h"
@@ -56,6 +62,50 @@ TEST_F(Realtime, ForgedAndMalformedMessagesChangeNothing) {
 
   Receive(partnerId, SerializeMessageSet({}, {arrival, chat}));
   EXPECT_TRUE(GardenManager::GetPair() && LocalPrefsUtil::Badge::ChatTabBadge.Get());
+}
+
+TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
+  DateTime now{2030, 1, 10, 12, 0, 0};
+  DateUtil::SetDateTimeProvider([&now] { return now; });
+  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  const LocalPrefsUtil::DateKey lastSeen = LocalPrefsUtil::Badge::ChatMessageLastSeenTime(partnerId);
+
+  now = now.AddMinutes(1);
+  Receive(partnerId, {.type = MQMessageType::Chat, .message = "Over the broker"});
+  EXPECT_EQ(lastSeen.Get(), now);
+  now = now.AddMinutes(1);
+  Receive(partnerId, {.type = MQMessageType::Stamp, .value = 101});
+  EXPECT_EQ(lastSeen.Get(), now.AddMinutes(-1)) << "a stamp is no line to have seen";
+
+  now = now.AddMinutes(1);
+  const UserTimelineInfo stored{
+      .id = 90, .timelineType = TimelineType::Message, .fromUserId = partnerId, .message = "Stored", .createAt = now};
+  const int64_t gardenId = ApplicationContext::currentUserGardenId();
+  NotificationManager::ExecuteNotificate(
+      {.notificationType = NotificationType::UpdateTimeline, .notificationValue = gardenId, .message = ToJson(stored)});
+  EXPECT_EQ(lastSeen.Get(), now);
+  EXPECT_FALSE(LocalPrefsUtil::Badge::ChatTabBadge.Get());
+  DateUtil::SetDateTimeProvider({});
+}
+
+TEST_F(Realtime, AGivenUpQueueRequestEndsTheWaitAndTheNextConnectAsksAgain) {
+  MQConnectionManager::Close();
+  server.Inject({.path = "mq/requestQueue", .error = {.errorCode = 503}});
+  bool isFirstOver = false;
+  MQConnectionManager::Connect().Subscribe([&] { isFirstOver = true; });
+  Advance(1);
+  // Not to wait for the server: the error events give the request up.
+  Tap("common_dialog/closeButton");
+  Advance(1);
+
+  server.ClearRequests();
+  bool isOver = false;
+  MQConnectionManager::Connect().Subscribe([&] { isOver = true; });
+  Advance(1);
+  EXPECT_EQ(server.Requests("mq/requestQueue").size(), 1u);
+  EXPECT_TRUE(isOver);
+  EXPECT_TRUE(isFirstOver);
 }
 
 struct WithBroker {

@@ -10,6 +10,7 @@
 #include "server/records/endpoints/mq.h"
 #include "server/records/endpoints/timeline.h"
 #include "server/records/envelope.h"
+#include "server/records/vorn/capacity_management.h"
 
 namespace velmora {
 namespace {
@@ -78,6 +79,11 @@ TEST(Wire, RequestsAreWrittenExactly) {
   EXPECT_EQ(ToJson(send), R"({"userId":0,"userGardenId":0,"targetUserId":0,"targetUserGardenId":0,"type":0})");
   send.message = "";
   EXPECT_THAT(ToJson(send), HasSubstr(R"("message":"")"));
+
+  vorn::CapacityManagementCleanUserCollectionEventPointHistoryApiRequest clean;
+  clean.limit = 50;
+  EXPECT_EQ(ToJson(clean),
+            R"({"isDryRun":false,"maxRepeatCleanCount":0,"maxCleanCountPerTime":0,"collectionEventId":0})");
 
   CoaxSendApiRequest coax;
   coax.itemGachaBoxSetList.emplace_back();

@@ -58,7 +58,10 @@ void UpdateTimeline(const UserNotificationInfo& notification) {
   ChatFlows::AddUserTimeline(entry);
   if (entry.timelineType != TimelineType::Message && entry.timelineType != TimelineType::Stamp) return;
   // The open chat of that garden shows it, and it counts as seen.
-  if (ChatFlows::TakeStoredEntry(notification.notificationValue, entry)) return;
+  if (ChatFlows::TakeStoredEntry(notification.notificationValue, entry)) {
+    LocalPrefsUtil::Badge::ChatMessageLastSeenTime(entry.fromUserId).Set(QenEnv::Now());
+    return;
+  }
   if (entry.createAt <= LocalPrefsUtil::Badge::ChatMessageLastSeenTime(entry.fromUserId).Get()) return;
   LocalPrefsUtil::Badge::ChatTabBadge.Set(true);
   LocalPrefsUtil::IconBadge::ChatCount.Add(entry.fromUserId);

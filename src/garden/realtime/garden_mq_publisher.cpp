@@ -70,6 +70,7 @@ void GardenMQPublisher::Stack(MQMessageInfo message) {
 void GardenMQPublisher::OnFired() {
   Log(Format("ActionFired: {0}", std::ssize(_messageList)));
   const std::vector<MQMessageInfo> messages = std::exchange(_messageList, {});
+  if (messages.empty()) return;
   SendMessage(messages.size() == 1 ? messages.front() : SerializeMessageSet({}, messages));
 }
 

@@ -46,7 +46,7 @@ Vec3 FromWire(MQPosition position) {
 void TakeWords(const MQMessageInfo& message, Sender sender) {
   const bool isRestricted = LocalPrefsUtil::Matching::ChatRestrictionAppliedUserIdList.Contains(message.userId);
   if (message.type == MQMessageType::Chat && isRestricted) return;
-  // While the sender's chat is on top it takes the entry, in place of the badges.
+  // While the sender's chat is on top it takes the entry, and a line counts as seen; otherwise the badges tell of it.
   const bool isStamp = message.type == MQMessageType::Stamp;
   const UserTimelineInfo entry{.timelineType = isStamp ? TimelineType::Stamp : TimelineType::Message,
                                .timelineValue = message.value,
@@ -54,10 +54,13 @@ void TakeWords(const MQMessageInfo& message, Sender sender) {
                                .toUserId = ApplicationContext::userId(),
                                .message = isStamp ? "" : message.message.value_or(""),
                                .createAt = message.createAt};
-  if (ChatFlows::TakeLiveEntry(message.userId, entry)) return;
-  LocalPrefsUtil::Badge::ChatTabBadge.Set(true);
-  GardenManager::ActivateChatTabBadge();
-  GardenManager::ActivateHomeTabBadge();
+  if (ChatFlows::TakeLiveEntry(message.userId, entry)) {
+    if (!isStamp) LocalPrefsUtil::Badge::ChatMessageLastSeenTime(message.userId).Set(QenEnv::Now());
+  } else {
+    LocalPrefsUtil::Badge::ChatTabBadge.Set(true);
+    GardenManager::ActivateChatTabBadge();
+    GardenManager::ActivateHomeTabBadge();
+  }
   if (const auto pair = GardenManager::GetPair(); pair && sender == Sender::ShownPartner) {
     pair->AddChatBalloonObservable(message.type, message.message.value_or(""), message.value).Subscribe();
   }

@@ -89,9 +89,12 @@ Observable<Unit> Establish() {
   const auto onError = [weak](std::exception_ptr error) {
     if (const auto self = weak.lock()) self->attempt.Fail(error);
   };
+  // Also after the error events have given the request up: those who wait go on without a connection.
   const auto forgetIfUnanswered = [weak] {
     const auto self = weak.lock();
-    if (self && !self->connector && self == TheManager().connection) TheManager().connection.reset();
+    if (!self || self->connector) return;
+    self->attempt.Complete();
+    if (self == TheManager().connection) TheManager().connection.reset();
   };
   APIConnection::Send(MQRequestQueueApiRequest{}, {.displayLoadingView = false})
       .Finally(forgetIfUnanswered)

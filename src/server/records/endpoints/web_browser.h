@@ -45,9 +45,8 @@ struct AnnouncementInfo {
 
 struct WebBrowserGetGachaInformationApiResponse : VornApiResponse {
   std::string name;
-  GachaBoxType type{};
   std::vector<GachaRarityTableInfo> gachaRarityTableList;
-  VELMORA_FIELDS(name, type, gachaRarityTableList)
+  VELMORA_FIELDS(name, gachaRarityTableList)
 };
 
 struct WebBrowserGetGachaInformationApiRequest : VornApiRequest {

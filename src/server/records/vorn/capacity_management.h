@@ -80,6 +80,7 @@ struct CapacityManagementCleanUserCollectionEventPointHistoryApiRequest : Capaci
   using Response = CapacityManagementCleanUserCollectionEventPointHistoryApiResponse;
 
   int64_t collectionEventId = 0;
+  int32_t limit = 0;  // For the operator's own use; never sent.
   VELMORA_FIELDS_AFTER(CapacityManagementCleanApiRequest, collectionEventId)
 };
 
