@@ -1,4 +1,4 @@
-// Taking an account over on another device, renaming it and deleting it.
+// Taking an account over on another device, renaming it, deleting it, and buying back a slot that leaving barred.
 
 #include "server/records/endpoints/account.h"
 
@@ -14,6 +14,7 @@
 #include "devserver/services/players.h"
 #include "master/constants/user.h"
 #include "server/records/endpoints/develop.h"
+#include "server/records/user/pair.h"
 
 namespace velmora::devserver {
 namespace {
@@ -142,6 +143,23 @@ void SendAgeImage(Call& call, const CertAgeSendImageApiRequest& request) {
   detail.certImageStatusType = Uploaded;
 }
 
+// Orbs buy back at once the slot that leaving a pair barred for a while.
+AccountClearCreatingNewHeartplotPenaltyApiResponse ClearPenalty(
+    Call& call, const AccountClearCreatingNewHeartplotPenaltyApiRequest& request) {
+  const Player player = call.player();
+  const DateTime now = QenEnv::Now();
+  UserPenaltyInfo* penalty = player.All<UserPenaltyInfo>().Find([&](const UserPenaltyInfo& row) {
+    return row.penaltyType == PenaltyType::CreatingNewHeartplotWithTargetGardenId &&
+           row.penaltyValue == request.gardenId && row.since <= now && now < row.until;
+  });
+  if (!penalty) Refuse("Penalty not found");
+  const ItemMI price = OrbItem(ConstAccount::RequiredOrbClearNewPairCreation());
+  Spend(player, price);
+  // The row stays, ended, so that the answer carries the change.
+  penalty->until = now;
+  return {.consumedOrbNum = price.num, .restOrbNum = CountOf(player, price)};
+}
+
 DevelopAccountHackMailAndPasswordApiResponse OverwriteCredentials(
     Call& call, const DevelopAccountHackMailAndPasswordApiRequest& request) {
   const Player target = call.RequirePlayer(request.targetUserId);
@@ -149,8 +167,8 @@ DevelopAccountHackMailAndPasswordApiResponse OverwriteCredentials(
   return {.uuid = target.One<Account>().uuid};
 }
 
-const Endpoints kEndpoints{Register,   Check,          Migrate,      Delete,
-                           ChangeName, ChangeBirthday, SendAgeImage, OverwriteCredentials};
+const Endpoints kEndpoints{
+    Register, Check, Migrate, Delete, ChangeName, ChangeBirthday, SendAgeImage, ClearPenalty, OverwriteCredentials};
 
 }  // namespace
 }  // namespace velmora::devserver

@@ -11,6 +11,7 @@ int UnseenKey::Get(int64_t userId) const {
 }
 
 void UnseenKey::Add(int64_t userId) const {
+  if (_anonymous == Anonymous::Dropped && userId < 1) return;
   auto entries = _entries.Get();
   entries.push_back(userId);
   if (_anonymous == Anonymous::Dropped) std::erase_if(entries, [](int64_t entry) { return entry < 1; });

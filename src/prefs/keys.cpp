@@ -28,24 +28,30 @@ std::string FullKey(std::string_view logicalKey) { return System::KeyPrefix.Get(
 
 std::string Key::StoredName() const { return _scope == Scope::Prefixed ? FullKey(Name()) : Name(); }
 
-void Key::Delete() const { Device::Settings().DeleteKey(StoredName()); }
+void Key::Delete() const {
+  if (!_name.IsNowhere()) Device::Settings().DeleteKey(StoredName());
+}
+
+std::optional<std::string> Key::StoredNameIfPresent() const {
+  if (_name.IsNowhere()) return std::nullopt;
+  std::string name = StoredName();
+  if (!Device::Settings().HasKey(name)) return std::nullopt;
+  return name;
+}
 
 std::optional<int32_t> Key::ReadInt() const {
-  const std::string name = StoredName();
-  if (!Device::Settings().HasKey(name)) return std::nullopt;
-  return Device::Settings().GetInt(name);
+  const auto name = StoredNameIfPresent();
+  return name ? std::optional(Device::Settings().GetInt(*name)) : std::nullopt;
 }
 
 std::optional<float> Key::ReadFloat() const {
-  const std::string name = StoredName();
-  if (!Device::Settings().HasKey(name)) return std::nullopt;
-  return Device::Settings().GetFloat(name);
+  const auto name = StoredNameIfPresent();
+  return name ? std::optional(Device::Settings().GetFloat(*name)) : std::nullopt;
 }
 
 std::optional<std::string> Key::ReadText() const {
-  const std::string name = StoredName();
-  if (!Device::Settings().HasKey(name)) return std::nullopt;
-  return Device::Settings().GetString(name);
+  const auto name = StoredNameIfPresent();
+  return name ? std::optional(Device::Settings().GetString(*name)) : std::nullopt;
 }
 
 void Key::WriteInt(int32_t value) const {

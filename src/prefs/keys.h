@@ -76,6 +76,8 @@ class Key {
 
  private:
   std::string StoredName() const;
+  // Nothing for a key that names nowhere, even when something was stored under the bare prefix.
+  std::optional<std::string> StoredNameIfPresent() const;
 
   KeyName _name;
   Scope _scope;

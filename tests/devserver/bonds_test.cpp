@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "master/constants/matching.h"
+#include "master/constants/user.h"
+#include "rules/heartplot.h"
+#include "server/records/endpoints/account.h"
 #include "server/records/endpoints/buddy.h"
 #include "server/records/endpoints/couple.h"
 #include "server/records/endpoints/gps.h"
@@ -148,6 +151,19 @@ TEST_F(Bonds, LeavingEndsTheGardenForBothAndTellsThePartner) {
   EXPECT_THAT(ren.Data().userPenaltyList, testing::IsEmpty()) << "only the one who left";
   EXPECT_THAT(mio.RefusalOf(PairWithdrawApiRequest{.shareUserId = ren.id()}),
               testing::StartsWith("UserGarden not found"));
+}
+
+TEST_F(Bonds, OrbsBuyBackTheSlotThatLeavingBarred) {
+  server.MoveClock(TimeSpan::FromDays(ConstPair::DaysToIgnoreWithdrawPenalty() + 1));
+  mio.Call(PairWithdrawApiRequest{.shareUserId = ren.id()});
+  mio.currentGardenId = ren.currentGardenId = 0;
+  const AccountClearCreatingNewHeartplotPenaltyApiRequest clear{.gardenId =
+                                                                    mio.Data().userPenaltyList.at(0).penaltyValue};
+  server.Grant(mio.id(), {{.itemType = ItemType::Currency, .num = ConstAccount::RequiredOrbClearNewPairCreation()}});
+  const auto cleared = mio.Call(clear);
+  EXPECT_EQ(cleared.consumedOrbNum, ConstAccount::RequiredOrbClearNewPairCreation());
+  EXPECT_THAT(GardenUtil::GetPenalizedHeartplotList(mio.Data(), server.Now()), testing::IsEmpty());
+  EXPECT_EQ(mio.RefusalOf(clear), "Penalty not found");
 }
 
 TEST(Nearby, OnlyThoseOldEnoughToMatchMeet) {

@@ -1,4 +1,7 @@
 // Two players meet through the swipe cards: one makes an offer, the other accepts it from the offers received.
+#include "master/constants/matching.h"
+#include "master/constants/user.h"
+#include "rules/heartplot.h"
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
@@ -126,6 +129,47 @@ TEST_F(Matching, ASwipeRightIsAcceptedFromTheReceivedOffersAndBothShareOneGarden
   const auto found = server.CallAs(renId, PairFindApiRequest{.count = 10});
   EXPECT_TRUE(std::ranges::none_of(found.userDataProfileList,
                                    [&](const UserDataInfo& profile) { return profile.user->id == mioId; }));
+}
+
+// Leaving a pair after its first days bars the slot for a while; Mio buys it back with orbs from the pair buttons.
+TEST_F(Matching, ASlotBarredByLeavingIsBoughtBackWithOrbs) {
+  server.Pair(mioId, renId);
+  server.MoveClock(TimeSpan::FromDays(ConstPair::DaysToIgnoreWithdrawPenalty() + 1));
+  server.CallAs(mioId, PairWithdrawApiRequest{.shareUserId = renId});
+  const int price = ConstAccount::RequiredOrbClearNewPairCreation();
+  server.Grant(mioId, {{.itemType = ItemType::Currency, .num = price}});
+  mio.Restart();
+  EnterGarden(mio);
+  // The days that passed bring a survey.
+  mio.Advance(2);
+  if (mio.Sees("popup_questionnaire_dialog")) {
+    mio.Tap("popup_questionnaire_dialog/closeButton");
+    mio.Tap("common_dialog/okButton");
+  }
+  ASSERT_EQ(mio.UserData().userPenaltyList.size(), 1);
+
+  // A barred slot comes after the free ones, at the end of the row.
+  const auto slots = mio.Look("pairButton");
+  ASSERT_FALSE(slots.empty());
+  const Vec2 barred = std::ranges::max(slots, {}, [](const Sighting& slot) { return slot.rect.x; }).rect.Center();
+  mio.Tap(Format("@{0},{1}", barred.x, barred.y));
+  mio.WaitFor("orb_use_confirm_dialog/acceptButton");
+  mio.Advance(1);
+  mio.Shot("journey_matching_barred_slot");
+  mio.Tap("orb_use_confirm_dialog/acceptButton");
+  mio.Tap("[YES]");
+  mio.WaitFor("[MATCHING_LIMIT_CANCELED]");
+  mio.Shot("journey_matching_slot_bought_back");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("orb_use_confirm_dialog");
+  EXPECT_THAT(GardenUtil::GetPenalizedHeartplotList(server.UserData(mioId), server.Now()), testing::IsEmpty());
+  EXPECT_THAT(GardenUtil::GetPenalizedHeartplotList(mio.UserData(), server.Now()), testing::IsEmpty())
+      << "the app holds what the server does";
+
+  // The slot is free again.
+  mio.Advance(2);
+  mio.Tap(Format("@{0},{1}", barred.x, barred.y));
+  mio.WaitFor("matching_dialog");
 }
 
 // Mio hands on her player id; Ren types it on the id tab and offers; Mio accepts from the list of offers.

@@ -163,7 +163,23 @@ TEST_F(LocalPrefs, TheIconBadgeCountsEachUnseenEvent) {
   EXPECT_EQ(Total(), 4);
 }
 
+TEST_F(LocalPrefs, TheChatCounterKeepsOnlySendersItCanName) {
+  using IconBadge::ChatCount;
+  SetString("iconBadge/ChatCount", "0,5,-1");
+  ChatCount.Add(0);
+  EXPECT_EQ(Device::Settings().GetString("_iconBadge/ChatCount"), "0,5,-1") << "an unnamed sender changes nothing";
+  EXPECT_EQ(ChatCount.Get(), 1);
+  EXPECT_EQ(ChatCount.Remove(5), 2) << "with the zero";
+  ChatCount.Add(7);
+  EXPECT_EQ(Device::Settings().GetString("_iconBadge/ChatCount"), "7");
+}
+
 TEST_F(LocalPrefs, RushValuesFollowTheLatestGroup) {
+  SetInt("", 4);
+  EXPECT_EQ(RushEvent::GroupGrade().Get(), 0) << "a key of no group reads nothing";
+  RushEvent::DeleteKey(0);
+  EXPECT_TRUE(Device::Settings().HasKey("_")) << "nor deletes anything";
+  Device::Settings().DeleteKey("_");
   RushEvent::Score().Set(10);
   EXPECT_THAT(Device::Settings().All(), IsEmpty());
   RushEvent::LatestGroupId.Set(5);

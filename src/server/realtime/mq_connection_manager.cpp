@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
+#include "server/api/endpoints/mq.h"
 #include "server/api/request.h"
 #include "server/api/server_config.h"
 #include "server/realtime/amqp_connector.h"
@@ -96,10 +97,7 @@ Observable<Unit> Establish() {
     self->attempt.Complete();
     if (self == TheManager().connection) TheManager().connection.reset();
   };
-  APIConnection::Send(MQRequestQueueApiRequest{}, {.displayLoadingView = false})
-      .Finally(forgetIfUnanswered)
-      .Subscribe(onQueue, onError)
-      .AddTo(connection->lifetime);
+  APIConnection::MQRequestQueue().Finally(forgetIfUnanswered).Subscribe(onQueue, onError).AddTo(connection->lifetime);
   return connection->attempt.AsObservable();
 }
 
