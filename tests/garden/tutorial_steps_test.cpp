@@ -188,6 +188,24 @@ TEST_F(TutorialSteps, AFailedStepAndAStopBothGiveTheGardenBack) {
   EXPECT_TRUE(GardenManager::CanShowAvatar());
   EXPECT_TRUE(server.Requests("tutorial/step").empty());
 
+  // A save that the error handling gives up on ends the play as well; one that the server had already is a save.
+  server.RefuseNext("tutorial/step", "out of order");
+  AllowError("out of order");
+  Play({Row(1, TutorialType::Save), Row(2, TutorialType::Sentence, {}, "Saved.")});
+  Tap("common_dialog/closeButton");
+  Advance(1);
+  EXPECT_FALSE(TutorialManager::isPlayingTutorial());
+  EXPECT_TRUE(GardenManager::CanShowAvatar());
+  EXPECT_EQ(Progress(), 0);
+  server.RefuseNext("tutorial/step", "this tutorial already cleared");
+  Play({Row(1, TutorialType::Save), Row(2, TutorialType::Sentence, {}, "Saved.")});
+  EXPECT_TRUE(Sees("=Saved."));
+  EXPECT_EQ(Progress(), 1);
+  Tap("tutorial_screen/tutorialBalloon");
+  Advance(1);
+  EXPECT_FALSE(TutorialManager::isPlayingTutorial());
+  LocalPrefsUtil::Tutorial::PlayedTutorialId.Set(0);
+
   Play({Row(1, TutorialType::Sentence, {}, "Hello."), Row(2, TutorialType::Save)});
   EXPECT_TRUE(TutorialManager::isPlayingTutorial());
   TutorialManager::Stop();
