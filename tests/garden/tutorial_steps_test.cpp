@@ -245,5 +245,34 @@ TEST_F(TutorialSteps, ABrokenOffPlayThatCannotResumeIsFinishedInItsOwnFamily) {
   }
 }
 
+// A restart resumes a category only where its rows name the step it was broken off at, on the main line and in a
+// spot's own family alike.
+TEST_F(TutorialSteps, TheRestartTriggerResumesOnlyAtARestartPoint) {
+  EnterGarden();
+  struct Case {
+    bool isSpot;
+    int64_t restartTutorialId;  // Of the second row, where the play was broken off.
+    bool resumes;
+  };
+  const Case cases[] = {{false, 2, true}, {true, 2, true}, {false, 0, false}, {true, 0, false}};
+  for (const Case& c : cases) {
+    std::vector<TutorialMB> rows = {Row(1, TutorialType::Sentence, {}, "One."),
+                                    Row(2, TutorialType::Sentence, {}, "Two."),
+                                    Row(3, TutorialType::Sentence, {}, "Three.")};
+    for (TutorialMB& row : rows) row.isSpot = c.isSpot;
+    rows[1].restartTutorialId = c.restartTutorialId;
+    MasterRecord::SetMasterOf<TutorialMB>(std::move(rows));
+    const LocalPrefsUtil::LongKey progress = c.isSpot ? LocalPrefsUtil::Tutorial::PlayedSpotTutorialId(kCategory)
+                                                      : LocalPrefsUtil::Tutorial::PlayedTutorialId;
+    progress.Set(2);
+    TutorialManager::RestartTriggered::PlayIfNeeded();
+    Advance(1);
+    EXPECT_EQ(TutorialManager::isPlayingTutorial(), c.resumes) << c.isSpot << c.restartTutorialId;
+    if (c.resumes) EXPECT_EQ(TextOf("tutorial_screen/text"), "Two.");
+    TutorialManager::Stop();
+    progress.Set(0);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
