@@ -216,8 +216,11 @@ void CaptureAll(Call& call, const AnimalCaptureAllApiRequest&) {
   for (UserAnimalInfo& visit : garden.All<UserAnimalInfo>()) {
     if (!IsThereAt(visit, QenEnv::Now()) || DateTimeUtil::IsSet(visit.captureTime)) continue;
     visit.captureTime = QenEnv::Now();
-    for (const Garden side : garden.sides())
+    const UserDecorationInfo* decoration = garden.All<UserDecorationInfo>().Get(visit.userDecorationId);
+    for (const Garden side : garden.sides()) {
       RecordInPicturebook(side.player(), PicturebookCategoryType::Animal, visit.animalId, 1);
+      if (decoration) RecordCatchAt(side.player(), visit.animalId, decoration->decorationId);
+    }
     Announce(Progress{.garden = garden, .type = QuestType::ANIMAL_EXTRACT_X_TIMES, .targetId = visit.animalId});
     isCaught = true;
   }

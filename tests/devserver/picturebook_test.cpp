@@ -6,6 +6,7 @@
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "rules/picturebook.h"
+#include "server/records/endpoints/animal.h"
 #include "server/records/endpoints/farm.h"
 #include "server/records/endpoints/tutorial.h"
 #include "tests/support/dev_server.h"
@@ -86,6 +87,35 @@ TEST_F(Picturebook, GainedEquipmentIsRecordedAndCanBeClaimedAsAList) {
   EXPECT_EQ(answer.rewardItemList, stage.rewardItemList);
   EXPECT_THAT(mio.RefusalOf(PicturebookCompleteListApiRequest{.picturebookIdList = {stage.id}}),
               StartsWith("already completed."));
+}
+
+// Whichever way an animal is caught, its entry lists the decorations it was caught at, the most frequent first.
+TEST_F(Picturebook, AnAnimalCaughtWithTheOthersListsTheDecorationItWasCaughtAt) {
+  constexpr int64_t kMatchingTaskId = 10030012, kFeedSpaceTaskId = 20020012, kFirstFeedId = 1;
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  for (const int64_t userId : {mio.id(), ren.id()}) server.CompleteTask(userId, kMatchingTaskId);
+  mio.currentGardenId = server.Pair(mio.id(), ren.id());
+  server.CompleteTask(mio.id(), kFeedSpaceTaskId, mio.currentGardenId);
+  mio.Call(AnimalFeedApiRequest{.userFeedId = mio.Data().userFeedList.at(0).id, .feedId = kFirstFeedId});
+  server.MoveClock(TimeSpan::FromMinutes(11));
+  mio.Call(AnimalUpdateApiRequest{});
+  const UserDataInfo before = mio.Data();
+  const UserAnimalInfo* visit =
+      FindIf(before.userAnimalList, [](const UserAnimalInfo& animal) { return animal.animalId > 0; });
+  ASSERT_NE(visit, nullptr) << "no animal came";
+  const int64_t decorationId =
+      FindBy(before.userDecorationList, &UserDecorationInfo::id, visit->userDecorationId)->decorationId;
+
+  mio.Call(AnimalCaptureAllApiRequest{});
+  for (ApiUser* side : {&mio, &ren}) {
+    const UserDataInfo after = side->Data();
+    const UserPicturebookStatusInfo* entry = FindIf(after.userPicturebookStatusList, [&](const auto& status) {
+      return status.category == PicturebookCategoryType::Animal && status.targetId == visit->animalId;
+    });
+    ASSERT_NE(entry, nullptr);
+    EXPECT_THAT(entry->topRankingTargetIdList, testing::ElementsAre(decorationId));
+    EXPECT_THAT(entry->topRankingTargetNumList, testing::ElementsAre(1));
+  }
 }
 
 TEST(TutorialMines, TheFirstDigFillsTheMinesOfTheFirstMiningObje) {

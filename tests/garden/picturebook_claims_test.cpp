@@ -71,6 +71,30 @@ TEST_F(PicturebookClaims, ADetailClaimGreysItsButtonAndMarksTheEntryCompletedEve
   EXPECT_TRUE(IsReceivedOnTheServer(last));
 }
 
+// With the reward dialog skipped, the rewards fly into the basket only once the server has granted them.
+TEST_F(PicturebookClaims, ASkippedRewardDialogLetsNothingFlyForARefusedClaim) {
+  EnterGarden();
+  HarvestTurnips();
+  LocalPrefsUtil::Config::SkipRewardDialogSetting.Set(true);
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  ASSERT_TRUE(Sees("picturebook_item/receiveBonusButton"));
+
+  server.RefuseNext("picturebook/complete", "already completed.");
+  AllowError("already completed.");
+  Tap("picturebook_item/receiveBonusButton");
+  Advance(0.3);
+  EXPECT_FALSE(Sees("harvest_basket_item/basketImage")) << "refused, yet something flies";
+  Advance(1);
+  ASSERT_TRUE(Sees("picturebook_item/receiveBonusButton"));
+
+  Tap("picturebook_item/receiveBonusButton");
+  Advance(0.3);
+  EXPECT_TRUE(Sees("harvest_basket_item/basketImage"));
+  EXPECT_FALSE(Sees("common_receive_dialog"));
+  EXPECT_FALSE(ApplicationContext::UserData().userPicturebookList.empty());
+}
+
 TEST_F(PicturebookClaims, AnEquipmentCellOffersItsClaimWhileItHasOne) {
   const PicturebookMB& stage = *GetMasterOf<PicturebookMB>().Find(
       [](const PicturebookMB& row) { return row.category == PicturebookCategoryType::AvatarEquipment; });

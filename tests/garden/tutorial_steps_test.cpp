@@ -188,6 +188,24 @@ TEST_F(TutorialSteps, AFailedStepAndAStopBothGiveTheGardenBack) {
   EXPECT_TRUE(GardenManager::CanShowAvatar());
   EXPECT_TRUE(server.Requests("tutorial/step").empty());
 
+  // A save that the error handling gives up on ends the play as well; one that the server had already is a save.
+  server.RefuseNext("tutorial/step", "out of order");
+  AllowError("out of order");
+  Play({Row(1, TutorialType::Save), Row(2, TutorialType::Sentence, {}, "Saved.")});
+  Tap("common_dialog/closeButton");
+  Advance(1);
+  EXPECT_FALSE(TutorialManager::isPlayingTutorial());
+  EXPECT_TRUE(GardenManager::CanShowAvatar());
+  EXPECT_EQ(Progress(), 0);
+  server.RefuseNext("tutorial/step", "this tutorial already cleared");
+  Play({Row(1, TutorialType::Save), Row(2, TutorialType::Sentence, {}, "Saved.")});
+  EXPECT_TRUE(Sees("=Saved."));
+  EXPECT_EQ(Progress(), 1);
+  Tap("tutorial_screen/tutorialBalloon");
+  Advance(1);
+  EXPECT_FALSE(TutorialManager::isPlayingTutorial());
+  LocalPrefsUtil::Tutorial::PlayedTutorialId.Set(0);
+
   Play({Row(1, TutorialType::Sentence, {}, "Hello."), Row(2, TutorialType::Save)});
   EXPECT_TRUE(TutorialManager::isPlayingTutorial());
   TutorialManager::Stop();
@@ -224,6 +242,35 @@ TEST_F(TutorialSteps, ABrokenOffPlayThatCannotResumeIsFinishedInItsOwnFamily) {
     EXPECT_EQ(c.progress.Get(), c.finished) << c.isLove << c.isSpot;
     EXPECT_EQ(server.Requests("tutorial/step").size(), reported + (c.isReported ? 1 : 0)) << c.isLove << c.isSpot;
     c.progress.Set(0);
+  }
+}
+
+// A restart resumes a category only where its rows name the step it was broken off at, on the main line and in a
+// spot's own family alike.
+TEST_F(TutorialSteps, TheRestartTriggerResumesOnlyAtARestartPoint) {
+  EnterGarden();
+  struct Case {
+    bool isSpot;
+    int64_t restartTutorialId;  // Of the second row, where the play was broken off.
+    bool resumes;
+  };
+  const Case cases[] = {{false, 2, true}, {true, 2, true}, {false, 0, false}, {true, 0, false}};
+  for (const Case& c : cases) {
+    std::vector<TutorialMB> rows = {Row(1, TutorialType::Sentence, {}, "One."),
+                                    Row(2, TutorialType::Sentence, {}, "Two."),
+                                    Row(3, TutorialType::Sentence, {}, "Three.")};
+    for (TutorialMB& row : rows) row.isSpot = c.isSpot;
+    rows[1].restartTutorialId = c.restartTutorialId;
+    MasterRecord::SetMasterOf<TutorialMB>(std::move(rows));
+    const LocalPrefsUtil::LongKey progress = c.isSpot ? LocalPrefsUtil::Tutorial::PlayedSpotTutorialId(kCategory)
+                                                      : LocalPrefsUtil::Tutorial::PlayedTutorialId;
+    progress.Set(2);
+    TutorialManager::RestartTriggered::PlayIfNeeded();
+    Advance(1);
+    EXPECT_EQ(TutorialManager::isPlayingTutorial(), c.resumes) << c.isSpot << c.restartTutorialId;
+    if (c.resumes) EXPECT_EQ(TextOf("tutorial_screen/text"), "Two.");
+    TutorialManager::Stop();
+    progress.Set(0);
   }
 }
 

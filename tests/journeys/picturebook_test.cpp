@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "base/lists.h"
+#include "master/master_record.h"
+#include "master/tables/picturebook.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/harvests.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
@@ -85,20 +89,52 @@ TEST(Picturebook, HarvestedCropsBadgeTheBookUntilTheirEntriesAreClaimedThroughFa
   mio.Shot("journey_picturebook_no_badge_after_restart");
 }
 
-constexpr int64_t kCountryBraids = 1008;  // Of the brand of the first sheet, in the first gacha box.
-constexpr int64_t kCountryBraidsStage = 500010081;
+constexpr int64_t kLaterTask = 10010004;  // With the next, opens the shop and the gacha tab.
+constexpr int64_t kShopTask = 10020002;
 
-// Equipment gained as a gacha draws it enters the book under its brand and box, and all of a box is claimed once.
-TEST(Picturebook, GainedEquipmentShowsUnderItsBrandAndBoxAndIsClaimedAllOnce) {
+// The avatar equipment that the player holds, by id.
+std::map<int64_t, int> HeldEquipment(const UserDataInfo& data) {
+  std::map<int64_t, int> held;
+  for (const UserAvatarEquipmentInfo& equipment : data.userAvatarEquipmentList)
+    held[equipment.avatarEquipmentId] += equipment.num;
+  return held;
+}
+
+// Equipment drawn from a gacha enters the book under its brand and box, and all of a box is claimed once.
+TEST(Picturebook, EquipmentDrawnFromAGachaShowsUnderItsBrandAndBoxAndIsClaimedAllOnce) {
+  UseShippedMaster();
   DevServer server;
   Player mio(server);
   Register(mio, "Mio");
+  const int64_t userId = mio.UserData().user->id;
+  server.CompleteTask(userId, kLaterTask);
+  server.CompleteTask(userId, kShopTask);
+  server.Grant(userId, {{.itemType = ItemType::Currency, .itemId = 1, .num = 2000}});
+  server.FixGachaSeed(20261229);
   mio.Restart();
   EnterGarden(mio);
   DismissNotices(mio);
-  const int64_t userId = mio.UserData().user->id;
-  server.Grant(userId, {{.itemType = ItemType::AvatarEquipment, .itemId = kCountryBraids, .num = 1}});
-  ComeBackToTheApp(mio);
+  const std::map<int64_t, int> before = HeldEquipment(server.UserData(userId));
+
+  mio.Tap("gachaTab");
+  mio.WaitFor("gacha_window");
+  mio.Tap("=Draw 1");
+  mio.WaitFor("[YES]");
+  mio.Tap("[YES]");
+  mio.WaitFor("cancelButton", 60);
+  mio.Tap("cancelButton");
+  mio.WaitFor("framePanel");
+  mio.Tap("footerDummyLeaveButton", "homeTab");
+  mio.WaitUntilGone("gacha_window");
+  int64_t drawn = 0;
+  for (const auto& [id, num] : HeldEquipment(server.UserData(userId))) {
+    if (num > (before.contains(id) ? before.at(id) : 0)) drawn = id;
+  }
+  ASSERT_NE(drawn, 0) << "nothing was drawn";
+  const PicturebookMB* stage = GetMasterOf<PicturebookMB>().Find([&](const PicturebookMB& row) {
+    return row.category == PicturebookCategoryType::AvatarEquipment && row.targetId == drawn;
+  });
+  ASSERT_NE(stage, nullptr);
 
   mio.Tap("pictureBookButton");
   mio.WaitFor("picturebook_dialog");
@@ -123,9 +159,8 @@ TEST(Picturebook, GainedEquipmentShowsUnderItsBrandAndBoxAndIsClaimedAllOnce) {
   // Nothing is left to claim: the button rests greyed out.
   EXPECT_TRUE(mio.Sees("allReceiveButtonGrayoutPanel"));
   EXPECT_EQ(mio.TextOf("bonusScoreText"), "0");
-  const UserDataInfo stored = server.UserData(userId);
-  EXPECT_EQ(Received(stored, kCountryBraidsStage), 1);
-  EXPECT_EQ(Received(mio.UserData(), kCountryBraidsStage), 1);
+  EXPECT_EQ(Received(server.UserData(userId), stage->id), 1);
+  EXPECT_EQ(Received(mio.UserData(), stage->id), 1);
 }
 
 // The first quest received leads to the picture book; a failed receipt on the way is sent again and pays once.

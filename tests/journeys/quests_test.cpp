@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/lists.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
@@ -13,6 +15,8 @@
 namespace velmora {
 namespace {
 
+constexpr int64_t kTurnipSeed = 10130001;
+
 // The quest button's list, its plant shortcut, and the picturebook button, as a new player finds them.
 TEST(Quests, APlantShortcutLeadsToTheSeedDialogAndTheBooksOpenAndClose) {
   DevServer server;
@@ -22,14 +26,37 @@ TEST(Quests, APlantShortcutLeadsToTheSeedDialogAndTheBooksOpenAndClose) {
   mio.Restart();
   EnterGarden(mio);
 
+  const int64_t userId = mio.UserData().user->id;
+  const auto freePlots = [&] {
+    std::vector<int64_t> plots;
+    const UserDataInfo data = server.UserData(userId);
+    for (const UserFarmInfo& farm : data.userFarmList) {
+      if (farm.userGardenId == data.userGardenList.front().id && farm.currentState == UserFarmCurrentStateType::None)
+        plots.push_back(farm.id);
+    }
+    return plots;
+  };
+  const std::vector<int64_t> freeBefore = freePlots();
+  ASSERT_FALSE(freeBefore.empty());
+
   mio.Tap("questButton");
   mio.WaitFor("quest_dialog");
   mio.Shot("journey_quests");
   mio.Tap("quest_scroll_item/[PLANT]", "=Harvest 10 turnips");
   mio.WaitFor("seed_dialog");
   EXPECT_FALSE(mio.Sees("quest_dialog"));
-  mio.Tap("seed_dialog/closeButton");
+  mio.Shot("journey_quest_seed_dialog");
+  // The seeds that the quest asks for go into a field that was free.
+  mio.Tap("seed_dialog/[PLANT]", "=Turnip Seeds");
   mio.WaitUntilGone("seed_dialog");
+  mio.Advance(1);
+  const std::vector<int64_t> freeAfter = freePlots();
+  ASSERT_EQ(freeAfter.size() + 1, freeBefore.size());
+  const UserDataInfo planted = server.UserData(userId);
+  for (const int64_t plot : freeBefore) {
+    if (std::ranges::find(freeAfter, plot) == freeAfter.end())
+      EXPECT_EQ(FindBy(planted.userFarmList, &UserFarmInfo::id, plot)->seedId, kTurnipSeed);
+  }
 
   mio.Tap("pictureBookButton");
   mio.WaitFor("picturebook_dialog");
@@ -42,7 +69,6 @@ TEST(Quests, APlantShortcutLeadsToTheSeedDialogAndTheBooksOpenAndClose) {
   mio.WaitFor("quest_dialog");
 }
 
-constexpr int64_t kTurnipSeed = 10130001;
 constexpr int64_t kTurnipQuest = 10001;
 
 void HarvestTurnipsUntilTheQuestIsDone(DevServer& server, int64_t userId) {

@@ -14,8 +14,6 @@ GLOW = 256
 FIELD_TARGETS = ("firstFarm", "allFarm", "firstMine")
 UNMASK_TARGETS = (
     "gardenUIScriptTaskButton",
-    "gardenUIScriptQuestButton",
-    "gardenUIScriptPicturebookButton",
     "gardenUIScriptPair1Button",
 )
 

@@ -1,5 +1,7 @@
 #include "features/picturebook/picturebook_detail_dialog.h"
 
+#include <algorithm>
+
 #include "context/application_context.h"
 #include "features/picturebook/picturebook_detail_cells.h"
 #include "features/tutorial/tutorial_manager.h"
@@ -20,6 +22,30 @@
 
 namespace velmora {
 namespace {
+
+// The first reward of every cleared row not yet received, each with the score icon at the row's place among the
+// cleared rows that have started.
+struct ScoreFlight {
+  std::vector<ItemMI> rewards;
+  std::vector<IconItem*> icons;
+};
+
+ScoreFlight ScoreFlightOf(const std::vector<int64_t>& cleared, const std::vector<IconItem*>& scoreIcons) {
+  ScoreFlight flight;
+  const auto& received = ApplicationContext::UserData().userPicturebookList;
+  size_t place = 0;
+  for (const int64_t id : cleared) {
+    const PicturebookMB* row = GetMasterOf<PicturebookMB>().Get(id);
+    if (!row || row->startDate >= QenEnv::Now()) continue;
+    const bool isReceived = std::ranges::find(received, id, &UserPicturebookInfo::picturebookId) != received.end();
+    if (!isReceived && !row->rewardItemList.empty() && place < scoreIcons.size()) {
+      flight.rewards.push_back(row->rewardItemList.front());
+      flight.icons.push_back(scoreIcons[place]);
+    }
+    ++place;
+  }
+  return flight;
+}
 
 // What both detail dialogs share: the close button, the basket, and going to a decoration's element.
 template <class Cell>
@@ -104,6 +130,8 @@ class PicturebookUnlockedDialogUIScript : public PicturebookDetailDialogUIScript
     const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&record);
     if (cleared.empty()) co_return {};
     const auto self = shared_from_this();
+    // What will fly, and from where, is read before the answer marks the rows received.
+    const ScoreFlight flight = ScoreFlightOf(cleared, _detail->scoreIcons(type));
     const int64_t picturebookId = *std::ranges::max_element(cleared);
     const auto answer = co_await APIConnection::PicturebookComplete(picturebookId, [self, this, record, type] {
       APIConnection::GetUserInfo({.displayLoadingView = false}).Subscribe([self, this, record, type](const auto&) {
@@ -118,8 +146,7 @@ class PicturebookUnlockedDialogUIScript : public PicturebookDetailDialogUIScript
     if (!widget()) co_return {};
     if (isSkipRewardDialog) {
       if (!isPlayingTutorial && _harvestBasket) {
-        ItemUtil::PlayRewardReceiveAnimationFromIconItem(answer.rewardItemList, _detail->scoreIcons(type),
-                                                         *_harvestBasket);
+        ItemUtil::PlayRewardReceiveAnimationFromIconItem(flight.rewards, flight.icons, *_harvestBasket);
       }
     } else {
       co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);

@@ -206,13 +206,11 @@ void Execute(TutorialCategoryType categoryNumber, bool isLove, bool isSpot) {
 
 Observable<Unit> SaveObservable(TutorialCategoryType category) {
   // The server takes a category it has saved before as handled and leaves the request unanswered; for the player it
-  // is saved all the same.
-  const Completer<Unit> saved;
-  const Subscription request = APIConnection::TutorialStep(category, [saved] {
-                                 saved.Complete();
-                               }).Subscribe([saved](const auto&) { saved.Complete(); });
-  const Hold abandoned([request] { request.Dispose(); });
-  co_await saved.AsObservable();
+  // is saved all the same. A request that the error handling gives up on ends the flow that waits for it.
+  const auto isSavedBefore = std::make_shared<bool>(false);
+  const auto answer =
+      co_await APIConnection::TutorialStep(category, [isSavedBefore] { *isSavedBefore = true; }).Maybe();
+  if (!answer && !*isSavedBefore) co_await Observable<Unit>::Empty();
   co_return {};
 }
 
