@@ -90,10 +90,11 @@ class RandomPlay : public testing::Test {
   explicit RandomPlay(bool hasBroker = false)
       : broker(hasBroker ? std::make_unique<TestBroker>() : nullptr), server({.broker = broker.get()}) {}
 
-  // Failed requests are logged as errors. QML warnings, missing assets and raw text keys still fail the test.
+  // Failed requests are logged as errors. QML warnings, missing assets and raw text keys still fail the test. A
+  // connection cut before the answer reads "Connection closed", or "Unknown error" when it is cut at another moment.
   static void ExpectFailures(Player& player) {
-    for (const char* expected : {"Injected", "Connection closed", "Json Decoding", "API", "Api", "Error ChangeScene",
-                                 "Title initialization", "download"})
+    for (const char* expected : {"Injected", "Connection closed", "Unknown error", "Json Decoding", "API", "Api",
+                                 "Error ChangeScene", "Title initialization", "download"})
       player.AllowError(expected);
   }
 
