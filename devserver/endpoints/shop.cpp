@@ -110,6 +110,9 @@ void Distribute(Garden shown, const DistributionItemMI& content, int32_t num, st
                 ReceiveType presentType) {
   ItemMI item = content;
   item.num = Times(content.num, num);
+  // A parting present is the partner's alone, whoever the goods are for when bought in the shop.
+  if (presentType == ReceiveType::PairWithdrawPresent)
+    return SendAsPresent(shown.player(), *shown.partner(), item, presentType);
   // Without a partner, who has left or never came, only the buyer's share is handed out: the app asks first.
   if (content.distributionType != ItemDistributionType::None && shown.partner()) {
     if (presentType != ReceiveType::None) {
@@ -153,6 +156,11 @@ ShopBuyApiResponse Buy(Call& call, const ShopBuyApiRequest& request) {
   const Garden shown = isPresent ? call.player().RequireGarden(request.targetUserGardenId) : call.garden();
   const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(request.shopItemId);
   if (!goods || !IsOnSale(shown, *goods)) Refuse("Not on sale");
+  // A parting present reaches the partner as one, whatever the pair becomes.
+  const ReceiveType presentType = !isPresent                                    ? ReceiveType::None
+                                  : goods->tabType == ShopTabType::PairWithdraw ? ReceiveType::PairWithdrawPresent
+                                                                                : ReceiveType::PurchasePresent;
+  if (presentType == ReceiveType::PairWithdrawPresent && !shown.partner()) Refuse("ShareUserGarden not found");
   if (request.num < 1 || (goods->maxNumAtOnce > 0 && request.num > goods->maxNumAtOnce)) Refuse("Invalid number");
   if (goods->limitType != ShopItemLimitType::None) {
     if (PurchasedNum(shown, *goods) + request.num > goods->limitTimes) Refuse("Over the purchase limit");
@@ -162,10 +170,6 @@ ShopBuyApiResponse Buy(Call& call, const ShopBuyApiRequest& request) {
 
   ShopBuyApiResponse response;
   Pay(call.player(), goods->currencyType, Times(goods->price, request.num), response);
-  // A parting present reaches the partner as one, whatever the pair becomes.
-  const ReceiveType presentType = !isPresent                                    ? ReceiveType::None
-                                  : goods->tabType == ShopTabType::PairWithdraw ? ReceiveType::PairWithdrawPresent
-                                                                                : ReceiveType::PurchasePresent;
   for (const DistributionItemMI& content : goods->itemList)
     Distribute(shown, content, request.num, response.rewardItemList, presentType);
   if (isPresent) NotePresentPurchase(call, *goods, shown);
