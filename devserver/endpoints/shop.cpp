@@ -93,26 +93,30 @@ bool IsOnSale(Garden shown, const ShopItemMB& goods) {
   return goods.conditionId < 1 || ConditionUtil::ValidateUserCondition({WholeUserData(shown)}, goods.conditionId);
 }
 
-// The partner's share of a calendar present waits in the partner's box, for the treasure box of their garden.
-void SendAsPresent(Player buyer, Player partner, const ItemMI& item) {
+// The partner's share of a present waits in the partner's box, for the treasure box of their garden.
+void SendAsPresent(Player buyer, Player partner, const ItemMI& item, ReceiveType receiveType) {
   partner.All<UserPresentBoxInfo>().Add({.itemType = item.itemType,
                                          .itemId = item.itemId,
                                          .num = item.num,
                                          .ownerUserId = buyer.id(),
                                          .extendedParameters = item.extendedParameters,
-                                         .receiveType = ReceiveType::PurchasePresent,
+                                         .receiveType = receiveType,
                                          .sentTime = QenEnv::Now()});
   Notify(partner, NotificationNoticeEventType::PresentReceived, buyer.id());
 }
 
+// `presentType` is None unless the goods were bought as a present for the partner of the garden.
 void Distribute(Garden shown, const DistributionItemMI& content, int32_t num, std::vector<ItemMI>& rewards,
-                bool isPresent) {
+                ReceiveType presentType) {
   ItemMI item = content;
   item.num = Times(content.num, num);
+  // A parting present is the partner's alone, whoever the goods are for when bought in the shop.
+  if (presentType == ReceiveType::PairWithdrawPresent)
+    return SendAsPresent(shown.player(), *shown.partner(), item, presentType);
   // Without a partner, who has left or never came, only the buyer's share is handed out: the app asks first.
   if (content.distributionType != ItemDistributionType::None && shown.partner()) {
-    if (isPresent) {
-      SendAsPresent(shown.player(), *shown.partner(), item);
+    if (presentType != ReceiveType::None) {
+      SendAsPresent(shown.player(), *shown.partner(), item, presentType);
     } else {
       Grant(*shown.partner(), item);
     }
@@ -152,6 +156,11 @@ ShopBuyApiResponse Buy(Call& call, const ShopBuyApiRequest& request) {
   const Garden shown = isPresent ? call.player().RequireGarden(request.targetUserGardenId) : call.garden();
   const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(request.shopItemId);
   if (!goods || !IsOnSale(shown, *goods)) Refuse("Not on sale");
+  // A parting present reaches the partner as one, whatever the pair becomes.
+  const ReceiveType presentType = !isPresent                                    ? ReceiveType::None
+                                  : goods->tabType == ShopTabType::PairWithdraw ? ReceiveType::PairWithdrawPresent
+                                                                                : ReceiveType::PurchasePresent;
+  if (presentType == ReceiveType::PairWithdrawPresent && !shown.partner()) Refuse("ShareUserGarden not found");
   if (request.num < 1 || (goods->maxNumAtOnce > 0 && request.num > goods->maxNumAtOnce)) Refuse("Invalid number");
   if (goods->limitType != ShopItemLimitType::None) {
     if (PurchasedNum(shown, *goods) + request.num > goods->limitTimes) Refuse("Over the purchase limit");
@@ -162,7 +171,7 @@ ShopBuyApiResponse Buy(Call& call, const ShopBuyApiRequest& request) {
   ShopBuyApiResponse response;
   Pay(call.player(), goods->currencyType, Times(goods->price, request.num), response);
   for (const DistributionItemMI& content : goods->itemList)
-    Distribute(shown, content, request.num, response.rewardItemList, isPresent);
+    Distribute(shown, content, request.num, response.rewardItemList, presentType);
   if (isPresent) NotePresentPurchase(call, *goods, shown);
   Announce(Progress{shown, QuestType::SHOP_BUY_X_TIMES, 1, goods->id});
   return response;

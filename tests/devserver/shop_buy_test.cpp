@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "rules/heartplot.h"
 #include "rules/item.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int64_t kHundredPaidOrbs = 3201;      // For 1000 coins.
 constexpr int64_t kFiveHundredPaidOrbs = 3202;  // For 5000 coins.
 constexpr int64_t kGiftForTwo = 5002;           // Fertilizer and coins for each partner, for orbs.
+constexpr int64_t kThankYouParcel = 7001;       // A parting present: two fertilizers, for 1000 coins.
 
 class ShopBuying : public testing::Test {
  protected:
@@ -62,6 +64,37 @@ TEST_F(ShopBuying, GoodsForTwoWithoutAPartnerHandOutOnlyTheBuyersShare) {
   EXPECT_EQ(bought.rewardItemList.size(), 2u);
   EXPECT_EQ(Coins(), coins + 1000);
   EXPECT_EQ(mio.Data().userCurrency->total(), orbs - 100);
+}
+
+// Bought for the garden of a pair that is ending, parting goods go whole to the partner's box as a parting present;
+// bought in the shop, they are the buyer's. A garden without a partner takes none, and nothing is paid.
+TEST_F(ShopBuying, APartingPresentGoesWholeToThePartnerAndNeedsOne) {
+  ApiUser ren = server.NewUser();
+  const int64_t gardenId = server.Pair(mio.id(), ren.id());
+  GiveCoins(3000);
+  const int coins = Coins();
+  const auto parcels = [&] {
+    return std::ranges::count_if(ren.Data().userPresentBoxList, [&](const UserPresentBoxInfo& entry) {
+      return entry.ownerUserId == mio.id() && entry.receiveType == ReceiveType::PairWithdrawPresent &&
+             entry.itemType == ItemType::Fertilizer && entry.num == 2;
+    });
+  };
+
+  const ShopBuyApiResponse parting =
+      mio.Call(ShopBuyApiRequest{.shopItemId = kThankYouParcel, .num = 1, .targetUserGardenId = gardenId});
+  EXPECT_TRUE(parting.rewardItemList.empty());
+  EXPECT_EQ(parcels(), 1);
+  EXPECT_EQ(Coins(), coins - 1000);
+
+  const ShopBuyApiResponse forOneself = mio.Call(ShopBuyApiRequest{.shopItemId = kThankYouParcel, .num = 1});
+  EXPECT_EQ(forOneself.rewardItemList.size(), 1u);
+  EXPECT_EQ(parcels(), 1);
+
+  const int64_t ownGardenId = GardenUtil::FindOwnGarden(mio.Data())->id;
+  EXPECT_EQ(
+      mio.RefusalOf(ShopBuyApiRequest{.shopItemId = kThankYouParcel, .num = 1, .targetUserGardenId = ownGardenId}),
+      "ShareUserGarden not found");
+  EXPECT_EQ(Coins(), coins - 2000);
 }
 
 }  // namespace

@@ -417,8 +417,11 @@ TEST_F(Chat, AVerifiedPlayerAsksTheUnverifiedPartnerWithASetMessage) {
   EXPECT_FALSE(mio.Sees("send_fixed_message_dialog"));
 }
 
-// Mio leaves from the chat's menu with a parting word: the pair's garden leaves both timelines, and Ren reads why.
+// Mio leaves from the chat's menu with a parting word and a parting present: the pair's garden leaves both
+// timelines, and Ren reads why and finds the present.
 TEST_F(Chat, LeavingFromTheMenuEndsThePairOnBothSides) {
+  server.Grant(mioId,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 1000}});
   OpenChat(mio, "Ren");
   mio.Tap("menuButton");
   mio.Advance(1);
@@ -430,7 +433,14 @@ TEST_F(Chat, LeavingFromTheMenuEndsThePairOnBothSides) {
   mio.WaitFor("couple_offer_message_dialog");
   mio.Type("couple_offer_message_dialog/inputField", "Take care, Ren");
   mio.Tap("couple_offer_message_dialog/okButton");
+  mio.WaitFor("withdraw_present_dialog");
+  mio.WaitFor("=Thank-you Parcel");
+  mio.Shot("chat_withdraw_present");
+  mio.Tap("button", "=Thank-you Parcel");
   mio.WaitFor("couple_dialog/=Take care, Ren");
+  EXPECT_FALSE(mio.Sees("withdraw_present_dialog"));
+  EXPECT_TRUE(mio.Sees("=Thank-you Parcel"));
+  mio.Shot("chat_withdraw_with_present");
   mio.Tap("couple_dialog/okButton");
   mio.WaitFor("[PAIR_WITHDRAWN]");
   DismissNotices(mio, "chat_withdrawn");
@@ -439,6 +449,13 @@ TEST_F(Chat, LeavingFromTheMenuEndsThePairOnBothSides) {
     const auto& gardens = server.UserData(userId).userGardenList;
     EXPECT_TRUE(std::ranges::none_of(gardens, [&](const UserGardenInfo& garden) { return garden.id == gardenId; }));
   }
+  const auto presents = server.UserData(renId).userPresentBoxList;
+  EXPECT_EQ(std::ranges::count_if(presents,
+                                  [&](const UserPresentBoxInfo& entry) {
+                                    return entry.ownerUserId == mioId &&
+                                           entry.receiveType == ReceiveType::PairWithdrawPresent;
+                                  }),
+            1);
   // Back on the timeline, which has no row for the pair any more.
   mio.WaitFor("timeline_window");
   EXPECT_FALSE(mio.Sees("=Ren"));

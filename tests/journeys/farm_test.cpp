@@ -164,6 +164,26 @@ TEST_F(Farm, ASetBuysWhatIsMissingAndGoesOnEveryPlot) {
   for (const UserFarmInfo& plot : Growing()) EXPECT_EQ(plot.usedFertilizerIdList.size(), 2);
 }
 
+// A set lacking a fertilizer that the shop sells only for orbs leads to the shop, where its price shows; the set
+// spends nothing and goes on no plot meanwhile.
+TEST_F(Farm, ASetLackingAFertilizerSoldForOrbsLeadsToTheShop) {
+  PlantTomatoes();
+  mio.Tap(Plot(1));
+  mio.Tap("fertilizerButton");
+  mio.Tap("[FERTILIZER_TAB_MY_SET]");
+  mio.Tap("editButton", "=Set 1");
+  mio.Tap("=Lucky Mix");
+  mio.Tap("=Jumbo Mix");
+  mio.Tap("fertilizer_my_set_box_dialog/okButton");
+  server.ClearRequests();
+  mio.Tap("fertilizer_my_set_scroll_item/button", "=Set 1");
+  mio.WaitFor("shop_dialog");
+  mio.Shot("farm_set_to_shop");
+  EXPECT_THAT(server.Requests("shop/buy"), testing::IsEmpty());
+  EXPECT_THAT(server.Requests("farm/fertilizeList"), testing::IsEmpty());
+  for (const UserFarmInfo& plot : Growing()) EXPECT_THAT(plot.usedFertilizerIdList, testing::IsEmpty());
+}
+
 TEST_F(Farm, ASlowCropIsSpedUpOnOfferAndSoldAllAtOnce) {
   const int64_t userId = Stored().user->id;
   server.CompleteTask(userId, kShopTask);

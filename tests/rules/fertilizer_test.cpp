@@ -72,6 +72,36 @@ TEST(Fertilizers, TheSpeedUpOfferTakesTheLadderByItsCountsNotByTheTablesOrder) {
   EXPECT_EQ(PlanMachFertilizerOrder(3, 2, 1).value().orbs, 10);
 }
 
+TEST(Fertilizers, GoOnlyOnGrowingPlotsAndOnTheTutorialsPlotOnlyTheSpeedUpOne) {
+  constexpr int64_t kMach = 1;
+  constexpr int64_t kTutorialSeed = 10130003;
+  const UserDataInfo data = Holding({{kMach, 1}, {kQuickGrow, 1}});
+  const DateTime now = QenEnv::Now();
+  const UserFarmInfo growing{
+      .currentState = UserFarmCurrentStateType::Farming, .plantTime = now, .harvestDuration = 60};
+  UserFarmInfo ripe = growing;
+  ripe.plantTime = now.AddSeconds(-60);
+  UserFarmInfo tutorial = ripe;
+  tutorial.seedId = kTutorialSeed;
+  const struct {
+    UserFarmList plots;
+    std::vector<int64_t> userFertilizerIds;
+    bool isUsable;
+  } cases[] = {
+      {{growing}, {100 + kQuickGrow, 100 + kMach}, true},
+      {{growing, ripe}, {100 + kQuickGrow}, false},
+      {{growing, UserFarmInfo{}}, {100 + kQuickGrow}, false},
+      {{}, {100 + kQuickGrow}, false},
+      {{growing}, {}, true},
+      {{tutorial}, {100 + kMach}, true},
+      {{tutorial, growing}, {100 + kQuickGrow}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CanUseFertilizerList(data, c.plots, c.userFertilizerIds, now), c.isUsable)
+        << c.plots.size() << " plots, " << c.userFertilizerIds.size() << " fertilizers";
+  }
+}
+
 TEST(Farms, TheQualityBarGivesEachGradeAQuarter) {
   const QualitySetMI thresholds{.c = 10, .b = 20, .a = 40, .s = 40, .ss = 100};
   const std::pair<int, float> cases[] = {{0, 0}, {15, 0.125f}, {30, 0.375f}, {40, 0.75f}, {70, 0.875f}, {100, 1}};

@@ -27,6 +27,7 @@
 #include "features/matching/fashion_check_dialog.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/offer_flows.h"
+#include "features/present/parting_present.h"
 #include "features/present/present_dialog.h"
 #include "features/profile/private_question_box_dialog.h"
 #include "features/settings/option_settings_dialog.h"
@@ -899,6 +900,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     bool isAfterEnterMessage = false;
     bool isIgnorePenalty = false;
     std::optional<std::string> withdrawMessage;
+    int64_t presentShopItemId = 0;  // The parting present; 0 for none.
   };
 
   Observable<Unit> RunWithdrawFlow(WithdrawType type) {
@@ -914,9 +916,12 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       if (!message.empty()) info.withdrawMessage = message;
     }
     if (info.isAfterEnterMessage && !info.withdrawMessage) co_return {};
-    if (info.withdrawMessage) {
-      const auto second = co_await CoupleDialogFactory::CreateWithdraw(
-          {.shareUserId = _targetUserId, .message = *info.withdrawMessage});
+    info.presentShopItemId = co_await PartingPresent::ChooseObservable(_targetUserGarden.id, param().shareUserName);
+    if (info.withdrawMessage || info.presentShopItemId > 0) {
+      const auto second = co_await CoupleDialogFactory::CreateWithdraw({.shareUserId = _targetUserId,
+                                                                        .message = info.withdrawMessage.value_or(""),
+                                                                        .isAfterSelectItem = info.presentShopItemId > 0,
+                                                                        .presentShopItemId = info.presentShopItemId});
       _currentWithdrawInfo = info;
       if (!second.IsYes()) co_return {};
     }
@@ -939,6 +944,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   Observable<Unit> ExecutePairWithdrawObservable() {
     const WithdrawInfo info = _currentWithdrawInfo.value_or(WithdrawInfo{});
+    // Before the pair ends, while the garden still names the partner to send it to.
+    co_await PartingPresent::SendObservable(info.presentShopItemId, _targetUserGarden.id);
     co_await MatchingUtil::ExecutePairWithdrawObservable(_targetUserGarden, info.withdrawMessage.value_or(""),
                                                          info.isIgnorePenalty);
     _currentWithdrawInfo.reset();

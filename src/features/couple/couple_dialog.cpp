@@ -134,6 +134,8 @@ class CoupleWithdrawDialogUIScript : public CoupleDialogBaseUIScript {
       cell.CreateSetItem(items);
       cell.SetDescription("");
       cell.SetLimitTimesPanel(row.limitType, row.limitTimes);
+      // Already chosen: the row only shows what goes to the partner.
+      cell.button().SetActive(false);
     });
   }
 

@@ -77,7 +77,7 @@ DialogFrame {
                 Label { objectName: "paidOrbText"; key: "[PAID_ORB]"; size: Theme.smallText }
             }
         }
-        RecyclingList { objectName: "infiniteScroll"; Layout.preferredHeight: 320 }
+        RecyclingList { objectName: "infiniteScroll"; Layout.preferredHeight: 352 }
     }
     Section {
         objectName: "confirmDetailPanel"

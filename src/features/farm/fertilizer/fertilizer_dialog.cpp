@@ -67,6 +67,14 @@ const FertilizerDataSet* FindTimeReduction(const Needs& needs) {
   return FindIf(needs, &FertilizerDataSet::GetIsTimeReductionFertilizer);
 }
 
+// One that the shop sells for something other than coins: only the shop shows what it costs.
+const FertilizerDataSet* FindNotForCoins(const Needs& needs) {
+  return FindIf(needs, [](const FertilizerDataSet& need) {
+    const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(need.shopItemId);
+    return goods && goods->currencyType != ShopItemCurrencyType::Coin;
+  });
+}
+
 int CoinPrice(const Needs& needs) {
   int price = 0;
   for (const FertilizerDataSet& need : needs) price += need.GetTotalCoinPrice();
@@ -195,6 +203,9 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     if (plots.empty()) co_return co_await ShowNoTargetFarmErrorDialogAndClose();
     const Needs needs = FarmUtil::CreateNeedBuyShopDataSetList(UserData(), ids, plots);
     if (const FertilizerDataSet* need = FindTimeReduction(needs))
+      co_return co_await OpenShopFor(need->fertilizerId, ShopTabType::Expensive);
+    // Only coins are spent here; what costs more is bought where its price is shown.
+    if (const FertilizerDataSet* need = FindNotForCoins(needs))
       co_return co_await OpenShopFor(need->fertilizerId, ShopTabType::Expensive);
     const Needs uses = FarmUtil::CreateNeedUsedShopDataSetList(ids, plots);
     if (std::ranges::count(uses, std::ssize(plots), &FertilizerDataSet::num) != std::ssize(ids))

@@ -25,7 +25,7 @@ struct ShopBuyApiRequest : VelmoraApiRequest {
 
   int64_t shopItemId = 0;
   int32_t num = 0;
-  int64_t targetUserGardenId = 0;  // Only for the present of a calendar event.
+  int64_t targetUserGardenId = 0;  // Only for a present: a calendar event's, or a parting one.
   VELMORA_FIELDS_AFTER(VelmoraApiRequest, shopItemId, num, targetUserGardenId)
 };
 
