@@ -57,6 +57,11 @@ UserTimelineInfo AddPost(Player player, const TimelinePostSetMI& post) {
   if (const std::optional<Player> partner = garden->partner()) {
     Notify(*partner, NotificationType::UpdateTimeline, garden->id(), ToJson(entry));
   }
+  // A written message counts for the pair's quests of messages sent and for the total of the writer's.
+  if (post.timelineType == TimelineType::Message) {
+    Announce(Progress{*garden, QuestType::USER_SEND_MESSAGE_X_TIMES});
+    Announce(Progress{*garden, QuestType::USER_SEND_MESSAGE_TOTAL_X_TIMES});
+  }
   return entry;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "master/enums/item.h"
+#include "master/enums/progress.h"
 #include "master/enums/user.h"
 #include "server/records/envelope.h"
 
@@ -135,6 +137,18 @@ struct FixGachaSeed {
   bool isFixed = true;
   int64_t seed = 0;
   VELMORA_FIELDS(isFixed, seed)
+};
+
+// Enters what the player collected in the picture book, as a harvest, a dig or a catch of it does, and nothing else:
+// no item, no quest and no garden changes. For crops that need a garden or an hour that a test cannot wait for.
+struct Collect {
+  static constexpr std::string_view kName = "collect";
+  int64_t userId = 0;
+  PicturebookCategoryType category = PicturebookCategoryType::Crop;
+  int64_t targetId = 0;
+  int32_t num = 1;
+  QualityType quality = QualityType::C;
+  VELMORA_FIELDS(userId, category, targetId, num, quality)
 };
 
 // Answers with the envelope of any endpoint, the developers' included, and leaves the user's own session alone.

@@ -8,6 +8,7 @@
 #include "devserver/host/event_phases.h"
 #include "devserver/services/gacha_draws.h"
 #include "devserver/services/notifications.h"
+#include "devserver/services/picturebook.h"
 
 namespace velmora::devserver {
 namespace {
@@ -36,7 +37,7 @@ std::string Controls::Dispatch(std::string_view name, std::string_view body) {
 std::string Controls::Handle(std::string_view token, std::string_view name, std::string_view body) {
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
   return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, ListUsers, SetDebugUser, EndSession,
-                  SetCertImageStatus, ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed>(name, body);
+                  SetCertImageStatus, ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed, Collect>(name, body);
 }
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {
@@ -139,6 +140,14 @@ void Controls::Run(EndAgeReview command) {
 
 void Controls::Run(FixGachaSeed command) {
   _api.Transact([&](Call& call) { SetGachaSeed(call, command.isFixed, command.seed); });
+}
+
+void Controls::Run(Collect command) {
+  if (command.num < 1) Refuse("A collection counts one or more");
+  _api.Transact([&](Call& call) {
+    RecordInPicturebook(call.RequirePlayer(command.userId), command.category, command.targetId, command.num,
+                        command.quality);
+  });
 }
 
 }  // namespace velmora::devserver

@@ -42,6 +42,7 @@ class Controls {
   std::string Run(CallOnBehalf command);
   void Run(EndAgeReview command);
   void Run(FixGachaSeed command);
+  void Run(Collect command);
 
   Api& _api;
   std::string _token;

@@ -1,7 +1,9 @@
-// The chat and timeline of pairs on the development server: pages, stamps, reads, read tickets and garden actions.
+// The chat and timeline of pairs on the development server: pages, stamps, reads, read tickets, garden actions and
+// the quests that count messages.
 #include <gmock/gmock.h>
 
 #include "master/enums/api_function_code.h"
+#include "rules/game_calendar.h"
 #include "server/records/endpoints/timeline.h"
 #include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
@@ -129,6 +131,38 @@ TEST_F(ServerTimeline, TheTimelineTellsThePartnerOfTasksDoneInTheSharedGarden) {
   EXPECT_THAT(entries, testing::Each(testing::Field(&UserTimelineInfo::fromUserId, mio.id())));
   EXPECT_THAT(entries, testing::Contains(testing::Field(&UserTimelineInfo::timelineValue,
                                                         static_cast<int64_t>(ApiFunctionCode::TaskComplete))));
+}
+
+// Each written message counts for the pair's quest of messages sent, on both partners' records, and only in the
+// garden where it was written; a stamp is no written message.
+TEST_F(ServerTimeline, WrittenMessagesClearThePairsMessageQuest) {
+  constexpr int64_t kSendThreeMessages = 20001;
+  mio.Call(UserDataApiRequest{});
+  const auto quest = [&](ApiUser& user, int64_t gardenId) {
+    for (const UserQuestInfo& row : server.UserData(user.id(), gardenId).userQuestList) {
+      if (row.userGardenId == gardenId && row.questId == kSendThreeMessages) return row;
+    }
+    ADD_FAILURE() << "no message quest in garden " << gardenId;
+    return UserQuestInfo{};
+  };
+  ASSERT_EQ(quest(mio, gardenWithRen).num, 0);
+
+  mio.Call(TimelinePostApiRequest{.timelineType = TimelineType::Stamp,
+                                  .timelineValue = kFreeStampId,
+                                  .toUserId = ren.id(),
+                                  .toUserGardenId = gardenWithRen});
+  Say(mio, ren.id(), gardenWithRen, "Hello");
+  Say(mio, ren.id(), gardenWithRen, "How was your day?");
+  EXPECT_EQ(quest(mio, gardenWithRen).num, 2);
+  EXPECT_FALSE(DateTimeUtil::IsSet(quest(mio, gardenWithRen).completeTime));
+  EXPECT_EQ(quest(mio, gardenWithAoi).num, 0);
+
+  Say(mio, ren.id(), gardenWithRen, "See you in the garden");
+  for (ApiUser* side : {&mio, &ren}) {
+    const UserQuestInfo cleared = quest(*side, gardenWithRen);
+    EXPECT_EQ(cleared.num, 3);
+    EXPECT_TRUE(DateTimeUtil::IsSet(cleared.completeTime));
+  }
 }
 
 }  // namespace

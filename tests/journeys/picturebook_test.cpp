@@ -8,6 +8,7 @@
 #include "master/tables/picturebook.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "server/records/endpoints/picturebook.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/harvests.h"
 #include "tests/support/shipped_master.h"
@@ -87,6 +88,86 @@ TEST(Picturebook, HarvestedCropsBadgeTheBookUntilTheirEntriesAreClaimedThroughFa
   DismissNotices(mio);
   EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
   mio.Shot("journey_picturebook_no_badge_after_restart");
+}
+
+constexpr int64_t kFirstHarvestsSheet = 101;  // The turnips, tomatoes and carrots; the book opens on it.
+
+// The bonus levels of the sheet that the server has paid.
+int64_t SheetLevelsPaid(DevServer& server, int64_t userId, int64_t sheetId) {
+  int64_t count = 0;
+  const auto sheets = server.CallAs(userId, PicturebookGetSheetListApiRequest{}).userPicturebookSheetList;
+  for (const UserPicturebookSheetInfo& row : sheets) {
+    count += row.picturebookSheetId == sheetId && row.receivedTime > QenEnv::Epoch();
+  }
+  return count;
+}
+
+// Once all nine entries of a sheet are claimed, its bonus pays its first level with the completion effect and the
+// panel moves on to the second; a failed request on the way pays once, and no badge is left behind.
+TEST(Picturebook, ANineEntrySheetPaysItsBonusOnceAndTheBookMovesOnToTheNextLevel) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  const int64_t userId = mio.UserData().user->id;
+  // Some of these crops grow only in a strong garden or late in the day: they are entered as their harvests would.
+  CollectEveryCropOfTheSheet(server, userId, kFirstHarvestsSheet);
+  ComeBackToTheApp(mio);
+  EXPECT_TRUE(HasBadge(mio, "pictureBookButton"));
+
+  mio.Tap("pictureBookButton");
+  mio.WaitFor("picturebook_dialog");
+  mio.Advance(1);
+  EXPECT_EQ(mio.TextOf("bonusLevelImage"), "Bonus Lv. 1");
+  EXPECT_TRUE(mio.Sees("receiveButtonGrayoutPanel"));
+  for (int claimed = 0; claimed < 9 && mio.Sees("picturebook_item/receiveBonusButton"); ++claimed) {
+    mio.Tap("picturebook_item/receiveBonusButton");
+    mio.WaitFor("common_receive_dialog");
+    mio.Tap("[OK]");
+    mio.WaitUntilGone("common_receive_dialog");
+    mio.Advance(1);
+  }
+  EXPECT_FALSE(mio.Sees("picturebook_item/receiveBonusButton"));
+  EXPECT_EQ(mio.TextOf("bonusScoreText"), "9/9");
+  EXPECT_FALSE(mio.Sees("receiveButtonGrayoutPanel"));
+  mio.Shot("journey_picturebook_sheet_full");
+
+  const int64_t orbs = Orbs(server.UserData(userId));
+  FailOnce(server, mio, "picturebook/receiveSheetReward");
+  mio.Tap("receiveButton");
+  mio.WaitFor("common_dialog/okButton");
+  EXPECT_EQ(Orbs(mio.UserData()), orbs) << "nothing is paid before the server answers";
+  mio.Tap("common_dialog/okButton");
+  mio.WaitFor("[EFFECT_COMPLETE]");
+  mio.Shot("journey_picturebook_sheet_complete");
+  mio.WaitFor("common_receive_dialog", 10);
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("common_receive_scroll_item/=x100"));
+  mio.Shot("journey_picturebook_sheet_reward");
+  mio.Tap("[OK]");
+  mio.WaitUntilGone("common_receive_dialog");
+  mio.Advance(1);
+  EXPECT_EQ(mio.TextOf("bonusLevelImage"), "Bonus Lv. 2");
+  EXPECT_TRUE(mio.Sees("receiveButtonGrayoutPanel"));
+  mio.Shot("journey_picturebook_sheet_level_2");
+
+  const UserDataInfo stored = server.UserData(userId);
+  EXPECT_EQ(SheetLevelsPaid(server, userId, kFirstHarvestsSheet), 1);
+  EXPECT_EQ(Orbs(stored), orbs + 100);
+  EXPECT_EQ(Orbs(mio.UserData()), Orbs(stored));
+  EXPECT_EQ(server.Requests("picturebook/receiveSheetReward").size(), 2u);
+  mio.Tap("picturebook_dialog/closeButton");
+  mio.WaitUntilGone("picturebook_dialog");
+  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
+
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
+  mio.Tap("pictureBookButton");
+  mio.WaitFor("picturebook_dialog");
+  mio.Advance(1);
+  EXPECT_EQ(mio.TextOf("bonusLevelImage"), "Bonus Lv. 2");
+  EXPECT_FALSE(mio.Sees("picturebook_sheet_scroll_item/badge"));
 }
 
 constexpr int64_t kLaterTask = 10010004;  // With the next, opens the shop and the gacha tab.

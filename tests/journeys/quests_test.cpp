@@ -10,6 +10,7 @@
 #include "server/records/endpoints/quest.h"
 #include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
 #include "tests/support/harvests.h"
 
 namespace velmora {
@@ -242,6 +243,50 @@ TEST(Quests, APartnersClearedLoveQuestIsAnnouncedOnceAndNotAgainAfterARestart) {
   const UserQuestInfo* mine = QuestOf(stored, sharedGardenId, kStrawberryQuest);
   ASSERT_NE(mine, nullptr);
   EXPECT_TRUE(DateTimeUtil::IsSet(mine->receiveTime));
+}
+
+// The pair's first love quest asks for three messages: those written in the chat count, and the third clears it.
+TEST(Quests, ThreeMessagesWrittenInTheChatClearThePairsFirstLoveQuest) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio(server);
+  Register(mio, "Mio");
+  const int64_t mioId = mio.UserData().user->id;
+  const int64_t renId = server.NewUser("Ren", GenderType::Male).id();
+  for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
+  const int64_t sharedGardenId = server.Pair(mioId, renId);
+  mio.Restart();
+  EnterGarden(mio);
+  const auto progress = [&] {
+    const UserDataInfo stored = server.UserData(mioId, sharedGardenId);
+    const UserQuestInfo* quest = QuestOf(stored, sharedGardenId, kFirstLoveQuest);
+    return quest ? *quest : UserQuestInfo{};
+  };
+  ASSERT_EQ(progress().questId, kFirstLoveQuest);
+  EXPECT_EQ(progress().num, 0);
+
+  mio.Tap("chatTab");
+  mio.WaitFor("timeline_window");
+  mio.Advance(2);
+  if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
+  mio.Tap("=Ren");
+  mio.WaitFor("chat_window");
+  mio.Advance(1);
+  for (const char* message : {"Hello, Ren", "The turnips are up", "See you in the garden"}) {
+    mio.Type("inputField", message);
+    mio.Tap("sendButton");
+    mio.WaitFor(Format("={0}", message), 5);
+  }
+  mio.WaitFor("~Send 3 messages", 5);
+  mio.Shot("journey_love_quest_messages_cleared");
+
+  const UserQuestInfo cleared = progress();
+  EXPECT_EQ(cleared.num, 3);
+  EXPECT_TRUE(DateTimeUtil::IsSet(cleared.completeTime));
+  const UserDataInfo seen = mio.UserData();
+  const UserQuestInfo* known = QuestOf(seen, sharedGardenId, kFirstLoveQuest);
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(known->completeTime, cleared.completeTime);
 }
 
 }  // namespace

@@ -217,12 +217,6 @@ void CompleteTaskUntilItsTutorial(Player& player, const std::string& taskName) {
 // The chapters after the welcome: the well's task teaches the first dig, the task that opens matching asks for the
 // residence, and the first visit to a shared garden greets the partner by name.
 TEST(Tutorial, LaterChaptersFollowTheirTasksAndTheFirstSharedGarden) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  // Under the sanitizers the first dig's guide can still come to rest where it cannot be tapped; known and open.
-  GTEST_SKIP() << "the first dig's guide is not steady on a slow build yet";
-#endif
-#endif
   DevServer server;
   Player mio(server);
   Register(mio, "Mio");
@@ -236,6 +230,9 @@ TEST(Tutorial, LaterChaptersFollowTheirTasksAndTheFirstSharedGarden) {
   CompleteTaskUntilItsTutorial(mio, "Make room for the wishing well");
   for (int step = 0; step < 60 && !mio.Sees("tapGuideField"); ++step) WalkOneStep(mio);
   mio.Shot("tutorial_first_dig");
+  // A player who looks a while first still finds the guide: the mines' update, once a minute, leaves it standing.
+  mio.Advance(65);
+  EXPECT_TRUE(mio.Sees("tapGuideField"));
   WalkThroughTutorial(mio);
   EXPECT_FALSE(mio.Sees("tutorial_screen"));
   EXPECT_EQ(tutorial().type, TutorialCategoryType::System3);

@@ -102,6 +102,11 @@ class DevServer {
   int64_t Pair(int64_t parentId, int64_t childId);
   // Completes a task and all that lead to it. That of a shared garden needs the garden's id.
   void CompleteTask(int64_t userId, int64_t taskId, int64_t userGardenId = 0);
+  // Enters a crop, material or animal in the user's picture book as a harvest, a dig or a catch would, and no more.
+  void Collect(int64_t userId, PicturebookCategoryType category, int64_t targetId, int32_t num = 1,
+               QualityType quality = QualityType::C) {
+    Control(devserver::Collect{userId, category, targetId, num, quality});
+  }
 
   // Throws if the call is refused.
   template <class Request>

@@ -4,7 +4,9 @@
 
 #include "base/lists.h"
 #include "rules/game_calendar.h"
+#include "rules/picturebook.h"
 #include "server/records/endpoints/farm.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 
@@ -34,6 +36,13 @@ void HarvestUntilTheQuestIsDone(DevServer& server, int64_t userId, int64_t seedI
     HarvestEveryFreePlot(server, userId, seedId);
   }
   FAIL() << "the quest " << questId << " never completed";
+}
+
+void CollectEveryCropOfTheSheet(DevServer& server, int64_t userId, int64_t picturebookSheetId, QualityType quality) {
+  UseShippedMaster();
+  const std::vector<int64_t> crops = PicturebookUtil::GetTargetIdListContainedSheet(picturebookSheetId);
+  ASSERT_FALSE(crops.empty()) << "the sheet " << picturebookSheetId << " holds no crop";
+  for (const int64_t cropId : crops) server.Collect(userId, PicturebookCategoryType::Crop, cropId, 1, quality);
 }
 
 }  // namespace velmora

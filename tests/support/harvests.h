@@ -11,5 +11,9 @@ namespace velmora {
 void HarvestEveryFreePlot(DevServer& server, int64_t userId, int64_t seedId);
 // Harvests every free plot, round after round, until the quest is complete; fails the test after ten rounds.
 void HarvestUntilTheQuestIsDone(DevServer& server, int64_t userId, int64_t seedId, int64_t questId);
+// Enters every crop of a picture book sheet once, at the quality, as harvesting each would: crops that grow only in
+// a strong garden or at some hour of the day included.
+void CollectEveryCropOfTheSheet(DevServer& server, int64_t userId, int64_t picturebookSheetId,
+                                QualityType quality = QualityType::C);
 
 }  // namespace velmora

@@ -18,12 +18,14 @@ void GardenMineProperty::SetUserMine(const UserMineInfo& userMine) {
   _userMine = userMine;
   object().SetPosition({userMine.scrollX, 0, userMine.scrollZ});
   object().SetActive(userMine.materialId > 0);
-  object().DestroyChildren();
+  // Only its own sparkles go: what others put on the spot, such as the tutorial's guide, outlasts the periodic update.
+  if (_twinkle) _twinkle.Destroy();
+  _twinkle = {};
   if (userMine.materialId < 1) return;
   object().SetPicture(Format("Image/Mine/{0}", userMine.materialId));
   object().SetCollider(StandingBox(1.5f, 1.5f));
-  AddTwinkle(object(), 0.4f,
-             PicturebookUtil::IsNew(UserData(), PicturebookCategoryType::Material, userMine.materialId));
+  _twinkle = AddTwinkle(object(), 0.4f,
+                        PicturebookUtil::IsNew(UserData(), PicturebookCategoryType::Material, userMine.materialId));
 }
 
 namespace GardenMineManager {

@@ -16,6 +16,7 @@ class GardenMineProperty : public FieldObject {
 
  private:
   UserMineInfo _userMine;
+  WorldObject _twinkle;
 };
 
 namespace GardenMineManager {
