@@ -67,9 +67,9 @@ TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {
   DateUtil::SetDateTimeProvider({});
 }
 
-// Someone born on 29 February comes of age on 1 March of other years, as their age shows everywhere else.
-TEST_F(AccountDialogs, ALeapDayBirthdayComesOfAgeOnTheFirstOfMarch) {
-  DateTime now(2010, 2, 28, 23, 59);
+// Someone born on 29 February comes of age on 28 February of other years, as matching and profiles count it.
+TEST_F(AccountDialogs, ALeapDayBirthdayComesOfAgeOnTheTwentyEighthOfFebruary) {
+  DateTime now(2010, 2, 27, 23, 59);
   DateUtil::SetDateTimeProvider([&now] { return now; });
   const auto answers = Record(BirthdayDialogFactory::Create({}));
   Choose("yearButton", "1992");
@@ -86,6 +86,9 @@ TEST_F(AccountDialogs, ALeapDayBirthdayComesOfAgeOnTheFirstOfMarch) {
   Tap("[YES]");
   ASSERT_EQ(answers->size(), 1);
   EXPECT_EQ(answers->front().birthday, DateTime(1992, 2, 29));
+  UserDetailInfo detail;
+  detail.birthday = answers->front().birthday;
+  EXPECT_EQ(UserDetailExtends::Age(detail), 18);
   DateUtil::SetDateTimeProvider({});
 }
 

@@ -48,8 +48,8 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
     if (!(co_await CommonDialogFactory::CreateConfirm(question)).IsYes()) co_return {};
     const DateTime birthday(_year, _month, _day);
     const int minimumAge = ConstUserDetail::CanMatchingAge();
-    // Counted back from today, so that someone born on a leap day comes of age on 1 March, as their shown age does.
-    if (QenEnv::Now().AddYears(-minimumAge) < birthday) {
+    // The same count as the age that matching goes by and that profiles show.
+    if (UserDetailExtends::CalculateAge(birthday) < minimumAge) {
       co_await CommonDialogFactory::CreateInformation(Text("[MATCHING_AGE_LIMIT]", minimumAge));
       co_return {};
     }

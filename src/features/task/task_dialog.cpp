@@ -63,7 +63,6 @@ const AreaMB* LastArea(bool isLove) {
   return last;
 }
 
-// The bar is full once all but the area's last task are done.
 float RepairRate(const AreaMB& area, const std::vector<UserTaskInfo>& gardenTasks) {
   const auto tasks = GetMasterOf<TaskMB>().FindAll(&TaskMB::targetAreaId, area.id);
   const auto done = std::ranges::count_if(

@@ -4,11 +4,15 @@
 
 namespace velmora {
 
+int UserDetailExtends::CalculateAge(DateTime birthday) {
+  const DateTime now = QenEnv::Now();
+  const int years = now.Year() - birthday.Year();
+  return birthday.AddYears(years) > now ? years - 1 : years;
+}
+
 int UserDetailExtends::Age(const UserDetailInfo& userDetail) {
   if (userDetail.birthday <= ConstUser::DefaultBirthday()) return 0;
-  const DateTime now = QenEnv::Now();
-  const int years = now.Year() - userDetail.birthday.Year();
-  return userDetail.birthday.AddYears(years) > now ? years - 1 : years;
+  return CalculateAge(userDetail.birthday);
 }
 
 bool UserDetailExtends::CanMatching(const UserDetailInfo& userDetail) {

@@ -79,7 +79,10 @@ struct UserOptionSettingsInfo {
 
 namespace UserDetailExtends {
 
-// In whole years on the server's clock; 0 while no birthday is entered.
+// In whole years on the server's clock: one more at 00:00 of each birthday, which for someone born on 29 February is
+// 28 February in other years.
+int CalculateAge(DateTime birthday);
+// As CalculateAge; 0 while no birthday is entered.
 int Age(const UserDetailInfo& userDetail);
 bool CanMatching(const UserDetailInfo& userDetail);
 // A birthday may be changed once.
