@@ -131,12 +131,16 @@ std::string NameOrNumber(std::string_view name, int number, size_t run) {
 
 std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
   constexpr int kMaxDays = 10'675'198;
-  Scanner scanner(text);
+  const std::string trimmed = Trim(text);
+  Scanner scanner(trimmed);
   const bool isNegative = scanner.SkipOneOf("-");
+  // Days come before a "." that precedes the time, or stand alone as a bare number.
+  const bool hasTime = trimmed.find(':') != std::string::npos;
+  const bool hasDays = !hasTime || trimmed.find('.') < trimmed.find(':');
   int days = 0;
-  if (text.find('.') < text.find(':') && !(scanner.Number(days, 1, 8) && scanner.SkipOneOf("."))) return std::nullopt;
+  if (hasDays && !(scanner.Number(days, 1, 8) && (!hasTime || scanner.SkipOneOf(".")))) return std::nullopt;
   Parts parts;
-  if (!scanner.Time(parts) || !scanner.AtEnd() || days > kMaxDays) return std::nullopt;
+  if ((hasTime && !scanner.Time(parts)) || !scanner.AtEnd() || days > kMaxDays) return std::nullopt;
   const std::optional<TimeSpan> time = TimeOf(parts);
   if (!time) return std::nullopt;
   const TimeSpan span = TimeSpan(days * kTicksPerDay) + *time;

@@ -93,6 +93,31 @@ TEST(Wire, RequestsAreWrittenExactly) {
                                                       HasSubstr(R"("deckNo":0,"name":null})")));
 }
 
+TEST(Wire, ATimeOfDayTravelsAsDurationText) {
+  const struct {
+    std::string_view text;
+    std::optional<TimeSpan> time;
+  } kCases[] = {
+      {"09:30", TimeSpan(9, 30, 0)},
+      {" 1.02:03:04.5 ", TimeSpan(1, 2, 3, 4) + TimeSpan::FromMilliseconds(500)},
+      {"3", TimeSpan::FromDays(3)},
+      {"-00:15", -TimeSpan(0, 15, 0)},
+      {"24:00", std::nullopt},
+      {"1.", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [text, time] : kCases) {
+    GachaBoxDetailInfo option;
+    option.dailyLimitResetTime = text;
+    EXPECT_EQ(option.GetDailyLimitResetTime(), time) << text;
+  }
+  GachaBoxDetailInfo option;
+  option.SetDailyLimitResetTime(TimeSpan(9, 30, 0));
+  EXPECT_EQ(option.dailyLimitResetTime, "09:30:00");
+  option.SetDailyLimitResetTime(TimeSpan(2, 0, 0, 1) + TimeSpan::FromMilliseconds(250));
+  EXPECT_EQ(option.dailyLimitResetTime, "2.00:00:01.2500000");
+}
+
 TEST(Wire, BadInputNamesTheMember) {
   const std::pair<std::string, const char*> cases[] = {
       {R"({"error":{"apiCode":1}})", "errorCode"},
