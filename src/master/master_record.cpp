@@ -98,6 +98,7 @@ MasterStore& TheStore() {
 }  // namespace
 
 void SetAssetsFolder(std::string folder) {
+  while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();  // Paths join it with one "/".
   {
     const std::scoped_lock lock(TheStore().folderMutex);
     TheStore().folder = std::move(folder);

@@ -326,7 +326,9 @@ struct DevelopCreateAnyTimeConnectionApiRequest : VornApiRequest {
   VELMORA_FIELDS(waitTime, raiseTimeoutError)
 };
 
-struct DevelopWaitSlaveReplicationApiResponse : VornApiResponse {};
+struct DevelopWaitSlaveReplicationApiResponse : VornApiResponse {
+  TimeSpan waitTime;  // Not on the wire.
+};
 
 struct DevelopWaitSlaveReplicationApiRequest : VornApiRequest {
   static constexpr std::string_view kEndpoint = "develop/waitSlaveReplication";
