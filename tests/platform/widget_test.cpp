@@ -157,7 +157,7 @@ TEST_F(UiTest, WhatAPictureDoesNotCoverIsPaintedAgain) {
     Automation::Draw();
     ground.Set("color", blue);
     Automation::Draw();
-    const Bitmap shown = Canvas::Shown();
+    const Bitmap shown = Automation::Shown();
     // Beside the heart, within its bounds.
     EXPECT_TRUE(isNear(shownAt(shown, 904, 104), blue));
     // Within the cover's bounds, at a corner that it leaves bare once turned.

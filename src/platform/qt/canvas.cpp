@@ -1,7 +1,6 @@
 #include "platform/ui/canvas.h"
 
 #include <QQuickItemGrabResult>
-#include <QScreen>
 
 #include "base/files.h"
 #include "platform/qt/conversions.h"
@@ -46,11 +45,6 @@ float Canvas::PixelScale() {
 }
 
 Bitmap Canvas::Capture() { return FromQt(Stage::Require().grabWindow()); }
-
-Bitmap Canvas::Shown() {
-  const Stage& stage = Stage::Require();
-  return FromQt(stage.screen()->grabWindow(stage.winId()).toImage());
-}
 
 Bitmap Widget::Capture() const {
   QQuickItem* item = WidgetNode::ItemOf(*this);

@@ -28,7 +28,5 @@ void Precompile(std::string_view templateName);
 float PixelScale();
 // Everything on screen, at the window's size.
 Bitmap Capture();
-// What the window shows as its frames left it, with nothing drawn again: what only changed parts of frames paint.
-Bitmap Shown();
 
 }  // namespace velmora::Canvas
