@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/input.h"
 
 namespace velmora {
@@ -49,6 +50,9 @@ void Draw();
 void DrawOnRequest(bool isOn);
 // How many frames the window has drawn so far.
 int FramesDrawn();
+// What the window shows as its frames left it, with nothing drawn again: what frames that paint only the parts that
+// changed have made of it.
+Bitmap Shown();
 
 }  // namespace Automation
 }  // namespace velmora

@@ -1,4 +1,5 @@
 #include "base/scheduler.h"
+#include "platform/automation.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
@@ -133,6 +134,36 @@ TEST_F(Widgets, AWidgetCanBeCapturedAlone) {
   ASSERT_EQ(picture.width(), 400);
   EXPECT_EQ(picture.Pixel(200, 60), Color::Parse("#79bd5a"));
   EXPECT_EQ(picture.Pixel(1, 1).a, 0);
+}
+
+// Frames paint only what changed, and nothing that an opaque picture hides: where a picture is see-through, or turned
+// so that it no longer covers its bounds, a change beneath it still shows.
+TEST_F(UiTest, WhatAPictureDoesNotCoverIsPaintedAgain) {
+  const Widget view = Widget::Instantiate("cover_sample", Canvas::Layer("samples", 0));
+  const Widget ground = view.Find("ground");
+  const Color blue = *Color::Parse("#4060d0");
+  // Canvas points, from the top left as in the template, to window pixels, whose rows count from the bottom.
+  const auto shownAt = [](const Bitmap& shown, float x, float down) {
+    return shown.Pixel(static_cast<int>(x * shown.width() / kCanvasSize.x),
+                       static_cast<int>((kCanvasSize.y - down) * shown.height() / kCanvasSize.y));
+  };
+  const auto isNear = [](Color x, Color y) {
+    return std::abs(x.r - y.r) < 0.02f && std::abs(x.g - y.g) < 0.02f && std::abs(x.b - y.b) < 0.02f;
+  };
+  for (const float degrees : {0.0f, 30.0f}) {
+    SCOPED_TRACE(degrees);
+    ground.Set("color", *Color::Parse("#d04040"));
+    view.Find("cover").SetRotation(degrees);
+    Automation::Draw();
+    ground.Set("color", blue);
+    Automation::Draw();
+    const Bitmap shown = Automation::Shown();
+    // Beside the heart, within its bounds.
+    EXPECT_TRUE(isNear(shownAt(shown, 904, 104), blue));
+    // Within the cover's bounds, at a corner that it leaves bare once turned.
+    EXPECT_EQ(isNear(shownAt(shown, 250, 610), blue), degrees != 0);
+    EXPECT_FALSE(isNear(shownAt(shown, 540, 900), blue));
+  }
 }
 
 }  // namespace

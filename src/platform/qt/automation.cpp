@@ -3,6 +3,7 @@
 #include <QtQuick/private/qquickitem_p.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTextDocumentFragment>
 
 #include "base/line_breaks.h"
@@ -153,5 +154,10 @@ void ProcessEvents() {
 void Draw() { Stage::Require().Draw(); }
 void DrawOnRequest(bool isOn) { Stage::Require().DrawOnRequest(isOn); }
 int FramesDrawn() { return Stage::Require().framesDrawn(); }
+
+Bitmap Shown() {
+  const Stage& stage = Stage::Require();
+  return FromQt(stage.screen()->grabWindow(stage.winId()).toImage());
+}
 
 }  // namespace velmora::Automation

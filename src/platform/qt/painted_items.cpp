@@ -24,13 +24,17 @@ class PaintNode : public QSGRenderNode {
  public:
   explicit PaintNode(const PaintedItem* item) : _item(item) {}
 
-  void SetArea(const QRectF& area) {
+  void SetArea(const QRectF& area, bool isOpaque = false) {
     _area = area;
+    _isOpaque = isOpaque;
     markDirty(DirtyMaterial);
   }
 
   QRectF rect() const override { return _area; }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
+  // What an opaque node covers is not painted at all, such as the garden under a window.
+  RenderingFlags flags() const override {
+    return _isOpaque ? BoundedRectRendering | OpaqueRendering : RenderingFlags(BoundedRectRendering);
+  }
 
   void render(const RenderState* state) override {
     if (!_item || !_item->window()) return;
@@ -50,6 +54,7 @@ class PaintNode : public QSGRenderNode {
  private:
   QPointer<const PaintedItem> _item;
   QRectF _area;
+  bool _isOpaque = false;
 };
 
 }  // namespace
@@ -61,7 +66,12 @@ PaintedItem::PaintedItem(QQuickItem* parent) : QQuickItem(parent) {
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   auto* paintNode = node ? static_cast<PaintNode*>(node) : new PaintNode(this);
-  paintNode->SetArea(boundingRect().adjusted(-kFringe, -kFringe, kFringe, kFringe));
+  // An opaque item paints exactly its bounds; other edges are smoothed beyond them.
+  if (IsOpaque()) {
+    paintNode->SetArea(boundingRect(), true);
+  } else {
+    paintNode->SetArea(boundingRect().adjusted(-kFringe, -kFringe, kFringe, kFringe));
+  }
   return paintNode;
 }
 
@@ -186,14 +196,26 @@ void PictureItem::Reload() {
   update();
 }
 
+QRectF PictureItem::AreaOf(const PictureSource& source) const {
+  constexpr Qt::AspectRatioMode kAspect[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio,
+                                             Qt::KeepAspectRatioByExpanding};
+  QRectF area({0, 0}, source.size().scaled(size(), kAspect[_fillMode]));
+  area.moveCenter(boundingRect().center());
+  return area;
+}
+
+bool PictureItem::IsOpaque() const {
+  // A fitted picture may leave room beside it, and a tint that fades it lets through what lies beneath.
+  if (_fillMode == Fit || _tint.alpha() < 255 || width() <= 0 || height() <= 0) return false;
+  const PictureSource* source = PictureSource::Require(_address.toStdString());
+  return source && source->IsOpaque((AreaOf(*source).size() * Canvas::PixelScale()).toSize());
+}
+
 void PictureItem::Paint(QPainter& painter) const {
   const PictureSource* source = PictureSource::Require(_address.toStdString());
   if (!source || width() <= 0 || height() <= 0) return;
 
-  constexpr Qt::AspectRatioMode kAspect[] = {Qt::KeepAspectRatio, Qt::IgnoreAspectRatio,
-                                             Qt::KeepAspectRatioByExpanding};
-  QRectF area({0, 0}, source->size().scaled(size(), kAspect[_fillMode]));
-  area.moveCenter(boundingRect().center());
+  const QRectF area = AreaOf(*source);
   if (_fillMode == Crop) painter.setClipRect(boundingRect(), Qt::IntersectClip);
   if (_isMirrored) painter.setTransform(QTransform(-1, 0, 0, 1, width(), 0), true);
 

@@ -12,6 +12,8 @@
 
 namespace velmora {
 
+class PictureSource;
+
 // Paints straight into the software renderer's target, at the window's resolution and with no buffer of its own.
 class PaintedItem : public QQuickItem {
   Q_OBJECT
@@ -19,6 +21,8 @@ class PaintedItem : public QQuickItem {
  public:
   explicit PaintedItem(QQuickItem* parent = nullptr);
   virtual void Paint(QPainter& painter) const = 0;
+  // Covers every pixel of its bounds with no transparency, so that nothing beneath it need be painted.
+  virtual bool IsOpaque() const { return false; }
 
  signals:
   void lookChanged();
@@ -89,12 +93,15 @@ class PictureItem : public PaintedItem {
 
   explicit PictureItem(QQuickItem* parent = nullptr);
   void Paint(QPainter& painter) const override;
+  bool IsOpaque() const override;
 
  signals:
   void addressChanged();
 
  private:
   void Reload();
+  // Where the picture lies in the item, by its fill mode.
+  QRectF AreaOf(const PictureSource& source) const;
 
   QString _address;
   QColor _tint = Qt::white;

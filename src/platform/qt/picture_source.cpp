@@ -1,6 +1,9 @@
 #include "platform/qt/picture_source.h"
 
 #include <QSvgRenderer>
+#include <algorithm>
+#include <optional>
+#include <span>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -35,7 +38,11 @@ Sources loaded;  // Null stands for an address that was looked for in vain.
 Sources registered;
 std::set<std::string, std::less<>> reportedMissing;
 bool isAwaitingArt = false;
-QCache<RasterKey, QImage> rasters(kRasterBudgetBytes);
+struct CachedRaster {
+  QImage image;
+  std::optional<bool> isOpaque;
+};
+QCache<RasterKey, CachedRaster> rasters(kRasterBudgetBytes);
 
 std::unique_ptr<PictureSource> Load(std::string_view address) {
   if (const auto path = Pictures::Locate(address, ".svg")) {
@@ -81,13 +88,25 @@ PictureSource::~PictureSource() = default;
 
 QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey) const {
   const RasterKey key{_id, pixels.expandedTo({1, 1}), tint, isGrey};
-  if (const QImage* cached = rasters.object(key)) return *cached;
+  if (const CachedRaster* cached = rasters.object(key)) return cached->image;
 
   const bool isPlain = tint == kNoTint && !isGrey;
   QImage image = isPlain ? Rasterise(key.pixels) : Raster(pixels);
   if (!isPlain) Recolour(image, tint, isGrey);
-  rasters.insert(key, new QImage(image), image.sizeInBytes());
+  rasters.insert(key, new CachedRaster{image}, image.sizeInBytes());
   return image;
+}
+
+bool PictureSource::IsOpaque(QSize pixels) const {
+  const QImage image = Raster(pixels);
+  CachedRaster* cached = rasters.object({_id, pixels.expandedTo({1, 1}), kNoTint, false});
+  if (cached && cached->isOpaque) return *cached->isOpaque;
+  // Most pictures are round or cut out, and their first corner already tells.
+  const auto pixelsOf = std::span(reinterpret_cast<const QRgb*>(image.constBits()), image.width() * image.height());
+  const bool isOpaque =
+      !image.isNull() && std::ranges::all_of(pixelsOf, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+  if (cached) cached->isOpaque = isOpaque;
+  return isOpaque;
 }
 
 QImage PictureSource::Rasterise(QSize pixels) const {

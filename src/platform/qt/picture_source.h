@@ -23,6 +23,8 @@ class PictureSource {
   QSizeF size() const { return _size; }
   // Cached; the least recently used rasters go when they outgrow their budget.
   QImage Raster(QSize pixels, QRgb tint = kNoTint, bool isGrey = false) const;
+  // Whether its raster of that size covers every pixel in full; found once for each raster.
+  bool IsOpaque(QSize pixels) const;
 
   static constexpr QRgb kNoTint = 0xffffffff;
 

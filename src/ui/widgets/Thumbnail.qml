@@ -15,11 +15,11 @@ Item {
     Layout.alignment: Qt.AlignCenter
 
     TapArea { objectName: "thumbnailButton"; anchors.fill: parent; visible: false }
-    Item {
+    Rectangle {
         // The frame's rounded corners cover the square ones of the pictures.
         anchors { fill: parent; margins: frame.borderWidth * 0.9 }
+        color: Theme.sky
 
-        Rectangle { anchors.fill: parent; color: Theme.sky }
         Picture { objectName: "backGroundImage"; anchors.fill: parent; fillMode: Picture.Crop }
         Picture { objectName: "avatarImage"; anchors.fill: parent }
     }
@@ -41,18 +41,23 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: -size * 0.2 }
         size: thumbnail.width * 0.4
     }
-    GrayOut {
+    // Covers that say nothing and let taps through to the face: a veil and a mark, no more, as every row has them.
+    Panel {
         objectName: "penaltyImage"
+        anchors.fill: parent
+        z: 2
         radius: frame.radius
-        clickable: true
+        color: Theme.veil
         visible: false
 
         Icon { anchors.centerIn: parent; address: "Icon/block"; size: thumbnail.width * 0.5 }
     }
-    GrayOut {
+    Panel {
         objectName: "lockImage"
+        anchors.fill: parent
+        z: 2
         radius: frame.radius
-        clickable: true
+        color: Theme.veil
         visible: false
 
         Icon { anchors.centerIn: parent; address: "Icon/lock"; size: thumbnail.width * 0.5 }
