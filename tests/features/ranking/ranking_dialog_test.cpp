@@ -149,6 +149,13 @@ TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
   Shot("ranking_dialog_battle");
   EXPECT_FALSE(Sees("rewardButtonBase"));
   EXPECT_TRUE(Sees("battleCrumbRewardButton")) << "the content turns the fast-reach reward on";
+  // The tab's extra button leaves the row, and the list below it, inside the frame.
+  const Rect frame = Look("dialogFrame").at(0).rect;
+  for (const char* inside : {"groupNo", "myScrollItem"}) {
+    const Rect area = Look(inside).at(0).rect;
+    EXPECT_LE(area.x + area.width, frame.x + frame.width) << inside;
+  }
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   EXPECT_TRUE(Sees("myScrollItem"));
   EXPECT_EQ(Look("offerButton").size(), 1u);
   Tap("ranking_dialog/closeButton");
