@@ -119,7 +119,8 @@ TEST_F(RankingDialog, ProfilesAreAskedForOnceEach) {
 }
 
 TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
-  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean,
+                                       InAppLanguage::TraditionalChinese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
     RankingDialogFactory::Create(Request(0)).Subscribe();
     WaitFor("ranking_dialog/infiniteScroll");
