@@ -9,6 +9,7 @@
 #include "base/strings.h"
 #include "ui/dialogs/common_input_dialog.h"
 #include "ui/dialogs/common_long_sentence_dialog.h"
+#include "ui/framework/overlays.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora::DebugUtil {
@@ -36,6 +37,8 @@ bool IsDevelopmentBuildOrEditor() {
   return true;
 #endif
 }
+
+bool IsDebugToastShown() { return IsDevelopmentBuildOrEditor() || UIManager::IsDebugMenuActive(); }
 
 Observable<Unit> CreateLongSentenceDialogObservable(std::string title, std::string_view content) {
   return CommonLongSentenceDialogFactory::Create(

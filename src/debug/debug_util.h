@@ -87,10 +87,13 @@ void ShowToast(const std::vector<std::string>& texts);
 
 }  // namespace detail
 
-// Shows the values, one a line, in a toast of a development build; a release build shows nothing.
+// Whether debug toasts are shown: in a development build, and wherever the debug menu is open to the player.
+bool IsDebugToastShown();
+
+// Shows the values, one a line, in a debug toast; a release build shows nothing to a player without the debug menu.
 template <class... Values>
 void AddToast(const Values&... values) {
-  if (IsDevelopmentBuildOrEditor()) detail::ShowToast({detail::ToastText(values)...});
+  if (IsDebugToastShown()) detail::ShowToast({detail::ToastText(values)...});
 }
 
 }  // namespace DebugUtil

@@ -29,6 +29,29 @@ TEST(Device, TheLanguageChoosesEditionAndCountry) {
   }
 }
 
+TEST(Device, WithoutAnOptionTheSystemLocaleChoosesTheLanguage) {
+  const std::string saved = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+  const std::pair<const char*, const char*> cases[] = {
+      {"ja_JP.UTF-8", "Japanese"},
+      {"ko_KR.UTF-8", "Korean"},
+      {"zh_TW.UTF-8", "ChineseTraditional"},
+      {"zh_HK.UTF-8", "ChineseTraditional"},
+      {"zh_CN.UTF-8", "English"},
+      {"zh_SG.UTF-8", "English"},
+      {"de_DE.UTF-8", "English"},
+  };
+  for (const auto& [locale, language] : cases) {
+    setenv("LC_ALL", locale, 1);
+    const TemporaryProfile profile;
+    EXPECT_EQ(Device::SystemLanguage(), language) << locale;
+  }
+  if (saved.empty()) {
+    unsetenv("LC_ALL");
+  } else {
+    setenv("LC_ALL", saved.c_str(), 1);
+  }
+}
+
 TEST(Device, TheSettingsDescribeThePhone) {
   const TemporaryProfile profile;
   WriteFileAtomically(profile.path() + "/settings.json", R"({"environment": "Local", "device": {

@@ -11,7 +11,15 @@ ListRow {
     ColumnLayout {
         spacing: Theme.smallGap
 
-        BoxedText { objectName: "itemName"; size: 30; bold: true; Layout.preferredHeight: 76; Layout.fillHeight: false }
+        // The stamp of a completed quest reaches over from the right: the name keeps clear of it.
+        BoxedText {
+            objectName: "itemName"
+            size: 30
+            bold: true
+            Layout.preferredHeight: 76
+            Layout.fillHeight: false
+            Layout.rightMargin: stamp.visible ? -stamp.x : 0
+        }
         RowLayout {
             spacing: Theme.smallGap
 
@@ -67,6 +75,7 @@ ListRow {
                 }
             }
             Icon {
+                id: stamp
                 objectName: "completeStampImage"
                 x: -62
                 y: -70

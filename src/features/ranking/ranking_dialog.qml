@@ -8,6 +8,8 @@ DialogFrame {
 
         small: true
         implicitWidth: 270
+        Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
 
         Badge { visible: false }
         // Only a look: the tap still reaches the button, and the server decides.
@@ -28,6 +30,7 @@ DialogFrame {
         Tab { key: "[RANKING_TAB_HGP]"; value: 1; tone: "coral"; Badge { visible: false } }
         Tab { key: "[RANKING_TAB_BATTLE]"; value: 2; tone: "water"; Badge { visible: false } }
     }
+    // Where the battles' tab adds its own button, the buttons narrow so that the group's number keeps its room.
     RowLayout {
         spacing: Theme.smallGap
         Layout.fillWidth: true
@@ -37,6 +40,8 @@ DialogFrame {
             objectName: "rankingRewardButtonBase"
             implicitWidth: 270
             implicitHeight: 84
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
 
             RewardButton {
                 objectName: "rankingRewardButton"
@@ -58,6 +63,8 @@ DialogFrame {
             tone: "water"
             small: true
             implicitWidth: 250
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             visible: false
 
             Badge { visible: false }

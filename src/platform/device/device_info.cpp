@@ -1,5 +1,7 @@
 #include "platform/device/device_info.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -16,14 +18,22 @@ namespace {
 
 struct Language {
   std::string_view code;
-  // How the system's locale begins.
-  std::string_view locale;
+  // How the system's locale may begin.
+  std::array<std::string_view, 3> locales;
   std::string_view name;
+
+  bool IsSpokenIn(std::string_view systemLocale) const {
+    return std::ranges::any_of(
+        locales, [&](std::string_view locale) { return !locale.empty() && systemLocale.starts_with(locale); });
+  }
 };
 
-constexpr Language kEnglish{"en", "en", "English"};
-constexpr Language kLanguages[] = {
-    {"ja", "ja", "Japanese"}, kEnglish, {"ko", "ko", "Korean"}, {"zh-TW", "zh", "ChineseTraditional"}};
+// Chinese in simplified characters is not one of them: it is read in English.
+constexpr Language kEnglish{"en", {"en"}, "English"};
+constexpr Language kLanguages[] = {{"ja", {"ja"}, "Japanese"},
+                                   kEnglish,
+                                   {"ko", {"ko"}, "Korean"},
+                                   {"zh-TW", {"zh_TW", "zh_HK", "zh_MO"}, "ChineseTraditional"}};
 
 struct ProfileSettings {
   DeviceTraits device;
@@ -47,7 +57,7 @@ std::string_view SystemLocale() {
 Language CurrentLanguage() {
   const std::string& code = Traits().language;
   const auto found = std::ranges::find_if(kLanguages, [&](const Language& language) {
-    return code.empty() ? SystemLocale().starts_with(language.locale) : EqualsIgnoreCase(code, language.code);
+    return code.empty() ? language.IsSpokenIn(SystemLocale()) : EqualsIgnoreCase(code, language.code);
   });
   return found == std::end(kLanguages) ? kEnglish : *found;
 }

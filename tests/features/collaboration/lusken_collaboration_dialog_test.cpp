@@ -38,7 +38,8 @@ TEST_F(LuskenCollaborationDialog, RowsAreTheQuestsToReceiveCompletedFirst) {
 }
 
 TEST_F(LuskenCollaborationDialog, UnlinkedItShowsTheFirstQuestsGreyedAndStartsTheLinkOnce) {
-  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean,
+                                       InAppLanguage::TraditionalChinese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
     LuskenCollaborationOptimizedDialogFactory::Create({.luskenCollaboration = &collaboration}).Subscribe();
     Advance(0.5);

@@ -46,7 +46,8 @@ TEST_F(CollectionEventDialogs, BonusRowsPutWornPiecesFirstAndTheTotalStopsAtTheC
 TEST_F(CollectionEventDialogs, TheBonusDetailOpensOnTheWornBoxAndSwitchesBoxByBanner) {
   CollectionEventBonusDetailDialogRequest request{.mainEffectAvatarEquipmentCoefficientList = pieces};
   request.gachaBoxList = {{.id = 1, .bannerId = 11}, {.id = 2, .bannerId = 11}};
-  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean,
+                                       InAppLanguage::TraditionalChinese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
     CollectionEventBonusDetailDialogFactory::Create(request).Subscribe();
     Advance(0.5);
@@ -74,7 +75,8 @@ TEST_F(CollectionEventDialogs, TheResultNamesTheEventOfTheRequest) {
   request.collectionEventRanking = CollectionEventRankingInfo{.groupId = 3, .rank = 2, .userId = 10, .point = 4200};
   request.userItemList =
       ItemUtil::CreateUserItemInfo(std::vector<ItemMI>{{.itemType = ItemType::Currency, .itemId = 1, .num = 100}});
-  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean,
+                                       InAppLanguage::TraditionalChinese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
     const auto answers = Record(CollectionEventResultDialogFactory::Create(request));
     Advance(0.5);

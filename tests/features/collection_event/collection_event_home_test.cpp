@@ -98,7 +98,8 @@ TEST_F(CollectionEventHome, PairRowsHoldTheirFashionCheckAndTheBonusTabThePartne
   request.selfRanking = request.topRankingList[1];
   request.shareMainEffectAvatarEquipmentCoefficient = 8;
   request.shareSubEffectAvatarEquipmentCoefficient = 5;
-  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean,
+                                       InAppLanguage::TraditionalChinese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
     CollectionEventHomeDialogFactory::Create(request).Subscribe();
     Advance(0.5);
@@ -127,7 +128,8 @@ TEST_F(CollectionEventHome, PairRowsHoldTheirFashionCheckAndTheBonusTabThePartne
 }
 
 TEST_F(CollectionEventHome, ShowsTheRankingTracksAndBonusAndStoresWhatIsLeftOnClosing) {
-  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean,
+                                       InAppLanguage::TraditionalChinese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
     CollectionEventHomeDialogFactory::Create(Request()).Subscribe();
     Advance(0.5);

@@ -341,9 +341,8 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   Shot("oshamas_home_bonus_ja");
 }
 
-// Every dialog of the event in Japanese, its texts whole.
-TEST_F(OshamasDialogs, FitInJapanese) {
-  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+// Every dialog of the event in the languages other than English, its texts whole.
+TEST_F(OshamasDialogs, FitInJapaneseKoreanAndChinese) {
   std::vector<UserAvatarInfo> decks(3);
   for (int deck = 0; deck < 3; ++deck) {
     decks[deck].userId = 5;
@@ -374,13 +373,17 @@ TEST_F(OshamasDialogs, FitInJapanese) {
            {.oshamasRanking = OshamasRankingInfo{.groupId = 1, .rank = 7, .point = 42}, .oshamasId = kStyleVote})
            .AsUnit()},
   };
-  for (const auto& [name, dialog] : dialogs) {
-    dialog.Subscribe();
-    Advance(1);
-    Shot(Format("oshamas_{0}_ja", name));
-    EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
-    UIManager::CloseDialog(true);
-    Advance(0.5);
+  for (const InAppLanguage language :
+       {InAppLanguage::Japanese, InAppLanguage::Korean, InAppLanguage::TraditionalChinese}) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    for (const auto& [name, dialog] : dialogs) {
+      dialog.Subscribe();
+      Advance(1);
+      Shot(Format("oshamas_{0}_{1}", name, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name << " " << EnumName(language);
+      UIManager::CloseDialog(true);
+      Advance(0.5);
+    }
   }
 }
 

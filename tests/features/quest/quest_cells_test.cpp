@@ -68,9 +68,14 @@ TEST_F(QuestCells, ReceivableShowsTheStampAndFreesTheButton) {
   Tap("quest_scroll_item/[REWARD_RECEIVE]");
   EXPECT_EQ(received, 0);
 
+  row->SetQuestName("Link with Lusken (until 2027/3/29 4:00)");
   row->SetReceivable(true);
   EXPECT_TRUE(IsShown("completeStampImage"));
   EXPECT_FALSE(IsShown("buttonGrayOutImage"));
+  Advance(0.1);
+  const Rect name = Look("quest_scroll_item/itemName").at(0).rect;
+  const Rect stamp = Look("completeStampImage").at(0).rect;
+  EXPECT_LE(name.x + name.width, stamp.x) << "the stamp covers the end of the name";
   Tap("quest_scroll_item/button");
   EXPECT_EQ(received, 1);
 }

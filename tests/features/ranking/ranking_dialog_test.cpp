@@ -119,7 +119,8 @@ TEST_F(RankingDialog, ProfilesAreAskedForOnceEach) {
 }
 
 TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
-  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean,
+                                       InAppLanguage::TraditionalChinese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
     RankingDialogFactory::Create(Request(0)).Subscribe();
     WaitFor("ranking_dialog/infiniteScroll");
@@ -149,6 +150,13 @@ TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
   Shot("ranking_dialog_battle");
   EXPECT_FALSE(Sees("rewardButtonBase"));
   EXPECT_TRUE(Sees("battleCrumbRewardButton")) << "the content turns the fast-reach reward on";
+  // The tab's extra button leaves the row, and the list below it, inside the frame.
+  const Rect frame = Look("dialogFrame").at(0).rect;
+  for (const char* inside : {"groupNo", "myScrollItem"}) {
+    const Rect area = Look(inside).at(0).rect;
+    EXPECT_LE(area.x + area.width, frame.x + frame.width) << inside;
+  }
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   EXPECT_TRUE(Sees("myScrollItem"));
   EXPECT_EQ(Look("offerButton").size(), 1u);
   Tap("ranking_dialog/closeButton");

@@ -50,7 +50,8 @@ TEST_F(RushEventDialog, RewardsShowForPlacesThatStartABandAndStrangersCanBeOffer
   EXPECT_NE(RushEventRewardOfRank(starts, 4), nullptr);
   EXPECT_EQ(RushEventRewardOfRank(starts, 5), nullptr) << "the first place of a band only";
 
-  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish}) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean,
+                                       InAppLanguage::TraditionalChinese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
     RushEventDialogFactory::Create(Request(RushEventDialogType::PointSpawn, 3600)).Subscribe();
     Advance(0.5);
