@@ -1,9 +1,10 @@
-// The developer tools of the garden's things: the currency bar, a pet scout, the material lab and its materials, and
-// the reward dialogs of objes.
+// The developer tools of the garden's things: the currency bar, a pet scout and the pet battles, the material lab and
+// its materials, and the reward dialogs of objes.
 #include "base/enum.h"
 #include "base/random.h"
 #include "context/application_context.h"
 #include "debug/actions/action_sets.h"
+#include "features/animal/pet_battle_dialog.h"
 #include "features/animal/scout_pet_dialog.h"
 #include "features/material_lab/material_lab_dialog.h"
 #include "features/obje/obje_build_up_reward_dialog.h"
@@ -37,7 +38,10 @@ Observable<Unit> ScoutSamplePet() {
 }
 
 EntryList PetEntries() {
-  return {MakeEntry(DebugCategory::Dialog, "スカウトダイアログ動作テスト", [] { ScoutSamplePet().Subscribe(); })};
+  // No screen lists the running pet battles; this is the way in.
+  return {MakeEntry(DebugCategory::Dialog, "スカウトダイアログ動作テスト", [] { ScoutSamplePet().Subscribe(); }),
+          MakeEntry(DebugCategory::Dialog, "ペットバトルダイアログ呼び出しテスト",
+                    [] { PetBattleDialogFactory::Create({}).Subscribe(); })};
 }
 
 int64_t PartnerOfCurrentGarden() {

@@ -108,8 +108,8 @@ struct PetBattleMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/petBattle"};
 
   int64_t id = 0;
-  std::string name;
-  std::string description;
+  LocalizedText name;
+  LocalizedText description;
   PetBattleType type{};
   int32_t backgroundId = 0;
   DateTime startDate;

@@ -142,7 +142,7 @@ struct BattleFastReachRewardMB {
   std::vector<BattleFastReachRewardItemListForEachRankMI> fastReachRewardItemListForEachRankList;
   std::vector<ItemMI> crumbRewardItemList;
   std::string fastReachRewardMessage;
-  std::string crumbRewardMessage;
+  LocalizedText crumbRewardMessage;
   VELMORA_FIELDS(id, battleAreaId, battleStageNum, fastReachRewardItemListForEachRankList, crumbRewardItemList,
                  fastReachRewardMessage, crumbRewardMessage)
 };

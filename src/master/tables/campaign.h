@@ -41,8 +41,8 @@ struct InviteEventMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/inviteEvent"};
 
   int64_t id = 0;
-  std::string title;
-  std::string description;
+  LocalizedText title;
+  LocalizedText description;
   InviteEventType type{};
   std::string url;
   DateTime startDate;
@@ -50,7 +50,7 @@ struct InviteEventMB {
   int32_t limitTimes = 0;
   std::vector<int64_t> initialQuestIdList;
   int64_t initialQuestIdWhenLimitExceeded = 0;
-  std::string shareText;
+  LocalizedText shareText;
   VELMORA_FIELDS(id, title, description, type, url, startDate, endDate, limitTimes, initialQuestIdList,
                  initialQuestIdWhenLimitExceeded, shareText)
 };

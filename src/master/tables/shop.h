@@ -83,7 +83,7 @@ struct VipBonusMB {
   int64_t id = 0;
   LocalizedText name;
   LocalizedText description;
-  std::string descriptionVipUp;
+  LocalizedText descriptionVipUp;
   int32_t level = 0;
   int32_t orbNum = 0;  // Paid orbs to have bought.
   int64_t specialItemSetId = 0;

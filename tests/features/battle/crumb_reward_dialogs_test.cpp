@@ -3,6 +3,7 @@
 #include "core/other_users.h"
 #include "features/battle/battle_fast_reach_reward_crumb_list_dialog.h"
 #include "features/battle/battle_receive_crumb_reward_dialog.h"
+#include "master/language.h"
 #include "master/master_record.h"
 #include "rules/item.h"
 #include "tests/support/interface_test.h"
@@ -42,6 +43,14 @@ TEST_F(CrumbRewards, TheStateOfARowFollowsWhoReachedItAndWhatWasReceived) {
   EXPECT_EQ(GetBattleCrumbRewardState(woodland, reached, {}), BattleCrumbRewardState::Completed);
   EXPECT_EQ(GetBattleCrumbRewardState(woodland, reached, {kWoodland}), BattleCrumbRewardState::Received);
   EXPECT_EQ(GetBattleCrumbRewardState(woodland, {}, {kWoodland}), BattleCrumbRewardState::Received);
+}
+
+// The rows' names are the table's own text, in the reader's language.
+TEST_F(CrumbRewards, TheRowsAreNamedInTheReadersLanguage) {
+  SetCurrentLanguage(InAppLanguage::Japanese);
+  const auto answers = Record(BattleFastReachRewardCrumbListDialogFactory::Create({}));
+  Advance(1);
+  EXPECT_THAT(Rows(), ElementsAre("森の大会で優勝", "見習いのミオに勝利"));
 }
 
 TEST_F(CrumbRewards, WithNobodyThereEveryRowIsGreyAndNoProfileIsAsked) {
