@@ -98,6 +98,15 @@ TEST_F(Gacha, ATenDrawTwiceFillsTheBoxAndTheWindowComesBack) {
   for (const GachaRarityTableInfo& table : rates.gachaRarityTableList) listed += table.gachaAppearanceRateList.size();
   EXPECT_THAT(mio.TextOf("possesNumText"), testing::HasSubstr(Format("/{0} ", listed)));
   mio.Tap("gacha_catalog_dialog/closeButton");
+
+  // The box's page lists each of its items with its chance.
+  mio.Tap("itemDetailButton");
+  mio.WaitFor("web_view_dialog");
+  mio.Advance(1);
+  mio.Shot("gacha_journey_lineup");
+  EXPECT_TRUE(mio.Sees("~Items and rates"));
+  EXPECT_TRUE(mio.Sees("~Butterfly Wings"));
+  mio.Tap("web_view_dialog/closeButton");
 }
 
 TEST_F(Gacha, ADailyOptionDrawnToItsLimitStaysGreyAfterARestart) {
