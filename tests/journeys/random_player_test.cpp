@@ -242,10 +242,22 @@ class RandomPlay : public testing::Test {
     const std::vector<Sighting> controls = Controls(player);
     if (!TopView(controls).empty())
       return TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
-    if (Below(3) > 0) return TapFirstOf(player, controls, {AnyOf(kGardenEntries)});
+    const int roll = Below(6);
+    if (roll < 4) return TapFirstOf(player, controls, {AnyOf(kGardenEntries)});
+    if (roll == 4) return TendAPlot(player);
     std::vector<Sighting> things = player.Look();
     std::erase_if(things, [](const Sighting& seen) { return !seen.view.empty() || !seen.takesTaps; });
     Tap(player, Point(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
+  }
+
+  // A bare plot is planted with the seeds that come first; a planted one is watered, harvested or looked into.
+  void TendAPlot(Player& player) {
+    const std::vector<Sighting> plots = player.Look(Format("farm{0}", 1 + Below(4)));
+    if (plots.empty()) return;
+    const Vec2 center = plots.front().rect.Center();
+    Tap(player, Point({center.x, center.y + 60}));
+    player.Advance(1);
+    TapIfReachable(player, "seed_dialog/button");
   }
 
   // The last control with one of these names, tags or exact texts, or of a view's own name; any control if none has.
