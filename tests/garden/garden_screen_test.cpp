@@ -2,7 +2,9 @@
 #include "context/locale/language_util.h"
 #include "garden/scene/garden_manager.h"
 #include "prefs/badge.h"
+#include "rules/game_calendar.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/stackable_dialog_manager.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +54,21 @@ TEST_F(GardenBadges, ALockedTabKeepsItsBadgeHiddenUntilItsTaskIsDone) {
   GardenManager::ActivateBadge(false);
   Advance(0.1);
   EXPECT_TRUE(HasBadge("chatTab"));
+}
+
+// A new day replaces the user data and the garden, which a flow that is under way still works on.
+TEST_F(GardenTest, ANewDayWaitsUntilNoFlowHoldsTheNotices) {
+  EnterGarden();
+  Advance(1);
+  ApplicationContext::UserData().user->lastAccess = DateTimeExtends::GetStartOfDay(QenEnv::Now()).AddDays(-1);
+  server.ClearRequests();
+  {
+    const Hold flow = StackableDialogManager::HoldNotices();
+    Advance(1);
+    EXPECT_THAT(server.Requests("risingPurchase/getHistory"), testing::IsEmpty());
+  }
+  Advance(3);
+  EXPECT_THAT(server.Requests("risingPurchase/getHistory"), testing::SizeIs(1));
 }
 
 }  // namespace

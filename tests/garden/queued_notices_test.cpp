@@ -156,13 +156,15 @@ TEST_F(QueuedNotices, EachTakesItsTurnIsShownOnlyWhileDueAndLetsTheQueueGoOn) {
     for (const Notice& notice : NoticesAbout(partner)) {
       const std::string key = Format(notice.key, partner);
       SCOPED_TRACE(Format("{0}, standing {1}", key, static_cast<int>(standing)));
-      Stand(standing);
+      Stand(Paired);
 
       // Only a notice of the same priority comes between the two markers.
       const auto before = PushMarker(notice.priority);
       const auto answers = Record(notice.push());
       const auto after = PushMarker(notice.priority);
       EXPECT_TRUE(StackableDialogManager::IsStacked(key));
+      // What is due is asked on the notice's turn, when things may have changed since it was queued.
+      Stand(standing);
       CallNext();
       ASSERT_EQ(before->size(), 1u);
 

@@ -73,8 +73,11 @@ bool HasOpenOffer(const std::vector<UserBuddyOfferInfo>& offers, int64_t shareUs
   });
 }
 
-Observable<BuddyNotificationDialogResponse> ShowIfDue(BuddyNotificationDialogRequest request, bool sharesGarden) {
+// Asked on the notice's turn: the garden may have gone since it was queued.
+Observable<BuddyNotificationDialogResponse> ShowIfDue(BuddyNotificationDialogRequest request) {
   const auto offers = co_await APIConnection::BuddyGetOfferList();
+  const bool sharesGarden =
+      PartnerNotice::SharesGarden(ApplicationContext::UserData().userGardenList, request.shareUserId);
   const bool isStale = request.buddyNotificationType == BuddyNotificationType::BuddyOffer &&
                        !HasOpenOffer(offers.receivedUserBuddyOfferList, request.shareUserId);
   if (!sharesGarden || isStale) co_return {};
@@ -91,10 +94,7 @@ Observable<BuddyNotificationDialogResponse> BuddyNotificationDialogFactory::Crea
 Observable<BuddyNotificationDialogResponse> BuddyNotificationDialogFactory::Push(
     BuddyNotificationDialogRequest request) {
   const BuddyNotificationType type = request.buddyNotificationType;
-  const bool sharesGarden =
-      PartnerNotice::SharesGarden(ApplicationContext::UserData().userGardenList, request.shareUserId);
-  return StackableDialogManager::Push(ShowIfDue(request, sharesGarden), GetPriority(type),
-                                      Key(type, request.shareUserId));
+  return StackableDialogManager::Push(ShowIfDue(request), GetPriority(type), Key(type, request.shareUserId));
 }
 
 bool BuddyNotificationDialogFactory::IsStacked(BuddyNotificationType type, int64_t shareUserId) {

@@ -69,8 +69,11 @@ bool HasOpenOffer(const std::vector<UserCoupleOfferInfo>& offers, int64_t shareU
   });
 }
 
-Observable<CoupleOfferEffectDialogResponse> ShowIfDue(CoupleOfferEffectDialogRequest request, bool isPartner) {
+// Asked on the notice's turn: the pair may have parted, or another garden become a couple, since it was queued.
+Observable<CoupleOfferEffectDialogResponse> ShowIfDue(CoupleOfferEffectDialogRequest request) {
   const auto offers = co_await APIConnection::CoupleGetOfferList();
+  const bool isPartner =
+      PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList, request.shareUserId);
   const bool isStale = request.effectType == CoupleOfferEffectType::Offer &&
                        !HasOpenOffer(offers.receivedUserCoupleOfferList, request.shareUserId);
   if (isPartner && !isStale) co_return co_await CoupleOfferEffectDialogFactory::Create(request);
@@ -88,9 +91,7 @@ Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Crea
 Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Push(
     CoupleOfferEffectDialogRequest request) {
   Stored::CoupleOfferEffectIsStacking(request.shareUserId, request.effectType).Set(true);
-  const bool isPartner =
-      PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList, request.shareUserId);
-  return StackableDialogManager::Push(ShowIfDue(request, isPartner), GetPriority(request.effectType),
+  return StackableDialogManager::Push(ShowIfDue(request), GetPriority(request.effectType),
                                       Key(request.shareUserId, request.effectType));
 }
 

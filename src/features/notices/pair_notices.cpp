@@ -212,17 +212,17 @@ constexpr CoupleNotice kCoupleNotices[] = {{Effect::Offer, Stored::CoupleOffered
 // The offer that the news is about: the partner's open one, or the latest of the player's that they answered.
 std::optional<UserCoupleOfferInfo> OfferOf(const CoupleGetOfferListApiResponse& offers, int64_t partner,
                                            Effect effect) {
-  std::optional<UserCoupleOfferInfo> found;
   if (effect == Effect::Offer) {
     for (const UserCoupleOfferInfo& offer : offers.receivedUserCoupleOfferList) {
       if (offer.shareUserId == partner && offer.acceptedDate == QenEnv::Epoch() && offer.deniedDate == QenEnv::Epoch())
-        found = offer;
+        return offer;
     }
-    return found;
+    return std::nullopt;
   }
   const auto answeredAt = [effect](const UserCoupleOfferInfo& offer) {
     return effect == Effect::OK ? offer.acceptedDate : offer.deniedDate;
   };
+  std::optional<UserCoupleOfferInfo> found;
   for (const UserCoupleOfferInfo& offer : offers.sentUserCoupleOfferList) {
     if (offer.userId != partner || answeredAt(offer) == QenEnv::Epoch()) continue;
     if (!found || answeredAt(offer) > answeredAt(*found)) found = offer;

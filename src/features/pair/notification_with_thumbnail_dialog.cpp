@@ -56,8 +56,10 @@ bool HasPresentFrom(int64_t shareUserId, const std::vector<ReceiveType>& kinds) 
          });
 }
 
-Observable<Response> ShowIfDue(Request request, bool isPartner, LocalPrefsUtil::IdListKey stored,
-                               std::vector<ReceiveType> presents) {
+// Asked on the notice's turn, not when it is queued.
+Observable<Response> ShowIfDue(Request request, LocalPrefsUtil::IdListKey stored, std::vector<ReceiveType> presents) {
+  const bool isPartner =
+      PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList, request.shareUserId);
   if (isPartner && HasPresentFrom(request.shareUserId, presents))
     co_return co_await NotificationWithThumbnailDialogFactory::Create(request);
   stored.Remove(request.shareUserId);
@@ -66,9 +68,7 @@ Observable<Response> ShowIfDue(Request request, bool isPartner, LocalPrefsUtil::
 
 Observable<Response> PushChecked(const Request& request, Kind kind, LocalPrefsUtil::IdListKey stored,
                                  std::vector<ReceiveType> presents = {}) {
-  const bool isPartner =
-      PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList, request.shareUserId);
-  return StackableDialogManager::Push(ShowIfDue(request, isPartner, stored, std::move(presents)),
+  return StackableDialogManager::Push(ShowIfDue(request, stored, std::move(presents)),
                                       NoticePriority::NotificationWithThumbnail, Key(kind, request.shareUserId));
 }
 

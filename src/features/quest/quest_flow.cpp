@@ -35,12 +35,9 @@ bool SkipsRewardDialog(int64_t userQuestId) {
 }
 
 Observable<Unit> Receive(QuestDialogResponse wish) {
-  // A refused claim only redraws the list from fresh user data.
+  // A claim refused as made already catches up from fresh user data, as a granted one does.
   const auto onAlreadyReceived = [wish] {
-    APIConnection::GetUserInfo({.displayLoadingView = false}).Subscribe([wish] {
-      if (wish.refreshUserQuestListAction)
-        wish.refreshUserQuestListAction(ApplicationContext::UserData().userQuestList);
-    });
+    APIConnection::GetUserInfo({.displayLoadingView = false}).Subscribe([wish] { Refresh(wish); });
   };
   const auto result = co_await APIConnection::QuestReceive(wish.userQuestId, onAlreadyReceived);
   if (wish.receivedAction) wish.receivedAction();

@@ -252,7 +252,8 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
   }
 
   void Update() {
-    if (readyToShowStackDialog && IsIdle()) ShowWhatHasWaited();
+    // A flow that holds the notices must not see the user data and the garden replaced under it either.
+    if (readyToShowStackDialog && !StackableDialogManager::IsHeld() && IsIdle()) ShowWhatHasWaited();
     if (isNeedCheckTriggerTutorial && IsIdle()) {
       isNeedCheckTriggerTutorial = false;
       PlayTriggeredTutorials();

@@ -48,11 +48,13 @@ void Call() {
   }));
 }
 
-bool Validate() { return !IsCalling() && !noticeHolds.IsHeld() && !stackList.empty(); }
+bool Validate() { return !IsCalling() && !IsHeld() && !stackList.empty(); }
 
 bool IsCalling() { return calledId.has_value(); }
 
 Hold HoldNotices() { return noticeHolds.Acquire(); }
+
+bool IsHeld() { return noticeHolds.IsHeld(); }
 
 bool IsStacked(std::string_view type) {
   return std::ranges::find(stackList, type, &StackDialogInfo::type) != stackList.end();

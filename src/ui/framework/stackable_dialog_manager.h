@@ -40,8 +40,9 @@ void Call();
 // Whether Call would do anything.
 bool Validate();
 bool IsCalling();
-// No notice is called while a sequence of several steps holds this.
+// No notice is called while a sequence of several steps holds this, and the garden screen starts no new day.
 Hold HoldNotices();
+bool IsHeld();
 
 // Also true for the notice that is being shown.
 bool IsStacked(std::string_view type);
