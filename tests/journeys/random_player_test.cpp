@@ -107,6 +107,7 @@ class RandomPlay : public testing::Test {
     if (roll < 82) return player.Wheel(AnyPoint(), Below(7) - 3);
     if (roll < 86) return Type(player);
     if (roll < 88) return LeaveForAWhile(player);
+    if (roll < 91) return TendAPlot(player);
     if (roll < 97) return player.Advance(1);
     InjectFault();
   }
@@ -250,14 +251,19 @@ class RandomPlay : public testing::Test {
     Tap(player, Point(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
   }
 
-  // A bare plot is planted with the seeds that come first; a planted one is watered, harvested or looked into.
+  // A bare plot is planted with the seeds that come first, and looked into; a planted one is watered, harvested or
+  // looked into.
   void TendAPlot(Player& player) {
     const std::vector<Sighting> plots = player.Look(Format("farm{0}", 1 + Below(4)));
     if (plots.empty()) return;
     const Vec2 center = plots.front().rect.Center();
-    Tap(player, Point({center.x, center.y + 60}));
+    const std::string plot = Point({center.x, center.y + 60});
+    Tap(player, plot);
     player.Advance(1);
-    TapIfReachable(player, "seed_dialog/button");
+    if (!TapIfReachable(player, "seed_dialog/button")) return;
+    // Once it grows, the plot opens its own window.
+    player.Advance(1);
+    Tap(player, plot);
   }
 
   // The last control with one of these names, tags or exact texts, or of a view's own name; any control if none has.
