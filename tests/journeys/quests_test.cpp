@@ -76,6 +76,49 @@ void HarvestTurnipsUntilTheQuestIsDone(DevServer& server, int64_t userId) {
   HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kTurnipQuest);
 }
 
+// Turnips sown on every plot from the seed dialog and gathered with one stroke, round after round, until the quest is
+// done. The seeds of each round come from the server.
+void HarvestTurnipsByHandUntilTheQuestIsDone(DevServer& server, Player& mio, int64_t userId) {
+  const auto isDone = [&] {
+    const UserDataInfo data = server.UserData(userId);
+    const UserQuestInfo* quest = FindBy(data.userQuestList, &UserQuestInfo::questId, kTurnipQuest);
+    return quest && DateTimeUtil::IsSet(quest->completeTime);
+  };
+  // The soil of each plot of the garden as the camera shows it now, from the last slot to the first.
+  const auto plots = [&] {
+    const UserDataInfo data = server.UserData(userId);
+    const auto owned =
+        std::ranges::count(data.userFarmList, data.userGardenList.front().id, &UserFarmInfo::userGardenId);
+    std::vector<std::string> soils;
+    for (int slot = 1; slot <= owned; ++slot) {
+      const Vec2 soil = mio.Look(Format("farm{0}", slot)).front().rect.Center();
+      soils.insert(soils.begin(), Format("@{0},{1}", static_cast<int>(soil.x), static_cast<int>(soil.y) + 60));
+    }
+    return soils;
+  };
+  for (int round = 0; round < 8 && !isDone(); ++round) {
+    const int sown = static_cast<int>(plots().size());
+    ASSERT_GT(sown, 0);
+    server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTurnipSeed, .num = sown}});
+    ComeBackToTheApp(mio);
+    mio.Tap(plots().back());
+    mio.WaitFor("seed_dialog");
+    if (round == 0) mio.Tap("plantAllToggle");
+    mio.Tap("seed_dialog/=Roots");
+    mio.Tap("seed_dialog/button", "=Turnip Seeds");
+    mio.WaitUntilGone("seed_dialog");
+    server.MoveClock(TimeSpan::FromHours(1));
+    ComeBackToTheApp(mio);
+    mio.Drag(plots());
+    for (mio.Advance(3); mio.Sees("new_item_get_panel"); mio.Advance(2)) mio.Tap("new_item_get_panel/okButton");
+    mio.WaitFor("crop_all_dialog");
+    mio.Tap("crop_all_dialog/okButton");
+    mio.WaitUntilGone("crop_all_dialog");
+    mio.Advance(1);
+  }
+  EXPECT_TRUE(isDone()) << "ten turnips harvested by hand complete the quest";
+}
+
 TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   DevServer server;
   Player mio(server);
@@ -83,7 +126,8 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   mio.Restart();
   EnterGarden(mio);
   const int64_t userId = mio.UserData().user->id;
-  HarvestTurnipsUntilTheQuestIsDone(server, userId);
+  HarvestTurnipsByHandUntilTheQuestIsDone(server, mio, userId);
+  mio.Shot("journey_quest_harvested");
   ComeBackToTheApp(mio);
 
   mio.Tap("questButton");
