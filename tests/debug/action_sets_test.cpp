@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "base/files.h"
 #include "base/format.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
+#include "core/downloads/local_files.h"
 #include "debug/tools/camera_position_tools.h"
 #include "master/tables/event.h"
 #include "master/tables/shop.h"
@@ -14,6 +19,7 @@
 #include "prefs/config.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
+#include "server/records/qen_env.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
@@ -165,6 +171,42 @@ TEST_F(ActionFlows, TypedValuesOutsideTheirBoundsEndInTheErrorDialog) {
     Answer(typed);
     EXPECT_EQ(ShownError(), message) << key << " " << typed;
   }
+}
+
+TEST_F(ActionFlows, DummyCacheFilesAreOneMegabyteWithinSixtyDaysAndAFailedWriteClaimsNone) {
+  namespace fs = std::filesystem;
+  RemovePath(LocalFiles::CachePath());
+  Run(DebugActionSets::DiskCache(), "DiskCache生成");
+  Answer("3");
+  EXPECT_EQ(TextOf("common_dialog/contentText"), "ファイルを3個生成しました");
+  Tap("common_dialog/okButton");
+  // The ages count back from the server's clock, which need not be the machine's.
+  const auto serverNow = fs::file_time_type::clock::now() -
+                         std::chrono::duration_cast<fs::file_time_type::duration>(
+                             std::chrono::duration<double>((DateTime::SystemUtcNow() - QenEnv::Now()).TotalSeconds()));
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(LocalFiles::CachePath())) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    EXPECT_EQ(entry.path().filename(), "dummy.bin");
+    EXPECT_EQ(entry.file_size(), 1'048'576u);
+    const auto age = serverNow - entry.last_write_time();
+    EXPECT_GE(age, -std::chrono::minutes(1));
+    EXPECT_LE(age, std::chrono::days(60) + std::chrono::minutes(1));
+  }
+  // Two files may draw the same path; the second replaces the first.
+  EXPECT_GE(files, 1);
+  EXPECT_LE(files, 3);
+
+  // A plain file where the cache folder belongs: no folder can be made, and no success is claimed.
+  RemovePath(LocalFiles::CachePath());
+  WriteFileAtomically(LocalFiles::CachePath(), "not a folder");
+  Run(DebugActionSets::DiskCache(), "DiskCache生成");
+  Answer("2");
+  WaitUntilGone("common_input_dialog/inputField");
+  Advance(1);
+  EXPECT_FALSE(Sees("common_dialog/contentText"));
+  RemovePath(LocalFiles::CachePath());
 }
 
 TEST_F(ActionFlows, TheCameraMoverFollowsTheHeldKeysUntilItIsSwitchedOff) {

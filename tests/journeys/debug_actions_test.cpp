@@ -190,6 +190,17 @@ TEST(DebugActions, TheDialogEntriesOpenAndLeaveTheMenuUsable) {
     CloseAllButTheMenu(mio);
     EXPECT_FALSE(mio.Sees("loading_view"));
   }
+  // The award page test starts from a whole address on the server's own web site, which the page dialog loads.
+  TapDebugMenuEntry(mio, "ダイアログ", "FashionContestAward");
+  const std::string page = mio.TextOf("common_input_dialog/inputField");
+  EXPECT_TRUE(page.starts_with("http")) << page;
+  EXPECT_TRUE(page.ends_with("fashion-contest?award=1")) << page;
+  mio.Tap("common_input_dialog/okButton");
+  mio.WaitFor("fashion_contest_award_dialog/awardsPageButton");
+  mio.Advance(2);
+  mio.Shot("debug_actions_fashion_contest_award");
+  mio.Tap("fashion_contest_award_dialog/closeButton");
+  mio.WaitUntilGone("fashion_contest_award_dialog/awardsPageButton");
   mio.Tap("test_dialog/closeButton");
   mio.WaitUntilGone("test_dialog/panelContent");
   mio.Tap("resetButton");

@@ -3,6 +3,7 @@
 #include "base/scheduler.h"
 #include "context/locale/text.h"
 #include "core/config_data.h"
+#include "core/resource_manager.h"
 #include "debug/actions/action_sets.h"
 #include "debug/tools/async_test_dialog.h"
 #include "debug/tools/common_sprite_test_dialog.h"
@@ -111,10 +112,10 @@ Observable<Unit> QueueLoginBonusLater() {
   co_return {};
 }
 
+// The award page of the first contest on the current server's web site, in the form the award notices use; the
+// web view needs the whole address, not the site's page name alone.
 std::string AwardTestPage() {
-  std::string page = ConfigData::Instance().velmoraFashionContestURL;
-  if (!page.empty() && page.back() != '/') page += '/';
-  return page + "1/";
+  return ResourceManager::GetWebViewUrl(ConfigData::Instance().velmoraFashionContestURL) + "?award=1";
 }
 
 Observable<Unit> OpenAwardPage() {

@@ -21,8 +21,8 @@ constexpr int kMaxNameLength = 10;
 constexpr int64_t kMaxAgeSeconds = 5'183'999;
 constexpr std::string_view kNameLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-// Writes the files one after another; a folder or file that cannot be written ends the run there.
-void WriteDummyFiles(int count) {
+// Writes the files one after another; a folder or file that cannot be written ends the run there, and false says so.
+bool WriteDummyFiles(int count) {
   std::mt19937_64 random(std::chrono::steady_clock::now().time_since_epoch().count());
   std::string content(kFileBytes, '\0');
   for (char& byte : content) byte = static_cast<char>(random());
@@ -43,16 +43,18 @@ void WriteDummyFiles(int count) {
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return;
+    if (error) return false;
     const std::filesystem::path file = folder / "dummy.bin";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out.write(content.data(), static_cast<std::streamsize>(content.size()))) return;
+    if (!out.write(content.data(), static_cast<std::streamsize>(content.size()))) return false;
     out.close();
+    if (!out) return false;
     const auto age = std::chrono::duration<double>(static_cast<double>(draw(0, kMaxAgeSeconds)) + serverLag);
     std::filesystem::last_write_time(
         file, fileNow - std::chrono::duration_cast<std::filesystem::file_time_type::duration>(age), error);
-    if (error) return;
+    if (error) return false;
   }
+  return true;
 }
 
 Observable<Unit> GenerateDiskCache() {
@@ -61,8 +63,8 @@ Observable<Unit> GenerateDiskCache() {
   request.content = "1MBのファイルをランダムに作成します。作成・更新日は60日以内でランダムに決定されます。";
   request.input = "100";
   const std::optional<int> count = ParseInt((co_await CommonInputDialogFactory::Create(std::move(request))).input);
-  if (!count) co_return {};
-  WriteDummyFiles(*count);
+  // A run stopped by a write that failed claims no files.
+  if (!count || !WriteDummyFiles(*count)) co_return {};
   co_await CommonDialogFactory::CreateWithTitleAndContent("ディスクキャッシュ生成",
                                                           Format("ファイルを{0}個生成しました", std::max(0, *count)));
   co_return {};
