@@ -293,8 +293,8 @@ TEST_F(ActionFlows, MadeUpDataOpensTheFeaturesDialogs) {
   }
 }
 
-// Entries whose subject is missing say so instead of ending without a sign: the own garden has no partner, and no
-// collaboration runs.
+// Entries whose subject is missing say so instead of ending without a sign: the own garden has no partner, no
+// collaboration runs, and before sign-in there is no birthday.
 TEST_F(ActionFlows, EntriesWithoutTheirSubjectTellWhatIsMissing) {
   using Maker = std::unique_ptr<ITestAction> (*)();
   const struct {
@@ -309,6 +309,7 @@ TEST_F(ActionFlows, EntriesWithoutTheirSubjectTellWhatIsMissing) {
        "カップルを生成してヴェルモラに移動してください"},
       {&DebugActionSets::Lusken, "クイルハーバー ヴェルモラの連携画面", "", Text("[HOLDING_PERIOD_IS_OVER]")},
       {&DebugActionSets::Lusken, "イベント報酬の受け取り画面", "", Text("[HOLDING_PERIOD_IS_OVER]")},
+      {&DebugActionSets::AgeVerification, "生年月日確認テスト", "エラー", "ユーザー情報が取得できません"},
   };
   for (const auto& [set, key, title, content] : cases) {
     Run(set(), key);
