@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "base/scheduler.h"
 #include "context/application_context.h"
+#include "context/locale/text.h"
 #include "core/downloads/local_files.h"
 #include "debug/tools/camera_position_tools.h"
 #include "master/tables/event.h"
@@ -330,6 +331,34 @@ TEST_F(ActionFlows, MadeUpDataOpensTheFeaturesDialogs) {
     EXPECT_TRUE(std::ranges::any_of(seen, [&](const Sighting& part) { return part.view == shown; })) << key;
     Shot(std::string("debug_entry_") + shown);
     UIManager::DialogParent().DestroyChildren();
+    Advance(0.5);
+  }
+}
+
+// Entries whose subject is missing say so instead of ending without a sign: the own garden has no partner, no
+// collaboration runs, and before sign-in there is no birthday.
+TEST_F(ActionFlows, EntriesWithoutTheirSubjectTellWhatIsMissing) {
+  using Maker = std::unique_ptr<ITestAction> (*)();
+  const struct {
+    Maker set;
+    const char* key;
+    std::string title;
+    std::string content;
+  } cases[] = {
+      {&DebugActionSets::Quest, "カップル限定の種蒔きテスト", "テスト",
+       "カップルを生成してヴェルモラに移動してください"},
+      {&DebugActionSets::Profile, "カップルプロフィールダイアログテスト", "テスト",
+       "カップルを生成してヴェルモラに移動してください"},
+      {&DebugActionSets::Lusken, "クイルハーバー ヴェルモラの連携画面", "", Text("[HOLDING_PERIOD_IS_OVER]")},
+      {&DebugActionSets::Lusken, "イベント報酬の受け取り画面", "", Text("[HOLDING_PERIOD_IS_OVER]")},
+      {&DebugActionSets::AgeVerification, "生年月日確認テスト", "エラー", "ユーザー情報が取得できません"},
+  };
+  for (const auto& [set, key, title, content] : cases) {
+    Run(set(), key);
+    WaitFor("common_dialog/contentText");
+    if (!title.empty()) EXPECT_EQ(TextOf("common_dialog/titleText"), title) << key;
+    EXPECT_EQ(TextOf("common_dialog/contentText"), content) << key;
+    Tap("common_dialog/okButton");
     Advance(0.5);
   }
 }

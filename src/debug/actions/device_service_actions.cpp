@@ -139,7 +139,13 @@ EntryList CameraRollEntries() {
 }
 
 void ConfirmBirthday() {
-  const DateTime birthday = ApplicationContext::UserData().userDetail->birthday;
+  // Before sign-in there is no birthday to confirm.
+  const std::optional<UserDetailInfo>& detail = ApplicationContext::UserData().userDetail;
+  if (!detail) {
+    CommonDialogFactory::CreateWithTitleAndContent("エラー", "ユーザー情報が取得できません").Subscribe();
+    return;
+  }
+  const DateTime birthday = detail->birthday;
   CommonDialogFactory::Create(
       {.type = CommonDialogInfo::DialogType::Confirm,
        .title = Text("[CONFIRM]"),

@@ -111,8 +111,11 @@ void RunWithErrorDialog(Observable<Unit> flow) {
 
 Observable<Unit> OpenCollaboration() {
   const LuskenCollaborationMB* collaboration = LuskenCollaborationUtil::GetOpenedLuskenCollaboration();
-  // The screen is of a running collaboration only.
-  if (!collaboration) co_return {};
+  // The screen is of a running collaboration only; without one the player would hear that its time is over.
+  if (!collaboration) {
+    co_await CommonDialogFactory::CreateConfirmOverPeriod();
+    co_return {};
+  }
   const LuskenCollaborationOptimizedDialogResponse answer =
       co_await LuskenCollaborationOptimizedDialogFactory::Create({.luskenCollaboration = collaboration});
   if (answer.result != LuskenCollaborationDialogResultType::Collaboration) co_return {};
@@ -135,7 +138,10 @@ Observable<Unit> ReceiveOneQuest(LuskenCollaborationOptimizedDialogResponse answ
 
 Observable<Unit> OpenRewards() {
   const LuskenCollaborationMB* collaboration = LuskenCollaborationUtil::GetOpenedLuskenCollaboration();
-  if (!collaboration) co_return {};
+  if (!collaboration) {
+    co_await CommonDialogFactory::CreateConfirmOverPeriod();
+    co_return {};
+  }
   const LuskenCollaborationFetchApiResponse fetched = co_await APIConnection::LuskenCollaborationFetch();
   LuskenCollaborationOptimizedDialogRequest request{
       .luskenCollaboration = collaboration,

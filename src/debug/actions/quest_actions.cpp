@@ -12,6 +12,7 @@
 #include "master/tables/task.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/couple.h"
+#include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora::DebugActionSets {
@@ -55,7 +56,10 @@ Observable<Unit> PlayHintsOfARandomQuest() {
     if (!quest.hintSentenceList().empty()) withHints.push_back(quest.id);
   }
   // With no hints in the player's language there is nothing to play.
-  if (withHints.empty()) co_return {};
+  if (withHints.empty()) {
+    co_await CommonDialogFactory::CreateWithTitleAndContent("確認", "ヒントのあるクエストがありません");
+    co_return {};
+  }
   const int64_t picked = Random::Pick(withHints);
   co_await UIManager::CloseDialogObservable();
   co_await PlayQuestHintObservable(picked);
@@ -81,7 +85,12 @@ Observable<Unit> OpenPlantConfirmOfThePair() {
     }
   }
   // The own garden has no partner to plant with.
-  if (target <= 0) co_return {};
+  if (target <= 0) {
+    co_await CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Information,
+                                          .title = "テスト",
+                                          .content = "カップルを生成してヴェルモラに移動してください"});
+    co_return {};
+  }
   PlantConfirmDialogRequest request{.dialogType = PlantConfirmDialogType::BuddyOrCoupleOnly, .targetUserId = target};
   const std::optional<UserDataInfo> profile =
       co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, target);

@@ -109,7 +109,10 @@ Observable<Unit> AskARandomQuestion() {
   std::vector<int64_t> ids;
   for (const PrivateQuestionMB& question : GetMasterOf<PrivateQuestionMB>()) ids.push_back(question.id);
   // Without questions there is nothing to ask.
-  if (ids.empty()) co_return {};
+  if (ids.empty()) {
+    co_await CommonDialogFactory::CreateWithTitleAndContent("確認", "プライベートクエスチョンがありません");
+    co_return {};
+  }
   PrivateQuestionDialogRequest request;
   request.privateQuestionId = Random::Pick(ids);
   const PrivateQuestionDialogResponse answer = co_await PrivateQuestionDialogFactory::Create(std::move(request));
