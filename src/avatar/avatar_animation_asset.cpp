@@ -224,7 +224,11 @@ Observable<bool> AvatarAnimationAsset::LoadAsync(const AvatarOutfit& outfit, boo
   animationNameInfo.SetIdleAnimationName(outfit.actionId);
 
   const bool hasSkeleton = Pictures::Locate(kAvatarSkeletonAddress, ".json").has_value();
-  if (!hasSkeleton) LogError("failed load SkeletonDataAsset");
+  if (!hasSkeleton) {
+    // While the downloaded art is being replaced the skeleton is yet to come, which is no fault of the content.
+    const auto report = Pictures::IsAwaitingArt() ? &Log : &LogError;
+    report("failed load SkeletonDataAsset");
+  }
   return Observable<bool>::Return(assembly.isAsWorn && hasSkeleton);
 }
 

@@ -3,6 +3,7 @@
 #include "avatar/avatar_animation_asset.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "platform/graphics/pictures.h"
 
 namespace velmora {
 
@@ -13,6 +14,8 @@ Observable<Unit> AvatarPool::InitAsObservable() {
   _skeletonData = SkeletonData::Load(kAvatarSkeletonAddress);
   if (_skeletonData) {
     BuildSkeleton(object());
+  } else if (Pictures::IsAwaitingArt()) {
+    Log("failed load skeletonDataAsset");
   } else {
     LogError("failed load skeletonDataAsset");
   }

@@ -1,5 +1,7 @@
 #include "avatar/avatar_animation_asset.h"
+#include "avatar/avatar_pool.h"
 #include "avatar/character_thumbnail.h"
+#include "platform/app.h"
 #include "platform/skeleton/animation_state.h"
 #include "tests/avatar/avatar_test.h"
 
@@ -75,6 +77,17 @@ TEST_F(AvatarAssembly, EveryItemShowsInEveryColourOnARegionOfTheSkeleton) {
   for (const AttachmentInfo& attachment : asset.attachments) {
     EXPECT_TRUE(data->FindSlot(attachment.regionName)) << attachment.regionName;
   }
+}
+
+// While the downloaded art is being replaced, an avatar asked for is awaited quietly, as pictures are; once the art is
+// back it is assembled as worn.
+TEST_F(AvatarAssembly, AnAvatarAskedForWhileTheArtIsReplacedIsNoFault) {
+  const std::string served = Platform::ContentFolder() + "/../served/art";
+  Pictures::ForgetFolders(served);
+  EXPECT_FALSE(Assemble(Wearing()));
+  AvatarPool::Create()->InitAsObservable().Subscribe();
+  Pictures::AddFolder(served);
+  EXPECT_TRUE(Assemble(Wearing()));
 }
 
 TEST_F(AvatarAssembly, BuildsAddressesFromTheChoices) {

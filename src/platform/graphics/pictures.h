@@ -31,6 +31,8 @@ void AddFolder(const std::string& folder);
 // Stops searching the folders that lie below `root`, whose files are being deleted. What has been parsed still shows;
 // a picture that is not found is no fault of the content until a folder is added again, as its art is yet to come.
 void ForgetFolders(std::string_view root);
+// Whether folders were forgotten and none has been added since: what is missing now is yet to come.
+bool IsAwaitingArt();
 
 // The file of an address, such as Locate("Skeleton/Avatar", ".json").
 std::optional<std::string> Locate(std::string_view address, std::string_view extension);

@@ -137,6 +137,8 @@ void ForgetFolders(std::string_view root) {
   isAwaitingArt = true;
 }
 
+bool IsAwaitingArt() { return isAwaitingArt; }
+
 std::optional<std::string> Locate(std::string_view address, std::string_view extension) {
   const std::string name = std::string(address).append(extension);
   const auto fileIn = [&](const std::string& folder) {
