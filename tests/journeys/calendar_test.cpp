@@ -47,8 +47,7 @@ class CalendarJourney : public testing::Test {
       const Vec2 at = player.Look(target).at(0).rect.Center();
       const Vec2 shift{std::clamp(middle.x - at.x, -400.0F, 400.0F), std::clamp(middle.y - at.y, -500.0F, 500.0F)};
       if (std::abs(shift.x) < 200 && std::abs(shift.y) < 300) return;
-      const auto point = [](Vec2 p) { return Format("@{0},{1}", static_cast<int>(p.x), static_cast<int>(p.y)); };
-      player.Drag({point(middle - shift * 0.5F), point(middle + shift * 0.5F)});
+      player.Drag({At(middle - shift * 0.5F), At(middle + shift * 0.5F)});
     }
   }
 

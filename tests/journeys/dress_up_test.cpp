@@ -17,7 +17,7 @@ void TapNth(Player& player, const std::string& name, size_t n) {
   std::ranges::sort(found, {}, [](const Sighting& each) { return each.rect.Center().x; });
   ASSERT_GT(found.size(), n) << name;
   const Vec2 centre = found[n].rect.Center();
-  player.Tap(Format("@{0},{1}", static_cast<int>(centre.x), static_cast<int>(centre.y)));
+  player.Tap(At(centre));
 }
 
 TEST(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
@@ -43,7 +43,7 @@ TEST(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
   }
   // Mio walks onto the shared lawn, where Ren sees her.
   const Vec2 lawn = mio.Look("farm102").at(0).rect.Center() + Vec2{-100, 260};
-  mio.Tap(Format("@{0},{1}", static_cast<int>(lawn.x), static_cast<int>(lawn.y)));
+  mio.Tap(At(lawn));
   mio.Advance(8);
   ren.WaitFor("pairContainer", 5);
   const std::string picture = Format("contents/thumbnail-data/default/{0}.png", mioId);

@@ -11,8 +11,6 @@ constexpr int64_t kTomatoSeed = 10130002;
 // Opens the pair buttons, and the feeding place of the shared garden.
 constexpr int64_t kMatchingTaskId = 10030012;
 
-std::string At(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
-
 class GardenTaps : public testing::Test {
  protected:
   GardenTaps() {

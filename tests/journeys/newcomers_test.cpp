@@ -134,11 +134,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   mio.Advance(1);
   Screen(mio, "matching_deck");
   EXPECT_EQ(mio.TextOf("matching_swipe_item/nameText"), "Ren");
-  const Rect card = mio.Look("matching_swipe_item").at(0).rect;
-  const auto point = [&](float dx) {
-    return Format("@{0},{1}", static_cast<int>(card.Center().x + dx), static_cast<int>(card.Center().y));
-  };
-  mio.Drag({point(0), point(200), point(420)});
+  SwipeCardRight(mio);
   mio.WaitFor("[USER_NOT_FOUND_1]", 10);
   Screen(mio, "matching_deck_empty");
 
@@ -171,7 +167,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
     for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
   }
   const Vec2 lawn = mio.Look("farm102").at(0).rect.Center() + Vec2{-100, 260};
-  mio.Tap(Format("@{0},{1}", static_cast<int>(lawn.x), static_cast<int>(lawn.y)));
+  mio.Tap(At(lawn));
   mio.Advance(8);
   ren.WaitFor("pairContainer", 5);
   // Until Mio has walked onto the shared lawn on Ren's screen too, where words are shown over her.
@@ -283,7 +279,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   const auto pieces = mio.Look("avatar_parts_icon_item/iconButton");
   ASSERT_GE(pieces.size(), 3u);
   const Vec2 piece = pieces[2].rect.Center();
-  mio.Tap(Format("@{0},{1}", static_cast<int>(piece.x), static_cast<int>(piece.y)));
+  mio.Tap(At(piece));
   Screen(mio, "dress_up_changed");
   mio.Tap("avatar_window/changeButton");
   mio.WaitFor("[AVATAR_SAVED]");

@@ -75,7 +75,7 @@ class Partners : public testing::Test {
   // A point of the shared lawn, by its offset from the landmark.
   static std::string Lawn(Player& player, Vec2 offset) {
     const Vec2 point = player.Look(kLandmark).at(0).rect.Center() + offset;
-    return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y));
+    return At(point);
   }
 
   // Waits until the partner's avatar comes to rest on the other screen.

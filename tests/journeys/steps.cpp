@@ -6,6 +6,12 @@
 
 namespace velmora {
 
+std::string At(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
+
+std::string Plot(Player& player, int slot) {
+  return At(player.Look(Format("farm{0}", slot)).at(0).rect.Center() + Vec2{0, 60});
+}
+
 void FillInRegistration(Player& player, const std::string& name, const std::string& country) {
   player.Tap("userRegistrationButton");
   if (!country.empty()) {
@@ -123,6 +129,22 @@ void TapThroughFailures(Player& player, const std::function<void()>& tap, const 
 
 void TapThroughFailures(Player& player, const std::string& button, const std::string& opens, int tries) {
   TapThroughFailures(player, [&] { player.Tap(button); }, opens, tries);
+}
+
+void DragToTheMiddle(Player& player, const std::string& target) {
+  const Vec2 grip{540, 1000};
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    const auto sightings = player.Look(target);
+    ASSERT_FALSE(sightings.empty()) << target;
+    const Vec2 offset = grip - sightings.front().rect.Center();
+    if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
+    player.Drag({At(grip), At(grip + offset / 2)});
+  }
+}
+
+void SwipeCardRight(Player& player) {
+  const Vec2 middle = player.Look("matching_swipe_item").at(0).rect.Center();
+  player.Drag({At(middle), At(middle + Vec2{200, 0}), At(middle + Vec2{420, 0})});
 }
 
 void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId) {

@@ -7,6 +7,11 @@
 
 namespace velmora {
 
+// The target of a point on the screen, to the pixel.
+std::string At(Vec2 point);
+// The soil of a plot, by the garden's slot number: a little below the middle of its box.
+std::string Plot(Player& player, int slot);
+
 // From the title's menu to a filled-in registration form. The country is a target in the list, which holds only
 // built-in names before the first download; without one, the form is that of the Japanese edition.
 void FillInRegistration(Player& player, const std::string& name, const std::string& country = "=USA");
@@ -36,6 +41,10 @@ void RetryAfterError(Player& player);
 // From the garden's debug overlay through the menu's category to the entry whose label holds the text, scrolling down
 // the category's entries until it can be tapped.
 void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label);
+// Drags the garden, in up to three strokes, until the target stands near the middle of the screen.
+void DragToTheMiddle(Player& player, const std::string& target);
+// Swipes the card on top of the matching deck to the right, which offers to pair.
+void SwipeCardRight(Player& player);
 // Opens the feed space of a shared garden, lays out the first feed and lets time pass until an animal has come to it.
 void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId);
 

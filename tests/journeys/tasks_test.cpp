@@ -241,12 +241,6 @@ class HeartplotTasks : public testing::TestWithParam<std::string> {
     EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty()) << name;
   }
 
-  // The soil of a plot, by the garden's slot number.
-  std::string Plot(int slot) {
-    const Vec2 center = mio.Look(Format("farm{0}", slot)).at(0).rect.Center();
-    return Format("@{0},{1}", static_cast<int>(center.x), static_cast<int>(center.y) + 60);
-  }
-
   DevServer server;
   Player mio{server, {.language = GetParam()}};
 };
@@ -273,10 +267,10 @@ TEST_P(HeartplotTasks, LeadToTheHouseWhileTheMailboxOpensAField) {
   mio.Tap("task_clear_dialog/okButton");
   DismissNotices(mio);
 
-  mio.Tap(Plot(1));
+  mio.Tap(Plot(mio, 1));
   mio.Tap("seed_dialog/button");
   mio.Advance(2);
-  mio.Tap(Plot(1));
+  mio.Tap(Plot(mio, 1));
   mio.WaitFor("farm_window");
   mio.Advance(1);
   Shot("farm_window");
