@@ -46,11 +46,7 @@ void OpenHome(Player& player) {
 TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
   DevServer server;
   Player mei{server};
-  Register(mei, "Mei");
-  server.CompleteTask(mei.UserData().user->id, kContestOpenTaskId);
-  mei.Restart();
-  EnterGarden(mei);
-  DismissNotices(mei);
+  RegisterPastTask(server, mei, "Mei", kContestOpenTaskId);
 
   mei.Tap("oshamasButton");
   mei.WaitFor("oshamas_vote_dialog", 20);
@@ -158,12 +154,7 @@ TEST(OshamasJourney, ThreeLooksAreEnteredVotedOnAndTheirMilestonesPaidOnce) {
   ASSERT_GE(milestones.size(), 3u);
   DevServer server;
   Player mei{server};
-  Register(mei, "Mei");
-  const int64_t meiId = mei.UserData().user->id;
-  server.CompleteTask(meiId, kContestOpenTaskId);
-  mei.Restart();
-  EnterGarden(mei);
-  DismissNotices(mei);
+  const int64_t meiId = RegisterPastTask(server, mei, "Mei", kContestOpenTaskId);
 
   // The home's requests each fail once as it opens.
   for (const char* path :
@@ -196,16 +187,9 @@ TEST(OshamasJourney, ThreeLooksAreEnteredVotedOnAndTheirMilestonesPaidOnce) {
   mei.Advance(2);
   MajorityVoter voter{mei};
   EXPECT_EQ(voter.RestVotes(), kVotesPerDay);
-  for (int vote = 1; vote <= kVotesPerDay; ++vote) {
-    if (vote == 2) FailOnce(server, mei, "oshamas/vote");
-    if (vote == 3) FailOnce(server, mei, "oshamas/extract");
-    voter.Vote();
-    if (vote == 2 || vote == 3) {
-      RetryAfterError(mei);
-      mei.Advance(2);
-    }
-    EXPECT_EQ(voter.RestVotes(), kVotesPerDay - vote) << vote;
-  }
+  CastVotes(
+      server, mei, kVotesPerDay, {{2, "oshamas/vote"}, {3, "oshamas/extract"}}, [&](int) { voter.Vote(); },
+      [&](int vote) { EXPECT_EQ(voter.RestVotes(), kVotesPerDay - vote) << vote; });
   mei.WaitFor("oshamas_vote_dialog/shopScrollItem", 10);
   mei.Shot("oshamas_journey_no_votes");
 

@@ -32,6 +32,16 @@ void Register(Player& player, const std::string& name, const std::string& countr
   EnterGarden(player);
 }
 
+int64_t RegisterPastTask(DevServer& server, Player& player, const std::string& name, int64_t taskId) {
+  Register(player, name);
+  const int64_t userId = player.UserData().user->id;
+  server.CompleteTask(userId, taskId);
+  player.Restart();
+  EnterGarden(player);
+  DismissNotices(player);
+  return userId;
+}
+
 void EnterGarden(Player& player) {
   player.WaitFor("[TAP_TO_START]", 120);
   player.Tap("[TAP_TO_START]");
@@ -158,6 +168,20 @@ void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId) {
   server.CallAs(userId, feed);
   // Long enough for the feed's first check.
   server.MoveClock(TimeSpan::FromMinutes(11));
+}
+
+void CastVotes(DevServer& server, Player& player, int votes, const std::map<int, const char*>& failing,
+               const std::function<void(int vote)>& cast, const std::function<void(int vote)>& counted) {
+  for (int vote = 1; vote <= votes; ++vote) {
+    const auto failure = failing.find(vote);
+    if (failure != failing.end()) FailOnce(server, player, failure->second);
+    cast(vote);
+    if (failure != failing.end()) {
+      RetryAfterError(player);
+      player.Advance(2);
+    }
+    counted(vote);
+  }
 }
 
 void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label) {

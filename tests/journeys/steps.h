@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "tests/journeys/player.h"
 
@@ -17,6 +18,9 @@ std::string Plot(Player& player, int slot);
 void FillInRegistration(Player& player, const std::string& name, const std::string& country = "=USA");
 // From an empty profile to the new player's own garden.
 void Register(Player& player, const std::string& name, const std::string& country = "=USA");
+// Registers a new player, completes for them on the server the task that opens what is at hand, and starts the app
+// again into the garden, where it is open. Gives the player's user id.
+int64_t RegisterPastTask(DevServer& server, Player& player, const std::string& name, int64_t taskId);
 // From the start of a registered player's app to the garden.
 void EnterGarden(Player& player);
 // Plays the tutorial that is due to its end, as a player taps through it.
@@ -38,6 +42,11 @@ int AcknowledgeFailures(Player& player);
 void FailOnce(DevServer& server, Player& player, const char* path);
 // Says OK to the error that a failed request shows, so that it is sent again.
 void RetryAfterError(Player& player);
+// Casts `votes` votes one after the other, each by `cast`, and lets `counted` check the screen after each. Before a
+// vote that `failing` names, that request is made to fail once; the error it shows is answered, which sends the request
+// again, and the vote is given time to land.
+void CastVotes(DevServer& server, Player& player, int votes, const std::map<int, const char*>& failing,
+               const std::function<void(int vote)>& cast, const std::function<void(int vote)>& counted);
 // From the garden's debug overlay through the menu's category to the entry whose label holds the text, scrolling down
 // the category's entries until it can be tapped.
 void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label);
