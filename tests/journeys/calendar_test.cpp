@@ -145,12 +145,7 @@ TEST_F(CalendarJourney, ASpecialDayTodayIsBadgedAndItsPresentReachesThePartnersT
 TEST_F(CalendarJourney, APresentSentFromTheChatMovesToThePartnersTreasureBox) {
   constexpr int64_t kTwinBuns = 1007;  // Hair that may be given, for 300 coins.
   server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2}});
-  mio.Tap("chatTab");
-  mio.WaitFor("timeline_window");
-  mio.Advance(2);
-  if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
-  mio.Tap("=Ren");
-  mio.WaitFor("chat_window");
+  OpenChat(mio, "Ren");
   mio.Tap("menuButton");
   mio.Tap("presentButton");
   mio.WaitFor("present_dialog");

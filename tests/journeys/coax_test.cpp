@@ -68,16 +68,6 @@ class CoaxJourney : public testing::Test {
     return server.CallAs(renId, CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList;
   }
 
-  static void OpenChat(Player& player, const std::string& partnerName) {
-    player.Tap("chatTab");
-    player.WaitFor("timeline_window");
-    player.Advance(2);
-    if (player.Sees("pair_withdraw_confirm_dialog")) player.Tap("pair_withdraw_confirm_dialog/closeButton");
-    player.Tap("=" + partnerName);
-    player.WaitFor("chat_window");
-    player.Advance(1);
-  }
-
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   Player mio{server};
@@ -188,42 +178,33 @@ TEST_F(CoaxJourney, EachRequestOfTheCoaxBoxFailingOnceLeavesItUsable) {
   DismissWishNotice(ren);
   OpenChat(ren, "Mio");
   // The app says so, and asks again once the error has been seen.
-  const auto failOnce = [&](const char* path) {
-    server.Inject({.path = path});
-    ren.AllowError(path);
-  };
-  const auto retry = [&] {
-    ren.WaitFor("common_dialog", 10);
-    ren.Tap("common_dialog/okButton");
-    ren.Advance(2);
-  };
-  failOnce("coax/get");
+  FailOnce(server, ren, "coax/get");
   TapCoaxBoxButton(ren);
-  retry();
+  RetryAfterError(ren);
   ren.WaitFor("coax_box_dialog");
   ASSERT_EQ(ren.Look("coax_box_avatar_equipment_scroll_item").size(), 2u);
 
   ren.Tap("coax_box_avatar_equipment_scroll_item/deleteButton");
   ren.WaitFor("[COAX_RECEIVE_DELETE]");
-  failOnce("coax/delete");
+  FailOnce(server, ren, "coax/delete");
   ren.Tap("[YES]");
-  retry();
+  RetryAfterError(ren);
   ren.WaitFor("[COAX_DELETE_COMPLETE_TEXT]", 10);
-  failOnce("coax/get");
+  FailOnce(server, ren, "coax/get");
   ren.Tap("common_dialog/okButton");
-  retry();
+  RetryAfterError(ren);
   ren.Advance(1);
   ASSERT_EQ(ren.Look("coax_box_avatar_equipment_scroll_item").size(), 1u);
   EXPECT_EQ(WishesToRen().size(), 1u);
 
   const int64_t piece = WishesToRen()[0].itemId;
-  failOnce("present/getSendingCount");
+  FailOnce(server, ren, "present/getSendingCount");
   ren.Tap("coax_box_avatar_equipment_scroll_item/actionButton");
-  retry();
+  RetryAfterError(ren);
   ren.WaitFor("send_present_dialog");
-  failOnce("present/send");
+  FailOnce(server, ren, "present/send");
   ren.Tap("send_present_dialog/okButton");
-  retry();
+  RetryAfterError(ren);
   ren.WaitFor("[SENT_PRESENT]", 10);
   ren.Tap("common_dialog/okButton");
   ren.WaitFor("coax_box_dialog/noListText");

@@ -25,6 +25,7 @@ TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   DevServer server;
   Player chika{server};
   const int64_t chikaId = RegisterPastTask(server, chika, "Chika", kContestOpenTaskId);
+  DismissNotices(chika);
   const int coins = ItemUtil::GetPossessionNum(server.UserData(chikaId), PropertyType::Coin);
 
   FailOnce(server, chika, "fashionContest/extractUserContestList");

@@ -87,15 +87,6 @@ class Newcomers : public testing::TestWithParam<Language> {
     DismissNotices(player);
   }
 
-  void OpenChat(Player& player, const std::string& partner) {
-    if (!player.Sees("timeline_window")) player.Tap("chatTab");
-    player.WaitFor("timeline_window");
-    player.Advance(2);
-    if (player.Sees("pair_withdraw_confirm_dialog")) player.Tap("pair_withdraw_confirm_dialog/closeButton");
-    player.Tap("=" + partner);
-    player.WaitFor("chat_window");
-  }
-
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   Player mio{server, {.language = GetParam().code}};

@@ -47,6 +47,7 @@ TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
   DevServer server;
   Player mei{server};
   RegisterPastTask(server, mei, "Mei", kContestOpenTaskId);
+  DismissNotices(mei);
 
   mei.Tap("oshamasButton");
   mei.WaitFor("oshamas_vote_dialog", 20);
@@ -155,6 +156,7 @@ TEST(OshamasJourney, ThreeLooksAreEnteredVotedOnAndTheirMilestonesPaidOnce) {
   DevServer server;
   Player mei{server};
   const int64_t meiId = RegisterPastTask(server, mei, "Mei", kContestOpenTaskId);
+  DismissNotices(mei);
 
   // The home's requests each fail once as it opens.
   for (const char* path :

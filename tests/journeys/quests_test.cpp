@@ -265,13 +265,7 @@ TEST(Quests, ThreeMessagesWrittenInTheChatClearThePairsFirstLoveQuest) {
   ASSERT_EQ(progress().questId, kFirstLoveQuest);
   EXPECT_EQ(progress().num, 0);
 
-  mio.Tap("chatTab");
-  mio.WaitFor("timeline_window");
-  mio.Advance(2);
-  if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
-  mio.Tap("=Ren");
-  mio.WaitFor("chat_window");
-  mio.Advance(1);
+  OpenChat(mio, "Ren");
   for (const char* message : {"Hello, Ren", "The turnips are up", "See you in the garden"}) {
     mio.Type("inputField", message);
     mio.Tap("sendButton");

@@ -16,11 +16,7 @@ constexpr int64_t kRankingTask = 10040012;
 TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   DevServer server;
   Player mio(server);
-  Register(mio, "Mio");
-  const int64_t userId = mio.UserData().user->id;
-  server.CompleteTask(userId, kRankingTask);
-  mio.Restart();
-  EnterGarden(mio);
+  const int64_t userId = RegisterPastTask(server, mio, "Mio", kRankingTask);
   const auto orbs = [&] { return server.UserData(userId).userCurrency->total(); };
 
   // The server fails the first call of each of the rankings' requests; the player answers its message and taps again.

@@ -38,7 +38,6 @@ int64_t RegisterPastTask(DevServer& server, Player& player, const std::string& n
   server.CompleteTask(userId, taskId);
   player.Restart();
   EnterGarden(player);
-  DismissNotices(player);
   return userId;
 }
 
@@ -168,6 +167,20 @@ void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId) {
   server.CallAs(userId, feed);
   // Long enough for the feed's first check.
   server.MoveClock(TimeSpan::FromMinutes(11));
+}
+
+void OpenTimeline(Player& player) {
+  if (!player.Sees("timeline_window")) player.Tap("chatTab");
+  player.WaitFor("timeline_window");
+  player.Advance(2);
+  if (player.Sees("pair_withdraw_confirm_dialog")) player.Tap("pair_withdraw_confirm_dialog/closeButton");
+}
+
+void OpenChat(Player& player, const std::string& partnerName) {
+  OpenTimeline(player);
+  player.Tap("=" + partnerName);
+  player.WaitFor("chat_window");
+  player.Advance(1);
 }
 
 void CastVotes(DevServer& server, Player& player, int votes, const std::map<int, const char*>& failing,

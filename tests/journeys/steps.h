@@ -42,6 +42,11 @@ int AcknowledgeFailures(Player& player);
 void FailOnce(DevServer& server, Player& player, const char* path);
 // Says OK to the error that a failed request shows, so that it is sent again.
 void RetryAfterError(Player& player);
+// From the garden's chat tab to the timeline, unless it is open already. The first time, the window asks whether to
+// leave a quiet pair, which is declined.
+void OpenTimeline(Player& player);
+// Through the timeline into the chat with a partner.
+void OpenChat(Player& player, const std::string& partnerName);
 // Casts `votes` votes one after the other, each by `cast`, and lets `counted` check the screen after each. Before a
 // vote that `failing` names, that request is made to fail once; the error it shows is answered, which sends the request
 // again, and the vote is given time to land.
