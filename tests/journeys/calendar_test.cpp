@@ -11,33 +11,15 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
-constexpr auto kPairButton = "#gardenUIScriptPair1Button";
-
 class CalendarJourney : public testing::Test {
  protected:
   CalendarJourney() {
-    Register(mio, "Mio");
-    Register(ren, "Ren");
-    mioId = mio.UserData().user->id;
-    renId = ren.UserData().user->id;
-    for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-    gardenId = server.Pair(mioId, renId);
+    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+    mioId = couple.firstId;
+    renId = couple.secondId;
+    gardenId = couple.gardenId;
     server.Grant(mioId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000}});
-    for (Player* player : {&mio, &ren}) EnterSharedGarden(*player);
-  }
-
-  static void EnterSharedGarden(Player& player) {
-    player.Restart();
-    EnterGarden(player);
-    GoToSharedGarden(player);
-  }
-
-  static void GoToSharedGarden(Player& player) {
-    player.Tap(kPairButton);
-    player.WaitUntilGone("dummy_garden_canvas");
-    if (player.Sees("private_question_box_dialog")) player.Tap("private_question_box_dialog/closeButton");
-    DismissNotices(player);
+    for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
   }
 
   // Pans the garden until the object stands near the middle of the screen.
@@ -163,7 +145,7 @@ TEST_F(CalendarJourney, APresentSentFromTheChatMovesToThePartnersTreasureBox) {
   EXPECT_EQ(Held(mioId, kTwinBuns), 1);
   EXPECT_EQ(PresentsFrom(renId, mioId, ReceiveType::Present), 1);
 
-  EnterSharedGarden(ren);
+  StartInSharedGarden(ren);
   OpenTreasureBox(ren);
   EXPECT_TRUE(ren.Sees("~Twin Buns"));
   ren.Tap("present_receive_dialog/okButton");

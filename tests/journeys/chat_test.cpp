@@ -13,7 +13,6 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kFirstStampId = 101;
 
 class Chat : public testing::Test {

@@ -10,9 +10,7 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kCoaxOpenTaskId = 20030017;
-constexpr auto kPairButton = "#gardenUIScriptPair1Button";
 // What the first avatar box yields.
 constexpr int64_t kMeadowBox = 1;
 constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 14003, 19003, 20002};
@@ -20,12 +18,10 @@ constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 1
 class CoaxJourney : public testing::Test {
  protected:
   CoaxJourney() {
-    Register(mio, "Mio");
-    Register(ren, "Ren");
-    mioId = mio.UserData().user->id;
-    renId = ren.UserData().user->id;
-    for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-    gardenId = server.Pair(mioId, renId);
+    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+    mioId = couple.firstId;
+    renId = couple.secondId;
+    gardenId = couple.gardenId;
     // Asking opens with a task of the shared garden.
     server.CompleteTask(mioId, kCoaxOpenTaskId, gardenId);
     server.CompleteTask(renId, kCoaxOpenTaskId, gardenId);
@@ -35,14 +31,7 @@ class CoaxJourney : public testing::Test {
     for (const int64_t piece : kMeadowPieces)
       pieces.push_back({.itemType = ItemType::AvatarEquipment, .itemId = piece, .num = 2});
     server.Grant(renId, pieces);
-    for (Player* player : {&mio, &ren}) {
-      player->Restart();
-      EnterGarden(*player);
-      player->Tap(kPairButton);
-      player->WaitUntilGone("dummy_garden_canvas");
-      if (player->Sees("private_question_box_dialog")) player->Tap("private_question_box_dialog/closeButton");
-      DismissNotices(*player);
-    }
+    for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
   }
 
   // A wish for a present comes to the partner as a notice, when the notices' turn comes: over the garden or a window.

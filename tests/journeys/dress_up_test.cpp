@@ -9,7 +9,6 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kCardigan = 2007;
 
 void TapNth(Player& player, const std::string& name, size_t n) {
@@ -25,12 +24,9 @@ TEST(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
   DevServer server{{.broker = &broker}};
   Player mio{server};
   Player ren{server};
-  Register(mio, "Mio");
-  Register(ren, "Ren");
-  const int64_t mioId = mio.UserData().user->id;
-  const int64_t renId = ren.UserData().user->id;
-  for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-  server.Pair(mioId, renId);
+  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+  const int64_t mioId = couple.firstId;
+  const int64_t renId = couple.secondId;
   server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kCardigan, .num = 1}});
   for (Player* player : {&mio, &ren}) {
     player->Restart();

@@ -9,7 +9,6 @@ namespace {
 constexpr int64_t kLaterTask = 10010004;
 constexpr int64_t kTomatoSeed = 10130002;
 // Opens the pair buttons, and the feeding place of the shared garden.
-constexpr int64_t kMatchingTaskId = 10030012;
 
 class GardenTaps : public testing::Test {
  protected:

@@ -10,7 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr auto kEmptyPairSlot = "#gardenUIScriptPair1Button";
 
 int CardsOf(const UserDataInfo& data) {

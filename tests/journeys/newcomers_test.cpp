@@ -19,7 +19,6 @@ constexpr int64_t kBattleTask = 10060001;
 constexpr int64_t kCoupleOfferableTask = 20040018;
 constexpr int64_t kGnome = 300001;
 constexpr int64_t kFrog = 300002;
-constexpr auto kPairSlot = "#gardenUIScriptPair1Button";
 
 // The words of the content that the journey taps, as each language shows them.
 struct Language {
@@ -80,13 +79,6 @@ class Newcomers : public testing::TestWithParam<Language> {
     Screen(player, "garden_" + name);
   }
 
-  void EnterSharedGarden(Player& player) {
-    player.Tap(kPairSlot);
-    player.WaitUntilGone("dummy_garden_canvas");
-    if (player.Sees("private_question_box_dialog")) player.Tap("private_question_box_dialog/closeButton");
-    DismissNotices(player);
-  }
-
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   Player mio{server, {.language = GetParam().code}};
@@ -119,7 +111,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   Screen(mio, "garden_with_matching");
 
   // Mio swipes Ren's card to the right.
-  mio.Tap(kPairSlot);
+  mio.Tap(kPairButton);
   mio.WaitFor("matching_swipe_item");
   mio.WaitFor("dragArea");
   mio.Advance(1);
@@ -154,7 +146,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
 
   // Into the shared garden, where each sees the other walk and speak.
   for (Player* player : {&mio, &ren}) {
-    EnterSharedGarden(*player);
+    GoToSharedGarden(*player);
     for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
   }
   const Vec2 lawn = mio.Look("farm102").at(0).rect.Center() + Vec2{-100, 260};

@@ -80,16 +80,6 @@ int FirstNumberIn(const std::string& text) {
   return start == std::string::npos ? -1 : std::stoi(text.substr(start));
 }
 
-// Whether a badge shows on the garden's button.
-bool HasBadge(Player& player, const std::string& button) {
-  const auto found = player.Look("garden_ui/" + button);
-  if (found.empty()) return false;
-  const Rect area = found.front().rect;
-  const Rect around{area.x - 30, area.y - 30, area.width + 60, area.height + 60};
-  return std::ranges::any_of(player.Look("garden_ui/badge"),
-                             [&](const Sighting& badge) { return around.Contains(badge.rect.Center()); });
-}
-
 // From the home through the garden's dress-up window to the entry of the first three outfits.
 void OpenEntry(Player& player) {
   player.Tap("oshamas_home_dialog/entryButton");

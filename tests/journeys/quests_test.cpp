@@ -144,7 +144,6 @@ TEST(Quests, AHarvestedCropIsClaimedInThePicturebookOnceEvenAfterARefusal) {
   EXPECT_FALSE(server.UserData(userId).userPicturebookList.empty());
 }
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kFirstLoveQuest = 20001;
 constexpr int64_t kStrawberryQuest = 20002;
 constexpr int64_t kStrawberrySeed = 20130001;
@@ -204,16 +203,22 @@ void StartWithoutDismissing(Player& player) {
   WalkThroughTutorial(player);
 }
 
-TEST(Quests, APartnersClearedLoveQuestIsAnnouncedOnceAndNotAgainAfterARestart) {
-  DevServer server;
-  Player mio(server);
+// Registers Mio and pairs her on the server with Ren, who plays through the server alone; she comes back to her garden.
+Couple PairWithRen(DevServer& server, Player& mio) {
   Register(mio, "Mio");
   const int64_t mioId = mio.UserData().user->id;
   const int64_t renId = server.NewUser("Ren", GenderType::Male).id();
   for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-  const int64_t sharedGardenId = server.Pair(mioId, renId);
+  const Couple couple{.firstId = mioId, .secondId = renId, .gardenId = server.Pair(mioId, renId)};
   mio.Restart();
   EnterGarden(mio);
+  return couple;
+}
+
+TEST(Quests, APartnersClearedLoveQuestIsAnnouncedOnceAndNotAgainAfterARestart) {
+  DevServer server;
+  Player mio(server);
+  const auto [mioId, renId, sharedGardenId] = PairWithRen(server, mio);
 
   // Ren clears the first harvest quest of the shared garden and receives it.
   server.SetDebugUser(renId);
@@ -250,13 +255,7 @@ TEST(Quests, ThreeMessagesWrittenInTheChatClearThePairsFirstLoveQuest) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   Player mio(server);
-  Register(mio, "Mio");
-  const int64_t mioId = mio.UserData().user->id;
-  const int64_t renId = server.NewUser("Ren", GenderType::Male).id();
-  for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-  const int64_t sharedGardenId = server.Pair(mioId, renId);
-  mio.Restart();
-  EnterGarden(mio);
+  const auto [mioId, renId, sharedGardenId] = PairWithRen(server, mio);
   const auto progress = [&] {
     const UserDataInfo stored = server.UserData(mioId, sharedGardenId);
     const UserQuestInfo* quest = QuestOf(stored, sharedGardenId, kFirstLoveQuest);

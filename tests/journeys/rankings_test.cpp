@@ -78,7 +78,6 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   mio.WaitUntilGone("ranking_dialog");
 }
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kCoupleOfferableTask = 20040018;
 
 // Mio and Ren become a couple; from her own garden the couples' tab shows their pair's row, beside the stand-in couple,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "server/records/endpoints/animal.h"
 
 namespace velmora {
@@ -39,6 +42,30 @@ int64_t RegisterPastTask(DevServer& server, Player& player, const std::string& n
   player.Restart();
   EnterGarden(player);
   return userId;
+}
+
+Couple RegisterCouple(DevServer& server, Player& first, const std::string& firstName, Player& second,
+                      const std::string& secondName) {
+  Register(first, firstName);
+  Register(second, secondName);
+  Couple couple{.firstId = first.UserData().user->id, .secondId = second.UserData().user->id};
+  for (const int64_t userId : {couple.firstId, couple.secondId}) server.CompleteTask(userId, kMatchingTaskId);
+  couple.gardenId = server.Pair(couple.firstId, couple.secondId);
+  return couple;
+}
+
+void GoToSharedGarden(Player& player) {
+  player.Tap(kPairButton);
+  player.WaitUntilGone("dummy_garden_canvas");
+  // A start in the shared garden already shows it, and its pair button then opens the partner's profile.
+  if (player.Sees("private_question_box_dialog")) player.Tap("private_question_box_dialog/closeButton");
+  DismissNotices(player);
+}
+
+void StartInSharedGarden(Player& player) {
+  player.Restart();
+  EnterGarden(player);
+  GoToSharedGarden(player);
 }
 
 void EnterGarden(Player& player) {
@@ -167,6 +194,15 @@ void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId) {
   server.CallAs(userId, feed);
   // Long enough for the feed's first check.
   server.MoveClock(TimeSpan::FromMinutes(11));
+}
+
+bool HasBadge(Player& player, const std::string& button) {
+  const auto found = player.Look("garden_ui/" + button);
+  if (found.empty()) return false;
+  const Rect area = found.front().rect;
+  const Rect around{area.x - 30, area.y - 30, area.width + 60, area.height + 60};
+  return std::ranges::any_of(player.Look("garden_ui/badge"),
+                             [&](const Sighting& badge) { return around.Contains(badge.rect.Center()); });
 }
 
 void OpenTimeline(Player& player) {

@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+// The task that shows the pair buttons, and the first of them, which leads to the garden of the first pair.
+inline constexpr int64_t kMatchingTaskId = 10030012;
+inline constexpr auto kPairButton = "#gardenUIScriptPair1Button";
+
 // The target of a point on the screen, to the pixel.
 std::string At(Vec2 point);
 // The soil of a plot, by the garden's slot number: a little below the middle of its box.
@@ -21,6 +25,19 @@ void Register(Player& player, const std::string& name, const std::string& countr
 // Registers a new player, completes for them on the server the task that opens what is at hand, and starts the app
 // again into the garden, where it is open. Gives the player's user id.
 int64_t RegisterPastTask(DevServer& server, Player& player, const std::string& name, int64_t taskId);
+// Two players, registered and past the task that shows the pair buttons, paired on the server; their apps learn of it
+// when they start again.
+struct Couple {
+  int64_t firstId = 0;
+  int64_t secondId = 0;
+  int64_t gardenId = 0;
+};
+Couple RegisterCouple(DevServer& server, Player& first, const std::string& firstName, Player& second,
+                      const std::string& secondName);
+// From the player's own garden through the pair button to the garden of the first pair, past what greets there.
+void GoToSharedGarden(Player& player);
+// Starts the app again, and goes to the garden of the first pair.
+void StartInSharedGarden(Player& player);
 // From the start of a registered player's app to the garden.
 void EnterGarden(Player& player);
 // Plays the tutorial that is due to its end, as a player taps through it.
@@ -42,6 +59,8 @@ int AcknowledgeFailures(Player& player);
 void FailOnce(DevServer& server, Player& player, const char* path);
 // Says OK to the error that a failed request shows, so that it is sent again.
 void RetryAfterError(Player& player);
+// Whether a badge shows on, or close to, a button over the garden.
+bool HasBadge(Player& player, const std::string& button);
 // From the garden's chat tab to the timeline, unless it is open already. The first time, the window asks whether to
 // leave a quiet pair, which is declined.
 void OpenTimeline(Player& player);

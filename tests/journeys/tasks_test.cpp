@@ -29,7 +29,6 @@ void CompleteNextTask(Player& player, const std::string& shotName) {
 constexpr int64_t kFirstHeartplotTaskId = 20010001;
 constexpr int64_t kHouseTaskId = 20010014;
 constexpr int kMailboxFarmSlot = 105;
-constexpr int64_t kMatchingTaskId = 10030012;  // Shows the pair buttons.
 
 int64_t UserTaskId(DevServer& server, int64_t userId, int64_t userGardenId, int64_t taskId) {
   const auto tasks = server.UserData(userId, userGardenId).userTaskList;
