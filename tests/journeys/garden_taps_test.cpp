@@ -8,7 +8,6 @@ namespace {
 // Opens the farms, and gives something to plant.
 constexpr int64_t kLaterTask = 10010004;
 constexpr int64_t kTomatoSeed = 10130002;
-// Opens the pair buttons, and the feeding place of the shared garden.
 
 class GardenTaps : public testing::Test {
  protected:

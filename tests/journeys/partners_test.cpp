@@ -14,7 +14,6 @@ namespace {
 
 using namespace MQMessageInfoExtensions;
 
-// Opens the pair buttons.
 constexpr auto kPartnersAvatar = "pairContainer";
 constexpr auto kLandmark = "farm102";
 
