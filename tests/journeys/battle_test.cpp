@@ -112,8 +112,7 @@ TEST_F(Battle, RandomTapsInTheBattleWindowsNeverStrandThePlayer) {
       continue;
     }
     const Vec2 point = seen[random() % seen.size()].rect.Center();
-    mio.Do("tap",
-           {{"target", Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y))}, {"settle", 0.2}});
+    mio.Do("tap", {{"target", At(point)}, {"settle", 0.2}});
   }
   mio.Shot("battle_random_end");
   for (int second = 0; second < 120; ++second) {
@@ -122,7 +121,7 @@ TEST_F(Battle, RandomTapsInTheBattleWindowsNeverStrandThePlayer) {
       for (const Sighting& seen : mio.Look(way)) {
         if (!seen.isReachable) continue;
         const Vec2 point = seen.rect.Center();
-        mio.Tap(Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)));
+        mio.Tap(At(point));
         break;
       }
     }

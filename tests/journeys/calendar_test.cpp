@@ -11,33 +11,15 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
-constexpr auto kPairButton = "#gardenUIScriptPair1Button";
-
 class CalendarJourney : public testing::Test {
  protected:
   CalendarJourney() {
-    Register(mio, "Mio");
-    Register(ren, "Ren");
-    mioId = mio.UserData().user->id;
-    renId = ren.UserData().user->id;
-    for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-    gardenId = server.Pair(mioId, renId);
+    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+    mioId = couple.firstId;
+    renId = couple.secondId;
+    gardenId = couple.gardenId;
     server.Grant(mioId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000}});
-    for (Player* player : {&mio, &ren}) EnterSharedGarden(*player);
-  }
-
-  static void EnterSharedGarden(Player& player) {
-    player.Restart();
-    EnterGarden(player);
-    GoToSharedGarden(player);
-  }
-
-  static void GoToSharedGarden(Player& player) {
-    player.Tap(kPairButton);
-    player.WaitUntilGone("dummy_garden_canvas");
-    if (player.Sees("private_question_box_dialog")) player.Tap("private_question_box_dialog/closeButton");
-    DismissNotices(player);
+    for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
   }
 
   // Pans the garden until the object stands near the middle of the screen.
@@ -47,8 +29,7 @@ class CalendarJourney : public testing::Test {
       const Vec2 at = player.Look(target).at(0).rect.Center();
       const Vec2 shift{std::clamp(middle.x - at.x, -400.0F, 400.0F), std::clamp(middle.y - at.y, -500.0F, 500.0F)};
       if (std::abs(shift.x) < 200 && std::abs(shift.y) < 300) return;
-      const auto point = [](Vec2 p) { return Format("@{0},{1}", static_cast<int>(p.x), static_cast<int>(p.y)); };
-      player.Drag({point(middle - shift * 0.5F), point(middle + shift * 0.5F)});
+      player.Drag({At(middle - shift * 0.5F), At(middle + shift * 0.5F)});
     }
   }
 
@@ -146,12 +127,7 @@ TEST_F(CalendarJourney, ASpecialDayTodayIsBadgedAndItsPresentReachesThePartnersT
 TEST_F(CalendarJourney, APresentSentFromTheChatMovesToThePartnersTreasureBox) {
   constexpr int64_t kTwinBuns = 1007;  // Hair that may be given, for 300 coins.
   server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2}});
-  mio.Tap("chatTab");
-  mio.WaitFor("timeline_window");
-  mio.Advance(2);
-  if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
-  mio.Tap("=Ren");
-  mio.WaitFor("chat_window");
+  OpenChat(mio, "Ren");
   mio.Tap("menuButton");
   mio.Tap("presentButton");
   mio.WaitFor("present_dialog");
@@ -169,7 +145,7 @@ TEST_F(CalendarJourney, APresentSentFromTheChatMovesToThePartnersTreasureBox) {
   EXPECT_EQ(Held(mioId, kTwinBuns), 1);
   EXPECT_EQ(PresentsFrom(renId, mioId, ReceiveType::Present), 1);
 
-  EnterSharedGarden(ren);
+  StartInSharedGarden(ren);
   OpenTreasureBox(ren);
   EXPECT_TRUE(ren.Sees("~Twin Buns"));
   ren.Tap("present_receive_dialog/okButton");

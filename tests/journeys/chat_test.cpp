@@ -13,7 +13,6 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kFirstStampId = 101;
 
 class Chat : public testing::Test {
@@ -62,21 +61,6 @@ class Chat : public testing::Test {
         from,
         TimelinePostApiRequest{
             .timelineType = TimelineType::Message, .toUserId = to, .toUserGardenId = gardenId, .message = message});
-  }
-
-  // The first time, the window asks whether to leave a quiet pair.
-  static void OpenTimeline(Player& player) {
-    player.Tap("chatTab");
-    player.WaitFor("timeline_window");
-    player.Advance(2);
-    if (player.Sees("pair_withdraw_confirm_dialog")) player.Tap("pair_withdraw_confirm_dialog/closeButton");
-  }
-
-  static void OpenChat(Player& player, const std::string& partnerName) {
-    OpenTimeline(player);
-    player.Tap("=" + partnerName);
-    player.WaitFor("chat_window");
-    player.Advance(1);
   }
 
   static void Send(Player& player, const std::string& text) {
@@ -292,43 +276,34 @@ TEST_F(Chat, ABuddyOfferAcceptedInThePanelIsNoLongerPending) {
 TEST_F(Chat, EachRequestFailingOnceLeavesTheChatUsable) {
   PostAs(renId, mioId, "First words");
   // The app says so and offers to try again.
-  const auto failOnce = [&](const char* path) {
-    server.Inject({.path = path});
-    mio.AllowError(path);
-  };
-  const auto retry = [&] {
-    mio.WaitFor("common_dialog", 10);
-    mio.Tap("common_dialog/okButton");
-    mio.Advance(2);
-  };
   for (const char* path : {"couple/getOfferList", "buddy/getOfferList", "timeline/get"}) {
-    failOnce(path);
+    FailOnce(server, mio, path);
     mio.Tap("chatTab");
-    retry();
+    RetryAfterError(mio);
     mio.WaitFor("=First words", 10);
     if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
     mio.Tap("timeline_window/closeButton");
     mio.Advance(1);
   }
   OpenTimeline(mio);
-  failOnce("user/get");
+  FailOnce(server, mio, "user/get");
   mio.Tap("=Ren");
-  retry();
+  RetryAfterError(mio);
   mio.WaitFor("chat_window");
   mio.Tap("closeButton");
   mio.Advance(2);
-  failOnce("timeline/get");
+  FailOnce(server, mio, "timeline/get");
   mio.Tap("=Ren");
-  retry();
+  RetryAfterError(mio);
   mio.WaitFor("=First words", 10);
-  failOnce("timeline/post");
+  FailOnce(server, mio, "timeline/post");
   Send(mio, "Once only");
-  retry();
-  failOnce("timeline/post");
+  RetryAfterError(mio);
+  FailOnce(server, mio, "timeline/post");
   mio.Tap("stampButton");
   mio.Advance(1);
   mio.Tap("icon_item/iconButton");
-  retry();
+  RetryAfterError(mio);
   mio.Tap("stampCloseButton");
   mio.Advance(1);
   Send(mio, "Sent after all");

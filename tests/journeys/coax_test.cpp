@@ -10,9 +10,7 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kCoaxOpenTaskId = 20030017;
-constexpr auto kPairButton = "#gardenUIScriptPair1Button";
 // What the first avatar box yields.
 constexpr int64_t kMeadowBox = 1;
 constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 14003, 19003, 20002};
@@ -20,12 +18,10 @@ constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 1
 class CoaxJourney : public testing::Test {
  protected:
   CoaxJourney() {
-    Register(mio, "Mio");
-    Register(ren, "Ren");
-    mioId = mio.UserData().user->id;
-    renId = ren.UserData().user->id;
-    for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-    gardenId = server.Pair(mioId, renId);
+    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+    mioId = couple.firstId;
+    renId = couple.secondId;
+    gardenId = couple.gardenId;
     // Asking opens with a task of the shared garden.
     server.CompleteTask(mioId, kCoaxOpenTaskId, gardenId);
     server.CompleteTask(renId, kCoaxOpenTaskId, gardenId);
@@ -35,14 +31,7 @@ class CoaxJourney : public testing::Test {
     for (const int64_t piece : kMeadowPieces)
       pieces.push_back({.itemType = ItemType::AvatarEquipment, .itemId = piece, .num = 2});
     server.Grant(renId, pieces);
-    for (Player* player : {&mio, &ren}) {
-      player->Restart();
-      EnterGarden(*player);
-      player->Tap(kPairButton);
-      player->WaitUntilGone("dummy_garden_canvas");
-      if (player->Sees("private_question_box_dialog")) player->Tap("private_question_box_dialog/closeButton");
-      DismissNotices(*player);
-    }
+    for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
   }
 
   // A wish for a present comes to the partner as a notice, when the notices' turn comes: over the garden or a window.
@@ -66,16 +55,6 @@ class CoaxJourney : public testing::Test {
 
   std::vector<UserCoaxInfo> WishesToRen() {
     return server.CallAs(renId, CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList;
-  }
-
-  static void OpenChat(Player& player, const std::string& partnerName) {
-    player.Tap("chatTab");
-    player.WaitFor("timeline_window");
-    player.Advance(2);
-    if (player.Sees("pair_withdraw_confirm_dialog")) player.Tap("pair_withdraw_confirm_dialog/closeButton");
-    player.Tap("=" + partnerName);
-    player.WaitFor("chat_window");
-    player.Advance(1);
   }
 
   TestBroker broker;
@@ -188,42 +167,33 @@ TEST_F(CoaxJourney, EachRequestOfTheCoaxBoxFailingOnceLeavesItUsable) {
   DismissWishNotice(ren);
   OpenChat(ren, "Mio");
   // The app says so, and asks again once the error has been seen.
-  const auto failOnce = [&](const char* path) {
-    server.Inject({.path = path});
-    ren.AllowError(path);
-  };
-  const auto retry = [&] {
-    ren.WaitFor("common_dialog", 10);
-    ren.Tap("common_dialog/okButton");
-    ren.Advance(2);
-  };
-  failOnce("coax/get");
+  FailOnce(server, ren, "coax/get");
   TapCoaxBoxButton(ren);
-  retry();
+  RetryAfterError(ren);
   ren.WaitFor("coax_box_dialog");
   ASSERT_EQ(ren.Look("coax_box_avatar_equipment_scroll_item").size(), 2u);
 
   ren.Tap("coax_box_avatar_equipment_scroll_item/deleteButton");
   ren.WaitFor("[COAX_RECEIVE_DELETE]");
-  failOnce("coax/delete");
+  FailOnce(server, ren, "coax/delete");
   ren.Tap("[YES]");
-  retry();
+  RetryAfterError(ren);
   ren.WaitFor("[COAX_DELETE_COMPLETE_TEXT]", 10);
-  failOnce("coax/get");
+  FailOnce(server, ren, "coax/get");
   ren.Tap("common_dialog/okButton");
-  retry();
+  RetryAfterError(ren);
   ren.Advance(1);
   ASSERT_EQ(ren.Look("coax_box_avatar_equipment_scroll_item").size(), 1u);
   EXPECT_EQ(WishesToRen().size(), 1u);
 
   const int64_t piece = WishesToRen()[0].itemId;
-  failOnce("present/getSendingCount");
+  FailOnce(server, ren, "present/getSendingCount");
   ren.Tap("coax_box_avatar_equipment_scroll_item/actionButton");
-  retry();
+  RetryAfterError(ren);
   ren.WaitFor("send_present_dialog");
-  failOnce("present/send");
+  FailOnce(server, ren, "present/send");
   ren.Tap("send_present_dialog/okButton");
-  retry();
+  RetryAfterError(ren);
   ren.WaitFor("[SENT_PRESENT]", 10);
   ren.Tap("common_dialog/okButton");
   ren.WaitFor("coax_box_dialog/noListText");

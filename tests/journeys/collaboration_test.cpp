@@ -33,15 +33,7 @@ TEST(Collaboration, ALinkedPlayersCompletedQuestPaysOnceAndLeaves) {
   ASSERT_EQ(received(), 0);
 
   // The sign may stand off the first view: the garden is dragged to bring it to the middle.
-  const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
-  const Vec2 grip{540, 1000};
-  for (int stroke = 0; stroke < 3; ++stroke) {
-    const auto sightings = mio.Look("GardenLuskenCollaborationProperty");
-    ASSERT_FALSE(sightings.empty());
-    const Vec2 offset = grip - sightings.front().rect.Center();
-    if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
-    mio.Drag({at(grip), at(grip + offset / 2)});
-  }
+  ASSERT_NO_FATAL_FAILURE(DragToTheMiddle(mio, "GardenLuskenCollaborationProperty"));
   const size_t baskets = mio.Look("harvest_basket_item").size();
   // From here on the server fails the first call of each of the collaboration's requests; the player says OK and taps
   // again.

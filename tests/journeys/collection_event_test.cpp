@@ -72,15 +72,9 @@ class CollectionEvent : public testing::Test {
     ++answered;
   }
 
-  // The soil of a plot, by the garden's slot number.
-  std::string Plot(int slot) {
-    const Vec2 center = mio.Look(Format("farm{0}", slot)).at(0).rect.Center();
-    return Format("@{0},{1}", static_cast<int>(center.x), static_cast<int>(center.y) + 60);
-  }
-
   // Plants tomatoes on every plot, lets them ripen and harvests them all with one stroke.
   void HarvestTomatoes() {
-    mio.Tap(Plot(1));
+    mio.Tap(Plot(mio, 1));
     mio.Tap("plantAllToggle");
     mio.Tap("seed_dialog/button", "=Tomato Seeds");
     mio.Advance(1);
@@ -88,7 +82,7 @@ class CollectionEvent : public testing::Test {
     mio.Raise("pause");
     mio.Raise("resume");
     mio.Advance(2);
-    mio.Drag({Plot(3), Plot(2), Plot(1), Plot(4)});
+    mio.Drag({Plot(mio, 3), Plot(mio, 2), Plot(mio, 1), Plot(mio, 4)});
     for (mio.Advance(3); mio.Sees("new_item_get_panel"); mio.Advance(2)) mio.Tap("new_item_get_panel/okButton");
     mio.WaitFor("crop_all_dialog");
     mio.Tap("crop_all_dialog/okButton");
@@ -97,15 +91,7 @@ class CollectionEvent : public testing::Test {
 
   // Drags the garden until the event's table stands in the middle, and taps it.
   void TapEventTable() {
-    const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
-    const Vec2 grip{540, 1000};
-    for (int stroke = 0; stroke < 3; ++stroke) {
-      const auto sightings = mio.Look("GardenCollectionEventProperty");
-      ASSERT_FALSE(sightings.empty());
-      const Vec2 offset = grip - sightings.front().rect.Center();
-      if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
-      mio.Drag({at(grip), at(grip + offset / 2)});
-    }
+    DragToTheMiddle(mio, "GardenCollectionEventProperty");
     mio.Tap("GardenCollectionEventProperty");
   }
 

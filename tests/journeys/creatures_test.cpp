@@ -14,8 +14,6 @@ constexpr int64_t kMineTaskId = 10030012;
 constexpr auto kFirstPairButton = "#gardenUIScriptPair1Button";
 constexpr Vec2 kMiddle{540, 900};
 
-std::string At(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
-
 // Drags the ground until the target can be tapped near the middle of the screen.
 void BringIntoView(Player& player, const std::string& target) {
   constexpr float kLongestDrag = 400;

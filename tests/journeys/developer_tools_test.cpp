@@ -144,7 +144,7 @@ TEST(DeveloperTools, RandomTapsThroughTheMenuNeverCrashOrStick) {
       continue;
     }
     const Sighting& chosen = controls[random() % controls.size()];
-    mio.Tap(Format("@{0},{1}", static_cast<int>(chosen.rect.Center().x), static_cast<int>(chosen.rect.Center().y)));
+    mio.Tap(At(chosen.rect.Center()));
   }
   mio.Shot("developer_random_taps");
 }

@@ -9,7 +9,6 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kCardigan = 2007;
 
 void TapNth(Player& player, const std::string& name, size_t n) {
@@ -17,7 +16,7 @@ void TapNth(Player& player, const std::string& name, size_t n) {
   std::ranges::sort(found, {}, [](const Sighting& each) { return each.rect.Center().x; });
   ASSERT_GT(found.size(), n) << name;
   const Vec2 centre = found[n].rect.Center();
-  player.Tap(Format("@{0},{1}", static_cast<int>(centre.x), static_cast<int>(centre.y)));
+  player.Tap(At(centre));
 }
 
 TEST(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
@@ -25,12 +24,9 @@ TEST(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
   DevServer server{{.broker = &broker}};
   Player mio{server};
   Player ren{server};
-  Register(mio, "Mio");
-  Register(ren, "Ren");
-  const int64_t mioId = mio.UserData().user->id;
-  const int64_t renId = ren.UserData().user->id;
-  for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-  server.Pair(mioId, renId);
+  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+  const int64_t mioId = couple.firstId;
+  const int64_t renId = couple.secondId;
   server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kCardigan, .num = 1}});
   for (Player* player : {&mio, &ren}) {
     player->Restart();
@@ -43,7 +39,7 @@ TEST(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
   }
   // Mio walks onto the shared lawn, where Ren sees her.
   const Vec2 lawn = mio.Look("farm102").at(0).rect.Center() + Vec2{-100, 260};
-  mio.Tap(Format("@{0},{1}", static_cast<int>(lawn.x), static_cast<int>(lawn.y)));
+  mio.Tap(At(lawn));
   mio.Advance(8);
   ren.WaitFor("pairContainer", 5);
   const std::string picture = Format("contents/thumbnail-data/default/{0}.png", mioId);

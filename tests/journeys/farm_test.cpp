@@ -29,15 +29,10 @@ class Farm : public testing::Test {
     EnterGarden(mio);
   }
 
-  // The soil of a plot, by the garden's slot number.
-  std::string Plot(int slot) {
-    const Vec2 center = mio.Look(Format("farm{0}", slot)).at(0).rect.Center();
-    return Format("@{0},{1}", static_cast<int>(center.x), static_cast<int>(center.y) + 60);
-  }
-  void Stroke() { mio.Drag({Plot(3), Plot(2), Plot(1), Plot(4)}); }
+  void Stroke() { mio.Drag({Plot(mio, 3), Plot(mio, 2), Plot(mio, 1), Plot(mio, 4)}); }
 
   void PlantTomatoes() {
-    mio.Tap(Plot(1));
+    mio.Tap(Plot(mio, 1));
     mio.Tap("plantAllToggle");
     mio.Shot("farm_seeds");
     mio.Tap("seed_dialog/button", "=Tomato Seeds");
@@ -83,7 +78,7 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
   ASSERT_EQ(Growing().size(), plots);
   EXPECT_EQ(Coins(), coins - (plots - 1) * kTomatoPrice);
 
-  mio.Tap(Plot(1));
+  mio.Tap(Plot(mio, 1));
   mio.Shot("farm_window");
   mio.Tap("fertilizerButton");
   mio.Shot("farm_fertilizers");
@@ -129,7 +124,7 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
 
   Restart();
   LetPass(3600);
-  mio.Tap(Plot(2));
+  mio.Tap(Plot(mio, 2));
   AdmireNewCrops();
   mio.Shot("farm_harvest");
   const int before = Coins();
@@ -148,7 +143,7 @@ TEST_F(Farm, ASetBuysWhatIsMissingAndGoesOnEveryPlot) {
   server.Grant(Stored().user->id,
                {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 500}});
   PlantTomatoes();
-  mio.Tap(Plot(1));
+  mio.Tap(Plot(mio, 1));
   mio.Tap("fertilizerButton");
   mio.Tap("useAllToggle");
   mio.Tap("[FERTILIZER_TAB_MY_SET]");
@@ -168,7 +163,7 @@ TEST_F(Farm, ASetBuysWhatIsMissingAndGoesOnEveryPlot) {
 // spends nothing and goes on no plot meanwhile.
 TEST_F(Farm, ASetLackingAFertilizerSoldForOrbsLeadsToTheShop) {
   PlantTomatoes();
-  mio.Tap(Plot(1));
+  mio.Tap(Plot(mio, 1));
   mio.Tap("fertilizerButton");
   mio.Tap("[FERTILIZER_TAB_MY_SET]");
   mio.Tap("editButton", "=Set 1");
@@ -190,7 +185,7 @@ TEST_F(Farm, ASlowCropIsSpedUpOnOfferAndSoldAllAtOnce) {
   server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kMushroomSeed, .num = 9}});
   Restart();
   DismissNotices(mio);
-  mio.Tap(Plot(1));
+  mio.Tap(Plot(mio, 1));
   mio.Tap("plantAllToggle");
   mio.Tap("=Mushrooms");
   mio.Tap("seed_dialog/button", "=Mushroom Seeds");
@@ -235,7 +230,7 @@ TEST_P(FarmOnAFailingServer, StaysUsableAndInStep) {
   const std::function<void()> loop[] = {
       [this] { PlantTomatoes(); },
       [this] {
-        mio.Tap(Plot(1));
+        mio.Tap(Plot(mio, 1));
         mio.Tap("fertilizerButton");
         mio.Tap("fertilizer_dialog/button", "=Jumbo Mix");
       },
@@ -271,7 +266,7 @@ TEST_P(FarmOnAFailingServer, StaysUsableAndInStep) {
   EXPECT_EQ(Map(held.userCropList, &UserCropInfo::num), Map(Stored().userCropList, &UserCropInfo::num));
   LetPass(3600);
   const bool isRipe = !Growing().empty();
-  mio.Tap(Plot(1));
+  mio.Tap(Plot(mio, 1));
   mio.WaitFor(isRipe ? "new_item_get_panel" : "seed_dialog");
 }
 

@@ -15,41 +15,31 @@ constexpr int64_t kContestOpenTaskId = 10030012;
 constexpr int kVotesPerDay = 10;
 constexpr int64_t kNextPair = 3;
 
+// The count of the day's votes, once the vote has landed.
+void ExpectCounted(Player& player, int vote) {
+  player.Advance(4);
+  EXPECT_EQ(player.TextOf("voteCountText"), Format("{0}/{1}", vote, kVotesPerDay)) << vote;
+}
+
 TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   DevServer server;
   Player chika{server};
-  Register(chika, "Chika");
-  const int64_t chikaId = chika.UserData().user->id;
-  server.CompleteTask(chikaId, kContestOpenTaskId);
-  chika.Restart();
-  EnterGarden(chika);
+  const int64_t chikaId = RegisterPastTask(server, chika, "Chika", kContestOpenTaskId);
   DismissNotices(chika);
   const int coins = ItemUtil::GetPossessionNum(server.UserData(chikaId), PropertyType::Coin);
 
-  const auto failOnce = [&](const char* path) {
-    server.Inject({.path = path});
-    chika.AllowError(path);
-  };
-  const auto retry = [&] {
-    chika.WaitFor("common_dialog", 10);
-    chika.Tap("common_dialog/okButton");
-    chika.Advance(2);
-  };
-  failOnce("fashionContest/extractUserContestList");
+  FailOnce(server, chika, "fashionContest/extractUserContestList");
   chika.Tap("fashionContestButton");
-  retry();
+  RetryAfterError(chika);
   chika.WaitFor("#voteLeft", 10);
   EXPECT_EQ(chika.TextOf("voteCountText"), Format("0/{0}", kVotesPerDay));
   chika.Shot("fashion_contest_journey_vote");
 
-  for (int vote = 1; vote <= kVotesPerDay; ++vote) {
-    if (vote == 2) failOnce("fashionContest/voteUserContest");
-    if (vote == 4) failOnce("fashionContest/extractUserContestList");
-    chika.Tap(vote % 2 ? "#voteLeft" : "#voteRight");
-    if (vote == 2 || vote == 4) retry();
-    chika.Advance(4);
-    EXPECT_EQ(chika.TextOf("voteCountText"), Format("{0}/{1}", vote, kVotesPerDay)) << vote;
-  }
+  CastVotes(
+      server, chika, kVotesPerDay,
+      {{2, "fashionContest/voteUserContest"}, {4, "fashionContest/extractUserContestList"}},
+      [&](int vote) { chika.Tap(vote % 2 ? "#voteLeft" : "#voteRight"); },
+      [&](int vote) { ExpectCounted(chika, vote); });
   chika.WaitFor("[FASHION_CONTEST_NO_REST_VOTE]", 10);
   EXPECT_FALSE(chika.Sees("#voteLeft"));
   chika.Shot("fashion_contest_journey_spent");
@@ -88,6 +78,13 @@ void DismissQueue(Player& player) {
     DismissNotices(player);
   }
   DismissNotices(player);
+}
+
+// From a restart of the app to its garden, with the day's notices and surveys answered.
+void StartAgainPastTheQueue(Player& player) {
+  player.Restart();
+  EnterGarden(player);
+  DismissQueue(player);
 }
 
 // The pair on top or below whose names are shown.
@@ -150,28 +147,25 @@ TEST(FashionContestJourney, APairIsEnteredVotedOnBoostedAndPaidOnce) {
   // The contest starts, and a third player votes from the own garden, for the pair whenever it is offered.
   server.SetEventPhase("fashionContest", kNextPair, devserver::EventPhase::Running);
   Player chika{server};
-  Register(chika, "Chika");
-  const int64_t chikaId = chika.UserData().user->id;
-  server.CompleteTask(chikaId, kContestOpenTaskId);
-  chika.Restart();
-  EnterGarden(chika);
+  RegisterPastTask(server, chika, "Chika", kContestOpenTaskId);
   DismissQueue(chika);
   chika.Tap("fashionContestButton");
   chika.WaitFor("#voteTop", 20);
   chika.Advance(2);
   chika.Shot("fashion_contest_journey_vote_pair");
   int toasts = 0;
-  for (int vote = 1; vote <= kVotesPerDay; ++vote) {
-    const std::string ours = PairCardOf(chika, "Aoi & Ren");
-    chika.Tap(ours.empty() ? "#voteTop" : ours);
-    // The first vote agrees with the majority, as nobody has chosen either yet; its reward shows once.
-    for (int wait = 0; vote == 1 && wait < 8 && toasts == 0; ++wait) {
-      chika.Advance(0.5);
-      toasts = static_cast<int>(chika.Look("fashion_contest_receive_reward_toast_item").size());
-    }
-    chika.Advance(4);
-    EXPECT_EQ(chika.TextOf("voteCountText"), Format("{0}/{1}", vote, kVotesPerDay)) << vote;
-  }
+  CastVotes(
+      server, chika, kVotesPerDay, {},
+      [&](int vote) {
+        const std::string ours = PairCardOf(chika, "Aoi & Ren");
+        chika.Tap(ours.empty() ? "#voteTop" : ours);
+        // The first vote agrees with the majority, as nobody has chosen either yet; its reward shows once.
+        for (int wait = 0; vote == 1 && wait < 8 && toasts == 0; ++wait) {
+          chika.Advance(0.5);
+          toasts = static_cast<int>(chika.Look("fashion_contest_receive_reward_toast_item").size());
+        }
+      },
+      [&](int vote) { ExpectCounted(chika, vote); });
   EXPECT_EQ(toasts, 1);
   chika.WaitFor("[FASHION_CONTEST_NO_REST_VOTE]", 10);
   EXPECT_FALSE(chika.Sees("#voteTop"));
@@ -185,9 +179,7 @@ TEST(FashionContestJourney, APairIsEnteredVotedOnBoostedAndPaidOnce) {
 
   // The pair's own card shows the points and who voted, and a boost spends one ticket and counts down.
   server.Grant(aoiId, {{.itemType = ItemType::Property, .itemId = int64_t(PropertyType::BoostTicket), .num = 2}});
-  aoi.Restart();  // The app comes back to the shared garden.
-  EnterGarden(aoi);
-  DismissQueue(aoi);
+  StartAgainPastTheQueue(aoi);  // The app comes back to the shared garden.
   FailOnce(server, aoi, "fashionContest/extractUserContestList");
   aoi.Tap("fashionContestButton");
   RetryAfterError(aoi);
@@ -220,9 +212,7 @@ TEST(FashionContestJourney, APairIsEnteredVotedOnBoostedAndPaidOnce) {
   EXPECT_FALSE(aoi.TextOf("fashion_contest_user_dialog/boostTimeLimitText").empty());
 
   // After a restart the card shows the server's points and tickets, and the entry.
-  aoi.Restart();
-  EnterGarden(aoi);
-  DismissQueue(aoi);
+  StartAgainPastTheQueue(aoi);
   aoi.Tap("fashionContestButton");
   aoi.WaitFor("contestButton", 20);
   aoi.Tap("contestButton");
@@ -238,9 +228,7 @@ TEST(FashionContestJourney, APairIsEnteredVotedOnBoostedAndPaidOnce) {
   // After the end the results list it, and the entrant is paid once.
   const int orbs = server.UserData(aoiId).userCurrency->total();
   server.SetEventPhase("fashionContest", kNextPair, devserver::EventPhase::Aggregation);
-  aoi.Restart();
-  EnterGarden(aoi);
-  DismissQueue(aoi);
+  StartAgainPastTheQueue(aoi);
   const int paid = server.UserData(aoiId).userCurrency->total();
   EXPECT_GT(paid, orbs);
   aoi.Tap("fashionContestButton");

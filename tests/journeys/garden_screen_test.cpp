@@ -6,7 +6,6 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kBattleTaskId = 10060001;
 constexpr auto kFirstPairButton = "#gardenUIScriptPair1Button";
 

@@ -8,10 +8,6 @@ namespace {
 // Opens the farms, and gives something to plant.
 constexpr int64_t kLaterTask = 10010004;
 constexpr int64_t kTomatoSeed = 10130002;
-// Opens the pair buttons, and the feeding place of the shared garden.
-constexpr int64_t kMatchingTaskId = 10030012;
-
-std::string At(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
 
 class GardenTaps : public testing::Test {
  protected:

@@ -11,15 +11,7 @@ constexpr int64_t kBoardTask = 10020004;
 
 // Drags the garden until the target stands in the middle, and taps it.
 void TapInGarden(Player& player, const std::string& target) {
-  const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
-  const Vec2 grip{540, 1000};
-  for (int stroke = 0; stroke < 3; ++stroke) {
-    const auto sightings = player.Look(target);
-    ASSERT_FALSE(sightings.empty()) << target;
-    const Vec2 offset = grip - sightings.front().rect.Center();
-    if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
-    player.Drag({at(grip), at(grip + offset / 2)});
-  }
+  DragToTheMiddle(player, target);
   player.Tap(target);
 }
 

@@ -10,7 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr auto kEmptyPairSlot = "#gardenUIScriptPair1Button";
 
 int CardsOf(const UserDataInfo& data) {
@@ -74,11 +73,7 @@ TEST_F(Matching, ASwipeRightIsAcceptedFromTheReceivedOffersAndBothShareOneGarden
   mio.Advance(2);
   mio.Shot("journey_matching_deck");
   EXPECT_EQ(mio.TextOf("matching_swipe_item/nameText"), "Ren");
-  const Rect card = mio.Look("matching_swipe_item").at(0).rect;
-  const auto point = [&](float dx) {
-    return Format("@{0},{1}", static_cast<int>(card.Center().x + dx), static_cast<int>(card.Center().y));
-  };
-  mio.Drag({point(0), point(200), point(420)});
+  SwipeCardRight(mio);
   mio.Advance(2);
   EXPECT_EQ(CardsOf(server.UserData(mioId)), cards - 1);
   EXPECT_EQ(CardsOf(mio.UserData()), cards - 1) << "the app shows what the server holds";
@@ -260,11 +255,7 @@ TEST_P(MatchingOnAFailingServer, StaysUsableAndInStep) {
   mio.WaitFor("dragArea");
   mio.Advance(2);
   EXPECT_EQ(mio.TextOf("matching_swipe_item/nameText"), "Ren");
-  const Rect card = mio.Look("matching_swipe_item").at(0).rect;
-  const auto point = [&](float dx) {
-    return Format("@{0},{1}", static_cast<int>(card.Center().x + dx), static_cast<int>(card.Center().y));
-  };
-  mio.Drag({point(0), point(200), point(420)});
+  SwipeCardRight(mio);
   refusals += Reconnected(mio);
   mio.Advance(2);
   EXPECT_EQ(CardsOf(server.UserData(mioId)), cards - 1) << "one card, however often the offer was sent";

@@ -19,7 +19,6 @@ constexpr int64_t kBattleTask = 10060001;
 constexpr int64_t kCoupleOfferableTask = 20040018;
 constexpr int64_t kGnome = 300001;
 constexpr int64_t kFrog = 300002;
-constexpr auto kPairSlot = "#gardenUIScriptPair1Button";
 
 // The words of the content that the journey taps, as each language shows them.
 struct Language {
@@ -80,22 +79,6 @@ class Newcomers : public testing::TestWithParam<Language> {
     Screen(player, "garden_" + name);
   }
 
-  void EnterSharedGarden(Player& player) {
-    player.Tap(kPairSlot);
-    player.WaitUntilGone("dummy_garden_canvas");
-    if (player.Sees("private_question_box_dialog")) player.Tap("private_question_box_dialog/closeButton");
-    DismissNotices(player);
-  }
-
-  void OpenChat(Player& player, const std::string& partner) {
-    if (!player.Sees("timeline_window")) player.Tap("chatTab");
-    player.WaitFor("timeline_window");
-    player.Advance(2);
-    if (player.Sees("pair_withdraw_confirm_dialog")) player.Tap("pair_withdraw_confirm_dialog/closeButton");
-    player.Tap("=" + partner);
-    player.WaitFor("chat_window");
-  }
-
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   Player mio{server, {.language = GetParam().code}};
@@ -128,17 +111,13 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   Screen(mio, "garden_with_matching");
 
   // Mio swipes Ren's card to the right.
-  mio.Tap(kPairSlot);
+  mio.Tap(kPairButton);
   mio.WaitFor("matching_swipe_item");
   mio.WaitFor("dragArea");
   mio.Advance(1);
   Screen(mio, "matching_deck");
   EXPECT_EQ(mio.TextOf("matching_swipe_item/nameText"), "Ren");
-  const Rect card = mio.Look("matching_swipe_item").at(0).rect;
-  const auto point = [&](float dx) {
-    return Format("@{0},{1}", static_cast<int>(card.Center().x + dx), static_cast<int>(card.Center().y));
-  };
-  mio.Drag({point(0), point(200), point(420)});
+  SwipeCardRight(mio);
   mio.WaitFor("[USER_NOT_FOUND_1]", 10);
   Screen(mio, "matching_deck_empty");
 
@@ -167,11 +146,11 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
 
   // Into the shared garden, where each sees the other walk and speak.
   for (Player* player : {&mio, &ren}) {
-    EnterSharedGarden(*player);
+    GoToSharedGarden(*player);
     for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
   }
   const Vec2 lawn = mio.Look("farm102").at(0).rect.Center() + Vec2{-100, 260};
-  mio.Tap(Format("@{0},{1}", static_cast<int>(lawn.x), static_cast<int>(lawn.y)));
+  mio.Tap(At(lawn));
   mio.Advance(8);
   ren.WaitFor("pairContainer", 5);
   // Until Mio has walked onto the shared lawn on Ren's screen too, where words are shown over her.
@@ -283,7 +262,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   const auto pieces = mio.Look("avatar_parts_icon_item/iconButton");
   ASSERT_GE(pieces.size(), 3u);
   const Vec2 piece = pieces[2].rect.Center();
-  mio.Tap(Format("@{0},{1}", static_cast<int>(piece.x), static_cast<int>(piece.y)));
+  mio.Tap(At(piece));
   Screen(mio, "dress_up_changed");
   mio.Tap("avatar_window/changeButton");
   mio.WaitFor("[AVATAR_SAVED]");

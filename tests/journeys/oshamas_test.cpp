@@ -46,10 +46,7 @@ void OpenHome(Player& player) {
 TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
   DevServer server;
   Player mei{server};
-  Register(mei, "Mei");
-  server.CompleteTask(mei.UserData().user->id, kContestOpenTaskId);
-  mei.Restart();
-  EnterGarden(mei);
+  RegisterPastTask(server, mei, "Mei", kContestOpenTaskId);
   DismissNotices(mei);
 
   mei.Tap("oshamasButton");
@@ -81,16 +78,6 @@ TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
 int FirstNumberIn(const std::string& text) {
   const size_t start = text.find_first_of("0123456789");
   return start == std::string::npos ? -1 : std::stoi(text.substr(start));
-}
-
-// Whether a badge shows on the garden's button.
-bool HasBadge(Player& player, const std::string& button) {
-  const auto found = player.Look("garden_ui/" + button);
-  if (found.empty()) return false;
-  const Rect area = found.front().rect;
-  const Rect around{area.x - 30, area.y - 30, area.width + 60, area.height + 60};
-  return std::ranges::any_of(player.Look("garden_ui/badge"),
-                             [&](const Sighting& badge) { return around.Contains(badge.rect.Center()); });
 }
 
 // From the home through the garden's dress-up window to the entry of the first three outfits.
@@ -158,11 +145,7 @@ TEST(OshamasJourney, ThreeLooksAreEnteredVotedOnAndTheirMilestonesPaidOnce) {
   ASSERT_GE(milestones.size(), 3u);
   DevServer server;
   Player mei{server};
-  Register(mei, "Mei");
-  const int64_t meiId = mei.UserData().user->id;
-  server.CompleteTask(meiId, kContestOpenTaskId);
-  mei.Restart();
-  EnterGarden(mei);
+  const int64_t meiId = RegisterPastTask(server, mei, "Mei", kContestOpenTaskId);
   DismissNotices(mei);
 
   // The home's requests each fail once as it opens.
@@ -196,16 +179,9 @@ TEST(OshamasJourney, ThreeLooksAreEnteredVotedOnAndTheirMilestonesPaidOnce) {
   mei.Advance(2);
   MajorityVoter voter{mei};
   EXPECT_EQ(voter.RestVotes(), kVotesPerDay);
-  for (int vote = 1; vote <= kVotesPerDay; ++vote) {
-    if (vote == 2) FailOnce(server, mei, "oshamas/vote");
-    if (vote == 3) FailOnce(server, mei, "oshamas/extract");
-    voter.Vote();
-    if (vote == 2 || vote == 3) {
-      RetryAfterError(mei);
-      mei.Advance(2);
-    }
-    EXPECT_EQ(voter.RestVotes(), kVotesPerDay - vote) << vote;
-  }
+  CastVotes(
+      server, mei, kVotesPerDay, {{2, "oshamas/vote"}, {3, "oshamas/extract"}}, [&](int) { voter.Vote(); },
+      [&](int vote) { EXPECT_EQ(voter.RestVotes(), kVotesPerDay - vote) << vote; });
   mei.WaitFor("oshamas_vote_dialog/shopScrollItem", 10);
   mei.Shot("oshamas_journey_no_votes");
 

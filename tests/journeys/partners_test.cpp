@@ -14,9 +14,6 @@ namespace {
 
 using namespace MQMessageInfoExtensions;
 
-// Opens the pair buttons.
-constexpr int64_t kMatchingTaskId = 10030012;
-constexpr auto kPairButton = "#gardenUIScriptPair1Button";
 constexpr auto kPartnersAvatar = "pairContainer";
 constexpr auto kLandmark = "farm102";
 
@@ -49,20 +46,11 @@ class Forger {
 class Partners : public testing::Test {
  protected:
   Partners() {
-    Register(mio, "Mio");
-    Register(ren, "Ren");
-    mioId = mio.UserData().user->id;
-    renId = ren.UserData().user->id;
-    for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-    server.Pair(mioId, renId);
+    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+    mioId = couple.firstId;
+    renId = couple.secondId;
     for (Player* player : {&mio, &ren}) {
-      player->Restart();
-      EnterGarden(*player);
-      player->Tap(kPairButton);
-      player->WaitUntilGone("dummy_garden_canvas");
-      // A start in the shared garden already shows it, and its pair button then opens the partner's profile.
-      if (player->Sees("private_question_box_dialog")) player->Tap("private_question_box_dialog/closeButton");
-      DismissNotices(*player);
+      StartInSharedGarden(*player);
       // Over the shared side of the garden.
       for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
     }
@@ -75,7 +63,7 @@ class Partners : public testing::Test {
   // A point of the shared lawn, by its offset from the landmark.
   static std::string Lawn(Player& player, Vec2 offset) {
     const Vec2 point = player.Look(kLandmark).at(0).rect.Center() + offset;
-    return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y));
+    return At(point);
   }
 
   // Waits until the partner's avatar comes to rest on the other screen.

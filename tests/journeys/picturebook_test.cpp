@@ -31,16 +31,6 @@ std::vector<int64_t> ReceivedIds(const UserDataInfo& data) {
   return ids;
 }
 
-// Whether a badge shows on the garden's button.
-bool HasBadge(Player& player, const std::string& button) {
-  const auto found = player.Look("garden_ui/" + button);
-  if (found.empty()) return false;
-  const Rect area = found.front().rect;
-  const Rect around{area.x - 30, area.y - 30, area.width + 60, area.height + 60};
-  return std::ranges::any_of(player.Look("garden_ui/badge"),
-                             [&](const Sighting& badge) { return around.Contains(badge.rect.Center()); });
-}
-
 // The crops harvested in the tutorial mark the book until each of their entries is claimed, and a failed request on
 // the way neither grants twice nor leaves a badge behind.
 TEST(Picturebook, HarvestedCropsBadgeTheBookUntilTheirEntriesAreClaimedThroughFailures) {

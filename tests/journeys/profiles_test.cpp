@@ -5,8 +5,6 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kMatchingTaskId = 10030012;
-constexpr auto kPairButton = "#gardenUIScriptPair1Button";
 constexpr int64_t kMaritalStatus = 38, kHobbies = 8;
 constexpr int64_t kPutsQuestion = 20010005, kOpensQuestion = 20010009;
 
@@ -60,22 +58,9 @@ TEST(Profiles, APartnersAnswerStaysClosedUntilTheOpeningTask) {
   DevServer server;
   Player mio(server);
   Player ren(server);
-  Register(mio, "Mio");
-  Register(ren, "Ren");
-  const int64_t mioId = mio.UserData().user->id;
-  const int64_t renId = ren.UserData().user->id;
-  for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-  const int64_t sharedGardenId = server.Pair(mioId, renId);
+  const auto [mioId, renId, sharedGardenId] = RegisterCouple(server, mio, "Mio", ren, "Ren");
   server.CompleteTask(mioId, kPutsQuestion, sharedGardenId);
-  for (Player* player : {&mio, &ren}) {
-    player->Restart();
-    EnterGarden(*player);
-    player->Tap(kPairButton);
-    player->WaitUntilGone("dummy_garden_canvas");
-    // A start in the shared garden already shows it, and its pair button then opens the partner's profile.
-    if (player->Sees("private_question_box_dialog")) player->Tap("private_question_box_dialog/closeButton");
-    DismissNotices(*player);
-  }
+  for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
 
   ren.Tap(kPairButton);
   ren.Tap("private_question_scroll_item/editButton");

@@ -188,7 +188,6 @@ TEST(Quests, AHarvestedCropIsClaimedInThePicturebookOnceEvenAfterARefusal) {
   EXPECT_FALSE(server.UserData(userId).userPicturebookList.empty());
 }
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kFirstLoveQuest = 20001;
 constexpr int64_t kStrawberryQuest = 20002;
 constexpr int64_t kStrawberrySeed = 20130001;
@@ -248,16 +247,22 @@ void StartWithoutDismissing(Player& player) {
   WalkThroughTutorial(player);
 }
 
-TEST(Quests, APartnersClearedLoveQuestIsAnnouncedOnceAndNotAgainAfterARestart) {
-  DevServer server;
-  Player mio(server);
+// Registers Mio and pairs her on the server with Ren, who plays through the server alone; she comes back to her garden.
+Couple PairWithRen(DevServer& server, Player& mio) {
   Register(mio, "Mio");
   const int64_t mioId = mio.UserData().user->id;
   const int64_t renId = server.NewUser("Ren", GenderType::Male).id();
   for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-  const int64_t sharedGardenId = server.Pair(mioId, renId);
+  const Couple couple{.firstId = mioId, .secondId = renId, .gardenId = server.Pair(mioId, renId)};
   mio.Restart();
   EnterGarden(mio);
+  return couple;
+}
+
+TEST(Quests, APartnersClearedLoveQuestIsAnnouncedOnceAndNotAgainAfterARestart) {
+  DevServer server;
+  Player mio(server);
+  const auto [mioId, renId, sharedGardenId] = PairWithRen(server, mio);
 
   // Ren clears the first harvest quest of the shared garden and receives it.
   server.SetDebugUser(renId);
@@ -294,13 +299,7 @@ TEST(Quests, ThreeMessagesWrittenInTheChatClearThePairsFirstLoveQuest) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   Player mio(server);
-  Register(mio, "Mio");
-  const int64_t mioId = mio.UserData().user->id;
-  const int64_t renId = server.NewUser("Ren", GenderType::Male).id();
-  for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-  const int64_t sharedGardenId = server.Pair(mioId, renId);
-  mio.Restart();
-  EnterGarden(mio);
+  const auto [mioId, renId, sharedGardenId] = PairWithRen(server, mio);
   const auto progress = [&] {
     const UserDataInfo stored = server.UserData(mioId, sharedGardenId);
     const UserQuestInfo* quest = QuestOf(stored, sharedGardenId, kFirstLoveQuest);
@@ -309,13 +308,7 @@ TEST(Quests, ThreeMessagesWrittenInTheChatClearThePairsFirstLoveQuest) {
   ASSERT_EQ(progress().questId, kFirstLoveQuest);
   EXPECT_EQ(progress().num, 0);
 
-  mio.Tap("chatTab");
-  mio.WaitFor("timeline_window");
-  mio.Advance(2);
-  if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
-  mio.Tap("=Ren");
-  mio.WaitFor("chat_window");
-  mio.Advance(1);
+  OpenChat(mio, "Ren");
   for (const char* message : {"Hello, Ren", "The turnips are up", "See you in the garden"}) {
     mio.Type("inputField", message);
     mio.Tap("sendButton");

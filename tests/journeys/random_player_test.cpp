@@ -125,7 +125,7 @@ class RandomPlay : public testing::Test {
     // A dialog of the pair's features: its own buttons rather than the way back.
     std::vector<Sighting> own = controls;
     std::erase_if(own, [&](const Sighting& seen) { return seen.view != top; });
-    Tap(player, Point(Any(own).rect.Center()));
+    Tap(player, At(Any(own).rect.Center()));
   }
 
   // The dialog or window in front, which is the last of them to hold a control that a tap would reach; empty over
@@ -230,13 +230,10 @@ class RandomPlay : public testing::Test {
   std::string AnyOf(const char* const (&names)[N]) {
     return names[Below(N)];
   }
-  static std::string Point(Vec2 point) {
-    return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y));
-  }
   Vec2 AnyCanvasPoint() { return {Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y}; }
-  std::string AnyPoint() { return Point(AnyCanvasPoint()); }
+  std::string AnyPoint() { return At(AnyCanvasPoint()); }
 
-  void TapAnyControl(Player& player) { Tap(player, Point(Any(Controls(player)).rect.Center())); }
+  void TapAnyControl(Player& player) { Tap(player, At(Any(Controls(player)).rect.Center())); }
 
   // Back to the garden, or from it through one of its ways into a feature or one of its things: a plot, a building.
   void Explore(Player& player) {
@@ -248,7 +245,7 @@ class RandomPlay : public testing::Test {
     if (roll == 4) return TendAPlot(player);
     std::vector<Sighting> things = player.Look();
     std::erase_if(things, [](const Sighting& seen) { return !seen.view.empty() || !seen.takesTaps; });
-    Tap(player, Point(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
+    Tap(player, At(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
   }
 
   // A bare plot is planted with the seeds that come first, and looked into; a planted one is watered, harvested or
@@ -276,9 +273,9 @@ class RandomPlay : public testing::Test {
         if (name.starts_with('#')) return seen.tag == name.substr(1);
         return name.starts_with('=') ? seen.text == name.substr(1) : seen.name == name;
       });
-      if (found != (controls | std::views::reverse).end()) return Tap(player, Point(found->rect.Center()));
+      if (found != (controls | std::views::reverse).end()) return Tap(player, At(found->rect.Center()));
     }
-    Tap(player, Point(Any(controls).rect.Center()));
+    Tap(player, At(Any(controls).rect.Center()));
   }
 
   static bool TapIfReachable(Player& player, const std::string& target) {

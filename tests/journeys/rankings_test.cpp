@@ -16,11 +16,7 @@ constexpr int64_t kRankingTask = 10040012;
 TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   DevServer server;
   Player mio(server);
-  Register(mio, "Mio");
-  const int64_t userId = mio.UserData().user->id;
-  server.CompleteTask(userId, kRankingTask);
-  mio.Restart();
-  EnterGarden(mio);
+  const int64_t userId = RegisterPastTask(server, mio, "Mio", kRankingTask);
   const auto orbs = [&] { return server.UserData(userId).userCurrency->total(); };
 
   // The server fails the first call of each of the rankings' requests; the player answers its message and taps again.
@@ -82,7 +78,6 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   mio.WaitUntilGone("ranking_dialog");
 }
 
-constexpr int64_t kMatchingTaskId = 10030012;
 constexpr int64_t kCoupleOfferableTask = 20040018;
 
 // Mio and Ren become a couple; from her own garden the couples' tab shows their pair's row, beside the stand-in couple,

@@ -28,11 +28,7 @@ void HarvestTurnipsUntilTheQuestIsDone(DevServer& server, int64_t userId) {
 TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   DevServer server;
   Player mio(server);
-  Register(mio, "Mio");
-  const int64_t userId = mio.UserData().user->id;
-  server.CompleteTask(userId, kEventButtonTask);
-  mio.Restart();
-  EnterGarden(mio);
+  const int64_t userId = RegisterPastTask(server, mio, "Mio", kEventButtonTask);
   HarvestTurnipsUntilTheQuestIsDone(server, userId);
   ComeBackToTheApp(mio);
 

@@ -297,7 +297,6 @@ TEST(SettingsJourney, AnAgeDocumentIsSentOnceAndItsReviewIsAnnounced) {
 
 // In a partner's garden the upload is told to the partner, once a game day, and the review's end is announced once.
 TEST(SettingsJourney, AnAgeDocumentSentInAPartnersGardenIsToldToThePartnerOnce) {
-  constexpr int64_t kMatchingTaskId = 10030012;
   DevServer server;
   TemporaryFolder folder;
   Player mio(server, {.language = "ja", .arguments = {"--settings", PhotoSettings(server, folder.path())}});

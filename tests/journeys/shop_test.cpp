@@ -369,7 +369,7 @@ TEST_F(Shop, TheObjeExchangeKeepsOneOfEachAndEveryLockedOne) {
   ASSERT_FALSE(sightings.empty());
   const Vec2 offset = Vec2{540, 1000} - sightings.front().rect.Center();
   const Vec2 grip{540, 1000};
-  const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
+  const auto at = [](Vec2 point) { return At(point); };
   for (int stroke = 0; stroke < 3; ++stroke) mio.Drag({at(grip), at(grip + offset / 3)});
   mio.Tap("GardenExchangeObjeProperty");
   mio.WaitFor("exchange_select_item_dialog");
@@ -478,7 +478,7 @@ TEST_F(Shop, TheAvatarExchangeKeepsTheUnitWornInADeck) {
   ASSERT_FALSE(sightings.empty());
   const Vec2 offset = Vec2{540, 1000} - sightings.front().rect.Center();
   const Vec2 grip{540, 1000};
-  const auto at = [](Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); };
+  const auto at = [](Vec2 point) { return At(point); };
   for (int stroke = 0; stroke < 3; ++stroke) mio.Drag({at(grip), at(grip + offset / 3)});
   mio.Tap("GardenExchangeAvatarProperty");
   mio.WaitFor("exchange_select_item_dialog");

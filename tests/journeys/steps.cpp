@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "server/records/endpoints/animal.h"
 
 namespace velmora {
+
+std::string At(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
+
+std::string Plot(Player& player, int slot) {
+  return At(player.Look(Format("farm{0}", slot)).at(0).rect.Center() + Vec2{0, 60});
+}
 
 void FillInRegistration(Player& player, const std::string& name, const std::string& country) {
   player.Tap("userRegistrationButton");
@@ -24,6 +33,39 @@ void Register(Player& player, const std::string& name, const std::string& countr
   FillInRegistration(player, name, country);
   player.Tap("user_registration_dialog/okButton");
   EnterGarden(player);
+}
+
+int64_t RegisterPastTask(DevServer& server, Player& player, const std::string& name, int64_t taskId) {
+  Register(player, name);
+  const int64_t userId = player.UserData().user->id;
+  server.CompleteTask(userId, taskId);
+  player.Restart();
+  EnterGarden(player);
+  return userId;
+}
+
+Couple RegisterCouple(DevServer& server, Player& first, const std::string& firstName, Player& second,
+                      const std::string& secondName) {
+  Register(first, firstName);
+  Register(second, secondName);
+  Couple couple{.firstId = first.UserData().user->id, .secondId = second.UserData().user->id};
+  for (const int64_t userId : {couple.firstId, couple.secondId}) server.CompleteTask(userId, kMatchingTaskId);
+  couple.gardenId = server.Pair(couple.firstId, couple.secondId);
+  return couple;
+}
+
+void GoToSharedGarden(Player& player) {
+  player.Tap(kPairButton);
+  player.WaitUntilGone("dummy_garden_canvas");
+  // A start in the shared garden already shows it, and its pair button then opens the partner's profile.
+  if (player.Sees("private_question_box_dialog")) player.Tap("private_question_box_dialog/closeButton");
+  DismissNotices(player);
+}
+
+void StartInSharedGarden(Player& player) {
+  player.Restart();
+  EnterGarden(player);
+  GoToSharedGarden(player);
 }
 
 void EnterGarden(Player& player) {
@@ -125,6 +167,22 @@ void TapThroughFailures(Player& player, const std::string& button, const std::st
   TapThroughFailures(player, [&] { player.Tap(button); }, opens, tries);
 }
 
+void DragToTheMiddle(Player& player, const std::string& target) {
+  const Vec2 grip{540, 1000};
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    const auto sightings = player.Look(target);
+    ASSERT_FALSE(sightings.empty()) << target;
+    const Vec2 offset = grip - sightings.front().rect.Center();
+    if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
+    player.Drag({At(grip), At(grip + offset / 2)});
+  }
+}
+
+void SwipeCardRight(Player& player) {
+  const Vec2 middle = player.Look("matching_swipe_item").at(0).rect.Center();
+  player.Drag({At(middle), At(middle + Vec2{200, 0}), At(middle + Vec2{420, 0})});
+}
+
 void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId) {
   constexpr int64_t kFeedSpaceTaskId = 20020012;
   constexpr int64_t kFirstFeedId = 1;
@@ -136,6 +194,43 @@ void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId) {
   server.CallAs(userId, feed);
   // Long enough for the feed's first check.
   server.MoveClock(TimeSpan::FromMinutes(11));
+}
+
+bool HasBadge(Player& player, const std::string& button) {
+  const auto found = player.Look("garden_ui/" + button);
+  if (found.empty()) return false;
+  const Rect area = found.front().rect;
+  const Rect around{area.x - 30, area.y - 30, area.width + 60, area.height + 60};
+  return std::ranges::any_of(player.Look("garden_ui/badge"),
+                             [&](const Sighting& badge) { return around.Contains(badge.rect.Center()); });
+}
+
+void OpenTimeline(Player& player) {
+  if (!player.Sees("timeline_window")) player.Tap("chatTab");
+  player.WaitFor("timeline_window");
+  player.Advance(2);
+  if (player.Sees("pair_withdraw_confirm_dialog")) player.Tap("pair_withdraw_confirm_dialog/closeButton");
+}
+
+void OpenChat(Player& player, const std::string& partnerName) {
+  OpenTimeline(player);
+  player.Tap("=" + partnerName);
+  player.WaitFor("chat_window");
+  player.Advance(1);
+}
+
+void CastVotes(DevServer& server, Player& player, int votes, const std::map<int, const char*>& failing,
+               const std::function<void(int vote)>& cast, const std::function<void(int vote)>& counted) {
+  for (int vote = 1; vote <= votes; ++vote) {
+    const auto failure = failing.find(vote);
+    if (failure != failing.end()) FailOnce(server, player, failure->second);
+    cast(vote);
+    if (failure != failing.end()) {
+      RetryAfterError(player);
+      player.Advance(2);
+    }
+    counted(vote);
+  }
 }
 
 void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label) {

@@ -2,16 +2,42 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "tests/journeys/player.h"
 
 namespace velmora {
+
+// The task that shows the pair buttons, and the first of them, which leads to the garden of the first pair.
+inline constexpr int64_t kMatchingTaskId = 10030012;
+inline constexpr auto kPairButton = "#gardenUIScriptPair1Button";
+
+// The target of a point on the screen, to the pixel.
+std::string At(Vec2 point);
+// The soil of a plot, by the garden's slot number: a little below the middle of its box.
+std::string Plot(Player& player, int slot);
 
 // From the title's menu to a filled-in registration form. The country is a target in the list, which holds only
 // built-in names before the first download; without one, the form is that of the Japanese edition.
 void FillInRegistration(Player& player, const std::string& name, const std::string& country = "=USA");
 // From an empty profile to the new player's own garden.
 void Register(Player& player, const std::string& name, const std::string& country = "=USA");
+// Registers a new player, completes for them on the server the task that opens what is at hand, and starts the app
+// again into the garden, where it is open. Gives the player's user id.
+int64_t RegisterPastTask(DevServer& server, Player& player, const std::string& name, int64_t taskId);
+// Two players, registered and past the task that shows the pair buttons, paired on the server; their apps learn of it
+// when they start again.
+struct Couple {
+  int64_t firstId = 0;
+  int64_t secondId = 0;
+  int64_t gardenId = 0;
+};
+Couple RegisterCouple(DevServer& server, Player& first, const std::string& firstName, Player& second,
+                      const std::string& secondName);
+// From the player's own garden through the pair button to the garden of the first pair, past what greets there.
+void GoToSharedGarden(Player& player);
+// Starts the app again, and goes to the garden of the first pair.
+void StartInSharedGarden(Player& player);
 // From the start of a registered player's app to the garden.
 void EnterGarden(Player& player);
 // Plays the tutorial that is due to its end, as a player taps through it.
@@ -33,9 +59,25 @@ int AcknowledgeFailures(Player& player);
 void FailOnce(DevServer& server, Player& player, const char* path);
 // Says OK to the error that a failed request shows, so that it is sent again.
 void RetryAfterError(Player& player);
+// Whether a badge shows on, or close to, a button over the garden.
+bool HasBadge(Player& player, const std::string& button);
+// From the garden's chat tab to the timeline, unless it is open already. The first time, the window asks whether to
+// leave a quiet pair, which is declined.
+void OpenTimeline(Player& player);
+// Through the timeline into the chat with a partner.
+void OpenChat(Player& player, const std::string& partnerName);
+// Casts `votes` votes one after the other, each by `cast`, and lets `counted` check the screen after each. Before a
+// vote that `failing` names, that request is made to fail once; the error it shows is answered, which sends the request
+// again, and the vote is given time to land.
+void CastVotes(DevServer& server, Player& player, int votes, const std::map<int, const char*>& failing,
+               const std::function<void(int vote)>& cast, const std::function<void(int vote)>& counted);
 // From the garden's debug overlay through the menu's category to the entry whose label holds the text, scrolling down
 // the category's entries until it can be tapped.
 void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label);
+// Drags the garden, in up to three strokes, until the target stands near the middle of the screen.
+void DragToTheMiddle(Player& player, const std::string& target);
+// Swipes the card on top of the matching deck to the right, which offers to pair.
+void SwipeCardRight(Player& player);
 // Opens the feed space of a shared garden, lays out the first feed and lets time pass until an animal has come to it.
 void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId);
 

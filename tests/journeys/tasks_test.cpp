@@ -29,7 +29,6 @@ void CompleteNextTask(Player& player, const std::string& shotName) {
 constexpr int64_t kFirstHeartplotTaskId = 20010001;
 constexpr int64_t kHouseTaskId = 20010014;
 constexpr int kMailboxFarmSlot = 105;
-constexpr int64_t kMatchingTaskId = 10030012;  // Shows the pair buttons.
 
 int64_t UserTaskId(DevServer& server, int64_t userId, int64_t userGardenId, int64_t taskId) {
   const auto tasks = server.UserData(userId, userGardenId).userTaskList;
@@ -241,12 +240,6 @@ class HeartplotTasks : public testing::TestWithParam<std::string> {
     EXPECT_THAT(mio.ClippedTexts(), testing::IsEmpty()) << name;
   }
 
-  // The soil of a plot, by the garden's slot number.
-  std::string Plot(int slot) {
-    const Vec2 center = mio.Look(Format("farm{0}", slot)).at(0).rect.Center();
-    return Format("@{0},{1}", static_cast<int>(center.x), static_cast<int>(center.y) + 60);
-  }
-
   DevServer server;
   Player mio{server, {.language = GetParam()}};
 };
@@ -273,10 +266,10 @@ TEST_P(HeartplotTasks, LeadToTheHouseWhileTheMailboxOpensAField) {
   mio.Tap("task_clear_dialog/okButton");
   DismissNotices(mio);
 
-  mio.Tap(Plot(1));
+  mio.Tap(Plot(mio, 1));
   mio.Tap("seed_dialog/button");
   mio.Advance(2);
-  mio.Tap(Plot(1));
+  mio.Tap(Plot(mio, 1));
   mio.WaitFor("farm_window");
   mio.Advance(1);
   Shot("farm_window");

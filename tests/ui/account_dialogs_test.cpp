@@ -15,6 +15,8 @@ namespace {
 
 class AccountDialogs : public InterfaceTest {
  protected:
+  ~AccountDialogs() override { DateUtil::SetDateTimeProvider({}); }
+
   bool CanTapOk() { return Button(SceneObject::FindByName("okButton")).IsInteractable(); }
 
   void Choose(const std::string& row, const std::string& choice) {
@@ -22,6 +24,27 @@ class AccountDialogs : public InterfaceTest {
     Tap("toggle_item/=" + choice);
     Tap("select_from_list_dialog/okButton");
   }
+
+  // Opens the birthday dialog with the clock standing at `start`, and records its answers.
+  void OpenBirthdayDialog(DateTime start) {
+    now = start;
+    DateUtil::SetDateTimeProvider([this] { return now; });
+    birthdays = Record(BirthdayDialogFactory::Create({}));
+  }
+  // Confirms the birthday that is chosen, which is refused while its owner is underage; a minute later, as they come of
+  // age, confirms it again.
+  void ConfirmBirthdayOnComingOfAge() {
+    Tap("okButton");
+    Tap("[YES]");
+    Tap("common_dialog/[OK]");
+    EXPECT_THAT(*birthdays, testing::IsEmpty());
+    now = now.AddMinutes(1);
+    Tap("okButton");
+    Tap("[YES]");
+  }
+
+  DateTime now;
+  std::shared_ptr<std::vector<BirthdayDialogResponse>> birthdays;
 };
 
 TEST_F(AccountDialogs, FitTheirTextsInFourLanguages) {
@@ -47,49 +70,29 @@ TEST_F(AccountDialogs, FitTheirTextsInFourLanguages) {
 }
 
 TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {
-  DateTime now(2008, 2, 1, 23, 59);
-  DateUtil::SetDateTimeProvider([&now] { return now; });
-  const auto answers = Record(BirthdayDialogFactory::Create({}));
+  OpenBirthdayDialog(DateTime(2008, 2, 1, 23, 59));
   Choose("monthButton", "2");
   Choose("dayButton", "2");
   Tap("unpublishAgeToggle");
-  Tap("okButton");
-  Tap("[YES]");
-  Tap("common_dialog/[OK]");
-  EXPECT_THAT(*answers, testing::IsEmpty());
-
-  now = now.AddMinutes(1);
-  Tap("okButton");
-  Tap("[YES]");
-  ASSERT_EQ(answers->size(), 1);
-  EXPECT_EQ(answers->front().birthday, DateTime(1990, 2, 2));
-  EXPECT_TRUE(answers->front().userOptionSettings.enableAgeUnpublishingMode);
-  DateUtil::SetDateTimeProvider({});
+  ConfirmBirthdayOnComingOfAge();
+  ASSERT_EQ(birthdays->size(), 1);
+  EXPECT_EQ(birthdays->front().birthday, DateTime(1990, 2, 2));
+  EXPECT_TRUE(birthdays->front().userOptionSettings.enableAgeUnpublishingMode);
 }
 
 // Someone born on 29 February comes of age on 28 February of other years, as matching and profiles count it.
 TEST_F(AccountDialogs, ALeapDayBirthdayComesOfAgeOnTheTwentyEighthOfFebruary) {
-  DateTime now(2010, 2, 27, 23, 59);
-  DateUtil::SetDateTimeProvider([&now] { return now; });
-  const auto answers = Record(BirthdayDialogFactory::Create({}));
+  OpenBirthdayDialog(DateTime(2010, 2, 27, 23, 59));
   Choose("yearButton", "1992");
   Choose("monthButton", "2");
   // The list opens on the day chosen last, so the end of the month is reached in steps.
   for (const char* day : {"10", "17", "24", "29"}) Choose("dayButton", day);
-  Tap("okButton");
-  Tap("[YES]");
-  Tap("common_dialog/[OK]");
-  EXPECT_THAT(*answers, testing::IsEmpty());
-
-  now = now.AddMinutes(1);
-  Tap("okButton");
-  Tap("[YES]");
-  ASSERT_EQ(answers->size(), 1);
-  EXPECT_EQ(answers->front().birthday, DateTime(1992, 2, 29));
+  ConfirmBirthdayOnComingOfAge();
+  ASSERT_EQ(birthdays->size(), 1);
+  EXPECT_EQ(birthdays->front().birthday, DateTime(1992, 2, 29));
   UserDetailInfo detail;
-  detail.birthday = answers->front().birthday;
+  detail.birthday = birthdays->front().birthday;
   EXPECT_EQ(UserDetailExtends::Age(detail), 18);
-  DateUtil::SetDateTimeProvider({});
 }
 
 // The list takes the place of the dialog that asks for a country, so that no second frame shows behind it.
