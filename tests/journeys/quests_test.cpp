@@ -90,10 +90,7 @@ void HarvestTurnipsByHandUntilTheQuestIsDone(DevServer& server, Player& mio, int
     const auto owned =
         std::ranges::count(data.userFarmList, data.userGardenList.front().id, &UserFarmInfo::userGardenId);
     std::vector<std::string> soils;
-    for (int slot = 1; slot <= owned; ++slot) {
-      const Vec2 soil = mio.Look(Format("farm{0}", slot)).front().rect.Center();
-      soils.insert(soils.begin(), Format("@{0},{1}", static_cast<int>(soil.x), static_cast<int>(soil.y) + 60));
-    }
+    for (int slot = 1; slot <= owned; ++slot) soils.insert(soils.begin(), Plot(mio, slot));
     return soils;
   };
   for (int round = 0; round < 8 && !isDone(); ++round) {

@@ -251,10 +251,9 @@ class RandomPlay : public testing::Test {
   // A bare plot is planted with the seeds that come first, and looked into; a planted one is watered, harvested or
   // looked into.
   void TendAPlot(Player& player) {
-    const std::vector<Sighting> plots = player.Look(Format("farm{0}", 1 + Below(4)));
-    if (plots.empty()) return;
-    const Vec2 center = plots.front().rect.Center();
-    const std::string plot = Point({center.x, center.y + 60});
+    const int slot = 1 + Below(4);
+    if (player.Look(Format("farm{0}", slot)).empty()) return;
+    const std::string plot = Plot(player, slot);
     Tap(player, plot);
     player.Advance(1);
     if (!TapIfReachable(player, "seed_dialog/button")) return;
