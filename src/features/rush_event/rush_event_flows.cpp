@@ -121,16 +121,9 @@ Observable<Unit> UpdateRushEventPrefsObservable() {
   co_return {};
 }
 
-Observable<RushEventDialogResponse> OpenDialogObservable(int64_t groupId, bool isButtonClick) {
-  Stored::IsEnabledBadge.Set(false);
-  groupId = Stored::ResolveGroupId(groupId);
-  const int64_t eventId = Stored::EventId().Get();
-  if (groupId < 1 || !GetMasterOf<RushEventMB>().Get(eventId)) {
-    ForgetGroup(groupId);
-    if (isButtonClick) co_await CommonDialogFactory::CreateConfirmOverPeriod();
-    co_return {};
-  }
+namespace {
 
+Observable<RushEventDialogResponse> ShowGroupAndReceiveReward(int64_t eventId, int64_t groupId) {
   const auto status = co_await APIConnection::RushEventGetStatus(eventId);
   const bool isReceivable = Contains(status.receivableRankingRewardGroupIdList, groupId);
   const RushEventRankingInfo ranking = co_await FetchRanking(eventId, groupId);
@@ -146,6 +139,21 @@ Observable<RushEventDialogResponse> OpenDialogObservable(int64_t groupId, bool i
                                                 Text("[REWARD_RECEIVED_CONTENT]"));
   }
   co_return response;
+}
+
+}  // namespace
+
+// The badge and a group that has gone are dealt with at the call, so that a result queued for later does not keep
+// them until its turn.
+Observable<RushEventDialogResponse> OpenDialogObservable(int64_t groupId, bool isButtonClick) {
+  Stored::IsEnabledBadge.Set(false);
+  groupId = Stored::ResolveGroupId(groupId);
+  const int64_t eventId = Stored::EventId().Get();
+  if (groupId >= 1 && GetMasterOf<RushEventMB>().Get(eventId)) return ShowGroupAndReceiveReward(eventId, groupId);
+
+  ForgetGroup(groupId);
+  if (!isButtonClick) return Observable<RushEventDialogResponse>::Return();
+  return CommonDialogFactory::CreateConfirmOverPeriod().Select([] { return RushEventDialogResponse{}; });
 }
 
 bool GetIsUserOpened() { return Stored::EventId().Get() >= 1 && QenEnv::Now() <= Stored::EndDate().Get(); }

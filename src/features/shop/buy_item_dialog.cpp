@@ -245,12 +245,11 @@ class BuyGachaTicketDialogUIScript : public GenericDialogBase<BuyItemDialogReque
 }  // namespace
 
 Observable<BuyItemDialogResponse> BuyItemDialogFactory::CreateBuyItem(BuyItemDialogRequest request) {
-  return ShowDialog<BuyItemDialogUIScript>(std::move(request), {.propertyGroupType = PropertyGroupType::CoinOrb});
+  return ShowDialog<BuyItemDialogUIScript>(std::move(request));
 }
 
 Observable<BuyItemDialogResponse> BuyItemDialogFactory::CreateBuyGachaTicket(BuyItemDialogRequest request) {
-  return ShowDialog<BuyGachaTicketDialogUIScript>(std::move(request),
-                                                  {.propertyGroupType = PropertyGroupType::CoinOrb});
+  return ShowDialog<BuyGachaTicketDialogUIScript>(std::move(request));
 }
 
 }  // namespace velmora

@@ -350,8 +350,9 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     BuyItemDialogResponse quantity;
     if (ShopUtil::IsGachaTicket(*shopItem)) {
       const UserGardenInfo* garden = FindBy(UserData().userGardenList, &UserGardenInfo::id, gardenId);
-      quantity = co_await BuyItemDialogFactory::CreateBuyGachaTicket(
-          {.shopItem = shopItem, .shareUserId = garden ? garden->shareUserId : 0});
+      BuyItemDialogRequest request{.shopItem = shopItem, .shareUserId = garden ? garden->shareUserId : 0};
+      request.propertyGroupType = PropertyGroupType::CoinOrb;
+      quantity = co_await BuyItemDialogFactory::CreateBuyGachaTicket(std::move(request));
     } else {
       quantity =
           co_await BuyItemDialogFactory::CreateBuyItem({.shopItem = shopItem, .shopItemPurchaseHistoryList = _history});
@@ -389,8 +390,9 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     }
     const RisingPurchaseTableMB* tier = ShopUtil::FindRisingPurchase(kFertilizer, _fertilizerPurchaseCount);
     if (!tier) co_return {};
-    const BuyItemDialogResponse quantity = co_await BuyItemDialogFactory::CreateBuyItem(
-        {.risingPurchaseItem = tier, .purchaseCount = _fertilizerPurchaseCount});
+    BuyItemDialogRequest request{.risingPurchaseItem = tier, .purchaseCount = _fertilizerPurchaseCount};
+    request.propertyGroupType = PropertyGroupType::CoinOrb;
+    const BuyItemDialogResponse quantity = co_await BuyItemDialogFactory::CreateBuyItem(std::move(request));
     if (quantity.num < 1) co_return {};
     const RisingPurchaseBuyApiResponse bought = co_await APIConnection::BuyRisingPurchase(tier->groupId, quantity.num);
     _fertilizerPurchaseCount = bought.count;

@@ -5,6 +5,7 @@
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "prefs/rush_event.h"
+#include "prefs/stackable_dialog.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
@@ -81,6 +82,15 @@ TEST_F(RushEventDialog, TheResultNamesTheFinalPlace) {
   EXPECT_EQ(TextOf("resultMessageText"), "Aki, you finished in place 0!");
   EXPECT_TRUE(Sees("= -  place")) << "no own row in the group";
   EXPECT_EQ(TextOf("remainingTimeText"), "0s left");
+}
+
+TEST_F(RushEventDialog, AQueuedResultOfAnEndedEventClearsItsMarksWhenQueuedNotAtItsTurn) {
+  LocalPrefsUtil::RushEvent::EventId(kGroup).Set(999);  // No longer in the event table.
+  LocalPrefsUtil::RushEvent::IsEnabledBadge.Set(true);
+  LocalPrefsUtil::StackableDialog::RushEventResult.Set(kGroup);
+  const Observable<Unit> queued = RushEventDialogFactory::PushResult(kGroup);
+  EXPECT_FALSE(LocalPrefsUtil::RushEvent::IsEnabledBadge.Get());
+  EXPECT_EQ(LocalPrefsUtil::StackableDialog::RushEventResult.Get(), 0);
 }
 
 }  // namespace

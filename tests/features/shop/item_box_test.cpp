@@ -2,13 +2,16 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/matching/locked_heartplot_dialog.h"
+#include "features/shop/buy_item_dialog.h"
 #include "features/shop/item_box_dialog.h"
 #include "features/shop/orb_use_confirm_dialog.h"
+#include "features/shop/sell_item_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
 #include "platform/ui/controls.h"
 #include "prefs/sort.h"
 #include "tests/support/interface_test.h"
+#include "ui/currency_bar/property_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "util/sort_choices.h"
 
@@ -89,6 +92,31 @@ TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       UIManager::CloseDialog(true);
     }
+  }
+}
+
+// Selling and spending orbs show their own currency whatever the caller asked for; the ticket quantity dialog shows
+// the caller's.
+TEST_F(ItemBox, TheCurrencyBarShowsWhatEachDialogSpends) {
+  using enum PropertyGroupType;
+  PropertyManager::Init();
+  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
+  const auto crop = std::make_shared<UserCropInfo>(Crop(1, turnip.id, QualityType::A, 2));
+  const ShopItemMB& shopItem = GetMasterOf<ShopItemMB>().GetAll().front();
+  SellItemDialogRequest sell{.userItemList = {crop}, .price = 10};
+  OrbUseConfirmDialogRequest orbUse{.title = "T", .requireOrb = 5};
+  BuyItemDialogRequest buy{.shopItem = &shopItem};
+  sell.propertyGroupType = orbUse.propertyGroupType = buy.propertyGroupType = Heart;
+  const std::pair<Observable<Unit>, PropertyGroupType> cases[] = {
+      {SellItemDialogFactory::Create(sell).AsUnit(), Coin},
+      {OrbUseConfirmDialogFactory::Create(orbUse).AsUnit(), Orb},
+      {BuyItemDialogFactory::CreateBuyGachaTicket(buy).AsUnit(), Heart},
+  };
+  for (const auto& [dialog, group] : cases) {
+    dialog.Subscribe();
+    Advance(0.4);
+    EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), group);
+    UIManager::CloseDialog(true);
   }
 }
 
