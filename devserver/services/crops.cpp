@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "devserver/services/picturebook.h"
 #include "master/constants/garden.h"
+#include "master/constants/system.h"
 #include "master/master_record.h"
 #include "rules/crop_quests.h"
 #include "rules/farm_growth.h"
@@ -99,8 +100,12 @@ void Assess(Garden garden, UserFarmInfo& farm) {
   farm.num = ConstCrop::BaseHarvestNum() + std::max(nature.harvest, 0) / kHarvestNaturePerCrop;
 }
 
+// The tutorial's first planting has no time of its own: it waits for the fertilizer that the tutorial hands over,
+// however long the player takes to read the way there, just as the app shows it.
 void Ripen(UserFarmInfo& farm) {
-  if (farm.currentState == UserFarmCurrentStateType::Farming && FarmUtil::GetHarvestTime(farm) <= QenEnv::Now()) {
+  if (farm.currentState != UserFarmCurrentStateType::Farming) return;
+  const bool awaitsTutorialFertilizer = farm.seedId == ConstTutorial::SeedId() && farm.usedFertilizerIdList.empty();
+  if (!awaitsTutorialFertilizer && FarmUtil::GetHarvestTime(farm) <= QenEnv::Now()) {
     farm.currentState = UserFarmCurrentStateType::WaitingForHarvest;
   }
 }

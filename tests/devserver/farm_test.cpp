@@ -16,6 +16,7 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr int64_t kTomatoSeed = 10130002;
+constexpr int64_t kTutorialSeed = 10130003;
 constexpr int64_t kTomatoGoods = 1002;
 constexpr int64_t kLockedGoods = 1006;
 constexpr int64_t kJumboMix = 3;
@@ -28,10 +29,10 @@ class Farming : public testing::Test {
   int Coins() { return ItemUtil::GetPossessionNum(mio.Data(), PropertyType::Coin); }
   UserFarmInfo Plot(int index = 0) { return mio.Data().userFarmList.at(index); }
 
-  FarmPlantListApiRequest Planting(int64_t userFarmId) {
-    server.Grant(mio.id(), {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 1}});
+  FarmPlantListApiRequest Planting(int64_t userFarmId, int64_t seedId = kTomatoSeed) {
+    server.Grant(mio.id(), {{.itemType = ItemType::Seed, .itemId = seedId, .num = 1}});
     const UserDataInfo data = mio.Data();
-    return {.plantSeedSetList = {{FindBy(data.userSeedList, &UserSeedInfo::seedId, kTomatoSeed)->id, userFarmId}}};
+    return {.plantSeedSetList = {{FindBy(data.userSeedList, &UserSeedInfo::seedId, seedId)->id, userFarmId}}};
   }
 
   FarmFertilizeListApiRequest Fertilizing(int64_t fertilizerId) {
@@ -71,6 +72,14 @@ TEST_F(Farming, FertilizersRaiseTheNatureOnceAndCutTheTime) {
   mio.Call(Fertilizing(kInstantGrow));
   EXPECT_EQ(Plot().currentState, UserFarmCurrentStateType::WaitingForHarvest);
   EXPECT_THAT(mio.RefusalOf(Fertilizing(kInstantGrow)), StartsWith("Farm state is not farming"));
+}
+
+TEST_F(Farming, TheTutorialsPlantingWaitsForItsFertilizerHoweverLongThePlayerReads) {
+  mio.Call(Planting(Plot().id, kTutorialSeed));
+  server.MoveClock(TimeSpan::FromMinutes(10));
+  EXPECT_EQ(Plot().currentState, UserFarmCurrentStateType::Farming);
+  mio.Call(Fertilizing(kInstantGrow));
+  EXPECT_EQ(Plot().currentState, UserFarmCurrentStateType::WaitingForHarvest);
 }
 
 TEST_F(Farming, AStrangersPlotIsOutOfReach) {

@@ -71,6 +71,9 @@ Observable<Unit> SkipTasksOrFail() {
   co_await APIConnection::DevelopStageSkip(taskId);
   co_await CommonDialogFactory::CreateWithTitleAndContent("タスクスキップ完了", "庭をリロードします");
   co_await GardenManager::RefreshObservable(true);
+  // What the tasks open shows at once, as after a task done by hand: the buttons, the footer and the matching sign.
+  GardenManager::UpdateLockStateUIByTask();
+  GardenManager::RefreshPairButton();
   co_return {};
 }
 

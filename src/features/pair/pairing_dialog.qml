@@ -12,8 +12,9 @@ DialogFrame {
         Layout.alignment: Qt.AlignHCenter
         spacing: 16
 
-        AvatarCard { objectName: "leftPanel"; mirrored: true; Layout.preferredWidth: 370 }
+        // Topped alike, so that the pictures stay level whichever caption takes more lines.
+        AvatarCard { objectName: "leftPanel"; mirrored: true; Layout.preferredWidth: 370; Layout.alignment: Qt.AlignTop }
         Icon { address: "Icon/heart"; size: 70; Layout.alignment: Qt.AlignVCenter }
-        AvatarCard { objectName: "rightPanel"; Layout.preferredWidth: 370 }
+        AvatarCard { objectName: "rightPanel"; Layout.preferredWidth: 370; Layout.alignment: Qt.AlignTop }
     }
 }

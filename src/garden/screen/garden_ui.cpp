@@ -153,7 +153,10 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
   }
 
   void UpdateLockStateUIByTutorialId() override { LockableParts::UpdateLockStateUIByTutorialId(); }
-  void UpdateLockStateUIByTask() override { UpdateLockStateUIByTaskId(); }
+  void UpdateLockStateUIByTask() override {
+    UpdateLockStateUIByTaskId();
+    _pairButtons->RefreshAfterTask();
+  }
 
   void ActivateBadge(bool isActivatePicturebookBadge) override {
     for (const GardenBadge badge : kAllBadges) {
