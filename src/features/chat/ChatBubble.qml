@@ -14,7 +14,8 @@ Item {
         anchors { top: parent.top; bottom: parent.bottom; topMargin: 8; bottomMargin: 8 }
         anchors.left: bubble.own ? undefined : parent.left
         anchors.right: bubble.own ? parent.right : undefined
-        width: bubble.stamp ? 200 : Math.min(messageText.implicitWidth + 2 * Theme.gap, bubble.width - 170)
+        // Rounded up, so that a text measured a fraction wider than its whole pixels does not wrap its last word.
+        width: bubble.stamp ? 200 : Math.min(Math.ceil(messageText.implicitWidth) + 2 * Theme.gap + 1, bubble.width - 170)
         radius: Theme.radius
         color: bubble.stamp ? "transparent" : bubble.own ? Theme.blush : Theme.white
         borderColor: bubble.stamp ? "transparent" : Theme.outline
