@@ -24,6 +24,17 @@ int64_t Received(const UserDataInfo& data, int64_t picturebookId) {
 
 int64_t Orbs(const UserDataInfo& data) { return data.userCurrency.value().total(); }
 
+// Closes the book: its button shows no badge, nor after a restart.
+void CloseTheBookAndStartAgain(Player& mio) {
+  mio.Tap("picturebook_dialog/closeButton");
+  mio.WaitUntilGone("picturebook_dialog");
+  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
+}
+
 std::vector<int64_t> ReceivedIds(const UserDataInfo& data) {
   std::vector<int64_t> ids;
   for (const UserPicturebookInfo& row : data.userPicturebookList) ids.push_back(row.picturebookId);
@@ -70,13 +81,7 @@ TEST(Picturebook, HarvestedCropsBadgeTheBookUntilTheirEntriesAreClaimedThroughFa
   EXPECT_GT(Orbs(stored), orbs);
   EXPECT_EQ(Orbs(mio.UserData()), Orbs(stored));
 
-  mio.Tap("picturebook_dialog/closeButton");
-  mio.WaitUntilGone("picturebook_dialog");
-  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
-  mio.Restart();
-  EnterGarden(mio);
-  DismissNotices(mio);
-  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
+  CloseTheBookAndStartAgain(mio);
   mio.Shot("journey_picturebook_no_badge_after_restart");
 }
 
@@ -145,14 +150,7 @@ TEST(Picturebook, ANineEntrySheetPaysItsBonusOnceAndTheBookMovesOnToTheNextLevel
   EXPECT_EQ(Orbs(stored), orbs + 100);
   EXPECT_EQ(Orbs(mio.UserData()), Orbs(stored));
   EXPECT_EQ(server.Requests("picturebook/receiveSheetReward").size(), 2u);
-  mio.Tap("picturebook_dialog/closeButton");
-  mio.WaitUntilGone("picturebook_dialog");
-  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
-
-  mio.Restart();
-  EnterGarden(mio);
-  DismissNotices(mio);
-  EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
+  CloseTheBookAndStartAgain(mio);
   mio.Tap("pictureBookButton");
   mio.WaitFor("picturebook_dialog");
   mio.Advance(1);
