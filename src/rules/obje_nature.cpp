@@ -62,7 +62,7 @@ struct SkillSum {
 
   void Add(const SkillSubsetMI& subset, int64_t level) {
     initial += subset.initialValue;
-    added += subset.addValue * static_cast<float>(level - 1);
+    added += SkillLevelGrowth(subset, level);
   }
   bool IsZero() const { return initial == 0 && added == 0; }
 };
@@ -145,6 +145,10 @@ int CalculateValue(int64_t userId, int value, const SkillList& skills, AffectCon
   }
   if (!rate.IsZero()) value = static_cast<int>((rate.initial + 1 + rate.added) * static_cast<float>(value));
   return value + static_cast<int>(bonus.initial + bonus.added);
+}
+
+float SkillLevelGrowth(const SkillSubsetMI& subset, int64_t level) {
+  return subset.addValue * static_cast<float>(level - 1);
 }
 
 bool IsAreaAffectable(int64_t userId, const SkillSubsetMI& subset, const UserObjeSkillInfo& skill) {

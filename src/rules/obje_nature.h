@@ -32,6 +32,9 @@ int CalculateObjeSkillEnhancement(int64_t userId, SkillParameterType parameter, 
 int CalculateValue(int64_t userId, int value, const SkillList& skills, AffectContentType content,
                    const std::function<bool(const SkillSubsetMI&)>& isEnable);
 
+// What one effect of a skill adds to its first value at a level: a step for each level above the first.
+float SkillLevelGrowth(const SkillSubsetMI& subset, int64_t level);
+
 bool IsAreaAffectable(int64_t userId, const SkillSubsetMI& subset, const UserObjeSkillInfo& skill);
 bool IsContentAffectable(const SkillSubsetMI& subset, AffectContentType content);
 

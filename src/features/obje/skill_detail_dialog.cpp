@@ -8,14 +8,16 @@
 #include "master/enums/garden_extends.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
+#include "rules/obje_nature.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
 
-// What an effect amounts to at a level: a signed whole percentage for a factor, a signed whole number otherwise.
+// What an effect amounts to at a level, as the strengths take it: a signed whole percentage for a factor, a signed
+// whole number otherwise.
 std::string SkillEffectValueText(const SkillSubsetMI& subset, int64_t level) {
-  const float value = subset.initialValue + subset.addValue * static_cast<float>(level);
+  const float value = subset.initialValue + ObjeUtil::SkillLevelGrowth(subset, level);
   const bool isMultiple = subset.calculationType == SubsetSkillCalculateType::Multiple;
   const auto whole = static_cast<int64_t>(std::lround(isMultiple ? value * 100 : value));
   const std::string unit = isMultiple ? "%" : "";

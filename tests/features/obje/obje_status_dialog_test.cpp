@@ -58,16 +58,19 @@ TEST_F(ObjeStatus, AnOwnedObjeShowsItsOwnFiguresAndSkillLevels) {
   EXPECT_EQ(TextOf("skill_detail_dialog/levelText"), "Lv.6");
 }
 
-TEST_F(ObjeStatus, SkillValuesAreSignedWholeNumbers) {
+// The amount shown is the one the strengths take: the first value, and a step for each level above the first.
+TEST_F(ObjeStatus, SkillValuesAreSignedWholeNumbersOfWhatTheStrengthsTake) {
   const struct {
     SubsetSkillCalculateType type;
     float initial, add;
     int64_t level;
     const char* text;
-  } cases[] = {{SubsetSkillCalculateType::Multiple, 0.1f, 0.01f, 5, "+15%"},
+  } cases[] = {{SubsetSkillCalculateType::Multiple, 0.1f, 0.01f, 5, "+14%"},
+               {SubsetSkillCalculateType::Multiple, 0.1f, 0.05f, 3, "+20%"},
                {SubsetSkillCalculateType::Multiple, -0.2f, 0, 1, "-20%"},
                {SubsetSkillCalculateType::Add, 0, 0, 3, "0"},
-               {SubsetSkillCalculateType::Add, 2, 1.5f, 2, "+5"},
+               {SubsetSkillCalculateType::Add, 3, 2, 1, "+3"},
+               {SubsetSkillCalculateType::Add, 2, 1.5f, 3, "+5"},
                {SubsetSkillCalculateType::Multiple, 0.001f, 0, 1, "0%"}};
   for (const auto& [type, initial, add, level, text] : cases) {
     const SkillSubsetMI subset{.calculationType = type, .initialValue = initial, .addValue = add};
