@@ -18,7 +18,7 @@ struct Touch {
   bool isOverUi = false;  // The finger went down on a widget that takes taps.
 };
 
-enum class Key { Return, Escape };
+enum class Key { Return, Escape, C };
 
 // Keys whose held state is kept while the window has them down.
 enum class HeldKey { Up, Down, Left, Right, LeftShift, RightShift };

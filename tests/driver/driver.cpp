@@ -109,7 +109,10 @@ void Driver::TeachGestures() {
   });
   teach("type", [](const JsonValue& arguments) { Automation::Type(arguments["text"].AsString()); });
   teach("key", [](const JsonValue& arguments) {
-    Automation::PressKey(arguments["key"].AsString() == "escape" ? Key::Escape : Key::Return);
+    static const std::map<std::string, Key> kKeys{{"return", Key::Return}, {"escape", Key::Escape}, {"c", Key::C}};
+    const auto key = kKeys.find(ToLower(arguments["key"].AsString()));
+    if (key == kKeys.end()) throw std::invalid_argument("No such key: " + arguments["key"].AsString());
+    Automation::PressKey(key->second);
   });
   teach("link", [](const JsonValue& arguments) { Platform::RaiseDeepLink(arguments["url"].AsString()); });
   teach("event", [](const JsonValue& arguments) {

@@ -30,7 +30,7 @@ class Screen {
   void Wheel(const std::string& target, int notches);
   // Taps a field and replaces its text.
   void Type(const std::string& field, const std::string& text);
-  // "return" or "escape".
+  // "return", "escape" or "c".
   void PressKey(const std::string& key);
   // "pause", "resume", "shake" or "lowMemory".
   void Raise(const std::string& event);

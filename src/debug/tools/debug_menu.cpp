@@ -60,6 +60,7 @@ std::string KeyName(Key key) {
   switch (key) {
     case Key::Return: return "Return";
     case Key::Escape: return "Escape";
+    case Key::C: return "C";
   }
   return {};
 }

@@ -5,6 +5,7 @@
 #include "core/downloads/download_broker.h"
 #include "debug/tools/debug_menu.h"
 #include "master/constants/const_manager.h"
+#include "platform/input.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/factory.h"
 
@@ -27,6 +28,13 @@ class TestDialogUIScript : public GenericDialogBase<TestDialogRequest, TestDialo
     _entries = MenuOrder(TestActionDataSet().GetActionDataSetListFromSubClasses());
     CreateCategoryIcons();
   }
+
+  // The key that the title names closes the menu, while it is the top dialog.
+  void Open() override {
+    _closeKey = Input::OnKeyDown(Key::C).Subscribe([this] { CloseAndAnswer(); }).AddTo(bindings());
+  }
+  void Back() override { _closeKey.Dispose(); }
+  void Close() override { _closeKey.Dispose(); }
 
  private:
   void CreateCategoryIcons() {
@@ -96,6 +104,7 @@ class TestDialogUIScript : public GenericDialogBase<TestDialogRequest, TestDialo
   Button _reloadButton{this, "reloadButton"};
   std::vector<std::shared_ptr<ActionDataSet>> _entries;
   bool _masterUpdateFlag = false;
+  Subscription _closeKey;
 };
 
 }  // namespace

@@ -144,7 +144,13 @@ void Type(std::string_view text) {
   }
 }
 
-void PressKey(Key key) { SendKey(key == Key::Return ? Qt::Key_Return : Qt::Key_Escape); }
+void PressKey(Key key) {
+  switch (key) {
+    case Key::Return: return SendKey(Qt::Key_Return);
+    case Key::Escape: return SendKey(Qt::Key_Escape);
+    case Key::C: return SendKey(Qt::Key_C, {}, "c");
+  }
+}
 
 void ProcessEvents() {
   QCoreApplication::processEvents();

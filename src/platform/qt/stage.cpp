@@ -228,6 +228,9 @@ void Stage::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return Input::ReportKey(Key::Return);
     case Qt::Key_Escape: return Input::ReportKey(Key::Escape);
+    case Qt::Key_C:
+      if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) Input::ReportKey(Key::C);
+      return;
     case Qt::Key_F5: return Platform::Raise((_isPaused = !_isPaused) ? DeviceEvent::Pause : DeviceEvent::Resume);
     case Qt::Key_F6: return Platform::Raise(DeviceEvent::Shake);
     case Qt::Key_F7: return Platform::Raise(DeviceEvent::LowMemory);
