@@ -28,6 +28,5 @@ velmora_content(merge_texts INPUTS content/text/*.json)
 velmora_content(gather_system INPUTS content/system/*.json)
 velmora_content(gather_templates INPUTS src/*.qml tests/*.qml)
 velmora_content(synthesise_sounds INPUTS content/sound/*.py)
-velmora_content(split_web_pages INPUTS content/web/*.html content/master/gacha*.json content/master/avatarEquipment.json
-                content/master/obje.json)
+velmora_content(split_web_pages INPUTS content/web/*.html)
 velmora_content(bundle_art INPUTS content/art/*.py AFTER draw_art)

@@ -7,13 +7,13 @@
 #include "devserver/core/refusal.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/gacha_draws.h"
+#include "devserver/services/gacha_rates.h"
 #include "devserver/services/items.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/condition.h"
 #include "master/tables/gacha.h"
-#include "master/tables/obje.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/web_browser.h"
@@ -219,47 +219,11 @@ GachaDrawApiResponse Draw(Call& call, const GachaDrawApiRequest& request) {
   return response;
 }
 
-// The rates are the pool's weights, so that what is published is what is drawn.
 WebBrowserGetGachaInformationApiResponse GetInformation(Call& call,
                                                         const WebBrowserGetGachaInformationApiRequest& request) {
   const GachaBoxMB* box = GetMasterOf<GachaBoxMB>().Get(request.gachaBoxId);
   if (!box) Refuse("No such gacha box");
-  const InAppLanguage language = call.client().language;
-  const auto pool = PoolOf(box->id);
-  double total = 0;
-  for (const GachaBoxContainerMB* entry : pool) total += std::max(0, entry->gachaItem.chanceWeight);
-  WebBrowserGetGachaInformationApiResponse response{.name = box->name.In(language)};
-  for (const GachaBoxContainerMB* entry : pool) {
-    const GachaItemMI& item = entry->gachaItem;
-    auto table = std::ranges::find(response.gachaRarityTableList, item.rarity, &GachaRarityTableInfo::rarity);
-    if (table == response.gachaRarityTableList.end()) {
-      table = response.gachaRarityTableList.insert(response.gachaRarityTableList.end(), {.rarity = item.rarity});
-    }
-    GachaAppearanceRateInfo rate{
-        .itemType = item.itemType,
-        .itemId = item.itemId,
-        .rarity = item.rarity,
-        .appearanceRate = total > 0 ? static_cast<float>(std::max(0, item.chanceWeight) * 100 / total) : 0,
-        .pickup = std::ranges::any_of(box->pickupItemList, [&](const ItemMI& pick) { return pick.Same(item); }),
-        .supplement = entry->supplement};
-    if (item.itemType == ItemType::AvatarEquipment) {
-      if (const auto* equipment = GetMasterOf<AvatarEquipmentMB>().Get(item.itemId)) {
-        rate.name = equipment->name.In(language);
-        rate.brandId = equipment->brandId;
-        rate.avatarEquipmentType = equipment->type;
-      }
-    } else if (item.itemType == ItemType::Obje) {
-      if (const auto* obje = GetMasterOf<ObjeMB>().Get(item.itemId)) rate.name = obje->name.In(language);
-    }
-    table->sumFloat += rate.appearanceRate;
-    table->gachaAppearanceRateList.push_back(std::move(rate));
-  }
-  std::ranges::sort(response.gachaRarityTableList, std::greater{},
-                    [](const GachaRarityTableInfo& table) { return static_cast<int>(table.rarity); });
-  for (GachaRarityTableInfo& table : response.gachaRarityTableList) {
-    table.sum = static_cast<int32_t>(std::lround(table.sumFloat));
-  }
-  return response;
+  return GachaInformationOf(*box, call.client().language);
 }
 
 const AvatarEquipmentMB& RequireEquipment(int64_t avatarEquipmentId) {

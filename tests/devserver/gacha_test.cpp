@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "base/format.h"
+#include "base/strings.h"
 #include "master/constants/shop.h"
 #include "rules/item.h"
 #include "server/records/endpoints/quest.h"
@@ -88,6 +90,30 @@ TEST_F(GachaServer, TheCatalogueRatesAreThePoolsWeightsAndAddUpToAHundred) {
   }
   EXPECT_NEAR(total, 100, 0.01);
   EXPECT_EQ(items, 10u);
+}
+
+// The box's lineup page and the rates that the app lists are one reckoning: every rate is a row, the rarest first.
+TEST_F(GachaServer, TheLineupPageShowsTheCatalogueRatesInEachLanguage) {
+  const auto catalogue = mio.Call(WebBrowserGetGachaInformationApiRequest{.gachaBoxId = kCloverLane});
+  const auto page = server.Get(Format("web/en/gacha-items/{0}", kCloverLane));
+  ASSERT_EQ(page.status, 200);
+  EXPECT_THAT(page.body, testing::HasSubstr(Format("<h2>{0}</h2><h3>Items and rates</h3>", catalogue.name)));
+  size_t afterRarer = 0;
+  for (const GachaRarityTableInfo& table : catalogue.gachaRarityTableList) {
+    size_t last = afterRarer;
+    for (const auto& rate : table.gachaAppearanceRateList) {
+      const std::string cells = Format("<td>{0}</td><td align=\"right\">", Replace(rate.name, "'", "&#x27;"));
+      const size_t row = page.body.find(cells);
+      ASSERT_NE(row, std::string::npos) << rate.name;
+      EXPECT_NEAR(std::stod(page.body.substr(row + cells.size())), rate.appearanceRate, 0.005) << rate.name;
+      EXPECT_GE(row, afterRarer) << rate.name << " comes after the rarer items";
+      last = std::max(last, row);
+    }
+    afterRarer = last;
+  }
+  EXPECT_THAT(server.Get(Format("web/ja/gacha-items/{0}", kCloverLane)).body, testing::HasSubstr("<h3>提供割合</h3>"));
+  EXPECT_EQ(server.Get("web/en/gacha-items/999999").status, 404);
+  EXPECT_EQ(server.Get(Format("web/xx/gacha-items/{0}", kCloverLane)).status, 404);
 }
 
 TEST_F(GachaServer, AFixedSeedGivesTheSameItemsEachTime) {
