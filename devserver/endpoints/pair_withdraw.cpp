@@ -1,5 +1,6 @@
 // Leaving a pair. The garden ends for both; the one who was left hears of it with the farewell message, and each
-// receives what the garden had come to. Leaving costs the slot for a while, unless the pair is still new.
+// receives what the garden had come to. Leaving costs the slot for a while, unless the pair is still new or has gone
+// quiet: a pair that has shared nothing for some days is reminded that it may part freely.
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "master/constants/matching.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
+#include "rules/pair_withdraw.h"
 #include "server/records/endpoints/pair.h"
 
 namespace velmora::devserver {
@@ -18,8 +20,18 @@ namespace {
 using Event = NotificationNoticeEventType;
 
 // A pair that met so recently may part without penalty.
-bool IsFreeToLeave(const UserGardenInfo& garden) {
+bool IsNew(const UserGardenInfo& garden) {
   return garden.createAt.AddDays(ConstPair::DaysToIgnoreWithdrawPenalty()) > QenEnv::Now();
+}
+
+// The pair had been together for the whole of the days before `at`, and neither said nor did anything in the garden
+// in them. A new pair is not quiet, however little it has said yet.
+bool WasQuiet(Garden garden, DateTime at) {
+  const auto [since, until] = PairWithdrawUtil::GetUnignorablePenaltyPeriod(at);
+  if (garden.info().createAt > since) return false;
+  return std::ranges::none_of(garden.All<UserTimelineInfo>(), [&](const UserTimelineInfo& entry) {
+    return entry.createAt > since && entry.createAt <= until;
+  });
 }
 
 // The row of the furthest shared area that the garden has opened, for a pair or a couple.
@@ -60,7 +72,9 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
       Notify(*partner, Event::PairWithdrawRewardReceived, player.id(), ToJson(reward->toUserRewardItemList));
     }
   }
-  if (!IsFreeToLeave(mine)) BarSlot(player, mine);
+  // The time of the app's check says that the player leaves on the reminder of a quiet pair.
+  const bool isLeftOnReminder = request.validationTime > QenEnv::Epoch() && WasQuiet(*garden, request.validationTime);
+  if (!IsNew(mine) && !isLeftOnReminder) BarSlot(player, mine);
 
   // The other's record goes too, so that the garden is nobody's any more.
   for (const Garden side : garden->sides()) side.player().All<UserGardenInfo>().Remove(mine.id);
@@ -73,12 +87,13 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
   return response;
 }
 
-// Those of the player's shared gardens, among the ones asked about, that can be left without penalty.
+// Those of the player's shared gardens, among the ones asked about, that have gone quiet: the app reminds the player
+// that they may be left without penalty.
 PairCheckWithdrawPenaltyApiResponse CheckPenalty(Call& call, const PairCheckWithdrawPenaltyApiRequest& request) {
   PairCheckWithdrawPenaltyApiResponse response;
   for (const int64_t id : request.userGardenIdList) {
     const std::optional<Garden> garden = call.player().FindGarden(id);
-    if (garden && garden->isShared() && IsFreeToLeave(garden->info())) response.userGardenIdList.push_back(id);
+    if (garden && garden->isShared() && WasQuiet(*garden, QenEnv::Now())) response.userGardenIdList.push_back(id);
   }
   return response;
 }

@@ -8,6 +8,7 @@
 #include "server/records/endpoints/couple.h"
 #include "server/records/endpoints/gps.h"
 #include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/timeline.h"
 #include "server/records/endpoints/tutorial.h"
 #include "tests/support/dev_server.h"
 
@@ -123,13 +124,43 @@ TEST_F(Bonds, AnAcceptedBuddyOfferStartsABuddyTermForBoth) {
   EXPECT_THAT(mio.RefusalOf(BuddyOfferApiRequest{.shareUserId = ren.id()}), testing::HasSubstr("buddies"));
 }
 
-TEST_F(Bonds, LeavingEndsTheGardenForBothAndTellsThePartner) {
-  EXPECT_THAT(mio.Call(PairCheckWithdrawPenaltyApiRequest{.userGardenIdList = {gardenId}}).userGardenIdList,
-              testing::ElementsAre(gardenId))
-      << "a new pair parts freely";
+TEST_F(Bonds, OnlyAPairThatHasSharedNothingForSomeDaysIsQuiet) {
+  const int32_t days = ConstPair::DaysToIgnoreWithdrawPenalty();
+  const auto quiet = [&] {
+    return mio.Call(PairCheckWithdrawPenaltyApiRequest{.userGardenIdList = {gardenId, 999999}}).userGardenIdList;
+  };
+  EXPECT_THAT(quiet(), testing::IsEmpty()) << "a pair formed just now";
+  server.MoveClock(TimeSpan::FromDays(days) - TimeSpan::FromHours(1));
+  EXPECT_THAT(quiet(), testing::IsEmpty()) << "a pair not yet together for the whole of the days";
+  server.MoveClock(TimeSpan::FromHours(2));
+  EXPECT_THAT(quiet(), testing::ElementsAre(gardenId)) << "only the player's own gardens";
+
+  // A word from either of them ends the quiet, for the days that follow it.
+  ren.Call(TimelinePostApiRequest{
+      .timelineType = TimelineType::Message, .toUserId = mio.id(), .toUserGardenId = gardenId, .message = "Hi"});
+  EXPECT_THAT(quiet(), testing::IsEmpty());
+  server.MoveClock(TimeSpan::FromDays(days) + TimeSpan::FromHours(1));
+  EXPECT_THAT(quiet(), testing::ElementsAre(gardenId));
+}
+
+TEST_F(Bonds, LeavingOnTheReminderOfAQuietPairCostsNoSlotButLeavingAnActiveOneDoes) {
+  const auto leave = [&](ApiUser& user, int64_t partnerId, DateTime validationTime) {
+    user.Call(PairWithdrawApiRequest{.shareUserId = partnerId, .validationTime = validationTime});
+    user.currentGardenId = 0;
+    return user.Data().userPenaltyList.size();
+  };
+  const int64_t kaiGarden = server.Pair(kai.id(), ren.id());
   server.MoveClock(TimeSpan::FromDays(ConstPair::DaysToIgnoreWithdrawPenalty() + 1));
-  EXPECT_THAT(mio.Call(PairCheckWithdrawPenaltyApiRequest{.userGardenIdList = {gardenId}}).userGardenIdList,
-              testing::IsEmpty());
+  EXPECT_EQ(leave(mio, ren.id(), server.Now()), 0u) << "Mio and Ren have been quiet";
+
+  ren.currentGardenId = kai.currentGardenId = kaiGarden;
+  kai.Call(TimelinePostApiRequest{
+      .timelineType = TimelineType::Message, .toUserId = ren.id(), .toUserGardenId = kaiGarden, .message = "Hi"});
+  EXPECT_EQ(leave(ren, kai.id(), server.Now()), 1u) << "Kai spoke lately, whatever the app claims";
+}
+
+TEST_F(Bonds, LeavingEndsTheGardenForBothAndTellsThePartner) {
+  server.MoveClock(TimeSpan::FromDays(ConstPair::DaysToIgnoreWithdrawPenalty() + 1));
   const int32_t cardsBefore = Count(ren.Data(), PropertyType::MatchingCard);
 
   const auto left = mio.Call(PairWithdrawApiRequest{.shareUserId = ren.id(), .message = "Take care"});

@@ -1,6 +1,7 @@
 // Two partners, both of proven age, talk through the chat over the real broker: texts and stamps arrive once and in
 // order, badges and previews follow, pages of old messages come in, drafts stay, reads are marked and pairs end.
 #include "base/lists.h"
+#include "master/constants/matching.h"
 #include "rules/heartplot.h"
 #include "server/records/endpoints/buddy.h"
 #include "server/records/endpoints/pair.h"
@@ -281,7 +282,6 @@ TEST_F(Chat, EachRequestFailingOnceLeavesTheChatUsable) {
     mio.Tap("chatTab");
     RetryAfterError(mio);
     mio.WaitFor("=First words", 10);
-    if (mio.Sees("pair_withdraw_confirm_dialog")) mio.Tap("pair_withdraw_confirm_dialog/closeButton");
     mio.Tap("timeline_window/closeButton");
     mio.Advance(1);
   }
@@ -444,6 +444,51 @@ TEST_F(Chat, LeavingFromTheMenuEndsThePairOnBothSides) {
   DismissNotices(ren);
   OpenTimeline(ren);
   EXPECT_FALSE(ren.Sees("=Mio"));
+}
+
+// A pair formed just now is not asked whether to part. After some days in which neither said a word, the timeline
+// asks; Mio leaves through the chat's parting dialogs, and leaving a quiet pair bars no slot.
+TEST_F(Chat, AQuietPairIsAskedWhetherToPartAndLeavesWithoutPenalty) {
+  mio.Tap("chatTab");
+  mio.WaitFor("=Ren");
+  mio.Advance(2);
+  EXPECT_FALSE(mio.Sees("pair_withdraw_confirm_dialog")) << "a new pair";
+  mio.Tap("timeline_window/closeButton");
+  mio.Advance(1);
+
+  server.MoveClock(TimeSpan::FromDays(ConstPair::DaysToIgnoreWithdrawPenalty() + 1));
+  server.Grant(mioId,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 1000}});
+  mio.Restart();
+  EnterGarden(mio);
+  // The days that passed bring a survey.
+  mio.Advance(2);
+  if (mio.Sees("popup_questionnaire_dialog")) {
+    mio.Tap("popup_questionnaire_dialog/closeButton");
+    mio.Tap("common_dialog/okButton");
+  }
+  mio.Tap("chatTab");
+  mio.WaitFor("pair_withdraw_confirm_dialog/~quiet between you and Ren");
+  mio.Shot("timeline_quiet_pair");
+  mio.Tap("pair_withdraw_confirm_dialog/okButton");
+  mio.WaitFor("couple_dialog/confirmDetailToggle");
+  EXPECT_TRUE(mio.Sees("chat_window"));
+  mio.Tap("couple_dialog/confirmDetailToggle");
+  mio.Tap("couple_dialog/okButton");
+  mio.WaitFor("couple_offer_message_dialog");
+  mio.Type("couple_offer_message_dialog/inputField", "Take care, Ren");
+  mio.Tap("couple_offer_message_dialog/okButton");
+  mio.WaitFor("=Thank-you Parcel");
+  mio.Tap("button", "=Thank-you Parcel");
+  mio.WaitFor("couple_dialog/=Take care, Ren");
+  mio.Tap("couple_dialog/okButton");
+  mio.WaitFor("[PAIR_WITHDRAWN]");
+  DismissNotices(mio);
+  mio.WaitUntilGone("chat_window");
+  const UserDataInfo left = server.UserData(mioId);
+  EXPECT_TRUE(
+      std::ranges::none_of(left.userGardenList, [&](const UserGardenInfo& garden) { return garden.id == gardenId; }));
+  EXPECT_THAT(left.userPenaltyList, testing::IsEmpty());
 }
 
 // Leaving from the chat takes the parting dialogs of the pair features; here Ren leaves on the server as they would.

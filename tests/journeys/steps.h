@@ -61,8 +61,8 @@ void FailOnce(DevServer& server, Player& player, const char* path);
 void RetryAfterError(Player& player);
 // Whether a badge shows on, or close to, a button over the garden.
 bool HasBadge(Player& player, const std::string& button);
-// From the garden's chat tab to the timeline, unless it is open already. The first time, the window asks whether to
-// leave a quiet pair, which is declined.
+// From the garden's chat tab to the timeline, unless it is open already. When a pair has been quiet for some days, the
+// window first asks whether to leave it, which is declined.
 void OpenTimeline(Player& player);
 // Through the timeline into the chat with a partner.
 void OpenChat(Player& player, const std::string& partnerName);
