@@ -6,8 +6,6 @@
 #include "base/lists.h"
 #include "master/master_record.h"
 #include "master/tables/picturebook.h"
-#include "rules/game_calendar.h"
-#include "rules/item.h"
 #include "server/records/endpoints/picturebook.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/harvests.h"
@@ -230,37 +228,6 @@ TEST(Picturebook, EquipmentDrawnFromAGachaShowsUnderItsBrandAndBoxAndIsClaimedAl
   EXPECT_EQ(mio.TextOf("bonusScoreText"), "0");
   EXPECT_EQ(Received(server.UserData(userId), stage->id), 1);
   EXPECT_EQ(Received(mio.UserData(), stage->id), 1);
-}
-
-// The first quest received leads to the picture book; a failed receipt on the way is sent again and pays once.
-TEST(Picturebook, AQuestReceiptThatFailsOnceIsSentAgainAndPaysOnce) {
-  DevServer server;
-  Player mio(server);
-  Register(mio, "Mio");
-  mio.Restart();
-  EnterGarden(mio);
-  const int64_t userId = mio.UserData().user->id;
-  constexpr int64_t kTurnipSeed = 10130001, kTurnipQuest = 10001;
-  HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kTurnipQuest);
-  ComeBackToTheApp(mio);
-
-  mio.Tap("questButton");
-  mio.WaitFor("quest_dialog");
-  const int clovers = ItemUtil::GetPossessionNum(server.UserData(userId), PropertyType::Clover);
-  FailOnce(server, mio, "quest/receive");
-  mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
-  AcknowledgeFailures(mio);
-  mio.WaitFor("~Quest cleared!");
-  mio.Advance(2);
-  WalkThroughTutorial(mio);
-  mio.WaitFor("[OK]");
-  mio.Tap("[OK]");
-  mio.Advance(1);
-  EXPECT_FALSE(mio.Sees("=Harvest 10 turnips"));
-  const UserDataInfo stored = server.UserData(userId);
-  EXPECT_EQ(ItemUtil::GetPossessionNum(stored, PropertyType::Clover), clovers + 2);
-  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), PropertyType::Clover), clovers + 2);
-  EXPECT_EQ(server.Requests("quest/receive").size(), 2u);
 }
 
 }  // namespace

@@ -79,11 +79,7 @@ void HarvestTurnipsUntilTheQuestIsDone(DevServer& server, int64_t userId) {
 // Turnips sown on every plot from the seed dialog and gathered with one stroke, round after round, until the quest is
 // done. The seeds of each round come from the server.
 void HarvestTurnipsByHandUntilTheQuestIsDone(DevServer& server, Player& mio, int64_t userId) {
-  const auto isDone = [&] {
-    const UserDataInfo data = server.UserData(userId);
-    const UserQuestInfo* quest = FindBy(data.userQuestList, &UserQuestInfo::questId, kTurnipQuest);
-    return quest && DateTimeUtil::IsSet(quest->completeTime);
-  };
+  const auto isDone = [&] { return IsQuestDone(server, userId, kTurnipQuest); };
   // The soil of each plot of the garden as the camera shows it now, from the last slot to the first.
   const auto plots = [&] {
     const UserDataInfo data = server.UserData(userId);
@@ -116,6 +112,36 @@ void HarvestTurnipsByHandUntilTheQuestIsDone(DevServer& server, Player& mio, int
   EXPECT_TRUE(isDone()) << "ten turnips harvested by hand complete the quest";
 }
 
+// Receives the completed turnip quest from the quest list. The first quest received shows, over its rewards, where
+// quests, their hints and the picturebook are; its two clovers are paid once. With `failsOnce`, the first receipt fails
+// and the OK of its error sends it again.
+void ReceiveTheTurnipQuest(DevServer& server, Player& mio, int64_t userId, bool failsOnce) {
+  mio.Tap("questButton");
+  mio.WaitFor("quest_dialog");
+  EXPECT_TRUE(mio.Sees("quest_dialog/badge"));
+  const int clovers = ItemUtil::GetPossessionNum(server.UserData(userId), PropertyType::Clover);
+  if (failsOnce) FailOnce(server, mio, "quest/receive");
+  mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
+  if (failsOnce) AcknowledgeFailures(mio);
+  mio.WaitFor("~Quest cleared!");
+  mio.Advance(2);
+  if (!failsOnce) mio.Shot("journey_quest_tutorial");
+  WalkThroughTutorial(mio);
+  EXPECT_FALSE(mio.Sees("tutorial_screen"));
+  EXPECT_THAT(server.CallAs(userId, TutorialGetApiRequest{}).tutorialInfo.GetSpotList(),
+              testing::Contains(TutorialCategoryType::System2));
+  mio.WaitFor("[OK]");
+  if (!failsOnce) mio.Shot("journey_quest_received");
+  mio.Tap("[OK]");
+  mio.Advance(1);
+  EXPECT_FALSE(mio.Sees("=Harvest 10 turnips"));
+  const UserDataInfo stored = server.UserData(userId);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(stored, PropertyType::Clover), clovers + 2);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), PropertyType::Clover), clovers + 2);
+  EXPECT_TRUE(DateTimeUtil::IsSet(FindBy(stored.userQuestList, &UserQuestInfo::questId, kTurnipQuest)->receiveTime));
+  EXPECT_EQ(server.Requests("quest/receive").size(), failsOnce ? 2u : 1u);
+}
+
 TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   DevServer server;
   Player mio(server);
@@ -126,29 +152,19 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   HarvestTurnipsByHandUntilTheQuestIsDone(server, mio, userId);
   mio.Shot("journey_quest_harvested");
   ComeBackToTheApp(mio);
+  ReceiveTheTurnipQuest(server, mio, userId, false);
+}
 
-  mio.Tap("questButton");
-  mio.WaitFor("quest_dialog");
-  EXPECT_TRUE(mio.Sees("quest_dialog/badge"));
-  const int clovers = ItemUtil::GetPossessionNum(server.UserData(userId), PropertyType::Clover);
-  mio.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
-  // The first quest received shows, over its rewards, where quests, their hints and the picturebook are.
-  mio.WaitFor("~Quest cleared!");
-  mio.Advance(2);
-  mio.Shot("journey_quest_tutorial");
-  WalkThroughTutorial(mio);
-  EXPECT_FALSE(mio.Sees("tutorial_screen"));
-  EXPECT_THAT(server.CallAs(userId, TutorialGetApiRequest{}).tutorialInfo.GetSpotList(),
-              testing::Contains(TutorialCategoryType::System2));
-  mio.WaitFor("[OK]");
-  mio.Shot("journey_quest_received");
-  mio.Tap("[OK]");
-  mio.Advance(1);
-  EXPECT_FALSE(mio.Sees("=Harvest 10 turnips"));
-  const UserDataInfo stored = server.UserData(userId);
-  EXPECT_EQ(ItemUtil::GetPossessionNum(stored, PropertyType::Clover), clovers + 2);
-  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.UserData(), PropertyType::Clover), clovers + 2);
-  EXPECT_TRUE(DateTimeUtil::IsSet(FindBy(stored.userQuestList, &UserQuestInfo::questId, kTurnipQuest)->receiveTime));
+TEST(Quests, AQuestReceiptThatFailsOnceIsSentAgainAndPaysOnce) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  mio.Restart();
+  EnterGarden(mio);
+  const int64_t userId = mio.UserData().user->id;
+  HarvestTurnipsUntilTheQuestIsDone(server, userId);
+  ComeBackToTheApp(mio);
+  ReceiveTheTurnipQuest(server, mio, userId, true);
 }
 
 TEST(Quests, AHarvestedCropIsClaimedInThePicturebookOnceEvenAfterARefusal) {

@@ -28,11 +28,15 @@ void HarvestEveryFreePlot(DevServer& server, int64_t userId, int64_t seedId) {
   server.CallAs(userId, FarmHarvestListApiRequest{.userFarmIdList = plots});
 }
 
+bool IsQuestDone(DevServer& server, int64_t userId, int64_t questId) {
+  const UserDataInfo data = server.UserData(userId);
+  const UserQuestInfo* quest = FindBy(data.userQuestList, &UserQuestInfo::questId, questId);
+  return quest && DateTimeUtil::IsSet(quest->completeTime);
+}
+
 void HarvestUntilTheQuestIsDone(DevServer& server, int64_t userId, int64_t seedId, int64_t questId) {
   for (int round = 0; round < 10; ++round) {
-    const UserDataInfo data = server.UserData(userId);
-    const UserQuestInfo* quest = FindBy(data.userQuestList, &UserQuestInfo::questId, questId);
-    if (quest && DateTimeUtil::IsSet(quest->completeTime)) return;
+    if (IsQuestDone(server, userId, questId)) return;
     HarvestEveryFreePlot(server, userId, seedId);
   }
   FAIL() << "the quest " << questId << " never completed";
