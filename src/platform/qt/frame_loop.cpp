@@ -79,6 +79,10 @@ void Stop() {
   // Flows that were unwound just now may have made objects on their way out.
   DestroyEverything();
   Pictures::ClearCache();
+  // The toolkit finishes what it has queued for itself, such as stopping the timer of the animations that stopped
+  // just now; left pending, it would trip the next start in the same process.
+  toolkit->frameTimer.stop();
+  QCoreApplication::sendPostedEvents();
   toolkit.reset();
 }
 
