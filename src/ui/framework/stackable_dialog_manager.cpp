@@ -1,5 +1,7 @@
 #include "ui/framework/stackable_dialog_manager.h"
 
+#include <utility>
+
 namespace velmora::StackableDialogManager {
 namespace {
 
@@ -43,7 +45,8 @@ void Call() {
   const StackDialogInfo entry = *std::ranges::min_element(stackList, {}, &StackDialogInfo::priority);
   calledId = entry.id;
   entry.waiter.Finish(std::make_shared<Hold>([id = entry.id] {
-    calledId.reset();
+    // A turn of an earlier run may end late; it is no longer the one being shown.
+    if (calledId == id) calledId.reset();
     RemoveEntry(id);
   }));
 }
@@ -62,6 +65,12 @@ bool IsStacked(std::string_view type) {
 
 void Remove(std::string_view type) {
   RemoveIf([type](const StackDialogInfo& entry) { return entry.type == type; });
+}
+
+void Clear() {
+  calledId.reset();
+  // Dropping the waiters unwinds their flows, which may ask the queue; it is empty by then.
+  const std::vector<StackDialogInfo> before = std::exchange(stackList, {});
 }
 
 }  // namespace velmora::StackableDialogManager

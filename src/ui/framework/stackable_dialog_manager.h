@@ -47,6 +47,8 @@ bool IsHeld();
 // Also true for the notice that is being shown.
 bool IsStacked(std::string_view type);
 void Remove(std::string_view type);
+// Forgets every notice, the one being shown too, as the interface ends with the app's run.
+void Clear();
 
 }  // namespace StackableDialogManager
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
+#include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/view_stack.h"
 
@@ -113,6 +114,7 @@ void Start() {
     panels.Clear();
     dialogs.Clear();
     windows.Clear();
+    StackableDialogManager::Clear();
   });
   Log(Format("Screen Scale : {0}", Canvas::PixelScale()));
   ApplyInputRule();
