@@ -4,10 +4,13 @@
 #include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
 #include "platform/graphics/pictures.h"
+#include "server/records/qen_env.h"
 
 namespace velmora {
 
 UiTest::UiTest() {
+  // The machine's clock, whatever an earlier test of the program set.
+  DateUtil::SetDateTimeProvider({});
   Platform::SetOptions({"--profile-folder", _profile.path()});
   Platform::Start(Platform::Display::Offscreen);
   Pictures::AddFolder(Platform::ContentFolder() + "/../served/art");
