@@ -461,12 +461,7 @@ TEST_F(Chat, AQuietPairIsAskedWhetherToPartAndLeavesWithoutPenalty) {
                {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 1000}});
   mio.Restart();
   EnterGarden(mio);
-  // The days that passed bring a survey.
-  mio.Advance(2);
-  if (mio.Sees("popup_questionnaire_dialog")) {
-    mio.Tap("popup_questionnaire_dialog/closeButton");
-    mio.Tap("common_dialog/okButton");
-  }
+  CloseSurveyIfAsked(mio);
   mio.Tap("chatTab");
   mio.WaitFor("pair_withdraw_confirm_dialog/~quiet between you and Ren");
   mio.Shot("timeline_quiet_pair");

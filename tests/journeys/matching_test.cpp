@@ -135,12 +135,7 @@ TEST_F(Matching, ASlotBarredByLeavingIsBoughtBackWithOrbs) {
   server.Grant(mioId, {{.itemType = ItemType::Currency, .num = price}});
   mio.Restart();
   EnterGarden(mio);
-  // The days that passed bring a survey.
-  mio.Advance(2);
-  if (mio.Sees("popup_questionnaire_dialog")) {
-    mio.Tap("popup_questionnaire_dialog/closeButton");
-    mio.Tap("common_dialog/okButton");
-  }
+  CloseSurveyIfAsked(mio);
   ASSERT_EQ(mio.UserData().userPenaltyList.size(), 1);
 
   // A barred slot comes after the free ones, at the end of the row.

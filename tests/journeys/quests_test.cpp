@@ -18,16 +18,19 @@ namespace {
 
 constexpr int64_t kTurnipSeed = 10130001;
 
+// Registers Mio, who finds the quests open at her next sign-in, and brings her back to her garden. Gives her user id.
+int64_t RegisterAndSignInAgain(Player& mio) {
+  Register(mio, "Mio");
+  mio.Restart();
+  EnterGarden(mio);
+  return mio.UserData().user->id;
+}
+
 // The quest button's list, its plant shortcut, and the picturebook button, as a new player finds them.
 TEST(Quests, APlantShortcutLeadsToTheSeedDialogAndTheBooksOpenAndClose) {
   DevServer server;
   Player mio(server);
-  Register(mio, "Mio");
-  // The quests open at the next sign-in.
-  mio.Restart();
-  EnterGarden(mio);
-
-  const int64_t userId = mio.UserData().user->id;
+  const int64_t userId = RegisterAndSignInAgain(mio);
   const auto freePlots = [&] {
     std::vector<int64_t> plots;
     const UserDataInfo data = server.UserData(userId);
@@ -145,10 +148,7 @@ void ReceiveTheTurnipQuest(DevServer& server, Player& mio, int64_t userId, bool 
 TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   DevServer server;
   Player mio(server);
-  Register(mio, "Mio");
-  mio.Restart();
-  EnterGarden(mio);
-  const int64_t userId = mio.UserData().user->id;
+  const int64_t userId = RegisterAndSignInAgain(mio);
   HarvestTurnipsByHandUntilTheQuestIsDone(server, mio, userId);
   mio.Shot("journey_quest_harvested");
   ComeBackToTheApp(mio);
@@ -158,10 +158,7 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
 TEST(Quests, AQuestReceiptThatFailsOnceIsSentAgainAndPaysOnce) {
   DevServer server;
   Player mio(server);
-  Register(mio, "Mio");
-  mio.Restart();
-  EnterGarden(mio);
-  const int64_t userId = mio.UserData().user->id;
+  const int64_t userId = RegisterAndSignInAgain(mio);
   HarvestTurnipsUntilTheQuestIsDone(server, userId);
   ComeBackToTheApp(mio);
   ReceiveTheTurnipQuest(server, mio, userId, true);
@@ -170,10 +167,7 @@ TEST(Quests, AQuestReceiptThatFailsOnceIsSentAgainAndPaysOnce) {
 TEST(Quests, AHarvestedCropIsClaimedInThePicturebookOnceEvenAfterARefusal) {
   DevServer server;
   Player mio(server);
-  Register(mio, "Mio");
-  mio.Restart();
-  EnterGarden(mio);
-  const int64_t userId = mio.UserData().user->id;
+  const int64_t userId = RegisterAndSignInAgain(mio);
   HarvestTurnipsUntilTheQuestIsDone(server, userId);
   ComeBackToTheApp(mio);
 

@@ -262,6 +262,13 @@ void RetryAfterError(Player& player) {
   player.Advance(2);
 }
 
+void CloseSurveyIfAsked(Player& player) {
+  player.Advance(2);
+  if (!player.Sees("popup_questionnaire_dialog")) return;
+  player.Tap("popup_questionnaire_dialog/closeButton");
+  player.Tap("common_dialog/okButton");
+}
+
 void ComeBackToTheApp(Player& player) {
   player.Raise("pause");
   player.Raise("resume");

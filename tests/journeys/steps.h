@@ -53,6 +53,8 @@ void ComeBackToTheApp(Player& player);
 // Fails the test after `tries` taps. A `button` that is a function taps in its own way.
 void TapThroughFailures(Player& player, const std::string& button, const std::string& opens, int tries = 8);
 void TapThroughFailures(Player& player, const std::function<void()>& tap, const std::string& opens, int tries = 8);
+// Closes the survey that a start after some days away may bring, with the OK of its parting word.
+void CloseSurveyIfAsked(Player& player);
 // Says OK to the messages of failed requests that show now, and tells how many there were.
 int AcknowledgeFailures(Player& player);
 // Makes the next call to a path fail once; the app shows the error, and its OK tries again.
