@@ -34,4 +34,6 @@ const Settings& AppSettings() {
 
 void SetAppSettings(Settings settings) { gSettings = std::move(settings); }
 
+void ForgetAppSettings() { gSettings.reset(); }
+
 }  // namespace velmora

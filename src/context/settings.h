@@ -53,5 +53,7 @@ const Settings& AppSettings();
 
 // Puts these in the place of the file's, before anything has used them.
 void SetAppSettings(Settings settings);
+// Forgets what was read or put, so that the next use reads the file that the options name then.
+void ForgetAppSettings();
 
 }  // namespace velmora

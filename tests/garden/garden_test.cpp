@@ -23,6 +23,8 @@ namespace velmora {
 
 GardenTest::GardenTest(DevServer::Options options) : server(std::move(options)) {
   Platform::SetOptions({"--profile-folder", Platform::ProfileFolder(), "--settings", server.settingsPath()});
+  // This test's server, not one that an earlier test of the program started.
+  ForgetAppSettings();
   WireServerConnection();
   // There is no title here, so the garden stays to be looked at.
   ApiHooks().returnToTitle = [] {};
