@@ -4,6 +4,7 @@
 #include "avatar/garden_player.h"
 #include "base/scheduler.h"
 #include "context/settings.h"
+#include "core/other_users.h"
 #include "core/scenes/scene_type.h"
 #include "core/session.h"
 #include "garden/scene/camera_controller.h"
@@ -23,8 +24,9 @@ namespace velmora {
 
 GardenTest::GardenTest(DevServer::Options options) : server(std::move(options)) {
   Platform::SetOptions({"--profile-folder", Platform::ProfileFolder(), "--settings", server.settingsPath()});
-  // This test's server, not one that an earlier test of the program started.
+  // This test's server, and the other users as it knows them, not what an earlier test of the program met.
   ForgetAppSettings();
+  UserDataCacheManager::Clear();
   WireServerConnection();
   // There is no title here, so the garden stays to be looked at.
   ApiHooks().returnToTitle = [] {};
