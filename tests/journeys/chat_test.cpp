@@ -274,6 +274,18 @@ TEST_F(Chat, ABuddyOfferAcceptedInThePanelIsNoLongerPending) {
   EXPECT_FALSE(ren.Sees("buddyOfferButton"));
 }
 
+TEST_F(Chat, TheMenuStandsStillWhileItOpens) {
+  OpenChat(mio, "Ren");
+  // Most of the way through the opening, as a quick finger sees it: the lower row of actions is uncovered already.
+  mio.Do("tap", {{"target", "menuButton"}, {"settle", 0.22}});
+  const auto opening = mio.Look("chat_window/buddyOfferButton");
+  ASSERT_EQ(opening.size(), 1u) << "the lower row is still out of sight";
+  mio.Advance(1);
+  const Rect open = mio.Look("chat_window/buddyOfferButton").at(0).rect;
+  EXPECT_NEAR(opening[0].rect.y, open.y, 1);
+  EXPECT_NEAR(opening[0].rect.x, open.x, 1);
+}
+
 TEST_F(Chat, EachRequestFailingOnceLeavesTheChatUsable) {
   PostAs(renId, mioId, "First words");
   // The app says so and offers to try again.

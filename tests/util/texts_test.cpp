@@ -36,6 +36,16 @@ TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
 
 TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {
   EXPECT_EQ(TextUtil::ControlTextNewLine("ab👩‍🌾de\r\nfgh", 3), "ab👩‍🌾\nde\nfgh");
+  // A word of a script with spaces moves whole to the next line, unless it has a line to itself.
+  for (const auto& [text, length, lines] : {
+           std::tuple{"Shall we plant something?", 24, "Shall we plant \nsomething?"},
+           std::tuple{"Shall we plant some?", 24, "Shall we plant some?"},
+           std::tuple{"Tomatoes tomorrow", 6, "Tomato\nes \ntomorr\now"},
+           std::tuple{"なにか植えようか？", 4, "なにか植\nえようか\n？"},
+           std::tuple{"토마토 좋아요", 5, "토마토 \n좋아요"},
+       }) {
+    EXPECT_EQ(TextUtil::ControlTextNewLine(text, length), lines) << text;
+  }
   EXPECT_EQ(TextUtil::GetChatShortMessage("a\r\n👩‍🌾", 6), "a 👩‍🌾");
   EXPECT_EQ(TextUtil::GetChatShortMessage("a\r\n👩‍🌾b", 6), "a 👩‍🌾...");
 }

@@ -39,9 +39,12 @@ bool DebugHideTaps::Count(double now) {
 }
 
 void DebugItem::Awake() {
-  // A hidden overlay takes no frames.
+  // A hidden overlay takes no frames. The ids follow along with the rate, as the player moves between gardens.
   OnUpdate([this] {
-    if (const auto text = _fps.Frame(Time::RealNow())) _debugFPSText.SetText(*text);
+    if (const auto text = _fps.Frame(Time::RealNow())) {
+      _debugFPSText.SetText(*text);
+      UpdateUserId();
+    }
   });
   OnTap(_debugUserIdButton,
         [this] { TextUtil::CopyToClipBoard(_debugUserIdText.GetText(), Format("userId:{0}をコピー", _userId)); });

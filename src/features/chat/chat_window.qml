@@ -73,40 +73,48 @@ WindowFrame {
             IconButton { objectName: "stampButton"; icon: "Icon/stamp"; size: 90 }
             Button { objectName: "sendButton"; key: "[SEND]"; tone: "coral"; small: true }
         }
-        Flickable {
-            id: menuPanel
-            objectName: "menuStrip"
+        // The menu stands still where it ends up while the panel grows over it, so that a tap during the opening
+        // lands on the action under the finger: the growing panel uncovers it from below.
+        Item {
             x: Theme.smallGap
             y: 150
             width: parent.width - 2 * x
-            height: 290
+            height: Math.max(0, parent.height - y - 10)
             visible: window.panelType === 1
             clip: true
-            flickableDirection: Flickable.HorizontalFlick
-            contentWidth: menuGrid.width
-            contentHeight: height
 
-            GridLayout {
-                id: menuGrid
-                rows: 2
-                flow: GridLayout.TopToBottom
-                rowSpacing: 8
-                columnSpacing: Theme.smallGap
+            Flickable {
+                id: menuPanel
+                objectName: "menuStrip"
+                y: parent.height - height
+                width: parent.width
+                height: 290
+                flickableDirection: Flickable.HorizontalFlick
+                contentWidth: menuGrid.width
+                contentHeight: height
 
-                MenuItem { objectName: "coupleOfferBase"; buttonName: "coupleOfferButton"; grayOutName: "coupleOfferGrayOut"; lockName: "coupleOfferLock"; icon: "Icon/ring"; key: "[CHAT_MENU_COUPLE_OFFER]" }
-                MenuItem { objectName: "buddyOfferBase"; buttonName: "buddyOfferButton"; grayOutName: "buddyOfferGrayOut"; lockName: "buddyOfferLock"; icon: "Icon/pair"; key: "[CHAT_MENU_BUDDY_OFFER]" }
-                MenuItem { objectName: "replayCoupleEffectBase"; buttonName: "replayCoupleEffectButton"; grayOutName: "replayCoupleEffectGrayOut"; icon: "Icon/medal"; key: "[CHAT_MENU_REPLAY]" }
-                MenuItem { buttonName: "presentButton"; grayOutName: "presentGrayOut"; icon: "Icon/present"; key: "[CHAT_MENU_PRESENT]" }
-                MenuItem { buttonName: "coaxSendButton"; grayOutName: "coaxSendGrayOut"; icon: "Icon/mail"; key: "[CHAT_MENU_COAX_SEND]" }
-                MenuItem { buttonName: "coaxReceiveButton"; grayOutName: "coaxReceiveGrayOut"; icon: "Icon/gacha"; key: "[CHAT_MENU_COAX_RECEIVE]" }
-                MenuItem { buttonName: "profileButton"; grayOutName: "profileGrayOut"; icon: "Icon/profile"; key: "[CHAT_MENU_PROFILE]" }
-                MenuItem { buttonName: "privateQuestionButton"; grayOutName: "privateQuestionGrayOut"; icon: "Icon/question"; key: "[CHAT_MENU_PRIVATE_QUESTION]" }
-                MenuItem { buttonName: "fashionButton"; grayOutName: "fashionGrayOut"; icon: "Icon/dress_up"; key: "[CHAT_MENU_FASHION]" }
-                MenuItem { objectName: "readCheckTicketBase"; buttonName: "readCheckTicketButton"; grayOutName: "readCheckTicketGrayOut"; icon: "Icon/ticket"; key: "[CHAT_MENU_READ_CHECK]" }
-                MenuItem { buttonName: "gardenChangeButton"; grayOutName: "gardenChangeGrayOut"; icon: "Icon/garden"; key: "[CHAT_MENU_GARDEN]" }
-                MenuItem { buttonName: "fontButton"; grayOutName: "fontGrayOut"; icon: "Icon/document"; key: "[CHAT_MENU_FONT]" }
-                MenuItem { buttonName: "reportButton"; grayOutName: "reportGrayOut"; icon: "Icon/alert"; key: "[CONTACT_US]" }
-                MenuItem { buttonName: "withdrawButton"; grayOutName: "withdrawGrayOut"; icon: "Icon/close"; key: "[CHAT_MENU_WITHDRAW]" }
+                GridLayout {
+                    id: menuGrid
+                    rows: 2
+                    flow: GridLayout.TopToBottom
+                    rowSpacing: 8
+                    columnSpacing: Theme.smallGap
+
+                    MenuItem { objectName: "coupleOfferBase"; buttonName: "coupleOfferButton"; grayOutName: "coupleOfferGrayOut"; lockName: "coupleOfferLock"; icon: "Icon/ring"; key: "[CHAT_MENU_COUPLE_OFFER]" }
+                    MenuItem { objectName: "buddyOfferBase"; buttonName: "buddyOfferButton"; grayOutName: "buddyOfferGrayOut"; lockName: "buddyOfferLock"; icon: "Icon/pair"; key: "[CHAT_MENU_BUDDY_OFFER]" }
+                    MenuItem { objectName: "replayCoupleEffectBase"; buttonName: "replayCoupleEffectButton"; grayOutName: "replayCoupleEffectGrayOut"; icon: "Icon/medal"; key: "[CHAT_MENU_REPLAY]" }
+                    MenuItem { buttonName: "presentButton"; grayOutName: "presentGrayOut"; icon: "Icon/present"; key: "[CHAT_MENU_PRESENT]" }
+                    MenuItem { buttonName: "coaxSendButton"; grayOutName: "coaxSendGrayOut"; icon: "Icon/mail"; key: "[CHAT_MENU_COAX_SEND]" }
+                    MenuItem { buttonName: "coaxReceiveButton"; grayOutName: "coaxReceiveGrayOut"; icon: "Icon/gacha"; key: "[CHAT_MENU_COAX_RECEIVE]" }
+                    MenuItem { buttonName: "profileButton"; grayOutName: "profileGrayOut"; icon: "Icon/profile"; key: "[CHAT_MENU_PROFILE]" }
+                    MenuItem { buttonName: "privateQuestionButton"; grayOutName: "privateQuestionGrayOut"; icon: "Icon/question"; key: "[CHAT_MENU_PRIVATE_QUESTION]" }
+                    MenuItem { buttonName: "fashionButton"; grayOutName: "fashionGrayOut"; icon: "Icon/dress_up"; key: "[CHAT_MENU_FASHION]" }
+                    MenuItem { objectName: "readCheckTicketBase"; buttonName: "readCheckTicketButton"; grayOutName: "readCheckTicketGrayOut"; icon: "Icon/ticket"; key: "[CHAT_MENU_READ_CHECK]" }
+                    MenuItem { buttonName: "gardenChangeButton"; grayOutName: "gardenChangeGrayOut"; icon: "Icon/garden"; key: "[CHAT_MENU_GARDEN]" }
+                    MenuItem { buttonName: "fontButton"; grayOutName: "fontGrayOut"; icon: "Icon/document"; key: "[CHAT_MENU_FONT]" }
+                    MenuItem { buttonName: "reportButton"; grayOutName: "reportGrayOut"; icon: "Icon/alert"; key: "[CONTACT_US]" }
+                    MenuItem { buttonName: "withdrawButton"; grayOutName: "withdrawGrayOut"; icon: "Icon/close"; key: "[CHAT_MENU_WITHDRAW]" }
+                }
             }
         }
         ColumnLayout {

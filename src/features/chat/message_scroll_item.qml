@@ -60,13 +60,15 @@ Card {
                 borderColor: Theme.outline
                 borderWidth: 2
 
-                Item {
-                    width: 73
+                // The script measures the band's progress out of 73; the bar shows it three times as long, at the
+                // track's own height.
+                Item { id: closenessBar; objectName: "closenessBar"; width: 36; visible: false }
+                Panel {
+                    width: Math.min(parent.width, 3 * closenessBar.width)
                     height: parent.height
-                    scale: 3
-                    transformOrigin: Item.Left
-
-                    Panel { objectName: "closenessBar"; width: 36; height: parent.height; radius: 3; color: Theme.coral }
+                    radius: parent.radius
+                    visible: closenessBar.width > 0
+                    color: Theme.coral
                 }
             }
         }

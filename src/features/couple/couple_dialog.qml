@@ -86,6 +86,7 @@ DialogFrame {
     }
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
+        spacing: Theme.smallGap
 
         Button { objectName: "withdrawDetailButton"; key: "[PAIR_WITHDRAW_DETAIL]"; tone: "water" }
         Button { objectName: "accceptDetailButton"; key: "[COUPLE_ACCEPT_DETAIL]"; tone: "water" }

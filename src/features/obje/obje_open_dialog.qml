@@ -8,7 +8,7 @@ DialogFrame {
     closable: false
     buttons: Button { objectName: "okButton"; key: "[OK]" }
 
-    ObjeCard { objectName: "objeIconItem"; size: 320 }
+    ObjeCard { objectName: "objeIconItem"; size: 320; Layout.alignment: Qt.AlignHCenter }
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
 

@@ -83,18 +83,36 @@ std::string ReplaceNewlineCode(std::string_view text, std::string_view replaceme
 }
 
 std::string ControlTextNewLine(std::string_view text, int maxTextLength) {
-  if (IsBlank(text)) return std::string(text);
+  if (IsBlank(text) || maxTextLength <= 0) return std::string(text);
+  // A letter of a script that puts spaces between its words, such as Latin, Hangul or Greek, rather than a character
+  // that may stand at either end of a line, as in Japanese.
+  const auto isInWord = [](const std::string& grapheme) {
+    const char32_t first = ToCodePoints(grapheme).front();
+    const bool isHangul = (first >= 0x1100 && first <= 0x11FF) || (first >= 0x3130 && first <= 0x318F) ||
+                          (first >= 0xAC00 && first <= 0xD7AF);
+    return first != U' ' && first != U'\t' && (first < 0x2E80 || isHangul);
+  };
   std::string wrapped;
-  int lineLength = 0;
+  std::vector<std::string> line;
   for (const std::string& grapheme : Graphemes(ReplaceNewlineCode(text, "\n"))) {
-    if (lineLength == maxTextLength) {
-      wrapped += '\n';
-      lineLength = 0;
+    if (grapheme == "\n") {
+      wrapped += Join("", line) + "\n";
+      line.clear();
+      continue;
     }
-    wrapped += grapheme;
-    lineLength = grapheme == "\n" ? 0 : lineLength + 1;
+    if (std::ssize(line) == maxTextLength) {
+      // A full line that would cut a word goes to its last space, and the word starts the next line whole.
+      auto cut = line.end();
+      if (isInWord(line.back()) && isInWord(grapheme)) {
+        const auto space = std::ranges::find(line.rbegin(), line.rend(), std::string(" "));
+        if (space != line.rend() && space.base() != line.end()) cut = space.base();
+      }
+      wrapped += Join("", std::vector(line.begin(), cut)) + "\n";
+      line.erase(line.begin(), cut);
+    }
+    line.push_back(grapheme);
   }
-  return wrapped;
+  return wrapped + Join("", line);
 }
 
 std::string GetChatShortMessage(std::string_view message, int length) {

@@ -28,12 +28,12 @@ Item {
                 width: card.pictureSize
                 height: card.pictureSize
                 radius: width * 0.14
-                color: Theme.white
+                color: lock.visible && lock.isAlone ? Theme.parchment : Theme.white
                 bottomColor: Theme.parchment
                 borderColor: Theme.outline
                 borderWidth: Theme.line
 
-                Picture { objectName: "iconImage"; anchors { fill: parent; margins: tile.width * 0.06 } }
+                Picture { id: picture; objectName: "iconImage"; anchors { fill: parent; margins: tile.width * 0.06 } }
                 Picture { objectName: "buildFrameImage"; anchors.fill: parent }
                 Picture {
                     objectName: "categoryImage"
@@ -47,10 +47,14 @@ Item {
                     width: tile.width * 0.42
                     height: width / 2
                 }
+                // In the corner of an obje; a locked place with no obje in it shows the lock in its middle instead.
                 Picture {
+                    id: lock
                     objectName: "lockImage"
-                    anchors { left: parent.left; bottom: parent.bottom; margins: tile.width * 0.04 }
-                    width: tile.width * 0.24
+                    readonly property bool isAlone: !picture.visible
+                    x: isAlone ? (tile.width - width) / 2 : tile.width * 0.04
+                    y: isAlone ? (tile.height - height) / 2 : tile.height - height - tile.width * 0.04
+                    width: tile.width * (isAlone ? 0.5 : 0.24)
                     height: width
                     address: "Icon/lock"
                     visible: false
