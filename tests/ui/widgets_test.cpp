@@ -71,6 +71,22 @@ TEST_F(Widgets, RowsFitWhatTheyShow) {
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }
 
+TEST_F(Widgets, AFaceMakesACoverOnlyOnceItIsCovered) {
+  const auto face = Make<ThumbnailIconButton>();
+  const Widget lock = face->widget().Find("lockImage");
+  face->SetLockImage(false);
+  EXPECT_TRUE(lock.Children().empty()) << "hidden, it is not made";
+  EXPECT_FALSE(Sees("&Icon/lock"));
+
+  for (const bool isLocked : {true, false, true}) {
+    face->SetLockImage(isLocked);
+    Advance(0.1);
+    EXPECT_EQ(Sees("&Icon/lock"), isLocked) << isLocked;
+  }
+  EXPECT_EQ(lock.Children().size(), 1u) << "made once, then shown and hidden";
+  EXPECT_TRUE(face->widget().Find("penaltyImage").Children().empty());
+}
+
 TEST_F(Widgets, ARecycledIconKeepsNothingOfItsLastItem) {
   const auto icon = Make<IconItem>();
   icon->SetItem(Crop(103, QualityType::SS));

@@ -39,14 +39,20 @@ Item {
             sourceComponent: ItemIcon { objectName: "stampImage"; size: 190; framed: false }
         }
         TapArea { objectName: "messageButton"; anchors.fill: parent }
-        Panel {
+        // Made for the first message that is hidden under it.
+        Item {
             objectName: "mosaicImage"
+
+            property Component part: Panel {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: Theme.sand
+
+                Picture { anchors { fill: parent; margins: 6 } address: "Ornament/petal_ring"; fillMode: Picture.Crop; opacity: 0.5 }
+            }
+
             anchors.fill: parent
             visible: false
-            radius: Theme.radius
-            color: Theme.sand
-
-            Picture { anchors { fill: parent; margins: 6 } address: "Ornament/petal_ring"; fillMode: Picture.Crop; opacity: 0.5 }
         }
     }
     Column {

@@ -51,7 +51,7 @@ class ChatScrollItem : public UIScript {
   Image _titleIconImage{this, "titleIconImage", Presence::Optional};
   Label _messageText{this, "messageText", Presence::Optional};
   Button _messageButton{this, "messageButton", Presence::Optional};
-  Widget _mosaicImage{this, "mosaicImage", Presence::Optional};
+  LazyPart _mosaicImage{this, "mosaicImage", Presence::Optional};
   Child<IconItem> _stampImage{this, "stampImage", Presence::Optional};
   Widget _tapImage{this, "tapImage", Presence::Optional};
   ClickBinding _click;

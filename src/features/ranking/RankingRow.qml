@@ -32,7 +32,17 @@ ListRow {
     }
     Thumbnail { objectName: "myThumbnailIcon"; size: 96 }
     Icon { objectName: "heartImage"; address: "Icon/heart"; size: 26; visible: false; Layout.leftMargin: -12; Layout.rightMargin: -12 }
-    Thumbnail { objectName: "shareUserThumbnailIcon"; size: 96; visible: false }
+    // Only pairs show a second face, so it is made for the first pair that the row shows.
+    Item {
+        objectName: "shareUserThumbnailIcon"
+
+        property Component part: Thumbnail { anchors.fill: parent; size: 96 }
+
+        implicitWidth: 96
+        implicitHeight: 96
+        visible: false
+        Layout.alignment: Qt.AlignCenter
+    }
     Item {
         objectName: "nameAndDescriptionTextPanel"
 
@@ -77,7 +87,17 @@ ListRow {
         Layout.preferredHeight: 100
         Layout.leftMargin: holds ? 0 : -20
 
-        ItemIcon { id: icon; objectName: "iconItem"; size: 100; visible: false; anchors.centerIn: parent }
+        // Made for the first reward that the row shows: most rankings have none.
+        Item {
+            id: icon
+
+            objectName: "rewardIcon"
+
+            property Component part: ItemIcon { anchors.centerIn: parent; size: 100 }
+
+            anchors.fill: parent
+            visible: false
+        }
     }
     IconButton {
         id: pairButton

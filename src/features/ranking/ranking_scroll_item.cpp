@@ -121,7 +121,7 @@ void RankingScrollItem::SetAvatarPanel(const UserDataInfo& userDataProfile,
         });
   }
   _heartImage.SetActive(isPair);
-  _shareUserThumbnailIcon->widget().SetActive(isPair);
+  _shareUserThumbnailIcon.SetActive(isPair);
   _button.SetActive(isPair);
   if (!isPair) return;
   _shareUserThumbnailIcon->SetThumbnail(ProfileUserId(*shareUserDataProfile), kRankingThumbnail);

@@ -65,9 +65,11 @@ class RankingScrollItem : public ScrollItem {
   // The ranked user and, for a pair, the partner. With `isSetButtonAction` a tap on a face opens its profile.
   void SetAvatarPanel(const UserDataInfo& userDataProfile, const std::optional<UserDataInfo>& shareUserDataProfile,
                       bool isSetButtonAction);
-  void ShowIconItem(bool isShow) {
-    if (_iconItem) _iconItem->widget().SetActive(isShow);
-  }
+  void ShowIconItem(bool isShow) { _rewardIcon.SetActive(isShow); }
+  // The reward's icon, made if need be.
+  IconItem& iconItem() const { return *_rewardIcon; }
+  // Where the reward's icon stands, shown or not: a row without one may put its button there.
+  Vec2 GetIconItemPosition() const { return _rewardIcon.slot().CanvasPosition(); }
   void ExpandTextPanel(bool isExpand);
   // The signed-in player's own row of an event: alone in an event for one, else beside the partner of the garden
   // being shown, whose profile is fetched first. `setTexts` writes the row's name and score lines with the partner's
@@ -87,6 +89,7 @@ class RankingScrollItem : public ScrollItem {
   std::string descriptionText() const { return _descriptionText.GetText(); }
   std::string rankImage() const { return _rankImage.IsActive() ? _rankImage.Address() : std::string(); }
   ThumbnailIconButton& myThumbnailIcon() const { return *_myThumbnailIcon; }
+  // Made if need be.
   ThumbnailIconButton& shareUserThumbnailIcon() const { return *_shareUserThumbnailIcon; }
 
  private:
@@ -98,7 +101,8 @@ class RankingScrollItem : public ScrollItem {
   Label _descriptionText{this, "descriptionText"};
   Widget _nameAndDescriptionTextPanel{this, "nameAndDescriptionTextPanel"};
   Child<ThumbnailIconButton> _myThumbnailIcon{this, "myThumbnailIcon"};
-  Child<ThumbnailIconButton> _shareUserThumbnailIcon{this, "shareUserThumbnailIcon"};
+  LazyChild<ThumbnailIconButton> _shareUserThumbnailIcon{this, "shareUserThumbnailIcon"};
+  LazyChild<IconItem> _rewardIcon{this, "rewardIcon"};
   Widget _heartImage{this, "heartImage"};
   Button _offerButton{this, "offerButton", Presence::Optional};
   Widget _fashionCheckButtonBase{this, "fashionCheckButtonBase", Presence::Optional};

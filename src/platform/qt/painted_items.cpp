@@ -95,7 +95,10 @@ void PanelItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void PanelItem::itemChange(ItemChange change, const ItemChangeData& value) {
   PaintedItem::itemChange(change, value);
-  if (change == ItemVisibleHasChanged && !value.boolValue) Forget();
+  if (change == ItemVisibleHasChanged && !value.boolValue) {
+    Forget();
+    _isNew = true;
+  }
 }
 
 void PanelItem::Forget() {
@@ -133,9 +136,12 @@ void PanelItem::Paint(QPainter& painter) const {
   const QPoint whole(static_cast<int>(std::floor(toDevice.dx())), static_cast<int>(std::floor(toDevice.dy())));
   const QTransform placing = toDevice * QTransform::fromTranslate(-whole.x(), -whole.y());
   if (placing != _lastPlacing) {
+    // One that has just come is kept at once, as it is mostly painted again in the frames that follow; one that moves
+    // is smoothed where it stands until it keeps still.
+    const bool isNew = std::exchange(_isNew, false);
     _lastPlacing = placing;
     _snapshot = {};
-    return PaintShape(painter);
+    if (!isNew) return PaintShape(painter);
   }
   if (_snapshot.isNull()) {
     const QRect pixels = placing.mapRect(boundingRect().adjusted(-kFringe, -kFringe, kFringe, kFringe)).toAlignedRect();

@@ -62,9 +62,11 @@ class PanelItem : public PaintedItem {
   void PaintShape(QPainter& painter) const;
   void Forget();
 
-  // Smoothing its outline costs many times what copying the result does, so a panel that is painted twice alike keeps
-  // its picture for as long as its look, size and scale in the window stay the same.
+  // Smoothing its outline costs many times what copying the result does, so a panel that is painted twice alike, or
+  // that has just been made or shown, keeps its picture for as long as its look, size and scale in the window stay the
+  // same.
   mutable std::optional<QTransform> _lastPlacing;
+  mutable bool _isNew = true;
   mutable QImage _snapshot;
   mutable QPoint _snapshotOffset;
 

@@ -111,6 +111,55 @@ class Child {
   std::shared_ptr<T> _script;
 };
 
+// A field for a part that is made only once it is shown or used, as a row that mostly hides a part would otherwise make
+// it for nothing. The template gives the part as the `Component` property `part` of a slot: an item with that name
+// that stands where the part is to be, takes its size and layout, and whose visibility is the part's.
+//
+//   Item { objectName: "partnerFace"; visible: false; implicitWidth: 96; implicitHeight: 96
+//          property Component part: Thumbnail { anchors.fill: parent; size: 96 } }
+//   LazyPart _partnerFace{this, "partnerFace"};
+class LazyPart {
+ public:
+  LazyPart(const WidgetScript* script, std::string_view name, Presence presence = Presence::Required)
+      : _slot(script, name, presence) {}
+
+  // Shows the part, made first if need be, or hides it.
+  void SetActive(bool isActive) const {
+    if (isActive) Make();
+    _slot.SetActive(isActive);
+  }
+  bool IsActive() const { return _slot.IsActive(); }
+  bool IsMade() const { return bool(_part); }
+  // Where the part stands, made or not.
+  const Widget& slot() const { return _slot; }
+  // Makes the part if need be; it stays hidden for as long as the slot is. Without a slot there is none.
+  const Widget& Make() const {
+    if (!_part) _part = _slot.InstantiateProperty("part", _slot);
+    return _part;
+  }
+
+ private:
+  Widget _slot;
+  mutable Widget _part;
+};
+
+// The same for a part with a script of its own, which is bound when the part is first used:
+// `LazyChild<ThumbnailIconButton> _partnerFace{this, "partnerFace"};`
+template <class T>
+class LazyChild : public LazyPart {
+ public:
+  using LazyPart::LazyPart;
+
+  T& operator*() const {
+    if (!_script) _script = Make().template Add<T>();
+    return *_script;
+  }
+  T* operator->() const { return &**this; }
+
+ private:
+  mutable std::shared_ptr<T> _script;
+};
+
 // A field of all the parts that share a name, in template order: `std::vector<Toggle> _tabs = All<Toggle>(this,
 // "tab");`
 template <class Handle>

@@ -41,27 +41,31 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: -size * 0.2 }
         size: thumbnail.width * 0.4
     }
-    // Covers that say nothing and let taps through to the face: a veil and a mark, no more, as every row has them.
-    Panel {
-        objectName: "penaltyImage"
+    // Covers that say nothing and let taps through to the face: a veil and a mark, no more, as every row has them. They
+    // are made when a face is first covered, as most never are.
+    component Cover: Item {
+        id: cover
+
+        property string mark
+        property real radius
+        property real markSize
+
+        property Component part: Component {
+            Panel {
+                anchors.fill: parent
+                radius: cover.radius
+                color: Theme.veil
+
+                Icon { anchors.centerIn: parent; address: cover.mark; size: cover.markSize }
+            }
+        }
+
         anchors.fill: parent
         z: 2
-        radius: frame.radius
-        color: Theme.veil
         visible: false
-
-        Icon { anchors.centerIn: parent; address: "Icon/block"; size: thumbnail.width * 0.5 }
     }
-    Panel {
-        objectName: "lockImage"
-        anchors.fill: parent
-        z: 2
-        radius: frame.radius
-        color: Theme.veil
-        visible: false
-
-        Icon { anchors.centerIn: parent; address: "Icon/lock"; size: thumbnail.width * 0.5 }
-    }
+    Cover { objectName: "penaltyImage"; mark: "Icon/block"; radius: frame.radius; markSize: thumbnail.width * 0.5 }
+    Cover { objectName: "lockImage"; mark: "Icon/lock"; radius: frame.radius; markSize: thumbnail.width * 0.5 }
     Label {
         objectName: "itemName"
         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }

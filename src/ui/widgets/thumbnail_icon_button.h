@@ -69,8 +69,8 @@ class ThumbnailIconButton : public GenericItemUIScript {
   Image _backGroundImage{this, "backGroundImage"};
   Image _relationMarkImage{this, "relationMarkImage"};
   Image _ribbonImage{this, "ribbonImage"};
-  Widget _penaltyImage{this, "penaltyImage"};
-  Widget _lockImage{this, "lockImage"};
+  LazyPart _penaltyImage{this, "penaltyImage"};
+  LazyPart _lockImage{this, "lockImage"};
   Widget _timelineBalloon;
   ClickBinding _click;
   Subscription _load;
