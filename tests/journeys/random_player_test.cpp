@@ -337,7 +337,8 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   ReportViews();
 }
 
-// Two partners with every feature open, some coins and clothes to give, who act in turn at random.
+// Two partners with every feature open, some coins and clothes to give and their first quest done, who act in turn at
+// random; Mio is in a group of the rush.
 class RandomPair : public RandomPlay {
  protected:
   RandomPair() : RandomPlay(/*hasBroker=*/true) {}
