@@ -151,7 +151,12 @@ class RandomPlay : public testing::Test {
       player.Advance(1);
     }
     player.Shot("failed/random_player");
-    throw std::runtime_error("There is no way on from this screen");
+    std::string shown;
+    for (const Sighting& seen : player.Look()) {
+      if (seen.takesTaps && !seen.view.empty())
+        shown += Format(" {0}/{1}{2}", seen.view, seen.name, seen.isReachable ? "" : " (covered)");
+    }
+    throw std::runtime_error("There is no way on from this screen, whose controls are:" + shown);
   }
 
   // A player who deletes the account has left the game for good; that way is walked by its own journey.
