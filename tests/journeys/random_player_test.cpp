@@ -11,8 +11,10 @@
 #include <ranges>
 
 #include "master/item.h"
+#include "server/records/endpoints/user.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/broker.h"
+#include "tests/support/harvests.h"
 
 namespace velmora {
 namespace {
@@ -149,7 +151,12 @@ class RandomPlay : public testing::Test {
       player.Advance(1);
     }
     player.Shot("failed/random_player");
-    throw std::runtime_error("There is no way on from this screen");
+    std::string shown;
+    for (const Sighting& seen : player.Look()) {
+      if (seen.takesTaps && !seen.view.empty())
+        shown += Format(" {0}/{1}{2}", seen.view, seen.name, seen.isReachable ? "" : " (covered)");
+    }
+    throw std::runtime_error("There is no way on from this screen, whose controls are:" + shown);
   }
 
   // A player who deletes the account has left the game for good; that way is walked by its own journey.
@@ -335,7 +342,8 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   ReportViews();
 }
 
-// Two partners with every feature open, some coins and clothes to give, who act in turn at random.
+// Two partners with every feature open, some coins and clothes to give and their first quest done, who act in turn at
+// random; Mio is in a group of the rush.
 class RandomPair : public RandomPlay {
  protected:
   RandomPair() : RandomPlay(/*hasBroker=*/true) {}
@@ -354,6 +362,7 @@ class RandomPair : public RandomPlay {
       for (const int64_t piece : kMeadowPieces)
         gifts.push_back({.itemType = ItemType::AvatarEquipment, .itemId = piece, .num = 3});
       server.Grant(userId, gifts);
+      HarvestTheFirstQuest(userId);
     }
     const int64_t gardenId = server.Pair(mio.UserData().user->id, ren.UserData().user->id);
     for (Player* player : {&mio, &ren}) {
@@ -364,10 +373,43 @@ class RandomPair : public RandomPlay {
       // The broker going down is logged as an error, once.
       player->AllowError("MQConnection error");
     }
+    // Mio takes the reward of that quest while the rush runs, which puts her in one of its groups; Ren's waits for
+    // him.
+    ReceiveTheFirstQuest(mio);
   }
 
   Player mio{server};
   Player ren{server};
+
+ private:
+  static constexpr int64_t kFirstQuestId = 10001;  // Ten turnips.
+  static constexpr int64_t kTurnipSeed = 10130001;
+
+  // The quests open when the player next comes in; the first is then played through on the server.
+  void HarvestTheFirstQuest(int64_t userId) {
+    server.CallAs(userId, UserDataApiRequest{});
+    HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kFirstQuestId);
+  }
+
+  // The first reward taken has its tutorial; the rush's notice of the group joined waits until the quests close.
+  static void ReceiveTheFirstQuest(Player& player) {
+    player.Tap("questButton");
+    player.WaitFor("quest_dialog");
+    player.Tap("quest_scroll_item/[REWARD_RECEIVE]", "=Harvest 10 turnips");
+    player.WaitFor("tutorial_screen");
+    WalkThroughTutorial(player);
+    player.WaitFor("common_receive_dialog");
+    player.Tap("common_receive_dialog/okButton");
+    player.WaitUntilGone("common_receive_dialog");
+    player.Advance(1);
+    if (!player.Sees("rush_event_entered_dialog")) player.Tap("quest_dialog/closeButton");
+    player.WaitFor("rush_event_entered_dialog");
+    player.Tap("rush_event_entered_dialog/closeButton");
+    player.WaitUntilGone("rush_event_entered_dialog");
+    DismissNotices(player);
+    if (player.Sees("quest_dialog")) player.Tap("quest_dialog/closeButton");
+    player.WaitUntilGone("quest_dialog");
+  }
 };
 
 TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {

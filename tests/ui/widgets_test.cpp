@@ -104,6 +104,10 @@ TEST_F(Widgets, ChoosingTheFavoriteMarkAgainTakesItOff) {
                                          [&chosen](ItemFavoriteType type) { chosen.push_back(type); });
   Tap("foregroundButton");
   Shot("dropdown");
+  // Open, the marks are what a tap reaches; the rest of the screen lies under the way out.
+  const std::vector<Sighting> items = Look("dropdownItem");
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_TRUE(std::ranges::all_of(items, [](const Sighting& item) { return item.takesTaps && item.isReachable; }));
   Tap("&Icon/diamond");
   EXPECT_FALSE(Sees("&Icon/club"));
   Tap("&Icon/diamond");

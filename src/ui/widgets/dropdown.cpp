@@ -14,6 +14,11 @@ int IndexOf(ItemFavoriteType type) { return static_cast<int>(type) - 1; }
 
 }  // namespace
 
+// An item is a control like any other, and is found as one.
+void Dropdown::NameItem(const Widget& item) {
+  if (item.Name().empty()) item.SetName("dropdownItem");
+}
+
 void Dropdown::Start(int selectedIndex, std::function<void(int)> onSelected) {
   _onSelected = std::move(onSelected);
   OnTap(_backgroundButton, [this] { Close(); }, {.isPlayAnimation = false});

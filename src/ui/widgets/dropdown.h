@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-// The base of an item's script; the item's root is a `TapArea`.
+// The base of an item's script; the item's root is a `TapArea`, named "dropdownItem" unless its block names it.
 class DropdownItemBase : public UIScript {};
 
 class Dropdown : public UIScript {
@@ -23,7 +23,9 @@ class Dropdown : public UIScript {
             std::type_identity_t<std::function<void(int index, bool isSelected, Item& item)>> onUpdateItem) {
     Clear();
     for (int index = 0; index < maxDataNum; ++index) {
-      _itemList.push_back(widget().InstantiateProperty("item", _itemParent).Add<Item>());
+      const Widget item = widget().InstantiateProperty("item", _itemParent);
+      NameItem(item);
+      _itemList.push_back(item.Add<Item>());
     }
     _onUpdateItem = [onUpdateItem](int index, bool isSelected, DropdownItemBase& item) {
       onUpdateItem(index, isSelected, static_cast<Item&>(item));
@@ -38,6 +40,7 @@ class Dropdown : public UIScript {
 
  private:
   void OnDestroy() override { Clear(); }
+  static void NameItem(const Widget& item);
   void Start(int selectedIndex, std::function<void(int)> onSelected);
   void OnTapItem(int index);
   void DrawItems();
