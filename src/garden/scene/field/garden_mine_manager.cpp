@@ -1,5 +1,7 @@
 #include "garden/scene/field/garden_mine_manager.h"
 
+#include <cmath>
+
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/scheduler.h"
@@ -7,6 +9,8 @@
 #include "garden/scene/field/field_marks.h"
 #include "master/constants/garden.h"
 #include "master/constants/system.h"
+#include "master/master_record.h"
+#include "master/tables/tutorial.h"
 #include "rules/picturebook.h"
 #include "server/api/endpoints/mine.h"
 
@@ -57,8 +61,17 @@ bool IsTutorialMine(const UserMineInfo& userMine) {
   return obje && obje->objeId == ConstTutorial::MineGenerateObjeId();
 }
 
-// Of the tutorial's mines, the one nearest their middle, so that the guide is not at the edge of the picture under
-// the side buttons; without any, the lowest id of the own garden.
+// Across the screen, where the tutorial step that points at the first mine has its camera; without such a step,
+// nothing is preferred.
+std::optional<float> TutorialLookX() {
+  const TutorialMB* step =
+      GetMasterOf<TutorialMB>().Find([](const TutorialMB& row) { return row.targetName == kFirstMineTag; });
+  if (!step || !step->cameraWork) return std::nullopt;
+  return step->cameraWork->targetPositionX;
+}
+
+// Of the tutorial's mines, the one nearest the middle of the tutorial's picture, so that the guide is not at its edge
+// under the side buttons; without any, the lowest id of the own garden.
 void TagFirstMine() {
   std::vector<WorldObject> own;
   std::vector<WorldObject> tutorial;
@@ -71,11 +84,9 @@ void TagFirstMine() {
   }
   const std::vector<WorldObject>& candidates = tutorial.empty() ? own : tutorial;
   if (candidates.empty()) return;
-  Vec3 middle{};
-  for (const WorldObject& object : candidates) middle = middle + object.Position() * (1.0f / candidates.size());
+  const std::optional<float> lookX = tutorial.empty() ? std::nullopt : TutorialLookX();
   const auto rank = [&](const WorldObject& object) {
-    const Vec3 offset = object.Position() - middle;
-    return std::pair{tutorial.empty() ? 0.0f : offset.x * offset.x + offset.z * offset.z,
+    return std::pair{lookX ? std::abs(object.Position().x - *lookX) : 0.0f,
                      object.Get<GardenMineProperty>()->userMine().id};
   };
   std::ranges::min(candidates, {}, rank).SetTag(kFirstMineTag);
