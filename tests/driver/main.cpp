@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "context/application_context.h"
 #include "platform/app.h"
+#include "platform/device/settings_store.h"
 #include "tests/driver/driver.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
   driver.Teach("gardens", [](const JsonValue&) {
     return JsonValue::Object(
         {{"own", ApplicationContext::userGardenId()}, {"shown", ApplicationContext::currentUserGardenId()}});
+  });
+  // What a journey would otherwise lose to the kill that follows: the settings reach the disk a moment after a change.
+  driver.Teach("save", [](const JsonValue&) {
+    Device::Settings().Save();
+    return JsonValue();
   });
   StartApp();
 

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <thread>
 
 #include "base/format.h"
 #include "master/enums/item.h"
@@ -178,8 +176,7 @@ TEST(DeveloperTools, TheSettingsViewerEditsAStoredNumberInItsOwnKind) {
   EXPECT_THAT(mio.TextOf(key), testing::EndsWith("\n0"));
   mio.Shot("developer_settings_viewer");
 
-  // The device writes its settings a quarter of a second after a change; a kill before that would lose it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  mio.SaveSettings();
   mio.Restart();
   EnterGarden(mio);
   DismissNotices(mio);

@@ -88,6 +88,8 @@ JsonValue Player::Send(const JsonValue& command) {
   return FromJson<JsonValue>(answer);
 }
 
+void Player::SaveSettings() { Do("save"); }
+
 UserDataInfo Player::UserData() { return FromJsonValue<UserDataInfo>(Do("userData")); }
 
 Player::Gardens Player::ShownGardens() {

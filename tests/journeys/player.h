@@ -31,6 +31,8 @@ class Player : public Screen {
   void Kill();
   void Start();
   void Restart();
+  // Returns once the settings the app holds are on disk, as they would be a moment later on their own.
+  void SaveSettings();
 
   UserDataInfo UserData();
   // The player's own garden and the one on screen, as the app knows them.

@@ -1,8 +1,5 @@
 #include "server/records/endpoints/rush_event.h"
 
-#include <chrono>
-#include <thread>
-
 #include "base/lists.h"
 #include "rules/game_calendar.h"
 #include "server/records/endpoints/farm.h"
@@ -105,8 +102,7 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
       std::vector<int64_t>{})
       << "group " << groupId << " is paid";
 
-  // The settings reach the disk a moment after they change, on a clock of their own.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  mio.SaveSettings();
   mio.Restart();
   EnterGarden(mio);
   mio.Advance(3);

@@ -1,4 +1,3 @@
-#include <thread>
 
 #include "rules/garden_progress.h"
 #include "rules/item.h"
@@ -61,8 +60,7 @@ TEST(Tasks, ANewDaysBonusLeftOpenAtAKillReturnsAndAnAnsweredOneDoesNot) {
   mio.Shot("day_switch_bonus");
   mio.Tap("login_bonus_dialog/closeButton");
   mio.WaitFor("login_bonus_dialog");
-  // The app's time runs faster than the disk's, which takes a moment to store the answer.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  mio.SaveSettings();
 
   const auto killAndStart = [&mio] {
     mio.Restart();
@@ -72,7 +70,7 @@ TEST(Tasks, ANewDaysBonusLeftOpenAtAKillReturnsAndAnAnsweredOneDoesNot) {
   };
   killAndStart();
   EXPECT_EQ(LoginBonusesUntilClear(mio), 1) << "only the bonus left open comes back";
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  mio.SaveSettings();
   killAndStart();
   EXPECT_EQ(LoginBonusesUntilClear(mio), 0);
 }

@@ -2,9 +2,6 @@
 // by a kill, it starts again from the step it stood at, and afterwards the garden is the player's again.
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
 #include "base/lists.h"
 #include "master/constants/system.h"
 #include "master/constants/user.h"
@@ -29,8 +26,7 @@ void StartAsNewcomer(Player& player, const std::string& name) {
 }
 
 void StartAgain(Player& player) {
-  // The settings reach the disk a moment after they change, on a clock of their own.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  player.SaveSettings();
   player.Kill();
   player.Start();
   player.WaitFor("[TAP_TO_START]", 120);
@@ -253,8 +249,7 @@ TEST(Tutorial, LaterChaptersFollowTheirTasksAndTheFirstSharedGarden) {
 
   ApiUser ren = server.NewUser("Ren", GenderType::Male);
   server.Pair(userId, ren.id());
-  // The last step reaches the disk a moment after it is played.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  mio.SaveSettings();
   mio.Restart();
   mio.WaitFor("[TAP_TO_START]", 120);
   mio.Tap("[TAP_TO_START]");
@@ -276,7 +271,7 @@ TEST(Tutorial, LaterChaptersFollowTheirTasksAndTheFirstSharedGarden) {
   mio.Tap("#gardenUIScriptPair1Button");
   mio.WaitUntilGone("dummy_garden_canvas");
   // The shared garden's chapter starts as the garden opens in it.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  mio.SaveSettings();
   mio.Restart();
   mio.WaitFor("[TAP_TO_START]", 120);
   mio.Tap("[TAP_TO_START]");
