@@ -3,12 +3,13 @@
 
 #include <vector>
 
+#include "base/describe.h"
 #include "server/records/user/couple_life.h"
 
 namespace velmora::ChatTimeline {
 
 // The rows of the chat, by their template.
-enum class RowKind { Left, Center, Right, LeftStamp, RightStamp, Present };
+VELMORA_ENUM(RowKind, int32_t, Left, Center, Right, LeftStamp, RightStamp, Present);
 
 // An entry that arrived over the real-time channel has no id yet; the one that the server stored replaces it when it
 // comes. Two stored entries with the same id are one. The list stays ordered by `createAt`, the oldest first, with

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/enum.h"
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/scheduler.h"
@@ -96,6 +97,19 @@ std::string AreaNameOfTask(int64_t taskId) {
 // Ends the rest of the chat's flows when the server refuses, and takes the player back to the garden.
 void OnErrorAction() { MatchingUtil::OnErrorAction(); }
 
+// The template of each kind of row. A kind without one does not build.
+ViewType CellTemplateOf(RowKind kind) {
+  switch (kind) {
+    case RowKind::Left: return kViewTypeOf<ChatLeftScrollItem>;
+    case RowKind::Center: return kViewTypeOf<ChatCenterScrollItem>;
+    case RowKind::Right: return kViewTypeOf<ChatRightScrollItem>;
+    case RowKind::LeftStamp: return kViewTypeOf<ChatLeftStampScrollItem>;
+    case RowKind::RightStamp: return kViewTypeOf<ChatRightStampScrollItem>;
+    case RowKind::Present: return kViewTypeOf<ChatPresentReceiveScrollItem>;
+  }
+  throw std::invalid_argument("No such kind of chat row");
+}
+
 }  // namespace
 
 class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse, ChatCellData> {
@@ -104,9 +118,9 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   void Init() override {
     WindowPooledScrollBase::Init();
-    _cellViewTemplateList = {kViewTypeOf<ChatLeftScrollItem>,       kViewTypeOf<ChatCenterScrollItem>,
-                             kViewTypeOf<ChatRightScrollItem>,      kViewTypeOf<ChatLeftStampScrollItem>,
-                             kViewTypeOf<ChatRightStampScrollItem>, kViewTypeOf<ChatPresentReceiveScrollItem>};
+    // The kinds count up from 0, so that a row's kind is its place in this list.
+    _cellViewTemplateList.clear();
+    for (const RowKind kind : EnumValues<RowKind>()) _cellViewTemplateList.push_back(CellTemplateOf(kind));
     const ChatUIRequest& request = param();
     _targetUserId = request.targetUserId;
     const UserGardenInfo* garden = GardenUtil::FindGardenSharedWith(UserData(), _targetUserId);
