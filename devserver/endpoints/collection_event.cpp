@@ -2,7 +2,11 @@
 
 #include "server/records/endpoints/collection_event.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/lists.h"
+#include "base/strings.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/services/collection_events.h"
 #include "devserver/services/items.h"
@@ -33,8 +37,6 @@ struct ReceivedCollectionRankingReward {
   int32_t rank = 0;
   VELMORA_FIELDS(id, collectionEventId, rank)
 };
-
-constexpr int kPointsPerCrop = 10;
 
 int64_t PointsIn(Garden garden, const CollectionEventMB& event) {
   const bool isSingle = event.subType == CollectionEventSubType::Single;
@@ -302,17 +304,79 @@ const Endpoints kEndpoints{GetRanking,           GetSpecialEffect, GetReceivable
 
 }  // namespace
 
-std::vector<ItemMI> EarnHarvestPoints(Garden garden, int32_t cropCount) {
-  if (cropCount < 1) return {};
+namespace {
+
+constexpr int32_t kLongGrowthSeconds = 6 * 60 * 60;
+
+float RarityFactor(RarityType rarity, bool isLong) {
+  using namespace ConstCollectionEvent;
+  switch (rarity) {
+    case RarityType::R: return isLong ? HarvestPointRarityCoefficientOver6HoursR() : HarvestPointRarityCoefficientR();
+    case RarityType::SR:
+      return isLong ? HarvestPointRarityCoefficientOver6HoursSR() : HarvestPointRarityCoefficientSR();
+    case RarityType::UR:
+      return isLong ? HarvestPointRarityCoefficientOver6HoursUR() : HarvestPointRarityCoefficientUR();
+    default: return isLong ? HarvestPointRarityCoefficientOver6HoursN() : HarvestPointRarityCoefficientN();
+  }
+}
+
+float QualityFactor(QualityType quality, bool isLong) {
+  using namespace ConstCollectionEvent;
+  switch (quality) {
+    case QualityType::B:
+      return isLong ? HarvestPointQualityCoefficientOver6HoursB() : HarvestPointQualityCoefficientB();
+    case QualityType::A:
+      return isLong ? HarvestPointQualityCoefficientOver6HoursA() : HarvestPointQualityCoefficientA();
+    case QualityType::S:
+      return isLong ? HarvestPointQualityCoefficientOver6HoursS() : HarvestPointQualityCoefficientS();
+    case QualityType::SS:
+      return isLong ? HarvestPointQualityCoefficientOver6HoursSS() : HarvestPointQualityCoefficientSS();
+    default: return isLong ? HarvestPointQualityCoefficientOver6HoursC() : HarvestPointQualityCoefficientC();
+  }
+}
+
+// The crops that count: past the graduated cap each further step of crops counts at the next rate of its list, the
+// last rate holding for the rest; past the plain cap the crops count at its rate. A cap of 0 is none.
+float CountedCrops(int32_t count) {
+  using namespace ConstCollectionEvent;
+  if (const int32_t step = HarvestPointCropNumGraduatedCap(); step > 0) {
+    std::vector<float> rates;
+    for (const std::string& rate : Split(HarvestPointCropNumGraduatedCapConversionRateList(), ","))
+      rates.push_back(ParseFloat(rate).value_or(1));
+    if (rates.empty()) rates.push_back(1);
+    float counted = 0;
+    for (int32_t crop = 0; crop < count; ++crop)
+      counted += rates[std::min<size_t>(static_cast<size_t>(crop / step), rates.size() - 1)];
+    return counted;
+  }
+  const int32_t cap = HarvestPointCropNumCap();
+  if (cap <= 0 || count <= cap) return static_cast<float>(count);
+  return static_cast<float>(cap) + static_cast<float>(count - cap) * HarvestPointCropNumCapConversionRate();
+}
+
+}  // namespace
+
+int32_t HarvestPointsOf(const CropMB& crop, QualityType quality, int32_t count, float bonusPercent) {
+  if (count < 1) return 0;
+  const bool isLong = crop.harvestDuration > kLongGrowthSeconds;
+  const double points = static_cast<double>(crop.collectionEventBasePoint) * CountedCrops(count) *
+                        RarityFactor(crop.rarity, isLong) * QualityFactor(quality, isLong) * (1 + bonusPercent / 100);
+  return static_cast<int32_t>(std::lround(points));
+}
+
+std::vector<ItemMI> EarnHarvestPoints(Garden garden, const CropMB& crop, QualityType quality, int32_t count) {
+  if (count < 1) return {};
   const Player player = garden.player();
   const DateTime now = QenEnv::Now();
   std::vector<ItemMI> earned;
   for (const CollectionEventMB& event : GetMasterOf<CollectionEventMB>()) {
     if (event.type != CollectionEventType::Harvest || !DateTimeUtil::IsInSession(event.startDate, event.endDate, now))
       continue;
-    const float base = static_cast<float>(kPointsPerCrop * cropCount);
-    const int32_t gained = static_cast<int32_t>(std::lround(base * (1 + BonusIn(garden, event).percent / 100)));
     const int64_t before = PointsIn(garden, event);
+    const int64_t room = std::max<int64_t>(0, ConstCollectionEvent::HarvestPointTotalMax() - before);
+    const auto gained = static_cast<int32_t>(
+        std::min<int64_t>(HarvestPointsOf(crop, quality, count, BonusIn(garden, event).percent), room));
+    if (gained < 1) continue;
     player.All<UserCollectionEventPointHistoryInfo>().Add(
         {.userId = player.id(),
          .collectionEventId = event.id,

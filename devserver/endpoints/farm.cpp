@@ -123,7 +123,7 @@ std::vector<ItemMI> Harvest(Plot plot) {
   farm.isNew = !HasCollected(player, PicturebookCategoryType::Crop, crop.id);
   RecordInPicturebook(player, PicturebookCategoryType::Crop, crop.id, farm.num, farm.quality);
   Announce(Progress{garden, QuestType::FARM_HARVEST_X_CROPS, farm.num, crop.id, farm.quality, farm.natureSet});
-  std::ranges::move(EarnHarvestPoints(garden, farm.num), std::back_inserter(rewards));
+  std::ranges::move(EarnHarvestPoints(garden, crop, farm.quality, farm.num), std::back_inserter(rewards));
   return rewards;
 }
 

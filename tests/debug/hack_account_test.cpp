@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "context/application_context.h"
 #include "debug/tools/debug_simple_hack_account_dialog.h"
 #include "debug/tools/hack_account_option.h"
 #include "master/master_record.h"
+#include "master/tables/avatar.h"
 #include "master/tables/task.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/shipped_master.h"
@@ -139,6 +141,119 @@ TEST(HackAccount, TheShippedPresetsNameRealTasksAndFollowTheUnusedEntry) {
       EXPECT_NE(GetMasterOf<TaskMB>().Get(preset.currentSkipUserTaskId), nullptr) << preset.presetName;
     }
   }
+}
+
+UserAvatarEquipmentInfo Owned(int64_t avatarEquipmentId) {
+  UserAvatarEquipmentInfo owned;
+  owned.avatarEquipmentId = avatarEquipmentId;
+  owned.num = 1;
+  return owned;
+}
+
+int OfType(const std::vector<ItemMI>& parts, AvatarEquipmentType type) {
+  return static_cast<int>(std::ranges::count_if(parts, [type](const ItemMI& part) {
+    return GetMasterOf<AvatarEquipmentMB>().Require(part.itemId).type == type;
+  }));
+}
+
+int RowsOfType(AvatarEquipmentType type) {
+  int rows = 0;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) rows += row.type == type;
+  return rows;
+}
+
+// Random parts come as many of each fashion type as asked, 15 for none, and only those not owned yet.
+TEST(HackAccount, RandomPartsAreUnownedOnesOfEveryFashionType) {
+  UseShippedMaster();
+  ApplicationContext::ClearUserData();
+  const std::vector<AvatarEquipmentType> types = GetFashionTabTypeList();
+  ASSERT_EQ(types.size(), 9u);
+  for (const auto& [asked, each] : {std::pair{3, 3}, std::pair{0, 15}, std::pair{-2, 15}}) {
+    const std::vector<ItemMI> parts = RandomAvatarParts(asked);
+    for (const AvatarEquipmentType type : types)
+      EXPECT_EQ(OfType(parts, type), std::min(each, RowsOfType(type))) << asked << " " << static_cast<int>(type);
+    for (const ItemMI& part : parts) EXPECT_EQ(part.num, 1);
+  }
+  EXPECT_EQ(OfType(RandomAvatarParts(3), AvatarEquipmentType::Hair), 0) << "not a fashion type";
+
+  // Owning every top but one leaves that one.
+  UserDataInfo& data = ApplicationContext::UserData();
+  std::vector<int64_t> tops;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
+    if (row.type == AvatarEquipmentType::Tops) tops.push_back(row.id);
+  }
+  for (size_t n = 1; n < tops.size(); ++n) data.userAvatarEquipmentList.push_back(Owned(tops[n]));
+  EXPECT_THAT(SelectRandomAvatarEquipmentPiece(AvatarEquipmentType::Tops, 15), ElementsAre(tops[0]));
+  ApplicationContext::ClearUserData();
+}
+
+// A random deck wears an owned part of each type and keeps its own where the user owns none of a type; with no part
+// owned there is no deck to make.
+TEST(HackAccount, ARandomDeckWearsOwnedPartsAndKeepsItsOwnWhereNoneIsOwned) {
+  UseShippedMaster();
+  ApplicationContext::ClearUserData();
+  const std::vector<AvatarEquipmentType> types = GetFashionTabTypeList();
+  UserAvatarDeckInfo deck;
+  deck.deckNo = 2;
+  deck.name = "Sunday";
+  deck.topsId = 2001;
+  deck.shoesId = 4001;
+  EXPECT_EQ(GetEquipRandomAvatarDeck(types, deck), std::nullopt);
+  EXPECT_FALSE(IsRandomAvatarDeckAvailable(types, 1));
+
+  ApplicationContext::UserData().userAvatarEquipmentList = {Owned(2009)};
+  const std::optional<UserAvatarDeckInfo> filled = GetEquipRandomAvatarDeck(types, deck);
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(filled->topsId, 2009);
+  EXPECT_EQ(filled->shoesId, 4001) << "no shoes owned";
+  EXPECT_EQ(filled->name, "Sunday");
+  EXPECT_EQ(filled->deckNo, 2);
+  EXPECT_TRUE(IsRandomAvatarDeckAvailable({AvatarEquipmentType::Tops}, 1));
+  EXPECT_FALSE(IsRandomAvatarDeckAvailable(types, 1));
+  ApplicationContext::ClearUserData();
+}
+
+// A box's set is that of its first avatar pickup, with the parts of the box itself; a box without one gives nothing.
+TEST(HackAccount, ABoxsSetIsThatOfItsFirstAvatarPickup) {
+  UseShippedMaster();
+  GachaBoxInfo box;
+  box.id = 4;
+  box.pickupItemList = {{.itemType = ItemType::Currency, .itemId = 1, .num = 1},
+                        {.itemType = ItemType::AvatarEquipment, .itemId = 2007, .num = 1}};  // Of set 1.
+  std::vector<int64_t> expected;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
+    if (row.gachaBoxId == 1 || row.gachaBoxId == 4) expected.push_back(row.id);
+  }
+  std::vector<int64_t> granted;
+  for (const ItemMI& part : SelectedAvatarSetParts(box)) granted.push_back(part.itemId);
+  EXPECT_EQ(granted, expected);
+  EXPECT_FALSE(granted.empty());
+
+  box.pickupItemList.pop_back();
+  EXPECT_THAT(SelectedAvatarSetParts(box), IsEmpty());
+}
+
+// A null member reads as a missing one, and a preset that cannot be read takes no other with it.
+TEST(HackAccount, APresetsNullMembersKeepTheirDefaultsAndABrokenPresetIsLeftAlone) {
+  const std::vector<SimpleHackAccountOption> presets = HackAccount::PresetsFrom(R"([
+    {"presetName": "nulls", "gender": null, "isPairing": null, "newUserName": null, "currentSkipUserTaskId": null,
+     "selectedOpenedGachaBoxInfo": {"id": 7, "name": null}},
+    {"presetName": "broken", "gender": "two"},
+    "not a preset",
+    {"presetName": "plain", "isPairing": false, "pairTypeOption": 2}
+  ])");
+  ASSERT_EQ(presets.size(), 2u);
+  const SimpleHackAccountOption defaults;
+  EXPECT_EQ(presets[0].presetName, "nulls");
+  EXPECT_EQ(presets[0].gender, defaults.gender);
+  EXPECT_EQ(presets[0].isPairing, defaults.isPairing);
+  EXPECT_EQ(presets[0].currentSkipUserTaskId, 0);
+  ASSERT_TRUE(presets[0].selectedOpenedGachaBoxInfo);
+  EXPECT_EQ(presets[0].selectedOpenedGachaBoxInfo->id, 7);
+  EXPECT_EQ(presets[1].presetName, "plain");
+  EXPECT_FALSE(presets[1].isPairing);
+  EXPECT_EQ(presets[1].pairTypeOption, 2);
+  EXPECT_THAT(HackAccount::PresetsFrom("null"), IsEmpty());
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/lists.h"
+#include "devserver/services/collection_events.h"
+#include "master/master_record.h"
 #include "server/records/endpoints/avatar.h"
 #include "server/records/endpoints/collection_event.h"
 #include "server/records/endpoints/farm.h"
 #include "tests/support/dev_server.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
@@ -146,7 +149,7 @@ TEST(CollectionEvents, WornPiecesAndThePartnersRaiseTheHarvestsPoints) {
 
   // One harvest earns in every running event: Mio's own bonus alone in the event for one, the pair's in the event for
   // two, and hers alone again in the couples' event, which a pair that is no couple plays apart.
-  HarvestOnce(server, mio);
+  const FarmHarvestListApiResponse harvest = HarvestOnce(server, mio);
   std::vector<int64_t> points;
   for (const int64_t event : {kEvent, kPairEvent, kCoupleEvent}) {
     const auto history = mio.Call(CollectionEventGetPointHistoryApiRequest{.collectionEventId = event})
@@ -156,21 +159,55 @@ TEST(CollectionEvents, WornPiecesAndThePartnersRaiseTheHarvestsPoints) {
   }
   const float own = 12.5f + kBrandPercent;
   const float pair = own + 8 + 5;
-  const auto earns = [](int crops, float percent) { return std::lround(10.0f * crops * (1 + percent / 100)); };
-  bool matches = false;
-  for (int crops = 1; crops <= 100 && !matches; ++crops) {
-    matches = points[0] == earns(crops, own) && points[1] == earns(crops, pair) && points[2] == earns(crops, own);
+  UseShippedMaster();
+  const UserFarmInfo& harvested = harvest.userFarmList.at(0);
+  const CropMB& crop = GetMasterOf<CropMB>().Require(harvested.cropId);
+  const auto earns = [&](float percent) {
+    return devserver::HarvestPointsOf(crop, harvested.quality, harvested.num, percent);
+  };
+  EXPECT_EQ(points, (std::vector<int64_t>{earns(own), earns(pair), earns(own)}));
+}
+
+// A crop earns its base points for each unit, raised by its rarity and its quality, by other factors when it grows for
+// over six hours; the caps lower what a large harvest adds.
+TEST(CollectionEvents, AHarvestsPointsFollowTheCropsBaseRarityQualityAndGrowingTime) {
+  UseShippedMaster();
+  const CropMB& tomato = GetMasterOf<CropMB>().Require(201);  // N, 2 points, a minute.
+  const CropMB& golden = GetMasterOf<CropMB>().Require(603);  // UR, 20 points, four hours.
+  CropMB slow = golden;
+  slow.harvestDuration = 7 * 60 * 60;
+  const struct {
+    const char* what;
+    const CropMB& crop;
+    QualityType quality;
+    int32_t count;
+    float bonus;
+    int32_t points;
+  } cases[] = {
+      {"rarity N, quality C", tomato, QualityType::C, 3, 0, 6},
+      {"quality SS", tomato, QualityType::SS, 10, 0, 23},           // 2 * 10 * 1.15
+      {"rarity UR, quality A", golden, QualityType::A, 2, 0, 143},  // 20 * 2 * 3.4 * 1.05
+      {"over six hours", slow, QualityType::A, 2, 0, 132},          // 20 * 2 * 3.2 * 1.03
+      {"with a bonus", tomato, QualityType::C, 3, 50, 9},
+      {"no crop", golden, QualityType::SS, 0, 50, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(devserver::HarvestPointsOf(c.crop, c.quality, c.count, c.bonus), c.points) << c.what;
   }
-  EXPECT_TRUE(matches) << points[0] << " " << points[1] << " " << points[2];
 }
 
 TEST(CollectionEvents, HarvestsEarnPointsThatPayEachMilestoneOnceOnBothTracks) {
   DevServer server;
   ApiUser mio = server.NewUser();
+  // A tomato earns a few points: harvest until the first milestone, of 100, is due.
   int64_t answered = 0;
-  for (int harvest = 0; harvest < 3; ++harvest) answered += EventPointsIn(HarvestOnce(server, mio).rewardItemList);
+  size_t harvests = 0;
+  while (answered < 100 && harvests < 100) {
+    answered += EventPointsIn(HarvestOnce(server, mio).rewardItemList);
+    ++harvests;
+  }
   const auto history = mio.Call(CollectionEventGetPointHistoryApiRequest{.collectionEventId = kEvent});
-  ASSERT_EQ(history.userCollectionEventPointHistoryList.size(), 3u);
+  ASSERT_EQ(history.userCollectionEventPointHistoryList.size(), harvests);
   EXPECT_EQ(answered, history.userCollectionEventPointHistoryList.back().totalPoint)
       << "each harvest's answer carries the points that the app counts";
   const auto due = mio.Call(CollectionEventGetReceivableRewardApiRequest{.collectionEventId = kEvent});

@@ -63,7 +63,9 @@ std::string Summary(const std::vector<Sighting>& sightings) {
 
 Driver::Driver() {
   _nextSink = SetLogSink([this](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error || line.starts_with("Not found asset")) NoteProblem(std::string(line));
+    // An effect that finds no place shows nothing, as a missing picture does.
+    if (level == LogLevel::Error || line.starts_with("Not found asset") || line.starts_with("Not found effect"))
+      NoteProblem(std::string(line));
     if (std::getenv("VELMORA_TEST_LOG")) std::fprintf(stderr, "%s\n", std::string(line).c_str());
   });
   TeachGestures();

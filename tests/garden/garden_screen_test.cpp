@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "context/application_context.h"
 #include "context/locale/language_util.h"
 #include "garden/scene/garden_manager.h"
@@ -54,6 +56,60 @@ TEST_F(GardenBadges, ALockedTabKeepsItsBadgeHiddenUntilItsTaskIsDone) {
   GardenManager::ActivateBadge(false);
   Advance(0.1);
   EXPECT_TRUE(HasBadge("chatTab"));
+}
+
+// A footer window leaves towards the side of the tab that was tapped, whichever side it came in from, and the next
+// one comes in from the other side. The obje box and the gacha window lie over the footer and only report the tab.
+TEST_F(GardenTest, FooterWindowsLeaveTowardsTheTabTappedNext) {
+  for (const int64_t task : {10010004, 10020002, 10030012}) CompleteTask(task);
+  EnterGarden();
+  const auto frameX = [this](const std::string& view) {
+    const std::vector<Sighting> frame = Look(view + "/windowFrame");
+    return frame.empty() ? std::nanf("") : frame.front().rect.x;
+  };
+  // Under the dummy buttons of the windows that lie over the footer; y runs up.
+  const std::string homeTab = "@108,84", chatTab = "@756,84";
+  const struct {
+    const char* tap;
+    const char* leaving;
+    bool isLeavingLeft;
+    const char* coming;
+  } steps[] = {
+      {"objeBoxTab", nullptr, false, "obje_box_window"},
+      {chatTab.c_str(), "obje_box_window", true, "timeline_window"},
+      {"timeline_window/closeButton", "timeline_window", false, nullptr},
+      {"gachaTab", nullptr, false, "gacha_window"},
+      {chatTab.c_str(), "gacha_window", false, "timeline_window"},
+      {"timeline_window/closeButton", "timeline_window", false, nullptr},
+      {"avatarTab", nullptr, false, "avatar_window"},
+      {homeTab.c_str(), "avatar_window", false, nullptr},
+  };
+  for (int index = 0; const auto& step : steps) {
+    ++index;
+    // The slides take a tenth of a second: the farthest place of each frame seen tells its side.
+    Do("tap", {{"target", step.tap}, {"settle", 0.0}});
+    float leavingX = 0, comingX = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      Advance(0.01);
+      for (auto [view, farthest] : {std::pair{step.leaving, &leavingX}, std::pair{step.coming, &comingX}}) {
+        const float x = view ? frameX(view) : std::nanf("");
+        if (std::isfinite(x) && std::abs(x) > std::abs(*farthest)) *farthest = x;
+      }
+      if (frame == 7) Shot(Format("footer_sliding_{0}", index));
+    }
+    if (step.leaving) {
+      EXPECT_NE(leavingX, 0) << step.leaving << " slides";
+      EXPECT_EQ(leavingX < 0, step.isLeavingLeft) << step.leaving << " after " << step.tap;
+    }
+    if (step.coming) {
+      EXPECT_NE(comingX, 0) << step.coming << " slides";
+      EXPECT_EQ(comingX > 0, step.isLeavingLeft || !step.leaving) << step.coming << " after " << step.tap;
+      WaitFor(std::string(step.coming) + "/windowFrame");
+    }
+    Advance(1.5);
+  }
+  EXPECT_FALSE(Sees("timeline_window/windowFrame"));
+  EXPECT_TRUE(Sees("homeTab"));
 }
 
 // A new day replaces the user data and the garden, which a flow that is under way still works on.

@@ -9,6 +9,7 @@
 #include "features/matching/simulated_matching_dialog.h"
 #include "features/matching/transition_to_matching_dialog.h"
 #include "master/master_record.h"
+#include "master/tables/matching.h"
 #include "rules/item.h"
 #include "server/api/user_data.h"
 #include "server/records/endpoints/pair.h"
@@ -202,6 +203,12 @@ TEST_F(MatchingDialogs, AReceivedOfferIsAcceptedFromTheListAndNamesTheNewGarden)
   EXPECT_EQ(answers->front().userGardenId, shared->id);
 }
 
+TEST(MatchingFilterLayout, ASectionIsItsHeaderWithRowsOf54And24BetweenAndAround) {
+  for (const auto& [rows, height] : {std::pair{0, 90.0f}, {-1, 90.0f}, {1, 192.0f}, {2, 270.0f}, {3, 348.0f}}) {
+    EXPECT_FLOAT_EQ(MatchingFilterLayout::GetScrollItemHeight(rows), height) << rows;
+  }
+}
+
 TEST_F(MatchingDialogs, TheFilterKeepsAStoredDistanceUntilTheSliderMovesAndADistanceAloneIsSaved) {
   Adult("Ren");
   UserMatchingFilterInfo filter{.maxDistanceKilometers = 100};
@@ -211,6 +218,11 @@ TEST_F(MatchingDialogs, TheFilterKeepsAStoredDistanceUntilTheSliderMovesAndADist
   Shot("matching_filter");
   EXPECT_THAT(ClippedTexts(), IsEmpty());
   EXPECT_TRUE(Sees("=Within 100 km"));
+  // Sections of conditions take the heights of their rows: the age and the gender here, the refinements below.
+  const int refinements = static_cast<int>(GetMasterOf<RefineMB>().GetAll().size());
+  EXPECT_FLOAT_EQ(Look("basicConditionScrollItem").at(0).rect.height, 270);
+  EXPECT_FLOAT_EQ(Look("detailConditionScrollItem").at(0).rect.height,
+                  MatchingFilterLayout::GetScrollItemHeight(refinements));
   Tap("okButton");
   Advance(1);
   ASSERT_EQ(edited->size(), 1);

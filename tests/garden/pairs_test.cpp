@@ -314,6 +314,26 @@ TEST(CoupleNarration, KeepsMarkupInNamesFromTakingEffect) {
   EXPECT_NE(narration.find("<color=#48A8AB>"), std::string::npos) << "the narration's own colour stays";
 }
 
+// The scene of an accepted offer flashes white as it starts and as it ends, and cheers the couple in between.
+TEST_F(PairDialogs, TheAcceptedOfferSceneFlashesWhiteAndCheersTheCouple) {
+  const ApiUser ren = Pair();
+  EnterGarden();
+  CoupleOfferEffect scene;
+  Run(scene.InitObservable(ren.id(), true, "Will you?", "Yes!"));
+  bool isDone = false;
+  const Subscription played = scene.PlayEffect(CoupleOfferEffectType::OK).Subscribe([&](Unit) { isDone = true; });
+  WaitFor("WhiteOutFx", 5);
+  Advance(0.4);
+  Shot("couple_offer_white_out");
+  WaitFor("OfferCongraturation", 40);
+  Advance(1);
+  Shot("couple_offer_congratulation");
+  WaitFor("WhiteOutFx", 30);
+  for (int second = 0; second < 30 && !isDone; ++second) Advance(1);
+  EXPECT_TRUE(isDone);
+  scene.Release();
+}
+
 TEST_F(PairDialogs, ABuddyOfferIsAnnouncedAndAcceptedInThePanel) {
   constexpr int64_t kOfferableTask = 20040018;
   ApiUser ren = Pair();

@@ -17,6 +17,7 @@
 #include "server/records/endpoints/user.h"
 #include "tests/garden/garden_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/widgets/text_input.h"
 
 namespace velmora {
 namespace {
@@ -108,7 +109,9 @@ TEST_F(ProfileDialogs, AnEditByTapsIsSavedAndAMarriedPlayerIsHereForTheGame) {
   EXPECT_EQ(StoredAnswer(kMaritalStatus).value().profileValue, 1);
   EXPECT_EQ(StoredAnswer(kPurpose).value().profileValueList, std::vector<int32_t>{0}) << "switched to the game";
   EXPECT_TRUE(Sees("=Married"));
-  EXPECT_TRUE(Sees("=Playing the game"));
+  EXPECT_EQ(TextOf("profile_answer_panel/~Playing the"), "Playing the \ngame")
+      << "a choice answer is broken every 13 characters, a word of a spaced script at its last space";
+  Shot("profile_answers_wrapped");
 
   Tap("#profileEdit1");
   EXPECT_TRUE(Sees("toggle_item/=Serious gaming"));
@@ -139,7 +142,8 @@ TEST_F(ProfileDialogs, AFailedSaveLeavesEveryAnswerAsTheServerHoldsIt) {
     const auto stored = StoredAnswer(kHobbies).value();
     std::vector<std::string> texts;
     for (const int32_t value : stored.profileValueList) texts.push_back(choices.at(value));
-    EXPECT_EQ(TextOf(Format("profile_answer_panel/={0}", Join(",", texts))), Join(",", texts)) << choice;
+    const std::string shown = TextUtil::ControlTextNewLine(Join(",", texts), 13);
+    EXPECT_EQ(TextOf(Format("profile_answer_panel/={0}", shown)), shown) << choice;
   }
   EXPECT_EQ(server.Requests("user/updateProfile").size(), 4) << "each edit sent once and once again";
 }

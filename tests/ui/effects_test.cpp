@@ -53,6 +53,8 @@ TEST_F(Effects, ABattlePicksItsEffectByBuildQualityAndRarity) {
   }
   EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(QualityType::SS, stage); }), "BattleGrowthFxQualitySS");
   EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(RarityType::UR, stage); }), "BattleGrowthFxRarityUR");
+  // A grade without an effect names none, which is looked for and logged as missing.
+  AllowError("Not found effect. address:");
   EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(QualityType::None, stage); }), "");
   EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(RarityType::None, stage); }), "");
 }

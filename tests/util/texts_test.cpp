@@ -36,6 +36,9 @@ TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
 
 TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {
   EXPECT_EQ(TextUtil::ControlTextNewLine("ab👩‍🌾de\r\nfgh", 3), "ab👩‍🌾\nde\nfgh");
+  // A typed break after a full line follows the line's own break.
+  EXPECT_EQ(TextUtil::ControlTextNewLine("ab👩‍🌾\r\nde", 3), "ab👩‍🌾\n\nde");
+  EXPECT_EQ(TextUtil::ControlTextNewLine("Shall we\nplant", 8), "Shall we\n\nplant");
   // A word of a script with spaces moves whole to the next line, unless it has a line to itself.
   for (const auto& [text, length, lines] : {
            std::tuple{"Shall we plant something?", 24, "Shall we plant \nsomething?"},

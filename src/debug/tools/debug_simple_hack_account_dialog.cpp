@@ -80,19 +80,6 @@ std::string TaskKindName(TaskSkipType kind) {
   return "Unknown";
 }
 
-std::vector<AvatarEquipmentType> FashionTypes() {
-  std::vector<AvatarEquipmentType> types;
-  for (const AvatarEquipmentType type : EnumValues<AvatarEquipmentType>()) {
-    if (AvatarUtil::IsFashionTabType(type)) types.push_back(type);
-  }
-  return types;
-}
-
-bool IsOwned(const UserDataInfo& data, int64_t id) {
-  return std::ranges::any_of(data.userAvatarEquipmentList,
-                             [id](const UserAvatarEquipmentInfo& owned) { return owned.avatarEquipmentId == id; });
-}
-
 template <class T>
 void Shuffle(std::vector<T>& list) {
   std::vector<std::pair<double, T>> keyed;
@@ -101,37 +88,6 @@ void Shuffle(std::vector<T>& list) {
   list.clear();
   for (auto& [key, item] : keyed) list.push_back(std::move(item));
 }
-
-int64_t* SlotOf(AvatarOutfit& outfit, AvatarEquipmentType type) {
-  using enum AvatarEquipmentType;
-  switch (type) {
-    case Hair: return &outfit.hairId;
-    case Tops: return &outfit.topsId;
-    case Bottoms: return &outfit.bottomsId;
-    case Shoes: return &outfit.shoesId;
-    case Background: return &outfit.backgroundId;
-    case BackAccesory: return &outfit.backAccessoryId;
-    case HeadAccessory: return &outfit.headAccessoryId;
-    case NeckAccessory: return &outfit.neckAccessoryId;
-    case MakeUp: return &outfit.makeupId;
-    case Eye: return &outfit.eyeId;
-    case Eyebrow: return &outfit.eyebrowId;
-    case Nose: return &outfit.noseId;
-    case Mouth: return &outfit.mouthId;
-    case Ear: return &outfit.earId;
-    case Countours: return &outfit.countoursId;
-    case Socks: return &outfit.socksId;
-    case Glasses: return &outfit.glassesId;
-    case EarItem: return &outfit.earItemId;
-    case LeftHandItem: return &outfit.leftHandItemId;
-    case Gloves: return &outfit.glovesId;
-    case Freckles: return &outfit.frecklesId;
-    case Beard: return &outfit.beardId;
-    default: return nullptr;
-  }
-}
-
-ItemMI AvatarPart(int64_t id) { return {.itemType = ItemType::AvatarEquipment, .itemId = id, .num = 1}; }
 
 class DebugSimpleHackAccountDialogUIScript
     : public GenericDialogBase<DebugSimpleHackAccountDialogRequest, DebugSimpleHackAccountDialogResponse> {
@@ -547,58 +503,22 @@ class DebugSimpleHackAccountDialogUIScript
 
   Observable<Unit> PlayGiveSelectedAvatarSetObservable() {
     if (!_option.selectedOpenedGachaBoxInfo) co_return {};
-    const GachaBoxInfo& box = *_option.selectedOpenedGachaBoxInfo;
-    const auto pickup = std::ranges::find(box.pickupItemList, ItemType::AvatarEquipment, &ItemMI::itemType);
-    if (pickup == box.pickupItemList.end()) co_return {};
-    const int64_t setId = GetMasterOf<AvatarEquipmentMB>().Require(pickup->itemId).gachaBoxId;
-    std::vector<ItemMI> parts;
-    for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
-      if (row.gachaBoxId == setId || row.gachaBoxId == box.id) parts.push_back(AvatarPart(row.id));
-    }
+    const std::vector<ItemMI> parts = SelectedAvatarSetParts(*_option.selectedOpenedGachaBoxInfo);
+    if (parts.empty()) co_return {};
     co_await APIConnection::DevelopIncreaseSetecledItemList(parts);
     co_return {};
   }
 
   Observable<bool> PlayGiveRandomAvatarPartsObservable() {
     if (!_option.isGiveRandomAvatar) co_return false;
-    const int count = _option.numberOfGiveRandomAvatarParts > 0 ? _option.numberOfGiveRandomAvatarParts
-                                                                : DEFAULT_GIVE_RANDOM_AVATAR_NUMBER;
-    std::vector<ItemMI> parts;
-    for (const AvatarEquipmentType type : FashionTypes()) {
-      for (const int64_t id : SelectRandomAvatarEquipmentPiece(type, count)) parts.push_back(AvatarPart(id));
-    }
-    co_await APIConnection::DevelopIncreaseSetecledItemList(parts);
+    co_await APIConnection::DevelopIncreaseSetecledItemList(RandomAvatarParts(_option.numberOfGiveRandomAvatarParts));
     co_return true;
-  }
-
-  static std::vector<int64_t> SelectRandomAvatarEquipmentPiece(AvatarEquipmentType type, int randomCount) {
-    const UserDataInfo& data = ApplicationContext::UserData();
-    const bool ownsAny = !data.userAvatarEquipmentList.empty();
-    std::vector<int64_t> ids;
-    for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
-      if (row.type == type && !(ownsAny && IsOwned(data, row.id))) ids.push_back(row.id);
-    }
-    Shuffle(ids);
-    if (std::ssize(ids) > randomCount) ids.resize(randomCount);
-    return ids;
-  }
-
-  static std::vector<int64_t> OwnedOfType(AvatarEquipmentType type) {
-    const UserDataInfo& data = ApplicationContext::UserData();
-    std::vector<int64_t> ids;
-    for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
-      if (row.type == type && IsOwned(data, row.id)) ids.push_back(row.id);
-    }
-    return ids;
   }
 
   Observable<Unit> PlaySetRandomAvatarDeckObservable(bool isGiveRandomAvatar) {
     if (!_option.isSetRandomAvatarDeck) co_return {};
-    const std::vector<AvatarEquipmentType> types = FashionTypes();
-    const bool isAvailable = std::ranges::all_of(types, [](AvatarEquipmentType type) {
-      return std::ssize(OwnedOfType(type)) >= DEFAULT_GIVE_RANDOM_AVATAR_NUMBER;
-    });
-    if (!isGiveRandomAvatar && !isAvailable) co_return {};
+    const std::vector<AvatarEquipmentType> types = GetFashionTabTypeList();
+    if (!isGiveRandomAvatar && !IsRandomAvatarDeckAvailable(types, DEFAULT_GIVE_RANDOM_AVATAR_NUMBER)) co_return {};
     for (const int deckNo : {3, 2, 1}) co_await EquipRandomAvatarToAvatarDeckObservable(types, deckNo);
     co_return {};
   }
@@ -607,17 +527,12 @@ class DebugSimpleHackAccountDialogUIScript
     const auto& decks = ApplicationContext::UserData().userAvatarDeckList;
     const auto deck = std::ranges::find(decks, deckNo, &UserAvatarDeckInfo::deckNo);
     if (deck == decks.end()) throw std::runtime_error(Format("Deck {0} does not exist", deckNo));
-    if (ApplicationContext::UserData().userAvatarEquipmentList.empty()) {
+    const std::optional<UserAvatarDeckInfo> filled = GetEquipRandomAvatarDeck(types, *deck);
+    if (!filled) {
       Log("[AccountHackEquipRandomAvatar] 所有中アバターが足りなく、ランダムデッキが作成できませんでした。");
       co_return {};
     }
-    UserAvatarDeckInfo filled = *deck;
-    for (const AvatarEquipmentType type : types) {
-      std::vector<int64_t> owned = OwnedOfType(type);
-      Shuffle(owned);
-      if (int64_t* slot = SlotOf(filled, type); slot && !owned.empty()) *slot = owned.front();
-    }
-    co_await APIConnection::AvatarUpdate(filled);
+    co_await APIConnection::AvatarUpdate(*filled);
     co_return {};
   }
 

@@ -5,6 +5,8 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "base/log.h"
+#include "base/random.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
 #include "context/application_context.h"
@@ -14,6 +16,7 @@
 #include "garden/scene/garden_manager.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
+#include "master/tables/avatar.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "master/tables/tutorial.h"
@@ -22,6 +25,7 @@
 #include "prefs/system.h"
 #include "prefs/tutorial.h"
 #include "prefs/user.h"
+#include "rules/avatar.h"
 #include "server/api/login.h"
 #include "server/api/user_data.h"
 #include "server/records/qen_env.h"
@@ -110,11 +114,156 @@ std::optional<DateTime> BirthdayToRegister(const std::string& text) {
   return DateTime(1990, 1, 1);
 }
 
-std::vector<SimpleHackAccountOption> Presets() {
-  std::optional<std::vector<SimpleHackAccountOption>> presets =
-      TryFromJson<std::vector<SimpleHackAccountOption>>(ConstDebug::HackAccountPresetList());
-  return presets ? std::move(*presets) : std::vector<SimpleHackAccountOption>{};
+namespace {
+
+JsonValue WithoutNulls(const JsonValue& value) {
+  if (value.kind() != JsonValue::Kind::Object) return value;
+  JsonValue kept = JsonValue::Object();
+  for (const JsonValue::Member& member : value.members()) {
+    if (!member.value.IsNull()) kept.Set(member.key, WithoutNulls(member.value));
+  }
+  return kept;
 }
+
+}  // namespace
+
+namespace {
+
+bool IsOwned(const UserDataInfo& data, int64_t id) {
+  return std::ranges::any_of(data.userAvatarEquipmentList,
+                             [id](const UserAvatarEquipmentInfo& owned) { return owned.avatarEquipmentId == id; });
+}
+
+// Each element gets a random key, and they are sorted by it.
+void Shuffle(std::vector<int64_t>& list) {
+  std::vector<std::pair<double, int64_t>> keyed;
+  for (const int64_t item : list) keyed.emplace_back(Random::Value(), item);
+  std::ranges::sort(keyed, {}, &std::pair<double, int64_t>::first);
+  list.clear();
+  for (const auto& [key, item] : keyed) list.push_back(item);
+}
+
+std::vector<int64_t> OwnedOfType(const UserDataInfo& data, AvatarEquipmentType type) {
+  std::vector<int64_t> ids;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
+    if (row.type == type && IsOwned(data, row.id)) ids.push_back(row.id);
+  }
+  return ids;
+}
+
+int64_t* SlotOf(AvatarOutfit& outfit, AvatarEquipmentType type) {
+  using enum AvatarEquipmentType;
+  switch (type) {
+    case Hair: return &outfit.hairId;
+    case Tops: return &outfit.topsId;
+    case Bottoms: return &outfit.bottomsId;
+    case Shoes: return &outfit.shoesId;
+    case Background: return &outfit.backgroundId;
+    case BackAccesory: return &outfit.backAccessoryId;
+    case HeadAccessory: return &outfit.headAccessoryId;
+    case NeckAccessory: return &outfit.neckAccessoryId;
+    case MakeUp: return &outfit.makeupId;
+    case Eye: return &outfit.eyeId;
+    case Eyebrow: return &outfit.eyebrowId;
+    case Nose: return &outfit.noseId;
+    case Mouth: return &outfit.mouthId;
+    case Ear: return &outfit.earId;
+    case Countours: return &outfit.countoursId;
+    case Socks: return &outfit.socksId;
+    case Glasses: return &outfit.glassesId;
+    case EarItem: return &outfit.earItemId;
+    case LeftHandItem: return &outfit.leftHandItemId;
+    case Gloves: return &outfit.glovesId;
+    case Freckles: return &outfit.frecklesId;
+    case Beard: return &outfit.beardId;
+    default: return nullptr;
+  }
+}
+
+ItemMI AvatarPart(int64_t id) { return {.itemType = ItemType::AvatarEquipment, .itemId = id, .num = 1}; }
+
+}  // namespace
+
+std::vector<AvatarEquipmentType> GetFashionTabTypeList() {
+  std::vector<AvatarEquipmentType> types;
+  for (const AvatarEquipmentType type : EnumValues<AvatarEquipmentType>()) {
+    if (AvatarUtil::IsFashionTabType(type)) types.push_back(type);
+  }
+  return types;
+}
+
+std::vector<ItemMI> SelectedAvatarSetParts(const GachaBoxInfo& box) {
+  const auto pickup = std::ranges::find(box.pickupItemList, ItemType::AvatarEquipment, &ItemMI::itemType);
+  if (pickup == box.pickupItemList.end()) return {};
+  const int64_t setId = GetMasterOf<AvatarEquipmentMB>().Require(pickup->itemId).gachaBoxId;
+  std::vector<ItemMI> parts;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
+    if (row.gachaBoxId == setId || row.gachaBoxId == box.id) parts.push_back(AvatarPart(row.id));
+  }
+  return parts;
+}
+
+std::vector<int64_t> SelectRandomAvatarEquipmentPiece(AvatarEquipmentType type, int randomCount) {
+  const UserDataInfo& data = ApplicationContext::UserData();
+  const bool ownsAny = !data.userAvatarEquipmentList.empty();
+  std::vector<int64_t> ids;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
+    if (row.type == type && !(ownsAny && IsOwned(data, row.id))) ids.push_back(row.id);
+  }
+  Shuffle(ids);
+  if (std::ssize(ids) > randomCount) ids.resize(std::max(randomCount, 0));
+  return ids;
+}
+
+std::vector<ItemMI> RandomAvatarParts(int count) {
+  if (count < 1) count = DEFAULT_GIVE_RANDOM_AVATAR_NUMBER;
+  std::vector<ItemMI> parts;
+  for (const AvatarEquipmentType type : GetFashionTabTypeList()) {
+    for (const int64_t id : SelectRandomAvatarEquipmentPiece(type, count)) parts.push_back(AvatarPart(id));
+  }
+  return parts;
+}
+
+bool IsRandomAvatarDeckAvailable(const std::vector<AvatarEquipmentType>& targetTypeList, int baseCount) {
+  return std::ranges::all_of(targetTypeList, [baseCount](AvatarEquipmentType type) {
+    return std::ssize(OwnedOfType(ApplicationContext::UserData(), type)) >= baseCount;
+  });
+}
+
+std::optional<UserAvatarDeckInfo> GetEquipRandomAvatarDeck(const std::vector<AvatarEquipmentType>& targetTypeList,
+                                                           const UserAvatarDeckInfo& deckInfo) {
+  const UserDataInfo& data = ApplicationContext::UserData();
+  UserAvatarDeckInfo filled = deckInfo;
+  bool ownsAny = false;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) ownsAny = ownsAny || IsOwned(data, row.id);
+  if (!ownsAny) return std::nullopt;
+  for (const AvatarEquipmentType type : targetTypeList) {
+    std::vector<int64_t> owned = OwnedOfType(data, type);
+    Shuffle(owned);
+    if (int64_t* slot = SlotOf(filled, type); slot && !owned.empty()) *slot = owned.front();
+  }
+  return filled;
+}
+
+std::vector<SimpleHackAccountOption> PresetsFrom(std::string_view json) {
+  const std::optional<JsonValue> list = TryFromJson<JsonValue>(json);
+  if (!list || list->kind() != JsonValue::Kind::Array) {
+    LogError("DebugHackAccountPresetList is not a JSON array");
+    return {};
+  }
+  std::vector<SimpleHackAccountOption> presets;
+  for (const JsonValue& preset : list->items()) {
+    try {
+      if (preset.kind() != JsonValue::Kind::Object) throw JsonError("expected an object");
+      presets.push_back(FromJsonValue<SimpleHackAccountOption>(WithoutNulls(preset)));
+    } catch (const JsonError& error) {
+      LogError(Format("A preset of DebugHackAccountPresetList is left out: {0}", error.what()));
+    }
+  }
+  return presets;
+}
+
+std::vector<SimpleHackAccountOption> Presets() { return PresetsFrom(ConstDebug::HackAccountPresetList()); }
 
 std::string ClipboardText(SimpleHackAccountOption option) {
   option.newUserForceMatchingId.clear();

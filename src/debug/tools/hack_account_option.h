@@ -8,6 +8,7 @@
 
 #include "base/date_time.h"
 #include "base/observable.h"
+#include "master/enums/avatar.h"
 #include "master/enums/progress.h"
 #include "server/records/endpoints/gacha.h"
 #include "server/records/user/user_data.h"
@@ -61,6 +62,22 @@ inline constexpr int SKIP_QUEST_MILESTONE_COUNT = 20;
 
 enum class TaskSkipType { Unknown = 0, Garden = 1, Love = 2, Island = 3 };
 
+// The fashion types, in the order of their members.
+std::vector<AvatarEquipmentType> GetFashionTabTypeList();
+// One of each avatar part of the set of the box's first avatar pickup and of the box itself; none when no pickup is an
+// avatar part.
+std::vector<ItemMI> SelectedAvatarSetParts(const GachaBoxInfo& box);
+// Up to `randomCount` parts of the type, in a random order; once the user owns any part, only those not owned yet.
+std::vector<int64_t> SelectRandomAvatarEquipmentPiece(AvatarEquipmentType type, int randomCount);
+// One of each random part of every fashion type: `count` of a type, or 15 for a count below 1.
+std::vector<ItemMI> RandomAvatarParts(int count);
+// Whether the user owns at least `baseCount` parts of each of the types.
+bool IsRandomAvatarDeckAvailable(const std::vector<AvatarEquipmentType>& targetTypeList, int baseCount);
+// The deck wearing a random owned part of each type, keeping its own where the user owns none of a type; none when the
+// user owns no part at all.
+std::optional<UserAvatarDeckInfo> GetEquipRandomAvatarDeck(const std::vector<AvatarEquipmentType>& targetTypeList,
+                                                           const UserAvatarDeckInfo& deckInfo);
+
 // The path of the account step; Current also stands for "nothing to do".
 HackAccountType ChosenPath(const SimpleHackAccountOption& option, int64_t signedInUserId);
 
@@ -72,6 +89,9 @@ std::string GeneratedUserName(int64_t userId);
 std::optional<DateTime> BirthdayToRegister(const std::string& text);
 // The presets of the master constant, after the unused entry.
 std::vector<SimpleHackAccountOption> Presets();
+// The presets of a JSON array. A null member keeps the record's default, as a missing one does, and a preset that does
+// not read is left out on its own.
+std::vector<SimpleHackAccountOption> PresetsFrom(std::string_view json);
 // The options as the clipboard gets them: indented JSON with its double quotes escaped, no forced partner.
 std::string ClipboardText(SimpleHackAccountOption option);
 

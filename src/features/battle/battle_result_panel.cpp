@@ -577,8 +577,8 @@ void BattleResultPanel::SetTotalScore(const std::vector<UserBattleCropResultInfo
   // With nothing scored on either side both bars stay empty.
   _myTotalPointProgressBar.SetWidth(most > 0 ? static_cast<float>(my) / most * PROGRESS_BAR_WIDTH : 0);
   _enemyTotalPointProgressBar.SetWidth(most > 0 ? static_cast<float>(their) / most * PROGRESS_BAR_WIDTH : 0);
-  _myTotalScorePointText.SetText(Text("[BATTLE_SCORE_POINT]", ToString(my, "#,0")));
-  _enemyTotalScorePointText.SetText(Text("[BATTLE_SCORE_POINT]", ToString(their, "#,0")));
+  _myTotalScorePointText.SetText(Text("[BATTLE_SCORE_POINT]", my));
+  _enemyTotalScorePointText.SetText(Text("[BATTLE_SCORE_POINT]", their));
 }
 
 void BattleResultPanel::SetCropPanel(const std::vector<UserBattleCropResultInfo>& mine,

@@ -79,7 +79,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
       _tabs.front().SetOn(true);
       _messageList->FocusIndex(0);
     });
-    OnTapOnce(_screenButton, [this] { CloseAndAnswer({.userGardenId = 0}); });
+    OnTapOnce(_screenButton, [this] { AnswerAndStay({.userGardenId = 0}); });
     const auto& detail = UserData().userDetail;
     _nameText.SetText(detail ? detail->name : "");
     if (detail && UserData().userOptionSettings) {

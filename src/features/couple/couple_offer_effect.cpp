@@ -11,10 +11,10 @@
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
 #include "platform/ui/controls.h"
-#include "platform/world/world.h"
 #include "ui/cells/generic_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/effects/effect_util.h"
+#include "ui/framework/layers.h"
 #include "ui/widgets/stage_parts.h"
 #include "util/user_gardens.h"
 
@@ -70,7 +70,8 @@ Observable<Unit> MoveCamera(float seconds, Vec3 position, Ease ease = Ease::InOu
   return CameraController::PlayAnimationObservable(seconds, position, false, ease);
 }
 
-SceneObject EffectParent() { return World::MainCameraObject().Parent(); }
+// The flashes and the cheer cover the screen, over the scene and its belts.
+SceneObject EffectParent() { return UIManager::WindowParent(); }
 
 // Shows the row under the windows for its time, on its own timer.
 template <class Item>

@@ -983,7 +983,7 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     Sort::AvatarOrderByType.Set(static_cast<int32_t>(_orderByType));
     Sort::AvatarIsAscendingOrder.Set(_isAscendingOrder);
     _player->ShowBackground(false, false, GardenPlayer::kAnimationTime);
-    CloseAndAnswer({.selectedTabValue = value});
+    AnswerAndStay({.selectedTabValue = value});
     co_return {};
   }
 

@@ -765,7 +765,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     co_return {};
   }
 
-  void Leave(int value) { CloseAndAnswer({.selectedTabValue = value}); }
+  void Leave(int value) { AnswerAndStay({.selectedTabValue = value}); }
 
   void ShowFirstAvatarBox() {
     if (!_tabList.empty()) _tabList.front().SetOn(true);

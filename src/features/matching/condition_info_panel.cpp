@@ -42,6 +42,12 @@ std::string ConditionTexts::PlantedWindow(ConditionToEvolutionType type, int64_t
   return isSingle ? name(value1) : Text("[FROM_TO]", name(value1), name(value2));
 }
 
+float ConditionInfoPanel::GetConditionInfoPanelHeight(int lines) {
+  if (lines <= 1) return LEFT_PANEL_HEIGHT;
+  const auto count = static_cast<float>(lines);
+  return count * RIGHT_PANEL_HEIGHT + TOP_SPACE + (count - 1) * LINE_ADDITIONAL_SPACE;
+}
+
 void ConditionInfoPanel::SetRowHeight(float height) const {
   _conditionPanel.SetHeight(height);
   _conditionPanel.Set("implicitHeight", static_cast<double>(height));
@@ -125,14 +131,9 @@ void ConditionInfoPanel::SetConditionToEvolution(const SeedMB& seed, const SeedC
   AdjustRightTextAlign(TEXT_ALIGN_MIDDLE_LEFT_VALUE);
   const int lines = static_cast<int>(evolution.conditionToEvolutionList.size()) + 1;
   const float width = _rightTextPanel.Size().x;
-  if (lines == 1) {
-    SetBoxSize(_rightTextPanel, width, RIGHT_PANEL_HEIGHT);
-    SetRowHeight(RIGHT_PANEL_HEIGHT + TOP_SPACE + BOTTOM_SPACE);
-  } else {
-    const float boxHeight = static_cast<float>(lines) * RIGHT_PANEL_HEIGHT + LINE_ADDITIONAL_SPACE;
-    SetBoxSize(_rightTextPanel, width, boxHeight);
-    SetRowHeight(boxHeight + TOP_SPACE);
-  }
+  const float rowHeight = GetConditionInfoPanelHeight(lines);
+  SetBoxSize(_rightTextPanel, width, lines == 1 ? RIGHT_PANEL_HEIGHT : rowHeight - TOP_SPACE);
+  SetRowHeight(rowHeight);
   for (const ConditionToEvolutionMI& condition : evolution.conditionToEvolutionList)
     SetCondition(condition, seed.isLove);
 }

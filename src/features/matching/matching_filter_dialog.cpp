@@ -63,6 +63,14 @@ ChoiceRows<ResidenceMB> ResidenceChoices() {
 
 std::vector<int> AsInts(const std::vector<int32_t>& values) { return {values.begin(), values.end()}; }
 
+// A section of conditions: its header, then its rows between paddings.
+constexpr float kHeaderHeight = 90, kPanelPaddingTop = 24, kPanelPaddingBottom = 24, kPanelSpace = 24;
+constexpr float kConditionInfoPanelHeight = 54;
+
+void SetSectionHeight(const Widget& section, int conditionInfoCount) {
+  section.Set("implicitHeight", static_cast<double>(MatchingFilterLayout::GetScrollItemHeight(conditionInfoCount)));
+}
+
 class MatchingFilterDialogUIScript
     : public GenericDialogBase<MatchingFilterDialogRequest, MatchingFilterDialogResponse> {
  public:
@@ -91,6 +99,7 @@ class MatchingFilterDialogUIScript
 
   void SetBasicConditionInfoPanel() {
     _basicConditionText.SetText(Text("[BASIC_CONDITION]"));
+    SetSectionHeight(_basicConditionScrollItem, _isJapaneseVersion ? 3 : 2);
     SetChoiceRow(*_ageConditionInfoPanel, "[TARGET_AGE]", "[TARGET_AGE_UNSELECTED_ALLOWED]", AgeChoices(),
                  &UserMatchingFilterInfo::ageIdList);
     _residenceConditionInfoPanel->widget().SetActive(_isJapaneseVersion);
@@ -218,10 +227,12 @@ class MatchingFilterDialogUIScript
   void SetDetailConditionInfoPanel() {
     _detailConditionInfoPanelParent.DestroyChildren();
     _detailConditionText.SetText(Text("[DETAIL_CONDITION]"));
+    SetSectionHeight(_detailConditionScrollItem, static_cast<int>(GetMasterOf<RefineMB>().GetAll().size()));
     for (const RefineMB& refine : GetMasterOf<RefineMB>().GetAll()) {
       const ProfileMB* profile = GetMasterOf<ProfileMB>().Get(refine.profileId);
       if (!profile) continue;
       const auto panel = UIManager::CreateContent<ConditionInfoPanel>(_detailConditionInfoPanelParent);
+      panel->rectTransform().Set("implicitHeight", static_cast<double>(kConditionInfoPanelHeight));
       const ProfileFilterMI* entry = FindBy(_filter.profileFilterList, &ProfileFilterMI::profileId, profile->id);
       const std::vector<int32_t> targets = entry ? entry->targetIndexList : std::vector<int32_t>();
       const std::vector<std::string> choices = profile->choicesList();
@@ -263,6 +274,8 @@ class MatchingFilterDialogUIScript
 
   Button _closeButton{this, "closeButton"};
   Button _okButton{this, "okButton"};
+  Widget _basicConditionScrollItem{this, "basicConditionScrollItem"};
+  Widget _detailConditionScrollItem{this, "detailConditionScrollItem"};
   Label _basicConditionText{this, "basicConditionText"};
   Label _distanceConditionText{this, "distanceConditionText"};
   Label _detailConditionText{this, "detailConditionText"};
@@ -280,6 +293,13 @@ class MatchingFilterDialogUIScript
 
 Observable<MatchingFilterDialogResponse> MatchingFilterDialogFactory::Create(MatchingFilterDialogRequest request) {
   return ShowDialog<MatchingFilterDialogUIScript>(std::move(request));
+}
+
+float MatchingFilterLayout::GetScrollItemHeight(int conditionInfoCount) {
+  if (conditionInfoCount < 1) return kHeaderHeight;
+  const auto count = static_cast<float>(conditionInfoCount);
+  return count * kConditionInfoPanelHeight + kHeaderHeight + kPanelPaddingTop + kPanelPaddingBottom +
+         (count - 1) * kPanelSpace;
 }
 
 }  // namespace velmora

@@ -20,6 +20,12 @@ struct MatchingFilterDialogResponse {
   std::optional<UserMatchingFilterInfo> userMatchingFilter;  // Absent when the dialog was closed.
 };
 
+namespace MatchingFilterLayout {
+// The height of a section with so many rows of conditions: 90 for none, else 54 a row, 24 between and around them
+// and the header's 90.
+float GetScrollItemHeight(int conditionInfoCount);
+}  // namespace MatchingFilterLayout
+
 namespace MatchingFilterDialogFactory {
 Observable<MatchingFilterDialogResponse> Create(MatchingFilterDialogRequest request);
 }

@@ -13,11 +13,17 @@ DialogFrame {
         Layout.fillHeight: true
 
         Note { objectName: "cautionTextBase"; key: "[RECEIVED_OFFER_FILTER_CAUTION]"; visible: false }
+        // The sections of conditions are laid out as their script sizes them: a header of 90 with its padding, and
+        // rows of 54 with 24 between them and around them.
         Section {
-            Label { objectName: "basicConditionText"; size: Theme.bodyText; Layout.fillWidth: true }
-            ConditionInfoPanel { objectName: "ageConditionInfoPanel" }
-            ConditionInfoPanel { objectName: "residenceConditionInfoPanel" }
-            ConditionInfoPanel { objectName: "genderConditionInfoPanel" }
+            objectName: "basicConditionScrollItem"
+            padding: 24
+            spacing: 24
+
+            Label { objectName: "basicConditionText"; size: Theme.bodyText; Layout.fillWidth: true; Layout.preferredHeight: 66 }
+            ConditionInfoPanel { objectName: "ageConditionInfoPanel"; implicitHeight: 54 }
+            ConditionInfoPanel { objectName: "residenceConditionInfoPanel"; implicitHeight: 54 }
+            ConditionInfoPanel { objectName: "genderConditionInfoPanel"; implicitHeight: 54 }
         }
         Section {
             objectName: "distanceConditionScrollItem"
@@ -27,10 +33,14 @@ DialogFrame {
             Slider { objectName: "distanceSlider"; tone: "coral"; wholeNumbers: true }
         }
         Section {
-            Label { objectName: "detailConditionText"; size: Theme.bodyText; Layout.fillWidth: true }
+            objectName: "detailConditionScrollItem"
+            padding: 24
+            spacing: 24
+
+            Label { objectName: "detailConditionText"; size: Theme.bodyText; Layout.fillWidth: true; Layout.preferredHeight: 66 }
             ColumnLayout {
                 objectName: "detailConditionInfoPanelParent"
-                spacing: Theme.smallGap
+                spacing: 24
                 Layout.fillWidth: true
             }
         }

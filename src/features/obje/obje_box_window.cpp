@@ -171,10 +171,7 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
     }
   }
 
-  void Leave(int value) {
-    bindings().Clear();
-    CloseAndAnswer({.selectedTabValue = value});
-  }
+  void Leave(int value) { AnswerAndStay({.selectedTabValue = value}); }
 
   // Sorting and filtering.
 

@@ -28,6 +28,8 @@
 namespace velmora {
 namespace {
 
+// A choice answer is broken every so many characters.
+constexpr int kAnswerLineLength = 13;
 constexpr int64_t kBirthPlaceProfileId = 3;
 
 std::optional<ItemMI> FirstReward(const ProfileMB& profile) {
@@ -209,8 +211,8 @@ void ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
     panel->SetRightPanel(answer->profileValueString, false, std::nullopt);
     panel->SetFreeInput(true);
   } else if (isAnswered) {
-    // The panel wraps the text to its width.
-    panel->SetRightPanel(ProfileAnswers::AnswerText(profile, *answer), false, std::nullopt);
+    panel->SetRightPanel(TextUtil::ControlTextNewLine(ProfileAnswers::AnswerText(profile, *answer), kAnswerLineLength),
+                         false, std::nullopt);
   } else {
     panel->SetRightPanel(Text("[UNSET]"), _isAccessMyself, FirstReward(profile));
     panel->ChangeRightTextColor(Colour(_isAccessMyself ? TextColorType::Magenta : TextColorType::Black));

@@ -151,7 +151,9 @@ Observable<Unit> FooterTabs::Visit(FooterTabType type, WindowAnimationType anima
     LogError(error.what());
   }
   if (change != _changeCount || !GardenManager::GetPlayer()) co_return {};
-  _currentTabValue = static_cast<int>(FooterTabType::Home);
+  // A window that answered stays until the footer closes it.
+  const int home = static_cast<int>(FooterTabType::Home);
+  UIManager::CloseAllWindow(false, Towards(std::exchange(_currentTabValue, home), home));
   _tabs[_currentTabValue].SetOn(true);
   OnClickHomeTab(false);
   co_return {};

@@ -149,12 +149,14 @@ class LoveHouseUIScript : public GenericWindowBase<LoveHouseUIRequest, LoveHouse
     const auto answer = co_await APIConnection::HousePutBuildingMaterial(unit);
     {
       const Hold blocker = UIManager::ShowTapBlocker();
+      // Over the house, or over the window while the garden has none to show.
+      const SceneObject effectParent = param().parent ? SceneObject(param().parent) : SceneObject(widget());
       if (answer.userHouse.level > _userHouse.level) {
-        EffectUtil::PlayLoveHouseLevelUp(param().parent);
+        EffectUtil::PlayLoveHouseLevelUp(effectParent);
         co_await Delay(2);
         co_await GardenManager::ReplaceGardenHousePropertyObservable();
       } else {
-        EffectUtil::PlayLoveHouseExpUp(param().parent);
+        EffectUtil::PlayLoveHouseExpUp(effectParent);
       }
       _userHouse = answer.userHouse;
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/scheduler.h"
 #include "ui/framework/ui_script.h"
 #include "ui/framework/view_params.h"
 
@@ -104,6 +105,11 @@ class GenericView : public Core {
   }
   void CloseOnTap(const Button& button, Response response = {}) {
     this->OnTapOnce(button, [this, response] { CloseAndAnswer(response); });
+  }
+  // A footer window's way out: answers in the next frame and stays, for the garden screen's footer closes it the way
+  // its tabs slide.
+  void AnswerAndStay(Response response = {}) {
+    NextFrame().Subscribe([caller = TakeCaller(), response] { caller.Finish(response); });
   }
 
  private:

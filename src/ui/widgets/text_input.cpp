@@ -96,7 +96,8 @@ std::string ControlTextNewLine(std::string_view text, int maxTextLength) {
   std::vector<std::string> line;
   for (const std::string& grapheme : Graphemes(ReplaceNewlineCode(text, "\n"))) {
     if (grapheme == "\n") {
-      wrapped += Join("", line) + "\n";
+      // A full line keeps its own break before the typed one.
+      wrapped += Join("", line) + (std::ssize(line) == maxTextLength ? "\n\n" : "\n");
       line.clear();
       continue;
     }

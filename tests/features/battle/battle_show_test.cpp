@@ -150,6 +150,8 @@ TEST_F(BattleShow, PointsAreWrittenAsPlainNumbers) {
   Start(true, Side({1234, 10}), Side({20}));
   WaitFor("battle_result_panel/closeButton", 60);
   EXPECT_TRUE(Sees("=1234 pt")) << "a score row, without a thousands mark";
+  EXPECT_EQ(TextOf("myTotalScoreText"), "1244 pts") << "the totals too";
+  Shot("battle_show_plain_totals");
 }
 
 TEST_F(BattleShow, TheNextStageComesInWhileTheMusicChanges) {

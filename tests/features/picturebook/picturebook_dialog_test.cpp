@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "context/application_context.h"
+#include "features/matching/condition_info_panel.h"
 #include "features/picturebook/picturebook_badges.h"
 #include "features/picturebook/picturebook_detail_cells.h"
 #include "features/picturebook/picturebook_detail_dialog.h"
@@ -85,6 +86,26 @@ TEST_F(PicturebookDialog, TheSheetBonusCanBeClaimedOnceEverySlotHasEnoughClaimed
   EXPECT_EQ(TextOf("bonusScoreText"), "9/9");
   EXPECT_FALSE(Sees("receiveButtonGrayoutPanel"));
   EXPECT_TRUE(Sees("rewardItem"));
+}
+
+TEST(PicturebookConditions, APanelIs42ALineWith12BetweenLinesAnd50ForOne) {
+  for (const auto& [lines, height] : {std::pair{0, 50.0f}, {1, 50.0f}, {2, 100.0f}, {3, 154.0f}, {4, 208.0f}}) {
+    EXPECT_FLOAT_EQ(ConditionInfoPanel::GetConditionInfoPanelHeight(lines), height) << lines;
+  }
+}
+
+// A crop that evolves on two conditions shows its seed and both conditions in a panel of three lines.
+TEST_F(PicturebookDialog, AnEvolutionOfTwoConditionsTakesAPanelOfThreeLines) {
+  const UserPicturebookStatusInfo crop = Crop(1, 503, 3);
+  Data().userPicturebookStatusList = {crop};
+  PicturebookDetailDialogFactory::CreateUnlockedDialog({.userPicturebookStatus = crop, .openState = OpenState::Opened})
+      .Subscribe();
+  Advance(0.5);
+  std::vector<float> heights;
+  for (const Sighting& box : Look("condition_info_panel/rightTextPanel")) heights.push_back(box.rect.height);
+  EXPECT_THAT(heights, testing::Contains(154.0f - ConditionInfoPanel::TOP_SPACE)) << "the box of the lines";
+  Shot("picturebook_evolution_of_two_conditions");
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }
 
 TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {

@@ -150,6 +150,43 @@ TEST_F(PresentReceive, ObjesOfOneGradeGoByCategoryWhicheverWayTheGradesRun) {
   EXPECT_GT(y("=Rose Hourglass"), y("=Gem Cart"));
 }
 
+// The confirmation sends one piece, whatever is held; at the day's limit the OK is greyed out, and an obje carries its
+// caution. Closing answers nothing.
+TEST_F(PresentReceive, TheConfirmationReportsOnePieceAndShowsTheDaysLimit) {
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.user.emplace().id = 10;
+  data.userDetail.emplace().vipLevel = 0;  // Five presents a day.
+  auto hair = std::make_shared<UserAvatarEquipmentInfo>();
+  hair->id = 7;
+  hair->avatarEquipmentId = 1007;
+  hair->num = 5;
+  const struct {
+    int sentCount;
+    bool isObje;
+    bool isOk;
+    bool isGreyedOut;
+  } cases[] = {{2, false, true, false}, {5, true, false, true}, {4, true, true, false}};
+  for (const auto& c : cases) {
+    const auto answers = Record(SendPresentDialogFactory::Create(
+        {.userItem = hair, .shareUserId = kRen, .sentCount = c.sentCount, .isObje = c.isObje}));
+    Advance(0.6);
+    EXPECT_EQ(TextOf("send_present_dialog/commentText"), Text("[SEND_PRESENT_CONFIRM_CONTENT]", "Ray"));
+    EXPECT_EQ(TextOf("send_present_dialog/sentCountText"), Format("{0}/5", c.sentCount));
+    EXPECT_EQ(Sees("send_present_dialog/okButtonGrayOutPanel"), c.isGreyedOut) << c.sentCount;
+    EXPECT_EQ(Sees("send_present_dialog/cautionTextPanel"), c.isObje) << c.sentCount;
+    Shot(Format("send_present_{0}_{1}", c.sentCount, c.isObje));
+    Tap(c.isOk ? "send_present_dialog/okButton" : "send_present_dialog/closeButton");
+    Advance(0.6);
+    EXPECT_FALSE(Sees("send_present_dialog"));
+    if (c.isOk) {
+      ASSERT_EQ(answers->size(), 1u);
+      EXPECT_EQ(answers->front().num, 1) << "one piece of the five held";
+    } else {
+      EXPECT_THAT(*answers, testing::IsEmpty());
+    }
+  }
+}
+
 TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
   using enum InAppLanguage;
   UserDataInfo& data = ApplicationContext::UserData();
