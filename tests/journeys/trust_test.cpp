@@ -160,5 +160,80 @@ TEST(Trust, AThirdPlayerNeitherSpeaksForAPartnerInTheChatNorReadsTheirQueue) {
   mio.Shot("trust_chat_partner_after_restart");
 }
 
+constexpr auto kPartnersAvatar = "pairContainer";
+constexpr auto kLandmark = "farm102";
+
+// Both on the shared side of the pair's garden, each seeing the other's avatar.
+struct GardeningPair : Pair {
+  GardeningPair() {
+    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+    mioId = couple.firstId;
+    renId = couple.secondId;
+    gardenId = couple.gardenId;
+    for (Player* player : {&mio, &ren}) {
+      StartInSharedGarden(*player);
+      for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+    }
+  }
+
+  // Where the avatar stands, seen from a plot of the shared farm, which lies in the same place on both screens.
+  static Vec2 Standing(Player& player, const std::string& avatar) {
+    return player.Look(avatar).at(0).rect.Center() - player.Look(kLandmark).at(0).rect.Center();
+  }
+
+  // Mio walks to a point of the shared lawn, by its offset from the landmark, and Ren sees where she stops.
+  Vec2 WalkMio(Vec2 offset) {
+    mio.Tap(At(mio.Look(kLandmark).at(0).rect.Center() + offset));
+    mio.Advance(8);
+    return Standing(mio, "playerContainer");
+  }
+
+  // Waits until Mio's avatar comes to rest on Ren's screen.
+  Vec2 WhereRenSeesMio() {
+    ren.WaitFor(kPartnersAvatar, 5);
+    Vec2 seen = Standing(ren, kPartnersAvatar);
+    for (int look = 0; look < 40; ++look) {
+      ren.Advance(0.5);
+      const Vec2 now = Standing(ren, kPartnersAvatar);
+      if (Distance(now, std::exchange(seen, now)) < 1) break;
+    }
+    return seen;
+  }
+};
+
+TEST(Trust, AThirdPlayerCannotMoveOrSendAwayAPartnerInTheLiveGarden) {
+  GardeningPair pair;
+  Player& ren = pair.ren;
+  const Vec2 there = pair.WalkMio({-100, 260});
+  const Vec2 seen = pair.WhereRenSeesMio();
+  EXPECT_LT(Distance(seen, there), 12);
+
+  ApiUser eve = pair.server.NewUser("Eve");
+  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  const std::string renKey = MQRoutingKey::Direct(pair.renId);
+  const MQMessageInfo away = MQMessageInfoExtensions::SerializeAvatarMove({.userId = pair.mioId}, {-10, 0, 20});
+  const MQMessageInfo gone{.userId = pair.mioId, .type = MQMessageType::PairDisconnected};
+  for (const MQMessageInfo& forged : {away, gone}) {
+    EXPECT_EQ(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged)), "");
+    EXPECT_EQ(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged), asEve.user()), "");
+    EXPECT_THAT(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged), std::to_string(pair.mioId)),
+                HasSubstr(kNotTheSender));
+  }
+  Try(EvesAttempts(asEve, pair.mioId, pair.renId, away));
+  ren.Advance(3);
+  EXPECT_LT(Distance(pair.WhereRenSeesMio(), seen), 2);
+  ren.Shot("trust_garden_after_forgeries");
+
+  // Once each app has published again, it is connected anew, and Mio's walk shows on Ren's screen once more.
+  pair.RestartTheBroker();
+  pair.WalkMio({-220, 260});
+  ren.Tap(At(ren.Look(kLandmark).at(0).rect.Center() + Vec2{100, 260}));
+  ren.Advance(8);
+  const Vec2 elsewhere = pair.WalkMio({-340, 260});
+  ASSERT_GT(Distance(elsewhere, there), 100);
+  EXPECT_LT(Distance(pair.WhereRenSeesMio(), elsewhere), 12);
+  ren.Shot("trust_garden_after_restart");
+}
+
 }  // namespace
 }  // namespace velmora
