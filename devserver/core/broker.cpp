@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <sys/time.h>
 
+#include <cctype>
+
 #include "base/crypto.h"
 #include "base/format.h"
 #include "base/json.h"
@@ -23,6 +25,7 @@ amqp_bytes_t AsBytes(std::string_view text) { return {text.size(), const_cast<ch
 
 std::string RoutingKey(int64_t userId) { return Format("default.{0}.direct", userId); }
 
+// A regular expression that matches the name and nothing else.
 std::string Escaped(std::string_view name) {
   std::string pattern;
   for (const char c : name) {
