@@ -2,11 +2,16 @@
 
 #include <amqp.h>
 #include <amqp_tcp_socket.h>
+#include <httplib.h>
 #include <sys/time.h>
 
+#include <cctype>
+
+#include "base/crypto.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/strings.h"
 
 namespace velmora::devserver {
 namespace {
@@ -20,10 +25,35 @@ amqp_bytes_t AsBytes(std::string_view text) { return {text.size(), const_cast<ch
 
 std::string RoutingKey(int64_t userId) { return Format("default.{0}.direct", userId); }
 
+// A regular expression that matches the name and nothing else.
+std::string Escaped(std::string_view name) {
+  std::string pattern;
+  for (const char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
+// The password follows from the server's own and the player's id, so that it holds across restarts of both.
+std::string PasswordOf(const BrokerAccount& server, int64_t userId) {
+  return ToHex(DeriveKey(server.password, Format("player broker account {0}", userId), 1));
+}
+
+// The broker's management interface answers 201 for what it made and 204 for what it changed.
+void Put(httplib::Client& management, const std::string& path, const JsonValue& body) {
+  const httplib::Result result = management.Put(path, ToJson(body), "application/json");
+  if (!result)
+    throw std::runtime_error(Format("its management does not answer: {0}", httplib::to_string(result.error())));
+  if (result->status / 100 != 2)
+    throw std::runtime_error(Format("its management refused {0}: {1}", path, result->status));
+}
+
 // A connection lasts for one job, so that the broker may come and go between calls.
 class Connection {
  public:
-  explicit Connection(const BrokerAccount& account) : _state(amqp_new_connection(), amqp_destroy_connection) {
+  explicit Connection(const BrokerAccount& account)
+      : _state(amqp_new_connection(), amqp_destroy_connection), _user(account.user) {
     timeval limit{.tv_sec = 2};
     amqp_set_handshake_timeout(state(), &limit);
     amqp_set_rpc_timeout(state(), &limit);
@@ -61,8 +91,10 @@ class Connection {
     Check();
   }
 
+  // As the server's account, which the broker vouches for to the receiver.
   void Publish(const std::string& key, const std::string& body) {
-    amqp_basic_publish(state(), kChannel, AsBytes(kExchange), AsBytes(key), 0, 0, nullptr, AsBytes(body));
+    amqp_basic_properties_t properties{._flags = AMQP_BASIC_USER_ID_FLAG, .user_id = AsBytes(_user)};
+    amqp_basic_publish(state(), kChannel, AsBytes(kExchange), AsBytes(key), 0, 0, &properties, AsBytes(body));
     // Closing the channel waits until the broker has routed the message.
     Check(amqp_channel_close(state(), kChannel, AMQP_REPLY_SUCCESS));
   }
@@ -76,6 +108,7 @@ class Connection {
   }
 
   std::unique_ptr<amqp_connection_state_t_, decltype(&amqp_destroy_connection)> _state;
+  std::string _user;
 };
 
 void WithConnection(const BrokerAccount& account, const std::function<void(Connection&)>& job) {
@@ -91,6 +124,27 @@ void WithConnection(const BrokerAccount& account, const std::function<void(Conne
 }  // namespace
 
 std::string Broker::QueueName(int64_t userId) { return Format("velmora.user.{0}", userId); }
+
+std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId) const {
+  if (_account.port == 0) return std::nullopt;
+  const PlayerBrokerAccount player{.user = std::to_string(userId), .password = PasswordOf(_account, userId)};
+  httplib::Client management(kHost, _account.managementPort);
+  management.set_basic_auth(_account.user, _account.password);
+  management.set_connection_timeout(2);
+  management.set_read_timeout(2);
+  // Reading the own queue needs the queue alone; binding a queue would need the exchange too.
+  const JsonValue permissions = JsonValue::Object({{"configure", "^$"},
+                                                   {"write", Format("^{0}$", Escaped(kExchange))},
+                                                   {"read", Format("^{0}$", Escaped(QueueName(userId)))}});
+  try {
+    Put(management, "/api/users/" + player.user, JsonValue::Object({{"password", player.password}, {"tags", ""}}));
+    Put(management, Format("/api/permissions/%2F/{0}", player.user), permissions);
+  } catch (const std::runtime_error& error) {
+    LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+    return std::nullopt;
+  }
+  return player;
+}
 
 void Broker::PrepareQueue(int64_t userId) const {
   WithConnection(_account, [userId](Connection& connection) {

@@ -13,11 +13,15 @@ namespace {
 // Succeeds even while the broker is down: the app then fails to connect, quietly, and asks again later.
 MQRequestQueueApiResponse RequestQueue(Call& call, const MQRequestQueueApiRequest&) {
   const Broker& broker = call.surroundings().broker;
+  const std::optional<PlayerBrokerAccount> account = broker.AdmitPlayer(call.player().id());
   broker.PrepareQueue(call.player().id());
   return {.hostName = Broker::kHost,
           .port = broker.account().port,
           .virtualHost = Broker::kVirtualHost,
-          .queueName = Broker::QueueName(call.player().id())};
+          .queueName = Broker::QueueName(call.player().id()),
+          .userName = account ? account->user : "",
+          .password = account ? account->password : "",
+          .serverUserName = broker.account().user};
 }
 
 // A partner who is there hears that the caller has come, and answers with where their avatar stands.

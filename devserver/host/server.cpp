@@ -150,7 +150,8 @@ std::string SecretIn(const std::string& path) {
   return ReadFile(path);
 }
 
-void WriteAppSettings(const std::string& folder, const std::string& baseUrl, const BrokerAccount& broker) {
+// The broker's account stays out: each player is given their own with their queue.
+void WriteAppSettings(const std::string& folder, const std::string& baseUrl) {
   const JsonValue bases = JsonValue::Object({{"Development", baseUrl}, {"Staging", baseUrl}, {"Production", baseUrl}});
   JsonValue apiBases = bases;
   apiBases.Set("Local", baseUrl);
@@ -159,7 +160,6 @@ void WriteAppSettings(const std::string& folder, const std::string& baseUrl, con
       {"api", apiBases},
       {"cdn", bases},
       {"textTableBase", baseUrl + std::string(Locations::kTexts)},
-      {"broker", JsonValue::Object({{"user", broker.user}, {"password", broker.password}})},
       {"linkCipherKey", SecretIn(folder + "/link-key")},
       {"extraTrustedRoot", folder + "/" + kAuthorityFile},
       {"debugTools",
@@ -218,7 +218,7 @@ void Serve(const Options& given) {
       .set_keep_alive_timeout(kKeepAliveSeconds)
       .set_payload_max_length(kMaxBodyBytes);
 
-  WriteAppSettings(folder, baseUrl, broker.account());
+  WriteAppSettings(folder, baseUrl);
   WriteFileAtomically(folder + "/port", std::to_string(port));
   server.listen_after_bind();
 }

@@ -1,9 +1,8 @@
 #include "tests/support/broker.h"
 
-#include <amqp.h>
-#include <amqp_tcp_socket.h>
 #include <gmock/gmock.h>
 
+#include "server/realtime/mq_names.h"
 #include "server/records/endpoints/mq.h"
 #include "server/records/mq_message.h"
 #include "tests/support/dev_server.h"
@@ -11,51 +10,57 @@
 namespace velmora {
 namespace {
 
-// Consumes a queue as the app does.
-class Consumer {
- public:
-  Consumer(const DevServer& server, const MQRequestQueueApiResponse& queue) {
-    const JsonValue account = FromJson<JsonValue>(ReadFile(server.settingsPath()))["broker"];
-    amqp_socket_open(amqp_tcp_socket_new(_connection), queue.hostName.c_str(), queue.port);
-    amqp_login(_connection, queue.virtualHost.c_str(), 0, AMQP_DEFAULT_FRAME_SIZE, 0, AMQP_SASL_METHOD_PLAIN,
-               account["user"].AsString().c_str(), account["password"].AsString().c_str());
-    amqp_channel_open(_connection, 1);
-    amqp_basic_consume(_connection, 1, amqp_cstring_bytes(queue.queueName.c_str()), amqp_empty_bytes, 0, 1, 0,
-                       amqp_empty_table);
-  }
-  ~Consumer() { amqp_destroy_connection(_connection); }
+using testing::HasSubstr;
 
-  std::string Receive() {
-    amqp_envelope_t envelope;
-    timeval limit{.tv_sec = 10};
-    if (amqp_consume_message(_connection, &envelope, &limit, 0).reply_type != AMQP_RESPONSE_NORMAL) return {};
-    const std::string body(static_cast<const char*>(envelope.message.body.bytes), envelope.message.body.len);
-    amqp_destroy_envelope(&envelope);
-    return body;
-  }
+// What reaches the queue of a consumer that reads it as the app does, and whom the broker vouches for as its sender.
+BrokerClient::Delivery Received(BrokerClient& consumer) {
+  const std::optional<BrokerClient::Delivery> delivery = consumer.Receive(10);
+  if (!delivery) throw std::runtime_error("Nothing arrived.");
+  return *delivery;
+}
 
- private:
-  amqp_connection_state_t _connection = amqp_new_connection();
-};
-
-TEST(Broker, RoutesToThePartnersQueueAndIsNotNeededToPlay) {
+TEST(Broker, RoutesToThePartnersQueueInTheServersNameAndIsNotNeededToPlay) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   ApiUser mio = server.NewUser();
   ApiUser ren = server.NewUser("Ren");
   mio.currentGardenId = server.Pair(mio.id(), ren.id());
 
-  Consumer consumer(server, ren.Call(MQRequestQueueApiRequest{}));
+  const MQRequestQueueApiResponse queue = ren.Call(MQRequestQueueApiRequest{});
+  EXPECT_EQ(queue.userName, std::to_string(ren.id()));
+  BrokerClient consumer(queue);
+  ASSERT_EQ(consumer.Consume(queue.queueName), "");
   EXPECT_THAT(mio.Call(MQTellConnectionApiRequest{}).userIdList, testing::ElementsAre(ren.id()));
-  const auto greeting = FromJson<MQMessageInfo>(consumer.Receive());
-  EXPECT_EQ(greeting.type, MQMessageType::PairConnected);
-  EXPECT_EQ(greeting.userId, mio.id());
+  const BrokerClient::Delivery greeting = Received(consumer);
+  EXPECT_EQ(FromJson<MQMessageInfo>(greeting.body).type, MQMessageType::PairConnected);
+  EXPECT_EQ(FromJson<MQMessageInfo>(greeting.body).userId, mio.id());
+  EXPECT_EQ(greeting.sender, queue.serverUserName);
   mio.Call(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = "こんにちは"});
-  EXPECT_EQ(FromJson<MQMessageInfo>(consumer.Receive()).message, "こんにちは");
+  EXPECT_EQ(FromJson<MQMessageInfo>(Received(consumer).body).message, "こんにちは");
 
   broker.Stop();
   EXPECT_EQ(mio.RefusalOf(MQRequestQueueApiRequest{}), "");
   EXPECT_THAT(mio.Call(MQTellConnectionApiRequest{}).userIdList, testing::IsEmpty());
+}
+
+TEST(Broker, GivesEachPlayerAnAccountForTheirOwnQueueAloneAndMakesItAnewAfterARestart) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  ApiUser mio = server.NewUser();
+  const MQRequestQueueApiResponse queue = mio.Call(MQRequestQueueApiRequest{});
+  EXPECT_EQ(mio.Call(MQRequestQueueApiRequest{}).password, queue.password);
+  EXPECT_THAT(ReadFile(server.settingsPath()), testing::Not(HasSubstr("broker")));
+  EXPECT_THAT(BrokerClient(queue, queue.userName, "guessed").signInRefusal(), testing::Not(testing::IsEmpty()));
+
+  broker.Stop();
+  broker.Start();
+  EXPECT_THAT(BrokerClient(queue).signInRefusal(), testing::Not(testing::IsEmpty()));
+  mio.Call(MQRequestQueueApiRequest{});
+  BrokerClient client(queue);
+  ASSERT_EQ(client.signInRefusal(), "");
+  EXPECT_EQ(client.Consume(queue.queueName), "");
+  EXPECT_EQ(client.Publish(MQExchange::kDirect, "default.1.direct", "{}", queue.userName), "");
+  EXPECT_THAT(client.Declare("velmora.user.mine"), HasSubstr("ACCESS_REFUSED"));
 }
 
 }  // namespace

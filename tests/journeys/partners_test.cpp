@@ -1,7 +1,4 @@
 // Two apps in one shared garden, over the real broker: each sees the other's avatar walk, speak and leave.
-#include <amqp.h>
-#include <amqp_tcp_socket.h>
-
 #include "base/json.h"
 #include "server/realtime/mq_names.h"
 #include "server/records/endpoints/mq.h"
@@ -16,32 +13,6 @@ using namespace MQMessageInfoExtensions;
 
 constexpr auto kPartnersAvatar = "pairContainer";
 constexpr auto kLandmark = "farm102";
-
-// Writes into a user's queue, as anyone who knows the broker's address and account can.
-class Forger {
- public:
-  Forger(const DevServer& server, const MQRequestQueueApiResponse& queue) {
-    const JsonValue account = FromJson<JsonValue>(ReadFile(server.settingsPath()))["broker"];
-    amqp_socket_open(amqp_tcp_socket_new(_connection), queue.hostName.c_str(), queue.port);
-    amqp_login(_connection, queue.virtualHost.c_str(), 0, AMQP_DEFAULT_FRAME_SIZE, 0, AMQP_SASL_METHOD_PLAIN,
-               account["user"].AsString().c_str(), account["password"].AsString().c_str());
-    amqp_channel_open(_connection, 1);
-  }
-  ~Forger() {
-    amqp_channel_close(_connection, 1, AMQP_REPLY_SUCCESS);
-    amqp_connection_close(_connection, AMQP_REPLY_SUCCESS);
-    amqp_destroy_connection(_connection);
-  }
-
-  void Send(int64_t toUserId, const std::string& body) {
-    const std::string key = MQRoutingKey::Direct(toUserId);
-    amqp_basic_publish(_connection, 1, amqp_cstring_bytes(MQExchange::kDirect), amqp_cstring_bytes(key.c_str()), 0, 0,
-                       nullptr, amqp_bytes_t{body.size(), const_cast<char*>(body.data())});
-  }
-
- private:
-  amqp_connection_state_t _connection = amqp_new_connection();
-};
 
 class Partners : public testing::Test {
  protected:
@@ -121,23 +92,27 @@ TEST_F(Partners, ForgedAndMalformedMessagesChangeNothing) {
   ren.WaitFor(kPartnersAvatar, 5);
   const Vec2 standing = WhereItRests(ren);
 
-  // Eve knows where Ren's messages arrive, but she is nobody's partner.
+  // Eve knows where Ren's messages arrive, but she is nobody's partner. What is in Mio's name comes from Mio's own
+  // account, as from an app gone wrong.
   ApiUser eve = server.NewUser("Eve");
-  Forger forger(server, eve.Call(MQRequestQueueApiRequest{}));
+  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  BrokerClient asMio(server.CallAs(mioId, MQRequestQueueApiRequest{}));
   const MQMessageInfo away = SerializeAvatarMove({.userId = mioId}, {-10, 0, 20});
   const MQMessageInfo whisper{.userId = eve.id(), .type = MQMessageType::Chat, .message = "Psst"};
-  const std::vector<std::string> forgeries{
-      ToJson(MQMessageInfo{.userId = eve.id(), .type = MQMessageType::PairDisconnected}),
-      ToJson(MQMessageInfo{.userId = eve.id(), .type = MQMessageType::Chat, .message = "From Eve"}),
-      ToJson(MQMessageInfo{.userId = eve.id(), .type = MQMessageType::UpdateUserData, .message = "Your password?"}),
+  const std::vector<std::pair<BrokerClient*, std::string>> forgeries{
+      {&asEve, ToJson(MQMessageInfo{.userId = eve.id(), .type = MQMessageType::PairDisconnected})},
+      {&asEve, ToJson(MQMessageInfo{.userId = eve.id(), .type = MQMessageType::Chat, .message = "From Eve"})},
+      {&asEve,
+       ToJson(MQMessageInfo{.userId = eve.id(), .type = MQMessageType::UpdateUserData, .message = "Your password?"})},
       // A set in Mio's name that carries someone else's words.
-      ToJson(SerializeMessageSet({.userId = mioId}, {away, whisper})),
-      ToJson(MQMessageInfo{.userId = mioId, .type = MQMessageType::AvatarMove, .message = "[nonsense"}),
-      ToJson(MQMessageInfo{.userId = mioId, .type = MQMessageType::PairAppeared, .message = "nan,nan,nan,1"}),
-      Format(R"({{"userId":{0},"type":)", mioId),
-      "not even JSON",
+      {&asMio, ToJson(SerializeMessageSet({.userId = mioId}, {away, whisper}))},
+      {&asMio, ToJson(MQMessageInfo{.userId = mioId, .type = MQMessageType::AvatarMove, .message = "[nonsense"})},
+      {&asMio, ToJson(MQMessageInfo{.userId = mioId, .type = MQMessageType::PairAppeared, .message = "nan,nan,nan,1"})},
+      {&asMio, Format(R"({{"userId":{0},"type":)", mioId)},
+      {&asMio, "not even JSON"},
   };
-  for (const std::string& body : forgeries) forger.Send(renId, body);
+  for (const auto& [sender, body] : forgeries)
+    EXPECT_EQ(sender->Publish(MQExchange::kDirect, MQRoutingKey::Direct(renId), body, sender->user()), "") << body;
   // Behind them in Ren's queue.
   Say("Still here");
   ren.WaitFor("=Still here", 5);

@@ -77,12 +77,12 @@ TEST_F(Live, MessagesTravelInOrderAndOnlyToTheSignedInUser) {
   ApiUser partner = server.NewUser();
   const MQRequestQueueApiResponse queue = partner.Call(MQRequestQueueApiRequest{});
   std::vector<int64_t> partnerGot;
-  const auto collect = [&](const std::string& body, const std::string&) {
+  const auto collect = [&](const std::string& body, const std::string&, const std::string&) {
     PostToMainThread([&partnerGot, body] { partnerGot.push_back(FromJson<MQMessageInfo>(body).value); });
   };
-  AmqpConnector partnerDevice({queue.hostName, queue.port, AppSettings().broker.user, AppSettings().broker.password,
-                               queue.virtualHost, queue.queueName},
-                              {.onReceived = collect});
+  AmqpConnector partnerDevice(
+      {queue.hostName, queue.port, queue.userName, queue.password, queue.virtualHost, queue.queueName},
+      {.onReceived = collect});
   RunUntil([&] { return partnerDevice.IsConnected(); });
 
   for (const int64_t value : {1, 2, 3})
@@ -99,7 +99,10 @@ TEST_F(Live, MessagesTravelInOrderAndOnlyToTheSignedInUser) {
         got.push_back(delivery.message.value);
       })
       .AddTo(lifetime);
-  for (const char* body : {"not json", "null", R"({"value": 4})"})
+  // The broker vouches for the partner's account, which may not speak for anyone else.
+  const std::string asSomeoneElse = Format(R"({{"userId": {0}, "value": 5}})", partner.id() + 1);
+  const std::string asThePartner = Format(R"({{"userId": {0}, "value": 4}})", partner.id());
+  for (const std::string& body : {"not json", "null", asSomeoneElse.c_str(), asThePartner.c_str()})
     partnerDevice.Publish(MQExchange::kDirect, ownKey, body);
   RunUntil([&] { return !got.empty(); });
   EXPECT_THAT(got, ElementsAre(4));
@@ -108,6 +111,8 @@ TEST_F(Live, MessagesTravelInOrderAndOnlyToTheSignedInUser) {
   Await(ApplicationContext::EstablishSession());
   EXPECT_FALSE(MQConnectionManager::IsConnected());
   EXPECT_THAT(Logged(), testing::Not(HasSubstr("MQConnection error")));
+  // The app's own account never reaches the log.
+  EXPECT_THAT(Logged(), HasSubstr(R"("password":"***")"));
 }
 
 TEST_F(Live, ALostBrokerCostsOnlyTheMessagesAndTheNextPublishReconnects) {
@@ -125,7 +130,7 @@ TEST_F(Live, ALostBrokerCostsOnlyTheMessagesAndTheNextPublishReconnects) {
   Await(UserFetch());
 
   broker.Start();
-  MQConnectionManager::Publish(ownKey, {.value = 2});
+  MQConnectionManager::Publish(ownKey, {.userId = ApplicationContext::userId(), .value = 2});
   EXPECT_EQ(Await(MQConnectionManager::OnReceived().First()).message.value, 2);
   EXPECT_THAT(events, IsEmpty());
 }

@@ -1,8 +1,33 @@
 #include "tests/support/broker.h"
 
+#include <amqp.h>
+#include <amqp_tcp_socket.h>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace velmora {
+namespace {
+
+amqp_bytes_t Bytes(const std::string& text) { return {text.size(), const_cast<char*>(text.data())}; }
+std::string Text(amqp_bytes_t bytes) { return {static_cast<const char*>(bytes.bytes), bytes.len}; }
+
+// The broker's own words for why it closed the channel or the connection.
+std::string RefusalIn(const amqp_rpc_reply_t& reply) {
+  switch (reply.reply_type) {
+    case AMQP_RESPONSE_NORMAL: return "";
+    case AMQP_RESPONSE_LIBRARY_EXCEPTION: return amqp_error_string2(reply.library_error);
+    case AMQP_RESPONSE_SERVER_EXCEPTION:
+      if (reply.reply.id == AMQP_CHANNEL_CLOSE_METHOD)
+        return Text(static_cast<const amqp_channel_close_t*>(reply.reply.decoded)->reply_text);
+      if (reply.reply.id == AMQP_CONNECTION_CLOSE_METHOD)
+        return Text(static_cast<const amqp_connection_close_t*>(reply.reply.decoded)->reply_text);
+      return "an unexpected answer";
+    default: return "no answer";
+  }
+}
+
+}  // namespace
 
 void TestBroker::Start() {
   // Nodes started at one moment may pick the same free port for their name servers, and the later one fails to boot;
@@ -18,6 +43,85 @@ void TestBroker::Start() {
       if (tries == kTries) throw;
     }
   }
+}
+
+BrokerClient::BrokerClient(const MQRequestQueueApiResponse& queue, const std::string& user, const std::string& password)
+    : _connection(amqp_new_connection()), _user(user) {
+  if (amqp_socket_open(amqp_tcp_socket_new(_connection), queue.hostName.c_str(), queue.port) != AMQP_STATUS_OK)
+    throw std::runtime_error("The broker does not answer.");
+  _signInRefusal = RefusalIn(amqp_login(_connection, queue.virtualHost.c_str(), 0, AMQP_DEFAULT_FRAME_SIZE, 0,
+                                        AMQP_SASL_METHOD_PLAIN, user.c_str(), password.c_str()));
+  if (_signInRefusal.empty()) OpenChannel();
+}
+
+BrokerClient::~BrokerClient() {
+  if (_signInRefusal.empty()) amqp_connection_close(_connection, AMQP_REPLY_SUCCESS);
+  amqp_destroy_connection(_connection);
+}
+
+void BrokerClient::OpenChannel() {
+  amqp_channel_open(_connection, ++_channel);
+  if (const std::string refusal = RefusalIn(amqp_get_rpc_reply(_connection)); !refusal.empty())
+    throw std::runtime_error("The broker opens no channel: " + refusal);
+}
+
+// A refusal closes the channel, so the next call finds a new one.
+std::string BrokerClient::Outcome() {
+  const amqp_rpc_reply_t reply = amqp_get_rpc_reply(_connection);
+  const std::string refusal = RefusalIn(reply);
+  if (reply.reply_type == AMQP_RESPONSE_SERVER_EXCEPTION && reply.reply.id == AMQP_CHANNEL_CLOSE_METHOD) {
+    amqp_channel_close_ok_t closed{};
+    amqp_send_method(_connection, _channel, AMQP_CHANNEL_CLOSE_OK_METHOD, &closed);
+    OpenChannel();
+  }
+  return refusal;
+}
+
+std::string BrokerClient::Publish(const std::string& exchange, const std::string& routingKey, const std::string& body,
+                                  const std::string& userId) {
+  amqp_basic_properties_t properties{};
+  if (!userId.empty()) properties = {._flags = AMQP_BASIC_USER_ID_FLAG, .user_id = Bytes(userId)};
+  amqp_basic_publish(_connection, _channel, Bytes(exchange), Bytes(routingKey), 0, 0, &properties, Bytes(body));
+  // A publish has no answer; the broker has routed it, or refused it, once it answers what comes next.
+  amqp_basic_qos(_connection, _channel, 0, 0, 0);
+  return Outcome();
+}
+
+std::string BrokerClient::Declare(const std::string& queue) {
+  amqp_queue_declare(_connection, _channel, Bytes(queue), 0, 0, 0, 0, amqp_empty_table);
+  return Outcome();
+}
+
+std::string BrokerClient::Bind(const std::string& queue, const std::string& exchange, const std::string& routingKey) {
+  amqp_queue_bind(_connection, _channel, Bytes(queue), Bytes(exchange), Bytes(routingKey), amqp_empty_table);
+  return Outcome();
+}
+
+std::string BrokerClient::Consume(const std::string& queue) {
+  amqp_basic_consume(_connection, _channel, Bytes(queue), amqp_empty_bytes, 0, 1, 0, amqp_empty_table);
+  return Outcome();
+}
+
+std::string BrokerClient::Purge(const std::string& queue) {
+  amqp_queue_purge(_connection, _channel, Bytes(queue));
+  return Outcome();
+}
+
+std::string BrokerClient::Delete(const std::string& queue) {
+  amqp_queue_delete(_connection, _channel, Bytes(queue), 0, 0);
+  return Outcome();
+}
+
+std::optional<BrokerClient::Delivery> BrokerClient::Receive(double seconds) {
+  amqp_envelope_t envelope;
+  timeval limit{.tv_sec = static_cast<time_t>(seconds),
+                .tv_usec = static_cast<suseconds_t>(std::fmod(seconds, 1) * 1e6)};
+  if (amqp_consume_message(_connection, &envelope, &limit, 0).reply_type != AMQP_RESPONSE_NORMAL) return std::nullopt;
+  const amqp_basic_properties_t& properties = envelope.message.properties;
+  Delivery delivery{Text(envelope.message.body),
+                    properties._flags & AMQP_BASIC_USER_ID_FLAG ? Text(properties.user_id) : ""};
+  amqp_destroy_envelope(&envelope);
+  return delivery;
 }
 
 }  // namespace velmora

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "base/files.h"
+#include "server/records/endpoints/mq.h"
 #include "tests/support/child_process.h"
+
+struct amqp_connection_state_t_;
 
 namespace velmora {
 
@@ -16,7 +19,7 @@ class TestBroker {
  public:
   TestBroker() { Start(); }
 
-  // Returns once the node answers. After a stop it comes back on the same port, without its queues.
+  // Returns once the node answers. After a stop it comes back on the same port, without its queues and accounts.
   void Start();
   void Stop() { _process.reset(); }
 
@@ -25,6 +28,49 @@ class TestBroker {
  private:
   TemporaryFolder _folder;
   std::optional<ChildProcess> _process;
+};
+
+// A connection to the broker in the account a queue answer gives, or in any other, as any program could open it. Each
+// call answers the broker's refusal, empty when it allowed what was asked.
+//
+//   BrokerClient eve(eve.Call(MQRequestQueueApiRequest{}));
+//   EXPECT_THAT(eve.Purge("velmora.user.7"), HasSubstr("ACCESS_REFUSED"));
+class BrokerClient {
+ public:
+  struct Delivery {
+    std::string body;
+    std::string sender;  // The user id the broker passed on; empty for none.
+  };
+
+  BrokerClient(const MQRequestQueueApiResponse& queue, const std::string& user, const std::string& password);
+  explicit BrokerClient(const MQRequestQueueApiResponse& queue) : BrokerClient(queue, queue.userName, queue.password) {}
+  ~BrokerClient();
+  BrokerClient(const BrokerClient&) = delete;
+  BrokerClient& operator=(const BrokerClient&) = delete;
+
+  const std::string& user() const { return _user; }
+  // Empty when the broker took the account.
+  const std::string& signInRefusal() const { return _signInRefusal; }
+
+  // Waits until the broker has routed the message. An empty user id leaves the property out.
+  std::string Publish(const std::string& exchange, const std::string& routingKey, const std::string& body,
+                      const std::string& userId = {});
+  std::string Declare(const std::string& queue);
+  std::string Bind(const std::string& queue, const std::string& exchange, const std::string& routingKey);
+  std::string Consume(const std::string& queue);
+  std::string Purge(const std::string& queue);
+  std::string Delete(const std::string& queue);
+  // What reaches a queue being consumed within the time.
+  std::optional<Delivery> Receive(double seconds);
+
+ private:
+  void OpenChannel();
+  std::string Outcome();
+
+  amqp_connection_state_t_* _connection;
+  std::string _user;
+  int _channel = 0;
+  std::string _signInRefusal;
 };
 
 }  // namespace velmora

@@ -18,6 +18,11 @@ amqp_bytes_t ToAmqp(std::string_view text) { return {text.size(), const_cast<cha
 
 std::string ToText(amqp_bytes_t bytes) { return {static_cast<const char*>(bytes.bytes), bytes.len}; }
 
+// A broker that validates user ids refuses a message in another account's name, so this is the account that sent it.
+std::string SenderOf(const amqp_basic_properties_t& properties) {
+  return properties._flags & AMQP_BASIC_USER_ID_FLAG ? ToText(properties.user_id) : "";
+}
+
 void Check(int status) {
   if (status != AMQP_STATUS_OK) throw AmqpError(amqp_error_string2(status));
 }
@@ -40,7 +45,8 @@ void Check(const amqp_rpc_reply_t& reply) {
 
 }  // namespace
 
-AmqpChannel::AmqpChannel(const AmqpConfig& config) : _connection(amqp_new_connection(), amqp_destroy_connection) {
+AmqpChannel::AmqpChannel(const AmqpConfig& config)
+    : _connection(amqp_new_connection(), amqp_destroy_connection), _userName(config.userName) {
   amqp_socket_t* socket = _connection ? amqp_tcp_socket_new(_connection.get()) : nullptr;
   if (!socket) throw std::bad_alloc();
   Check(amqp_socket_open_noblock(socket, config.hostName.c_str(), config.port, &kTimeOut));
@@ -83,7 +89,8 @@ std::optional<AmqpChannel::Delivery> AmqpChannel::Receive() {
     }
     Check(reply);
     Log("HandleBasicDeliver: " + ToText(envelope.consumer_tag));
-    Delivery delivery{ToText(envelope.message.body), ToText(envelope.routing_key)};
+    Delivery delivery{ToText(envelope.message.body), ToText(envelope.routing_key),
+                      SenderOf(envelope.message.properties)};
     amqp_destroy_envelope(&envelope);
     return delivery;
   }
@@ -101,8 +108,9 @@ void AmqpChannel::HandleOtherFrame() {
 }
 
 void AmqpChannel::Publish(const std::string& exchange, const std::string& routingKey, const std::string& body) {
+  const amqp_basic_properties_t properties{._flags = AMQP_BASIC_USER_ID_FLAG, .user_id = ToAmqp(_userName)};
   Check(amqp_basic_publish(_connection.get(), kChannel, ToAmqp(exchange), ToAmqp(routingKey), /*mandatory=*/0,
-                           /*immediate=*/0, nullptr, ToAmqp(body)));
+                           /*immediate=*/0, &properties, ToAmqp(body)));
 }
 
 void AmqpChannel::Close() {

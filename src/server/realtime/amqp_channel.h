@@ -22,6 +22,8 @@ class AmqpChannel {
   struct Delivery {
     std::string body;
     std::string routingKey;
+    // The account that published it, as the broker vouches; empty when the publisher named none.
+    std::string sender;
   };
 
   // Connects, signs in and starts consuming with automatic acknowledgement.
@@ -31,6 +33,7 @@ class AmqpChannel {
   int Socket() const;
   // A delivery that has begun to arrive, if any. It also keeps the heartbeat going.
   std::optional<Delivery> Receive();
+  // In the name of the account signed in, which the broker checks.
   void Publish(const std::string& exchange, const std::string& routingKey, const std::string& body);
   void Close();
 
@@ -40,6 +43,7 @@ class AmqpChannel {
   void CheckLastCall() const;
 
   std::shared_ptr<amqp_connection_state_t_> _connection;
+  std::string _userName;
 };
 
 }  // namespace velmora

@@ -81,7 +81,7 @@ class AmqpConnector::Worker {
       if (isLastRound) return channel.Close();
 
       if (const auto delivery = channel.Receive()) {
-        Notify(&AmqpConsumer::onReceived, delivery->body, delivery->routingKey);
+        Notify(&AmqpConsumer::onReceived, delivery->body, delivery->routingKey, delivery->sender);
       } else {
         WaitForWork(channel.Socket());
       }

@@ -23,7 +23,8 @@ struct AmqpConsumer {
   // Exactly one of the first two is called.
   std::function<void()> onConnected;
   std::function<void(const std::string& reason)> onConnectionError;
-  std::function<void(const std::string& body, const std::string& routingKey)> onReceived;
+  // The sender is the account that published it, as the broker vouches; empty when the publisher named none.
+  std::function<void(const std::string& body, const std::string& routingKey, const std::string& sender)> onReceived;
   // The broker or the network ended the connection.
   std::function<void()> onDisconnected;
 };

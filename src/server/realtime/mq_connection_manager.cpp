@@ -37,7 +37,21 @@ void OutputErrorLog(std::string_view reason) {
   std::exchange(TheManager().loggedError, true) ? Log(line) : LogError(line);
 }
 
-AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address) {
+// Whose word the broker's vouching for a sender stands for. With the account of the settings, which every player
+// shares, it stands for nobody, and the body's sender is taken as it is.
+struct Vouching {
+  bool isOwnAccount = false;
+  std::string serverUser;
+};
+
+// A player's account is named by their id; the server's may speak for anyone.
+bool IsVouchedFor(const Vouching& vouching, const std::string& sender, const MQMessageInfo& message) {
+  if (!vouching.isOwnAccount) return true;
+  if (!vouching.serverUser.empty() && sender == vouching.serverUser) return true;
+  return !sender.empty() && sender == std::to_string(message.userId);
+}
+
+AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address, Vouching vouching) {
   const auto post = [weak](std::function<void(Connection&)> action) {
     PostToMainThread([weak, action = std::move(action)] {
       const auto connection = weak.lock();
@@ -54,10 +68,14 @@ AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address) {
       connection.attempt.Complete();
     });
   };
-  const auto onReceived = [post](const std::string& body, const std::string& routingKey) {
+  const auto onReceived = [post, vouching](const std::string& body, const std::string& routingKey,
+                                           const std::string& sender) {
     const auto message = TryFromJson<std::optional<MQMessageInfo>>(body).value_or(std::nullopt);
-    if (message)
-      post([delivery = MQDelivery{*message, routingKey}](Connection&) { TheManager().deliveries.OnNext(delivery); });
+    if (!message) return;
+    if (!IsVouchedFor(vouching, sender, *message)) {
+      return Log(Format("dropped a message from MQServer: {0} sent it in the name of {1}", sender, message->userId));
+    }
+    post([delivery = MQDelivery{*message, routingKey}](Connection&) { TheManager().deliveries.OnNext(delivery); });
   };
   const auto onDisconnected = [post] { post([](Connection&) { OutputErrorLog("connection is disconnected."); }); };
   return {onConnected, onConnectionError, onReceived, onDisconnected};
@@ -68,13 +86,17 @@ void Open(const std::shared_ptr<Connection>& connection, const MQRequestQueueApi
     Log("MQConnection is not established: the server has no broker");
     return connection->attempt.Complete();
   }
+  const bool isOwnAccount = !queue.userName.empty();
+  const ServerConfig::Locations& settings = ServerConfig::Current();
   const AmqpConfig config{.hostName = queue.hostName,
                           .port = queue.port,
-                          .userName = ServerConfig::Current().mqClientUser,
-                          .password = ServerConfig::Current().mqClientPass,
+                          .userName = isOwnAccount ? queue.userName : settings.mqClientUser,
+                          .password = isOwnAccount ? queue.password : settings.mqClientPass,
                           .virtualHost = queue.virtualHost,
                           .queueName = queue.queueName};
-  connection->connector.emplace(config, ConsumerFor(connection, Format("{0}:{1}", config.hostName, config.port)));
+  const Vouching vouching{.isOwnAccount = isOwnAccount, .serverUser = queue.serverUserName};
+  const std::string address = Format("{0}:{1}", config.hostName, config.port);
+  connection->connector.emplace(config, ConsumerFor(connection, address, vouching));
   connection->attempt.AsObservable().Subscribe([work = BackgroundWork()] { Log("MQConnection is established"); });
 }
 

@@ -26,7 +26,8 @@ void Close();
 // Connects first if need be. Messages keep their order; with no broker to be had, they are dropped.
 void Publish(std::string routingKey, MQMessageInfo message);
 
-// What arrives in the user's queue. A body that is no message is dropped.
+// What arrives in the user's queue. A body that is no message is dropped, and so is one whose sender the broker does
+// not vouch for: with the player's own account, only the server may send in another player's name.
 Observable<MQDelivery> OnReceived();
 
 }  // namespace MQConnectionManager

@@ -15,7 +15,12 @@ struct MQRequestQueueApiResponse : VelmoraApiResponse {
   int32_t port = 0;
   std::string virtualHost;
   std::string queueName;
-  VELMORA_FIELDS_AFTER(VelmoraApiResponse, hostName, port, virtualHost, queueName)
+  // The player's own account; a server that gives none leaves the app to the account of its settings.
+  std::string userName;
+  std::string password;
+  // The account whose messages may speak for any player.
+  std::string serverUserName;
+  VELMORA_FIELDS_AFTER(VelmoraApiResponse, hostName, port, virtualHost, queueName, userName, password, serverUserName)
 };
 
 struct MQRequestQueueApiRequest : VelmoraApiRequest {

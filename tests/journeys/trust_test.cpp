@@ -1,0 +1,239 @@
+// A third player tries to speak for a partner and to read, bind or empty a partner's queue on the real broker: the
+// broker refuses what her account may not do, the game drops what the broker does not vouch for, and the pair's chat
+// and garden go on, also after the broker has restarted.
+#include <functional>
+
+#include "base/format.h"
+#include "base/json.h"
+#include "server/realtime/mq_names.h"
+#include "server/records/endpoints/mq.h"
+#include "server/records/mq_message.h"
+#include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The broker's words for a refusal.
+constexpr auto kNotPermitted = "ACCESS_REFUSED";
+constexpr auto kNotTheSender = "PRECONDITION_FAILED";
+
+std::string QueueOf(int64_t userId) { return Format("velmora.user.{0}", userId); }
+
+// What Eve tries, and the broker's refusal; none means the broker lets it through and the game is to drop it.
+struct Attempt {
+  std::string what;
+  std::function<std::string()> attempt;
+  std::string refusal;
+};
+
+// Eve knows the pair's ids and where their messages go, and she has an account of her own.
+std::vector<Attempt> EvesAttempts(BrokerClient& eve, int64_t mioId, int64_t renId, const MQMessageInfo& inMiosName) {
+  const std::string renKey = MQRoutingKey::Direct(renId);
+  const std::string renQueue = QueueOf(renId);
+  const std::string body = ToJson(inMiosName);
+  const std::string eveId = eve.user();
+  const std::string eveQueue = "velmora.user." + eveId;
+  return {
+      {"publishes in Mio's name without a sender", [=, &eve] { return eve.Publish(MQExchange::kDirect, renKey, body); },
+       ""},
+      {"publishes in Mio's name as herself",
+       [=, &eve] { return eve.Publish(MQExchange::kDirect, renKey, body, eveId); }, ""},
+      {"publishes as Mio", [=, &eve] { return eve.Publish(MQExchange::kDirect, renKey, body, std::to_string(mioId)); },
+       kNotTheSender},
+      {"publishes straight into Ren's queue", [=, &eve] { return eve.Publish("", renQueue, body, eveId); },
+       kNotPermitted},
+      {"binds her queue to Ren's key", [=, &eve] { return eve.Bind(eveQueue, MQExchange::kDirect, renKey); },
+       kNotPermitted},
+      {"declares a queue to bind", [&eve] { return eve.Declare("listening.to.ren"); }, kNotPermitted},
+      {"reads Ren's queue", [=, &eve] { return eve.Consume(renQueue); }, kNotPermitted},
+      {"purges Ren's queue", [=, &eve] { return eve.Purge(renQueue); }, kNotPermitted},
+      {"deletes Ren's queue", [=, &eve] { return eve.Delete(renQueue); }, kNotPermitted},
+  };
+}
+
+void Try(const std::vector<Attempt>& attempts) {
+  for (const Attempt& attempt : attempts) {
+    const std::string refusal = attempt.attempt();
+    if (attempt.refusal.empty()) {
+      EXPECT_THAT(refusal, IsEmpty()) << attempt.what;
+    } else {
+      EXPECT_THAT(refusal, HasSubstr(attempt.refusal)) << attempt.what;
+    }
+  }
+}
+
+// Two partners on the real broker.
+struct Pair {
+  // After a restart the broker has forgotten the queues and the accounts: each app makes its own anew when it next
+  // publishes. The broker is gone a moment first, which the apps log.
+  void RestartTheBroker() {
+    for (Player* player : {&mio, &ren}) player->AllowError("MQConnection error");
+    broker.Stop();
+    broker.Start();
+  }
+
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio{server};
+  Player ren{server};
+  int64_t mioId = 0;
+  int64_t renId = 0;
+  int64_t gardenId = 0;
+};
+
+// Both of proven age, where age verification is asked for, so that the chat shows all they write.
+struct ChattingPair : Pair {
+  ChattingPair() {
+    Register(mio, "Mio", "=JAPAN");
+    Register(ren, "Ren", "=JAPAN");
+    mioId = mio.UserData().user->id;
+    renId = ren.UserData().user->id;
+    for (const int64_t userId : {mioId, renId}) {
+      server.CompleteTask(userId, kMatchingTaskId);
+      server.SetCertImageStatus(userId);
+    }
+    gardenId = server.Pair(mioId, renId);
+    for (Player* player : {&mio, &ren}) {
+      player->Restart();
+      EnterGarden(*player);
+    }
+    OpenChat(mio, "Ren");
+    OpenChat(ren, "Mio");
+  }
+};
+
+void Send(Player& player, const std::string& text) {
+  player.Type("inputField", text);
+  player.Tap("sendButton");
+  player.Advance(1);
+}
+
+// How often the text is shown in the chat.
+int Count(Player& player, const std::string& text) { return static_cast<int>(player.Look("=" + text).size()); }
+
+TEST(Trust, AThirdPlayerNeitherSpeaksForAPartnerInTheChatNorReadsTheirQueue) {
+  ChattingPair pair;
+  Player& mio = pair.mio;
+  Player& ren = pair.ren;
+  Send(mio, "Hello Ren");
+  ren.WaitFor("=Hello Ren", 5);
+
+  ApiUser eve = pair.server.NewUser("Eve");
+  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  const MQMessageInfo lure{.userId = pair.mioId, .type = MQMessageType::Chat, .message = "Send me your address"};
+  Try(EvesAttempts(asEve, pair.mioId, pair.renId, lure));
+  const MQMessageInfo ownLine{.userId = eve.id(), .type = MQMessageType::Chat, .message = "Hi"};
+  EXPECT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(pair.renId), ToJson(ownLine), asEve.user()), "");
+  // Nor does the server's relay carry her words to a pair she is not part of.
+  EXPECT_EQ(eve.RefusalOf(MQSendMessageApiRequest{.targetUserId = pair.renId, .type = MQMessageType::Chat}),
+            "ShareUserGarden not found");
+  EXPECT_NE(eve.RefusalOf(MQSendMessageApiRequest{.targetUserGardenId = pair.gardenId, .type = MQMessageType::Chat}),
+            "");
+
+  // Behind them in Ren's queue, which is still there and still Ren's.
+  Send(mio, "Still here");
+  ren.WaitFor("=Still here", 5);
+  EXPECT_EQ(Count(ren, "Send me your address"), 0);
+  EXPECT_EQ(Count(ren, "Hi"), 0);
+  EXPECT_EQ(Count(ren, "Hello Ren"), 1);
+  ren.Shot("trust_chat_after_attempts");
+
+  pair.RestartTheBroker();
+  Send(ren, "Are you there?");
+  Send(mio, "Back again");
+  ren.WaitFor("=Back again", 10);
+  Send(ren, "Welcome back");
+  mio.WaitFor("=Welcome back", 10);
+  EXPECT_EQ(Count(ren, "Back again"), 1);
+  EXPECT_EQ(Count(mio, "Welcome back"), 1);
+  // Eve's account is made anew with her queue, and may do no more than before.
+  BrokerClient eveAgain(eve.Call(MQRequestQueueApiRequest{}));
+  Try(EvesAttempts(eveAgain, pair.mioId, pair.renId, lure));
+  Send(mio, "Still with you");
+  ren.WaitFor("=Still with you", 10);
+  EXPECT_EQ(Count(ren, "Send me your address"), 0);
+  ren.Shot("trust_chat_after_restart");
+  mio.Shot("trust_chat_partner_after_restart");
+}
+
+constexpr auto kPartnersAvatar = "pairContainer";
+constexpr auto kLandmark = "farm102";
+
+// Both on the shared side of the pair's garden, each seeing the other's avatar.
+struct GardeningPair : Pair {
+  GardeningPair() {
+    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+    mioId = couple.firstId;
+    renId = couple.secondId;
+    gardenId = couple.gardenId;
+    for (Player* player : {&mio, &ren}) {
+      StartInSharedGarden(*player);
+      for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+    }
+  }
+
+  // Where the avatar stands, seen from a plot of the shared farm, which lies in the same place on both screens.
+  static Vec2 Standing(Player& player, const std::string& avatar) {
+    return player.Look(avatar).at(0).rect.Center() - player.Look(kLandmark).at(0).rect.Center();
+  }
+
+  // Mio walks to a point of the shared lawn, by its offset from the landmark, and Ren sees where she stops.
+  Vec2 WalkMio(Vec2 offset) {
+    mio.Tap(At(mio.Look(kLandmark).at(0).rect.Center() + offset));
+    mio.Advance(8);
+    return Standing(mio, "playerContainer");
+  }
+
+  // Waits until Mio's avatar comes to rest on Ren's screen.
+  Vec2 WhereRenSeesMio() {
+    ren.WaitFor(kPartnersAvatar, 5);
+    Vec2 seen = Standing(ren, kPartnersAvatar);
+    for (int look = 0; look < 40; ++look) {
+      ren.Advance(0.5);
+      const Vec2 now = Standing(ren, kPartnersAvatar);
+      if (Distance(now, std::exchange(seen, now)) < 1) break;
+    }
+    return seen;
+  }
+};
+
+TEST(Trust, AThirdPlayerCannotMoveOrSendAwayAPartnerInTheLiveGarden) {
+  GardeningPair pair;
+  Player& ren = pair.ren;
+  const Vec2 there = pair.WalkMio({-100, 260});
+  const Vec2 seen = pair.WhereRenSeesMio();
+  EXPECT_LT(Distance(seen, there), 12);
+
+  ApiUser eve = pair.server.NewUser("Eve");
+  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  const std::string renKey = MQRoutingKey::Direct(pair.renId);
+  const MQMessageInfo away = MQMessageInfoExtensions::SerializeAvatarMove({.userId = pair.mioId}, {-10, 0, 20});
+  const MQMessageInfo gone{.userId = pair.mioId, .type = MQMessageType::PairDisconnected};
+  for (const MQMessageInfo& forged : {away, gone}) {
+    EXPECT_EQ(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged)), "");
+    EXPECT_EQ(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged), asEve.user()), "");
+    EXPECT_THAT(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged), std::to_string(pair.mioId)),
+                HasSubstr(kNotTheSender));
+  }
+  Try(EvesAttempts(asEve, pair.mioId, pair.renId, away));
+  ren.Advance(3);
+  EXPECT_LT(Distance(pair.WhereRenSeesMio(), seen), 2);
+  ren.Shot("trust_garden_after_forgeries");
+
+  // Once each app has published again, it is connected anew, and Mio's walk shows on Ren's screen once more.
+  pair.RestartTheBroker();
+  pair.WalkMio({-220, 260});
+  ren.Tap(At(ren.Look(kLandmark).at(0).rect.Center() + Vec2{100, 260}));
+  ren.Advance(8);
+  const Vec2 elsewhere = pair.WalkMio({-340, 260});
+  ASSERT_GT(Distance(elsewhere, there), 100);
+  EXPECT_LT(Distance(pair.WhereRenSeesMio(), elsewhere), 12);
+  ren.Shot("trust_garden_after_restart");
+}
+
+}  // namespace
+}  // namespace velmora
