@@ -61,7 +61,14 @@ ListRow {
         Button { objectName: "gachaPointTradeButton"; key: "[GACHA_POINT_TRADE]"; small: true; implicitWidth: 200; visible: row.hasTradeButton }
     }
     overlay: [
-        Icon { objectName: "externalLinkIcon"; anchors { right: parent.right; top: parent.top; margins: 18 } size: 48; address: "Icon/share"; visible: false },
+        // Beside the buttons, not over them.
+        Icon {
+            objectName: "externalLinkIcon"
+            anchors { right: parent.right; top: parent.top; margins: 18; rightMargin: buttonPanel.visible ? buttonPanel.width + 40 : 18 }
+            size: 48
+            address: "Icon/share"
+            visible: false
+        },
         // Stops short of the buttons, so that a row tap and a button tap never meet.
         TapArea {
             objectName: "rowButton"
