@@ -31,6 +31,7 @@ Item {
         }
     }
     Chip {
+        objectName: "consoleChip"
         x: 274
         y: 1000
         text: "LOG"

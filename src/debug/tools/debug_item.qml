@@ -20,6 +20,9 @@ Item {
             borderColor: Theme.outline
             borderWidth: Theme.thinLine
             opacity: 0.8
+
+            // A press on the overlay is the overlay's: it never reaches the garden behind it.
+            TapArea { anchors.fill: parent }
         }
         Column {
             anchors { left: parent.left; right: button.left; top: parent.top; margins: 10 }
