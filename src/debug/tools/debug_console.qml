@@ -32,8 +32,9 @@ Item {
     }
     Chip {
         objectName: "consoleChip"
-        x: 274
-        y: 1000
+        // Under the overlay.
+        x: 12
+        y: 1252
         text: "LOG"
         tone: "water"
         TapArea { objectName: "consoleButton"; anchors.fill: parent }
