@@ -34,7 +34,7 @@ Item {
         objectName: "consoleChip"
         // Under the overlay.
         x: 12
-        y: 1252
+        y: 1362
         text: "LOG"
         tone: "water"
         TapArea { objectName: "consoleButton"; anchors.fill: parent }

@@ -6,11 +6,11 @@ Item {
     width: 1080
     height: 1920
 
-    // In the garden's gap on the left, between the battle button and the picture book's, clear of the plots.
+    // In the garden's gap on the left, between the crate and the picture book's button, clear of the plots.
     Item {
         objectName: "moveObjectBase"
         x: 12
-        y: 1110
+        y: 1226
         width: 220
         height: 130
 
