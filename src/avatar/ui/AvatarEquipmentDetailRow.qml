@@ -17,9 +17,12 @@ ListRow {
 
     Item { id: leadingSlot; visible: children.length > 0; Layout.preferredWidth: childrenRect.width; Layout.preferredHeight: childrenRect.height }
     ItemIcon { objectName: "iconItem"; size: 160 }
+    // Takes what the icon and the buttons leave, and no more: a long line shrinks rather than push the buttons out.
     ColumnLayout {
         id: texts
         spacing: 8
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
 
         RowLayout {
             spacing: 10
