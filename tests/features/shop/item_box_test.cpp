@@ -74,6 +74,8 @@ TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
   const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::A, 1200),
                                            Crop(2, turnip.id, QualityType::C, 3)};
   ApplicationContext::UserData().userCropList.assign(crops.begin(), crops.end());
+  ApplicationContext::UserData().userCurrency.emplace();
+  ApplicationContext::UserData().user.emplace();
   for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
     LanguageUtil::SetTempInAppLanguage(language);
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
@@ -84,6 +86,7 @@ TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
                                                         .requireOrb = 300})
                         .AsUnit()},
         {"locked_heartplot", LockedHeartplotDialogFactory::Create({}).AsUnit()},
+        {"buy_coins", BuyItemDialogFactory::CreateBuyItem({.shopItem = GetMasterOf<ShopItemMB>().Get(3001)}).AsUnit()},
     };
     for (const auto& [name, dialog] : dialogs) {
       dialog.Subscribe();
