@@ -82,19 +82,23 @@ TEST(FirstHour, AfterTheTaskSkipTheOffersButtonLeadsBackToAnOfferOnceItsNoticeIs
 
 TEST(FirstHour, ATaskSkipDuringTheFirstCropTutorialEndsItAndTheGardenAnswers) {
   DevServer server{{.everyoneIsDebugUser = true}};
-  Player mio(server);
-  RegisterAndSkipInTheTutorial(mio, "Mio", kBattleTaskId);
-  // It would point at the first task, which is done, past a button that the next task greys out.
-  mio.WaitUntilGone("tutorial_screen", 10);
-  DismissNotices(mio);
-  mio.Shot("first_hour/after_the_skip");
+  // The two skips of the README, each by a newcomer of their own.
+  for (const int64_t taskId : {kMatchingTaskId, kBattleTaskId}) {
+    Player mio(server);
+    RegisterAndSkipInTheTutorial(mio, "Mio", taskId);
+    // It would point at the first task, which is done, past a button that the next task greys out.
+    mio.WaitUntilGone("tutorial_screen", 10);
+    DismissNotices(mio);
+    mio.Shot(Format("first_hour/after_the_skip_to_{0}", taskId));
 
-  // The task that the tutorial would have pointed at is done; the window shows what is next, and closes.
-  mio.Tap("taskButton");
-  mio.WaitFor("task_dialog/closeButton");
-  mio.Shot("first_hour/tasks_after_the_skip");
-  mio.Tap("task_dialog/closeButton");
-  mio.WaitUntilGone("task_dialog");
+    // The task that the tutorial would have pointed at is done; the window shows what is next, and closes.
+    mio.Tap("taskButton");
+    mio.WaitFor("task_dialog/closeButton");
+    mio.Shot(Format("first_hour/tasks_after_the_skip_to_{0}", taskId));
+    mio.Tap("task_dialog/closeButton");
+    mio.WaitUntilGone("task_dialog");
+    EXPECT_FALSE(mio.Sees("tutorial_screen")) << taskId;
+  }
 }
 
 TEST(FirstHour, APlayerWhoSkippedTheTutorialsBirthdayIsAskedForItOnTheWayToMatching) {
