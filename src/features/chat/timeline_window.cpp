@@ -304,6 +304,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
   }
 
   Observable<Unit> OpenMatching() {
+    co_await AgeVerificationUtil::RegisterBirthdayIfNeededObservable();
     if (!AgeVerificationUtil::IsJapaneseVersion() && !co_await MatchingUtil::RequestGpsPermissionIfNeededObservable()) {
       co_return {};
     }
