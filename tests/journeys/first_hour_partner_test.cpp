@@ -12,9 +12,10 @@ constexpr int64_t kTwinBuns = 1007;  // Hair that may be given.
 constexpr auto kPartnersAvatar = "pairContainer";
 constexpr auto kOwnAvatar = "playerContainer";
 
-class FirstHourPartner : public testing::Test {
- protected:
-  FirstHourPartner() {
+// Played as journeys of the first hour, a test each: one fixture cannot serve the suite beside plain tests.
+class PartnersJourney {
+ public:
+  PartnersJourney() {
     const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
     mioId = couple.firstId;
     renId = couple.secondId;
@@ -26,6 +27,11 @@ class FirstHourPartner : public testing::Test {
                          {.itemType = ItemType::Property, .itemId = 1, .num = 5000}});
   }
 
+  void PartnersStandApartAndSeeEachOthersActions();
+  void ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
+  void AWishAndAPresentReachThePartnerAtOnce();
+
+ private:
   // Mio comes first, and Ren joins her.
   void BothInTheSharedGarden() {
     for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
@@ -62,7 +68,11 @@ class FirstHourPartner : public testing::Test {
 
 // Ren arrives where Mio stands already: the two stand side by side. On the shared lawn a wave of Mio's plays on
 // Ren's screen too, though she walks on at once and so never waves to the end.
-TEST_F(FirstHourPartner, PartnersStandApartAndSeeEachOthersActions) {
+TEST(FirstHour, PartnersStandApartAndSeeEachOthersActions) {
+  PartnersJourney().PartnersStandApartAndSeeEachOthersActions();
+}
+
+void PartnersJourney::PartnersStandApartAndSeeEachOthersActions() {
   BothInTheSharedGarden();
   for (Player* player : {&mio, &ren}) {
     player->WaitFor(kPartnersAvatar, 10);
@@ -95,7 +105,11 @@ TEST_F(FirstHourPartner, PartnersStandApartAndSeeEachOthersActions) {
 
 // Ren has the chat open when Mio asks him to be a couple: the offer shows there at once. Mio waits over the garden,
 // where his answer reaches her as soon.
-TEST_F(FirstHourPartner, ACoupleOfferAndItsAnswerReachThePartnerAtOnce) {
+TEST(FirstHour, ACoupleOfferAndItsAnswerReachThePartnerAtOnce) {
+  PartnersJourney().ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
+}
+
+void PartnersJourney::ACoupleOfferAndItsAnswerReachThePartnerAtOnce() {
   BothInTheSharedGarden();
   OpenChat(ren, "Mio");
   OpenChat(mio, "Ren");
@@ -123,7 +137,9 @@ TEST_F(FirstHourPartner, ACoupleOfferAndItsAnswerReachThePartnerAtOnce) {
 
 // Ren reads the chat when Mio wishes for something: the wish shows in his chat as it shows in hers. Then Mio sends a
 // present, and Ren, back over the garden, hears of it without anything to reload.
-TEST_F(FirstHourPartner, AWishAndAPresentReachThePartnerAtOnce) {
+TEST(FirstHour, AWishAndAPresentReachThePartnerAtOnce) { PartnersJourney().AWishAndAPresentReachThePartnerAtOnce(); }
+
+void PartnersJourney::AWishAndAPresentReachThePartnerAtOnce() {
   BothInTheSharedGarden();
   OpenChat(ren, "Mio");
   OpenChat(mio, "Ren");
