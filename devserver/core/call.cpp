@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/strings.h"
 #include "devserver/core/events.h"
 #include "devserver/core/session.h"
 #include "devserver/core/user_data.h"
@@ -12,7 +13,11 @@ UserDetailInfo& Player::detail() const { return One<UserDetailInfo>(); }
 
 bool Player::IsRegistered() const { return !detail().name.empty() && !One<Account>().isDeleted; }
 
-Garden Player::ownGarden() const { return GardenSharedWith(0).value(); }
+Garden Player::ownGarden() const {
+  const UserGardenInfo* garden = All<UserGardenInfo>().Find(&UserGardenInfo::shareUserId, int64_t{0});
+  if (!garden) throw std::logic_error(Format("User {0} has no garden of their own", _id));
+  return {*this, garden->id};
+}
 
 std::vector<Garden> Player::gardens() const {
   std::vector<Garden> gardens;
@@ -26,6 +31,8 @@ std::optional<Garden> Player::FindGarden(int64_t userGardenId) const {
 }
 
 std::optional<Garden> Player::GardenSharedWith(int64_t userId) const {
+  // The own garden is shared with nobody, and a request's 0 must not stand for it.
+  if (userId <= 0) return std::nullopt;
   const UserGardenInfo* garden = All<UserGardenInfo>().Find(&UserGardenInfo::shareUserId, userId);
   return garden ? FindGarden(garden->id) : std::nullopt;
 }

@@ -50,6 +50,7 @@ class Player {
   // The own garden first.
   std::vector<Garden> gardens() const;
   std::optional<Garden> FindGarden(int64_t userGardenId) const;
+  // The garden shared with that partner; none for 0, which is no partner.
   std::optional<Garden> GardenSharedWith(int64_t userId) const;
   // Refuses a garden that is not the player's, in the way that sends the app back to its own.
   Garden RequireGarden(int64_t userGardenId) const;
