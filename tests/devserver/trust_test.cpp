@@ -12,10 +12,13 @@
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/present.h"
 #include "server/records/endpoints/timeline.h"
+#include "server/records/endpoints/tutorial.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
 namespace {
+
+using namespace std::string_literals;
 
 // The envelope's error, which must be a plain refusal.
 template <class Request>
@@ -71,6 +74,24 @@ TEST(Trust, ABadIdIsRefusedBeforeAnythingIsTouched) {
     EXPECT_TRUE(ToJson(ren.Data()) == renBefore) << c.what;
   }
   // The server's log holds no error, or the server's end fails the test.
+}
+
+TEST(Trust, ANameThatWouldNotShowAsWrittenIsRefused) {
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio", GenderType::Female);
+  server.Grant(mio.id(), {{.itemType = ItemType::Currency, .num = 1200}});
+  for (const std::string& name :
+       {"Mi\0o"s, "Mi\no"s, "Mio\r"s, "\tMio"s, "\u202EoiM"s, "Mio\u2066"s, "\u200B\u200B"s, "\u3164"s}) {
+    ApiUser newcomer(server);
+    TutorialRegisterUserApiRequest registration;
+    registration.name = name;
+    registration.gender = GenderType::Male;
+    EXPECT_EQ(RefusalOf(newcomer, registration).message, "name contains unusable characters") << name;
+    EXPECT_EQ(RefusalOf(mio, AccountChangeNameApiRequest{.name = name}).message, "name contains unusable characters")
+        << name;
+  }
+  EXPECT_EQ(mio.Data().userDetail->name, "Mio");
+  mio.Call(AccountChangeNameApiRequest{.name = "Rio"});
 }
 
 }  // namespace
