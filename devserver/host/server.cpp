@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <filesystem>
+
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/json.h"
@@ -188,6 +190,8 @@ void Serve(const Options& given) {
     return FileExists(Format("{0}/art/{1}.svg", served, address));
   };
   CreateFolders(folder);
+  // The database and the keys beside it are the user's alone.
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 
   httplib::SSLServer server([&](SSL_CTX& context) {
     InstallCertificate(context, folder, options.certificateFault);

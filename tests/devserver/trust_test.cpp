@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "base/strings.h"
@@ -92,6 +93,23 @@ TEST(Trust, ANameThatWouldNotShowAsWrittenIsRefused) {
   }
   EXPECT_EQ(mio.Data().userDetail->name, "Mio");
   mio.Call(AccountChangeNameApiRequest{.name = "Rio"});
+}
+
+// Also where an older server left them open to others.
+TEST(Trust, TheDatabaseIsTheUsersAlone) {
+  namespace fs = std::filesystem;
+  DevServer server;
+  server.Stop();
+  fs::permissions(server.folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(server.folder() + "/velmora.sqlite", fs::perms::others_read, fs::perm_options::add);
+  server.Start();
+  server.NewUser();
+  EXPECT_EQ(fs::status(server.folder()).permissions(), fs::perms::owner_all);
+  for (const char* name : {"velmora.sqlite", "velmora.sqlite-wal", "velmora.sqlite-shm"}) {
+    EXPECT_EQ(fs::status(server.folder() + "/" + name).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
 }
 
 }  // namespace
