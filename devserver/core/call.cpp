@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/crypto.h"
 #include "base/strings.h"
 #include "devserver/core/events.h"
 #include "devserver/core/session.h"
@@ -62,9 +63,10 @@ UserAreaInfo Garden::Oriented(UserAreaInfo area) const {
   return area;
 }
 
-Call::Call(const Surroundings& surroundings, Client client)
+Call::Call(const Surroundings& surroundings, Client client, const DerivedKeys* derivedKeys)
     : _surroundings(surroundings),
       _client(std::move(client)),
+      _derivedKeys(derivedKeys),
       _store(surroundings.database),
       _startRevision(_store.LatestRevision()) {}
 
@@ -88,6 +90,14 @@ std::optional<Player> Call::FindPlayer(int64_t userId) {
 Player Call::RequirePlayer(int64_t userId) {
   if (const std::optional<Player> player = FindPlayer(userId)) return *player;
   Refuse(Format("User not found: {0}", userId));
+}
+
+std::string Call::DerivedKey(const std::string& password, const std::string& salt, int iterations) {
+  DerivedKeys::key_type key{password, salt, iterations};
+  if (!_derivedKeys) return ToHex(DeriveKey(password, salt, iterations));
+  const auto found = _derivedKeys->find(key);
+  if (found == _derivedKeys->end()) throw KeyNeeded{std::move(key)};
+  return found->second;
 }
 
 std::vector<Player> Call::PlayersWith(const TypeInfo& type) {

@@ -37,7 +37,8 @@ Client ClientOf(const httplib::Request& request) {
   const auto header = [&](const char* name) { return request.get_header_value(name); };
   return {.deviceType = static_cast<DeviceType>(ParseInt(header(VornApiHeaderNames::kDeviceType)).value_or(0)),
           .version = header(VornApiHeaderNames::kVersion),
-          .language = ParseEnum<InAppLanguage>(header(VornApiHeaderNames::kInAppLanguage)).value_or(Client().language)};
+          .language = ParseEnum<InAppLanguage>(header(VornApiHeaderNames::kInAppLanguage)).value_or(Client().language),
+          .address = request.remote_addr};
 }
 
 LoggedRequest ToLogged(const httplib::Request& request) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include "server/records/endpoints/present.h"
 #include "server/records/endpoints/timeline.h"
 #include "server/records/endpoints/tutorial.h"
+#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
@@ -93,6 +95,90 @@ TEST(Trust, ANameThatWouldNotShowAsWrittenIsRefused) {
   }
   EXPECT_EQ(mio.Data().userDetail->name, "Mio");
   mio.Call(AccountChangeNameApiRequest{.name = "Rio"});
+}
+
+constexpr char kWaitOf1[] = "password is mistaken. Too many attempts: try again after 1 s.";
+
+TEST(Trust, FailedSignInsMakeAGrowingWait) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser newDevice(server);
+  const std::string waitOf1 = kWaitOf1;
+
+  struct Step {
+    double secondsBefore;
+    std::string pass;
+    std::string answer;  // Empty for the account's id.
+  };
+  std::vector<Step> steps(5, {0, "tulip", "password is mistaken."});
+  steps.insert(steps.end(), {
+                                {0, "tulip", waitOf1},
+                                {0, "sunflower", waitOf1},
+                                {1, "tulip", "password is mistaken."},
+                                {0, "sunflower", "password is mistaken. Too many attempts: try again after 2 s."},
+                                {1, "sunflower", "password is mistaken. Too many attempts: try again after 1 s."},
+                                {1, "sunflower", ""},
+                                // Success forgives the account.
+                                {0, "tulip", "password is mistaken."},
+                                {0, "sunflower", ""},
+                            });
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    server.MoveClock(TimeSpan::FromSeconds(step.secondsBefore));
+    const auto envelope = newDevice.Try(AccountCheckApiRequest{.mail = "mio@example.com", .pass = step.pass});
+    if (step.answer.empty()) {
+      ASSERT_TRUE(envelope.result) << i;
+      EXPECT_EQ(envelope.result->userId, mio.id()) << i;
+    } else {
+      EXPECT_EQ(envelope.error.value_or(ApiErrorInfo()).message, step.answer) << i;
+    }
+  }
+}
+
+// Guesses at many accounts from one address bar that address, for a known account too.
+TEST(Trust, GuessesFromOneAddressMakeAWait) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser guesser(server);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(
+        RefusalOf(guesser, AccountCheckApiRequest{.mail = Format("who{0}@example.com", i), .pass = "x12345"}).message,
+        "account not found.");
+  }
+  EXPECT_EQ(RefusalOf(guesser, AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).message,
+            kWaitOf1);
+  server.MoveClock(TimeSpan::FromHours(2));
+  EXPECT_EQ(guesser.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).userId, mio.id());
+}
+
+// The hashing of a guess holds up no other call.
+TEST(Trust, ASignInKeepsNobodyWaiting) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  const auto timeOf = [](const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+  };
+  const auto check = timeOf([&] { mio.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}); });
+
+  std::atomic<int> guesses = 0;
+  std::vector<std::thread> guessers;
+  for (int i = 0; i < 8; ++i) {
+    guessers.emplace_back([&server, &guesses] {
+      ApiUser guesser(server);
+      for (int j = 0; j < 3; ++j, ++guesses)
+        guesser.Try(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+    });
+  }
+  std::chrono::steady_clock::duration slowest{};
+  while (guesses < 24) slowest = std::max(slowest, timeOf([&] { mio.Call(UserFetchApiRequest{}); }));
+  for (std::thread& guesser : guessers) guesser.join();
+  // Were the guesses hashed one at a time in the way of every call, one call would wait for several.
+  EXPECT_LT(slowest, check * 3);
 }
 
 // Also where an older server left them open to others.
