@@ -1,7 +1,11 @@
 // What the server answers to a client that sends what no app would, or that holds its connections and guesses at
 // passwords.
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -95,6 +99,42 @@ TEST(Trust, ANameThatWouldNotShowAsWrittenIsRefused) {
   }
   EXPECT_EQ(mio.Data().userDetail->name, "Mio");
   mio.Call(AccountChangeNameApiRequest{.name = "Rio"});
+}
+
+// A connection to the server that says nothing more after its first bytes.
+class Lingerer {
+ public:
+  Lingerer(int port, std::string_view firstBytes) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    if (!firstBytes.empty()) EXPECT_EQ(send(_socket, firstBytes.data(), firstBytes.size(), 0), std::ssize(firstBytes));
+  }
+  Lingerer(Lingerer&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+  ~Lingerer() {
+    if (_socket >= 0) close(_socket);
+  }
+
+ private:
+  int _socket;
+};
+
+TEST(Trust, ConnectionsThatHangKeepNobodyWaiting) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const int port = server.port();
+  struct Case {
+    const char* what;
+    std::string firstBytes;
+  };
+  for (const Case& c : {Case{"silent", ""}, Case{"a greeting begun", "\x16\x03\x01"},
+                        Case{"plain words to a secure port", "POST /user/data/ HTTP/1.1\r\nHost: x\r\n"}}) {
+    std::vector<Lingerer> lingerers;
+    for (int i = 0; i < 300; ++i) lingerers.emplace_back(port, c.firstBytes);
+    const auto start = std::chrono::steady_clock::now();
+    mio.Call(UserFetchApiRequest{});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
+  }
 }
 
 constexpr char kWaitOf1[] = "password is mistaken. Too many attempts: try again after 1 s.";
