@@ -4,6 +4,8 @@
 // "name value unit" line for each figure; scripts/load builds and runs it.
 //
 //   VELMORA_LOAD_PLAYERS=200 VELMORA_LOAD_MINUTES=10 velmora-load
+//
+// VELMORA_LOAD_MEMORY=1 also prints the server's resident memory as it was every ten seconds.
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -255,7 +257,8 @@ void Print(std::string_view name, double value, std::string_view unit) {
 
 TEST(Load, PlayersAtOnce) {
   UseShippedMaster();
-  const int playerCount = static_cast<int>(Setting("VELMORA_LOAD_PLAYERS", 200, kMostPlayers)) / 2 * 2;
+  // In pairs, for the chat.
+  const int playerCount = static_cast<int>(Setting("VELMORA_LOAD_PLAYERS", 200, kMostPlayers) + 1) / 2 * 2;
   const auto duration =
       std::chrono::duration<double, std::ratio<60>>(Setting("VELMORA_LOAD_MINUTES", 10, kLongestMinutes));
 
