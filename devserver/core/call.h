@@ -149,7 +149,8 @@ class Call {
     return _store.Of<Row>({});
   }
 
-  // The slow derivation of a password's key.
+  // The slow derivation of a password's key. The salt must be one the call reads, not one it makes, so that the call
+  // run again asks for the same key.
   std::string DerivedKey(const std::string& password, const std::string& salt, int iterations);
 
   Store& store() { return _store; }
