@@ -322,11 +322,14 @@ class GardenBench : public GardenTest {
     DrawFrame();
     Automation::DrawOnRequest(true);
     const auto quit = Delay(kQuietSeconds).Subscribe([] { Platform::Quit(); });
-    const int framesBefore = Automation::FramesDrawn();
+    const int drawsBefore = Automation::FramesDrawn();
+    const int64_t framesBefore = Time::FrameCount();
     const double cpuBefore = CpuSeconds();
     const double wall = Milliseconds(Platform::Run) / 1000;
     Print(Format("{0}_cpu_pct", name).c_str(), 100 * (CpuSeconds() - cpuBefore) / wall, "%", kIdleCpuLimitPercent);
-    Print(Format("{0}_draws_per_s", name).c_str(), (Automation::FramesDrawn() - framesBefore) / wall, "/s");
+    Print(Format("{0}_frames_per_s", name).c_str(), static_cast<double>(Time::FrameCount() - framesBefore) / wall,
+          "/s");
+    Print(Format("{0}_draws_per_s", name).c_str(), (Automation::FramesDrawn() - drawsBefore) / wall, "/s");
   }
 
   ApiUser partner;
