@@ -131,10 +131,6 @@ JsonValue WithoutNulls(const JsonValue& value) {
   return kept;
 }
 
-}  // namespace
-
-namespace {
-
 bool IsOwned(const UserDataInfo& data, int64_t id) {
   return std::ranges::any_of(data.userAvatarEquipmentList,
                              [id](const UserAvatarEquipmentInfo& owned) { return owned.avatarEquipmentId == id; });
