@@ -87,6 +87,9 @@ class ProfileDialogs : public GardenTest {
   int64_t sharedGardenId = 0;
 };
 
+// The canvas counts up from its bottom.
+float Top(const Rect& rect) { return rect.y + rect.height; }
+
 // Picks choices in the select dialog that an edit button opens.
 void Answer(Screen& screen, int64_t profileId, const std::vector<std::string>& choices) {
   screen.Tap(Format("#profileEdit{0}", profileId));
@@ -121,6 +124,50 @@ TEST_F(ProfileDialogs, AnEditByTapsIsSavedAndAMarriedPlayerIsHereForTheGame) {
   Advance(1);
   EXPECT_EQ(StoredAnswer(kPurpose).value().profileValueList, (std::vector<int32_t>{0, 6}));
   EXPECT_FALSE(Sees("common_receive_dialog")) << "a changed answer pays nothing";
+}
+
+// Each panel is as high as its answer's lines, 50 for one and 42 a line and 4 more for several, 24 apart, and the first
+// 48 below the top of the list.
+TEST_F(ProfileDialogs, AnswerPanelsTakeTheHeightOfTheirLines) {
+  const int64_t own = ApplicationContext::userId();
+  server.CallAs(own, UserUpdateProfileApiRequest{.profileId = kPurpose, .profileValueList = {0}});
+  server.CallAs(own, UserUpdateProfileApiRequest{.profileId = kMaritalStatus, .profileValue = 0});
+  server.CallAs(own, UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = {0, 1, 2, 3, 4}});
+  server.CallAs(own, UserUpdateProfileApiRequest{.profileId = kFavouriteFood, .profileValueString = "Plum jam"});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  PrivateQuestionBoxDialogFactory::Create(BoxRequest(true)).Subscribe();
+  Advance(1.5);
+  Shot("profile_answer_heights");
+
+  struct Case {
+    const char* title;
+    const char* answer;
+    float height;
+  };
+  const Case cases[] = {
+      {"Here for", "Playing the \ngame", 88},
+      {"Marital status", "Single", 50},
+      {"Hobbies", "Cooking,Readi\nng,Music,Film\ns,Travel", 130},
+      {"Favourite food", "Plum jam", 214},
+  };
+  const auto panels = Look("profile_answer_panel");
+  std::vector<Rect> rows;
+  for (const Case& each : cases) {
+    const auto title = Look(Format("profile_answer_panel/={0}", each.title));
+    ASSERT_EQ(title.size(), 1) << each.title;
+    const auto panel = std::ranges::find_if(
+        panels, [&](const Sighting& seen) { return seen.rect.Contains(title.front().rect.Center()); });
+    ASSERT_NE(panel, panels.end()) << each.title;
+    rows.push_back(panel->rect);
+    EXPECT_FLOAT_EQ(panel->rect.height, each.height) << each.title;
+    const auto answer = Look(Format("profile_answer_panel/={0}", each.answer));
+    ASSERT_EQ(answer.size(), 1) << each.title;
+    EXPECT_GE(answer.front().rect.y, panel->rect.y) << each.title << ": the answer stays in its panel";
+    EXPECT_LE(Top(answer.front().rect), Top(panel->rect)) << each.title;
+  }
+  EXPECT_FLOAT_EQ(rows[0].y - Top(rows[1]), 24) << "the gap between panels";
+  EXPECT_FLOAT_EQ(Top(Look("answerList").at(0).rect) - Top(rows[0]), 48) << "the room above the first panel";
+  EXPECT_THAT(ClippedTexts(), IsEmpty());
 }
 
 // The player reconnects after a refused call, and the dialog shows what the server holds. A call that is lost leads

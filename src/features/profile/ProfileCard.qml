@@ -78,10 +78,25 @@ ColumnLayout {
         visible: card.showsAnswers
         Layout.fillHeight: true
 
-        ScrollColumn {
+        Scroller {
+            id: answerList
             objectName: "answerList"
-            anchors { fill: parent; topMargin: 14; bottomMargin: 14 }
-            spacing: Theme.smallGap
+            anchors.fill: parent
+            contentHeight: answerCell.height
+            boundsBehavior: Flickable.StopAtBounds
+
+            // The script makes it as high as all its panels, with 48 above the first and below the last.
+            Item {
+                id: answerCell
+                objectName: "answerCell"
+                width: answerList.width
+
+                ColumnLayout {
+                    objectName: "answerListContent"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 48; leftMargin: 14; rightMargin: 14 }
+                    spacing: 24
+                }
+            }
         }
     }
 }

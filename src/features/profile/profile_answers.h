@@ -17,6 +17,17 @@ inline constexpr int kFreeInputLineNum = 5;
 inline constexpr int64_t kPurposeProfileId = 1;
 inline constexpr int64_t kMarriageHistoryProfileId = 38;
 
+// The answer list's measures: a panel of one line, each line of a longer answer, the gap between panels and the
+// room above the first and below the last together.
+inline constexpr float kPanelHeight = 50;
+inline constexpr float kRightPanelHeight = 42;
+inline constexpr float kTopSpace = 4;
+inline constexpr float kPanelSpace = 24;
+inline constexpr float kFirstAndLastItemSpace = 96;
+
+// A panel of one line is as high as its question, one of more lines as its answer and a little room.
+constexpr float PanelHeight(int lines) { return lines < 2 ? kPanelHeight : lines * kRightPanelHeight + kTopSpace; }
+
 bool IsAnswered(const UserProfileInfo& answer);
 // The questions by their order, then their id; only those that `isShown` keeps.
 std::vector<const ProfileMB*> SortedProfiles(bool onlyInDetailDialog = false);

@@ -3,6 +3,7 @@
 #include "avatar/avatar_thumbnail_manager.h"
 #include "avatar/ui/avatar_panel_scroll_item.h"
 #include "base/lists.h"
+#include "base/string_util.h"
 #include "context/application_context.h"
 #include "context/locale/addressable_asset_util.h"
 #include "context/locale/text.h"
@@ -74,6 +75,11 @@ void ProfileAnswerPanel::SetRightPanel(std::string_view text, bool isOn, const s
   _rightText.SetText(text);
   _rewardItemPanel.SetActive(isOn && rewardItem);
   if (isOn && rewardItem) _rewardIconItem->SetItem(*rewardItem);
+}
+
+void ProfileAnswerPanel::SetLineCount(int lines) {
+  widget().Set("lineCount", lines);
+  widget().Set("rowHeight", ProfileAnswers::PanelHeight(lines));
 }
 
 void ProfileAnswerPanel::ChangeRightTextColor(std::string_view hex) {
@@ -193,10 +199,19 @@ void ProfileCard::ShowPurposeTagOfAnswers() {
 void ProfileCard::CreateProfileScrollItem() {
   for (const auto& panel : _panels) panel->widget().Destroy();
   _panels.clear();
-  for (const ProfileMB* profile : _profileList) CreateConditionInfoPanel(*profile);
+  _panelLines.clear();
+  for (const ProfileMB* profile : _profileList) _panelLines.push_back(CreateConditionInfoPanel(*profile));
+  _answerCell.SetHeight(CalculateScrollItemSize().y);
 }
 
-void ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
+Vec2 ProfileCard::CalculateScrollItemSize() const {
+  float height = ProfileAnswers::kFirstAndLastItemSpace;
+  for (const int lines : _panelLines) height += ProfileAnswers::PanelHeight(lines);
+  if (!_panelLines.empty()) height += (_panelLines.size() - 1) * ProfileAnswers::kPanelSpace;
+  return {_answerList.Size().x, height};
+}
+
+int ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
   auto panel = UIManager::CreateContent<ProfileAnswerPanel>(_answerListContent);
   panel->SetTag(Format("profileEdit{0}", profile.id));
   panel->SetLeftText(profile.title());
@@ -204,32 +219,39 @@ void ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
   const bool isAnswered = answer && ProfileAnswers::IsAnswered(*answer);
   const bool isFreeInput = profile.inputType == ProfileInputType::FreeInput;
   panel->SetFreeInput(false);
+  int lines = 1;
   if (!_isAccessMyself && !_isDetail && !ProfileAnswers::IsOpened(profile, _userTaskList)) {
     panel->SetRightPanel(Text("[NOT_OPENED]"), false, std::nullopt);
     panel->ChangeRightTextColor(Colour(TextColorType::Magenta));
   } else if (isAnswered && isFreeInput && !_isDetail) {
     panel->SetRightPanel(answer->profileValueString, false, std::nullopt);
     panel->SetFreeInput(true);
+    lines = ProfileAnswers::kFreeInputLineNum;
   } else if (isAnswered) {
-    panel->SetRightPanel(TextUtil::ControlTextNewLine(ProfileAnswers::AnswerText(profile, *answer), kAnswerLineLength),
-                         false, std::nullopt);
+    const std::string text =
+        TextUtil::ControlTextNewLine(ProfileAnswers::AnswerText(profile, *answer), kAnswerLineLength);
+    panel->SetRightPanel(text, false, std::nullopt);
+    lines = StringUtil::GetLineCount(text);
   } else {
     panel->SetRightPanel(Text("[UNSET]"), _isAccessMyself, FirstReward(profile));
     panel->ChangeRightTextColor(Colour(_isAccessMyself ? TextColorType::Magenta : TextColorType::Black));
   }
   panel->SetEditButton(_isAccessMyself);
   if (_isAccessMyself) panel->SetOnClickAction([this, profileId = profile.id] { return Edit(profileId); });
+  panel->SetLineCount(lines);
   _panels.push_back(std::move(panel));
+  return lines;
 }
 
 void ProfileCard::FocusScrollItem(int64_t profileId) {
   const auto found = std::ranges::find(_profileList, profileId, &ProfileMB::id);
   if (found == _profileList.end()) return;
-  const auto& panel = _panels.at(found - _profileList.begin());
+  const size_t index = found - _profileList.begin();
+  float top = ProfileAnswers::kFirstAndLastItemSpace / 2;
+  for (size_t earlier = 0; earlier < index; ++earlier) {
+    top += ProfileAnswers::PanelHeight(_panelLines[earlier]) + ProfileAnswers::kPanelSpace;
+  }
   widget().ResolveLayout();
-  // Positions are of centres, relative to the parent's centre, y up.
-  const Widget row = panel->widget();
-  const float top = _answerListContent.Size().y / 2 - row.Position().y - row.Size().y / 2;
   _answerList.ScrollTo({0, std::clamp(top, 0.0f, _answerList.ScrollRange().y)});
 }
 

@@ -44,8 +44,10 @@ class ProfileAnswerPanel : public UIScript {
   // The reward shows only while `isOn`.
   void SetRightPanel(std::string_view text, bool isOn, const std::optional<ItemMI>& rewardItem);
   void ChangeRightTextColor(std::string_view hex);
-  // A free text keeps the room of all its lines.
+  // A free text reads from the left.
   void SetFreeInput(bool isFreeInput) { widget().Set("isFreeInput", isFreeInput); }
+  // The panel takes the height of so many lines of answer.
+  void SetLineCount(int lines);
   void SetEditButton(bool isOn) { _editButton.SetActive(isOn); }
   // Names the edit button for whoever drives the app.
   void SetTag(std::string_view tag) { _editButton.SetTag(tag); }
@@ -85,13 +87,16 @@ class ProfileCard : public UIScript {
   void ShowPurposeTag(const std::vector<int32_t>& values);
   void CreateProfileScrollItem();
   void FocusScrollItem(int64_t profileId);
+  // The room of all the panels, each as high as its lines, with the gaps between them and above and below.
+  Vec2 CalculateScrollItemSize() const;
 
  private:
   Observable<Unit> FetchUserInfo(bool isAgeRange, bool isHideLocation);
   void ShowRibbons(const std::vector<int64_t>& selectedRibbonIdList);
   void RefreshAvatarScrollItem(const UserAvatarInfo& userAvatar);
   void ShowPurposeTagOfAnswers();
-  void CreateConditionInfoPanel(const ProfileMB& profile);
+  // Returns the number of lines its answer takes.
+  int CreateConditionInfoPanel(const ProfileMB& profile);
   Observable<Unit> Edit(int64_t profileId);
   Observable<Unit> CheckAnswerCombinationObservable();
 
@@ -103,6 +108,7 @@ class ProfileCard : public UIScript {
   std::vector<Image> _ribbonImageList = All<Image>(this, "ribbonImage");
   std::vector<Label> _purposeTagList = All<Label>(this, "purposeTag");
   ScrollView _answerList{this, "answerList"};
+  Widget _answerCell{this, "answerCell"};
   Widget _answerListContent{this, "answerListContent"};
 
   bool _isAccessMyself = true;
@@ -113,6 +119,7 @@ class ProfileCard : public UIScript {
   std::vector<UserTaskInfo> _userTaskList;
   std::vector<UserProfileInfo> _userProfileList;
   std::vector<std::shared_ptr<ProfileAnswerPanel>> _panels;
+  std::vector<int> _panelLines;  // Of each panel, in order.
 };
 
 }  // namespace velmora
