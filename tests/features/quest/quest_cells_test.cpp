@@ -80,6 +80,21 @@ TEST_F(QuestCells, ReceivableShowsTheStampAndFreesTheButton) {
   EXPECT_EQ(received, 1);
 }
 
+TEST_F(QuestCells, TheStampOfAFinishedQuestLeavesItsHintButtonClear) {
+  const auto row = Place<QuestScrollItem>(100);
+  row->ShowHintButton(true);
+  row->SetButtonUI(QuestScrollItem::ButtonType::Receive);
+  row->SetReceivable(true);
+  Advance(0.1);
+  const Rect stamp = Look("completeStampImage").at(0).rect;
+  const Rect hint = Look("quest_scroll_item/hintButton").at(0).rect;
+  const bool apart = stamp.x + stamp.width <= hint.x || hint.x + hint.width <= stamp.x ||
+                     stamp.y + stamp.height <= hint.y || hint.y + hint.height <= stamp.y;
+  EXPECT_TRUE(apart) << "stamp " << stamp.x << "," << stamp.y << " " << stamp.width << "x" << stamp.height << ", hint "
+                     << hint.x << "," << hint.y << " " << hint.width << "x" << hint.height;
+  Shot("quest_row_finished_with_hint");
+}
+
 TEST_F(QuestCells, EachButtonKindHasItsCaption) {
   const auto row = Place<QuestScrollItem>(100);
   using enum QuestScrollItem::ButtonType;
