@@ -24,7 +24,8 @@ VELMORA_ENUM(FaultKind, uint8_t,
              DropRequest,  // Cuts the connection without having done anything.
              DropAnswer,   // Does the work, then cuts the connection.
              Garble,       // Answers with a page that is neither an envelope nor the file.
-             Redirect);    // Sends the app to `location`.
+             Redirect,     // Sends the app to `location`.
+             LateAnswer);  // Does the work, then holds the answer back as a stall would.
 
 struct Fault {
   static constexpr std::string_view kName = "fault";

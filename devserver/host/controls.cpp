@@ -57,9 +57,18 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
     _faults.erase(armed);
   }
   if (fault.kind != FaultKind::Stall) return fault;
+  WaitOut(lock, fault);
+  return std::nullopt;
+}
+
+void Controls::WaitOut(const Fault& fault) {
+  std::unique_lock lock(_mutex);
+  WaitOut(lock, fault);
+}
+
+void Controls::WaitOut(std::unique_lock<std::mutex>& lock, const Fault& fault) {
   _faultsCleared.wait_for(lock, std::chrono::duration<double>(fault.duration.TotalSeconds()),
                           [this, countBefore = _clearCount] { return _clearCount != countBefore; });
-  return std::nullopt;
 }
 
 void Controls::Run(Fault fault) {

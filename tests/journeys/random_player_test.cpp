@@ -4,6 +4,7 @@
 //   VELMORA_ACTIONS=5000 VELMORA_SEED=7 build/dev/bin/test_journeys --gtest_filter='RandomPlay*'
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -221,6 +222,17 @@ class RandomPlay : public testing::Test {
     std::cout << "Views seen:" << seen << "\n";
   }
 
+  // The calls that the app sent more than once, each counted once: every sending of a call carries its request id.
+  void ReportResends() {
+    std::map<std::string, int> sendings;
+    for (const LoggedRequest& request : server.Requests()) {
+      const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
+      if (id != request.headers.end()) ++sendings[id->second];
+    }
+    std::cout << Format("Sent {0} calls again\n",
+                        std::ranges::count_if(sendings, [](const auto& call) { return call.second > 1; }));
+  }
+
   int Below(size_t limit) { return static_cast<int>(_random() % limit); }
 
   std::unique_ptr<TestBroker> broker;
@@ -228,6 +240,7 @@ class RandomPlay : public testing::Test {
 
  private:
   static constexpr int kPatienceSeconds = 90;
+  static constexpr int kTimeOutSeconds = 30;
 
   template <class T>
   T Any(const std::vector<T>& choices) {
@@ -312,14 +325,18 @@ class RandomPlay : public testing::Test {
     player.Raise("resume");
   }
 
+  // Half of the faults meet whatever the app sends next. A stall and a late answer last past the app's time-out, so
+  // that the player is asked "Try again?", and a late answer has been applied by then.
   void InjectFault() {
     using enum FaultKind;
     server.ClearFaults();
-    server.Inject({.path = Any<std::string>({"farm/*", "shop/*", "task/*", "user/*", "timeline/*", "present/*",
-                                             "coax/*", "pair/*", "mq/*", "*"}),
-                   .kind = Any<FaultKind>({Error, Stall, DropRequest, DropAnswer, Garble}),
+    const std::string path = Below(2) ? "*"
+                                      : Any<std::string>({"farm/*", "shop/*", "task/*", "user/*", "timeline/*",
+                                                          "present/*", "coax/*", "pair/*", "mq/*", "gacha/*"});
+    server.Inject({.path = path,
+                   .kind = Any<FaultKind>({Error, Stall, LateAnswer, DropRequest, DropAnswer, Garble}),
                    .error = {.message = "Injected"},
-                   .duration = TimeSpan::FromSeconds(0.2)});
+                   .duration = TimeSpan::FromSeconds(kTimeOutSeconds + 5)});
   }
 
   std::mt19937 _random{static_cast<unsigned>(Setting("VELMORA_SEED", 1))};
@@ -340,6 +357,7 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   ComeBackToTheGarden(player);
   ExpectHeldAsStored(player, "Mio");
   ReportViews();
+  ReportResends();
 }
 
 // Two partners with every feature open, some coins and clothes to give and their first quest done, who act in turn at
@@ -443,6 +461,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   ExpectHeldAsStored(mio, "Mio");
   ExpectHeldAsStored(ren, "Ren");
   ReportViews();
+  ReportResends();
 }
 
 }  // namespace
