@@ -78,7 +78,9 @@ struct LoggedRequest {
   std::string path;
   std::map<std::string, std::string> headers;  // By their names in lower case.
   std::string body;
-  VELMORA_FIELDS(path, headers, body)
+  std::optional<FaultKind> fault;  // The one that it met.
+  VELMORA_FIELDS(path, headers, body, fault)
+  VELMORA_OMIT_DEFAULT(fault)
 };
 
 // Answers with the requests that have arrived since the log was last cleared.

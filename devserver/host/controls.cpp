@@ -47,6 +47,7 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
            !(armed.fault.isOncePerPath && armed.pathsMet.contains(request.path));
   });
   const std::string path = request.path;
+  if (armed != _faults.end()) request.fault = armed->fault.kind;
   _log.push_back(std::move(request));
   if (armed == _faults.end()) return std::nullopt;
 

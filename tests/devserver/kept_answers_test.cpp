@@ -85,8 +85,14 @@ TEST_F(KeptAnswers, AnIdIsTheCallersOwnAndNamesOneCall) {
   EXPECT_EQ(Orbs(kai), 100);
 }
 
-TEST_F(KeptAnswers, OnlyTheLatestAnswersAreKept) {
+// Only answers of calls that changed something are kept, so the calls of a new session before a resend, which change
+// nothing, leave the purchase's in place.
+TEST_F(KeptAnswers, OnlyTheLatestAnswersOfChangesAreKept) {
   for (int call = 0; call < 20; ++call) ResultOf(mio, Format("call {0}", call));
+  for (int call = 0; call < 20; ++call) {
+    mio.requestId = Format("look {0}", call);
+    mio.Call(UserFetchApiRequest{});
+  }
   const int orbs = Orbs(mio);
   ResultOf(mio, "call 19");
   EXPECT_EQ(Orbs(mio), orbs);

@@ -222,15 +222,25 @@ class RandomPlay : public testing::Test {
     std::cout << "Views seen:" << seen << "\n";
   }
 
-  // The calls that the app sent more than once, each counted once: every sending of a call carries its request id.
-  void ReportResends() {
-    std::map<std::string, int> sendings;
+  // How many calls the faults met, and how many calls the app sent more than once: every sending of a call carries
+  // its request id. A call that met a stall or a late answer was given up on after the time-out.
+  void ReportFaultsMet() {
+    int met = 0;
+    std::map<std::string, std::pair<int, bool>> calls;  // Sendings, and whether one of them met a time-out.
     for (const LoggedRequest& request : server.Requests()) {
+      met += request.fault.has_value();
       const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
-      if (id != request.headers.end()) ++sendings[id->second];
+      if (id == request.headers.end()) continue;
+      auto& [sendings, hasTimedOut] = calls[id->second];
+      ++sendings;
+      hasTimedOut |= request.fault == FaultKind::Stall || request.fault == FaultKind::LateAnswer;
     }
-    std::cout << Format("Sent {0} calls again\n",
-                        std::ranges::count_if(sendings, [](const auto& call) { return call.second > 1; }));
+    const auto count = [&](bool afterTimeOut) {
+      return std::ranges::count_if(
+          calls, [&](const auto& call) { return call.second.first > 1 && (!afterTimeOut || call.second.second); });
+    };
+    std::cout << Format("Faults met {0} requests; {1} calls were sent again, {2} of them after a time-out\n", met,
+                        count(false), count(true));
   }
 
   int Below(size_t limit) { return static_cast<int>(_random() % limit); }
@@ -240,7 +250,7 @@ class RandomPlay : public testing::Test {
 
  private:
   static constexpr int kPatienceSeconds = 90;
-  static constexpr int kTimeOutSeconds = 30;
+  static constexpr int kTimeOutSeconds = 30;  // The app's, for most calls.
 
   template <class T>
   T Any(const std::vector<T>& choices) {
@@ -325,15 +335,13 @@ class RandomPlay : public testing::Test {
     player.Raise("resume");
   }
 
-  // Half of the faults meet whatever the app sends next. A stall and a late answer last past the app's time-out, so
-  // that the player is asked "Try again?", and a late answer has been applied by then.
+  // A fault waits for the first call that it matches, however long the app takes to send one, so that each meets a
+  // call. A stall and a late answer last past the app's time-out: the player is asked "Try again?", and a late answer
+  // has been applied by then.
   void InjectFault() {
     using enum FaultKind;
-    server.ClearFaults();
-    const std::string path = Below(2) ? "*"
-                                      : Any<std::string>({"farm/*", "shop/*", "task/*", "user/*", "timeline/*",
-                                                          "present/*", "coax/*", "pair/*", "mq/*", "gacha/*"});
-    server.Inject({.path = path,
+    server.Inject({.path = Any<std::string>({"user/*", "farm/*", "shop/*", "task/*", "timeline/*", "present/*",
+                                             "coax/*", "pair/*", "mq/*", "gacha/*", "*"}),
                    .kind = Any<FaultKind>({Error, Stall, LateAnswer, DropRequest, DropAnswer, Garble}),
                    .error = {.message = "Injected"},
                    .duration = TimeSpan::FromSeconds(kTimeOutSeconds + 5)});
@@ -357,7 +365,7 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   ComeBackToTheGarden(player);
   ExpectHeldAsStored(player, "Mio");
   ReportViews();
-  ReportResends();
+  ReportFaultsMet();
 }
 
 // Two partners with every feature open, some coins and clothes to give and their first quest done, who act in turn at
@@ -461,7 +469,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   ExpectHeldAsStored(mio, "Mio");
   ExpectHeldAsStored(ren, "Ren");
   ReportViews();
-  ReportResends();
+  ReportFaultsMet();
 }
 
 }  // namespace
