@@ -164,11 +164,14 @@ class RandomPlay : public testing::Test {
   static bool IsWayOut(const Sighting& seen) { return seen.name == "accountDeleteButton"; }
 
   // Once the server behaves, the errors that the faults left open are answered and the title is left, as a player
-  // would. A request that waits in an error dialog would hold back the refresh.
+  // would, closing a page that the title's buttons opened. A request that waits in an error dialog would hold back the
+  // refresh. A title that a refused sign-in left without a way on is left as a player leaves it: by starting again.
   static void ComeBackToTheGarden(Player& player) {
     for (int second = 0; second < kPatienceSeconds; ++second) {
-      const bool hasTapped =
-          TapIfReachable(player, "common_dialog/okButton") || TapIfReachable(player, "[TAP_TO_START]");
+      if (second == kPatienceSeconds / 2 && player.Sees("dummy_title_canvas")) player.Restart();
+      const bool hasTapped = TapIfReachable(player, "common_dialog/okButton") ||
+                             TapIfReachable(player, "web_view_dialog/closeButton") ||
+                             TapIfReachable(player, "[TAP_TO_START]");
       if (!hasTapped && player.Sees("garden_ui") && !player.Sees("dummy_title_canvas")) return;
       player.Advance(1);
     }
@@ -225,10 +228,10 @@ class RandomPlay : public testing::Test {
   // How many calls the faults met, and how many calls the app sent more than once: every sending of a call carries
   // its request id. A call that met a stall or a late answer was given up on after the time-out.
   void ReportFaultsMet() {
-    int met = 0;
+    std::map<FaultKind, int> met;
     std::map<std::string, std::pair<int, bool>> calls;  // Sendings, and whether one of them met a time-out.
     for (const LoggedRequest& request : server.Requests()) {
-      met += request.fault.has_value();
+      if (request.fault) ++met[*request.fault];
       const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
       if (id == request.headers.end()) continue;
       auto& [sendings, hasTimedOut] = calls[id->second];
@@ -239,8 +242,10 @@ class RandomPlay : public testing::Test {
       return std::ranges::count_if(
           calls, [&](const auto& call) { return call.second.first > 1 && (!afterTimeOut || call.second.second); });
     };
-    std::cout << Format("Faults met {0} requests; {1} calls were sent again, {2} of them after a time-out\n", met,
-                        count(false), count(true));
+    std::string kinds;
+    for (const auto& [kind, requests] : met) kinds += Format(" {0} {1}", ToString(kind), requests);
+    std::cout << Format("Faults met requests:{0}; {1} calls were sent again, {2} of them after a time-out\n",
+                        kinds.empty() ? " none" : kinds, count(false), count(true));
   }
 
   int Below(size_t limit) { return static_cast<int>(_random() % limit); }
@@ -335,16 +340,20 @@ class RandomPlay : public testing::Test {
     player.Raise("resume");
   }
 
-  // A fault waits for the first call that it matches, however long the app takes to send one, so that each meets a
-  // call. A stall and a late answer last past the app's time-out: the player is asked "Try again?", and a late answer
-  // has been applied by then.
+  // A fault is meant for a call that the app makes, so it names the path of an earlier call, the paths called often
+  // the most often, and waits for the next call to it. Half of the faults are stalls and late answers, which last past
+  // the app's time-out: the player is asked "Try again?", and a late answer has been applied by then.
   void InjectFault() {
     using enum FaultKind;
-    server.Inject({.path = Any<std::string>({"user/*", "farm/*", "shop/*", "task/*", "timeline/*", "present/*",
-                                             "coax/*", "pair/*", "mq/*", "gacha/*", "*"}),
-                   .kind = Any<FaultKind>({Error, Stall, LateAnswer, DropRequest, DropAnswer, Garble}),
-                   .error = {.message = "Injected"},
-                   .duration = TimeSpan::FromSeconds(kTimeOutSeconds + 5)});
+    std::vector<std::string> paths;
+    for (const LoggedRequest& request : server.Requests()) {
+      if (request.headers.contains(ToLower(VornApiHeaderNames::kRequestId))) paths.push_back(request.path);
+    }
+    server.Inject(
+        {.path = paths.empty() ? "*" : Any(paths),
+         .kind = Any<FaultKind>({Error, Stall, Stall, LateAnswer, LateAnswer, DropRequest, DropAnswer, Garble}),
+         .error = {.message = "Injected"},
+         .duration = TimeSpan::FromSeconds(kTimeOutSeconds + 5)});
   }
 
   std::mt19937 _random{static_cast<unsigned>(Setting("VELMORA_SEED", 1))};
