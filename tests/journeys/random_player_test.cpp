@@ -340,9 +340,10 @@ class RandomPlay : public testing::Test {
     player.Raise("resume");
   }
 
-  // A fault is meant for a call that the app makes, so it names the path of an earlier call, the paths called often
-  // the most often, and waits for the next call to it. Half of the faults are stalls and late answers, which last past
-  // the app's time-out: the player is asked "Try again?", and a late answer has been applied by then.
+  // A fault is meant for a call that the app makes: it names a group of paths, or the path of an earlier call (those
+  // called often the most often), and waits for the next call that it matches. Half of the faults are stalls and late
+  // answers, which last until the app has given up, however slowly play moves its clock: the player is asked "Try
+  // again?", and a late answer has been applied by then.
   void InjectFault() {
     using enum FaultKind;
     std::vector<std::string> paths;
@@ -350,10 +351,13 @@ class RandomPlay : public testing::Test {
       if (request.headers.contains(ToLower(VornApiHeaderNames::kRequestId))) paths.push_back(request.path);
     }
     server.Inject(
-        {.path = paths.empty() ? "*" : Any(paths),
+        {.path = !paths.empty() && Below(2)
+                     ? Any(paths)
+                     : Any<std::string>({"user/*", "farm/*", "shop/*", "task/*", "timeline/*", "present/*", "coax/*",
+                                         "pair/*", "mq/*", "gacha/*", "*"}),
          .kind = Any<FaultKind>({Error, Stall, Stall, LateAnswer, LateAnswer, DropRequest, DropAnswer, Garble}),
          .error = {.message = "Injected"},
-         .duration = TimeSpan::FromSeconds(kTimeOutSeconds + 5)});
+         .duration = TimeSpan::FromSeconds(kTimeOutSeconds * 4)});
   }
 
   std::mt19937 _random{static_cast<unsigned>(Setting("VELMORA_SEED", 1))};
