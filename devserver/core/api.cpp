@@ -7,6 +7,7 @@
 #include "devserver/core/broker.h"
 #include "devserver/core/database.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/kept_answers.h"
 #include "devserver/core/session.h"
 #include "master/enums/api_function_code.h"
 
@@ -114,12 +115,16 @@ std::string Api::RunEndpoint(const ApiRequest& request, Call& call, ApiResponse&
   }
   if (!endpoint) Refuse(Format("The development server has no endpoint {0}", request.path));
 
+  const bool mayBeSentAgain = userId != 0 && !isOnBehalf && !request.requestId.empty();
+  const SentCall sent{request.requestId, request.path, request.body};
   std::string result;
   _surroundings.database.InTransaction([&] {
     if (userId != 0) call.SetCaller(userId, isOnBehalf);
     if (userId != 0 && !isOnBehalf) CheckAccess(call.player(), request.path);
-    result = endpoint->run(call, request.body);
+    std::optional<std::string> kept = mayBeSentAgain ? RecallAnswer(call.player(), sent) : std::nullopt;
+    result = kept ? std::move(*kept) : endpoint->run(call, request.body);
     call.store().Save();
+    if (mayBeSentAgain && !kept) KeepAnswer(call.player(), sent, result);
   });
   if (call.outcome.onetimeToken) envelope.onetimeToken = call.outcome.onetimeToken;
   return result;

@@ -1,4 +1,5 @@
 // Turns a request into an envelope: checks who is calling, runs the handler in one transaction and reports the outcome.
+// A call sent again is answered with what its first sending was answered, and not applied twice.
 #pragma once
 
 #include <atomic>
@@ -17,6 +18,8 @@ struct ApiRequest {
   Client client;
   std::string sessionToken;
   std::string onetimeToken;
+  // The same for each sending of one call; empty from a client that sends none.
+  std::string requestId;
   // Set by the test controls only, in place of a session.
   int64_t onBehalfOfUserId = 0;
 };

@@ -20,6 +20,8 @@ constexpr char kSchema[] = R"(
   CREATE INDEX IF NOT EXISTS rowsByRevision ON rows (owner, revision);
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BLOB NOT NULL);
+  CREATE TABLE IF NOT EXISTS answers (owner INTEGER, requestId TEXT, digest TEXT NOT NULL, revision INTEGER NOT NULL,
+                                      result TEXT NOT NULL, PRIMARY KEY (owner, requestId));
 )";
 
 // It holds mail addresses, password hashes, chats and identity documents. The journal files take the database's own

@@ -58,9 +58,11 @@ void Store::Save(Table& table, int64_t revision) {
       body = EncodeJson(type, row);
     }
     _database.Run("REPLACE INTO rows VALUES (?, ?, ?, ?, ?)", {table._owner.id(), type.name, id, revision, body});
+    _writtenKinds.insert(type.name);
   });
   for (const auto& [id, body] : removed) {
     _database.Run("DELETE FROM rows WHERE owner = ? AND kind = ? AND id = ?", {table._owner.id(), type.name, id});
+    _writtenKinds.insert(type.name);
   }
 }
 

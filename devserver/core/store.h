@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ class Store {
   // Writes what has changed under a new revision, and moves `modifyAt` in the rows that have one.
   void Save();
   int64_t LatestRevision();
+  // The types of which rows were written or removed, by the names of their tables.
+  const std::set<std::string_view>& writtenKinds() const { return _writtenKinds; }
 
   Database& database() { return _database; }
 
@@ -158,6 +161,7 @@ class Store {
 
   Database& _database;
   std::map<std::pair<int64_t, std::string_view>, std::unique_ptr<Table>> _tables;
+  std::set<std::string_view> _writtenKinds;
 };
 
 }  // namespace velmora::devserver

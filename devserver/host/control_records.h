@@ -24,7 +24,8 @@ VELMORA_ENUM(FaultKind, uint8_t,
              DropRequest,  // Cuts the connection without having done anything.
              DropAnswer,   // Does the work, then cuts the connection.
              Garble,       // Answers with a page that is neither an envelope nor the file.
-             Redirect);    // Sends the app to `location`.
+             Redirect,     // Sends the app to `location`.
+             LateAnswer);  // Does the work, then holds the answer back as a stall would.
 
 struct Fault {
   static constexpr std::string_view kName = "fault";
@@ -77,7 +78,9 @@ struct LoggedRequest {
   std::string path;
   std::map<std::string, std::string> headers;  // By their names in lower case.
   std::string body;
-  VELMORA_FIELDS(path, headers, body)
+  std::optional<FaultKind> fault;  // The one that it met.
+  VELMORA_FIELDS(path, headers, body, fault)
+  VELMORA_OMIT_DEFAULT(fault)
 };
 
 // Answers with the requests that have arrived since the log was last cleared.

@@ -50,6 +50,7 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
            !(armed.fault.isOncePerPath && armed.pathsMet.contains(request.path));
   });
   const std::string path = request.path;
+  if (armed != _faults.end()) request.fault = armed->fault.kind;
   _log.push_back(std::move(request));
   if (_log.size() > kLoggedRequests) _log.pop_front();
   if (armed == _faults.end()) return std::nullopt;
@@ -61,9 +62,18 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
     _faults.erase(armed);
   }
   if (fault.kind != FaultKind::Stall) return fault;
+  WaitOut(lock, fault);
+  return std::nullopt;
+}
+
+void Controls::WaitOut(const Fault& fault) {
+  std::unique_lock lock(_mutex);
+  WaitOut(lock, fault);
+}
+
+void Controls::WaitOut(std::unique_lock<std::mutex>& lock, const Fault& fault) {
   _faultsCleared.wait_for(lock, std::chrono::duration<double>(fault.duration.TotalSeconds()),
                           [this, countBefore = _clearCount] { return _clearCount != countBefore; });
-  return std::nullopt;
 }
 
 void Controls::Run(Fault fault) {

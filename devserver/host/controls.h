@@ -25,6 +25,8 @@ class Controls {
 
   // Logs a request and returns the fault that it meets. A stall is waited out here.
   std::optional<Fault> Intercept(LoggedRequest request);
+  // Waits for the fault's duration, or until the faults are cleared.
+  void WaitOut(const Fault& fault);
 
  private:
   template <class... Commands>
@@ -44,6 +46,7 @@ class Controls {
   void Run(EndAgeReview command);
   void Run(FixGachaSeed command);
   void Run(Collect command);
+  void WaitOut(std::unique_lock<std::mutex>& lock, const Fault& fault);
 
   Api& _api;
   std::string _token;

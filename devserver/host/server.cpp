@@ -99,7 +99,8 @@ class Router {
                     .body = request.body,
                     .client = ClientOf(request),
                     .sessionToken = request.get_header_value(VornApiHeaderNames::kSessionToken),
-                    .onetimeToken = request.get_header_value(VornApiHeaderNames::kOnetimeToken)};
+                    .onetimeToken = request.get_header_value(VornApiHeaderNames::kOnetimeToken),
+                    .requestId = request.get_header_value(VornApiHeaderNames::kRequestId)};
     // Every platform gets the same answer.
     if (IsDiscovery(call.path)) call = {std::string(EndpointApiRequest::kEndpoint), "{}", call.client};
     const ApiAnswer answer = _api.Answer(call);
@@ -125,6 +126,7 @@ class Router {
         return response.set_content(Api::ErrorEnvelope(fault.status, fault.error), "application/json");
       case FaultKind::Garble: return response.set_content("<html>Please sign in to the network</html>", "text/html");
       case FaultKind::Redirect: return response.set_redirect(fault.location);
+      case FaultKind::LateAnswer: Answer(request, response); return _controls->WaitOut(fault);
       case FaultKind::DropAnswer: Answer(request, response); [[fallthrough]];
       default: return CutConnection(response);
     }

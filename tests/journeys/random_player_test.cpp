@@ -4,6 +4,7 @@
 //   VELMORA_ACTIONS=5000 VELMORA_SEED=7 build/dev/bin/test_journeys --gtest_filter='RandomPlay*'
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -231,11 +232,14 @@ class RandomPlay : public testing::Test {
   static bool IsWayOut(const Sighting& seen) { return seen.name == "accountDeleteButton"; }
 
   // Once the server behaves, the errors that the faults left open are answered and the title is left, as a player
-  // would. A request that waits in an error dialog would hold back the refresh.
+  // would, closing a page that the title's buttons opened. A request that waits in an error dialog would hold back the
+  // refresh. A title that a refused sign-in left without a way on is left as a player leaves it: by starting again.
   static void ComeBackToTheGarden(Player& player) {
     for (int second = 0; second < kPatienceSeconds; ++second) {
-      const bool hasTapped =
-          TapIfReachable(player, "common_dialog/okButton") || TapIfReachable(player, "[TAP_TO_START]");
+      if (second == kPatienceSeconds / 2 && player.Sees("dummy_title_canvas")) player.Restart();
+      const bool hasTapped = TapIfReachable(player, "common_dialog/okButton") ||
+                             TapIfReachable(player, "web_view_dialog/closeButton") ||
+                             TapIfReachable(player, "[TAP_TO_START]");
       if (!hasTapped && player.Sees("garden_ui") && !player.Sees("dummy_title_canvas")) return;
       player.Advance(1);
     }
@@ -290,6 +294,29 @@ class RandomPlay : public testing::Test {
     return missed;
   }
 
+  // How many calls the faults met, and how many calls the app sent more than once: every sending of a call carries
+  // its request id. A call that met a stall or a late answer was given up on after the time-out.
+  void ReportFaultsMet() {
+    std::map<FaultKind, int> met;
+    std::map<std::string, std::pair<int, bool>> calls;  // Sendings, and whether one of them met a time-out.
+    for (const LoggedRequest& request : server.Requests()) {
+      if (request.fault) ++met[*request.fault];
+      const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
+      if (id == request.headers.end()) continue;
+      auto& [sendings, hasTimedOut] = calls[id->second];
+      ++sendings;
+      hasTimedOut |= request.fault == FaultKind::Stall || request.fault == FaultKind::LateAnswer;
+    }
+    const auto count = [&](bool afterTimeOut) {
+      return std::ranges::count_if(
+          calls, [&](const auto& call) { return call.second.first > 1 && (!afterTimeOut || call.second.second); });
+    };
+    std::string kinds;
+    for (const auto& [kind, requests] : met) kinds += Format(" {0} {1}", ToString(kind), requests);
+    std::cout << Format("Faults met requests:{0}; {1} calls were sent again, {2} of them after a time-out\n",
+                        kinds.empty() ? " none" : kinds, count(false), count(true));
+  }
+
   int Below(size_t limit) { return static_cast<int>(_random() % limit); }
 
   std::unique_ptr<TestBroker> broker;
@@ -297,6 +324,7 @@ class RandomPlay : public testing::Test {
 
  private:
   static constexpr int kPatienceSeconds = 90;
+  static constexpr int kTimeOutSeconds = 30;  // The app's, for most calls.
 
   template <class T>
   T Any(const std::vector<T>& choices) {
@@ -395,14 +423,24 @@ class RandomPlay : public testing::Test {
     player.Raise("resume");
   }
 
+  // A fault is meant for a call that the app makes: it names a group of paths, or the path of an earlier call (those
+  // called often the most often), and waits for the next call that it matches. Half of the faults are stalls and late
+  // answers, which last until the app has given up, however slowly play moves its clock: the player is asked "Try
+  // again?", and a late answer has been applied by then.
   void InjectFault() {
     using enum FaultKind;
-    server.ClearFaults();
-    server.Inject({.path = Any<std::string>({"farm/*", "shop/*", "task/*", "user/*", "timeline/*", "present/*",
-                                             "coax/*", "pair/*", "mq/*", "*"}),
-                   .kind = Any<FaultKind>({Error, Stall, DropRequest, DropAnswer, Garble}),
-                   .error = {.message = "Injected"},
-                   .duration = TimeSpan::FromSeconds(0.2)});
+    std::vector<std::string> paths;
+    for (const LoggedRequest& request : server.Requests()) {
+      if (request.headers.contains(ToLower(VornApiHeaderNames::kRequestId))) paths.push_back(request.path);
+    }
+    server.Inject(
+        {.path = !paths.empty() && Below(2)
+                     ? Any(paths)
+                     : Any<std::string>({"user/*", "farm/*", "shop/*", "task/*", "timeline/*", "present/*", "coax/*",
+                                         "pair/*", "mq/*", "gacha/*", "*"}),
+         .kind = Any<FaultKind>({Error, Stall, Stall, LateAnswer, LateAnswer, DropRequest, DropAnswer, Garble}),
+         .error = {.message = "Injected"},
+         .duration = TimeSpan::FromSeconds(kTimeOutSeconds * 4)});
   }
 
   std::mt19937 _random{static_cast<unsigned>(Setting("VELMORA_SEED", 1))};
@@ -423,6 +461,7 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   ComeBackToTheGarden(player);
   ExpectHeldAsStored(player, "Mio");
   ReportViews();
+  ReportFaultsMet();
 }
 
 // Two partners with every feature open, some coins and clothes to give and their first quest done, who act in turn at
@@ -530,6 +569,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   ExpectHeldAsStored(mio, "Mio");
   ExpectHeldAsStored(ren, "Ren");
   const std::string missed = ReportViews();
+  ReportFaultsMet();
   // A long run goes everywhere, however the faults fall.
   constexpr int kActionsToReachEveryWindow = 2500;
   if (actions >= kActionsToReachEveryWindow) EXPECT_EQ(missed, "") << "windows never reached";

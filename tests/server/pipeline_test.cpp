@@ -138,6 +138,31 @@ TEST_F(Pipeline, AStalledRequestTimesOutAndSoDoesTheOneBehindIt) {
   EXPECT_THAT(events, ElementsAre("API waiter timed out: 30019", Text("[NETWORK_ERROR_TITLE]"), "answer"));
 }
 
+// The first sending may have been applied, so the resend after a new session names the same call; another
+// subscription is another call.
+TEST_F(Pipeline, ACallKeepsItsRequestIdThroughATimeOutAndTheNewSessionAfterIt) {
+  const Subscription stalled = FetchFromStalledServer();
+  server.Expect(kFetch, Success("{}"));
+  for (int frame = 0; frame < 2100; ++frame) Scheduler::Advance(0.02);
+  Finish(stalled);
+  Finish(Fetch());
+  EXPECT_THAT(events, ElementsAre(Text("[NETWORK_ERROR_TITLE]"), "answer", "answer"));
+
+  std::vector<std::string> ids;
+  for (const auto& request : server.Requests()) {
+    if (request.path != kFetch) continue;
+    const auto header = std::ranges::find_if(request.headers, [](const std::string& line) {
+      return line.starts_with(Format("{0}: ", VornApiHeaderNames::kRequestId));
+    });
+    ids.push_back(header == request.headers.end() ? "" : header->substr(header->find(' ') + 1));
+  }
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_THAT(server.TakePaths(), ElementsAre(kSession, kFetch, kFetch));
+  EXPECT_EQ(ids[0].size(), 36u);
+  EXPECT_EQ(ids[1], ids[0]);
+  EXPECT_NE(ids[2], ids[0]);
+}
+
 TEST_F(Pipeline, ADisposedRequestReleasesOnlyWhatItHolds) {
   const Subscription stalled = FetchFromStalledServer();
   Fetch().Dispose();

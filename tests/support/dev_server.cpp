@@ -144,7 +144,8 @@ std::string ApiUser::Post(const std::string& path, const std::string& body) {
                     {{VornApiHeaderNames::kSessionToken, sessionToken},
                      {VornApiHeaderNames::kOnetimeToken, onetimeToken},
                      {VornApiHeaderNames::kVersion, "1.0.0"},
-                     {VornApiHeaderNames::kDeviceType, ToString(DeviceType::Android, "D")}});
+                     {VornApiHeaderNames::kDeviceType, ToString(DeviceType::Android, "D")},
+                     {VornApiHeaderNames::kRequestId, requestId}});
   if (answer.status == 0) throw std::runtime_error(Format("{0} got no answer", path));
   onetimeToken = FromJson<ApiResponse>(answer.body).onetimeToken.value_or(onetimeToken);
   return answer.body;

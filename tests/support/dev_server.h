@@ -192,6 +192,8 @@ class ApiUser {
   Bytes clientKey;
   std::string sessionToken;
   std::string onetimeToken;
+  // Sent with every call, as an app sends it with each sending of one call; none when empty.
+  std::string requestId;
 
  private:
   DevServer* _server;

@@ -1,5 +1,6 @@
 #include "server/api/request.h"
 
+#include "base/crypto.h"
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
@@ -27,6 +28,8 @@ struct Call {
   std::string body;
   detail::Decoder decode;
   RequestOptions options;
+  // Kept through every resend, the new sessions before them included: the first sending may have been applied.
+  std::string requestId;
 };
 
 Observable<Unit> Abandon() {
@@ -41,7 +44,7 @@ std::string UrlOf(const Call& call) {
   return Format("{0}{1}/", base, path);
 }
 
-std::vector<HttpHeader> Headers() {
+std::vector<HttpHeader> Headers(const Call& call) {
   std::vector<HttpHeader> headers = {
       {"Content-Type", "application/json"},
       {"Cache-control", "no-cache"},
@@ -51,6 +54,7 @@ std::vector<HttpHeader> Headers() {
       {VornApiHeaderNames::kVersion, Device::AppVersion()},
       {VornApiHeaderNames::kDeviceType, ToString(static_cast<int>(GetDeviceType()))},
       {VornApiHeaderNames::kInAppLanguage, ToString(LanguageUtil::GetInAppLanguage())},
+      {VornApiHeaderNames::kRequestId, call.requestId},
   };
   std::erase_if(headers, [](const HttpHeader& header) { return header.value.empty(); });
   return headers;
@@ -58,8 +62,10 @@ std::vector<HttpHeader> Headers() {
 
 HttpRequest BuildRequest(const Call& call, const std::string& url) {
   Log("【API】：" + url);
-  HttpRequest request{
-      .url = url, .method = call.options.method, .headers = Headers(), .timeOutSeconds = call.options.timeOutSeconds};
+  HttpRequest request{.url = url,
+                      .method = call.options.method,
+                      .headers = Headers(call),
+                      .timeOutSeconds = call.options.timeOutSeconds};
   if (request.method == HttpMethod::Post) {
     Log("【Input】：" + RedactForLog(call.body));
     request.body = call.body;
@@ -181,7 +187,13 @@ velmora::detail::Stream detail::SendRequest(std::string_view path, std::string b
   const auto emitResult = [](const void* answer, const velmora::detail::Sink& out) {
     out.Next(static_cast<const Answer*>(answer)->result);
   };
-  return Observable<Answer>::Defer([call] { return Run(call); }).stream().Lift(velmora::detail::NewStep(emitResult));
+  // Each subscription is a call of its own.
+  const auto run = [call] {
+    Call sent = call;
+    sent.requestId = NewGuid();
+    return Run(std::move(sent));
+  };
+  return Observable<Answer>::Defer(run).stream().Lift(velmora::detail::NewStep(emitResult));
 }
 
 }  // namespace velmora::APIConnection

@@ -72,6 +72,8 @@ inline constexpr char kUserAgent[] = "User-Agent";
 inline constexpr char kVersion[] = "X-Vorn-App-Version";
 inline constexpr char kDevelopmentBuild[] = "Development-Build";
 inline constexpr char kInAppLanguage[] = "In-App-Language";
+// The same for every sending of one call, so that the server answers a call sent again as it answered the first time.
+inline constexpr char kRequestId[] = "X-Vorn-Request-Id";
 
 }  // namespace VornApiHeaderNames
 

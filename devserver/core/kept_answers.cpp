@@ -1,0 +1,54 @@
+#include "devserver/core/kept_answers.h"
+
+#include <algorithm>
+
+#include "base/crypto.h"
+#include "devserver/core/database.h"
+#include "devserver/core/session.h"
+
+namespace velmora::devserver {
+namespace {
+
+// A resend follows its first sending closely; a few more cover the calls that a new session makes in between.
+constexpr int64_t kKeptPerPlayer = 16;
+constexpr size_t kMaxRequestIdLength = 64;
+
+std::string DigestOf(const SentCall& sent) { return Sha256Hex(Format("{0}\n{1}", sent.path, sent.body)); }
+
+}  // namespace
+
+std::optional<std::string> RecallAnswer(Player player, const SentCall& sent) {
+  if (sent.requestId.size() > kMaxRequestIdLength) Refuse("The request id is too long");
+  struct Kept {
+    std::string digest;
+    int64_t revision = 0;
+    std::string result;
+  };
+  std::optional<Kept> kept;
+  player.call().store().database().Run(
+      "SELECT digest, revision, result FROM answers WHERE owner = ? AND requestId = ?", {player.id(), sent.requestId},
+      [&](Database::Result row) { kept = Kept{std::string(row.Data(0)), row.Integer(1), std::string(row.Data(2))}; });
+  if (!kept) return std::nullopt;
+  if (kept->digest != DigestOf(sent)) Refuse("The request id was given to another call");
+
+  // The result shows the state as it was then. Whatever changed since goes out again with the next answer.
+  Session& session = player.One<Session>();
+  session.sentRevision = std::min(session.sentRevision, kept->revision);
+  return std::move(kept->result);
+}
+
+void KeepAnswer(Player player, const SentCall& sent, std::string_view result) {
+  Store& store = player.call().store();
+  const std::set<std::string_view>& written = store.writtenKinds();
+  if (std::ranges::all_of(written, [](std::string_view kind) { return kind == TypeOf<Session>().name; })) return;
+
+  Database& database = store.database();
+  database.Run("INSERT INTO answers VALUES (?, ?, ?, ?, ?)",
+               {player.id(), sent.requestId, DigestOf(sent), store.LatestRevision(), result});
+  database.Run(
+      "DELETE FROM answers WHERE owner = ?1 AND revision < (SELECT MIN(revision) FROM "
+      "(SELECT revision FROM answers WHERE owner = ?1 ORDER BY revision DESC LIMIT ?2))",
+      {player.id(), kKeptPerPlayer});
+}
+
+}  // namespace velmora::devserver
