@@ -149,6 +149,10 @@ TEST_F(SettingsDialogs, TheStatusAndSystemRowsTakeTheHeightsOfWhatIsEnabled) {
     EXPECT_FLOAT_EQ(bottom, c.height) << c.row << " " << c.height;
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << c.row << " " << c.height;
     Shot(Format("settings_{0}_{1}", c.row, c.height));
+    const Widget list(SceneObject::FindByName("list"));
+    list.Set("contentY", static_cast<double>(list.GetFloat("contentHeight") - list.Size().y));
+    Advance(0.1);
+    Shot(Format("settings_{0}_{1}_end", c.row, c.height));
     UIManager::CloseDialog(true);
     Advance(0.4);
   }
