@@ -296,7 +296,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   Screen(mio, "shop");
   mio.Tap("[SHOP_TAB_RISING_PURCHASE]");
   Screen(mio, "shop_rising");
-  mio.Tap("shop_dialog/button");
+  mio.Tap("shop_rising_purchase_scroll_item/button");
   mio.WaitFor("buy_item_dialog");
   Screen(mio, "shop_buy");
   mio.Tap("buy_item_dialog/buyButton");

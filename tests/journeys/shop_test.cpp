@@ -109,9 +109,17 @@ TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
   mio.Tap("[SHOP_TAB_RISING_PURCHASE]");
   mio.Advance(1);
   EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 0/3");
+  // The fertilizer's row is the taller one, and the goods follow it without a gap (the canvas counts upwards).
+  const std::vector<Sighting> rows = mio.Look("shop_rising_purchase_scroll_item/risingPurchaseRow");
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_FLOAT_EQ(rows[0].rect.height, 541);
+  for (size_t index = 1; index < rows.size(); ++index) {
+    EXPECT_FLOAT_EQ(rows[index].rect.height, 397) << index;
+    EXPECT_FLOAT_EQ(rows[index].rect.y + rows[index].rect.height, rows[index - 1].rect.y) << index;
+  }
 
   // The first is free and the next two cost 10 each; the most that can be bought today is 3.
-  mio.Tap("shop_dialog/button", "=Instant Grow");
+  mio.Tap("shop_rising_purchase_scroll_item/button", "=Instant Grow");
   mio.WaitFor("buy_item_dialog");
   mio.Tap("buy_item_dialog/maxButton");
   EXPECT_EQ(mio.TextOf("buy_item_dialog/numText"), "3");
@@ -126,7 +134,7 @@ TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
   mio.Shot("shop_rising_at_limit");
 
   // At the limit the next tap offers the VIP levels, and buys nothing.
-  mio.Tap("shop_dialog/button", "=Instant Grow");
+  mio.Tap("shop_rising_purchase_scroll_item/button", "=Instant Grow");
   mio.WaitFor("~A higher VIP level buys more");
   mio.Tap("common_dialog/okButton");
   mio.WaitFor("vip_dialog");
@@ -191,7 +199,7 @@ TEST_F(Shop, EachRequestOfAPurchaseRefusedOnceIsSentAgainAndBuysOnce) {
   mio.Tap("[SHOP_TAB_RISING_PURCHASE]");
   mio.Advance(1);
   server.RefuseNext("risingPurchase/buy", "Out of order");
-  mio.Tap("shop_dialog/button", "=Instant Grow");
+  mio.Tap("shop_rising_purchase_scroll_item/button", "=Instant Grow");
   mio.WaitFor("buy_item_dialog");
   mio.Tap("buy_item_dialog/buyButton");
   mio.Advance(2);

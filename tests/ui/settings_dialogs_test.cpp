@@ -7,6 +7,8 @@
 #include "features/settings/option_settings_box_dialog.h"
 #include "features/settings/option_settings_dialog.h"
 #include "features/settings/unpublish_age_dialog.h"
+#include "master/constants/const_manager.h"
+#include "master/tables/system.h"
 #include "platform/ui/controls.h"
 #include "prefs/config.h"
 #include "tests/support/interface_test.h"
@@ -102,6 +104,58 @@ TEST_F(SettingsDialogs, TheStatusSheetGroupsDigitsAndHidesWhatIsNotEnabled) {
   EXPECT_TRUE(SceneObject::FindByName("messageReadCheckTicketRow").IsActive());
   for (const char* hidden : {"gachaRevivalRow", "royalToken2Row"})
     EXPECT_FALSE(SceneObject::FindByName(hidden).IsActive()) << hidden;
+}
+
+// The rows take the heights that the constants give them, and their contents come to just that height.
+TEST_F(SettingsDialogs, TheStatusAndSystemRowsTakeTheHeightsOfWhatIsEnabled) {
+  using enum OptionSettingsDialogType;
+  struct Case {
+    OptionSettingsDialogType type;
+    const char* row;
+    std::vector<std::pair<const char*, const char*>> constants;
+    float height;
+  };
+  const Case cases[] = {
+      {Status, "statusSheet", {{"MatchingIsEnabledMessageReadCheck", "0"}}, 2674},
+      {Status, "statusSheet", {{"MatchingIsEnabledMessageReadCheck", "1"}}, 2742},
+      {Status,
+       "statusSheet",
+       {{"MatchingIsEnabledMessageReadCheck", "1"},
+        {"SettingsIsEnabledGachaRevivalItem", "1"},
+        {"OshamasIsEnabled", "1"},
+        {"RoyalTokenIsEnabled", "1"}},
+       2742 + 68 + 204 + 136},
+      {System, "systemSettings", {{"SettingsShowVibrationPanelConditionId", "0"}}, 2286},
+      {System, "systemSettings", {{"SettingsShowVibrationPanelConditionId", "999999999"}}, 2286 - 324},
+  };
+  for (const Case& c : cases) {
+    std::vector<ConstMB> constants;
+    for (const auto& [name, value] : c.constants)
+      constants.push_back({.id = static_cast<int64_t>(constants.size() + 1), .name = name, .value = value});
+    MasterRecord::SetMasterOf<ConstMB>(constants);
+    ConstManager::ClearCache();
+    OptionSettingsDialogFactory::Create({.dialogType = c.type}).Subscribe();
+    Advance(0.4);
+    const Widget row(SceneObject::FindByName(c.row));
+    EXPECT_FLOAT_EQ(row.Size().y, c.height) << c.row << " " << c.height;
+    // The sections reach from its top to its bottom.
+    float top = c.height, bottom = 0;
+    for (const Widget& section : row.Children()) {
+      if (!section.IsActive()) continue;
+      top = std::min(top, section.GetFloat("y"));
+      bottom = std::max(bottom, section.GetFloat("y") + section.Size().y);
+    }
+    EXPECT_FLOAT_EQ(top, 0) << c.row << " " << c.height;
+    EXPECT_FLOAT_EQ(bottom, c.height) << c.row << " " << c.height;
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << c.row << " " << c.height;
+    Shot(Format("settings_{0}_{1}", c.row, c.height));
+    const Widget list(SceneObject::FindByName("list"));
+    list.Set("contentY", static_cast<double>(list.GetFloat("contentHeight") - list.Size().y));
+    Advance(0.1);
+    Shot(Format("settings_{0}_{1}_end", c.row, c.height));
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
 }
 
 TEST_F(SettingsDialogs, ARenameNeedsMoreOrbsThanItCosts) {

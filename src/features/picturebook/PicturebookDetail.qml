@@ -7,9 +7,12 @@ ColumnLayout {
     id: detail
 
     default property alias extra: extraColumn.data
+    // The height that the dialog gives the cell.
+    property real rowHeight: -1
 
     spacing: Theme.gap
     width: 900
+    Layout.preferredHeight: rowHeight
 
     RowLayout {
         spacing: Theme.gap
@@ -30,15 +33,17 @@ ColumnLayout {
                 Label { objectName: "plotNoText"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true }
             }
             Label { objectName: "itemName"; size: Theme.largeText; Layout.fillWidth: true }
-            LabeledRow { objectName: "rightListPanel"; key: "[PICTUREBOOK_RARITY]"; Chip { objectName: "rarityImage"; tone: "gold" } }
-            LabeledRow { objectName: "rightListPanel"; key: "[PICTUREBOOK_HARVEST_TIME]"; Label { objectName: "harvestTimeText"; size: Theme.smallText } }
-            LabeledRow { objectName: "rightListPanel"; key: "[PICTUREBOOK_WATER_INTERVAL]"; Label { objectName: "waterDurationText"; size: Theme.smallText } }
-            LabeledRow { objectName: "rightListPanel"; key: "[SELL_PRICE]"; Label { objectName: "sellPriceText"; size: Theme.smallText } }
+            LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_RARITY]"; Chip { objectName: "rarityImage"; tone: "gold" } }
+            LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_HARVEST_TIME]"; Label { objectName: "harvestTimeText"; size: Theme.smallText } }
+            LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_WATER_INTERVAL]"; Label { objectName: "waterDurationText"; size: Theme.smallText } }
+            LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[SELL_PRICE]"; Label { objectName: "sellPriceText"; size: Theme.smallText } }
         }
     }
     Paragraph { objectName: "itemDescription"; size: Theme.smallText; horizontalAlignment: Text.AlignLeft; visible: text !== "" }
+    // The section of how the entry is found, or of the animal's decorations, takes what the cell's height leaves.
     Section {
         objectName: "conditionPanel"
+        Layout.fillHeight: true
 
         Heading { objectName: "conditionHeadingText" }
         ColumnLayout { objectName: "conditionListPanel"; spacing: 18; Layout.fillWidth: true }
@@ -46,6 +51,7 @@ ColumnLayout {
     Section {
         objectName: "decorationPanel"
         visible: false
+        Layout.fillHeight: true
 
         Heading { key: "[PICTUREBOOK_DECORATIONS]" }
         Row { objectName: "decorationIconList"; spacing: Theme.smallGap }

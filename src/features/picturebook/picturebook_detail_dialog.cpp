@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "context/application_context.h"
+#include "features/matching/condition_info_panel.h"
 #include "features/picturebook/picturebook_detail_cells.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/element_animation.h"
+#include "master/constants/system.h"
 #include "master/master_record.h"
+#include "master/tables/farm.h"
 #include "master/tables/garden.h"
+#include "master/tables/material.h"
 #include "master/tables/picturebook.h"
 #include "prefs/badge.h"
 #include "prefs/config.h"
@@ -55,6 +59,10 @@ class PicturebookDetailDialogUIScript
   void Init() override {
     _harvestBasket = UIManager::CreateContent<HarvestBasketItem>(UIManager::DialogParent());
     OnTapOnce(_closeButton, [this] { return CloseWith(0); });
+    const UserPicturebookStatusInfo& status = param().userPicturebookStatus;
+    const bool isLocked = status.num == 0;
+    _detail->widget().Set("rowHeight",
+                          static_cast<double>(PicturebookDetailLayout::CalculateScrollItemHeight(status, isLocked)));
     OnUpdateItem(*_detail);
   }
 
@@ -163,7 +171,46 @@ class PicturebookUnlockedDialogUIScript : public PicturebookDetailDialogUIScript
   }
 };
 
+// The lines of each panel that tells how the entry is found, in the order of the panels.
+std::vector<int> ConditionPanelLines(const UserPicturebookStatusInfo& status) {
+  std::vector<int> lines;
+  if (status.category == PicturebookCategoryType::Crop) {
+    for (const SeedConditionToEvolutionMB& row : GetMasterOf<SeedConditionToEvolutionMB>()) {
+      if (row.cropId == status.targetId && row.seedId != ConstTutorial::SeedId())
+        lines.push_back(static_cast<int>(row.conditionToEvolutionList.size()) + 1);
+    }
+  } else if (status.category == PicturebookCategoryType::Material) {
+    for (const MineMB& mine : GetMasterOf<MineMB>()) {
+      if (mine.materialId != status.targetId) continue;
+      lines.push_back((mine.objeConditionToGenerate.value > 1 ? 2 : 1) +
+                      (mine.isBuddyOnly || mine.isCoupleOnly ? 1 : 0));
+    }
+  }
+  return lines;
+}
+
 }  // namespace
+
+float PicturebookDetailLayout::GetScrollItemBaseHeight(PicturebookCategoryType category, bool isLocked) {
+  switch (category) {
+    case PicturebookCategoryType::Crop: return isLocked ? 602 : 1542;
+    case PicturebookCategoryType::Material: return isLocked ? 602 : 1139;
+    case PicturebookCategoryType::Animal: return isLocked ? 920 : 1464;
+    default: return 0;
+  }
+}
+
+float PicturebookDetailLayout::CalculateScrollItemHeight(const UserPicturebookStatusInfo& status, bool isLocked) {
+  const float base = GetScrollItemBaseHeight(status.category, isLocked);
+  if (status.category == PicturebookCategoryType::Animal) return base;
+  float height = base + CONDITION_LIST_PANEL_MARGIN_TOP;
+  const std::vector<int> panels = ConditionPanelLines(status);
+  for (size_t index = 0; index < panels.size(); ++index) {
+    if (index > 0) height += CONDITION_INFO_PANEL_SPACE;
+    height += ConditionInfoPanel::GetConditionInfoPanelHeight(panels[index]);
+  }
+  return height;
+}
 
 Observable<PicturebookDetailDialogResponse> PicturebookDetailDialogFactory::CreateUnlockedDialog(
     PicturebookDetailDialogRequest request) {

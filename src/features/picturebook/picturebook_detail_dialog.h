@@ -16,6 +16,16 @@ struct PicturebookDetailDialogResponse {
   int64_t selectedElementId = 0;  // The garden element to go to, else 0.
 };
 
+// The height of the detail's single cell: a base by category, and for crops and materials the panels of how the
+// entry is found.
+namespace PicturebookDetailLayout {
+inline constexpr float CONDITION_LIST_PANEL_MARGIN_TOP = 24;
+inline constexpr float CONDITION_INFO_PANEL_SPACE = 18;
+
+float GetScrollItemBaseHeight(PicturebookCategoryType category, bool isLocked);
+float CalculateScrollItemHeight(const UserPicturebookStatusInfo& status, bool isLocked);
+}  // namespace PicturebookDetailLayout
+
 namespace PicturebookDetailDialogFactory {
 Observable<PicturebookDetailDialogResponse> CreateUnlockedDialog(PicturebookDetailDialogRequest request);
 Observable<PicturebookDetailDialogResponse> CreateLockedDialog(PicturebookDetailDialogRequest request);

@@ -12,7 +12,7 @@ Item {
     // The script finds the number by this name, and a caption it fills itself by the name followed by "Caption".
     property string valueName
 
-    implicitHeight: 84
+    implicitHeight: 56
     Layout.fillWidth: true
 
     TapArea {
@@ -25,7 +25,7 @@ Item {
             anchors { fill: parent; leftMargin: 16; rightMargin: 20 }
             spacing: 14
 
-            Icon { id: picture; objectName: figure.valueName === "heartText" ? "heartImage" : ""; size: 56 }
+            Icon { id: picture; objectName: figure.valueName === "heartText" ? "heartImage" : ""; size: 48 }
             Label {
                 id: caption
                 objectName: figure.valueName + "Caption"

@@ -9,6 +9,10 @@
 #include "features/settings/settings_rows.h"
 #include "features/settings/status_scroll_item.h"
 #include "features/settings/unpublish_age_dialog.h"
+#include "master/constants/event.h"
+#include "master/constants/matching.h"
+#include "master/constants/shop.h"
+#include "master/constants/system.h"
 #include "prefs/config.h"
 #include "server/api/endpoints/settings.h"
 #include "ui/framework/factory.h"
@@ -19,6 +23,16 @@ namespace velmora {
 namespace {
 
 constexpr float kDialogFrameHeightForChat = 670;
+constexpr float kStatusHeightWithMessageReadCheck = 2742, kStatusHeightWithoutMessageReadCheck = 2674;
+constexpr float kStatusRevivalItemOffset = 68, kStatusOshamasOffset = 204, kStatusRoyalTokenOffset = 136;
+
+// A row takes the height given, which its template is laid out to fill.
+template <class Row>
+std::shared_ptr<Row> CreateSizedRow(const Widget& list, float height) {
+  auto row = UIManager::CreateContent<Row>(list);
+  row->widget().Set("rowHeight", static_cast<double>(height));
+  return row;
+}
 
 const char* TitleOf(OptionSettingsDialogType type) {
   switch (type) {
@@ -56,7 +70,8 @@ class OptionSettingsDialogUIScript
           widget().Set("frameHeight", kDialogFrameHeightForChat);
           UIManager::CreateContent<ChatSettingScrollItem>(_list)->SetItem();
         } else {
-          UIManager::CreateContent<SystemSettingScrollItem>(_list)->SetItem();
+          CreateSizedRow<SystemSettingScrollItem>(_list, OptionSettingsLayout::GetSystemSettingScrollItemHeight())
+              ->SetItem();
         }
         break;
       case OptionSettingsDialogType::Notification:
@@ -66,7 +81,9 @@ class OptionSettingsDialogUIScript
         // The row closes the dialog itself once an address is registered.
         UIManager::CreateContent<AccountRegisterScrollItem>(_list)->SetItem([this] { Answer({}); });
         break;
-      case OptionSettingsDialogType::Status: UIManager::CreateContent<StatusScrollItem>(_list)->SetItem(); break;
+      case OptionSettingsDialogType::Status:
+        CreateSizedRow<StatusScrollItem>(_list, OptionSettingsLayout::GetStatusScrollItemHeight())->SetItem();
+        break;
       case OptionSettingsDialogType::MatchingSetting:
         UIManager::CreateContent<MatchingSettingScrollItem>(_list)->SetItem(
             [this](const UserOptionSettingsInfo& settings) { _userOptionSettings = settings; });
@@ -169,6 +186,24 @@ class UnpublishAgeDialogUIScript : public GenericDialogBase<UnpublishAgeDialogRe
 };
 
 }  // namespace
+
+float OptionSettingsLayout::GetSystemSettingScrollItemHeight() {
+  const float height = SystemSettingScrollItem::IsFertilizerConfirmationShown()
+                           ? SYSTEM_SETTING_SCROLL_ITEM_HEIGHT_FOR_DEFAULT
+                           : SYSTEM_SETTING_SCROLL_ITEM_HEIGHT_FOR_WITHOUT_MACH_FERTILIZER;
+  return SystemSettingScrollItem::IsVibrationPanelShown()
+             ? height
+             : height - SYSTEM_SETTING_SCROLL_ITEM_OFFSET_FOR_WITHOUT_VIBRATION_SETTINGS;
+}
+
+float OptionSettingsLayout::GetStatusScrollItemHeight() {
+  float height = ConstMatching::IsEnabledMessageReadCheck() >= 1 ? kStatusHeightWithMessageReadCheck
+                                                                 : kStatusHeightWithoutMessageReadCheck;
+  if (ConstSettings::IsEnabledGachaRevivalItem() >= 1) height += kStatusRevivalItemOffset;
+  if (ConstOshamas::IsEnabled() >= 1) height += kStatusOshamasOffset;
+  if (ConstRoyalToken::IsEnabled() >= 1) height += kStatusRoyalTokenOffset;
+  return height;
+}
 
 Observable<OptionSettingsDialogResponse> OptionSettingsDialogFactory::Create(OptionSettingsDialogRequest request) {
   return ShowDialog<OptionSettingsDialogUIScript>(std::move(request), {.propertyGroupType = PropertyGroupType::None});

@@ -30,6 +30,16 @@ struct OptionSettingsDialogRequest : GenericDialogParamBase {
 
 struct OptionSettingsDialogResponse {};
 
+// The heights of the rows that the dialog gives them, by what the master constants enable.
+namespace OptionSettingsLayout {
+inline constexpr float SYSTEM_SETTING_SCROLL_ITEM_HEIGHT_FOR_DEFAULT = 2286;
+inline constexpr float SYSTEM_SETTING_SCROLL_ITEM_HEIGHT_FOR_WITHOUT_MACH_FERTILIZER = 2086;
+inline constexpr float SYSTEM_SETTING_SCROLL_ITEM_OFFSET_FOR_WITHOUT_VIBRATION_SETTINGS = 324;
+
+float GetSystemSettingScrollItemHeight();
+float GetStatusScrollItemHeight();
+}  // namespace OptionSettingsLayout
+
 namespace OptionSettingsDialogFactory {
 Observable<OptionSettingsDialogResponse> Create(OptionSettingsDialogRequest request);
 }

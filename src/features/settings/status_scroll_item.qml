@@ -2,18 +2,26 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
+// Laid out to the height that the dialog gives it: every figure takes 56 and 12 below it, each section its heading,
+// its padding and 7 between them, and the three sections 25 between them, so that the figures enabled by default come
+// to 2674.
 ColumnLayout {
+    property real rowHeight: -1
+
+    objectName: "statusSheet"
     implicitWidth: 860
-    spacing: Theme.gap
+    spacing: 25
+    Layout.preferredHeight: rowHeight
 
     Section {
+        spacing: 7
         Layout.fillWidth: true
 
         Heading { key: "[STATUS_CURRENCY]" }
         GridLayout {
             columns: 1
-            columnSpacing: Theme.smallGap
-            rowSpacing: Theme.smallGap
+            columnSpacing: 12
+            rowSpacing: 12
             Layout.fillWidth: true
 
             StatusFigure { valueName: "totalOrbText"; icon: "IconImage/Currency/1"; key: "[STATUS_TOTAL_ORB]" }
@@ -25,13 +33,14 @@ ColumnLayout {
     }
 
     Section {
+        spacing: 7
         Layout.fillWidth: true
 
         Heading { key: "[STATUS_ITEMS]" }
         GridLayout {
             columns: 1
-            columnSpacing: Theme.smallGap
-            rowSpacing: Theme.smallGap
+            columnSpacing: 12
+            rowSpacing: 12
             Layout.fillWidth: true
 
             StatusFigure { valueName: "cloverText"; button: "cloverButton"; icon: "IconImage/Property/5" }
@@ -69,13 +78,14 @@ ColumnLayout {
     }
 
     Section {
+        spacing: 7
         Layout.fillWidth: true
 
         Heading { key: "[STATUS_PLAYER]" }
         GridLayout {
             columns: 1
-            columnSpacing: Theme.smallGap
-            rowSpacing: Theme.smallGap
+            columnSpacing: 12
+            rowSpacing: 12
             Layout.fillWidth: true
 
             StatusFigure { valueName: "playerIdText"; icon: "Icon/anonymous"; key: "[PLAYER_ID]" }

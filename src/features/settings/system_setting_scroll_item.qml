@@ -2,12 +2,19 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
+// Laid out to the height that the dialog gives it: the fertilizer's confirmation takes 200 with the gap above it and
+// the vibration's section 324 with its own, and the other sections share the rest.
 ColumnLayout {
+    property real rowHeight: -1
+
+    objectName: "systemSettings"
     implicitWidth: 860
     spacing: Theme.gap
+    Layout.preferredHeight: rowHeight
 
     Section {
         Layout.fillWidth: true
+        Layout.fillHeight: true
         spacing: Theme.gap
 
         Heading { key: "[GRAPHIC_SETTING]" }
@@ -32,6 +39,7 @@ ColumnLayout {
             objectName: "confirmedMachFertilizerUsePanel"
             spacing: 4
             Layout.fillWidth: true
+            Layout.preferredHeight: 176
 
             Label {
                 key: "[CONFIRMED_MACH_FERTILIZER_USE]"
@@ -46,6 +54,7 @@ ColumnLayout {
     }
     Section {
         Layout.fillWidth: true
+        Layout.fillHeight: true
         spacing: Theme.gap
 
         Heading { key: "[SOUND_SETTING]" }
@@ -55,12 +64,14 @@ ColumnLayout {
     Section {
         objectName: "vibrationSettingPanel"
         Layout.fillWidth: true
+        Layout.preferredHeight: 300
 
         Heading { key: "[VIBRATION_SETTING]" }
         SettingSwitch { name: "enableVibrationToggle"; key: "[ENABLE_VIBRATION]" }
     }
     Section {
         Layout.fillWidth: true
+        Layout.fillHeight: true
 
         Heading { key: "[CHAT_SETTING]" }
         ChatFontSizeChoices { objectName: "chatPanel" }

@@ -27,6 +27,7 @@
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
+#include "ui/scroller/pooled_scroll_base.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/spot_popup_controller.h"
 #include "util/current_player.h"
@@ -80,11 +81,15 @@ bool IsChargeBonusRunning() {
   });
 }
 
-class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, ShopDialogResponse> {
+// The rising-price tab's rows are of two heights, so that tab is shown by the list of rows of several heights.
+class ShopPropertyDialogUIScript
+    : public DialogPooledScrollBase<ShopDialogRequest, ShopDialogResponse, PooledScrollCellData> {
  public:
   static constexpr auto kTemplate = "shop_dialog";
 
   void Init() override {
+    _cellViewTemplateList = {kViewTypeOf<ShopRisingPurchaseScrollItem>};
+    PooledScrollBase::Init();
     _history = param().shopItemPurchaseHistoryList;
     const auto* fertilizer =
         FindBy(param().userRisingPurchaseHistoryList, &UserRisingPurchaseHistoryInfo::groupId, kFertilizer);
@@ -138,7 +143,10 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     if (found == _targetShopItemList.end()) return;
     const int index = static_cast<int>(found - _targetShopItemList.begin());
     NextFrame()
-        .Subscribe([this, index] { CurrentList().FocusIndex(index, {.enableAnimation = true}); })
+        .Subscribe([this, index] {
+          if (KindOf(currentTab()) == RowKind::Rising) return _scroller->JumpToDataIndex(index);
+          CurrentList().FocusIndex(index, {.enableAnimation = true});
+        })
         .AddTo(bindings());
   }
 
@@ -193,7 +201,7 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     if (ShowsVipPanel(currentTab())) SetProgressBarAndVipInfo();
     const RowKind kind = KindOf(currentTab());
     _propertyList->widget().SetActive(kind == RowKind::Property);
-    _risingList->widget().SetActive(kind == RowKind::Rising);
+    _scroller->widget().SetActive(kind == RowKind::Rising);
     _setList->widget().SetActive(kind == RowKind::Set);
     const int count = static_cast<int>(_targetShopItemList.size());
     switch (kind) {
@@ -201,8 +209,9 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
         _propertyList.Show(count, [this](PropertyScrollItem& cell, int index) { BindProperty(cell, index); });
         break;
       case RowKind::Rising:
-        _risingList.Show(count, [this](ShopRisingPurchaseScrollItem& cell, int index) { BindRising(cell, index); });
-        break;
+        _cellDataList.assign(count, {});
+        _scroller->ReloadData(_previousScrollPositionValue);
+        return;
       case RowKind::Set:
         _setList.Show(count, [this](PropertySetScrollItem& cell, int index) { BindSet(cell, index); });
         break;
@@ -210,12 +219,21 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
     CurrentList().FocusSpecifiedPosition(_previousScrollPositionValue);
   }
 
-  InfiniteScroll& CurrentList() const {
-    switch (KindOf(currentTab())) {
-      case RowKind::Rising: return *_risingList;
-      case RowKind::Set: return *_setList;
-      default: return *_propertyList;
-    }
+  // The lists of rows of one height.
+  InfiniteScroll& CurrentList() const { return KindOf(currentTab()) == RowKind::Set ? *_setList : *_propertyList; }
+
+  // From 0 at the top to 1 at the end.
+  float GetNormalizedPosition() const {
+    if (KindOf(currentTab()) != RowKind::Rising) return CurrentList().GetNormalizedPosition();
+    return _scroller->ScrollSize() > 0 ? _scroller->ScrollPosition() / _scroller->ScrollSize() : 0;
+  }
+
+  float GetCellViewSize(int dataIndex) override { return ShopRowHeights::RisingPurchaseRowHeight(dataIndex); }
+
+  Widget GetCellView(int dataIndex) override {
+    const Widget view = PooledScrollBase::GetCellView(dataIndex);
+    if (const auto row = view.Get<ShopRisingPurchaseScrollItem>()) BindRising(*row, dataIndex);
+    return view;
   }
 
   void SetProgressBarAndVipInfo() {
@@ -327,7 +345,7 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
   int FertilizerLimit() const { return ShopState::GetTierLimit(kFertilizer, UserData().userDetail.value().vipLevel); }
 
   Observable<Unit> OnClickRow(const ShopItemMB* shopItem) {
-    _previousScrollPositionValue = CurrentList().GetNormalizedPosition();
+    _previousScrollPositionValue = GetNormalizedPosition();
     _beforePurchaseVipLevel = UserData().userDetail.value().vipLevel;
     if (shopItem->category == ShopItemCategoryType::AchievementPack) {
       // The list answers once for each quest received and stays open: the shop goes on when it is closed.
@@ -373,7 +391,7 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
   }
 
   Observable<Unit> OnClickRisingPurchase() {
-    _previousScrollPositionValue = CurrentList().GetNormalizedPosition();
+    _previousScrollPositionValue = GetNormalizedPosition();
     co_await BuyFertilizer();
     PropertyManager::SetPropertyGroup(PropertyGroupType::CoinOrb);
     co_return {};
@@ -412,7 +430,6 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
   std::vector<Toggle> _tabs = All<Toggle>(this, "tab");
   std::vector<ToggleWithValueAndBadge> _badgedTabs = All<ToggleWithValueAndBadge>(this, "tab");
   RecyclingList<PropertyScrollItem> _propertyList{this, "propertyList"};
-  RecyclingList<ShopRisingPurchaseScrollItem> _risingList{this, "risingList"};
   RecyclingList<PropertySetScrollItem> _setList{this, "setList"};
   Widget _vipPanel{this, "vipPanel"};
   Image _vipImage{this, "vipImage"};
@@ -426,6 +443,10 @@ class ShopPropertyDialogUIScript : public GenericDialogBase<ShopDialogRequest, S
 };
 
 }  // namespace
+
+float ShopRowHeights::RisingPurchaseRowHeight(int index) {
+  return index == 0 ? RISING_PURCHASE_FERTILIZER_ROW_HEIGHT : RISING_PURCHASE_SHOP_ITEM_ROW_HEIGHT;
+}
 
 Observable<ShopDialogResponse> ShopDialogFactory::Create(ShopDialogRequest request) {
   return ShowDialog<ShopPropertyDialogUIScript>(std::move(request), {.propertyGroupType = PropertyGroupType::CoinOrb});

@@ -20,6 +20,15 @@ struct ShopDialogRequest : GenericDialogParamBase {
 
 struct ShopDialogResponse {};
 
+// The rising-price tab's rows: the fertilizer at its rising price on top, then the goods of the tab.
+namespace ShopRowHeights {
+inline constexpr float RISING_PURCHASE_FERTILIZER_ROW_HEIGHT = 541;
+inline constexpr float RISING_PURCHASE_SHOP_ITEM_ROW_HEIGHT = 397;
+
+// The height of the tab's row at that index.
+float RisingPurchaseRowHeight(int index);
+}  // namespace ShopRowHeights
+
 namespace ShopDialogFactory {
 Observable<ShopDialogResponse> Create(ShopDialogRequest request);
 }

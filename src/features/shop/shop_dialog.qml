@@ -83,12 +83,8 @@ DialogFrame {
         Layout.fillHeight: true
 
         RecyclingList { objectName: "propertyList"; anchors.fill: parent; emptyKey: "[NO_BUYABLE_ITEM]" }
-        RecyclingList {
-            objectName: "risingList"
-            anchors.fill: parent
-            visible: false
-            cell: RisingPurchaseRow {}
-        }
+        // The rising-price tab: its rows are of two heights.
+        Scroller { objectName: "scroller"; anchors.fill: parent; visible: false }
         RecyclingList { objectName: "setList"; anchors.fill: parent; visible: false; emptyKey: "[NO_BUYABLE_ITEM]" }
     }
 }

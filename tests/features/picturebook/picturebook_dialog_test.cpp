@@ -108,6 +108,55 @@ TEST_F(PicturebookDialog, AnEvolutionOfTwoConditionsTakesAPanelOfThreeLines) {
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }
 
+// The detail's cell takes the height of its category and panels, and its parts reach from its top to its bottom.
+TEST_F(PicturebookDialog, TheDetailTakesTheHeightOfItsCategoryAndConditions) {
+  using enum PicturebookCategoryType;
+  struct Case {
+    PicturebookCategoryType category;
+    int64_t targetId;
+    int num;
+    float height;
+  };
+  // The base of the category, then 24 and the panels: one line is 50, the pumpkin's seed and two conditions 154.
+  const Case cases[] = {{Crop, 101, 0, 602 + 24 + 50},
+                        {Crop, 101, 3, 1542 + 24 + 50},
+                        {Crop, 503, 3, 1542 + 24 + 154},
+                        {Material, 1, 0, 602 + 24 + 50},
+                        {Material, 1, 3, 1139 + 24 + 50},
+                        {Animal, 1, 0, 920},
+                        {Animal, 1, 3, 1464}};
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish})
+    for (const Case& c : cases) {
+      LanguageUtil::SetTempInAppLanguage(language);
+      const UserPicturebookStatusInfo status{.id = 1, .category = c.category, .targetId = c.targetId, .num = c.num};
+      Data().userPicturebookStatusList = {status};
+      const bool isLocked = c.num == 0;
+      const PicturebookDetailDialogRequest request{.userPicturebookStatus = status,
+                                                   .openState = isLocked ? OpenState::HalfLocked : OpenState::Opened};
+      (isLocked ? PicturebookDetailDialogFactory::CreateLockedDialog(request)
+                : PicturebookDetailDialogFactory::CreateUnlockedDialog(request))
+          .Subscribe();
+      Advance(0.5);
+      const float height = c.height;
+      const Widget detail(SceneObject::FindByName("detail"));
+      const std::string name =
+          Format("{0}_{1}_{2}_{3}", static_cast<int>(c.category), c.targetId, c.num, static_cast<int>(language));
+      EXPECT_FLOAT_EQ(detail.Size().y, height) << name;
+      float top = height, bottom = 0;
+      for (const Widget& part : detail.Children()) {
+        if (!part.IsActive()) continue;
+        top = std::min(top, part.GetFloat("y"));
+        bottom = std::max(bottom, part.GetFloat("y") + part.Size().y);
+      }
+      EXPECT_FLOAT_EQ(top, 0) << name;
+      EXPECT_FLOAT_EQ(bottom, height) << name;
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
+      Shot("picturebook_detail_" + name);
+      UIManager::CloseDialog(true);
+      Advance(0.5);
+    }
+}
+
 TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
   Data().userPicturebookStatusList = {turnip};

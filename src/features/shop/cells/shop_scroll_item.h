@@ -62,6 +62,8 @@ class PropertyBigScrollItem : public PropertyScrollItem {
 // Either that or plain goods, in one list.
 class ShopRisingPurchaseScrollItem : public PropertyBigScrollItem {
  public:
+  static constexpr auto kTemplate = "shop_rising_purchase_scroll_item";
+
   void SetUI(bool isRisingPurchase);
 
  private:
