@@ -12,6 +12,7 @@
 #include "prefs/sort.h"
 #include "rules/coax_unit.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "util/sort_choices.h"
 
 namespace velmora {
@@ -228,14 +229,13 @@ TEST_F(CoaxBox, TheConfirmationOfAWishSaysHowManyTheAskerHolds) {
 TEST_F(CoaxBox, FitsItsTextsInFourLanguages) {
   using enum InAppLanguage;
   Own(kCardigan, 2);
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     Open(CoaxBoxTabType::Present);
     Shot(Format("coax_box_{0}", language));
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
     Tap("coax_box_dialog/closeButton");
     Advance(0.4);
-  }
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "features/present/send_present_dialog.h"
 #include "prefs/sort.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
 #include "util/sort_choices.h"
 
@@ -205,8 +206,7 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
   hair.avatarEquipmentId = 1007;
   hair.num = 2;
   data.userAvatarEquipmentList = {hair};
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"select",
          PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 5}).AsUnit()},
@@ -231,7 +231,7 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
       UIManager::CloseDialog(true);
       Advance(0.4);
     }
-  }
+  });
 }
 
 }  // namespace
