@@ -26,8 +26,17 @@ struct CalendarDayNotice {
   VELMORA_FIELDS(id, userCalendarEventId, day)
 };
 
+// A pair's own day is dated on the day that it marks, and first falls one offset after it: the months as a couple
+// count from the coupling, which the app reads from this event's date.
+DateTime FirstOccurrence(const UserCalendarEventInfo& event) {
+  const CalendarEventMB* master = GetMasterOf<CalendarEventMB>().Get(event.calendarEventId);
+  if (!master || master->referenceDateType == ReferenceDateType::None) return event.eventDate;
+  return DateTimeExtends::AddInterval(event.eventDate, master->referenceDateIntervalType,
+                                      master->referenceDateIntervalValue);
+}
+
 void Recalculate(UserCalendarEventInfo& event) {
-  event.nextEventDate = DateTimeExtends::GetNextEventDate(event.eventDate, event.repeatIntervalType,
+  event.nextEventDate = DateTimeExtends::GetNextEventDate(FirstOccurrence(event), event.repeatIntervalType,
                                                           event.repeatIntervalValue, event.dateSwitchReferenceMinute);
 }
 
@@ -179,9 +188,16 @@ void KeepPairEvent(Call& call, Garden garden, int64_t calendarEventId, std::opti
     }
     return;
   }
-  if (held) return;
-  const DateTime first = DateTimeExtends::AddInterval(referenceDate->Date(), master->referenceDateIntervalType,
-                                                      master->referenceDateIntervalValue);
+  const DateTime day = referenceDate->Date();
+  if (held) {
+    // A day kept from before it was dated on the day it marks.
+    if (held->eventDate != day) {
+      UserCalendarEventInfo moved = *held;
+      moved.eventDate = day;
+      Store(call, player, moved);
+    }
+    return;
+  }
   Store(call, player,
         {.id = call.store().NewId(),
          .shareUserId = partnerId,
@@ -189,7 +205,7 @@ void KeepPairEvent(Call& call, Garden garden, int64_t calendarEventId, std::opti
          .title = master->title.Base(),
          .description = master->description.Base(),
          .isFixedTop = master->isFixedTop,
-         .eventDate = first,
+         .eventDate = day,
          .repeatIntervalType = master->repeatIntervalType,
          .repeatIntervalValue = master->repeatIntervalValue,
          .notificationIntervalType = master->notificationIntervalType,

@@ -196,11 +196,11 @@ PresentReceiveApiResponse Receive(Call& call, const PresentReceiveApiRequest& re
   return response;
 }
 
-// What was taken from the box, newest first.
+// What was received, newest first: from the box, and a partner's presents from the treasure box too.
 PresentGetHistoryApiResponse GetHistory(Call& call, const PresentGetHistoryApiRequest& request) {
   std::vector<UserPresentBoxInfo> taken;
   for (const UserPresentBoxInfo& entry : call.player().All<UserPresentBoxInfo>()) {
-    if (entry.isDeleted && IsInBox(entry)) taken.push_back(entry);
+    if (entry.isDeleted) taken.push_back(entry);
   }
   std::ranges::stable_sort(taken, std::greater{}, &UserPresentBoxInfo::receivedTime);
   const auto from = std::min<size_t>(std::max(request.index, 0), taken.size());

@@ -7,6 +7,10 @@
 #include "devserver/core/user_data.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/players.h"
+#include "devserver/services/tasks.h"
+#include "master/constants/matching.h"
+#include "master/master_record.h"
+#include "master/tables/tutorial.h"
 
 namespace velmora::devserver {
 namespace {
@@ -100,11 +104,19 @@ UserGetUserDataShareApiResponse GetShare(Call& call, const UserGetUserDataShareA
   return {.userDataShareList = ViewsOf(call, request.userIdList, View::Share)};
 }
 
+// Ready to be found: the player has done the task that opens matching for their way through the tutorial.
+bool HasOpenedMatching(Player player) {
+  const TutorialPlayTypeMB* playType =
+      GetMasterOf<TutorialPlayTypeMB>().Find(&TutorialPlayTypeMB::playType, player.detail().tutorialPlayType);
+  const int64_t taskId =
+      playType && playType->matchingOpenTaskId > 0 ? playType->matchingOpenTaskId : ConstMatching::OpenTaskId();
+  return HasCompleted(player.ownGarden(), taskId);
+}
+
 UserGetUserIdFromPlayerIdApiResponse FindByPlayerId(Call& call, const UserGetUserIdFromPlayerIdApiRequest& request) {
   for (const Player player : call.PlayersWith<UserInfo>()) {
     if (player.One<UserInfo>().playerId != request.targetPlayerId || !player.IsRegistered()) continue;
-    return {.targetUserId = player.id(),
-            .isTutorialCompleted = player.One<TutorialState>().info.type == TutorialCategoryType::End};
+    return {.targetUserId = player.id(), .isTutorialCompleted = HasOpenedMatching(player)};
   }
   return {};
 }

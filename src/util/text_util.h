@@ -73,6 +73,9 @@ std::string GetShortMonthName(int month);
 std::string GetPushNotificationIntervalText(IntervalType intervalType, int intervalValue);
 // The time within 24 hours, "yesterday" within 48, then the day.
 std::string GetTimelineDate(DateTime date);
+// The same for a time of the server as the edition shows it: aged by the server clock, and read in the device's zone
+// outside the Japanese edition.
+std::string GetLocalTimelineDate(DateTime serverDate);
 std::string GetRemindTimeText(DateTime endTime, bool showZeroSecond);
 std::string ReplaceElapsedMonthsText(std::string_view originText, std::string_view monthsText);
 

@@ -124,12 +124,14 @@ TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
   EXPECT_TRUE(ToastManager::ExistsSameMessage("userId:123をコピー") || Sees("=userId:123をコピー"));
 
   const float bottom = Look("resetButton").front().rect.Center().y;
+  const float logBottom = Look("consoleButton").at(0).rect.Center().y;
   LongPress("resetButton", 0.5);
   Advance(0.6);
   // The press may also count as a tap, which opens the menu.
   if (Sees("test_dialog/closeButton")) Tap("test_dialog/closeButton");
   const float top = Look("resetButton").front().rect.Center().y;
   EXPECT_NEAR(std::abs(top - bottom), 240, 1);
+  EXPECT_NEAR(Look("consoleButton").at(0).rect.Center().y - logBottom, top - bottom, 1) << "the log's button follows";
 
   Tap("resetButton");
   EXPECT_TRUE(Sees("test_dialog/panelContent"));

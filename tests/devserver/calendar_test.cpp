@@ -4,6 +4,7 @@
 
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "server/records/endpoints/couple.h"
 #include "server/records/endpoints/shop.h"
 #include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
@@ -16,6 +17,7 @@ constexpr int64_t kBirthday = 1;
 constexpr int64_t kDayWeMet = 2;
 constexpr int64_t kFirstDate = 3;  // Special and shared, with a basket as its first present.
 constexpr int64_t kAnniversaryBasket = 5103;
+constexpr int64_t kMonthsTogether = 5;  // The couple's anniversary, monthly.
 
 const UserCalendarEventInfo* Find(const std::vector<UserCalendarEventInfo>& events, int64_t id) {
   const auto found = std::ranges::find(events, id, &UserCalendarEventInfo::id);
@@ -156,6 +158,25 @@ TEST_F(Calendar, APresentForAnEventWaitsInThePartnersBoxAndMarksBothCopies) {
   }
   EXPECT_THAT(mio.RefusalOf(ShopBuyApiRequest{.shopItemId = kAnniversaryBasket, .num = 1, .targetUserGardenId = 999}),
               testing::Not(testing::IsEmpty()));
+}
+
+// The app counts a couple's months from the anniversary's date, up to its next day: a month on, it reads 1.
+TEST_F(Calendar, ThePairsOwnDaysAreDatedOnTheDayTheyMarkAndFirstFallAnIntervalLater) {
+  server.CompleteTask(mio.id(), 20040018, gardenId);  // The task that opens the couple offer.
+  mio.Call(CoupleOfferApiRequest{.shareUserId = ren.id(), .message = "Will you?"});
+  ren.Call(CoupleAcceptApiRequest{.shareUserId = mio.id(), .message = "Yes!"});
+  mio.Call(CalendarEventRecalculateDateApiRequest{});
+  const DateTime today = server.Now().Date();
+  for (ApiUser* side : {&mio, &ren}) {
+    const auto events = Events(*side);
+    for (const auto [id, next] :
+         {std::pair(kMonthsTogether, today.AddMonths(1)), std::pair(kDayWeMet, today.AddYears(1))}) {
+      const auto day = std::ranges::find(events, id, &UserCalendarEventInfo::calendarEventId);
+      ASSERT_NE(day, events.end()) << id;
+      EXPECT_EQ(day->eventDate, today) << id;
+      EXPECT_EQ(day->nextEventDate.Date(), next) << id;
+    }
+  }
 }
 
 }  // namespace

@@ -113,12 +113,14 @@ TEST_F(GardenStart, TutorialsBehindThePlayerCountAsPlayedAndTheLatestRestarts) {
                       .triggerTargetId = taskId,
                       .restartTutorialId = restartId};
   };
-  MasterRecord::SetMasterOf<TutorialMB>({step(1, 1, 10010001, 0), step(2, 1, 0, 0), step(3, 2, 10010002, 0),
+  MasterRecord::SetMasterOf<TutorialMB>({step(1, 1, 10010001, 1), step(2, 1, 0, 0), step(3, 2, 10010002, 0),
                                          step(4, 2, 0, 3), step(5, 2, 0, 0), step(6, 3, 10010003, 0)});
   CompleteTask(10010001);
   server.MoveClock(TimeSpan::FromSeconds(5));
   CompleteTask(10010002);
-  for (const auto [stored, expected] : {std::pair{0, 5}, {4, 3}, {6, 6}}) {
+  // Stopped at step 1, the player has passed both tasks: the first category counts as played, and the latest restarts
+  // from where that left the progress, not back in the first.
+  for (const auto [stored, expected] : {std::pair{0, 5}, {1, 5}, {4, 3}, {6, 6}}) {
     Played::PlayedTutorialId.Set(stored);
     GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
     EXPECT_EQ(Played::PlayedTutorialId.Get(), expected) << stored;

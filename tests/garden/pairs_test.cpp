@@ -16,6 +16,7 @@
 #include "features/pair/pairing_dialog.h"
 #include "features/profile/emblem_promotion_dialog.h"
 #include "features/profile/emblem_reward_dialog.h"
+#include "master/constants/matching.h"
 #include "platform/app.h"
 #include "platform/device/device_info.h"
 #include "server/api/endpoints/buddy.h"
@@ -102,8 +103,6 @@ TEST_F(PairDialogs, ThePairingDialogShowsBothWithTheParentOnTheLeft) {
 TEST_F(PairDialogs, APlayerIdFindsItsUserAndNeverOneself) {
   Adult(ApplicationContext::userId());
   ApiUser chika = NewAdult("Chika");
-  TutorialStepApiRequest tutorialDone;
-  tutorialDone.tutorialCategoryType = TutorialCategoryType::End;
   const std::string chikasId = chika.Data().user->playerId;
   Open("id_search", IdSearchDialogFactory::Create({}));
   EXPECT_TRUE(Sees("~" + ApplicationContext::UserData().user->playerId));
@@ -119,9 +118,10 @@ TEST_F(PairDialogs, APlayerIdFindsItsUserAndNeverOneself) {
 
   Type("inputField", chikasId);
   Tap("okButton");
+  // Until matching is open for her.
   WaitFor("~Chika is not ready");
   Tap("okButton");
-  chika.Call(tutorialDone);
+  server.CompleteTask(chika.id(), ConstMatching::OpenTaskId());
   Tap("okButton");
   WaitFor("id_search_confirm_dialog/okButton");
   Advance(1);

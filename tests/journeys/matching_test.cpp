@@ -164,10 +164,7 @@ TEST_F(Matching, ASlotBarredByLeavingIsBoughtBackWithOrbs) {
 
 // Mio hands on her player id; Ren types it on the id tab and offers; Mio accepts from the list of offers.
 TEST_F(Matching, AnIdTypedOnTheIdTabReachesItsPlayerWhoAcceptsFromTheList) {
-  // Only a player past the first walk through the game can be found by id.
-  TutorialStepApiRequest walkedThrough;
-  walkedThrough.tutorialCategoryType = TutorialCategoryType::End;
-  server.CallAs(mioId, walkedThrough);
+  // Matching is open for both, which is what it takes to be found by id.
   mio.Tap(kEmptyPairSlot);
   mio.WaitFor("matching_dialog");
   mio.Tap("[MATCHING_TAB_ID_SEARCH]");

@@ -42,7 +42,7 @@ TEST_F(Shop, PaidOrbsForCoinsAcrossTwoVipLevelsAndTheVipList) {
   mio.Shot("shop_orb_before");
   const int coins = Coins();
 
-  mio.Tap("property_scroll_item/button", "=Paid Orbs ×500");
+  mio.Tap("property_scroll_item/button", "=x500");
   mio.WaitFor("buy_item_dialog");
   mio.Shot("shop_buy_item");
   mio.Tap("buyButton");
@@ -133,7 +133,7 @@ TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
   mio.Advance(1);
   mio.Tap("vip_dialog/closeButton");
   mio.Advance(1);
-  EXPECT_TRUE(mio.Sees("~Paid Orbs ×100"));
+  EXPECT_TRUE(mio.Sees("=x100"));
   EXPECT_EQ(Stored().userCurrency->total(), orbs - 20);
 }
 
@@ -180,7 +180,7 @@ TEST_F(Shop, EachRequestOfAPurchaseRefusedOnceIsSentAgainAndBuysOnce) {
   for (const char* path : {"shop/buy", "user/recalculateStatus", "shop/getLimitedShopItemPurchaseHistory"}) {
     const int coins = Coins();
     server.RefuseNext(path, "Out of order");
-    mio.Tap("property_scroll_item/button", "=Paid Orbs ×100");
+    mio.Tap("property_scroll_item/button", "=x100");
     mio.WaitFor("buy_item_dialog");
     mio.Tap("buy_item_dialog/buyButton");
     mio.Advance(2);
@@ -406,7 +406,7 @@ TEST_F(Shop, TheOrbBonusTiersAreReceivedOnceEachThroughRefusals) {
   mio.Tap("shopButton");
   mio.WaitFor("shop_dialog");
   mio.Tap("[SHOP_TAB_ORB]");
-  mio.Tap("property_scroll_item/button", "=Paid Orbs ×500");
+  mio.Tap("property_scroll_item/button", "=x500");
   mio.WaitFor("buy_item_dialog");
   mio.Tap("buyButton");
   for (const char* next : {"common_receive_dialog/okButton", "vip_up_dialog/nextButton", "vip_up_dialog/nextButton",

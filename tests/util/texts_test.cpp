@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "base/strings.h"
 #include "context/locale/text.h"
 #include "tests/support/interface_test.h"
@@ -32,6 +35,10 @@ TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
   }
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
   EXPECT_EQ(TextUtil::FindInputFault("미오🌱", true), "");
+  // In every language a name must show as it was typed.
+  using namespace std::string_view_literals;
+  for (const std::string_view name : {"미\0오"sv, "미\n오"sv, "미오\u202E"sv, "\u200B\u3164"sv})
+    EXPECT_EQ(TextUtil::FindInputFault(name, true), "[UNUSABLE_CHARACTER_CONTAINS]") << name;
 }
 
 TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {
@@ -67,6 +74,27 @@ TEST_F(Texts, AProfileHidesTheDistanceByItsOwnOption) {
   EXPECT_EQ(part(1, false, true), Text("[PRIVATE]"));
   EXPECT_EQ(part(0, false, true), "(" + Text("[AGE_NUM]", 30));
   EXPECT_THAT(part(1, true, false), testing::HasSubstr("km"));
+}
+
+// The chat and the timeline tell the time of the device abroad, as the clock beside them does, and the server's at
+// home.
+TEST_F(Texts, ATimelineTimeIsReadInTheDevicesZoneAbroad) {
+  setenv("TZ", "Etc/GMT", 1);  // nine hours behind the server
+  tzset();
+  DateUtil::SetDateTimeProvider([] { return DateTime(2030, 1, 6, 6, 30); });
+  struct Case {
+    DateTime sent;
+    AppEdition edition;
+    std::string shown;
+  };
+  for (const Case& c : {Case{{2030, 1, 6, 6, 16}, AppEdition::Foreign, "21:16"},
+                        Case{{2030, 1, 6, 6, 16}, AppEdition::Japanese, "6:16"},
+                        Case{{2030, 1, 5, 8, 0}, AppEdition::Foreign, "23:00"},  // 22 hours ago, the day before there
+                        Case{{2030, 1, 5, 6, 0}, AppEdition::Foreign, Text("[YESTERDAY]")},
+                        Case{{2030, 1, 2, 12, 0}, AppEdition::Foreign, Text("[MONTH_AND_DAY]", 1, 2)}}) {
+    Device::Traits().edition = c.edition;
+    EXPECT_EQ(TextUtil::GetLocalTimelineDate(c.sent), c.shown) << c.sent.ToString("M/d H:mm");
+  }
 }
 
 }  // namespace

@@ -17,9 +17,12 @@ ListRow {
 
     Item { id: leadingSlot; visible: children.length > 0; Layout.preferredWidth: childrenRect.width; Layout.preferredHeight: childrenRect.height }
     ItemIcon { objectName: "iconItem"; size: 160 }
+    // Takes what the icon and the buttons leave, and no more: a long line shrinks rather than push the buttons out.
     ColumnLayout {
         id: texts
         spacing: 8
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
 
         RowLayout {
             spacing: 10
@@ -61,7 +64,14 @@ ListRow {
         Button { objectName: "gachaPointTradeButton"; key: "[GACHA_POINT_TRADE]"; small: true; implicitWidth: 200; visible: row.hasTradeButton }
     }
     overlay: [
-        Icon { objectName: "externalLinkIcon"; anchors { right: parent.right; top: parent.top; margins: 18 } size: 48; address: "Icon/share"; visible: false },
+        // Beside the buttons, not over them.
+        Icon {
+            objectName: "externalLinkIcon"
+            anchors { right: parent.right; top: parent.top; margins: 18; rightMargin: buttonPanel.visible ? buttonPanel.width + 40 : 18 }
+            size: 48
+            address: "Icon/share"
+            visible: false
+        },
         // Stops short of the buttons, so that a row tap and a button tap never meet.
         TapArea {
             objectName: "rowButton"

@@ -21,7 +21,7 @@ AvatarEquipmentDetailRow {
         Button { objectName: "deleteButton"; key: "[DELETE]"; small: true; tone: "cream"; implicitWidth: 220 }
     ]
 
-    Label { objectName: "periodText"; size: Theme.smallText; color: Theme.softInk }
+    Label { objectName: "periodText"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true }
     RowLayout {
         Label { objectName: "possessHeadingText"; size: Theme.smallText; color: Theme.softInk }
         Label { objectName: "itemNum"; size: Theme.smallText }

@@ -5,8 +5,10 @@
 #include "context/application_context.h"
 #include "debug/actions/develop_actions.h"
 #include "debug/actions/shared_flows.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/field/garden_mine_manager.h"
 #include "garden/scene/garden_manager.h"
+#include "garden/scene/local_state.h"
 #include "master/tables/battle.h"
 #include "master/tables/farm.h"
 #include "master/tables/obje.h"
@@ -70,10 +72,18 @@ Observable<Unit> SkipTasksOrFail() {
   }
   co_await APIConnection::DevelopStageSkip(taskId);
   co_await CommonDialogFactory::CreateWithTitleAndContent("タスクスキップ完了", "庭をリロードします");
+  // A tutorial that was playing may wait for a task that is done now, or point at one far ahead: it ends, and the
+  // garden takes it up again as after a restart, from the tasks now done.
+  const bool wasPlayingTutorial = TutorialManager::isPlayingTutorial();
+  if (wasPlayingTutorial) TutorialManager::Stop();
   co_await GardenManager::RefreshObservable(true);
   // What the tasks open shows at once, as after a task done by hand: the buttons, the footer and the matching sign.
   GardenManager::UpdateLockStateUIByTask();
   GardenManager::RefreshPairButton();
+  if (wasPlayingTutorial) {
+    GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
+    GardenManager::SetIsNeedCheckTriggerTutorial(true);
+  }
   co_return {};
 }
 

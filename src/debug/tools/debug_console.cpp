@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/scheduler.h"
+#include "debug/tools/debug_item.h"
 
 namespace velmora {
 namespace {
@@ -61,7 +62,9 @@ void DebugConsole::Awake() {
   DebugLogBuffer::Start();
   Show(false);
   OnTap(_toggleButton, [this] { Show(!_isOpen); });
-  OnUpdate([this] {
+  const Vec2 buttonPlace = _toggleChip.Position();
+  OnUpdate([this, buttonPlace] {
+    _toggleChip.SetPosition(buttonPlace + DebugOverlay::Shift());
     if (!_isOpen || Time::RealNow() - _shownAt < kRefreshSeconds) return;
     Show(true);
   });

@@ -24,6 +24,7 @@ class DebugConsole : public UIScript {
   void Show(bool isOpen);
 
   Button _toggleButton{this, "consoleButton"};
+  Widget _toggleChip{this, "consoleChip"};
   Widget _panel{this, "consolePanel"};
   Label _logText{this, "logText"};
   bool _isOpen = false;

@@ -31,8 +31,10 @@ Item {
         }
     }
     Chip {
-        x: 274
-        y: 1000
+        objectName: "consoleChip"
+        // Under the overlay.
+        x: 12
+        y: 1362
         text: "LOG"
         tone: "water"
         TapArea { objectName: "consoleButton"; anchors.fill: parent }

@@ -12,7 +12,11 @@ namespace {
 
 constexpr double kFpsWindowSeconds = 0.5;
 
+Vec2 overlayShift;
+
 }  // namespace
+
+Vec2 DebugOverlay::Shift() { return overlayShift; }
 
 std::optional<std::string> DebugFpsMeter::Frame(double now) {
   ++_frameCount;
@@ -68,9 +72,9 @@ void DebugItem::OpenMenu() {
 }
 
 void DebugItem::Move() {
-  Vec2 position = _moveObjectBase.Position();
-  position.y += _isBasePositionBottom ? kYMovePreset : -kYMovePreset;
-  _moveObjectBase.SetPosition(position);
+  const float step = _isBasePositionBottom ? kYMovePreset : -kYMovePreset;
+  _moveObjectBase.SetPosition(_moveObjectBase.Position() + Vec2{0, step});
+  overlayShift.y += step;
   _isBasePositionBottom = !_isBasePositionBottom;
 }
 

@@ -34,6 +34,11 @@ class DebugHideTaps {
   double _lastResetButtonTapTime = 0;
 };
 
+// How far holds have moved the overlay from where it starts; the log's button keeps beside it.
+namespace DebugOverlay {
+Vec2 Shift();
+}  // namespace DebugOverlay
+
 class DebugItem : public UIScript {
  public:
   static constexpr auto kTemplate = "debug_item";

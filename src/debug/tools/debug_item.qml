@@ -6,11 +6,12 @@ Item {
     width: 1080
     height: 1920
 
+    // In the garden's gap on the left, between the crate and the picture book's button, clear of the plots.
     Item {
         objectName: "moveObjectBase"
         x: 12
-        y: 960
-        width: 250
+        y: 1226
+        width: 220
         height: 130
 
         Panel {
@@ -20,11 +21,14 @@ Item {
             borderColor: Theme.outline
             borderWidth: Theme.thinLine
             opacity: 0.8
+
+            // A press on the overlay is the overlay's: it never reaches the garden behind it.
+            TapArea { anchors.fill: parent }
         }
         Column {
             anchors { left: parent.left; right: button.left; top: parent.top; margins: 10 }
             spacing: 4
-            Label { objectName: "debugFPSText"; text: "FPS:"; size: Theme.tinyText; color: Theme.white; width: parent.width }
+            Label { objectName: "debugFPSText"; text: "FPS:"; size: Theme.tinyText - 2; color: Theme.white; width: parent.width }
             Item {
                 width: parent.width
                 height: ids.implicitHeight
@@ -46,7 +50,7 @@ Item {
             objectName: "resetButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 8 }
             icon: "Icon/settings"
-            size: 88
+            size: 64
         }
     }
 }

@@ -127,7 +127,7 @@ FullScreen {
     Item {
         objectName: "changeSpeedPanel"
         x: 40
-        y: 1488
+        y: 1432
         width: 560
         height: 96
 
@@ -144,7 +144,7 @@ FullScreen {
         objectName: "skipButtonBase"
         anchors.right: parent.right
         anchors.rightMargin: 40
-        y: 1488
+        y: 1432
         width: 300
         height: 96
         Button { objectName: "skipButton"; key: "[BATTLE_SKIP_SHOW]"; tone: "cream"; icon: "Icon/skip"; small: true; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }

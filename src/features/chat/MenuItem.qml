@@ -14,13 +14,15 @@ Item {
     property bool locked: false
     property alias lockName: lock.objectName
 
-    implicitWidth: 136
+    // Seven columns fit across the chat, name plates and all.
+    implicitWidth: 128
     implicitHeight: 140
 
     FeatureButton {
         id: button
-        anchors.fill: parent
-        size: 128
+        // The name plate reaches past the tile on both sides.
+        anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+        size: 120
         tone: "cream"
 
         Badge { visible: false }

@@ -22,7 +22,7 @@ void ChatScrollItem::Awake() {
   if (_messageText) _messageText.SetFontSize(fontSize);
 }
 
-void ChatScrollItem::SetDate(DateTime dateTime) { _dateText.SetText(TextUtil::GetTimelineDate(dateTime)); }
+void ChatScrollItem::SetDate(DateTime dateTime) { _dateText.SetText(TextUtil::GetLocalTimelineDate(dateTime)); }
 
 void ChatScrollItem::SetThumbnail(int64_t targetUserId, int64_t shareUserId) {
   if (!_thumbnail) return;

@@ -17,7 +17,7 @@ void MessageScrollItem::SetUserName(std::string name) {
 
 void MessageScrollItem::SetDate(DateTime date) {
   if (date == QenEnv::Epoch()) return;
-  _dateText.SetText(TextUtil::GetTimelineDate(date));
+  _dateText.SetText(TextUtil::GetLocalTimelineDate(date));
 }
 
 void MessageScrollItem::SetThumbnail(int64_t targetUserId, int64_t shareUserId) {
@@ -57,7 +57,7 @@ void TimelineScrollItem::SetUserName(std::string name) {
   _nameText.SetText(_userName);
 }
 
-void TimelineScrollItem::SetDate(DateTime date) { _dateText.SetText(TextUtil::GetTimelineDate(date)); }
+void TimelineScrollItem::SetDate(DateTime date) { _dateText.SetText(TextUtil::GetLocalTimelineDate(date)); }
 
 void TimelineScrollItem::SetMessage(std::string_view message) {
   const bool isShort = Utf16Length(message) < TIMELINE_MESSAGE_FONT_SIZE_THRESHOLD;

@@ -19,6 +19,7 @@
 #include "master/enums/display_extends.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
+#include "platform/input.h"
 #include "prefs/badge.h"
 #include "prefs/sort.h"
 #include "rules/garden_progress.h"
@@ -152,6 +153,12 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
       OnTapOnce(button, [this, value = button.Value()] { Leave(value); });
     }
     OnTapOnce(_screenButton, [this] { Leave(_footerDummyButtonList.at(0).Value()); });
+    // The frame's way back, and Escape while nothing lies over the box, go where the bar above goes.
+    OnTapOnce(_closeButton, [this] { Leave(_footerDummyButtonList.at(0).Value()); });
+    Input::OnKeyDown(Key::Escape)
+        .Where([this] { return UIManager::CurrentWindow().get() == this && !UIManager::CurrentDialog(); })
+        .Subscribe([this] { Leave(_footerDummyButtonList.at(0).Value()); })
+        .AddTo(bindings());
   }
 
   void SetTabChangeAction() {
@@ -598,6 +605,7 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
   std::vector<Button> _footerDummyButtonList = All<Button>(this, "footerDummyButton");
   Button _footerDummyObjeButton{this, "footerDummyObjeButton"};
   Button _screenButton{this, "screenButton"};
+  Button _closeButton{this, "closeButton"};
   Widget _frame{this, "windowFrame"};
 
   // State.

@@ -4,7 +4,6 @@
 #include "base/string_util.h"
 #include "base/strings.h"
 #include "context/application_context.h"
-#include "context/edition.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/account/age_verification_util.h"
@@ -35,9 +34,7 @@ constexpr int kDefaultLineLimit = 0;
 
 std::string Colour(TextColorType color) { return std::string(TextColorTypeExtends::Color(color)); }
 
-std::string TimeText(DateTime time) {
-  return Text("[UPDATE_TIME]") + "\n" + TextUtil::GetTimelineDate(ForeignVersionUtil::ConvertDateToLocalIfNeeded(time));
-}
+std::string TimeText(DateTime time) { return Text("[UPDATE_TIME]") + "\n" + TextUtil::GetLocalTimelineDate(time); }
 
 // One question, the player's answer in a field and the partner's beside it.
 class PrivateQuestionScrollItem : public UIScript {

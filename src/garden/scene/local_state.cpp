@@ -148,13 +148,12 @@ void UpdateMyGardenTutorialPrefsByTrigger() {
     const auto* step = FindBy(steps, &TutorialMB::id, stepId);
     return step ? (*step)->restartTutorialId : 0;
   };
-  const int64_t mainRestartId = restartIdOf(Played::PlayedTutorialId.Get());
-
+  // The main line's progress is carried from row to row: a later row restarts from what an earlier one stored.
   for (const TutorialMB* step : steps) {
     const auto trigger = completionsOf.find(step->triggerType);
     if (trigger == completionsOf.end() || !FindBy(trigger->second, &Completion::id, step->triggerTargetId)) continue;
     const auto played = step->isSpot ? Played::PlayedSpotTutorialId(step->categoryNumber) : Played::PlayedTutorialId;
-    const int64_t restartId = step->isSpot ? restartIdOf(played.Get()) : mainRestartId;
+    const int64_t restartId = restartIdOf(played.Get());
     const bool isLatest = MaxElement(trigger->second, &Completion::time)->id == step->triggerTargetId;
     played.Set(isLatest && restartId > 0 ? restartId : std::max(played.Get(), lastIds.at(step->categoryNumber)));
   }

@@ -88,7 +88,7 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
     _buttons->Init([screen = weak_from_this(), this](int64_t taskId) {
       if (screen.expired()) return;
       UpdateLockStateUIByTaskId(taskId);
-      _pairButtons->RefreshAfterTask();
+      RefreshAfterTask();
     });
     _footer->SetTabChangeAction();
     _pairButtons->Init();
@@ -155,7 +155,7 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
   void UpdateLockStateUIByTutorialId() override { LockableParts::UpdateLockStateUIByTutorialId(); }
   void UpdateLockStateUIByTask() override {
     UpdateLockStateUIByTaskId();
-    _pairButtons->RefreshAfterTask();
+    RefreshAfterTask();
   }
 
   void ActivateBadge(bool isActivatePicturebookBadge) override {
@@ -187,6 +187,12 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
   Observable<Unit> RefreshDateObservable() override { return GardenChange::RefreshDateObservable(); }
 
  private:
+  // What a task may open besides the locked parts: matching's buttons and, with it, the way back to the offers.
+  void RefreshAfterTask() {
+    _pairButtons->RefreshAfterTask();
+    _buttons->RefreshReceivedPairOfferButton();
+  }
+
   struct BadgedControl {
     GardenBadge badge;
     BadgeHolder holder;

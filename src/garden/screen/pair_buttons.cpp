@@ -6,6 +6,7 @@
 #include "context/edition.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_dialog.h"
 #include "features/matching/offer_flows.h"
@@ -52,6 +53,8 @@ Observable<Unit> OpenProfile(int64_t userGardenId, int64_t userId) {
 
 Observable<Unit> FindPartner() {
   const Hold notices = StackableDialogManager::HoldNotices();
+  // Whoever passed the tutorial's question without an answer gives it now: no one is proposed to a player of no age.
+  co_await AgeVerificationUtil::RegisterBirthdayIfNeededObservable();
   if (!AgeVerificationUtil::IsJapaneseVersion() && !co_await MatchingUtil::RequestGpsPermissionIfNeededObservable())
     co_return {};
   MatchingDialogRequest request;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/strings.h"
+#include "context/edition.h"
 #include "context/locale/text.h"
 #include "util/text_util.h"
 
@@ -29,6 +30,11 @@ float UnitsPerDay(IntervalType unit) {
   }
 }
 
+std::string TimelineText(DateTime shown, int daysAgo) {
+  if (daysAgo < 1) return shown.ToString("H:mm");
+  return daysAgo < 2 ? Text("[YESTERDAY]") : Text("[MONTH_AND_DAY]", shown.Month(), shown.Day());
+}
+
 }  // namespace
 
 std::string GetDayOfTheWeek(int64_t value) {
@@ -46,10 +52,10 @@ std::string GetPushNotificationIntervalText(IntervalType intervalType, int inter
   return days == std::ssize(kDayKeys) ? Text("[A_WEEK]") : Text("[DAYS]", days);
 }
 
-std::string GetTimelineDate(DateTime date) {
-  const int daysAgo = (QenEnv::Now() - date).Days();
-  if (daysAgo < 1) return date.ToString("H:mm");
-  return daysAgo < 2 ? Text("[YESTERDAY]") : Text("[MONTH_AND_DAY]", date.Month(), date.Day());
+std::string GetTimelineDate(DateTime date) { return TimelineText(date, (QenEnv::Now() - date).Days()); }
+
+std::string GetLocalTimelineDate(DateTime serverDate) {
+  return TimelineText(ForeignVersionUtil::ConvertDateToLocalIfNeeded(serverDate), (QenEnv::Now() - serverDate).Days());
 }
 
 std::string GetRemindTimeText(DateTime endTime, bool showZeroSecond) {

@@ -221,7 +221,6 @@ TEST_F(Calendar, EditingASpecialDayLeavesOnlyTheAlertAndTheNote) {
 }
 
 TEST_F(Calendar, FitsItsTextsInFourLanguages) {
-  using enum InAppLanguage;
   UserDataInfo& data = ApplicationContext::UserData();
   UserCalendarEventInfo fixed = Event(3, 0, kRen, kFirstDate);
   fixed.isFixedTop = true;

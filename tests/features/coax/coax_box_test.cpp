@@ -227,12 +227,18 @@ TEST_F(CoaxBox, TheConfirmationOfAWishSaysHowManyTheAskerHolds) {
 }
 
 TEST_F(CoaxBox, FitsItsTextsInFourLanguages) {
-  using enum InAppLanguage;
   Own(kCardigan, 2);
+  // A box with a term to the minute, the longest line of a row.
+  boxes[1].openingCondition.startDate = {2024, 12, 31, 15, 0};
+  boxes[1].openingCondition.endDate = {2099, 12, 30, 15, 0};
   InEachLanguage([&](InAppLanguage language) {
     Open(CoaxBoxTabType::Present);
     Shot(Format("coax_box_{0}", language));
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    const Rect list = Look("coax_box_dialog/equipmentList").at(0).rect;
+    for (const Sighting& button : Look("coax_box_avatar_equipment_scroll_item/deleteButton")) {
+      EXPECT_LE(button.rect.x + button.rect.width, list.x + list.width) << "the buttons stay on the card";
+    }
     Tap("coax_box_dialog/closeButton");
     Advance(0.4);
   });

@@ -30,7 +30,6 @@ class CoaxNotices : public InterfaceTest {
 };
 
 TEST_F(CoaxNotices, NameThePartnerAndListTheEquipmentInOrderInFourLanguages) {
-  using enum InAppLanguage;
   const std::vector<UserCoaxInfo> fulfilled = {
       {.id = 1, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1007},
       {.id = 2, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1008}};

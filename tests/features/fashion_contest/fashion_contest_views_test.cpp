@@ -205,7 +205,6 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
 }
 
 TEST_F(FashionContestViews, FitInFourLanguages) {
-  using enum InAppLanguage;
   const std::vector<FashionContestUnit> units = {Entry(1, ProfileOf(11, "Hana")), Entry(2, ProfileOf(12, "Sora"))};
   InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {

@@ -72,6 +72,26 @@ TEST_F(GachaCatalog, AnObjeCountsAsOwnedOnlyOnceItHasALevel) {
   EXPECT_EQ(TextOf("possesNumText"), Format("1/2{0}", Text("[ITEM]")));
 }
 
+// With a partner to ask, a row offers the two requests and nothing more, and they stay within the row.
+TEST_F(GachaCatalog, WithAPartnerARowHoldsJustItsTwoRequests) {
+  UserData().userGardenList.push_back({.id = 2, .shareUserId = 9});
+  std::vector<ItemMI> items;
+  for (const int64_t id : {2007, 1008, 3006}) items.push_back({.itemType = ItemType::AvatarEquipment, .itemId = id});
+  GachaCatalogDialogFactory::Create({.gachaBox = {.id = 1}, .gachaItemList = items}).Subscribe();
+  Advance(0.6);
+  auto icons = Look("gacha_catalog_avatar_equipment_scroll_item/iconItem");
+  auto wears = Look("gacha_catalog_avatar_equipment_scroll_item/coaxWearButton");
+  for (auto* seen : {&icons, &wears}) std::ranges::sort(*seen, {}, [](const Sighting& s) { return s.rect.y; });
+  ASSERT_EQ(icons.size(), 3u);
+  ASSERT_EQ(wears.size(), 3u);
+  EXPECT_EQ(Look("gacha_catalog_avatar_equipment_scroll_item/coaxPresentButton").size(), 3u);
+  EXPECT_FALSE(Sees("gacha_catalog_avatar_equipment_scroll_item/gachaPointTradeButton"));
+  for (size_t row = 0; row + 1 < wears.size(); ++row) {
+    EXPECT_LT(wears[row].rect.y + wears[row].rect.height, icons[row + 1].rect.y) << "row " << row;
+  }
+  Shot("gacha_catalog_coax");
+}
+
 // Closing a past box's catalogue revives nothing.
 TEST_F(GachaCatalog, ClosingARevivalDetailAnswersNo) {
   std::optional<GachaRevivalDetailDialogResponse> answer;

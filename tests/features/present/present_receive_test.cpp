@@ -189,7 +189,6 @@ TEST_F(PresentReceive, TheConfirmationReportsOnePieceAndShowsTheDaysLimit) {
 }
 
 TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
-  using enum InAppLanguage;
   UserDataInfo& data = ApplicationContext::UserData();
   data.user.emplace().id = 10;
   data.userDetail.emplace().name = "Mio";

@@ -29,7 +29,6 @@ class ItemBox : public InterfaceTest {
     crop.num = num;
     return crop;
   }
-
 };
 
 TEST_F(ItemBox, ACropIsPricedByItsQuality) {
@@ -68,11 +67,12 @@ TEST_F(ItemBox, TheSortButtonCyclesTheOrdersOfItsKindAndKeepsThem) {
 }
 
 TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
-  using enum InAppLanguage;
   const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
   const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::A, 1200),
                                            Crop(2, turnip.id, QualityType::C, 3)};
   ApplicationContext::UserData().userCropList.assign(crops.begin(), crops.end());
+  ApplicationContext::UserData().userCurrency.emplace();
+  ApplicationContext::UserData().user.emplace();
   InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"item_box", ItemBoxDialogFactory::Create({.userCropList = crops}).AsUnit()},
@@ -82,6 +82,7 @@ TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
                                                         .requireOrb = 300})
                         .AsUnit()},
         {"locked_heartplot", LockedHeartplotDialogFactory::Create({}).AsUnit()},
+        {"buy_coins", BuyItemDialogFactory::CreateBuyItem({.shopItem = GetMasterOf<ShopItemMB>().Get(3001)}).AsUnit()},
     };
     for (const auto& [name, dialog] : dialogs) {
       dialog.Subscribe();

@@ -5,7 +5,8 @@ import Velmora
 DialogFrame {
     titleKey: "[VIP_LIST_TITLE]"
     tone: "gold"
-    frameHeight: 1500
+    // As tall as the shop that it opens over, so that the shop's title and close button stay under it.
+    frameHeight: 1680
 
     RecyclingList { objectName: "list"; enableAnimation: false }
     // Lays out a description as the rows do, to measure it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/scheduler.h"
 #include "base/string_util.h"
 #include "context/application_context.h"
@@ -12,6 +13,10 @@
 namespace velmora {
 
 void ShopScrollItem::SetShopItemIcon(const ShopItemMB& shopItem) {
+  // The count of a single item is told on its picture; its name leaves it out, as the buy confirmation tells it beside
+  // the name.
+  const bool isCounted = shopItem.itemList.size() == 1 && shopItem.itemList.front().num > 1;
+  iconItem().SetNumText(isCounted ? Format("x{0}", shopItem.itemList.front().num) : "");
   if (shopItem.iconId > 0) return iconItem().SetIconImage(IconItemType::Shop, shopItem.iconId);
   if (!shopItem.itemList.empty())
     iconItem().SetIconImage(shopItem.itemList.front().itemType, shopItem.itemList.front().itemId);

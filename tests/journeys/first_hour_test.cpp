@@ -1,0 +1,237 @@
+// A newcomer's first hour as the README tells it: registration in a debug run, the debug menu's task skip, and the way
+// on from there to an offer, to a birthday and matching, to a player found by id; an obje box that lets go of the
+// garden; and a partner's present, from the chat to the lists of what came.
+#include <cmath>
+
+#include "base/format.h"
+#include "rules/game_calendar.h"
+#include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/tutorial.h"
+#include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kBattleTaskId = 10060001;
+constexpr int64_t kTwinBuns = 1007;  // Hair that may be given, for 300 coins.
+
+// The debug menu's task skip, with the id typed as the README has it.
+void SkipTasks(Player& player, int64_t taskId) {
+  TapDebugMenuEntry(player, "デバッグ機能", "タスクスキップ");
+  player.Type("common_input_dialog/inputField", std::to_string(taskId));
+  player.Tap("common_input_dialog/okButton");
+  player.WaitFor("=庭をリロードします", 60);
+  player.Tap("common_dialog/okButton");
+  player.Advance(3);
+  player.Tap("test_dialog/closeButton");
+  player.WaitUntilGone("test_dialog/panelContent");
+}
+
+// From the title through the form into the garden, where the first-crop tutorial greets; there, before any of its steps
+// is played, the tasks are skipped.
+void RegisterAndSkipInTheTutorial(Player& player, const std::string& name, int64_t taskId) {
+  FillInRegistration(player, name);
+  player.Tap("user_registration_dialog/okButton");
+  player.WaitFor("[TAP_TO_START]", 120);
+  player.Tap("[TAP_TO_START]");
+  player.WaitUntilGone("dummy_title_canvas");
+  player.WaitFor("tutorial_screen/tutorialBalloon", 30);
+  SkipTasks(player, taskId);
+}
+
+// The first of the hearts beside the player's picture, which opens matching; found by its place, as the tag that the
+// tutorials look for leaves it once the own garden is shown as the selected one.
+void TapFirstPairSlot(Player& player) {
+  player.WaitFor("pairButton");
+  player.Tap(At(player.Look("pairButton").front().rect.Center()));
+}
+
+// Another player, made on the server, with matching open and an age to be proposed at.
+int64_t ReadyPartner(DevServer& server, const std::string& name) {
+  const int64_t userId = server.NewUser(name, GenderType::Male).id();
+  server.CompleteTask(userId, kMatchingTaskId);
+  server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-29)});
+  return userId;
+}
+
+TEST(FirstHour, AfterTheTaskSkipTheOffersButtonLeadsBackToAnOfferOnceItsNoticeIsClosed) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker, .everyoneIsDebugUser = true}};
+  Player mio(server);
+  mio.AllowError("PairingDialogUIScript");
+  Register(mio, "Mio");
+  SkipTasks(mio, kMatchingTaskId);
+  DismissNotices(mio);
+  const int64_t mioId = mio.UserData().user->id;
+
+  const int64_t renId = ReadyPartner(server, "Ren");
+  server.CallAs(renId, PairOfferApiRequest{.shareUserId = mioId, .message = "Hello!"});
+  // However the offer is told, its notice is closed and gone.
+  ComeBackToTheApp(mio);
+  if (mio.Sees("transition_to_matching_dialog")) mio.Tap("transition_to_matching_dialog/closeButton");
+  mio.WaitUntilGone("transition_to_matching_dialog");
+  mio.Advance(1);
+  mio.Shot("first_hour/offers_button");
+  mio.Tap("receivedPairOfferButton");
+  mio.WaitFor("matching_received_pair_offer_dialog/acceptButton");
+  mio.Advance(1);
+  mio.Shot("first_hour/offers_received");
+  EXPECT_TRUE(mio.Sees("=Ren"));
+}
+
+TEST(FirstHour, ATaskSkipDuringTheFirstCropTutorialEndsItAndTheGardenAnswers) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  // The two skips of the README, each by a newcomer of their own.
+  for (const int64_t taskId : {kMatchingTaskId, kBattleTaskId}) {
+    Player mio(server);
+    RegisterAndSkipInTheTutorial(mio, "Mio", taskId);
+    // It would point at the first task, which is done, past a button that the next task greys out.
+    mio.WaitUntilGone("tutorial_screen", 10);
+    DismissNotices(mio);
+    mio.Shot(Format("first_hour/after_the_skip_to_{0}", taskId));
+
+    // The task that the tutorial would have pointed at is done; the window shows what is next, and closes.
+    mio.Tap("taskButton");
+    mio.WaitFor("task_dialog/closeButton");
+    mio.Shot(Format("first_hour/tasks_after_the_skip_to_{0}", taskId));
+    mio.Tap("task_dialog/closeButton");
+    mio.WaitUntilGone("task_dialog");
+    EXPECT_FALSE(mio.Sees("tutorial_screen")) << taskId;
+  }
+}
+
+TEST(FirstHour, APlayerWhoSkippedTheTutorialsBirthdayIsAskedForItOnTheWayToMatching) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ReadyPartner(server, "Ren");
+  Player mio(server);
+  RegisterAndSkipInTheTutorial(mio, "Mio", kBattleTaskId);
+  mio.WaitUntilGone("tutorial_screen", 10);
+  DismissNotices(mio);
+  const int64_t mioId = mio.UserData().user->id;
+  // The tutorial asks for it after its first task, which the skip did.
+  EXPECT_TRUE(DateTimeExtends::IsDefaultBirthday(server.UserData(mioId).userDetail->birthday));
+  // Both registered as women, whom the first filter would not show each other.
+  server.CallAs(mioId, PairUpdateMatchingFilterApiRequest{});
+
+  TapFirstPairSlot(mio);
+  mio.WaitFor("birthday_dialog/okButton", 20);
+  mio.Shot("first_hour/birthday_before_matching");
+  mio.Tap("birthday_dialog/okButton");
+  mio.Tap("[YES]");
+  mio.WaitFor("matching_swipe_item", 20);
+  mio.WaitFor("dragArea");
+  mio.Advance(1);
+  mio.Shot("first_hour/matching_after_the_birthday");
+  EXPECT_EQ(mio.TextOf("matching_swipe_item/nameText"), "Ren");
+  EXPECT_FALSE(DateTimeExtends::IsDefaultBirthday(server.UserData(mioId).userDetail->birthday));
+}
+
+TEST(FirstHour, TwoPlayersWhoFinishedTheTutorialFindEachOtherById) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server);
+  Player ren(server);
+  for (auto [player, name] : {std::pair{&mio, "Mio"}, {&ren, "Ren"}}) {
+    Register(*player, name);
+    SkipTasks(*player, kMatchingTaskId);
+    DismissNotices(*player);
+  }
+  const std::string mioPlayerId = mio.UserData().user->playerId;
+
+  TapFirstPairSlot(ren);
+  ren.WaitFor("matching_dialog");
+  ren.Tap("[MATCHING_TAB_ID_SEARCH]");
+  ren.Type("inputField", mioPlayerId);
+  ren.Tap("matching_dialog/okButton");
+  ren.WaitFor("id_search_confirm_dialog/okButton", 20);
+  ren.Advance(1);
+  ren.Shot("first_hour/found_by_id");
+  EXPECT_TRUE(ren.Sees("id_search_confirm_dialog/=Mio"));
+}
+
+TEST(FirstHour, TheObjeBoxOpenedFromTheFooterOverAnObjesDetailGoesBackByItsButtonAndByEscape) {
+  constexpr int64_t kObjeBoxOpenTask = 10010004;
+  constexpr int64_t kSprout = 300001;
+  DevServer server;
+  Player mio(server);
+  const int64_t mioId = RegisterPastTask(server, mio, "Mio", kObjeBoxOpenTask);
+  server.Grant(mioId, {{.itemType = ItemType::Obje, .itemId = kSprout, .num = 2}});
+  ComeBackToTheApp(mio);
+  const auto openDetail = [&] {
+    mio.Tap("objeBoxTab");
+    mio.WaitFor("obje_box_window/objeList");
+    mio.Tap(Format("&IconImage/Obje/{0}/Card/first", kSprout));
+    mio.WaitFor("obje_detail_window/levelUpButton");
+    // The footer's obje tab, under the detail: the box comes back in its place.
+    mio.Tap(At(mio.Look("objeBoxTab").front().rect.Center()));
+    mio.WaitUntilGone("obje_detail_window");
+    mio.WaitFor("obje_box_window/objeList");
+  };
+  for (const bool byEscape : {false, true}) {
+    openDetail();
+    mio.Advance(1);
+    mio.Shot(Format("first_hour/obje_box_over_detail_{0}", byEscape ? "escape" : "back"));
+    if (byEscape) {
+      mio.PressKey("escape");
+    } else {
+      mio.Tap("obje_box_window/closeButton");
+    }
+    mio.WaitUntilGone("obje_box_window", 5);
+    EXPECT_TRUE(mio.Look("homeTab").at(0).isReachable) << "the footer is back";
+  }
+}
+
+// Pans the garden until the object stands near the middle of the screen.
+void BringToMiddle(Player& player, const std::string& target) {
+  const Vec2 middle{540, 960};
+  for (int stroke = 0; stroke < 6; ++stroke) {
+    const Vec2 at = player.Look(target).at(0).rect.Center();
+    const Vec2 shift{std::clamp(middle.x - at.x, -400.0F, 400.0F), std::clamp(middle.y - at.y, -500.0F, 500.0F)};
+    if (std::abs(shift.x) < 200 && std::abs(shift.y) < 300) return;
+    player.Drag({At(middle - shift * 0.5F), At(middle + shift * 0.5F)});
+  }
+}
+
+TEST(FirstHour, APresentFromTheChatIsReceivedOnceFromTheTreasureBoxAndListedAmongWhatCame) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio(server);
+  Player ren(server);
+  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+  server.Grant(couple.firstId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000},
+                                {.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 1}});
+  StartInSharedGarden(mio);
+  OpenChat(mio, "Ren");
+  mio.Tap("menuButton");
+  mio.Tap("presentButton");
+  mio.Tap("button", "=Twin Buns");
+  mio.Tap("send_present_dialog/okButton");
+  mio.WaitFor("[SENT_PRESENT]");
+  mio.Tap("common_dialog/okButton");
+
+  // A partner's present waits in the treasure box of the shared garden, and comes out of it once.
+  StartInSharedGarden(ren);
+  ren.WaitFor("treasureBox", 20);
+  BringToMiddle(ren, "treasureBox");
+  ren.Tap("treasureBox");
+  ren.WaitFor("present_receive_dialog");
+  EXPECT_TRUE(ren.Sees("~Twin Buns"));
+  ren.Tap("present_receive_dialog/okButton");
+  ren.WaitUntilGone("present_receive_dialog");
+  ren.Advance(2);
+  EXPECT_FALSE(ren.Sees("treasureBox"));
+
+  // The present box holds what the game hands out, which this was not; its history lists what came, this too.
+  ren.Tap("presentBoxButton");
+  ren.WaitFor("present_box_dialog/receiveHistoryButton");
+  EXPECT_TRUE(ren.Sees("[NO_PRESENT_BOX]"));
+  ren.Tap("present_box_dialog/receiveHistoryButton");
+  ren.WaitFor("present_history_dialog");
+  ren.Advance(1);
+  ren.Shot("first_hour/present_history");
+  EXPECT_TRUE(ren.Sees("=Twin Buns"));
+  EXPECT_FALSE(ren.Sees("[PRESENT_RECEIVE_HISTORY_EMPTY]"));
+}
+
+}  // namespace
+}  // namespace velmora
