@@ -127,6 +127,8 @@ const std::string& OnetimeToken() { return TheContext().onetimeToken; }
 void SetSessionToken(std::string token) { TheContext().sessionToken = std::move(token); }
 void SetOnetimeToken(std::string token) { TheContext().onetimeToken = std::move(token); }
 
+void Reset() { TheContext() = {}; }
+
 bool IsReviewMode() { return TheContext().isReviewMode; }
 
 void SetReviewMode() {

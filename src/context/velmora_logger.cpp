@@ -63,6 +63,8 @@ void Install() {
 
 void SetLogOutBitToDebug() { gLogOutBit = kAllLevels; }
 
+void ResetLogOutBit() { gLogOutBit = ServerConfig::GetCollectLogType(); }
+
 void LogException(const std::exception& exception) { Capture(LogType::Exception, exception.what()); }
 
 void LogAssert(std::string_view message) { Capture(LogType::Assert, message); }

@@ -16,6 +16,7 @@
 #include "server/records/endpoints/ribbon.h"
 #include "server/records/endpoints/user.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/text_input.h"
 
@@ -289,9 +290,7 @@ TEST_P(ProfileDialogShots, FitTheirTexts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ProfileDialogShots,
-                         testing::Values(InAppLanguage::Japanese, InAppLanguage::CanadianEnglish, InAppLanguage::Korean,
-                                         InAppLanguage::TraditionalChinese));
+INSTANTIATE_TEST_SUITE_P(, ProfileDialogShots, testing::ValuesIn(kEveryLanguage));
 
 }  // namespace
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "features/account/warning_dialog.h"
 #include "platform/ui/controls.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -49,8 +50,7 @@ class AccountDialogs : public InterfaceTest {
 
 TEST_F(AccountDialogs, FitTheirTextsInFourLanguages) {
   using enum InAppLanguage;
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"birthday", BirthdayDialogFactory::Create({.isJapaneseVersion = language == Japanese}).AsUnit()},
         {"terms", ServiceTermsDialogFactory::Create({.isJapaneseVersion = language == Japanese}).AsUnit()},
@@ -66,7 +66,7 @@ TEST_F(AccountDialogs, FitTheirTextsInFourLanguages) {
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       UIManager::CloseDialog(true);
     }
-  }
+  });
 }
 
 TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {

@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 #include "rules/item.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/dialogs/common_date_picker_dialog.h"
 #include "ui/dialogs/common_input_dialog.h"
 #include "ui/dialogs/common_long_sentence_dialog.h"
@@ -89,8 +90,7 @@ TEST_F(CommonDialogs, FitTheirTextsInFourLanguagesAndLeaveNoScriptBehind) {
   using enum InAppLanguage;
   Advance(0.1);
   const int scriptCount = Component::LiveCount();
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     for (const auto& [name, dialog] : Samples()) {
       dialog.Subscribe();
       Advance(0.4);
@@ -98,7 +98,7 @@ TEST_F(CommonDialogs, FitTheirTextsInFourLanguagesAndLeaveNoScriptBehind) {
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       UIManager::CloseDialog(true);
     }
-  }
+  });
   Advance(0.5);
   EXPECT_EQ(Component::LiveCount(), scriptCount);
 }

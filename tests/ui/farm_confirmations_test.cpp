@@ -3,6 +3,7 @@
 #include "features/farm/planting/plant_confirm_dialog.h"
 #include "prefs/config.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -17,9 +18,7 @@ PlantConfirmDialogRequest PlantingWithRen() {
 }
 
 TEST_F(FarmConfirmations, FitTheirTextsInFourLanguages) {
-  using enum InAppLanguage;
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"plant", PlantConfirmDialogFactory::Create(PlantingWithRen()).AsUnit()},
         {"harvest", HarvestConfirmDialogFactory::Create({}).AsUnit()},
@@ -31,7 +30,7 @@ TEST_F(FarmConfirmations, FitTheirTextsInFourLanguages) {
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       UIManager::CloseDialog(true);
     }
-  }
+  });
 }
 
 TEST_F(FarmConfirmations, ARefusedOfferLeavesPlantingOpen) {

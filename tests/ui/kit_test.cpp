@@ -1,4 +1,5 @@
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/font_manager.h"
 
@@ -8,9 +9,7 @@ namespace {
 using Kit = InterfaceTest;
 
 TEST_F(Kit, EveryBlockFitsItsTextInFourLanguages) {
-  using enum InAppLanguage;
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     FontManager::UseFontOf(language);
     for (const char* sample : {"kit_sample_dialog", "kit_sample_window"}) {
       const Widget view = Widget::Instantiate(sample, UIManager::DialogParent());
@@ -19,7 +18,7 @@ TEST_F(Kit, EveryBlockFitsItsTextInFourLanguages) {
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
       view.Destroy();
     }
-  }
+  });
 }
 
 TEST_F(Kit, TextBoxRefusesOnlyWhatGoesOverItsLineLimit) {

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "prefs/config.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
 
@@ -39,8 +40,7 @@ class SettingsDialogs : public InterfaceTest {
 TEST_F(SettingsDialogs, FitTheirTextsInFourLanguages) {
   using enum InAppLanguage;
   using enum OptionSettingsDialogType;
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"box",
          OptionSettingsBoxDialogFactory::Create(
@@ -66,7 +66,7 @@ TEST_F(SettingsDialogs, FitTheirTextsInFourLanguages) {
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       UIManager::CloseDialog(true);
     }
-  }
+  });
 }
 
 TEST_F(SettingsDialogs, TheMenuGrowsByASlotForEachOptionalButton) {

@@ -11,6 +11,8 @@ std::map<std::string, bool> isShowBadgeCache;
 
 }  // namespace
 
+void ForgetResults() { isShowBadgeCache.clear(); }
+
 void SubscribeShowBadgeFunc(const std::string& key, std::function<bool()> isShow) {
   isShowBadgeFuncCache[key] = std::move(isShow);
 }

@@ -223,6 +223,11 @@ void Http::AddSystemRoot(std::string_view pem) {
   TheClient().addedRoots += QSslCertificate::fromData(QByteArray(pem.data(), std::ssize(pem)));
 }
 
+void Http::ForgetTrust() {
+  TheClient().verifier = {};
+  TheClient().addedRoots.clear();
+}
+
 std::string Http::ResolveUrl(std::string_view base, std::string_view reference) {
   return ToUrl(base).resolved(ToUrl(reference)).toString(QUrl::FullyEncoded).toStdString();
 }

@@ -1,5 +1,7 @@
 #include "server/api/server_config.h"
 
+#include <optional>
+
 #include "base/format.h"
 
 namespace velmora::ServerConfig {
@@ -11,14 +13,24 @@ std::string BaseOf(const std::map<std::string, std::string>& bases, EnvironmentT
   return base == bases.end() ? "" : base->second;
 }
 
+std::optional<Locations>& HeldLocations() {
+  static std::optional<Locations> locations;
+  return locations;
+}
+
 }  // namespace
 
 Locations& Current() {
-  static Locations locations{.endPointURL = GetApiUrl(EnvironmentTarget::Production),
-                             .mqClientUser = AppSettings().broker.user,
-                             .mqClientPass = AppSettings().broker.password};
-  return locations;
+  std::optional<Locations>& locations = HeldLocations();
+  if (!locations) {
+    locations = Locations{.endPointURL = GetApiUrl(EnvironmentTarget::Production),
+                          .mqClientUser = AppSettings().broker.user,
+                          .mqClientPass = AppSettings().broker.password};
+  }
+  return *locations;
 }
+
+void ForgetLocations() { HeldLocations().reset(); }
 
 std::string GetApiUrl(EnvironmentTarget target) { return BaseOf(AppSettings().api, target, IsDefined(target)); }
 

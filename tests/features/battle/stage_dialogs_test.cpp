@@ -11,6 +11,7 @@
 #include "master/tables/task.h"
 #include "prefs/battle.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 
 namespace velmora {
 namespace {
@@ -331,9 +332,7 @@ TEST_F(StageDialogs, TheSecretObjePageShowsOnceWhereSecretsAreInvolved) {
 TEST_F(StageDialogs, FitInFourLanguages) {
   Hold(1, kGnome);
   Hold(2, kFrog);
-  using enum InAppLanguage;
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"areas", BattleSelectStageDialogFactory::Create({.userBattleList = {Cleared(101)}}).AsUnit()},
         {"detail", BattleSelectStageDialogFactory::Create(
@@ -350,7 +349,7 @@ TEST_F(StageDialogs, FitInFourLanguages) {
       Tap("closeButton");
       Advance(0.5);
     }
-  }
+  });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "prefs/badge.h"
 #include "server/records/qen_env.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
 #include "util/calendar_event_util.h"
 
@@ -77,7 +78,6 @@ class Calendar : public InterfaceTest {
     return ids;
   }
 
-  static bool IsShown(const char* name) { return SceneObject::FindByName(name).IsActive(); }
 };
 
 TEST_F(Calendar, TheBoxListsThisGardensEventsUpcomingFirstAndMasterDaysBeforeWrittenOnes) {
@@ -144,13 +144,13 @@ TEST_F(Calendar, TheBoxBadgesTodaysPresentAndOpensTheDetail) {
   EXPECT_TRUE(Sees("~Event 8"));
   EXPECT_FALSE(Sees("~Event 9"));
   EXPECT_TRUE(Sees("badge"));
-  EXPECT_FALSE(IsShown("registerSpecialCalendarEventButtonGrayoutPanel"));
+  EXPECT_FALSE(Sees("registerSpecialCalendarEventButtonGrayoutPanel"));
 
   Tap("~Event 8");
   WaitFor("calendar_event_detail_dialog");
   EXPECT_TRUE(Sees("[CALENDAR_EVENT_SHARE_SETTING_YOURS_2]"));
-  EXPECT_FALSE(IsShown("presentPanel"));
-  EXPECT_FALSE(IsShown("editButtonGrayoutButton"));
+  EXPECT_FALSE(Sees("presentPanel"));
+  EXPECT_FALSE(Sees("editButtonGrayoutButton"));
 }
 
 TEST_F(Calendar, ADetailOfAnotherPartnersMasterDayCannotBeEdited) {
@@ -159,7 +159,7 @@ TEST_F(Calendar, ADetailOfAnotherPartnersMasterDayCannotBeEdited) {
   const auto answers = Record(CalendarEventDetailDialogFactory::Create(
       {.userCalendarEvent = partners, .shareUserName = "Ren", .isShareUserAgeVerified = true}));
   Advance(0.4);
-  EXPECT_TRUE(IsShown("editButtonGrayoutButton"));
+  EXPECT_TRUE(Sees("editButtonGrayoutButton"));
   Tap("editButtonGrayoutButton");
   EXPECT_TRUE(Sees("[CALENDAR_EVENT_EDIT_FAILURE_REASON]"));
   UIManager::CloseDialog(true);
@@ -212,16 +212,15 @@ TEST_F(Calendar, EditingASpecialDayLeavesOnlyTheAlertAndTheNote) {
   Advance(0.4);
   for (const char* locked : {"titleTapBlockerButton", "dateTapBlockerButton", "fixedTopTapBlockerButton",
                              "repeatSettingTapBlockerButton", "shareSettingTapBlockerButton"}) {
-    EXPECT_TRUE(IsShown(locked)) << locked;
+    EXPECT_TRUE(Sees(locked)) << locked;
   }
-  EXPECT_FALSE(IsShown("deleteButtonBase"));
+  EXPECT_FALSE(Sees("deleteButtonBase"));
   EXPECT_EQ(TextOf("alertSettingText"), "19:00");
   Tap("repeatSettingTapBlockerButton");
   EXPECT_TRUE(Sees("[CALENDAR_EVENT_REPEAT_SETTING_FAILURE_REASON]"));
 }
 
 TEST_F(Calendar, FitsItsTextsInFourLanguages) {
-  using enum InAppLanguage;
   UserDataInfo& data = ApplicationContext::UserData();
   UserCalendarEventInfo fixed = Event(3, 0, kRen, kFirstDate);
   fixed.isFixedTop = true;
@@ -230,8 +229,7 @@ TEST_F(Calendar, FitsItsTextsInFourLanguages) {
   written.title = "Ren's concert at the old hall";
   written.description = "Bring flowers.";
   data.userCalendarEventList = {fixed, written, Event(9, -5)};
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"box", CalendarEventBoxDialogFactory::Create({}).AsUnit()},
         {"detail",
@@ -252,7 +250,7 @@ TEST_F(Calendar, FitsItsTextsInFourLanguages) {
       UIManager::CloseDialog(true);
       Advance(0.4);
     }
-  }
+  });
 }
 
 }  // namespace

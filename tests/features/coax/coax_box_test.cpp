@@ -12,6 +12,7 @@
 #include "prefs/sort.h"
 #include "rules/coax_unit.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "util/sort_choices.h"
 
 namespace velmora {
@@ -226,13 +227,11 @@ TEST_F(CoaxBox, TheConfirmationOfAWishSaysHowManyTheAskerHolds) {
 }
 
 TEST_F(CoaxBox, FitsItsTextsInFourLanguages) {
-  using enum InAppLanguage;
   Own(kCardigan, 2);
   // A box with a term to the minute, the longest line of a row.
   boxes[1].openingCondition.startDate = {2024, 12, 31, 15, 0};
   boxes[1].openingCondition.endDate = {2099, 12, 30, 15, 0};
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     Open(CoaxBoxTabType::Present);
     Shot(Format("coax_box_{0}", language));
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
@@ -242,7 +241,7 @@ TEST_F(CoaxBox, FitsItsTextsInFourLanguages) {
     }
     Tap("coax_box_dialog/closeButton");
     Advance(0.4);
-  }
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "features/coax/coax_present_achieve_dialog.h"
 #include "features/coax/coax_receive_dialog.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -29,12 +30,10 @@ class CoaxNotices : public InterfaceTest {
 };
 
 TEST_F(CoaxNotices, NameThePartnerAndListTheEquipmentInOrderInFourLanguages) {
-  using enum InAppLanguage;
   const std::vector<UserCoaxInfo> fulfilled = {
       {.id = 1, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1007},
       {.id = 2, .shareUserId = kRen, .itemType = ItemType::AvatarEquipment, .itemId = 1008}};
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     CoaxReceiveDialogFactory::Create({.shareUserId = kRen, .avatarEquipmentIdList = {1008, 1007, 2007}}).Subscribe();
     Advance(0.6);
     EXPECT_EQ(TextOf("receiveMessageText"), Text("[COAX_RECEIVE_TEXT]", "Ren"));
@@ -53,7 +52,7 @@ TEST_F(CoaxNotices, NameThePartnerAndListTheEquipmentInOrderInFourLanguages) {
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
     Tap("coax_present_achieve_dialog/okButton");
     Advance(0.4);
-  }
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "features/exchange/exchange_dialog.h"
 #include "features/exchange/exchange_select_item_dialog.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -107,13 +108,11 @@ TEST_F(Exchange, AnObjeKeepsOneCopyInTheGridAndLockedOnesIgnoreTaps) {
 }
 
 TEST_F(Exchange, FitsItsTextsInFourLanguages) {
-  using enum InAppLanguage;
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
+  InEachLanguage([&](InAppLanguage language) {
     ApplicationContext::ClearUserData();
     HoldObje(1, kGoldenHourglass, 3);
     HoldObje(2, kDreamBalloon, 2, /*isLocked=*/true);
     HoldEquipment(4, kTwinBuns, 3);
-    LanguageUtil::SetTempInAppLanguage(language);
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"select_obje",
          ExchangeSelectItemDialogFactory::Create({.dialogType = ExchangeSelectItemDialogType::ObjeExchange}).AsUnit()},
@@ -135,7 +134,7 @@ TEST_F(Exchange, FitsItsTextsInFourLanguages) {
       UIManager::CloseDialog(true);
       Advance(0.4);
     }
-  }
+  });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "master/tables/contest.h"
 #include "platform/ui/controls.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 #include "util/text_util.h"
@@ -204,10 +205,8 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
 }
 
 TEST_F(FashionContestViews, FitInFourLanguages) {
-  using enum InAppLanguage;
   const std::vector<FashionContestUnit> units = {Entry(1, ProfileOf(11, "Hana")), Entry(2, ProfileOf(12, "Sora"))};
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"home", FashionContestDialogFactory::CreateMain(
                      {.fashionContest = Contest(kRunningSingle), .fashionContestUnitList = units})
@@ -232,7 +231,7 @@ TEST_F(FashionContestViews, FitInFourLanguages) {
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       UIManager::CloseDialog(true);
     }
-  }
+  });
 }
 
 }  // namespace

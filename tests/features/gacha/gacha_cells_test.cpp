@@ -18,7 +18,7 @@ class GachaCells : public InterfaceTest {
   static std::string TextIn(const WidgetScript& script, std::string_view name) {
     return Label(script.widget().Find(name)).GetText();
   }
-  static bool IsShown(const WidgetScript& script, std::string_view name) {
+  static bool IsPartActive(const WidgetScript& script, std::string_view name) {
     return script.widget().Find(name).IsActive();
   }
 };
@@ -42,10 +42,10 @@ TEST_F(GachaCells, ABannerCellKeepsTheBannerOfTheBoxItShowsLast) {
   EXPECT_EQ(Picture(*cell, "bannerImage"), "Image/Banner/Gacha/Sub/11");
 
   cell->ShowGrayoutButton(true, 3);
-  EXPECT_TRUE(IsShown(*cell, "grayoutButton"));
+  EXPECT_TRUE(IsPartActive(*cell, "grayoutButton"));
   EXPECT_EQ(TextIn(*cell, "grayoutText"), Text("[OPEN_IN_VIP_LEVEL]", 3));
   cell->ShowGrayoutButton(false, 0);
-  EXPECT_FALSE(IsShown(*cell, "grayoutButton"));
+  EXPECT_FALSE(IsPartActive(*cell, "grayoutButton"));
 }
 
 TEST_F(GachaCells, ABannerCellsVeilTakesTheTapsWhileItIsShown) {
@@ -114,9 +114,9 @@ TEST_F(GachaCells, ADrawButtonShowsItsCostColourAndCaption) {
     const auto button = UIManager::CreateContent<GachaExecuteButton>();
     button->Init(c.detail);
     EXPECT_EQ(button->GetGachaDetailId(), c.detail.id);
-    EXPECT_EQ(IsShown(*button, "orangeBackground"), c.isOrange);
-    EXPECT_EQ(IsShown(*button, "greenBackground"), !c.isOrange);
-    EXPECT_EQ(IsShown(*button, "paidText"), c.isPaid);
+    EXPECT_EQ(IsPartActive(*button, "orangeBackground"), c.isOrange);
+    EXPECT_EQ(IsPartActive(*button, "greenBackground"), !c.isOrange);
+    EXPECT_EQ(IsPartActive(*button, "paidText"), c.isPaid);
     EXPECT_EQ(Picture(*button, "costImage"), c.costIcon);
     EXPECT_EQ(TextIn(*button, "costText"), std::to_string(c.detail.requiredItem.num));
     EXPECT_EQ(TextIn(*button, "buttonText"), c.caption);

@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "prefs/sort.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/framework/ui_manager.h"
 
@@ -29,7 +30,6 @@ class GachaTrades : public InterfaceTest {
     UserData().userDetail.emplace();
     UserData().user.emplace();
   }
-  static bool IsShown(const Widget& part) { return part.IsActive(); }
 };
 
 TEST_F(GachaTrades, TheTradeItemDialogPricesByGradeInPointsOrTheRightToken) {
@@ -77,8 +77,8 @@ TEST_F(GachaTrades, ThePointTradeShowsTheBalanceAndGreysWhatItCannotBuy) {
   EXPECT_EQ(TextOf("gachaPointText"), std::to_string(ConstGacha::RequiredGachaPoint(2)));
   const auto covers = Widget(SceneObject::FindByName("gacha_point_trade_dialog")).FindAll("grayoutPanel");
   ASSERT_EQ(covers.size(), 2u);
-  EXPECT_FALSE(IsShown(covers[0]));
-  EXPECT_TRUE(IsShown(covers[1]));
+  EXPECT_FALSE(covers[0].IsActive());
+  EXPECT_TRUE(covers[1].IsActive());
   Shot("gacha_point_trade");
 
   // The row opens the item's page, and its button, beside that tap, trades; a greyed row keeps only the page.
@@ -138,8 +138,8 @@ TEST_F(GachaTrades, TheRoyalTokenDetailListsOnlyEquipmentAndGreysWhatTheTokensDo
   EXPECT_EQ(TextOf("royal_token_detail_dialog/possesNumText"), Format("1/2{0}", Text("[ITEM]")));
   const auto covers = Widget(SceneObject::FindByName("royal_token_detail_dialog")).FindAll("grayoutPanel");
   ASSERT_EQ(covers.size(), 2u);
-  EXPECT_FALSE(IsShown(covers[0]));  // Grade 3, paid in the tokens held.
-  EXPECT_TRUE(IsShown(covers[1]));   // Grade 2, in the other token.
+  EXPECT_FALSE(covers[0].IsActive());  // Grade 3, paid in the tokens held.
+  EXPECT_TRUE(covers[1].IsActive());   // Grade 2, in the other token.
   Shot("royal_token_detail");
 }
 
@@ -148,8 +148,7 @@ TEST_F(GachaTrades, TheTradeDialogsFitInFourLanguages) {
   GachaBoxInfo box{.id = 7, .name = "Spring Breeze Ribbons", .bannerId = 7, .mainBrandId = 4};
   box.pickupItemList = {Equipment(kGrade2), Equipment(kGrade3)};
   box.openingCondition = {.hasDateCondition = true, .startDate = {2025, 1, 1}, .endDate = {2025, 6, 30}};
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"trade_item",
          TradeItemDialogFactory::Create({.itemList = {Equipment(kGrade3)}, .costType = TradeItemCostType::RoyalToken})
@@ -167,7 +166,7 @@ TEST_F(GachaTrades, TheTradeDialogsFitInFourLanguages) {
       UIManager::CloseDialog();
       Advance(0.6);
     }
-  }
+  });
 }
 
 }  // namespace

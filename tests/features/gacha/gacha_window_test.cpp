@@ -4,6 +4,7 @@
 #include "context/locale/text.h"
 #include "platform/ui/controls.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 
 namespace velmora {
 namespace {
@@ -63,7 +64,6 @@ class GachaWindow : public InterfaceTest {
     }
     return captions;
   }
-  static bool IsShown(const char* name) { return SceneObject::FindByName(name).IsActiveInHierarchy(); }
 };
 
 TEST_F(GachaWindow, ShowsTheFirstBoxWithItsOptionsInOrderItsPointsAndTheOrbs) {
@@ -96,8 +96,8 @@ TEST_F(GachaWindow, TabsKeepTheirBoxAndTheVipTabVeilsWhatTheLevelDoesNotOpen) {
   EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/2");
   Tap("[GACHA_TAB_VIP]");
   EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/13");
-  EXPECT_TRUE(IsShown("grayoutButton"));
-  EXPECT_FALSE(IsShown("tradeListPanel"));
+  EXPECT_TRUE(Sees("grayoutButton"));
+  EXPECT_FALSE(Sees("tradeListPanel"));
   EXPECT_TRUE(Widget(SceneObject::FindByName("buttonBase")).FindAll("grayOutPanel").at(0).IsActive());
   Tap("[GACHA_TAB_AVATAR]");
   EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/2");
@@ -106,8 +106,8 @@ TEST_F(GachaWindow, TabsKeepTheirBoxAndTheVipTabVeilsWhatTheLevelDoesNotOpen) {
 TEST_F(GachaWindow, AnInitialObjeBoxIsShownOnItsTab) {
   Open(GachaTabType::Obje, 11);
   EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/11");
-  EXPECT_TRUE(IsShown("scrollListPanel"));
-  EXPECT_FALSE(IsShown("tradeListPanel"));
+  EXPECT_TRUE(Sees("scrollListPanel"));
+  EXPECT_FALSE(Sees("tradeListPanel"));
 }
 
 TEST_F(GachaWindow, AnInitialAvatarBoxIsShownWithItsOwnPoints) {
@@ -122,27 +122,25 @@ TEST_F(GachaWindow, ADrawThatEndsWithoutAnAnswerBringsTheFrameBack) {
   Open();
   Tap("=Draw 10");
   Tap("[YES]");
-  for (int second = 0; second < 10 && !IsShown("framePanel"); ++second) {
+  for (int second = 0; second < 10 && !Sees("framePanel"); ++second) {
     if (Sees("common_dialog/okButton")) Tap("common_dialog/okButton");
     Advance(1);
   }
-  EXPECT_TRUE(IsShown("framePanel"));
-  EXPECT_TRUE(IsShown("headerPanel"));
-  EXPECT_FALSE(IsShown("rewardPanel"));
+  EXPECT_TRUE(Sees("framePanel"));
+  EXPECT_TRUE(Sees("headerPanel"));
+  EXPECT_FALSE(Sees("rewardPanel"));
   Tap("=Draw 1");
   EXPECT_TRUE(Sees("[YES]"));
 }
 
 TEST_F(GachaWindow, FitsInFourLanguages) {
-  using enum InAppLanguage;
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     Open();
     EXPECT_EQ(ClippedTexts(), std::vector<std::string>{}) << static_cast<int>(language);
     Shot(Format("gacha_window_{0}", static_cast<int>(language)));
     SceneObject::FindByName("gacha_window").Destroy();
     Advance(0.1);
-  }
+  });
 }
 
 }  // namespace

@@ -36,7 +36,6 @@ class SelectGachaTicket : public InterfaceTest {
     Advance(0.6);
     return answers;
   }
-  static bool IsShown(const char* name) { return SceneObject::FindByName(name).IsActive(); }
 };
 
 TEST_F(SelectGachaTicket, OwnTicketsComeFirstEachGroupLatestFirstWithoutExpiredOnes) {
@@ -52,10 +51,10 @@ TEST_F(SelectGachaTicket, TheFirstTicketIsChosenAndOneTooSmallForTheDrawGreysOut
   AllowError("Not an HTTPS address");
   const auto answers = Open({Ticket(1, 0, 1, 5), Ticket(2, 9, 3, 9)});
   EXPECT_EQ(TextOf("select_gacha_ticket_dialog/numText"), "4");
-  EXPECT_TRUE(IsShown("okButtonGlayOutPanel"));
+  EXPECT_TRUE(Sees("okButtonGlayOutPanel"));
   Shot("select_gacha_ticket");
   Tap("select_gacha_ticket_item/button", "=3");
-  EXPECT_FALSE(IsShown("okButtonGlayOutPanel"));
+  EXPECT_FALSE(Sees("okButtonGlayOutPanel"));
   Tap("okButton");
   Tap("[YES]");
   Advance(0.5);
@@ -66,7 +65,7 @@ TEST_F(SelectGachaTicket, TheFirstTicketIsChosenAndOneTooSmallForTheDrawGreysOut
 TEST_F(SelectGachaTicket, OnlyExpiredTicketsLeaveNothingToChooseAndClosingAnswersNone) {
   const auto answers = Open({Ticket(1, 0, 5, -1)});
   EXPECT_EQ(TextOf("select_gacha_ticket_dialog/numText"), "0");
-  EXPECT_TRUE(IsShown("okButtonGlayOutPanel"));
+  EXPECT_TRUE(Sees("okButtonGlayOutPanel"));
   Tap("select_gacha_ticket_dialog/closeButton");
   Advance(0.5);
   ASSERT_EQ(answers->size(), 1u);

@@ -11,6 +11,7 @@
 #include "features/present/send_present_dialog.h"
 #include "prefs/sort.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
 #include "util/sort_choices.h"
 
@@ -188,7 +189,6 @@ TEST_F(PresentReceive, TheConfirmationReportsOnePieceAndShowsTheDaysLimit) {
 }
 
 TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
-  using enum InAppLanguage;
   UserDataInfo& data = ApplicationContext::UserData();
   data.user.emplace().id = 10;
   data.userDetail.emplace().name = "Mio";
@@ -205,8 +205,7 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
   hair.avatarEquipmentId = 1007;
   hair.num = 2;
   data.userAvatarEquipmentList = {hair};
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"select",
          PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 5}).AsUnit()},
@@ -231,7 +230,7 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
       UIManager::CloseDialog(true);
       Advance(0.4);
     }
-  }
+  });
 }
 
 }  // namespace

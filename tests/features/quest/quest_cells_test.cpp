@@ -5,6 +5,7 @@
 #include "features/picturebook/picturebook_sheet_scroll_item.h"
 #include "features/quest/quest_scroll_item.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/layers.h"
 
 namespace velmora {
@@ -19,7 +20,6 @@ class QuestCells : public InterfaceTest {
     return cell;
   }
 
-  bool IsShown(const char* name) { return SceneObject::FindByName(name).IsActive(); }
 };
 
 TEST_F(QuestCells, ProgressWritesBothValuesAndFillsTheBarUpToItsWidth) {
@@ -63,15 +63,15 @@ TEST_F(QuestCells, ReceivableShowsTheStampAndFreesTheButton) {
   row->SetOnClickAction([&received] { ++received; });
   row->SetButtonUI(QuestScrollItem::ButtonType::Receive);
   row->SetReceivable(false);
-  EXPECT_FALSE(IsShown("completeStampImage"));
-  EXPECT_TRUE(IsShown("buttonGrayOutImage"));
+  EXPECT_FALSE(Sees("completeStampImage"));
+  EXPECT_TRUE(Sees("buttonGrayOutImage"));
   Tap("quest_scroll_item/[REWARD_RECEIVE]");
   EXPECT_EQ(received, 0);
 
   row->SetQuestName("Link with Lusken (until 2027/3/29 4:00)");
   row->SetReceivable(true);
-  EXPECT_TRUE(IsShown("completeStampImage"));
-  EXPECT_FALSE(IsShown("buttonGrayOutImage"));
+  EXPECT_TRUE(Sees("completeStampImage"));
+  EXPECT_FALSE(Sees("buttonGrayOutImage"));
   Advance(0.1);
   const Rect name = Look("quest_scroll_item/itemName").at(0).rect;
   const Rect stamp = Look("completeStampImage").at(0).rect;
@@ -120,15 +120,13 @@ TEST_F(QuestCells, ASecondHintActionReplacesTheFirst) {
   EXPECT_EQ(second, 1);
   row->ShowHintButton(false);
   row->ShowProgressBar(false);
-  EXPECT_FALSE(IsShown("hintButton"));
-  EXPECT_FALSE(IsShown("progressBarParent"));
-  EXPECT_FALSE(IsShown("progressText"));
+  EXPECT_FALSE(Sees("hintButton"));
+  EXPECT_FALSE(Sees("progressBarParent"));
+  EXPECT_FALSE(Sees("progressText"));
 }
 
 TEST_F(QuestCells, LooksRightInFourLanguages) {
-  using enum InAppLanguage;
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const auto plant = Place<QuestScrollItem>(100);
     plant->SetQuestName(Text("[PLANT]"));
     plant->SetProgressBarAndText(10, 4);
@@ -156,7 +154,7 @@ TEST_F(QuestCells, LooksRightInFourLanguages) {
       cell->widget().Destroy();
     }
     Advance(0.1);
-  }
+  });
 }
 
 TEST_F(QuestCells, SheetCellsShowTheirPicturesAndKeepThemWhenOneIsMissing) {

@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "prefs/sort.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "util/sort_choices.h"
@@ -28,9 +29,6 @@ class ItemBox : public InterfaceTest {
     crop.num = num;
     return crop;
   }
-
-  static std::string TextOf(const char* name) { return Label(SceneObject::FindByName(name)).GetText(); }
-  static bool IsShown(const char* name) { return SceneObject::FindByName(name).IsActive(); }
 };
 
 TEST_F(ItemBox, ACropIsPricedByItsQuality) {
@@ -49,8 +47,8 @@ TEST_F(ItemBox, AnEmptyKindCoversBothSellButtons) {
   ItemBoxDialogFactory::Create({}).Subscribe();
   Advance(0.4);
   EXPECT_TRUE(Sees("[NO_POSSESSION_ITEM]"));
-  EXPECT_TRUE(IsShown("sellButtonGrayOut"));
-  EXPECT_TRUE(IsShown("allSellButtonGrayOut"));
+  EXPECT_TRUE(Sees("sellButtonGrayOut"));
+  EXPECT_TRUE(Sees("allSellButtonGrayOut"));
   EXPECT_EQ(TextOf("filterText"), Text("[ORDER]", Text("[SORT_BY_ID]")));
 }
 
@@ -59,7 +57,7 @@ TEST_F(ItemBox, TheSortButtonCyclesTheOrdersOfItsKindAndKeepsThem) {
   ApplicationContext::UserData().userCropList.push_back(Crop(1, turnip.id, QualityType::C, 2));
   ItemBoxDialogFactory::Create({.userCropList = {Crop(1, turnip.id, QualityType::C, 2)}}).Subscribe();
   Advance(0.4);
-  EXPECT_FALSE(IsShown("sellButtonGrayOut"));
+  EXPECT_FALSE(Sees("sellButtonGrayOut"));
   const OrderByType expected[] = {OrderByType::getTime, OrderByType::count,    OrderByType::rarely, OrderByType::price,
                                   OrderByType::quality, OrderByType::category, OrderByType::id};
   for (const OrderByType order : expected) {
@@ -69,15 +67,13 @@ TEST_F(ItemBox, TheSortButtonCyclesTheOrdersOfItsKindAndKeepsThem) {
 }
 
 TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
-  using enum InAppLanguage;
   const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
   const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::A, 1200),
                                            Crop(2, turnip.id, QualityType::C, 3)};
   ApplicationContext::UserData().userCropList.assign(crops.begin(), crops.end());
   ApplicationContext::UserData().userCurrency.emplace();
   ApplicationContext::UserData().user.emplace();
-  for (const InAppLanguage language : {Japanese, CanadianEnglish, Korean, TraditionalChinese}) {
-    LanguageUtil::SetTempInAppLanguage(language);
+  InEachLanguage([&](InAppLanguage language) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"item_box", ItemBoxDialogFactory::Create({.userCropList = crops}).AsUnit()},
         {"orb_use", OrbUseConfirmDialogFactory::Create({.title = "Title",
@@ -95,7 +91,7 @@ TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       UIManager::CloseDialog(true);
     }
-  }
+  });
 }
 
 // Selling and spending orbs show their own currency whatever the caller asked for; the ticket quantity dialog shows

@@ -1,0 +1,34 @@
+#include "tests/support/between_tests.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+class Resets : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo&) override {
+    for (const auto& reset : resets) reset();
+  }
+
+  std::vector<std::function<void()>> resets;
+};
+
+Resets& TheResets() {
+  // gtest owns the listener once it is appended.
+  static Resets* const resets = [] {
+    auto* listener = new Resets;
+    testing::UnitTest::GetInstance()->listeners().Append(listener);
+    return listener;
+  }();
+  return *resets;
+}
+
+}  // namespace
+
+bool ResetBeforeEachTest(std::function<void()> reset) {
+  TheResets().resets.push_back(std::move(reset));
+  return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+// What the game keeps for the whole process, put back before every test of a program that holds the whole game.
+// Compiled into each such program rather than into the test support, which lies below the game.
+
+#include "base/unhandled_error.h"
+#include "context/application_context.h"
+#include "context/settings.h"
+#include "context/velmora_logger.h"
+#include "core/error_reports.h"
+#include "garden/screen/badge_manager.h"
+#include "platform/net/http.h"
+#include "server/api/hooks.h"
+#include "server/api/server_config.h"
+#include "tests/support/between_tests.h"
+
+namespace velmora {
+namespace {
+
+[[maybe_unused]] const bool kReset = ResetBeforeEachTest([] {
+  ForgetAppSettings();
+  ServerConfig::ForgetLocations();
+  ApplicationContext::Reset();
+  ApiHooks() = {};
+  Http::ForgetTrust();
+  VelmoraLogger::ResetLogOutBit();
+  SlackManager::ForgetPosts();
+  SetUnhandledErrorListener({});
+  BadgeManager::ForgetResults();
+});
+
+}  // namespace
+}  // namespace velmora
