@@ -132,6 +132,8 @@ void PartnersJourney::ACoupleOfferAndItsAnswerReachThePartnerAtOnce() {
   ren.Tap("couple_offer_message_dialog/okButton");
   ren.Advance(1);
   mio.WaitFor("couple_offer_effect_dialog/okButton", 10);
+  // The notice is pictured once it has faded in.
+  mio.Advance(0.5);
   mio.Shot("first_hour/couple_answer_arrived");
 }
 
