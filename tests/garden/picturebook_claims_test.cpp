@@ -63,6 +63,8 @@ TEST_F(PicturebookClaims, ADetailClaimGreysItsButtonAndMarksTheEntryCompletedEve
       .Subscribe();
   Advance(0.5);
   EXPECT_FALSE(Sees(button + "GrayOutImage"));
+  // The detail is taller than the dialog, and the rewards stand at its foot.
+  Wheel("growthPanel", -10);
   Tap(button);
   Advance(1);
   EXPECT_FALSE(Sees("common_receive_dialog"));
