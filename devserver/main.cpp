@@ -1,5 +1,7 @@
 // The development server: the game server, the content host and the broker's keeper, on this machine.
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -67,6 +69,9 @@ Options ParseOptions(std::span<char*> arguments) {
 }  // namespace velmora::devserver
 
 int main(int argc, char** argv) {
+  // Every connection has a thread, and the allocator would give many of them a heap of their own that grows to the
+  // thread's largest call and stays so; two shared heaps keep the memory flat under hundreds of players.
+  mallopt(M_ARENA_MAX, 2);
   try {
     velmora::devserver::Serve(velmora::devserver::ParseOptions({argv + 1, argv + argc}));
   } catch (const std::exception& error) {

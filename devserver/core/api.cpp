@@ -1,5 +1,6 @@
 #include "devserver/core/api.h"
 
+#include "base/crypto.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "devserver/core/access.h"
@@ -65,13 +66,26 @@ Api::Api(Surroundings surroundings)
 Api::~Api() { DateUtil::SetDateTimeProvider({}); }
 
 ApiAnswer Api::Answer(const ApiRequest& request) {
+  DerivedKeys keys;
+  for (;;) {
+    try {
+      return AnswerWith(request, keys);
+    } catch (const KeyNeeded& needed) {
+      // The call has been undone, one-time token and all, and the lock is free while the key is worked out.
+      const auto& [password, salt, iterations] = needed.key;
+      keys[needed.key] = ToHex(DeriveKey(password, salt, iterations));
+    }
+  }
+}
+
+ApiAnswer Api::AnswerWith(const ApiRequest& request, const DerivedKeys& keys) {
   const std::scoped_lock lock(_mutex);
   ApiResponse envelope = NewEnvelope();
   Call::Outcome outcome;
   std::string result;
   // The outer transaction keeps the change of the one-time token even when the handler's work is undone.
   _surroundings.database.InTransaction([&] {
-    Call call(_surroundings, request.client);
+    Call call(_surroundings, request.client, &keys);
     try {
       result = RunEndpoint(request, call, envelope);
       outcome = call.outcome;

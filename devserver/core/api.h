@@ -43,6 +43,8 @@ class Api {
   void MoveClock(TimeSpan shift);
 
  private:
+  // Under the lock, with the keys worked out so far.
+  ApiAnswer AnswerWith(const ApiRequest& request, const DerivedKeys& keys);
   std::string RunEndpoint(const ApiRequest& request, Call& call, ApiResponse& envelope);
 
   Surroundings _surroundings;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/crypto.h"
+#include "base/strings.h"
 #include "devserver/core/events.h"
 #include "devserver/core/session.h"
 #include "devserver/core/user_data.h"
@@ -12,7 +14,11 @@ UserDetailInfo& Player::detail() const { return One<UserDetailInfo>(); }
 
 bool Player::IsRegistered() const { return !detail().name.empty() && !One<Account>().isDeleted; }
 
-Garden Player::ownGarden() const { return GardenSharedWith(0).value(); }
+Garden Player::ownGarden() const {
+  const UserGardenInfo* garden = All<UserGardenInfo>().Find(&UserGardenInfo::shareUserId, int64_t{0});
+  if (!garden) throw std::logic_error(Format("User {0} has no garden of their own", _id));
+  return {*this, garden->id};
+}
 
 std::vector<Garden> Player::gardens() const {
   std::vector<Garden> gardens;
@@ -26,6 +32,8 @@ std::optional<Garden> Player::FindGarden(int64_t userGardenId) const {
 }
 
 std::optional<Garden> Player::GardenSharedWith(int64_t userId) const {
+  // The own garden is shared with nobody, and a request's 0 must not stand for it.
+  if (userId <= 0) return std::nullopt;
   const UserGardenInfo* garden = All<UserGardenInfo>().Find(&UserGardenInfo::shareUserId, userId);
   return garden ? FindGarden(garden->id) : std::nullopt;
 }
@@ -55,9 +63,10 @@ UserAreaInfo Garden::Oriented(UserAreaInfo area) const {
   return area;
 }
 
-Call::Call(const Surroundings& surroundings, Client client)
+Call::Call(const Surroundings& surroundings, Client client, const DerivedKeys* derivedKeys)
     : _surroundings(surroundings),
       _client(std::move(client)),
+      _derivedKeys(derivedKeys),
       _store(surroundings.database),
       _startRevision(_store.LatestRevision()) {}
 
@@ -81,6 +90,14 @@ std::optional<Player> Call::FindPlayer(int64_t userId) {
 Player Call::RequirePlayer(int64_t userId) {
   if (const std::optional<Player> player = FindPlayer(userId)) return *player;
   Refuse(Format("User not found: {0}", userId));
+}
+
+std::string Call::DerivedKey(const std::string& password, const std::string& salt, int iterations) {
+  DerivedKeys::key_type key{password, salt, iterations};
+  if (!_derivedKeys) return ToHex(DeriveKey(password, salt, iterations));
+  const auto found = _derivedKeys->find(key);
+  if (found == _derivedKeys->end()) throw KeyNeeded{std::move(key)};
+  return found->second;
 }
 
 std::vector<Player> Call::PlayersWith(const TypeInfo& type) {

@@ -2,8 +2,10 @@
 // value.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "devserver/core/refusal.h"
@@ -50,6 +52,7 @@ class Player {
   // The own garden first.
   std::vector<Garden> gardens() const;
   std::optional<Garden> FindGarden(int64_t userGardenId) const;
+  // The garden shared with that partner; none for 0, which is no partner.
   std::optional<Garden> GardenSharedWith(int64_t userId) const;
   // Refuses a garden that is not the player's, in the way that sends the app back to its own.
   Garden RequireGarden(int64_t userGardenId) const;
@@ -101,16 +104,27 @@ struct Surroundings {
   bool everyoneIsDebugUser = false;
 };
 
-// What the headers say about the device.
+// What the headers say about the device, and where it calls from.
 struct Client {
   DeviceType deviceType{};
   std::string version;
   InAppLanguage language = InAppLanguage::CanadianEnglish;
+  std::string address;
+};
+
+// Keys worked out from passwords for one request, by password, salt and rounds.
+using DerivedKeys = std::map<std::tuple<std::string, std::string, int>, std::string>;
+
+// Thrown by a call that needs a key not yet worked out. It is no refusal: the dispatcher undoes the call, works the key
+// out without holding up the other calls and runs the call again.
+struct KeyNeeded {
+  DerivedKeys::key_type key;
 };
 
 class Call {
  public:
-  Call(const Surroundings& surroundings, Client client);
+  // `derivedKeys` are those worked out for this request; without them a key is worked out on the spot.
+  Call(const Surroundings& surroundings, Client client, const DerivedKeys* derivedKeys = nullptr);
   ~Call();
 
   // Who is calling.
@@ -134,6 +148,10 @@ class Call {
   Rows<Row>& All() {
     return _store.Of<Row>({});
   }
+
+  // The slow derivation of a password's key. The salt must be one the call reads, not one it makes, so that the call
+  // run again asks for the same key.
+  std::string DerivedKey(const std::string& password, const std::string& salt, int iterations);
 
   Store& store() { return _store; }
   const Surroundings& surroundings() const { return _surroundings; }
@@ -161,6 +179,7 @@ class Call {
 
   const Surroundings& _surroundings;
   Client _client;
+  const DerivedKeys* _derivedKeys;
   Store _store;
   int64_t _userId = 0;
   int64_t _userGardenId = 0;

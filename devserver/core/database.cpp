@@ -1,6 +1,10 @@
 #include "devserver/core/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "base/format.h"
 
@@ -18,6 +22,17 @@ constexpr char kSchema[] = R"(
   CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BLOB NOT NULL);
 )";
 
+// It holds mail addresses, password hashes, chats and identity documents. The journal files take the database's own
+// mode when they are made, but those of an older server may still be open to others.
+void MakePrivate(const std::string& path) {
+  if (const int file = open(path.c_str(), O_CREAT | O_RDONLY | O_CLOEXEC, 0600); file >= 0) close(file);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code ignored;
+    std::filesystem::permissions(path + suffix,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+  }
+}
+
 }  // namespace
 
 int64_t Database::Result::Integer(int column) const { return sqlite3_column_int64(statement, column); }
@@ -28,6 +43,7 @@ std::string_view Database::Result::Data(int column) const {
 }
 
 Database::Database(const std::string& path) {
+  MakePrivate(path);
   Check(sqlite3_open(path.c_str(), &_connection));
   Check(sqlite3_exec(_connection, kSchema, nullptr, nullptr, nullptr));
 }

@@ -2,6 +2,9 @@
 
 #include "server/records/endpoints/account.h"
 
+#include <cmath>
+#include <map>
+
 #include "base/crypto.h"
 #include "base/string_util.h"
 #include "base/strings.h"
@@ -58,11 +61,86 @@ void SetCredentials(Player player, const std::string& mail, const std::string& p
   credentials.passwordHash = HashOf(password, credentials.salt);
 }
 
-Player Identify(Call& call, std::string_view mail, std::string_view password) {
+// Failed sign-ins by account and by address. After a few, a wait begins that doubles with each further failure; they
+// are forgotten an hour after the last. A restart forgives them. Calls run one at a time, so it needs no lock of its
+// own.
+class SignInFailures {
+ public:
+  // What is left of the wait before the account may be tried from the address; zero or less when it may.
+  TimeSpan WaitFor(int64_t accountId, const std::string& address, DateTime now) {
+    Forget(now);
+    const auto left = [now](const auto& failures, const auto& key, int freeFailures) {
+      const auto found = failures.find(key);
+      return found == failures.end() ? TimeSpan() : found->second.WaitAfter(freeFailures) - (now - found->second.last);
+    };
+    return std::max(left(_byAccount, accountId, kFreeAccountFailures), left(_byAddress, address, kFreeAddressFailures));
+  }
+
+  void Fail(std::optional<int64_t> accountId, const std::string& address, DateTime now) {
+    if (accountId) _byAccount[*accountId].Add(now);
+    _byAddress[address].Add(now);
+  }
+
+  // The address keeps its failures, or one account of its own would let it guess at the others.
+  void Succeed(int64_t accountId) { _byAccount.erase(accountId); }
+
+ private:
+  // Those of an account are few, for its owner mistyping; those of an address cover the accounts of a household.
+  static constexpr int kFreeAccountFailures = 5;
+  static constexpr int kFreeAddressFailures = 20;
+  static constexpr TimeSpan kFirstWait = TimeSpan::FromSeconds(1);
+  static constexpr TimeSpan kLongestWait = TimeSpan::FromMinutes(15);
+  static constexpr TimeSpan kMemory = TimeSpan::FromHours(1);
+
+  struct Failures {
+    int count = 0;
+    DateTime last;
+
+    void Add(DateTime now) {
+      ++count;
+      last = now;
+    }
+    TimeSpan WaitAfter(int freeFailures) const {
+      const int doublings = count - freeFailures;
+      if (doublings < 0) return {};
+      return doublings >= 10 ? kLongestWait : std::min(kFirstWait * (1 << doublings), kLongestWait);
+    }
+  };
+
+  void Forget(DateTime now) {
+    const auto isOld = [now](const auto& entry) { return now - entry.second.last > kMemory; };
+    std::erase_if(_byAccount, isOld);
+    std::erase_if(_byAddress, isOld);
+  }
+
+  std::map<int64_t, Failures> _byAccount;
+  std::map<std::string, Failures> _byAddress;
+};
+
+SignInFailures& Failures() {
+  static SignInFailures failures;
+  return failures;
+}
+
+Player Identify(Call& call, std::string_view mail, const std::string& password) {
   const std::optional<Player> player = FindByMail(call, mail);
-  if (!player) Refuse("account not found.");
+  const std::string& address = call.client().address;
+  const DateTime now = QenEnv::Now();
+  // Worded so that the app shows its message for a wrong password.
+  if (const TimeSpan wait = Failures().WaitFor(player ? player->id() : 0, address, now); wait > TimeSpan()) {
+    Refuse(Format("password is mistaken. Too many attempts: try again after {0} s.",
+                  static_cast<int>(std::ceil(wait.TotalSeconds()))));
+  }
+  if (!player) {
+    Failures().Fail(std::nullopt, address, now);
+    Refuse("account not found.");
+  }
   const auto& credentials = player->One<Credentials>();
-  if (!SecretsEqual(HashOf(password, credentials.salt), credentials.passwordHash)) Refuse("password is mistaken.");
+  if (!SecretsEqual(call.DerivedKey(password, credentials.salt, kPasswordIterations), credentials.passwordHash)) {
+    Failures().Fail(player->id(), address, now);
+    Refuse("password is mistaken.");
+  }
+  Failures().Succeed(player->id());
   return *player;
 }
 

@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/master_rows.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/items.h"
 #include "devserver/services/rising_purchases.h"
@@ -180,7 +181,7 @@ int ChallengedNum(Player player) { return TodaysCount(player, Battle).count; }
 
 BattleChallengeApiResponse Challenge(Call& call, const BattleChallengeApiRequest& request) {
   const Player player = call.player();
-  const BattleStageMB& stage = GetMasterOf<BattleStageMB>().Require(request.battleStageId);
+  const BattleStageMB& stage = RequireMasterRow<BattleStageMB>(request.battleStageId);
   if (request.enemyUserId != 0) Refuse("Only the stage's own enemy can be challenged");
   RequireOpened(player, stage);
   const Formation formation = RequireFormation(player, stage, request);
@@ -281,7 +282,7 @@ std::vector<ItemMI> DrawRewards(const BattleStageMB& stage) {
 
 BattleReceiveRewardApiResponse ReceiveReward(Call& call, const BattleReceiveRewardApiRequest& request) {
   const Player player = call.player();
-  const BattleStageMB& stage = GetMasterOf<BattleStageMB>().Require(request.battleStageId);
+  const BattleStageMB& stage = RequireMasterRow<BattleStageMB>(request.battleStageId);
   BattleReceiveRewardApiResponse response{.dailyChallengeNum = ChallengedNum(player)};
   PendingBattleReward* pending = player.All<PendingBattleReward>().Find(&PendingBattleReward::battleStageId, stage.id);
   if (!pending) return response;
@@ -301,7 +302,7 @@ BattleReceiveRewardApiResponse ReceiveReward(Call& call, const BattleReceiveRewa
 
 BattleSkipApiResponse Skip(Call& call, const BattleSkipApiRequest& request) {
   const Player player = call.player();
-  const BattleStageMB& stage = GetMasterOf<BattleStageMB>().Require(request.battleStageId);
+  const BattleStageMB& stage = RequireMasterRow<BattleStageMB>(request.battleStageId);
   const auto battles = player.All<UserBattleInfo>().ToVector();
   if (!BattleUtil::GetIsBattleStageCleared(battles, stage.id)) Refuse("Battle stage not cleared");
   if (request.num < 1) Refuse("Skip at least once");
@@ -339,7 +340,7 @@ BattleReceiveFastReachRewardCrumbApiResponse ReceiveCrumb(Call& call,
   const auto reached = ReachedIn(call, GroupOf(player));
   BattleReceiveFastReachRewardCrumbApiResponse response;
   for (const int64_t rewardId : request.battleFastReachRewardIdList) {
-    const BattleFastReachRewardMB& row = GetMasterOf<BattleFastReachRewardMB>().Require(rewardId);
+    const BattleFastReachRewardMB& row = RequireMasterRow<BattleFastReachRewardMB>(rewardId);
     if (player.All<ReceivedBattleCrumb>().Find(&ReceivedBattleCrumb::battleFastReachRewardId, rewardId))
       Refuse("Crumb already received");
     if (!std::ranges::any_of(reached, [&](const auto& entry) { return entry.battleFastReachRewardId == rewardId; }))

@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/core/master_rows.h"
 #include "devserver/services/items.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
@@ -67,7 +68,7 @@ ChargeBonusGetApiResponse Get(Call& call, const ChargeBonusGetApiRequest& reques
 ChargeBonusReceiveApiResponse Receive(Call& call, const ChargeBonusReceiveApiRequest& request) {
   ChargeBonusReceiveApiResponse response;
   for (const int64_t id : request.chargeBonusRewardIdList) {
-    const ChargeBonusRewardMB& reward = GetMasterOf<ChargeBonusRewardMB>().Require(id);
+    const ChargeBonusRewardMB& reward = RequireMasterRow<ChargeBonusRewardMB>(id);
     ChargeBonusTally& tally = TallyOf(call.player(), reward.chargeBonusId);
     if (!IsReceivable(tally, reward)) Refuse("Not receivable");
     tally.receivedRewardIdList.push_back(id);

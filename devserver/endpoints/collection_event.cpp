@@ -306,35 +306,6 @@ const Endpoints kEndpoints{GetRanking,           GetSpecialEffect, GetReceivable
 
 namespace {
 
-constexpr int32_t kLongGrowthSeconds = 6 * 60 * 60;
-
-float RarityFactor(RarityType rarity, bool isLong) {
-  using namespace ConstCollectionEvent;
-  switch (rarity) {
-    case RarityType::R: return isLong ? HarvestPointRarityCoefficientOver6HoursR() : HarvestPointRarityCoefficientR();
-    case RarityType::SR:
-      return isLong ? HarvestPointRarityCoefficientOver6HoursSR() : HarvestPointRarityCoefficientSR();
-    case RarityType::UR:
-      return isLong ? HarvestPointRarityCoefficientOver6HoursUR() : HarvestPointRarityCoefficientUR();
-    default: return isLong ? HarvestPointRarityCoefficientOver6HoursN() : HarvestPointRarityCoefficientN();
-  }
-}
-
-float QualityFactor(QualityType quality, bool isLong) {
-  using namespace ConstCollectionEvent;
-  switch (quality) {
-    case QualityType::B:
-      return isLong ? HarvestPointQualityCoefficientOver6HoursB() : HarvestPointQualityCoefficientB();
-    case QualityType::A:
-      return isLong ? HarvestPointQualityCoefficientOver6HoursA() : HarvestPointQualityCoefficientA();
-    case QualityType::S:
-      return isLong ? HarvestPointQualityCoefficientOver6HoursS() : HarvestPointQualityCoefficientS();
-    case QualityType::SS:
-      return isLong ? HarvestPointQualityCoefficientOver6HoursSS() : HarvestPointQualityCoefficientSS();
-    default: return isLong ? HarvestPointQualityCoefficientOver6HoursC() : HarvestPointQualityCoefficientC();
-  }
-}
-
 // The crops that count: past the graduated cap each further step of crops counts at the next rate of its list, the
 // last rate holding for the rest; past the plain cap the crops count at its rate. A cap of 0 is none.
 float CountedCrops(int32_t count) {
@@ -358,9 +329,10 @@ float CountedCrops(int32_t count) {
 
 int32_t HarvestPointsOf(const CropMB& crop, QualityType quality, int32_t count, float bonusPercent) {
   if (count < 1) return 0;
-  const bool isLong = crop.harvestDuration > kLongGrowthSeconds;
+  using namespace ConstCollectionEvent;
   const double points = static_cast<double>(crop.collectionEventBasePoint) * CountedCrops(count) *
-                        RarityFactor(crop.rarity, isLong) * QualityFactor(quality, isLong) * (1 + bonusPercent / 100);
+                        HarvestPointRarityCoefficient(crop.rarity, crop.harvestDuration) *
+                        HarvestPointQualityCoefficient(quality, crop.harvestDuration) * (1 + bonusPercent / 100);
   return static_cast<int32_t>(std::lround(points));
 }
 

@@ -6,6 +6,7 @@
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/core/master_rows.h"
 #include "devserver/services/collection_events.h"
 #include "devserver/services/crops.h"
 #include "devserver/services/items.h"
@@ -151,7 +152,7 @@ constexpr int kMaxRepeatedHarvests = 1000;
 DevelopGetRepeatFarmHarvestApiResponse DevelopRepeatHarvest(Call& call,
                                                             const DevelopGetRepeatFarmHarvestApiRequest& request) {
   if (request.num < 1 || request.num > kMaxRepeatedHarvests) Refuse("The number of harvests must be 1 to 1000");
-  const SeedMB& seed = GetMasterOf<SeedMB>().Require(request.seedId);
+  const SeedMB& seed = RequireMasterRow<SeedMB>(request.seedId);
   const Garden garden = seed.isLove ? call.garden() : call.player().ownGarden();
   if (seed.isLove && !garden.isShared()) Refuse("Not a seed for this garden");
   UserFarmInfo* free = garden.All<UserFarmInfo>().Find(&UserFarmInfo::currentState, None);

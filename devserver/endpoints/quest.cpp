@@ -5,6 +5,7 @@
 #include "server/records/endpoints/quest.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/core/master_rows.h"
 #include "devserver/services/invitations.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
@@ -233,8 +234,7 @@ const QuestMB& OldestOpenQuest(Garden garden) {
 DevelopQuestForceToCompleteApiResponse DevelopForceToComplete(Call& call,
                                                               const DevelopQuestForceToCompleteApiRequest& request) {
   const Garden garden = call.garden();
-  const QuestMB& target =
-      request.questId == 0 ? OldestOpenQuest(garden) : GetMasterOf<QuestMB>().Require(request.questId);
+  const QuestMB& target = request.questId == 0 ? OldestOpenQuest(garden) : RequireMasterRow<QuestMB>(request.questId);
   if (QuestCategoryExtends::IsLove(target.category) != garden.isShared()) Refuse("The quest is not of this garden");
   DevelopQuestForceToCompleteApiResponse response;
   for (const QuestMB& quest : GetMasterOf<QuestMB>()) {

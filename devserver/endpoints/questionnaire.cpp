@@ -1,6 +1,7 @@
 // Questionnaires that pop up in the garden, and the rewards of the offer wall.
 
 #include "devserver/core/endpoint.h"
+#include "devserver/core/master_rows.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
 #include "master/master_record.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Each choice is a position in the row's list; a questionnaire is answered and paid once.
 PopupQuestionnairePutApiResponse Answer(Call& call, const PopupQuestionnairePutApiRequest& request) {
-  const PopupQuestionnaireMB& row = GetMasterOf<PopupQuestionnaireMB>().Require(request.popupQuestionnaireId);
+  const PopupQuestionnaireMB& row = RequireMasterRow<PopupQuestionnaireMB>(request.popupQuestionnaireId);
   if (!DateTimeUtil::IsInSession(row.startDate, row.endDate, QenEnv::Now())) Refuse("Not open");
   const auto& values = request.popupQuestionnaireValueList;
   const int choiceCount = static_cast<int>(row.choicesList.Base().size());

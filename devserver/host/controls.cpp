@@ -13,6 +13,9 @@
 namespace velmora::devserver {
 namespace {
 
+// Enough for the longest journey; a run of many players keeps only the latest.
+constexpr size_t kLoggedRequests = 10'000;
+
 bool Matches(std::string_view pattern, std::string_view path) {
   return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
 }
@@ -48,6 +51,7 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
   });
   const std::string path = request.path;
   _log.push_back(std::move(request));
+  if (_log.size() > kLoggedRequests) _log.pop_front();
   if (armed == _faults.end()) return std::nullopt;
 
   const Fault fault = armed->fault;
@@ -86,7 +90,9 @@ std::string Controls::Run(SetEventPhase command) {
 
 std::string Controls::Run(ReadLog command) {
   const std::scoped_lock lock(_mutex);
-  return ToJson(command.clears ? std::exchange(_log, {}) : _log);
+  const std::vector<LoggedRequest> log(_log.begin(), _log.end());
+  if (command.clears) _log.clear();
+  return ToJson(log);
 }
 
 std::string Controls::Run(ListUsers) {

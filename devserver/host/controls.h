@@ -2,6 +2,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -54,7 +55,8 @@ class Controls {
     std::set<std::string> pathsMet;  // For a fault that meets each path once.
   };
   std::vector<ArmedFault> _faults;
-  std::vector<LoggedRequest> _log;
+  // The latest requests only, so that a long run does not fill the memory.
+  std::deque<LoggedRequest> _log;
 };
 
 }  // namespace velmora::devserver

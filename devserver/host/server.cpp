@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <filesystem>
+
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/json.h"
@@ -12,6 +14,7 @@
 #include "devserver/host/certificates.h"
 #include "devserver/host/controls.h"
 #include "devserver/host/published_files.h"
+#include "devserver/host/workers.h"
 #include "master/date_offsets.h"
 #include "master/master_record.h"
 #include "rules/avatar.h"
@@ -22,11 +25,15 @@
 namespace velmora::devserver {
 namespace {
 
-// An open connection keeps a thread, and each app opens up to six.
-constexpr size_t kThreadCount = 64;
+// An open connection keeps a thread, and each app opens up to six: this is room for hundreds of players at once.
+constexpr size_t kMostThreads = 2048;
+constexpr std::chrono::seconds kThreadIdleLife{10};
 // An identity document of up to 20 MiB arrives as Base64 inside JSON.
 constexpr size_t kMaxBodyBytes = 32 << 20;
-constexpr int kKeepAliveSeconds = 20;
+// A connection that has said nothing for this long gives its thread back. An app that calls again opens another.
+constexpr int kKeepAliveSeconds = 5;
+// The longest wait for the next part of a request, or for a slow reader to take the answer.
+constexpr int kStallSeconds = 5;
 constexpr std::string_view kControlLocation = "control/";
 
 std::string PathOf(const httplib::Request& request) { return Join("/", SplitNonEmpty(request.path, "/")); }
@@ -35,7 +42,8 @@ Client ClientOf(const httplib::Request& request) {
   const auto header = [&](const char* name) { return request.get_header_value(name); };
   return {.deviceType = static_cast<DeviceType>(ParseInt(header(VornApiHeaderNames::kDeviceType)).value_or(0)),
           .version = header(VornApiHeaderNames::kVersion),
-          .language = ParseEnum<InAppLanguage>(header(VornApiHeaderNames::kInAppLanguage)).value_or(Client().language)};
+          .language = ParseEnum<InAppLanguage>(header(VornApiHeaderNames::kInAppLanguage)).value_or(Client().language),
+          .address = request.remote_addr};
 }
 
 LoggedRequest ToLogged(const httplib::Request& request) {
@@ -127,6 +135,15 @@ class Router {
   Controls* _controls;
 };
 
+class WorkerQueue final : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> job) override { _workers.Run(std::move(job)); }
+  void shutdown() override {}
+
+ private:
+  Workers _workers{kMostThreads, kThreadIdleLife};
+};
+
 int Listen(httplib::Server& server, int port) {
   auto listener = std::make_shared<int>(-1);
   // The library's own options would let a second server share the port unnoticed.
@@ -188,6 +205,8 @@ void Serve(const Options& given) {
     return FileExists(Format("{0}/art/{1}.svg", served, address));
   };
   CreateFolders(folder);
+  // The database and the keys beside it are the user's alone.
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 
   httplib::SSLServer server([&](SSL_CTX& context) {
     InstallCertificate(context, folder, options.certificateFault);
@@ -213,9 +232,11 @@ void Serve(const Options& given) {
     router.Handle(request, response);
   };
   server.Get(".*", handle).Post(".*", handle);
-  server.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
+  server.new_task_queue = [] { return new WorkerQueue(); };
   server.set_keep_alive_max_count(SIZE_MAX)
       .set_keep_alive_timeout(kKeepAliveSeconds)
+      .set_read_timeout(kStallSeconds)
+      .set_write_timeout(kStallSeconds)
       .set_payload_max_length(kMaxBodyBytes);
 
   WriteAppSettings(folder, baseUrl);

@@ -2,6 +2,7 @@
 
 #include "base/crypto.h"
 #include "base/random.h"
+#include "base/string_util.h"
 #include "devserver/core/events.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
@@ -111,6 +112,7 @@ std::vector<std::string> NgWordsIn(std::string_view text, bool isName) {
 
 void CheckName(const std::string& name) {
   if (IsBlank(name) || GraphemeLength(name) > ConstUserProfile::MaxNameLength()) Refuse("name is blank or too long");
+  if (!StringUtil::IsShowableName(name)) Refuse("name contains unusable characters");
   if (!NgWordsIn(name, true).empty()) Refuse("name contains ngword");
 }
 

@@ -47,7 +47,8 @@ class GardenPlayer : public BaseCharacter {
   void DisposeDelayMove() { _delayedMoves.Clear(); }
   void StopMove(Callback onComplete = {});
   void Warp(Vec3 target);
-  void WarpToDefault();
+  // To the default position, or to another spot of arrival; the pet follows.
+  void WarpToDefault(Vec3 spot = kDefaultPosition);
   // The nearest walkable point, or the zero vector, which stands for none and to which no avatar warps.
   static Vec3 SampleWarpPosition(Vec3 point);
   // With a `pinParent`, a map pin marks the target.

@@ -61,11 +61,11 @@ void GardenPlayer::Warp(Vec3 target) {
   if (_characterAnimation) _characterAnimation->ForgetMovement();
 }
 
-void GardenPlayer::WarpToDefault() {
-  Warp(kDefaultPosition);
+void GardenPlayer::WarpToDefault(Vec3 spot) {
+  Warp(spot);
   FlipX(false);
   if (const auto pet = _pet.lock()) {
-    pet->Warp(kDefaultPosition, true);
+    pet->Warp(spot, true);
     pet->FlipX(false);
   }
 }

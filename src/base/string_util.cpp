@@ -1,6 +1,7 @@
 #include "base/string_util.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "base/strings.h"
@@ -18,6 +19,24 @@ bool IsLetter(char c) { return IsLowerLetter(c) || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool IsHostCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '.' || c == '-'; }
+
+struct CodeRange {
+  char32_t first;
+  char32_t last;
+};
+
+bool IsInAny(std::span<const CodeRange> ranges, char32_t code) {
+  return std::ranges::any_of(ranges, [code](CodeRange range) { return range.first <= code && code <= range.last; });
+}
+
+// Controls, line and paragraph separators, and the marks and isolates that reorder text.
+constexpr CodeRange kHidingCharacters[] = {{0x00, 0x1F},     {0x7F, 0x9F},     {0x061C, 0x061C}, {0x200E, 0x200F},
+                                           {0x2028, 0x202E}, {0x2066, 0x2069}, {0xFFF9, 0xFFFB}};
+// What takes no room or draws nothing: joiners, fillers, variation selectors, tags and blank patterns.
+constexpr CodeRange kInvisibleCharacters[] = {
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
+    {0x200B, 0x200D}, {0x2060, 0x206F}, {0x2800, 0x2800},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0x1D173, 0x1D17A}, {0xE0000, 0xE007F}, {0xE0100, 0xE01EF}};
 bool IsMailboxCharacter(char c) { return IsHostCharacter(c) || c == '_' || c == '%' || c == '+'; }
 
 bool ConsistsOf(std::string_view text, bool (*isAllowed)(char)) {
@@ -96,6 +115,15 @@ bool ValidateMailAddress(std::string_view mail) {
 bool ValidatePassword(std::string_view password) {
   const int length = Utf16Length(password);
   return length >= kMinPasswordLength && length <= kMaxPasswordLength;
+}
+
+bool IsShowableName(std::string_view name) {
+  if (!IsValidUtf8(name)) return false;
+  const std::u32string codes = ToCodePoints(name);
+  if (std::ranges::any_of(codes, [](char32_t code) { return IsInAny(kHidingCharacters, code); })) return false;
+  return std::ranges::any_of(codes, [](char32_t code) {
+    return !IsInAny(kInvisibleCharacters, code) && !IsBlank(FromCodePoints(std::u32string_view(&code, 1)));
+  });
 }
 
 std::string GetTimeText(DateTime date) { return date.ToString("H:mm"); }

@@ -27,6 +27,9 @@ std::string ReplaceDefinedWordsByKey(std::string_view message,
 bool ValidateMailAddress(std::string_view mail);
 bool ValidatePassword(std::string_view password);
 inline bool CanChangeUserName(std::string_view beforeName) { return beforeName.empty(); }
+// Whether a name shows as it is written, the same to everyone who reads it: no control character (NUL and line breaks
+// among them), no mark that turns the direction of the text around it, and not only invisible characters.
+bool IsShowableName(std::string_view name);
 
 std::string GetTimeText(DateTime date);                       // 9:05
 std::string GetDateTextUpToDays(DateTime date);               // 2024/5/1

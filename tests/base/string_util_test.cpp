@@ -25,6 +25,16 @@ TEST(StringUtil, FillsPlaceholders) {
   EXPECT_THROW(ReplaceDefinedWordsByKey("{a}", {{"a", "x"}}), std::invalid_argument);
 }
 
+TEST(StringUtil, ANameMustShowAsItIsWritten) {
+  using namespace std::string_view_literals;
+  for (const std::string_view name : {"Mio"sv, "みお★Zoé"sv, "미오"sv, "Mio Aoi"sv, "👩‍🌾"sv, "1️⃣"sv, "🇯🇵"sv})
+    EXPECT_TRUE(IsShowableName(name)) << name;
+  for (const std::string_view name :
+       {""sv, "Mi\0o"sv, "Mi\no"sv, "Mio\r"sv, "\tMio"sv, "Mi\x7Fo"sv, "Mi\u0085o"sv, "\u202EoiM"sv, "Mio\u2066"sv,
+        "Mi\u200Fo"sv, "Mio\u2028"sv, " \u3000"sv, "\u200B\u200D"sv, "\u3164\uFEFF"sv, "\u2800"sv, "\xFF\xFE"sv})
+    EXPECT_FALSE(IsShowableName(name)) << name;
+}
+
 TEST(StringUtil, ChecksMailAddressesAndPasswords) {
   for (const char* mail : {"a@b.jp", "A.b+c%d@mail.example.INFO"}) EXPECT_TRUE(ValidateMailAddress(mail)) << mail;
   for (const char* mail : {"", "a@b.c", "a@b.email", "@b.jp", "a@.jp", "a.b@jp", "a@b@c.jp", "a b@c.jp", "a@b.jp\n"}) {

@@ -41,6 +41,7 @@
 #include "tests/journeys/steps.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/layers.h"
+#include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 
@@ -50,10 +51,12 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 
 // What the app keeps within, each against a floor of this same run where it is a ratio.
-constexpr double kStartRatioLimit = 5;
-constexpr double kFrameRatioLimit = 1.5;
+constexpr double kStartRatioLimit = 4;
+constexpr double kFrameRatioLimit = 1.3;
 constexpr double kDialogRatioLimit = 3;
-constexpr double kResidentLimitMegabytes = 150;
+constexpr double kResidentLimitMegabytes = 120;
+// Of one core, for a garden at rest on screen.
+constexpr double kIdleCpuLimitPercent = 8;
 // Over a hundred openings and closings of one window.
 constexpr double kGrowthLimitMegabytes = 5;
 
@@ -309,6 +312,26 @@ class GardenBench : public GardenTest {
     DrawFrame();
   }
 
+  // Nothing touched: what the window costs while only the garden's own life goes on, as on screen.
+  void MeasureIdle(const char* name) {
+    constexpr double kQuietSeconds = 10;
+    // Quiet: the points of the hundreds of tasks done at once would be told for minutes, a toast every three seconds.
+    const Hold toasts = ToastManager::HoldToasts();
+    Advance(4);
+    // What changed before drawing on request is drawn first, so that the next change is asked for.
+    DrawFrame();
+    Automation::DrawOnRequest(true);
+    const auto quit = Delay(kQuietSeconds).Subscribe([] { Platform::Quit(); });
+    const int drawsBefore = Automation::FramesDrawn();
+    const int64_t framesBefore = Time::FrameCount();
+    const double cpuBefore = CpuSeconds();
+    const double wall = Milliseconds(Platform::Run) / 1000;
+    Print(Format("{0}_cpu_pct", name).c_str(), 100 * (CpuSeconds() - cpuBefore) / wall, "%", kIdleCpuLimitPercent);
+    Print(Format("{0}_frames_per_s", name).c_str(), static_cast<double>(Time::FrameCount() - framesBefore) / wall,
+          "/s");
+    Print(Format("{0}_draws_per_s", name).c_str(), (Automation::FramesDrawn() - drawsBefore) / wall, "/s");
+  }
+
   ApiUser partner;
 };
 
@@ -343,21 +366,12 @@ TEST_F(GardenBench, Frames) {
   Print("rss_mb", ResidentMegabytes(), "MB");
 }
 
-// Nothing touched: what the window costs while only the garden's own life goes on, as on screen.
-TEST_F(GardenBench, Idle) {
-  constexpr double kQuietSeconds = 10;
-  // Quiet: the points of the hundreds of tasks done at once would be told for minutes, a toast every three seconds.
-  const Hold toasts = ToastManager::HoldToasts();
-  Advance(4);
-  // What changed before drawing on request is drawn first, so that the next change is asked for.
-  DrawFrame();
-  Automation::DrawOnRequest(true);
-  const auto quit = Delay(kQuietSeconds).Subscribe([] { Platform::Quit(); });
-  const int framesBefore = Automation::FramesDrawn();
-  const double cpuBefore = CpuSeconds();
-  const double wall = Milliseconds(Platform::Run) / 1000;
-  Print("idle_cpu_pct", 100 * (CpuSeconds() - cpuBefore) / wall, "%");
-  Print("idle_draws_per_s", (Automation::FramesDrawn() - framesBefore) / wall, "/s");
+TEST_F(GardenBench, Idle) { MeasureIdle("idle"); }
+
+// As a developer sees it: the frame rate and the ids over the garden, and the log's button.
+TEST_F(GardenBench, IdleWithOverlay) {
+  UIManager::ShowDebugUI(true, true);
+  MeasureIdle("idle_overlay");
 }
 
 TEST_F(GardenBench, Dialogs) {

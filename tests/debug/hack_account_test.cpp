@@ -237,7 +237,7 @@ TEST(HackAccount, ABoxsSetIsThatOfItsFirstAvatarPickup) {
 TEST(HackAccount, APresetsNullMembersKeepTheirDefaultsAndABrokenPresetIsLeftAlone) {
   const std::vector<SimpleHackAccountOption> presets = HackAccount::PresetsFrom(R"([
     {"presetName": "nulls", "gender": null, "isPairing": null, "newUserName": null, "currentSkipUserTaskId": null,
-     "selectedOpenedGachaBoxInfo": {"id": 7, "name": null}},
+     "selectedOpenedGachaBoxInfo": {"id": 7, "name": null, "pickupItemList": [{"itemType": 8, "itemId": 9, "num": null}]}},
     {"presetName": "broken", "gender": "two"},
     "not a preset",
     {"presetName": "plain", "isPairing": false, "pairTypeOption": 2}
@@ -250,6 +250,8 @@ TEST(HackAccount, APresetsNullMembersKeepTheirDefaultsAndABrokenPresetIsLeftAlon
   EXPECT_EQ(presets[0].currentSkipUserTaskId, 0);
   ASSERT_TRUE(presets[0].selectedOpenedGachaBoxInfo);
   EXPECT_EQ(presets[0].selectedOpenedGachaBoxInfo->id, 7);
+  ASSERT_EQ(presets[0].selectedOpenedGachaBoxInfo->pickupItemList.size(), 1u) << "nulls are left out within lists too";
+  EXPECT_EQ(presets[0].selectedOpenedGachaBoxInfo->pickupItemList[0].itemId, 9);
   EXPECT_EQ(presets[1].presetName, "plain");
   EXPECT_FALSE(presets[1].isPairing);
   EXPECT_EQ(presets[1].pairTypeOption, 2);

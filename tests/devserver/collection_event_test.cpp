@@ -78,8 +78,9 @@ TEST(CollectionEvents, AnEventForTwoRanksTheGardenBeingShownAndACoupleEventOnlyC
   const int64_t withRen = server.Pair(mio.id(), ren.id());
   const int64_t withSora = server.Pair(mio.id(), sora.id());
   mio.currentGardenId = withRen;
-  const int64_t renPoints = EventPointsIn(HarvestOnce(server, mio).rewardItemList) / 3;
-  HarvestOnce(server, mio);
+  // Each harvest earns by its crops' quality, so the two in Ren's garden may differ.
+  int64_t renPoints = 0;
+  for (int harvest = 0; harvest < 2; ++harvest) renPoints += EventPointsIn(HarvestOnce(server, mio).rewardItemList) / 3;
   mio.currentGardenId = withSora;
   const int64_t soraPoints = EventPointsIn(HarvestOnce(server, mio).rewardItemList) / 3;
   ASSERT_GT(soraPoints, 0);
@@ -91,7 +92,7 @@ TEST(CollectionEvents, AnEventForTwoRanksTheGardenBeingShownAndACoupleEventOnlyC
   EXPECT_EQ(pair.userRanking->point, soraPoints);
   mio.currentGardenId = withRen;
   EXPECT_EQ(mio.Call(CollectionEventGetRankingApiRequest{.collectionEventId = kPairEvent}).userRanking->point,
-            2 * renPoints);
+            renPoints);
   mio.currentGardenId = 0;
   EXPECT_FALSE(mio.Call(CollectionEventGetRankingApiRequest{.collectionEventId = kPairEvent}).userRanking)
       << "the own garden has no partner";
@@ -176,6 +177,8 @@ TEST(CollectionEvents, AHarvestsPointsFollowTheCropsBaseRarityQualityAndGrowingT
   const CropMB& golden = GetMasterOf<CropMB>().Require(603);  // UR, 20 points, four hours.
   CropMB slow = golden;
   slow.harvestDuration = 7 * 60 * 60;
+  CropMB unrated = tomato;
+  unrated.rarity = RarityType::None;
   const struct {
     const char* what;
     const CropMB& crop;
@@ -190,6 +193,7 @@ TEST(CollectionEvents, AHarvestsPointsFollowTheCropsBaseRarityQualityAndGrowingT
       {"over six hours", slow, QualityType::A, 2, 0, 132},          // 20 * 2 * 3.2 * 1.03
       {"with a bonus", tomato, QualityType::C, 3, 50, 9},
       {"no crop", golden, QualityType::SS, 0, 50, 0},
+      {"a rarity without a factor", unrated, QualityType::C, 3, 0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(devserver::HarvestPointsOf(c.crop, c.quality, c.count, c.bonus), c.points) << c.what;

@@ -234,11 +234,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
     ASSERT_EQ(gardens.size(), 1u);
     EXPECT_TRUE(gardens[0].isCouple);
   }
-  // The news of the answer comes with Mio's next request, and shows once she is back over the garden.
-  mio.Tap("chatTab");
-  mio.WaitFor("timeline_window");
-  mio.Advance(2);
-  mio.Tap("timeline_window/closeButton");
+  // Ren's answer reaches Mio at once, over the garden.
   mio.WaitFor("couple_offer_effect_dialog/okButton", 30);
   Screen(mio, "couple_answer_arrived");
   mio.Tap("couple_offer_effect_dialog/okButton");

@@ -82,6 +82,42 @@ constexpr const char* kWindows[] = {"garden_ui",
                                     "send_present_dialog",
                                     "couple_dialog"};
 
+// The taps that lead from the garden to a window that play seldom finds by chance; "{0}" stands for the
+// partner's name, which the timeline lists. The farm window is reached by tending a plot, and the element window by
+// the garden's own things, among which its elements stand.
+struct Route {
+  const char* window;
+  std::vector<std::string> taps;
+};
+const Route kRoutes[] = {
+    {"avatar_window", {"avatarTab"}},
+    {"timeline_window", {"chatTab"}},
+    {"chat_window", {"chatTab", "={0}"}},
+    {"gacha_window", {"gachaTab"}},
+    {"obje_box_window", {"objeBoxTab"}},
+    {"farm_window", {}},
+    {"element_window", {}},
+    {"feed_window", {"animalButton"}},
+    {"shop_dialog", {"shopButton"}},
+    {"picturebook_dialog", {"pictureBookButton"}},
+    {"quest_dialog", {"questButton"}},
+    {"option_settings_box_dialog", {"optionSettingsButton"}},
+    {"task_dialog", {"taskButton"}},
+    {"calendar_event_box_dialog", {"calendarEventButton"}},
+    {"ranking_dialog", {"gpRankingButton"}},
+    {"battle_select_stage_dialog", {"battleButton"}},
+    {"fashion_contest_dialog", {"fashionContestButton"}},
+    {"oshamas_home_dialog", {"oshamasButton"}},
+    {"rush_event_dialog", {"rushEventButton"}},
+    {"royal_token_box_dialog", {"royalTokenButton"}},
+    {"private_question_box_dialog", {"profileButton"}},
+    {"present_dialog", {"chatTab", "={0}", "menuButton", "presentButton"}},
+    {"send_present_dialog", {"chatTab", "={0}", "menuButton", "presentButton", "present_dialog/button"}},
+    {"coax_send_dialog", {"chatTab", "={0}", "menuButton", "coaxSendButton"}},
+    {"coax_box_dialog", {"chatTab", "={0}", "menuButton", "coaxReceiveButton"}},
+    {"couple_dialog", {"chatTab", "={0}", "menuButton", "coupleOfferButton"}},
+};
+
 // The chat's menu: what partners do for each other.
 constexpr const char* kCourtship[] = {"coupleOfferButton", "buddyOfferButton", "presentButton", "coaxSendButton",
                                       "coaxReceiveButton", "stampButton",      "menuButton",    "icon_item/iconButton"};
@@ -128,6 +164,38 @@ class RandomPlay : public testing::Test {
     std::vector<Sighting> own = controls;
     std::erase_if(own, [&](const Sighting& seen) { return seen.view != top; });
     Tap(player, At(Any(own).rect.Center()));
+  }
+
+  // Towards a window that the play has not seen yet, when there is one: back to the garden, then along its route.
+  // A route that a fault, a notice or a closed feature cuts short is left where it stopped.
+  void Seek(Player& player, const std::string& partnerName) {
+    std::vector<const Route*> unseen;
+    for (const Route& route : kRoutes)
+      if (!_views.contains(route.window)) unseen.push_back(&route);
+    if (unseen.empty()) return Act(player);
+    const Route& route = *Any(unseen);
+    if (!BackToTheGarden(player)) return;
+    if (route.window == std::string_view("farm_window")) return TendAPlot(player);
+    if (route.window == std::string_view("element_window")) return TapAThing(player);
+    std::vector<std::string> taps = route.taps;
+    for (std::string& tap : taps) tap = Format(tap, partnerName);
+    for (size_t step = 0; step < taps.size(); ++step) {
+      // A menu that is open already is not closed again by its own button.
+      if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
+      if (!AwaitReachable(player, taps[step])) break;
+      Tap(player, taps[step]);
+    }
+    Controls(player);
+  }
+
+  // Closes what is in front until the garden shows; false when something stays in front.
+  bool BackToTheGarden(Player& player) {
+    for (int tries = 0; tries < 6; ++tries) {
+      const std::vector<Sighting> controls = Controls(player);
+      if (TopView(controls).empty()) return true;
+      TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
+    }
+    return false;
   }
 
   // The dialog or window in front, which is the last of them to hold a control that a tap would reach; empty over
@@ -208,8 +276,8 @@ class RandomPlay : public testing::Test {
     EXPECT_EQ(ToJson(held.userCurrency), ToJson(stored.userCurrency)) << who << "'s currency";
   }
 
-  // Which windows the play has seen, and which it has not.
-  void ReportViews() const {
+  // Which windows the play has seen, and which it has not; the names of those it has not.
+  std::string ReportViews() const {
     std::string missed;
     for (const char* window : kWindows)
       if (!_views.contains(window)) missed += Format(" {0}", window);
@@ -219,6 +287,7 @@ class RandomPlay : public testing::Test {
     std::string seen;
     for (const std::string& view : _views) seen += " " + view;
     std::cout << "Views seen:" << seen << "\n";
+    return missed;
   }
 
   int Below(size_t limit) { return static_cast<int>(_random() % limit); }
@@ -250,6 +319,10 @@ class RandomPlay : public testing::Test {
     const int roll = Below(6);
     if (roll < 4) return TapFirstOf(player, controls, {AnyOf(kGardenEntries)});
     if (roll == 4) return TendAPlot(player);
+    TapAThing(player);
+  }
+
+  void TapAThing(Player& player) {
     std::vector<Sighting> things = player.Look();
     std::erase_if(things, [](const Sighting& seen) { return !seen.view.empty() || !seen.takesTaps; });
     Tap(player, At(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
@@ -284,9 +357,19 @@ class RandomPlay : public testing::Test {
     Tap(player, At(Any(controls).rect.Center()));
   }
 
-  static bool TapIfReachable(Player& player, const std::string& target) {
+  static bool IsReachable(Player& player, const std::string& target) {
     const std::vector<Sighting> seen = player.Look(target);
-    if (seen.empty() || !seen.front().isReachable) return false;
+    return !seen.empty() && seen.front().isReachable;
+  }
+
+  static bool AwaitReachable(Player& player, const std::string& target) {
+    for (int tries = 0; tries < 6; ++tries, player.Advance(0.5))
+      if (IsReachable(player, target)) return true;
+    return false;
+  }
+
+  static bool TapIfReachable(Player& player, const std::string& target) {
+    if (!IsReachable(player, target)) return false;
     player.Tap(target);
     return true;
   }
@@ -429,8 +512,12 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     }
     const bool isMio = Below(2);
     Player& player = isMio ? mio : ren;
-    if (Below(100) < 35) {
-      Court(player, isMio ? "Ren" : "Mio");
+    const std::string partnerName = isMio ? "Ren" : "Mio";
+    const int roll = Below(100);
+    if (roll < 35) {
+      Court(player, partnerName);
+    } else if (roll < 45) {
+      Seek(player, partnerName);
     } else {
       Act(player);
     }
@@ -442,7 +529,10 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   for (Player* player : {&mio, &ren}) ComeBackToTheGarden(*player);
   ExpectHeldAsStored(mio, "Mio");
   ExpectHeldAsStored(ren, "Ren");
-  ReportViews();
+  const std::string missed = ReportViews();
+  // A long run goes everywhere, however the faults fall.
+  constexpr int kActionsToReachEveryWindow = 2500;
+  if (actions >= kActionsToReachEveryWindow) EXPECT_EQ(missed, "") << "windows never reached";
 }
 
 }  // namespace

@@ -80,6 +80,25 @@ TEST_F(TheWorld, ASequenceWalksThroughATriggerAndOut) {
   EXPECT_EQ(walker.Alpha(), 0.5f);
 }
 
+// Nothing moves here: what a trigger touches changes by colliders alone, and by objects that come and go out of sight.
+TEST_F(TheWorld, ATriggerAtRestSeesCollidersThatChangeAndObjectsThatComeAndGo) {
+  const WorldObject sentry = Block("sentry", {}, kRed);
+  const WorldObject post = Block("post", {5, 0, 0}, kBlue);
+  std::vector<std::string> events;
+  sentry.OnTriggerEnter().Subscribe([&](const WorldObject& other) { events.push_back("enter " + other.Name()); });
+  sentry.OnTriggerExit().Subscribe([&](const WorldObject& other) { events.push_back("leave " + other.Name()); });
+  Advance(0.1);
+  post.SetCollider({.center = {-5, 1, 0}, .size = {2, 2, 2}});
+  Advance(0.1);
+  post.RemoveCollider();
+  Advance(0.1);
+  const WorldObject visitor = Block("visitor", {0.5f, 0, 0}, kBlue);
+  Advance(0.1);
+  visitor.SetActive(false);
+  Advance(0.1);
+  EXPECT_THAT(events, ElementsAre("enter post", "leave post", "enter visitor", "leave visitor"));
+}
+
 TEST_F(TheWorld, AYoyoSequenceComesBackToItsStart) {
   const WorldObject block = Block("block", {}, kRed);
   Tween::Sequence(block)

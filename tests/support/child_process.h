@@ -17,6 +17,8 @@ class ChildProcess {
   // Throws, with the program's output, if it ends first or takes more than two minutes.
   void WaitForFile(const std::string& path);
 
+  int id() const { return _id; }
+
  private:
   std::string _logPath;
   int _id = 0;

@@ -51,6 +51,9 @@ class DevServer {
   void Stop() { _process.reset(); }
 
   const std::string& folder() const { return _folder.path(); }
+  int port() const { return _port; }
+  // That of the server's process while it runs.
+  int processId() const { return _process ? _process->id() : 0; }
   std::string url() const { return Format("https://localhost:{0}/", _port); }
   // The file to give an app as --settings.
   std::string settingsPath() const { return folder() + "/settings.json"; }

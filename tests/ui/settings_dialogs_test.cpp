@@ -116,6 +116,20 @@ TEST_F(SettingsDialogs, ARenameNeedsMoreOrbsThanItCosts) {
   EXPECT_TRUE(Sees("user_name_change_dialog/okButton"));
 }
 
+// Korean has no list of drawable characters, yet a name must still show as it was typed.
+TEST_F(SettingsDialogs, ARenameToANameThatTurnsTheTextAroundIsRefusedInEveryLanguage) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  ApplicationContext::UserData().userCurrency->free = 1000;
+  const auto answers = Record(UserNameChangeDialogFactory::Create({}));
+  Type("nameInputField", "\u202E오미");
+  Tap("okButton");
+  WaitFor("~사용할 수 없는 문자");
+  Shot("settings_rename_unusable_character");
+  Tap("common_dialog/okButton");
+  EXPECT_THAT(*answers, testing::IsEmpty());
+  EXPECT_TRUE(Sees("user_name_change_dialog/okButton"));
+}
+
 TEST_F(SettingsDialogs, TheTakeOverNeedsAWellFormedAddressAndPassword) {
   struct Case {
     const char* mail;

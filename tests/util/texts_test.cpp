@@ -35,6 +35,10 @@ TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
   }
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
   EXPECT_EQ(TextUtil::FindInputFault("미오🌱", true), "");
+  // In every language a name must show as it was typed.
+  using namespace std::string_view_literals;
+  for (const std::string_view name : {"미\0오"sv, "미\n오"sv, "미오\u202E"sv, "\u200B\u3164"sv})
+    EXPECT_EQ(TextUtil::FindInputFault(name, true), "[UNUSABLE_CHARACTER_CONTAINS]") << name;
 }
 
 TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {

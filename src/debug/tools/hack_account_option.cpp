@@ -116,7 +116,13 @@ std::optional<DateTime> BirthdayToRegister(const std::string& text) {
 
 namespace {
 
+// Also in the objects of a list, such as the pickups of a gacha box.
 JsonValue WithoutNulls(const JsonValue& value) {
+  if (value.kind() == JsonValue::Kind::Array) {
+    JsonValue items = JsonValue::Array();
+    for (const JsonValue& item : value.items()) items.Add(WithoutNulls(item));
+    return items;
+  }
   if (value.kind() != JsonValue::Kind::Object) return value;
   JsonValue kept = JsonValue::Object();
   for (const JsonValue::Member& member : value.members()) {
@@ -124,10 +130,6 @@ JsonValue WithoutNulls(const JsonValue& value) {
   }
   return kept;
 }
-
-}  // namespace
-
-namespace {
 
 bool IsOwned(const UserDataInfo& data, int64_t id) {
   return std::ranges::any_of(data.userAvatarEquipmentList,

@@ -17,6 +17,7 @@
 #include "features/chat/chat_layout.h"
 #include "features/chat/chat_rows.h"
 #include "features/chat/chat_timeline.h"
+#include "features/chat/pending_offer.h"
 #include "features/chat/send_fixed_message_dialog.h"
 #include "features/coax/coax_box_dialog.h"
 #include "features/coax/coax_send_dialog.h"
@@ -58,6 +59,7 @@
 #include "rules/shop.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/coax.h"
+#include "server/api/endpoints/couple.h"
 #include "server/api/endpoints/gacha.h"
 #include "server/api/endpoints/present.h"
 #include "server/api/endpoints/timeline.h"
@@ -245,6 +247,27 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       TimelineUtil::ComplementNotificationMessage(entry, partner ? &*partner : nullptr);
     }
     AddTimeline(entries, true);
+    co_return {};
+  }
+
+  // What the partner offered or answered meanwhile, shown as a chat opened now would show it.
+  Observable<Unit> ReloadOffers() {
+    const auto couples = co_await APIConnection::CoupleGetOfferList();
+    const auto buddies = co_await APIConnection::BuddyGetOfferList();
+    _sentUserCoupleOffer = PendingOffer(couples.sentUserCoupleOfferList, &UserCoupleOfferInfo::userId, _targetUserId);
+    _receivedUserCoupleOffer =
+        PendingOffer(couples.receivedUserCoupleOfferList, &UserCoupleOfferInfo::shareUserId, _targetUserId);
+    _canCoupleOffer = Contains(couples.canCoupleOfferShareUserIdList, _targetUserId);
+    _sentUserBuddyOffer = PendingOffer(buddies.sentUserBuddyOfferList, &UserBuddyOfferInfo::userId, _targetUserId);
+    _receivedUserBuddyOffer =
+        PendingOffer(buddies.receivedUserBuddyOfferList, &UserBuddyOfferInfo::shareUserId, _targetUserId);
+    _canBuddyOffer = Contains(buddies.canBuddyOfferShareUserIdList, _targetUserId);
+    if (const UserGardenInfo* garden = GardenUtil::FindGardenSharedWith(UserData(), _targetUserId)) {
+      _targetUserGarden = *garden;
+    }
+    RefreshOfferPanel();
+    RefreshCoupleOfferButton();
+    RefreshBuddyOfferButton();
     co_return {};
   }
 
@@ -747,6 +770,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   Observable<Unit> OnClickBuddyOfferButtonObservable() {
     if (!(co_await BuddyOfferDialogFactory::Create({.shareUserId = _targetUserId})).IsYes()) co_return {};
     const auto response = co_await APIConnection::BuddyOffer(_targetUserId, "", OnErrorAction);
+    GardenMQPublisher::TellToRefresh(_targetUserId);
     _sentUserBuddyOffer = response.userBuddyOffer;
     RefreshOfferPanel();
     RefreshCoupleOfferButton();
@@ -1115,6 +1139,20 @@ bool TakeStoredEntry(int64_t userGardenId, const UserTimelineInfo& entry) {
   const auto chat = OpenChat();
   if (!chat || chat->GetTargetUserGardenId() != userGardenId) return false;
   chat->AddTimeline({entry}, true);
+  return true;
+}
+
+bool TakeOfferNews(int64_t partnerId) {
+  const auto chat = OpenChat();
+  if (!chat || chat->GetTargetUserId() != partnerId) return false;
+  chat->ReloadOffers().Subscribe();
+  return true;
+}
+
+bool TakeStoredNotice(int64_t userGardenId, const UserTimelineInfo& entry) {
+  const auto chat = OpenChat();
+  if (!chat || chat->GetTargetUserGardenId() != userGardenId) return false;
+  chat->AddReturnedTimeline({entry}).Subscribe();
   return true;
 }
 

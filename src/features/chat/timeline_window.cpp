@@ -1,4 +1,5 @@
 #include "features/chat/timeline_window.h"
+#include "features/chat/pending_offer.h"
 
 #include <algorithm>
 
@@ -51,15 +52,6 @@ const std::vector<TimelineType> kTargetTimelineType{TimelineType::Message, Timel
                                                     TimelineType::Stamp};
 
 const UserDataInfo& UserData() { return ApplicationContext::UserData(); }
-
-template <class Offer>
-std::optional<Offer> PendingOffer(const std::vector<Offer>& offers, int64_t Offer::* party, int64_t partner) {
-  for (const Offer& offer : offers) {
-    if (offer.*party != partner) continue;
-    if (offer.deniedDate <= QenEnv::Epoch() && offer.acceptedDate <= QenEnv::Epoch()) return offer;
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "context/locale/text.h"
 #include "features/present/send_present_dialog.h"
 #include "features/shop/open_shop.h"
+#include "garden/realtime/garden_mq_publisher.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/shop.h"
@@ -312,6 +313,7 @@ class CoaxBoxDialogUIScript : public GenericDialogBase<CoaxBoxDialogRequest, Coa
         {.userItem = item, .shareUserId = _shareUserId, .sentCount = sentCount, .isObje = false});
     const PresentSendApiResponse sent =
         co_await APIConnection::PresentSend(_shareUserId, *item, confirmed.num, param().onErrorAction);
+    GardenMQPublisher::TellToRefresh(_shareUserId);
     _userTimelineList.insert(_userTimelineList.end(), sent.userTimelineList.begin(), sent.userTimelineList.end());
     Complete(coax);
     co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[COMPLETE]"), Text("[SENT_PRESENT]"));

@@ -10,6 +10,7 @@
 #include "context/application_context.h"
 #include "core/other_users.h"
 #include "features/coax/coax_send_confirm_dialog.h"
+#include "garden/realtime/garden_mq_publisher.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "prefs/sort.h"
@@ -151,6 +152,7 @@ class CoaxSendDialogUIScript : public GenericDialogBase<CoaxSendDialogRequest, C
                                  .GachaBoxId = box.id};
     const auto sent = co_await APIConnection::CoaxSend(gardenId, answer.coaxType, {wish},
                                                        {.onLowError = [] {}, .onMediumError = param().onErrorAction});
+    GardenMQPublisher::TellToRefresh(param().shareUserId);
     _userTimelineList.insert(_userTimelineList.end(), sent.userTimelineList.begin(), sent.userTimelineList.end());
     co_await CommonDialogFactory::CreateWithTitleAndContent(
         Text("[COMPLETE]"),

@@ -144,9 +144,11 @@ Observable<Unit> CoupleOfferEffect::PlayStart() {
   co_await _blackBelt->ShowBlackBeltObservable(true);
   EffectUtil::PlayWhiteOutEffect(EffectParent());
   co_await Delay(1);
+  // Behind the white-out the shared garden is built before the camera goes to the pair's spot in it, so that both
+  // partners see the scene in the same place, whichever garden was on screen.
   if (garden && garden->id != ApplicationContext::currentUserGardenId()) {
     ApplicationContext::SetAndSaveCurrentUserGardenId(garden->id);
-    GardenManager::RefreshObservable(true).Subscribe();
+    co_await GardenManager::RefreshObservable(true);
   }
   if (own) own->DoFade(false, true);
   if (pair) pair->DoFade(false, true);

@@ -10,6 +10,7 @@
 #include "features/couple/couple_offer_message_dialog.h"
 #include "features/matching/matching_availability.h"
 #include "features/pair/pairing_dialog.h"
+#include "garden/realtime/garden_mq_publisher.h"
 #include "garden/scene/garden_manager.h"
 #include "prefs/badge.h"
 #include "rules/item.h"
@@ -81,6 +82,7 @@ Observable<Unit> CoupleOfferPanel::Accept(UserCoupleOfferInfo offer, std::string
       {.isReceived = true, .isAccept = true, .message = offer.message, .shareUserId = offer.shareUserId});
   if (!reply.message || reply.message->empty()) co_return {};
   const auto accepted = co_await APIConnection::CoupleAccept(offer.shareUserId, *reply.message, _onErrorAction);
+  GardenMQPublisher::TellToRefresh(offer.shareUserId);
   co_await APIConnection::GetUserInfo();
   CalendarEventUtil::RefreshBadgePrefs();
   GardenManager::ActivateCalendarEventButtonBadge();
@@ -97,6 +99,7 @@ Observable<Unit> CoupleOfferPanel::Deny(UserCoupleOfferInfo offer, std::string s
       {.isReceived = true, .isAccept = false, .message = offer.message, .shareUserId = offer.shareUserId});
   if (!reply.message || reply.message->empty()) co_return {};
   co_await APIConnection::CoupleDeny(offer.shareUserId, *reply.message, _onErrorAction);
+  GardenMQPublisher::TellToRefresh(offer.shareUserId);
   co_await Inform(Text("[COUPLE_OFFER_DENIED_CONTENT_1]", shareUserName));
   if (_onEndNGButtonAction) _onEndNGButtonAction();
   widget().Destroy();
@@ -157,6 +160,7 @@ void BuddyOfferPanel::Init(UserBuddyOfferInfo userBuddyOffer, bool isReceived, s
 Observable<Unit> BuddyOfferPanel::Accept(UserBuddyOfferInfo offer, std::string shareUserName) {
   if (!co_await Ask(Text("[BUDDY_OFFER_ACCEPT_CONFIRM_CONTENT]", shareUserName))) co_return {};
   co_await APIConnection::BuddyAccept(offer.shareUserId, "", _onErrorAction);
+  GardenMQPublisher::TellToRefresh(offer.shareUserId);
   LocalPrefsUtil::Badge::HgpRankingRank.Set(0);
   GardenManager::ActivateBadge(true);
   GardenManager::RefreshPairButton();
@@ -174,6 +178,7 @@ Observable<Unit> BuddyOfferPanel::Accept(UserBuddyOfferInfo offer, std::string s
 Observable<Unit> BuddyOfferPanel::Deny(UserBuddyOfferInfo offer, std::string shareUserName) {
   if (!co_await Ask(Text("[BUDDY_OFFER_DENY_CONFIRM_CONTENT]", shareUserName))) co_return {};
   co_await APIConnection::BuddyDeny(offer.shareUserId, "", _onErrorAction);
+  GardenMQPublisher::TellToRefresh(offer.shareUserId);
   co_await Inform(Text("[BUDDY_OFFER_DENIED_CONTENT]", shareUserName));
   if (_onEndCancelButtonAction) _onEndCancelButtonAction();
   widget().Destroy();

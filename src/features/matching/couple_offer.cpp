@@ -9,6 +9,7 @@
 #include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_effect_dialog.h"
 #include "features/notices/notice_queue.h"
+#include "garden/realtime/garden_mq_publisher.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "server/api/endpoints/couple.h"
@@ -48,6 +49,7 @@ Observable<Unit> CoupleOfferObservable(std::string message, UserGardenInfo targe
   if (IsBlank(message)) co_return {};
   const int64_t partnerId = targetUserGarden.shareUserId;
   const auto response = co_await APIConnection::CoupleOffer(partnerId, message, OnErrorAction);
+  GardenMQPublisher::TellToRefresh(partnerId);
   UIManager::CloseAllWindow(false, WindowAnimationType::None);
   co_await PresentOffer(partnerId, response.userCoupleOffer.message);
   GardenManager::ActivateFooterTab(FooterTabType::Home);

@@ -13,6 +13,7 @@
 #include "features/present/present_history_box_dialog.h"
 #include "features/present/send_present_dialog.h"
 #include "features/shop/open_shop.h"
+#include "garden/realtime/garden_mq_publisher.h"
 #include "master/enums/display_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
@@ -289,6 +290,7 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
         {.userItem = item, .shareUserId = param().shareUserId, .sentCount = _sentCount, .isObje = !IsAvatarTab()});
     const PresentSendApiResponse sent =
         co_await APIConnection::PresentSend(param().shareUserId, *item, confirmed.num, param().onErrorAction);
+    GardenMQPublisher::TellToRefresh(param().shareUserId);
     _sentCount = sent.presentSendCount;
     _timeline.insert(_timeline.end(), sent.userTimelineList.begin(), sent.userTimelineList.end());
     LocalPrefsUtil::Coax::RemoveReceivedCoaxUnit(param().targetUserGardenId, CoaxType::Present, 0, item->itemType(),

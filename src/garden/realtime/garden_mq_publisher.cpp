@@ -6,6 +6,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "master/constants/chat.h"
+#include "master/enums/notification.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
 #include "rules/heartplot.h"
@@ -83,6 +84,11 @@ void GardenMQPublisher::SendMessage(MQMessageInfo message) {
 void GardenMQPublisher::SendMessage(int64_t toUserId, MQMessageInfo message) {
   message.userId = ApplicationContext::userId();
   MQConnectionManager::Publish(MQRoutingKey::Direct(toUserId), std::move(message));
+}
+
+void GardenMQPublisher::TellToRefresh(int64_t toUserId) {
+  const auto refreshAll = static_cast<int64_t>(MQMessageUpdateUserDataType::All);
+  SendMessage(toUserId, {.type = MQMessageType::UpdateUserData, .value = refreshAll, .createAt = QenEnv::Now()});
 }
 
 }  // namespace velmora

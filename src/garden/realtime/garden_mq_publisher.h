@@ -31,6 +31,9 @@ class GardenMQPublisher : public AvatarPublisher {
   // To the partner of the garden being shown, if it has one.
   static void SendMessage(MQMessageInfo message);
   static void SendMessage(int64_t toUserId, MQMessageInfo message);
+  // Has another player's app fetch its data again, so that what was just stored for them (an offer or its answer, a
+  // present, a wish) reaches them now rather than with their next request.
+  static void TellToRefresh(int64_t toUserId);
 
  private:
   void Stack(MQMessageInfo message);

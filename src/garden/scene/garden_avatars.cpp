@@ -1,12 +1,14 @@
 #include "garden/scene/garden_avatars.h"
 
 #include "avatar/garden_player.h"
+#include "context/application_context.h"
 #include "garden/scene/field/garden_avatar_property.h"
 #include "garden/scene/field/garden_pet_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_player_input.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "rules/heartplot.h"
 
 namespace velmora::GardenAvatars {
 
@@ -22,8 +24,16 @@ Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo 
   co_return player;
 }
 
+Vec3 ArrivalSpot() {
+  constexpr float kSideStep = 0.8f;
+  const UserGardenInfo* garden =
+      GardenUtil::FindGarden(ApplicationContext::UserData(), ApplicationContext::currentUserGardenId());
+  if (!garden || garden->shareUserId <= 0) return GardenPlayer::kDefaultPosition;
+  return GardenPlayer::kDefaultPosition + Vec3{garden->isParent ? -kSideStep : kSideStep, 0, 0};
+}
+
 Observable<std::shared_ptr<GardenPlayer>> AddAvatarObservable(UserAvatarInfo userAvatar) {
-  const auto player = co_await CreateAvatarObservable(userAvatar, false, GardenPlayer::kDefaultPosition, false);
+  const auto player = co_await CreateAvatarObservable(userAvatar, false, ArrivalSpot(), false);
   player->object().SetTag(kPlayerContainerTag);
   player->AttachGardenPlayerInput(player->object().Add<GardenPlayerInput>());
   co_return player;

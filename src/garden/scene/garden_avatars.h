@@ -20,7 +20,10 @@ inline constexpr std::string_view kPlayerContainerTag = "playerContainer";
 // Outside the couple scene, a partner who stands on the own side starts invisible.
 Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo userAvatar, bool isPair, Vec3 position,
                                                                  bool isLoveArea, bool isCoupleOffer = false);
-// The player's own avatar at its start, with the garden's touch input.
+// Where the player's own avatar stands on coming into the garden shown. In a shared garden its founder stands left of
+// the middle and the partner right of it, so that two who come in together stand side by side on both screens.
+Vec3 ArrivalSpot();
+// The player's own avatar at its start, on its spot of arrival, with the garden's touch input.
 Observable<std::shared_ptr<GardenPlayer>> AddAvatarObservable(UserAvatarInfo userAvatar);
 // Gives the avatar that pet, in place of any other.
 Observable<std::shared_ptr<GardenPetProperty>> CreatePetObservable(int64_t petId, std::shared_ptr<GardenPlayer> player);

@@ -17,6 +17,7 @@
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/camera_controller.h"
+#include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_start.h"
 #include "prefs/config.h"
@@ -69,7 +70,7 @@ Observable<Unit> ChangeBehindCover(UserGardenInfo garden) {
   }
   GardenManager::ActivateCalendarEventButtonBadge();
   CameraController::SetCameraMode(SceneType::Garden);
-  player->WarpToDefault();
+  player->WarpToDefault(GardenAvatars::ArrivalSpot());
   co_await cover->PlayFadeOutAnimationObservable();
   coverShown.Release();
 
@@ -92,7 +93,7 @@ Observable<Unit> RefreshObservable(bool isForce) {
   } else {
     GardenManager::RefreshBackgroundObservable().Subscribe();
   }
-  player->WarpToDefault();
+  player->WarpToDefault(GardenAvatars::ArrivalSpot());
   co_return {};
 }
 

@@ -46,6 +46,9 @@ void Unregister(const std::string& address);
 
 // Frees what was parsed and rasterised, and looks at the folders afresh.
 void ClearCache();
+// Frees what nothing on screen holds and what has not been painted in the last frames: what a closed view alone
+// showed. What shows again is loaded again.
+void TrimUnused();
 
 }  // namespace Pictures
 }  // namespace velmora

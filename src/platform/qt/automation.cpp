@@ -12,6 +12,7 @@
 #include "platform/qt/stage.h"
 #include "platform/qt/touch_items.h"
 #include "platform/qt/widget_node.h"
+#include "platform/skeleton/playing_animation.h"
 #include "platform/world/world.h"
 #include "platform/world/world_node.h"
 
@@ -102,6 +103,7 @@ void LookAtWorld(std::vector<Sighting>& sightings) {
     sightings.push_back(
         {.name = node.name,
          .tag = node.tag,
+         .text = PlayingAnimation(node),
          .picture = node.sprites.empty() ? "" : node.sprites.front().address,
          .rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
          .takesTaps = node.collider.has_value(),

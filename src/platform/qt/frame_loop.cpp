@@ -1,5 +1,7 @@
 // Starting and stopping the toolkit, and the frames in between.
 
+#include <malloc.h>
+
 #include <QAnimationDriver>
 #include <QGuiApplication>
 
@@ -92,10 +94,17 @@ int Run() {
   QElapsedTimer clock;
   clock.start();
   toolkit->frameTimer.setTimerType(Qt::PreciseTimer);
-  const auto connection = QObject::connect(&toolkit->frameTimer, &QTimer::timeout, [&, last = qint64()]() mutable {
-    const qint64 now = clock.nsecsElapsed();
-    RunFrame(static_cast<double>(now - std::exchange(last, now)) / 1e9);
-  });
+  const auto connection =
+      QObject::connect(&toolkit->frameTimer, &QTimer::timeout, [&, last = qint64(), movingFrames = 0]() mutable {
+        const qint64 now = clock.nsecsElapsed();
+        RunFrame(static_cast<double>(now - std::exchange(last, now)) / 1e9);
+        // What moves from frame to frame runs at the full rate. A scene that keeps still, or whose life moves in steps,
+        // as a garden at rest does, runs at half of it, which still shows each of its steps as it comes; motion that
+        // starts shows in two frames in a row, and brings the full rate back.
+        movingFrames = toolkit->stage.HasChangesToDraw() ? movingFrames + 1 : 0;
+        const int interval = (movingFrames >= 2 ? 1000 : 2000) / framesPerSecond;
+        if (toolkit->frameTimer.interval() != interval) toolkit->frameTimer.setInterval(interval);
+      });
   toolkit->frameTimer.start(1000 / framesPerSecond);
   const int exitCode = QGuiApplication::exec();
   QObject::disconnect(connection);
@@ -121,6 +130,18 @@ void RunFrame(double seconds) {
   Node::Sweep();
 
   if (!toolkit) return;
+  // What a closed view alone used goes back to the system, a few frames after the last one has gone. Scrolling lists
+  // make and delete views all the time, hence the gap.
+  constexpr int64_t kFramesBetweenTrims = 10;
+  static int64_t trimmedAt = 0;
+  static bool isViewGone = false;
+  isViewGone |= WidgetNode::TakeViewGone();
+  if (isViewGone && Time::FrameCount() - trimmedAt >= kFramesBetweenTrims) {
+    isViewGone = false;
+    trimmedAt = Time::FrameCount();
+    Pictures::TrimUnused();
+    malloc_trim(0);
+  }
   if (toolkit->animationClock.isRunning()) toolkit->animationClock.advance();
   if (WorldNode::TakeChanged()) toolkit->stage.RedrawWorld();
   toolkit->stage.ResolveLayout();

@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/world/draw_list.h"
 #include "platform/world/world.h"
+#include "platform/world/world_node.h"
 
 namespace velmora {
 namespace {
@@ -229,7 +230,8 @@ void PictureItem::Paint(QPainter& painter) const {
   const qreal pixelRatio = painter.device()->devicePixelRatio();
   const qreal restScale = Canvas::PixelScale();
   const QSize pixels = (area.size() * restScale).toSize();
-  const QImage raster = source->Raster(pixels, _tint.rgb(), _isGrey);
+  _raster = source->Raster(pixels, _tint.rgb(), _isGrey);
+  const QImage& raster = _raster;
   painter.setOpacity(painter.opacity() * _tint.alphaF());
 
   const QTransform toDevice = painter.transform();
@@ -274,7 +276,9 @@ WorldViewItem::WorldViewItem(QQuickItem* parent)
 
 void WorldViewItem::Refresh() {
   const Camera camera = World::MainCamera();
-  const std::vector<DrawItem> items = BuildDrawList(camera);
+  _items = BuildDrawList(camera);
+  _itemsGeneration = WorldNode::Generation();
+  const std::vector<DrawItem>& items = _items;
   std::vector<Shown> before = std::exchange(_shown, {});
   _shown.reserve(items.size());
   // Mostly the order is the one of the last frame, and the place in it finds an item's last look.
@@ -324,20 +328,24 @@ void WorldViewItem::Refresh() {
 void WorldViewItem::Invalidate(const QRectF& area) {
   const QRectF changed = area.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing) & boundingRect();
   if (changed.isEmpty()) return;
-  const auto tileOf = [](qreal at, qreal tile, int count) {
-    return std::clamp(static_cast<int>(std::floor(at / tile)), 0, count - 1);
-  };
-  const qreal tileWidth = width() / kTileColumns;
-  const qreal tileHeight = height() / kTileRows;
-  for (int row = tileOf(changed.top(), tileHeight, kTileRows); row <= tileOf(changed.bottom(), tileHeight, kTileRows);
-       ++row) {
-    for (int column = tileOf(changed.left(), tileWidth, kTileColumns);
-         column <= tileOf(changed.right(), tileWidth, kTileColumns); ++column) {
+  const QRect tiles = TilesOf(changed);
+  for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
+    for (int column = tiles.left(); column <= tiles.right(); ++column) {
       const int tile = row * kTileColumns + column;
       _isTileChanged[tile] = true;
       _stale[tile] |= changed & TileRect(tile);
     }
   }
+}
+
+QRect WorldViewItem::TilesOf(const QRectF& area) const {
+  const auto tileOf = [](qreal at, qreal tile, int count) {
+    return std::clamp(static_cast<int>(std::floor(at / tile)), 0, count - 1);
+  };
+  const qreal tileWidth = width() / kTileColumns;
+  const qreal tileHeight = height() / kTileRows;
+  return QRect(QPoint(tileOf(area.left(), tileWidth, kTileColumns), tileOf(area.top(), tileHeight, kTileRows)),
+               QPoint(tileOf(area.right(), tileWidth, kTileColumns), tileOf(area.bottom(), tileHeight, kTileRows)));
 }
 
 void WorldViewItem::InvalidateAll() {
@@ -357,11 +365,13 @@ QSGNode* WorldViewItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     node = new QSGNode;
     for (int tile = 0; tile < std::ssize(_isTileChanged); ++tile) node->appendChildNode(new PaintNode(this));
   }
+  // Over a background of its own the ground covers the whole view, and nothing beneath need be painted first.
+  const bool isOpaque = _camera.background.a >= 1;
   int tile = 0;
   for (QSGNode* child = node->firstChild(); child; child = child->nextSibling(), ++tile) {
     if (!_isTileChanged[tile]) continue;
     _isTileChanged[tile] = false;
-    static_cast<PaintNode*>(child)->SetArea(TileRect(tile));
+    static_cast<PaintNode*>(child)->SetArea(TileRect(tile), isOpaque);
   }
   return node;
 }
@@ -382,11 +392,11 @@ void WorldViewItem::Paint(QPainter& painter) const {
     for (int tile = 0; tile < std::ssize(_stale); ++tile) _stale[tile] = TileRect(tile);
   }
   QRegion inWindow;
-  std::vector<QRectF> repainted;
-  for (QRectF& area : _stale) {
-    if (area.isEmpty()) continue;
-    repainted.push_back(std::exchange(area, {}));
-    inWindow += toWindow.mapRect(repainted.back()).toAlignedRect();
+  std::vector<QRectF> repainted(_stale.size());
+  for (size_t tile = 0; tile < _stale.size(); ++tile) {
+    if (_stale[tile].isEmpty()) continue;
+    repainted[tile] = std::exchange(_stale[tile], {});
+    inWindow += toWindow.mapRect(repainted[tile]).toAlignedRect();
   }
   if (!inWindow.isEmpty()) {
     QPainter picture(&_picture);
@@ -395,15 +405,29 @@ void WorldViewItem::Paint(QPainter& painter) const {
     picture.fillRect(inWindow.boundingRect(), Qt::transparent);
     picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
     picture.setTransform(toWindow);
+    // Unless the world has changed since the last refresh, which keeps the list of what it found.
+    const Camera camera = World::MainCamera();
+    const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
     // An item just as the last refresh saw it is where that refresh found it; any other is painted.
-    const auto isWanted = [this, &repainted](size_t index, const DrawItem& item) {
-      if (index >= _shown.size() || _shown[index].object != item.object || _shown[index].look != LookOf(item)) {
+    const auto isWanted = [&](size_t index, const DrawItem& item) {
+      if (index >= _shown.size() || _shown[index].object != item.object ||
+          (!isListed && _shown[index].look != LookOf(item))) {
         return true;
       }
       const QRectF bounds = _shown[index].bounds.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
-      return std::ranges::any_of(repainted, [&bounds](const QRectF& area) { return area.intersects(bounds); });
+      const QRect tiles = TilesOf(bounds);
+      for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
+        for (int column = tiles.left(); column <= tiles.right(); ++column) {
+          if (repainted[row * kTileColumns + column].intersects(bounds)) return true;
+        }
+      }
+      return false;
     };
-    PaintWorld(picture, World::MainCamera(), &_ground, isWanted);
+    if (isListed) {
+      PaintWorld(picture, camera, _items, &_ground, isWanted);
+    } else {
+      PaintWorld(picture, camera, &_ground, isWanted);
+    }
   }
   painter.resetTransform();
   // Only the part under the clip: a node paints one tile of the window.

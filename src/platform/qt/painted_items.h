@@ -9,6 +9,7 @@
 
 #include "platform/graphics/pictures.h"
 #include "platform/qt/painting.h"
+#include "platform/world/draw_list.h"
 
 namespace velmora {
 
@@ -106,6 +107,8 @@ class PictureItem : public PaintedItem {
   QRectF AreaOf(const PictureSource& source) const;
 
   QString _address;
+  // Kept while it shows, so that the cache keeps it too.
+  mutable QImage _raster;
   QColor _tint = Qt::white;
   bool _isGrey = false;
   bool _isMirrored = false;
@@ -149,9 +152,14 @@ class WorldViewItem : public PaintedItem {
   void Invalidate(const QRectF& area);
   void InvalidateAll();
   QRectF TileRect(int tile) const;
+  // The tiles that an area of the item reaches into, as first and last column and row.
+  QRect TilesOf(const QRectF& area) const;
 
   Camera _camera;
   std::vector<Shown> _shown;
+  // The draw list of the last refresh, painted from for as long as the world stays as it was.
+  std::vector<DrawItem> _items;
+  uint64_t _itemsGeneration = 0;
   // For the toolkit to draw again.
   std::vector<bool> _isTileChanged;
   // What waits to be painted into the picture, in the item's units, by tile.

@@ -143,8 +143,12 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
 
 void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept,
                 const std::function<bool(size_t index, const DrawItem& item)>& isWanted) {
+  PaintWorld(painter, camera, BuildDrawList(camera), kept, isWanted);
+}
+
+void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawItem> items, GroundPicture* kept,
+                const std::function<bool(size_t index, const DrawItem& item)>& isWanted) {
   constexpr Affine kFromCanvas{1, 0, 0, -1, 0, kCanvasSize.y};
-  const std::vector<DrawItem> items = BuildDrawList(camera);
   const auto groundEnd = std::ranges::find_if_not(items, [](const DrawItem& item) { return item.sprites.empty(); });
   const std::span<const DrawItem> ground(items.begin(), groundEnd);
   if (kept) {

@@ -50,6 +50,9 @@ class GroundPicture {
 // may leave out, by `isWanted`, the items above the ground that lie wholly outside what it paints again.
 void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* ground = nullptr,
                 const std::function<bool(size_t index, const DrawItem& item)>& isWanted = {});
+// The same, of a draw list that the camera gave while the world was as it is now.
+void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawItem> items, GroundPicture* ground,
+                const std::function<bool(size_t index, const DrawItem& item)>& isWanted);
 
 // What part of the canvas, counted from the top left, an item of the world covers.
 QRectF CanvasBounds(const DrawItem& item);

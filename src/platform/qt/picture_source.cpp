@@ -3,10 +3,12 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/scheduler.h"
 #include "platform/app.h"
 #include "platform/qt/conversions.h"
 
@@ -14,6 +16,9 @@ namespace velmora {
 namespace {
 
 constexpr qsizetype kRasterBudgetBytes = 48 << 20;
+// How long a raster or a picture that nothing holds is kept for after it was last painted: a minute, so that a window
+// that is opened again soon shows at once.
+constexpr int64_t kUnusedFrames = 3600;
 
 struct RasterKey {
   uint32_t source;
@@ -41,6 +46,7 @@ bool isAwaitingArt = false;
 struct CachedRaster {
   QImage image;
   std::optional<bool> isOpaque;
+  int64_t usedAt = 0;
 };
 QCache<RasterKey, CachedRaster> rasters(kRasterBudgetBytes);
 
@@ -56,8 +62,10 @@ std::unique_ptr<PictureSource> Load(std::string_view address) {
 
 PictureSource* Find(std::string_view address) {
   if (const auto found = registered.find(address); found != registered.end()) return found->second.get();
-  if (const auto found = loaded.find(address); found != loaded.end()) return found->second.get();
-  return loaded.emplace(address, Load(address)).first->second.get();
+  auto found = loaded.find(address);
+  if (found == loaded.end()) found = loaded.emplace(address, Load(address)).first;
+  if (found->second) found->second->usedAt = Time::FrameCount();
+  return found->second.get();
 }
 
 void Recolour(QImage& image, QRgb tint, bool isGrey) {
@@ -88,12 +96,15 @@ PictureSource::~PictureSource() = default;
 
 QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey) const {
   const RasterKey key{_id, pixels.expandedTo({1, 1}), tint, isGrey};
-  if (const CachedRaster* cached = rasters.object(key)) return cached->image;
+  if (CachedRaster* cached = rasters.object(key)) {
+    cached->usedAt = Time::FrameCount();
+    return cached->image;
+  }
 
   const bool isPlain = tint == kNoTint && !isGrey;
   QImage image = isPlain ? Rasterise(key.pixels) : Raster(pixels);
   if (!isPlain) Recolour(image, tint, isGrey);
-  rasters.insert(key, new CachedRaster{image}, image.sizeInBytes());
+  rasters.insert(key, new CachedRaster{image, std::nullopt, Time::FrameCount()}, image.sizeInBytes());
   return image;
 }
 
@@ -172,6 +183,21 @@ void Unregister(const std::string& address) {
 void ClearCache() {
   loaded.clear();
   rasters.clear();
+}
+
+void TrimUnused() {
+  const int64_t since = Time::FrameCount() - kUnusedFrames;
+  std::set<uint32_t> gone;
+  std::erase_if(loaded, [&](const auto& entry) {
+    if (!entry.second || entry.second->usedAt >= since) return false;
+    gone.insert(entry.second->id());
+    return true;
+  });
+  // A raster that only the cache holds is one that no picture on screen keeps.
+  for (const RasterKey& key : rasters.keys()) {
+    const CachedRaster* cached = rasters.object(key);
+    if (gone.contains(key.source) || (cached->usedAt < since && cached->image.isDetached())) rasters.remove(key);
+  }
 }
 
 }  // namespace Pictures

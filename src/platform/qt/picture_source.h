@@ -21,12 +21,15 @@ class PictureSource {
   ~PictureSource();
 
   QSizeF size() const { return _size; }
+  uint32_t id() const { return _id; }
   // Cached; the least recently used rasters go when they outgrow their budget.
   QImage Raster(QSize pixels, QRgb tint = kNoTint, bool isGrey = false) const;
   // Whether its raster of that size covers every pixel in full; found once for each raster.
   bool IsOpaque(QSize pixels) const;
 
   static constexpr QRgb kNoTint = 0xffffffff;
+  // The frame in which it was last asked for.
+  mutable int64_t usedAt = 0;
 
  private:
   QImage Rasterise(QSize pixels) const;

@@ -137,6 +137,8 @@ void Stage::RedrawWorld() { _world->Refresh(); }
 
 void Stage::ResolveLayout() { QQuickWindowPrivate::get(this)->polishItems(); }
 
+bool Stage::HasChangesToDraw() const { return QQuickWindowPrivate::get(this)->dirtyItemList != nullptr; }
+
 void Stage::Draw() {
   QEvent request(QEvent::UpdateRequest);
   QQuickWindow::event(&request);

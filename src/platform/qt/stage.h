@@ -53,6 +53,8 @@ class Stage : public QQuickWindow {
 
   void RedrawWorld();
   void ResolveLayout();
+  // Whether anything on it has changed since it was last drawn.
+  bool HasChangesToDraw() const;
   void Draw();
   // An offscreen window is drawn only when asked to, unless it is to act as one on screen.
   void DrawOnRequest(bool isOn) { _drawsOnRequest = isOn; }

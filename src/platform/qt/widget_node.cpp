@@ -132,6 +132,7 @@ void WidgetNode::Unlink() {
 
 void WidgetNode::Release() {
   _relays.clear();
+  if (!templateName.empty()) _isViewGone = true;
   if (_ownsItem) delete _item;
 }
 

@@ -45,6 +45,8 @@ class WidgetNode : public Node {
   static QQuickItem* ItemOf(const Widget& widget);
   // The template that an item is the root of, if any.
   static std::string TemplateOf(QQuickItem* item);
+  // Whether a view made from a template has been deleted since the last call.
+  static bool TakeViewGone() { return std::exchange(_isViewGone, false); }
 
   Observable<std::string> OnSignal(std::string_view name);
   OffsetTransform& Shift();
@@ -79,6 +81,7 @@ class WidgetNode : public Node {
   QPointer<OffsetTransform> _shift;
   std::map<std::string, SignalRelay, std::less<>> _relays;
   bool _ownsItem = false;
+  static inline bool _isViewGone = false;
 };
 
 }  // namespace velmora

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "base/scheduler.h"
+#include "platform/skeleton/playing_animation.h"
 #include "platform/ui/controls.h"
+#include "platform/world/world_node.h"
 #include "platform/world/world_object.h"
 
 namespace velmora {
@@ -48,5 +50,18 @@ void SkeletonAnimation::Awake() {
 
 // Event handlers tend to hold whoever holds this component.
 void SkeletonAnimation::OnDestroy() { _state.DropTracks(); }
+
+std::string PlayingAnimation(const WorldNode& node) {
+  constexpr int kTracksLookedAt = 4;
+  for (const std::shared_ptr<Component>& component : node.components) {
+    const auto skeleton = std::dynamic_pointer_cast<SkeletonAnimation>(component);
+    if (!skeleton) continue;
+    for (int track = kTracksLookedAt - 1; track >= 0; --track) {
+      if (const auto entry = skeleton->state().GetCurrent(track); entry && !entry->name().empty())
+        return std::string(entry->name());
+    }
+  }
+  return "";
+}
 
 }  // namespace velmora

@@ -19,7 +19,7 @@ WorldNode& WorldNode::Root() {
 }
 
 WorldNode* WorldNode::Changing(const WorldObject& object) {
-  _hasChanged = true;
+  NoteChange();
   return object ? Of(object) : nullptr;
 }
 
@@ -49,11 +49,16 @@ WorldNode::Trigger& WorldNode::EnsureTrigger() {
   if (!_trigger) {
     _trigger = std::make_unique<Trigger>();
     triggers.push_back(Handle());
+    NoteUnseenChange();
   }
   return *_trigger;
 }
 
 void WorldNode::UpdateTriggers() {
+  // While nothing has moved, come, gone or changed its collider, every trigger touches what it touched. What the
+  // handlers below change is looked at in the next frame.
+  static uint64_t lookedAt = 0;
+  if (std::exchange(lookedAt, _generation) == _generation) return;
   std::erase_if(triggers, [](const WorldObject& object) { return !object; });
   for (const WorldObject& object : std::vector(triggers)) {
     const std::optional<Box> box = object.WorldCollider();
@@ -78,7 +83,7 @@ void WorldNode::Collect(std::vector<std::shared_ptr<Node>>& nodes) {
 }
 
 void WorldNode::Unlink() {
-  _hasChanged = true;
+  NoteChange();
   if (!parent) return;
   std::erase_if(std::exchange(parent, nullptr)->children, [this](const auto& child) { return child.get() == this; });
 }

@@ -24,6 +24,10 @@ class WorldNode : public Node {
   static WorldNode* Changing(const WorldObject& object);
   // Whether anything has changed since the last call.
   static bool TakeChanged();
+  // Another whenever anything changes, what is not drawn included: what was found of the world holds while it stays.
+  static uint64_t Generation() { return _generation; }
+  // A change that is not drawn, such as to a collider.
+  static void NoteUnseenChange() { ++_generation; }
   static void UpdateTriggers();
 
   WorldObject Handle() { return WorldObject(weak_from_this()); }
@@ -83,8 +87,12 @@ class WorldNode : public Node {
 
   static uint64_t NextVersion() { return ++_lastVersion; }
   void MarkChanged() {
-    _hasChanged = true;
+    NoteChange();
     version = NextVersion();
+  }
+  static void NoteChange() {
+    _hasChanged = true;
+    ++_generation;
   }
 
  protected:
@@ -99,6 +107,7 @@ class WorldNode : public Node {
   }
 
   static inline bool _hasChanged = false;
+  static inline uint64_t _generation = 0;
   static inline uint64_t _lastVersion = 0;
   std::unique_ptr<Trigger> _trigger;
 };

@@ -18,7 +18,10 @@ void Write(const WorldObject& object, Field WorldNode::* field, Value&& value) {
 // What is not drawn, such as a collider.
 template <class Field, class Value>
 void WriteUnseen(const WorldObject& object, Field WorldNode::* field, Value&& value) {
-  if (WorldNode* node = WorldNode::Of(object)) node->*field = std::forward<Value>(value);
+  WorldNode* node = WorldNode::Of(object);
+  if (!node) return;
+  node->*field = std::forward<Value>(value);
+  WorldNode::NoteUnseenChange();
 }
 
 template <class Field>

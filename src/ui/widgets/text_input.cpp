@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/string_util.h"
 #include "base/strings.h"
 #include "context/application_context.h"
 #include "context/locale/language_util.h"
@@ -63,6 +64,8 @@ std::string_view FindInputFault(std::string_view text, bool isName) {
     if (Contains(text, "\u3000")) return "[FULL_WIDTH_SPACE_CANNOT_BE_USED]";
     if (Contains(text, " ")) return "[HALF_WIDTH_SPACE_CANNOT_BE_USED]";
     if (IsEmojiIncluded(text)) return "[UNUSABLE_CHARACTER_CONTAINS]";
+    // Whatever the language, a name must show as it was typed.
+    if (!IsBlank(text) && !StringUtil::IsShowableName(text)) return "[UNUSABLE_CHARACTER_CONTAINS]";
   }
   if (!IsDisplayable(text)) return "[UNUSABLE_CHARACTER_CONTAINS]";
   return IsBlank(text) ? "[PLEASE_INPUT_CHARACTER]" : "";

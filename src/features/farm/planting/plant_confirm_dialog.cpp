@@ -9,6 +9,7 @@
 #include "features/couple/buddy_offer_dialog.h"
 #include "features/couple/couple_dialog.h"
 #include "features/couple/couple_offer_message_dialog.h"
+#include "garden/realtime/garden_mq_publisher.h"
 #include "master/constants/matching.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
@@ -100,6 +101,7 @@ class PlantConfirmDialogUIScript : public GenericDialogBase<PlantConfirmDialogRe
       co_return co_await CommonDialogFactory::CreateInformation(*refusal).AsUnit();
     if (!(co_await BuddyOfferDialogFactory::Create({.shareUserId = param().targetUserId})).IsYes()) co_return {};
     param().sentUserBuddyOffer = (co_await APIConnection::BuddyOffer(param().targetUserId, "")).userBuddyOffer;
+    GardenMQPublisher::TellToRefresh(param().targetUserId);
     co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[BUDDY_OFFERED]"),
                                                             Text("[BUDDY_OFFERED_CONTENT]", param().shareUserName));
     CloseAndAnswer();

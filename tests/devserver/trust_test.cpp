@@ -1,0 +1,242 @@
+// What the server answers to a client that sends what no app would, or that holds its connections and guesses at
+// passwords.
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "base/strings.h"
+#include "server/records/endpoints/account.h"
+#include "server/records/endpoints/battle.h"
+#include "server/records/endpoints/campaign.h"
+#include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/present.h"
+#include "server/records/endpoints/timeline.h"
+#include "server/records/endpoints/tutorial.h"
+#include "server/records/endpoints/user.h"
+#include "tests/support/dev_server.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::string_literals;
+
+// The envelope's error, which must be a plain refusal.
+template <class Request>
+ApiErrorInfo RefusalOf(ApiUser& user, Request request) {
+  const ApiErrorInfo error = user.Try(std::move(request)).error.value_or(ApiErrorInfo());
+  EXPECT_FALSE(error.Is(WebApiCommonError::SystemError)) << error.message;
+  return error;
+}
+
+TEST(Trust, ABadIdIsRefusedBeforeAnythingIsTouched) {
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio", GenderType::Female);
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  const ApiUser kai = server.NewUser("Kai", GenderType::Male);
+  server.Pair(mio.id(), ren.id());
+  server.Grant(mio.id(), {{.itemType = ItemType::Currency, .num = 1000}});
+
+  struct Case {
+    const char* what;
+    std::function<ApiErrorInfo()> send;
+    std::string message;
+  };
+  const auto shareUser = [](int64_t id) {
+    PairWithdrawApiRequest request;
+    request.shareUserId = id;
+    return request;
+  };
+  const Case cases[] = {
+      {"leaving the garden of partner 0", [&] { return RefusalOf(mio, shareUser(0)); }, "UserGarden not found"},
+      {"leaving a garden with a stranger", [&] { return RefusalOf(mio, shareUser(kai.id())); }, "UserGarden not found"},
+      {"a charge bonus of id -1",
+       [&] { return RefusalOf(mio, ChargeBonusReceiveApiRequest{.chargeBonusRewardIdList = {-1}}); },
+       "chargeBonusReward not found: -1"},
+      {"the reward of stage 0", [&] { return RefusalOf(mio, BattleReceiveRewardApiRequest{.battleStageId = 0}); },
+       "battleStage not found: 0"},
+      {"a challenge of stage -1", [&] { return RefusalOf(mio, BattleChallengeApiRequest{.battleStageId = -1}); },
+       "battleStage not found: -1"},
+      {"an action chain with partner 0",
+       [&] { return RefusalOf(mio, PairAchieveActionChainApiRequest{.targetUserId = 0, .actionChainId = 1}); },
+       "UserGarden not found"},
+      {"accepting an offer from 0", [&] { return RefusalOf(mio, PairAcceptApiRequest{.shareUserId = 0}); },
+       "UserPairOffer or UserPairOfferSuper not found"},
+      {"a present for 0", [&] { return RefusalOf(mio, PresentSendApiRequest{.targetUserId = 0, .num = 1}); },
+       "Illegal targetUserId"},
+      {"reading the timeline of 0", [&] { return RefusalOf(mio, TimelinePutApiRequest{.shareUserId = 0}); },
+       "UserGarden not found"},
+  };
+  for (const Case& c : cases) {
+    const std::string mioBefore = ToJson(mio.Data());
+    const std::string renBefore = ToJson(ren.Data());
+    EXPECT_EQ(c.send().message, c.message) << c.what;
+    EXPECT_TRUE(ToJson(mio.Data()) == mioBefore) << c.what;
+    EXPECT_TRUE(ToJson(ren.Data()) == renBefore) << c.what;
+  }
+  // The server's log holds no error, or the server's end fails the test.
+}
+
+TEST(Trust, ANameThatWouldNotShowAsWrittenIsRefused) {
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio", GenderType::Female);
+  server.Grant(mio.id(), {{.itemType = ItemType::Currency, .num = 1200}});
+  for (const std::string& name :
+       {"Mi\0o"s, "Mi\no"s, "Mio\r"s, "\tMio"s, "\u202EoiM"s, "Mio\u2066"s, "\u200B\u200B"s, "\u3164"s}) {
+    ApiUser newcomer(server);
+    TutorialRegisterUserApiRequest registration;
+    registration.name = name;
+    registration.gender = GenderType::Male;
+    EXPECT_EQ(RefusalOf(newcomer, registration).message, "name contains unusable characters") << name;
+    EXPECT_EQ(RefusalOf(mio, AccountChangeNameApiRequest{.name = name}).message, "name contains unusable characters")
+        << name;
+  }
+  EXPECT_EQ(mio.Data().userDetail->name, "Mio");
+  mio.Call(AccountChangeNameApiRequest{.name = "Rio"});
+}
+
+// A connection to the server that says nothing more after its first bytes.
+class Lingerer {
+ public:
+  Lingerer(int port, std::string_view firstBytes) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    if (!firstBytes.empty()) EXPECT_EQ(send(_socket, firstBytes.data(), firstBytes.size(), 0), std::ssize(firstBytes));
+  }
+  Lingerer(Lingerer&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+  ~Lingerer() {
+    if (_socket >= 0) close(_socket);
+  }
+
+ private:
+  int _socket;
+};
+
+TEST(Trust, ConnectionsThatHangKeepNobodyWaiting) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const int port = server.port();
+  struct Case {
+    const char* what;
+    std::string firstBytes;
+  };
+  for (const Case& c : {Case{"silent", ""}, Case{"a greeting begun", "\x16\x03\x01"},
+                        Case{"plain words to a secure port", "POST /user/data/ HTTP/1.1\r\nHost: x\r\n"}}) {
+    std::vector<Lingerer> lingerers;
+    for (int i = 0; i < 300; ++i) lingerers.emplace_back(port, c.firstBytes);
+    const auto start = std::chrono::steady_clock::now();
+    mio.Call(UserFetchApiRequest{});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
+  }
+}
+
+constexpr char kWaitOf1[] = "password is mistaken. Too many attempts: try again after 1 s.";
+
+TEST(Trust, FailedSignInsMakeAGrowingWait) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser newDevice(server);
+  const std::string waitOf1 = kWaitOf1;
+
+  struct Step {
+    double secondsBefore;
+    std::string pass;
+    std::string answer;  // Empty for the account's id.
+  };
+  std::vector<Step> steps(5, {0, "tulip", "password is mistaken."});
+  steps.insert(steps.end(), {
+                                {0, "tulip", waitOf1},
+                                {0, "sunflower", waitOf1},
+                                {1, "tulip", "password is mistaken."},
+                                {0, "sunflower", "password is mistaken. Too many attempts: try again after 2 s."},
+                                {1, "sunflower", "password is mistaken. Too many attempts: try again after 1 s."},
+                                {1, "sunflower", ""},
+                                // Success forgives the account.
+                                {0, "tulip", "password is mistaken."},
+                                {0, "sunflower", ""},
+                            });
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    server.MoveClock(TimeSpan::FromSeconds(step.secondsBefore));
+    const auto envelope = newDevice.Try(AccountCheckApiRequest{.mail = "mio@example.com", .pass = step.pass});
+    if (step.answer.empty()) {
+      ASSERT_TRUE(envelope.result) << i;
+      EXPECT_EQ(envelope.result->userId, mio.id()) << i;
+    } else {
+      EXPECT_EQ(envelope.error.value_or(ApiErrorInfo()).message, step.answer) << i;
+    }
+  }
+}
+
+// Guesses at many accounts from one address bar that address, for a known account too.
+TEST(Trust, GuessesFromOneAddressMakeAWait) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser guesser(server);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(
+        RefusalOf(guesser, AccountCheckApiRequest{.mail = Format("who{0}@example.com", i), .pass = "x12345"}).message,
+        "account not found.");
+  }
+  EXPECT_EQ(RefusalOf(guesser, AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).message,
+            kWaitOf1);
+  server.MoveClock(TimeSpan::FromHours(2));
+  EXPECT_EQ(guesser.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).userId, mio.id());
+}
+
+// The hashing of a guess holds up no other call.
+TEST(Trust, ASignInKeepsNobodyWaiting) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  const auto timeOf = [](const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+  };
+  const auto check = timeOf([&] { mio.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}); });
+
+  std::atomic<int> guesses = 0;
+  std::vector<std::thread> guessers;
+  for (int i = 0; i < 8; ++i) {
+    guessers.emplace_back([&server, &guesses] {
+      ApiUser guesser(server);
+      for (int j = 0; j < 3; ++j, ++guesses)
+        guesser.Try(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+    });
+  }
+  std::chrono::steady_clock::duration slowest{};
+  while (guesses < 24) slowest = std::max(slowest, timeOf([&] { mio.Call(UserFetchApiRequest{}); }));
+  for (std::thread& guesser : guessers) guesser.join();
+  // Were the guesses hashed one at a time in the way of every call, one call would wait for several.
+  EXPECT_LT(slowest, check * 3);
+}
+
+// Also where an older server left them open to others.
+TEST(Trust, TheDatabaseIsTheUsersAlone) {
+  namespace fs = std::filesystem;
+  DevServer server;
+  server.Stop();
+  fs::permissions(server.folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(server.folder() + "/velmora.sqlite", fs::perms::others_read, fs::perm_options::add);
+  server.Start();
+  server.NewUser();
+  EXPECT_EQ(fs::status(server.folder()).permissions(), fs::perms::owner_all);
+  for (const char* name : {"velmora.sqlite", "velmora.sqlite-wal", "velmora.sqlite-shm"}) {
+    EXPECT_EQ(fs::status(server.folder() + "/" + name).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,183 @@
+// What one partner does in the shared garden and in the chat shows on the other's screen at once: the avatars, their
+// actions, offers, presents and wishes.
+#include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kCoaxOpenTaskId = 20030017;
+constexpr int64_t kCoupleOfferableTaskId = 20040018;
+constexpr int64_t kTwinBuns = 1007;  // Hair that may be given.
+constexpr auto kPartnersAvatar = "pairContainer";
+constexpr auto kOwnAvatar = "playerContainer";
+
+// Played as journeys of the first hour, a test each: one fixture cannot serve the suite beside plain tests.
+class PartnersJourney {
+ public:
+  PartnersJourney() {
+    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+    mioId = couple.firstId;
+    renId = couple.secondId;
+    for (const int64_t userId : {mioId, renId}) {
+      server.CompleteTask(userId, kCoaxOpenTaskId, couple.gardenId);
+      server.CompleteTask(userId, kCoupleOfferableTaskId, couple.gardenId);
+    }
+    server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2},
+                         {.itemType = ItemType::Property, .itemId = 1, .num = 5000}});
+  }
+
+  void PartnersStandApartAndSeeEachOthersActions();
+  void ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
+  void AWishAndAPresentReachThePartnerAtOnce();
+
+ private:
+  // Mio comes first, and Ren joins her.
+  void BothInTheSharedGarden() {
+    for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
+    BothPlay(3);
+  }
+
+  // One of the chat menu's items; the menu stays open after some of them.
+  static void TapMenuItem(Player& player, const std::string& item) {
+    if (!player.Sees(item)) player.Tap("menuButton");
+    player.Tap(item);
+  }
+
+  // A point of the shared lawn, by its offset from a plot of the shared farm, which lies in the same place on both
+  // screens.
+  static std::string Lawn(Player& player, Vec2 offset) {
+    return At(player.Look("farm102").at(0).rect.Center() + offset);
+  }
+
+  // Time passes in each app only while it is played.
+  void BothPlay(double seconds) {
+    for (double played = 0; played < seconds; played += 0.5) {
+      mio.Advance(0.5);
+      ren.Advance(0.5);
+    }
+  }
+
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio{server};
+  Player ren{server};
+  int64_t mioId = 0;
+  int64_t renId = 0;
+};
+
+// Ren arrives where Mio stands already: the two stand side by side. On the shared lawn a wave of Mio's plays on
+// Ren's screen too, though she walks on at once and so never waves to the end.
+TEST(FirstHour, PartnersStandApartAndSeeEachOthersActions) {
+  PartnersJourney().PartnersStandApartAndSeeEachOthersActions();
+}
+
+void PartnersJourney::PartnersStandApartAndSeeEachOthersActions() {
+  BothInTheSharedGarden();
+  for (Player* player : {&mio, &ren}) {
+    player->WaitFor(kPartnersAvatar, 10);
+    const Vec2 own = player->Look(kOwnAvatar).at(0).rect.Center();
+    const Vec2 partners = player->Look(kPartnersAvatar).at(0).rect.Center();
+    EXPECT_GT(Distance(own, partners), 60) << "the avatars stand on one spot";
+  }
+  mio.Shot("first_hour/partners_arrived_mio");
+
+  // Onto the shared lawn, where each is shown to the other.
+  for (Player* player : {&mio, &ren}) {
+    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+  }
+  mio.Tap(Lawn(mio, {-200, 260}));
+  ren.Tap(Lawn(ren, {-60, 260}));
+  BothPlay(10);
+  ren.WaitFor(kPartnersAvatar, 5);
+  ren.Shot("first_hour/partners_on_the_lawn");
+
+  mio.Tap("GardenAvatarProperty", kOwnAvatar);
+  mio.WaitFor("avatar_action_window");
+  mio.Tap("avatar_action_icon_item/iconButton", "=Wave");
+  mio.Tap("avatar_action_window/screenButton");
+  mio.WaitUntilGone("avatar_action_window");
+  mio.Tap(Lawn(mio, {-300, 300}));
+  BothPlay(1);
+  ren.WaitFor("=101_Wave", 3);
+  ren.Shot("first_hour/partner_waves");
+}
+
+// Ren has the chat open when Mio asks him to be a couple: the offer shows there at once. Mio waits over the garden,
+// where his answer reaches her as soon.
+TEST(FirstHour, ACoupleOfferAndItsAnswerReachThePartnerAtOnce) {
+  PartnersJourney().ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
+}
+
+void PartnersJourney::ACoupleOfferAndItsAnswerReachThePartnerAtOnce() {
+  BothInTheSharedGarden();
+  OpenChat(ren, "Mio");
+  OpenChat(mio, "Ren");
+  TapMenuItem(mio, "coupleOfferButton");
+  mio.WaitFor("couple_dialog/okButton");
+  mio.Tap("couple_dialog/okButton");
+  mio.WaitFor("couple_offer_message_dialog");
+  mio.Type("couple_offer_message_dialog/inputField", "Will you be mine?");
+  mio.Tap("couple_offer_message_dialog/okButton");
+
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+  ren.Shot("first_hour/couple_offer_in_open_chat");
+  mio.WaitFor("common_dialog/okButton", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("chat_window");
+
+  ren.Tap("couple_offer_panel/okButton");
+  ren.WaitFor("couple_offer_message_dialog/okButton");
+  ren.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
+  ren.Tap("couple_offer_message_dialog/okButton");
+  ren.Advance(1);
+  mio.WaitFor("couple_offer_effect_dialog/okButton", 10);
+  mio.Shot("first_hour/couple_answer_arrived");
+}
+
+// Ren reads the chat when Mio wishes for something: the wish shows in his chat as it shows in hers. Then Mio sends a
+// present, and Ren, back over the garden, hears of it without anything to reload.
+TEST(FirstHour, AWishAndAPresentReachThePartnerAtOnce) { PartnersJourney().AWishAndAPresentReachThePartnerAtOnce(); }
+
+void PartnersJourney::AWishAndAPresentReachThePartnerAtOnce() {
+  BothInTheSharedGarden();
+  OpenChat(ren, "Mio");
+  OpenChat(mio, "Ren");
+  TapMenuItem(mio, "coaxSendButton");
+  mio.WaitFor("coax_send_dialog");
+  mio.Advance(1);
+  mio.Tap("avatar_parts_icon_item/iconButton");
+  mio.WaitFor("coax_send_confirm_dialog");
+  mio.Tap("coax_send_confirm_dialog/presentButton");
+  mio.WaitFor("=You asked Ren for it.");
+  mio.Tap("common_dialog/okButton");
+  mio.Advance(0.5);
+  mio.Tap("coax_send_dialog/closeButton");
+  mio.WaitUntilGone("coax_send_dialog");
+  const std::string wish = mio.TextOf("chat_present_receive_scroll_item/iconToggle");
+
+  ren.WaitFor("chat_present_receive_scroll_item", 10);
+  EXPECT_EQ(ren.TextOf("chat_present_receive_scroll_item/iconToggle"), wish);
+  ren.Shot("first_hour/wish_in_open_chat");
+  ren.Tap("chat_window/closeButton");
+  ren.Advance(1);
+  ren.Tap("timeline_window/closeButton");
+  ren.WaitUntilGone("timeline_window");
+  // Over the garden, the wish comes as a notice too.
+  ren.WaitFor("coax_receive_dialog/okButton", 10);
+  ren.Tap("coax_receive_dialog/okButton");
+  ren.WaitUntilGone("coax_receive_dialog");
+
+  TapMenuItem(mio, "presentButton");
+  mio.WaitFor("present_dialog");
+  mio.Tap("button", "=Twin Buns");
+  mio.WaitFor("send_present_dialog");
+  mio.Tap("send_present_dialog/okButton");
+  mio.WaitFor("[SENT_PRESENT]");
+  mio.Tap("common_dialog/okButton");
+  ren.WaitFor("=A present from Mio has arrived!", 10);
+  ren.Shot("first_hour/present_arrived");
+}
+
+}  // namespace
+}  // namespace velmora
