@@ -9,6 +9,7 @@ WindowFrame {
 
     titleKey: "[OBJE_BOX]"
     bottomInset: 168
+    showsFooter: true
     tag: "ObjeBoxUIScript"
 
     TabBar {

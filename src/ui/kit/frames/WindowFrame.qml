@@ -18,6 +18,8 @@ Item {
     // Room that the garden screen's header and footer take, as they lie in front of every other window.
     property real topInset: Theme.barHeight
     property real bottomInset: 0
+    // The garden's footer shows through the room below, where the window's copies of its buttons lie.
+    property bool showsFooter: false
     property string tag
 
     width: 1080
@@ -27,7 +29,11 @@ Item {
         objectName: "windowFrame"
         anchors.fill: parent
 
-        Picture { anchors.fill: parent; address: window.backdrop; fillMode: Picture.Stretch }
+        Picture {
+            anchors { fill: parent; bottomMargin: window.showsFooter ? window.bottomInset : 0 }
+            address: window.backdrop
+            fillMode: Picture.Stretch
+        }
         Ribbon {
             id: ribbon
             anchors.horizontalCenter: parent.horizontalCenter
