@@ -147,14 +147,16 @@ int Run() {
         RunFrame(static_cast<double>(now - std::exchange(last, now)) / 1e9);
         // What moves from frame to frame runs at the full rate: what says so, and any change to the screen in a frame
         // in which no step of the life at rest fell. A scene that keeps still, or whose life moves only in those
-        // steps, as a garden at rest does, has a frame only when the next step falls due; its timers and answers wait
-        // for that frame, a fifteenth of a second at most.
+        // steps, as a garden at rest does, has a frame only when the next step falls due, and its timers wait for that
+        // frame, a fifteenth of a second at most. While a request or other work is on its way, frames come at the
+        // full rate, so that its answer is taken up at once: a start makes many requests, one after another.
         const bool isStep = std::exchange(step, RestingStep()) != step;
         const bool isMoving = std::exchange(hasMotion, false) || toolkit->animationClock.isRunning() ||
                               (!isStep && toolkit->stage.HasChangesToDraw());
         restingFrames = isMoving ? 0 : restingFrames + 1;
         // At the full rate the timer keeps its beat; at rest each frame sets the time of the next.
-        const int interval = restingFrames < 2 ? fullInterval() : MillisecondsToNextStep();
+        const bool isAwaiting = Scheduler::HasBackgroundWork();
+        const int interval = restingFrames < 2 || isAwaiting ? fullInterval() : MillisecondsToNextStep();
         if (interval != fullInterval() || toolkit->frameTimer.interval() != interval) {
           toolkit->frameTimer.start(interval);
         }
