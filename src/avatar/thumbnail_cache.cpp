@@ -1,7 +1,9 @@
 #include "avatar/thumbnail_cache.h"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "base/crypto.h"
 #include "base/files.h"
@@ -27,10 +29,11 @@ class Entry {
 
   const ThumbanilCacheContainer& cache() const { return _cache; }
 
-  // Whatever shows the entry shows the new thumbnail.
-  void Set(const ThumbanilCacheContainer& cache) {
+  // Whatever shows the entry shows the new thumbnail. Its picture, when already decoded, is not decoded again.
+  void Set(const ThumbanilCacheContainer& cache, std::optional<Bitmap> decoded = std::nullopt) {
     if (cache.png == _cache.png) return;
     _cache = cache;
+    _decoded = std::move(decoded);
     for (const bool isFace : {false, true}) {
       if (_isRegistered[isFace]) Register(isFace);
     }
@@ -51,7 +54,10 @@ class Entry {
   std::string Address(bool isFace) const { return isFace ? _address + "/face" : _address; }
 
   void Register(bool isFace) {
-    const Bitmap whole = Bitmap::Decode(_cache.png).value_or(Bitmap(kPixelWidth, kPixelHeight));
+    // What was decoded ahead serves one picture; the memory of the other is not worth keeping it for.
+    std::optional<Bitmap> decoded = std::exchange(_decoded, std::nullopt);
+    if (!decoded) decoded = Bitmap::Decode(_cache.png);
+    const Bitmap whole = std::move(decoded).value_or(Bitmap(kPixelWidth, kPixelHeight));
     const auto [x, y, width, height] = kFaceFocusRect;
     Pictures::Register(Address(isFace), isFace ? whole.Cropped(x, y, width, height) : whole);
     _isRegistered[isFace] = true;
@@ -59,14 +65,16 @@ class Entry {
 
   std::string _address;
   ThumbanilCacheContainer _cache;
+  std::optional<Bitmap> _decoded;
   bool _isRegistered[2] = {};
 };
 
 std::map<std::string, std::map<std::string, Entry>> memory;
 
-Entry& Store(const std::string& type, const std::string& key, const ThumbanilCacheContainer& cache) {
+Entry& Store(const std::string& type, const std::string& key, const ThumbanilCacheContainer& cache,
+             std::optional<Bitmap> decoded = std::nullopt) {
   Entry& entry = memory[type].try_emplace(key, Format("Thumbnail/{0}/{1}", type, key)).first->second;
-  entry.Set(cache);
+  entry.Set(cache, std::move(decoded));
   return entry;
 }
 
@@ -77,12 +85,19 @@ void EmptyBucket(std::map<std::string, Entry>& bucket) {
 
 bool UsesDisk() { return ConstCache::IgnoreDiskCache() < 1; }
 
-std::optional<ThumbanilCacheContainer> ReadFromDisk(const std::string& path) {
+struct StoredThumbnail {
+  ThumbanilCacheContainer cache;
+  // Decoded to check it, and kept to be shown.
+  Bitmap picture;
+};
+
+std::optional<StoredThumbnail> ReadFromDisk(const std::string& path) {
   if (!UsesDisk() || !FileExists(path)) return std::nullopt;
   try {
     ThumbanilCacheContainer cache{ReadFile(path)};
-    if (!Bitmap::Decode(cache.png)) throw std::runtime_error("not a picture");
-    return cache;
+    std::optional<Bitmap> picture = Bitmap::Decode(cache.png);
+    if (!picture) throw std::runtime_error("not a picture");
+    return StoredThumbnail{std::move(cache), std::move(*picture)};
   } catch (const std::exception& error) {
     Log(Format("Failed to read from disk: {0}, {1}", path, error.what()));
     return std::nullopt;
@@ -106,12 +121,11 @@ std::optional<ThumbanilCacheContainer> GetFromCache(const std::string& cacheType
     Log(Format("AvatarThumbnailManager.GetFromCache from Memory: {0}/{1}", cacheTypeKey, uniqueKey));
     return found->second.cache();
   }
-  auto stored = ReadFromDisk(DiskCacheFilePath(cacheTypeKey, uniqueKey));
-  if (stored) {
-    Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
-    AddToMemoryCache(cacheTypeKey, uniqueKey, *stored);
-  }
-  return stored;
+  std::optional<StoredThumbnail> stored = ReadFromDisk(DiskCacheFilePath(cacheTypeKey, uniqueKey));
+  if (!stored) return std::nullopt;
+  Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
+  Store(cacheTypeKey, uniqueKey, stored->cache, std::move(stored->picture));
+  return std::move(stored->cache);
 }
 
 void AddToCache(const std::string& cacheTypeKey, const std::string& uniqueKey, const ThumbanilCacheContainer& cache) {

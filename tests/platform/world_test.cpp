@@ -4,7 +4,11 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/scheduler.h"
+#include "platform/app.h"
+#include "platform/automation.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/motion.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
@@ -109,6 +113,26 @@ TEST_F(TheWorld, AYoyoSequenceComesBackToItsStart) {
     Advance(1);
     EXPECT_NEAR(block.Scale(), scale, 0.05);
   }
+}
+
+// On the real clock: the frames a second of a scene whose life only steps, then the same with a glide over it.
+TEST_F(TheWorld, AtRestAFrameComesForEachStepAndWhatGlidesHasEveryFrame) {
+  const WorldObject block = Block("block", {}, kRed);
+  Tween::Rotate(block, 360, 2).SetLoops(-1).SetStepsPerSecond(Platform::kRestingStepsPerSecond);
+  Automation::DrawOnRequest(true);
+  const auto framesInASecond = [] {
+    const auto quit = Delay(1).Subscribe([] { Platform::Quit(); });
+    const int64_t before = Time::FrameCount();
+    Platform::Run();
+    return Time::FrameCount() - before;
+  };
+  const int64_t atRest = framesInASecond();
+  Tween::Move(block, {3, 0, 0}, 5);
+  const int64_t gliding = framesInASecond();
+  Automation::DrawOnRequest(false);
+  // A busy machine makes for fewer frames, never for more.
+  EXPECT_LE(atRest, Platform::kRestingStepsPerSecond + 3);
+  EXPECT_GT(gliding, 2 * Platform::kRestingStepsPerSecond);
 }
 
 TEST_F(TheWorld, ObjectsEndWithTheirScene) {

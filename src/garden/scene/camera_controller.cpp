@@ -2,6 +2,7 @@
 
 #include "base/scheduler.h"
 #include "core/scenes/scene_type.h"
+#include "platform/motion.h"
 #include "prefs/config.h"
 #include "ui/framework/overlays.h"
 
@@ -52,6 +53,7 @@ void Glide() {
   const bool isThere = Distance(position, rig.newPosition) < kArrived;
   const float share = 1 - std::pow(1 - kLerpTime, Time::RealDelta() / kTickSeconds);
   World::MainCameraObject().SetPosition(isThere ? rig.newPosition : Lerp(position, rig.newPosition, share));
+  Platform::NoteMotion();
 }
 
 Observable<Unit> Play(std::function<Tween()> start, Vec3 position, bool isResetInitialPosition) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/scheduler.h"
+#include "platform/motion.h"
 
 namespace velmora {
 namespace {
@@ -101,6 +102,7 @@ void NavigationAgent::Awake() {
     if (_isStopped || _path.empty()) return;
     if (_pathMesh != Navigation::Mesh()) SetDestination(Destination());
     Walk(_speed * Time::Delta());
+    Platform::NoteMotion();
   });
 }
 

@@ -4,11 +4,13 @@
 
 #include <QAnimationDriver>
 #include <QGuiApplication>
+#include <cmath>
 
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "platform/app.h"
 #include "platform/input.h"
+#include "platform/motion.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/widget_node.h"
 #include "platform/scene/scenes.h"
@@ -45,8 +47,46 @@ struct Toolkit {
   QTimer frameTimer;
 };
 
+// Tells the frame loop of the input that reaches the window, so that the frame that answers it comes at once.
+class InputWatch : public QObject {
+ public:
+  explicit InputWatch(std::function<void()> onInput) : _onInput(std::move(onInput)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::InputMethod: _onInput(); break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> _onInput;
+};
+
 std::unique_ptr<Toolkit> toolkit;
 int framesPerSecond = 60;
+bool hasMotion = false;
+
+int64_t RestingStep() { return static_cast<int64_t>(std::floor(Time::Now() * kRestingStepsPerSecond)); }
+
+// Of real time, until the frame in which the next step falls; a millisecond late rather than early.
+int MillisecondsToNextStep() {
+  const double scale = Time::Scale();
+  if (scale <= 0) return 1000 / kRestingStepsPerSecond;
+  const double next = static_cast<double>(RestingStep() + 1) / kRestingStepsPerSecond;
+  return std::max(1, static_cast<int>(std::ceil((next - Time::Now()) / scale * 1000)) + 1);
+}
 
 void LogToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   const std::string text = message.toStdString();
@@ -94,20 +134,37 @@ int Run() {
   QElapsedTimer clock;
   clock.start();
   toolkit->frameTimer.setTimerType(Qt::PreciseTimer);
-  const auto connection =
-      QObject::connect(&toolkit->frameTimer, &QTimer::timeout, [&, last = qint64(), movingFrames = 0]() mutable {
+  const auto fullInterval = [] { return 1000 / framesPerSecond; };
+  // Input wakes a loop at rest at once, rather than at the next step.
+  InputWatch inputWatch([&] {
+    hasMotion = true;
+    if (toolkit->frameTimer.interval() > fullInterval()) toolkit->frameTimer.start(0);
+  });
+  toolkit->stage.installEventFilter(&inputWatch);
+  const auto connection = QObject::connect(
+      &toolkit->frameTimer, &QTimer::timeout, [&, last = qint64(), step = RestingStep(), restingFrames = 0]() mutable {
         const qint64 now = clock.nsecsElapsed();
         RunFrame(static_cast<double>(now - std::exchange(last, now)) / 1e9);
-        // What moves from frame to frame runs at the full rate. A scene that keeps still, or whose life moves in steps,
-        // as a garden at rest does, runs at half of it, which still shows each of its steps as it comes; motion that
-        // starts shows in two frames in a row, and brings the full rate back.
-        movingFrames = toolkit->stage.HasChangesToDraw() ? movingFrames + 1 : 0;
-        const int interval = (movingFrames >= 2 ? 1000 : 2000) / framesPerSecond;
-        if (toolkit->frameTimer.interval() != interval) toolkit->frameTimer.setInterval(interval);
+        // What moves from frame to frame runs at the full rate: what says so, and any change to the screen in a frame
+        // in which no step of the life at rest fell. A scene that keeps still, or whose life moves only in those
+        // steps, as a garden at rest does, has a frame only when the next step falls due, and its timers wait for that
+        // frame, a fifteenth of a second at most. While a request or other work is on its way, frames come at the
+        // full rate, so that its answer is taken up at once: a start makes many requests, one after another.
+        const bool isStep = std::exchange(step, RestingStep()) != step;
+        const bool isMoving = std::exchange(hasMotion, false) || toolkit->animationClock.isRunning() ||
+                              (!isStep && toolkit->stage.HasChangesToDraw());
+        restingFrames = isMoving ? 0 : restingFrames + 1;
+        // At the full rate the timer keeps its beat; at rest each frame sets the time of the next.
+        const bool isAwaiting = Scheduler::HasBackgroundWork();
+        const int interval = restingFrames < 2 || isAwaiting ? fullInterval() : MillisecondsToNextStep();
+        if (interval != fullInterval() || toolkit->frameTimer.interval() != interval) {
+          toolkit->frameTimer.start(interval);
+        }
       });
-  toolkit->frameTimer.start(1000 / framesPerSecond);
+  toolkit->frameTimer.start(fullInterval());
   const int exitCode = QGuiApplication::exec();
   QObject::disconnect(connection);
+  toolkit->stage.removeEventFilter(&inputWatch);
   Raise(DeviceEvent::Quitting);
   return exitCode;
 }
@@ -119,6 +176,8 @@ void SetTargetFrameRate(int rate) {
   framesPerSecond = rate;
   if (toolkit) toolkit->frameTimer.setInterval(1000 / rate);
 }
+
+void NoteMotion() { hasMotion = true; }
 
 void RunFrame(double seconds) {
   // What input handlers destroyed between two frames must not see this one.

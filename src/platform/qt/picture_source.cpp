@@ -16,9 +16,10 @@ namespace velmora {
 namespace {
 
 constexpr qsizetype kRasterBudgetBytes = 48 << 20;
-// How long a raster or a picture that nothing holds is kept for after it was last painted: a minute, so that a window
-// that is opened again soon shows at once.
-constexpr int64_t kUnusedFrames = 3600;
+// How long a raster or a picture that nothing holds is kept for after it was last painted, so that a window that is
+// opened again soon shows at once. In seconds of the real clock: a scene at rest runs far fewer frames than one that
+// moves.
+constexpr double kUnusedSeconds = 60;
 
 struct RasterKey {
   uint32_t source;
@@ -46,7 +47,7 @@ bool isAwaitingArt = false;
 struct CachedRaster {
   QImage image;
   std::optional<bool> isOpaque;
-  int64_t usedAt = 0;
+  double usedAt = 0;
 };
 QCache<RasterKey, CachedRaster> rasters(kRasterBudgetBytes);
 
@@ -64,7 +65,7 @@ PictureSource* Find(std::string_view address) {
   if (const auto found = registered.find(address); found != registered.end()) return found->second.get();
   auto found = loaded.find(address);
   if (found == loaded.end()) found = loaded.emplace(address, Load(address)).first;
-  if (found->second) found->second->usedAt = Time::FrameCount();
+  if (found->second) found->second->usedAt = Time::RealNow();
   return found->second.get();
 }
 
@@ -97,14 +98,14 @@ PictureSource::~PictureSource() = default;
 QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey) const {
   const RasterKey key{_id, pixels.expandedTo({1, 1}), tint, isGrey};
   if (CachedRaster* cached = rasters.object(key)) {
-    cached->usedAt = Time::FrameCount();
+    cached->usedAt = Time::RealNow();
     return cached->image;
   }
 
   const bool isPlain = tint == kNoTint && !isGrey;
   QImage image = isPlain ? Rasterise(key.pixels) : Raster(pixels);
   if (!isPlain) Recolour(image, tint, isGrey);
-  rasters.insert(key, new CachedRaster{image, std::nullopt, Time::FrameCount()}, image.sizeInBytes());
+  rasters.insert(key, new CachedRaster{image, std::nullopt, Time::RealNow()}, image.sizeInBytes());
   return image;
 }
 
@@ -186,7 +187,7 @@ void ClearCache() {
 }
 
 void TrimUnused() {
-  const int64_t since = Time::FrameCount() - kUnusedFrames;
+  const double since = Time::RealNow() - kUnusedSeconds;
   std::set<uint32_t> gone;
   std::erase_if(loaded, [&](const auto& entry) {
     if (!entry.second || entry.second->usedAt >= since) return false;

@@ -28,8 +28,8 @@ class PictureSource {
   bool IsOpaque(QSize pixels) const;
 
   static constexpr QRgb kNoTint = 0xffffffff;
-  // The frame in which it was last asked for.
-  mutable int64_t usedAt = 0;
+  // When it was last asked for, on the real clock.
+  mutable double usedAt = 0;
 
  private:
   QImage Rasterise(QSize pixels) const;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/scheduler.h"
+#include "platform/motion.h"
 #include "platform/skeleton/playing_animation.h"
 #include "platform/ui/controls.h"
 #include "platform/world/world_node.h"
@@ -39,6 +40,9 @@ void SkeletonAnimation::Redraw() {
     SpriteImage(sceneObject()).SetSprites(_skeleton.Sprites(), _view);
   }
 }
+
+// Idling figures step with the rest of a scene at rest, in the frames that the loop runs for it.
+static_assert(SkeletonAnimation::kIdlePosesPerSecond == Platform::kRestingStepsPerSecond);
 
 void SkeletonAnimation::Awake() {
   OnUpdate([this] {

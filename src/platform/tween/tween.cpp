@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/scheduler.h"
+#include "platform/motion.h"
 #include "platform/ui/widget.h"
 #include "platform/world/world_object.h"
 
@@ -284,6 +285,9 @@ void Tween::AdvanceAll(float seconds, float realSeconds) {
     tween->target ? Advance(*tween, tween->ignoresTimeScale ? realSeconds : seconds) : tween->Drop();
   }
   std::erase_if(playing, [](const auto& tween) { return tween->isPart || tween->phase != Phase::Playing; });
+  // Tweens that step, as the life of a garden at rest does, ask for no frames in between.
+  const bool isMoving = std::ranges::any_of(playing, [](const auto& tween) { return tween->stepsPerSecond <= 0; });
+  if (isMoving) Platform::NoteMotion();
 }
 
 void Tween::DropAll() {

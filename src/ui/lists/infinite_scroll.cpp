@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/scheduler.h"
+#include "platform/motion.h"
 #include "ui/framework/ui_config.h"
 
 namespace velmora {
@@ -148,6 +149,7 @@ void InfiniteScroll::AdvanceEntryAnimation() {
   _animatableDistance *= 1 - std::min(std::max(Time::Delta() * kFramesPerSecond * speed, speed), kMaxAnimationRatio);
   if (_animatableDistance < kScrollUnlockPoint) _view.SetInteractable(true);
   if (_animatableDistance < kAnimationSkipPoint) _animatableDistance = 0;
+  if (_animatableDistance > 0) Platform::NoteMotion();
   ShiftCells();
 }
 
