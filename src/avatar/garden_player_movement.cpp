@@ -75,7 +75,13 @@ Vec3 GardenPlayer::SampleWarpPosition(Vec3 point) {
 }
 
 Observable<Unit> GardenPlayer::WarpWithAnimationObservable(Vec3 target, bool isLoveArea, WorldObject pinParent) {
-  if (!_isMoveEnabled || IsNoPosition(target) || !_characterAnimation) co_return {};
+  if (!_isMoveEnabled || IsNoPosition(target)) co_return {};
+  if (!_characterAnimation) {
+    // Still being dressed, it has no balloon to fly by: it is set down there at once, so that the hold is not lost.
+    Warp(target);
+    if (const auto pet = _pet.lock()) pet->Warp(target, true);
+    co_return {};
+  }
   const bool withoutFadeIn = _isPair && !(isLoveArea && AvatarHooks().canShowAvatar());
 
   _agent->SetEnabled(false);

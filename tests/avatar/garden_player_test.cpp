@@ -132,6 +132,20 @@ TEST_F(GardenAvatar, WarpsByBalloonAndIsAnnouncedOnLanding) {
   EXPECT_EQ(other->object().Position(), (Vec3{20, 0, 0}));
 }
 
+TEST_F(GardenAvatar, AWarpAskedForWhileItIsStillBeingDressedIsNotLost) {
+  const auto player = WorldObject::Create("Player").Add<GardenPlayer>();
+  player->InitObservable(false, {-4, 0, 0}, true).Subscribe();
+  ASSERT_EQ(player->characterAnimation(), nullptr);
+  bool isDone = false;
+  player->WarpWithAnimationObservable({3, 0, -4}, true).Subscribe([&] { isDone = true; });
+  EXPECT_TRUE(isDone);
+  EXPECT_EQ(player->object().Position(), (Vec3{3, 0, -4}));
+
+  player->SetAvatarAnimation(Wearing(), true);
+  Advance(0.6);
+  EXPECT_EQ(player->object().Position(), (Vec3{3, 0, -4})) << "dressing keeps it where it was set down";
+}
+
 TEST_F(GardenAvatar, AnActionOpensAChainUnlessAWalkCutsItShort) {
   DateTime now = QenEnv::Now();
   DateUtil::SetDateTimeProvider([&] { return now; });

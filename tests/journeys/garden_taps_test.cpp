@@ -1,4 +1,6 @@
 // A tap reaches what is drawn under the finger, wherever the camera has been taken.
+#include <algorithm>
+
 #include "base/json.h"
 #include "tests/journeys/steps.h"
 
@@ -77,21 +79,27 @@ TEST_F(GardenTaps, AnAnimalThatHasJustComeIsTakenBeforeTheAvatarInFrontOfIt) {
   const Vec2 grip{540, 700};
   mio.Drag({At(grip), At(grip + Vec2{540, 1000} - mio.Look("animal").at(0).rect.Center())});
 
-  // The avatar steps in front of the animal, and covers half of it.
+  // The avatar steps in front of the animal, and covers half of it. A hold warps it there, so it is held on open
+  // ground beside the animal's top: where the animal wandered to, a plot or a fence may stand on one side of it.
   const Rect animal = Drawn("animal");
-  // A hold warps it there; on a machine too busy to tell the hold from a tap, it is held again.
-  const Vec2 spot{animal.x, animal.y - 40};
-  bool isThere = false;
-  for (int tries = 0; tries < 3 && !isThere; ++tries) {
-    mio.LongPress(At(spot), 0.6);
-    mio.Advance(3);
-    const std::vector<Sighting> seen = mio.Look("GardenAvatarProperty");
-    isThere = !seen.empty() && Distance(seen.front().rect.Center(), spot) < 400;
-  }
-  // Seen only on the loaded sanitizer runs: the avatar stays where it stood, far off the view.
-  if (!isThere) GTEST_SKIP() << "the hold did not bring the avatar to the animal";
+  const auto isOpen = [&](Vec2 spot) {
+    for (const Sighting& thing : mio.Look()) {
+      const bool isSmall = thing.rect.width * thing.rect.height < 1080 * 1920 / 4;
+      if (thing.view.empty() && thing.takesTaps && isSmall && thing.name != "animal" && thing.rect.Contains(spot))
+        return false;
+    }
+    return true;
+  };
+  const Vec2 sides[] = {{animal.x, animal.y - 40}, {animal.x + animal.width, animal.y - 40}};
+  const auto open = std::ranges::find_if(sides, isOpen);
+  ASSERT_NE(open, std::end(sides)) << "no open ground beside the animal";
+  mio.LongPress(At(*open), 0.6);
+  mio.Advance(3);
   const Rect avatar = Drawn("GardenAvatarProperty");
-  const Vec2 both{(animal.x + std::min(animal.x + animal.width, avatar.x + avatar.width)) / 2, animal.Center().y};
+  ASSERT_LT(Distance(avatar.Center(), *open), 400) << "the hold brings the avatar to the animal";
+  const float left = std::max(animal.x, avatar.x);
+  const float right = std::min(animal.x + animal.width, avatar.x + avatar.width);
+  const Vec2 both{(left + right) / 2, animal.Center().y};
   mio.Shot("taps_animal_behind_avatar");
   ASSERT_TRUE(avatar.Contains(both) && animal.Contains(both));
   // Nearest first, the avatar would open its actions.
