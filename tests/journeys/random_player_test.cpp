@@ -183,8 +183,7 @@ class RandomPlay : public testing::Test {
     for (size_t step = 0; step < taps.size(); ++step) {
       // A menu that is open already is not closed again by its own button.
       if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
-      if (!AwaitReachable(player, taps[step])) break;
-      Tap(player, taps[step]);
+      if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) break;
     }
     Controls(player);
   }
@@ -400,6 +399,18 @@ class RandomPlay : public testing::Test {
     if (!IsReachable(player, target)) return false;
     player.Tap(target);
     return true;
+  }
+
+  // A notice that comes up between the look and the tap (a new day's bonus) covers the way on, as it would a
+  // player's; the tap is then not made.
+  bool TapUnlessCovered(Player& player, const std::string& target) {
+    try {
+      Tap(player, target);
+      return true;
+    } catch (const std::runtime_error& error) {
+      if (!Contains(error.what(), "cannot be reached")) throw;
+      return false;
+    }
   }
 
   // Often too soon for the screen to have settled.
