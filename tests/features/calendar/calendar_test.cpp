@@ -77,7 +77,6 @@ class Calendar : public InterfaceTest {
     for (const auto& event : events) ids.push_back(event.id);
     return ids;
   }
-
 };
 
 TEST_F(Calendar, TheBoxListsThisGardensEventsUpcomingFirstAndMasterDaysBeforeWrittenOnes) {

@@ -19,7 +19,6 @@ class QuestCells : public InterfaceTest {
     cell->widget().SetTopLeft(110, down);
     return cell;
   }
-
 };
 
 TEST_F(QuestCells, ProgressWritesBothValuesAndFillsTheBarUpToItsWidth) {
