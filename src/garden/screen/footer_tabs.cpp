@@ -144,8 +144,6 @@ void FooterTabs::Activate(FooterTabType type, FooterTarget target) {
 // A window that fails to open, or goes without naming a tab, must not leave the garden bare.
 Observable<Unit> FooterTabs::Visit(FooterTabType type, WindowAnimationType animation, FooterTarget target) {
   const int change = _changeCount;
-  // A notice that came while the window is still on the way would open under it.
-  const Hold notices = StackableDialogManager::HoldNotices();
   GardenManager::ShowOffPanels(false);
   try {
     co_await OpenWindow(type, animation, target).Maybe();

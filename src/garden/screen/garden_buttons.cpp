@@ -24,7 +24,6 @@
 #include "rules/picturebook.h"
 #include "server/api/endpoints/animal.h"
 #include "server/api/endpoints/fashion_contest.h"
-#include "ui/framework/stackable_dialog_manager.h"
 
 namespace velmora {
 namespace {
@@ -88,14 +87,6 @@ Observable<Unit> FocusFeedSpaceAndOpenFeedWindowObservable(FeedTabType tabType) 
   co_return {};
 }
 
-// A button's flow keeps the notices back from its tap to its end: one that came while its window was still on the way
-// would open under that window, and what it plays would run behind it.
-Observable<Unit> HoldingNotices(Observable<Unit> (*flow)()) {
-  const Hold notices = StackableDialogManager::HoldNotices();
-  co_await flow();
-  co_return {};
-}
-
 }  // namespace
 
 void GardenButtons::Init(std::function<void(int64_t taskId)> refreshAfterTask) {
@@ -116,7 +107,7 @@ void GardenButtons::Init(std::function<void(int64_t taskId)> refreshAfterTask) {
       {"receivedPairOfferButton", OpenReceivedPairOffers},
       {"screenShotButton", OpenScreenShotPanel},
   };
-  for (const auto& [name, flow] : kFlows) OnTap(Button(this, name), [flow] { return HoldingNotices(flow); });
+  for (const auto& [name, flow] : kFlows) OnTap(Button(this, name), flow);
   OnTap(Button(this, "taskButton"),
         [refreshAfterTask] { return TaskFlow::OnClickTaskButtonObservable(refreshAfterTask); });
   OnTap(_animalButton, [this] { return OnClickAnimalButton(); });
