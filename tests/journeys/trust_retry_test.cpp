@@ -57,7 +57,7 @@ TEST(Trust, APurchaseTriedAgainAfterATimeOutIsPaidOnce) {
   mio.Tap("shopButton");
   mio.WaitFor("shop_dialog");
   mio.Tap("[SHOP_TAB_ORB]");
-  mio.Tap("property_scroll_item/button", "=Paid Orbs ×100");
+  mio.Tap("property_scroll_item/button", "=x100");
   mio.WaitFor("buy_item_dialog");
   TimeOutAndTryAgain(server, mio, "shop/buy", "buy_item_dialog/buyButton", "trust_retry_purchase_time_out");
   mio.WaitFor("common_receive_dialog", 60);
