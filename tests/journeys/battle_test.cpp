@@ -39,8 +39,14 @@ class Battle : public testing::Test {
       mio.Advance(3);
     }
   }
+  // A refusal may still be on its way when the target shows, and its dialog would cover the target: it is answered
+  // first.
   void Step(const std::string& target) {
-    Recover();
+    for (int second = 0; second < 30; ++second) {
+      Recover();
+      const std::vector<Sighting> seen = mio.Look(target);
+      if (!seen.empty() && seen.front().isReachable) break;
+    }
     mio.Tap(target);
   }
   void Await(const std::string& target, double seconds = 30) {
