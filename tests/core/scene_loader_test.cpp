@@ -7,12 +7,16 @@
 #include "prefs/system.h"
 #include "server/api/hooks.h"
 #include "tests/core/device_test.h"
+#include "tests/support/between_tests.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// The controller of the last test's scene would otherwise be deactivated by the next, after its steps are gone.
+[[maybe_unused]] const bool kForgetScenes = ResetBeforeEachTest(&SceneLoader::Forget);
 
 // Writes down what the loader asks of it, as "<scene> <step>".
 class FakeController : public ISceneLoadable {

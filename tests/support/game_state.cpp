@@ -6,6 +6,7 @@
 #include "context/settings.h"
 #include "context/velmora_logger.h"
 #include "core/error_reports.h"
+#include "core/scenes/scene_loader.h"
 #include "garden/screen/badge_manager.h"
 #include "platform/net/http.h"
 #include "server/api/hooks.h"
@@ -25,6 +26,7 @@ namespace {
   SlackManager::ForgetPosts();
   SetUnhandledErrorListener({});
   BadgeManager::ForgetResults();
+  SceneLoader::Forget();
 });
 
 }  // namespace

@@ -92,4 +92,10 @@ SceneType activateSceneType() { return activated; }
 SceneType loadedSceneType() { return loaded; }
 std::shared_ptr<ISceneLoadable> loadedController() { return controller; }
 
+void Forget() {
+  runningChange.Dispose();
+  controller = previousController = nullptr;
+  activated = loaded = SceneType::Splash;
+}
+
 }  // namespace velmora::SceneLoader
