@@ -5,6 +5,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/vibration/vibration.h"
+#include "features/quest/quest_hint_panel.h"
 #include "garden/scene/birds.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_property.h"
@@ -81,7 +82,7 @@ Observable<Unit> OnClickQuestHintBird(std::shared_ptr<GardenQuestHintBirdPropert
     return quest && !quest->hintSentenceList().empty() && !DateTimeUtil::IsSet(userQuest.completeTime) &&
            !DateTimeUtil::IsSet(userQuest.receiveTime);
   });
-  if (!openQuests.empty()) co_await bird->PlayQuestHintObservable(Random::Pick(openQuests).questId);
+  if (!openQuests.empty()) co_await PlayQuestHintObservable(Random::Pick(openQuests).questId);
   co_return {};
 }
 
