@@ -17,7 +17,7 @@
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
-#include "garden/scene/garden_start.h"
+#include "garden/start/garden_start.h"
 #include "platform/device/device_info.h"
 #include "prefs/config.h"
 #include "rules/heartplot.h"

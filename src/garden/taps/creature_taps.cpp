@@ -1,4 +1,4 @@
-#include "garden/scene/taps/creature_taps.h"
+#include "garden/taps/creature_taps.h"
 
 #include "base/lists.h"
 #include "base/random.h"
@@ -10,7 +10,7 @@
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
-#include "garden/scene/taps/tap_helpers.h"
+#include "garden/taps/tap_helpers.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "master/tables/material.h"
