@@ -5,19 +5,15 @@
 
 #include "base/format.h"
 #include "server/records/endpoints/present.h"
-#include "tests/journeys/steps.h"
-#include "tests/support/broker.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
 namespace {
 
-class CalendarJourney : public testing::Test {
+class CalendarJourney : public testing::Test, protected TwoPlayers {
  protected:
   CalendarJourney() {
-    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
-    mioId = couple.firstId;
-    renId = couple.secondId;
-    gardenId = couple.gardenId;
+    MakeCouple();
     server.Grant(mioId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000}});
     for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
   }
@@ -54,14 +50,6 @@ class CalendarJourney : public testing::Test {
     player.Tap("treasureBox");
     player.WaitFor("present_receive_dialog");
   }
-
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server};
-  Player ren{server};
-  int64_t mioId = 0;
-  int64_t renId = 0;
-  int64_t gardenId = 0;
 };
 
 TEST_F(CalendarJourney, ASpecialDayTodayIsBadgedAndItsPresentReachesThePartnersTreasureBox) {

@@ -6,33 +6,20 @@
 #include "server/records/endpoints/buddy.h"
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/timeline.h"
-#include "tests/journeys/steps.h"
+#include "tests/journeys/two_players.h"
 
 #include <numeric>
-#include "tests/support/broker.h"
 
 namespace velmora {
 namespace {
 
 constexpr int64_t kFirstStampId = 101;
 
-class Chat : public testing::Test {
+class Chat : public testing::Test, protected TwoPlayers {
  protected:
   Chat() {
     // Where age verification is asked for, so that the chat shows only what the pair's proven age allows.
-    Register(mio, "Mio", "=JAPAN");
-    Register(ren, "Ren", "=JAPAN");
-    mioId = mio.UserData().user->id;
-    renId = ren.UserData().user->id;
-    for (const int64_t userId : {mioId, renId}) {
-      server.CompleteTask(userId, kMatchingTaskId);
-      server.SetCertImageStatus(userId);
-    }
-    gardenId = server.Pair(mioId, renId);
-    for (Player* player : {&mio, &ren}) {
-      player->Restart();
-      EnterGarden(*player);
-    }
+    MakeProvenPair();
   }
 
   // The pages that the chat asked for.
@@ -85,14 +72,6 @@ class Chat : public testing::Test {
 
   // How often the text is shown in the chat.
   static int Count(Player& player, const std::string& text) { return static_cast<int>(player.Look("=" + text).size()); }
-
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server};
-  Player ren{server};
-  int64_t mioId = 0;
-  int64_t renId = 0;
-  int64_t gardenId = 0;
 };
 
 TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {

@@ -4,8 +4,7 @@
 #include "base/lists.h"
 #include "server/records/endpoints/coax.h"
 #include "server/records/endpoints/present.h"
-#include "tests/journeys/steps.h"
-#include "tests/support/broker.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
 namespace {
@@ -15,13 +14,10 @@ constexpr int64_t kCoaxOpenTaskId = 20030017;
 constexpr int64_t kMeadowBox = 1;
 constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 14003, 19003, 20002};
 
-class CoaxJourney : public testing::Test {
+class CoaxJourney : public testing::Test, protected TwoPlayers {
  protected:
   CoaxJourney() {
-    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
-    mioId = couple.firstId;
-    renId = couple.secondId;
-    gardenId = couple.gardenId;
+    MakeCouple();
     // Asking opens with a task of the shared garden.
     server.CompleteTask(mioId, kCoaxOpenTaskId, gardenId);
     server.CompleteTask(renId, kCoaxOpenTaskId, gardenId);
@@ -56,14 +52,6 @@ class CoaxJourney : public testing::Test {
   std::vector<UserCoaxInfo> WishesToRen() {
     return server.CallAs(renId, CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList;
   }
-
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server};
-  Player ren{server};
-  int64_t mioId = 0;
-  int64_t renId = 0;
-  int64_t gardenId = 0;
 };
 
 TEST_F(CoaxJourney, AWishSentFromTheChatIsStoredForThePartnerAndShownInTheChat) {
@@ -83,7 +71,7 @@ TEST_F(CoaxJourney, AWishSentFromTheChatIsStoredForThePartnerAndShownInTheChat) 
   mio.Tap("coax_send_dialog/closeButton");
   mio.WaitUntilGone("coax_send_dialog");
 
-  const auto stored = server.CallAs(renId, CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList;
+  const auto stored = WishesToRen();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].coaxType, CoaxType::Present);
   EXPECT_EQ(stored[0].shareUserId, mioId);
@@ -94,16 +82,7 @@ TEST_F(CoaxJourney, ThePartnerGivesWhatWasWishedForFromTheCoaxBoxAndTheAskerSees
   OpenChat(mio, "Ren");
   mio.Tap("menuButton");
   mio.Tap("coaxSendButton");
-  mio.WaitFor("coax_send_dialog");
-  mio.Advance(1);
-  mio.Tap("avatar_parts_icon_item/iconButton");
-  mio.WaitFor("coax_send_confirm_dialog");
-  mio.Tap("coax_send_confirm_dialog/presentButton");
-  mio.WaitFor("=You asked Ren for it.");
-  mio.Tap("common_dialog/okButton");
-  mio.Advance(0.5);
-  mio.Tap("coax_send_dialog/closeButton");
-  mio.WaitUntilGone("coax_send_dialog");
+  WishForFirstPiece(mio, "Ren");
   const std::vector<UserCoaxInfo> wishes = WishesToRen();
   ASSERT_EQ(wishes.size(), 1u);
   const int64_t piece = wishes[0].itemId;

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "base/lists.h"
-#include "tests/journeys/steps.h"
-#include "tests/support/broker.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
 namespace {
@@ -19,29 +18,16 @@ void TapNth(Player& player, const std::string& name, size_t n) {
   player.Tap(At(centre));
 }
 
-TEST(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server};
-  Player ren{server};
-  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
-  const int64_t mioId = couple.firstId;
-  const int64_t renId = couple.secondId;
+class DressUpJourney : public testing::Test, protected TwoPlayers {};
+
+TEST_F(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
+  MakeCouple();
   server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kCardigan, .num = 1}});
-  for (Player* player : {&mio, &ren}) {
-    player->Restart();
-    EnterGarden(*player);
-    player->Tap("#gardenUIScriptPair1Button");
-    player->WaitUntilGone("dummy_garden_canvas");
-    DismissNotices(*player);
-    // Over the shared side of the garden.
-    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
-  }
+  BothOnTheSharedLawn();
   // Mio walks onto the shared lawn, where Ren sees her.
-  const Vec2 lawn = mio.Look("farm102").at(0).rect.Center() + Vec2{-100, 260};
-  mio.Tap(At(lawn));
+  mio.Tap(Lawn(mio, {-100, 260}));
   mio.Advance(8);
-  ren.WaitFor("pairContainer", 5);
+  ren.WaitFor(kPartnersAvatar, 5);
   const std::string picture = Format("contents/thumbnail-data/default/{0}.png", mioId);
   const std::string pictureBefore = server.Get(picture).body;
 

@@ -1,7 +1,6 @@
 // What one partner does in the shared garden and in the chat shows on the other's screen at once: the avatars, their
 // actions, offers, presents and wishes.
-#include "tests/journeys/steps.h"
-#include "tests/support/broker.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
 namespace {
@@ -9,19 +8,16 @@ namespace {
 constexpr int64_t kCoaxOpenTaskId = 20030017;
 constexpr int64_t kCoupleOfferableTaskId = 20040018;
 constexpr int64_t kTwinBuns = 1007;  // Hair that may be given.
-constexpr auto kPartnersAvatar = "pairContainer";
 constexpr auto kOwnAvatar = "playerContainer";
 
 // Played as journeys of the first hour, a test each: one fixture cannot serve the suite beside plain tests.
-class PartnersJourney {
+class PartnersJourney : private TwoPlayers {
  public:
   PartnersJourney() {
-    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
-    mioId = couple.firstId;
-    renId = couple.secondId;
+    MakeCouple();
     for (const int64_t userId : {mioId, renId}) {
-      server.CompleteTask(userId, kCoaxOpenTaskId, couple.gardenId);
-      server.CompleteTask(userId, kCoupleOfferableTaskId, couple.gardenId);
+      server.CompleteTask(userId, kCoaxOpenTaskId, gardenId);
+      server.CompleteTask(userId, kCoupleOfferableTaskId, gardenId);
     }
     server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2},
                          {.itemType = ItemType::Property, .itemId = 1, .num = 5000}});
@@ -43,27 +39,6 @@ class PartnersJourney {
     if (!player.Sees(item)) player.Tap("menuButton");
     player.Tap(item);
   }
-
-  // A point of the shared lawn, by its offset from a plot of the shared farm, which lies in the same place on both
-  // screens.
-  static std::string Lawn(Player& player, Vec2 offset) {
-    return At(player.Look("farm102").at(0).rect.Center() + offset);
-  }
-
-  // Time passes in each app only while it is played.
-  void BothPlay(double seconds) {
-    for (double played = 0; played < seconds; played += 0.5) {
-      mio.Advance(0.5);
-      ren.Advance(0.5);
-    }
-  }
-
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server};
-  Player ren{server};
-  int64_t mioId = 0;
-  int64_t renId = 0;
 };
 
 // Ren arrives where Mio stands already: the two stand side by side. On the shared lawn a wave of Mio's plays on
@@ -146,16 +121,7 @@ void PartnersJourney::AWishAndAPresentReachThePartnerAtOnce() {
   OpenChat(ren, "Mio");
   OpenChat(mio, "Ren");
   TapMenuItem(mio, "coaxSendButton");
-  mio.WaitFor("coax_send_dialog");
-  mio.Advance(1);
-  mio.Tap("avatar_parts_icon_item/iconButton");
-  mio.WaitFor("coax_send_confirm_dialog");
-  mio.Tap("coax_send_confirm_dialog/presentButton");
-  mio.WaitFor("=You asked Ren for it.");
-  mio.Tap("common_dialog/okButton");
-  mio.Advance(0.5);
-  mio.Tap("coax_send_dialog/closeButton");
-  mio.WaitUntilGone("coax_send_dialog");
+  WishForFirstPiece(mio, "Ren");
   const std::string wish = mio.TextOf("chat_present_receive_scroll_item/iconToggle");
 
   ren.WaitFor("chat_present_receive_scroll_item", 10);

@@ -3,9 +3,7 @@
 #include "master/constants/user.h"
 #include "rules/heartplot.h"
 #include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/tutorial.h"
-#include "tests/journeys/steps.h"
-#include "tests/support/broker.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
 namespace {
@@ -27,23 +25,22 @@ std::vector<UserGardenInfo> SharedGardens(const UserDataInfo& data) {
   return gardens;
 }
 
-class Matching : public testing::Test {
+class Matching : public testing::Test, protected TwoPlayers {
  protected:
   Matching() {
-    Register(mio, "Mio");
-    Register(ren, "Ren");
-    mioId = mio.UserData().user->id;
-    renId = ren.UserData().user->id;
-    for (const int64_t userId : {mioId, renId}) {
-      server.CompleteTask(userId, kMatchingTaskId);
-      server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
-      // Both registered as women, whom the first filter would not show each other.
-      server.CallAs(userId, PairUpdateMatchingFilterApiRequest{});
-    }
-    for (Player* player : {&mio, &ren}) {
-      player->Restart();
-      EnterGarden(*player);
-    }
+    RegisterBoth();
+    OpenMatchingToBoth();
+    BothStartAgain();
+  }
+
+  // The server gives both the one garden they share, which one of them holds as its parent.
+  void ExpectOneSharedGarden() {
+    const auto mios = SharedGardens(server.UserData(mioId));
+    const auto rens = SharedGardens(server.UserData(renId));
+    ASSERT_EQ(mios.size(), 1);
+    ASSERT_EQ(rens.size(), 1);
+    EXPECT_EQ(mios[0].id, rens[0].id);
+    EXPECT_NE(mios[0].isParent, rens[0].isParent);
   }
 
   bool HasOfferBadge(Player& player) {
@@ -52,13 +49,6 @@ class Matching : public testing::Test {
     return std::ranges::any_of(player.Look("badge"),
                                [&](const Sighting& badge) { return area.Contains(badge.rect.Center()); });
   }
-
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server};
-  Player ren{server};
-  int64_t mioId = 0;
-  int64_t renId = 0;
 };
 
 TEST_F(Matching, ASwipeRightIsAcceptedFromTheReceivedOffersAndBothShareOneGarden) {
@@ -98,12 +88,7 @@ TEST_F(Matching, ASwipeRightIsAcceptedFromTheReceivedOffersAndBothShareOneGarden
   ren.Advance(4);
   DismissNotices(ren);
 
-  const auto mios = SharedGardens(server.UserData(mioId));
-  const auto rens = SharedGardens(server.UserData(renId));
-  ASSERT_EQ(mios.size(), 1);
-  ASSERT_EQ(rens.size(), 1);
-  EXPECT_EQ(mios[0].id, rens[0].id);
-  EXPECT_NE(mios[0].isParent, rens[0].isParent);
+  ExpectOneSharedGarden();
   EXPECT_EQ(SharedGardens(ren.UserData()).size(), 1);
 
   // Mio hears of it from the queue, without a restart.
@@ -209,11 +194,7 @@ TEST_F(Matching, AnIdTypedOnTheIdTabReachesItsPlayerWhoAcceptsFromTheList) {
   mio.Advance(4);
   DismissNotices(mio);
 
-  const auto mios = SharedGardens(server.UserData(mioId));
-  const auto rens = SharedGardens(server.UserData(renId));
-  ASSERT_EQ(mios.size(), 1);
-  ASSERT_EQ(rens.size(), 1);
-  EXPECT_EQ(mios[0].id, rens[0].id);
+  ExpectOneSharedGarden();
   EXPECT_EQ(SharedGardens(mio.UserData()).size(), 1);
   ren.Advance(3);
   DismissNotices(ren);
@@ -279,11 +260,7 @@ TEST_P(MatchingOnAFailingServer, StaysUsableAndInStep) {
   DismissNotices(mio);
   EXPECT_EQ(refusals, 1) << path;
 
-  const auto mios = SharedGardens(server.UserData(mioId));
-  const auto rens = SharedGardens(server.UserData(renId));
-  ASSERT_EQ(mios.size(), 1);
-  ASSERT_EQ(rens.size(), 1);
-  EXPECT_EQ(mios[0].id, rens[0].id);
+  ExpectOneSharedGarden();
   EXPECT_EQ(SharedGardens(mio.UserData()).size(), 1);
   EXPECT_EQ(SharedGardens(ren.UserData()).size(), 1);
   EXPECT_EQ(CardsOf(mio.UserData()), CardsOf(server.UserData(mioId)));

@@ -3,49 +3,18 @@
 #include "server/realtime/mq_names.h"
 #include "server/records/endpoints/mq.h"
 #include "server/records/mq_message.h"
-#include "tests/journeys/steps.h"
-#include "tests/support/broker.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
 namespace {
 
 using namespace MQMessageInfoExtensions;
 
-constexpr auto kPartnersAvatar = "pairContainer";
-constexpr auto kLandmark = "farm102";
-
-class Partners : public testing::Test {
+class Partners : public testing::Test, protected TwoPlayers {
  protected:
   Partners() {
-    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
-    mioId = couple.firstId;
-    renId = couple.secondId;
-    for (Player* player : {&mio, &ren}) {
-      StartInSharedGarden(*player);
-      // Over the shared side of the garden.
-      for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
-    }
-  }
-
-  // Where the avatar stands, seen from a plot of the shared farm, which lies in the same place on both screens.
-  static Vec2 Standing(Player& player, const std::string& avatar) {
-    return player.Look(avatar).at(0).rect.Center() - player.Look(kLandmark).at(0).rect.Center();
-  }
-  // A point of the shared lawn, by its offset from the landmark.
-  static std::string Lawn(Player& player, Vec2 offset) {
-    const Vec2 point = player.Look(kLandmark).at(0).rect.Center() + offset;
-    return At(point);
-  }
-
-  // Waits until the partner's avatar comes to rest on the other screen.
-  static Vec2 WhereItRests(Player& player) {
-    Vec2 seen = Standing(player, kPartnersAvatar);
-    for (int look = 0; look < 40; ++look) {
-      player.Advance(0.5);
-      const Vec2 now = Standing(player, kPartnersAvatar);
-      if (Distance(now, std::exchange(seen, now)) < 1) break;
-    }
-    return seen;
+    MakeCouple();
+    BothOnTheSharedLawn();
   }
 
   void Say(const std::string& line) {
@@ -54,13 +23,6 @@ class Partners : public testing::Test {
     mio.Tap("messageButton");
     mio.Advance(1.5);
   }
-
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server};
-  Player ren{server};
-  int64_t mioId = 0;
-  int64_t renId = 0;
 };
 
 TEST_F(Partners, SeeEachOtherWalkAndSpeakInOrderAndInTime) {
@@ -71,8 +33,7 @@ TEST_F(Partners, SeeEachOtherWalkAndSpeakInOrderAndInTime) {
   mio.Tap(Lawn(mio, {-100, 260}));
   mio.Advance(8);
   const Vec2 there = Standing(mio, "playerContainer");
-  ren.WaitFor(kPartnersAvatar, 5);
-  EXPECT_LT(Distance(WhereItRests(ren), there), 12);
+  EXPECT_LT(Distance(WhereThePartnerRests(ren), there), 12);
   mio.Shot("partners_walked");
   ren.Shot("partners_seen");
 
@@ -89,8 +50,7 @@ TEST_F(Partners, SeeEachOtherWalkAndSpeakInOrderAndInTime) {
 TEST_F(Partners, ForgedAndMalformedMessagesChangeNothing) {
   mio.Tap(Lawn(mio, {-100, 260}));
   mio.Advance(8);
-  ren.WaitFor(kPartnersAvatar, 5);
-  const Vec2 standing = WhereItRests(ren);
+  const Vec2 standing = WhereThePartnerRests(ren);
 
   // Eve knows where Ren's messages arrive, but she is nobody's partner. What is in Mio's name comes from Mio's own
   // account, as from an app gone wrong.
@@ -117,7 +77,7 @@ TEST_F(Partners, ForgedAndMalformedMessagesChangeNothing) {
   Say("Still here");
   ren.WaitFor("=Still here", 5);
 
-  EXPECT_LT(Distance(WhereItRests(ren), standing), 2);
+  EXPECT_LT(Distance(WhereThePartnerRests(ren), standing), 2);
   for (const char* text : {"=From Eve", "=Psst", "=Your password?"}) EXPECT_FALSE(ren.Sees(text)) << text;
   ren.Shot("partners_after_forgeries");
 }

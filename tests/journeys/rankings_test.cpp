@@ -1,8 +1,5 @@
 #include "server/records/endpoints/couple.h"
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/tutorial.h"
-#include "tests/journeys/steps.h"
-#include "tests/support/broker.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
 namespace {
@@ -117,25 +114,15 @@ TEST(Rankings, TheCouplesTabShowsThePairsOwnRowWithoutOffers) {
 
 // An offer from a row of the gardens' ranking reaches that player on their own app, who finds it among the offers.
 TEST(Rankings, AnOfferFromARowOfTheGardensTabReachesThatPlayer) {
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server};
-  Player ren{server};
-  Register(mio, "Mio");
-  Register(ren, "Ren");
-  const int64_t mioId = mio.UserData().user->id;
-  const int64_t renId = ren.UserData().user->id;
-  for (const int64_t userId : {mioId, renId}) {
-    server.CompleteTask(userId, kMatchingTaskId);
-    server.CompleteTask(userId, kRankingTask);
-    server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
-    server.CallAs(userId, PairUpdateMatchingFilterApiRequest{});
-  }
-  for (Player* player : {&mio, &ren}) {
-    player->Restart();
-    EnterGarden(*player);
-    player->AllowError("PairingDialogUIScript");
-  }
+  TwoPlayers pair;
+  Player& mio = pair.mio;
+  Player& ren = pair.ren;
+  DevServer& server = pair.server;
+  pair.RegisterBoth();
+  pair.OpenMatchingToBoth();
+  for (const int64_t userId : {pair.mioId, pair.renId}) server.CompleteTask(userId, kRankingTask);
+  for (Player* player : {&mio, &ren}) player->AllowError("PairingDialogUIScript");
+  pair.BothStartAgain();
 
   mio.Tap("gpRankingButton");
   mio.WaitFor("ranking_dialog");

@@ -134,6 +134,37 @@ TEST(Start, MaintenanceStopsAtItsNotice) {
   EXPECT_FALSE(mio.Sees("userRegistrationButton"));
 }
 
+// The start stops at the error, as at maintenance: the title offers no way on until the app starts again. An answer
+// that cannot be read is told as such; a call that times out brings no text of the server's to tell.
+TEST(Start, AStatusThatCannotBeReadOrNeverComesStopsAtItsError) {
+  const struct {
+    FaultKind kind;
+    std::string shot;
+    std::string text;
+  } cases[] = {
+      {FaultKind::Garble, "start_status_unreadable", "~Returning to the title screen."},
+      {FaultKind::Stall, "start_status_timed_out", ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.shot);
+    DevServer server;
+    server.Inject({.path = "info/status", .kind = row.kind});
+    Player mio(server);
+    mio.AllowError("info/status");
+    mio.AllowError("Json Decoding");
+    if (row.kind == FaultKind::Stall) mio.Hurry(35);
+    mio.WaitFor("common_dialog/[ERROR]", 120);
+    mio.Advance(1);
+    mio.Shot(row.shot);
+    EXPECT_EQ(mio.Look("common_dialog").size(), 1);
+    if (!row.text.empty()) EXPECT_TRUE(mio.Sees("common_dialog/" + row.text));
+    mio.Tap("common_dialog/[OK]");
+    mio.Advance(5);
+    EXPECT_FALSE(mio.Sees("common_dialog") || mio.Sees("userRegistrationButton") || mio.Sees("[TAP_TO_START]"));
+    server.ClearFaults();
+  }
+}
+
 TEST(Start, GetsInOnceTheServerIsBack) {
   DevServer server;
   server.Stop();

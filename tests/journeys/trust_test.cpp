@@ -8,8 +8,7 @@
 #include "server/realtime/mq_names.h"
 #include "server/records/endpoints/mq.h"
 #include "server/records/mq_message.h"
-#include "tests/journeys/steps.h"
-#include "tests/support/broker.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
 namespace {
@@ -66,41 +65,18 @@ void Try(const std::vector<Attempt>& attempts) {
   }
 }
 
-// Two partners on the real broker.
-struct Pair {
-  // After a restart the broker has forgotten the queues and the accounts: each app makes its own anew when it next
-  // publishes. The broker is gone a moment first, which the apps log.
-  void RestartTheBroker() {
-    for (Player* player : {&mio, &ren}) player->AllowError("MQConnection error");
-    broker.Stop();
-    broker.Start();
-  }
-
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server};
-  Player ren{server};
-  int64_t mioId = 0;
-  int64_t renId = 0;
-  int64_t gardenId = 0;
-};
+// After a restart the broker has forgotten the queues and the accounts: each app makes its own anew when it next
+// publishes. The broker is gone a moment first, which the apps log.
+void RestartTheBroker(TwoPlayers& pair) {
+  for (Player* player : {&pair.mio, &pair.ren}) player->AllowError("MQConnection error");
+  pair.broker.Stop();
+  pair.broker.Start();
+}
 
 // Both of proven age, where age verification is asked for, so that the chat shows all they write.
-struct ChattingPair : Pair {
+struct ChattingPair : TwoPlayers {
   ChattingPair() {
-    Register(mio, "Mio", "=JAPAN");
-    Register(ren, "Ren", "=JAPAN");
-    mioId = mio.UserData().user->id;
-    renId = ren.UserData().user->id;
-    for (const int64_t userId : {mioId, renId}) {
-      server.CompleteTask(userId, kMatchingTaskId);
-      server.SetCertImageStatus(userId);
-    }
-    gardenId = server.Pair(mioId, renId);
-    for (Player* player : {&mio, &ren}) {
-      player->Restart();
-      EnterGarden(*player);
-    }
+    MakeProvenPair();
     OpenChat(mio, "Ren");
     OpenChat(ren, "Mio");
   }
@@ -142,7 +118,7 @@ TEST(Trust, AThirdPlayerNeitherSpeaksForAPartnerInTheChatNorReadsTheirQueue) {
   EXPECT_EQ(Count(ren, "Hello Ren"), 1);
   ren.Shot("trust_chat_after_attempts");
 
-  pair.RestartTheBroker();
+  RestartTheBroker(pair);
   Send(ren, "Are you there?");
   Send(mio, "Back again");
   ren.WaitFor("=Back again", 10);
@@ -160,44 +136,18 @@ TEST(Trust, AThirdPlayerNeitherSpeaksForAPartnerInTheChatNorReadsTheirQueue) {
   mio.Shot("trust_chat_partner_after_restart");
 }
 
-constexpr auto kPartnersAvatar = "pairContainer";
-constexpr auto kLandmark = "farm102";
-
 // Both on the shared side of the pair's garden, each seeing the other's avatar.
-struct GardeningPair : Pair {
+struct GardeningPair : TwoPlayers {
   GardeningPair() {
-    const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
-    mioId = couple.firstId;
-    renId = couple.secondId;
-    gardenId = couple.gardenId;
-    for (Player* player : {&mio, &ren}) {
-      StartInSharedGarden(*player);
-      for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
-    }
+    MakeCouple();
+    BothOnTheSharedLawn();
   }
 
-  // Where the avatar stands, seen from a plot of the shared farm, which lies in the same place on both screens.
-  static Vec2 Standing(Player& player, const std::string& avatar) {
-    return player.Look(avatar).at(0).rect.Center() - player.Look(kLandmark).at(0).rect.Center();
-  }
-
-  // Mio walks to a point of the shared lawn, by its offset from the landmark, and Ren sees where she stops.
+  // Mio walks to a point of the shared lawn, by its offset from the landmark; gives where she stops on her screen.
   Vec2 WalkMio(Vec2 offset) {
-    mio.Tap(At(mio.Look(kLandmark).at(0).rect.Center() + offset));
+    mio.Tap(Lawn(mio, offset));
     mio.Advance(8);
     return Standing(mio, "playerContainer");
-  }
-
-  // Waits until Mio's avatar comes to rest on Ren's screen.
-  Vec2 WhereRenSeesMio() {
-    ren.WaitFor(kPartnersAvatar, 5);
-    Vec2 seen = Standing(ren, kPartnersAvatar);
-    for (int look = 0; look < 40; ++look) {
-      ren.Advance(0.5);
-      const Vec2 now = Standing(ren, kPartnersAvatar);
-      if (Distance(now, std::exchange(seen, now)) < 1) break;
-    }
-    return seen;
   }
 };
 
@@ -205,7 +155,7 @@ TEST(Trust, AThirdPlayerCannotMoveOrSendAwayAPartnerInTheLiveGarden) {
   GardeningPair pair;
   Player& ren = pair.ren;
   const Vec2 there = pair.WalkMio({-100, 260});
-  const Vec2 seen = pair.WhereRenSeesMio();
+  const Vec2 seen = WhereThePartnerRests(ren);
   EXPECT_LT(Distance(seen, there), 12);
 
   ApiUser eve = pair.server.NewUser("Eve");
@@ -221,17 +171,17 @@ TEST(Trust, AThirdPlayerCannotMoveOrSendAwayAPartnerInTheLiveGarden) {
   }
   Try(EvesAttempts(asEve, pair.mioId, pair.renId, away));
   ren.Advance(3);
-  EXPECT_LT(Distance(pair.WhereRenSeesMio(), seen), 2);
+  EXPECT_LT(Distance(WhereThePartnerRests(ren), seen), 2);
   ren.Shot("trust_garden_after_forgeries");
 
   // Once each app has published again, it is connected anew, and Mio's walk shows on Ren's screen once more.
-  pair.RestartTheBroker();
+  RestartTheBroker(pair);
   pair.WalkMio({-220, 260});
-  ren.Tap(At(ren.Look(kLandmark).at(0).rect.Center() + Vec2{100, 260}));
+  ren.Tap(Lawn(ren, {100, 260}));
   ren.Advance(8);
   const Vec2 elsewhere = pair.WalkMio({-340, 260});
   ASSERT_GT(Distance(elsewhere, there), 100);
-  EXPECT_LT(Distance(pair.WhereRenSeesMio(), elsewhere), 12);
+  EXPECT_LT(Distance(WhereThePartnerRests(ren), elsewhere), 12);
   ren.Shot("trust_garden_after_restart");
 }
 

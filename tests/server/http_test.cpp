@@ -36,9 +36,14 @@ TEST_F(HttpClient, NeverRepeatsAPostWhoseConnectionDropped) {
   server.Expect("buy", {});
   server.Expect("buy", {.kind = ScriptedServer::Reply::Kind::Drop});
   EXPECT_TRUE(Await(Http::Send(request)).IsSuccess());
-  EXPECT_EQ(Await(Http::Send(request)).state, HttpRequestState::Error);
+  // The server closes the pooled connection as the request comes in on it.
+  const HttpResponse cut = Await(Http::Send(request));
+  EXPECT_EQ(cut.state, HttpRequestState::Error);
+  EXPECT_TRUE(cut.isCutOff);
   EXPECT_THAT(server.TakePaths(), ElementsAre("buy", "buy"));
-  EXPECT_TRUE(Await(Http::Send(request)).IsSuccess());
+  const HttpResponse answered = Await(Http::Send(request));
+  EXPECT_TRUE(answered.IsSuccess());
+  EXPECT_FALSE(answered.isCutOff);
 }
 
 TEST_F(HttpClient, WebRequestsTrustTheExtraRootAndFailOnAnErrorStatus) {

@@ -40,6 +40,13 @@ Reply Refusal(int status, int errorCode, std::string_view message = "") {
           500};
 }
 
+std::string RequestIdOf(const ScriptedServer::Request& request) {
+  const auto header = std::ranges::find_if(request.headers, [](const std::string& line) {
+    return line.starts_with(Format("{0}: ", VornApiHeaderNames::kRequestId));
+  });
+  return header == request.headers.end() ? "" : header->substr(header->find(' ') + 1);
+}
+
 class Pipeline : public ScriptedClientTest {
  protected:
   Subscription Fetch(RequestOptions options = {}) {
@@ -110,7 +117,6 @@ TEST_F(Pipeline, EachFailureHasItsOutcome) {
       {{{"<html>", 502}}, {notice, "title"}},
       {{{"null"}}, {notice, "title"}},
       {{{"", 302, "Location: " + elsewhere + "\r\n"}}, {network}},
-      {{{.kind = Reply::Kind::Drop}}, {Text("[NETWORK_ERROR]"), "title"}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(&row - cases);
@@ -150,17 +156,33 @@ TEST_F(Pipeline, ACallKeepsItsRequestIdThroughATimeOutAndTheNewSessionAfterIt) {
 
   std::vector<std::string> ids;
   for (const auto& request : server.Requests()) {
-    if (request.path != kFetch) continue;
-    const auto header = std::ranges::find_if(request.headers, [](const std::string& line) {
-      return line.starts_with(Format("{0}: ", VornApiHeaderNames::kRequestId));
-    });
-    ids.push_back(header == request.headers.end() ? "" : header->substr(header->find(' ') + 1));
+    if (request.path == kFetch) ids.push_back(RequestIdOf(request));
   }
   ASSERT_EQ(ids.size(), 3u);
   EXPECT_THAT(server.TakePaths(), ElementsAre(kSession, kFetch, kFetch));
   EXPECT_EQ(ids[0].size(), 36u);
   EXPECT_EQ(ids[1], ids[0]);
   EXPECT_NE(ids[2], ids[0]);
+}
+
+// As when the server closes an idle connection just as the request goes out on it.
+TEST_F(Pipeline, ACallCutOffBeforeItsAnswerGoesOnceMoreUnderItsIdAndThenFails) {
+  server.Expect(kFetch, Success("{}"));
+  Finish(Fetch());
+  server.Expect(kFetch, {.kind = Reply::Kind::Drop});
+  server.Expect(kFetch, Success("{}"));
+  Finish(Fetch());
+  EXPECT_THAT(TakeEvents(), ElementsAre("answer", "answer"));
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(RequestIdOf(requests[1]), RequestIdOf(requests[2]));
+  EXPECT_NE(RequestIdOf(requests[0]), RequestIdOf(requests[1]));
+
+  for (int cut = 0; cut < 2; ++cut) server.Expect(kFetch, {.kind = Reply::Kind::Drop});
+  Finish(Fetch());
+  EXPECT_THAT(TakeEvents(), ElementsAre(Text("[NETWORK_ERROR]"), "title"));
+  EXPECT_THAT(server.TakePaths(), ElementsAre(kFetch, kFetch, kFetch, kFetch, kFetch));
+  EXPECT_FALSE(IsRunningSendRequest() || loadingView.IsHeld());
 }
 
 TEST_F(Pipeline, ADisposedRequestReleasesOnlyWhatItHolds) {

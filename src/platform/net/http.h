@@ -45,6 +45,9 @@ struct HttpResponse {
   std::string body;
   std::string error;
   std::string redirectUri;  // empty unless the request was redirected
+  // The server closed the connection before any byte of an answer, as it may close an idle one just as a request goes
+  // out on it. Whether it acted on the request is unknown.
+  bool isCutOff = false;
 
   bool IsSuccess() const { return state == HttpRequestState::Finished && statusCode / 100 == 2; }
 };

@@ -164,6 +164,10 @@ class Transfer final : public QObject {
     if (!isAnswer || response.statusCode == 0) {
       response.state =
           error == QNetworkReply::OperationCanceledError ? HttpRequestState::Aborted : HttpRequestState::Error;
+      // The connection ended before any answer: the server closed it, or Qt found it closed and would have sent the
+      // request again on another, had the body rewound.
+      response.isCutOff = response.statusCode == 0 &&
+                          (error == QNetworkReply::ContentReSendError || error == QNetworkReply::RemoteHostClosedError);
       return response;
     }
     response.body = _reply->readAll().toStdString();

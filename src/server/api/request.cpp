@@ -129,7 +129,12 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call) {
   const Hold gate = TakeGate(url);
 
   Hold loadingView = call.options.displayLoadingView ? ApiHooks().showLoadingView() : Hold();
-  const HttpResponse response = co_await ApiHooks().sendHttp(BuildRequest(call, url));
+  HttpResponse response = co_await ApiHooks().sendHttp(BuildRequest(call, url));
+  // The server keeps the answer to each request id, so a second sending under the same id is never applied twice.
+  if (response.isCutOff) {
+    LogWarning("【Resent】: the connection closed before the answer");
+    response = co_await ApiHooks().sendHttp(BuildRequest(call, url));
+  }
   loadingView.Release();
   LogStatus(response);
   if (response.state == HttpRequestState::Aborted) co_await Observable<Unit>::Empty();

@@ -1,0 +1,49 @@
+// Two players, each in an app of their own, on one development server with the broker of their live channel.
+#pragma once
+
+#include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
+
+namespace velmora {
+
+// A plot of the shared farm, which lies in the same place on both partners' screens.
+inline constexpr auto kLandmark = "farm102";
+inline constexpr auto kPartnersAvatar = "pairContainer";
+
+// Where the avatar stands, seen from the landmark.
+Vec2 Standing(Player& player, const std::string& avatar);
+// A point of the shared lawn, by its offset from the landmark.
+std::string Lawn(Player& player, Vec2 offset);
+// Waits until the partner's avatar comes to rest on the player's screen, and gives where it stands.
+Vec2 WhereThePartnerRests(Player& player);
+
+// From the chat menu's wish button: asks the partner for the first piece of the list, and closes the list.
+void WishForFirstPiece(Player& player, const std::string& partnerName);
+
+struct TwoPlayers {
+  // Mio and Ren become a couple, as RegisterCouple makes one.
+  void MakeCouple();
+  // Both of proven age, where age verification is asked for, paired on the server and back in their gardens.
+  void MakeProvenPair();
+  // Registers both, as Register does, and notes their ids.
+  void RegisterBoth(const std::string& country = "=USA");
+  // Past the task that opens matching, of age, and with a filter that shows them to each other: both registered as
+  // women, whom the first filter would not show each other.
+  void OpenMatchingToBoth();
+  // Both apps start again into their gardens, where they learn what the server changed.
+  void BothStartAgain();
+  // Both start again into the shared garden and look over its shared side.
+  void BothOnTheSharedLawn();
+  // Time passes in each app only while it is played.
+  void BothPlay(double seconds);
+
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio{server};
+  Player ren{server};
+  int64_t mioId = 0;
+  int64_t renId = 0;
+  int64_t gardenId = 0;
+};
+
+}  // namespace velmora
