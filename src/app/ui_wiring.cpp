@@ -87,6 +87,7 @@ void WireEvents() {
   SceneHooks().luskenCollaborationSpotShown = LuskenCollaborationUtil::OnSpotShown;
   SceneHooks().isCollectionEventShown = CollectionEventUtil::IsSpotShown;
   SceneHooks().fetchCollectionEventRewards = CollectionEventUtil::FetchReceivableRewardsObservable;
+  // The spots' badges follow two of the screen's badge rules.
   BadgeManager::SubScribeGardenFieldObjectBadgeFunc();
   SceneHooks().showsCollectionEventBadge = BadgeManager::IsShowGardenCollectionEventPropertyBadge;
   SceneHooks().showsOshamasBadge = BadgeManager::IsShowGardenOshamasPropertyBadge;
