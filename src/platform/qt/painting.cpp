@@ -152,6 +152,8 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   }
   painter.save();
   painter.resetTransform();
+  // What lies under the ground has just been cleared, so its picture is copied rather than blended, which costs less.
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
   PaintEachPiece(painter, pieces, [&](const QRect*) { painter.drawImage(area.topLeft(), _picture); });
   painter.restore();
 }

@@ -20,7 +20,8 @@ void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affi
 // long as it stays the same. The picture is made once the ground has been painted twice alike.
 class GroundPicture {
  public:
-  // Paints the run of ground items at the front of the world, within each of `pieces` if there are any.
+  // Paints the run of ground items at the front of the world, within each of `pieces` if there are any, onto what has
+  // just been cleared: its picture is copied as it stands.
   void Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground, std::span<const QRect> pieces);
 
  private:
