@@ -192,6 +192,11 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
       {"turns", [&] { faller.SetRotation(30); }},
       {"fades out", [&] { faller.SetAlpha(0); }},
       {"comes back", [&] { faller.SetAlpha(1); }},
+      {"changes with another far off",
+       [&] {
+         still.SetTint(kRed);
+         faller.SetPosition({3, 0, -1});
+       }},
       {"hides", [&] { still.SetActive(false); }},
       {"comes in", [&] { newcomer = Block("newcomer", {-0.5f, 0, 0}, kRed); }},
       {"goes", [&] { walker.Destroy(); }},

@@ -20,6 +20,30 @@ namespace {
 // Smoothed edges reach a little beyond the item.
 constexpr qreal kFringe = 2;
 
+// The raster engine shares out a fill of 96 lines or more among a pool of threads, each woken for its part. For the
+// small areas that change in a frame at rest, waking them costs more than the fill: such areas are painted in pieces
+// short enough for this thread alone, each with a plain rectangle for a clip, which also spares the engine the slower
+// painting through a clip of many rectangles. A large repaint, as when the camera moves, keeps the pool.
+constexpr int kPieceLines = 90;
+constexpr qreal kSmallShareOfDevice = 0.25;
+
+// The pieces of a small area, in the painter's own units, to be painted one after the other; none for a large one.
+std::vector<QRect> PiecesOf(const QRegion& area, const QPaintDevice& device) {
+  const qreal pixelRatio = device.devicePixelRatio();
+  qint64 pixels = 0;
+  for (const QRect& rect : area) pixels += static_cast<qint64>(rect.width()) * rect.height();
+  const qreal devicePixels = static_cast<qreal>(device.width()) * device.height() / (pixelRatio * pixelRatio);
+  if (static_cast<qreal>(pixels) > kSmallShareOfDevice * devicePixels) return {};
+  const int lines = std::max(1, static_cast<int>(kPieceLines / pixelRatio));
+  std::vector<QRect> pieces;
+  for (const QRect& rect : area) {
+    for (int top = rect.top(); top <= rect.bottom(); top += lines) {
+      pieces.emplace_back(rect.left(), top, rect.width(), std::min(lines, rect.bottom() + 1 - top));
+    }
+  }
+  return pieces;
+}
+
 // The software renderer draws on the main thread, so the node may call into its item.
 class PaintNode : public QSGRenderNode {
  public:
@@ -45,14 +69,28 @@ class PaintNode : public QSGRenderNode {
     // An item that has scrolled wholly out of its view comes with an empty region.
     if (!painter || (state->clipRegion() && state->clipRegion()->isEmpty())) return;
     painter->resetTransform();
-    if (state->clipRegion()) painter->setClipRegion(*state->clipRegion());
-    painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    _item->Paint(*painter);
+    const QRegion* area = state->clipRegion();
+    const std::vector<QRect> pieces = area ? PiecesOf(*area, *painter->device()) : std::vector<QRect>();
+    if (pieces.empty()) {
+      if (area) painter->setClipRegion(*area);
+      return Paint(*painter);
+    }
+    for (const QRect& piece : pieces) {
+      painter->save();
+      painter->setClipRect(piece);
+      Paint(*painter);
+      painter->restore();
+    }
   }
 
  private:
+  void Paint(QPainter& painter) const {
+    painter.setTransform(matrix()->toTransform());
+    _item->Paint(painter);
+  }
+
   QPointer<const PaintedItem> _item;
   QRectF _area;
   bool _isOpaque = false;
@@ -400,9 +438,13 @@ void WorldViewItem::Paint(QPainter& painter) const {
   }
   if (!inWindow.isEmpty()) {
     QPainter picture(&_picture);
-    picture.setClipRegion(inWindow);
+    const std::vector<QRect> pieces = PiecesOf(inWindow, _picture);
     picture.setCompositionMode(QPainter::CompositionMode_Source);
-    picture.fillRect(inWindow.boundingRect(), Qt::transparent);
+    if (pieces.empty()) {
+      picture.setClipRegion(inWindow);
+      picture.fillRect(inWindow.boundingRect(), Qt::transparent);
+    }
+    for (const QRect& piece : pieces) picture.fillRect(piece, Qt::transparent);
     picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
     picture.setTransform(toWindow);
     // Unless the world has changed since the last refresh, which keeps the list of what it found.
@@ -424,9 +466,9 @@ void WorldViewItem::Paint(QPainter& painter) const {
       return false;
     };
     if (isListed) {
-      PaintWorld(picture, camera, _items, &_ground, isWanted);
+      PaintWorld(picture, camera, _items, &_ground, isWanted, pieces);
     } else {
-      PaintWorld(picture, camera, &_ground, isWanted);
+      PaintWorld(picture, camera, BuildDrawList(camera), &_ground, isWanted, pieces);
     }
   }
   painter.resetTransform();

@@ -71,6 +71,20 @@ void PaintPolygon(QPainter& painter, const GroundPolygon& polygon, const DrawIte
   painter.setPen(Qt::NoPen);
 }
 
+// Paints within each of the pieces in turn, each a rectangle of the device that it is given, or through the painter's
+// clip, with none given, if there are no pieces.
+template <class Paint>
+void PaintEachPiece(QPainter& painter, std::span<const QRect> pieces, Paint paint) {
+  if (pieces.empty()) return paint(nullptr);
+  const QTransform transform = painter.transform();
+  for (const QRect& piece : pieces) {
+    painter.resetTransform();
+    painter.setClipRect(piece);
+    painter.setTransform(transform);
+    paint(&piece);
+  }
+}
+
 // The background and what lies flat under everything else.
 void PaintGround(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground) {
   painter.fillRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y), ToQt(camera.background));
@@ -114,7 +128,8 @@ void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affi
   painter.setOpacity(baseOpacity);
 }
 
-void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground) {
+void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground,
+                          std::span<const QRect> pieces) {
   Scene scene{camera, painter.transform(), painter.device()->devicePixelRatio(), {}};
   for (const DrawItem& item : ground)
     scene.pieces.push_back({{item.polygons.begin(), item.polygons.end()}, item.position, item.scale, item.tint});
@@ -122,7 +137,7 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   _scene = std::move(scene);
   if (!isStill) {
     _picture = {};
-    return PaintGround(painter, camera, ground);
+    return PaintEachPiece(painter, pieces, [&](const QRect*) { PaintGround(painter, camera, ground); });
   }
 
   const QRect area = _scene.toDevice.mapRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y)).toAlignedRect();
@@ -137,7 +152,9 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   }
   painter.save();
   painter.resetTransform();
-  painter.drawImage(area.topLeft(), _picture);
+  // What lies under the ground has just been cleared, so its picture is copied rather than blended, which costs less.
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  PaintEachPiece(painter, pieces, [&](const QRect*) { painter.drawImage(area.topLeft(), _picture); });
   painter.restore();
 }
 
@@ -147,23 +164,38 @@ void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept,
 }
 
 void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawItem> items, GroundPicture* kept,
-                const std::function<bool(size_t index, const DrawItem& item)>& isWanted) {
+                const std::function<bool(size_t index, const DrawItem& item)>& isWanted,
+                std::span<const QRect> pieces) {
   constexpr Affine kFromCanvas{1, 0, 0, -1, 0, kCanvasSize.y};
   const auto groundEnd = std::ranges::find_if_not(items, [](const DrawItem& item) { return item.sprites.empty(); });
   const std::span<const DrawItem> ground(items.begin(), groundEnd);
   if (kept) {
-    kept->Paint(painter, camera, ground);
+    kept->Paint(painter, camera, ground, pieces);
   } else {
-    PaintGround(painter, camera, ground);
+    PaintEachPiece(painter, pieces, [&](const QRect*) { PaintGround(painter, camera, ground); });
   }
 
-  painter.setPen(Qt::NoPen);
+  // Each piece paints only the items that reach into it, by where they lie in the device.
+  struct Wanted {
+    const DrawItem* item;
+    QRectF bounds;
+  };
+  constexpr qreal kSmoothing = 2;
+  std::vector<Wanted> wanted;
   for (auto at = groundEnd; at != items.end(); ++at) {
-    const DrawItem& item = *at;
-    if (isWanted && !isWanted(static_cast<size_t>(at - items.begin()), item)) continue;
-    for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
-    if (!item.sprites.empty()) PaintSprites(painter, item.sprites, kFromCanvas * item.toCanvas, item.tint);
+    if (isWanted && !isWanted(static_cast<size_t>(at - items.begin()), *at)) continue;
+    const QRectF bounds = pieces.empty() ? QRectF() : painter.transform().mapRect(CanvasBounds(*at));
+    wanted.push_back({&*at, bounds.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing)});
   }
+  painter.setPen(Qt::NoPen);
+  PaintEachPiece(painter, pieces, [&](const QRect* piece) {
+    for (const Wanted& each : wanted) {
+      if (piece && !each.bounds.intersects(*piece)) continue;
+      const DrawItem& item = *each.item;
+      for (const GroundPolygon& polygon : item.polygons) PaintPolygon(painter, polygon, item, camera);
+      if (!item.sprites.empty()) PaintSprites(painter, item.sprites, kFromCanvas * item.toCanvas, item.tint);
+    }
+  });
 }
 
 QRectF CanvasBounds(const DrawItem& item) {

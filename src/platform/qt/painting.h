@@ -20,8 +20,9 @@ void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affi
 // long as it stays the same. The picture is made once the ground has been painted twice alike.
 class GroundPicture {
  public:
-  // Paints the run of ground items at the front of the world.
-  void Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground);
+  // Paints the run of ground items at the front of the world, within each of `pieces` if there are any, onto what has
+  // just been cleared: its picture is copied as it stands.
+  void Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground, std::span<const QRect> pieces);
 
  private:
   struct Piece {
@@ -50,9 +51,11 @@ class GroundPicture {
 // may leave out, by `isWanted`, the items above the ground that lie wholly outside what it paints again.
 void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* ground = nullptr,
                 const std::function<bool(size_t index, const DrawItem& item)>& isWanted = {});
-// The same, of a draw list that the camera gave while the world was as it is now.
+// The same, of a draw list that the camera gave while the world was as it is now. Given `pieces`, rectangles of the
+// painter's device, it paints within each of them in turn rather than through the painter's clip.
 void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawItem> items, GroundPicture* ground,
-                const std::function<bool(size_t index, const DrawItem& item)>& isWanted);
+                const std::function<bool(size_t index, const DrawItem& item)>& isWanted,
+                std::span<const QRect> pieces = {});
 
 // What part of the canvas, counted from the top left, an item of the world covers.
 QRectF CanvasBounds(const DrawItem& item);

@@ -55,10 +55,10 @@ WorldNode::Trigger& WorldNode::EnsureTrigger() {
 }
 
 void WorldNode::UpdateTriggers() {
-  // While nothing has moved, come, gone or changed its collider, every trigger touches what it touched. What the
-  // handlers below change is looked at in the next frame.
+  // While nothing has moved, come, gone or changed its collider, every trigger touches what it touched, however the
+  // garden's life changes the look of things at rest. What the handlers below change is looked at in the next frame.
   static uint64_t lookedAt = 0;
-  if (std::exchange(lookedAt, _generation) == _generation) return;
+  if (std::exchange(lookedAt, _placeGeneration) == _placeGeneration) return;
   std::erase_if(triggers, [](const WorldObject& object) { return !object; });
   for (const WorldObject& object : std::vector(triggers)) {
     const std::optional<Box> box = object.WorldCollider();

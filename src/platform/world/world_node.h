@@ -26,8 +26,14 @@ class WorldNode : public Node {
   static bool TakeChanged();
   // Another whenever anything changes, what is not drawn included: what was found of the world holds while it stays.
   static uint64_t Generation() { return _generation; }
+  // Another whenever anything moves, comes, goes, or changes its collider or layer, but not for a change of look alone:
+  // what touches what holds while it stays.
+  static uint64_t PlaceGeneration() { return _placeGeneration; }
   // A change that is not drawn, such as to a collider.
-  static void NoteUnseenChange() { ++_generation; }
+  static void NoteUnseenChange() {
+    ++_generation;
+    ++_placeGeneration;
+  }
   static void UpdateTriggers();
 
   WorldObject Handle() { return WorldObject(weak_from_this()); }
@@ -56,7 +62,7 @@ class WorldNode : public Node {
   bool IsActiveInHierarchy() const override { return isActive && (!parent || parent->IsActiveInHierarchy()); }
   void SetActive(bool value) override { Change(isActive, value); }
   float Alpha() const override { return tint.a; }
-  void SetAlpha(float value) override { Change(tint.a, value); }
+  void SetAlpha(float value) override { ChangeLook(tint.a, value); }
   float Scale() const override { return scale; }
   void SetScale(float value) override { Change(scale, value); }
   float Rotation() const override { return rotation; }
@@ -90,9 +96,16 @@ class WorldNode : public Node {
     NoteChange();
     version = NextVersion();
   }
+  // The same for a change to how it looks alone, which moves nothing.
+  void MarkLookChanged() {
+    _hasChanged = true;
+    ++_generation;
+    version = NextVersion();
+  }
   static void NoteChange() {
     _hasChanged = true;
     ++_generation;
+    ++_placeGeneration;
   }
 
  protected:
@@ -105,9 +118,14 @@ class WorldNode : public Node {
   void Change(T& field, T value) {
     if (std::exchange(field, value) != value) MarkChanged();
   }
+  template <class T>
+  void ChangeLook(T& field, T value) {
+    if (std::exchange(field, value) != value) MarkLookChanged();
+  }
 
   static inline bool _hasChanged = false;
   static inline uint64_t _generation = 0;
+  static inline uint64_t _placeGeneration = 0;
   static inline uint64_t _lastVersion = 0;
   std::unique_ptr<Trigger> _trigger;
 };

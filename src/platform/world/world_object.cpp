@@ -15,6 +15,15 @@ void Write(const WorldObject& object, Field WorldNode::* field, Value&& value) {
   node->*field = std::forward<Value>(value);
 }
 
+// What changes only how it is drawn, which leaves what touches what as it was.
+template <class Field, class Value>
+void WriteLook(const WorldObject& object, Field WorldNode::* field, Value&& value) {
+  WorldNode* node = WorldNode::Of(object);
+  if (!node || node->*field == value) return;
+  node->MarkLookChanged();
+  node->*field = std::forward<Value>(value);
+}
+
 // What is not drawn, such as a collider.
 template <class Field, class Value>
 void WriteUnseen(const WorldObject& object, Field WorldNode::* field, Value&& value) {
@@ -94,19 +103,19 @@ int WorldObject::Layer() const { return node() ? WorldNode::Of(*this)->Effective
 
 void WorldObject::SetLocalPosition(Vec3 position) const { Write(*this, &WorldNode::localPosition, position); }
 void WorldObject::SetSprites(std::vector<Sprite> sprites) const {
-  Write(*this, &WorldNode::sprites, std::move(sprites));
+  WriteLook(*this, &WorldNode::sprites, std::move(sprites));
 }
-void WorldObject::SetStance(Stance stance) const { Write(*this, &WorldNode::stance, stance); }
-void WorldObject::SetFlipped(bool isFlipped) const { Write(*this, &WorldNode::isFlipped, isFlipped); }
-void WorldObject::SetTint(Color tint) const { Write(*this, &WorldNode::tint, tint); }
-void WorldObject::SetDrawOrder(DrawOrder order) const { Write(*this, &WorldNode::drawOrder, order); }
-void WorldObject::SetDrawnAsGroup(bool isGroup) const { Write(*this, &WorldNode::isGroup, isGroup); }
+void WorldObject::SetStance(Stance stance) const { WriteLook(*this, &WorldNode::stance, stance); }
+void WorldObject::SetFlipped(bool isFlipped) const { WriteLook(*this, &WorldNode::isFlipped, isFlipped); }
+void WorldObject::SetTint(Color tint) const { WriteLook(*this, &WorldNode::tint, tint); }
+void WorldObject::SetDrawOrder(DrawOrder order) const { WriteLook(*this, &WorldNode::drawOrder, order); }
+void WorldObject::SetDrawnAsGroup(bool isGroup) const { WriteLook(*this, &WorldNode::isGroup, isGroup); }
 void WorldObject::SetLayer(int layer) const { Write(*this, &WorldNode::layer, layer); }
 void WorldObject::SetCollider(Box box) const { WriteUnseen(*this, &WorldNode::collider, box); }
 void WorldObject::RemoveCollider() const { WriteUnseen(*this, &WorldNode::collider, std::nullopt); }
 
 void WorldObject::SetPolygons(std::vector<GroundPolygon> polygons) const {
-  Write(*this, &WorldNode::polygons, std::move(polygons));
+  WriteLook(*this, &WorldNode::polygons, std::move(polygons));
 }
 
 void WorldObject::SetPicture(std::string_view address, Stance stance) const {
