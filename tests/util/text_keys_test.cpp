@@ -74,5 +74,10 @@ TEST(TextKeys, EveryLanguageHasAWordingWithTheSameArguments) {
   }
 }
 
+// Korean writes the honorific after a name as a word of its own, "{0} 님", as every other wording does.
+TEST(TextKeys, KoreanSetsTheHonorificApartFromTheName) {
+  for (auto& [key, wordings] : AllTexts()) EXPECT_THAT(wordings["ko"], testing::Not(testing::HasSubstr("}님"))) << key;
+}
+
 }  // namespace
 }  // namespace velmora
