@@ -148,6 +148,7 @@ QImage PictureSource::Rasterise(QSize pixels) const {
   if (!_drawing) _drawing = std::make_unique<QSvgRenderer>(_path);
   _drawnAt = Time::RealNow();
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  _isDrawnLarge = image.sizeInBytes() >= kLargeRasterBytes;
   image.fill(Qt::transparent);
   // A file that has gone since it was first parsed leaves the raster blank, as its address now names nothing.
   if (_drawing->isValid()) {
@@ -158,7 +159,8 @@ QImage PictureSource::Rasterise(QSize pixels) const {
 }
 
 void PictureSource::LetGoOfDrawing(double since) {
-  if (_drawnAt < since) _drawing.reset();
+  // A large raster is made again on each showing, and its drawing weighs little beside it.
+  if (_drawnAt < since && !_isDrawnLarge) _drawing.reset();
 }
 
 BitmapPainting::BitmapPainting() { ++paintedBitmaps; }

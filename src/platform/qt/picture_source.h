@@ -33,7 +33,8 @@ class PictureSource {
   // Whether its raster of that size covers every pixel in full; found once for each raster.
   bool IsOpaque(QSize pixels) const;
 
-  // Frees the parsed drawing if no raster was made of it since `since`, on the real clock. Its rasters stay.
+  // Frees the parsed drawing if no raster was made of it since `since`, on the real clock, unless its last raster was
+  // a large one, which goes as soon as nothing holds it. Its rasters stay.
   void LetGoOfDrawing(double since);
 
   static constexpr QRgb kNoTint = 0xffffffff;
@@ -52,6 +53,7 @@ class PictureSource {
   // Parsed drawings take more memory than their rasters, and a window shown again finds its rasters cached.
   mutable std::unique_ptr<QSvgRenderer> _drawing;
   mutable double _drawnAt = 0;
+  mutable bool _isDrawnLarge = false;
   QSizeF _size;
 };
 
