@@ -7,11 +7,13 @@
 #include "core/scenes/scene_loader.h"
 #include "master/master_record.h"
 #include "platform/graphics/pictures.h"
+#include "platform/ui/canvas.h"
 #include "rules/rules_hooks.h"
 
 namespace velmora {
 
 void StartApp() {
+  Canvas::ReadFontsAhead();
   RulesHooks().hasPicture = Pictures::Exists;
   MasterRecord::SetAssetsFolder(LocalFiles::PersistentAssetsPath());
   WireServerConnection();

@@ -5,6 +5,8 @@
 
 #include "base/format.h"
 #include "rules/game_calendar.h"
+#include "rules/item.h"
+#include "server/records/endpoints/couple.h"
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
@@ -231,6 +233,46 @@ TEST(FirstHour, APresentFromTheChatIsReceivedOnceFromTheTreasureBoxAndListedAmon
   ren.Shot("first_hour/present_history");
   EXPECT_TRUE(ren.Sees("=Twin Buns"));
   EXPECT_FALSE(ren.Sees("[PRESENT_RECEIVE_HISTORY_EMPTY]"));
+}
+
+// The news that a partner said yes comes with the next answer of the server, here the one that the shop waits for.
+TEST(FirstHour, ACoupleAnswerThatComesWithTheShopWaitsUntilTheShopIsClosed) {
+  constexpr int64_t kCoupleOfferableTask = 20040018;
+  DevServer server;
+  Player mio(server);
+  mio.AllowError("PairingDialogUIScript");
+  const int64_t mioId = RegisterPastTask(server, mio, "Mio", kBattleTaskId);
+  const int64_t renId = server.NewUser("Ren", GenderType::Male).id();
+  const int64_t shared = server.Pair(mioId, renId);
+  server.CompleteTask(mioId, kCoupleOfferableTask, shared);
+  mio.Restart();
+  EnterGarden(mio);
+  DismissNotices(mio);
+  CoupleOfferApiRequest offer{.shareUserId = renId, .message = "Be my couple?"};
+  offer.userGardenId = shared;
+  server.CallAs(mioId, offer);
+  CoupleAcceptApiRequest accept{.shareUserId = mioId, .message = "Yes!"};
+  accept.userGardenId = shared;
+  server.CallAs(renId, accept);
+
+  // Over the shop, the notice would start the couple scene behind it, and the shop would not answer until it ended.
+  const int coins = ItemUtil::GetPossessionNum(server.UserData(mioId), PropertyType::Coin);
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Advance(3);
+  mio.Shot("first_hour/shop_with_news_waiting");
+  EXPECT_FALSE(mio.Sees("couple_offer_effect_dialog"));
+  mio.Tap("button", "=Coins");
+  mio.Tap("buy_item_dialog/buyButton");
+  mio.WaitFor("common_receive_dialog/okButton", 5);
+  mio.Tap("common_receive_dialog/okButton");
+  EXPECT_EQ(ItemUtil::GetPossessionNum(server.UserData(mioId), PropertyType::Coin), coins + 1000);
+
+  mio.Tap("shop_dialog/closeButton");
+  mio.WaitFor("couple_offer_effect_dialog/okButton", 20);
+  mio.Shot("first_hour/couple_news_after_the_shop");
+  mio.Tap("couple_offer_effect_dialog/okButton");
+  mio.WaitFor("pairing_dialog/closeButton", 90);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ const Route kRoutes[] = {
     {"royal_token_box_dialog", {"royalTokenButton"}},
     {"private_question_box_dialog", {"profileButton"}},
     {"present_dialog", {"chatTab", "={0}", "menuButton", "presentButton"}},
-    {"send_present_dialog", {"chatTab", "={0}", "menuButton", "presentButton", "present_dialog/button"}},
+    {"send_present_dialog", {"chatTab", "={0}", "menuButton", "presentButton", "present_select_scroll_item/button"}},
     {"coax_send_dialog", {"chatTab", "={0}", "menuButton", "coaxSendButton"}},
     {"coax_box_dialog", {"chatTab", "={0}", "menuButton", "coaxReceiveButton"}},
     {"couple_dialog", {"chatTab", "={0}", "menuButton", "coupleOfferButton"}},
@@ -161,9 +161,11 @@ class RandomPlay : public testing::Test {
       if (Below(2)) return TapFirstOf(player, controls, {AnyOf(kCourtship)});
       return SendText(player, controls);
     }
-    // A dialog of the pair's features: its own buttons rather than the way back.
-    std::vector<Sighting> own = controls;
-    std::erase_if(own, [&](const Sighting& seen) { return seen.view != top; });
+    // A dialog of the pair's features: its own buttons and those of its rows, which are views of their own, rather
+    // than the way back.
+    const auto first = std::ranges::find(controls, top, &Sighting::view);
+    std::vector<Sighting> own(first, controls.end());
+    std::erase_if(own, [&](const Sighting& seen) { return seen.view != top && IsDialogOrWindow(seen.view); });
     Tap(player, At(Any(own).rect.Center()));
   }
 
@@ -185,6 +187,8 @@ class RandomPlay : public testing::Test {
       if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
       if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) break;
     }
+    // A window that waits for the server opens a moment later.
+    for (int tries = 0; tries < 6 && !player.Sees(route.window); ++tries) player.Advance(0.5);
     Controls(player);
   }
 
@@ -202,8 +206,11 @@ class RandomPlay : public testing::Test {
   // the garden, whose footer stays while some windows are open.
   static std::string TopView(const std::vector<Sighting>& controls) {
     for (const Sighting& seen : controls | std::views::reverse)
-      if (seen.view.ends_with("_dialog") || seen.view.ends_with("_window")) return seen.view;
+      if (IsDialogOrWindow(seen.view)) return seen.view;
     return {};
+  }
+  static bool IsDialogOrWindow(const std::string& view) {
+    return view.ends_with("_dialog") || view.ends_with("_window");
   }
 
   // Everything that takes a tap. A screen may be busy for a while, but not for good.
@@ -355,18 +362,21 @@ class RandomPlay : public testing::Test {
     Tap(player, At(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
   }
 
-  // A bare plot is planted with the seeds that come first, and looked into; a planted one is watered, harvested or
-  // looked into.
+  // A bare plot is planted with the seeds that come first; a planted one is watered or harvested; and then it is
+  // tapped again while the garden is in front, which waters what was planted and looks into what grows: a watered
+  // plot opens its own window.
   void TendAPlot(Player& player) {
     const int slot = 1 + Below(4);
     if (player.Look(Format("farm{0}", slot)).empty()) return;
     const std::string plot = Plot(player, slot);
     Tap(player, plot);
     player.Advance(1);
-    if (!TapIfReachable(player, "seed_dialog/button")) return;
-    // Once it grows, the plot opens its own window.
-    player.Advance(1);
-    Tap(player, plot);
+    if (TapIfReachable(player, "seed_dialog/button")) player.Advance(1);
+    for (int tap = 0; tap < 2 && TopView(Controls(player)).empty(); ++tap) {
+      Tap(player, plot);
+      player.Advance(1);
+    }
+    Controls(player);
   }
 
   // The last control with one of these names, tags or exact texts, or of a view's own name; any control if none has.
@@ -404,8 +414,11 @@ class RandomPlay : public testing::Test {
   // A notice that comes up between the look and the tap (a new day's bonus) covers the way on, as it would a
   // player's; the tap is then not made.
   bool TapUnlessCovered(Player& player, const std::string& target) {
+    std::vector<Sighting> reachable = player.Look(target);
+    std::erase_if(reachable, [](const Sighting& seen) { return !seen.isReachable; });
     try {
-      Tap(player, target);
+      // One of the rows that a name stands for, such as a present to give.
+      Tap(player, reachable.size() > 1 ? At(Any(reachable).rect.Center()) : target);
       return true;
     } catch (const std::runtime_error& error) {
       if (!Contains(error.what(), "cannot be reached")) throw;

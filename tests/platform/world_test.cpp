@@ -243,5 +243,24 @@ TEST_F(TheWorld, DeletedArtLeavesWhatIsDrawnAndIsAwaitedQuietly) {
   EXPECT_EQ(DrawnAt({3, 0.5f, 0}), kBlue);
 }
 
+// Parsed drawings are let go of a few seconds after their last raster; a size that was not drawn before is parsed anew.
+TEST_F(TheWorld, ADrawingLetGoOfIsParsedAgainForANewSize) {
+  World::SetBackground(kBlue);
+  const TemporaryFolder art;
+  WriteFileAtomically(art.path() + "/square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 240">)"
+                                                  R"(<rect width="240" height="240" fill="#f00"/></svg>)");
+  Pictures::AddFolder(art.path());
+  const WorldObject square = WorldObject::Create("square");
+  square.SetPicture("square");
+  Advance(0.1);
+  ASSERT_EQ(DrawnAt({0, 0.5f, 0}), kRed);
+
+  Advance(10);
+  Pictures::TrimUnused();
+  square.SetScale(3);
+  Advance(0.1);
+  EXPECT_EQ(DrawnAt({0, 2, 0}), kRed);
+}
+
 }  // namespace
 }  // namespace velmora

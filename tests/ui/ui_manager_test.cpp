@@ -222,6 +222,29 @@ TEST_F(Screens, ANoticeThatEndsWithoutAnAnswerEndsItsTurn) {
   }
 }
 
+// A tap's hold keeps a notice back while its window is on the way, and ends once the window is in front, or with a
+// flow that opens none; a notice queued meanwhile then takes its turn behind the window.
+TEST_F(Screens, AHoldUntilShownEndsWhenAViewOpensOrWithItsFlow) {
+  ShowWindow<ProbeWindow>({"garden"}).Subscribe();
+  Queue("news", NoticePriority::Pairing);
+  Hold tap = StackableDialogManager::HoldNoticesUntilShown();
+  const Hold other = StackableDialogManager::HoldNoticesUntilShown();
+  EXPECT_FALSE(StackableDialogManager::Validate());
+  ShowDialog<ProbeDialog>({"shop"}).Subscribe();
+  EXPECT_TRUE(StackableDialogManager::Validate()) << "both holds end once the dialog opens";
+  tap.Release();
+  EXPECT_TRUE(StackableDialogManager::Validate());
+
+  Hold flow = StackableDialogManager::HoldNoticesUntilShown();
+  EXPECT_FALSE(StackableDialogManager::Validate());
+  flow.Release();
+  EXPECT_TRUE(StackableDialogManager::Validate());
+  const Hold plain = StackableDialogManager::HoldNotices();
+  ShowDialog<ProbeDialog>({"box"}).Subscribe();
+  EXPECT_FALSE(StackableDialogManager::Validate()) << "a hold of a whole sequence stays";
+  UIManager::DestroyAll();
+}
+
 TEST_F(Screens, TheProgressBarNeverMovesBack) {
   UIManager::CreateLoadingProgressBar();
   UIManager::UpdateLoadingProgressBar(3, 4);

@@ -145,6 +145,7 @@ void FooterTabs::Activate(FooterTabType type, FooterTarget target) {
 // A window that fails to open, or goes without naming a tab, must not leave the garden bare.
 Observable<Unit> FooterTabs::Visit(FooterTabType type, WindowAnimationType animation, FooterTarget target) {
   const int change = _changeCount;
+  const Hold notices = StackableDialogManager::HoldNoticesUntilShown();
   GardenManager::ShowOffPanels(false);
   try {
     co_await OpenWindow(type, animation, target).Maybe();

@@ -24,6 +24,7 @@
 #include "rules/picturebook.h"
 #include "server/api/endpoints/animal.h"
 #include "server/api/endpoints/fashion_contest.h"
+#include "ui/framework/stackable_dialog_manager.h"
 
 namespace velmora {
 namespace {
@@ -87,6 +88,13 @@ Observable<Unit> FocusFeedSpaceAndOpenFeedWindowObservable(FeedTabType tabType) 
   co_return {};
 }
 
+// From the tap until the button's window is in front, where news that comes with its answers waits behind it.
+Observable<Unit> HoldingNoticesUntilShown(Observable<Unit> (*flow)()) {
+  const Hold notices = StackableDialogManager::HoldNoticesUntilShown();
+  co_await flow();
+  co_return {};
+}
+
 }  // namespace
 
 void GardenButtons::Init(std::function<void(int64_t taskId)> refreshAfterTask) {
@@ -107,7 +115,7 @@ void GardenButtons::Init(std::function<void(int64_t taskId)> refreshAfterTask) {
       {"receivedPairOfferButton", OpenReceivedPairOffers},
       {"screenShotButton", OpenScreenShotPanel},
   };
-  for (const auto& [name, flow] : kFlows) OnTap(Button(this, name), flow);
+  for (const auto& [name, flow] : kFlows) OnTap(Button(this, name), [flow] { return HoldingNoticesUntilShown(flow); });
   OnTap(Button(this, "taskButton"),
         [refreshAfterTask] { return TaskFlow::OnClickTaskButtonObservable(refreshAfterTask); });
   OnTap(_animalButton, [this] { return OnClickAnimalButton(); });

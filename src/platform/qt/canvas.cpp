@@ -1,6 +1,8 @@
 #include "platform/ui/canvas.h"
 
+#include <QFontDatabase>
 #include <QQuickItemGrabResult>
+#include <QThreadPool>
 
 #include "base/files.h"
 #include "platform/qt/conversions.h"
@@ -26,6 +28,11 @@ void Canvas::SetTextSource(std::function<std::string(std::string_view)> source) 
 }
 
 void Canvas::SetFontFamily(std::string_view family) { TemplateTexts::Instance().setProperty("font", ToQt(family)); }
+
+void Canvas::ReadFontsAhead() {
+  // The font database guards itself with a lock; the pool is waited for before the application goes.
+  QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
 
 void Canvas::SetMinimumTextSize(int size) { TemplateTexts::Instance().setProperty("minimumSize", size); }
 

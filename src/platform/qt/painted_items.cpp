@@ -268,7 +268,7 @@ void PictureItem::Paint(QPainter& painter) const {
   const qreal pixelRatio = painter.device()->devicePixelRatio();
   const qreal restScale = Canvas::PixelScale();
   const QSize pixels = (area.size() * restScale).toSize();
-  _raster = source->Raster(pixels, _tint.rgb(), _isGrey);
+  _raster = source->HeldRaster(pixels, _tint.rgb(), _isGrey);
   const QImage& raster = _raster;
   painter.setOpacity(painter.opacity() * _tint.alphaF());
 

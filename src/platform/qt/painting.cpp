@@ -237,6 +237,7 @@ Bitmap PaintBitmap(int width, int height, const std::function<void(QPainter&)>& 
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
   image.fill(Qt::transparent);
+  const BitmapPainting painting;
   QPainter painter(&image);
   paint(painter);
   painter.end();

@@ -20,6 +20,12 @@ constexpr qsizetype kRasterBudgetBytes = 48 << 20;
 // opened again soon shows at once. In seconds of the real clock: a scene at rest runs far fewer frames than one that
 // moves.
 constexpr double kUnusedSeconds = 60;
+// How long a parsed drawing is kept for after its last raster was made, so that the rasters of a window that opens, or
+// of a scene that moves, are made from one parse.
+constexpr double kDrawingSeconds = 5;
+// A raster of this size or more, such as a backdrop that fills the window, is made again rather than kept once the
+// pictures that held it are gone: kept for the minute, a few of them would weigh more than all the rest.
+constexpr qsizetype kLargeRasterBytes = 1 << 20;
 
 struct RasterKey {
   uint32_t source;
@@ -48,13 +54,16 @@ struct CachedRaster {
   QImage image;
   std::optional<bool> isOpaque;
   double usedAt = 0;
+  bool isForBitmap = false;
+  bool isHeld = false;
 };
+int paintedBitmaps = 0;
 QCache<RasterKey, CachedRaster> rasters(kRasterBudgetBytes);
 
 std::unique_ptr<PictureSource> Load(std::string_view address) {
   if (const auto path = Pictures::Locate(address, ".svg")) {
     auto drawing = std::make_unique<QSvgRenderer>(ToQt(*path));
-    if (drawing->isValid()) return std::make_unique<PictureSource>(std::move(drawing));
+    if (drawing->isValid()) return std::make_unique<PictureSource>(std::move(drawing), ToQt(*path));
   } else if (const auto bitmapPath = Pictures::Locate(address, ".png")) {
     if (QImage image(ToQt(*bitmapPath)); !image.isNull()) return std::make_unique<PictureSource>(std::move(image));
   }
@@ -90,27 +99,40 @@ PictureSource* PictureSource::Require(std::string_view address) {
 PictureSource::PictureSource(QImage image)
     : _image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), _size(_image.size()) {}
 
-PictureSource::PictureSource(std::unique_ptr<QSvgRenderer> drawing)
-    : _drawing(std::move(drawing)), _size(_drawing->viewBoxF().size()) {}
+PictureSource::PictureSource(std::unique_ptr<QSvgRenderer> drawing, QString path)
+    : _path(std::move(path)),
+      _drawing(std::move(drawing)),
+      _drawnAt(Time::RealNow()),
+      _size(_drawing->viewBoxF().size()) {}
 
 PictureSource::~PictureSource() = default;
 
-QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey) const {
+QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey) const { return Raster(pixels, tint, isGrey, false); }
+
+QImage PictureSource::HeldRaster(QSize pixels, QRgb tint, bool isGrey) const {
+  return Raster(pixels, tint, isGrey, true);
+}
+
+QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey, std::optional<bool> isHeld) const {
   const RasterKey key{_id, pixels.expandedTo({1, 1}), tint, isGrey};
   if (CachedRaster* cached = rasters.object(key)) {
     cached->usedAt = Time::RealNow();
+    cached->isForBitmap &= paintedBitmaps > 0;
+    if (isHeld) cached->isHeld = *isHeld;
     return cached->image;
   }
 
   const bool isPlain = tint == kNoTint && !isGrey;
-  QImage image = isPlain ? Rasterise(key.pixels) : Raster(pixels);
+  QImage image = isPlain ? Rasterise(key.pixels) : Raster(pixels, kNoTint, false, std::nullopt);
   if (!isPlain) Recolour(image, tint, isGrey);
-  rasters.insert(key, new CachedRaster{image, std::nullopt, Time::RealNow()}, image.sizeInBytes());
+  rasters.insert(key,
+                 new CachedRaster{image, std::nullopt, Time::RealNow(), paintedBitmaps > 0, isHeld.value_or(false)},
+                 image.sizeInBytes());
   return image;
 }
 
 bool PictureSource::IsOpaque(QSize pixels) const {
-  const QImage image = Raster(pixels);
+  const QImage image = Raster(pixels, kNoTint, false, std::nullopt);
   CachedRaster* cached = rasters.object({_id, pixels.expandedTo({1, 1}), kNoTint, false});
   if (cached && cached->isOpaque) return *cached->isOpaque;
   // Most pictures are round or cut out, and their first corner already tells.
@@ -122,13 +144,28 @@ bool PictureSource::IsOpaque(QSize pixels) const {
 }
 
 QImage PictureSource::Rasterise(QSize pixels) const {
-  if (!_drawing) return _image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (_path.isEmpty()) return _image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (!_drawing) _drawing = std::make_unique<QSvgRenderer>(_path);
+  _drawnAt = Time::RealNow();
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  _isDrawnLarge = image.sizeInBytes() >= kLargeRasterBytes;
   image.fill(Qt::transparent);
-  QPainter painter(&image);
-  _drawing->render(&painter, image.rect());
+  // A file that has gone since it was first parsed leaves the raster blank, as its address now names nothing.
+  if (_drawing->isValid()) {
+    QPainter painter(&image);
+    _drawing->render(&painter, image.rect());
+  }
   return image;
 }
+
+void PictureSource::LetGoOfDrawing(double since) {
+  // A large raster is made again on each showing, and its drawing weighs little beside it.
+  if (_drawnAt < since && !_isDrawnLarge) _drawing.reset();
+}
+
+BitmapPainting::BitmapPainting() { ++paintedBitmaps; }
+
+BitmapPainting::~BitmapPainting() { --paintedBitmaps; }
 
 PictureChanges& PictureChanges::Instance() {
   static PictureChanges changes;
@@ -188,16 +225,25 @@ void ClearCache() {
 
 void TrimUnused() {
   const double since = Time::RealNow() - kUnusedSeconds;
+  const double drawnSince = Time::RealNow() - kDrawingSeconds;
   std::set<uint32_t> gone;
   std::erase_if(loaded, [&](const auto& entry) {
     if (!entry.second || entry.second->usedAt >= since) return false;
     gone.insert(entry.second->id());
     return true;
   });
+  // While art is being replaced its files may be gone, and what was parsed of them is all that still shows.
+  if (!isAwaitingArt) {
+    for (const auto& [address, source] : loaded) {
+      if (source) source->LetGoOfDrawing(drawnSince);
+    }
+  }
   // A raster that only the cache holds is one that no picture on screen keeps.
   for (const RasterKey& key : rasters.keys()) {
     const CachedRaster* cached = rasters.object(key);
-    if (gone.contains(key.source) || (cached->usedAt < since && cached->image.isDetached())) rasters.remove(key);
+    const bool isLarge = cached->isHeld && cached->image.sizeInBytes() >= kLargeRasterBytes;
+    const double keptSince = isLarge ? Time::RealNow() : cached->isForBitmap ? drawnSince : since;
+    if (gone.contains(key.source) || (cached->usedAt < keptSince && cached->image.isDetached())) rasters.remove(key);
   }
 }
 

@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QString>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QSvgRenderer;
@@ -17,15 +19,23 @@ class PictureSource {
   static PictureSource* Require(std::string_view address);
 
   explicit PictureSource(QImage image);
-  explicit PictureSource(std::unique_ptr<QSvgRenderer> drawing);
+  // A drawing parsed from the file at `path`, which is parsed again for a raster of a new size once it was let go.
+  PictureSource(std::unique_ptr<QSvgRenderer> drawing, QString path);
   ~PictureSource();
 
   QSizeF size() const { return _size; }
   uint32_t id() const { return _id; }
   // Cached; the least recently used rasters go when they outgrow their budget.
   QImage Raster(QSize pixels, QRgb tint = kNoTint, bool isGrey = false) const;
+  // The same, for a picture on screen that holds its raster for as long as it shows: once none holds it, a large one is
+  // let go of at once.
+  QImage HeldRaster(QSize pixels, QRgb tint = kNoTint, bool isGrey = false) const;
   // Whether its raster of that size covers every pixel in full; found once for each raster.
   bool IsOpaque(QSize pixels) const;
+
+  // Frees the parsed drawing if no raster was made of it since `since`, on the real clock, unless its last raster was
+  // a large one, which goes as soon as nothing holds it. Its rasters stay.
+  void LetGoOfDrawing(double since);
 
   static constexpr QRgb kNoTint = 0xffffffff;
   // When it was last asked for, on the real clock.
@@ -33,12 +43,28 @@ class PictureSource {
 
  private:
   QImage Rasterise(QSize pixels) const;
+  // Whether a picture on screen holds it, as the last use tells; none leaves that as it was.
+  QImage Raster(QSize pixels, QRgb tint, bool isGrey, std::optional<bool> isHeld) const;
 
   static inline uint32_t _nextId = 0;
   uint32_t _id = _nextId++;
   QImage _image;
-  std::unique_ptr<QSvgRenderer> _drawing;
+  QString _path;
+  // Parsed drawings take more memory than their rasters, and a window shown again finds its rasters cached.
+  mutable std::unique_ptr<QSvgRenderer> _drawing;
+  mutable double _drawnAt = 0;
+  mutable bool _isDrawnLarge = false;
   QSizeF _size;
+};
+
+// While one lives, the rasters that are made serve a bitmap that is being painted, which is painted once: they are kept
+// only briefly, as a drawing is, for the next few bitmaps of the same parts.
+class BitmapPainting {
+ public:
+  BitmapPainting();
+  ~BitmapPainting();
+  BitmapPainting(const BitmapPainting&) = delete;
+  BitmapPainting& operator=(const BitmapPainting&) = delete;
 };
 
 // Tells what is on screen that an address now means another picture.

@@ -17,6 +17,9 @@ Widget Layer(std::string_view name, int order);
 void SetTextSource(std::function<std::string(std::string_view key)> source);
 // What `Texts.font` answers: the family that draws the current language.
 void SetFontFamily(std::string_view family);
+// Reads what fonts the system has on a worker thread, while the start does other work; the first text waits only for
+// what is left of it.
+void ReadFontsAhead();
 // What `Texts.minimumSize` answers: how far a text may shrink to fit its box.
 void SetMinimumTextSize(int size);
 

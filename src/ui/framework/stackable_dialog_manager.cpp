@@ -17,6 +17,8 @@ std::vector<StackDialogInfo>& stackList = *new std::vector<StackDialogInfo>;
 int64_t lastId = 0;
 std::optional<int64_t> calledId;
 HoldCounter noticeHolds;
+// The holds that end when the next view opens.
+std::vector<std::shared_ptr<Hold>>& untilShown = *new std::vector<std::shared_ptr<Hold>>;
 
 // The entries are dropped only once the list is sound again, for the same reason.
 void RemoveIf(const std::function<bool(const StackDialogInfo&)>& matches) {
@@ -56,6 +58,19 @@ bool Validate() { return !IsCalling() && !IsHeld() && !stackList.empty(); }
 bool IsCalling() { return calledId.has_value(); }
 
 Hold HoldNotices() { return noticeHolds.Acquire(); }
+
+Hold HoldNoticesUntilShown() {
+  auto hold = std::make_shared<Hold>(noticeHolds.Acquire());
+  untilShown.push_back(hold);
+  return Hold([hold] {
+    hold->Release();
+    std::erase(untilShown, hold);
+  });
+}
+
+void ViewShown() {
+  for (const std::shared_ptr<Hold>& hold : std::exchange(untilShown, {})) hold->Release();
+}
 
 bool IsHeld() { return noticeHolds.IsHeld(); }
 

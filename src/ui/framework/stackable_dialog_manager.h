@@ -42,6 +42,12 @@ bool Validate();
 bool IsCalling();
 // No notice is called while a sequence of several steps holds this, and the garden screen starts no new day.
 Hold HoldNotices();
+// Holds the notices from a tap until the window or dialog that it opens is in front, where they wait behind it as
+// they do behind any view; or until the hold is released, by a flow that ends without opening one. A notice called
+// while that view is still on its way (its request or camera move not done) would open under it.
+Hold HoldNoticesUntilShown();
+// Ends the holds of HoldNoticesUntilShown: a window or a dialog has opened.
+void ViewShown();
 bool IsHeld();
 
 // Also true for the notice that is being shown.

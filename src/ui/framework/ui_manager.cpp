@@ -140,6 +140,7 @@ void OpenWindowCore(std::shared_ptr<WindowBaseCore> window, const WindowOptions&
   PlayOpening(window->PlayOpenAnimationObservable(animation), ShowTapBlocker()).Subscribe();
   windows.Push({window, group}, options.displayingOnDialog);
   if (IsWindowAtLast()) ApplyInputRule();
+  StackableDialogManager::ViewShown();
   InitOrClose(*window, [&] { RemoveWindow(window.get(), true, WindowAnimationType::None); });
 }
 
@@ -148,6 +149,7 @@ void OpenDialogCore(std::shared_ptr<DialogBaseCore> dialog, const DialogOptions&
   PropertyManager::SetPropertyGroup(group);
   dialogs.Push({dialog, group, options.animationType}, options.displayingOnDialog);
   ApplyInputRule();
+  StackableDialogManager::ViewShown();
   PlayOpening(dialog->PlayOpenAnimationObservable(options.animationType), ShowTapBlocker()).Subscribe();
   InitOrClose(*dialog, [&] {
     RemoveDialog(dialog.get(), true);
