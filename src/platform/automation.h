@@ -22,7 +22,9 @@ struct Sighting {
   bool takesTaps = false;
   bool isReachable = false;  // Nothing of another view, and no blocker, would take a tap on its centre.
   bool isClipped = false;    // Its text does not fit.
-  VELMORA_FIELDS(name, tag, text, picture, view, rect, takesTaps, isReachable, isClipped)
+  // Of the world: something of it or below it is painted, with nothing above it faded out or switched off.
+  bool isDrawn = false;
+  VELMORA_FIELDS(name, tag, text, picture, view, rect, takesTaps, isReachable, isClipped, isDrawn)
 };
 
 namespace Automation {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
 #include "context/application_context.h"
 #include "context/locale/language_util.h"
 #include "garden/scene/garden_manager.h"
+#include "garden/scene/garden_scenery.h"
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
 #include "tests/garden/garden_test.h"
@@ -25,6 +27,29 @@ TEST_P(GardenScreen, EveryCaptionFits) {
 INSTANTIATE_TEST_SUITE_P(, GardenScreen,
                          testing::Values(InAppLanguage::Japanese, InAppLanguage::CanadianEnglish, InAppLanguage::Korean,
                                          InAppLanguage::TraditionalChinese));
+
+// The plants lean in the wind, but each leans anew only once it has leaned far enough to be seen, and so is not drawn
+// again at every step of the garden's life.
+TEST_F(GardenTest, PlantsSwayInFewerStepsThanTheGardensLife) {
+  EnterGarden();
+  const std::vector<WorldObject> pieces = Object("scenery").Children();
+  constexpr int kSteps = 4 * kAmbientStepsPerSecond;
+  std::vector<std::vector<float>> leans(pieces.size());
+  for (int step = 0; step < kSteps; ++step) {
+    Advance(1.0 / kAmbientStepsPerSecond);
+    for (size_t piece = 0; piece < pieces.size(); ++piece) leans[piece].push_back(pieces[piece].Rotation());
+  }
+  int swaying = 0;
+  for (const std::vector<float>& lean : leans) {
+    const auto [least, most] = std::ranges::minmax(lean);
+    if (least == most) continue;
+    ++swaying;
+    int changes = 0;
+    for (size_t step = 1; step < lean.size(); ++step) changes += lean[step] != lean[step - 1];
+    EXPECT_LE(changes, kSteps / 2);
+  }
+  EXPECT_GT(swaying, 3);
+}
 
 class GardenBadges : public GardenTest {
  protected:

@@ -1,4 +1,5 @@
 #include "server/records/endpoints/battle.h"
+#include <algorithm>
 #include <random>
 
 #include "rules/item.h"
@@ -184,6 +185,40 @@ INSTANTIATE_TEST_SUITE_P(Paths, BattleOnAFailingServer,
                            std::erase(name, '/');
                            return name;
                          });
+
+// The own avatar is painted and stands on the screen: the camera looks at the garden about it.
+bool SeesOwnAvatar(Player& player) {
+  return std::ranges::any_of(player.Look("playerContainer"), [](const Sighting& seen) {
+    return seen.isDrawn && Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.rect.Center());
+  });
+}
+
+// The battle button looks over the battle spot and the battle itself over its own ground; once the battle and its
+// stage selection are closed, the footer's Home tab brings the camera back to the avatar.
+TEST_F(Battle, TheHomeTabBringsTheCameraBackFromTheBattle) {
+  Enter();
+  ASSERT_TRUE(SeesOwnAvatar(mio)) << "the garden starts about the avatar";
+  FightTheApprentice();
+  for (int second = 0; second < 30 && !mio.Sees("battle_select_stage_dialog"); ++second) {
+    for (const Sighting& seen : mio.Look("closeButton")) {
+      if (seen.isReachable && !seen.view.starts_with("battle_select_stage")) {
+        mio.Tap(At(seen.rect.Center()));
+        break;
+      }
+    }
+    Recover();
+  }
+  mio.WaitFor("battle_select_stage_dialog", 60);
+  mio.Tap("battle_select_stage_dialog/closeButton");
+  mio.WaitUntilGone("battle_select_stage_dialog");
+  ExpectBackInTheGarden("the stage selection is closed");
+  mio.Shot("battle_closed");
+
+  mio.Tap("homeTab");
+  mio.Advance(1);
+  mio.Shot("battle_closed_home");
+  EXPECT_TRUE(SeesOwnAvatar(mio)) << "the Home tab leaves the camera away from the avatar";
+}
 
 TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   Enter();

@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "master/constants/matching.h"
 #include "rules/heartplot.h"
+#include "server/records/endpoints/account.h"
 #include "server/records/endpoints/buddy.h"
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/timeline.h"
@@ -251,6 +252,29 @@ TEST_F(Chat, ABuddyOfferAcceptedInThePanelIsNoLongerPending) {
   // The answered offer is gone: nothing holds the couple offer back, and the buddies need no buddy offer.
   EXPECT_FALSE(ren.Sees("coupleOfferGrayOut"));
   EXPECT_FALSE(ren.Sees("buddyOfferButton"));
+}
+
+// Mio takes a new name while Ren reads the chat: the next answer of the server brings the news, from when on his list
+// and his chat read her new name, though the notice of it waits until he is back over the garden.
+TEST_F(Chat, APartnersNewNameShowsFromTheNextOpening) {
+  OpenChat(ren, "Mio");
+  server.Grant(mioId, {{.itemType = ItemType::Currency, .num = 600}});
+  server.CallAs(mioId, AccountChangeNameApiRequest{.name = "Mia"});
+  Send(ren, "Hello");
+  ren.Tap("chat_window/closeButton");
+  ren.WaitUntilGone("chat_window");
+  ren.Advance(1);
+  EXPECT_FALSE(ren.Sees("[CHANGE_USER_NAME]")) << "the notice is shown over the list";
+  OpenChat(ren, "Mia");
+  EXPECT_EQ(ren.TextOf("chat_window/titleText"), "Mia");
+  ren.Tap("chat_window/closeButton");
+  ren.WaitUntilGone("chat_window");
+  ren.Tap("timeline_window/closeButton");
+  ren.WaitUntilGone("timeline_window");
+  ren.WaitFor("[CHANGE_USER_NAME]", 10);
+  EXPECT_TRUE(ren.Sees("=Mio now goes by Mia."));
+  ren.Tap("notification_with_thumbnail_dialog/okButton");
+  ren.WaitUntilGone("notification_with_thumbnail_dialog");
 }
 
 TEST_F(Chat, TheMenuStandsStillWhileItOpens) {

@@ -20,6 +20,10 @@ int SeedsOf(const UserDataInfo& data, int64_t seedId) {
   return 0;
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 TEST(DeveloperTools, OnlyDebugUsersGetTheOverlay) {
   DevServer server;
   Player mio(server);
@@ -27,6 +31,32 @@ TEST(DeveloperTools, OnlyDebugUsersGetTheOverlay) {
   DismissNotices(mio);
   EXPECT_FALSE(mio.Sees("resetButton"));
   EXPECT_FALSE(mio.Sees("consoleButton"));
+}
+
+// The title's dialogs stand where the overlay stands in the garden: over sign-up it keeps to the sky above them, and
+// over the garden to its gap on the left. Japanese asks for one consent, the others for three and a country.
+TEST(DeveloperTools, TheOverlayLeavesSignUpToThePlayer) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  for (const auto& [language, country] :
+       {std::pair("ja", ""), std::pair("en", "=USA"), std::pair("ko", "=USA"), std::pair("zh-TW", "=USA")}) {
+    SCOPED_TRACE(language);
+    Player mio(server, {.language = language});
+    mio.WaitFor("userRegistrationButton", 120);
+    const Rect onTitle = mio.Look("resetButton").at(0).rect;
+    FillInRegistration(mio, "Mio", country);
+    mio.Shot(Format("developer_overlay_sign_up_{0}", language));
+    for (const char* part : {"user_registration_dialog/dialogFrame", "user_registration_dialog/closeButton"}) {
+      const Rect dialog = mio.Look(part).at(0).rect;
+      for (const char* button : {"resetButton", "consoleButton"}) {
+        EXPECT_FALSE(Overlap(dialog, mio.Look(button).at(0).rect)) << button << " over " << part;
+      }
+    }
+    mio.Tap("user_registration_dialog/okButton");
+    EnterGarden(mio);
+    DismissNotices(mio);
+    EXPECT_NE(mio.Look("resetButton").at(0).rect.y, onTitle.y) << "the garden has its own place for it";
+    mio.Shot(Format("developer_overlay_garden_{0}", language));
+  }
 }
 
 TEST(DeveloperTools, TheMenuReloadsTheMasterDataAndGrantsChosenItems) {

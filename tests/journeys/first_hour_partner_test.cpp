@@ -1,5 +1,7 @@
 // What one partner does in the shared garden and in the chat shows on the other's screen at once: the avatars, their
 // actions, offers, presents and wishes.
+#include <algorithm>
+
 #include "tests/journeys/two_players.h"
 
 namespace velmora {
@@ -41,8 +43,17 @@ class PartnersJourney : private TwoPlayers {
   }
 };
 
-// Ren arrives where Mio stands already: the two stand side by side. On the shared lawn a wave of Mio's plays on
-// Ren's screen too, though she walks on at once and so never waves to the end.
+// What a player sees of an avatar: it is painted, and it stands on the screen.
+bool SeesDrawn(Player& player, const std::string& avatar) {
+  const std::vector<Sighting> sightings = player.Look(avatar);
+  return std::ranges::any_of(sightings, [](const Sighting& seen) {
+    return seen.isDrawn && Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.rect.Center());
+  });
+}
+
+// Each comes into the shared garden on their own side of it, where the partner is not shown; on the shared lawn both
+// see both, side by side. There a wave of Mio's plays on Ren's screen too, though she walks on at once and so never
+// waves to the end.
 TEST(FirstHour, PartnersStandApartAndSeeEachOthersActions) {
   PartnersJourney().PartnersStandApartAndSeeEachOthersActions();
 }
@@ -51,9 +62,8 @@ void PartnersJourney::PartnersStandApartAndSeeEachOthersActions() {
   BothInTheSharedGarden();
   for (Player* player : {&mio, &ren}) {
     player->WaitFor(kPartnersAvatar, 10);
-    const Vec2 own = player->Look(kOwnAvatar).at(0).rect.Center();
-    const Vec2 partners = player->Look(kPartnersAvatar).at(0).rect.Center();
-    EXPECT_GT(Distance(own, partners), 60) << "the avatars stand on one spot";
+    EXPECT_TRUE(SeesDrawn(*player, kOwnAvatar)) << "the own avatar is not seen on arrival";
+    EXPECT_FALSE(SeesDrawn(*player, kPartnersAvatar)) << "the partner is shown off the shared lawn";
   }
   mio.Shot("first_hour/partners_arrived_mio");
 
@@ -64,7 +74,14 @@ void PartnersJourney::PartnersStandApartAndSeeEachOthersActions() {
   mio.Tap(Lawn(mio, {-200, 260}));
   ren.Tap(Lawn(ren, {-60, 260}));
   BothPlay(10);
-  ren.WaitFor(kPartnersAvatar, 5);
+  for (Player* player : {&mio, &ren}) {
+    player->WaitFor(kPartnersAvatar, 5);
+    EXPECT_TRUE(SeesDrawn(*player, kOwnAvatar)) << "the own avatar is not seen on the lawn";
+    EXPECT_TRUE(SeesDrawn(*player, kPartnersAvatar)) << "the partner is not seen on the lawn";
+    EXPECT_GT(Distance(Standing(*player, kOwnAvatar), Standing(*player, kPartnersAvatar)), 60)
+        << "the avatars stand on one spot";
+  }
+  mio.Shot("first_hour/partners_on_the_lawn_mio");
   ren.Shot("first_hour/partners_on_the_lawn");
 
   mio.Tap("GardenAvatarProperty", kOwnAvatar);

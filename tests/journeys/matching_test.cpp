@@ -51,6 +51,33 @@ class Matching : public testing::Test, protected TwoPlayers {
   }
 };
 
+// A like that comes while Ren swipes through his own deck only renews the deck: no notice comes over it, nor after
+// it, and the like waits among the offers received, where the badge points.
+TEST_F(Matching, ALikeThatComesOverTheOpenDeckWaitsAmongTheOffers) {
+  ren.Tap(kEmptyPairSlot);
+  ren.WaitFor("dragArea");
+  ren.Advance(2);
+  EXPECT_EQ(ren.TextOf("matching_swipe_item/nameText"), "Mio");
+
+  mio.Tap(kEmptyPairSlot);
+  mio.WaitFor("dragArea");
+  mio.Advance(2);
+  SwipeCardRight(mio);
+  mio.WaitFor("[USER_NOT_FOUND_1]", 10);
+  BothPlay(5);
+  EXPECT_FALSE(ren.Sees("transition_to_matching_dialog"));
+  EXPECT_FALSE(ren.Sees("=Mio")) << "the renewed deck offers no one who likes him already";
+
+  ren.Tap("matching_dialog/closeButton");
+  ren.WaitUntilGone("matching_dialog");
+  ren.Advance(3);
+  EXPECT_FALSE(ren.Sees("transition_to_matching_dialog"));
+  EXPECT_TRUE(HasOfferBadge(ren));
+  ren.Tap("receivedPairOfferButton");
+  ren.WaitFor("matching_received_pair_offer_dialog/acceptButton");
+  EXPECT_EQ(ren.TextOf("matching_swipe_item/nameText"), "Mio");
+}
+
 TEST_F(Matching, ASwipeRightIsAcceptedFromTheReceivedOffersAndBothShareOneGarden) {
   const int cards = CardsOf(server.UserData(mioId));
   ASSERT_GE(cards, 1);

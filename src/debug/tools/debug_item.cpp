@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "context/application_context.h"
+#include "core/scenes/scene_loader.h"
 #include "debug/tools/test_dialog.h"
 #include "prefs/user.h"
 #include "ui/framework/layers.h"
@@ -11,12 +12,12 @@ namespace velmora {
 namespace {
 
 constexpr double kFpsWindowSeconds = 0.5;
-
-Vec2 overlayShift;
+Vec2 heldShift;
+Vec2 scenePlaceShift;
 
 }  // namespace
 
-Vec2 DebugOverlay::Shift() { return overlayShift; }
+Vec2 DebugOverlay::Shift() { return scenePlaceShift + heldShift; }
 
 std::optional<std::string> DebugFpsMeter::Frame(double now) {
   ++_frameCount;
@@ -43,8 +44,11 @@ bool DebugHideTaps::Count(double now) {
 }
 
 void DebugItem::Awake() {
+  _gardenPlace = _moveObjectBase.Position();
+  _titlePlace = _titleCorner.Position();
   // A hidden overlay takes no frames. The ids follow along with the rate, as the player moves between gardens.
   OnUpdate([this] {
+    Place();
     if (const auto text = _fps.Frame(Time::RealNow())) {
       _debugFPSText.SetText(*text);
       UpdateUserId();
@@ -71,10 +75,16 @@ void DebugItem::OpenMenu() {
   TestDialogFactory::Create().Finally([tutorials] { tutorials.SetActive(true); }).Subscribe();
 }
 
+void DebugItem::Place() {
+  const bool isTitle = SceneLoader::loadedSceneType() == SceneType::Title;
+  scenePlaceShift = isTitle ? _titlePlace - _gardenPlace : Vec2{};
+  _moveObjectBase.SetPosition(_gardenPlace + DebugOverlay::Shift());
+}
+
 void DebugItem::Move() {
   const float step = _isBasePositionBottom ? kYMovePreset : -kYMovePreset;
-  _moveObjectBase.SetPosition(_moveObjectBase.Position() + Vec2{0, step});
-  overlayShift.y += step;
+  heldShift.y += step;
+  Place();
   _isBasePositionBottom = !_isBasePositionBottom;
 }
 

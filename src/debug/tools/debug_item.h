@@ -34,7 +34,8 @@ class DebugHideTaps {
   double _lastResetButtonTapTime = 0;
 };
 
-// How far holds have moved the overlay from where it starts; the log's button keeps beside it.
+// How far the overlay stands from its place in the garden, by the scene and the holds; the log's button keeps beside
+// it.
 namespace DebugOverlay {
 Vec2 Shift();
 }  // namespace DebugOverlay
@@ -51,6 +52,8 @@ class DebugItem : public UIScript {
 
  private:
   void OpenMenu();
+  // Where the scene wants it, moved by the holds.
+  void Place();
   void Move();
 
   Button _resetButton{this, "resetButton"};
@@ -58,6 +61,9 @@ class DebugItem : public UIScript {
   Label _debugUserIdText{this, "debugUserIdText"};
   Button _debugUserIdButton{this, "debugUserIdButton"};
   Widget _moveObjectBase{this, "moveObjectBase"};
+  Widget _titleCorner{this, "titleCorner"};
+  Vec2 _gardenPlace;
+  Vec2 _titlePlace;
   DebugFpsMeter _fps;
   DebugHideTaps _hideTaps;
   int64_t _userId = 0;

@@ -6,6 +6,15 @@ Item {
     width: 1080
     height: 1920
 
+    // Where the overlay stands on the title: its dialogs all stand in the middle of the screen, and the sky above
+    // the logo is empty on the right.
+    Item {
+        objectName: "titleCorner"
+        x: 848
+        y: 40
+        width: 220
+        height: 130
+    }
     // In the garden's gap on the left, between the crate and the picture book's button, clear of the plots.
     Item {
         objectName: "moveObjectBase"

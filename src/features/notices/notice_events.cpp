@@ -150,6 +150,8 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::BuddyAccepted: Stored::BuddyAcceptedIdList.Add(value); return RefreshBadges();
     case Event::BuddyDenied: return Stored::BuddyDeniedIdList.Add(value);
     case Event::NameChanged:
+      // Whatever shows the partner next reads the new name, while the notice of it may still wait its turn.
+      ApplicationContext::ClearUserDataInfoFromCache(value);
       Stored::UserNameChangedUserIdList.Add(value);
       return Stored::UserNameChangedBeforeName(value).Set(message);
 

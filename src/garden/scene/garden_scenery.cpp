@@ -1,5 +1,6 @@
 #include "garden/scene/garden_scenery.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "base/format.h"
@@ -83,8 +84,13 @@ void GardenScenery::Awake() {
 void GardenScenery::Animate() const {
   constexpr float kReach = 5;
   const Camera camera = World::MainCamera();
+  // A plant leans anew only once its lean has moved by a share of its sway, a fraction of a pixel at its tip: its sway
+  // is slow, and most steps would draw it again for a change no one sees.
+  constexpr float kShareOfSway = 1.0f / 6;
   for (const Piece& plant : _plants) {
-    if (IsInView(camera, plant.place, kReach)) plant.object.SetRotation(plant.sway * WindAt(plant.place));
+    if (!IsInView(camera, plant.place, kReach)) continue;
+    const float lean = plant.sway * WindAt(plant.place);
+    if (std::abs(lean - plant.object.Rotation()) >= kShareOfSway * plant.sway) plant.object.SetRotation(lean);
   }
   for (const Piece& glint : _glints) {
     if (!IsInView(camera, glint.place, kReach)) continue;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 #include "base/line_breaks.h"
 #include "base/scheduler.h"
@@ -93,22 +94,40 @@ void LookAtItem(QQuickItem* item, Surroundings around, std::vector<Sighting>& si
   for (QQuickItem* child : QQuickItemPrivate::get(item)->paintOrderChildItems()) LookAtItem(child, around, sightings);
 }
 
+// Whether the node, seen through ancestors none of which is faded out, paints anything itself or below it.
+bool PaintsSomething(const WorldNode& node) {
+  if (!node.isActive || node.tint.a <= 0) return false;
+  if (!node.sprites.empty() || !node.polygons.empty()) return true;
+  return std::ranges::any_of(node.children, [](const auto& child) { return PaintsSomething(*child); });
+}
+
+void LookAtWorldNode(const WorldNode& node, bool isFadedOut, const Camera& camera, const Stage& stage,
+                     std::vector<Sighting>& sightings) {
+  if (!node.isActive) return;
+  isFadedOut = isFadedOut || node.tint.a <= 0;
+  const Box box = node.WorldCollider().value_or(Box{.center = node.WorldPosition()});
+  const Vec2 centre = camera.WorldToCanvas(box.center);
+  const Vec2 size = Vec2{box.size.x, std::max(box.size.y, box.size.z)} * camera.ScaleAt(box.center);
+  sightings.push_back(
+      {.name = node.name,
+       .tag = node.tag,
+       .text = PlayingAnimation(node),
+       .picture = node.sprites.empty() ? "" : node.sprites.front().address,
+       .rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
+       .takesTaps = node.collider.has_value(),
+       .isReachable = kCanvasRect.Contains(centre) && !TapTargetAt(stage.canvas(), stage.ToWindow(centre)),
+       .isDrawn = !isFadedOut && PaintsSomething(node)});
+  for (const std::shared_ptr<WorldNode>& child : node.children) {
+    LookAtWorldNode(*child, isFadedOut, camera, stage, sightings);
+  }
+}
+
 void LookAtWorld(std::vector<Sighting>& sightings) {
   const Stage& stage = Stage::Require();
   const Camera camera = World::MainCamera();
-  WorldNode::Root().ForEachActive([&](const WorldNode& node) {
-    const Box box = node.WorldCollider().value_or(Box{.center = node.WorldPosition()});
-    const Vec2 centre = camera.WorldToCanvas(box.center);
-    const Vec2 size = Vec2{box.size.x, std::max(box.size.y, box.size.z)} * camera.ScaleAt(box.center);
-    sightings.push_back(
-        {.name = node.name,
-         .tag = node.tag,
-         .text = PlayingAnimation(node),
-         .picture = node.sprites.empty() ? "" : node.sprites.front().address,
-         .rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
-         .takesTaps = node.collider.has_value(),
-         .isReachable = kCanvasRect.Contains(centre) && !TapTargetAt(stage.canvas(), stage.ToWindow(centre))});
-  });
+  for (const std::shared_ptr<WorldNode>& node : WorldNode::Root().children) {
+    LookAtWorldNode(*node, false, camera, stage, sightings);
+  }
 }
 
 }  // namespace
