@@ -153,6 +153,13 @@ TEST(Quests, ACompletedQuestIsReceivedOnceAndLeavesTheList) {
   mio.Shot("journey_quest_harvested");
   ComeBackToTheApp(mio);
   ReceiveTheTurnipQuest(server, mio, userId, false);
+  // The list stays open after the claim and closes as any other time, with the news that waited behind it; the
+  // garden's side buttons come back with it.
+  mio.Tap("quest_dialog/closeButton");
+  mio.WaitUntilGone("quest_dialog");
+  DismissNotices(mio);
+  mio.Tap("questButton");
+  mio.WaitFor("quest_dialog");
 }
 
 TEST(Quests, AQuestReceiptThatFailsOnceIsSentAgainAndPaysOnce) {

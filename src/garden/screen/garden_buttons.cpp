@@ -88,11 +88,13 @@ Observable<Unit> FocusFeedSpaceAndOpenFeedWindowObservable(FeedTabType tabType) 
   co_return {};
 }
 
-// From the tap until the button's window is in front, where news that comes with its answers waits behind it.
+// From the tap until the button's window is in front, where news that comes with its answers waits behind it. The
+// flow is followed to its end, not to its first value: the quests answer each claim while their dialog stays open.
 Observable<Unit> HoldingNoticesUntilShown(Observable<Unit> (*flow)()) {
-  const Hold notices = StackableDialogManager::HoldNoticesUntilShown();
-  co_await flow();
-  co_return {};
+  return Observable<Unit>::Defer([flow] {
+    const auto notices = std::make_shared<Hold>(StackableDialogManager::HoldNoticesUntilShown());
+    return flow().Finally([notices] { notices->Release(); });
+  });
 }
 
 }  // namespace
