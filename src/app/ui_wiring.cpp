@@ -7,16 +7,22 @@
 #include "debug/tools/debug_console.h"
 #include "debug/tools/debug_item.h"
 #include "features/account/age_verification_util.h"
+#include "features/collaboration/lusken_flows.h"
+#include "features/collection_event/collection_event_state.h"
 #include "features/matching/matching_availability.h"
 #include "features/oshamas/oshamas_state.h"
 #include "features/rush_event/rush_event_flows.h"
 #include "features/shop/open_shop.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "garden/realtime/garden_mq_publisher.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
+#include "garden/scene/garden_mq_publisher.h"
 #include "garden/scene/garden_screen_shot.h"
 #include "garden/scene/input_source.h"
+#include "garden/scene/scene_hooks.h"
+#include "garden/screen/badge_manager.h"
+#include "garden/taps/farm_drags.h"
+#include "garden/taps/tap_dispatch.h"
 #include "prefs/system.h"
 #include "ui/covers/dummy_canvas.h"
 #include "ui/dialogs/item_detail_dialog.h"
@@ -31,6 +37,9 @@ namespace {
 
 void WireGarden() {
   CameraController::Init();
+  SceneHooks().dispatchTap = DispatchTap;
+  SceneHooks().startFarmDrag = StartFarmDrag;
+  SceneHooks().isAgeVerificationNeeded = AgeVerificationUtil::IsNeeded;
   AvatarHooks().isPairLoggedIn = &GardenManager::IsPairLoggedIn;
   AvatarHooks().canShowAvatar = &GardenManager::CanShowAvatar;
   AvatarHooks().publisher = [] { return GardenManager::GetGardenMQPublisher().get(); };
@@ -72,6 +81,16 @@ void WireCameraMode() {
 void WireEvents() {
   UIHooks().isOshamasOpen = [] { return OshamasUtil::GetIsOpenedOshamas(); };
   UIHooks().isRushEventOpen = RushEventUtil::GetIsUserOpened;
+  SceneHooks().isLuskenCollaborationOpen = [] {
+    return LuskenCollaborationUtil::GetOpenedLuskenCollaboration() != nullptr;
+  };
+  SceneHooks().luskenCollaborationSpotShown = LuskenCollaborationUtil::OnSpotShown;
+  SceneHooks().isCollectionEventShown = CollectionEventUtil::IsSpotShown;
+  SceneHooks().fetchCollectionEventRewards = CollectionEventUtil::FetchReceivableRewardsObservable;
+  // The spots' badges follow two of the screen's badge rules.
+  BadgeManager::SubScribeGardenFieldObjectBadgeFunc();
+  SceneHooks().showsCollectionEventBadge = BadgeManager::IsShowGardenCollectionEventPropertyBadge;
+  SceneHooks().showsOshamasBadge = BadgeManager::IsShowGardenOshamasPropertyBadge;
 }
 
 void WireCurrencyBar() {

@@ -7,6 +7,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "platform/device/device_info.h"
 #include "ui/dialogs/common_input_dialog.h"
 #include "ui/dialogs/common_long_sentence_dialog.h"
 #include "ui/framework/overlays.h"
@@ -30,15 +31,7 @@ double SecondsSinceStart() {
 
 }  // namespace
 
-bool IsDevelopmentBuildOrEditor() {
-#ifdef NDEBUG
-  return false;
-#else
-  return true;
-#endif
-}
-
-bool IsDebugToastShown() { return IsDevelopmentBuildOrEditor() || UIManager::IsDebugMenuActive(); }
+bool IsDebugToastShown() { return Device::IsDevelopmentBuild() || UIManager::IsDebugMenuActive(); }
 
 Observable<Unit> CreateLongSentenceDialogObservable(std::string title, std::string_view content) {
   return CommonLongSentenceDialogFactory::Create(
@@ -59,7 +52,7 @@ Observable<int64_t> AskForId(std::vector<int64_t> candidates) {
 ElapsedTimeLog::ElapsedTimeLog(std::string_view label) : _label(label), _startedAt(SecondsSinceStart()) {}
 
 ElapsedTimeLog::~ElapsedTimeLog() {
-  if (!IsDevelopmentBuildOrEditor()) return;
+  if (!Device::IsDevelopmentBuild()) return;
   Log(Format("{0}: {1:F3} ms", _label, (SecondsSinceStart() - _startedAt) * 1000));
 }
 

@@ -18,7 +18,6 @@ namespace velmora {
 
 namespace DebugUtil {
 
-bool IsDevelopmentBuildOrEditor();
 // The app never runs inside an authoring editor.
 constexpr bool IsEditor() { return false; }
 

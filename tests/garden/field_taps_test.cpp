@@ -9,7 +9,7 @@
 #include "garden/scene/field/garden_feed_space_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/placed_objects.h"
-#include "garden/scene/taps/obje_taps.h"
+#include "garden/taps/obje_taps.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "server/records/endpoints/timeline.h"

@@ -1,6 +1,6 @@
 
 #include "garden/scene/camera_controller.h"
-#include "garden/scene/local_state.h"
+#include "garden/start/local_state.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "master/tables/tutorial.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "garden/scene/background_loader.h"
-#include "garden/scene/garden_game_controller.h"
+#include "garden/start/garden_game_controller.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/interface_test.h"
 

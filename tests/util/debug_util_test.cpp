@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "context/settings.h"
 #include "master/tables/system.h"
+#include "platform/device/device_info.h"
 #include "server/api/api_error.h"
 #include "server/api/error_events.h"
 #include "server/api/error_log.h"
@@ -87,7 +88,7 @@ TEST(DebugTimer, GivesWhatItMeasures) {
 }
 
 TEST_F(DebugTools, AToastShowsEachValueByItsType) {
-  ASSERT_TRUE(DebugUtil::IsDevelopmentBuildOrEditor());
+  ASSERT_TRUE(Device::IsDevelopmentBuild());
   const std::optional<int> none;
   DebugUtil::AddToast("EventPoint", int32_t{120}, int64_t{9'000'000'000}, 0.5f, 0.25, true, nullptr, none,
                       std::vector<int64_t>{30, 60}, std::string(160, 'x'));

@@ -8,7 +8,7 @@
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/field/garden_mine_manager.h"
 #include "garden/scene/garden_manager.h"
-#include "garden/scene/local_state.h"
+#include "garden/start/local_state.h"
 #include "master/tables/battle.h"
 #include "master/tables/farm.h"
 #include "master/tables/obje.h"

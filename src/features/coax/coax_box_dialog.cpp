@@ -12,7 +12,7 @@
 #include "context/locale/text.h"
 #include "features/present/send_present_dialog.h"
 #include "features/shop/open_shop.h"
-#include "garden/realtime/garden_mq_publisher.h"
+#include "garden/scene/garden_mq_publisher.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/shop.h"

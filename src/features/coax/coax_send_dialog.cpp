@@ -10,7 +10,7 @@
 #include "context/application_context.h"
 #include "core/other_users.h"
 #include "features/coax/coax_send_confirm_dialog.h"
-#include "garden/realtime/garden_mq_publisher.h"
+#include "garden/scene/garden_mq_publisher.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "prefs/sort.h"

@@ -145,6 +145,13 @@ void AddEventQuest() {
   }
 }
 
+void OnSpotShown() {
+  if (IsStackLuskenCollaborationOpened()) {
+    LocalPrefsUtil::StackableDialog::OpenedLuskenCollaborationId.Set(GetOpenedLuskenCollaboration()->id);
+  }
+  AddEventQuest();
+}
+
 Observable<Unit> OpenLuskenCollaborationDialogObservable(const LuskenCollaborationMB& collaboration) {
   return LuskenCollaborationOptimizedDialogFactory::Create({.luskenCollaboration = &collaboration})
       .SelectMany([row = &collaboration](const Response& response) {

@@ -23,6 +23,9 @@ Observable<Unit> RegisterByDeepLinkObservable();
 Observable<Unit> AllQuestReceiveObservable();
 // Asks for the quest that invites the player to register, if it is due.
 void AddEventQuest();
+// Once the collaboration's spot stands in the garden: notes the collaboration as open, for its notice, and asks for the
+// quest above.
+void OnSpotShown();
 
 // These two emit for each response of the dialog. The first is for a player who has not registered.
 Observable<Unit> OpenLuskenCollaborationDialogObservable(const LuskenCollaborationMB& collaboration);

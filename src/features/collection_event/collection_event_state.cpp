@@ -40,6 +40,10 @@ bool IsCurrentSingleEvent() {
   return event && event->subType == CollectionEventSubType::Single;
 }
 
+bool IsSpotShown() {
+  return GetIsOpenedCollectionEvent(false) && (Stored::EventPoint().Get() > 0 || GetIsCompletedOpenTask(UserData()));
+}
+
 void AddEventPoint(int addedPoint) {
   const CollectionEventMB* event = GetOpenedCollectionEvent(true);
   if (!event) return;

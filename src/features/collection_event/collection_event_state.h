@@ -13,6 +13,8 @@ inline bool GetIsOpenedCollectionEvent(bool isValidationSubType) {
 // 0 between events.
 int64_t GetCurrentEventId();
 bool IsCurrentSingleEvent();
+// The event's spot stands in the garden while the event is open and the player has points or has done its opening task.
+bool IsSpotShown();
 
 // Raises the garden's badge when the points pass a milestone.
 void AddEventPoint(int addedPoint);

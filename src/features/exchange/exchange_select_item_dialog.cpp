@@ -7,12 +7,12 @@
 #include "base/lists.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "debug/debug_util.h"
 #include "features/exchange/exchange_dialog.h"
 #include "master/enums/display_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/obje.h"
+#include "platform/device/device_info.h"
 #include "prefs/sort.h"
 #include "rules/avatar.h"
 #include "rules/item.h"
@@ -152,7 +152,7 @@ class ExchangeSelectItemDialogUIScript
       RefreshSelectablePanel();
     });
     OnTap(_avatarFilterButton, [this] { return OpenAvatarFilter(); });
-    if (DebugUtil::IsDevelopmentBuildOrEditor()) {
+    if (Device::IsDevelopmentBuild()) {
       OnTap(_headerButton, [this] {
         _selected.clear();
         for (const Unit_& unit : _selectable)

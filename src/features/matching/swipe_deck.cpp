@@ -8,7 +8,7 @@
 #include "features/matching/matching_availability.h"
 #include "features/shop/open_shop.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "garden/realtime/garden_mq_publisher.h"
+#include "garden/scene/garden_mq_publisher.h"
 #include "master/constants/user.h"
 #include "platform/app.h"
 #include "rules/item.h"

@@ -19,7 +19,6 @@
 #include "features/present/present_flows.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/garden_manager.h"
-#include "garden/screen/garden_change.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
@@ -118,7 +117,7 @@ Observable<Unit> AnnouncePairOffers() {
   const auto response = co_await MatchingReceivedPairOfferDialogFactory::Create({});
   RefreshOfferBadges();
   co_await MoveToGarden(response.userGardenId);
-  GardenChange::PlayMatchingTutorialIfNeeded();
+  TutorialManager::MatchingTriggered::PlayIfNeeded();
   co_return {};
 }
 
@@ -154,7 +153,7 @@ Observable<Unit> AnnouncePairing(int64_t partner) {
   RefreshCalendarBadge();
   if (!co_await ShouldMoveTo(partner)) co_return {};
   co_await MoveToGarden(garden->id);
-  GardenChange::PlayMatchingTutorialIfNeeded();
+  TutorialManager::MatchingTriggered::PlayIfNeeded();
   co_return {};
 }
 
@@ -327,7 +326,7 @@ Observable<Unit> OpenMathchingDialogObservable() {
   const auto response =
       co_await MatchingDialogFactory::CreateMatching({.userMatchingFilter = filter.userMatchingFilter.value()});
   co_await MoveToGarden(response.userGardenId);
-  GardenChange::PlayMatchingTutorialIfNeeded();
+  TutorialManager::MatchingTriggered::PlayIfNeeded();
   co_return {};
 }
 

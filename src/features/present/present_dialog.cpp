@@ -13,7 +13,7 @@
 #include "features/present/present_history_box_dialog.h"
 #include "features/present/send_present_dialog.h"
 #include "features/shop/open_shop.h"
-#include "garden/realtime/garden_mq_publisher.h"
+#include "garden/scene/garden_mq_publisher.h"
 #include "master/enums/display_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"

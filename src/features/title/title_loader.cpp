@@ -15,7 +15,6 @@
 #include "core/resource_manager.h"
 #include "core/session.h"
 #include "core/sound/sound_manager.h"
-#include "debug/debug_util.h"
 #include "features/account/age_verification_util.h"
 #include "features/account/login_to_continue_dialog.h"
 #include "features/title/sign_in.h"
@@ -111,7 +110,7 @@ class TitleScript : public UIScript {
                                          .onErrorAction = [base = _inquiryButtonBase] { base.SetActive(false); },
                                          .addLogAction = [this](std::string_view label) { Mark(label); }});
     const UserDataInfo& data = ApplicationContext::UserData();
-    if (DebugUtil::IsDevelopmentBuildOrEditor()) UIManager::UpdateDebugUI();
+    if (Device::IsDevelopmentBuild()) UIManager::UpdateDebugUI();
     Mark("[1]APIConnection.GetUserInfo");
     if (data.user.value().dateSwitchReferenceMinute > 0) VelmoraLogger::SetLogOutBitToDebug();
     Mark("[2]APIConnection.GetUserInfo");

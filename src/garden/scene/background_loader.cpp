@@ -14,7 +14,6 @@
 #include "garden/scene/garden_ground.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/input_source.h"
-#include "garden/screen/badge_manager.h"
 #include "master/constants/garden.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
@@ -68,7 +67,6 @@ std::shared_ptr<BackgroundLoader> BackgroundLoader::Find() {
 
 Observable<Unit> BackgroundLoader::SetBackgroundObservable() {
   const Hold loading = _loadingCount.Acquire();
-  BadgeManager::SubScribeGardenFieldObjectBadgeFunc();
   Log(Format("Start BackgroundLoader.SetBackgroundObservable : {0}", QenEnv::Now()));
   Clear();
   co_await NextFrame();

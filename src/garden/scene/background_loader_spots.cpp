@@ -1,19 +1,16 @@
 // The builder's work on the spots that dates, progress and events switch on.
 #include "base/lists.h"
 #include "core/config_data.h"
-#include "features/collaboration/lusken_flows.h"
-#include "features/collection_event/collection_event_state.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/birds.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_push_notification_settings_property.h"
 #include "garden/scene/garden_layout.h"
 #include "garden/scene/lockable_util.h"
-#include "garden/screen/badge_manager.h"
+#include "garden/scene/scene_hooks.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "platform/navigation/navigation.h"
-#include "prefs/stackable_dialog.h"
 #include "rules/game_calendar.h"
 #include "util/layer_mask.h"
 
@@ -29,11 +26,7 @@ void Plain(const Lockable& spot) {
 
 void LuskenCollaboration(const Lockable& spot) {
   spot->object().Add<GardenLuskenCollaborationProperty>();
-  using namespace LuskenCollaborationUtil;
-  if (IsStackLuskenCollaborationOpened()) {
-    LocalPrefsUtil::StackableDialog::OpenedLuskenCollaborationId.Set(GetOpenedLuskenCollaboration()->id);
-  }
-  AddEventQuest();
+  SceneHooks().luskenCollaborationSpotShown();
 }
 
 void AnimalPushNotificationSettings(const Lockable& spot) {
@@ -43,15 +36,13 @@ void AnimalPushNotificationSettings(const Lockable& spot) {
 
 void CollectionEvent(const Lockable& spot) {
   spot->object().Add<GardenCollectionEventProperty>();
-  spot->SubscribeShowFunc(BadgeManager::IsShowGardenCollectionEventPropertyBadge);
-  CollectionEventUtil::FetchReceivableRewardsObservable()
-      .Subscribe([&lockable = *spot] { lockable.ActivateBadge(); })
-      .AddTo(*spot);
+  spot->SubscribeShowFunc([] { return SceneHooks().showsCollectionEventBadge(); });
+  SceneHooks().fetchCollectionEventRewards().Subscribe([&lockable = *spot] { lockable.ActivateBadge(); }).AddTo(*spot);
 }
 
 void Oshamas(const Lockable& spot) {
   spot->object().Add<GardenOshamasProperty>();
-  spot->SubscribeShowFunc(BadgeManager::IsShowGardenOshamasPropertyBadge);
+  spot->SubscribeShowFunc([] { return SceneHooks().showsOshamasBadge(); });
 }
 
 struct SpotKind {

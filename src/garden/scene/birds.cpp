@@ -1,9 +1,6 @@
 #include "garden/scene/birds.h"
 
-#include "features/quest/quest_hint_panel.h"
 #include "garden/scene/garden_scenery.h"
-#include "master/master_record.h"
-#include "master/tables/task.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/tween/tween.h"
 
@@ -34,12 +31,6 @@ void PlayOnceThenWait(SkeletonAnimation& bird, std::string_view animation) {
 void GardenQuestHintBirdProperty::Awake() { _skeletonAnimation = object().Get<SkeletonAnimation>(); }
 
 void GardenQuestHintBirdProperty::PlayTapAnimation() { PlayOnceThenWait(*_skeletonAnimation, "tap"); }
-
-Observable<Unit> GardenQuestHintBirdProperty::PlayQuestHintObservable(int64_t questId) {
-  if (GetMasterOf<QuestMB>().Require(questId).hintSentenceList().empty()) co_return {};
-  co_await velmora::PlayQuestHintObservable(questId);
-  co_return {};
-}
 
 void BattleBirdProperty::Awake() {
   constexpr float kReach = 60;

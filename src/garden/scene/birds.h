@@ -14,8 +14,6 @@ void ShowWaitingBird(const WorldObject& object, std::string_view address);
 class GardenQuestHintBirdProperty : public FieldObject {
  public:
   void PlayTapAnimation();
-  // Emits when the player has tapped through the quest's hints; at once if it has none.
-  Observable<Unit> PlayQuestHintObservable(int64_t questId);
 
  private:
   void Awake() override;

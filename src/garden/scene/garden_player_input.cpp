@@ -2,17 +2,16 @@
 
 #include "avatar/garden_player.h"
 #include "base/lists.h"
-#include "features/tutorial/tap_guide_field.h"
-#include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/field/field_marks.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_ground.h"
-#include "garden/scene/taps/farm_drags.h"
-#include "garden/scene/taps/tap_dispatch.h"
+#include "garden/scene/scene_hooks.h"
+#include "garden/scene/tap_guide_field.h"
 #include "platform/input.h"
 #include "ui/framework/overlays.h"
+#include "ui/framework/ui_hooks.h"
 #include "ui/items/harvest_basket_item.h"
 
 namespace velmora {
@@ -60,9 +59,7 @@ std::optional<Vec3> GroundAt(Vec2 position) {
   return std::nullopt;
 }
 
-bool IsOpenToTaps(const FieldObject& object) {
-  return !TutorialManager::isPlayingTutorial() || object.IsTutorialTarget();
-}
+bool IsOpenToTaps(const FieldObject& object) { return !UIHooks().isPlayingTutorial() || object.IsTutorialTarget(); }
 
 Observable<Unit> Warp(std::shared_ptr<GardenPlayer> player, Vec3 point, std::shared_ptr<GardenAreaProperty> area) {
   const Hold blocker = UIManager::ShowTapBlocker();
@@ -152,12 +149,12 @@ bool GardenPlayerInput::CheckTappedSymbolType(const FieldHit& hit, Vec2 trackPos
   hit.fieldObject->OnClick();
   if (!isOpenToTaps) return true;
   if (As<TapGuideField>(hit)) return false;
-  return DispatchTap(*this, hit, trackPosition, isIgnoreGardenAvatar);
+  return SceneHooks().dispatchTap(*this, hit, trackPosition, isIgnoreGardenAvatar);
 }
 
 void GardenPlayerInput::OnClickGardenElement(const WorldObject& element) {
   const FieldHit hit{element.Position(), element.Get<FieldObject>()};
-  if (hit.fieldObject) DispatchTap(*this, hit, CameraController::GetOnUIPosition(hit.point), false);
+  if (hit.fieldObject) SceneHooks().dispatchTap(*this, hit, CameraController::GetOnUIPosition(hit.point), false);
 }
 
 void GardenPlayerInput::OnDoubleTapped(const FieldHit& hit) {
@@ -185,7 +182,8 @@ void GardenPlayerInput::OnPinch(const TouchInfo& info) {
 
 void GardenPlayerInput::OnDragged(const TouchInfo& info) {
   _isInertialMovementMode = false;
-  if (!_basePosition && !_tapTracker && !_isScreenShotMode) _tapTracker = StartFarmDrag(*this, info.basePosition);
+  if (!_basePosition && !_tapTracker && !_isScreenShotMode)
+    _tapTracker = SceneHooks().startFarmDrag(*this, info.basePosition);
   if (!_tapTracker) {
     MoveCamera(info.trackPosition);
   } else if (!_isScreenShotMode) {

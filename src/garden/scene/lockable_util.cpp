@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "context/application_context.h"
-#include "features/collaboration/lusken_state.h"
-#include "features/collection_event/collection_event_prefs.h"
-#include "features/collection_event/collection_event_state.h"
-#include "features/oshamas/oshamas_state.h"
+#include "garden/scene/scene_hooks.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "prefs/battle.h"
 #include "prefs/tutorial.h"
 #include "rules/garden_progress.h"
 #include "rules/heartplot.h"
+#include "ui/framework/ui_hooks.h"
 #include "util/current_player.h"
 
 namespace velmora::LockableUtil {
@@ -39,12 +37,6 @@ int64_t LastCompletedTaskId(bool isLove) {
   return last;
 }
 
-bool IsCollectionEventShown() {
-  return CollectionEventUtil::GetIsOpenedCollectionEvent(false) &&
-         (LocalPrefsUtil::CollectionEvent::EventPoint().Get() > 0 ||
-          CollectionEventUtil::GetIsCompletedOpenTask(UserData()));
-}
-
 }  // namespace
 
 bool IsValidLockableFieldObject(const LockableFieldObjectMB& lockable) {
@@ -69,10 +61,9 @@ bool ValidateLockStatus(const LockableFieldObjectMB& lockable) {
 }
 
 bool IsValidLockableFieldObjectByTargetName(const LockableFieldObjectMB& lockable) {
-  if (lockable.targetName == "GardenLuskenCollaborationProperty")
-    return LuskenCollaborationUtil::GetOpenedLuskenCollaboration() != nullptr;
-  if (lockable.targetName == "GardenCollectionEventProperty") return IsCollectionEventShown();
-  if (lockable.targetName == "GardenOshamasProperty") return OshamasUtil::GetIsOpenedOshamas();
+  if (lockable.targetName == "GardenLuskenCollaborationProperty") return SceneHooks().isLuskenCollaborationOpen();
+  if (lockable.targetName == "GardenCollectionEventProperty") return SceneHooks().isCollectionEventShown();
+  if (lockable.targetName == "GardenOshamasProperty") return UIHooks().isOshamasOpen();
   return true;
 }
 

@@ -217,7 +217,7 @@ Observable<Unit> OpenReceivedPairOffers() {
   const auto answer = co_await MatchingReceivedPairOfferDialogFactory::Create({});
   GardenManager::ActivateBadge();
   co_await GardenChange::GoToGardenObservable(answer.userGardenId);
-  GardenChange::PlayMatchingTutorialIfNeeded();
+  TutorialManager::MatchingTriggered::PlayIfNeeded();
   co_return {};
 }
 

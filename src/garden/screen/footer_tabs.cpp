@@ -9,6 +9,7 @@
 #include "features/dress_up/avatar_window.h"
 #include "features/gacha/gacha_window.h"
 #include "features/obje/obje_box_window.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/field/garden_pet_property.h"
@@ -89,7 +90,7 @@ Observable<Unit> OnClickTimelineTab(WindowAnimationType animation) {
   const TimelineUIResponse answer = co_await TimelineUIFactory::Create(std::move(request));
   GardenManager::ActivateFooterTab(FooterTabType::Home);
   co_await GardenChange::GoToGardenObservable(answer.userGardenId);
-  GardenChange::PlayMatchingTutorialIfNeeded();
+  TutorialManager::MatchingTriggered::PlayIfNeeded();
   GardenManager::SetReadyToShowFashionContestBalloon(true);
   co_return {};
 }

@@ -8,18 +8,17 @@
 #include "context/locale/text.h"
 #include "core/downloads/download_broker.h"
 #include "core/scenes/scene_loader.h"
-#include "debug/debug_util.h"
 #include "features/collection_event/collection_event_prefs.h"
 #include "features/collection_event/collection_event_state.h"
 #include "features/matching/matching_availability.h"
 #include "features/notices/notice_queue.h"
 #include "features/present/present_flows.h"
-#include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
-#include "garden/scene/garden_start.h"
+#include "garden/start/garden_start.h"
+#include "platform/device/device_info.h"
 #include "prefs/config.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/mq.h"
@@ -76,7 +75,7 @@ Observable<Unit> ChangeBehindCover(UserGardenInfo garden) {
 
   co_await PresentUtil::ReceiveHeartObservable();
   co_await RefreshPairCollectionEvent();
-  if (DebugUtil::IsDevelopmentBuildOrEditor()) UIManager::UpdateDebugUI();
+  if (Device::IsDevelopmentBuild()) UIManager::UpdateDebugUI();
   VelmoraStackableDialogManager::Restack();
   co_return {};
 }
@@ -139,10 +138,6 @@ Observable<Unit> GoToGardenObservable(int64_t userGardenId) {
   GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
   co_await ChangeGardenObservable(*garden);
   co_return {};
-}
-
-void PlayMatchingTutorialIfNeeded() {
-  if (!UIManager::isSkipTutorial) TutorialManager::MatchingTriggered::PlayIfNeeded();
 }
 
 }  // namespace velmora::GardenChange

@@ -20,8 +20,6 @@ Observable<Unit> ChangeGardenObservable(UserGardenInfo shareUserGarden);
 Observable<Unit> GoToGardenObservable(int64_t userGardenId);
 // Announces the avatar to the partner if they are connected, and tells whether they are.
 Observable<bool> GreetPartnerObservable(int64_t shareUserId);
-// A first partner starts a tutorial.
-void PlayMatchingTutorialIfNeeded();
 
 }  // namespace GardenChange
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "features/matching/matching_dialog.h"
 #include "features/matching/offer_flows.h"
 #include "features/profile/private_question_box_dialog.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/screen/garden_change.h"
 #include "master/enums/display_extends.h"
@@ -62,7 +63,7 @@ Observable<Unit> FindPartner() {
       (co_await APIConnection::PairGetMatchingFilter()).userMatchingFilter.value_or(UserMatchingFilterInfo{});
   const MatchingDialogResponse answer = co_await MatchingDialogFactory::CreateMatching(std::move(request));
   co_await GardenChange::GoToGardenObservable(answer.userGardenId);
-  GardenChange::PlayMatchingTutorialIfNeeded();
+  TutorialManager::MatchingTriggered::PlayIfNeeded();
   co_return {};
 }
 

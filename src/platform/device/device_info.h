@@ -75,6 +75,14 @@ DateTime LocalNow();
 // Ends with "foreign" in the foreign edition.
 std::string PackageIdentifier();
 std::string AppVersion();
+// A build with the developer's checks, which also shows the developer's tools.
+constexpr bool IsDevelopmentBuild() {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}
 
 }  // namespace Device
 }  // namespace velmora

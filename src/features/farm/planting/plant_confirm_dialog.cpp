@@ -9,7 +9,7 @@
 #include "features/couple/buddy_offer_dialog.h"
 #include "features/couple/couple_dialog.h"
 #include "features/couple/couple_offer_message_dialog.h"
-#include "garden/realtime/garden_mq_publisher.h"
+#include "garden/scene/garden_mq_publisher.h"
 #include "master/constants/matching.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"

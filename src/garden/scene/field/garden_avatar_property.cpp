@@ -7,8 +7,8 @@
 #include "base/string_util.h"
 #include "context/application_context.h"
 #include "core/other_users.h"
-#include "features/account/age_verification_util.h"
 #include "garden/scene/garden_manager.h"
+#include "garden/scene/scene_hooks.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/controls.h"
 #include "platform/world/world.h"
@@ -33,7 +33,7 @@ bool IsVerified(const UserDataInfo& user) {
 bool NeedsMosaic(const UserDataInfo& sender) {
   const UserDataInfo& own = ApplicationContext::UserData();
   const auto* garden = FindBy(own.userGardenList, &UserGardenInfo::id, ApplicationContext::currentUserGardenId());
-  return AgeVerificationUtil::IsNeeded() && !(IsVerified(sender) && IsVerified(own)) &&
+  return SceneHooks().isAgeVerificationNeeded() && !(IsVerified(sender) && IsVerified(own)) &&
          !LocalPrefsUtil::Develop::AgeVerified.Get() && !(garden && garden->isFurufuru);
 }
 

@@ -1,4 +1,4 @@
-#include "garden/scene/taps/tap_helpers.h"
+#include "garden/taps/tap_helpers.h"
 
 #include "context/application_context.h"
 #include "garden/scene/camera_controller.h"

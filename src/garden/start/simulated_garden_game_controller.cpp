@@ -1,4 +1,4 @@
-#include "garden/scene/simulated_garden_game_controller.h"
+#include "garden/start/simulated_garden_game_controller.h"
 
 #include <stdexcept>
 

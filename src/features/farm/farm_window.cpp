@@ -1,4 +1,4 @@
-#include "garden/screen/farm_window.h"
+#include "features/farm/farm_window.h"
 
 #include "base/lists.h"
 #include "base/scheduler.h"

@@ -1,4 +1,4 @@
-#include "garden/scene/taps/timeline_post_manager.h"
+#include "garden/taps/timeline_post_manager.h"
 
 #include "base/enum.h"
 #include "base/format.h"

@@ -1,4 +1,4 @@
-#include "garden/scene/taps/treasure_taps.h"
+#include "garden/taps/treasure_taps.h"
 
 #include "avatar/ui/avatar_item_get_panel.h"
 #include "base/lists.h"
@@ -6,7 +6,7 @@
 #include "features/present/present_receive_dialog.h"
 #include "features/ranking/ranking_receive_ranking_reward_dialog.h"
 #include "garden/scene/garden_manager.h"
-#include "garden/scene/taps/tap_helpers.h"
+#include "garden/taps/tap_helpers.h"
 #include "prefs/coax.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/item.h"

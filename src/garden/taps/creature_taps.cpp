@@ -1,15 +1,16 @@
-#include "garden/scene/taps/creature_taps.h"
+#include "garden/taps/creature_taps.h"
 
 #include "base/lists.h"
 #include "base/random.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/vibration/vibration.h"
+#include "features/quest/quest_hint_panel.h"
 #include "garden/scene/birds.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_animal_property.h"
 #include "garden/scene/field/garden_mine_manager.h"
-#include "garden/scene/taps/tap_helpers.h"
+#include "garden/taps/tap_helpers.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "master/tables/material.h"
@@ -81,7 +82,7 @@ Observable<Unit> OnClickQuestHintBird(std::shared_ptr<GardenQuestHintBirdPropert
     return quest && !quest->hintSentenceList().empty() && !DateTimeUtil::IsSet(userQuest.completeTime) &&
            !DateTimeUtil::IsSet(userQuest.receiveTime);
   });
-  if (!openQuests.empty()) co_await bird->PlayQuestHintObservable(Random::Pick(openQuests).questId);
+  if (!openQuests.empty()) co_await PlayQuestHintObservable(Random::Pick(openQuests).questId);
   co_return {};
 }
 

@@ -1,4 +1,4 @@
-#include "garden/scene/local_state.h"
+#include "garden/start/local_state.h"
 
 #include <map>
 

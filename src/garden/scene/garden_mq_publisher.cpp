@@ -1,4 +1,4 @@
-#include "garden/realtime/garden_mq_publisher.h"
+#include "garden/scene/garden_mq_publisher.h"
 
 #include "base/format.h"
 #include "base/log.h"

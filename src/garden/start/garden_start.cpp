@@ -1,4 +1,4 @@
-#include "garden/scene/garden_start.h"
+#include "garden/start/garden_start.h"
 
 #include "base/format.h"
 #include "base/lists.h"

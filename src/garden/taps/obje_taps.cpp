@@ -1,4 +1,4 @@
-#include "garden/scene/taps/obje_taps.h"
+#include "garden/taps/obje_taps.h"
 
 #include "base/lists.h"
 #include "context/application_context.h"
@@ -15,7 +15,7 @@
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/placed_objects.h"
-#include "garden/scene/taps/tap_helpers.h"
+#include "garden/taps/tap_helpers.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "rules/garden_progress.h"

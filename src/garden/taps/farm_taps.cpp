@@ -1,11 +1,11 @@
-#include "garden/scene/taps/farm_taps.h"
+#include "garden/taps/farm_taps.h"
 
 #include "base/log.h"
 #include "features/farm/farm_flows.h"
+#include "features/farm/farm_window.h"
 #include "garden/scene/background_loader.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_manager.h"
-#include "garden/screen/farm_window.h"
 #include "server/api/endpoints/farm.h"
 #include "ui/effects/effect_util.h"
 

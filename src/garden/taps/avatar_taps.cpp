@@ -1,4 +1,4 @@
-#include "garden/scene/taps/avatar_taps.h"
+#include "garden/taps/avatar_taps.h"
 
 #include "avatar/garden_player.h"
 #include "avatar/ui/avatar_action_window.h"
@@ -13,8 +13,8 @@
 #include "garden/scene/field/garden_avatar_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_player_input.h"
-#include "garden/scene/taps/tap_helpers.h"
-#include "garden/scene/taps/timeline_post_manager.h"
+#include "garden/taps/tap_helpers.h"
+#include "garden/taps/timeline_post_manager.h"
 #include "master/tables/avatar.h"
 #include "rules/chat_restriction.h"
 #include "server/api/endpoints/pair.h"

@@ -1,11 +1,11 @@
-#include "garden/scene/taps/farm_drags.h"
+#include "garden/taps/farm_drags.h"
 
 #include "base/lists.h"
 #include "context/locale/text.h"
 #include "features/farm/farm_flows.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "garden/scene/garden_manager.h"
-#include "garden/scene/taps/farm_taps.h"
+#include "garden/taps/farm_taps.h"
 #include "platform/app.h"
 #include "platform/ui/controls.h"
 #include "ui/dialogs/common_dialog.h"

@@ -1,4 +1,4 @@
-#include "garden/scene/taps/tap_dispatch.h"
+#include "garden/taps/tap_dispatch.h"
 
 #include "avatar/garden_player.h"
 #include "garden/scene/birds.h"
@@ -9,12 +9,12 @@
 #include "garden/scene/field/garden_mine_manager.h"
 #include "garden/scene/field/garden_pet_property.h"
 #include "garden/scene/placed_objects.h"
-#include "garden/scene/taps/avatar_taps.h"
-#include "garden/scene/taps/creature_taps.h"
-#include "garden/scene/taps/element_taps.h"
-#include "garden/scene/taps/farm_taps.h"
-#include "garden/scene/taps/obje_taps.h"
-#include "garden/scene/taps/spot_taps.h"
+#include "garden/taps/avatar_taps.h"
+#include "garden/taps/creature_taps.h"
+#include "garden/taps/element_taps.h"
+#include "garden/taps/farm_taps.h"
+#include "garden/taps/obje_taps.h"
+#include "garden/taps/spot_taps.h"
 
 namespace velmora {
 namespace {

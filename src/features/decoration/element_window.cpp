@@ -1,4 +1,4 @@
-#include "garden/screen/element_window.h"
+#include "features/decoration/element_window.h"
 
 #include "base/lists.h"
 #include "context/application_context.h"

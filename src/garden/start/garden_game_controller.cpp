@@ -1,4 +1,4 @@
-#include "garden/scene/garden_game_controller.h"
+#include "garden/start/garden_game_controller.h"
 
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/log.h"
@@ -17,9 +17,9 @@
 #include "garden/scene/background_loader.h"
 #include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
-#include "garden/scene/garden_start.h"
-#include "garden/scene/local_state.h"
 #include "garden/screen/garden_ui.h"
+#include "garden/start/garden_start.h"
+#include "garden/start/local_state.h"
 #include "master/constants/system.h"
 #include "master/master_update.h"
 #include "platform/app.h"

@@ -1,4 +1,4 @@
-#include "garden/scene/taps/spot_taps.h"
+#include "garden/taps/spot_taps.h"
 
 #include "base/lists.h"
 #include "base/log.h"
@@ -21,9 +21,9 @@
 #include "garden/scene/field/garden_feed_space_property.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/placed_objects.h"
-#include "garden/scene/taps/tap_helpers.h"
-#include "garden/scene/taps/treasure_taps.h"
 #include "garden/screen/love_house_window.h"
+#include "garden/taps/tap_helpers.h"
+#include "garden/taps/treasure_taps.h"
 #include "server/api/endpoints/animal.h"
 #include "server/api/endpoints/gps.h"
 #include "server/api/endpoints/house.h"
