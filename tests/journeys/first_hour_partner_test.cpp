@@ -1,6 +1,7 @@
 // What one partner does in the shared garden and in the chat shows on the other's screen at once: the avatars, their
 // actions, offers, presents and wishes.
 #include <algorithm>
+#include <tuple>
 
 #include "tests/journeys/two_players.h"
 
@@ -28,6 +29,7 @@ class PartnersJourney : private TwoPlayers {
   void PartnersStandApartAndSeeEachOthersActions();
   void ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
   void AWishAndAPresentReachThePartnerAtOnce();
+  void TheCoupleSceneIsOneOnBothScreens();
 
  private:
   // Mio comes first, and Ren joins her.
@@ -127,6 +129,105 @@ void PartnersJourney::ACoupleOfferAndItsAnswerReachThePartnerAtOnce() {
   // The notice is pictured once it has faded in.
   mio.Advance(0.5);
   mio.Shot("first_hour/couple_answer_arrived");
+}
+
+// Where the scene's avatars stand on the screen, with the farm plot they stand by, once the camera is down by them: the
+// offerer and the receiver by the plot. The same on both screens when the scene plays in one spot.
+struct SceneSeen {
+  Vec2 offerer;
+  Vec2 receiver;
+  Vec2 plot;
+};
+
+SceneSeen WatchScene(Player& player, const std::string& offerer, const std::string& receiver) {
+  player.WaitFor("play_animation_black_belt", 10);
+  // The white-out, the flight down and the offer's words: the camera rests by the pair.
+  player.Advance(13);
+  const auto drawn = [&](const std::string& avatar) {
+    for (const Sighting& seen : player.Look(avatar))
+      if (seen.isDrawn) return seen.rect.Center();
+    ADD_FAILURE() << avatar << " is not seen in the scene";
+    return Vec2{};
+  };
+  return {drawn(offerer), drawn(receiver), player.Look("farm103").at(0).rect.Center()};
+}
+
+// Mio asks in the chat from the shared garden, and Ren, who opened the chat from his own, accepts there: her scene of
+// the offer, his of the answer and hers of the answer, once she taps its notice, play in one spot of the shared garden
+// with the offerer left of the receiver. The notice of the first date she marked today reaches him while he reads the
+// chat; it waits until the couple is formed on his screen instead of opening over the scene.
+TEST(FirstHour, TheCoupleSceneIsOneOnBothScreens) { PartnersJourney().TheCoupleSceneIsOneOnBothScreens(); }
+
+void PartnersJourney::TheCoupleSceneIsOneOnBothScreens() {
+  StartInSharedGarden(mio);
+  ren.Restart();
+  EnterGarden(ren);
+  BothPlay(3);
+  OpenChat(ren, "Mio");
+  // Mio marks today as their first date, whose notice reaches Ren while he reads the chat.
+  mio.Tap("calendarEventButton");
+  mio.WaitFor("calendar_event_box_dialog");
+  mio.Tap("registerSpecialCalendarEventButton");
+  mio.WaitFor("calendar_event_select_special_event_dialog");
+  mio.Tap("button", "=Add First date");
+  mio.WaitFor("common_date_picker_dialog");
+  mio.Tap("common_date_picker_dialog/okButton");
+  mio.WaitFor("common_dialog");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("common_date_picker_dialog");
+  mio.Advance(1);
+  mio.Tap("calendar_event_select_special_event_dialog/closeButton");
+  mio.WaitUntilGone("calendar_event_select_special_event_dialog");
+  mio.Tap("calendar_event_box_dialog/closeButton");
+  mio.WaitUntilGone("calendar_event_box_dialog");
+  BothPlay(2);
+  // Her own notice of the day she has just read.
+  mio.WaitFor("calendar_event_detail_dialog", 5);
+  mio.Tap("calendar_event_detail_dialog/closeButton");
+  mio.WaitUntilGone("calendar_event_detail_dialog");
+  OpenChat(mio, "Ren");
+  TapMenuItem(mio, "coupleOfferButton");
+  mio.WaitFor("couple_dialog/okButton");
+  mio.Tap("couple_dialog/okButton");
+  mio.WaitFor("couple_offer_message_dialog");
+  mio.Type("couple_offer_message_dialog/inputField", "Will you be mine?");
+  mio.Tap("couple_offer_message_dialog/okButton");
+  const SceneSeen mioAsking = WatchScene(mio, kOwnAvatar, kPartnersAvatar);
+  mio.Shot("first_hour/couple_scene_asking_mio");
+  mio.WaitFor("common_dialog/okButton", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("chat_window");
+
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+  ren.Tap("couple_offer_panel/okButton");
+  ren.WaitFor("couple_offer_message_dialog/okButton");
+  ren.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
+  ren.Tap("couple_offer_message_dialog/okButton");
+  const SceneSeen rens = WatchScene(ren, kPartnersAvatar, kOwnAvatar);
+  ren.Shot("first_hour/couple_scene_ren");
+  EXPECT_FALSE(ren.Sees("calendar_event_detail_dialog")) << "a notice opened over the scene";
+
+  mio.WaitFor("couple_offer_effect_dialog/okButton", 10);
+  mio.Advance(0.5);
+  mio.Tap("couple_offer_effect_dialog/okButton");
+  const SceneSeen mios = WatchScene(mio, kOwnAvatar, kPartnersAvatar);
+  mio.Shot("first_hour/couple_scene_mio");
+  EXPECT_FALSE(mio.Sees("calendar_event_detail_dialog")) << "a notice opened over the scene";
+
+  EXPECT_LT(Distance(mioAsking.offerer, rens.offerer), 4) << "the offer is asked elsewhere than it is answered";
+  for (const auto& [part, seenByMio, seenByRen] :
+       {std::tuple{"offerer", mios.offerer, rens.offerer}, std::tuple{"receiver", mios.receiver, rens.receiver},
+        std::tuple{"farm plot", mios.plot, rens.plot}}) {
+    EXPECT_LT(Distance(seenByMio, seenByRen), 4) << "the " << part << " stands elsewhere on the two screens";
+  }
+  EXPECT_LT(mios.offerer.x, mios.receiver.x) << "the offerer is not on the left";
+
+  // Once the couple is formed on his screen, the day's notice comes.
+  ren.WaitFor("pairing_dialog", 40);
+  ren.Shot("first_hour/couple_formed_ren");
+  ren.Tap("pairing_dialog/closeButton");
+  ren.WaitFor("calendar_event_detail_dialog", 10);
+  ren.Shot("first_hour/couple_formed_then_the_day_ren");
 }
 
 // Ren reads the chat when Mio wishes for something: the wish shows in his chat as it shows in hers. Then Mio sends a

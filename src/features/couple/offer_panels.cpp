@@ -20,7 +20,9 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 #include "ui/dialogs/web_view_dialog.h"
+#include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
 #include "util/calendar_event_util.h"
 #include "util/user_gardens.h"
 
@@ -28,6 +30,13 @@ namespace velmora {
 namespace {
 
 constexpr double kPauseBeforePairing = 3;
+
+// The notices and toasts that come meanwhile, a day of the calendar that the acceptance brings among them, wait until
+// the couple is formed on the screen.
+struct CoupleFormingHold {
+  Hold notices = StackableDialogManager::HoldNotices();
+  Hold toasts = ToastManager::HoldToasts();
+};
 
 Observable<Unit> Inform(std::string content) {
   return CommonDialogFactory::CreateWithTitleAndContent(Text("[CONFIRM]"), std::move(content)).AsUnit();
@@ -81,6 +90,8 @@ Observable<Unit> CoupleOfferPanel::Accept(UserCoupleOfferInfo offer, std::string
   const auto reply = co_await CoupleOfferMessageDialogFactory::Create(
       {.isReceived = true, .isAccept = true, .message = offer.message, .shareUserId = offer.shareUserId});
   if (!reply.message || reply.message->empty()) co_return {};
+  // Until the sequence below holds them itself.
+  const CoupleFormingHold hold;
   const auto accepted = co_await APIConnection::CoupleAccept(offer.shareUserId, *reply.message, _onErrorAction);
   GardenMQPublisher::TellToRefresh(offer.shareUserId);
   co_await APIConnection::GetUserInfo();
@@ -108,6 +119,7 @@ Observable<Unit> CoupleOfferPanel::Deny(UserCoupleOfferInfo offer, std::string s
 
 Observable<Unit> CoupleOfferPanel::OnAccept(UserCoupleOfferInfo userCoupleOffer, int emblemLevel,
                                             std::vector<ItemMI> rewardItemList, std::string shareUserName) {
+  const CoupleFormingHold hold;
   const int64_t partnerId = userCoupleOffer.shareUserId;
   if (!UserGardens::SharedWith(partnerId)) co_return {};
   {
