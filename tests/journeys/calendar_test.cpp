@@ -58,15 +58,7 @@ TEST_F(CalendarJourney, ASpecialDayTodayIsBadgedAndItsPresentReachesThePartnersT
   mio.Tap("registerSpecialCalendarEventButton");
   mio.WaitFor("calendar_event_select_special_event_dialog");
   mio.Shot("calendar_special_days");
-  mio.Tap("button", "=Add First date");
-  mio.WaitFor("common_date_picker_dialog");
-  mio.Tap("common_date_picker_dialog/okButton");
-  mio.WaitFor("common_dialog");
-  mio.Tap("common_dialog/okButton");
-  mio.WaitUntilGone("common_date_picker_dialog");
-  mio.Advance(1);
-  mio.Tap("calendar_event_select_special_event_dialog/closeButton");
-  mio.WaitUntilGone("calendar_event_select_special_event_dialog");
+  AddTodayAsSpecialDay(mio, "First date");
 
   // The day is today: its row asks for a present.
   mio.WaitFor("~First date");

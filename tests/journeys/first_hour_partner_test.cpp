@@ -43,6 +43,24 @@ class PartnersJourney : private TwoPlayers {
     if (!player.Sees(item)) player.Tap("menuButton");
     player.Tap(item);
   }
+
+  // From the open chat's menu: asks the partner to be a couple, with a message.
+  static void AskToBeACouple(Player& player) {
+    TapMenuItem(player, "coupleOfferButton");
+    player.WaitFor("couple_dialog/okButton");
+    player.Tap("couple_dialog/okButton");
+    player.WaitFor("couple_offer_message_dialog");
+    player.Type("couple_offer_message_dialog/inputField", "Will you be mine?");
+    player.Tap("couple_offer_message_dialog/okButton");
+  }
+
+  // Accepts from the offer's panel in the open chat, with a message.
+  static void SayYesInTheChat(Player& player) {
+    player.Tap("couple_offer_panel/okButton");
+    player.WaitFor("couple_offer_message_dialog/okButton");
+    player.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
+    player.Tap("couple_offer_message_dialog/okButton");
+  }
 };
 
 // What a player sees of an avatar: it is painted, and it stands on the screen.
@@ -107,12 +125,7 @@ void PartnersJourney::ACoupleOfferAndItsAnswerReachThePartnerAtOnce() {
   BothInTheSharedGarden();
   OpenChat(ren, "Mio");
   OpenChat(mio, "Ren");
-  TapMenuItem(mio, "coupleOfferButton");
-  mio.WaitFor("couple_dialog/okButton");
-  mio.Tap("couple_dialog/okButton");
-  mio.WaitFor("couple_offer_message_dialog");
-  mio.Type("couple_offer_message_dialog/inputField", "Will you be mine?");
-  mio.Tap("couple_offer_message_dialog/okButton");
+  AskToBeACouple(mio);
 
   ren.WaitFor("couple_offer_panel/okButton", 10);
   ren.Shot("first_hour/couple_offer_in_open_chat");
@@ -120,10 +133,7 @@ void PartnersJourney::ACoupleOfferAndItsAnswerReachThePartnerAtOnce() {
   mio.Tap("common_dialog/okButton");
   mio.WaitUntilGone("chat_window");
 
-  ren.Tap("couple_offer_panel/okButton");
-  ren.WaitFor("couple_offer_message_dialog/okButton");
-  ren.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
-  ren.Tap("couple_offer_message_dialog/okButton");
+  SayYesInTheChat(ren);
   ren.Advance(1);
   mio.WaitFor("couple_offer_effect_dialog/okButton", 10);
   // The notice is pictured once it has faded in.
@@ -169,15 +179,7 @@ void PartnersJourney::TheCoupleSceneIsOneOnBothScreens() {
   mio.WaitFor("calendar_event_box_dialog");
   mio.Tap("registerSpecialCalendarEventButton");
   mio.WaitFor("calendar_event_select_special_event_dialog");
-  mio.Tap("button", "=Add First date");
-  mio.WaitFor("common_date_picker_dialog");
-  mio.Tap("common_date_picker_dialog/okButton");
-  mio.WaitFor("common_dialog");
-  mio.Tap("common_dialog/okButton");
-  mio.WaitUntilGone("common_date_picker_dialog");
-  mio.Advance(1);
-  mio.Tap("calendar_event_select_special_event_dialog/closeButton");
-  mio.WaitUntilGone("calendar_event_select_special_event_dialog");
+  AddTodayAsSpecialDay(mio, "First date");
   mio.Tap("calendar_event_box_dialog/closeButton");
   mio.WaitUntilGone("calendar_event_box_dialog");
   BothPlay(2);
@@ -186,12 +188,7 @@ void PartnersJourney::TheCoupleSceneIsOneOnBothScreens() {
   mio.Tap("calendar_event_detail_dialog/closeButton");
   mio.WaitUntilGone("calendar_event_detail_dialog");
   OpenChat(mio, "Ren");
-  TapMenuItem(mio, "coupleOfferButton");
-  mio.WaitFor("couple_dialog/okButton");
-  mio.Tap("couple_dialog/okButton");
-  mio.WaitFor("couple_offer_message_dialog");
-  mio.Type("couple_offer_message_dialog/inputField", "Will you be mine?");
-  mio.Tap("couple_offer_message_dialog/okButton");
+  AskToBeACouple(mio);
   const SceneSeen mioAsking = WatchScene(mio, kOwnAvatar, kPartnersAvatar);
   mio.Shot("first_hour/couple_scene_asking_mio");
   mio.WaitFor("common_dialog/okButton", 60);
@@ -199,10 +196,7 @@ void PartnersJourney::TheCoupleSceneIsOneOnBothScreens() {
   mio.WaitUntilGone("chat_window");
 
   ren.WaitFor("couple_offer_panel/okButton", 10);
-  ren.Tap("couple_offer_panel/okButton");
-  ren.WaitFor("couple_offer_message_dialog/okButton");
-  ren.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
-  ren.Tap("couple_offer_message_dialog/okButton");
+  SayYesInTheChat(ren);
   const SceneSeen rens = WatchScene(ren, kPartnersAvatar, kOwnAvatar);
   ren.Shot("first_hour/couple_scene_ren");
   EXPECT_FALSE(ren.Sees("calendar_event_detail_dialog")) << "a notice opened over the scene";

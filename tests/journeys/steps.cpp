@@ -276,4 +276,16 @@ void ComeBackToTheApp(Player& player) {
   DismissNotices(player);
 }
 
+void AddTodayAsSpecialDay(Player& player, const std::string& name) {
+  player.Tap("button", "=Add " + name);
+  player.WaitFor("common_date_picker_dialog");
+  player.Tap("common_date_picker_dialog/okButton");
+  player.WaitFor("common_dialog");
+  player.Tap("common_dialog/okButton");
+  player.WaitUntilGone("common_date_picker_dialog");
+  player.Advance(1);
+  player.Tap("calendar_event_select_special_event_dialog/closeButton");
+  player.WaitUntilGone("calendar_event_select_special_event_dialog");
+}
+
 }  // namespace velmora

@@ -82,5 +82,7 @@ void DragToTheMiddle(Player& player, const std::string& target);
 void SwipeCardRight(Player& player);
 // Opens the feed space of a shared garden, lays out the first feed and lets time pass until an animal has come to it.
 void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId);
+// From the open list of special days: marks today as the one named, confirms it and closes the list.
+void AddTodayAsSpecialDay(Player& player, const std::string& name);
 
 }  // namespace velmora
