@@ -6,9 +6,9 @@ DialogFrame {
     titleKey: "[COAX_PRESENT_ACHIEVE_TITLE]"
     tone: "coral"
     closable: false
-    frameHeight: 1300
     buttons: Button { objectName: "okButton"; key: "[OK]"; tone: "leaf"; implicitWidth: 360 }
 
     Paragraph { key: "[COAX_PRESENT_ACHIEVE_TEXT]" }
-    RecyclingList { objectName: "list"; Layout.fillWidth: true; Layout.fillHeight: true }
+    // As tall as its rows; a long list scrolls in the tallest frame.
+    RecyclingList { objectName: "list"; Layout.preferredHeight: contentHeight }
 }

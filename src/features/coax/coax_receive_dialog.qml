@@ -6,7 +6,6 @@ DialogFrame {
     titleKey: "[COAX_RECEIVE_TITLE]"
     tone: "coral"
     closable: false
-    frameHeight: 1300
     buttons: Button { objectName: "okButton"; key: "[OK]"; tone: "leaf"; implicitWidth: 360 }
 
     RowLayout {
@@ -17,5 +16,6 @@ DialogFrame {
         Thumbnail { objectName: "thumbnailIcon"; size: 170 }
         BoxedText { objectName: "receiveMessageText"; key: "[COAX_RECEIVE_TEXT_WAITING]"; Layout.fillWidth: true; Layout.preferredHeight: 170 }
     }
-    RecyclingList { objectName: "list"; Layout.fillWidth: true; Layout.fillHeight: true }
+    // As tall as its rows; a long list scrolls in the tallest frame.
+    RecyclingList { objectName: "list"; Layout.preferredHeight: contentHeight }
 }

@@ -27,6 +27,17 @@ class CoaxNotices : public InterfaceTest {
         decltype(ren.userAvatarDeckList)(std::vector<decltype(ren.userAvatarDeckList)::value_type>{});
     UserDataCacheManager::Set(ren);
   }
+
+  // The room of the list that its rows leave empty.
+  float EmptyListRoom(const std::string& dialog, const std::string& cell) {
+    const Rect list = Look(dialog + "/list").at(0).rect;
+    float low = list.y + list.height, high = list.y;
+    for (const Sighting& cell : Look(cell)) {
+      low = std::min(low, cell.rect.y);
+      high = std::max(high, cell.rect.y + cell.rect.height);
+    }
+    return list.height - (high - low);
+  }
 };
 
 TEST_F(CoaxNotices, NameThePartnerAndListTheEquipmentInOrderInFourLanguages) {
@@ -53,6 +64,41 @@ TEST_F(CoaxNotices, NameThePartnerAndListTheEquipmentInOrderInFourLanguages) {
     Tap("coax_present_achieve_dialog/okButton");
     Advance(0.4);
   });
+}
+
+TEST_F(CoaxNotices, AFrameIsAsTallAsItsRows) {
+  for (const size_t count : {1u, 3u}) {
+    SCOPED_TRACE(count);
+    const std::vector<int64_t> ids = {1007, 1008, 2007};
+    std::vector<UserCoaxInfo> fulfilled;
+    for (size_t i = 0; i < count; ++i) {
+      fulfilled.push_back({.id = static_cast<int64_t>(i + 1),
+                           .shareUserId = kRen,
+                           .itemType = ItemType::AvatarEquipment,
+                           .itemId = ids[i]});
+    }
+
+    CoaxReceiveDialogFactory::Create({.shareUserId = kRen, .avatarEquipmentIdList = {ids.begin(), ids.begin() + count}})
+        .Subscribe();
+    Advance(0.6);
+    EXPECT_LT(EmptyListRoom("coax_receive_dialog", "coax_receive_scroll_item"), 40);
+    Shot(Format("coax_receive_rows_{0}", count));
+    Tap("coax_receive_dialog/okButton");
+    Advance(0.4);
+
+    CoaxPresentAchieveDialogFactory::Create({.userCoaxList = fulfilled}).Subscribe();
+    Advance(0.6);
+    EXPECT_LT(EmptyListRoom("coax_present_achieve_dialog", "coax_present_achieve_scroll_item"), 40);
+    const std::vector<Sighting> cells = Look("coax_present_achieve_scroll_item");
+    for (const Sighting& giver : Look("coax_present_achieve_scroll_item/userThumbnailIcon")) {
+      EXPECT_TRUE(std::ranges::any_of(cells, [&](const Sighting& cell) {
+        return cell.rect.y <= giver.rect.y && giver.rect.y + giver.rect.height <= cell.rect.y + cell.rect.height;
+      })) << "the giver's picture hangs out of its row";
+    }
+    Shot(Format("coax_achieve_rows_{0}", count));
+    Tap("coax_present_achieve_dialog/okButton");
+    Advance(0.4);
+  }
 }
 
 }  // namespace
