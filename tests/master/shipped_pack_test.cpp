@@ -23,6 +23,7 @@
 #include "master/constants/system.h"
 #include "master/constants/user.h"
 #include "master/localized.h"
+#include "master/tables/gacha.h"
 #include "master/tables/tutorial.h"
 #include "tests/support/shipped_master.h"
 
@@ -288,6 +289,16 @@ TEST_F(ShippedPack, EveryRowHasItsPictures) {
     for (const int64_t id : _tables.at(table).ids) {
       const std::string picture = std::string(pattern).replace(pattern.find("{}"), 2, std::to_string(id));
       EXPECT_TRUE(FileExists(Served("art/" + picture))) << picture;
+    }
+  }
+}
+
+// A draw's confirmation is its option's own text, so that text is what tells the player the price.
+TEST_F(ShippedPack, EveryDrawAsksWithItsPrice) {
+  for (const GachaBoxDetailMB& option : GetMasterOf<GachaBoxDetailMB>().GetAll()) {
+    if (option.requiredItem.num < 2) continue;  // "with a ticket" names a price of one.
+    for (const std::string& wording : option.display.forms | std::views::drop(1)) {
+      EXPECT_THAT(wording, testing::HasSubstr(std::to_string(option.requiredItem.num))) << "option " << option.id;
     }
   }
 }
