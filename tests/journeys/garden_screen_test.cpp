@@ -62,6 +62,19 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
   server.CompleteTask(server.UserIds().front(), kMatchingTaskId);
   mio.Restart();
   EnterGarden(mio);
+  mio.Advance(2);
+
+  // The garden opens on the home tab, so that the first tap on it already looks for the avatar.
+  const Vec2 avatar = PlaceOf(mio, "AvatarBackground");
+  const auto dragTheGardenAndTapHome = [&] {
+    mio.Drag({"@540,1100", "@540,700"});
+    mio.Advance(1);
+    EXPECT_GT(std::abs(PlaceOf(mio, "AvatarBackground").y - avatar.y), 100) << "the garden was dragged";
+    mio.Tap("homeTab");
+    mio.Advance(3);
+  };
+  dragTheGardenAndTapHome();
+  EXPECT_LT(std::abs(PlaceOf(mio, "AvatarBackground").y - avatar.y), 60) << "the first tap of the home tab";
 
   // The obje box is left by the footer's home tab, which lies over it.
   mio.Tap("objeBoxTab");
@@ -83,13 +96,8 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
   mio.WaitUntilGone("timeline_window");
   EXPECT_TRUE(mio.Sees("taskButton"));
 
-  const Vec2 avatar = PlaceOf(mio, "AvatarBackground");
-  mio.Drag({"@540,1100", "@540,700"});
-  mio.Advance(1);
-  EXPECT_GT(std::abs(PlaceOf(mio, "AvatarBackground").y - avatar.y), 100) << "the garden was dragged";
   // Tapping the tab that is already on again looks for the avatar.
-  mio.Tap("homeTab");
-  mio.Advance(3);
+  dragTheGardenAndTapHome();
   EXPECT_LT(std::abs(PlaceOf(mio, "AvatarBackground").y - avatar.y), 60);
   EXPECT_TRUE(mio.Sees("taskButton"));
   mio.Shot("home_after_tabs");

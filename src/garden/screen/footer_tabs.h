@@ -25,7 +25,8 @@ class FooterTabs : public UIScript {
 
   // In the order of FooterTabType.
   Toggle _tabs[5]{{this, "homeTab"}, {this, "objeBoxTab"}, {this, "avatarTab"}, {this, "chatTab"}, {this, "gachaTab"}};
-  int _currentTabValue = -1;
+  // The footer opens with the home tab on, so a first tap on it is a second one and looks for the avatar.
+  int _currentTabValue = static_cast<int>(FooterTabType::Home);
   int _changeCount = 0;
 };
 
