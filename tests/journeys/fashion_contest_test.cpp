@@ -21,6 +21,26 @@ void ExpectCounted(Player& player, int vote) {
   EXPECT_EQ(player.TextOf("voteCountText"), Format("{0}/{1}", vote, kVotesPerDay)) << vote;
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The reward of a vote with the majority comes, stays and fades below the instruction line, clear of it.
+void ExpectTheRewardClearOfTheInstruction(Player& player) {
+  int seen = 0;
+  for (int step = 0; step < 60; ++step) {
+    const std::vector<Sighting> plate = player.Look("fashion_contest_receive_reward_toast_item/plate");
+    const std::vector<Sighting> line = player.Look("upperInfoText");
+    if (!plate.empty() && !line.empty()) {
+      ++seen;
+      EXPECT_FALSE(Overlap(plate.front().rect, line.front().rect)) << "the reward over the instruction, frame " << step;
+    }
+    if (seen == 1 || seen == 28) player.Shot(Format("fashion_contest_journey_reward_{0}", seen));
+    player.Advance(0.1);
+  }
+  EXPECT_GT(seen, 20) << "the first vote, with the majority, shows its reward";
+}
+
 TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   DevServer server;
   Player chika{server};
@@ -38,7 +58,10 @@ TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   CastVotes(
       server, chika, kVotesPerDay,
       {{2, "fashionContest/voteUserContest"}, {4, "fashionContest/extractUserContestList"}},
-      [&](int vote) { chika.Tap(vote % 2 ? "#voteLeft" : "#voteRight"); },
+      [&](int vote) {
+        chika.Tap(vote % 2 ? "#voteLeft" : "#voteRight");
+        if (vote == 1) ExpectTheRewardClearOfTheInstruction(chika);
+      },
       [&](int vote) { ExpectCounted(chika, vote); });
   chika.WaitFor("[FASHION_CONTEST_NO_REST_VOTE]", 10);
   EXPECT_FALSE(chika.Sees("#voteLeft"));

@@ -29,15 +29,16 @@ DialogFrame {
             objectName: "detailPanel"
             anchors.fill: parent
 
-            Item { objectName: "avatarPanelParent"; anchors.centerIn: parent; width: 1; height: 1 }
+            // Under the cards, so that the chosen one covers it as it comes to the middle.
             Item {
                 objectName: "vsEffectParent"
                 anchors.centerIn: parent
                 width: 1
                 height: 1
 
-                OutlinedLabel { anchors.centerIn: parent; text: "VS"; size: Theme.hugeText; color: Theme.coral; z: 2 }
+                OutlinedLabel { anchors.centerIn: parent; text: "VS"; size: Theme.hugeText; color: Theme.coral }
             }
+            Item { objectName: "avatarPanelParent"; anchors.centerIn: parent; width: 1; height: 1 }
         }
         FashionContestBoostPanel { objectName: "boostPanel"; anchors { left: parent.left; right: parent.right; top: parent.top } visible: false }
         Paragraph {

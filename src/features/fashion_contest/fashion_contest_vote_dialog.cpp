@@ -226,6 +226,8 @@ class FashionContestVoteSingleDialogUIScript : public FashionContestVoteDialogUI
   Observable<Unit> PlayVoteAnimationObservable(int chosen) override {
     const bool isLeft = chosen == 0;
     const Vec2 offset{isLeft ? OFFSET : -OFFSET, 0};
+    // The chosen card comes to the middle over the other, which makes way.
+    (isLeft ? leftAvatarPanel : rightAvatarPanel)->widget().BringToFront();
     co_await WhenAll(
         std::vector<Observable<Unit>>{leftAvatarPanel->PlayVoteAnimationObservable(offset, isLeft, false),
                                       rightAvatarPanel->PlayVoteAnimationObservable(offset, !isLeft, false)});
@@ -291,6 +293,7 @@ class FashionContestVotePairDialogUIScript : public FashionContestVoteDialogUISc
   Observable<Unit> PlayVoteAnimationObservable(int chosen) override {
     const bool isTop = chosen == 0;
     const Vec2 offset{0, isTop ? -OFFSET : OFFSET};
+    (isTop ? topAvatarPanelPair : bottomAvatarPanelPair)->widget().BringToFront();
     std::vector<Observable<Unit>> plays;
     for (const auto& [pair, isSelected] :
          {std::pair{topAvatarPanelPair, isTop}, std::pair{bottomAvatarPanelPair, !isTop}}) {

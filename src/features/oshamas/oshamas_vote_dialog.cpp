@@ -219,6 +219,8 @@ class OshamasVoteDialogUIScript
       const Vec2 offset{isLeft ? VOTE_OFFSET : -VOTE_OFFSET, 0};
       AvatarPanelScrollItem& chosen = isLeft ? *_leftAvatarPanel : *_rightAvatarPanel;
       AvatarPanelScrollItem& notChosen = isLeft ? *_rightAvatarPanel : *_leftAvatarPanel;
+      // The chosen card comes to the middle over the other, which makes way.
+      chosen.widget().BringToFront();
       co_await WhenAll(std::vector<Observable<Unit>>{chosen.PlayVoteAnimationObservable(offset, true, false),
                                                      notChosen.PlayVoteAnimationObservable(offset, false, false)});
       co_await WhenAll(std::vector<Observable<Unit>>{

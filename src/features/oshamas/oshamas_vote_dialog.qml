@@ -34,16 +34,17 @@ DialogFrame {
             objectName: "detailPanel"
             anchors.fill: parent
 
-            AvatarPanel { objectName: "leftAvatarPanel"; x: parent.width / 2 - width - 20; anchors.verticalCenter: parent.verticalCenter; width: 400; opacity: 0 }
-            AvatarPanel { objectName: "rightAvatarPanel"; x: parent.width / 2 + 20; anchors.verticalCenter: parent.verticalCenter; width: 400; opacity: 0 }
+            // Under the cards, so that the chosen one covers it as it comes to the middle.
             Item {
                 objectName: "vsEffectParent"
                 anchors.centerIn: parent
                 width: 1
                 height: 1
 
-                OutlinedLabel { anchors.centerIn: parent; text: "VS"; size: Theme.hugeText; color: Theme.coral; z: 2 }
+                OutlinedLabel { anchors.centerIn: parent; text: "VS"; size: Theme.hugeText; color: Theme.coral }
             }
+            AvatarPanel { objectName: "leftAvatarPanel"; x: parent.width / 2 - width - 20; anchors.verticalCenter: parent.verticalCenter; width: 400; opacity: 0 }
+            AvatarPanel { objectName: "rightAvatarPanel"; x: parent.width / 2 + 20; anchors.verticalCenter: parent.verticalCenter; width: 400; opacity: 0 }
         }
         ColumnLayout {
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// Rises in over the screen's upper part, stays a while and fades before it goes.
+// Rises in under a vote's instruction line, above the cards, stays a while and fades before it goes.
 Item {
     id: toast
 
@@ -10,10 +10,11 @@ Item {
 
     Panel {
         id: plate
+        objectName: "plate"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 360
+        y: 484
         width: Math.min(900, text.implicitWidth + 2 * Theme.margin)
-        height: 120
+        height: Math.max(88, text.implicitHeight + 28)
         radius: height / 2
         color: Theme.butter
         borderColor: Theme.gold
@@ -26,7 +27,7 @@ Item {
 
         ParallelAnimation {
             NumberAnimation { target: plate; property: "opacity"; from: 0; to: 1; duration: 300 }
-            NumberAnimation { target: plate; property: "y"; from: 420; to: 360; duration: 300; easing.type: Easing.OutBack }
+            NumberAnimation { target: plate; property: "y"; from: 524; to: 484; duration: 300; easing.type: Easing.OutBack }
         }
         PauseAnimation { duration: 2400 }
         NumberAnimation { target: plate; property: "opacity"; to: 0; duration: 500 }
