@@ -63,6 +63,8 @@ TEST_F(Gacha, ATenDrawTwiceFillsTheBoxAndTheWindowComesBack) {
 
   mio.Tap("=Draw 10");
   mio.WaitFor("[YES]");
+  EXPECT_TRUE(mio.Sees("=Draw 10 times for 450 orbs?")) << "the confirmation names the price";
+  mio.Shot("gacha_journey_confirm");
   mio.Tap("[YES]");
   mio.WaitFor("reExecuteButton", 60);
   EXPECT_EQ(mio.Look("gachaRewardItem").size(), 10u);
