@@ -30,6 +30,7 @@ class PartnersJourney : private TwoPlayers {
   void ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
   void AWishAndAPresentReachThePartnerAtOnce();
   void TheCoupleSceneIsOneOnBothScreens();
+  void AnOfferReceivedWhileAwayPlaysWhereItWasAsked();
 
  private:
   // Mio comes first, and Ren joins her.
@@ -222,6 +223,33 @@ void PartnersJourney::TheCoupleSceneIsOneOnBothScreens() {
   ren.Tap("pairing_dialog/closeButton");
   ren.WaitFor("calendar_event_detail_dialog", 10);
   ren.Shot("first_hour/couple_formed_then_the_day_ren");
+}
+
+// Mio asks while Ren's game is closed: on his return the notice of her offer plays the scene where hers played.
+TEST(FirstHour, AnOfferReceivedWhileAwayPlaysWhereItWasAsked) {
+  PartnersJourney().AnOfferReceivedWhileAwayPlaysWhereItWasAsked();
+}
+
+void PartnersJourney::AnOfferReceivedWhileAwayPlaysWhereItWasAsked() {
+  StartInSharedGarden(mio);
+  ren.Kill();
+  OpenChat(mio, "Ren");
+  AskToBeACouple(mio);
+  const SceneSeen mios = WatchScene(mio, kOwnAvatar, kPartnersAvatar);
+  mio.Shot("first_hour/couple_scene_away_mio");
+
+  ren.Start();
+  EnterGarden(ren);
+  ren.WaitFor("couple_offer_effect_dialog/okButton", 30);
+  ren.Advance(0.5);
+  ren.Tap("couple_offer_effect_dialog/okButton");
+  const SceneSeen rens = WatchScene(ren, kPartnersAvatar, kOwnAvatar);
+  ren.Shot("first_hour/couple_scene_away_ren");
+  for (const auto& [part, seenByMio, seenByRen] :
+       {std::tuple{"offerer", mios.offerer, rens.offerer}, std::tuple{"receiver", mios.receiver, rens.receiver},
+        std::tuple{"farm plot", mios.plot, rens.plot}}) {
+    EXPECT_LT(Distance(seenByMio, seenByRen), 4) << "the " << part << " stands elsewhere on the two screens";
+  }
 }
 
 // Ren reads the chat when Mio wishes for something: the wish shows in his chat as it shows in hers. Then Mio sends a
