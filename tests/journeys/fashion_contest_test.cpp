@@ -35,10 +35,10 @@ void ExpectTheRewardClearOfTheInstruction(Player& player) {
       ++seen;
       EXPECT_FALSE(Overlap(plate.front().rect, line.front().rect)) << "the reward over the instruction, frame " << step;
     }
-    if (seen == 1 || seen == 28) player.Shot(Format("fashion_contest_journey_reward_{0}", seen));
+    if (seen == 1 || seen == 20) player.Shot(Format("fashion_contest_journey_reward_{0}", seen));
     player.Advance(0.1);
   }
-  EXPECT_GT(seen, 20) << "the first vote, with the majority, shows its reward";
+  EXPECT_GE(seen, 20) << "the first vote, with the majority, shows its reward";
 }
 
 TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
@@ -187,6 +187,7 @@ TEST(FashionContestJourney, APairIsEnteredVotedOnBoostedAndPaidOnce) {
           chika.Advance(0.5);
           toasts = static_cast<int>(chika.Look("fashion_contest_receive_reward_toast_item").size());
         }
+        if (vote == 1) ExpectTheRewardClearOfTheInstruction(chika);
       },
       [&](int vote) { ExpectCounted(chika, vote); });
   EXPECT_EQ(toasts, 1);

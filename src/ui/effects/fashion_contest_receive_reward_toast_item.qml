@@ -12,9 +12,9 @@ Item {
         id: plate
         objectName: "plate"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 484
+        y: 486
         width: Math.min(900, text.implicitWidth + 2 * Theme.margin)
-        height: Math.max(88, text.implicitHeight + 28)
+        height: Math.max(76, text.implicitHeight + 20)
         radius: height / 2
         color: Theme.butter
         borderColor: Theme.gold
@@ -27,7 +27,7 @@ Item {
 
         ParallelAnimation {
             NumberAnimation { target: plate; property: "opacity"; from: 0; to: 1; duration: 300 }
-            NumberAnimation { target: plate; property: "y"; from: 524; to: 484; duration: 300; easing.type: Easing.OutBack }
+            NumberAnimation { target: plate; property: "y"; from: 526; to: 486; duration: 300; easing.type: Easing.OutBack }
         }
         PauseAnimation { duration: 2400 }
         NumberAnimation { target: plate; property: "opacity"; to: 0; duration: 500 }
