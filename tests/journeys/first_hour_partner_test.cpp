@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "server/records/endpoints/develop.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {
@@ -31,6 +32,7 @@ class PartnersJourney : private TwoPlayers {
   void AWishAndAPresentReachThePartnerAtOnce();
   void TheCoupleSceneIsOneOnBothScreens();
   void AnOfferReceivedWhileAwayPlaysWhereItWasAsked();
+  void ACoupleReplayedFromTheChatPlaysInOneSpot();
 
  private:
   // Mio comes first, and Ren joins her.
@@ -249,6 +251,51 @@ void PartnersJourney::AnOfferReceivedWhileAwayPlaysWhereItWasAsked() {
        {std::tuple{"offerer", mios.offerer, rens.offerer}, std::tuple{"receiver", mios.receiver, rens.receiver},
         std::tuple{"farm plot", mios.plot, rens.plot}}) {
     EXPECT_LT(Distance(seenByMio, seenByRen), 4) << "the " << part << " stands elsewhere on the two screens";
+  }
+}
+
+// Ren asked and Mio said yes while both were away; once his scene of her answer is over, each replays the couple from
+// the chat, and both replays play in one spot, with Ren, who asked, on the left.
+TEST(FirstHour, ACoupleReplayedFromTheChatPlaysInOneSpot) {
+  PartnersJourney().ACoupleReplayedFromTheChatPlaysInOneSpot();
+}
+
+void PartnersJourney::ACoupleReplayedFromTheChatPlaysInOneSpot() {
+  server.CallAs(mioId, DevelopCoupleOfferAndAcceptApiRequest{.targetUserGardenId = gardenId});
+  std::vector<SceneSeen> seen;
+  for (Player* player : {&mio, &ren}) {
+    player->Restart();
+    EnterGarden(*player);
+    // The news of the couple first: Ren's scene of her answer plays to its end, and the pairing is greeted.
+    for (int quiet = 0, second = 0; quiet < 6 && second < 120; ++second) {
+      player->Advance(1);
+      std::string next;
+      for (const char* notice : {"couple_offer_effect_dialog/okButton", "pairing_dialog/closeButton", "[OK]"}) {
+        if (player->Sees(notice)) next = notice;
+      }
+      if (next.empty()) {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
+      player->Tap(next);
+      if (next.starts_with("couple_offer_effect_dialog")) player->WaitUntilGone("play_animation_black_belt", 60);
+    }
+    OpenChat(*player, player == &mio ? "Ren" : "Mio");
+    TapMenuItem(*player, "replayCoupleEffectButton");
+    player->Tap("common_dialog/okButton");
+    player->WaitFor("couple_offer_effect_dialog/okButton", 30);
+    player->Advance(0.5);
+    player->Tap("couple_offer_effect_dialog/okButton");
+    seen.push_back(player == &mio ? WatchScene(*player, kPartnersAvatar, kOwnAvatar)
+                                  : WatchScene(*player, kOwnAvatar, kPartnersAvatar));
+    player->Shot(player == &mio ? "first_hour/replay_mio" : "first_hour/replay_ren");
+  }
+  EXPECT_LT(seen[0].offerer.x, seen[0].receiver.x) << "the offerer is not on the left";
+  for (const auto& [part, a, b] :
+       {std::tuple{"offerer", seen[0].offerer, seen[1].offerer},
+        std::tuple{"receiver", seen[0].receiver, seen[1].receiver}, std::tuple{"plot", seen[0].plot, seen[1].plot}}) {
+    EXPECT_LT(Distance(a, b), 4) << "the " << part << " stands elsewhere on the two screens";
   }
 }
 
