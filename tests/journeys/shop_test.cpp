@@ -261,6 +261,23 @@ TEST_F(Shop, AnAchievementPackQuestIsReceivedOnceFromItsRow) {
   EXPECT_TRUE(mio.Sees("shop_dialog"));
 }
 
+// A gift shared with the partner, bought in the garden the two share, goes to that partner without asking.
+TEST(ShopForTwo, AGiftBoughtInTheSharedGardenKnowsThePartnerOfThatGarden) {
+  DevServer server;
+  Player mio(server);
+  Player ren(server);
+  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+  server.Grant(couple.firstId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000}});
+  StartInSharedGarden(mio);
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("[SHOP_TAB_PRESENT]");
+  mio.Tap("button", "=Birthday Gift Box");
+  mio.WaitFor("buy_item_dialog");
+  EXPECT_FALSE(mio.Sees("[BUY_DISTRIBUTION_ITEM_WITHOUT_TARGET_CONFIRM_CONTENT]"));
+  mio.Shot("shop_gift_for_the_partner");
+}
+
 TEST_P(Shop, ShowsItsTabsAndTheVipList) {
   const auto [language, country] = GetParam();
   Enter(language, country, 0);

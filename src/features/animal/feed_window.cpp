@@ -212,8 +212,7 @@ class FeedUIScript : public GenericWindowBase<FeedUIRequest, FeedUIResponse> {
   void RefreshAnimalList() {
     _rewardNumText.SetText(Text("[COUNT]", std::ssize(_targetUserAnimalAppearanceHistoryList)));
     _receiveAllGrayOut.SetActive(_targetUserAnimalAppearanceHistoryList.empty());
-    _animalInfiniteScroll->Clear();
-    if (_targetUserAnimalAppearanceHistoryList.empty()) return;
+    // Shown even when empty, so that the list says there is nothing to collect.
     _animalInfiniteScroll.Show(
         _targetUserAnimalAppearanceHistoryList,
         [this](AnimalFeedScrollItem& row, const UserAnimalAppearanceHistoryInfo& visit) {

@@ -363,7 +363,7 @@ class ShopPropertyDialogUIScript
 
   // Ends without a value when the player backs out, so that only a purchase is followed by its news.
   Observable<Unit> Purchase(const ShopItemMB* shopItem) {
-    const int64_t gardenId = ApplicationContext::userGardenId();
+    const int64_t gardenId = ApplicationContext::currentUserGardenId();
     if (!co_await ShopUtil::ExistsTargetUserGardenObservable(shopItem, gardenId)) co_return {};
     BuyItemDialogResponse quantity;
     if (ShopUtil::IsGachaTicket(*shopItem)) {
