@@ -73,6 +73,10 @@ TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   chika.WaitFor("fashion_contest_dialog", 10);
   chika.Advance(2);
   chika.Shot("fashion_contest_journey_home");
+  // The next contest is for pairs: a player without a partner is told that one is needed, not to set a gender.
+  chika.Tap("[FASHION_CONTEST_TAB_NEXT]");
+  chika.WaitFor("fashion_contest_dialog/[FASHION_CONTEST_ENTRY_CONDITION_TEXT_5]", 10);
+  EXPECT_FALSE(chika.Sees("fashion_contest_dialog/[FASHION_CONTEST_ENTRY_CONDITION_TEXT_1]"));
   chika.Tap("fashion_contest_dialog/closeButton");
   chika.Advance(1);
   chika.Tap("closeButton");

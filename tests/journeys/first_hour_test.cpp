@@ -1,6 +1,7 @@
 // A newcomer's first hour as the README tells it: registration in a debug run, the debug menu's task skip, and the way
 // on from there to an offer, to a birthday and matching, to a player found by id; an obje box that lets go of the
 // garden; and a partner's present, from the chat to the lists of what came.
+#include <cctype>
 #include <cmath>
 
 #include "base/format.h"
@@ -149,6 +150,65 @@ TEST(FirstHour, TwoPlayersWhoFinishedTheTutorialFindEachOtherById) {
   ren.Advance(1);
   ren.Shot("first_hour/found_by_id");
   EXPECT_TRUE(ren.Sees("id_search_confirm_dialog/=Mio"));
+}
+
+// Mio, who skipped the tutorial before it asked for her birthday, and Ren, who has found her by id and was told that
+// she cannot be matched: his game has kept her profile as it was then.
+struct FoundBeforeHerBirthday {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio{server};
+  Player ren{server};
+  int64_t mioId = 0;
+
+  FoundBeforeHerBirthday() {
+    RegisterAndSkipInTheTutorial(mio, "Mio", kMatchingTaskId);
+    mio.WaitUntilGone("tutorial_screen", 10);
+    DismissNotices(mio);
+    mioId = mio.UserData().user->id;
+    Register(ren, "Ren");
+    SkipTasks(ren, kMatchingTaskId);
+    DismissNotices(ren);
+    TapFirstPairSlot(ren);
+    ren.WaitFor("matching_dialog");
+    ren.Tap("[MATCHING_TAB_ID_SEARCH]");
+    ren.Type("inputField", mio.UserData().user->playerId);
+    ren.Tap("matching_dialog/okButton");
+    ren.WaitFor("[INVALID_USER]", 20);
+    ren.Tap("common_dialog/okButton");
+    ren.WaitUntilGone("common_dialog");
+    server.CallAs(mioId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-29)});
+  }
+};
+
+TEST(FirstHour, APlayerFoundByIdIsJudgedByTheBirthdayTheyHaveGivenSince) {
+  FoundBeforeHerBirthday pair;
+  Player& ren = pair.ren;
+  ren.Tap("matching_dialog/okButton");
+  ren.WaitFor("id_search_confirm_dialog/okButton", 20);
+  EXPECT_TRUE(ren.Sees("id_search_confirm_dialog/=Mio"));
+}
+
+TEST(FirstHour, ANewPartnersCardShowsTheBirthdayTheyHaveGivenSinceTheyWereLastSeen) {
+  FoundBeforeHerBirthday pair;
+  Player& ren = pair.ren;
+  pair.server.CallAs(pair.mioId, PairOfferApiRequest{.shareUserId = ren.UserData().user->id});
+  ren.Tap("matching_dialog/closeButton");
+  ren.WaitUntilGone("matching_dialog");
+  ComeBackToTheApp(ren);
+  if (ren.Sees("transition_to_matching_dialog")) ren.Tap("transition_to_matching_dialog/closeButton");
+  ren.WaitUntilGone("transition_to_matching_dialog");
+  ren.Tap("receivedPairOfferButton");
+  ren.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
+  ren.Tap("matching_received_pair_offer_dialog/acceptButton");
+  ren.Tap("common_dialog/okButton");
+  ren.WaitFor("pairing_dialog/closeButton", 30);
+  ren.Advance(1);
+  ren.Shot("first_hour/pairing_after_her_birthday");
+  // Her card reads her name, then her age range, which read "unset" before.
+  const auto card = ren.Look("pairing_dialog/~Mio\n(");
+  ASSERT_EQ(card.size(), 1u);
+  const std::string profile = card.front().text.substr(std::string("Mio\n(").size());
+  EXPECT_TRUE(!profile.empty() && std::isdigit(static_cast<unsigned char>(profile.front()))) << card.front().text;
 }
 
 TEST(FirstHour, TheObjeBoxOpenedFromTheFooterOverAnObjesDetailGoesBackByItsButtonAndByEscape) {

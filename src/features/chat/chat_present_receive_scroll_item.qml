@@ -11,8 +11,9 @@ Item {
     width: 1016
     height: 230
 
+    // The words are broken into lines of the chat's length for the font chosen, and their box holds such a line.
     Panel {
-        anchors { fill: parent; margins: 10; leftMargin: 60; rightMargin: 60 }
+        anchors { fill: parent; margins: 10; leftMargin: 20; rightMargin: 20 }
         radius: Theme.radius
         color: Theme.mint
         borderColor: Theme.leaf
@@ -26,7 +27,7 @@ Item {
         }
         Text {
             objectName: "messageText"
-            anchors { fill: parent; leftMargin: 220; rightMargin: 60; topMargin: 12; bottomMargin: 40 }
+            anchors { fill: parent; leftMargin: 200; rightMargin: 50; topMargin: 12; bottomMargin: 40 }
             textFormat: Text.PlainText
             color: Theme.ink
             font { family: Texts.font; pixelSize: 30 }

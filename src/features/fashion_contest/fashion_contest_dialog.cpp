@@ -241,8 +241,9 @@ class FashionContestNextEntryPanel : public UIScript {
   static const char* ConditionKey(const FashionContestMB& contest) {
     const UserDataInfo& data = UserData();
     if (contest.type == FashionContestType::Single) return "[FASHION_CONTEST_ENTRY_CONDITION_DEFAULT_TEXT]";
+    // Without a partner the entry waits for one; the text that asks for a gender is the entry check's own.
     if (std::ranges::none_of(data.userGardenList, [](const UserGardenInfo& garden) { return garden.shareUserId > 0; }))
-      return "[FASHION_CONTEST_ENTRY_CONDITION_TEXT_1]";
+      return "[FASHION_CONTEST_ENTRY_CONDITION_TEXT_5]";
     if (ApplicationContext::currentUserGardenId() == ApplicationContext::userGardenId())
       return "[FASHION_CONTEST_ENTRY_CONDITION_TEXT_2]";
     const UserGardenInfo* garden = GardenUtil::FindGarden(data, ApplicationContext::currentUserGardenId());

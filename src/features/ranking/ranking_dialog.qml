@@ -62,7 +62,8 @@ DialogFrame {
             key: "[RANKING_CRUMB_REWARD]"
             tone: "water"
             small: true
-            implicitWidth: 250
+            // Its short caption leaves the daily bonus's the room that it needs.
+            implicitWidth: 190
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
             visible: false

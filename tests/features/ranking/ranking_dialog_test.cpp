@@ -127,6 +127,11 @@ TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
     Advance(0.5);
     Shot(Format("ranking_dialog_gp_{0}", language));
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    // The battles' tab has a third button in the same row.
+    Tap("[RANKING_TAB_BATTLE]");
+    Advance(0.5);
+    Shot(Format("ranking_dialog_battle_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << "battles";
     UIManager::CloseDialog(true);
     Advance(0.5);
   }

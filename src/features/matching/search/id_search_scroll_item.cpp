@@ -32,6 +32,8 @@ Observable<Unit> IdSearchScrollItem::Search() {
   if (std::ranges::find(gardens, targetUserId, &UserGardenInfo::shareUserId) != gardens.end())
     co_return co_await notice(Text("[ID_SEARCH_FAILURE_REASON_2]"));
 
+  // Whether they may be matched is read from their profile as it is now, not as a ranking or an earlier search saw it.
+  ApplicationContext::ClearUserDataInfoFromCache(targetUserId);
   const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, targetUserId);
   if (!found.isTutorialCompleted) {
     co_return co_await notice(
