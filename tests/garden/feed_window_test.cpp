@@ -59,5 +59,14 @@ TEST_F(FeedWindow, BuyingAFeedFillsTheBarAndTheServerKeepsIt) {
   Tap("feed_window/closeButton");
 }
 
+TEST_F(FeedWindow, ThePresentsTabSaysSoWhenNoAnimalLeftOne) {
+  Open();
+  Tap("[ANIMAL_PRESENT_TAB]");
+  Advance(1);
+  EXPECT_TRUE(Sees("feed_window/[NO_PRESENT_FROM_ANIMAL]"));
+  Shot("feed_window_no_presents");
+  Tap("feed_window/closeButton");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -213,7 +213,7 @@ class FeedUIScript : public GenericWindowBase<FeedUIRequest, FeedUIResponse> {
     _rewardNumText.SetText(Text("[COUNT]", std::ssize(_targetUserAnimalAppearanceHistoryList)));
     _receiveAllGrayOut.SetActive(_targetUserAnimalAppearanceHistoryList.empty());
     _animalInfiniteScroll->Clear();
-    if (_targetUserAnimalAppearanceHistoryList.empty()) return;
+    // An empty list is shown too, so that it says no animal has left a present.
     _animalInfiniteScroll.Show(
         _targetUserAnimalAppearanceHistoryList,
         [this](AnimalFeedScrollItem& row, const UserAnimalAppearanceHistoryInfo& visit) {
@@ -233,7 +233,11 @@ class FeedUIScript : public GenericWindowBase<FeedUIRequest, FeedUIResponse> {
             return ReceiveRewardObservable({id});
           });
         });
-    _animalInfiniteScroll->FocusSpecifiedPosition(_previousAnimalScroll);
+    if (_targetUserAnimalAppearanceHistoryList.empty()) {
+      _animalInfiniteScroll->ChangeScrollPositionEdge(true);
+    } else {
+      _animalInfiniteScroll->FocusSpecifiedPosition(_previousAnimalScroll);
+    }
   }
 
   ApiErrorAction RecoverOnError() {
