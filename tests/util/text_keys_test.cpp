@@ -79,5 +79,19 @@ TEST(TextKeys, KoreanSetsTheHonorificApartFromTheName) {
   for (auto& [key, wordings] : AllTexts()) EXPECT_THAT(wordings["ko"], testing::Not(testing::HasSubstr("}님"))) << key;
 }
 
+// In traditional Chinese each thing has one name: the one in use, and the names it once had beside it. Proper names,
+// such as a wishing well's in the master rows, are not texts of the interface.
+TEST(TextKeys, TraditionalChineseCallsEachThingByOneName) {
+  const std::map<std::string, std::vector<std::string>> kSecondNames = {
+      {"撒嬌", {"許願"}}, {"轉蛋", {"扭蛋"}}, {"擺飾", {"擺設"}}, {"庭園", {"庭院"}}, {"對方", {"伴侶"}}};
+  for (auto& [key, wordings] : AllTexts()) {
+    for (const auto& [name, others] : kSecondNames) {
+      for (const std::string& other : others) {
+        EXPECT_THAT(wordings["zh-TW"], testing::Not(testing::HasSubstr(other))) << key << " calls " << name << " " << other;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -11,8 +11,9 @@ Item {
     component Marks: Item {
         id: marks
 
+        // One mark for each grade the pieces come in, from one star to five.
         Repeater {
-            model: 3
+            model: 5
 
             Row {
                 required property int index

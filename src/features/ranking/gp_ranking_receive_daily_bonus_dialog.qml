@@ -12,12 +12,13 @@ DialogFrame {
     ]
 
     Paragraph { objectName: "contentText"; Layout.fillWidth: true }
+    // As tall as the card shown, so that the reward below never covers its foot.
     Item {
         Layout.fillWidth: true
-        Layout.preferredHeight: 520
+        Layout.preferredHeight: pair.visible ? pair.height : single.height
 
-        AvatarPanel { objectName: "avatarPanel"; anchors.horizontalCenter: parent.horizontalCenter; width: 340 }
-        AvatarPanelPair { objectName: "avatarPanelPair"; anchors.horizontalCenter: parent.horizontalCenter; width: 600; visible: false }
+        AvatarPanel { id: single; objectName: "avatarPanel"; anchors.horizontalCenter: parent.horizontalCenter; width: 340 }
+        AvatarPanelPair { id: pair; objectName: "avatarPanelPair"; anchors.horizontalCenter: parent.horizontalCenter; width: 600; visible: false }
     }
     RecyclingList { objectName: "infiniteScroll"; Layout.fillWidth: true; Layout.preferredHeight: 360 }
 }

@@ -21,9 +21,12 @@ ListRow {
     ColumnLayout {
         spacing: 2
 
+        // A row whose button names it has no name line, and its description stands where the name would.
         RowLayout {
-            Label { objectName: "itemName"; Layout.fillWidth: true }
-            Label { objectName: "itemNum"; color: Theme.softInk; visible: text !== "" }
+            visible: itemName.text !== "" || itemNum.visible
+
+            Label { id: itemName; objectName: "itemName"; Layout.fillWidth: true }
+            Label { id: itemNum; objectName: "itemNum"; color: Theme.softInk; visible: text !== "" }
         }
         BoxedText { objectName: "itemDescription"; color: Theme.softInk; visible: row.showsDescription && text !== "" }
         RowLayout {

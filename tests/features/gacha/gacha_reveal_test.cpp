@@ -64,6 +64,33 @@ TEST_F(GachaRevealFx, ASingleRewardIsLargeForAPieceToWearAndCountedOtherwise) {
   }
 }
 
+// Every grade that the pieces to wear come in, up to five stars, shows its mark under the reward, one mark alone.
+TEST_F(GachaRevealFx, EachGradeOfAPieceToWearShowsItsOwnMark) {
+  const std::pair<int64_t, int> pieces[] = {{1001, 1}, {2007, 2}, {1007, 3}, {1010, 4}, {2011, 5}};
+  std::vector<UserItemPtr> rewards;
+  for (const auto& [id, grade] : pieces) {
+    auto piece = std::make_shared<UserAvatarEquipmentInfo>();
+    piece->avatarEquipmentId = id;
+    piece->num = 1;
+    rewards.push_back(piece);
+  }
+  fx->SetRewardItem(rewards);
+  fx->SetStarPanel(rewards);
+  fx->ShowRewardItemObservable(false, 0.2f).Subscribe();
+  Advance(1.2);
+  const std::vector<Widget> slots = fx->widget().FindAll("gachaRewardItem");
+  for (int n = 0; n < std::ssize(pieces); ++n) {
+    const std::vector<Widget> marks = slots[n].FindAll("star");
+    std::vector<int> shown;
+    for (int mark = 0; mark < std::ssize(marks); ++mark) {
+      if (marks[mark].IsActive()) shown.push_back(mark + 1);
+    }
+    EXPECT_EQ(shown, std::vector{pieces[n].second}) << "grade " << pieces[n].second;
+  }
+  Shot("gacha_reveal_grades");
+  fx->ResetRewardItem();
+}
+
 TEST_F(GachaRevealFx, TenRewardsComeOneEveryFifthOfASecondAndTheRevealEndsWithTheLast) {
   std::vector<UserItemPtr> rewards;
   for (int n = 0; n < 10; ++n) rewards.push_back(n % 2 ? Hair() : Coins(10 * (n + 1)));

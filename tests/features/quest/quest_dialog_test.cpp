@@ -59,6 +59,25 @@ TEST(QuestStateTest, TabsListUnreceivedQuestsOfTheirCategoriesCompleteOnesFirst)
   EXPECT_FALSE(HasReceivable(quests, MASTER_TAB_VALUE));
 }
 
+// A tab lists its standing and its daily quests together, so no two of them may read alike in any language.
+TEST(QuestStateTest, TheQuestsOfATabHaveNamesOfTheirOwn) {
+  UseShippedMaster();
+  std::vector<UserQuestInfo> everyQuest;
+  for (const QuestMB& quest : GetMasterOf<QuestMB>()) everyQuest.push_back(Quest(quest.id, quest.id, 0));
+  using namespace QuestState;
+  for (const int tab : {MAIN_TAB_VALUE, LOVE_TAB_VALUE, EVENT_TAB_VALUE, MASTER_TAB_VALUE}) {
+    for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish,
+                                         InAppLanguage::Korean, InAppLanguage::TraditionalChinese}) {
+      std::map<std::string, int64_t> named;
+      for (const UserQuestInfo& listed : QuestsOfTab(everyQuest, tab)) {
+        const std::string& name = GetMasterOf<QuestMB>().Get(listed.questId)->name.In(language);
+        const auto [earlier, isNew] = named.emplace(name, listed.questId);
+        EXPECT_TRUE(isNew) << name << ": quests " << earlier->second << " and " << listed.questId;
+      }
+    }
+  }
+}
+
 TEST_F(QuestDialog, AnEmptyTabSaysSoAndBadgesFollowWhatCanBeReceived) {
   const auto answers = Record(QuestDialogFactory::Create({.userQuestList = {Quest(1, 20001, 3, true)}}));
   Advance(0.5);
