@@ -151,6 +151,74 @@ TEST(FirstHour, TwoPlayersWhoFinishedTheTutorialFindEachOtherById) {
   EXPECT_TRUE(ren.Sees("id_search_confirm_dialog/=Mio"));
 }
 
+// A player refused for want of a birthday is found once she has given it, though the searcher's app has met her before.
+TEST(FirstHour, APlayerRefusedForWantOfABirthdayIsFoundByIdOnceSheHasGivenIt) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server);
+  Player ren(server);
+  RegisterAndSkipInTheTutorial(mio, "Mio", kMatchingTaskId);
+  Register(ren, "Ren");
+  SkipTasks(ren, kMatchingTaskId);
+  DismissNotices(ren);
+  const int64_t mioId = mio.UserData().user->id;
+  ASSERT_TRUE(DateTimeExtends::IsDefaultBirthday(server.UserData(mioId).userDetail->birthday));
+
+  TapFirstPairSlot(ren);
+  ren.WaitFor("matching_dialog");
+  ren.Tap("[MATCHING_TAB_ID_SEARCH]");
+  const auto search = [&] {
+    ren.Type("inputField", mio.UserData().user->playerId);
+    ren.Tap("matching_dialog/okButton");
+  };
+  search();
+  ren.WaitFor("[INVALID_USER]", 20);
+  ren.Tap("common_dialog/okButton");
+  ren.WaitUntilGone("common_dialog");
+
+  server.CallAs(mioId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
+  search();
+  ren.WaitFor("id_search_confirm_dialog/okButton", 20);
+  ren.Advance(1);
+  ren.Shot("first_hour/found_by_id_after_her_birthday");
+  EXPECT_TRUE(ren.Sees("id_search_confirm_dialog/=Mio"));
+}
+
+// Her offer, accepted, shows her in the pairing with the age she gave after the searcher's app had met her.
+TEST(FirstHour, APlayerMetBeforeHerBirthdayShowsItsAgeInThePairing) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server);
+  Player ren(server);
+  ren.AllowError("PairingDialogUIScript");
+  RegisterAndSkipInTheTutorial(mio, "Mio", kMatchingTaskId);
+  Register(ren, "Ren");
+  SkipTasks(ren, kMatchingTaskId);
+  DismissNotices(ren);
+  const int64_t mioId = mio.UserData().user->id;
+
+  TapFirstPairSlot(ren);
+  ren.WaitFor("matching_dialog");
+  ren.Tap("[MATCHING_TAB_ID_SEARCH]");
+  ren.Type("inputField", mio.UserData().user->playerId);
+  ren.Tap("matching_dialog/okButton");
+  ren.WaitFor("[INVALID_USER]", 20);
+  ren.Tap("common_dialog/okButton");
+  ren.Tap("matching_dialog/closeButton");
+  ren.WaitUntilGone("matching_dialog");
+
+  server.CallAs(mioId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
+  server.CallAs(mioId, PairOfferApiRequest{.shareUserId = ren.UserData().user->id, .message = "Hello!"});
+  ComeBackToTheApp(ren);
+  if (ren.Sees("transition_to_matching_dialog")) ren.Tap("transition_to_matching_dialog/closeButton");
+  ren.WaitUntilGone("transition_to_matching_dialog");
+  ren.Tap("receivedPairOfferButton");
+  ren.Tap("matching_received_pair_offer_dialog/acceptButton");
+  ren.Tap("[YES]");
+  ren.WaitFor("pairing_dialog/~Mio", 30);
+  ren.Advance(1);
+  ren.Shot("first_hour/pairing_with_her_age");
+  EXPECT_FALSE(ren.Sees("pairing_dialog/~Not set"));
+}
+
 TEST(FirstHour, TheObjeBoxOpenedFromTheFooterOverAnObjesDetailGoesBackByItsButtonAndByEscape) {
   constexpr int64_t kObjeBoxOpenTask = 10010004;
   constexpr int64_t kSprout = 300001;

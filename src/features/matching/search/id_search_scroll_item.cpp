@@ -32,6 +32,9 @@ Observable<Unit> IdSearchScrollItem::Search() {
   if (std::ranges::find(gardens, targetUserId, &UserGardenInfo::shareUserId) != gardens.end())
     co_return co_await notice(Text("[ID_SEARCH_FAILURE_REASON_2]"));
 
+  // A search asks after the player as they are now: a profile cached earlier, say from a ranking's picture, may be from
+  // before they gave the birthday that lets them match.
+  ApplicationContext::ClearUserDataInfoFromCache(targetUserId);
   const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, targetUserId);
   if (!found.isTutorialCompleted) {
     co_return co_await notice(
