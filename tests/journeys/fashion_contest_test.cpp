@@ -67,6 +67,22 @@ TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   EXPECT_FALSE(chika.Sees("#voteLeft"));
 }
 
+// The next contest is for pairs: a player without a partner, whose gender is set, is told that a partner is needed.
+TEST(FashionContestJourney, ThePlayerAloneIsToldThatTheNextPairContestNeedsAPartner) {
+  DevServer server;
+  Player chika{server};
+  RegisterPastTask(server, chika, "Chika", kContestOpenTaskId);
+  DismissNotices(chika);
+  chika.Tap("fashionContestButton");
+  chika.WaitFor("#voteLeft", 10);
+  chika.Tap("contestButton");
+  chika.WaitFor("fashion_contest_dialog", 10);
+  chika.Tap("[FASHION_CONTEST_TAB_NEXT]");
+  chika.WaitFor("[FASHION_CONTEST_ENTRY_CONDITION_TEXT_5]", 10);
+  chika.Shot("fashion_contest_journey_next_alone");
+  EXPECT_FALSE(chika.Sees("[FASHION_CONTEST_ENTRY_CONDITION_TEXT_1]"));
+}
+
 // The notices of the day, and the surveys that may follow them, answered.
 void DismissQueue(Player& player) {
   DismissNotices(player);
