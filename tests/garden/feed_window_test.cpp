@@ -3,6 +3,7 @@
 
 #include "base/lists.h"
 #include "context/application_context.h"
+#include "context/locale/text.h"
 #include "features/animal/feed_window.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "master/master_record.h"
@@ -56,6 +57,16 @@ TEST_F(FeedWindow, BuyingAFeedFillsTheBarAndTheServerKeepsIt) {
   EXPECT_EQ(Served().feedId, first.id);
   EXPECT_GT(Served().num, 0);
   EXPECT_EQ(TextOf("feed_window/feedNameText"), first.name());
+  Tap("feed_window/closeButton");
+}
+
+TEST_F(FeedWindow, WithoutPresentsTheAnimalTabSaysSo) {
+  Open();
+  Tap("[ANIMAL_PRESENT_TAB]");
+  Advance(1);
+  Shot("feed_window_no_presents");
+  EXPECT_TRUE(Sees("feed_window/[NO_PRESENT_FROM_ANIMAL]"));
+  EXPECT_EQ(TextOf("feed_window/rewardNumText"), Text("[COUNT]", 0));
   Tap("feed_window/closeButton");
 }
 

@@ -213,7 +213,7 @@ class FeedUIScript : public GenericWindowBase<FeedUIRequest, FeedUIResponse> {
     _rewardNumText.SetText(Text("[COUNT]", std::ssize(_targetUserAnimalAppearanceHistoryList)));
     _receiveAllGrayOut.SetActive(_targetUserAnimalAppearanceHistoryList.empty());
     _animalInfiniteScroll->Clear();
-    if (_targetUserAnimalAppearanceHistoryList.empty()) return;
+    // An empty list is shown too, so that it says that no animal left a present.
     _animalInfiniteScroll.Show(
         _targetUserAnimalAppearanceHistoryList,
         [this](AnimalFeedScrollItem& row, const UserAnimalAppearanceHistoryInfo& visit) {
@@ -233,7 +233,8 @@ class FeedUIScript : public GenericWindowBase<FeedUIRequest, FeedUIResponse> {
             return ReceiveRewardObservable({id});
           });
         });
-    _animalInfiniteScroll->FocusSpecifiedPosition(_previousAnimalScroll);
+    _animalInfiniteScroll->FocusSpecifiedPosition(
+        _targetUserAnimalAppearanceHistoryList.empty() ? 0 : _previousAnimalScroll);
   }
 
   ApiErrorAction RecoverOnError() {
