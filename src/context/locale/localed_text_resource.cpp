@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "context/locale/korean_particles.h"
 #include "context/locale/language_util.h"
 #include "context/locale/text.h"
 #include "context/settings.h"
@@ -64,7 +65,8 @@ std::string GetString(std::string_view key, std::span<const FormatArg> parameter
     return std::string(key);
   }
   if (entry->second.empty()) LogError(Format("【LANGUAGE】Value is empty:{0}", key));
-  return FormatArgs(entry->second, parameters);
+  std::string text = FormatArgs(entry->second, parameters);
+  return CurrentTable().language == InAppLanguage::Korean ? KoreanParticles::Resolve(text) : text;
 }
 
 void Init() {

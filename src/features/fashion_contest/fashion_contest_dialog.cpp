@@ -13,6 +13,7 @@
 #include "context/locale/addressable_asset_util.h"
 #include "context/locale/text.h"
 #include "core/config_data.h"
+#include "features/fashion_contest/contest_entry.h"
 #include "features/fashion_contest/fashion_contest_dialog_base.h"
 #include "features/fashion_contest/fashion_contest_flows.h"
 #include "features/fashion_contest/fashion_contest_user_dialog.h"
@@ -238,18 +239,11 @@ class FashionContestNextEntryPanel : public UIScript {
   void OnDestroy() override { _loads = {}; }
 
  private:
+  // What still stands between the garden and the next contest, in the words its entry would refuse with: a player
+  // without a partner is told that one is needed, not to set the gender they have.
   static const char* ConditionKey(const FashionContestMB& contest) {
-    const UserDataInfo& data = UserData();
-    if (contest.type == FashionContestType::Single) return "[FASHION_CONTEST_ENTRY_CONDITION_DEFAULT_TEXT]";
-    // Without a partner the entry waits for one; the text that asks for a gender is the entry check's own.
-    if (std::ranges::none_of(data.userGardenList, [](const UserGardenInfo& garden) { return garden.shareUserId > 0; }))
-      return "[FASHION_CONTEST_ENTRY_CONDITION_TEXT_5]";
-    if (ApplicationContext::currentUserGardenId() == ApplicationContext::userGardenId())
-      return "[FASHION_CONTEST_ENTRY_CONDITION_TEXT_2]";
-    const UserGardenInfo* garden = GardenUtil::FindGarden(data, ApplicationContext::currentUserGardenId());
-    if (contest.type == FashionContestType::Couple && !(garden && garden->isCouple))
-      return "[FASHION_CONTEST_ENTRY_CONDITION_TEXT_3]";
-    return "[FASHION_CONTEST_ENTRY_CONDITION_DEFAULT_TEXT]";
+    const char* obstacle = ContestEntry::FindObstacle(contest.type);
+    return obstacle ? obstacle : "[FASHION_CONTEST_ENTRY_CONDITION_DEFAULT_TEXT]";
   }
 
   void SetPanel(const FashionContestMB& contest, const std::vector<UserAvatarInfo>& avatars, int64_t partnerGardenId) {

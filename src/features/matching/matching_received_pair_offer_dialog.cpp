@@ -8,7 +8,6 @@
 #include "context/application_context.h"
 #include "context/edition.h"
 #include "core/analytics/milestones.h"
-#include "core/other_users.h"
 #include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_card_item.h"
@@ -456,8 +455,6 @@ class MatchingReceivedPairOfferDialogUIScript
       Forget(targetUserId);
     };
     co_await APIConnection::PairAccept(targetUserId, refuse);
-    // The new partner's card is read afresh: a record kept from a ranking may be older than their birthday.
-    ApplicationContext::ClearUserDataInfoFromCache(targetUserId);
     CalendarEventUtil::RefreshBadgePrefs();
     GardenManager::ActivateCalendarEventButtonBadge();
     RefreshStatus();

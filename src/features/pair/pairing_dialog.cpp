@@ -2,6 +2,7 @@
 
 #include "context/application_context.h"
 #include "context/locale/text.h"
+#include "core/other_users.h"
 #include "core/vibration/vibration.h"
 #include "features/pair/pairing_dialog_parts.h"
 #include "prefs/stackable_dialog.h"
@@ -47,6 +48,11 @@ Observable<PairingDialogResponse> ShowIfDue(PairingDialogRequest request, int64_
 }  // namespace
 
 Observable<PairingDialogResponse> PairingDialogFactory::Create(PairingDialogRequest request) {
+  // The pair is shown as it stands now: a partner's profile cached before, say from a ranking's picture, may be from
+  // before they gave their birthday.
+  for (const int64_t userId : {request.leftUserId, request.rightUserId}) {
+    if (userId != ApplicationContext::userId()) ApplicationContext::ClearUserDataInfoFromCache(userId);
+  }
   return ShowDialog<PairingDialogUIScript>(std::move(request));
 }
 

@@ -146,6 +146,20 @@ TEST_F(BattleShow, ASkipJumpsToTheEndAtOnce) {
   Shot("battle_show_skipped_ja");
 }
 
+// Korean counts every row of the result in the totals' word, and the rows still hold it.
+TEST_F(BattleShow, KoreanRowsCountInTheTotalsWord) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  LocalPrefsUtil::Battle::PlaySpeed.Set(2);
+  Start(false);
+  Advance(1);
+  Tap("battle_result_panel/skipButton");
+  Advance(0.2);
+  EXPECT_EQ(TextOf("enemyTotalScoreText"), "160포인트");
+  EXPECT_TRUE(Sees("=60포인트")) << "the score rows";
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+  Shot("battle_show_skipped_ko");
+}
+
 TEST_F(BattleShow, PointsAreWrittenAsPlainNumbers) {
   Start(true, Side({1234, 10}), Side({20}));
   WaitFor("battle_result_panel/closeButton", 60);

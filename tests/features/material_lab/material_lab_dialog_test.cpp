@@ -2,7 +2,10 @@
 
 #include "context/application_context.h"
 #include "context/locale/text.h"
+#include "core/other_users.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -31,6 +34,30 @@ TEST_F(MaterialLabRows, ReadsInJapanese) {
   Advance(1);
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   Shot("material_lab_ja");
+}
+
+// In a shared garden each row also names the partner, and still reads whole in every language.
+TEST_F(MaterialLabRows, InASharedGardenEveryRowReadsWholeInEveryLanguage) {
+  ApplicationContext::UserData().userDetail = UserDetailInfo{.name = "Mio"};
+  UserDataInfo partner;
+  partner.user.emplace().id = 20;
+  partner.userDetail.emplace().name = "Seoyeon";
+  partner.userAvatar.emplace();
+  partner.userOptionSettings.emplace();
+  partner.userProfileList =
+      decltype(partner.userProfileList)(std::vector<decltype(partner.userProfileList)::value_type>{});
+  partner.userAvatarDeckList =
+      decltype(partner.userAvatarDeckList)(std::vector<decltype(partner.userAvatarDeckList)::value_type>{});
+  UserDataCacheManager::Set(partner);
+  InEachLanguage([&](InAppLanguage language) {
+    MaterialLabDialogFactory::Create({.shareUserId = 20, .userMaterialPurchaseHistory = {.count = 1}}).Subscribe();
+    Advance(1);
+    EXPECT_TRUE(Sees("~Seoyeon"));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << static_cast<int>(language);
+    Shot(Format("material_lab_shared_{0}", language));
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  });
 }
 
 }  // namespace

@@ -209,6 +209,14 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"select",
          PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 5}).AsUnit()},
+        // A row of a present sent before carries its badge beside the grade, and its button stays whole.
+        {"select_sent_before",
+         PresentDialogFactory::Create(
+             {.shareUserId = kRen,
+              .targetUserGardenId = 200,
+              .sentCount = 1,
+              .sentUserPresentHistoryList = {{.itemType = ItemType::AvatarEquipment, .itemId = 1007}}})
+             .AsUnit()},
         {"confirm", SendPresentDialogFactory::Create({.userItem = std::make_shared<UserAvatarEquipmentInfo>(hair),
                                                       .shareUserId = kRen,
                                                       .sentCount = 2,
@@ -227,6 +235,12 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
       Advance(0.6);
       Shot(Format("present_{0}_{1}", name, language));
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name << " " << static_cast<int>(language);
+      const auto rows = Look("present_select_scroll_item");
+      const auto buttons = Look("present_select_scroll_item/button");
+      if (!rows.empty() && !buttons.empty()) {
+        const Rect row = rows.front().rect, button = buttons.front().rect;
+        EXPECT_LE(button.x + button.width, row.x + row.width) << name << " " << static_cast<int>(language);
+      }
       UIManager::CloseDialog(true);
       Advance(0.4);
     }
