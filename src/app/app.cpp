@@ -14,11 +14,13 @@ namespace velmora {
 
 void StartApp() {
   Canvas::ReadFontsAhead();
+  WireScenes();
+  // The title's templates are compiled while the connection to the server and the interface are set up.
+  SceneLoader::PreloadScene(SceneType::Title);
   RulesHooks().hasPicture = Pictures::Exists;
   MasterRecord::SetAssetsFolder(LocalFiles::PersistentAssetsPath());
   WireServerConnection();
   StartInterface();
-  WireScenes();
   SceneLoader::ChangeScene(SceneType::Title);
 }
 
