@@ -9,6 +9,7 @@
 #include "platform/graphics/pictures.h"
 #include "platform/ui/canvas.h"
 #include "rules/rules_hooks.h"
+#include "server/api/login.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ void StartApp() {
   RulesHooks().hasPicture = Pictures::Exists;
   MasterRecord::SetAssetsFolder(LocalFiles::PersistentAssetsPath());
   WireServerConnection();
+  APIConnection::ConnectAhead();
   StartInterface();
   SceneLoader::ChangeScene(SceneType::Title);
 }
