@@ -9,16 +9,20 @@
 #include "platform/graphics/pictures.h"
 #include "platform/ui/canvas.h"
 #include "rules/rules_hooks.h"
+#include "server/api/login.h"
 
 namespace velmora {
 
 void StartApp() {
   Canvas::ReadFontsAhead();
+  WireScenes();
+  // The title's templates are compiled while the connection to the server and the interface are set up.
+  SceneLoader::PreloadScene(SceneType::Title);
   RulesHooks().hasPicture = Pictures::Exists;
   MasterRecord::SetAssetsFolder(LocalFiles::PersistentAssetsPath());
   WireServerConnection();
+  APIConnection::ConnectAhead();
   StartInterface();
-  WireScenes();
   SceneLoader::ChangeScene(SceneType::Title);
 }
 

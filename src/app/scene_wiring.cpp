@@ -15,8 +15,10 @@
 #include "garden/start/simulated_garden_game_controller.h"
 #include "platform/app.h"
 #include "platform/device/settings_store.h"
+#include "platform/scene/scenes.h"
 #include "prefs/config.h"
 #include "server/api/user_data.h"
+#include "ui/covers/title_canvas.h"
 #include "ui/framework/overlays.h"
 
 namespace velmora {
@@ -67,9 +69,18 @@ void OnApplicationPause(bool isPaused) {
   }
 }
 
+// What each scene shows first, for its templates to be compiled while the scene before it is still at work.
+void DefineScenes() {
+  Scenes::Define(SceneLoader::NameOf(SceneType::Title), {.templates = {DummyTitleCanvas::kTemplate, "title_menu"}});
+  Scenes::Define(
+      SceneLoader::NameOf(SceneType::Garden),
+      {.templates = {TitleCloud::kTemplate, "garden_ui", CacheClearButton::kTemplate, TapToStartButton::kTemplate}});
+}
+
 }  // namespace
 
 void WireScenes() {
+  DefineScenes();
   CoreHooks().makeController = MakeController;
   CoreHooks().setCameraMode = CameraController::SetCameraMode;
   Platform::On(Platform::DeviceEvent::Pause).Subscribe([] {

@@ -60,7 +60,8 @@ Observable<std::string> CreateUserThumbnailSpriteObservable(UserAvatarInfo userA
   const std::string key = GetUserThumbnailUniqueKey(userAvatar);
   const auto cached = [&] { return isUseRemoteCache ? GetFromCache(cacheTypeKey, key) : std::nullopt; };
 
-  auto thumbnail = cached();
+  std::optional<ThumbanilCacheContainer> thumbnail;
+  if (isUseRemoteCache) thumbnail = co_await GetFromCacheObservable(cacheTypeKey, key);
   if (!thumbnail) {
     thumbnail = co_await GetTextureFromWebObservable(cacheTypeKey, userAvatar, fashionContestId, userGardenId,
                                                      isUseRemoteCache);

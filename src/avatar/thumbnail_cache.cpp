@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/scheduler.h"
 #include "core/downloads/local_files.h"
 #include "master/constants/system.h"
 #include "platform/graphics/bitmap.h"
@@ -91,8 +92,9 @@ struct StoredThumbnail {
   Bitmap picture;
 };
 
+// Any thread.
 std::optional<StoredThumbnail> ReadFromDisk(const std::string& path) {
-  if (!UsesDisk() || !FileExists(path)) return std::nullopt;
+  if (!FileExists(path)) return std::nullopt;
   try {
     ThumbanilCacheContainer cache{ReadFile(path)};
     std::optional<Bitmap> picture = Bitmap::Decode(cache.png);
@@ -121,11 +123,26 @@ std::optional<ThumbanilCacheContainer> GetFromCache(const std::string& cacheType
     Log(Format("AvatarThumbnailManager.GetFromCache from Memory: {0}/{1}", cacheTypeKey, uniqueKey));
     return found->second.cache();
   }
-  std::optional<StoredThumbnail> stored = ReadFromDisk(DiskCacheFilePath(cacheTypeKey, uniqueKey));
+  std::optional<StoredThumbnail> stored =
+      UsesDisk() ? ReadFromDisk(DiskCacheFilePath(cacheTypeKey, uniqueKey)) : std::nullopt;
   if (!stored) return std::nullopt;
   Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
   Store(cacheTypeKey, uniqueKey, stored->cache, std::move(stored->picture));
   return std::move(stored->cache);
+}
+
+Observable<std::optional<ThumbanilCacheContainer>> GetFromCacheObservable(std::string cacheTypeKey,
+                                                                          std::string uniqueKey) {
+  if (uniqueKey.empty() || memory[cacheTypeKey].contains(uniqueKey) || !UsesDisk()) {
+    co_return GetFromCache(cacheTypeKey, uniqueKey);
+  }
+  // The file is read and decoded on a worker thread, while the screen that shows it goes on being made.
+  const std::optional<StoredThumbnail> stored =
+      co_await RunInBackground([path = DiskCacheFilePath(cacheTypeKey, uniqueKey)] { return ReadFromDisk(path); });
+  if (!stored) co_return std::nullopt;
+  Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
+  Store(cacheTypeKey, uniqueKey, stored->cache, stored->picture);
+  co_return stored->cache;
 }
 
 void AddToCache(const std::string& cacheTypeKey, const std::string& uniqueKey, const ThumbanilCacheContainer& cache) {

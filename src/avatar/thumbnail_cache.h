@@ -12,6 +12,10 @@ void AddToMemoryCache(const std::string& cacheTypeKey, const std::string& unique
 void AddToDiskCache(const std::string& cacheTypeKey, const std::string& uniqueKey,
                     const ThumbanilCacheContainer& cache);
 
+// As GetFromCache, with a thumbnail on disk read and decoded on a worker thread.
+Observable<std::optional<ThumbanilCacheContainer>> GetFromCacheObservable(std::string cacheTypeKey,
+                                                                          std::string uniqueKey);
+
 // The address under which a thumbnail, or the face cut out of it, can be shown. Both are decoded on first use.
 std::string SpriteOf(const std::string& cacheTypeKey, const std::string& uniqueKey,
                      const ThumbanilCacheContainer& cache, bool isFace);

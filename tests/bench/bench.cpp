@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <span>
 #include <thread>
 
 #include "avatar/garden_player.h"
@@ -136,21 +137,32 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Runs another case of this program on its own and gives the figure that it prints under that name.
-double FloorOf(const char* test, const char* figure) {
+// Runs another case of this program on its own and gives every value that it prints under that name.
+std::vector<double> FloorValuesOf(const char* test, const char* figure) {
   const std::string command =
       ExecutableFolder() + "/velmora-bench --gtest_also_run_disabled_tests --gtest_filter=*" + test + " 2>/dev/null";
   std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
   char line[256];
-  double value = NAN;
+  std::vector<double> values;
   while (output && std::fgets(line, sizeof line, output.get())) {
     char name[128];
     if (double read = 0; std::sscanf(line, "%127s %lf", name, &read) == 2 && name == std::string_view(figure))
-      value = read;
+      values.push_back(read);
   }
-  EXPECT_FALSE(std::isnan(value)) << test << " printed no " << figure;
-  return value;
+  EXPECT_FALSE(values.empty()) << test << " printed no " << figure;
+  return values;
 }
+
+// The figure that another case of this program prints under that name.
+double FloorOf(const char* test, const char* figure) {
+  const std::vector<double> values = FloorValuesOf(test, figure);
+  return values.empty() ? NAN : values.back();
+}
+
+// The garden's frames and their floor's are measured in turns of this many, so that a change in the machine's load
+// falls on both alike. A turn is short enough for nothing that the garden keeps for a few seconds to expire meanwhile.
+constexpr int kFrameTurns = 8;
+constexpr int kFramesPerTurn = 150;
 
 // The baseline of the start: a process that only shows an empty window.
 TEST_F(UiTest, DISABLED_BareWindow) { Automation::Draw(); }
@@ -167,8 +179,11 @@ TEST_F(UiTest, DISABLED_MovingSprites) {
     sprites.push_back(WorldObject::Create("sprite"));
     sprites.back().SetPicture(pictures[index % pictures.size()]);
   }
+  // A turn of the garden's frames follows on the caches of those before it; the first raster of each picture here is
+  // no part of the floor.
+  constexpr int kWarmUpFrames = 30;
   FrameTimes frames;
-  for (int frame = 0; frame < 1200; ++frame) {
+  for (int frame = 0; frame < kWarmUpFrames + kFramesPerTurn; ++frame) {
     const float time = static_cast<float>(frame) / 60;
     for (int index = 0; index < std::ssize(sprites); ++index) {
       const float x = static_cast<float>(index % kSide) * 0.75f - 7;
@@ -177,7 +192,7 @@ TEST_F(UiTest, DISABLED_MovingSprites) {
     }
     frames.Measure(DrawFrame);
   }
-  Print("floor_frame_busy_p99_ms", Percentile(frames.busy, 0.99), "ms");
+  for (const double busy : std::span(frames.busy).subspan(kWarmUpFrames)) Print("floor_frame_busy_ms", busy, "ms");
 }
 
 // The baseline of the dialogs: one of ten plain rows, with no script.
@@ -343,7 +358,10 @@ TEST_F(GardenBench, Frames) {
   ASSERT_TRUE(GardenManager::GetPair());
   FrameTimes frames;
   std::vector<double> logic;
-  for (int frame = 0; frame < 1200; ++frame) {
+  std::vector<double> floorFrames;
+  for (int frame = 0; frame < kFrameTurns * kFramesPerTurn; ++frame) {
+    if (frame % kFramesPerTurn == 0)
+      std::ranges::copy(FloorValuesOf("MovingSprites", "floor_frame_busy_ms"), std::back_inserter(floorFrames));
     const float angle = static_cast<float>(frame) / 60;
     if (frame % 120 == 0) {
       const Vec3 stride{frame % 240 ? 4.0f : -4.0f, 0, 0};
@@ -356,7 +374,7 @@ TEST_F(GardenBench, Frames) {
       Automation::Draw();
     });
   }
-  const double floor = FloorOf("MovingSprites", "floor_frame_busy_p99_ms");
+  const double floor = Percentile(floorFrames, 0.99);
   Print("frame_median_ms", Percentile(frames.wall, 0.5), "ms");
   Print("frame_p99_ms", Percentile(frames.wall, 0.99), "ms");
   Print("frame_busy_p99_ms", Percentile(frames.busy, 0.99), "ms");

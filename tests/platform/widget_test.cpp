@@ -138,6 +138,20 @@ TEST_F(Widgets, AWidgetCanBeCapturedAlone) {
 
 // Frames paint only what changed, and nothing that an opaque picture hides: where a picture is see-through, or turned
 // so that it no longer covers its bounds, a change beneath it still shows.
+// Whether its first use comes while the worker is still at it or after, a template compiled ahead is the one it names,
+// and one that cannot be compiled fails at its use as it would have without.
+TEST_F(UiTest, ATemplateCompiledAheadIsMadeAsAtItsFirstUse) {
+  Canvas::Precompile("no_such_sample");
+  Canvas::Precompile("cover_sample");
+  Canvas::Precompile("controls_sample");
+  const Widget covers = Widget::Instantiate("cover_sample", Canvas::Layer("samples", 0));
+  Advance(0.2);
+  const Widget controls = Widget::Instantiate("controls_sample", Canvas::Layer("samples", 1));
+  EXPECT_TRUE(covers.Find("badge"));
+  EXPECT_TRUE(controls.Find("slider"));
+  EXPECT_THROW(Widget::Instantiate("no_such_sample", Canvas::Layer("samples", 2)), std::runtime_error);
+}
+
 TEST_F(UiTest, WhatAPictureDoesNotCoverIsPaintedAgain) {
   const Widget view = Widget::Instantiate("cover_sample", Canvas::Layer("samples", 0));
   const Widget ground = view.Find("ground");

@@ -74,5 +74,27 @@ TEST_F(Pinning, ARefusedServerGetsNoRequestBytesEvenAfterASoundOneAtItsAddress) 
   EXPECT_EQ(server.BytesReceived(), 2 * bytesBefore);
 }
 
+// A connection opened ahead of the requests is verified as a request's own would be: refused, it carries nothing;
+// sound, the requests that follow go out on it.
+TEST_F(Pinning, AConnectionOpenedAheadIsVerifiedAsARequestsOwn) {
+  const auto post = [](const ScriptedServer& to) {
+    return HttpRequest{.url = to.Url() + "secret", .method = HttpMethod::Post, .body = "secret"};
+  };
+  server.Present(TestCertificate::Root("Root").Issue());
+  Http::Preconnect(server.Url(), HttpTrust::Verifier);
+  EXPECT_EQ(Await(Http::Send(post(server))).state, HttpRequestState::Error);
+  EXPECT_EQ(server.BytesReceived(), 0);
+
+  ScriptedServer sound(root.Issue());
+  Http::Preconnect(sound.Url(), HttpTrust::Verifier);
+  // The server's side of a handshake ends before the client has looked at the certificate.
+  RunUntil([&] { return sound.Handshakes() == 1; });
+  const auto looked = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  RunUntil([&] { return std::chrono::steady_clock::now() > looked; });
+  EXPECT_TRUE(Await(Http::Send(post(sound))).IsSuccess());
+  EXPECT_TRUE(Await(Http::Send({.url = sound.Url() + "page"})).IsSuccess());
+  EXPECT_EQ(sound.Handshakes(), 1);
+}
+
 }  // namespace
 }  // namespace velmora

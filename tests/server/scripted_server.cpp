@@ -73,7 +73,10 @@ void ScriptedServer::Accept() {
     const std::scoped_lock lock(_mutex);
     peers[peer] = std::thread([this, peer, connection = SSL_new(_context.get())] {
       SSL_set_fd(connection, peer);
-      if (SSL_accept(connection) == 1) Serve(connection);
+      if (SSL_accept(connection) == 1) {
+        ++_handshakes;
+        Serve(connection);
+      }
       SSL_free(connection);
       shutdown(peer, SHUT_RDWR);
     });

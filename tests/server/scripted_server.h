@@ -45,6 +45,8 @@ class ScriptedServer {
   // Those since the last call.
   std::vector<std::string> TakePaths();
   size_t BytesReceived() const { return _bytesReceived; }
+  // The connections whose handshake went through on the server's side.
+  int Handshakes() const { return _handshakes; }
 
  private:
   void Accept();
@@ -55,6 +57,7 @@ class ScriptedServer {
   int _listener;
   int _port = 0;
   std::atomic<size_t> _bytesReceived = 0;
+  std::atomic<int> _handshakes = 0;
   mutable std::mutex _mutex;
   std::shared_ptr<SSL_CTX> _context;
   std::map<std::string, std::deque<Reply>> _replies;

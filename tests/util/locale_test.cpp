@@ -51,6 +51,15 @@ TEST_F(Locale, DownloadedTablesLieOverTheBuiltInOne) {
 
   EXPECT_NE(Download({{"text_resource.json", "[1]"}}), "");
   EXPECT_EQ(Text("[YES]"), "네");
+
+  // Fetched again, the tables lie over the built-in one alone: nothing is left of those before.
+  EXPECT_EQ(
+      Download({{"text_resource.json", R"({"[YES]": "Sure"})"}, {"text_resource_ko_kr.json", R"({"[NO]": "싫어"})"}}),
+      "");
+  EXPECT_EQ(Text("[NO]"), "싫어");
+  EXPECT_EQ(Text("[YES]"), "예");
+  AllowError("【LANGUAGE】Key not found:[FRESH]");
+  EXPECT_EQ(Text("[FRESH]"), "[FRESH]");
 }
 
 TEST_F(Locale, ATableThatCannotBeFetchedLeavesTheBuiltInOne) {

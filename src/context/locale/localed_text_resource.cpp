@@ -23,6 +23,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 struct Table {
   InAppLanguage language;
   std::unordered_map<std::string, std::string> texts;
+  // Only what the app ships with, as its file has it.
+  bool isBuiltIn = true;
 };
 
 std::optional<Table> current;
@@ -90,9 +92,12 @@ Observable<Unit> InitObservable(TableFetcher fetch) {
     own = co_await GetTextResourceObservable(fetch, language);
   }
 
-  // English only fills the gaps that both tables of the language leave.
-  Table table = BuiltInTable(language);
+  // English only fills the gaps that both tables of the language leave. The texts shown until now are often the
+  // shipped ones already, read once.
+  const bool hasBuiltIn = current && current->isBuiltIn && current->language == language;
+  Table table = hasBuiltIn ? *std::exchange(current, std::nullopt) : BuiltInTable(language);
   if (own) {
+    table.isBuiltIn = false;
     for (auto& [key, text] : *own) table.texts[key] = std::move(text);
     table.texts.insert(english->begin(), english->end());
   }

@@ -70,7 +70,7 @@ void ChangeScene(SceneType type, bool isAdditive) {
       Change(type, isAdditive).Subscribe([] {}, [](std::exception_ptr error) { ErrorChangeScene(error).Subscribe(); });
 }
 
-void PreloadScene(SceneType type) { Scenes::Preload(NameOf(type)).Subscribe(); }
+void PreloadScene(SceneType type) { Scenes::Preload(NameOf(type)); }
 
 Observable<Unit> UnLoadAdditiveSceneAsObservable(SceneType type) {
   if (!previousController) {

@@ -57,6 +57,10 @@ namespace Http {
 // Emits one response, also when the request fails. Nothing is cached, and a POST is never sent twice.
 Observable<HttpResponse> Send(HttpRequest request);
 
+// Opens a connection to the address's host and port, with its handshake, for the requests that follow to find
+// ready. Opens none to an address that is not HTTPS.
+void Preconnect(std::string_view url, HttpTrust trust);
+
 // Is given the server's DER certificates, leaf first, and decides before any byte of the request is sent.
 // Until one is set, every certificate is refused.
 using CertificateVerifier = std::function<bool(const std::string& host, const std::vector<std::string>& chain)>;

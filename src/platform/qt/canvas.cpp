@@ -44,7 +44,7 @@ std::vector<std::string> Canvas::TemplateNames() {
   return names;
 }
 
-void Canvas::Precompile(std::string_view templateName) { Stage::Require().Template(templateName); }
+void Canvas::Precompile(std::string_view templateName) { Stage::Require().CompileAhead(templateName); }
 
 float Canvas::PixelScale() {
   const Stage& stage = Stage::Require();

@@ -22,10 +22,38 @@ Client& TheClient() {
   return client;
 }
 
+// Decides on a handshake with the server's certificate, before any byte of a request is sent.
+void Verify(HttpTrust trust, QNetworkReply& reply, const QList<QSslError>& errors) {
+  if (trust != HttpTrust::Verifier) return;
+  std::vector<std::string> chain;
+  for (const QSslCertificate& certificate : reply.sslConfiguration().peerCertificateChain()) {
+    chain.push_back(certificate.toDer().toStdString());
+  }
+  const Http::CertificateVerifier& verifier = TheClient().verifier;
+  const bool trusted = verifier && verifier(reply.url().host(QUrl::FullyEncoded).toStdString(), chain);
+  // Qt keeps the waiver for later handshakes with this host, so it names these very errors, and a refusal overwrites
+  // it.
+  reply.ignoreSslErrors(trusted ? errors : QList{QSslError(QSslError::NoError)});
+}
+
+// What Qt names a connection opened ahead of any request.
+constexpr QLatin1StringView kPreconnectScheme("preconnect-https");
+
 QNetworkAccessManager& Manager(HttpTrust trust) {
   if (!QCoreApplication::instance()) throw std::logic_error("HTTP needs Platform::Start.");
   QPointer<QNetworkAccessManager>& manager = TheClient().managers[trust];
-  if (!manager) manager = new QNetworkAccessManager(QCoreApplication::instance());
+  if (!manager) {
+    manager = new QNetworkAccessManager(QCoreApplication::instance());
+    // A connection opened ahead has no request of its own to answer for it.
+    const auto isAhead = [](const QNetworkReply* reply) { return reply->url().scheme() == kPreconnectScheme; };
+    QObject::connect(manager, &QNetworkAccessManager::sslErrors, manager,
+                     [trust, isAhead](QNetworkReply* reply, const QList<QSslError>& errors) {
+                       if (isAhead(reply)) Verify(trust, *reply, errors);
+                     });
+    QObject::connect(manager, &QNetworkAccessManager::finished, manager, [isAhead](QNetworkReply* reply) {
+      if (isAhead(reply)) reply->deleteLater();
+    });
+  }
   return *manager;
 }
 
@@ -97,7 +125,8 @@ class Transfer final : public QObject {
  public:
   Transfer(QNetworkReply* reply, HttpRequest request, Observer<HttpResponse> observer)
       : QObject(reply), _reply(reply), _request(std::move(request)), _observer(std::move(observer)) {
-    connect(reply, &QNetworkReply::sslErrors, this, &Transfer::Verify);
+    connect(reply, &QNetworkReply::sslErrors, this,
+            [this](const QList<QSslError>& errors) { Verify(_request.trust, *_reply, errors); });
     connect(reply, &QNetworkReply::requestSent, this, [this] { _isSent = true; });
     connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& url) { _redirect = url; });
     connect(reply, &QNetworkReply::readyRead, this, &Transfer::Stream);
@@ -111,19 +140,6 @@ class Transfer final : public QObject {
 
  private:
   int StatusCode() const { return _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
-
-  void Verify(const QList<QSslError>& errors) {
-    if (_request.trust != HttpTrust::Verifier) return;
-    std::vector<std::string> chain;
-    for (const QSslCertificate& certificate : _reply->sslConfiguration().peerCertificateChain()) {
-      chain.push_back(certificate.toDer().toStdString());
-    }
-    const Http::CertificateVerifier& verifier = TheClient().verifier;
-    const bool trusted = verifier && verifier(_reply->url().host(QUrl::FullyEncoded).toStdString(), chain);
-    // Qt keeps the waiver for later handshakes with this host, so it names these very errors, and a refusal
-    // overwrites it.
-    _reply->ignoreSslErrors(trusted ? errors : QList{QSslError(QSslError::NoError)});
-  }
 
   void RestartTimer() {
     _timer.Clear();
@@ -219,6 +235,13 @@ Observable<HttpResponse> Http::Send(HttpRequest request) {
     }
     new Transfer(StartReply(request), request, std::move(observer));
   });
+}
+
+void Http::Preconnect(std::string_view url, HttpTrust trust) {
+  const QUrl address = ToUrl(url);
+  if (address.scheme() != "https" || address.host().isEmpty()) return;
+  Manager(trust).connectToHostEncrypted(address.host(), static_cast<quint16>(address.port(443)),
+                                        TlsConfiguration(trust));
 }
 
 void Http::SetCertificateVerifier(CertificateVerifier verifier) { TheClient().verifier = std::move(verifier); }

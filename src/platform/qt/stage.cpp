@@ -55,6 +55,8 @@ void RegisterPrimitives() {
 
 QString TemplateFolder() { return QDir::cleanPath(ToQt(Platform::ContentFolder() + "/templates")); }
 
+QUrl TemplateFile(std::string_view name) { return QUrl::fromLocalFile(TemplateFolder() + "/" + ToQt(name) + ".qml"); }
+
 // The toolkit's own wheel scrolling crawls on a canvas of this size.
 void ScrollByWheel(QQuickItem* target, qreal distance) {
   for (QQuickItem* item = target; item; item = item->parentItem()) {
@@ -116,6 +118,8 @@ Stage::Stage(Platform::Display display)
 Stage::~Stage() {
   delete _canvas;
   _templates.clear();
+  _compilingAhead = nullptr;
+  _templatesAhead.clear();
   _engine.reset();
   _current = nullptr;
 }
@@ -127,10 +131,48 @@ Stage& Stage::Require() {
 
 QQmlComponent& Stage::Template(std::string_view name) {
   if (const auto found = _templates.find(name); found != _templates.end()) return *found->second;
-  const QUrl file = QUrl::fromLocalFile(TemplateFolder() + "/" + ToQt(name) + ".qml");
-  auto component = std::make_unique<QQmlComponent>(_engine.get(), file, QQmlComponent::PreferSynchronous);
+  // Waits for what the loader's thread has yet to do of a template begun ahead, or does all of it.
+  auto component = std::make_unique<QQmlComponent>(_engine.get(), TemplateFile(name), QQmlComponent::PreferSynchronous);
+  std::erase(_queuedAhead, name);
+  if (const auto ahead = _templatesAhead.find(name); ahead != _templatesAhead.end()) {
+    if (ahead->second.get() == _compilingAhead) FinishCompilingAhead();
+    _templatesAhead.erase(ahead);
+  }
   if (!component->isReady()) throw std::runtime_error(component->errorString().trimmed().toStdString());
   return *_templates.emplace(name, std::move(component)).first->second;
+}
+
+void Stage::CompileAhead(std::string_view name) {
+  if (_templates.contains(name) || _templatesAhead.contains(name) ||
+      std::ranges::find(_queuedAhead, name) != _queuedAhead.end()) {
+    return;
+  }
+  _queuedAhead.emplace_back(name);
+  CompileNextAhead();
+}
+
+// One at a time, in the order asked for, so that a template that is needed soon never waits behind those of a scene
+// that comes later.
+void Stage::CompileNextAhead() {
+  while (!_compilingAhead && !_queuedAhead.empty()) {
+    std::string name = std::move(_queuedAhead.front());
+    _queuedAhead.pop_front();
+    // Held until the template's first use, so that what the thread made is not let go of before then.
+    auto component = std::make_unique<QQmlComponent>(_engine.get(), TemplateFile(name), QQmlComponent::Asynchronous);
+    if (component->isLoading()) {
+      _compilingAhead = component.get();
+      connect(_compilingAhead, &QQmlComponent::statusChanged, this, [this](QQmlComponent::Status status) {
+        if (status != QQmlComponent::Loading) FinishCompilingAhead();
+      });
+    }
+    _templatesAhead.emplace(std::move(name), std::move(component));
+  }
+}
+
+void Stage::FinishCompilingAhead() {
+  std::exchange(_compilingAhead, nullptr)->disconnect(this);
+  // Outside the loader's own notice, which may come while a template is being made.
+  QMetaObject::invokeMethod(this, &Stage::CompileNextAhead, Qt::QueuedConnection);
 }
 
 void Stage::RedrawWorld() { _world->Refresh(); }

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,8 @@ class Stage : public QQuickWindow {
   QQuickItem* canvas() const { return _canvas; }
   // Throws when there is no such template, or it does not compile.
   QQmlComponent& Template(std::string_view name);
+  // Has the template read and compiled on the loader's thread, while this one goes on.
+  void CompileAhead(std::string_view name);
 
   void RedrawWorld();
   void ResolveLayout();
@@ -77,11 +80,16 @@ class Stage : public QQuickWindow {
 
  private:
   void FitCanvas();
+  void CompileNextAhead();
+  void FinishCompilingAhead();
 
   static inline Stage* _current = nullptr;
   const Platform::Display _display;
   std::unique_ptr<QQmlEngine> _engine;
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _templates;
+  std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _templatesAhead;
+  std::deque<std::string> _queuedAhead;
+  QQmlComponent* _compilingAhead = nullptr;
   QQuickItem* _canvas;
   WorldViewItem* _world;
   bool _isPaused = false;

@@ -18,13 +18,10 @@ std::vector<Loaded> loaded;
 
 void Define(std::string name, Definition definition) { definitions[std::move(name)] = std::move(definition); }
 
-Observable<Unit> Preload(std::string name) {
-  const std::vector<std::string> templates = definitions[name].templates;
-  for (const std::string& templateName : templates) {
-    co_await NextFrame();
-    Canvas::Precompile(templateName);
-  }
-  co_return {};
+void Preload(std::string_view name) {
+  const auto definition = definitions.find(name);
+  if (definition == definitions.end()) return;
+  for (const std::string& templateName : definition->second.templates) Canvas::Precompile(templateName);
 }
 
 void Load(std::string_view name, Mode mode) {

@@ -14,7 +14,7 @@ namespace velmora::Scenes {
 struct Definition {
   // Makes the objects that the scene starts with.
   std::function<void()> build;
-  // The templates that Preload compiles ahead of time.
+  // The templates that Preload has compiled ahead of their first use.
   std::vector<std::string> templates;
 };
 
@@ -23,8 +23,8 @@ enum class Mode { Replace, Additive };
 // A scene that was never defined starts empty.
 void Define(std::string name, Definition definition);
 
-// Prepares a scene over the next frames without showing anything of it.
-Observable<Unit> Preload(std::string name);
+// Has the scene's templates compiled on a worker thread, without showing anything of it.
+void Preload(std::string_view name);
 void Load(std::string_view name, Mode mode = Mode::Replace);
 void Unload(std::string_view name);
 void UnloadAll();

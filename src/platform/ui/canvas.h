@@ -24,7 +24,7 @@ void ReadFontsAhead();
 void SetMinimumTextSize(int size);
 
 std::vector<std::string> TemplateNames();
-// Compiles a template ahead of its first use.
+// Has a template read and compiled on a worker thread ahead of its first use, which then waits only for what is left.
 void Precompile(std::string_view templateName);
 
 // Window pixels to a canvas unit.

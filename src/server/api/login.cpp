@@ -1,7 +1,9 @@
 #include "server/api/login.h"
 
 #include "context/ini_data.h"
+#include "context/settings.h"
 #include "platform/device/device_info.h"
+#include "platform/net/http.h"
 #include "server/api/connection.h"
 #include "server/api/request.h"
 #include "server/api/server_config.h"
@@ -12,6 +14,11 @@ namespace {
 constexpr double kLoginTimeOutSeconds = 60;
 
 }  // namespace
+
+void ConnectAhead() {
+  Http::Preconnect(ServerConfig::GetApiUrl(EnvironmentTarget::Production), HttpTrust::Verifier);
+  Http::Preconnect(AppSettings().textTableBase, HttpTrust::System);
+}
 
 Observable<EndpointApiResponse> RequestEndPoint(bool retry) {
   ServerConfig::Locations& locations = ServerConfig::Current();

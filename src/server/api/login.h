@@ -7,6 +7,10 @@
 
 namespace velmora::APIConnection {
 
+// Opens the connections that the sign-in's first requests go out on, the production base's and the text tables', with
+// their handshakes, while the title is still being made.
+void ConnectAhead();
+
 // Asks the production base where everything lies, and puts the answer in ServerConfig.
 Observable<EndpointApiResponse> RequestEndPoint(bool retry = true);
 
