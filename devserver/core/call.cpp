@@ -127,8 +127,10 @@ void Call::Finish(VelmoraApiResponse& response) {
   response.questResultInfo = outcome.questResult;
   Session& session = player().One<Session>();
   const int64_t knownRevision = _isOnBehalf ? _startRevision : session.receivedRevision;
+  const Garden shown = shownGarden();
+  const bool isNewlyShown = !_isOnBehalf && shown.isShared() && shown.id() != session.receivedGardenId;
   response.userData =
-      outcome.sendsWholeUserData ? WholeUserData(shownGarden()) : ChangedUserData(shownGarden(), knownRevision);
+      outcome.sendsWholeUserData || isNewlyShown ? WholeUserData(shown) : ChangedUserData(shown, knownRevision);
   if (outcome.leadingGardenId != 0 && response.userData) {
     std::vector<UserGardenInfo>& gardens = response.userData->userGardenList;
     const auto leading = std::ranges::find(gardens, outcome.leadingGardenId, &UserGardenInfo::id);
@@ -137,6 +139,7 @@ void Call::Finish(VelmoraApiResponse& response) {
   if (_isOnBehalf) return;
 
   session.sentRevision = _store.LatestRevision();
+  session.sentGardenId = shown.id();
   Rows<UserNotificationInfo>& notifications = player().All<UserNotificationInfo>();
   response.userNotificationList = notifications.ToVector();
   notifications.Clear();

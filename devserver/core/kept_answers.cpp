@@ -34,6 +34,7 @@ std::optional<std::string> RecallAnswer(Player player, const SentCall& sent) {
   // The result shows the state as it was then. Whatever changed since goes out again with the next answer.
   Session& session = player.One<Session>();
   session.sentRevision = std::min(session.sentRevision, kept->revision);
+  session.sentGardenId = 0;
   return std::move(kept->result);
 }
 

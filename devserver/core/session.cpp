@@ -21,6 +21,7 @@ bool Matches(std::string_view token, std::string_view storedHash) { return Secre
 std::string OpenSession(Player player) {
   Session& session = player.One<Session>();
   session.sentRevision = session.receivedRevision;
+  session.sentGardenId = session.receivedGardenId;
   player.call().outcome.onetimeToken = IssueToken(session.onetimeTokenHash);
   // The token names its user, which tells where to look for its digest.
   return IssueToken(session.tokenHash, Format("{0}.", player.id()));
@@ -40,6 +41,7 @@ Admission Admit(Database& database, std::string_view sessionToken, std::string_v
     throw Refusal(WebApiStatusCode::Error, WebApiCommonError::OnetimeTokenDeviated, "The one-time token is not valid");
   }
   session->receivedRevision = session->sentRevision;
+  session->receivedGardenId = session->sentGardenId;
   const Admission admission{userId, IssueToken(session->onetimeTokenHash)};
   store.Save();
   return admission;

@@ -16,7 +16,11 @@ struct Session {
   // comes back, so the changes of a lost answer are sent again.
   int64_t sentRevision = 0;
   int64_t receivedRevision = 0;
-  VELMORA_FIELDS(id, tokenHash, onetimeTokenHash, sentRevision, receivedRevision)
+  // The garden that answer showed, beside the own one. The revisions count for it alone: a shared garden that the last
+  // answer did not show may hold changes older than them, so an answer that shows it sends it whole.
+  int64_t sentGardenId = 0;
+  int64_t receivedGardenId = 0;
+  VELMORA_FIELDS(id, tokenHash, onetimeTokenHash, sentRevision, receivedRevision, sentGardenId, receivedGardenId)
 };
 
 struct Admission {

@@ -1,16 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "server/records/endpoints/account.h"
 #include "server/records/endpoints/develop.h"
 #include "server/records/endpoints/login.h"
 #include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// The task that opens the love lawn's house and a couple's offers.
+constexpr int64_t kLoveHouseTask = 20040018;
 
 constexpr ItemMI Orbs(int32_t num) { return {.itemType = ItemType::Currency, .num = num}; }
 
@@ -97,6 +104,37 @@ TEST(Session, SendsTheChangesOfALostAnswerAgain) {
   mio.OpenSession();
   EXPECT_EQ(mio.Call(UserFetchApiRequest{}).userData->userCurrency->total(), orbs + 5);
   EXPECT_FALSE(mio.Call(UserFetchApiRequest{}).userData);
+}
+
+// A partner's change to the shared garden reaches a player whose answers came meanwhile from their own garden, as a
+// present's or a position's do: the next answer from the shared garden carries it.
+TEST(Session, ChangesToTheSharedGardenWaitForTheNextAnswerFromIt) {
+  UseShippedMaster();
+  DevServer server{{.everyoneIsDebugUser = true}};
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  ApiUser mio = server.NewUser();
+  const int64_t shared = server.Pair(ren.id(), mio.id());
+  ren.currentGardenId = mio.currentGardenId = shared;
+  mio.Call(UserDataApiRequest{});
+
+  ren.Call(DevelopStageSkipApiRequest{.targetTaskId = kLoveHouseTask});
+  mio.currentGardenId = 0;
+  mio.Call(UserFetchApiRequest{});
+  mio.currentGardenId = shared;
+
+  const auto lawnAreas = [&](const UserDataInfo& data) {
+    std::set<int64_t> areas;
+    for (const UserAreaInfo& area : data.userAreaList) {
+      if (area.userGardenId == shared) areas.insert(area.areaId);
+    }
+    return areas;
+  };
+  const std::optional<UserDataInfo> answer = mio.Call(UserFetchApiRequest{}).userData;
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(lawnAreas(*answer), lawnAreas(ren.Data()));
+  EXPECT_TRUE(std::ranges::any_of(answer->userTaskList, [](const UserTaskInfo& task) {
+    return task.taskId == kLoveHouseTask && task.completeTime > QenEnv::Epoch();
+  }));
 }
 
 TEST(Session, AnotherDeviceTakesTheAccountOverAndNoSecretIsStored) {

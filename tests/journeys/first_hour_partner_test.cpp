@@ -17,9 +17,11 @@ constexpr auto kOwnAvatar = "playerContainer";
 // Played as journeys of the first hour, a test each: one fixture cannot serve the suite beside plain tests.
 class PartnersJourney : private TwoPlayers {
  public:
-  PartnersJourney() {
+  // Without `isLawnGrown` the shared garden has only its starting ground, and no couple can be offered yet.
+  explicit PartnersJourney(bool isLawnGrown = true) {
     MakeCouple();
     for (const int64_t userId : {mioId, renId}) {
+      if (!isLawnGrown) break;
       server.CompleteTask(userId, kCoaxOpenTaskId, gardenId);
       server.CompleteTask(userId, kCoupleOfferableTaskId, gardenId);
     }
@@ -33,6 +35,7 @@ class PartnersJourney : private TwoPlayers {
   void TheCoupleSceneIsOneOnBothScreens();
   void AnOfferReceivedWhileAwayPlaysWhereItWasAsked();
   void ACoupleReplayedFromTheChatPlaysInOneSpot();
+  void TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne();
 
  private:
   // Mio comes first, and Ren joins her.
@@ -296,6 +299,61 @@ void PartnersJourney::ACoupleReplayedFromTheChatPlaysInOneSpot() {
        {std::tuple{"offerer", seen[0].offerer, seen[1].offerer},
         std::tuple{"receiver", seen[0].receiver, seen[1].receiver}, std::tuple{"plot", seen[0].plot, seen[1].plot}}) {
     EXPECT_LT(Distance(a, b), 4) << "the " << part << " stands elsewhere on the two screens";
+  }
+}
+
+// Ren grows the love lawn as far as a couple's offer while Mio is in her own garden and looks into her present box:
+// once she comes over, she sees his lawn, house and all, where he sees it after a restart. There Ren stands by the
+// house when she asks him in the chat, and he answers there too: the scene plays in one spot on both screens, on one
+// lawn.
+TEST(FirstHour, TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne) {
+  PartnersJourney(false).TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne();
+}
+
+void PartnersJourney::TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne() {
+  constexpr auto kLoveHouse = "house";
+  StartInSharedGarden(ren);
+  mio.Restart();
+  EnterGarden(mio);
+  BothPlay(3);
+  server.CompleteTask(renId, kCoupleOfferableTaskId, gardenId);
+  mio.Tap("presentBoxButton");
+  mio.WaitFor("present_box_dialog/closeButton");
+  mio.Tap("present_box_dialog/closeButton");
+  mio.WaitUntilGone("present_box_dialog");
+  GoToSharedGarden(mio);
+  ren.Restart();
+  EnterGarden(ren);
+
+  for (Player* player : {&mio, &ren}) {
+    ASSERT_FALSE(player->Look(kLoveHouse).empty()) << "the love house is not in the shared garden";
+    DragToTheMiddle(*player, kLoveHouse);
+  }
+  BothPlay(2);
+  const Vec2 mioSees = mio.Look(kLoveHouse).at(0).rect.Center() - mio.Look(kLandmark).at(0).rect.Center();
+  const Vec2 renSees = ren.Look(kLoveHouse).at(0).rect.Center() - ren.Look(kLandmark).at(0).rect.Center();
+  EXPECT_LT(Distance(mioSees, renSees), 4) << "the love house stands elsewhere on the two screens";
+  mio.Shot("first_hour/love_lawn_mio");
+  ren.Shot("first_hour/love_lawn_ren");
+
+  // He reads the chat over the love lawn when she asks him there.
+  OpenChat(ren, "Mio");
+  OpenChat(mio, "Ren");
+  AskToBeACouple(mio);
+  const SceneSeen mioAsking = WatchScene(mio, kOwnAvatar, kPartnersAvatar);
+  mio.Shot("first_hour/love_lawn_scene_asking_mio");
+  mio.WaitFor("common_dialog/okButton", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("chat_window");
+
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+  SayYesInTheChat(ren);
+  const SceneSeen rens = WatchScene(ren, kPartnersAvatar, kOwnAvatar);
+  ren.Shot("first_hour/love_lawn_scene_ren");
+  for (const auto& [part, seenByMio, seenByRen] : {std::tuple{"offerer", mioAsking.offerer, rens.offerer},
+                                                   std::tuple{"receiver", mioAsking.receiver, rens.receiver},
+                                                   std::tuple{"farm plot", mioAsking.plot, rens.plot}}) {
+    EXPECT_LT(Distance(seenByMio, seenByRen), 4) << "the " << part << " stands elsewhere on the two screens";
   }
 }
 
