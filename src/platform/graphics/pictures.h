@@ -2,6 +2,7 @@
 // bitmap that was registered at run time.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ Vec2 SizeOf(std::string_view address);
 
 // Gives a bitmap an address, for thumbnails and photos. Whatever shows that address is drawn anew.
 void Register(const std::string& address, const Bitmap& bitmap);
+// The same for a bitmap that is made when it is to be drawn, such as one decoded from a file held in memory: made at
+// once, let go of a few seconds after its last raster, as a parsed drawing is, and made again for the next one. What it
+// costs while nothing draws it is what `make` holds.
+void Register(const std::string& address, std::function<Bitmap()> make);
 void Unregister(const std::string& address);
 
 // Frees what was parsed and rasterised, and looks at the folders afresh.

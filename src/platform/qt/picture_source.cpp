@@ -99,6 +99,9 @@ PictureSource* PictureSource::Require(std::string_view address) {
 PictureSource::PictureSource(QImage image)
     : _image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), _size(_image.size()) {}
 
+PictureSource::PictureSource(std::function<QImage()> make)
+    : _make(std::move(make)), _image(_make()), _drawnAt(Time::RealNow()), _size(_image.size()) {}
+
 PictureSource::PictureSource(std::unique_ptr<QSvgRenderer> drawing, QString path)
     : _path(std::move(path)),
       _drawing(std::move(drawing)),
@@ -144,7 +147,11 @@ bool PictureSource::IsOpaque(QSize pixels) const {
 }
 
 QImage PictureSource::Rasterise(QSize pixels) const {
-  if (_path.isEmpty()) return _image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (_path.isEmpty()) {
+    if (_image.isNull() && _make) _image = _make();
+    _drawnAt = Time::RealNow();
+    return _image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   if (!_drawing) _drawing = std::make_unique<QSvgRenderer>(_path);
   _drawnAt = Time::RealNow();
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -159,8 +166,13 @@ QImage PictureSource::Rasterise(QSize pixels) const {
 }
 
 void PictureSource::LetGoOfDrawing(double since) {
-  // A large raster is made again on each showing, and its drawing weighs little beside it.
-  if (_drawnAt < since && !_isDrawnLarge) _drawing.reset();
+  if (_drawnAt >= since) return;
+  if (_make) {
+    _image = QImage();
+  } else if (!_isDrawnLarge) {
+    // A large raster is made again on each showing, and its drawing weighs little beside it.
+    _drawing.reset();
+  }
 }
 
 BitmapPainting::BitmapPainting() { ++paintedBitmaps; }
@@ -213,6 +225,12 @@ void Register(const std::string& address, const Bitmap& bitmap) {
   emit PictureChanges::Instance().changed(ToQt(address));
 }
 
+void Register(const std::string& address, std::function<Bitmap()> make) {
+  registered[address] = std::make_unique<PictureSource>(
+      [make = std::move(make)] { return ToQt(make()).convertToFormat(QImage::Format_ARGB32_Premultiplied); });
+  emit PictureChanges::Instance().changed(ToQt(address));
+}
+
 void Unregister(const std::string& address) {
   // What still shows the address goes blank, which is no fault of the content.
   if (registered.erase(address) > 0) reportedMissing.insert(address);
@@ -238,6 +256,7 @@ void TrimUnused() {
       if (source) source->LetGoOfDrawing(drawnSince);
     }
   }
+  for (const auto& [address, source] : registered) source->LetGoOfDrawing(drawnSince);
   // A raster that only the cache holds is one that no picture on screen keeps.
   for (const RasterKey& key : rasters.keys()) {
     const CachedRaster* cached = rasters.object(key);
