@@ -290,5 +290,28 @@ TEST_F(TheWorld, ABitmapMadeOnDemandIsLetGoOfAndMadeAgainForTheNextRaster) {
   Pictures::Unregister("made");
 }
 
+// What was made for a bitmap, such as the parts of an avatar's thumbnail, is let go of a few seconds after it was
+// painted, though no view closed meanwhile.
+TEST_F(TheWorld, WhatABitmapWasPaintedFromIsLetGoOfSoonAfter) {
+  const auto made = std::make_shared<int>(0);
+  Pictures::Register("made", [made] {
+    ++*made;
+    Bitmap red(240, 240);
+    std::ranges::fill(red.pixels(), 0xffff0000);
+    return red;
+  });
+  const Sprite sprite{.address = "made"};
+  const auto paint = [&](int pixels) { return Bitmap::Render({&sprite, 1}, {-120, -120, 240, 240}, pixels, pixels); };
+  paint(60);
+  Advance(1);
+  paint(90);
+  EXPECT_EQ(*made, 1);
+
+  Advance(10);
+  EXPECT_EQ(paint(120).Pixel(60, 60), kRed);
+  EXPECT_EQ(*made, 2);
+  Pictures::Unregister("made");
+}
+
 }  // namespace
 }  // namespace velmora

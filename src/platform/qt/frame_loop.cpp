@@ -190,13 +190,14 @@ void RunFrame(double seconds) {
 
   if (!toolkit) return;
   // What a closed view alone used goes back to the system, a few frames after the last one has gone. Scrolling lists
-  // make and delete views all the time, hence the gap.
+  // make and delete views all the time, hence the gap. So does what went into a bitmap, once it is due.
   constexpr int64_t kFramesBetweenTrims = 10;
   static int64_t trimmedAt = 0;
-  static bool isViewGone = false;
-  isViewGone |= WidgetNode::TakeViewGone();
-  if (isViewGone && Time::FrameCount() - trimmedAt >= kFramesBetweenTrims) {
-    isViewGone = false;
+  static bool isTrimDue = false;
+  isTrimDue |= WidgetNode::TakeViewGone();
+  isTrimDue |= Pictures::TakeTrimDue();
+  if (isTrimDue && Time::FrameCount() - trimmedAt >= kFramesBetweenTrims) {
+    isTrimDue = false;
     trimmedAt = Time::FrameCount();
     Pictures::TrimUnused();
     malloc_trim(0);

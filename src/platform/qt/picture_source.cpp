@@ -58,6 +58,8 @@ struct CachedRaster {
   bool isHeld = false;
 };
 int paintedBitmaps = 0;
+// When the rasters of the bitmaps painted last are due to go; zero once they were let go of.
+double bitmapRastersDueAt = 0;
 QCache<RasterKey, CachedRaster> rasters(kRasterBudgetBytes);
 
 std::unique_ptr<PictureSource> Load(std::string_view address) {
@@ -177,7 +179,9 @@ void PictureSource::LetGoOfDrawing(double since) {
 
 BitmapPainting::BitmapPainting() { ++paintedBitmaps; }
 
-BitmapPainting::~BitmapPainting() { --paintedBitmaps; }
+BitmapPainting::~BitmapPainting() {
+  if (--paintedBitmaps == 0) bitmapRastersDueAt = Time::RealNow() + kDrawingSeconds + 1;
+}
 
 PictureChanges& PictureChanges::Instance() {
   static PictureChanges changes;
@@ -239,6 +243,12 @@ void Unregister(const std::string& address) {
 void ClearCache() {
   loaded.clear();
   rasters.clear();
+}
+
+bool TakeTrimDue() {
+  if (bitmapRastersDueAt == 0 || Time::RealNow() < bitmapRastersDueAt) return false;
+  bitmapRastersDueAt = 0;
+  return true;
 }
 
 void TrimUnused() {
