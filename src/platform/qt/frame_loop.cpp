@@ -106,6 +106,10 @@ void DestroyEverything() {
 }  // namespace
 
 void Start(Display display) {
+  // Each background job runs on a thread of its own, and the allocator gives each thread that runs beside others an
+  // arena of its own, which keeps its pages: after a quarter of an hour of play, 15 arenas held 44 MB. The main arena
+  // and one more serve a few jobs at a time as well.
+  mallopt(M_ARENA_MAX, 2);
   if (display == Display::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Our primitives paint with the software renderer, on the main thread.
   qputenv("QSG_RENDER_LOOP", "basic");
