@@ -1,6 +1,7 @@
 #include "avatar/thumbnail_cache.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -22,19 +23,19 @@ constexpr Rect kFaceFocusRect{40, 365, 370, 370};
 // Holds the sprites of avatars without a key, filed by what they look like, until memory runs low.
 constexpr char kKeylessType[] = "keyless";
 
-// A thumbnail in memory, and the pictures that were made of it.
+// A thumbnail in memory, and the pictures that were made of it. Its pictures are decoded when they are to be drawn: a
+// thumbnail that nothing shows costs its file alone.
 class Entry {
  public:
   explicit Entry(std::string address) : _address(std::move(address)) {}
   Entry(const Entry&) = delete;
 
-  const ThumbanilCacheContainer& cache() const { return _cache; }
+  const ThumbanilCacheContainer& cache() const { return *_cache; }
 
-  // Whatever shows the entry shows the new thumbnail. Its picture, when already decoded, is not decoded again.
-  void Set(const ThumbanilCacheContainer& cache, std::optional<Bitmap> decoded = std::nullopt) {
-    if (cache.png == _cache.png) return;
-    _cache = cache;
-    _decoded = std::move(decoded);
+  // Whatever shows the entry shows the new thumbnail.
+  void Set(const ThumbanilCacheContainer& cache) {
+    if (cache.png == _cache->png) return;
+    _cache = std::make_shared<const ThumbanilCacheContainer>(cache);
     for (const bool isFace : {false, true}) {
       if (_isRegistered[isFace]) Register(isFace);
     }
@@ -55,27 +56,24 @@ class Entry {
   std::string Address(bool isFace) const { return isFace ? _address + "/face" : _address; }
 
   void Register(bool isFace) {
-    // What was decoded ahead serves one picture; the memory of the other is not worth keeping it for.
-    std::optional<Bitmap> decoded = std::exchange(_decoded, std::nullopt);
-    if (!decoded) decoded = Bitmap::Decode(_cache.png);
-    const Bitmap whole = std::move(decoded).value_or(Bitmap(kPixelWidth, kPixelHeight));
-    const auto [x, y, width, height] = kFaceFocusRect;
-    Pictures::Register(Address(isFace), isFace ? whole.Cropped(x, y, width, height) : whole);
+    Pictures::Register(Address(isFace), [cache = _cache, isFace] {
+      const Bitmap whole = Bitmap::Decode(cache->png).value_or(Bitmap(kPixelWidth, kPixelHeight));
+      const auto [x, y, width, height] = kFaceFocusRect;
+      return isFace ? whole.Cropped(x, y, width, height) : whole;
+    });
     _isRegistered[isFace] = true;
   }
 
   std::string _address;
-  ThumbanilCacheContainer _cache;
-  std::optional<Bitmap> _decoded;
+  std::shared_ptr<const ThumbanilCacheContainer> _cache = std::make_shared<const ThumbanilCacheContainer>();
   bool _isRegistered[2] = {};
 };
 
 std::map<std::string, std::map<std::string, Entry>> memory;
 
-Entry& Store(const std::string& type, const std::string& key, const ThumbanilCacheContainer& cache,
-             std::optional<Bitmap> decoded = std::nullopt) {
+Entry& Store(const std::string& type, const std::string& key, const ThumbanilCacheContainer& cache) {
   Entry& entry = memory[type].try_emplace(key, Format("Thumbnail/{0}/{1}", type, key)).first->second;
-  entry.Set(cache, std::move(decoded));
+  entry.Set(cache);
   return entry;
 }
 
@@ -86,20 +84,13 @@ void EmptyBucket(std::map<std::string, Entry>& bucket) {
 
 bool UsesDisk() { return ConstCache::IgnoreDiskCache() < 1; }
 
-struct StoredThumbnail {
-  ThumbanilCacheContainer cache;
-  // Decoded to check it, and kept to be shown.
-  Bitmap picture;
-};
-
 // Any thread.
-std::optional<StoredThumbnail> ReadFromDisk(const std::string& path) {
+std::optional<ThumbanilCacheContainer> ReadFromDisk(const std::string& path) {
   if (!FileExists(path)) return std::nullopt;
   try {
     ThumbanilCacheContainer cache{ReadFile(path)};
-    std::optional<Bitmap> picture = Bitmap::Decode(cache.png);
-    if (!picture) throw std::runtime_error("not a picture");
-    return StoredThumbnail{std::move(cache), std::move(*picture)};
+    if (!Bitmap::Decode(cache.png)) throw std::runtime_error("not a picture");
+    return cache;
   } catch (const std::exception& error) {
     Log(Format("Failed to read from disk: {0}, {1}", path, error.what()));
     return std::nullopt;
@@ -123,12 +114,12 @@ std::optional<ThumbanilCacheContainer> GetFromCache(const std::string& cacheType
     Log(Format("AvatarThumbnailManager.GetFromCache from Memory: {0}/{1}", cacheTypeKey, uniqueKey));
     return found->second.cache();
   }
-  std::optional<StoredThumbnail> stored =
+  std::optional<ThumbanilCacheContainer> stored =
       UsesDisk() ? ReadFromDisk(DiskCacheFilePath(cacheTypeKey, uniqueKey)) : std::nullopt;
   if (!stored) return std::nullopt;
   Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
-  Store(cacheTypeKey, uniqueKey, stored->cache, std::move(stored->picture));
-  return std::move(stored->cache);
+  Store(cacheTypeKey, uniqueKey, *stored);
+  return stored;
 }
 
 Observable<std::optional<ThumbanilCacheContainer>> GetFromCacheObservable(std::string cacheTypeKey,
@@ -136,13 +127,13 @@ Observable<std::optional<ThumbanilCacheContainer>> GetFromCacheObservable(std::s
   if (uniqueKey.empty() || memory[cacheTypeKey].contains(uniqueKey) || !UsesDisk()) {
     co_return GetFromCache(cacheTypeKey, uniqueKey);
   }
-  // The file is read and decoded on a worker thread, while the screen that shows it goes on being made.
-  const std::optional<StoredThumbnail> stored =
+  // The file is read and checked on a worker thread, while the screen that shows it goes on being made.
+  std::optional<ThumbanilCacheContainer> stored =
       co_await RunInBackground([path = DiskCacheFilePath(cacheTypeKey, uniqueKey)] { return ReadFromDisk(path); });
   if (!stored) co_return std::nullopt;
   Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
-  Store(cacheTypeKey, uniqueKey, stored->cache, stored->picture);
-  co_return stored->cache;
+  Store(cacheTypeKey, uniqueKey, *stored);
+  co_return stored;
 }
 
 void AddToCache(const std::string& cacheTypeKey, const std::string& uniqueKey, const ThumbanilCacheContainer& cache) {

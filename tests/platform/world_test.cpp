@@ -262,5 +262,56 @@ TEST_F(TheWorld, ADrawingLetGoOfIsParsedAgainForANewSize) {
   EXPECT_EQ(DrawnAt({0, 2, 0}), kRed);
 }
 
+// A bitmap made on demand, such as a thumbnail decoded from its file, is made once for the rasters of a few seconds,
+// let go of after them, and made again for the next raster.
+TEST_F(TheWorld, ABitmapMadeOnDemandIsLetGoOfAndMadeAgainForTheNextRaster) {
+  World::SetBackground(kBlue);
+  const auto made = std::make_shared<int>(0);
+  Pictures::Register("made", [made] {
+    ++*made;
+    Bitmap red(240, 240);
+    std::ranges::fill(red.pixels(), 0xffff0000);
+    return red;
+  });
+  const WorldObject square = WorldObject::Create("square");
+  square.SetPicture("made");
+  Advance(0.1);
+  ASSERT_EQ(DrawnAt({0, 0.5f, 0}), kRed);
+  square.SetScale(2);
+  Advance(0.1);
+  EXPECT_EQ(*made, 1);
+
+  Advance(10);
+  Pictures::TrimUnused();
+  square.SetScale(3);
+  Advance(0.1);
+  EXPECT_EQ(DrawnAt({0, 2, 0}), kRed);
+  EXPECT_EQ(*made, 2);
+  Pictures::Unregister("made");
+}
+
+// What was made for a bitmap, such as the parts of an avatar's thumbnail, is let go of a few seconds after it was
+// painted, though no view closed meanwhile.
+TEST_F(TheWorld, WhatABitmapWasPaintedFromIsLetGoOfSoonAfter) {
+  const auto made = std::make_shared<int>(0);
+  Pictures::Register("made", [made] {
+    ++*made;
+    Bitmap red(240, 240);
+    std::ranges::fill(red.pixels(), 0xffff0000);
+    return red;
+  });
+  const Sprite sprite{.address = "made"};
+  const auto paint = [&](int pixels) { return Bitmap::Render({&sprite, 1}, {-120, -120, 240, 240}, pixels, pixels); };
+  paint(60);
+  Advance(1);
+  paint(90);
+  EXPECT_EQ(*made, 1);
+
+  Advance(10);
+  EXPECT_EQ(paint(120).Pixel(60, 60), kRed);
+  EXPECT_EQ(*made, 2);
+  Pictures::Unregister("made");
+}
+
 }  // namespace
 }  // namespace velmora

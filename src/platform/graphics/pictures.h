@@ -2,6 +2,7 @@
 // bitmap that was registered at run time.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ Vec2 SizeOf(std::string_view address);
 
 // Gives a bitmap an address, for thumbnails and photos. Whatever shows that address is drawn anew.
 void Register(const std::string& address, const Bitmap& bitmap);
+// The same for a bitmap that is made when it is to be drawn, such as one decoded from a file held in memory: made at
+// once, let go of a few seconds after its last raster, as a parsed drawing is, and made again for the next one. What it
+// costs while nothing draws it is what `make` holds.
+void Register(const std::string& address, std::function<Bitmap()> make);
 void Unregister(const std::string& address);
 
 // Frees what was parsed and rasterised, and looks at the folders afresh.
@@ -49,6 +54,9 @@ void ClearCache();
 // Frees what nothing on screen holds and what has not been painted in the last frames: what a closed view alone
 // showed. What shows again is loaded again.
 void TrimUnused();
+// Whether what was made for the bitmaps painted last, such as an avatar's thumbnail, is now due to go: once, a few
+// seconds after they were painted, when no view may have gone to have it trimmed.
+bool TakeTrimDue();
 
 }  // namespace Pictures
 }  // namespace velmora

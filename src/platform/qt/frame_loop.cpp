@@ -106,6 +106,10 @@ void DestroyEverything() {
 }  // namespace
 
 void Start(Display display) {
+  // Each background job runs on a thread of its own, and the allocator gives each thread that runs beside others an
+  // arena of its own, which keeps its pages: after a quarter of an hour of play, 15 arenas held 44 MB. The main arena
+  // and one more serve a few jobs at a time as well.
+  mallopt(M_ARENA_MAX, 2);
   if (display == Display::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Our primitives paint with the software renderer, on the main thread.
   qputenv("QSG_RENDER_LOOP", "basic");
@@ -190,13 +194,14 @@ void RunFrame(double seconds) {
 
   if (!toolkit) return;
   // What a closed view alone used goes back to the system, a few frames after the last one has gone. Scrolling lists
-  // make and delete views all the time, hence the gap.
+  // make and delete views all the time, hence the gap. So does what went into a bitmap, once it is due.
   constexpr int64_t kFramesBetweenTrims = 10;
   static int64_t trimmedAt = 0;
-  static bool isViewGone = false;
-  isViewGone |= WidgetNode::TakeViewGone();
-  if (isViewGone && Time::FrameCount() - trimmedAt >= kFramesBetweenTrims) {
-    isViewGone = false;
+  static bool isTrimDue = false;
+  isTrimDue |= WidgetNode::TakeViewGone();
+  isTrimDue |= Pictures::TakeTrimDue();
+  if (isTrimDue && Time::FrameCount() - trimmedAt >= kFramesBetweenTrims) {
+    isTrimDue = false;
     trimmedAt = Time::FrameCount();
     Pictures::TrimUnused();
     malloc_trim(0);

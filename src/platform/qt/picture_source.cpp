@@ -58,6 +58,8 @@ struct CachedRaster {
   bool isHeld = false;
 };
 int paintedBitmaps = 0;
+// When the rasters of the bitmaps painted last are due to go; zero once they were let go of.
+double bitmapRastersDueAt = 0;
 QCache<RasterKey, CachedRaster> rasters(kRasterBudgetBytes);
 
 std::unique_ptr<PictureSource> Load(std::string_view address) {
@@ -98,6 +100,9 @@ PictureSource* PictureSource::Require(std::string_view address) {
 
 PictureSource::PictureSource(QImage image)
     : _image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), _size(_image.size()) {}
+
+PictureSource::PictureSource(std::function<QImage()> make)
+    : _make(std::move(make)), _image(_make()), _drawnAt(Time::RealNow()), _size(_image.size()) {}
 
 PictureSource::PictureSource(std::unique_ptr<QSvgRenderer> drawing, QString path)
     : _path(std::move(path)),
@@ -144,7 +149,11 @@ bool PictureSource::IsOpaque(QSize pixels) const {
 }
 
 QImage PictureSource::Rasterise(QSize pixels) const {
-  if (_path.isEmpty()) return _image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (_path.isEmpty()) {
+    if (_image.isNull() && _make) _image = _make();
+    _drawnAt = Time::RealNow();
+    return _image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   if (!_drawing) _drawing = std::make_unique<QSvgRenderer>(_path);
   _drawnAt = Time::RealNow();
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -159,13 +168,20 @@ QImage PictureSource::Rasterise(QSize pixels) const {
 }
 
 void PictureSource::LetGoOfDrawing(double since) {
-  // A large raster is made again on each showing, and its drawing weighs little beside it.
-  if (_drawnAt < since && !_isDrawnLarge) _drawing.reset();
+  if (_drawnAt >= since) return;
+  if (_make) {
+    _image = QImage();
+  } else if (!_isDrawnLarge) {
+    // A large raster is made again on each showing, and its drawing weighs little beside it.
+    _drawing.reset();
+  }
 }
 
 BitmapPainting::BitmapPainting() { ++paintedBitmaps; }
 
-BitmapPainting::~BitmapPainting() { --paintedBitmaps; }
+BitmapPainting::~BitmapPainting() {
+  if (--paintedBitmaps == 0) bitmapRastersDueAt = Time::RealNow() + kDrawingSeconds + 1;
+}
 
 PictureChanges& PictureChanges::Instance() {
   static PictureChanges changes;
@@ -213,6 +229,12 @@ void Register(const std::string& address, const Bitmap& bitmap) {
   emit PictureChanges::Instance().changed(ToQt(address));
 }
 
+void Register(const std::string& address, std::function<Bitmap()> make) {
+  registered[address] = std::make_unique<PictureSource>(
+      [make = std::move(make)] { return ToQt(make()).convertToFormat(QImage::Format_ARGB32_Premultiplied); });
+  emit PictureChanges::Instance().changed(ToQt(address));
+}
+
 void Unregister(const std::string& address) {
   // What still shows the address goes blank, which is no fault of the content.
   if (registered.erase(address) > 0) reportedMissing.insert(address);
@@ -221,6 +243,12 @@ void Unregister(const std::string& address) {
 void ClearCache() {
   loaded.clear();
   rasters.clear();
+}
+
+bool TakeTrimDue() {
+  if (bitmapRastersDueAt == 0 || Time::RealNow() < bitmapRastersDueAt) return false;
+  bitmapRastersDueAt = 0;
+  return true;
 }
 
 void TrimUnused() {
@@ -238,6 +266,7 @@ void TrimUnused() {
       if (source) source->LetGoOfDrawing(drawnSince);
     }
   }
+  for (const auto& [address, source] : registered) source->LetGoOfDrawing(drawnSince);
   // A raster that only the cache holds is one that no picture on screen keeps.
   for (const RasterKey& key : rasters.keys()) {
     const CachedRaster* cached = rasters.object(key);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,8 @@ class PictureSource {
   static PictureSource* Require(std::string_view address);
 
   explicit PictureSource(QImage image);
+  // A bitmap that `make` makes at once, and again for a raster once it was let go.
+  explicit PictureSource(std::function<QImage()> make);
   // A drawing parsed from the file at `path`, which is parsed again for a raster of a new size once it was let go.
   PictureSource(std::unique_ptr<QSvgRenderer> drawing, QString path);
   ~PictureSource();
@@ -33,8 +36,9 @@ class PictureSource {
   // Whether its raster of that size covers every pixel in full; found once for each raster.
   bool IsOpaque(QSize pixels) const;
 
-  // Frees the parsed drawing if no raster was made of it since `since`, on the real clock, unless its last raster was
-  // a large one, which goes as soon as nothing holds it. Its rasters stay.
+  // Frees the parsed drawing, or the bitmap that is made on demand, if no raster was made of it since `since`, on the
+  // real clock; a drawing stays while its last raster was a large one, which goes as soon as nothing holds it. Its
+  // rasters stay.
   void LetGoOfDrawing(double since);
 
   static constexpr QRgb kNoTint = 0xffffffff;
@@ -48,7 +52,9 @@ class PictureSource {
 
   static inline uint32_t _nextId = 0;
   uint32_t _id = _nextId++;
-  QImage _image;
+  std::function<QImage()> _make;
+  // Null while a bitmap that is made on demand is let go of.
+  mutable QImage _image;
   QString _path;
   // Parsed drawings take more memory than their rasters, and a window shown again finds its rasters cached.
   mutable std::unique_ptr<QSvgRenderer> _drawing;
