@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "server/records/endpoints/develop.h"
+#include "server/records/endpoints/pair.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {
@@ -390,6 +391,41 @@ void PartnersJourney::AWishAndAPresentReachThePartnerAtOnce() {
   mio.Tap("common_dialog/okButton");
   ren.WaitFor("=A present from Mio has arrived!", 10);
   ren.Shot("first_hour/present_arrived");
+}
+
+// Ren takes Mio's offer from the Offers window, and both games go on into the garden they now share, each on its own
+// side of it: there each screen shows its own avatar and not the partner's, whoever of the two came in first.
+TEST(FirstHour, PartnersWhoPairWhilePlayingArriveApart) {
+  TwoPlayers two;
+  Player& mio = two.mio;
+  Player& ren = two.ren;
+  two.RegisterBoth();
+  two.OpenMatchingToBoth();
+  two.server.CallAs(two.mioId, PairOfferApiRequest{.shareUserId = two.renId, .message = "Hello!"});
+  two.BothStartAgain();
+  if (ren.Sees("transition_to_matching_dialog")) ren.Tap("transition_to_matching_dialog/closeButton");
+  ren.WaitUntilGone("transition_to_matching_dialog");
+  ren.Tap("receivedPairOfferButton");
+  ren.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
+  ren.Tap("matching_received_pair_offer_dialog/acceptButton");
+  ren.Tap("common_dialog/okButton");
+  ren.WaitFor("pairing_dialog/closeButton", 30);
+  ren.Tap("pairing_dialog/closeButton");
+  mio.WaitFor("pairing_dialog/closeButton", 30);
+  mio.Tap("pairing_dialog/closeButton");
+  for (Player* player : {&mio, &ren}) {
+    WalkThroughTutorial(*player);
+    DismissNotices(*player);
+  }
+  for (Player* player : {&mio, &ren}) {
+    player->WaitFor(kPartnersAvatar, 10);
+    // Each is told where the other stands once on arrival and once more when the other comes in.
+    two.BothPlay(3);
+    EXPECT_TRUE(SeesDrawn(*player, kOwnAvatar)) << "the own avatar is not seen on arrival";
+    EXPECT_FALSE(SeesDrawn(*player, kPartnersAvatar)) << "the partner is shown off the shared lawn";
+  }
+  mio.Shot("first_hour/paired_and_arrived_mio");
+  ren.Shot("first_hour/paired_and_arrived_ren");
 }
 
 }  // namespace
