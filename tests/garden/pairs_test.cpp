@@ -16,6 +16,7 @@
 #include "features/pair/pairing_dialog.h"
 #include "features/profile/emblem_promotion_dialog.h"
 #include "features/profile/emblem_reward_dialog.h"
+#include "garden/scene/garden_manager.h"
 #include "master/constants/matching.h"
 #include "platform/app.h"
 #include "platform/device/device_info.h"
@@ -396,11 +397,20 @@ TEST_F(PairDialogs, TheSenderSeesTheOfferSceneAndLaterTheAcceptedSceneOnce) {
   server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
   EnterGarden();
   const UserGardenInfo garden = *UserGardens::SharedWith(ren.id());
+  GardenManager::ActivateFooterTab(FooterTabType::TimeLine);
+  Tap("#timelineScrollItem");
+  WaitFor("chat_window/inputField", 10);
   MatchingUtil::CoupleOfferObservable("Be my couple?", garden).Subscribe();
   Advance(15);
   Shot("couple_offer_scene_sent");
   EXPECT_TRUE(Sees("=Be my couple?"));
   WaitFor("[COUPLE_OFFERED]", 40);
+  const std::vector<Sighting> marks = Look("onMark");
+  ASSERT_EQ(marks.size(), 1);
+  EXPECT_TRUE(Look("homeTab").front().rect.Contains(marks.front().rect.Center()))
+      << "the garden shows, so the footer marks it rather than the chats it came from";
+  Advance(1);
+  Shot("couple_offer_sent_footer");
   Tap("common_dialog/okButton");
 
   ren.Call(CoupleAcceptApiRequest{.shareUserId = ApplicationContext::userId(), .message = "Of course!"});

@@ -51,6 +51,8 @@ Observable<Unit> CoupleOfferObservable(std::string message, UserGardenInfo targe
   const auto response = co_await APIConnection::CoupleOffer(partnerId, message, OnErrorAction);
   GardenMQPublisher::TellToRefresh(partnerId);
   UIManager::CloseAllWindow(false, WindowAnimationType::None);
+  // The garden shows from here on; the tab itself is switched once the offer has been presented.
+  GardenManager::LightFooterTab(FooterTabType::Home);
   co_await PresentOffer(partnerId, response.userCoupleOffer.message);
   GardenManager::ActivateFooterTab(FooterTabType::Home);
   co_return {};

@@ -34,10 +34,13 @@ Item {
         width: 130
         height: 130
     }
-    Paragraph {
+    // The name over the profile line; a long profile line shrinks rather than breaking inside a part.
+    Label {
         id: caption
         objectName: "userText"
         anchors { left: parent.left; right: parent.right; top: portrait.bottom; topMargin: 12 }
         size: Theme.smallText
+        bold: false
+        centered: true
     }
 }

@@ -6,7 +6,6 @@ DialogFrame {
     titleKey: "[PRESENT_RECEIVE_DIALOG_TITLE]"
     tone: "coral"
     closable: false
-    frameHeight: 1300
     buttons: Button { objectName: "okButton"; key: "[OK]"; tone: "leaf"; implicitWidth: 360 }
 
     RowLayout {
@@ -17,9 +16,6 @@ DialogFrame {
         Thumbnail { objectName: "thumbnail"; size: 170 }
         BoxedText { objectName: "contentText"; Layout.fillWidth: true; Layout.preferredHeight: 170 }
     }
-    RecyclingList {
-        objectName: "list"
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-    }
+    // As tall as its rows; a long list scrolls in the tallest frame.
+    RecyclingList { objectName: "list"; Layout.preferredHeight: contentHeight }
 }

@@ -5,7 +5,6 @@ import Velmora
 DialogFrame {
     titleKey: "[SEND_PRESENT]"
     tone: "coral"
-    frameHeight: 1150
     buttons: Item {
         implicitWidth: 360
         implicitHeight: ok.implicitHeight
@@ -22,7 +21,8 @@ DialogFrame {
         Thumbnail { objectName: "thumbnail"; size: 170 }
         BoxedText { objectName: "commentText"; key: "[SEND_PRESENT_CONFIRM_CONTENT_WAITING]"; Layout.fillWidth: true; Layout.preferredHeight: 170 }
     }
-    RecyclingList { objectName: "list"; Layout.fillWidth: true; Layout.preferredHeight: 240 }
+    // The one present to give, without room for more.
+    RecyclingList { objectName: "list"; Layout.preferredHeight: contentHeight }
     LabeledRow { key: "[PRESENT_SENT_COUNT]"; Label { objectName: "sentCountText"; size: Theme.largeText } }
     Note { objectName: "cautionTextPanel"; key: "[SEND_PRESENT_OBJE_CAUTION]"; visible: false }
 }

@@ -88,6 +88,8 @@ void ActivateFooterTab(FooterTabType type, int footerUITabValue, int64_t footerU
   Forward(&GardenWindow::ActivateFooterTab, type, footerUITabValue, footerUIInitialValue, footerCustomActionType);
 }
 
+void LightFooterTab(FooterTabType type) { Forward(&GardenWindow::LightFooterTab, type); }
+
 Hold HidePanelsForTaskAnimation() {
   ShowOffPanels(false);
   if (window) window->isPlayingTaskCompleteAnimation = true;

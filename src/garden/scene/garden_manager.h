@@ -62,6 +62,8 @@ void SetGardenPowerPanel(bool isShowHGP);
 void SetGpPanelOperatingStatus(bool isOperating);
 void ActivateFooterTab(FooterTabType type, int footerUITabValue = 0, int64_t footerUIInitialValue = 0,
                        FooterCustomActionType footerCustomActionType = FooterCustomActionType::None);
+// Marks the tab whose screen shows, without opening or closing anything.
+void LightFooterTab(FooterTabType type);
 void UpdateLockStateUIByTutorialId();
 void UpdateLockStateUIByTask();
 void SetReadyToShowStackDialog(bool isReady);

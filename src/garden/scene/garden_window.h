@@ -70,6 +70,7 @@ class GardenWindow {
   virtual void SetGpPanelOperatingStatus(bool isOperating) = 0;
   virtual void ActivateFooterTab(FooterTabType type, int footerUITabValue, int64_t footerUIInitialValue,
                                  FooterCustomActionType footerCustomActionType) = 0;
+  virtual void LightFooterTab(FooterTabType type) = 0;
   virtual void UpdateLockStateUIByTutorialId() = 0;
   virtual void UpdateLockStateUIByTask() = 0;
 

@@ -14,6 +14,7 @@ ToggleArea {
     height: 144
 
     Panel {
+        objectName: "onMark"
         anchors.fill: parent
         visible: tab.isOn
         radius: Theme.radius + 8

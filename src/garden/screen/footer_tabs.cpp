@@ -142,6 +142,11 @@ void FooterTabs::Activate(FooterTabType type, FooterTarget target) {
   Visit(type, Towards(value, previous), target).Subscribe().AddTo(lifetime());
 }
 
+void FooterTabs::Light(FooterTabType type) {
+  const int value = static_cast<int>(type);
+  if (value >= 0 && value < std::ssize(_tabs)) _tabs[value].SetOn(true);
+}
+
 // A window that fails to open, or goes without naming a tab, must not leave the garden bare.
 Observable<Unit> FooterTabs::Visit(FooterTabType type, WindowAnimationType animation, FooterTarget target) {
   const int change = _changeCount;

@@ -19,6 +19,8 @@ class FooterTabs : public UIScript {
   void SetTabChangeAction();
   // Does nothing for a type that no tab has.
   void Activate(FooterTabType type, FooterTarget target = {});
+  // Only the mark moves: the tab's window and actions stay as they are until it is activated.
+  void Light(FooterTabType type);
 
  private:
   Observable<Unit> Visit(FooterTabType type, WindowAnimationType animation, FooterTarget target);

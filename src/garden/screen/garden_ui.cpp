@@ -151,6 +151,7 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
                          FooterCustomActionType action) override {
     _footer->Activate(type, {tabValue, initialValue, action});
   }
+  void LightFooterTab(FooterTabType type) override { _footer->Light(type); }
 
   void UpdateLockStateUIByTutorialId() override { LockableParts::UpdateLockStateUIByTutorialId(); }
   void UpdateLockStateUIByTask() override {

@@ -29,10 +29,13 @@ struct Effect {
   std::string_view name;
   Shower showers[2];
   const char* captionKey = nullptr;
+  // How far above the effect's point its caption stands, clear of what lies there.
+  float captionRise = 0;
 };
 
 constexpr Shower kGlints{"Icon/sparkle", Burst, 8, 150, 0.4f, 0.7f};
 constexpr Shower kRisingGlints{"Icon/sparkle", Rise, 10, 220, 0.4f, 1.1f};
+constexpr float kAboveTheShares = 250;
 constexpr Shower kFireworks{"Icon/sparkle", Burst, 20, 480, 0.9f, 1.3f};
 constexpr Shower kHearts{"Icon/heart", Rise, 10, 320, 0.5f, 1.5f};
 constexpr Shower kPetals{"Icon/petal", Rain, 36, 1100, 0.5f, 2.4f};
@@ -65,8 +68,9 @@ constexpr Effect kEffects[] = {
     {"LoveHouseExpUp", {kHearts}},
     {"StartEffect", {kFireworks}, "[EFFECT_START]"},
     {"FinishEffect", {kFireworks}, "[EFFECT_FINISH]"},
-    {"WinEffect", {kFireworks, kPetals}, "[EFFECT_WIN]"},
-    {"LoseEffect", {{"Icon/drop", Rain, 30, 900, 0.4f, 1.6f}}, "[EFFECT_LOSE]"},
+    // The battle's outcome is told above the bar of the shares, which it would hide.
+    {"WinEffect", {kFireworks, kPetals}, "[EFFECT_WIN]", kAboveTheShares},
+    {"LoseEffect", {{"Icon/drop", Rain, 30, 900, 0.4f, 1.6f}}, "[EFFECT_LOSE]", kAboveTheShares},
     {"BattleGrowthFxQualityC", {kGlints}},
     {"BattleGrowthFxQualityB", {kGlints, Stars(2)}},
     {"BattleGrowthFxQualityA", {kGlints, Stars(4)}},
@@ -127,7 +131,8 @@ void Emit(const Shower& shower, int index, const SceneObject& root) {
       .OnComplete([particle] { particle.Destroy(); });
 }
 
-void ShowCaption(const char* key, const Widget& root) {
+void ShowCaption(const char* key, float rise, const Widget& root) {
+  root.Set("captionRise", rise);
   const Label caption(root.Find("caption"));
   caption.SetText(Text(key));
   caption.SetScale(0);
@@ -150,7 +155,7 @@ SceneObject Place(std::string_view name, const SceneObject& parent) {
   } else {
     root = Widget::Instantiate("effect", Widget(parent));
     root.SetName(name);
-    if (effect->captionKey) ShowCaption(effect->captionKey, Widget(root));
+    if (effect->captionKey) ShowCaption(effect->captionKey, effect->captionRise, Widget(root));
   }
   for (const Shower& shower : effect->showers) {
     for (int index = 0; index < shower.count; ++index) Emit(shower, index, root);

@@ -102,7 +102,7 @@ TEST_F(BattleShow, TheObjesFillEachPlotToItsShareOfTheBestCropAtTheChosenSpeed) 
     EXPECT_FALSE(Sees("myFormationTapBlocker")) << "the cards can be scrolled at the end";
     EXPECT_TRUE(Sees("myWinPanel"));
     EXPECT_TRUE(Sees("enemyLosePanel"));
-    EXPECT_EQ(TextOf("myTotalScoreText"), "160 pts");
+    EXPECT_EQ(TextOf("myTotalScoreText"), "160 pt");
     EXPECT_TRUE(Sees("=60 pt")) << "the score rows";
     Shot(Format("battle_show_end_{0}", static_cast<int>(speed)));
     show.Dispose();
@@ -141,7 +141,7 @@ TEST_F(BattleShow, ASkipJumpsToTheEndAtOnce) {
   EXPECT_FLOAT_EQ(Time::Scale(), 1);
   Advance(0.2);
   EXPECT_TRUE(Sees("battle_result_panel/closeButton")) << "no counting, no waits";
-  EXPECT_EQ(TextOf("enemyTotalScoreText"), "160ポイント");
+  EXPECT_EQ(TextOf("enemyTotalScoreText"), "160pt");
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
   Shot("battle_show_skipped_ja");
 }
@@ -164,7 +164,7 @@ TEST_F(BattleShow, PointsAreWrittenAsPlainNumbers) {
   Start(true, Side({1234, 10}), Side({20}));
   WaitFor("battle_result_panel/closeButton", 60);
   EXPECT_TRUE(Sees("=1234 pt")) << "a score row, without a thousands mark";
-  EXPECT_EQ(TextOf("myTotalScoreText"), "1244 pts") << "the totals too";
+  EXPECT_EQ(TextOf("myTotalScoreText"), "1244 pt") << "the totals too";
   Shot("battle_show_plain_totals");
 }
 

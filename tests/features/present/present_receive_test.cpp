@@ -188,6 +188,42 @@ TEST_F(PresentReceive, TheConfirmationReportsOnePieceAndShowsTheDaysLimit) {
   }
 }
 
+// The list is as tall as its rows, so no band is left empty below them.
+TEST_F(PresentReceive, TheConfirmationAndTheReceiptAreAsTallAsTheirRows) {
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.user.emplace().id = 10;
+  data.userDetail.emplace().vipLevel = 0;
+  const auto hair = std::make_shared<UserAvatarEquipmentInfo>();
+  hair->id = 7;
+  hair->avatarEquipmentId = 1007;
+  hair->num = 5;
+  const struct {
+    const char* dialog;
+    const char* row;
+    Observable<Unit> open;
+  } cases[] = {
+      {"send_present_dialog", "send_present_scroll_item",
+       SendPresentDialogFactory::Create({.userItem = hair, .shareUserId = kRen, .sentCount = 2}).AsUnit()},
+      {"present_receive_dialog", "scroll_item",
+       PresentReceiveDialogFactory::Create({.shareUserId = kRen, .rewardItemList = items}).AsUnit()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    c.open.Subscribe();
+    Advance(0.6);
+    const Rect list = Look(std::string(c.dialog) + "/list").at(0).rect;
+    float top = list.y + list.height, bottom = list.y;
+    for (const Sighting& row : Look(c.row)) {
+      top = std::min(top, row.rect.y);
+      bottom = std::max(bottom, row.rect.y + row.rect.height);
+    }
+    ASSERT_LT(top, bottom);
+    EXPECT_LT(list.height - (bottom - top), 40) << "room left empty in the list";
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+}
+
 TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
   UserDataInfo& data = ApplicationContext::UserData();
   data.user.emplace().id = 10;

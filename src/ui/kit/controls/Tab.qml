@@ -9,6 +9,12 @@ ToggleArea {
     property alias key: label.key
     property alias text: label.text
     property string tone: "leaf"
+    // A badge shown at the corner takes room from the caption instead of covering its end.
+    readonly property real badgeRoom: {
+        for (let i = 0; i < children.length; ++i)
+            if (children[i].objectName === "badge" && children[i].visible) return 34
+        return 0
+    }
 
     objectName: "tab"
     group: parent
@@ -20,7 +26,7 @@ ToggleArea {
 
     Label {
         id: label
-        anchors { fill: parent; leftMargin: 14; rightMargin: 14; bottomMargin: 4 }
+        anchors { fill: parent; leftMargin: 14; rightMargin: 14 + tab.badgeRoom; bottomMargin: 4 }
         size: Theme.smallText + 2
         centered: true
         color: tab.isOn ? Theme.tones[tab.tone].ink : Theme.softInk
