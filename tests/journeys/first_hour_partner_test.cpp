@@ -19,6 +19,8 @@ constexpr auto kOwnAvatar = "playerContainer";
 constexpr int64_t kSeed = 10130001;      // For the own farm.
 constexpr int64_t kLoveSeed = 20130001;  // For the shared one.
 
+struct SceneSeen;
+
 // Played as journeys of the first hour, a test each: one fixture cannot serve the suite beside plain tests.
 class PartnersJourney : private TwoPlayers {
  public:
@@ -73,6 +75,10 @@ class PartnersJourney : private TwoPlayers {
     player.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
     player.Tap("couple_offer_message_dialog/okButton");
   }
+
+  // In their open chats Mio asks Ren to be a couple and sees her scene through, and he says yes: the scenes of her
+  // offer and of his answer, pictured under names that begin with `shots`.
+  std::pair<SceneSeen, SceneSeen> AskAndAnswerInTheChats(const std::string& shots);
 };
 
 // What a player sees of an avatar: it is painted, and it stands on the screen.
@@ -174,6 +180,21 @@ SceneSeen WatchScene(Player& player, const std::string& offerer, const std::stri
   return {drawn(offerer), drawn(receiver), player.Look("farm103").at(0).rect.Center()};
 }
 
+std::pair<SceneSeen, SceneSeen> PartnersJourney::AskAndAnswerInTheChats(const std::string& shots) {
+  AskToBeACouple(mio);
+  const SceneSeen mioAsking = WatchScene(mio, kOwnAvatar, kPartnersAvatar);
+  mio.Shot(shots + "_asking_mio");
+  mio.WaitFor("common_dialog/okButton", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("chat_window");
+
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+  SayYesInTheChat(ren);
+  const SceneSeen rens = WatchScene(ren, kPartnersAvatar, kOwnAvatar);
+  ren.Shot(shots + "_ren");
+  return {mioAsking, rens};
+}
+
 // Mio asks in the chat from the shared garden, and Ren, who opened the chat from his own, accepts there: her scene of
 // the offer, his of the answer and hers of the answer, once she taps its notice, play in one spot of the shared garden
 // with the offerer left of the receiver. The notice of the first date she marked today reaches him while he reads the
@@ -200,17 +221,7 @@ void PartnersJourney::TheCoupleSceneIsOneOnBothScreens() {
   mio.Tap("calendar_event_detail_dialog/closeButton");
   mio.WaitUntilGone("calendar_event_detail_dialog");
   OpenChat(mio, "Ren");
-  AskToBeACouple(mio);
-  const SceneSeen mioAsking = WatchScene(mio, kOwnAvatar, kPartnersAvatar);
-  mio.Shot("first_hour/couple_scene_asking_mio");
-  mio.WaitFor("common_dialog/okButton", 60);
-  mio.Tap("common_dialog/okButton");
-  mio.WaitUntilGone("chat_window");
-
-  ren.WaitFor("couple_offer_panel/okButton", 10);
-  SayYesInTheChat(ren);
-  const SceneSeen rens = WatchScene(ren, kPartnersAvatar, kOwnAvatar);
-  ren.Shot("first_hour/couple_scene_ren");
+  const auto [mioAsking, rens] = AskAndAnswerInTheChats("first_hour/couple_scene");
   EXPECT_FALSE(ren.Sees("calendar_event_detail_dialog")) << "a notice opened over the scene";
 
   mio.WaitFor("couple_offer_effect_dialog/okButton", 10);
@@ -345,17 +356,7 @@ void PartnersJourney::TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne() {
   // He reads the chat over the love lawn when she asks him there.
   OpenChat(ren, "Mio");
   OpenChat(mio, "Ren");
-  AskToBeACouple(mio);
-  const SceneSeen mioAsking = WatchScene(mio, kOwnAvatar, kPartnersAvatar);
-  mio.Shot("first_hour/love_lawn_scene_asking_mio");
-  mio.WaitFor("common_dialog/okButton", 60);
-  mio.Tap("common_dialog/okButton");
-  mio.WaitUntilGone("chat_window");
-
-  ren.WaitFor("couple_offer_panel/okButton", 10);
-  SayYesInTheChat(ren);
-  const SceneSeen rens = WatchScene(ren, kPartnersAvatar, kOwnAvatar);
-  ren.Shot("first_hour/love_lawn_scene_ren");
+  const auto [mioAsking, rens] = AskAndAnswerInTheChats("first_hour/love_lawn_scene");
   for (const auto& [part, seenByMio, seenByRen] : {std::tuple{"offerer", mioAsking.offerer, rens.offerer},
                                                    std::tuple{"receiver", mioAsking.receiver, rens.receiver},
                                                    std::tuple{"farm plot", mioAsking.plot, rens.plot}}) {
@@ -408,13 +409,7 @@ TEST(FirstHour, PartnersWhoPairWhilePlayingArriveApart) {
   two.OpenMatchingToBoth();
   two.server.CallAs(two.mioId, PairOfferApiRequest{.shareUserId = two.renId, .message = "Hello!"});
   two.BothStartAgain();
-  if (ren.Sees("transition_to_matching_dialog")) ren.Tap("transition_to_matching_dialog/closeButton");
-  ren.WaitUntilGone("transition_to_matching_dialog");
-  ren.Tap("receivedPairOfferButton");
-  ren.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
-  ren.Tap("matching_received_pair_offer_dialog/acceptButton");
-  ren.Tap("common_dialog/okButton");
-  ren.WaitFor("pairing_dialog/closeButton", 30);
+  AcceptTheOfferWaiting(ren);
   ren.Tap("pairing_dialog/closeButton");
   mio.WaitFor("pairing_dialog/closeButton", 30);
   mio.Tap("pairing_dialog/closeButton");

@@ -195,13 +195,7 @@ TEST(FirstHour, ANewPartnersCardShowsTheBirthdayTheyHaveGivenSinceTheyWereLastSe
   ren.Tap("matching_dialog/closeButton");
   ren.WaitUntilGone("matching_dialog");
   ComeBackToTheApp(ren);
-  if (ren.Sees("transition_to_matching_dialog")) ren.Tap("transition_to_matching_dialog/closeButton");
-  ren.WaitUntilGone("transition_to_matching_dialog");
-  ren.Tap("receivedPairOfferButton");
-  ren.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
-  ren.Tap("matching_received_pair_offer_dialog/acceptButton");
-  ren.Tap("common_dialog/okButton");
-  ren.WaitFor("pairing_dialog/closeButton", 30);
+  AcceptTheOfferWaiting(ren);
   ren.Advance(1);
   ren.Shot("first_hour/pairing_after_her_birthday");
   // Her card reads her name, then her age range, which read "unset" before.

@@ -288,4 +288,14 @@ void AddTodayAsSpecialDay(Player& player, const std::string& name) {
   player.WaitUntilGone("calendar_event_select_special_event_dialog");
 }
 
+void AcceptTheOfferWaiting(Player& player) {
+  if (player.Sees("transition_to_matching_dialog")) player.Tap("transition_to_matching_dialog/closeButton");
+  player.WaitUntilGone("transition_to_matching_dialog");
+  player.Tap("receivedPairOfferButton");
+  player.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
+  player.Tap("matching_received_pair_offer_dialog/acceptButton");
+  player.Tap("common_dialog/okButton");
+  player.WaitFor("pairing_dialog/closeButton", 30);
+}
+
 }  // namespace velmora

@@ -84,5 +84,8 @@ void SwipeCardRight(Player& player);
 void BringAnimal(DevServer& server, int64_t userId, int64_t sharedGardenId);
 // From the open list of special days: marks today as the one named, confirms it and closes the list.
 void AddTodayAsSpecialDay(Player& player, const std::string& name);
+// From the garden, past the announcement of an offer if it shows: accepts the offer waiting in the received offers and
+// waits for the pairing's dialog.
+void AcceptTheOfferWaiting(Player& player);
 
 }  // namespace velmora

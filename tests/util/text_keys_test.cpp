@@ -88,7 +88,8 @@ TEST(TextKeys, TraditionalChineseCallsEachThingByOneName) {
   for (auto& [key, wordings] : AllTexts()) {
     for (const auto& [name, others] : kSecondNames) {
       for (const std::string& other : others) {
-        EXPECT_THAT(wordings["zh-TW"], testing::Not(testing::HasSubstr(other))) << key << " calls " << name << " " << other;
+        EXPECT_THAT(wordings["zh-TW"], testing::Not(testing::HasSubstr(other)))
+            << key << " calls " << name << " " << other;
       }
     }
   }

@@ -66,8 +66,8 @@ TEST(QuestStateTest, TheQuestsOfATabHaveNamesOfTheirOwn) {
   for (const QuestMB& quest : GetMasterOf<QuestMB>()) everyQuest.push_back(Quest(quest.id, quest.id, 0));
   using namespace QuestState;
   for (const int tab : {MAIN_TAB_VALUE, LOVE_TAB_VALUE, EVENT_TAB_VALUE, MASTER_TAB_VALUE}) {
-    for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish,
-                                         InAppLanguage::Korean, InAppLanguage::TraditionalChinese}) {
+    for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish, InAppLanguage::Korean,
+                                         InAppLanguage::TraditionalChinese}) {
       std::map<std::string, int64_t> named;
       for (const UserQuestInfo& listed : QuestsOfTab(everyQuest, tab)) {
         const std::string& name = GetMasterOf<QuestMB>().Get(listed.questId)->name.In(language);
