@@ -65,6 +65,13 @@ TEST(RushEvents, AQuestReceivedJoinsAGroupWhoseResultPaysOnce) {
   EXPECT_GT(own->point, 0) << "the quest that joined counts";
   EXPECT_TRUE(mio.Sees(Format("rush_event_dialog/={0}", own->point))) << "the app shows the group's points";
   mio.Shot("journey_rush_group");
+  // How to play opens the rules of the rush.
+  mio.Tap("rush_event_dialog/playRuleButton");
+  mio.WaitFor("web_view_dialog");
+  mio.Advance(1);
+  EXPECT_TRUE(mio.Sees("~How the quest rush works"));
+  mio.Tap("web_view_dialog/closeButton");
+  mio.WaitUntilGone("web_view_dialog");
   mio.Tap("rush_event_dialog/closeButton");
   mio.WaitUntilGone("rush_event_dialog");
 

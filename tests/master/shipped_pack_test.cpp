@@ -293,6 +293,20 @@ TEST_F(ShippedPack, EveryRowHasItsPictures) {
   }
 }
 
+// An event's "How to play" opens the page its row names, so each event names one that is shipped in every language.
+TEST_F(ShippedPack, EveryEventNamesAHowToPlayPageInEveryLanguage) {
+  for (const char* table : {"rushEvent", "collectionEvent", "oshamas"}) {
+    for (const JsonValue& row : _tables.at(table).rows.items()) {
+      const JsonValue* page = row.Find("playDescriptionUrl");
+      const std::string name = page && !page->IsNull() ? page->AsString() : std::string();
+      ASSERT_FALSE(name.empty()) << table << " " << ToJson(row["id"]);
+      for (const char* language : {"ja", "en", "ko", "zh-TW"}) {
+        EXPECT_TRUE(FileExists(Served(Format("web/{0}/{1}.html", language, name)))) << language << " " << name;
+      }
+    }
+  }
+}
+
 // A draw's confirmation is its option's own text, so that text is what tells the player the price.
 TEST_F(ShippedPack, EveryDrawAsksWithItsPrice) {
   for (const GachaBoxDetailMB& option : GetMasterOf<GachaBoxDetailMB>().GetAll()) {

@@ -3,6 +3,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "core/resource_manager.h"
 #include "features/matching/offer_flows.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "features/rush_event/rush_event_flows.h"
@@ -90,7 +91,8 @@ class RushEventDialogUIScript : public GenericDialogBase<RushEventDialogRequest,
 
   void SetClickAction() {
     OnTap(_playRuleButton, [this] {
-      const std::string url = rushEvent ? rushEvent->playDescriptionUrl : std::string();
+      const std::string page = rushEvent ? rushEvent->playDescriptionUrl : std::string();
+      const std::string url = page.empty() ? page : ResourceManager::GetWebViewUrl(page);
       return WebViewDialogFactory::Create({.title = Text("[RUSH_EVENT]"), .url = url});
     });
     OnTapOnce(_closeButton, [this] { CloseAndAnswer({}); });

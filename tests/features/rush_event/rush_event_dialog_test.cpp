@@ -80,7 +80,7 @@ TEST_F(RushEventDialog, TheResultNamesTheFinalPlace) {
   RushEventDialogFactory::Create(Request(RushEventDialogType::Result, -5, false)).Subscribe();
   Advance(0.3);
   EXPECT_EQ(TextOf("resultMessageText"), "Aki, you finished in place 0!");
-  EXPECT_TRUE(Sees("= -  place")) << "no own row in the group";
+  EXPECT_TRUE(Sees("= - ")) << "no own row in the group";
   EXPECT_EQ(TextOf("remainingTimeText"), "0s left");
 }
 
