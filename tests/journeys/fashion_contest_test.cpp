@@ -73,7 +73,28 @@ TEST(FashionContestJourney, APlayerAloneVotesToTheLimitThroughFailures) {
   chika.WaitFor("fashion_contest_dialog", 10);
   chika.Advance(2);
   chika.Shot("fashion_contest_journey_home");
-  // The notices of the day, and the surveys that may follow them, answered.
+  // The next contest is for pairs: a player without a partner is told that one is needed, not to set a gender.
+  chika.Tap("[FASHION_CONTEST_TAB_NEXT]");
+  chika.WaitFor("fashion_contest_dialog/[FASHION_CONTEST_ENTRY_CONDITION_TEXT_5]", 10);
+  EXPECT_FALSE(chika.Sees("fashion_contest_dialog/[FASHION_CONTEST_ENTRY_CONDITION_TEXT_1]"));
+  chika.Tap("fashion_contest_dialog/closeButton");
+  chika.Advance(1);
+  chika.Tap("closeButton");
+  chika.Advance(1);
+  const int earned = ItemUtil::GetPossessionNum(server.UserData(chikaId), PropertyType::Coin);
+  EXPECT_GT(earned, coins);
+  EXPECT_EQ(ItemUtil::GetPossessionNum(chika.UserData(), PropertyType::Coin), earned);
+
+  // After a restart the day's votes are still spent.
+  chika.Restart();
+  EnterGarden(chika);
+  DismissNotices(chika);
+  chika.Tap("fashionContestButton");
+  chika.WaitFor("fashion_contest_dialog", 10);
+  EXPECT_FALSE(chika.Sees("#voteLeft"));
+}
+
+// The notices of the day, and the surveys that may follow them, answered.
 void DismissQueue(Player& player) {
   DismissNotices(player);
   for (int survey = 0; survey < 5; ++survey) {

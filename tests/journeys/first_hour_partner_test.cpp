@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/lists.h"
 #include "server/records/endpoints/develop.h"
+#include "server/records/endpoints/farm.h"
+#include "server/records/endpoints/pair.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {
@@ -13,6 +16,8 @@ constexpr int64_t kCoaxOpenTaskId = 20030017;
 constexpr int64_t kCoupleOfferableTaskId = 20040018;
 constexpr int64_t kTwinBuns = 1007;  // Hair that may be given.
 constexpr auto kOwnAvatar = "playerContainer";
+constexpr int64_t kSeed = 10130001;      // For the own farm.
+constexpr int64_t kLoveSeed = 20130001;  // For the shared one.
 
 // Played as journeys of the first hour, a test each: one fixture cannot serve the suite beside plain tests.
 class PartnersJourney : private TwoPlayers {
@@ -36,6 +41,7 @@ class PartnersJourney : private TwoPlayers {
   void AnOfferReceivedWhileAwayPlaysWhereItWasAsked();
   void ACoupleReplayedFromTheChatPlaysInOneSpot();
   void TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne();
+  void ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnItsOwner();
 
  private:
   // Mio comes first, and Ren joins her.
@@ -390,6 +396,106 @@ void PartnersJourney::AWishAndAPresentReachThePartnerAtOnce() {
   mio.Tap("common_dialog/okButton");
   ren.WaitFor("=A present from Mio has arrived!", 10);
   ren.Shot("first_hour/present_arrived");
+}
+
+// Ren takes Mio's offer from the Offers window, and both games go on into the garden they now share, each on its own
+// side of it: there each screen shows its own avatar and not the partner's, whoever of the two came in first.
+TEST(FirstHour, PartnersWhoPairWhilePlayingArriveApart) {
+  TwoPlayers two;
+  Player& mio = two.mio;
+  Player& ren = two.ren;
+  two.RegisterBoth();
+  two.OpenMatchingToBoth();
+  two.server.CallAs(two.mioId, PairOfferApiRequest{.shareUserId = two.renId, .message = "Hello!"});
+  two.BothStartAgain();
+  if (ren.Sees("transition_to_matching_dialog")) ren.Tap("transition_to_matching_dialog/closeButton");
+  ren.WaitUntilGone("transition_to_matching_dialog");
+  ren.Tap("receivedPairOfferButton");
+  ren.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
+  ren.Tap("matching_received_pair_offer_dialog/acceptButton");
+  ren.Tap("common_dialog/okButton");
+  ren.WaitFor("pairing_dialog/closeButton", 30);
+  ren.Tap("pairing_dialog/closeButton");
+  mio.WaitFor("pairing_dialog/closeButton", 30);
+  mio.Tap("pairing_dialog/closeButton");
+  for (Player* player : {&mio, &ren}) {
+    WalkThroughTutorial(*player);
+    DismissNotices(*player);
+  }
+  for (Player* player : {&mio, &ren}) {
+    player->WaitFor(kPartnersAvatar, 10);
+    // Each is told where the other stands once on arrival and once more when the other comes in.
+    two.BothPlay(3);
+    EXPECT_TRUE(SeesDrawn(*player, kOwnAvatar)) << "the own avatar is not seen on arrival";
+    EXPECT_FALSE(SeesDrawn(*player, kPartnersAvatar)) << "the partner is shown off the shared lawn";
+  }
+  mio.Shot("first_hour/paired_and_arrived_mio");
+  ren.Shot("first_hour/paired_and_arrived_ren");
+}
+
+// Whether a crop is painted on that plot.
+bool PaintsCropOn(Player& player, const std::string& plot) {
+  const std::vector<Sighting> plots = player.Look(plot);
+  if (plots.empty()) return false;
+  const Vec2 at = plots.front().rect.Center();
+  return std::ranges::any_of(player.Look("crop"), [&](const Sighting& seen) {
+    // The crop stands on the soil, a little above the plot's middle.
+    const Vec2 offset = seen.rect.Center() - at;
+    return seen.isDrawn && std::abs(offset.x) < 60 && std::abs(offset.y) < 150 &&
+           Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.rect.Center());
+  });
+}
+
+// The shared garden shows each player the plots of their own garden beside those of the shared farm. A crop of the
+// shared farm is one record for both, which the partner's garden shows from its next rebuild; a crop of Mio's own farm
+// is hers alone, and Ren's plot in that place shows his own farm.
+TEST(FirstHour, ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnItsOwner) {
+  PartnersJourney().ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnItsOwner();
+}
+
+void PartnersJourney::ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnItsOwner() {
+  server.Grant(mioId, {{.itemType = ItemType::Seed, .itemId = kSeed, .num = 1},
+                       {.itemType = ItemType::Seed, .itemId = kLoveSeed, .num = 1}});
+  BothInTheSharedGarden();
+  const UserDataInfo data = server.UserData(mioId, gardenId);
+  const auto seedOf = [&](int64_t seedId) { return FindBy(data.userSeedList, &UserSeedInfo::seedId, seedId)->id; };
+  const auto plot = [&](int32_t slot, bool isShared) {
+    return FindIf(data.userFarmList, [&](const UserFarmInfo& farm) {
+      return farm.slotNumber == slot && (farm.userGardenId == gardenId) == isShared;
+    });
+  };
+  ASSERT_TRUE(plot(1, false) && plot(101, true));
+  ASSERT_EQ(plot(1, false)->currentState, UserFarmCurrentStateType::None);
+  FarmPlantListApiRequest planting;
+  planting.userGardenId = gardenId;
+  planting.plantSeedSetList = {{.userSeedId = seedOf(kSeed), .userFarmId = plot(1, false)->id},
+                               {.userSeedId = seedOf(kLoveSeed), .userFarmId = plot(101, true)->id}};
+  server.CallAs(mioId, planting);
+
+  // Back from a pause each garden is rebuilt from what the server holds.
+  for (Player* player : {&mio, &ren}) {
+    player->Raise("pause");
+    player->Raise("resume");
+  }
+  BothPlay(5);
+  const UserDataInfo rens = server.UserData(renId, gardenId);
+  const auto* rensPlot = FindIf(rens.userFarmList, [&](const UserFarmInfo& farm) {
+    return farm.slotNumber == 1 && farm.userGardenId != gardenId;
+  });
+  ASSERT_TRUE(rensPlot);
+  EXPECT_TRUE(PaintsCropOn(mio, "farm1")) << "Mio's own crop is not painted on her screen";
+  EXPECT_EQ(PaintsCropOn(ren, "farm1"), rensPlot->currentState != UserFarmCurrentStateType::None)
+      << "Ren's plot shows another farm than his own";
+  ren.Shot("first_hour/own_plots_ren");
+  mio.Shot("first_hour/own_plots_mio");
+
+  // Over to the shared lawn, where the shared farm lies.
+  for (Player* player : {&mio, &ren}) {
+    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+    player->Advance(1);
+    EXPECT_TRUE(PaintsCropOn(*player, "farm101")) << "the shared farm's crop is not painted";
+  }
+  ren.Shot("first_hour/shared_crop_ren");
 }
 
 }  // namespace

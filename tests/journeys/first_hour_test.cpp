@@ -270,6 +270,14 @@ TEST(FirstHour, APresentFromTheChatIsReceivedOnceFromTheTreasureBoxAndListedAmon
   mio.Tap("send_present_dialog/okButton");
   mio.WaitFor("[SENT_PRESENT]");
   mio.Tap("common_dialog/okButton");
+  // Back in the open chat, what the present's answer brought shows as the chat shows it when it loads: the note of the
+  // present for the timeline is no row of the chat.
+  mio.WaitUntilGone("common_dialog");
+  mio.Tap("present_dialog/closeButton");
+  mio.WaitUntilGone("present_dialog");
+  mio.Advance(1);
+  mio.Shot("first_hour/chat_after_present");
+  EXPECT_TRUE(mio.Look("chat_left_scroll_item/messageButton").empty()) << "a row from Ren, who said nothing";
 
   // A partner's present waits in the treasure box of the shared garden, and comes out of it once.
   StartInSharedGarden(ren);

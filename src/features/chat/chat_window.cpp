@@ -274,7 +274,11 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   int64_t GetTargetUserId() const { return _targetUserId; }
   int64_t GetTargetUserGardenId() const { return _targetUserGarden.id; }
 
-  void AddTimeline(const std::vector<UserTimelineInfo>& addUserTimelineList, bool isAddBottom) {
+  // The chat holds the kinds that it loads; what else an answer returns, such as the note of a present sent for the
+  // timeline, has no row here.
+  void AddTimeline(std::vector<UserTimelineInfo> addUserTimelineList, bool isAddBottom) {
+    std::erase_if(addUserTimelineList,
+                  [](const UserTimelineInfo& entry) { return !Contains(kTargetTimelineTypeList, entry.timelineType); });
     ChatTimeline::Merge(_userTimelineList, addUserTimelineList);
     if (addUserTimelineList.empty()) return;
     const int focusIndex = isAddBottom ? std::ssize(_userTimelineList) - 1 : std::ssize(addUserTimelineList) - 1;

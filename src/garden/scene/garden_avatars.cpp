@@ -19,10 +19,11 @@ Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo 
   container.CreateChild("GardenAvatarProperty").Add<GardenAvatarProperty>();
   co_await player->InitObservable(isPair, position, isLoveArea);
   if (isPair && !isCoupleOffer) player->UpdateIsInLoveArea();
-  const bool willDisappear = isPair && !(player->isInLoveArea() && GardenManager::CanShowAvatar());
-  player->SetAvatarAnimation(userAvatar, true, willDisappear);
+  player->SetAvatarAnimation(userAvatar, true, isPair && IsPartnerHidden(*player));
   co_return player;
 }
+
+bool IsPartnerHidden(const GardenPlayer& pair) { return !(pair.isInLoveArea() && GardenManager::CanShowAvatar()); }
 
 Vec3 ArrivalSpot() {
   constexpr float kSideStep = 0.8f;

@@ -20,6 +20,8 @@ inline constexpr std::string_view kPlayerContainerTag = "playerContainer";
 // Outside the couple scene, a partner who stands on the own side starts invisible.
 Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo userAvatar, bool isPair, Vec3 position,
                                                                  bool isLoveArea, bool isCoupleOffer = false);
+// A partner is shown only on the shared lawn, and only while avatars may be shown there.
+bool IsPartnerHidden(const GardenPlayer& pair);
 // Where the player's own avatar stands on coming into the garden shown. In a shared garden its founder stands left of
 // the middle and the partner right of it, so that two who come in together stand side by side on both screens.
 Vec3 ArrivalSpot();

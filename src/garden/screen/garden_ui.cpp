@@ -299,8 +299,10 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
         co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, garden->shareUserId);
     const UserAvatarInfo userAvatar = partner.value().userAvatar.value();
     if (pair) {
+      // A partner who comes again, as both arrive, is shown where they now stand by the same rule as at the start.
       pair->Warp(position);
-      pair->SetAvatarAnimation(userAvatar, false);
+      pair->UpdateIsInLoveArea();
+      pair->SetAvatarAnimation(userAvatar, false, GardenAvatars::IsPartnerHidden(*pair));
     } else {
       pair = co_await GardenAvatars::CreateAvatarObservable(userAvatar, true, position, isLoveArea);
     }
