@@ -36,6 +36,8 @@ using ApplicationContext::UserData;
 
 constexpr auto kRisingGroup = RisingPurchaseTableGroupType::Fertilizer;
 
+// The plot as the garden shows it now. A garden built anew while the player chose has plots of its own, and one that
+// was left has none: then there is nothing to play a farm's effect on, though its request still goes out.
 SceneObject PlotOf(const UserFarmInfo& userFarm) {
   const std::shared_ptr<GardenFarmProperty> plot = GardenManager::GetGardenFarmProperty(userFarm);
   return plot ? plot->sceneObject() : SceneObject();
@@ -124,7 +126,9 @@ Observable<Unit> OpenSeedDialogAndPlantSeedObservable(SeedDialogRequest request)
 
 Observable<Unit> PlantSeedObservable(std::vector<int64_t> userSeedIdList, UserFarmList userFarmList, bool isRetrySeed) {
   if (userFarmList.empty() || userSeedIdList.empty() || std::ranges::min(userSeedIdList) < 1) co_return {};
-  for (const UserFarmInfo& userFarm : userFarmList) EffectUtil::PlayPlantSeedEffect(PlotOf(userFarm), true);
+  for (const UserFarmInfo& userFarm : userFarmList) {
+    if (const SceneObject plot = PlotOf(userFarm)) EffectUtil::PlayPlantSeedEffect(plot, true);
+  }
 
   const auto withFirstSeed = [&](const UserFarmInfo& userFarm) {
     return PlantSeedSetMI{userSeedIdList.front(), userFarm.id};
@@ -153,7 +157,8 @@ Observable<Unit> UseFertilizerObservable(std::vector<int64_t> userFertilizerIdLi
   }
   const auto sets = CreateFertilizeFarmSetList(UserData(), userFarmList, userFertilizerIdList);
   for (const FertilizeFarmSetMI& set : sets) {
-    EffectUtil::PlayUseFertilizerEffect(PlotOf(*FindBy(userFarmList, &UserFarmInfo::id, set.userFarmId)));
+    const SceneObject plot = PlotOf(*FindBy(userFarmList, &UserFarmInfo::id, set.userFarmId));
+    if (plot) EffectUtil::PlayUseFertilizerEffect(plot);
   }
   co_await APIConnection::FarmFertilizeList(sets, [] { GardenManager::ReloadFarmObservable().Subscribe(); });
   co_return co_await ShowChangedFarms();

@@ -1,0 +1,71 @@
+#include "base/lists.h"
+#include "context/application_context.h"
+#include "features/farm/farm_flows.h"
+#include "garden/scene/field/garden_farm_property.h"
+#include "garden/scene/garden_manager.h"
+#include "tests/garden/garden_test.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kTomatoSeed = 10130001;
+
+class Planting : public GardenTest {
+ protected:
+  Planting() {
+    server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 3}});
+    EnterGarden();
+  }
+
+  static UserFarmInfo FreePlot() {
+    const auto& user = ApplicationContext::UserData();
+    const UserFarmInfo* plot = FindIf(user.userFarmList, [](const UserFarmInfo& farm) {
+      return farm.userGardenId == ApplicationContext::userGardenId() &&
+             farm.currentState == UserFarmCurrentStateType::None;
+    });
+    EXPECT_NE(plot, nullptr);
+    return plot ? *plot : UserFarmInfo();
+  }
+
+  static int64_t HeldSeed() {
+    const auto* seed = FindBy(ApplicationContext::UserData().userSeedList, &UserSeedInfo::seedId, kTomatoSeed);
+    return seed ? seed->id : 0;
+  }
+};
+
+// The seed was chosen in a garden that was left before the planting began, as a reload or a scene change does: the
+// plot it was chosen on is gone, so the planting has nothing to play on (an effect asked to play on nothing is logged
+// as missing, which fails the test), and the seed is planted all the same.
+TEST_F(Planting, AGardenLeftMeanwhileGetsTheSeedWithoutAnEffect) {
+  const UserFarmInfo plot = FreePlot();
+  const int64_t seed = HeldSeed();
+  ASSERT_GT(seed, 0);
+
+  GardenManager::Dispose();
+  Run(FarmUtil::PlantSeedObservable({seed}, {plot}, false));
+
+  EXPECT_EQ(server.Requests("farm/plantList").size(), 1u);
+  const auto* planted = FindBy(ApplicationContext::UserData().userFarmList, &UserFarmInfo::id, plot.id);
+  ASSERT_NE(planted, nullptr);
+  EXPECT_EQ(planted->currentState, UserFarmCurrentStateType::Farming);
+}
+
+// A garden built anew while the seed was chosen has plots of its own: the planting plays on the one now shown.
+TEST_F(Planting, AGardenBuiltAnewMeanwhilePlaysOnItsOwnPlot) {
+  const UserFarmInfo plot = FreePlot();
+  const SceneObject before = GardenManager::GetGardenFarmProperty(plot)->sceneObject();
+  GardenManager::Dispose();
+  EnterGarden();
+  const SceneObject shown = GardenManager::GetGardenFarmProperty(plot)->sceneObject();
+  ASSERT_NE(shown, before);
+
+  const Subscription planting = FarmUtil::PlantSeedObservable({HeldSeed()}, {plot}, false).Subscribe();
+  const WorldObject effect(SceneObject::FindByName("SeedFx"));
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect.Parent(), WorldObject(shown));
+  Advance(3);
+  EXPECT_EQ(server.Requests("farm/plantList").size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora
