@@ -2,6 +2,10 @@
 
 #include "server/records/endpoints/rush_event.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
@@ -49,10 +53,14 @@ RushEventGroup& FoundGroup(Call& call, const RushEventMB& event, Player player) 
                    .aggregateDate = now.AddSeconds(event.groupRankingEndSeconds + event.groupRankingAggregateSeconds),
                    .expireDate = now.AddSeconds(event.groupRankingEndSeconds + event.groupRankingExpireSeconds)};
   group.ranking.rankingUserList.push_back({.userId = player.id()});
+  // No one of the server's own bears the player's name, so that the player's row is the only one that reads it.
+  std::vector<BotName> names;
+  std::ranges::copy_if(kBotNames, std::back_inserter(names),
+                       [&](const BotName& bot) { return bot.name != player.detail().name; });
   const int botCount = std::max(event.groupMaxCapacity - 1, 0);
   for (int index = 0; index < botCount; ++index) {
     const Player bot = CreatePlayer(call);
-    const BotName& name = kBotNames[index % std::size(kBotNames)];
+    const BotName& name = names[index % names.size()];
     RegisterPlayer(bot, std::string(name.name), name.gender);
     group.ranking.rankingUserList.push_back({.userId = bot.id(), .point = Random::Range(0, kMostBotPoints + 1)});
   }

@@ -5,6 +5,7 @@
 #include "server/records/endpoints/invite.h"
 #include "server/records/endpoints/quest.h"
 #include "server/records/endpoints/rush_event.h"
+#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
@@ -73,6 +74,23 @@ TEST(RushEvents, AnEntryJoinsOneRunningGroupAndTheHistoryListsIt) {
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history.front().groupId, entry.groupId);
   EXPECT_EQ(mio.RefusalOf(RushEventEntryApiRequest{.rushEventId = 999}), "RushEvent not found");
+}
+
+// The server's own players in a group never bear the name of the player who founded it.
+TEST(RushEvents, NoBotOfAGroupSharesThePlayersName) {
+  DevServer server;
+  for (const char* name : {"Ren", "Hana", "Nao"}) {
+    ApiUser player = server.NewUser(name);
+    const auto entry = player.Call(RushEventEntryApiRequest{.rushEventId = 1});
+    const auto ranking = player.Call(RushEventGetRankingApiRequest{.groupId = entry.groupId}).rankingInfo.value();
+    std::vector<int64_t> ids;
+    for (const RushEventRankingUserInfo& row : ranking.rankingUserList) ids.push_back(row.userId);
+    const auto profiles = player.Call(UserGetUserDataProfileApiRequest{.userIdList = ids}).userDataProfileList;
+    ASSERT_EQ(profiles.size(), ids.size()) << name;
+    const auto named = std::ranges::count_if(
+        profiles, [&](const auto& profile) { return profile.userDetail.value_or(UserDetailInfo()).name == name; });
+    EXPECT_EQ(named, 1) << name;
+  }
 }
 
 }  // namespace velmora

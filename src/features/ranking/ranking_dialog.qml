@@ -8,10 +8,12 @@ DialogFrame {
 
         small: true
         implicitWidth: 270
+        trailingRoom: badge.visible ? badge.width + badge.anchors.rightMargin : 0
         Layout.fillWidth: true
+        Layout.minimumWidth: leastWidth
         Layout.maximumWidth: implicitWidth
 
-        Badge { visible: false }
+        Badge { id: badge; visible: false }
         // Only a look: the tap still reaches the button, and the server decides.
         GrayOut { id: cover; clickable: true; radius: height / 2; visible: false }
     }
@@ -30,7 +32,8 @@ DialogFrame {
         Tab { key: "[RANKING_TAB_HGP]"; value: 1; tone: "coral"; Badge { visible: false } }
         Tab { key: "[RANKING_TAB_BATTLE]"; value: 2; tone: "water"; Badge { visible: false } }
     }
-    // Where the battles' tab adds its own button, the buttons narrow so that the group's number keeps its room.
+    // Where the battles' tab adds its own button, the buttons narrow so that the group's number keeps its room, each
+    // no further than its caption reads whole beside its badge.
     RowLayout {
         spacing: Theme.smallGap
         Layout.fillWidth: true
@@ -41,9 +44,11 @@ DialogFrame {
             implicitWidth: 270
             implicitHeight: 84
             Layout.fillWidth: true
+            Layout.minimumWidth: rankingReward.leastWidth
             Layout.maximumWidth: implicitWidth
 
             RewardButton {
+                id: rankingReward
                 objectName: "rankingRewardButton"
                 anchors.fill: parent
                 key: "[RANKING_RECEIVE_REWARD]"
@@ -64,14 +69,16 @@ DialogFrame {
             small: true
             // Its short caption leaves the daily bonus's the room that it needs.
             implicitWidth: 190
+            trailingRoom: crumbBadge.visible ? crumbBadge.width + crumbBadge.anchors.rightMargin : 0
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: leastWidth
+            Layout.maximumWidth: Math.max(implicitWidth, leastWidth)
             visible: false
 
-            Badge { visible: false }
+            Badge { id: crumbBadge; visible: false }
         }
         Item { Layout.fillWidth: true }
-        Label { key: "[RANKING_GROUP]"; size: Theme.smallText; color: Theme.softInk }
+        Label { key: "[RANKING_GROUP]"; size: Theme.tinyText; color: Theme.softInk }
         Chip { objectName: "groupNo"; tone: "stone" }
     }
     Item {

@@ -64,7 +64,11 @@ class RushEventDialogUIScript : public GenericDialogBase<RushEventDialogRequest,
     row.SetAvatarPanel(UserData(), std::nullopt, true);
     row.SetRank(myRanking ? myRanking->rank : 0);
     row.ShowOfferButton(false);
-    row.ShowIconItem(false);
+    // The reward of the own place, as the same row in the list shows it.
+    const std::vector<ItemMI>* reward =
+        myRanking ? RushEventRewardOfRank(rankingRewardItemList, myRanking->rank) : nullptr;
+    row.ShowIconItem(reward != nullptr);
+    if (reward) row.iconItem().SetItem(reward->front());
   }
 
   void SetText() {

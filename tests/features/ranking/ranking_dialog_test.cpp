@@ -61,6 +61,25 @@ class RankingDialog : public InterfaceTest {
     const auto badges = Look("badge");
     return std::ranges::any_of(badges, [&](const Sighting& badge) { return area.Contains(badge.rect.Center()); });
   }
+
+  // The captions of the row's buttons that a badge lies over.
+  std::vector<std::string> CoveredCaptions() {
+    constexpr float kSlack = 1;
+    const auto overlap = [](float from, float length, float otherFrom, float otherLength) {
+      return from + length > otherFrom + kSlack && otherFrom + otherLength > from + kSlack;
+    };
+    std::vector<std::string> covered;
+    for (const char* key : {"[RANKING_DAILY_BONUS]", "[RANKING_RECEIVE_REWARD]", "[RANKING_CRUMB_REWARD]"}) {
+      for (const Sighting& caption : Look(key)) {
+        for (const Sighting& badge : Look("badge")) {
+          const Rect a = caption.rect, b = badge.rect;
+          if (overlap(a.x, a.width, b.x, b.width) && overlap(a.y, a.height, b.y, b.height))
+            covered.push_back(caption.text);
+        }
+      }
+    }
+    return covered;
+  }
 };
 
 TEST_F(RankingDialog, TheNextRefreshIsAWholeNumberOfIntervalsBeforeTheNextGameDay) {
@@ -119,6 +138,7 @@ TEST_F(RankingDialog, ProfilesAreAskedForOnceEach) {
 }
 
 TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
+  LocalPrefsUtil::Badge::ReceivableBattleCrumbRewardExists.Set(true);
   for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean,
                                        InAppLanguage::TraditionalChinese, InAppLanguage::CanadianEnglish}) {
     LanguageUtil::SetTempInAppLanguage(language);
@@ -132,6 +152,8 @@ TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
     Advance(0.5);
     Shot(Format("ranking_dialog_battle_{0}", language));
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << "battles";
+    EXPECT_TRUE(HasBadge("battleCrumbRewardButton"));
+    EXPECT_THAT(CoveredCaptions(), testing::IsEmpty()) << "the full row's badges sit beside the captions";
     UIManager::CloseDialog(true);
     Advance(0.5);
   }

@@ -66,6 +66,10 @@ TEST_F(RushEventDialog, RewardsShowForPlacesThatStartABandAndStrangersCanBeOffer
   EXPECT_TRUE(Sees("pointSpawnPanel"));
   EXPECT_FALSE(Sees("resultPanel"));
   EXPECT_EQ(Look("offerButton").size(), 4u) << "all but one's own row";
+  // The own row pinned below the list shows the reward of its place, as its row in the list does.
+  const Rect own = Look("myScrollItem").at(0).rect;
+  EXPECT_TRUE(
+      std::ranges::any_of(Look("rewardIcon"), [&](const Sighting& icon) { return own.Contains(icon.rect.Center()); }));
 }
 
 TEST_F(RushEventDialog, TheResultNamesTheFinalPlace) {

@@ -11,6 +11,13 @@ TapArea {
     property alias icon: picture.address
     property string tone: "leaf"
     property bool small: false
+    // Kept clear at the right end, where a badge on the corner would cover the caption's last letters.
+    property real trailingRoom: 0
+    // What of the width the caption leaves free: a margin each side, or at the right the room kept and a hair.
+    readonly property real captionRoom: trailingRoom > 0 ? height * 0.2 + trailingRoom + 4 : height * 0.4
+    // The width at which the caption reads whole at its smallest, for rows that share out their room.
+    readonly property real leastWidth: label.implicitWidth * Math.min(Texts.minimumSize, label.size) / label.size
+                                       + captionRoom + (picture.address ? picture.size + 8 : 0)
 
     implicitWidth: small ? 230 : 390
     implicitHeight: small ? 84 : 116
@@ -18,7 +25,11 @@ TapArea {
 
     Face { id: face; anchors.fill: parent; tone: button.interactable ? button.tone : "stone" }
     Row {
-        anchors { centerIn: parent; verticalCenterOffset: button.pressed ? 0 : -4 }
+        anchors {
+            centerIn: parent
+            horizontalCenterOffset: (button.height * 0.4 - button.captionRoom) / 2
+            verticalCenterOffset: button.pressed ? 0 : -4
+        }
         spacing: 8
 
         Icon {
@@ -31,7 +42,7 @@ TapArea {
         Label {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, button.width - button.height * 0.4 - (picture.address ? picture.size : 0))
+            width: Math.min(implicitWidth, button.width - button.captionRoom - (picture.address ? picture.size : 0))
             size: button.small ? Theme.smallText : Theme.largeText
             color: face.colors.ink
         }
