@@ -382,18 +382,23 @@ float BottomOf(const Sighting& part) { return kCanvasSize.y - part.rect.y; }
 
 TEST_F(DressUp, TheWholeCardStandsBetweenTheTopButtonsAndTheOptionPanel) {
   Open();
+  const auto expectCardBetween = [this](const std::string& panelName) {
+    Advance(1.2);
+    const std::vector<Sighting> panel = Look(panelName);
+    const std::vector<Sighting> decks = Look("avatar_window/avatarDeckDropdown");
+    ASSERT_EQ(panel.size(), 1u) << panelName;
+    ASSERT_EQ(decks.size(), 1u);
+    const std::optional<Span> card = CardSpan(*avatar());
+    ASSERT_TRUE(card) << panelName;
+    EXPECT_LE(card->bottom, TopOf(panel[0])) << panelName;
+    EXPECT_GE(card->top, BottomOf(decks[0])) << panelName;
+  };
   TapItem(kCardigan);
-  Advance(1.2);
-  const std::vector<Sighting> panel = Look("avatar_window/avatarPartsSelectPanel");
-  const std::vector<Sighting> decks = Look("avatar_window/avatarDeckDropdown");
-  ASSERT_EQ(panel.size(), 1u);
-  ASSERT_EQ(decks.size(), 1u);
   ASSERT_TRUE(Sees("color_toggle_item/choiceButton"));
-  const std::optional<Span> card = CardSpan(*avatar());
-  ASSERT_TRUE(card);
-  EXPECT_LE(card->bottom, TopOf(panel[0]));
-  EXPECT_GE(card->top, BottomOf(decks[0]));
+  expectCardBetween("avatar_window/avatarPartsSelectPanel");
   Shot("dress_up_fashion_card");
+  Tap("avatar_window/petToggle");
+  expectCardBetween("avatar_window/avatarPetSelectPanel");
 }
 
 TEST_F(DressUp, TheCameraHidesTheWindowAndBringsItBack) {
