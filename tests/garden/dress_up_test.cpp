@@ -2,6 +2,7 @@
 // marks, locks and pets, and what each failed request leaves behind.
 #include <gmock/gmock.h>
 
+#include "avatar/avatar_background.h"
 #include "avatar/garden_player.h"
 #include "avatar/ui/avatar_filter_dialog.h"
 #include "avatar/ui/avatar_parts_detail_dialog.h"
@@ -10,6 +11,7 @@
 #include "context/locale/language_util.h"
 #include "garden/scene/field/garden_pet_property.h"
 #include "master/enums/item.h"
+#include "platform/world/draw_list.h"
 #include "prefs/sort.h"
 #include "server/api/user_data.h"
 #include "server/records/endpoints/avatar.h"
@@ -352,6 +354,51 @@ TEST_F(DressUp, AResetDressesTheDefaultsAndKeepsTheFaceUnlessFacesGoWithDecks) {
   Tap("avatar_window/resetDefaultAvatarButton");
   EXPECT_EQ(avatar()->currentUserAvatar.hairId, 1002);
   EXPECT_EQ(avatar()->currentUserAvatar.topsId, 2002);
+}
+
+// The top and bottom of the avatar's card on the canvas, counted from the top as the window's parts are.
+struct Span {
+  float top = 0;
+  float bottom = 0;
+};
+
+std::optional<Span> CardSpan(const GardenPlayer& player) {
+  const WorldObject& card = player.avatarBackground()->backgroundPanel();
+  if (card.Sprites().empty()) return std::nullopt;
+  const Sprite& sprite = card.Sprites().front();
+  for (const DrawItem& item : BuildDrawList(World::MainCamera())) {
+    if (item.sprites.empty() || item.sprites.front() != sprite || item.position != card.Position()) continue;
+    const Vec2 size = Pictures::SizeOf(sprite.address);
+    const Affine toCanvas = item.toCanvas * sprite.transform;
+    const float lowest = toCanvas.Apply({0, -sprite.pivot.y * size.y}).y;
+    const float highest = toCanvas.Apply({0, (1 - sprite.pivot.y) * size.y}).y;
+    return Span{.top = kCanvasSize.y - highest, .bottom = kCanvasSize.y - lowest};
+  }
+  return std::nullopt;
+}
+
+float TopOf(const Sighting& part) { return kCanvasSize.y - part.rect.y - part.rect.height; }
+float BottomOf(const Sighting& part) { return kCanvasSize.y - part.rect.y; }
+
+TEST_F(DressUp, TheWholeCardStandsBetweenTheTopButtonsAndTheOptionPanel) {
+  Open();
+  const auto expectCardBetween = [this](const std::string& panelName) {
+    Advance(1.2);
+    const std::vector<Sighting> panel = Look(panelName);
+    const std::vector<Sighting> decks = Look("avatar_window/avatarDeckDropdown");
+    ASSERT_EQ(panel.size(), 1u) << panelName;
+    ASSERT_EQ(decks.size(), 1u);
+    const std::optional<Span> card = CardSpan(*avatar());
+    ASSERT_TRUE(card) << panelName;
+    EXPECT_LE(card->bottom, TopOf(panel[0])) << panelName;
+    EXPECT_GE(card->top, BottomOf(decks[0])) << panelName;
+  };
+  TapItem(kCardigan);
+  ASSERT_TRUE(Sees("color_toggle_item/choiceButton"));
+  expectCardBetween("avatar_window/avatarPartsSelectPanel");
+  Shot("dress_up_fashion_card");
+  Tap("avatar_window/petToggle");
+  expectCardBetween("avatar_window/avatarPetSelectPanel");
 }
 
 TEST_F(DressUp, TheCameraHidesTheWindowAndBringsItBack) {

@@ -32,10 +32,12 @@ Vec3 adjustFocusPosition(Vec3 position, Vec2 screen, float fieldOfView) {
 Vec3 objeFocusPosition() { return AboveWindow(); }
 Vec3 objeGradeUpFirstFocusPosition() { return Framing(9, 1.4f); }
 Vec3 objeGradeUpSecondFocusPosition() { return Framing(12, 1); }
-Vec3 avatarFocusPosition() { return Framing(8, -0.2f); }
+// The avatar's card stands whole between the dress-up window's top buttons and its option panel, which the pet's
+// places take on the pet tab.
+Vec3 avatarFocusPosition() { return Framing(9.4f, -0.67f); }
 Vec3 avatarFaceFocusPosition() { return Framing(4.4f, 1); }
 Vec3 avatarPoseFocusPosition() { return Framing(8.6f, -0.3f); }
-Vec3 avatarPetFocusPosition() { return Framing(7, -0.4f); }
+Vec3 avatarPetFocusPosition() { return avatarFocusPosition(); }
 Vec3 avatarScreenShotFocusPosition() { return Framing(4.12f, 1.1f); }
 Vec3 hideBackgroundAvatarScreenShotFocusPosition() { return Framing(4, 1.05f); }
 Vec3 taskCompletedFocusPosition() { return Framing(11, 1.2f); }
