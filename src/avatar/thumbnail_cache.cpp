@@ -107,6 +107,19 @@ std::string DiskCacheFilePath(const std::string& cacheTypeKey, const std::string
   return Format("{0}/{1}.png", DiskCacheDirectoryPath(cacheTypeKey), uniqueKey);
 }
 
+namespace {
+
+// A thumbnail read from the disk is kept in memory too.
+std::optional<ThumbanilCacheContainer> KeptFromDisk(const std::string& cacheTypeKey, const std::string& uniqueKey,
+                                                    std::optional<ThumbanilCacheContainer> stored) {
+  if (!stored) return std::nullopt;
+  Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
+  Store(cacheTypeKey, uniqueKey, *stored);
+  return stored;
+}
+
+}  // namespace
+
 std::optional<ThumbanilCacheContainer> GetFromCache(const std::string& cacheTypeKey, const std::string& uniqueKey) {
   if (uniqueKey.empty()) return std::nullopt;
   const auto& bucket = memory[cacheTypeKey];
@@ -114,12 +127,8 @@ std::optional<ThumbanilCacheContainer> GetFromCache(const std::string& cacheType
     Log(Format("AvatarThumbnailManager.GetFromCache from Memory: {0}/{1}", cacheTypeKey, uniqueKey));
     return found->second.cache();
   }
-  std::optional<ThumbanilCacheContainer> stored =
-      UsesDisk() ? ReadFromDisk(DiskCacheFilePath(cacheTypeKey, uniqueKey)) : std::nullopt;
-  if (!stored) return std::nullopt;
-  Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
-  Store(cacheTypeKey, uniqueKey, *stored);
-  return stored;
+  if (!UsesDisk()) return std::nullopt;
+  return KeptFromDisk(cacheTypeKey, uniqueKey, ReadFromDisk(DiskCacheFilePath(cacheTypeKey, uniqueKey)));
 }
 
 Observable<std::optional<ThumbanilCacheContainer>> GetFromCacheObservable(std::string cacheTypeKey,
@@ -130,10 +139,7 @@ Observable<std::optional<ThumbanilCacheContainer>> GetFromCacheObservable(std::s
   // The file is read and checked on a worker thread, while the screen that shows it goes on being made.
   std::optional<ThumbanilCacheContainer> stored =
       co_await RunInBackground([path = DiskCacheFilePath(cacheTypeKey, uniqueKey)] { return ReadFromDisk(path); });
-  if (!stored) co_return std::nullopt;
-  Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
-  Store(cacheTypeKey, uniqueKey, *stored);
-  co_return stored;
+  co_return KeptFromDisk(cacheTypeKey, uniqueKey, std::move(stored));
 }
 
 void AddToCache(const std::string& cacheTypeKey, const std::string& uniqueKey, const ThumbanilCacheContainer& cache) {

@@ -262,17 +262,23 @@ TEST_F(TheWorld, ADrawingLetGoOfIsParsedAgainForANewSize) {
   EXPECT_EQ(DrawnAt({0, 2, 0}), kRed);
 }
 
-// A bitmap made on demand, such as a thumbnail decoded from its file, is made once for the rasters of a few seconds,
-// let go of after them, and made again for the next raster.
-TEST_F(TheWorld, ABitmapMadeOnDemandIsLetGoOfAndMadeAgainForTheNextRaster) {
-  World::SetBackground(kBlue);
+// Registers a red square of 240 pixels made on demand under the address, and gives the count of its makings.
+std::shared_ptr<int> RegisterRedMadeOnDemand(const std::string& address) {
   const auto made = std::make_shared<int>(0);
-  Pictures::Register("made", [made] {
+  Pictures::Register(address, [made] {
     ++*made;
     Bitmap red(240, 240);
     std::ranges::fill(red.pixels(), 0xffff0000);
     return red;
   });
+  return made;
+}
+
+// A bitmap made on demand, such as a thumbnail decoded from its file, is made once for the rasters of a few seconds,
+// let go of after them, and made again for the next raster.
+TEST_F(TheWorld, ABitmapMadeOnDemandIsLetGoOfAndMadeAgainForTheNextRaster) {
+  World::SetBackground(kBlue);
+  const std::shared_ptr<int> made = RegisterRedMadeOnDemand("made");
   const WorldObject square = WorldObject::Create("square");
   square.SetPicture("made");
   Advance(0.1);
@@ -293,13 +299,7 @@ TEST_F(TheWorld, ABitmapMadeOnDemandIsLetGoOfAndMadeAgainForTheNextRaster) {
 // What was made for a bitmap, such as the parts of an avatar's thumbnail, is let go of a few seconds after it was
 // painted, though no view closed meanwhile.
 TEST_F(TheWorld, WhatABitmapWasPaintedFromIsLetGoOfSoonAfter) {
-  const auto made = std::make_shared<int>(0);
-  Pictures::Register("made", [made] {
-    ++*made;
-    Bitmap red(240, 240);
-    std::ranges::fill(red.pixels(), 0xffff0000);
-    return red;
-  });
+  const std::shared_ptr<int> made = RegisterRedMadeOnDemand("made");
   const Sprite sprite{.address = "made"};
   const auto paint = [&](int pixels) { return Bitmap::Render({&sprite, 1}, {-120, -120, 240, 240}, pixels, pixels); };
   paint(60);
