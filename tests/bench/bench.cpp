@@ -210,17 +210,26 @@ TEST_F(InterfaceTest, DISABLED_BareDialog) {
   Print("bare_dialog_busy_ms", Percentile(openings.busy, 0.5), "ms");
 }
 
+// The start and its floor are measured in alternate turns, so that a change in the machine's load falls on both alike.
+// A turn of the start runs from the launch of the app, once the one before it has gone, to its title.
 TEST(Bench, Start) {
+  constexpr int kTurns = 5;
   const std::string bare =
       ExecutableFolder() + "/velmora-bench --gtest_also_run_disabled_tests --gtest_filter=*BareWindow >/dev/null 2>&1";
-  const double baseline = Median(5, [&](int) { ASSERT_EQ(std::system(bare.c_str()), 0); });
   DevServer server;
   Player player(server);
   Register(player, "Mio");
-  const double start = Median(5, [&](int) {
-    player.Restart();
-    player.WaitFor("[TAP_TO_START]");
-  });
+  std::vector<double> baselines, starts;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    baselines.push_back(Milliseconds([&] { ASSERT_EQ(std::system(bare.c_str()), 0); }));
+    player.Kill();
+    starts.push_back(Milliseconds([&] {
+      player.Start();
+      player.WaitFor("[TAP_TO_START]");
+    }));
+  }
+  const double baseline = Percentile(baselines, 0.5);
+  const double start = Percentile(starts, 0.5);
   Print("bare_window_ms", baseline, "ms");
   Print("start_ms", start, "ms");
   Print("start_ratio", start / baseline, "x", kStartRatioLimit);
