@@ -23,8 +23,15 @@ constexpr Rect kFaceFocusRect{40, 365, 370, 370};
 // Holds the sprites of avatars without a key, filed by what they look like, until memory runs low.
 constexpr char kKeylessType[] = "keyless";
 
+// A thumbnail file, and the picture that checking it decoded.
+struct Stored {
+  ThumbanilCacheContainer cache;
+  Bitmap picture;
+};
+
 // A thumbnail in memory, and the pictures that were made of it. Its pictures are decoded when they are to be drawn: a
-// thumbnail that nothing shows costs its file alone.
+// thumbnail that nothing shows costs its file alone. The picture decoded while its file was read on a worker serves the
+// first of them instead, so that the main thread does not decode it again.
 class Entry {
  public:
   explicit Entry(std::string address) : _address(std::move(address)) {}
@@ -33,9 +40,10 @@ class Entry {
   const ThumbanilCacheContainer& cache() const { return *_cache; }
 
   // Whatever shows the entry shows the new thumbnail.
-  void Set(const ThumbanilCacheContainer& cache) {
+  void Set(const ThumbanilCacheContainer& cache, Bitmap decoded = {}) {
     if (cache.png == _cache->png) return;
     _cache = std::make_shared<const ThumbanilCacheContainer>(cache);
+    _decoded = decoded.empty() ? nullptr : std::make_shared<Bitmap>(std::move(decoded));
     for (const bool isFace : {false, true}) {
       if (_isRegistered[isFace]) Register(isFace);
     }
@@ -43,6 +51,8 @@ class Entry {
 
   std::string Sprite(bool isFace) {
     if (!_isRegistered[isFace]) Register(isFace);
+    // Only the first registration after a read from the disk may take the decoded picture.
+    _decoded = nullptr;
     return Address(isFace);
   }
 
@@ -56,8 +66,9 @@ class Entry {
   std::string Address(bool isFace) const { return isFace ? _address + "/face" : _address; }
 
   void Register(bool isFace) {
-    Pictures::Register(Address(isFace), [cache = _cache, isFace] {
-      const Bitmap whole = Bitmap::Decode(cache->png).value_or(Bitmap(kPixelWidth, kPixelHeight));
+    Pictures::Register(Address(isFace), [cache = _cache, isFace, decoded = std::exchange(_decoded, nullptr)]() mutable {
+      const Bitmap whole = decoded ? std::move(*std::exchange(decoded, nullptr))
+                                   : Bitmap::Decode(cache->png).value_or(Bitmap(kPixelWidth, kPixelHeight));
       const auto [x, y, width, height] = kFaceFocusRect;
       return isFace ? whole.Cropped(x, y, width, height) : whole;
     });
@@ -66,14 +77,16 @@ class Entry {
 
   std::string _address;
   std::shared_ptr<const ThumbanilCacheContainer> _cache = std::make_shared<const ThumbanilCacheContainer>();
+  std::shared_ptr<Bitmap> _decoded;
   bool _isRegistered[2] = {};
 };
 
 std::map<std::string, std::map<std::string, Entry>> memory;
 
-Entry& Store(const std::string& type, const std::string& key, const ThumbanilCacheContainer& cache) {
+Entry& Store(const std::string& type, const std::string& key, const ThumbanilCacheContainer& cache,
+             Bitmap decoded = {}) {
   Entry& entry = memory[type].try_emplace(key, Format("Thumbnail/{0}/{1}", type, key)).first->second;
-  entry.Set(cache);
+  entry.Set(cache, std::move(decoded));
   return entry;
 }
 
@@ -85,12 +98,13 @@ void EmptyBucket(std::map<std::string, Entry>& bucket) {
 bool UsesDisk() { return ConstCache::IgnoreDiskCache() < 1; }
 
 // Any thread.
-std::optional<ThumbanilCacheContainer> ReadFromDisk(const std::string& path) {
+std::optional<Stored> ReadFromDisk(const std::string& path) {
   if (!FileExists(path)) return std::nullopt;
   try {
     ThumbanilCacheContainer cache{ReadFile(path)};
-    if (!Bitmap::Decode(cache.png)) throw std::runtime_error("not a picture");
-    return cache;
+    std::optional<Bitmap> picture = Bitmap::Decode(cache.png);
+    if (!picture) throw std::runtime_error("not a picture");
+    return Stored{std::move(cache), std::move(*picture)};
   } catch (const std::exception& error) {
     Log(Format("Failed to read from disk: {0}, {1}", path, error.what()));
     return std::nullopt;
@@ -111,11 +125,11 @@ namespace {
 
 // A thumbnail read from the disk is kept in memory too.
 std::optional<ThumbanilCacheContainer> KeptFromDisk(const std::string& cacheTypeKey, const std::string& uniqueKey,
-                                                    std::optional<ThumbanilCacheContainer> stored) {
+                                                    std::optional<Stored> stored) {
   if (!stored) return std::nullopt;
   Log(Format("AvatarThumbnailManager.GetFromCache from Disk: {0}/{1}", cacheTypeKey, uniqueKey));
-  Store(cacheTypeKey, uniqueKey, *stored);
-  return stored;
+  Store(cacheTypeKey, uniqueKey, stored->cache, std::move(stored->picture));
+  return std::move(stored->cache);
 }
 
 }  // namespace
@@ -137,7 +151,7 @@ Observable<std::optional<ThumbanilCacheContainer>> GetFromCacheObservable(std::s
     co_return GetFromCache(cacheTypeKey, uniqueKey);
   }
   // The file is read and checked on a worker thread, while the screen that shows it goes on being made.
-  std::optional<ThumbanilCacheContainer> stored =
+  std::optional<Stored> stored =
       co_await RunInBackground([path = DiskCacheFilePath(cacheTypeKey, uniqueKey)] { return ReadFromDisk(path); });
   co_return KeptFromDisk(cacheTypeKey, uniqueKey, std::move(stored));
 }

@@ -58,6 +58,8 @@ TEST_F(Thumbnails, AreRenderedOnceThenCachedAndRenderedAnewAfterAChange) {
   EXPECT_FALSE(Pictures::Exists(first));
   EXPECT_EQ(Pictures::SizeOf(Await(CreateUserThumbnailSpriteObservable(avatar, true))), (Vec2{370, 370}));
   EXPECT_EQ(Logged("from Disk"), 1);
+  // The picture decoded as the file was read served the face; the whole one is decoded anew.
+  EXPECT_EQ(Pictures::SizeOf(Await(CreateUserThumbnailSpriteObservable(avatar, false))), (Vec2{450, 820}));
   EXPECT_EQ(Renders(), 1);
 
   avatar.hairId = 1004;
