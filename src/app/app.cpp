@@ -3,6 +3,7 @@
 #include "app/scene_wiring.h"
 #include "app/server_wiring.h"
 #include "app/ui_wiring.h"
+#include "context/locale/localed_text_resource.h"
 #include "core/downloads/local_files.h"
 #include "core/scenes/scene_loader.h"
 #include "master/master_record.h"
@@ -15,6 +16,7 @@ namespace velmora {
 
 void StartApp() {
   Canvas::ReadFontsAhead();
+  LocaledTextResource::ReadAhead();
   WireScenes();
   // The title's templates are compiled while the connection to the server and the interface are set up.
   SceneLoader::PreloadScene(SceneType::Title);

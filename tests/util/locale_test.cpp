@@ -62,6 +62,18 @@ TEST_F(Locale, DownloadedTablesLieOverTheBuiltInOne) {
   EXPECT_EQ(Text("[FRESH]"), "[FRESH]");
 }
 
+TEST_F(Locale, ATableReadAheadServesItsOwnLanguageAlone) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  LocaledTextResource::ReadAhead();
+  LocaledTextResource::Init();
+  EXPECT_EQ(Text("[YES]"), "예");
+
+  LocaledTextResource::ReadAhead();
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  LocaledTextResource::Init();
+  EXPECT_EQ(Text("[YES]"), "はい");
+}
+
 TEST_F(Locale, ATableThatCannotBeFetchedLeavesTheBuiltInOne) {
   EXPECT_EQ(Download({}), "");
   EXPECT_THAT(requests, ElementsAre("text_resource.json"));

@@ -1,5 +1,7 @@
 #include "context/locale/localed_text_resource.h"
 
+#include <future>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -29,13 +31,29 @@ struct Table {
 
 std::optional<Table> current;
 
+// The built-in table of the language that the start expects, read on a worker thread.
+struct Ahead {
+  InAppLanguage language;
+  std::future<Table> table;
+};
+std::optional<Ahead> ahead;
+
 Pairs Parse(std::string_view json) { return FromJson<Pairs>(Replace(json, kByteOrderMark, "")); }
 
 std::string FileOf(InAppLanguage language) { return Format("{0}.json", GetFileName(language)); }
 
-Table BuiltInTable(InAppLanguage language) {
-  const Pairs pairs = Parse(ReadFile(Format("{0}/text/{1}", Platform::ContentFolder(), FileOf(language))));
+// Any thread.
+Table ReadBuiltInTable(InAppLanguage language, const std::string& folder) {
+  const Pairs pairs = Parse(ReadFile(Format("{0}/text/{1}", folder, FileOf(language))));
   return {language, {pairs.begin(), pairs.end()}};
+}
+
+Table BuiltInTable(InAppLanguage language) {
+  // A table read ahead for another language is waited for all the same, so that no thread outlives it.
+  if (std::optional<Ahead> read = std::exchange(ahead, std::nullopt); read && read->language == language) {
+    return read->table.get();
+  }
+  return ReadBuiltInTable(language, Platform::ContentFolder());
 }
 
 // The language changes without notice when the user's settings arrive.
@@ -71,8 +89,16 @@ std::string GetString(std::string_view key, std::span<const FormatArg> parameter
   return CurrentTable().language == InAppLanguage::Korean ? KoreanParticles::Resolve(text) : text;
 }
 
+void ReadAhead() {
+  InAppLanguage language = LanguageUtil::GetInAppLanguage();
+  // As the title chooses on a first start.
+  if (language == InAppLanguage::None) language = LanguageUtil::GetDeviceLanguage();
+  ahead = Ahead{language, std::async(std::launch::async, ReadBuiltInTable, language, Platform::ContentFolder())};
+}
+
 void Init() {
-  current.reset();
+  // A built-in table already read stays; CurrentTable reads another if the language has changed.
+  if (current && !current->isBuiltIn) current.reset();
   const auto lookUp = [](std::string_view key) { return GetString(key); };
   SetLanguageSource(&LanguageUtil::GetInAppLanguage);
   SetTextLookup(lookUp);

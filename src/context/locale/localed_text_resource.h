@@ -10,6 +10,10 @@
 
 namespace velmora::LocaledTextResource {
 
+// Starts reading the built-in table of the language that the app is likely to start in, on a worker thread, for Init
+// and the first texts to find it ready.
+void ReadAhead();
+
 // Makes the built-in table of the in-app language current, and lets master data and templates look texts up.
 void Init();
 
