@@ -57,6 +57,9 @@ namespace Http {
 // Emits one response, also when the request fails. Nothing is cached, and a POST is never sent twice.
 Observable<HttpResponse> Send(HttpRequest request);
 
+// Loads and readies the TLS library on a worker thread, for the first certificate or connection to find it so.
+void PrepareAhead();
+
 // Opens a connection to the address's host and port, with its handshake, for the requests that follow to find
 // ready. Opens none to an address that is not HTTPS.
 void Preconnect(std::string_view url, HttpTrust trust);

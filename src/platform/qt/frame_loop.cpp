@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/input.h"
 #include "platform/motion.h"
+#include "platform/net/http.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/widget_node.h"
 #include "platform/scene/scenes.h"
@@ -42,6 +43,10 @@ struct Toolkit {
   int argumentCount = 1;
   char* arguments[2] = {name, nullptr};
   QGuiApplication application{argumentCount, arguments};
+  // The TLS library loads while the window is made.
+  struct TlsAhead {
+    TlsAhead() { Http::PrepareAhead(); }
+  } tlsAhead;
   AnimationClock animationClock;
   Stage stage;
   QTimer frameTimer;

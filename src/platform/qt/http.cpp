@@ -1,8 +1,10 @@
 #include "platform/net/http.h"
 
+#include <QThreadPool>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QSslConfiguration>
+#include <QtNetwork/QSslSocket>
 
 #include "base/compression.h"
 #include "base/scheduler.h"
@@ -234,6 +236,14 @@ Observable<HttpResponse> Http::Send(HttpRequest request) {
       return observer.Finish({.state = HttpRequestState::Error, .error = "Not an HTTPS address: " + request.url});
     }
     new Transfer(StartReply(request), request, std::move(observer));
+  });
+}
+
+void Http::PrepareAhead() {
+  // The library guards its loading with a lock, and so does the default configuration; the pool is waited for before
+  // the application goes.
+  QThreadPool::globalInstance()->start([] {
+    if (QSslSocket::supportsSsl()) QSslConfiguration::defaultConfiguration();
   });
 }
 
