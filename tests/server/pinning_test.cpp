@@ -40,6 +40,7 @@ TEST(CertificateCheck, GivesTheFirstReasonToRefuseAChain) {
       {{root.Issue({.validFromDay = 1, .validUntilDay = 2})}, "expired or not yet valid"},
       {{root.Issue({.extendedKeyUsage = "clientAuth"})}, "not a server certificate"},
       {{namesake.Issue(), namesake}, unpinned},
+      {{namesake.Issue({.namedSigner = &root})}, unpinned},
       {{namesake.Issue(), root}, unpinned},
       {ChainBelow(root, 1, {.isAuthority = false}), unpinned},
       {ChainBelow(root, 1, {.isAuthority = true, .validFromDay = -2, .validUntilDay = -1}), unpinned},

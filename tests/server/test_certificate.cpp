@@ -1,5 +1,6 @@
 #include "tests/server/test_certificate.h"
 
+#include <openssl/sha.h>
 #include <openssl/x509v3.h>
 
 #include "base/strings.h"
@@ -12,6 +13,20 @@ void AddExtension(X509* certificate, int kind, const std::string& value) {
   X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, nullptr, kind, value.c_str());
   X509_add_ext(certificate, extension, -1);
   X509_EXTENSION_free(extension);
+}
+
+// Names the signer by the SHA-1 of its key's bits.
+void NameSigner(X509* certificate, const TestCertificate& signer) {
+  const unsigned char* bits = nullptr;
+  int length = 0;
+  X509_PUBKEY_get0_param(nullptr, &bits, &length, nullptr, X509_get_X509_PUBKEY(signer.certificate.get()));
+  unsigned char digest[SHA_DIGEST_LENGTH];
+  SHA1(bits, static_cast<size_t>(length), digest);
+  AUTHORITY_KEYID* identifier = AUTHORITY_KEYID_new();
+  identifier->keyid = ASN1_OCTET_STRING_new();
+  ASN1_OCTET_STRING_set(identifier->keyid, digest, sizeof digest);
+  X509_add1_ext_i2d(certificate, NID_authority_key_identifier, identifier, 0, X509V3_ADD_DEFAULT);
+  AUTHORITY_KEYID_free(identifier);
 }
 
 TestCertificate Make(const CertificateTraits& traits, const TestCertificate* issuer) {
@@ -31,6 +46,7 @@ TestCertificate Make(const CertificateTraits& traits, const TestCertificate* iss
     AddExtension(certificate, NID_subject_alt_name, traits.alternativeNames);
     AddExtension(certificate, NID_ext_key_usage, traits.extendedKeyUsage);
   }
+  if (issuer != &made) NameSigner(certificate, traits.namedSigner ? *traits.namedSigner : *issuer);
   X509_sign(certificate, issuer->key.get(), EVP_sha256());
   return made;
 }

@@ -16,6 +16,8 @@ struct CertificateTraits {
   bool isAuthority = false;
   int validFromDay = -1;
   int validUntilDay = 1;
+  // Whose key the certificate names as its signer's, as real ones do; the issuer's unless given.
+  const struct TestCertificate* namedSigner = nullptr;
 };
 
 struct TestCertificate {

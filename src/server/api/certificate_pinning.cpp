@@ -2,7 +2,10 @@
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
+#include <openssl/sha.h>
 #include <openssl/x509v3.h>
+
+#include <array>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -80,10 +83,38 @@ bool IsSignedBy(X509* certificate, EVP_PKEY* key) {
   return verified;
 }
 
-bool IsSignedByRoot(X509* certificate, const std::vector<std::string>& rootKeys) {
-  return std::ranges::any_of(rootKeys, [&](const std::string& der) {
-    return IsSignedBy(certificate, Owned<EVP_PKEY, EVP_PKEY_free>(FromDer(d2i_PUBKEY, der)).get());
-  });
+// A pinned root's key, read once, and the identifier by which the certificates that it signs commonly name it: the
+// SHA-1 of the key's bits.
+struct RootKey {
+  Owned<X509_PUBKEY, X509_PUBKEY_free> key;
+  std::string identifier;
+
+  explicit RootKey(std::string_view der) : key(FromDer(d2i_X509_PUBKEY, der)) {
+    const unsigned char* bits = nullptr;
+    int length = 0;
+    if (!key || !X509_PUBKEY_get0_param(nullptr, &bits, &length, nullptr, key.get()))
+      throw std::invalid_argument("not a public key");
+    std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
+    SHA1(bits, static_cast<size_t>(length), digest.data());
+    identifier.assign(digest.begin(), digest.end());
+  }
+};
+
+std::string_view Bytes(const ASN1_OCTET_STRING* text) {
+  return {reinterpret_cast<const char*>(ASN1_STRING_get0_data(text)), static_cast<size_t>(ASN1_STRING_length(text))};
+}
+
+// The root that the certificate names as its signer is tried first, and the others after it, since the name is no
+// proof: so a sound chain costs one signature check at its top rather than one for each root.
+bool IsSignedByRoot(X509* certificate, const std::vector<RootKey>& roots) {
+  const ASN1_OCTET_STRING* named = X509_get0_authority_key_id(certificate);
+  const auto isNamed = [&](const RootKey& root) { return named && Bytes(named) == root.identifier; };
+  for (const bool isNamedTurn : {true, false}) {
+    for (const RootKey& root : roots) {
+      if (isNamed(root) == isNamedTurn && IsSignedBy(certificate, X509_PUBKEY_get0(root.key.get()))) return true;
+    }
+  }
+  return false;
 }
 
 // Each candidate serves once, which also ends a loop in the chain.
@@ -112,9 +143,16 @@ AmazonRootCertificateCheck CheckOfSettings() {
 
 }  // namespace
 
+struct AmazonRootCertificateCheck::Roots {
+  std::vector<RootKey> keys;
+};
+
 AmazonRootCertificateCheck::AmazonRootCertificateCheck(std::string_view extraRootPem) {
-  for (const std::string_view key : kPinnedRootKeys) _rootKeys.push_back(FromBase64(key).value());
-  if (!extraRootPem.empty()) _rootKeys.push_back(PublicKeyOfPem(extraRootPem));
+  auto roots = std::make_shared<Roots>();
+  // A server that the settings give a root for is under that root: it goes first.
+  if (!extraRootPem.empty()) roots->keys.emplace_back(PublicKeyOfPem(extraRootPem));
+  for (const std::string_view key : kPinnedRootKeys) roots->keys.emplace_back(FromBase64(key).value());
+  _roots = std::move(roots);
 }
 
 std::optional<std::string> AmazonRootCertificateCheck::Check(std::string_view host, const Chain& chain,
@@ -132,7 +170,7 @@ std::optional<std::string> AmazonRootCertificateCheck::Check(std::string_view ho
   if (!AllowsServerAuth(current.get())) return "not a server certificate";
 
   for (int step = 0; step < kMaxChainLength; ++step) {
-    if (IsSignedByRoot(current.get(), _rootKeys)) return std::nullopt;
+    if (IsSignedByRoot(current.get(), _roots->keys)) return std::nullopt;
     current = TakeIssuer(current.get(), unused, time);
     if (!current) return "not issued under an Amazon root";
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ class AmazonRootCertificateCheck {
   bool IsTrusted(std::string_view host, const Chain& chain) const;
 
  private:
-  std::vector<std::string> _rootKeys;  // DER SubjectPublicKeyInfo
+  struct Roots;
+  std::shared_ptr<const Roots> _roots;
 };
 
 namespace AmazonRootCertificateVerifier {
