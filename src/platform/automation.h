@@ -31,6 +31,9 @@ namespace Automation {
 
 // Back to front: the world's objects, then the interface.
 std::vector<Sighting> Look();
+// A look that leaves out whether each sighting is reachable, which costs a hit test of the whole screen each:
+// isReachable stays false.
+std::vector<Sighting> Glance();
 
 // What a template would show for a text key.
 std::string Translate(std::string_view key);

@@ -133,7 +133,7 @@ void Driver::TeachSenses() {
   Teach("wait", [this](const JsonValue& arguments) {
     const std::string& target = arguments["target"].AsString();
     const bool mustGo = arguments["gone"].AsBool();
-    AdvanceUntil([&] { return Matches(Look(), target).empty() == mustGo; }, SecondsOr(arguments, kPatience),
+    AdvanceUntil([&] { return Matches(Glance(), target).empty() == mustGo; }, SecondsOr(arguments, kPatience),
                  target + (mustGo ? " did not go" : " did not appear"));
     return JsonValue();
   });
@@ -177,8 +177,11 @@ void Driver::AdvanceUntil(const std::function<bool()>& isDone, double seconds, c
   }
 }
 
-std::vector<Sighting> Driver::Look() {
-  std::vector<Sighting> sightings = Automation::Look();
+std::vector<Sighting> Driver::Look() { return Noted(Automation::Look()); }
+
+std::vector<Sighting> Driver::Glance() { return Noted(Automation::Glance()); }
+
+std::vector<Sighting> Driver::Noted(std::vector<Sighting> sightings) {
   for (const Sighting& sighting : sightings) {
     if (ShowsTextKey(sighting.text)) NoteProblem("A text key is shown raw: " + sighting.text);
   }

@@ -34,6 +34,10 @@ class Driver {
   void AdvanceUntil(const std::function<bool()>& isDone, double seconds, const std::string& failure);
 
   std::vector<Sighting> Look();
+  // Enough to tell whether something is shown, as a wait asks many times over.
+  std::vector<Sighting> Glance();
+  // Notes each text key that the sightings show raw.
+  std::vector<Sighting> Noted(std::vector<Sighting> sightings);
   std::vector<Sighting> Matches(const std::vector<Sighting>& sightings, std::string target) const;
   Vec2 Aim(const std::string& target, const std::string& near = "");
   void Drag(const JsonValue& arguments);

@@ -58,6 +58,7 @@ bool IsTextClipped(const QQuickItem* item) {
 struct Surroundings {
   QQuickItem* view = nullptr;
   QRectF window;
+  bool isReachTold = true;
 };
 
 bool IsReachable(const QQuickItem* item, const Surroundings& around) {
@@ -85,7 +86,7 @@ void LookAtItem(QQuickItem* item, Surroundings around, std::vector<Sighting>& si
     sighting.rect = Stage::Require().CanvasRectOf(item);
     sighting.takesTaps =
         item->inherits("velmora::PressableItem") || item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
-    sighting.isReachable = IsReachable(item, around);
+    sighting.isReachable = around.isReachTold && IsReachable(item, around);
     sighting.isClipped = IsTextClipped(item);
     sightings.push_back(std::move(sighting));
   }
@@ -101,45 +102,49 @@ bool PaintsSomething(const WorldNode& node) {
   return std::ranges::any_of(node.children, [](const auto& child) { return PaintsSomething(*child); });
 }
 
-void LookAtWorldNode(const WorldNode& node, bool isFadedOut, const Camera& camera, const Stage& stage,
+void LookAtWorldNode(const WorldNode& node, bool isFadedOut, bool isReachTold, const Camera& camera, const Stage& stage,
                      std::vector<Sighting>& sightings) {
   if (!node.isActive) return;
   isFadedOut = isFadedOut || node.tint.a <= 0;
   const Box box = node.WorldCollider().value_or(Box{.center = node.WorldPosition()});
   const Vec2 centre = camera.WorldToCanvas(box.center);
   const Vec2 size = Vec2{box.size.x, std::max(box.size.y, box.size.z)} * camera.ScaleAt(box.center);
-  sightings.push_back(
-      {.name = node.name,
-       .tag = node.tag,
-       .text = PlayingAnimation(node),
-       .picture = node.sprites.empty() ? "" : node.sprites.front().address,
-       .rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
-       .takesTaps = node.collider.has_value(),
-       .isReachable = kCanvasRect.Contains(centre) && !TapTargetAt(stage.canvas(), stage.ToWindow(centre)),
-       .isDrawn = !isFadedOut && PaintsSomething(node)});
+  sightings.push_back({.name = node.name,
+                       .tag = node.tag,
+                       .text = PlayingAnimation(node),
+                       .picture = node.sprites.empty() ? "" : node.sprites.front().address,
+                       .rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
+                       .takesTaps = node.collider.has_value(),
+                       .isReachable = isReachTold && kCanvasRect.Contains(centre) &&
+                                      !TapTargetAt(stage.canvas(), stage.ToWindow(centre)),
+                       .isDrawn = !isFadedOut && PaintsSomething(node)});
   for (const std::shared_ptr<WorldNode>& child : node.children) {
-    LookAtWorldNode(*child, isFadedOut, camera, stage, sightings);
+    LookAtWorldNode(*child, isFadedOut, isReachTold, camera, stage, sightings);
   }
 }
 
-void LookAtWorld(std::vector<Sighting>& sightings) {
+void LookAtWorld(bool isReachTold, std::vector<Sighting>& sightings) {
   const Stage& stage = Stage::Require();
   const Camera camera = World::MainCamera();
   for (const std::shared_ptr<WorldNode>& node : WorldNode::Root().children) {
-    LookAtWorldNode(*node, false, camera, stage, sightings);
+    LookAtWorldNode(*node, false, isReachTold, camera, stage, sightings);
   }
+}
+
+std::vector<Sighting> LookAtAll(bool isReachTold) {
+  Stage& stage = Stage::Require();
+  stage.ResolveLayout();
+  std::vector<Sighting> sightings;
+  LookAtWorld(isReachTold, sightings);
+  LookAtItem(stage.canvas(), {.window = QRectF({0, 0}, stage.size()), .isReachTold = isReachTold}, sightings);
+  return sightings;
 }
 
 }  // namespace
 
-std::vector<Sighting> Look() {
-  Stage& stage = Stage::Require();
-  stage.ResolveLayout();
-  std::vector<Sighting> sightings;
-  LookAtWorld(sightings);
-  LookAtItem(stage.canvas(), {.window = QRectF({0, 0}, stage.size())}, sightings);
-  return sightings;
-}
+std::vector<Sighting> Look() { return LookAtAll(true); }
+
+std::vector<Sighting> Glance() { return LookAtAll(false); }
 
 std::string Translate(std::string_view key) {
   return WithoutLineBreakRules(TemplateTexts::Instance().get(ToQt(key)).toStdString());
