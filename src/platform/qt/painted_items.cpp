@@ -419,22 +419,13 @@ void WorldViewItem::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size()) InvalidateAll();
 }
 
-void WorldViewItem::Paint(QPainter& painter) const {
-  const qreal pixelRatio = painter.device()->devicePixelRatio();
-  const QSize size(painter.device()->width(), painter.device()->height());
-  const QTransform toWindow = painter.transform();
-  if (_picture.size() != size * pixelRatio || toWindow != _pictureTransform) {
-    _picture = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    _picture.setDevicePixelRatio(pixelRatio);
-    _pictureTransform = toWindow;
-    for (int tile = 0; tile < std::ssize(_stale); ++tile) _stale[tile] = TileRect(tile);
-  }
+void WorldViewItem::RepaintStale() const {
   QRegion inWindow;
   std::vector<QRectF> repainted(_stale.size());
   for (size_t tile = 0; tile < _stale.size(); ++tile) {
     if (_stale[tile].isEmpty()) continue;
     repainted[tile] = std::exchange(_stale[tile], {});
-    inWindow += toWindow.mapRect(repainted[tile]).toAlignedRect();
+    inWindow += _pictureTransform.mapRect(repainted[tile]).toAlignedRect();
   }
   if (!inWindow.isEmpty()) {
     QPainter picture(&_picture);
@@ -446,7 +437,7 @@ void WorldViewItem::Paint(QPainter& painter) const {
     }
     for (const QRect& piece : pieces) picture.fillRect(piece, Qt::transparent);
     picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    picture.setTransform(toWindow);
+    picture.setTransform(_pictureTransform);
     // Unless the world has changed since the last refresh, which keeps the list of what it found.
     const Camera camera = World::MainCamera();
     const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
@@ -471,6 +462,20 @@ void WorldViewItem::Paint(QPainter& painter) const {
       PaintWorld(picture, camera, BuildDrawList(camera), &_ground, isWanted, pieces);
     }
   }
+}
+
+void WorldViewItem::Paint(QPainter& painter) const {
+  const qreal pixelRatio = painter.device()->devicePixelRatio();
+  const QSize size(painter.device()->width(), painter.device()->height());
+  const QTransform toWindow = painter.transform();
+  if (_picture.size() != size * pixelRatio || toWindow != _pictureTransform) {
+    _picture = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    _picture.setDevicePixelRatio(pixelRatio);
+    _pictureTransform = toWindow;
+    for (int tile = 0; tile < std::ssize(_stale); ++tile) _stale[tile] = TileRect(tile);
+  }
+  // Each tile's node paints through here, and the first of a frame repaints what went stale for all of them.
+  if (std::ranges::any_of(_stale, [](const QRectF& area) { return !area.isEmpty(); })) RepaintStale();
   painter.resetTransform();
   // Only the part under the clip: a node paints one tile of the window.
   const QRectF target = painter.hasClipping() ? painter.clipBoundingRect() & QRectF(QPointF(0, 0), size) : QRectF();

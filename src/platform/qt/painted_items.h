@@ -151,6 +151,8 @@ class WorldViewItem : public PaintedItem {
 
   void Invalidate(const QRectF& area);
   void InvalidateAll();
+  // Paints what went stale into the picture.
+  void RepaintStale() const;
   QRectF TileRect(int tile) const;
   // The tiles that an area of the item reaches into, as first and last column and row.
   QRect TilesOf(const QRectF& area) const;
