@@ -95,7 +95,10 @@ void GardenScenery::Animate() const {
   for (const Piece& glint : _glints) {
     if (!IsInView(camera, glint.place, kReach)) continue;
     const float phase = PhaseAt(glint.place);
-    glint.object.SetAlpha(std::max(Wave(3.6, phase) * 0.7f + 0.3f, 0.0f));
+    const float alpha = std::max(Wave(3.6, phase) * 0.7f + 0.3f, 0.0f);
+    // Faded out, a glint keeps its place until it shows again: moving it would draw again what no one sees.
+    if (alpha == 0 && glint.object.Alpha() == 0) continue;
+    glint.object.SetAlpha(alpha);
     glint.object.SetLocalPosition(glint.place + Vec3{0.12f * Wave(7.2, phase), 0, 0});
   }
   for (const Piece& butterfly : _butterflies) {
