@@ -157,7 +157,7 @@ int Run() {
         // What moves from frame to frame runs at the full rate: what says so, and any change to the screen in a frame
         // in which no step of the life at rest fell. A scene that keeps still, or whose life moves only in those
         // steps, as a garden at rest does, has a frame only when the next step falls due, and its timers wait for that
-        // frame, a fifteenth of a second at most. While a request or other work is on its way, frames come at the
+        // frame, a twelfth of a second at most. While a request or other work is on its way, frames come at the
         // full rate, so that its answer is taken up at once: a start makes many requests, one after another.
         const bool isStep = std::exchange(step, RestingStep()) != step;
         const bool isMoving = std::exchange(hasMotion, false) || toolkit->animationClock.isRunning() ||

@@ -35,7 +35,7 @@ class SkeletonAnimation : public Component {
   void Redraw();
 
   // How many poses a second a figure that only idles needs, far fewer than the frames: each has it drawn again.
-  static constexpr int kIdlePosesPerSecond = 15;
+  static constexpr int kIdlePosesPerSecond = 12;
 
   float timeScale = 1;
   // Poses shown a second, all figures at the same rate in the same frame; 0 shows one in every frame.
