@@ -157,14 +157,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     GardenManager::ShowOffFooter();
     _titleText.SetText(request.shareUserName);
     BindButtons();
-
-    _coaxReceiveButton.SubscribeShowFunc(std::function<bool()>(
-        [partner = _targetUserId] { return LocalPrefsUtil::Badge::CoaxReceiveButtonBadge(partner).Get(); }));
-    _coaxReceiveButton.ActivateBadge();
     RefreshOfferPanel();
-    RefreshCoupleOfferButton();
-    RefreshBuddyOfferButton();
-    RefreshCoaxButton();
 
     if (request.isOpenWithdrawDialog) ShowWithdrawDialog(WithdrawType::WithdrawConfirm);
     if (request.isOpenShadowBanWithdrawDialog) ShowWithdrawDialog(WithdrawType::ShadowBan);
@@ -210,7 +203,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       return !isDone && std::ranges::count(seen, CoaxUtil::CreateCoaxUnit(coax)) == 0;
     });
     LocalPrefsUtil::Badge::CoaxReceiveButtonBadge(_targetUserId).Set(isPending);
-    _coaxReceiveButton.ActivateBadge();
+    if (_menu) _menu->coaxReceiveButton.ActivateBadge();
     GardenManager::ActivateChatTabBadge();
     GardenManager::ActivateHomeTabBadge();
     if (!answer.userCoax) co_return {};
@@ -536,6 +529,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     if (LocalPrefsUtil::Badge::CoaxReceiveButtonBadge(_targetUserId).Get()) {
       _isExpandedMenu = true;
       // Brings the requests button into view.
+      MakeMenu();
       _menuStrip.ScrollTo({0.4f * _menuStrip.ScrollRange().x, 0});
     } else {
       _isExpandedMenu = LocalPrefsUtil::Chat::ChatMenuIsExpanded.Get();
@@ -549,6 +543,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   }
 
   void ApplyInputPanel(bool isAnimated) {
+    if (_currentInputPanelType == ChatUtil::InputPanelType::Menu) MakeMenu();
     widget().Set("animated", isAnimated);
     widget().Set("panelType", static_cast<int>(_currentInputPanelType));
     widget().Set("isExpandedMenu", _isExpandedMenu);
@@ -711,25 +706,29 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   bool IsShowBuddyOfferButtonGrayOutPanel() const { return IsShowGrayOut(IsLockedBuddyOffer()); }
   bool IsBuddyTermRunning() const { return _targetUserGarden.buddyExpirationTime > QenEnv::Now(); }
 
+  // The menu's buttons show what they are at when it is made, and follow from then on.
   void RefreshCoupleOfferButton() {
+    if (!_menu) return;
     const bool isCouple = _targetUserGarden.isCouple;
-    _replayCoupleEffectBase.SetActive(isCouple);
-    _coupleOfferBase.SetActive(!isCouple);
-    _coupleOfferLock.SetActive(!isCouple && IsLockedCoupleOffer());
-    _coupleOfferGrayOut.SetActive(!isCouple && IsShowCoupleOfferButtonGrayOutPanel());
+    _menu->replayCoupleEffectBase.SetActive(isCouple);
+    _menu->coupleOfferBase.SetActive(!isCouple);
+    _menu->coupleOfferLock.SetActive(!isCouple && IsLockedCoupleOffer());
+    _menu->coupleOfferGrayOut.SetActive(!isCouple && IsShowCoupleOfferButtonGrayOutPanel());
   }
 
   void RefreshBuddyOfferButton() {
+    if (!_menu) return;
     const bool isRunning = IsBuddyTermRunning();
-    _buddyOfferBase.SetActive(!isRunning);
-    _buddyOfferGrayOut.SetActive(!isRunning && IsShowBuddyOfferButtonGrayOutPanel());
-    _buddyOfferLock.SetActive(!isRunning && IsLockedBuddyOffer());
+    _menu->buddyOfferBase.SetActive(!isRunning);
+    _menu->buddyOfferGrayOut.SetActive(!isRunning && IsShowBuddyOfferButtonGrayOutPanel());
+    _menu->buddyOfferLock.SetActive(!isRunning && IsLockedBuddyOffer());
   }
 
   void RefreshCoaxButton() {
+    if (!_menu) return;
     const bool isCleared = IsCleared(param().userTaskList, ConstCoax::OpenTaskId());
-    _coaxSendGrayOut.SetActive(!isCleared);
-    _coaxReceiveGrayOut.SetActive(!isCleared);
+    _menu->coaxSendGrayOut.SetActive(!isCleared);
+    _menu->coaxReceiveGrayOut.SetActive(!isCleared);
   }
 
   Observable<Unit> ShowOfferMessage(std::string content, std::string title = Text("[CONFIRM]")) {
@@ -1016,39 +1015,53 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       _currentInputPanelType = _isExpandedMenu ? ChatUtil::InputPanelType::Menu : ChatUtil::InputPanelType::Closed;
       ApplyInputPanel(true);
     });
-    OnTap(_coupleOfferButton, [this] { return OnClickCoupleOfferButtonObservable(); });
-    OnTap(_buddyOfferButton, [this] { return OnClickBuddyOfferButtonObservable(); });
+  }
+
+  // Made the first time the menu opens.
+  void MakeMenu() {
+    if (_menu) return;
+    widget().Set("hasMenu", true);
+    _menuStrip.ResolveLayout();
+    Menu& menu = _menu.emplace(this);
+    OnTap(menu.coupleOfferButton, [this] { return OnClickCoupleOfferButtonObservable(); });
+    OnTap(menu.buddyOfferButton, [this] { return OnClickBuddyOfferButtonObservable(); });
     // The grey-outs answer every tap.
-    _coupleOfferGrayOut.OnClick()
+    menu.coupleOfferGrayOut.OnClick()
         .Subscribe([this] { OnClickCoupleOfferButtonGrayoutPanelObservable().Subscribe(); })
         .AddTo(bindings());
-    _buddyOfferGrayOut.OnClick()
+    menu.buddyOfferGrayOut.OnClick()
         .Subscribe([this] { OnClickBuddyOfferButtonGrayoutPanelObservable().Subscribe(); })
         .AddTo(bindings());
     const auto coaxLocked = [this] {
       return ShowOfferMessage(Text("[COAX_OPEN_TASK_NOT_CLEARED_MESSAGE]", param().shareUserName));
     };
-    OnTap(_coaxSendGrayOut, coaxLocked);
-    OnTap(_coaxReceiveGrayOut, coaxLocked);
-    OnTap(_coaxSendButton, [this] { return OpenCoaxSendDialog(); });
-    OnTap(_coaxReceiveButton, [this] { return OpenCoaxBoxDialogObservable(CoaxBoxTabType::Present); });
-    OnTap(_presentButton, [this] { return OpenPresentDialog(); });
-    OnTap(_profileButton,
+    OnTap(menu.coaxSendGrayOut, coaxLocked);
+    OnTap(menu.coaxReceiveGrayOut, coaxLocked);
+    OnTap(menu.coaxSendButton, [this] { return OpenCoaxSendDialog(); });
+    OnTap(menu.coaxReceiveButton, [this] { return OpenCoaxBoxDialogObservable(CoaxBoxTabType::Present); });
+    OnTap(menu.presentButton, [this] { return OpenPresentDialog(); });
+    OnTap(menu.profileButton,
           [this] { return OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType::Profile, 0, 0); });
-    OnTap(_privateQuestionButton, [this] {
+    OnTap(menu.privateQuestionButton, [this] {
       return OpenProfileWithPrivateQuestionDialogObservable(ProfileDialogTabType::PrivateQuestion, 0, 0);
     });
-    OnTap(_fashionButton, [this] { return OpenFashionCheck(); });
-    OnTap(_reportButton,
+    OnTap(menu.fashionButton, [this] { return OpenFashionCheck(); });
+    OnTap(menu.reportButton,
           [] { return WebViewDialogFactory::CreatePage("[CONTACT_US]", ConfigData::Instance().velmoraReportURL); });
-    OnTap(_fontButton, [this] { return OpenFontSettings(); });
-    OnTap(_replayCoupleEffectButton, [this] { return ReplayCoupleEffect(); });
-    _gardenChangeGrayOut.SetActive(IsShowingPartnersGarden());
-    if (!IsShowingPartnersGarden()) OnTap(_gardenChangeButton, [this] { return ChangeGarden(); });
-    OnTap(_withdrawButton, [this] { ShowWithdrawDialog(WithdrawType::Default); });
+    OnTap(menu.fontButton, [this] { return OpenFontSettings(); });
+    OnTap(menu.replayCoupleEffectButton, [this] { return ReplayCoupleEffect(); });
+    menu.gardenChangeGrayOut.SetActive(IsShowingPartnersGarden());
+    if (!IsShowingPartnersGarden()) OnTap(menu.gardenChangeButton, [this] { return ChangeGarden(); });
+    OnTap(menu.withdrawButton, [this] { ShowWithdrawDialog(WithdrawType::Default); });
     const bool isReadCheckEnabled = ConstMatching::IsEnabledMessageReadCheck() > 0;
-    _readCheckTicketBase.SetActive(isReadCheckEnabled);
-    if (isReadCheckEnabled) OnTap(_readCheckTicketButton, [this] { return OnClickReadCheckTicket(); });
+    menu.readCheckTicketBase.SetActive(isReadCheckEnabled);
+    if (isReadCheckEnabled) OnTap(menu.readCheckTicketButton, [this] { return OnClickReadCheckTicket(); });
+    menu.coaxReceiveButton.SubscribeShowFunc(std::function<bool()>(
+        [partner = _targetUserId] { return LocalPrefsUtil::Badge::CoaxReceiveButtonBadge(partner).Get(); }));
+    menu.coaxReceiveButton.ActivateBadge();
+    RefreshCoupleOfferButton();
+    RefreshBuddyOfferButton();
+    RefreshCoaxButton();
   }
 
   int64_t _targetUserId = 0;
@@ -1085,31 +1098,39 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   RecyclingList<IconItem> _stampGrid{this, "stampGrid"};
   ScrollView _menuStrip{this, "menuStrip"};
   Widget _offerPanelRoot{this, "offerPanelRoot"};
-  Widget _coupleOfferBase{this, "coupleOfferBase"};
-  Button _coupleOfferButton{this, "coupleOfferButton"};
-  Button _coupleOfferGrayOut{this, "coupleOfferGrayOut"};
-  Widget _coupleOfferLock{this, "coupleOfferLock"};
-  Widget _buddyOfferBase{this, "buddyOfferBase"};
-  Button _buddyOfferButton{this, "buddyOfferButton"};
-  Button _buddyOfferGrayOut{this, "buddyOfferGrayOut"};
-  Widget _buddyOfferLock{this, "buddyOfferLock"};
-  Button _coaxSendButton{this, "coaxSendButton"};
-  Button _coaxSendGrayOut{this, "coaxSendGrayOut"};
-  ButtonWithBadge _coaxReceiveButton{this, "coaxReceiveButton"};
-  Button _coaxReceiveGrayOut{this, "coaxReceiveGrayOut"};
-  Button _presentButton{this, "presentButton"};
-  Button _profileButton{this, "profileButton"};
-  Button _privateQuestionButton{this, "privateQuestionButton"};
-  Button _fashionButton{this, "fashionButton"};
-  Button _reportButton{this, "reportButton"};
-  Button _fontButton{this, "fontButton"};
-  Widget _replayCoupleEffectBase{this, "replayCoupleEffectBase"};
-  Button _replayCoupleEffectButton{this, "replayCoupleEffectButton"};
-  Button _gardenChangeButton{this, "gardenChangeButton"};
-  Widget _gardenChangeGrayOut{this, "gardenChangeGrayOut"};
-  Button _withdrawButton{this, "withdrawButton"};
-  Widget _readCheckTicketBase{this, "readCheckTicketBase"};
-  Button _readCheckTicketButton{this, "readCheckTicketButton"};
+
+  // The actions of the menu, which is made when it first opens.
+  struct Menu {
+    explicit Menu(const WidgetScript* owner) : script(owner) {}
+
+    const WidgetScript* script;
+    Widget coupleOfferBase{script, "coupleOfferBase"};
+    Button coupleOfferButton{script, "coupleOfferButton"};
+    Button coupleOfferGrayOut{script, "coupleOfferGrayOut"};
+    Widget coupleOfferLock{script, "coupleOfferLock"};
+    Widget buddyOfferBase{script, "buddyOfferBase"};
+    Button buddyOfferButton{script, "buddyOfferButton"};
+    Button buddyOfferGrayOut{script, "buddyOfferGrayOut"};
+    Widget buddyOfferLock{script, "buddyOfferLock"};
+    Button coaxSendButton{script, "coaxSendButton"};
+    Button coaxSendGrayOut{script, "coaxSendGrayOut"};
+    ButtonWithBadge coaxReceiveButton{script, "coaxReceiveButton"};
+    Button coaxReceiveGrayOut{script, "coaxReceiveGrayOut"};
+    Button presentButton{script, "presentButton"};
+    Button profileButton{script, "profileButton"};
+    Button privateQuestionButton{script, "privateQuestionButton"};
+    Button fashionButton{script, "fashionButton"};
+    Button reportButton{script, "reportButton"};
+    Button fontButton{script, "fontButton"};
+    Widget replayCoupleEffectBase{script, "replayCoupleEffectBase"};
+    Button replayCoupleEffectButton{script, "replayCoupleEffectButton"};
+    Button gardenChangeButton{script, "gardenChangeButton"};
+    Widget gardenChangeGrayOut{script, "gardenChangeGrayOut"};
+    Button withdrawButton{script, "withdrawButton"};
+    Widget readCheckTicketBase{script, "readCheckTicketBase"};
+    Button readCheckTicketButton{script, "readCheckTicketButton"};
+  };
+  std::optional<Menu> _menu;
 };
 
 Observable<ChatUIResponse> ChatUIFactory::Create(ChatUIRequest request) {

@@ -10,6 +10,8 @@ WindowFrame {
     property int panelType: 0
     property bool isExpandedMenu: false
     property bool animated: false
+    // The menu's actions are made the first time it opens: most visits to a chat only read and write.
+    property bool hasMenu: false
 
     tone: "coral"
     topInset: 0
@@ -90,30 +92,33 @@ WindowFrame {
                 width: parent.width
                 height: 290
                 flickableDirection: Flickable.HorizontalFlick
-                contentWidth: menuGrid.width
+                contentWidth: menuLoader.width
                 contentHeight: height
 
-                GridLayout {
-                    id: menuGrid
-                    rows: 2
-                    flow: GridLayout.TopToBottom
-                    rowSpacing: 8
-                    columnSpacing: Theme.smallGap
+                Loader {
+                    id: menuLoader
+                    active: window.hasMenu
+                    sourceComponent: GridLayout {
+                        rows: 2
+                        flow: GridLayout.TopToBottom
+                        rowSpacing: 8
+                        columnSpacing: Theme.smallGap
 
-                    MenuItem { objectName: "coupleOfferBase"; buttonName: "coupleOfferButton"; grayOutName: "coupleOfferGrayOut"; lockName: "coupleOfferLock"; icon: "Icon/ring"; key: "[CHAT_MENU_COUPLE_OFFER]" }
-                    MenuItem { objectName: "buddyOfferBase"; buttonName: "buddyOfferButton"; grayOutName: "buddyOfferGrayOut"; lockName: "buddyOfferLock"; icon: "Icon/pair"; key: "[CHAT_MENU_BUDDY_OFFER]" }
-                    MenuItem { objectName: "replayCoupleEffectBase"; buttonName: "replayCoupleEffectButton"; grayOutName: "replayCoupleEffectGrayOut"; icon: "Icon/medal"; key: "[CHAT_MENU_REPLAY]" }
-                    MenuItem { buttonName: "presentButton"; grayOutName: "presentGrayOut"; icon: "Icon/present"; key: "[CHAT_MENU_PRESENT]" }
-                    MenuItem { buttonName: "coaxSendButton"; grayOutName: "coaxSendGrayOut"; icon: "Icon/mail"; key: "[CHAT_MENU_COAX_SEND]" }
-                    MenuItem { buttonName: "coaxReceiveButton"; grayOutName: "coaxReceiveGrayOut"; icon: "Icon/gacha"; key: "[CHAT_MENU_COAX_RECEIVE]" }
-                    MenuItem { buttonName: "profileButton"; grayOutName: "profileGrayOut"; icon: "Icon/profile"; key: "[CHAT_MENU_PROFILE]" }
-                    MenuItem { buttonName: "privateQuestionButton"; grayOutName: "privateQuestionGrayOut"; icon: "Icon/question"; key: "[CHAT_MENU_PRIVATE_QUESTION]" }
-                    MenuItem { buttonName: "fashionButton"; grayOutName: "fashionGrayOut"; icon: "Icon/dress_up"; key: "[CHAT_MENU_FASHION]" }
-                    MenuItem { objectName: "readCheckTicketBase"; buttonName: "readCheckTicketButton"; grayOutName: "readCheckTicketGrayOut"; icon: "Icon/ticket"; key: "[CHAT_MENU_READ_CHECK]" }
-                    MenuItem { buttonName: "gardenChangeButton"; grayOutName: "gardenChangeGrayOut"; icon: "Icon/garden"; key: "[CHAT_MENU_GARDEN]" }
-                    MenuItem { buttonName: "fontButton"; grayOutName: "fontGrayOut"; icon: "Icon/document"; key: "[CHAT_MENU_FONT]" }
-                    MenuItem { buttonName: "reportButton"; grayOutName: "reportGrayOut"; icon: "Icon/alert"; key: "[CONTACT_US]" }
-                    MenuItem { buttonName: "withdrawButton"; grayOutName: "withdrawGrayOut"; icon: "Icon/close"; key: "[CHAT_MENU_WITHDRAW]" }
+                        MenuItem { objectName: "coupleOfferBase"; buttonName: "coupleOfferButton"; grayOutName: "coupleOfferGrayOut"; lockName: "coupleOfferLock"; icon: "Icon/ring"; key: "[CHAT_MENU_COUPLE_OFFER]" }
+                        MenuItem { objectName: "buddyOfferBase"; buttonName: "buddyOfferButton"; grayOutName: "buddyOfferGrayOut"; lockName: "buddyOfferLock"; icon: "Icon/pair"; key: "[CHAT_MENU_BUDDY_OFFER]" }
+                        MenuItem { objectName: "replayCoupleEffectBase"; buttonName: "replayCoupleEffectButton"; grayOutName: "replayCoupleEffectGrayOut"; icon: "Icon/medal"; key: "[CHAT_MENU_REPLAY]" }
+                        MenuItem { buttonName: "presentButton"; grayOutName: "presentGrayOut"; icon: "Icon/present"; key: "[CHAT_MENU_PRESENT]" }
+                        MenuItem { buttonName: "coaxSendButton"; grayOutName: "coaxSendGrayOut"; icon: "Icon/mail"; key: "[CHAT_MENU_COAX_SEND]" }
+                        MenuItem { buttonName: "coaxReceiveButton"; grayOutName: "coaxReceiveGrayOut"; icon: "Icon/gacha"; key: "[CHAT_MENU_COAX_RECEIVE]" }
+                        MenuItem { buttonName: "profileButton"; grayOutName: "profileGrayOut"; icon: "Icon/profile"; key: "[CHAT_MENU_PROFILE]" }
+                        MenuItem { buttonName: "privateQuestionButton"; grayOutName: "privateQuestionGrayOut"; icon: "Icon/question"; key: "[CHAT_MENU_PRIVATE_QUESTION]" }
+                        MenuItem { buttonName: "fashionButton"; grayOutName: "fashionGrayOut"; icon: "Icon/dress_up"; key: "[CHAT_MENU_FASHION]" }
+                        MenuItem { objectName: "readCheckTicketBase"; buttonName: "readCheckTicketButton"; grayOutName: "readCheckTicketGrayOut"; icon: "Icon/ticket"; key: "[CHAT_MENU_READ_CHECK]" }
+                        MenuItem { buttonName: "gardenChangeButton"; grayOutName: "gardenChangeGrayOut"; icon: "Icon/garden"; key: "[CHAT_MENU_GARDEN]" }
+                        MenuItem { buttonName: "fontButton"; grayOutName: "fontGrayOut"; icon: "Icon/document"; key: "[CHAT_MENU_FONT]" }
+                        MenuItem { buttonName: "reportButton"; grayOutName: "reportGrayOut"; icon: "Icon/alert"; key: "[CONTACT_US]" }
+                        MenuItem { buttonName: "withdrawButton"; grayOutName: "withdrawGrayOut"; icon: "Icon/close"; key: "[CHAT_MENU_WITHDRAW]" }
+                    }
                 }
             }
         }
