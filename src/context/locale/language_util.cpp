@@ -26,4 +26,8 @@ InAppLanguage GetDeviceLanguage() {
   return InAppLanguage::CanadianEnglish;
 }
 
+InAppLanguage GetFirstStartLanguage() {
+  return AgeVerificationUtil::IsJapaneseVersion() ? InAppLanguage::Japanese : GetDeviceLanguage();
+}
+
 }  // namespace velmora::LanguageUtil

@@ -12,5 +12,7 @@ InAppLanguage GetTempInAppLanguage();
 void SetTempInAppLanguage(InAppLanguage language);
 
 InAppLanguage GetDeviceLanguage();
+// The temporary language that a first start takes: Japanese in the Japanese edition, else the device's.
+InAppLanguage GetFirstStartLanguage();
 
 }  // namespace velmora::LanguageUtil

@@ -91,8 +91,7 @@ std::string GetString(std::string_view key, std::span<const FormatArg> parameter
 
 void ReadAhead() {
   InAppLanguage language = LanguageUtil::GetInAppLanguage();
-  // As the title chooses on a first start.
-  if (language == InAppLanguage::None) language = LanguageUtil::GetDeviceLanguage();
+  if (language == InAppLanguage::None) language = LanguageUtil::GetFirstStartLanguage();
   ahead = Ahead{language, std::async(std::launch::async, ReadBuiltInTable, language, Platform::ContentFolder())};
 }
 

@@ -40,10 +40,8 @@ namespace velmora {
 namespace {
 
 void ChooseLanguage() {
-  if (AgeVerificationUtil::IsJapaneseVersion()) {
-    LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
-  } else if (LanguageUtil::GetTempInAppLanguage() == InAppLanguage::None) {
-    LanguageUtil::SetTempInAppLanguage(LanguageUtil::GetDeviceLanguage());
+  if (AgeVerificationUtil::IsJapaneseVersion() || LanguageUtil::GetTempInAppLanguage() == InAppLanguage::None) {
+    LanguageUtil::SetTempInAppLanguage(LanguageUtil::GetFirstStartLanguage());
   }
   LocaledTextResource::Init();
 }

@@ -30,17 +30,6 @@ auto* FromDer(Decode decode, std::string_view der) {
   return decode(nullptr, &bytes, std::ssize(der));
 }
 
-std::string PublicKeyOfPem(std::string_view pem) {
-  const Owned<BIO, BIO_free> text(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
-  const Certificate certificate(PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr));
-  const EVP_PKEY* key = certificate ? X509_get0_pubkey(certificate.get()) : nullptr;
-  if (!key) throw std::invalid_argument("not a PEM certificate");
-  std::string der(i2d_PUBKEY(key, nullptr), '\0');
-  auto* out = reinterpret_cast<unsigned char*>(der.data());
-  i2d_PUBKEY(key, &out);
-  return der;
-}
-
 bool IsValidAt(const X509* certificate, time_t now) {
   return X509_cmp_time(X509_get0_notBefore(certificate), &now) < 0 &&
          X509_cmp_time(X509_get0_notAfter(certificate), &now) > 0;
@@ -89,7 +78,9 @@ struct RootKey {
   Owned<X509_PUBKEY, X509_PUBKEY_free> key;
   std::string identifier;
 
-  explicit RootKey(std::string_view der) : key(FromDer(d2i_X509_PUBKEY, der)) {
+  explicit RootKey(std::string_view der) : RootKey(FromDer(d2i_X509_PUBKEY, der)) {}
+
+  explicit RootKey(X509_PUBKEY* owned) : key(owned) {
     const unsigned char* bits = nullptr;
     int length = 0;
     if (!key || !X509_PUBKEY_get0_param(nullptr, &bits, &length, nullptr, key.get()))
@@ -99,6 +90,14 @@ struct RootKey {
     identifier.assign(digest.begin(), digest.end());
   }
 };
+
+RootKey RootKeyOfPem(std::string_view pem) {
+  const Owned<BIO, BIO_free> text(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  const Certificate certificate(PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr));
+  X509_PUBKEY* key = certificate ? X509_get_X509_PUBKEY(certificate.get()) : nullptr;
+  if (!key) throw std::invalid_argument("not a PEM certificate");
+  return RootKey(X509_PUBKEY_dup(key));
+}
 
 std::string_view Bytes(const ASN1_OCTET_STRING* text) {
   return {reinterpret_cast<const char*>(ASN1_STRING_get0_data(text)), static_cast<size_t>(ASN1_STRING_length(text))};
@@ -150,7 +149,7 @@ struct AmazonRootCertificateCheck::Roots {
 AmazonRootCertificateCheck::AmazonRootCertificateCheck(std::string_view extraRootPem) {
   auto roots = std::make_shared<Roots>();
   // A server that the settings give a root for is under that root: it goes first.
-  if (!extraRootPem.empty()) roots->keys.emplace_back(PublicKeyOfPem(extraRootPem));
+  if (!extraRootPem.empty()) roots->keys.push_back(RootKeyOfPem(extraRootPem));
   for (const std::string_view key : kPinnedRootKeys) roots->keys.emplace_back(FromBase64(key).value());
   _roots = std::move(roots);
 }
