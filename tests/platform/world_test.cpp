@@ -203,16 +203,48 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
       {"the camera moves",
        [&] { World::MainCameraObject().SetPosition(World::MainCamera().position + Vec3{1, 0, 0}); }},
       {"after the camera", [&] { newcomer.SetPosition({1, 0, 1}); }},
+      // Then nothing hides what lies beneath the world, which must show through where the blocks leave it bare.
+      {"the background goes", [] { World::SetBackground({0, 0, 0, 0}); }},
+      {"moves with the background gone", [&] { newcomer.SetPosition({-1, 0, 1}); }},
+      {"the background comes back", [] { World::SetBackground({1, 1, 1}); }},
+      {"moves over it again", [&] { newcomer.SetPosition({1, 0, 1}); }},
   };
+  const auto wrongPixels = [](const Bitmap& one, const Bitmap& other) {
+    EXPECT_EQ(one.pixels().size(), other.pixels().size());
+    return std::ranges::count_if(std::views::iota(size_t(0), std::min(one.pixels().size(), other.pixels().size())),
+                                 [&](size_t at) { return one.pixels()[at] != other.pixels()[at]; });
+  };
+  // Of each step, what the window showed and what a fresh picture of the world does.
+  std::vector<std::pair<Bitmap, Bitmap>> shownAndFresh;
   for (const auto& [step, change] : steps) {
     change();
     Advance(0.05);
+    Automation::Draw();
+    // What the frames left in the window, before a capture draws all of it anew.
+    shownAndFresh.emplace_back(Automation::Shown(), Bitmap());
     const Bitmap shown = Canvas::Capture();
-    const Bitmap fresh = World::Capture(World::MainCamera(), shown.width(), shown.height());
-    ASSERT_EQ(shown.pixels().size(), fresh.pixels().size());
-    const auto wrong = std::ranges::count_if(std::views::iota(size_t(0), shown.pixels().size()),
-                                             [&](size_t at) { return shown.pixels()[at] != fresh.pixels()[at]; });
-    EXPECT_EQ(wrong, 0) << "pixels off after the block " << step;
+    shownAndFresh.back().second = World::Capture(World::MainCamera(), shown.width(), shown.height());
+    if (World::MainCamera().background.a >= 1)
+      EXPECT_EQ(wrongPixels(shown, shownAndFresh.back().second), 0) << "pixels off after the block " << step;
+  }
+
+  // The window with nothing of the world on it.
+  World::SetBackground({0, 0, 0, 0});
+  for (const WorldObject& block : {still, faller, newcomer}) block.Destroy();
+  Advance(0.05);
+  Automation::Draw();
+  const Bitmap bare = Automation::Shown();
+  // Where the world is opaque the window shows it, and where it is bare, what lies beneath. The smoothed edges of the
+  // blocks, neither, are left out.
+  for (size_t step = 0; step < steps.size(); ++step) {
+    const auto& [onScreen, fresh] = shownAndFresh[step];
+    Bitmap expected = onScreen;
+    for (size_t at = 0; at < std::min(expected.pixels().size(), fresh.pixels().size()); ++at) {
+      const uint32_t world = fresh.pixels()[at];
+      if (world >> 24 == 0xff) expected.pixels()[at] = world;
+      if (world >> 24 == 0) expected.pixels()[at] = bare.pixels()[at];
+    }
+    EXPECT_EQ(wrongPixels(onScreen, expected), 0) << "pixels left as they were after the block " << steps[step].first;
   }
 }
 

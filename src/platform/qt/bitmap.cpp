@@ -19,6 +19,16 @@ Bitmap FromQt(const QImage& image) {
   return bitmap;
 }
 
+bool IsWhollyOpaque(const QImage& image, QRect part) {
+  part &= image.rect();
+  if (image.isNull() || part.isEmpty()) return false;
+  for (int row = part.top(); row <= part.bottom(); ++row) {
+    const auto line = std::span(reinterpret_cast<const QRgb*>(image.constScanLine(row)) + part.left(), part.width());
+    if (!std::ranges::all_of(line, [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+  }
+  return true;
+}
+
 Bitmap::Bitmap(int width, int height)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height) {}
 

@@ -34,4 +34,8 @@ inline Vec2 ToCanvas(QPointF point) { return ToVec2(point.x(), kCanvasSize.y - p
 QImage ToQt(const Bitmap& bitmap);
 Bitmap FromQt(const QImage& image);
 
+// Whether no pixel of the image, or of that part of it, lets through what lies beneath. Of 32 bits a pixel with alpha.
+bool IsWhollyOpaque(const QImage& image, QRect part);
+inline bool IsWhollyOpaque(const QImage& image) { return IsWhollyOpaque(image, image.rect()); }
+
 }  // namespace velmora

@@ -56,6 +56,7 @@ class PaintNode : public QSGRenderNode {
   }
 
   QRectF rect() const override { return _area; }
+  bool IsOpaque() const { return _isOpaque; }
   // What an opaque node covers is not painted at all, such as the garden under a window.
   RenderingFlags flags() const override {
     return _isOpaque ? BoundedRectRendering | OpaqueRendering : RenderingFlags(BoundedRectRendering);
@@ -70,7 +71,9 @@ class PaintNode : public QSGRenderNode {
     if (!painter || (state->clipRegion() && state->clipRegion()->isEmpty())) return;
     painter->resetTransform();
     painter->setOpacity(inheritedOpacity());
-    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Nothing beneath an opaque node has been painted, so it is copied over rather than blended, which costs less.
+    const bool isCopied = _isOpaque && inheritedOpacity() >= 1;
+    painter->setCompositionMode(isCopied ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     const QRegion* area = state->clipRegion();
     const std::vector<QRect> pieces = area ? PiecesOf(*area, *painter->device()) : std::vector<QRect>();
     if (pieces.empty()) {
@@ -94,6 +97,22 @@ class PaintNode : public QSGRenderNode {
   QPointer<const PaintedItem> _item;
   QRectF _area;
   bool _isOpaque = false;
+};
+
+// Paints nothing: it only tells the toolkit where to draw its view again, and with it whatever lies over that part.
+class DamageNode : public QSGRenderNode {
+ public:
+  void SetArea(const QRectF& area) {
+    _area = area;
+    markDirty(DirtyMaterial);
+  }
+
+  QRectF rect() const override { return _area; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  void render(const RenderState*) override {}
+
+ private:
+  QRectF _area;
 };
 
 }  // namespace
@@ -305,7 +324,11 @@ constexpr int kTileRows = 12;
 }  // namespace
 
 WorldViewItem::WorldViewItem(QQuickItem* parent)
-    : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true), _stale(_isTileChanged.size()) {
+    : PaintedItem(parent),
+      _isTileChanged(kTileColumns * kTileRows, true),
+      _stale(_isTileChanged.size()),
+      _isTileOpaque(_isTileChanged.size(), false),
+      _isTileToLookAt(_isTileChanged.size(), false) {
   connect(&PictureChanges::Instance(), &PictureChanges::changed, this, [this] {
     InvalidateAll();
     update();
@@ -314,20 +337,28 @@ WorldViewItem::WorldViewItem(QQuickItem* parent)
 
 void WorldViewItem::Refresh() {
   const Camera camera = World::MainCamera();
-  _items = BuildDrawList(camera);
+  BuildDrawList(camera, _items);
   _itemsGeneration = WorldNode::Generation();
   const std::vector<DrawItem>& items = _items;
-  std::vector<Shown> before = std::exchange(_shown, {});
-  _shown.reserve(items.size());
-  // Mostly the order is the one of the last frame, and the place in it finds an item's last look.
-  std::unordered_map<const void*, size_t> placeBefore;
+  std::swap(_shown, _shownBefore);
+  _shown.clear();
+  std::vector<Shown>& before = _shownBefore;
+  // Mostly the order is the one of the last frame, but for what came or went before an item, which moves the rest of
+  // them along by as many places; the list by object finds each place that the run of alike items does not.
+  ptrdiff_t shift = 0;
+  std::vector<std::pair<const void*, size_t>>& placeBefore = _placeBefore;
+  placeBefore.clear();
   const auto findBefore = [&](size_t index, const void* object) -> Shown* {
-    if (index < before.size() && before[index].object == object) return &before[index];
+    const size_t guess = index + shift;
+    if (guess < before.size() && before[guess].object == object) return &before[guess];
     if (placeBefore.empty()) {
-      for (size_t place = 0; place < before.size(); ++place) placeBefore.emplace(before[place].object, place);
+      for (size_t place = 0; place < before.size(); ++place) placeBefore.emplace_back(before[place].object, place);
+      std::ranges::sort(placeBefore);
     }
-    const auto found = placeBefore.find(object);
-    return found == placeBefore.end() ? nullptr : &before[found->second];
+    const auto found = std::ranges::lower_bound(placeBefore, std::pair(object, size_t(0)));
+    if (found == placeBefore.end() || found->first != object) return nullptr;
+    shift = static_cast<ptrdiff_t>(found->second) - static_cast<ptrdiff_t>(index);
+    return &before[found->second];
   };
 
   bool isGroundChanged = camera != std::exchange(_camera, camera);
@@ -391,6 +422,12 @@ void WorldViewItem::InvalidateAll() {
     _isTileChanged[tile] = true;
     _stale[tile] = TileRect(tile);
   }
+  ForgetWhatIsOpaque();
+}
+
+void WorldViewItem::ForgetWhatIsOpaque() const {
+  _isTileOpaque.assign(_isTileOpaque.size(), false);
+  _isTileToLookAt.assign(_isTileToLookAt.size(), false);
 }
 
 QRectF WorldViewItem::TileRect(int tile) const {
@@ -399,17 +436,25 @@ QRectF WorldViewItem::TileRect(int tile) const {
 }
 
 QSGNode* WorldViewItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+  // One node paints the whole view from its picture, where the toolkit draws anew: under what changed of the interface
+  // over it, and where the nodes of the tiles in front of it mark what went stale in the world. Drawn again by tiles,
+  // the rest of each tile would be drawn again too, and all that lies over it.
   if (!node) {
     node = new QSGNode;
-    for (int tile = 0; tile < std::ssize(_isTileChanged); ++tile) node->appendChildNode(new PaintNode(this));
+    node->appendChildNode(new PaintNode(this));
+    for (size_t tile = 0; tile < _stale.size(); ++tile) node->appendChildNode(new DamageNode);
   }
-  // Over a background of its own the ground covers the whole view, and nothing beneath need be painted first.
-  const bool isOpaque = _camera.background.a >= 1;
+  // Where the world leaves nothing to see through, as over the ground of a garden, nothing beneath need be painted. The
+  // picture is looked at only once it stays: while the camera moves, it is painted anew for every frame.
+  LookForPixelsToSeeThrough();
+  const bool isOpaque = std::ranges::all_of(_isTileOpaque, std::identity());
+  auto* view = static_cast<PaintNode*>(node->firstChild());
+  if (view->rect() != boundingRect() || view->IsOpaque() != isOpaque) view->SetArea(boundingRect(), isOpaque);
   int tile = 0;
-  for (QSGNode* child = node->firstChild(); child; child = child->nextSibling(), ++tile) {
+  for (QSGNode* child = view->nextSibling(); child; child = child->nextSibling(), ++tile) {
     if (!_isTileChanged[tile]) continue;
     _isTileChanged[tile] = false;
-    static_cast<PaintNode*>(child)->SetArea(TileRect(tile), isOpaque);
+    static_cast<DamageNode*>(child)->SetArea(_stale[tile]);
   }
   return node;
 }
@@ -462,6 +507,23 @@ void WorldViewItem::RepaintStale() const {
       PaintWorld(picture, camera, BuildDrawList(camera), &_ground, isWanted, pieces);
     }
   }
+  // A tile painted anew is looked at for pixels to see through, unless painted anew again before the next frame.
+  for (size_t tile = 0; tile < repainted.size(); ++tile) {
+    if (repainted[tile] == TileRect(static_cast<int>(tile))) _isTileToLookAt[tile] = true;
+  }
+}
+
+void WorldViewItem::LookForPixelsToSeeThrough() {
+  // What changes later within a tile lies over the same ground, as any change to the ground or the camera paints all of
+  // them anew, and painting over a pixel leaves it as opaque.
+  const qreal pixelRatio = _picture.devicePixelRatio();
+  for (size_t tile = 0; tile < _isTileToLookAt.size(); ++tile) {
+    if (!_isTileToLookAt[tile]) continue;
+    _isTileToLookAt[tile] = false;
+    const QRectF area = _pictureTransform.mapRect(TileRect(static_cast<int>(tile)));
+    const QRect pixels = QRectF(area.topLeft() * pixelRatio, area.size() * pixelRatio).toAlignedRect();
+    _isTileOpaque[tile] = IsWhollyOpaque(_picture, pixels);
+  }
 }
 
 void WorldViewItem::Paint(QPainter& painter) const {
@@ -473,6 +535,7 @@ void WorldViewItem::Paint(QPainter& painter) const {
     _picture.setDevicePixelRatio(pixelRatio);
     _pictureTransform = toWindow;
     for (int tile = 0; tile < std::ssize(_stale); ++tile) _stale[tile] = TileRect(tile);
+    ForgetWhatIsOpaque();
   }
   // Each tile's node paints through here, and the first of a frame repaints what went stale for all of them.
   if (std::ranges::any_of(_stale, [](const QRectF& area) { return !area.isEmpty(); })) RepaintStale();

@@ -153,12 +153,18 @@ class WorldViewItem : public PaintedItem {
   void InvalidateAll();
   // Paints what went stale into the picture.
   void RepaintStale() const;
+  void LookForPixelsToSeeThrough();
+  // Until the picture has been painted anew and looked at.
+  void ForgetWhatIsOpaque() const;
   QRectF TileRect(int tile) const;
   // The tiles that an area of the item reaches into, as first and last column and row.
   QRect TilesOf(const QRectF& area) const;
 
   Camera _camera;
   std::vector<Shown> _shown;
+  // Of the refresh before, and where each object stood in it, kept for their room.
+  std::vector<Shown> _shownBefore;
+  std::vector<std::pair<const void*, size_t>> _placeBefore;
   // The draw list of the last refresh, painted from for as long as the world stays as it was.
   std::vector<DrawItem> _items;
   uint64_t _itemsGeneration = 0;
@@ -166,6 +172,10 @@ class WorldViewItem : public PaintedItem {
   std::vector<bool> _isTileChanged;
   // What waits to be painted into the picture, in the item's units, by tile.
   mutable std::vector<QRectF> _stale;
+  // Whether a tile's part of the picture has no pixel to see through, as last looked at, and whether it has been
+  // painted anew since, to be looked at again.
+  mutable std::vector<bool> _isTileOpaque;
+  mutable std::vector<bool> _isTileToLookAt;
   mutable QImage _picture;
   mutable QTransform _pictureTransform;
   mutable GroundPicture _ground;

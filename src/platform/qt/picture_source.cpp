@@ -141,9 +141,7 @@ bool PictureSource::IsOpaque(QSize pixels) const {
   CachedRaster* cached = rasters.object({_id, pixels.expandedTo({1, 1}), kNoTint, false});
   if (cached && cached->isOpaque) return *cached->isOpaque;
   // Most pictures are round or cut out, and their first corner already tells.
-  const auto pixelsOf = std::span(reinterpret_cast<const QRgb*>(image.constBits()), image.width() * image.height());
-  const bool isOpaque =
-      !image.isNull() && std::ranges::all_of(pixelsOf, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+  const bool isOpaque = IsWhollyOpaque(image);
   if (cached) cached->isOpaque = isOpaque;
   return isOpaque;
 }

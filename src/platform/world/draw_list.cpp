@@ -37,7 +37,11 @@ Affine ToCanvas(const WorldNode& node, const Inherited& placed, const Camera& ca
 
 class Builder {
  public:
-  explicit Builder(const Camera& camera) : _camera(camera) {}
+  // Room for as many items as `expected`.
+  Builder(const Camera& camera, size_t expected) : _camera(camera) {
+    _items.reserve(expected);
+    _order.reserve(expected);
+  }
 
   void Visit(const WorldNode& node, const Inherited& parent) {
     if (!node.isActive || node.tint.a <= 0) return;
@@ -51,12 +55,11 @@ class Builder {
     for (const std::shared_ptr<WorldNode>& child : node.children) Visit(*child, placed);
   }
 
-  std::vector<DrawItem> Sorted() {
+  void Sort(std::vector<DrawItem>& sorted) {
     std::sort(_order.begin(), _order.end());
-    std::vector<DrawItem> sorted;
+    sorted.clear();
     sorted.reserve(_items.size());
     for (const auto& [key, index] : _order) sorted.push_back(_items[index]);
-    return sorted;
   }
 
  private:
@@ -85,9 +88,15 @@ class Builder {
 }  // namespace
 
 std::vector<DrawItem> BuildDrawList(const Camera& camera) {
-  Builder builder(camera);
+  std::vector<DrawItem> list;
+  BuildDrawList(camera, list);
+  return list;
+}
+
+void BuildDrawList(const Camera& camera, std::vector<DrawItem>& list) {
+  Builder builder(camera, list.capacity());
   builder.Visit(WorldNode::Root(), {});
-  return builder.Sorted();
+  builder.Sort(list);
 }
 
 }  // namespace velmora

@@ -22,5 +22,7 @@ struct DrawItem {
 
 // Back to front.
 std::vector<DrawItem> BuildDrawList(const Camera& camera);
+// The same into `list`, for one drawn again and again: what it holds goes, and its room is kept for the next.
+void BuildDrawList(const Camera& camera, std::vector<DrawItem>& list);
 
 }  // namespace velmora
