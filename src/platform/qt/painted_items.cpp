@@ -537,16 +537,19 @@ void WorldViewItem::Paint(QPainter& painter) const {
     for (int tile = 0; tile < std::ssize(_stale); ++tile) _stale[tile] = TileRect(tile);
     ForgetWhatIsOpaque();
   }
-  // Each tile's node paints through here, and the first of a frame repaints what went stale for all of them.
+  // The view's node paints through here, once for each part of what the toolkit draws again, and the first call of a
+  // frame repaints what went stale.
   if (std::ranges::any_of(_stale, [](const QRectF& area) { return !area.isEmpty(); })) RepaintStale();
   painter.resetTransform();
-  // Only the part under the clip: a node paints one tile of the window.
-  const QRectF target = painter.hasClipping() ? painter.clipBoundingRect() & QRectF(QPointF(0, 0), size) : QRectF();
-  if (target.isEmpty()) {
-    painter.drawImage(QPointF(0, 0), _picture);
-    return;
+  // A clip of many rectangles is slow to paint through, so the part of the picture under each is copied on its own.
+  const QRect window(QPoint(0, 0), size);
+  const QRegion area = painter.hasClipping() ? painter.clipRegion() & window : QRegion(window);
+  painter.save();
+  painter.setClipping(false);
+  for (const QRect& rect : area) {
+    painter.drawImage(rect, _picture, QRectF(QPointF(rect.topLeft()) * pixelRatio, QSizeF(rect.size()) * pixelRatio));
   }
-  painter.drawImage(target, _picture, QRectF(target.topLeft() * pixelRatio, target.size() * pixelRatio));
+  painter.restore();
 }
 
 }  // namespace velmora
