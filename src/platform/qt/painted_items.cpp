@@ -324,11 +324,7 @@ constexpr int kTileRows = 12;
 }  // namespace
 
 WorldViewItem::WorldViewItem(QQuickItem* parent)
-    : PaintedItem(parent),
-      _isTileChanged(kTileColumns * kTileRows, true),
-      _stale(_isTileChanged.size()),
-      _isTileOpaque(_isTileChanged.size(), false),
-      _isTileToLookAt(_isTileChanged.size(), false) {
+    : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true), _stale(_isTileChanged.size()) {
   connect(&PictureChanges::Instance(), &PictureChanges::changed, this, [this] {
     InvalidateAll();
     update();
@@ -426,8 +422,8 @@ void WorldViewItem::InvalidateAll() {
 }
 
 void WorldViewItem::ForgetWhatIsOpaque() const {
-  _isTileOpaque.assign(_isTileOpaque.size(), false);
-  _isTileToLookAt.assign(_isTileToLookAt.size(), false);
+  _isOpaque = false;
+  _isToLookAt = false;
 }
 
 QRectF WorldViewItem::TileRect(int tile) const {
@@ -447,9 +443,8 @@ QSGNode* WorldViewItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   // Where the world leaves nothing to see through, as over the ground of a garden, nothing beneath need be painted. The
   // picture is looked at only once it stays: while the camera moves, it is painted anew for every frame.
   LookForPixelsToSeeThrough();
-  const bool isOpaque = std::ranges::all_of(_isTileOpaque, std::identity());
   auto* view = static_cast<PaintNode*>(node->firstChild());
-  if (view->rect() != boundingRect() || view->IsOpaque() != isOpaque) view->SetArea(boundingRect(), isOpaque);
+  if (view->rect() != boundingRect() || view->IsOpaque() != _isOpaque) view->SetArea(boundingRect(), _isOpaque);
   int tile = 0;
   for (QSGNode* child = view->nextSibling(); child; child = child->nextSibling(), ++tile) {
     if (!_isTileChanged[tile]) continue;
@@ -507,23 +502,21 @@ void WorldViewItem::RepaintStale() const {
       PaintWorld(picture, camera, BuildDrawList(camera), &_ground, isWanted, pieces);
     }
   }
-  // A tile painted anew is looked at for pixels to see through, unless painted anew again before the next frame.
-  for (size_t tile = 0; tile < repainted.size(); ++tile) {
-    if (repainted[tile] == TileRect(static_cast<int>(tile))) _isTileToLookAt[tile] = true;
-  }
+  // The picture painted anew whole is looked at for pixels to see through, unless painted anew again before the next
+  // frame.
+  bool isWhole = true;
+  for (size_t tile = 0; tile < repainted.size(); ++tile) isWhole &= repainted[tile] == TileRect(static_cast<int>(tile));
+  if (isWhole) _isToLookAt = true;
 }
 
 void WorldViewItem::LookForPixelsToSeeThrough() {
-  // What changes later within a tile lies over the same ground, as any change to the ground or the camera paints all of
-  // them anew, and painting over a pixel leaves it as opaque.
+  // What changes later lies over the same ground, as any change to the ground or the camera paints the whole picture
+  // anew, and painting over a pixel leaves it as opaque.
+  if (!std::exchange(_isToLookAt, false)) return;
   const qreal pixelRatio = _picture.devicePixelRatio();
-  for (size_t tile = 0; tile < _isTileToLookAt.size(); ++tile) {
-    if (!_isTileToLookAt[tile]) continue;
-    _isTileToLookAt[tile] = false;
-    const QRectF area = _pictureTransform.mapRect(TileRect(static_cast<int>(tile)));
-    const QRect pixels = QRectF(area.topLeft() * pixelRatio, area.size() * pixelRatio).toAlignedRect();
-    _isTileOpaque[tile] = IsWhollyOpaque(_picture, pixels);
-  }
+  const QRectF area = _pictureTransform.mapRect(boundingRect());
+  const QRect pixels = QRectF(area.topLeft() * pixelRatio, area.size() * pixelRatio).toAlignedRect();
+  _isOpaque = IsWhollyOpaque(_picture, pixels & _picture.rect());
 }
 
 void WorldViewItem::Paint(QPainter& painter) const {

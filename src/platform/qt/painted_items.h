@@ -172,10 +172,10 @@ class WorldViewItem : public PaintedItem {
   std::vector<bool> _isTileChanged;
   // What waits to be painted into the picture, in the item's units, by tile.
   mutable std::vector<QRectF> _stale;
-  // Whether a tile's part of the picture has no pixel to see through, as last looked at, and whether it has been
-  // painted anew since, to be looked at again.
-  mutable std::vector<bool> _isTileOpaque;
-  mutable std::vector<bool> _isTileToLookAt;
+  // Whether the picture has no pixel to see through, as last looked at, and whether it has been painted anew whole
+  // since, to be looked at again.
+  mutable bool _isOpaque = false;
+  mutable bool _isToLookAt = false;
   mutable QImage _picture;
   mutable QTransform _pictureTransform;
   mutable GroundPicture _ground;

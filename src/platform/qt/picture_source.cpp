@@ -52,7 +52,6 @@ std::set<std::string, std::less<>> reportedMissing;
 bool isAwaitingArt = false;
 struct CachedRaster {
   QImage image;
-  std::optional<bool> isOpaque;
   double usedAt = 0;
   bool isForBitmap = false;
   bool isHeld = false;
@@ -130,19 +129,19 @@ QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey, std::optional
   const bool isPlain = tint == kNoTint && !isGrey;
   QImage image = isPlain ? Rasterise(key.pixels) : Raster(pixels, kNoTint, false, std::nullopt);
   if (!isPlain) Recolour(image, tint, isGrey);
-  rasters.insert(key,
-                 new CachedRaster{image, std::nullopt, Time::RealNow(), paintedBitmaps > 0, isHeld.value_or(false)},
+  rasters.insert(key, new CachedRaster{image, Time::RealNow(), paintedBitmaps > 0, isHeld.value_or(false)},
                  image.sizeInBytes());
   return image;
 }
 
 bool PictureSource::IsOpaque(QSize pixels) const {
-  const QImage image = Raster(pixels, kNoTint, false, std::nullopt);
-  CachedRaster* cached = rasters.object({_id, pixels.expandedTo({1, 1}), kNoTint, false});
-  if (cached && cached->isOpaque) return *cached->isOpaque;
+  pixels = pixels.expandedTo({1, 1});
+  const auto known = std::ranges::find(_opacities, pixels, &SizeOpacity::pixels);
+  if (known != _opacities.end()) return known->isOpaque;
   // Most pictures are round or cut out, and their first corner already tells.
-  const bool isOpaque = IsWhollyOpaque(image);
-  if (cached) cached->isOpaque = isOpaque;
+  const bool isOpaque = IsWhollyOpaque(Raster(pixels, kNoTint, false, std::nullopt));
+  _opacities[_nextOpacity] = {pixels, isOpaque};
+  _nextOpacity = (_nextOpacity + 1) % _opacities.size();
   return isOpaque;
 }
 

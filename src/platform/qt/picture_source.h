@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,7 +34,8 @@ class PictureSource {
   // The same, for a picture on screen that holds its raster for as long as it shows: once none holds it, a large one is
   // let go of at once.
   QImage HeldRaster(QSize pixels, QRgb tint = kNoTint, bool isGrey = false) const;
-  // Whether its raster of that size covers every pixel in full; found once for each raster.
+  // Whether its raster of that size covers every pixel in full; found once for each of the last few sizes asked, so
+  // that a window shown again need not look through its raster again.
   bool IsOpaque(QSize pixels) const;
 
   // Frees the parsed drawing, or the bitmap that is made on demand, if no raster was made of it since `since`, on the
@@ -61,6 +63,12 @@ class PictureSource {
   mutable double _drawnAt = 0;
   mutable bool _isDrawnLarge = false;
   QSizeF _size;
+  struct SizeOpacity {
+    QSize pixels;
+    bool isOpaque = false;
+  };
+  mutable std::array<SizeOpacity, 4> _opacities{};
+  mutable size_t _nextOpacity = 0;
 };
 
 // While one lives, the rasters that are made serve a bitmap that is being painted, which is painted once: they are kept

@@ -147,6 +147,8 @@ TEST_F(ObjeCard, ThePlacedMarkNamesTheAreaAndAHeartplotNeedsAGardenThatHoldsIt) 
                {ObjePlacedAreaType::LoveIsland, 8, ""},
                {ObjePlacedAreaType::Unplaced, 7, ""},
                {ObjePlacedAreaType::Garden, 0, ""}};
+  // The mark is made for the first card that shows one.
+  EXPECT_FALSE(Part(*card, "placedAreaCanvas"));
   for (const auto& [area, userObjeId, icon] : cases) {
     card->SetPlacedAreaImage(area, userObjeId);
     EXPECT_EQ(Shows(*card, "placedAreaPanel"), !icon.empty()) << icon;

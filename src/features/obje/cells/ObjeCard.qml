@@ -2,7 +2,9 @@ import QtQuick
 import Velmora
 
 // The look of an ObjeIconItem: the obje's card in the frame of its build, with its rank plate, category, grade stars,
-// level and power, and the marks of where it stands, who owns it and whether it is locked or chosen.
+// level and power, and the marks of where it stands, who owns it and whether it is locked or chosen. The parts that most
+// cards never show (where it stands, its owner, an empty place's word and the remove panel) are made for the first card
+// that shows them.
 Item {
     id: card
 
@@ -61,23 +63,29 @@ Item {
                 }
                 Item {
                     objectName: "placedAreaPanel"
-                    anchors { right: parent.right; bottom: parent.bottom; margins: tile.width * 0.04 }
-                    width: tile.width * 0.26
-                    height: width
-                    visible: false
 
-                    Item {
+                    property Component part: Item {
+                        // Pulses as a whole.
                         objectName: "placedAreaCanvas"
                         anchors.fill: parent
 
                         Panel { anchors.fill: parent; radius: width / 2; color: Theme.cream; borderColor: Theme.outline; borderWidth: Theme.thinLine }
                         Picture { objectName: "placedAreaImage"; anchors { fill: parent; margins: parent.width * 0.14 } }
                     }
+
+                    anchors { right: parent.right; bottom: parent.bottom; margins: tile.width * 0.04 }
+                    width: tile.width * 0.26
+                    height: width
+                    visible: false
                 }
-                Thumbnail {
+                Item {
                     objectName: "ownerThumbnail"
+
+                    property Component part: Thumbnail { anchors.fill: parent; size: tile.width * 0.3 }
+
                     anchors { left: parent.left; bottom: parent.bottom; margins: tile.width * 0.04 }
-                    size: tile.width * 0.3
+                    width: tile.width * 0.3
+                    height: width
                     visible: false
                 }
                 Panel { objectName: "grayOutImage"; anchors.fill: parent; radius: tile.radius; color: Theme.veil; visible: false }
@@ -95,14 +103,21 @@ Item {
                     visible: false
                     color: Theme.night
                 }
-                Label {
+                Item {
                     objectName: "unsetText"
+
+                    property Component part: Label {
+                        anchors.centerIn: parent
+                        width: parent.width
+                        key: "[OBJE_UNSET]"
+                        size: Theme.tinyText
+                        centered: true
+                        color: Theme.white
+                    }
+
                     anchors.centerIn: parent
                     width: parent.width * 0.9
-                    key: "[OBJE_UNSET]"
-                    size: Theme.tinyText
-                    centered: true
-                    color: Theme.white
+                    height: Theme.tinyText * 2
                     visible: false
                 }
             }
@@ -128,10 +143,8 @@ Item {
     }
     Item {
         objectName: "removeIconPanel"
-        anchors.fill: parent
-        visible: false
 
-        Panel {
+        property Component part: Panel {
             width: card.pictureSize
             height: card.pictureSize
             radius: width * 0.14
@@ -148,6 +161,9 @@ Item {
                 centered: true
             }
         }
+
+        anchors.fill: parent
+        visible: false
     }
     ToggleArea { id: toggle; objectName: "iconToggle" }
     Panel {

@@ -167,8 +167,8 @@ void ObjeIconItem::SetLevelText(std::string_view text) {
 }
 
 void ObjeIconItem::SetAvatarIcon(int64_t targetUserId, int64_t shareUserId) {
-  if (!_ownerThumbnail) return;
-  _ownerThumbnail->widget().SetActive(targetUserId >= 1);
+  if (!_ownerThumbnail.slot()) return;
+  _ownerThumbnail.SetActive(targetUserId >= 1);
   if (targetUserId < 1) return;
   _ownerThumbnail->SetThumbnail(targetUserId, {.isShowLoadingView = true});
   _ownerThumbnail->SetFrameImage(shareUserId);
@@ -187,7 +187,7 @@ void ObjeIconItem::Unset(int64_t userId, int64_t shareUserId) {
 }
 
 void ObjeIconItem::SetPlacedAreaImage(ObjePlacedAreaType areaType, int64_t userObjeId) {
-  if (!_placedAreaPanel) return;
+  if (!_placedAreaPanel.slot()) return;
   if (userObjeId < 1) {
     RestartPulse(false);
     return;
@@ -195,17 +195,17 @@ void ObjeIconItem::SetPlacedAreaImage(ObjePlacedAreaType areaType, int64_t userO
   _currentAreaType = areaType;
   const std::string iconName = PlacedAreaIconName(areaType, userObjeId);
   RestartPulse(!iconName.empty());
-  if (!iconName.empty()) _placedAreaImage.SetPicture(Format("IconImage/{0}", iconName));
+  if (!iconName.empty())
+    Image(_placedAreaPanel.Make().Find("placedAreaImage")).SetPicture(Format("IconImage/{0}", iconName));
 }
 
 void ObjeIconItem::RestartPulse(bool isShow) {
   _placedAreaPanel.SetActive(isShow);
-  if (!_placedAreaCanvas) return;
   _pulseSequence.Kill();
-  _placedAreaCanvas.SetAlpha(0);
   if (!isShow) return;
   // Read from the clock rather than counted from now, so that every mark on screen pulses in step.
-  const Widget canvas = _placedAreaCanvas;
+  const Widget canvas = _placedAreaPanel.Make();
+  canvas.SetAlpha(0);
   _pulseSequence = Tween::Value(canvas, 0, 1, PLACED_ICON_FADE_ANIMATION_TIME, [canvas](float) {
                      const double half = PLACED_ICON_FADE_ANIMATION_TIME / 2;
                      const double phase = std::fmod(Time::Now(), PLACED_ICON_FADE_ANIMATION_TIME);
@@ -224,7 +224,7 @@ void ObjeIconItem::SetEmpty() {
   _levelText.SetActive(false);
   for (const Image& star : _gradeStarList) star.SetActive(false);
   _grayOutImage.SetActive(false);
-  _placedAreaImage.SetActive(false);
+  RestartPulse(false);
 }
 
 void ObjeIconItem::ShowRemoveIconPanel(bool isShow) {

@@ -101,11 +101,11 @@ class ObjeIconItem : public IconItemWithBadge {
   void RestartPulse(bool isShow);
 
   Widget _objeIconPanel{this, "objeIconPanel", Presence::Optional};
-  Widget _removeIconPanel{this, "removeIconPanel", Presence::Optional};
+  LazyPart _removeIconPanel{this, "removeIconPanel", Presence::Optional};
   Widget _gradePanel{this, "gradePanel", Presence::Optional};
   std::vector<Image> _gradeStarList = All<Image>(this, "gradeStar");
   Label _placedText{this, "placedText", Presence::Optional};
-  Label _unsetText{this, "unsetText", Presence::Optional};
+  LazyPart _unsetText{this, "unsetText", Presence::Optional};
   Label _levelText{this, "levelText", Presence::Optional};
   Label _objePowerText{this, "objePowerText", Presence::Optional};
   Image _objeItemImage{this, "iconImage"};
@@ -116,10 +116,9 @@ class ObjeIconItem : public IconItemWithBadge {
   Button _clickableGrayOutPanel{this, "clickableGrayOutPanel", Presence::Optional};
   Widget _checkImage{this, "checkImage", Presence::Optional};
   Widget _lockImage{this, "lockImage", Presence::Optional};
-  Widget _placedAreaPanel{this, "placedAreaPanel", Presence::Optional};
-  Widget _placedAreaCanvas{this, "placedAreaCanvas", Presence::Optional};
-  Image _placedAreaImage{this, "placedAreaImage", Presence::Optional};
-  Child<ThumbnailIconButton> _ownerThumbnail{this, "ownerThumbnail", Presence::Optional};
+  // Its part pulses as a whole.
+  LazyPart _placedAreaPanel{this, "placedAreaPanel", Presence::Optional};
+  LazyChild<ThumbnailIconButton> _ownerThumbnail{this, "ownerThumbnail", Presence::Optional};
   Widget _cardCanvas{this, "cardCanvas", Presence::Optional};
   Toggle _cardToggle{this, "iconToggle"};
   ClickBinding _grayOutClick;
