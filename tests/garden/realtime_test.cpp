@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "avatar/garden_player.h"
+#include "base/format.h"
 #include "base/json.h"
 #include "base/lists.h"
 #include "features/chat/chat_window.h"
@@ -86,6 +87,18 @@ TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
       {.notificationType = NotificationType::UpdateTimeline, .notificationValue = gardenId, .message = ToJson(stored)});
   EXPECT_EQ(lastSeen.Get(), now);
   EXPECT_FALSE(LocalPrefsUtil::Badge::ChatTabBadge.Get());
+
+  // Many in one answer show together, once it has been taken.
+  for (int line = 1; line <= 3; ++line) {
+    UserTimelineInfo next = stored;
+    next.id = 90 + line;
+    next.message = Format("Stored {0}", line);
+    NotificationManager::ExecuteNotificate(
+        {.notificationType = NotificationType::UpdateTimeline, .notificationValue = gardenId, .message = ToJson(next)});
+  }
+  EXPECT_FALSE(Sees("~Stored 3"));
+  Advance(0.5);
+  for (const char* line : {"~Stored 1", "~Stored 2", "~Stored 3"}) EXPECT_TRUE(Sees(line)) << line;
   DateUtil::SetDateTimeProvider({});
 }
 

@@ -278,6 +278,17 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     RefreshScroll(false, focusIndex, isAddBottom);
   }
 
+  // A line stored for this garden while the chat is open. Such lines come one notification at a time, but many in one
+  // answer: they are shown together once the answer has been taken, rather than the list being laid out again for each.
+  void AddStoredTimeline(const UserTimelineInfo& entry) {
+    _storedUserTimelineList.push_back(entry);
+    if (_storedUserTimelineList.size() > 1) return;
+    PostToMainThread([weak = weak_from_this()] {
+      if (const auto chat = std::static_pointer_cast<ChatUIScript>(weak.lock()))
+        chat->AddTimeline(std::exchange(chat->_storedUserTimelineList, {}), true);
+    });
+  }
+
   void UpdateReadFlagByMQ(bool isReceivedChat) {
     if (IsShareReadCheckRunning() && isReceivedChat) ExecuteTimelineSetReadFlagObservable().Subscribe();
     if (IsOwnReadCheckRunning()) {
@@ -1067,6 +1078,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   int64_t _targetUserId = 0;
   UserGardenInfo _targetUserGarden;
   std::vector<UserTimelineInfo> _userTimelineList;
+  // Stored lines that came in the answer being taken, to be shown together after it.
+  std::vector<UserTimelineInfo> _storedUserTimelineList;
   bool _isPosting = false;
   bool _isNeededAgeVerification = false;
   bool _isAgeVerified = false;
@@ -1163,7 +1176,7 @@ bool TakeReadFlag(int64_t partnerId) {
 bool TakeStoredEntry(int64_t userGardenId, const UserTimelineInfo& entry) {
   const auto chat = OpenChat();
   if (!chat || chat->GetTargetUserGardenId() != userGardenId) return false;
-  chat->AddTimeline({entry}, true);
+  chat->AddStoredTimeline(entry);
   return true;
 }
 
