@@ -11,15 +11,19 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/files.h"
 #include "base/strings.h"
+#include "server/realtime/mq_names.h"
 #include "server/records/endpoints/account.h"
 #include "server/records/endpoints/battle.h"
 #include "server/records/endpoints/campaign.h"
+#include "server/records/endpoints/mq.h"
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/present.h"
 #include "server/records/endpoints/timeline.h"
 #include "server/records/endpoints/tutorial.h"
 #include "server/records/endpoints/user.h"
+#include "tests/support/broker.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
@@ -299,6 +303,30 @@ TEST(Trust, ASignInKeepsNobodyWaiting) {
   for (std::thread& guesser : guessers) guesser.join();
   // Were the guesses hashed one at a time in the way of every call, one call would wait for several.
   EXPECT_LT(slowest, check * 3);
+}
+
+// Eve fills the queue of Ren, who is away. What the server then tells Ren is refused by the broker too: the server
+// says so in its log and the call that made it goes on.
+TEST(Trust, WhatTheServerSendsToAFullQueueIsRefusedAndTheCallGoesOn) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  ApiUser kai = server.NewUser("Kai", GenderType::Female);
+  for (ApiUser* adult : {&ren, &kai})
+    adult->Call(TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-30)});
+  ren.Call(MQRequestQueueApiRequest{});
+  ApiUser eve = server.NewUser("Eve");
+  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  // As long as the broker takes, so that four leave the queue no room.
+  const std::string line(kMQMessageBytesAtMost, 'x');
+  for (int i = 0; i < 20; ++i)
+    ASSERT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(ren.id()), line, asEve.user()), "");
+
+  ren.Call(PairOfferApiRequest{.shareUserId = kai.id()});
+  const auto start = std::chrono::steady_clock::now();
+  kai.Call(PairAcceptApiRequest{.shareUserId = ren.id()});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_THAT(ReadFile(server.folder() + "/log"), testing::HasSubstr("whose queue is full"));
 }
 
 // Also where an older server left them open to others.
