@@ -4,6 +4,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/pair/notification_with_thumbnail_dialog.h"
 #include "features/present/present_box_dialog.h"
 #include "features/present/present_dialog.h"
 #include "features/present/present_history_box_dialog.h"
@@ -260,6 +261,13 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
                                                       .isObje = true})
                         .AsUnit()},
         {"receive", PresentReceiveDialogFactory::Create({.shareUserId = kRen, .rewardItemList = items}).AsUnit()},
+        // The notice of a partner's present, which says where it waits.
+        {"arrived",
+         NotificationWithThumbnailDialogFactory::Create(
+             {.shareUserId = kRen,
+              .title = Text("[NOTICE]"),
+              .getContentTextFunc = [](const std::string& name) { return Text("[PRESENT_GET_CONTENT]", name); }})
+             .AsUnit()},
         {"box", PresentBoxDialogFactory::Create({}).AsUnit()},
         {"history",
          PresentHistoryBoxDialogFactory::Create({.userPresentHistoryList = {{.itemType = ItemType::AvatarEquipment,
