@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "base/format.h"
+#include "base/string_util.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
@@ -179,11 +182,11 @@ TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
     const char* dateText;
     const char* pickerText;
   } cases[] = {
-      {"new", false, {}, "2024/5/9", "2024 / 5 / 9"},
+      {"new", false, {}, "May 9, 2024", "2024 / 5 / 9"},
       {"existing",
        true,
        {.id = 8, .userId = kMe, .title = "Tea", .eventDate = {2024, 5, 20}},
-       "2024/5/20",
+       "May 20, 2024",
        "2024 / 5 / 20"},
   };
   for (const auto& c : cases) {
@@ -199,6 +202,68 @@ TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
     UIManager::CloseDialog(true);
     Advance(0.4);
   }
+}
+
+// The device's clock and zone, for as long as the object lives.
+class DeviceZone {
+ public:
+  explicit DeviceZone(const char* zone) : _before(std::getenv("TZ") ? std::getenv("TZ") : "") {
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~DeviceZone() {
+    if (_before.empty()) {
+      unsetenv("TZ");
+    } else {
+      setenv("TZ", _before.c_str(), 1);
+    }
+    tzset();
+  }
+
+ private:
+  std::string _before;
+};
+
+// Abroad, with no shift of their own, a player's calendar keeps the device's day: a new entry offers it, and an entry
+// of that day says so rather than counting none to go. Japan is already a day further.
+TEST_F(Calendar, AbroadTheDayIsTheDevicesAndItsOwnEntrySaysToday) {
+  const DeviceZone newYork("America/New_York");
+  DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 5, 0); });  // 16:00 the day before in New York.
+  const DateTime deviceToday(2024, 5, 9);
+  CalendarEventRegisterDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  EXPECT_EQ(TextOf("dateText"), StringUtil::GetDateTextUpToDays(deviceToday));
+  UIManager::CloseDialog(true);
+  Advance(0.4);
+
+  UserCalendarEventInfo today = Event(8, 0);
+  today.eventDate = today.nextEventDate = deviceToday;
+  UserCalendarEventInfo coming = Event(9, 0);
+  coming.eventDate = coming.nextEventDate = deviceToday.AddDays(3);
+  ApplicationContext::UserData().userCalendarEventList = {today, coming};
+  CalendarEventBoxDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  const struct {
+    const char* event;
+    std::string figure;
+    bool showsDaysLeft;
+  } cases[] = {{"Event 8", Text("[CALENDAR_EVENT_COUNTDOWN_TODAY]"), false}, {"Event 9", "3", true}};
+  // What stands level with the row's title.
+  const auto inRow = [this](const std::string& title, const std::string& target) -> std::optional<Sighting> {
+    const Rect row = Look("~" + title).at(0).rect;
+    for (const Sighting& seen : Look(target)) {
+      const float middle = seen.rect.y + seen.rect.height / 2;
+      if (middle > row.y - 80 && middle < row.y + row.height + 80) return seen;
+    }
+    return std::nullopt;
+  };
+  for (const auto& c : cases) {
+    const auto figure = inRow(c.event, "countdownText");
+    ASSERT_TRUE(figure) << c.event;
+    EXPECT_EQ(figure->text, c.figure) << c.event;
+    EXPECT_EQ(inRow(c.event, "daysLeftText").has_value(), c.showsDaysLeft) << c.event;
+  }
+  Shot("calendar_today_abroad");
 }
 
 TEST_F(Calendar, EditingASpecialDayLeavesOnlyTheAlertAndTheNote) {
