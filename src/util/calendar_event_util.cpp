@@ -109,14 +109,8 @@ DateTime ConvertToLocalDate(DateTime serverDate) { return serverDate - DayShift(
 
 DateTime ConvertToServerDate(DateTime localDate) { return localDate + DayShift(); }
 
-DateTime GetLocalNow() {
-  const DateTime now = QenEnv::Now();
-  if (DayShift() != TimeSpan()) return ConvertToLocalDate(now);
-  return ForeignVersionUtil::ConvertDateToLocalIfNeeded(now);
-}
-
 int GetCountdownNum(DateTime eventDate) {
-  const TimeSpan left = eventDate - GetLocalNow();
+  const TimeSpan left = eventDate - ConvertToLocalDate(QenEnv::Now());
   return left.Days() + (left > TimeSpan() ? 1 : 0);
 }
 

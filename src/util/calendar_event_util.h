@@ -13,8 +13,6 @@ namespace CalendarEventUtil {
 // Abroad, the calendar's day is shifted by the minutes that the user registered with.
 DateTime ConvertToLocalDate(DateTime serverDate);
 DateTime ConvertToServerDate(DateTime localDate);
-// Now, on the calendar the player reads: abroad without a registered shift, that of the device's time zone.
-DateTime GetLocalNow();
 // The days until a local date: 0 on the day, and negative after it.
 int GetCountdownNum(DateTime eventDate);
 

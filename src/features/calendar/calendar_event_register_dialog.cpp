@@ -105,7 +105,7 @@ class CalendarEventRegisterDialogUIScript
 
   void FillDate(bool isMaster) {
     SetSectionLocked(_dateCanvasGroup, _dateTapBlockerButton, isMaster, "[CALENDAR_EVENT_DATE_FAILURE_REASON]");
-    _date = _existing ? _existing->eventDate : CalendarEventUtil::GetLocalNow().Date();
+    _date = _existing ? _existing->eventDate : CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date();
     _dateText.SetText(StringUtil::GetDateTextUpToDays(_date));
     if (!isMaster) OnTap(_dateButton, [this] { return PickDate(); });
   }

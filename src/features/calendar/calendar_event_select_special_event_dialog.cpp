@@ -113,11 +113,11 @@ class CalendarEventSelectSpecialEventDialogUIScript
                                                      StringUtil::GetDateTextUpToDays(localDate)))
           .Select([](const CommonDialogResponse& answer) { return answer.IsYes(); });
     };
-    const auto picked =
-        co_await CommonDatePickerDialogFactory::Create({.initialDate = CalendarEventUtil::GetLocalNow().Date(),
-                                                        .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"),
-                                                        .okButtonText = Text("[DO_SETTING]"),
-                                                        .confirmFunc = confirm});
+    const auto picked = co_await CommonDatePickerDialogFactory::Create(
+        {.initialDate = CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date(),
+         .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"),
+         .okButtonText = Text("[DO_SETTING]"),
+         .confirmFunc = confirm});
     if (!picked.IsYes()) co_return {};
     const Hold blocker = UIManager::ShowTapBlocker();
     co_await APIConnection::CalendarEventRegisterSpecialEvent(row->id, partner, picked.date,

@@ -16,7 +16,7 @@ constexpr int kMonthsInYear = 12;
 
 DateTime FirstOfMonth(DateTime date) { return {date.Year(), date.Month(), 1}; }
 
-DateTime Today() { return CalendarEventUtil::GetLocalNow().Date(); }
+DateTime Today() { return CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date(); }
 
 class CommonDatePickerDialogUIScript
     : public GenericDialogBase<CommonDatePickerDialogRequest, CommonDatePickerDialogResponse> {

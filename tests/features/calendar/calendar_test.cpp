@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "base/format.h"
-#include "base/string_util.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
@@ -204,43 +201,9 @@ TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
   }
 }
 
-// The device's clock and zone, for as long as the object lives.
-class DeviceZone {
- public:
-  explicit DeviceZone(const char* zone) : _before(std::getenv("TZ") ? std::getenv("TZ") : "") {
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~DeviceZone() {
-    if (_before.empty()) {
-      unsetenv("TZ");
-    } else {
-      setenv("TZ", _before.c_str(), 1);
-    }
-    tzset();
-  }
-
- private:
-  std::string _before;
-};
-
-// Abroad, with no shift of their own, a player's calendar keeps the device's day: a new entry offers it, and an entry
-// of that day says so rather than counting none to go. Japan is already a day further.
-TEST_F(Calendar, AbroadTheDayIsTheDevicesAndItsOwnEntrySaysToday) {
-  const DeviceZone newYork("America/New_York");
-  DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 5, 0); });  // 16:00 the day before in New York.
-  const DateTime deviceToday(2024, 5, 9);
-  CalendarEventRegisterDialogFactory::Create({}).Subscribe();
-  Advance(0.4);
-  EXPECT_EQ(TextOf("dateText"), StringUtil::GetDateTextUpToDays(deviceToday));
-  UIManager::CloseDialog(true);
-  Advance(0.4);
-
-  UserCalendarEventInfo today = Event(8, 0);
-  today.eventDate = today.nextEventDate = deviceToday;
-  UserCalendarEventInfo coming = Event(9, 0);
-  coming.eventDate = coming.nextEventDate = deviceToday.AddDays(3);
-  ApplicationContext::UserData().userCalendarEventList = {today, coming};
+// An entry of today says so, rather than counting none to go; one of another day counts the days.
+TEST_F(Calendar, AnEntryOfTodaySaysTodayRatherThanNoneToGo) {
+  ApplicationContext::UserData().userCalendarEventList = {Event(8, 0), Event(9, 3)};
   CalendarEventBoxDialogFactory::Create({}).Subscribe();
   Advance(0.4);
   const struct {
@@ -263,7 +226,7 @@ TEST_F(Calendar, AbroadTheDayIsTheDevicesAndItsOwnEntrySaysToday) {
     EXPECT_EQ(figure->text, c.figure) << c.event;
     EXPECT_EQ(inRow(c.event, "daysLeftText").has_value(), c.showsDaysLeft) << c.event;
   }
-  Shot("calendar_today_abroad");
+  Shot("calendar_today");
 }
 
 TEST_F(Calendar, EditingASpecialDayLeavesOnlyTheAlertAndTheNote) {
