@@ -40,9 +40,7 @@ namespace velmora {
 namespace {
 
 void ChooseLanguage() {
-  if (AgeVerificationUtil::IsJapaneseVersion() || LanguageUtil::GetTempInAppLanguage() == InAppLanguage::None) {
-    LanguageUtil::SetTempInAppLanguage(LanguageUtil::GetFirstStartLanguage());
-  }
+  LanguageUtil::SetTempInAppLanguage(LanguageUtil::GetTitleLanguage());
   LocaledTextResource::Init();
 }
 
@@ -107,6 +105,7 @@ class TitleScript : public UIScript {
     co_await APIConnection::GetUserInfo({.displayLoadingView = false,
                                          .onErrorAction = [base = _inquiryButtonBase] { base.SetActive(false); },
                                          .addLogAction = [this](std::string_view label) { Mark(label); }});
+    co_await SignIn::TakeLaunchLanguageObservable();
     const UserDataInfo& data = ApplicationContext::UserData();
     if (Device::IsDevelopmentBuild()) UIManager::UpdateDebugUI();
     Mark("[1]APIConnection.GetUserInfo");
