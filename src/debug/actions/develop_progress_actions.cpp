@@ -20,6 +20,7 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/common_input_dialog.h"
 #include "ui/dialogs/common_receive_dialog.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora::DevelopActions {
@@ -72,6 +73,9 @@ Observable<Unit> SkipTasksOrFail() {
   }
   co_await APIConnection::DevelopStageSkip(taskId);
   co_await CommonDialogFactory::CreateWithTitleAndContent("タスクスキップ完了", "庭をリロードします");
+  // The menu goes with the notice, so that the garden that the tasks opened is in front, and a tap lands in it only
+  // when it is meant for it.
+  co_await UIManager::CloseDialogObservable();
   // A tutorial that was playing may wait for a task that is done now, or point at one far ahead: it ends, and the
   // garden takes it up again as after a restart, from the tasks now done.
   const bool wasPlayingTutorial = TutorialManager::isPlayingTutorial();
