@@ -26,7 +26,7 @@ void SkipTasks(Player& player, int64_t taskId) {
   player.Tap("common_input_dialog/okButton");
   player.WaitFor("=庭をリロードします", 60);
   player.Tap("common_dialog/okButton");
-  // The menu goes with the notice, before the garden the tasks opened takes a tap.
+  // The menu goes once the garden has caught up, before the garden that the tasks opened takes a tap.
   player.WaitUntilGone("test_dialog/panelContent");
   player.Advance(3);
 }

@@ -62,6 +62,10 @@ int64_t NonNegative(int64_t value) {
 }
 
 Observable<Unit> SkipTasksOrFail() {
+  // The menu that the skip was chosen in goes once the garden has caught up, so that what the tasks opened is in front
+  // and takes the next tap.
+  const std::weak_ptr<DialogBaseCore> menu =
+      UIManager::IsCurrentDialog("TestDialogUIScript") ? UIManager::CurrentDialog() : nullptr;
   const std::string typed =
       (co_await Ask("タスクスキップ", "指定したIDまでのタスクを全て完了します\nタスクIDを入力してください")).input;
   const int64_t taskId = RequireLong(typed);
@@ -73,9 +77,6 @@ Observable<Unit> SkipTasksOrFail() {
   }
   co_await APIConnection::DevelopStageSkip(taskId);
   co_await CommonDialogFactory::CreateWithTitleAndContent("タスクスキップ完了", "庭をリロードします");
-  // The menu goes with the notice, so that the garden that the tasks opened is in front, and a tap lands in it only
-  // when it is meant for it.
-  co_await UIManager::CloseDialogObservable();
   // A tutorial that was playing may wait for a task that is done now, or point at one far ahead: it ends, and the
   // garden takes it up again as after a restart, from the tasks now done.
   const bool wasPlayingTutorial = TutorialManager::isPlayingTutorial();
@@ -88,6 +89,7 @@ Observable<Unit> SkipTasksOrFail() {
     GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
     GardenManager::SetIsNeedCheckTriggerTutorial(true);
   }
+  if (const std::shared_ptr<DialogBaseCore> shown = menu.lock()) UIManager::CloseDialog(*shown);
   co_return {};
 }
 
