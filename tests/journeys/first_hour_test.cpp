@@ -26,9 +26,9 @@ void SkipTasks(Player& player, int64_t taskId) {
   player.Tap("common_input_dialog/okButton");
   player.WaitFor("=庭をリロードします", 60);
   player.Tap("common_dialog/okButton");
-  player.Advance(3);
-  player.Tap("test_dialog/closeButton");
+  // The menu goes once the garden has caught up, before the garden that the tasks opened takes a tap.
   player.WaitUntilGone("test_dialog/panelContent");
+  player.Advance(3);
 }
 
 // From the title through the form into the garden, where the first-crop tutorial greets; there, before any of its steps

@@ -91,8 +91,8 @@ std::string GetString(std::string_view key, std::span<const FormatArg> parameter
 }
 
 void ReadAhead() {
-  InAppLanguage language = LanguageUtil::GetInAppLanguage();
-  if (language == InAppLanguage::None) language = LanguageUtil::GetFirstStartLanguage();
+  // No user data is held yet, so the title will speak its temporary language.
+  const InAppLanguage language = LanguageUtil::GetTitleLanguage();
   ahead = Ahead{language, std::async(std::launch::async, ReadBuiltInTable, language, Platform::ContentFolder())};
 }
 
