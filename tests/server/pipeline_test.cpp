@@ -141,7 +141,7 @@ TEST_F(Pipeline, AStalledRequestTimesOutAndSoDoesTheOneBehindIt) {
   Fetch();
   for (int frame = 0; frame < 2001; ++frame) Scheduler::Advance(0.02);
   Finish(stalled);
-  EXPECT_THAT(events, ElementsAre("API waiter timed out: 30019", Text("[NETWORK_ERROR_TITLE]"), "answer"));
+  EXPECT_THAT(events, ElementsAre("API waiter timed out: 30020", Text("[NETWORK_ERROR_TITLE]"), "answer"));
 }
 
 // The first sending may have been applied, so the resend after a new session names the same call; another
