@@ -664,7 +664,7 @@ TEST(FirstHour, TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartnerInEnglish) 
 
 TEST(FirstHour, TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartnerInJapanese) {
   TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartner(
-      {"ja", "", "~ここの畑はふたりのもの", "~橋をわたってこの芝生へ", "~橋をわたってハートの芝生へ"});
+      {"ja", "", "~ここの畑はふたりのもの", "~橋をわたってこの芝生へ", "~橋をわたって、ハートの芝生で会おう"});
 }
 
 TEST(FirstHour, TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartnerInKorean) {
