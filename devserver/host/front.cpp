@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,7 @@ struct Connection {
   std::string address;
   Phase phase = Phase::Greeting;
   Clock::time_point deadline;
+  Clock::time_point phaseStart;
   // Since when it has waited for its current request; the oldest is the first to make room.
   Clock::time_point waitingSince;
   std::string in;
@@ -172,16 +174,17 @@ struct Finished {
 
 class Front {
  public:
-  Front(int listener, SSL_CTX& context, const FrontLimits& limits, RequestHandler handle)
+  // `limits` are this front's share.
+  Front(int listener, SSL_CTX& context, const FrontLimits& limits, const RequestHandler& handle, Workers& workers)
       : _listener(listener),
         _context(context),
         _limits(limits),
-        _handle(std::move(handle)),
+        _handle(handle),
         _poll(epoll_create1(EPOLL_CLOEXEC)),
         _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-        _workers(limits.workers, kWorkerIdleLife) {
-    MakeNonBlocking(_listener);
-    Watch(_listener, EPOLLIN, kListenerKey);
+        _workers(workers) {
+    // Each new connection wakes one front only.
+    Watch(_listener, EPOLLIN | EPOLLEXCLUSIVE, kListenerKey);
     Watch(_wake, EPOLLIN, kWakeKey);
   }
 
@@ -378,6 +381,7 @@ class Front {
       if (!ParseHead(connection, std::string_view(connection.in).substr(0, end))) return false;
       connection.in.erase(0, end + kHeaderEnd.size());
     }
+    if (connection.phase == Phase::Body) connection.deadline = MovingDeadline(connection, connection.in.size());
     if (connection.phase == Phase::Body && connection.in.size() >= connection.bodyLength) {
       connection.request->body = connection.in.substr(0, connection.bodyLength);
       connection.in.erase(0, connection.bodyLength);
@@ -386,6 +390,12 @@ class Front {
       return false;
     }
     return true;
+  }
+
+  // A body or an answer that has moved at the floor rate since the headers' time was over may go on.
+  Clock::time_point MovingDeadline(const Connection& connection, size_t bytesMoved) const {
+    return connection.phaseStart + _limits.headerLife +
+           std::chrono::milliseconds(bytesMoved * 1000 / _limits.floorBytesPerSecond);
   }
 
   // False if the connection was answered at once.
@@ -486,8 +496,8 @@ class Front {
     connection.phase = Phase::Writing;
     connection.out = std::move(out);
     connection.written = 0;
-    connection.deadline =
-        Clock::now() + _limits.headerLife + std::chrono::seconds(connection.out.size() / _limits.floorBytesPerSecond);
+    connection.phaseStart = Clock::now();
+    connection.deadline = connection.phaseStart + _limits.headerLife;
     Write(connection);
   }
 
@@ -501,6 +511,7 @@ class Front {
         return;
       }
       connection.written += static_cast<size_t>(result);
+      connection.deadline = MovingDeadline(connection, connection.written);
     }
     if (connection.closesAfterAnswer) {
       SSL_shutdown(connection.tls);
@@ -515,7 +526,7 @@ class Front {
   const int _listener;
   SSL_CTX& _context;
   const FrontLimits _limits;
-  const RequestHandler _handle;
+  const RequestHandler& _handle;
   const int _poll;
   const int _wake;
   std::unordered_map<uint64_t, std::unique_ptr<Connection>> _connections;
@@ -525,15 +536,32 @@ class Front {
   Clock::time_point _lastSweep;
   std::mutex _finishedMutex;
   std::vector<Finished> _finished;
-  // Last, so that it ends, and its workers with it, before what they use.
-  Workers _workers;
+  Workers& _workers;
 };
+
+// Each front takes a share of the connections, so that the secure greetings and the encryption of many are spread
+// over several cores.
+constexpr size_t kFronts = 4;
+
+FrontLimits ShareOf(FrontLimits limits) {
+  limits.connectionsPerAddress = std::max<size_t>(1, limits.connectionsPerAddress / kFronts);
+  limits.connections = std::max<size_t>(1, limits.connections / kFronts);
+  limits.bufferedBodyBytes = std::max(limits.maxBodyBytes, limits.bufferedBodyBytes / kFronts);
+  return limits;
+}
 
 }  // namespace
 
 void ServeConnections(int listener, ssl_ctx_st& context, const FrontLimits& limits, RequestHandler handle) {
-  Front front(listener, context, limits, std::move(handle));
-  front.Run();
+  MakeNonBlocking(listener);
+  Workers workers(limits.workers, kWorkerIdleLife);
+  const FrontLimits share = ShareOf(limits);
+  std::vector<std::unique_ptr<Front>> fronts;
+  for (size_t i = 0; i < kFronts; ++i)
+    fronts.push_back(std::make_unique<Front>(listener, context, share, handle, workers));
+  std::vector<std::thread> others;
+  for (size_t i = 1; i < kFronts; ++i) others.emplace_back([&front = *fronts[i]] { front.Run(); });
+  fronts.front()->Run();
 }
 
 }  // namespace velmora::devserver

@@ -1,5 +1,5 @@
-// The server's front: one thread takes the connections, their secure greetings and their requests as the bytes come,
-// and hands only whole requests to a bounded set of workers. A connection that idles or crawls costs a socket and its
+// The server's front: a few threads take the connections, their secure greetings and their requests as the bytes come,
+// and hand only whole requests to a bounded set of workers. A connection that idles or crawls costs a socket and its
 // bytes, never a worker, so the players' calls are answered however many such connections there are.
 #pragma once
 
