@@ -430,8 +430,8 @@ class Front {
     connection.bodyLength = static_cast<size_t>(*length);
     _bufferedBodyBytes += connection.bodyLength;
     connection.phase = Phase::Body;
-    connection.deadline =
-        Clock::now() + _limits.headerLife + std::chrono::seconds(connection.bodyLength / _limits.floorBytesPerSecond);
+    connection.phaseStart = Clock::now();
+    connection.deadline = connection.phaseStart + _limits.headerLife;
     connection.request = std::move(request);
     return true;
   }
