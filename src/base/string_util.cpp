@@ -4,6 +4,8 @@
 #include <span>
 #include <stdexcept>
 
+#include <unicode/uchar.h>
+
 #include "base/strings.h"
 
 namespace velmora::StringUtil {
@@ -37,6 +39,21 @@ constexpr CodeRange kInvisibleCharacters[] = {
     {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
     {0x200B, 0x200D}, {0x2060, 0x206F}, {0x2800, 0x2800},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
     {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0x1D173, 0x1D17A}, {0xE0000, 0xE007F}, {0xE0100, 0xE01EF}};
+// A mark is drawn on the character before it; format controls, separators and unassigned codes draw nothing at all.
+constexpr UCharCategory kDrawingNothingAlone[] = {U_NON_SPACING_MARK, U_ENCLOSING_MARK,      U_COMBINING_SPACING_MARK,
+                                                  U_FORMAT_CHAR,      U_CONTROL_CHAR,        U_SPACE_SEPARATOR,
+                                                  U_LINE_SEPARATOR,   U_PARAGRAPH_SEPARATOR, U_UNASSIGNED};
+
+bool IsNoncharacter(char32_t code) {
+  return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_NONCHARACTER_CODE_POINT);
+}
+
+bool DrawsOnItsOwn(char32_t code) {
+  const auto category = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(code)));
+  return std::ranges::find(kDrawingNothingAlone, category) == std::end(kDrawingNothingAlone) &&
+         !IsInAny(kInvisibleCharacters, code);
+}
+
 bool IsMailboxCharacter(char c) { return IsHostCharacter(c) || c == '_' || c == '%' || c == '+'; }
 
 bool ConsistsOf(std::string_view text, bool (*isAllowed)(char)) {
@@ -120,10 +137,9 @@ bool ValidatePassword(std::string_view password) {
 bool IsShowableName(std::string_view name) {
   if (!IsValidUtf8(name)) return false;
   const std::u32string codes = ToCodePoints(name);
-  if (std::ranges::any_of(codes, [](char32_t code) { return IsInAny(kHidingCharacters, code); })) return false;
-  return std::ranges::any_of(codes, [](char32_t code) {
-    return !IsInAny(kInvisibleCharacters, code) && !IsBlank(FromCodePoints(std::u32string_view(&code, 1)));
-  });
+  const auto hides = [](char32_t code) { return IsInAny(kHidingCharacters, code) || IsNoncharacter(code); };
+  if (std::ranges::any_of(codes, hides)) return false;
+  return std::ranges::any_of(codes, DrawsOnItsOwn);
 }
 
 std::string GetTimeText(DateTime date) { return date.ToString("H:mm"); }

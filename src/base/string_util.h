@@ -28,7 +28,8 @@ bool ValidateMailAddress(std::string_view mail);
 bool ValidatePassword(std::string_view password);
 inline bool CanChangeUserName(std::string_view beforeName) { return beforeName.empty(); }
 // Whether a name shows as it is written, the same to everyone who reads it: no control character (NUL and line breaks
-// among them), no mark that turns the direction of the text around it, and not only invisible characters.
+// among them), no mark that turns the direction of the text around it, no noncharacter, and not only characters that
+// draw nothing of their own (marks, format controls, fillers).
 bool IsShowableName(std::string_view name);
 
 std::string GetTimeText(DateTime date);                       // 9:05
