@@ -212,6 +212,8 @@ PairOfferApiResponse Offer(Call& call, const PairOfferApiRequest& request) {
        .message = request.message,
        .offeredAt = QenEnv::Now()});
   Notify(target, NotificationNoticeEventType::PairOffered, player.id());
+  // In the server's own name: a stranger's word does not make a game fetch.
+  TellToFetch(target, player);
   return {.restMatchingCardNum = CountOf(player, PropertyItem(PropertyType::MatchingCard, 1))};
 }
 
@@ -273,7 +275,7 @@ void Accept(Call& call, const PairAcceptApiRequest& request) {
     sender.All<PendingPairOffer>().Remove(crossed->id);
   Notify(sender, NotificationNoticeEventType::PairAccepted, player.id());
   // The sender's app learns of it now, not at its next call.
-  SendRealtime(sender, {.userId = player.id(), .type = MQMessageType::UpdateUserData});
+  TellToFetch(sender, player);
 }
 
 void Deny(Call& call, const PairDenyApiRequest& request) {

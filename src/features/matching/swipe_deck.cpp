@@ -8,7 +8,6 @@
 #include "features/matching/matching_availability.h"
 #include "features/shop/open_shop.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "garden/scene/garden_mq_publisher.h"
 #include "master/constants/user.h"
 #include "platform/app.h"
 #include "rules/item.h"
@@ -211,8 +210,7 @@ Observable<Unit> MatchingSendPairOfferDialogBase::Offer(UserDataInfo profile, bo
   co_await APIConnection::PairOffer(targetId, "", reload, isPairOfferSuper);
   Log(Format("フレンド申請 id:{0}", targetId));
   PropertyManager::Sync(0);
-  GardenMQPublisher::SendMessage(targetId,
-                                 {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateUserData});
+  // The server tells the candidate's game of the offer, in its own name.
   AddOfferLog(profile);
   co_return {};
 }

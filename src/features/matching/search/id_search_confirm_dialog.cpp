@@ -7,8 +7,6 @@
 #include "features/shop/open_shop.h"
 #include "rules/item.h"
 #include "server/api/endpoints/pair.h"
-#include "server/realtime/mq_connection_manager.h"
-#include "server/realtime/mq_names.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/thumbnail_icon_button.h"
@@ -41,10 +39,8 @@ class IdSearchConfirmDialogUIScript
       co_return {};
     }
     const int64_t userId = param().userId;
+    // The server tells the receiver's game of it at once.
     const auto offer = co_await APIConnection::PairOffer(userId, "");
-    // So that the receiver's app shows the offer at once.
-    MQConnectionManager::Publish(MQRoutingKey::Direct(userId),
-                                 {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateUserData});
     if (const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)) {
       MatchingUtil::AddMatchingJudgeLog(*profile, MatchingDialogType::IdSearch, JudgeType::Offer,
                                         offer.restMatchingCardNum, 0);
