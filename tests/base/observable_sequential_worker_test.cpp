@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "tests/support/logged_errors.h"
+
 namespace velmora {
 namespace {
 
@@ -18,6 +20,9 @@ TEST(ObservableSequentialWorker, GoesOnHoweverAJobEnds) {
   };
   const auto takeRunning = [&] { return std::exchange(running, {}); };
 
+  // A job that fails is reported as any error that nothing handles, and the worker goes on.
+  AllowError("Unhandled error: failed");
+  AllowError("Unhandled error: cannot start");
   ObservableSequentialWorker worker;
   worker.AddFirst(job('1'));
   worker.Add(job('2'));

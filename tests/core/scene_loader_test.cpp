@@ -8,6 +8,7 @@
 #include "server/api/hooks.h"
 #include "tests/core/device_test.h"
 #include "tests/support/between_tests.h"
+#include "tests/support/logged_errors.h"
 
 namespace velmora {
 namespace {
@@ -108,6 +109,7 @@ TEST_F(SceneLoaderTest, AFailedChangeClearsTheDownloadsAndLeadsToTheTitle) {
   LocalPrefsUtil::System::HaveTriedFirstDownload.Set(true);
   failingScene = SceneType::Garden;
   steps.clear();
+  AllowError("Error ChangeScene: The scene would not start.");
 
   ChangeTo(SceneType::Garden);
 
@@ -122,6 +124,7 @@ TEST_F(SceneLoaderTest, AFailedChangeClearsTheDownloadsAndLeadsToTheTitle) {
 TEST_F(SceneLoaderTest, ASceneWithoutAControllerFailsLikeAnyOther) {
   ChangeTo(SceneType::Title);
   steps.clear();
+  AllowError("Error ChangeScene: The new scene must have a SceneController");
 
   ChangeTo(SceneType::Splash);
 

@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "platform/app.h"
 #include "tests/core/device_test.h"
+#include "tests/support/logged_errors.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +45,7 @@ TEST_F(Sound, MusicFadesLoopsAndIsNotRestarted) {
   Pass(0.5);
   EXPECT_NEAR(player.Volume(), 0.43, 0.03);
   player.Play(kGardenMusic, 0.1f);
+  AllowError("Unabled to load requested BGM Asset : Sound/BGM/Missing");
   player.Play("Sound/BGM/Missing");
   Pass(1);
   EXPECT_EQ(player.Volume(), 0.8f);

@@ -98,6 +98,7 @@ TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
       {&DebugActionSets::LogOutput, 7, "ログの取得"},
       {&DebugActionSets::LoveHouse, 2, "ラブハウス画面"},
       {&DebugActionSets::Matching, 20, "Matching Dialog Test"},
+      {&DebugActionSets::User, 12, "新規登録"},
   };
   for (const auto& [make, count, first] : sets) {
     const std::unique_ptr<ITestAction> set = make();
@@ -322,7 +323,6 @@ TEST_F(ActionFlows, MadeUpDataOpensTheFeaturesDialogs) {
       {&DebugActionSets::GpRanking, "GPランキングダイアログテスト", "ranking_dialog"},
       {&DebugActionSets::LoginBonus, "デイリーログインボーナステスト", "login_bonus_dialog"},
       {&DebugActionSets::Gps, "GPSマッチングダイアログ", "gps_matching_dialog"},
-      {&DebugActionSets::User, "年齢非公開ダイアログ", "unpublish_age_dialog"},
   };
   for (const auto& [set, key, shown] : cases) {
     Run(set(), key);

@@ -235,6 +235,8 @@ TEST(HackAccount, ABoxsSetIsThatOfItsFirstAvatarPickup) {
 
 // A null member reads as a missing one, and a preset that cannot be read takes no other with it.
 TEST(HackAccount, APresetsNullMembersKeepTheirDefaultsAndABrokenPresetIsLeftAlone) {
+  AllowError("A preset of DebugHackAccountPresetList is left out");
+  AllowError("DebugHackAccountPresetList is not a JSON array");
   const std::vector<SimpleHackAccountOption> presets = HackAccount::PresetsFrom(R"([
     {"presetName": "nulls", "gender": null, "isPairing": null, "newUserName": null, "currentSkipUserTaskId": null,
      "selectedOpenedGachaBoxInfo": {"id": 7, "name": null, "pickupItemList": [{"itemType": 8, "itemId": 9, "num": null}]}},

@@ -52,14 +52,6 @@ TEST(DebugMenuEntries, EntriesReachTheServerTheFeaturesAndTheAppsOwnState) {
   mio.WaitUntilGone("age_verification_dialog/closeButton");
   EXPECT_TRUE(mio.Sees("test_dialog/panelContent"));
 
-  // A dialog that no screen opens on its own: the hide-my-age switch, which the server stores on OK.
-  TapDebugMenuEntry(mio, "ダイアログ", "年齢非公開ダイアログ");
-  mio.Tap("unpublish_age_dialog/unpublishAgeToggle");
-  mio.Tap("unpublish_age_dialog/okButton");
-  mio.WaitFor("~設定を適用しました");
-  mio.Tap("common_dialog/okButton");
-  EXPECT_TRUE(server.UserData(mioId).userOptionSettings.value().enableAgeUnpublishingMode);
-
   // The app's own state: the mines it holds give way to six test mines, and nothing is sent.
   TapDebugMenuEntry(mio, "通知テスト", "採掘ローカルプッシュ通知テスト");
   mio.Advance(0.5);

@@ -1,16 +1,55 @@
 #include "tests/journeys/player.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <set>
 
 #include "base/json.h"
 
 namespace velmora {
+namespace {
+
+// How often a command that waits for its answer looks whether an app has ended.
+constexpr int kWatchMilliseconds = 100;
+constexpr std::string_view kCleanEnd = "ended cleanly";
+
+// The apps that the test has started and not ended itself, by process id.
+std::set<int>& RunningApps() {
+  static std::set<int> apps;
+  return apps;
+}
+
+std::string HowItEnded(const siginfo_t& end) {
+  switch (end.si_code) {
+    case CLD_EXITED:
+      return end.si_status == 0 ? std::string(kCleanEnd) : Format("ended with status {0}", end.si_status);
+    case CLD_KILLED:
+    case CLD_DUMPED: return Format("was killed by signal {0} ({1})", end.si_status, strsignal(end.si_status));
+    default: return Format("stopped with code {0}", end.si_code);
+  }
+}
+
+// Leaves the app that ended for its Player to reap. The one waited on is heard to end on its connection.
+void ThrowIfAnotherAppEnded(int waitedOn, const std::string& command) {
+  for (const int app : RunningApps()) {
+    siginfo_t end{};
+    if (app == waitedOn) continue;
+    if (waitid(P_PID, app, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid == app) {
+      throw std::runtime_error(
+          Format("The app in process {0} {1} while another waited on {2}", app, HowItEnded(end), command));
+    }
+  }
+}
+
+}  // namespace
 
 Player::Player(const DevServer& server, Options options)
     : _command{ExecutableFolder() + "/velmora-driven",
@@ -30,7 +69,9 @@ Player::Player(const DevServer& server, Options options)
 }
 
 Player::~Player() {
-  if (_processId != 0) EXPECT_EQ(Disconnect(), 0) << "The app did not end cleanly";
+  if (_processId == 0) return;
+  const std::string end = Disconnect();
+  EXPECT_EQ(end, kCleanEnd) << "The app did not end cleanly";
 }
 
 void Player::Start() {
@@ -53,11 +94,14 @@ void Player::Start() {
     _exit(127);
   }
   close(ends[1]);
-  _connection = fdopen(ends[0], "r");
+  _connection = ends[0];
+  _unread.clear();
+  RunningApps().insert(_processId);
 }
 
 void Player::Kill() {
   if (_processId == 0) return;
+  RunningApps().erase(_processId);
   kill(_processId, SIGKILL);
   Disconnect();
 }
@@ -67,25 +111,37 @@ void Player::Restart() {
   Start();
 }
 
-// The end of its input ends the app. Returns its status.
-int Player::Disconnect() {
-  std::fclose(std::exchange(_connection, nullptr));
-  int status = 0;
-  waitpid(std::exchange(_processId, 0), &status, 0);
-  return status;
+// The end of its input ends the app.
+std::string Player::Disconnect() {
+  RunningApps().erase(_processId);
+  close(std::exchange(_connection, -1));
+  siginfo_t end{};
+  if (waitid(P_PID, std::exchange(_processId, 0), &end, WEXITED) != 0) return std::strerror(errno);
+  return HowItEnded(end);
 }
 
 JsonValue Player::Send(const JsonValue& command) {
-  if (!_connection) throw std::logic_error("The app is not running");
+  if (_connection < 0) throw std::logic_error("The app is not running");
   const std::string line = ToJson(command) + "\n";
-  send(fileno(_connection), line.data(), line.size(), MSG_NOSIGNAL);
+  send(_connection, line.data(), line.size(), MSG_NOSIGNAL);
 
-  std::string answer;
-  for (int character = std::fgetc(_connection); character != '\n'; character = std::fgetc(_connection)) {
-    if (character == EOF) throw std::runtime_error(Format("The app ended with status {0} on {1}", Disconnect(), line));
-    answer += static_cast<char>(character);
-  }
+  size_t end = 0;
+  while ((end = _unread.find('\n')) == std::string::npos) ReadMore(line);
+  const std::string answer = _unread.substr(0, end);
+  _unread.erase(0, end + 1);
   return FromJson<JsonValue>(answer);
+}
+
+void Player::ReadMore(const std::string& command) {
+  pollfd connection{.fd = _connection, .events = POLLIN, .revents = 0};
+  for (int ready = 0; ready <= 0; ready = poll(&connection, 1, kWatchMilliseconds)) {
+    if (ready < 0 && errno != EINTR) throw std::runtime_error(Format("Cannot hear the app: {0}", std::strerror(errno)));
+    ThrowIfAnotherAppEnded(_processId, command);
+  }
+  char buffer[4096];
+  const ssize_t size = read(_connection, buffer, sizeof buffer);
+  if (size <= 0) throw std::runtime_error(Format("The app {0} on {1}", Disconnect(), command));
+  _unread.append(buffer, static_cast<size_t>(size));
 }
 
 void Player::SaveSettings() { Do("save"); }

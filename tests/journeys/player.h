@@ -1,7 +1,6 @@
 // A whole app in a process of its own, with a profile of its own, played through the driver.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,8 @@ class Player : public Screen {
   Player(const DevServer& server, Options options);
   // Fails the test unless the app ends cleanly, with no sanitizer report.
   ~Player() override;
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
 
   // As the system would: at once, with no chance to save.
   void Kill();
@@ -42,16 +43,23 @@ class Player : public Screen {
   };
   Gardens ShownGardens();
   const std::string& profileFolder() const { return _profile.path(); }
+  // 0 while the app is not running.
+  int processId() const { return _processId; }
 
  private:
+  // A command that waits for one app throws at once when any app of the test has ended without being told to, saying
+  // how it ended: a journey whose partner's app was killed would otherwise wait on in vain.
   JsonValue Send(const JsonValue& command) override;
-  int Disconnect();
+  void ReadMore(const std::string& command);
+  // Closes the app's input, which ends it, and says how it ended.
+  std::string Disconnect();
 
   TemporaryFolder _profile;
   std::vector<std::string> _command;
   std::vector<std::string> _environment;
   int _processId = 0;
-  FILE* _connection = nullptr;
+  int _connection = -1;
+  std::string _unread;
 };
 
 }  // namespace velmora

@@ -24,7 +24,7 @@ int CountNamed(std::string (*name)(Enum)) {
 TEST(Enumerations, EveryDisplayNameHasAShippedText) {
   const std::string folder = ExecutableFolder() + "/../content/served/text/";
   const std::string texts = ReadFile(folder + ListFiles(folder).at(0));
-  SetLogSink([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
+  const LogSink before = SetLogSink([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
   SetTextLookup([&](std::string_view key) {
     EXPECT_NE(texts.find(key), texts.npos) << key;
     return std::string(key);
@@ -41,6 +41,7 @@ TEST(Enumerations, EveryDisplayNameHasAShippedText) {
   EXPECT_EQ(CountNamed(InAppLanguageExtends::Name), 5);
   EXPECT_EQ(CountNamed(QualityTypeExtends::Name), 6);
   EXPECT_EQ(Name(PropertyType::Clover), "[PROPERTY_TYPE_NAME_CLOVER]");
+  SetLogSink(before);
 }
 
 TEST(Enumerations, DropsAndEmblemsMapBothWays) {

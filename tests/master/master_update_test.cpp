@@ -15,6 +15,7 @@
 #include "master/local_catalog.h"
 #include "master/tables/farm.h"
 #include "master/tables/task.h"
+#include "tests/support/logged_errors.h"
 
 namespace velmora {
 namespace {
@@ -40,12 +41,17 @@ std::string Outcome(const Observable<Unit>& flow) {
 class MasterUpdate : public testing::Test {
  protected:
   MasterUpdate() {
-    SetLogSink([](LogLevel, std::string_view) {});
+    // What an update says on its way is of no interest here; an error still reaches the sink before.
+    _before = SetLogSink([this](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) _before(level, line);
+    });
     MasterRecord::SetAssetsFolder(_assets);
     Publish("crop", TableOf(R"({"id": 1, "name": "Turnip"})"));
     Publish("seed", TableOf(R"({"id": 2})"));
     Publish("task", TableOf(R"({"id": 3})"));
   }
+
+  ~MasterUpdate() override { SetLogSink(_before); }
 
   ContentAssetCatalogEntry& Publish(const std::string& table, const std::string& bytes) {
     const std::string file = table + ".acp";
@@ -71,6 +77,7 @@ class MasterUpdate : public testing::Test {
 
   TemporaryFolder _profile;
   const std::string _assets = _profile.path() + "/Assets";
+  LogSink _before;
   ContentAssetCatalog _catalog;
   std::map<std::string, std::string> _served;
   std::vector<std::string> _fetched;
@@ -96,6 +103,8 @@ TEST_F(MasterUpdate, FetchesOnlyWhatChangedAndRemovesWhatWasDropped) {
 }
 
 TEST_F(MasterUpdate, ADownloadThatIsNotWhatWasPromisedClearsTheFolder) {
+  AllowError("Invalid hash. fileName: crop.acp");
+  AllowError("empty file. fileName: crop.acp");
   const std::function<void()> faults[] = {
       [this] { Publish("crop", TableOf("")).hash = Md5Hex("something else"); },
       [this] { Publish("crop", ""); },
@@ -155,6 +164,7 @@ TEST_F(MasterUpdate, ABrokenCatalogueFailsTheCheckButNotTheNext) {
 }
 
 TEST_F(MasterUpdate, ABrokenTableFailsItsBatchAndIsFetchedAgain) {
+  AllowError("/master/task.acp: ");
   ASSERT_EQ(Check(), kSucceeded);
   const std::string good = _served["task.acp"];
   for (const std::string& broken :

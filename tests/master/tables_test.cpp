@@ -12,12 +12,13 @@ namespace velmora {
 namespace {
 
 TEST(Tables, EachHasItsOwnPathAndListsAllItsColumns) {
-  SetLogSink([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
+  const LogSink before = SetLogSink([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
   std::set<std::string_view> paths;
   AllTables::ForEach([&]<class Row> {
     EXPECT_TRUE(paths.insert(Row::kEntry.path).second) << Row::kEntry.path;
     EXPECT_NE(TypeOf<Row>().FindField("id"), nullptr);
   });
+  SetLogSink(before);
 }
 
 TEST(Tables, LookupsKeepFileOrder) {

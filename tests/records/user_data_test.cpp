@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "server/records/user/contest.h"
 #include "server/records/user/system.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
@@ -24,6 +25,7 @@ TEST(UserData, AViewNeedsItsListsThoughTheyMayBeEmpty) {
 }
 
 TEST(UserData, AgeTurnsOnTheBirthday) {
+  UseShippedMaster();
   const std::tuple<DateTime, DateTime, int> cases[] = {
       {DateTime(1901, 1, 1), DateTime(2018, 5, 10), 0},
       {DateTime(2000, 2, 29), DateTime(2018, 2, 27, 23, 59), 17},

@@ -19,9 +19,12 @@ namespace velmora {
 using namespace std::chrono_literals;
 
 ClientTest::ClientTest() {
-  SetLogSink([this](LogLevel, std::string_view line) {
-    const std::scoped_lock lock(_logMutex);
-    _logged.append(line).append("\n");
+  _before = SetLogSink([this](LogLevel level, std::string_view line) {
+    {
+      const std::scoped_lock lock(_logMutex);
+      _logged.append(line).append("\n");
+    }
+    if (level == LogLevel::Error && _before) _before(level, line);
   });
   Platform::Start(Platform::Display::Offscreen);
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
@@ -33,7 +36,7 @@ ClientTest::~ClientTest() {
   EXPECT_FALSE(loadingView.IsHeld());
   MQConnectionManager::Close();
   Platform::Stop();
-  SetLogSink([](LogLevel, std::string_view) {});
+  SetLogSink(_before);
 }
 
 void ClientTest::UseSettings(Settings settings) {

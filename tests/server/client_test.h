@@ -5,10 +5,12 @@
 
 #include "base/files.h"
 #include "base/hold.h"
+#include "base/log.h"
 #include "base/observable.h"
 #include "context/settings.h"
 #include "platform/net/http.h"
 #include "tests/server/scripted_server.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/temporary_profile.h"
 
 namespace velmora {
@@ -46,6 +48,7 @@ class ClientTest : public testing::Test {
 
   mutable std::mutex _logMutex;
   std::string _logged;
+  LogSink _before;
 };
 
 // A known installation with a session, whose server is scripted.

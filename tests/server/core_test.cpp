@@ -79,6 +79,7 @@ TEST_F(Core, FetchesAnotherUserOnlyWhenTheCacheHoldsTooLittle) {
 TEST_F(Core, TheClientLogCollectsErrorsAndSurvivesACutLine) {
   AppendToFile(profile.path() + "/log/client-log.txt", R"({"time": "cut sh)");
   VelmoraLogger::Install();
+  AllowError("broken");
   LogWarning("not collected");
   LogError("broken");
   VelmoraLogger::AddUserActivityLog(VibrationChangeLog{});
@@ -92,6 +93,7 @@ TEST_F(Core, TheClientLogCollectsErrorsAndSurvivesACutLine) {
 }
 
 TEST_F(Core, AStoredServerChoiceKeepsItsPasswordSecretAndReachesDiscovery) {
+  AllowError(R"(PravelINI Parse Error: an entry lacks "url")");
   INIData ini;
   ASSERT_TRUE(ini.isParsed);
   EXPECT_FALSE(ini.Parse(R"({"api": [{"name": "no address"}]})"));
@@ -118,6 +120,8 @@ TEST_F(Core, TheShippedConfigurationLeavesNothingEmpty) {
 }
 
 TEST_F(Core, UnhandledErrorsAreReportedTenTimesAtMostAndNeverTwiceInARow) {
+  AllowError("Unhandled error: ");
+  AllowError("the app's own line");
   Settings settings = AppSettings();
   settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
   SetAppSettings(settings);

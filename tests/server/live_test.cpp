@@ -116,6 +116,7 @@ TEST_F(Live, MessagesTravelInOrderAndOnlyToTheSignedInUser) {
 }
 
 TEST_F(Live, ALostBrokerCostsOnlyTheMessagesAndTheNextPublishReconnects) {
+  AllowError("MQConnection error: connection is disconnected.");
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   SignIn(server);

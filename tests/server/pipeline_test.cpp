@@ -81,6 +81,8 @@ TEST_F(Pipeline, SendsOneRequestAtATimeWithTheExactHeaders) {
 }
 
 TEST_F(Pipeline, EachFailureHasItsOutcome) {
+  AllowError("Error Json Decoding");
+  AllowError("【API_ERROR】");
   const std::string notice = Text("[NOTICE]");
   const std::string network = Text("[NETWORK_ERROR_TITLE]");
   const std::string generic = Text("[API_ERROR_CODE]", 2);
@@ -141,7 +143,7 @@ TEST_F(Pipeline, AStalledRequestTimesOutAndSoDoesTheOneBehindIt) {
   Fetch();
   for (int frame = 0; frame < 2001; ++frame) Scheduler::Advance(0.02);
   Finish(stalled);
-  EXPECT_THAT(events, ElementsAre("API waiter timed out: 30019", Text("[NETWORK_ERROR_TITLE]"), "answer"));
+  EXPECT_THAT(events, ElementsAre("API waiter timed out: 30020", Text("[NETWORK_ERROR_TITLE]"), "answer"));
 }
 
 // The first sending may have been applied, so the resend after a new session names the same call; another
@@ -179,6 +181,7 @@ TEST_F(Pipeline, ACallCutOffBeforeItsAnswerGoesOnceMoreUnderItsIdAndThenFails) {
   EXPECT_NE(RequestIdOf(requests[0]), RequestIdOf(requests[1]));
 
   for (int cut = 0; cut < 2; ++cut) server.Expect(kFetch, {.kind = Reply::Kind::Drop});
+  AllowError("Unknown error");  // What the network library says of a connection cut twice.
   Finish(Fetch());
   EXPECT_THAT(TakeEvents(), ElementsAre(Text("[NETWORK_ERROR]"), "title"));
   EXPECT_THAT(server.TakePaths(), ElementsAre(kFetch, kFetch, kFetch, kFetch, kFetch));
@@ -263,6 +266,7 @@ TEST_F(Pipeline, AnInvalidLoginForgetsTheInstallationAndItsGarden) {
 }
 
 TEST_F(Pipeline, KeepsSecretsOutOfTheLog) {
+  AllowError("Error Json Decoding[status: incomplete JSON]");
   ApplicationContext::SetAndSaveCurrentUserGardenId(5);
   server.Expect(kSession, Success(R"({"sessionToken": "secret"})", "secret"));
   server.Expect(kFetch, {R"({"onetimeToken": "secret", "status": )"});

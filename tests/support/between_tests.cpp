@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "rules/rules_hooks.h"
+
 namespace velmora {
 namespace {
 
@@ -31,4 +33,10 @@ bool ResetBeforeEachTest(std::function<void()> reset) {
   return true;
 }
 
+namespace {
+
+// The game's own tables are put back by game_state.cpp, in the programs that hold the game.
+[[maybe_unused]] const bool kResetRules = ResetBeforeEachTest([] { RulesHooks() = {}; });
+
+}  // namespace
 }  // namespace velmora

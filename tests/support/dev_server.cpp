@@ -9,6 +9,7 @@
 #include "server/records/endpoints/login.h"
 #include "server/records/endpoints/tutorial.h"
 #include "tests/support/broker.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
@@ -37,7 +38,9 @@ DevServer::DevServer(Options options) : _options(std::move(options)) {
   Start();
   _options.clock.reset();  // A restart finds the clock where it was.
   // Starting just after the date switch keeps a test's hours of play inside one game day, whatever the hour it runs
-  // at; a test that wants the switch moves the clock over it itself.
+  // at; a test that wants the switch moves the clock over it itself. The hour of the switch is a constant of the
+  // content, which the test reads from the shipped pack unless it has chosen its own.
+  if (MasterRecord::AssetsFolder().empty()) UseShippedMaster();
   const DateTime now = Now();
   MoveClock(DateTimeExtends::GetStartOfNextDay(now).AddHours(1) - now);
 }

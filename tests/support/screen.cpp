@@ -12,8 +12,7 @@ JsonValue Screen::Do(const std::string& command, std::vector<JsonValue::Member> 
   arguments.push_back({"do", command});
   const JsonValue answer = Send(JsonValue::Object(std::move(arguments)));
   for (const JsonValue& problem : answer["problems"].items()) {
-    const auto isAllowed = [&](const std::string& part) { return Contains(problem.AsString(), part); };
-    if (std::ranges::none_of(_allowedErrors, isAllowed)) ADD_FAILURE() << problem.AsString();
+    if (!IsErrorAllowed(problem.AsString())) ADD_FAILURE() << problem.AsString();
   }
   if (const JsonValue* error = answer.Find("error")) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

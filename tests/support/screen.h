@@ -10,6 +10,7 @@
 
 #include "base/json_value.h"
 #include "platform/automation.h"
+#include "tests/support/logged_errors.h"
 
 namespace velmora {
 
@@ -51,16 +52,13 @@ class Screen {
   // Saves build/shots/<name>.png.
   void Shot(const std::string& name);
 
-  // Any other error that the app logs fails the test.
-  void AllowError(std::string part) { _allowedErrors.push_back(std::move(part)); }
+  // Any other error that the app logs fails the test (tests/support/logged_errors.h).
+  void AllowError(std::string part) { velmora::AllowError(std::move(part)); }
 
   JsonValue Do(const std::string& command, std::vector<JsonValue::Member> arguments = {});
 
  protected:
   virtual JsonValue Send(const JsonValue& command) = 0;
-
- private:
-  std::vector<std::string> _allowedErrors;
 };
 
 }  // namespace velmora

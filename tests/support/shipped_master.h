@@ -13,6 +13,9 @@ namespace velmora {
 
 inline std::string ResolvedShippedMaster() {
   const std::string served = ExecutableFolder() + "/../content";
+  // The hour at which a day begins is one of the served constants.
+  MasterRecord::SetAssetsFolder(served + "/served");
+  ConstManager::ClearCache();
   const DateTime today = DateTimeExtends::GetStartOfDay(DateTime::SystemUtcNow() + QenEnv::kUtcOffset);
   // One folder a day, shared by the test programs; each file is written whole, so that they may race.
   const std::string resolved = Format("{0}/resolved/{1}", served, today.ToString("yyyyMMdd"));

@@ -14,7 +14,6 @@
 #include "features/gacha/trade_item_dialog.h"
 #include "features/present/present_history_box_dialog.h"
 #include "features/settings/option_settings_box_dialog.h"
-#include "features/settings/unpublish_age_dialog.h"
 #include "features/shop/buy_item_dialog.h"
 #include "master/enums/user_extends.h"
 #include "master/master_record.h"
@@ -23,7 +22,6 @@
 #include "platform/device/device_info.h"
 #include "rules/item.h"
 #include "server/api/endpoints/develop.h"
-#include "server/api/endpoints/settings.h"
 #include "server/api/endpoints/tutorial.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/common_input_dialog.h"
@@ -137,7 +135,7 @@ void SelectTicket() {
   detail.requiredItem = {.itemType = ItemType::GachaTicket, .num = 3};
   SelectGachaTicketDialogFactory::Create({.gachaBox = {.name = "ブランドガチャ テスト"},
                                           .gachaBoxDetail = detail,
-                                          .userGachaTicketList = SampleTickets(QenEnv::Now())})
+                                          .userGachaTicketList = SampleTickets(Device::LocalNow())})
       .Subscribe();
 }
 
@@ -212,16 +210,6 @@ Observable<Unit> OpenSettingsBox() {
   co_return {};
 }
 
-// The hide-my-age switch on its own, stored as the matching settings store it.
-Observable<Unit> EditAgeUnpublishing() {
-  const std::optional<UserOptionSettingsInfo>& current = ApplicationContext::UserData().userOptionSettings;
-  const UnpublishAgeDialogResponse answer =
-      co_await UnpublishAgeDialogFactory::Create({.userOptionSettings = current.value_or(UserOptionSettingsInfo{})});
-  co_await APIConnection::OptionSettingsUpdate(answer.userOptionSettings);
-  co_await CommonDialogFactory::CreateInformation("設定を適用しました");
-  co_return {};
-}
-
 Observable<Unit> SetDaySwitchReference() {
   const std::string input = co_await AskFor("時差（分）入力", "サーバー時刻との時差を分単位で入力してください", "");
   const std::optional<int> minutes = ParseInt(input);
@@ -250,7 +238,6 @@ EntryList Entries() {
       MakeEntry(Debug, "国設定ダイアログ", &OpenCountries),
       MakeEntry(Dialog, "プレゼント履歴ダイアログ", &OpenPresentHistory),
       MakeEntry(Dialog, "設定画面", [] { OpenSettingsBox().Subscribe(); }),
-      MakeEntry(Dialog, "年齢非公開ダイアログ", [] { EditAgeUnpublishing().Subscribe(); }),
       MakeEntry(Debug, "カレンダー基準時刻設定", [] { SetDaySwitchReference().Subscribe(); }),
   };
 }

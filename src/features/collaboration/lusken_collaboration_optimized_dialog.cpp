@@ -52,7 +52,7 @@ class LuskenCollaborationOptimizedDialogUIScript
     luskenCollaboration = param().luskenCollaboration;
     userLuskenCollaboration = param().userLuskenCollaboration;
     _titleText.SetText(luskenCollaboration ? luskenCollaboration->title() : std::string());
-    harvestBasket = UIManager::CreateContent<HarvestBasketItem>();
+    harvestBasket = UIManager::CreateContent<HarvestBasketItem>(UIManager::DialogParent());
     expireDateTime = LocalPrefsUtil::Lusken::ExpireDateTime.Get();
 
     const bool isRegistered = userLuskenCollaboration.has_value();

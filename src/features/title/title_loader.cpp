@@ -1,5 +1,6 @@
 #include "features/title/title_loader.h"
 
+#include "base/files.h"
 #include "base/log.h"
 #include "context/application_context.h"
 #include "context/locale/language_util.h"
@@ -20,6 +21,7 @@
 #include "features/title/sign_in.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
+#include "master/tables/system.h"
 #include "platform/app.h"
 #include "platform/device/device_info.h"
 #include "platform/device/measurement.h"
@@ -38,6 +40,9 @@
 
 namespace velmora {
 namespace {
+
+// Before the first download the device holds no master: no book is loaded, and there is no constant to read.
+bool HoldsMaster() { return FileExists(Format("{0}/{1}.acp", MasterRecord::AssetsFolder(), ConstMB::kEntry.path)); }
 
 void ChooseLanguage() {
   if (AgeVerificationUtil::IsJapaneseVersion() || LanguageUtil::GetTempInAppLanguage() == InAppLanguage::None) {
@@ -203,7 +208,7 @@ Observable<Unit> TitleLoader::Deactivate() { return Observable<Unit>::Return(); 
 void TitleLoader::OnLoadComplete() {
   if (!ServerConfig::IsProduction()) BuildInfo::StartToErrorMonitoringToChatWork();
   Platform::SetTargetFrameRate(ConfigData::Instance().fpsHigh);
-  if (ConstSettings::IsEnabledClearMasterCacheInTitle() >= 1) MasterRecord::ClearMasterCache();
+  if (HoldsMaster() && ConstSettings::IsEnabledClearMasterCacheInTitle() >= 1) MasterRecord::ClearMasterCache();
   SoundManager::ApplyStoredVolumes();
   ChooseLanguage();
   if ((ServerConfig::IsProduction() || ServerConfig::IsStaging()) && !SocialNetwork::IsInitialized())

@@ -12,9 +12,11 @@ namespace velmora {
 namespace APIConnection {
 namespace {
 
-constexpr float kSendRequestWaitIntervalSeconds = 0.02f;
+constexpr int64_t kSendRequestWaitIntervalMilliseconds = 20;
+constexpr double kSendRequestWaitIntervalSeconds = kSendRequestWaitIntervalMilliseconds / 1000.0;
 
 bool gIsGateTaken = false;
+int64_t gCallGeneration = 0;
 
 struct ServerClock {
   std::mutex mutex;
@@ -28,9 +30,10 @@ ServerClock& Clock() {
 }
 
 bool IsGateFree(int attempt, const std::string& url, double timeOutSeconds) {
-  const double waitedMilliseconds = static_cast<float>(attempt) * kSendRequestWaitIntervalSeconds * 1000.0;
-  if (waitedMilliseconds > timeOutSeconds * 1000) {
-    throw std::runtime_error(Format("API waiter timed out: {0}", static_cast<int64_t>(waitedMilliseconds)));
+  // Whole milliseconds: in single precision, the 1501st attempt of a 30 s time-out would read 30019.
+  const int64_t waitedMilliseconds = attempt * kSendRequestWaitIntervalMilliseconds;
+  if (static_cast<double>(waitedMilliseconds) > timeOutSeconds * 1000) {
+    throw std::runtime_error(Format("API waiter timed out: {0}", waitedMilliseconds));
   }
   if (gIsGateTaken) {
     Log(Format("【Wait】({0})： {1}", attempt, url));
@@ -43,6 +46,10 @@ bool IsGateFree(int attempt, const std::string& url, double timeOutSeconds) {
 }  // namespace
 
 bool IsRunningSendRequest() { return gIsGateTaken; }
+
+int64_t CallGeneration() { return gCallGeneration; }
+
+void AbandonCallsMadeSoFar() { ++gCallGeneration; }
 
 Observable<Unit> WaitSendRequestWillFinish(std::string url, double timeOutSeconds) {
   return Observable<Unit>::Defer([url = std::move(url), timeOutSeconds] {

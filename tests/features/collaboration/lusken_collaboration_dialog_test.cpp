@@ -82,6 +82,17 @@ TEST_F(LuskenCollaborationDialog, AReceiptFliesItsRewardsOnlyOnceTheServerHasPai
   answers->front().refreshUserLuskenCollaborationQuestListAction({Quest(1, true, true)});
   Advance(0.3);
   EXPECT_TRUE(Sees("noListScrollItem"));
+  // The rewards fly into a basket drawn over the dialog, where the player sees them land; what is seen comes in the
+  // order it is drawn.
+  const std::vector<Sighting> seen = Look();
+  const auto drawnAt = [&](std::string_view view, std::string_view name) {
+    return std::ranges::find_if(seen, [&](const Sighting& part) { return part.view == view && part.name == name; }) -
+           seen.begin();
+  };
+  ASSERT_LT(drawnAt("harvest_basket_item", "basketImage"), std::ssize(seen));
+  EXPECT_GT(drawnAt("harvest_basket_item", "basketImage"),
+            drawnAt("lusken_collaboration_optimized_dialog", "dialogFrame"));
+  Shot("lusken_collaboration_reward_flying");
   Tap("lusken_collaboration_optimized_dialog/closeButton");
   Advance(2);
   EXPECT_FALSE(Sees("harvest_basket_item")) << "the basket goes with the dialog";

@@ -82,6 +82,7 @@ struct CapacityManagementCleanUserCollectionEventPointHistoryApiRequest : Capaci
   int64_t collectionEventId = 0;
   int32_t limit = 0;  // For the operator's own use; never sent.
   VELMORA_FIELDS_AFTER(CapacityManagementCleanApiRequest, collectionEventId)
+  VELMORA_UNSENT(limit)
 };
 
 struct CapacityManagementCleanUserFashionContestApiResponse : CapacityManagementCleanApiResponse {};

@@ -1,0 +1,49 @@
+// The pipe between a journey and its apps: an app that dies ends the journey at once, saying how it died.
+
+#include "tests/journeys/player.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Far longer than it takes to see the death, and never waited out: the apps are killed as soon as it is seen.
+constexpr double kLongAdvance = 3600;
+constexpr auto kPromptly = 10s;
+
+TEST(Player, AnAppThatIsKilledEndsTheCommandAtOnceSayingHow) {
+  DevServer server;
+  Player mio(server);
+  Player ren(server);
+  for (Player* app : {&mio, &ren}) app->WaitFor("userRegistrationButton");
+
+  // The other app, as the kernel kills one when memory runs out, and the app that is being waited on.
+  for (Player* victim : {&ren, &mio}) {
+    SCOPED_TRACE(victim == &mio ? "the app waited on" : "the other app");
+    const int victimId = victim->processId();
+    const auto start = std::chrono::steady_clock::now();
+    std::jthread killer([victimId] {
+      std::this_thread::sleep_for(1s);
+      kill(victimId, SIGKILL);
+    });
+    try {
+      mio.Advance(kLongAdvance);
+      ADD_FAILURE() << "The advance went on after an app died";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr("was killed by signal 9"));
+      if (victim == &ren) EXPECT_THAT(error.what(), testing::HasSubstr(Format("process {0}", victimId)));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPromptly);
+    mio.Restart();
+    ren.Restart();
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,18 @@
+// A test fails on any error that the code logs while it runs, unless the test announced it: the error a test is about
+// is allowed by name, and any other that goes wrong cannot pass unseen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Lets the errors that contain `part` pass, until the test ends.
+void AllowError(std::string part);
+bool IsErrorAllowed(std::string_view error);
+
+// Puts a sink beneath every other that prints warnings and errors, as the log does by default, and fails the test
+// that runs when an error reaches it that was not allowed. Called once, before the tests run.
+void FailTestsThatLogErrors();
+
+}  // namespace velmora
