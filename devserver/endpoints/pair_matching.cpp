@@ -212,7 +212,7 @@ PairOfferApiResponse Offer(Call& call, const PairOfferApiRequest& request) {
        .message = request.message,
        .offeredAt = QenEnv::Now()});
   Notify(target, NotificationNoticeEventType::PairOffered, player.id());
-  // In the server's own name: a stranger's word does not make a game fetch.
+  // The receiver's app learns of it now, from the server, since it takes nothing from a stranger's own word.
   TellToFetch(target, player);
   return {.restMatchingCardNum = CountOf(player, PropertyItem(PropertyType::MatchingCard, 1))};
 }
