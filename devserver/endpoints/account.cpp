@@ -200,8 +200,9 @@ AccountChangeNameApiResponse ChangeName(Call& call, const AccountChangeNameApiRe
   detail.beforeName = std::exchange(detail.name, request.name);
   detail.renameTime = QenEnv::Now();
   for (const Garden garden : player.gardens()) {
-    if (garden.isShared())
-      Notify(*garden.partner(), NotificationNoticeEventType::NameChanged, player.id(), detail.beforeName);
+    if (!garden.isShared()) continue;
+    Notify(*garden.partner(), NotificationNoticeEventType::NameChanged, player.id(), detail.beforeName);
+    TellToFetch(*garden.partner(), player);
   }
   return {.consumedOrbNum = price.num, .restOrbNum = CountOf(player, price)};
 }
