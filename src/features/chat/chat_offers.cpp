@@ -55,12 +55,8 @@ ChatOffers::ChatOffers(const WidgetScript* window, ChatPartner& partner, std::fu
 
 void ChatOffers::Open() {
   const ChatUIRequest& request = _partner.request();
-  _sentUserCoupleOffer = request.sentUserCoupleOffer;
-  _receivedUserCoupleOffer = request.receivedUserCoupleOffer;
-  _canCoupleOffer = request.canCoupleOffer;
-  _sentUserBuddyOffer = request.sentUserBuddyOffer;
-  _receivedUserBuddyOffer = request.receivedUserBuddyOffer;
-  _canBuddyOffer = request.canBuddyOffer;
+  _standing = {request.sentUserCoupleOffer, request.receivedUserCoupleOffer, request.canCoupleOffer,
+               request.sentUserBuddyOffer,  request.receivedUserBuddyOffer,  request.canBuddyOffer};
 }
 
 bool ChatOffers::IsLockedCoupleOffer() const {
@@ -70,7 +66,7 @@ bool ChatOffers::IsLockedCoupleOffer() const {
 bool ChatOffers::IsLockedBuddyOffer() const { return !_partner.IsCleared(ConstPair::OfferableTaskIdOfBuddy()); }
 
 bool ChatOffers::IsAnyOfferPending() const {
-  return _receivedUserCoupleOffer || _sentUserCoupleOffer || _receivedUserBuddyOffer || _sentUserBuddyOffer;
+  return _standing.receivedCouple || _standing.sentCouple || _standing.receivedBuddy || _standing.sentBuddy;
 }
 
 bool ChatOffers::IsShowGrayOut(bool isLocked) const {
@@ -82,13 +78,13 @@ Observable<Unit> ChatOffers::Reload() {
   const int64_t partner = _partner.userId();
   const auto couples = co_await APIConnection::CoupleGetOfferList();
   const auto buddies = co_await APIConnection::BuddyGetOfferList();
-  _sentUserCoupleOffer = PendingOffer(couples.sentUserCoupleOfferList, &UserCoupleOfferInfo::userId, partner);
-  _receivedUserCoupleOffer =
+  _standing.sentCouple = PendingOffer(couples.sentUserCoupleOfferList, &UserCoupleOfferInfo::userId, partner);
+  _standing.receivedCouple =
       PendingOffer(couples.receivedUserCoupleOfferList, &UserCoupleOfferInfo::shareUserId, partner);
-  _canCoupleOffer = Contains(couples.canCoupleOfferShareUserIdList, partner);
-  _sentUserBuddyOffer = PendingOffer(buddies.sentUserBuddyOfferList, &UserBuddyOfferInfo::userId, partner);
-  _receivedUserBuddyOffer = PendingOffer(buddies.receivedUserBuddyOfferList, &UserBuddyOfferInfo::shareUserId, partner);
-  _canBuddyOffer = Contains(buddies.canBuddyOfferShareUserIdList, partner);
+  _standing.canCouple = Contains(couples.canCoupleOfferShareUserIdList, partner);
+  _standing.sentBuddy = PendingOffer(buddies.sentUserBuddyOfferList, &UserBuddyOfferInfo::userId, partner);
+  _standing.receivedBuddy = PendingOffer(buddies.receivedUserBuddyOfferList, &UserBuddyOfferInfo::shareUserId, partner);
+  _standing.canBuddy = Contains(buddies.canBuddyOfferShareUserIdList, partner);
   _partner.ReloadGarden();
   RefreshPanel();
   _onChange();
@@ -100,23 +96,23 @@ Observable<Unit> ChatOffers::OnClickCoupleGrayOut() {
   if (!_partner.IsPairAgeChecked()) {
     return ShowChatMenuMessage(Text("[COUPLE_OFFER_FAILURE_REASON]"), Text("[NOTICE]"));
   }
-  if (_canCoupleOffer && !IsAnyOfferPending()) return Observable<Unit>::Return();
-  if (_receivedUserCoupleOffer) return ShowChatMenuMessage(Text("[COUPLE_OFFER_MESSAGE_1]", name));
-  if (_sentUserCoupleOffer) return ShowChatMenuMessage(Text("[COUPLE_OFFER_MESSAGE_2]"));
-  if (_receivedUserBuddyOffer) return ShowChatMenuMessage(Text("[COUPLE_OFFER_MESSAGE_4]", name));
-  if (_sentUserBuddyOffer) return ShowChatMenuMessage(Text("[COUPLE_OFFER_MESSAGE_5]"));
+  if (_standing.canCouple && !IsAnyOfferPending()) return Observable<Unit>::Return();
+  if (_standing.receivedCouple) return ShowChatMenuMessage(Text("[COUPLE_OFFER_MESSAGE_1]", name));
+  if (_standing.sentCouple) return ShowChatMenuMessage(Text("[COUPLE_OFFER_MESSAGE_2]"));
+  if (_standing.receivedBuddy) return ShowChatMenuMessage(Text("[COUPLE_OFFER_MESSAGE_4]", name));
+  if (_standing.sentBuddy) return ShowChatMenuMessage(Text("[COUPLE_OFFER_MESSAGE_5]"));
   return ShowChatMenuMessage(Text("[COUPLE_OFFER_MESSAGE_3]", AreaNameOfTask(ConstPair::OfferableTaskIdOfCouple())));
 }
 
 Observable<Unit> ChatOffers::OnClickBuddyGrayOut() {
   const std::string& name = _partner.name();
-  if (_receivedUserCoupleOffer) return ShowChatMenuMessage(Text("[BUDDY_OFFER_FAILURE_REASON_1]", name));
-  if (_canBuddyOffer && !_sentUserCoupleOffer && !_receivedUserBuddyOffer && !_sentUserBuddyOffer) {
+  if (_standing.receivedCouple) return ShowChatMenuMessage(Text("[BUDDY_OFFER_FAILURE_REASON_1]", name));
+  if (_standing.canBuddy && !_standing.sentCouple && !_standing.receivedBuddy && !_standing.sentBuddy) {
     return Observable<Unit>::Return();
   }
-  if (_sentUserCoupleOffer) return ShowChatMenuMessage(Text("[BUDDY_OFFER_FAILURE_REASON_2]"));
-  if (_receivedUserBuddyOffer) return ShowChatMenuMessage(Text("[BUDDY_OFFER_FAILURE_REASON_4]", name));
-  if (_sentUserBuddyOffer) return ShowChatMenuMessage(Text("[BUDDY_OFFER_FAILURE_REASON_5]"));
+  if (_standing.sentCouple) return ShowChatMenuMessage(Text("[BUDDY_OFFER_FAILURE_REASON_2]"));
+  if (_standing.receivedBuddy) return ShowChatMenuMessage(Text("[BUDDY_OFFER_FAILURE_REASON_4]", name));
+  if (_standing.sentBuddy) return ShowChatMenuMessage(Text("[BUDDY_OFFER_FAILURE_REASON_5]"));
   return ShowChatMenuMessage(
       Text("[BUDDY_OFFER_FAILURE_REASON_3]", AreaNameOfTask(ConstPair::OfferableTaskIdOfBuddy())));
 }
@@ -136,7 +132,7 @@ Observable<Unit> ChatOffers::OnClickBuddyOffer() {
   if (!(co_await BuddyOfferDialogFactory::Create({.shareUserId = partner})).IsYes()) co_return {};
   const auto response = co_await APIConnection::BuddyOffer(partner, "", ChatOnErrorAction);
   GardenMQPublisher::TellToRefresh(partner);
-  _sentUserBuddyOffer = response.userBuddyOffer;
+  _standing.sentBuddy = response.userBuddyOffer;
   RefreshPanel();
   _onChange();
   co_await CommonDialogFactory::CreateInformation(Text("[BUDDY_OFFERED_CONTENT]", _partner.name()),
@@ -173,46 +169,34 @@ std::optional<BuddyOrCoupleOfferPanelType> ChatOffers::NeededRelation() const {
 }
 
 void ChatOffers::ShowCouplePanel() {
-  const bool isReceived = !_sentUserCoupleOffer;
+  const bool isReceived = !_standing.sentCouple;
   const auto panel = UIManager::CreateContent<CoupleOfferPanel>(_panelRoot);
   panel->Init(
-      isReceived ? *_receivedUserCoupleOffer : *_sentUserCoupleOffer, isReceived, _partner.name(),
-      [this] {
-        _canCoupleOffer = true;
-        _receivedUserCoupleOffer.reset();
-        _onChange();
-      },
-      ChatOnErrorAction);
+      isReceived ? *_standing.receivedCouple : *_standing.sentCouple, isReceived, _partner.name(),
+      [this] { ForgetAnswered(_standing.canCouple, _standing.receivedCouple); }, ChatOnErrorAction);
 }
 
 void ChatOffers::ShowBuddyPanel() {
-  const bool isReceived = !_sentUserBuddyOffer;
+  const bool isReceived = !_standing.sentBuddy;
   const auto panel = UIManager::CreateContent<BuddyOfferPanel>(_panelRoot);
   panel->Init(
-      isReceived ? *_receivedUserBuddyOffer : *_sentUserBuddyOffer, isReceived, _partner.name(),
+      isReceived ? *_standing.receivedBuddy : *_standing.sentBuddy, isReceived, _partner.name(),
       [this] {
-        _canBuddyOffer = true;
-        // The offer that was answered is the received one.
-        _receivedUserBuddyOffer.reset();
+        // The offer that was accepted is the received one; the buddy term it began is in the user data.
         if (const UserGardenInfo* garden =
                 GardenUtil::FindGardenSharedWith(ChatPartner::UserData(), _partner.userId())) {
           _partner.SetBuddyExpirationTime(garden->buddyExpirationTime);
         }
-        _onChange();
+        ForgetAnswered(_standing.canBuddy, _standing.receivedBuddy);
         RefreshPairButton();
       },
-      [this] {
-        _canBuddyOffer = true;
-        _receivedUserBuddyOffer.reset();
-        _onChange();
-      },
-      ChatOnErrorAction);
+      [this] { ForgetAnswered(_standing.canBuddy, _standing.receivedBuddy); }, ChatOnErrorAction);
 }
 
 void ChatOffers::RefreshPanel() {
   DestroyPanels();
-  if (_sentUserCoupleOffer || _receivedUserCoupleOffer) return ShowCouplePanel();
-  if (_sentUserBuddyOffer || _receivedUserBuddyOffer) return ShowBuddyPanel();
+  if (_standing.sentCouple || _standing.receivedCouple) return ShowCouplePanel();
+  if (_standing.sentBuddy || _standing.receivedBuddy) return ShowBuddyPanel();
   if (_partner.garden().isCouple) return;
   const std::optional<BuddyOrCoupleOfferPanelType> type = NeededRelation();
   if (!type) return;

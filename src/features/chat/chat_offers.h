@@ -47,12 +47,23 @@ class ChatOffers {
   ChatPartner& _partner;
   std::function<void()> _onChange;
   Widget _panelRoot;
-  std::optional<UserCoupleOfferInfo> _sentUserCoupleOffer;
-  std::optional<UserCoupleOfferInfo> _receivedUserCoupleOffer;
-  bool _canCoupleOffer = false;
-  std::optional<UserBuddyOfferInfo> _sentUserBuddyOffer;
-  std::optional<UserBuddyOfferInfo> _receivedUserBuddyOffer;
-  bool _canBuddyOffer = false;
+  // An offer answered in the panel: another may be made, and the received one waits no more.
+  template <class Offer>
+  void ForgetAnswered(bool& canOffer, std::optional<Offer>& received) {
+    canOffer = true;
+    received.reset();
+    _onChange();
+  }
+
+  struct Standing {
+    std::optional<UserCoupleOfferInfo> sentCouple;
+    std::optional<UserCoupleOfferInfo> receivedCouple;
+    bool canCouple = false;
+    std::optional<UserBuddyOfferInfo> sentBuddy;
+    std::optional<UserBuddyOfferInfo> receivedBuddy;
+    bool canBuddy = false;
+  };
+  Standing _standing;
 };
 
 // Shows a message of the chat's menu.
