@@ -31,11 +31,10 @@ void ChatMenu::ShowCoax(const ChatPartner& partner) const {
 }
 
 namespace ChatMenuActions {
+namespace {
 
-Observable<Unit> OpenProfile(const ChatPartner& partner, ProfileDialogTabType tab, int64_t focusProfileId,
-                             int64_t focusPrivateQuestionId) {
-  const int64_t partnerId = partner.userId();
-  std::vector<UserTaskInfo> tasks = partner.request().userTaskList;
+Observable<Unit> OpenProfileOf(int64_t partnerId, std::vector<UserTaskInfo> tasks, ProfileDialogTabType tab,
+                               int64_t focusProfileId, int64_t focusPrivateQuestionId) {
   const auto info = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, partnerId);
   if (!info) co_return {};
   PrivateQuestionBoxDialogRequest request;
@@ -53,13 +52,29 @@ Observable<Unit> OpenProfile(const ChatPartner& partner, ProfileDialogTabType ta
   co_return {};
 }
 
+Observable<Unit> ChangeGardenTo(UserGardenInfo garden) {
+  ApplicationContext::SetAndSaveCurrentUserGardenId(garden.id);
+  GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
+  GardenManager::ActivateFooterTab(FooterTabType::Home);
+  co_await GardenManager::ChangeGardenObservable(garden);
+  GardenManager::SetReadyToShowFashionContestBalloon(true);
+  co_return {};
+}
+
+}  // namespace
+
+Observable<Unit> OpenProfile(const ChatPartner& partner, ProfileDialogTabType tab, int64_t focusProfileId,
+                             int64_t focusPrivateQuestionId) {
+  return OpenProfileOf(partner.userId(), partner.request().userTaskList, tab, focusProfileId, focusPrivateQuestionId);
+}
+
 Observable<Unit> OpenFashionCheck(const ChatPartner& partner) {
   const int64_t userId = ApplicationContext::userId();
   const int64_t partnerId = partner.userId();
   const bool isParent = partner.garden().isParent;
-  co_await FashionCheckDialogFactory::Create(
-      {.leftUserId = isParent ? userId : partnerId, .rightUserId = isParent ? partnerId : userId});
-  co_return {};
+  return FashionCheckDialogFactory::Create(
+             {.leftUserId = isParent ? userId : partnerId, .rightUserId = isParent ? partnerId : userId})
+      .AsUnit();
 }
 
 bool IsShowingPartnersGarden(const ChatPartner& partner) {
@@ -69,15 +84,9 @@ bool IsShowingPartnersGarden(const ChatPartner& partner) {
 Observable<Unit> ChangeGarden(const ChatPartner& partner) {
   if (LocalPrefsUtil::StackableDialog::PairWithdrawnIdList.Contains(partner.userId())) {
     ChatOnErrorAction();
-    co_return {};
+    return Observable<Unit>::Return();
   }
-  const UserGardenInfo garden = partner.garden();
-  ApplicationContext::SetAndSaveCurrentUserGardenId(garden.id);
-  GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
-  GardenManager::ActivateFooterTab(FooterTabType::Home);
-  co_await GardenManager::ChangeGardenObservable(garden);
-  GardenManager::SetReadyToShowFashionContestBalloon(true);
-  co_return {};
+  return ChangeGardenTo(partner.garden());
 }
 
 Observable<Unit> OpenReportPage() {
