@@ -20,6 +20,13 @@ constexpr std::string_view kExchange = "velmora.direct";
 constexpr amqp_channel_t kChannel = 1;
 // A move or a greeting that nobody took within this time is no longer true.
 constexpr int32_t kMessageLifeMilliseconds = 30'000;
+// A queue holds what an app takes within moments; beyond it the broker refuses what is sent, rather than dropping what
+// already waits, so that nobody can push a player's own messages out or fill the broker by writing to one queue.
+constexpr int32_t kQueueMessages = 500;
+constexpr int32_t kQueueBytes = 256 << 10;
+// An app needs one connection, and one more while it connects anew; a channel for publishing and one for consuming.
+constexpr int kPlayerConnections = 3;
+constexpr int kPlayerChannels = 4;
 
 amqp_bytes_t AsBytes(std::string_view text) { return {text.size(), const_cast<char*>(text.data())}; }
 
@@ -38,6 +45,13 @@ std::string Escaped(std::string_view name) {
 // The password follows from the server's own and the player's id, so that it holds across restarts of both.
 std::string PasswordOf(const BrokerAccount& server, int64_t userId) {
   return ToHex(DeriveKey(server.password, Format("player broker account {0}", userId), 1));
+}
+
+// Only the player learns it, from "mq/requestQueue", so that nobody else can ask the broker of the queue: whether the
+// player is connected, and how much waits for them.
+std::string QueueSecretOf(const BrokerAccount& server, int64_t userId) {
+  constexpr size_t kSecretHexDigits = 24;
+  return ToHex(DeriveKey(server.password, Format("player queue {0}", userId), 1)).substr(0, kSecretHexDigits);
 }
 
 // The broker's management interface answers 201 for what it made and 204 for what it changed.
@@ -73,10 +87,16 @@ class Connection {
 
   // Returns how many are consuming the queue.
   uint32_t DeclareQueue(const std::string& queue) {
-    amqp_table_entry_t life{AsBytes("x-message-ttl"), {AMQP_FIELD_KIND_I32, {.i32 = kMessageLifeMilliseconds}}};
+    const auto number = [](int32_t value) { return amqp_field_value_t{AMQP_FIELD_KIND_I32, {.i32 = value}}; };
+    amqp_table_entry_t limits[] = {
+        {AsBytes("x-message-ttl"), number(kMessageLifeMilliseconds)},
+        {AsBytes("x-max-length"), number(kQueueMessages)},
+        {AsBytes("x-max-length-bytes"), number(kQueueBytes)},
+        {AsBytes("x-overflow"), {AMQP_FIELD_KIND_UTF8, {.bytes = AsBytes("reject-publish")}}},
+    };
     const amqp_queue_declare_ok_t* declared =
         amqp_queue_declare(state(), kChannel, AsBytes(queue), /*passive=*/0, /*durable=*/0, /*exclusive=*/0,
-                           /*auto_delete=*/0, {1, &life});
+                           /*auto_delete=*/0, {std::size(limits), limits});
     Check();
     return declared->consumer_count;
   }
@@ -91,11 +111,19 @@ class Connection {
     Check();
   }
 
-  // As the server's account, which the broker vouches for to the receiver.
+  // As the server's account, which the broker vouches for to the receiver. A queue that is full refuses it, which
+  // costs the receiver that one message.
   void Publish(const std::string& key, const std::string& body) {
+    amqp_confirm_select(state(), kChannel);
+    Check();
     amqp_basic_properties_t properties{._flags = AMQP_BASIC_USER_ID_FLAG, .user_id = AsBytes(_user)};
     amqp_basic_publish(state(), kChannel, AsBytes(kExchange), AsBytes(key), 0, 0, &properties, AsBytes(body));
-    // Closing the channel waits until the broker has routed the message.
+    timeval limit{.tv_sec = 2};
+    amqp_frame_t frame;
+    if (amqp_simple_wait_frame_noblock(state(), &frame, &limit) != AMQP_STATUS_OK)
+      throw std::runtime_error("it is silent");
+    if (frame.frame_type == AMQP_FRAME_METHOD && frame.payload.method.id == AMQP_BASIC_NACK_METHOD)
+      throw std::runtime_error(Format("it refused a message for {0}, whose queue is full", key));
     Check(amqp_channel_close(state(), kChannel, AMQP_REPLY_SUCCESS));
   }
 
@@ -123,7 +151,9 @@ void WithConnection(const BrokerAccount& account, const std::function<void(Conne
 
 }  // namespace
 
-std::string Broker::QueueName(int64_t userId) { return Format("velmora.user.{0}", userId); }
+std::string Broker::QueueName(int64_t userId) const {
+  return Format("velmora.user.{0}.{1}", userId, QueueSecretOf(_account, userId));
+}
 
 std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId) const {
   if (_account.port == 0) return std::nullopt;
@@ -139,6 +169,10 @@ std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId) const {
   try {
     Put(management, "/api/users/" + player.user, JsonValue::Object({{"password", player.password}, {"tags", ""}}));
     Put(management, Format("/api/permissions/%2F/{0}", player.user), permissions);
+    Put(management, Format("/api/user-limits/{0}/max-connections", player.user),
+        JsonValue::Object({{"value", kPlayerConnections}}));
+    Put(management, Format("/api/user-limits/{0}/max-channels", player.user),
+        JsonValue::Object({{"value", kPlayerChannels}}));
   } catch (const std::runtime_error& error) {
     LogWarning(Format("The message broker cannot be used: {0}", error.what()));
     return std::nullopt;
@@ -147,7 +181,7 @@ std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId) const {
 }
 
 void Broker::PrepareQueue(int64_t userId) const {
-  WithConnection(_account, [userId](Connection& connection) {
+  WithConnection(_account, [this, userId](Connection& connection) {
     const std::string queue = QueueName(userId);
     // What was sent while the user was away is stale.
     if (connection.DeclareQueue(queue) == 0) connection.Purge(queue);

@@ -34,7 +34,8 @@ class Broker {
   explicit Broker(BrokerAccount account) : _account(std::move(account)) {}
 
   const BrokerAccount& account() const { return _account; }
-  static std::string QueueName(int64_t userId);
+  // Holds a secret of the server's, so that only the player, who is told it, can ask the broker of the queue.
+  std::string QueueName(int64_t userId) const;
 
   // Makes the player's account anew, since the broker forgets its accounts when it restarts: it may read the player's
   // own queue and write to the exchange, and nothing else. Empty when there is no broker to be had.

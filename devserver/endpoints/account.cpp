@@ -61,33 +61,45 @@ void SetCredentials(Player player, const std::string& mail, const std::string& p
   credentials.passwordHash = HashOf(password, credentials.salt);
 }
 
-// Failed sign-ins by account and by address. After a few, a wait begins that doubles with each further failure; they
-// are forgotten an hour after the last. A restart forgives them. Calls run one at a time, so it needs no lock of its
+// Failed sign-ins, counted where a guesser makes them: at one mail from one address, and by one caller from one
+// address over all mails. Each key may fail a few times, then a wait begins that doubles with each further failure;
+// failures are forgotten an hour after the last, and a restart forgives them all. The owner, calling from elsewhere or
+// as another caller, is never kept waiting by another's guesses. Calls run one at a time, so it needs no lock of its
 // own.
 class SignInFailures {
  public:
-  // What is left of the wait before the account may be tried from the address; zero or less when it may.
-  TimeSpan WaitFor(int64_t accountId, const std::string& address, DateTime now) {
+  struct Attempt {
+    std::string address;
+    std::string mail;  // As written, in any case; whether it names an account is not asked.
+    int64_t callerId = 0;
+  };
+
+  // What is left of the wait before the attempt may be checked; zero or less when it may.
+  TimeSpan WaitFor(const Attempt& attempt, DateTime now) {
     Forget(now);
     const auto left = [now](const auto& failures, const auto& key, int freeFailures) {
       const auto found = failures.find(key);
       return found == failures.end() ? TimeSpan() : found->second.WaitAfter(freeFailures) - (now - found->second.last);
     };
-    return std::max(left(_byAccount, accountId, kFreeAccountFailures), left(_byAddress, address, kFreeAddressFailures));
+    return std::max(left(_byMail, MailKey(attempt), kFreeMailFailures),
+                    left(_byCaller, CallerKey(attempt), kFreeCallerFailures));
   }
 
-  void Fail(std::optional<int64_t> accountId, const std::string& address, DateTime now) {
-    if (accountId) _byAccount[*accountId].Add(now);
-    _byAddress[address].Add(now);
+  void Fail(const Attempt& attempt, DateTime now) {
+    _byMail[MailKey(attempt)].Add(now);
+    _byCaller[CallerKey(attempt)].Add(now);
   }
 
-  // The address keeps its failures, or one account of its own would let it guess at the others.
-  void Succeed(int64_t accountId) { _byAccount.erase(accountId); }
+  // The caller keeps its failures, or one account of its own would let it guess at the others.
+  void Succeed(const Attempt& attempt) { _byMail.erase(MailKey(attempt)); }
 
  private:
-  // Those of an account are few, for its owner mistyping; those of an address cover the accounts of a household.
-  static constexpr int kFreeAccountFailures = 5;
-  static constexpr int kFreeAddressFailures = 20;
+  using MailAtAddress = std::pair<std::string, std::string>;
+  using CallerAtAddress = std::pair<std::string, int64_t>;
+
+  // Those of one mail are few, for its owner mistyping; those of a caller cover the accounts of a household.
+  static constexpr int kFreeMailFailures = 5;
+  static constexpr int kFreeCallerFailures = 20;
   static constexpr TimeSpan kFirstWait = TimeSpan::FromSeconds(1);
   static constexpr TimeSpan kLongestWait = TimeSpan::FromMinutes(15);
   static constexpr TimeSpan kMemory = TimeSpan::FromHours(1);
@@ -107,14 +119,17 @@ class SignInFailures {
     }
   };
 
+  static MailAtAddress MailKey(const Attempt& attempt) { return {attempt.address, ToLower(attempt.mail)}; }
+  static CallerAtAddress CallerKey(const Attempt& attempt) { return {attempt.address, attempt.callerId}; }
+
   void Forget(DateTime now) {
     const auto isOld = [now](const auto& entry) { return now - entry.second.last > kMemory; };
-    std::erase_if(_byAccount, isOld);
-    std::erase_if(_byAddress, isOld);
+    std::erase_if(_byMail, isOld);
+    std::erase_if(_byCaller, isOld);
   }
 
-  std::map<int64_t, Failures> _byAccount;
-  std::map<std::string, Failures> _byAddress;
+  std::map<MailAtAddress, Failures> _byMail;
+  std::map<CallerAtAddress, Failures> _byCaller;
 };
 
 SignInFailures& Failures() {
@@ -122,25 +137,30 @@ SignInFailures& Failures() {
   return failures;
 }
 
+// What an unknown mail is checked against, so that it costs the time a known one does and can never match.
+const Credentials& NobodysCredentials() {
+  static const Credentials nobody{.salt = ToHex(SecureRandomBytes(16)), .passwordHash = "-"};
+  return nobody;
+}
+
+// A mail that names no account is answered as a wrong password is, so that nobody learns whose mail is known here.
 Player Identify(Call& call, std::string_view mail, const std::string& password) {
-  const std::optional<Player> player = FindByMail(call, mail);
-  const std::string& address = call.client().address;
+  const SignInFailures::Attempt attempt{
+      .address = call.client().address, .mail = std::string(mail), .callerId = call.player().id()};
   const DateTime now = QenEnv::Now();
   // Worded so that the app shows its message for a wrong password.
-  if (const TimeSpan wait = Failures().WaitFor(player ? player->id() : 0, address, now); wait > TimeSpan()) {
+  if (const TimeSpan wait = Failures().WaitFor(attempt, now); wait > TimeSpan()) {
     Refuse(Format("password is mistaken. Too many attempts: try again after {0} s.",
                   static_cast<int>(std::ceil(wait.TotalSeconds()))));
   }
-  if (!player) {
-    Failures().Fail(std::nullopt, address, now);
-    Refuse("account not found.");
-  }
-  const auto& credentials = player->One<Credentials>();
-  if (!SecretsEqual(call.DerivedKey(password, credentials.salt, kPasswordIterations), credentials.passwordHash)) {
-    Failures().Fail(player->id(), address, now);
+  const std::optional<Player> player = FindByMail(call, mail);
+  const Credentials& credentials = player ? player->One<Credentials>() : NobodysCredentials();
+  const std::string hash = call.DerivedKey(password, credentials.salt, kPasswordIterations);
+  if (!player || !SecretsEqual(hash, credentials.passwordHash)) {
+    Failures().Fail(attempt, now);
     Refuse("password is mistaken.");
   }
-  Failures().Succeed(player->id());
+  Failures().Succeed(attempt);
   return *player;
 }
 

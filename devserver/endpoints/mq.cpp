@@ -18,7 +18,7 @@ MQRequestQueueApiResponse RequestQueue(Call& call, const MQRequestQueueApiReques
   return {.hostName = Broker::kHost,
           .port = broker.account().port,
           .virtualHost = Broker::kVirtualHost,
-          .queueName = Broker::QueueName(call.player().id()),
+          .queueName = broker.QueueName(call.player().id()),
           .userName = account ? account->user : "",
           .password = account ? account->password : "",
           .serverUserName = broker.account().user};

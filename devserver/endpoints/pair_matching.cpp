@@ -212,6 +212,8 @@ PairOfferApiResponse Offer(Call& call, const PairOfferApiRequest& request) {
        .message = request.message,
        .offeredAt = QenEnv::Now()});
   Notify(target, NotificationNoticeEventType::PairOffered, player.id());
+  // The receiver's app learns of it now, from the server, since it takes nothing from a stranger's own word.
+  SendRealtime(target, {.userId = player.id(), .type = MQMessageType::UpdateUserData});
   return {.restMatchingCardNum = CountOf(player, PropertyItem(PropertyType::MatchingCard, 1))};
 }
 

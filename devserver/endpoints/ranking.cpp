@@ -78,9 +78,11 @@ const std::vector<GPRankingInfo>& RegisteredGardens(Call& call, int64_t groupId,
       .gardens;
 }
 
+// By the current points when asked for, else as the day was tallied: the player's own line is read the same way.
 template <class Request, RankingType kType>
 Request::Response ListGardens(Call& call, const Request& request) {
-  const auto ranking = RankGardens(call, request.groupId, kType);
+  const auto ranking = request.isRealTimeRanking ? RankGardens(call, request.groupId, kType)
+                                                 : RegisteredGardens(call, request.groupId, kType);
   typename Request::Response response;
   response.gpRankingList = RanksBetween(ranking, request.rankFrom, request.rankTo);
   response.dailyTopGPRanking = LeaderOf(RegisteredGardens(call, request.groupId, kType));

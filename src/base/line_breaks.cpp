@@ -22,6 +22,10 @@ constexpr std::u32string_view kSentenceEnd = U"。！？!?．";
 // the run of kanji before it, as long as a compound of this many.
 constexpr size_t kShortEnding = 4;
 constexpr size_t kLongestStem = 3;
+// Chinese ends a sentence with a particle as Japanese does with kana; it stays with the two characters before it, so
+// that no line holds only "吧！".
+constexpr std::u32string_view kFinalParticles = U"吧呢嗎啊呀啦喔哦囉耶唷";
+constexpr size_t kParticleStem = 2;
 
 bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != set.npos; }
 bool IsKana(char32_t c) { return (c >= 0x3041 && c <= 0x3096) || c == U'ー'; }
@@ -49,7 +53,14 @@ std::vector<bool> Joins(std::u32string_view text) {
     size_t start = end;
     while (start > 0 && IsKana(text[start - 1])) --start;
     const size_t length = end - start;
-    if (length == 0) continue;
+    if (length == 0) {
+      const bool endsWithParticle = end > kParticleStem && IsIn(kFinalParticles, text[end - 1]);
+      if (!endsWithParticle) continue;
+      for (size_t i = end - kParticleStem; i < end; ++i) {
+        if (IsIdeograph(text[i - 1])) joins[i] = true;
+      }
+      continue;
+    }
     const bool hasStem = start > 0 && IsEastAsian(text[start - 1]) && !IsIn(kSentenceEnd, text[start - 1]);
     // A longer one keeps as many of its last kana together.
     size_t first = hasStem && length <= kShortEnding ? start : end - std::min(length - 1, kShortEnding - 1);

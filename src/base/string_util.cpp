@@ -4,13 +4,18 @@
 #include <span>
 #include <stdexcept>
 
+#include <unicode/uchar.h>
+
 #include "base/strings.h"
 
 namespace velmora::StringUtil {
 namespace {
 
 constexpr std::string_view kEllipsis = "...";
-constexpr char kTermSeparator[] = "～";
+const DateStyle kDefaultDateStyle;
+DateStyleSource dateStyleSource = nullptr;
+
+const DateStyle& Style() { return dateStyleSource ? dateStyleSource() : kDefaultDateStyle; }
 constexpr int kMinPasswordLength = 6;
 constexpr int kMaxPasswordLength = 16;
 
@@ -37,6 +42,21 @@ constexpr CodeRange kInvisibleCharacters[] = {
     {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
     {0x200B, 0x200D}, {0x2060, 0x206F}, {0x2800, 0x2800},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
     {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0x1D173, 0x1D17A}, {0xE0000, 0xE007F}, {0xE0100, 0xE01EF}};
+// A mark is drawn on the character before it; format controls, separators and unassigned codes draw nothing at all.
+constexpr UCharCategory kDrawingNothingAlone[] = {U_NON_SPACING_MARK, U_ENCLOSING_MARK,      U_COMBINING_SPACING_MARK,
+                                                  U_FORMAT_CHAR,      U_CONTROL_CHAR,        U_SPACE_SEPARATOR,
+                                                  U_LINE_SEPARATOR,   U_PARAGRAPH_SEPARATOR, U_UNASSIGNED};
+
+bool IsNoncharacter(char32_t code) {
+  return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_NONCHARACTER_CODE_POINT);
+}
+
+bool DrawsOnItsOwn(char32_t code) {
+  const auto category = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(code)));
+  return std::ranges::find(kDrawingNothingAlone, category) == std::end(kDrawingNothingAlone) &&
+         !IsInAny(kInvisibleCharacters, code);
+}
+
 bool IsMailboxCharacter(char c) { return IsHostCharacter(c) || c == '_' || c == '%' || c == '+'; }
 
 bool ConsistsOf(std::string_view text, bool (*isAllowed)(char)) {
@@ -120,35 +140,50 @@ bool ValidatePassword(std::string_view password) {
 bool IsShowableName(std::string_view name) {
   if (!IsValidUtf8(name)) return false;
   const std::u32string codes = ToCodePoints(name);
-  if (std::ranges::any_of(codes, [](char32_t code) { return IsInAny(kHidingCharacters, code); })) return false;
-  return std::ranges::any_of(codes, [](char32_t code) {
-    return !IsInAny(kInvisibleCharacters, code) && !IsBlank(FromCodePoints(std::u32string_view(&code, 1)));
-  });
+  const auto hides = [](char32_t code) { return IsInAny(kHidingCharacters, code) || IsNoncharacter(code); };
+  if (std::ranges::any_of(codes, hides)) return false;
+  return std::ranges::any_of(codes, DrawsOnItsOwn);
 }
 
-std::string GetTimeText(DateTime date) { return date.ToString("H:mm"); }
-std::string GetDateTextUpToDays(DateTime date) { return date.ToString("yyyy/M/d"); }
-std::string GetDateTextUpToMinutes(DateTime date) { return date.ToString("yyyy/M/d H:mm"); }
-std::string GetDateTextUpToSeconds(DateTime date) { return date.ToString("yyyy/M/d H:mm:ss"); }
-std::string GetDateTextUpToDaysWithDayOfWeek(DateTime date) { return date.ToString("yyyy/M/d (ddd)"); }
+void SetDateStyleSource(DateStyleSource source) { dateStyleSource = source; }
 
 namespace {
 
+std::string DayAndTime(DateTime date, std::string_view dayPattern, std::string_view timePattern) {
+  return date.ToString(dayPattern) + " " + date.ToString(timePattern);
+}
+
 // The end of a period leaves out its year when it is that of the start: a period into another year says so.
-std::string EndFormat(DateTime startDate, DateTime endDate, std::string_view format) {
-  return (startDate.Year() == endDate.Year() ? "" : "yyyy/") + std::string(format);
+std::string_view EndDayPattern(DateTime startDate, DateTime endDate) {
+  return startDate.Year() == endDate.Year() ? Style().dayOfThisYear : Style().day;
 }
 
 }  // namespace
 
+std::string GetTimeText(DateTime date) { return date.ToString(Style().time); }
+std::string GetDateTextUpToDays(DateTime date) { return date.ToString(Style().day); }
+std::string GetDateTextUpToMinutes(DateTime date) { return DayAndTime(date, Style().day, Style().time); }
+std::string GetDateTextUpToSeconds(DateTime date) {
+  return DayAndTime(date, Style().day, std::string(Style().time) + ":ss");
+}
+std::string GetDateTextUpToDaysWithDayOfWeek(DateTime date) {
+  const std::string_view weekday = Style().weekdays.at(static_cast<size_t>(date.DayOfWeek()));
+  return Replace(Replace(std::string(Style().dayWithWeekday), "{0}", GetDateTextUpToDays(date)), "{1}", weekday);
+}
+std::string GetDayOfThisYearTextUpToMinutes(DateTime date) {
+  return DayAndTime(date, Style().dayOfThisYear, Style().time);
+}
+
 std::string GetTermTextUpToDays(DateTime startDate, DateTime endDate) {
-  return GetDateTextUpToDays(startDate) + kTermSeparator + endDate.ToString(EndFormat(startDate, endDate, "M/d"));
+  return GetDateTextUpToDays(startDate) + std::string(Style().termSeparator) +
+         endDate.ToString(EndDayPattern(startDate, endDate));
 }
 
 std::string GetTermTextUpToMinutes(DateTime startDate, DateTime endDate, bool isConvertStartDateToMinutes) {
   const std::string start =
       isConvertStartDateToMinutes ? GetDateTextUpToMinutes(startDate) : GetDateTextUpToDays(startDate);
-  return start + kTermSeparator + endDate.ToString(EndFormat(startDate, endDate, "M/d H:mm"));
+  return start + std::string(Style().termSeparator) +
+         DayAndTime(endDate, EndDayPattern(startDate, endDate), Style().time);
 }
 
 std::vector<std::string> QueryValues::GetValues(std::string_view name) const {

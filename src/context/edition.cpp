@@ -1,5 +1,6 @@
 #include "context/edition.h"
 
+#include "base/format.h"
 #include "base/string_util.h"
 #include "platform/device/device_info.h"
 #include "rules/game_calendar.h"
@@ -14,6 +15,15 @@ DateTime ConvertDateToLocalIfNeeded(DateTime serverDate) {
   if (AgeVerificationUtil::IsJapaneseVersion()) return serverDate;
   const DateTime utc = serverDate - QenEnv::kUtcOffset;
   return utc + Device::UtcOffset(utc);
+}
+
+std::string GetTimeZoneLabel() {
+  const TimeSpan offset = AgeVerificationUtil::IsJapaneseVersion() ? QenEnv::kUtcOffset : Device::UtcOffset();
+  const int64_t minutes = offset.Ticks() / TimeSpan::FromMinutes(1).Ticks();
+  const int64_t whole = minutes < 0 ? -minutes : minutes;
+  std::string label = Format("UTC{0}{1}", minutes < 0 ? "-" : "+", whole / 60);
+  if (whole % 60 != 0) label += Format(":{0:00}", whole % 60);
+  return label;
 }
 
 DateTime GetLocalRefreshTime() { return ConvertDateToLocalIfNeeded(DateTimeExtends::GetStartOfNextDay(QenEnv::Now())); }

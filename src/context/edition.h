@@ -19,6 +19,8 @@ namespace ForeignVersionUtil {
 DateTime ConvertDateToLocalIfNeeded(DateTime serverDate);
 // When the next game day begins, as the player reads it.
 DateTime GetLocalRefreshTime();
+// The zone of the times shown, such as "UTC+9" or "UTC-3:30": the server's in the Japanese edition, else the device's.
+std::string GetTimeZoneLabel();
 // To the day in the Japanese edition, to the minute abroad.
 std::string GetTermText(DateTime startDate, DateTime endDate);
 // A term whose end is told to the minute in every edition; the start only outside the Japanese one.

@@ -21,7 +21,7 @@ bool Below(int value, int limit) { return limit < 1 || value < limit; }
 bool Implies(bool isRequired, bool isMet) { return !isRequired || isMet; }
 
 bool MeetsRegistration(const PlayerState& player, const ConditionMB& row) {
-  const DateTime registered = player.data.user.value().registerTime;
+  const DateTime registered = player.data.user.value_or(UserInfo{}).registerTime;
   const int minHours = row.upperLimitHoursFromUserRegist;
   const int maxHours = row.lowerLimitHoursFromUserRegist;
   return Implies(minHours > 0, registered.AddHours(minHours) <= player.now) &&
@@ -31,8 +31,8 @@ bool MeetsRegistration(const PlayerState& player, const ConditionMB& row) {
 }
 
 bool MeetsIdentity(const PlayerState& player, const ConditionMB& row) {
-  const UserDetailInfo& detail = player.data.userDetail.value();
-  const bool isOdd = (player.data.user.value().id & 1) != 0;
+  const UserDetailInfo& detail = player.data.userDetail.value_or(UserDetailInfo{});
+  const bool isOdd = (player.data.user.value_or(UserInfo{}).id & 1) != 0;
   const bool isForeign = detail.countryId > 0;
   return Implies(row.isOddUserId, isOdd) && Implies(row.isEvenUserId, !isOdd) && Implies(row.isDomestic, !isForeign) &&
          Implies(row.isForeign, isForeign) &&
@@ -60,7 +60,7 @@ bool MeetsTutorials(const PlayerState& player, const ConditionMB& row) {
 }
 
 bool MeetsLevels(const PlayerState& player, const ConditionMB& row) {
-  const UserDetailInfo& detail = player.data.userDetail.value();
+  const UserDetailInfo& detail = player.data.userDetail.value_or(UserDetailInfo{});
   return AtLeast(detail.vipLevel, row.upperVipRank) && Exactly(detail.vipLevel, row.justVipRank) &&
          Below(detail.vipLevel, row.lowerVipRank) && Exactly(detail.emblemLevel, row.justEmblemLevel) &&
          AtLeast(detail.level, row.upperUserLevel) && Exactly(detail.level, row.justUserLevel) &&
@@ -99,15 +99,15 @@ bool ValidateUserCondition(const PlayerState& player, const ConditionMB& conditi
 bool ValidateUpperVipRankCondition(const UserDataInfo& data, int64_t conditionId) {
   if (conditionId < 1) return true;
   const ConditionMB* row = GetMasterOf<ConditionMB>().Get(conditionId);
-  return row && AtLeast(data.userDetail.value().vipLevel, row->upperVipRank);
+  return row && AtLeast(data.userDetail.value_or(UserDetailInfo{}).vipLevel, row->upperVipRank);
 }
 
 MatchingStatus GetMatchingStatus(const UserDataInfo& data, DateTime now) {
-  if (!UserDetailExtends::CanMatching(data.userDetail.value())) return MatchingStatus::Underage;
+  if (!UserDetailExtends::CanMatching(data.userDetail.value_or(UserDetailInfo{}))) return MatchingStatus::Underage;
   if (GardenUtil::FindCoupleGarden(data)) return MatchingStatus::HasCouple;
   if (!GardenUtil::ExistsBlankHeartplot(data, now)) return MatchingStatus::NoBlankHeartplot;
-  return data.userOptionSettings.value().enableExclusiveMode ? MatchingStatus::ExclusiveMode
-                                                             : MatchingStatus::Available;
+  return data.userOptionSettings.value_or(UserOptionSettingsInfo{}).enableExclusiveMode ? MatchingStatus::ExclusiveMode
+                                                                                        : MatchingStatus::Available;
 }
 
 bool CanMatching(const UserDataInfo& data, DateTime now) {

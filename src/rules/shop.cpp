@@ -98,8 +98,8 @@ ShopItemList GetPairWithdrawPresentShopItemList(const PlayerState& player,
 
 bool IsEnoughCurrency(const UserDataInfo& data, const ShopItemMB& shopItem) {
   switch (shopItem.currencyType) {
-    case ShopItemCurrencyType::Orb: return data.userCurrency.value().total() >= shopItem.price;
-    case ShopItemCurrencyType::PaidOrb: return data.userCurrency.value().paid >= shopItem.price;
+    case ShopItemCurrencyType::Orb: return data.userCurrency.value_or(UserCurrencyInfo{}).total() >= shopItem.price;
+    case ShopItemCurrencyType::PaidOrb: return data.userCurrency.value_or(UserCurrencyInfo{}).paid >= shopItem.price;
     case ShopItemCurrencyType::Coin: return CanPayWith(data, PropertyType::Coin, shopItem.price);
     case ShopItemCurrencyType::CoinBox: return CanPayWith(data, PropertyType::CoinBox, shopItem.price);
     default: return true;
@@ -150,7 +150,7 @@ int GetVipLevel(int totalPaidUntilNow) {
 }
 
 bool IsVipLevelUp(const UserDataInfo& data, const ShopItemMB& shopItem) {
-  const int paid = data.userCurrency.value().totalPaidUntilNow;
+  const int paid = data.userCurrency.value_or(UserCurrencyInfo{}).totalPaidUntilNow;
   const VipBonusMB* next = GetMasterOf<VipBonusMB>().Find([paid](const VipBonusMB& vip) { return vip.orbNum > paid; });
   const ItemMI* paidOrbs = FindContent(shopItem, ItemType::Currency, static_cast<int64_t>(CurrencyType::Paid));
   return next && paidOrbs && paidOrbs->num >= next->orbNum - paid;

@@ -22,6 +22,9 @@ TEST(LineBreaks, KeepMarksAndShortEndingsWithTheirWords) {
       {"種をまきます。水をやります", "種をま+き+ま+す+。水をや+り+ま+す"},
       {"やぶを片づけてポストをかざろう。", "やぶを片づけてポストをか+ざ+ろ+う+。"},
       {"完成任務「花園」後開放。", "完成任務「+花園+」後開放+。"},
+      // A Chinese closing particle stays with the word before it.
+      {"培養擺飾後再挑戰吧！", "培養擺飾後再挑+戰+吧+！"},
+      {"打個招呼吧！下次見", "打個招+呼+吧+！下次見"},
       // Text of other scripts, and gaps at spaces and line ends, are left as they are.
       {"Opens after the task “Seeds”.", "Opens after the task “Seeds”."},
       {"です\nはい 。", "で+す\nは+い 。"},

@@ -27,11 +27,15 @@ TEST(StringUtil, FillsPlaceholders) {
 
 TEST(StringUtil, ANameMustShowAsItIsWritten) {
   using namespace std::string_view_literals;
-  for (const std::string_view name : {"Mio"sv, "みお★Zoé"sv, "미오"sv, "Mio Aoi"sv, "👩‍🌾"sv, "1️⃣"sv, "🇯🇵"sv})
+  for (const std::string_view name : {"Mio"sv, "みお★Zoé"sv, "미오"sv, "Mio Aoi"sv, "👩‍🌾"sv, "1️⃣"sv, "🇯🇵"sv,
+                                      "Zoe\u0308"sv, "か\u3099ナ"sv, "\u0BA4\u0BBE"sv})
     EXPECT_TRUE(IsShowableName(name)) << name;
   for (const std::string_view name :
-       {""sv, "Mi\0o"sv, "Mi\no"sv, "Mio\r"sv, "\tMio"sv, "Mi\x7Fo"sv, "Mi\u0085o"sv, "\u202EoiM"sv, "Mio\u2066"sv,
-        "Mi\u200Fo"sv, "Mio\u2028"sv, " \u3000"sv, "\u200B\u200D"sv, "\u3164\uFEFF"sv, "\u2800"sv, "\xFF\xFE"sv})
+       {""sv,          "Mi\0o"sv,        "Mi\no"sv,        "Mio\r"sv,        "\tMio"sv,
+        "Mi\x7Fo"sv,   "Mi\u0085o"sv,    "\u202EoiM"sv,    "Mio\u2066"sv,    "Mi\u200Fo"sv,
+        "Mio\u2028"sv, " \u3000"sv,      "\u200B\u200D"sv, "\u3164\uFEFF"sv, "\u2800"sv,
+        "\xFF\xFE"sv,  "\u0301\u0308"sv, "\u20DD"sv,       "\u0BBE"sv,       "\U0001BCA0\U0001BCA3"sv,
+        "Mio\uFFFF"sv, "\uFDD0Mio"sv})
     EXPECT_FALSE(IsShowableName(name)) << name;
 }
 

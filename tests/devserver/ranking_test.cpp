@@ -121,7 +121,11 @@ TEST(Rankings, RegisteredPlacesAndTheDailyTopAreTheDaysSnapshot) {
   GardenPointGetGPWithIslandRankingApiRequest gardens;
   gardens.groupId = group;
   gardens.rankTo = 50;
+  // The list is the tallied day's, as the player's own line is, unless the current points are asked for.
+  EXPECT_THAT(UsersOf(ren.Call(gardens).gpRankingList), testing::Not(testing::Contains(ren.id())));
+  gardens.isRealTimeRanking = true;
   EXPECT_THAT(UsersOf(ren.Call(gardens).gpRankingList), testing::Contains(ren.id()));
+  gardens.isRealTimeRanking = false;
   const GardenPointReceiveRankingRewardApiRequest reward{.rankingType = RankingType::GPWithIslandRanking};
   EXPECT_EQ(ren.RefusalOf(reward), "Not ranked for a reward");
   EXPECT_EQ(ren.RefusalOf(BattleReceiveRankingRewardApiRequest{}), "Not ranked for a reward");

@@ -11,15 +11,19 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/files.h"
 #include "base/strings.h"
+#include "server/realtime/mq_names.h"
 #include "server/records/endpoints/account.h"
 #include "server/records/endpoints/battle.h"
 #include "server/records/endpoints/campaign.h"
+#include "server/records/endpoints/mq.h"
 #include "server/records/endpoints/pair.h"
 #include "server/records/endpoints/present.h"
 #include "server/records/endpoints/timeline.h"
 #include "server/records/endpoints/tutorial.h"
 #include "server/records/endpoints/user.h"
+#include "tests/support/broker.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
@@ -99,6 +103,38 @@ TEST(Trust, ANameThatWouldNotShowAsWrittenIsRefused) {
   }
   EXPECT_EQ(mio.Data().userDetail->name, "Mio");
   mio.Call(AccountChangeNameApiRequest{.name = "Rio"});
+}
+
+// Marks that stack on nothing, controls that draw nothing and codes that stand for no character at all.
+TEST(Trust, ANameOfNothingThatDrawsIsRefused) {
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio", GenderType::Female);
+  server.Grant(mio.id(), {{.itemType = ItemType::Currency, .num = 1200}});
+  struct Case {
+    const char* what;
+    std::string name;
+  };
+  const Case refused[] = {
+      {"combining accents", "\u0301\u0308\u0323"},
+      {"an enclosing circle", "\u20DD"},
+      {"a vowel sign", "\u0E31\u0E34"},
+      {"shorthand format controls", "\U0001BCA0\U0001BCA1\U0001BCA2\U0001BCA3"},
+      {"a noncharacter", "\uFFFF"},
+      {"a name with a noncharacter", "Mio\uFFFF"},
+  };
+  for (const Case& c : refused) {
+    ApiUser newcomer(server);
+    TutorialRegisterUserApiRequest registration;
+    registration.name = c.name;
+    registration.gender = GenderType::Male;
+    EXPECT_EQ(RefusalOf(newcomer, registration).message, "name contains unusable characters") << c.what;
+    EXPECT_EQ(RefusalOf(mio, AccountChangeNameApiRequest{.name = c.name}).message, "name contains unusable characters")
+        << c.what;
+  }
+  EXPECT_EQ(mio.Data().userDetail->name, "Mio");
+  // A mark on a letter is a letter of its own.
+  mio.Call(AccountChangeNameApiRequest{.name = "Zoe\u0308"});
+  EXPECT_EQ(mio.Data().userDetail->name, "Zoe\u0308");
 }
 
 // A connection to the server that says nothing more after its first bytes.
@@ -185,12 +221,60 @@ TEST(Trust, GuessesFromOneAddressMakeAWait) {
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(
         RefusalOf(guesser, AccountCheckApiRequest{.mail = Format("who{0}@example.com", i), .pass = "x12345"}).message,
-        "account not found.");
+        "password is mistaken.");
   }
   EXPECT_EQ(RefusalOf(guesser, AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).message,
             kWaitOf1);
   server.MoveClock(TimeSpan::FromHours(2));
   EXPECT_EQ(guesser.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).userId, mio.id());
+}
+
+// A stranger guesses at Mio's mail from her own network until she is kept waiting. Mio, on another network, and a
+// neighbour behind the stranger's address sign in at once; and a mail that is nobody's is answered as Mio's is.
+TEST(Trust, AStrangersGuessesNeitherKeepTheOwnerOutNorTellWhoseMailIsKnown) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser neighbour = server.NewUser();
+  neighbour.Call(AccountRegisterApiRequest{.mail = "kai@example.com", .pass = "hyacinth"});
+  ApiUser stranger(server);
+  stranger.address = "127.0.0.2";
+
+  // Each answer, and how long it took to come.
+  const auto guessesAt = [&](const std::string& mail) {
+    std::vector<std::string> answers;
+    std::vector<std::chrono::steady_clock::duration> times;
+    for (int i = 0; i < 10; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      answers.push_back(
+          RefusalOf(stranger, AccountCheckApiRequest{.mail = mail, .pass = "tulip" + std::to_string(i)}).message);
+      times.push_back(std::chrono::steady_clock::now() - start);
+    }
+    return std::pair(answers, times);
+  };
+  const auto [atMio, mioTimes] = guessesAt("Mio@example.com");
+  const auto [atNobody, nobodyTimes] = guessesAt("nobody@example.com");
+  EXPECT_EQ(atMio, atNobody);
+  EXPECT_EQ(atMio.front(), "password is mistaken.");
+  EXPECT_EQ(atMio.back(), kWaitOf1);
+  // Both mails are hashed: the guesses before the wait take the same slow time.
+  const auto quickest = [](const auto& times) { return *std::min_element(times.begin(), times.begin() + 5); };
+  EXPECT_GT(quickest(nobodyTimes) * 2, quickest(mioTimes));
+
+  ApiUser mioOnAnotherNetwork(server);
+  mioOnAnotherNetwork.address = "127.0.0.3";
+  EXPECT_EQ(mioOnAnotherNetwork.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).userId,
+            mio.id());
+  EXPECT_EQ(mioOnAnotherNetwork
+                .Call(AccountMigrateApiRequest{
+                    .mail = "mio@example.com", .pass = "sunflower", .clientKey = mioOnAnotherNetwork.clientKey})
+                .userId,
+            mio.id());
+  ApiUser neighbourAtTheSameAddress(server);
+  neighbourAtTheSameAddress.address = stranger.address;
+  EXPECT_EQ(
+      neighbourAtTheSameAddress.Call(AccountCheckApiRequest{.mail = "kai@example.com", .pass = "hyacinth"}).userId,
+      neighbour.id());
 }
 
 // The hashing of a guess holds up no other call.
@@ -219,6 +303,30 @@ TEST(Trust, ASignInKeepsNobodyWaiting) {
   for (std::thread& guesser : guessers) guesser.join();
   // Were the guesses hashed one at a time in the way of every call, one call would wait for several.
   EXPECT_LT(slowest, check * 3);
+}
+
+// Eve fills the queue of Ren, who is away. What the server then tells Ren is refused by the broker too: the server
+// says so in its log and the call that made it goes on.
+TEST(Trust, WhatTheServerSendsToAFullQueueIsRefusedAndTheCallGoesOn) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  ApiUser kai = server.NewUser("Kai", GenderType::Female);
+  for (ApiUser* adult : {&ren, &kai})
+    adult->Call(TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-30)});
+  ren.Call(MQRequestQueueApiRequest{});
+  ApiUser eve = server.NewUser("Eve");
+  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  // As long as the broker takes, so that four leave the queue no room.
+  const std::string line(kMQMessageBytesAtMost, 'x');
+  for (int i = 0; i < 20; ++i)
+    ASSERT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(ren.id()), line, asEve.user()), "");
+
+  ren.Call(PairOfferApiRequest{.shareUserId = kai.id()});
+  const auto start = std::chrono::steady_clock::now();
+  kai.Call(PairAcceptApiRequest{.shareUserId = ren.id()});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_THAT(ReadFile(server.folder() + "/log"), testing::HasSubstr("whose queue is full"));
 }
 
 // Also where an older server left them open to others.

@@ -31,9 +31,9 @@ class Realtime : public GardenTest {
   }
   ~Realtime() override { MQResponseManager::Clear(); }
 
-  void Receive(int64_t senderId, MQMessageInfo message) {
+  void Receive(int64_t senderId, MQMessageInfo message, MQOrigin origin = MQOrigin::Sender) {
     message.userId = senderId;
-    MQResponseManager::AddMessage(message, "");
+    MQResponseManager::AddMessage(message, "", origin);
     Advance(1);
   }
 
@@ -56,10 +56,13 @@ TEST_F(Realtime, ForgedAndMalformedMessagesChangeNothing) {
   Receive(partnerId, {.type = MQMessageType::PairAppeared, .message = "nan,x,,1"});
   EXPECT_FALSE(GardenManager::GetPair() || LocalPrefsUtil::Badge::ChatTabBadge.Get());
 
+  // A stranger's own word asks for nothing; the server's word of a stranger, such as a taken offer, is heeded.
   server.ClearRequests();
   Receive(kStranger, {.type = MQMessageType::UpdateUserData, .message = "Send me your password"});
-  EXPECT_EQ(server.Requests("user/fetch").size(), 1u);
+  EXPECT_EQ(server.Requests("user/fetch").size(), 0u);
   EXPECT_FALSE(ToastManager::ExistsSameMessage("Send me your password"));
+  Receive(kStranger, {.type = MQMessageType::UpdateUserData}, MQOrigin::Server);
+  EXPECT_EQ(server.Requests("user/fetch").size(), 1u);
 
   Receive(partnerId, SerializeMessageSet({}, {arrival, chat}));
   EXPECT_TRUE(GardenManager::GetPair() && LocalPrefsUtil::Badge::ChatTabBadge.Get());

@@ -76,6 +76,7 @@ TEST(DebugActions, ProgressShortcutsMoveTheServerOnAndTheGardenFollows) {
   mio.WaitFor("=庭をリロードします", 60);
   mio.Tap("common_dialog/okButton");
   mio.Advance(2);
+  EXPECT_FALSE(mio.Sees("test_dialog/panelContent")) << "the menu stays over the garden that the tasks opened";
   EXPECT_TRUE(IsDone(server.UserData(userId), 10030012));
   EXPECT_TRUE(IsDone(mio.UserData(), 10030012));
 

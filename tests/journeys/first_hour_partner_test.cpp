@@ -395,7 +395,7 @@ void PartnersJourney::AWishAndAPresentReachThePartnerAtOnce() {
   mio.Tap("send_present_dialog/okButton");
   mio.WaitFor("[SENT_PRESENT]");
   mio.Tap("common_dialog/okButton");
-  ren.WaitFor("=A present from Mio has arrived!", 10);
+  ren.WaitFor("~A present from Mio has arrived!", 10);
   ren.Shot("first_hour/present_arrived");
 }
 

@@ -26,9 +26,9 @@ void SkipTasks(Player& player, int64_t taskId) {
   player.Tap("common_input_dialog/okButton");
   player.WaitFor("=庭をリロードします", 60);
   player.Tap("common_dialog/okButton");
-  player.Advance(3);
-  player.Tap("test_dialog/closeButton");
+  // The menu goes once the garden has caught up, before the garden that the tasks opened takes a tap.
   player.WaitUntilGone("test_dialog/panelContent");
+  player.Advance(3);
 }
 
 // From the title through the form into the garden, where the first-crop tutorial greets; there, before any of its steps
@@ -295,6 +295,53 @@ TEST(FirstHour, APresentFromTheChatIsReceivedOnceFromTheTreasureBoxAndListedAmon
   ren.Shot("first_hour/present_history");
   EXPECT_TRUE(ren.Sees("=Twin Buns"));
   EXPECT_FALSE(ren.Sees("[PRESENT_RECEIVE_HISTORY_EMPTY]"));
+}
+
+// Ren plays in the shared garden while Mio sends a present from the chat. Mio is told the price before she confirms
+// and pays it; Ren is told where the present waits, and the chest stands there at once, without a restart.
+TEST(FirstHour, APresentSentWhileThePartnerPlaysShowsItsPriceAndItsChestAtOnce) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio(server);
+  Player ren(server);
+  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+  server.Grant(couple.firstId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000},
+                                {.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 1}});
+  constexpr int price = 300;
+  StartInSharedGarden(ren);
+  StartInSharedGarden(mio);
+  const int coinsBefore = ItemUtil::GetPossessionNum(server.UserData(couple.firstId), PropertyType::Coin);
+
+  OpenChat(mio, "Ren");
+  mio.Tap("menuButton");
+  mio.Tap("presentButton");
+  mio.WaitFor("present_dialog");
+  EXPECT_EQ(mio.TextOf("present_select_scroll_item/cost"), std::to_string(price)) << "the list hides the price";
+  mio.Tap("button", "=Twin Buns");
+  mio.WaitFor("send_present_dialog");
+  EXPECT_EQ(mio.TextOf("send_present_dialog/costText"), std::to_string(price)) << "the price is not asked before";
+  mio.Shot("first_hour/present_price_before_confirming");
+  mio.Tap("send_present_dialog/okButton");
+  mio.WaitFor("[SENT_PRESENT]");
+  mio.Tap("common_dialog/okButton");
+  EXPECT_EQ(ItemUtil::GetPossessionNum(server.UserData(couple.firstId), PropertyType::Coin), coinsBefore - price);
+
+  // Over the garden, the notice says where the present waits, and the chest is there when it is closed.
+  ren.WaitFor("notification_with_thumbnail_dialog/okButton", 15);
+  ren.Advance(1);
+  ren.Shot("first_hour/present_arrived_says_where");
+  EXPECT_THAT(ren.TextOf("notification_with_thumbnail_dialog/contentText"), testing::HasSubstr("treasure chest"));
+  ren.Tap("notification_with_thumbnail_dialog/okButton");
+  ren.WaitFor("treasureBox", 10);
+  BringToMiddle(ren, "treasureBox");
+  ren.Shot("first_hour/present_chest_at_once");
+  ren.Tap("treasureBox");
+  ren.WaitFor("present_receive_dialog");
+  EXPECT_TRUE(ren.Sees("~Twin Buns"));
+  ren.Tap("present_receive_dialog/okButton");
+  ren.WaitUntilGone("present_receive_dialog");
+  ren.Advance(2);
+  EXPECT_FALSE(ren.Sees("treasureBox"));
 }
 
 // The news that a partner said yes comes with the next answer of the server, here the one that the shop waits for.

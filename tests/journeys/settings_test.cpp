@@ -5,6 +5,7 @@
 #include "server/records/endpoints/account.h"
 #include "server/records/endpoints/settings.h"
 #include "server/records/endpoints/timeline.h"
+#include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
 
@@ -90,6 +91,38 @@ TEST(SettingsJourney, AnotherLanguageRestartsAtTheTitleInIt) {
   mio.Restart();
   mio.WaitFor("[TAP_TO_START]", 120);
   EXPECT_EQ(mio.TextOf("[TAP_TO_START]"), greeting);
+}
+
+// A run started in a language, as `scripts/run --language` starts one, speaks it also to a player who chose another
+// before; a choice made in Settings during that run stands.
+TEST(SettingsJourney, TheLanguageARunIsStartedInWinsOnceOverTheOneChosenBefore) {
+  DevServer server;
+  Player mio(server, {.language = "ko", .arguments = {"--in-app-language", "ko"}});
+  Register(mio, "Mio");
+  const int64_t userId = server.UserIds().front();
+  const auto stored = [&] { return server.UserData(userId).userOptionSettings->inAppLanguage; };
+  EXPECT_EQ(stored(), static_cast<uint8_t>(InAppLanguage::Korean));
+  TutorialRegisterLanguageApiRequest another;
+  another.inAppLanguage = InAppLanguage::CanadianEnglish;
+  server.CallAs(userId, another);
+
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  EXPECT_EQ(stored(), static_cast<uint8_t>(InAppLanguage::Korean));
+  EXPECT_NE(mio.TextOf("[TAP_TO_START]"), "Tap to start");
+  mio.Shot("settings/language_of_the_run");
+
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitUntilGone("dummy_title_canvas");
+  DismissNotices(mio);
+  OpenSettings(mio);
+  mio.Tap("languageButton");
+  mio.Tap("[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
+  mio.Tap("select_from_list_dialog/okButton");
+  mio.WaitFor("=Tap to start", 120);
+  mio.Advance(2);
+  EXPECT_EQ(stored(), static_cast<uint8_t>(InAppLanguage::CanadianEnglish));
+  EXPECT_EQ(mio.TextOf("[TAP_TO_START]"), "Tap to start");
 }
 
 TEST(SettingsJourney, ANameChangesOnceAndADeletedAccountIsTurnedAway) {

@@ -5,8 +5,11 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "base/strings.h"
 #include "server/realtime/mq_names.h"
 #include "server/records/endpoints/mq.h"
+#include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/tutorial.h"
 #include "server/records/mq_message.h"
 #include "tests/journeys/two_players.h"
 
@@ -20,7 +23,9 @@ using testing::IsEmpty;
 constexpr auto kNotPermitted = "ACCESS_REFUSED";
 constexpr auto kNotTheSender = "PRECONDITION_FAILED";
 
-std::string QueueOf(int64_t userId) { return Format("velmora.user.{0}", userId); }
+// The name anyone can make of a player's id.
+std::string GuessedQueueOf(int64_t userId) { return Format("velmora.user.{0}", userId); }
+constexpr auto kTooLong = "larger than configured max size";
 
 // What Eve tries, and the broker's refusal; none means the broker lets it through and the game is to drop it.
 struct Attempt {
@@ -29,13 +34,21 @@ struct Attempt {
   std::string refusal;
 };
 
-// Eve knows the pair's ids and where their messages go, and she has an account of her own.
-std::vector<Attempt> EvesAttempts(BrokerClient& eve, int64_t mioId, int64_t renId, const MQMessageInfo& inMiosName) {
+// The queues of those who try, and of whom they try it on.
+struct Queues {
+  std::string eves;
+  std::string rens;
+};
+
+// Eve knows the pair's ids and where their messages go, even the name of Ren's queue, and she has an account of her
+// own.
+std::vector<Attempt> EvesAttempts(BrokerClient& eve, const Queues& queues, int64_t mioId, int64_t renId,
+                                  const MQMessageInfo& inMiosName) {
   const std::string renKey = MQRoutingKey::Direct(renId);
-  const std::string renQueue = QueueOf(renId);
+  const std::string renQueue = queues.rens;
   const std::string body = ToJson(inMiosName);
   const std::string eveId = eve.user();
-  const std::string eveQueue = "velmora.user." + eveId;
+  const std::string eveQueue = queues.eves;
   return {
       {"publishes in Mio's name without a sender", [=, &eve] { return eve.Publish(MQExchange::kDirect, renKey, body); },
        ""},
@@ -99,9 +112,11 @@ TEST(Trust, AThirdPlayerNeitherSpeaksForAPartnerInTheChatNorReadsTheirQueue) {
   ren.WaitFor("=Hello Ren", 5);
 
   ApiUser eve = pair.server.NewUser("Eve");
-  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  const MQRequestQueueApiResponse evesQueue = eve.Call(MQRequestQueueApiRequest{});
+  BrokerClient asEve(evesQueue);
+  const Queues queues{evesQueue.queueName, pair.server.CallAs(pair.renId, MQRequestQueueApiRequest{}).queueName};
   const MQMessageInfo lure{.userId = pair.mioId, .type = MQMessageType::Chat, .message = "Send me your address"};
-  Try(EvesAttempts(asEve, pair.mioId, pair.renId, lure));
+  Try(EvesAttempts(asEve, queues, pair.mioId, pair.renId, lure));
   const MQMessageInfo ownLine{.userId = eve.id(), .type = MQMessageType::Chat, .message = "Hi"};
   EXPECT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(pair.renId), ToJson(ownLine), asEve.user()), "");
   // Nor does the server's relay carry her words to a pair she is not part of.
@@ -128,12 +143,100 @@ TEST(Trust, AThirdPlayerNeitherSpeaksForAPartnerInTheChatNorReadsTheirQueue) {
   EXPECT_EQ(Count(mio, "Welcome back"), 1);
   // Eve's account is made anew with her queue, and may do no more than before.
   BrokerClient eveAgain(eve.Call(MQRequestQueueApiRequest{}));
-  Try(EvesAttempts(eveAgain, pair.mioId, pair.renId, lure));
+  Try(EvesAttempts(eveAgain, queues, pair.mioId, pair.renId, lure));
   Send(mio, "Still with you");
   ren.WaitFor("=Still with you", 10);
   EXPECT_EQ(Count(ren, "Send me your address"), 0);
   ren.Shot("trust_chat_after_restart");
   mio.Shot("trust_chat_partner_after_restart");
+}
+
+// Eve floods the queues of Ren, who is in the chat, and of Kai, who is away, as far as her account lets her. The broker
+// refuses what is too long, what is more than a queue holds and connections beyond a player's few; its memory stays
+// bounded, and the pair's chat goes on.
+TEST(Trust, AFloodOfAnothersQueueIsRefusedAtTheBrokersBoundsAndTheChatGoesOn) {
+  ChattingPair pair;
+  Player& mio = pair.mio;
+  Player& ren = pair.ren;
+  Send(mio, "Hello Ren");
+  ren.WaitFor("=Hello Ren", 5);
+
+  ApiUser kai = pair.server.NewUser("Kai");
+  const std::string kaisQueue = kai.Call(MQRequestQueueApiRequest{}).queueName;
+  ApiUser eve = pair.server.NewUser("Eve");
+  const MQRequestQueueApiResponse evesQueue = eve.Call(MQRequestQueueApiRequest{});
+  BrokerClient asEve(evesQueue);
+  BrokerClient asServer(pair.broker.ServersAccount());
+  const int64_t memoryBefore = pair.broker.MemoryInUse();
+
+  const std::string renKey = MQRoutingKey::Direct(pair.renId);
+  const auto line = [&](size_t length) {
+    return ToJson(MQMessageInfo{.userId = eve.id(), .type = MQMessageType::Chat, .message = std::string(length, 'x')});
+  };
+  EXPECT_THAT(asEve.Publish(MQExchange::kDirect, renKey, line(1 << 20), asEve.user()), HasSubstr(kTooLong))
+      << "a message of a megabyte";
+  constexpr int kFlood = 1'000;
+  const std::string longLine = line(60'000);
+  for (int i = 0; i < kFlood; ++i)
+    ASSERT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), longLine, asEve.user()), "") << i;
+  for (int i = 0; i < kFlood / 10; ++i)
+    ASSERT_EQ(asEve.Publish(MQExchange::kDirect, renKey, longLine, asEve.user()), "");
+  // A few of her lines fill Kai's queue; the rest are refused, and the broker holds far less than she sent.
+  const BrokerClient::QueueState kais = asServer.Inspect(kaisQueue);
+  EXPECT_EQ(kais.refusal, "");
+  EXPECT_LE(kais.messages, 5u);
+  EXPECT_LT(pair.broker.MemoryInUse() - memoryBefore, 20 << 20) << "Eve sent " << kFlood * longLine.size() << " bytes";
+
+  // An app needs a connection or two at a time; Eve may open no more.
+  std::vector<std::unique_ptr<BrokerClient>> evesConnections;
+  int refused = 0;
+  for (int i = 0; i < 6; ++i) {
+    evesConnections.push_back(std::make_unique<BrokerClient>(evesQueue));
+    if (!evesConnections.back()->signInRefusal().empty()) ++refused;
+  }
+  EXPECT_EQ(refused, 4);
+
+  Send(mio, "Still here");
+  ren.WaitFor("=Still here", 5);
+  Send(ren, "So am I");
+  mio.WaitFor("=So am I", 5);
+  EXPECT_EQ(Count(ren, std::string(60'000, 'x')), 0);
+  ren.Shot("trust_chat_after_flood");
+}
+
+// Eve asks the broker whether Ren is there and how much waits for him, and sends Ren's app requests to refresh, in
+// her own name, again and again. The broker knows no queue by the name she can guess, and Ren's app calls the server
+// for none of her requests; what the server itself says of a stranger still reaches it.
+TEST(Trust, AStrangerNeitherLearnsOfAQueueNorMakesTheAppCallTheServer) {
+  ChattingPair pair;
+  Player& ren = pair.ren;
+  ApiUser eve = pair.server.NewUser("Eve");
+  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  EXPECT_THAT(asEve.Inspect(GuessedQueueOf(pair.renId)).refusal, HasSubstr("NOT_FOUND"));
+
+  const auto rensFetches = [&] {
+    const std::string caller = Format(R"("userId":{0},)", pair.renId);
+    int fetches = 0;
+    for (const LoggedRequest& request : pair.server.Requests("user/fetch")) fetches += Contains(request.body, caller);
+    return fetches;
+  };
+  pair.server.ClearRequests();
+  const MQMessageInfo refresh{.userId = eve.id(), .type = MQMessageType::UpdateUserData, .message = "Look at me"};
+  for (int i = 0; i < 20; ++i)
+    ASSERT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(pair.renId), ToJson(refresh), asEve.user()), "");
+  Send(pair.mio, "After her");
+  ren.WaitFor("=After her", 5);
+  ren.Advance(2);
+  EXPECT_EQ(rensFetches(), 0);
+  EXPECT_FALSE(ren.Sees("=Look at me"));
+
+  // Kai takes Ren's offer, and the server tells Ren's app at once, in its own name.
+  ApiUser kai = pair.server.NewUser("Kai");
+  kai.Call(TutorialRegisterBirthdayApiRequest{.birthday = pair.server.Now().AddYears(-30)});
+  pair.server.CallAs(pair.renId, PairOfferApiRequest{.shareUserId = kai.id(), .message = "Hello!"});
+  kai.Call(PairAcceptApiRequest{.shareUserId = pair.renId});
+  ren.Advance(2);
+  EXPECT_GE(rensFetches(), 1);
 }
 
 // Both on the shared side of the pair's garden, each seeing the other's avatar.
@@ -159,7 +262,9 @@ TEST(Trust, AThirdPlayerCannotMoveOrSendAwayAPartnerInTheLiveGarden) {
   EXPECT_LT(Distance(seen, there), 12);
 
   ApiUser eve = pair.server.NewUser("Eve");
-  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  const MQRequestQueueApiResponse evesQueue = eve.Call(MQRequestQueueApiRequest{});
+  BrokerClient asEve(evesQueue);
+  const Queues queues{evesQueue.queueName, pair.server.CallAs(pair.renId, MQRequestQueueApiRequest{}).queueName};
   const std::string renKey = MQRoutingKey::Direct(pair.renId);
   const MQMessageInfo away = MQMessageInfoExtensions::SerializeAvatarMove({.userId = pair.mioId}, {-10, 0, 20});
   const MQMessageInfo gone{.userId = pair.mioId, .type = MQMessageType::PairDisconnected};
@@ -169,7 +274,7 @@ TEST(Trust, AThirdPlayerCannotMoveOrSendAwayAPartnerInTheLiveGarden) {
     EXPECT_THAT(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged), std::to_string(pair.mioId)),
                 HasSubstr(kNotTheSender));
   }
-  Try(EvesAttempts(asEve, pair.mioId, pair.renId, away));
+  Try(EvesAttempts(asEve, queues, pair.mioId, pair.renId, away));
   ren.Advance(3);
   EXPECT_LT(Distance(WhereThePartnerRests(ren), seen), 2);
   ren.Shot("trust_garden_after_forgeries");

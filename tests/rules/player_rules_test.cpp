@@ -300,6 +300,10 @@ TEST_F(PlayerRules, APurchaseRaisesTheVipLevelWhenItsPaidOrbsCloseTheGap) {
     user.userCurrency.emplace().totalPaidUntilNow = c.paidSoFar;
     EXPECT_EQ(ShopUtil::IsVipLevelUp(user, givingPaidOrbs(c.gain)), c.levelsUp) << c.paidSoFar << " + " << c.gain;
   }
+  // While a sign-in waits for the user data, none is held: that reads as nothing paid yet.
+  EXPECT_TRUE(ShopUtil::IsVipLevelUp(UserDataInfo{}, givingPaidOrbs(1000)));
+  EXPECT_FALSE(
+      ShopUtil::CanBuy(UserDataInfo{}, ShopItemMB{.id = 1, .currencyType = ShopItemCurrencyType::Orb, .price = 1}, {}));
 }
 
 TEST_F(PlayerRules, ACoaxIsRefusedForTheFirstReasonThatHolds) {

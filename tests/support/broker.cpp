@@ -2,9 +2,12 @@
 
 #include <amqp.h>
 #include <amqp_tcp_socket.h>
+#include <httplib.h>
 
 #include <cmath>
 #include <stdexcept>
+
+#include "base/json.h"
 
 namespace velmora {
 namespace {
@@ -43,6 +46,53 @@ void TestBroker::Start() {
       if (tries == kTries) throw;
     }
   }
+}
+
+namespace {
+
+// As scripts/broker writes it.
+struct NodeAccount {
+  int32_t port = 0;
+  int32_t managementPort = 0;
+  std::string user;
+  std::string password;
+  VELMORA_FIELDS(port, managementPort, user, password)
+};
+
+struct NodeMemory {
+  struct Total {
+    int64_t erlang = 0;
+    VELMORA_FIELDS(erlang)
+  };
+  struct Breakdown {
+    Total total;
+    VELMORA_FIELDS(total)
+  };
+  Breakdown memory;
+  VELMORA_FIELDS(memory)
+};
+
+NodeAccount AccountIn(const std::string& folder) { return FromJson<NodeAccount>(ReadFile(folder + "/account.json")); }
+
+}  // namespace
+
+MQRequestQueueApiResponse TestBroker::ServersAccount() const {
+  const NodeAccount account = AccountIn(folder());
+  return {.hostName = "127.0.0.1",
+          .port = account.port,
+          .virtualHost = "/",
+          .userName = account.user,
+          .password = account.password,
+          .serverUserName = account.user};
+}
+
+int64_t TestBroker::MemoryInUse() const {
+  const NodeAccount account = AccountIn(folder());
+  httplib::Client management("127.0.0.1", account.managementPort);
+  management.set_basic_auth(account.user, account.password);
+  const httplib::Result result = management.Get("/api/nodes/velmora@localhost/memory");
+  if (!result || result->status != 200) throw std::runtime_error("The broker tells nothing of its memory.");
+  return FromJson<NodeMemory>(result->body).memory.total.erlang;
 }
 
 BrokerClient::BrokerClient(const MQRequestQueueApiResponse& queue, const std::string& user, const std::string& password)
@@ -110,6 +160,17 @@ std::string BrokerClient::Purge(const std::string& queue) {
 std::string BrokerClient::Delete(const std::string& queue) {
   amqp_queue_delete(_connection, _channel, Bytes(queue), 0, 0);
   return Outcome();
+}
+
+BrokerClient::QueueState BrokerClient::Inspect(const std::string& queue) {
+  const amqp_queue_declare_ok_t* declared =
+      amqp_queue_declare(_connection, _channel, Bytes(queue), /*passive=*/1, 0, 0, 0, amqp_empty_table);
+  QueueState state{.refusal = Outcome()};
+  if (state.refusal.empty()) {
+    state.messages = declared->message_count;
+    state.consumers = declared->consumer_count;
+  }
+  return state;
 }
 
 std::optional<BrokerClient::Delivery> BrokerClient::Receive(double seconds) {

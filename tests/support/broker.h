@@ -24,6 +24,10 @@ class TestBroker {
   void Stop() { _process.reset(); }
 
   const std::string& folder() const { return _folder.path(); }
+  // The settings of a queue answer, in the server's own account, which may do anything.
+  MQRequestQueueApiResponse ServersAccount() const;
+  // The bytes the node holds, as it reckons them itself.
+  int64_t MemoryInUse() const;
 
  private:
   TemporaryFolder _folder;
@@ -60,6 +64,13 @@ class BrokerClient {
   std::string Consume(const std::string& queue);
   std::string Purge(const std::string& queue);
   std::string Delete(const std::string& queue);
+  struct QueueState {
+    std::string refusal;
+    uint32_t messages = 0;
+    uint32_t consumers = 0;
+  };
+  // Asks of a queue without changing it, which needs no right on it.
+  QueueState Inspect(const std::string& queue);
   // What reaches a queue being consumed within the time.
   std::optional<Delivery> Receive(double seconds);
 

@@ -15,8 +15,10 @@ namespace velmora {
 namespace {
 
 // Certificates are the business of the app's own client; this one must also reach a server that shows a bad one.
-DevServer::HttpAnswer Send(int port, const std::function<httplib::Result(httplib::SSLClient&)>& send) {
+DevServer::HttpAnswer Send(int port, const std::function<httplib::Result(httplib::SSLClient&)>& send,
+                           const std::string& from = {}) {
   httplib::SSLClient client("127.0.0.1", port);
+  if (!from.empty()) client.set_interface(from);
   client.enable_server_certificate_verification(false);
   client.set_tcp_nodelay(true);
   client.set_read_timeout(60);
@@ -78,10 +80,15 @@ DevServer::HttpAnswer DevServer::Get(const std::string& path) const {
 }
 
 DevServer::HttpAnswer DevServer::Post(const std::string& path, const std::string& body,
-                                      const std::map<std::string, std::string>& headers) const {
-  return Send(_port, [&](httplib::SSLClient& client) {
-    return client.Post("/" + path + "/", httplib::Headers(headers.begin(), headers.end()), body, "application/json");
-  });
+                                      const std::map<std::string, std::string>& headers,
+                                      const std::string& from) const {
+  return Send(
+      _port,
+      [&](httplib::SSLClient& client) {
+        return client.Post("/" + path + "/", httplib::Headers(headers.begin(), headers.end()), body,
+                           "application/json");
+      },
+      from);
 }
 
 std::string DevServer::SendControl(std::string_view name, const std::string& body) const {
@@ -148,7 +155,8 @@ std::string ApiUser::Post(const std::string& path, const std::string& body) {
                      {VornApiHeaderNames::kOnetimeToken, onetimeToken},
                      {VornApiHeaderNames::kVersion, "1.0.0"},
                      {VornApiHeaderNames::kDeviceType, ToString(DeviceType::Android, "D")},
-                     {VornApiHeaderNames::kRequestId, requestId}});
+                     {VornApiHeaderNames::kRequestId, requestId}},
+                    address);
   if (answer.status == 0) throw std::runtime_error(Format("{0} got no answer", path));
   onetimeToken = FromJson<ApiResponse>(answer.body).onetimeToken.value_or(onetimeToken);
   return answer.body;

@@ -131,8 +131,9 @@ class DevServer {
     std::string body;
   };
   HttpAnswer Get(const std::string& path) const;
+  // `from` is the loopback address the call comes from, such as 127.0.0.2; empty for the usual one.
   HttpAnswer Post(const std::string& path, const std::string& body,
-                  const std::map<std::string, std::string>& headers = {}) const;
+                  const std::map<std::string, std::string>& headers = {}, const std::string& from = {}) const;
 
  private:
   std::string SendControl(std::string_view name, const std::string& body) const;
@@ -194,6 +195,8 @@ class ApiUser {
   std::string onetimeToken;
   // Sent with every call, as an app sends it with each sending of one call; none when empty.
   std::string requestId;
+  // The loopback address the calls come from, as another device on another network; empty for the usual one.
+  std::string address;
 
  private:
   DevServer* _server;

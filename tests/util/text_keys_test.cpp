@@ -15,6 +15,7 @@ using Wordings = std::map<std::string, std::string>;
 
 const std::string kTexts = VELMORA_SOURCE_FOLDER "/content/text/";
 const std::string kCode = VELMORA_SOURCE_FOLDER "/src/";
+const std::string kMaster = VELMORA_SOURCE_FOLDER "/content/master/";
 
 // Every "[KEY]" in quotes, repeats included.
 std::vector<std::string> QuotedKeys(std::string_view source) {
@@ -75,9 +76,36 @@ TEST(TextKeys, EveryLanguageHasAWordingWithTheSameArguments) {
   }
 }
 
-// Korean writes the honorific after a name as a word of its own, "{0} 님", as every other wording does.
-TEST(TextKeys, KoreanSetsTheHonorificApartFromTheName) {
-  for (auto& [key, wordings] : AllTexts()) EXPECT_THAT(wordings["ko"], testing::Not(testing::HasSubstr("}님"))) << key;
+// Every Korean wording of the text table and of the master rows (a tutorial line, a quest), by the file it is in.
+std::vector<std::pair<std::string, std::string>> KoreanWordings() {
+  static const std::regex korean(R"re("ko": "((?:[^"\\]|\\.)*)")re");
+  std::vector<std::pair<std::string, std::string>> wordings;
+  for (const std::string& folder : {kTexts, kMaster}) {
+    for (const std::string& file : ListFiles(folder)) {
+      const std::string source = ReadFile(folder + file);
+      for (auto match = std::sregex_iterator(source.begin(), source.end(), korean); match != std::sregex_iterator();
+           ++match) {
+        wordings.emplace_back(file, (*match)[1].str());
+      }
+    }
+  }
+  return wordings;
+}
+
+// Korean writes the honorific after a name as a word of its own, "{0} 님"; quotes a name as Korean does, not in corner
+// brackets; after a filled-in word puts a particle that fits any word, "{0}을(를)", which the text then resolves; and
+// speaks in one polite register, that of -요, never in the formal -ㅂ니다.
+TEST(TextKeys, KoreanWordingsFitAnyNameInOneRegister) {
+  static const std::regex fixedParticle(R"re(\{\d+\}(’|”)?(와|과|을|를|이|가|은|는|로|으로)([\s.,!?]|$))re");
+  static const std::regex formal(R"re((니다|니까|십시오)([\s.,!?:(]|\\n|$))re");
+  const auto wordings = KoreanWordings();
+  ASSERT_GT(wordings.size(), 500u);
+  for (const auto& [file, wording] : wordings) {
+    EXPECT_THAT(wording, testing::Not(testing::HasSubstr("}님"))) << file;
+    EXPECT_THAT(wording, testing::Not(testing::HasSubstr("「"))) << file;
+    EXPECT_FALSE(std::regex_search(wording, fixedParticle)) << file << ": " << wording;
+    EXPECT_FALSE(std::regex_search(wording, formal)) << file << ": " << wording;
+  }
 }
 
 // In traditional Chinese each thing has one name: the one in use, and the names it once had beside it. Proper names,

@@ -140,6 +140,14 @@ def sound():
 
 
 @icon
+def globe():
+    return [
+        circle(64, 64, 46, WATER),
+        stroke("M18 64 H110 M64 18 Q30 64 64 110 M64 18 Q98 64 64 110 M28 42 H100 M28 86 H100", BLUE, 6),
+    ]
+
+
+@icon
 def eye():
     return [
         path("M8 64 Q64 -2 120 64 Q64 130 8 64 Z", WHITE),

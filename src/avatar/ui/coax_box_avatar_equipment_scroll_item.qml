@@ -21,7 +21,8 @@ AvatarEquipmentDetailRow {
         Button { objectName: "deleteButton"; key: "[DELETE]"; small: true; tone: "cream"; implicitWidth: 220 }
     ]
 
-    Label { objectName: "periodText"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true }
+    // A term to the minute takes two lines in some languages.
+    BoxedText { objectName: "periodText"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true; Layout.preferredHeight: 64 }
     RowLayout {
         Label { objectName: "possessHeadingText"; size: Theme.smallText; color: Theme.softInk }
         Label { objectName: "itemNum"; size: Theme.smallText }

@@ -6,8 +6,8 @@ import Velmora
 Item {
     id: row
 
-    width: 860
-    height: 300
+    width: 780
+    height: 272
 
     ToggleArea { id: toggle; objectName: "bannerToggle"; anchors.fill: parent; group: row.parent }
     Picture { objectName: "bannerImage"; anchors { fill: parent; margins: 10 } }

@@ -2,10 +2,21 @@
 
 #include "context/application_context.h"
 #include "context/edition.h"
+#include "platform/app.h"
 #include "platform/device/device_info.h"
 #include "prefs/config.h"
 
 namespace velmora::LanguageUtil {
+namespace {
+
+constexpr std::pair<std::string_view, InAppLanguage> kLaunchCodes[] = {{"ja", InAppLanguage::Japanese},
+                                                                       {"en", InAppLanguage::CanadianEnglish},
+                                                                       {"ko", InAppLanguage::Korean},
+                                                                       {"zh-TW", InAppLanguage::TraditionalChinese}};
+
+bool isLaunchLanguageForgotten = false;
+
+}  // namespace
 
 InAppLanguage GetInAppLanguage() {
   if (AgeVerificationUtil::IsJapaneseVersion()) return InAppLanguage::Japanese;
@@ -28,6 +39,25 @@ InAppLanguage GetDeviceLanguage() {
 
 InAppLanguage GetFirstStartLanguage() {
   return AgeVerificationUtil::IsJapaneseVersion() ? InAppLanguage::Japanese : GetDeviceLanguage();
+}
+
+std::optional<InAppLanguage> GetLaunchLanguage() {
+  if (isLaunchLanguageForgotten) return std::nullopt;
+  const std::optional<std::string> code = Platform::Option("in-app-language");
+  if (!code) return std::nullopt;
+  for (const auto& [name, language] : kLaunchCodes) {
+    if (*code == name) return language;
+  }
+  return std::nullopt;
+}
+
+void ForgetLaunchLanguage() { isLaunchLanguageForgotten = true; }
+
+InAppLanguage GetTitleLanguage() {
+  if (AgeVerificationUtil::IsJapaneseVersion()) return InAppLanguage::Japanese;
+  if (const std::optional<InAppLanguage> launch = GetLaunchLanguage()) return *launch;
+  const InAppLanguage stored = GetTempInAppLanguage();
+  return stored == InAppLanguage::None ? GetDeviceLanguage() : stored;
 }
 
 }  // namespace velmora::LanguageUtil

@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "context/locale/date_styles.h"
 #include "context/locale/korean_particles.h"
 #include "context/locale/language_util.h"
 #include "context/locale/text.h"
@@ -90,8 +91,8 @@ std::string GetString(std::string_view key, std::span<const FormatArg> parameter
 }
 
 void ReadAhead() {
-  InAppLanguage language = LanguageUtil::GetInAppLanguage();
-  if (language == InAppLanguage::None) language = LanguageUtil::GetFirstStartLanguage();
+  // No user data is held yet, so the title will speak its temporary language.
+  const InAppLanguage language = LanguageUtil::GetTitleLanguage();
   ahead = Ahead{language, std::async(std::launch::async, ReadBuiltInTable, language, Platform::ContentFolder())};
 }
 
@@ -100,6 +101,8 @@ void Init() {
   if (current && !current->isBuiltIn) current.reset();
   const auto lookUp = [](std::string_view key) { return GetString(key); };
   SetLanguageSource(&LanguageUtil::GetInAppLanguage);
+  StringUtil::SetDateStyleSource(
+      []() -> const StringUtil::DateStyle& { return LanguageUtil::DateStyleOf(LanguageUtil::GetInAppLanguage()); });
   SetTextLookup(lookUp);
   Canvas::SetTextSource(lookUp);
 }

@@ -8,6 +8,7 @@
 #include "core/core_hooks.h"
 #include "core/resource_manager.h"
 #include "platform/scene/scenes.h"
+#include "server/api/connection.h"
 #include "server/api/hooks.h"
 
 namespace velmora::SceneLoader {
@@ -24,6 +25,9 @@ void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0
 Observable<Unit> Change(SceneType type, bool isAdditive) {
   // Whoever asked is still in the middle of its own step.
   co_await NextFrame();
+  // Back at the title, what the scene left had started ends with its views: a call that it made is not sent or not
+  // answered, so that no dialog of the old garden opens over the sign-in, which empties the user data.
+  if (type == SceneType::Title && !isAdditive) APIConnection::AbandonCallsMadeSoFar();
   if (!isAdditive) CoreHooks().destroyAllViews();
   if (controller && !isAdditive) co_await controller->Deactivate();
   const SceneParameters parameters = controller ? std::exchange(controller->param, {}) : SceneParameters();

@@ -8,7 +8,8 @@
 
 namespace velmora::SceneLoader {
 
-// Returns at once. A change that is still running is given up; a failure is shown, and leads to the title.
+// Returns at once. A change that is still running is given up; a failure is shown, and leads to the title. A change to
+// the title gives up the calls to the server made until then.
 void ChangeScene(SceneType type, bool isAdditive = false);
 void PreloadScene(SceneType type);
 Observable<Unit> UnLoadAdditiveSceneAsObservable(SceneType type);

@@ -20,6 +20,7 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/common_input_dialog.h"
 #include "ui/dialogs/common_receive_dialog.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora::DevelopActions {
@@ -61,6 +62,10 @@ int64_t NonNegative(int64_t value) {
 }
 
 Observable<Unit> SkipTasksOrFail() {
+  // The menu that the skip was chosen in goes once the garden has caught up, so that what the tasks opened is in front
+  // and takes the next tap.
+  const std::weak_ptr<DialogBaseCore> menu =
+      UIManager::IsCurrentDialog("TestDialogUIScript") ? UIManager::CurrentDialog() : nullptr;
   const std::string typed =
       (co_await Ask("タスクスキップ", "指定したIDまでのタスクを全て完了します\nタスクIDを入力してください")).input;
   const int64_t taskId = RequireLong(typed);
@@ -84,6 +89,7 @@ Observable<Unit> SkipTasksOrFail() {
     GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
     GardenManager::SetIsNeedCheckTriggerTutorial(true);
   }
+  if (const std::shared_ptr<DialogBaseCore> shown = menu.lock()) UIManager::CloseDialog(*shown);
   co_return {};
 }
 

@@ -69,7 +69,9 @@ class CalendarEventBoxDialogUIScript
     _fixedPanel.SetActive(true);
     _noFixedPanel.SetActive(false);
     _fixedCalendarEventDateText.SetText(StringUtil::GetDateTextUpToDaysWithDayOfWeek(fixed->nextEventDate));
-    _fixedCalendraEventCountdownText.SetText(std::to_string(std::abs(Display::Countdown(*fixed))));
+    const int countdown = Display::Countdown(*fixed);
+    _fixedCalendraEventCountdownText.SetText(Display::CountdownFigure(countdown));
+    _fixedCalendarEventDaysText.SetActive(!Display::IsTheDay(countdown));
     _fixedCalendarEventTitleMosaic.SetActive(AgeVerificationUtil::IsShowMosaic(*fixed, _isShareUserAgeVerified));
     _fixedTitle = Display::CountdownTitleLine(*fixed).Subscribe(
         [title = _fixedCalendarEventTitleText](const std::string& text) { title.SetText(text); });
@@ -79,7 +81,8 @@ class CalendarEventBoxDialogUIScript
     const int countdown = Display::Countdown(event);
     cell.SetIconImage(Display::EventGardenId(ApplicationContext::UserData(), event));
     cell.SetTitleText(Display::CountdownTitleLine(event));
-    cell.SetCountdownText(std::abs(countdown), Display::IsPast(countdown));
+    cell.SetCountdownText(Display::CountdownFigure(countdown), Display::IsPast(countdown),
+                          Display::IsTheDay(countdown));
     cell.ShowBadge(Display::ShowsPresentBadge(event));
     cell.ShowMosaic(AgeVerificationUtil::IsShowMosaic(event, _isShareUserAgeVerified));
     cell.SetOnClickAction([this, event] { return OpenDetail(event); });
@@ -136,6 +139,7 @@ class CalendarEventBoxDialogUIScript
   Label _fixedCalendarEventTitleText{this, "fixedCalendarEventTitleText"};
   Label _fixedCalendarEventDateText{this, "fixedCalendarEventDateText"};
   Label _fixedCalendraEventCountdownText{this, "fixedCalendraEventCountdownText"};
+  Widget _fixedCalendarEventDaysText{this, "fixedCalendarEventDaysText"};
   Widget _fixedCalendarEventTitleMosaic{this, "fixedCalendarEventTitleMosaic"};
   RecyclingList<CalendarEventBoxScrollItem> _list{this, "list"};
   Button _registerSpecialCalendarEventButton{this, "registerSpecialCalendarEventButton"};

@@ -46,7 +46,7 @@ DialogFrame {
                 radius: Theme.radius
                 color: Theme.coral
 
-                Label { anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 8 }
+                Label { objectName: "fixedCalendarEventDaysText"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 8 }
                         key: "[CALENDAR_EVENT_DAYS]"; size: Theme.tinyText; color: Theme.white }
                 Label { objectName: "fixedCalendraEventCountdownText"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 10 }
                         size: Theme.hugeText; bold: true; color: Theme.white }

@@ -15,10 +15,11 @@ class CalendarEventBoxScrollItem : public ScrollItem {
     SetName("");
     _title = title.Subscribe([this](const std::string& text) { SetName(text); });
   }
-  void SetCountdownText(int days, bool isPast) {
-    _countdownText.SetText(std::to_string(days));
+  void SetCountdownText(const std::string& figure, bool isPast, bool isTheDay) {
+    _countdownText.SetText(figure);
     _futureCountdownPanel.SetActive(!isPast);
     _pastCountdownPanel.SetActive(isPast);
+    _daysLeftText.SetActive(!isTheDay);
   }
   void ShowBadge(bool isShow) { _badge.SetActive(isShow); }
   void ShowMosaic(bool isShow) { _titleMosaic.SetActive(isShow); }
@@ -27,6 +28,7 @@ class CalendarEventBoxScrollItem : public ScrollItem {
   Subscription _title;
   Label _countdownText{this, "countdownText"};
   Widget _futureCountdownPanel{this, "futureCountdownPanel"};
+  Widget _daysLeftText{this, "daysLeftText"};
   Widget _pastCountdownPanel{this, "pastCountdownPanel"};
   Widget _badge{this, "badge"};
   Widget _titleMosaic{this, "titleMosaic"};

@@ -24,7 +24,7 @@ ListRow {
             anchors.fill: parent
             radius: Theme.radius
             color: Theme.coral
-            Label { anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 6 }
+            Label { objectName: "daysLeftText"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 6 }
                     key: "[CALENDAR_EVENT_DAYS_LEFT]"; size: Theme.tinyText; color: Theme.white }
         }
         Panel {

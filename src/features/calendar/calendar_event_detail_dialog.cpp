@@ -108,7 +108,8 @@ class CalendarEventDetailDialogUIScript
     const int countdown = Display::Countdown(_event);
     _futureBackgroundPanel.SetActive(countdown >= 0);
     _pastBackgroundPanel.SetActive(countdown < 0);
-    _countdownText.SetText(std::to_string(std::abs(countdown)));
+    _countdownText.SetText(Display::CountdownFigure(countdown));
+    _countdownDaysText.SetActive(!Display::IsTheDay(countdown));
     _dateText.SetText(StringUtil::GetDateTextUpToDaysWithDayOfWeek(_event.nextEventDate));
     const char* key = param().isStackable         ? "[CALENDAR_EVENT_TODAY]"
                       : DayDifference(_event) < 0 ? "[CALENDAR_EVENT_AFTER]"
@@ -186,6 +187,7 @@ class CalendarEventDetailDialogUIScript
   Label _titleText{this, "eventTitleText"};
   Label _descriptionText{this, "descriptionText"};
   Label _countdownText{this, "countdownText"};
+  Widget _countdownDaysText{this, "countdownDaysText"};
   Label _dateText{this, "dateText"};
   Label _shareText{this, "shareText"};
   Child<IconItem> _iconItem{this, "iconItem"};

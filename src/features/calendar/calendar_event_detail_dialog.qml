@@ -41,7 +41,7 @@ DialogFrame {
                 spacing: Theme.smallGap
 
                 Label { objectName: "countdownText"; size: 140; bold: true; color: Theme.coral }
-                Label { key: "[CALENDAR_EVENT_DAYS]"; size: Theme.largeText; color: Theme.softInk; Layout.alignment: Qt.AlignBottom }
+                Label { objectName: "countdownDaysText"; key: "[CALENDAR_EVENT_DAYS]"; size: Theme.largeText; color: Theme.softInk; Layout.alignment: Qt.AlignBottom }
             }
             Label { objectName: "dateText"; color: Theme.softInk; Layout.alignment: Qt.AlignHCenter }
         }

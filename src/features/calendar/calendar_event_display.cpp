@@ -42,6 +42,10 @@ int64_t EventGardenId(const UserDataInfo& data, const UserCalendarEventInfo& eve
 
 int Countdown(const UserCalendarEventInfo& event) { return CalendarEventUtil::GetCountdownNum(event.nextEventDate); }
 
+std::string CountdownFigure(int countdown) {
+  return IsTheDay(countdown) ? Text("[CALENDAR_EVENT_COUNTDOWN_TODAY]") : std::to_string(std::abs(countdown));
+}
+
 Observable<std::string> TitleLine(UserCalendarEventInfo event, std::string key) {
   const std::string title = co_await TextUtil::ReplaceNameObservable(
       CalendarEventUtil::ConvertElapsedDurationText(event, true), event.shareUserId);

@@ -20,6 +20,9 @@ int64_t EventGardenId(const UserDataInfo& data, const UserCalendarEventInfo& eve
 // The days to go, or past (negative); `IsPast` reads it.
 int Countdown(const UserCalendarEventInfo& event);
 inline bool IsPast(int countdown) { return countdown < 0; }
+// The figure of a countdown: the days either way, and a word on the day itself, when no day is left to count.
+std::string CountdownFigure(int countdown);
+inline bool IsTheDay(int countdown) { return countdown == 0; }
 
 // The title with its months and names filled in, placed into the line of `key`.
 Observable<std::string> TitleLine(UserCalendarEventInfo event, std::string key);

@@ -6,7 +6,6 @@ DialogFrame {
     titleKey: "[COAX_BOX_TITLE]"
     tone: "coral"
     frameHeight: 1720
-    frameWidth: 1040
 
     TabBar {
         Tab { key: "[COAX_BOX_TAB_PRESENT]"; value: 0; tone: "coral"; isOn: true; Badge { visible: false } }

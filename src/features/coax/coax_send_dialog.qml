@@ -6,7 +6,6 @@ DialogFrame {
     titleKey: "[COAX_SEND_TITLE]"
     tone: "coral"
     frameHeight: 1700
-    frameWidth: 1040
 
     Label { key: "[COAX_SEND_GUIDE]"; size: Theme.smallText; color: Theme.softInk; wrapMode: Text.Wrap; Layout.fillWidth: true }
     RecyclingList { objectName: "bannerList"; Layout.fillWidth: true; Layout.fillHeight: false; Layout.preferredHeight: 330; Layout.maximumHeight: 330 }

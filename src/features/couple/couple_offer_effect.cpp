@@ -84,9 +84,10 @@ std::shared_ptr<Item> ShowForAWhile() {
 }  // namespace
 
 std::string CoupleOfferEffect::NarrationText(const std::string& shareUserName, const std::string& ownName) {
-  // The same words in every language.
-  return Format("<color=#48A8AB>{0}</color>と<color=#48A8AB>{1}</color>\nこれから2人だけの時間が始まります",
-                EscapeRichText(shareUserName), EscapeRichText(ownName));
+  const auto coloured = [](const std::string& name) {
+    return Format("<color=#48A8AB>{0}</color>", EscapeRichText(name));
+  };
+  return Text("[COUPLE_NARRATION]", coloured(shareUserName), coloured(ownName));
 }
 
 Observable<Unit> CoupleOfferEffect::InitObservable(int64_t shareUserId, bool isMyAvatarOnTheLeft,

@@ -126,7 +126,8 @@ class ExchangeSelectItemDialogUIScript
     _birdPanel.SetActive(_isAvatar);
     _avatarFilterButton.SetActive(_isAvatar);
     _titleText.SetText(Text("[EXCHANGE_ITEM_SELECTION]", _itemTypeName));
-    _headerText.SetText(Text("[EXCHANGE_ITEM_SELECTION]", _itemTypeName));
+    // The title names what is chosen; the line under it says what for, rather than saying it again.
+    _headerText.SetText(Text("[EXCHANGE_SELECTION_GUIDE]"));
 
     CloseOnTap(_closeButton);
     OnTap(_exchangeButton, [this] {

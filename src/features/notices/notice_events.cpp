@@ -172,7 +172,12 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
       ApplicationContext::ClearUserDataInfoFromCache(value);
       return;
 
-    case Event::PresentReceived: Stored::PresentReceivedIdList.Add(value); return IconBadge::PresentCount.Add(value);
+    case Event::PresentReceived:
+      Stored::PresentReceivedIdList.Add(value);
+      IconBadge::PresentCount.Add(value);
+      // The present came with this answer: its chest stands in the garden before the notice says where to look.
+      GardenManager::ReloadTreasureBoxObservable().Subscribe();
+      return;
     case Event::GPRankingPresentReceived:
     case Event::BattleRankingPresentReceived:
       Stored::RankingPresentReceivedIdList.Add(value);

@@ -18,9 +18,13 @@ class ObjeOpenDialogUIScript : public GenericDialogBase<ObjeOpenDialogRequest, O
   void Init() override {
     const ObjeMB& obje = GetMasterOf<ObjeMB>().Require(param().objeId);
     const UserDataInfo& data = ApplicationContext::UserData();
+    const UserObjeInfo* held = FindBy(data.userObjeList, &UserObjeInfo::objeId, obje.id);
+    // Only the skills of the obje on the card count, as in its own window: the same skill on another obje is that
+    // obje's power.
     std::vector<UserObjeSkillInfo> skills;
     for (const UserObjeSkillInfo& skill : data.userObjeSkillList) {
-      if (FindBy(obje.skillList, &ObjeSkillMI::skillId, skill.skillId)) skills.push_back(skill);
+      if (held && skill.userObjeId == held->id && FindBy(obje.skillList, &ObjeSkillMI::skillId, skill.skillId))
+        skills.push_back(skill);
     }
     _nameText.SetText(obje.name());
     _totalText.SetText(Format("{0:#,0}", ObjeUtil::CalculateTotalPower(obje.initialNatureSet, skills)));
@@ -29,7 +33,7 @@ class ObjeOpenDialogUIScript : public GenericDialogBase<ObjeOpenDialogRequest, O
     _harvestText.SetText(Format("{0:#,0}", obje.initialNatureSet.harvest));
     _luckText.SetText(Format("{0:#,0}", obje.initialNatureSet.luck));
     // The task has just placed it; should it be missing, the card shows the obje from its row.
-    if (const UserObjeInfo* held = FindBy(data.userObjeList, &UserObjeInfo::objeId, obje.id)) {
+    if (held) {
       _card->SetObjeIconImage(*held);
     } else {
       _card->SetObjeIconImage(obje);

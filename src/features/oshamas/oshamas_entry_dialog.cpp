@@ -9,6 +9,7 @@
 #include "avatar/avatar_thumbnail_manager.h"
 #include "avatar/ui/avatar_panel_scroll_item.h"
 #include "base/format.h"
+#include "base/string_util.h"
 #include "context/locale/addressable_asset_util.h"
 #include "features/collection_event/collection_event_gacha_banner_scroll_item.h"
 #include "features/oshamas/equipped_effects.h"
@@ -96,7 +97,7 @@ class OshamasEntryDialogUIScript
   Observable<Unit> Confirm() {
     if (IsReentry() && currentPeriodType == CurrentPeriodType::AvatarChangeWithPointSpawn) {
       const int cost = ConstOshamas::RequiredOrbChangeAvatar();
-      const std::string end = oshamas ? oshamas->settingEndDate.ToString("yyyy/M/d H:mm") : std::string();
+      const std::string end = oshamas ? StringUtil::GetDateTextUpToMinutes(oshamas->settingEndDate) : std::string();
       const auto answer = co_await OrbUseConfirmDialogFactory::Create(
           {.title = Text("[OSHAMAS_RETRY_ENTRY]"),
            .acceptButtonText = Text("[OSHAMAS_RETRY_ENTRY]"),

@@ -556,7 +556,7 @@ class OshamasHomeDialogUIScript
 
   Observable<Unit> ConfirmEntry() {
     if (!oshamas) co_return {};
-    const std::string end = oshamas->settingEndDate.ToString("yyyy/M/d H:mm");
+    const std::string end = StringUtil::GetDateTextUpToMinutes(oshamas->settingEndDate);
     const std::string content =
         IsAssignedEvent() ? Text("[OSHAMAS_RETRY_ENTRY_DIALOG_CONTENT]", ConstOshamas::RequiredOrbChangeAvatar(), end)
                           : Text("[OSHAMAS_DELAY_ENTRY_NO_CONST_DIALOG_CONTENT]", end);

@@ -22,6 +22,7 @@
 #include "prefs/coax.h"
 #include "prefs/sort.h"
 #include "rules/avatar.h"
+#include "rules/item.h"
 #include "rules/obje_power.h"
 #include "server/api/endpoints/present.h"
 #include "ui/cells/scroll_item.h"
@@ -261,6 +262,7 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
     cell.iconItem().SetIcon(*item);
     cell.SetName(TextUtil::GetItemName(item->itemType(), item->itemId()));
     cell.SetNum(item->num);
+    cell.SetCost(ShopItemCurrencyType::Coin, ItemUtil::GetPresentCost(*item));
     cell.SetGrayOutPanel(isLocked);
     cell.SetLocked(isLocked);
     cell.SetPresentButtonGrayOut(_sentCount >= _limitCount && !_existsBonusIncreasesPresentLimit);

@@ -1,4 +1,5 @@
-// Asks before one present goes to the partner: who gets it, what, and how many presents the day still allows.
+// Asks before one present goes to the partner: who gets it, what, what it costs, and how many presents the day still
+// allows.
 
 #include "features/present/send_present_dialog.h"
 
@@ -7,6 +8,7 @@
 #include "core/other_users.h"
 #include "master/master_record.h"
 #include "master/tables/shop.h"
+#include "rules/item.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
@@ -54,6 +56,9 @@ class SendPresentDialogUIScript : public GenericDialogBase<SendPresentDialogRequ
     _sentCountText.SetText(Format("{0}/{1}", param().sentCount, limit));
     _okButtonGrayOutPanel.SetActive(param().sentCount == limit);
     _cautionTextPanel.SetActive(param().isObje);
+    // The coins go with the present, so the player sees them before saying yes.
+    _costText.SetText(Format("{0}", ItemUtil::GetPresentCost(*param().userItem)));
+    Image(_costText).SetPicture(CurrencyIconAddress(ShopItemCurrencyType::Coin));
     _list.Show(std::vector{param().userItem},
                [partner = param().shareUserId](SendPresentScrollItem& cell, const UserItemPtr& item) {
                  cell.SetThumbnail(partner);
@@ -71,6 +76,8 @@ class SendPresentDialogUIScript : public GenericDialogBase<SendPresentDialogRequ
   Child<ThumbnailIconButton> _thumbnail{this, "thumbnail"};
   Label _commentText{this, "commentText"};
   Label _sentCountText{this, "sentCountText"};
+  // An `Amount`.
+  Label _costText{this, "costText"};
   Widget _cautionTextPanel{this, "cautionTextPanel"};
   Widget _okButtonGrayOutPanel{this, "okButtonGrayOutPanel"};
   RecyclingList<SendPresentScrollItem> _list{this, "list"};

@@ -23,6 +23,7 @@ DialogFrame {
     }
     // The one present to give, without room for more.
     RecyclingList { objectName: "list"; Layout.preferredHeight: contentHeight }
+    LabeledRow { key: "[PRESENT_COST]"; Amount { objectName: "costText"; size: Theme.largeText } }
     LabeledRow { key: "[PRESENT_SENT_COUNT]"; Label { objectName: "sentCountText"; size: Theme.largeText } }
     Note { objectName: "cautionTextPanel"; key: "[SEND_PRESENT_OBJE_CAUTION]"; visible: false }
 }

@@ -198,7 +198,11 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     const DateTime first = isRealTime ? ForeignVersionUtil::ConvertDateToLocalIfNeeded(RankingNextRefreshTime(
                                             opendDialogDate, ConstBattleRanking::CacheChangeTermSeconds()))
                                       : dayRefresh;
-    _cautionText.SetText(Text(key, StringUtil::GetTimeText(first), StringUtil::GetTimeText(dayRefresh)));
+    // The times are the player's own, so the zone goes with them.
+    const auto zoned = [](DateTime time) {
+      return Format("{0} ({1})", StringUtil::GetTimeText(time), ForeignVersionUtil::GetTimeZoneLabel());
+    };
+    _cautionText.SetText(Text(key, zoned(first), zoned(dayRefresh)));
   }
 
   Observable<Unit> SetMyScoreItem() {

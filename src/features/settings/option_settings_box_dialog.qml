@@ -31,7 +31,7 @@ DialogFrame {
             SettingsMenuEntry { name: "statusButton"; icon: "Icon/list"; key: "[POSSESSION_MONEY_AND_STATUS]" }
             SettingsMenuEntry {
                 objectName: "languageButtonBase"
-                name: "languageButton"; icon: "Icon/sound"; key: "[LANGUAGE_SETTING_TITLE]"
+                name: "languageButton"; icon: "Icon/globe"; key: "[LANGUAGE_SETTING_TITLE]"
             }
             SettingsMenuEntry { name: "helpButton"; icon: "Icon/help"; key: "[HELP]" }
             SettingsMenuEntry { name: "contactUsButton"; icon: "Icon/send"; key: "[CONTACT_US]" }

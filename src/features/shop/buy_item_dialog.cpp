@@ -94,7 +94,8 @@ class BuyItemDialogUIScript : public GenericDialogBase<BuyItemDialogRequest, Buy
   }
 
   int Limit() const {
-    return ShopState::GetTierLimit(param().risingPurchaseItem->groupId, UserData().userDetail.value().vipLevel);
+    return ShopState::GetTierLimit(param().risingPurchaseItem->groupId,
+                                   UserData().userDetail.value_or(UserDetailInfo{}).vipLevel);
   }
 
   int CalculateTotalPrice(int num) const {

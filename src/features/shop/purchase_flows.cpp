@@ -20,7 +20,7 @@ Observable<ShopItemList> GetSelectablePairWithdrawPresentShopItemListObservable(
 }
 
 Observable<Unit> CheckVipLevelUpObservable(int beforePurchaseVipLevel) {
-  const int vipLevel = ApplicationContext::UserData().userDetail.value().vipLevel;
+  const int vipLevel = ApplicationContext::UserData().userDetail.value_or(UserDetailInfo{}).vipLevel;
   if (vipLevel <= beforePurchaseVipLevel) co_return {};
 
   for (int level = beforePurchaseVipLevel + 1; level <= vipLevel; ++level) {

@@ -7,6 +7,7 @@ namespace velmora {
 namespace {
 
 constexpr int kLongHoldStep = 10;
+constexpr int64_t kDoublePriceFactor = 2;
 
 class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, SellItemDialogResponse> {
  public:
@@ -40,7 +41,10 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
   void SetSellNum(int num) {
     _sellNum = std::clamp(num, 1, _heldNum);
     _sellNumText.SetText(Format("{0:#,0}", _sellNum));
-    _priceText.SetText(Text("[COIN]", Format("{0:#,0}", int64_t{param().price} * _sellNum)));
+    const int64_t usual = int64_t{param().price} * _sellNum;
+    _priceText.SetText(Text("[COIN]", Format("{0:#,0}", usual)));
+    // The one way to sell here pays double, so the player is shown what that brings beside the usual price.
+    _doublePriceText.SetText(Text("[COIN]", Format("{0:#,0}", usual * kDoublePriceFactor)));
   }
 
   int _sellNum = 1;
@@ -49,6 +53,7 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
   Widget _sellNumPanel{this, "sellNumPanel"};
   Label _sellNumText{this, "numText"};
   Label _priceText{this, "priceText"};
+  Label _doublePriceText{this, "doublePriceText"};
   Button _plusButton{this, "plusButton"};
   Button _minusButton{this, "minusButton"};
   Button _maxButton{this, "maxButton"};

@@ -33,4 +33,9 @@ DialogFrame {
 
         Label { objectName: "priceText"; size: Theme.largeText }
     }
+    LabeledRow {
+        key: "[SELL_DOUBLE_PRICE_TOTAL]"
+
+        Label { objectName: "doublePriceText"; size: Theme.largeText }
+    }
 }

@@ -184,9 +184,9 @@ class ShopPropertyDialogUIScript
 
   void RefreshPanel() {
     if (_currentToggleValue < 0) return;
-    const UserDataInfo& data = UserData();
-    _paidCurrencyText.SetText(ToString(data.userCurrency.value().paid));
-    _freeCurrencyText.SetText(ToString(data.userCurrency.value().free));
+    const UserCurrencyInfo currency = UserData().userCurrency.value_or(UserCurrencyInfo{});
+    _paidCurrencyText.SetText(ToString(currency.paid));
+    _freeCurrencyText.SetText(ToString(currency.free));
     PropertyManager::SetPropertyGroup(PropertyGroupType::CoinOrb);
 
     const bool sortsPurchased = ConditionUtil::ValidateUserCondition(ConstShop::EnabledSortPurchasedItemConditionId());
@@ -283,8 +283,9 @@ class ShopPropertyDialogUIScript
     cell.ShowTimer(hasTimer);
     cell.DisposeTimer();
     if (hasTimer) {
-      cell.SetTimer(
-          UserData().user.value().registerTime.AddHours(static_cast<double>(condition->lowerLimitHoursFromUserRegist)));
+      cell.SetTimer(UserData()
+                        .user.value_or(UserInfo{})
+                        .registerTime.AddHours(static_cast<double>(condition->lowerLimitHoursFromUserRegist)));
     }
   }
 
@@ -337,16 +338,18 @@ class ShopPropertyDialogUIScript
     }
     const bool isAtLimit = _fertilizerPurchaseCount >= limit;
     const bool isLocked = isAtLimit && !ShopState::HasHigherLimit(kFertilizer, limit);
-    const int orbs = UserData().userCurrency.value().total();
+    const int orbs = UserData().userCurrency.value_or(UserCurrencyInfo{}).total();
     cell.SetGrayOutPanel(!tier || isLocked || orbs < tier->price);
     cell.SetOnClickAction([this] { return OnClickRisingPurchase(); });
   }
 
-  int FertilizerLimit() const { return ShopState::GetTierLimit(kFertilizer, UserData().userDetail.value().vipLevel); }
+  int FertilizerLimit() const {
+    return ShopState::GetTierLimit(kFertilizer, UserData().userDetail.value_or(UserDetailInfo{}).vipLevel);
+  }
 
   Observable<Unit> OnClickRow(const ShopItemMB* shopItem) {
     _previousScrollPositionValue = GetNormalizedPosition();
-    _beforePurchaseVipLevel = UserData().userDetail.value().vipLevel;
+    _beforePurchaseVipLevel = UserData().userDetail.value_or(UserDetailInfo{}).vipLevel;
     if (shopItem->category == ShopItemCategoryType::AchievementPack) {
       // The list answers once for each quest received and stays open: the shop goes on when it is closed.
       co_await AchievementPackUtil::OpenAchievementPackQuestDialogObservable(shopItem->id)

@@ -62,8 +62,8 @@ ShopItemList GetTabRows(const PlayerState& player, ShopTabType tab, const Purcha
 }
 
 VipProgress GetVipProgress(const UserDataInfo& data) {
-  const int paid = data.userCurrency.value().totalPaidUntilNow;
-  VipProgress progress{.level = data.userDetail.value().vipLevel};
+  const int paid = data.userCurrency.value_or(UserCurrencyInfo{}).totalPaidUntilNow;
+  VipProgress progress{.level = data.userDetail.value_or(UserDetailInfo{}).vipLevel};
   const VipBonusMB* current = VipRowOf(progress.level);
   const VipBonusMB* next = GetMasterOf<VipBonusMB>().Find([paid](const VipBonusMB& vip) { return vip.orbNum > paid; });
   if (!next) return {.level = progress.level, .fill = 1};
@@ -76,9 +76,9 @@ VipProgress GetVipProgress(const UserDataInfo& data) {
 
 int GetHeldAmount(const UserDataInfo& data, ShopItemCurrencyType currency) {
   switch (currency) {
-    case ShopItemCurrencyType::Orb: return data.userCurrency.value().total();
+    case ShopItemCurrencyType::Orb: return data.userCurrency.value_or(UserCurrencyInfo{}).total();
     case ShopItemCurrencyType::Coin: return ItemUtil::GetPossessionNum(data, PropertyType::Coin);
-    case ShopItemCurrencyType::PaidOrb: return data.userCurrency.value().paid;
+    case ShopItemCurrencyType::PaidOrb: return data.userCurrency.value_or(UserCurrencyInfo{}).paid;
     case ShopItemCurrencyType::CoinBox: return ItemUtil::GetPossessionNum(data, PropertyType::CoinBox);
     default: return 0;
   }

@@ -45,9 +45,7 @@ namespace {
 bool HoldsMaster() { return FileExists(Format("{0}/{1}.acp", MasterRecord::AssetsFolder(), ConstMB::kEntry.path)); }
 
 void ChooseLanguage() {
-  if (AgeVerificationUtil::IsJapaneseVersion() || LanguageUtil::GetTempInAppLanguage() == InAppLanguage::None) {
-    LanguageUtil::SetTempInAppLanguage(LanguageUtil::GetFirstStartLanguage());
-  }
+  LanguageUtil::SetTempInAppLanguage(LanguageUtil::GetTitleLanguage());
   LocaledTextResource::Init();
 }
 
@@ -112,6 +110,7 @@ class TitleScript : public UIScript {
     co_await APIConnection::GetUserInfo({.displayLoadingView = false,
                                          .onErrorAction = [base = _inquiryButtonBase] { base.SetActive(false); },
                                          .addLogAction = [this](std::string_view label) { Mark(label); }});
+    co_await SignIn::TakeLaunchLanguageObservable();
     const UserDataInfo& data = ApplicationContext::UserData();
     if (Device::IsDevelopmentBuild()) UIManager::UpdateDebugUI();
     Mark("[1]APIConnection.GetUserInfo");

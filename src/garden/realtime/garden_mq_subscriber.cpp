@@ -129,13 +129,16 @@ void TakeFromShownPartner(const MQMessageInfo& message) {
 
 }  // namespace
 
-void GardenMQSubscriber::OnUpdateMQMessage(const MQMessageInfo& message, const std::string& routingKey) {
+void GardenMQSubscriber::OnUpdateMQMessage(const MQMessageInfo& message, const std::string& routingKey,
+                                           MQOrigin origin) {
   Log(Format("GardenMQSubscriber.OnUpdateMQMessage: {0}, {1}, MQMessageInfo", EnumName(message.type), routingKey));
   const Sender sender = SenderOf(message);
+  // A stranger's own word would let anyone make the app call the server for each message they send.
+  if (sender == Sender::Stranger && origin != MQOrigin::Server) return;
   if (message.type == MQMessageType::UpdateUserData) {
     const bool isForCurrentGarden = message.value == static_cast<int64_t>(MQMessageUpdateUserDataType::CurrentGarden);
     if (isForCurrentGarden && sender != Sender::ShownPartner) return;
-    RefreshUserData(message.userId, sender == Sender::Stranger ? "" : message.message.value_or("")).Subscribe();
+    RefreshUserData(message.userId, message.message.value_or("")).Subscribe();
     return;
   }
   if (sender == Sender::Stranger) return;
@@ -145,20 +148,20 @@ void GardenMQSubscriber::OnUpdateMQMessage(const MQMessageInfo& message, const s
     case MQMessageType::Stamp: TakeWords(message, sender); break;
     case MQMessageType::PairApprovedCertAge: FetchAnew(message.userId).Subscribe(); break;
     case MQMessageType::UpdateReadFlag: ChatFlows::TakeReadFlag(message.userId); break;
-    case MQMessageType::MessageSet: Replay(message, routingKey); break;
+    case MQMessageType::MessageSet: Replay(message, routingKey, origin); break;
     default:
       if (sender == Sender::ShownPartner) TakeFromShownPartner(message);
   }
 }
 
-void GardenMQSubscriber::Replay(const MQMessageInfo& set, const std::string& routingKey) {
+void GardenMQSubscriber::Replay(const MQMessageInfo& set, const std::string& routingKey, MQOrigin origin) {
   const std::vector<MQMessageInfo> messages = OrderBy(DeserializeMessageSet(set), &MQMessageInfo::createAt);
   if (FindIf(messages, [&](const MQMessageInfo& inner) { return inner.userId != set.userId; })) return;
   for (const MQMessageInfo& inner : messages) {
     const double delay = (inner.createAt - messages.front().createAt).TotalSeconds();
     const auto apply = [=, this] {
       try {
-        OnUpdateMQMessage(inner, routingKey);
+        OnUpdateMQMessage(inner, routingKey, origin);
       } catch (const std::exception& error) {
         LogWarning(Format("A real-time message was dropped: {0}", error.what()));
       }

@@ -21,7 +21,7 @@ void AddSubscriber(std::shared_ptr<IMQSubscriber> subscriber, std::string routin
   subscriberList.push_back({std::move(routingKey), std::move(subscriber)});
   if (deliveries.IsActive()) return;
   deliveries = MQConnectionManager::OnReceived().Subscribe(
-      [](const MQDelivery& delivery) { AddMessage(delivery.message, delivery.routingKey); });
+      [](const MQDelivery& delivery) { AddMessage(delivery.message, delivery.routingKey, delivery.origin); });
 }
 
 void RemoveSubscriber(const IMQSubscriber& subscriber) {
@@ -36,11 +36,11 @@ void RemoveSubscriberByRoutingKey(const IMQSubscriber& subscriber, const std::st
 
 void Clear() { subscriberList.clear(); }
 
-void AddMessage(const MQMessageInfo& message, const std::string& routingKey) {
+void AddMessage(const MQMessageInfo& message, const std::string& routingKey, MQOrigin origin) {
   try {
     for (const Registration& entry : std::vector(subscriberList)) {
       if (entry.routingKey.empty() || entry.routingKey == routingKey)
-        entry.subscriber->OnUpdateMQMessage(message, routingKey);
+        entry.subscriber->OnUpdateMQMessage(message, routingKey, origin);
     }
   } catch (const std::exception& error) {
     // Anyone can send anything, so this is no fault of the app's.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "server/realtime/mq_connection_manager.h"
 #include "server/records/mq_message.h"
 
 namespace velmora {
@@ -12,14 +13,14 @@ namespace velmora {
 class IMQSubscriber {
  public:
   virtual ~IMQSubscriber() = default;
-  virtual void OnUpdateMQMessage(const MQMessageInfo& message, const std::string& routingKey) = 0;
+  virtual void OnUpdateMQMessage(const MQMessageInfo& message, const std::string& routingKey, MQOrigin origin) = 0;
 };
 
 class MQSubscriber : public IMQSubscriber {
  public:
   explicit MQSubscriber(std::function<void(const MQMessageInfo&)> action) : _action(std::move(action)) {}
 
-  void OnUpdateMQMessage(const MQMessageInfo& message, const std::string&) override {
+  void OnUpdateMQMessage(const MQMessageInfo& message, const std::string&, MQOrigin) override {
     if (_action) _action(message);
   }
 
@@ -36,7 +37,7 @@ void RemoveSubscriberByRoutingKey(const IMQSubscriber& subscriber, const std::st
 void Clear();
 
 // As if the message had arrived. A subscriber that throws ends its way.
-void AddMessage(const MQMessageInfo& message, const std::string& routingKey);
+void AddMessage(const MQMessageInfo& message, const std::string& routingKey, MQOrigin origin = MQOrigin::Sender);
 
 }  // namespace MQResponseManager
 }  // namespace velmora

@@ -33,5 +33,17 @@ ListRow {
         // Which objes the group takes.
         Label { objectName: "confirmText"; size: Theme.tinyText; color: Theme.softInk; Layout.fillWidth: true }
     }
-    overlay: GrayOut { objectName: "grayOutPanel"; visible: false; Label { objectName: "openConditionText"; anchors.centerIn: parent; color: Theme.white } }
+    // What opens the group stands over the objes' places, clear of the group's name.
+    overlay: GrayOut {
+        objectName: "grayOutPanel"
+        visible: false
+
+        Label {
+            objectName: "openConditionText"
+            anchors { verticalCenter: parent.verticalCenter; right: parent.right; rightMargin: 32 }
+            width: parent.width - 300
+            centered: true
+            color: Theme.white
+        }
+    }
 }

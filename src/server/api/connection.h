@@ -21,6 +21,14 @@ bool IsRunningSendRequest();
 Observable<Unit> WaitSendRequestWillFinish(std::string url, double timeOutSeconds);
 Hold TakeGate(std::string url);
 
+// Counts the times that the calls made so far were given up. A call notes the count when it is made, and goes no
+// further once it has changed: it is not sent, or its answer is neither applied nor handed on, and the flow that awaits
+// it is unwound.
+int64_t CallGeneration();
+// Gives up the calls made so far, those waiting for the gate and those waiting for their answer. The game does so when
+// it goes back to the title, so that nothing that the garden started goes on there.
+void AbandonCallsMadeSoFar();
+
 // The end time of the last successful answer plus what has passed since; before one, the device's time when first
 // asked. May be read from any thread.
 DateTime CurrentTime();

@@ -30,7 +30,15 @@ struct Call {
   RequestOptions options;
   // Kept through every resend, the new sessions before them included: the first sending may have been applied.
   std::string requestId;
+  int64_t generation = 0;
 };
+
+// A call of a play that has been left ends here, without a word; what awaits it is unwound.
+Observable<Unit> GoOnUnlessGivenUp(const Call& call, std::string_view url) {
+  if (call.generation == CallGeneration()) return Observable<Unit>::Return();
+  Log(Format("【Given up】：{0}", url));
+  return Observable<Unit>::Empty();
+}
 
 Observable<Unit> Abandon() {
   return Observable<Unit>::Create([](Observer<Unit>) {});
@@ -126,6 +134,7 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call) {
   co_await RequireNetwork();
   const std::string url = UrlOf(call);
   co_await WaitSendRequestWillFinish(url, call.options.timeOutSeconds);
+  co_await GoOnUnlessGivenUp(call, url);
   const Hold gate = TakeGate(url);
 
   Hold loadingView = call.options.displayLoadingView ? ApiHooks().showLoadingView() : Hold();
@@ -146,6 +155,7 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call) {
   } catch (const std::exception&) {
     failure = std::current_exception();
   }
+  co_await GoOnUnlessGivenUp(call, url);
   if (failure) {
     const Hold way = ApiHooks().makeWayForDialog();
     const APIConnectionErrorEventRequest failed{
@@ -196,6 +206,7 @@ velmora::detail::Stream detail::SendRequest(std::string_view path, std::string b
   const auto run = [call] {
     Call sent = call;
     sent.requestId = NewGuid();
+    sent.generation = CallGeneration();
     return Run(std::move(sent));
   };
   return Observable<Answer>::Defer(run).stream().Lift(velmora::detail::NewStep(emitResult));

@@ -44,11 +44,13 @@ struct Vouching {
   std::string serverUser;
 };
 
-// A player's account is named by their id; the server's may speak for anyone.
-bool IsVouchedFor(const Vouching& vouching, const std::string& sender, const MQMessageInfo& message) {
-  if (!vouching.isOwnAccount) return true;
-  if (!vouching.serverUser.empty() && sender == vouching.serverUser) return true;
-  return !sender.empty() && sender == std::to_string(message.userId);
+// A player's account is named by their id; the server's may speak for anyone. Empty when nobody vouches for the
+// message.
+std::optional<MQOrigin> OriginOf(const Vouching& vouching, const std::string& sender, const MQMessageInfo& message) {
+  if (!vouching.isOwnAccount) return MQOrigin::Sender;
+  if (!vouching.serverUser.empty() && sender == vouching.serverUser) return MQOrigin::Server;
+  if (!sender.empty() && sender == std::to_string(message.userId)) return MQOrigin::Sender;
+  return std::nullopt;
 }
 
 AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address, Vouching vouching) {
@@ -72,10 +74,13 @@ AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address, Vo
                                            const std::string& sender) {
     const auto message = TryFromJson<std::optional<MQMessageInfo>>(body).value_or(std::nullopt);
     if (!message) return;
-    if (!IsVouchedFor(vouching, sender, *message)) {
+    const std::optional<MQOrigin> origin = OriginOf(vouching, sender, *message);
+    if (!origin) {
       return Log(Format("dropped a message from MQServer: {0} sent it in the name of {1}", sender, message->userId));
     }
-    post([delivery = MQDelivery{*message, routingKey}](Connection&) { TheManager().deliveries.OnNext(delivery); });
+    post([delivery = MQDelivery{*message, routingKey, *origin}](Connection&) {
+      TheManager().deliveries.OnNext(delivery);
+    });
   };
   const auto onDisconnected = [post] { post([](Connection&) { OutputErrorLog("connection is disconnected."); }); };
   return {onConnected, onConnectionError, onReceived, onDisconnected};
@@ -147,6 +152,10 @@ void Close() {
 void Publish(std::string routingKey, MQMessageInfo message) {
   Connect().Subscribe([routingKey = std::move(routingKey), json = ToJson(message)] {
     if (!IsConnected()) return Log(Format("dropped a message for MQServer[{0}]: not connected", routingKey));
+    // Sent, it would cost the connection and every message after it.
+    if (json.size() > kMQMessageBytesAtMost) {
+      return LogWarning(Format("dropped a message for MQServer[{0}]: {1} bytes is too long", routingKey, json.size()));
+    }
     Log(Format("publish to MQServer[{0}]: {1}", routingKey, json));
     TheManager().connection->connector->Publish(MQExchange::kDirect, routingKey, json);
   });

@@ -10,9 +10,14 @@
 
 namespace velmora {
 
+// Who vouches for the sender that a message names: the sender's own account, or the server's, which speaks for the
+// player whose doing the message tells of.
+enum class MQOrigin { Sender, Server };
+
 struct MQDelivery {
   MQMessageInfo message;
   std::string routingKey;
+  MQOrigin origin = MQOrigin::Sender;
 };
 
 namespace MQConnectionManager {

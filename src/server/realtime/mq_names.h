@@ -1,6 +1,7 @@
 // The names of the broker's exchanges and routing keys.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,9 @@ inline constexpr char kTopic[] = "velmora.topic";
 inline constexpr char kDirect[] = "velmora.direct";
 
 }  // namespace MQExchange
+
+// The broker closes the channel of one who sends a longer message; scripts/broker sets the same.
+inline constexpr size_t kMQMessageBytesAtMost = 64 << 10;
 
 namespace MQRoutingKey {
 

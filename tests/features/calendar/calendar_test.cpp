@@ -179,11 +179,11 @@ TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
     const char* dateText;
     const char* pickerText;
   } cases[] = {
-      {"new", false, {}, "2024/5/9", "2024 / 5 / 9"},
+      {"new", false, {}, "May 9, 2024", "2024 / 5 / 9"},
       {"existing",
        true,
        {.id = 8, .userId = kMe, .title = "Tea", .eventDate = {2024, 5, 20}},
-       "2024/5/20",
+       "May 20, 2024",
        "2024 / 5 / 20"},
   };
   for (const auto& c : cases) {
@@ -199,6 +199,34 @@ TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
     UIManager::CloseDialog(true);
     Advance(0.4);
   }
+}
+
+// An entry of today says so, rather than counting none to go; one of another day counts the days.
+TEST_F(Calendar, AnEntryOfTodaySaysTodayRatherThanNoneToGo) {
+  ApplicationContext::UserData().userCalendarEventList = {Event(8, 0), Event(9, 3)};
+  CalendarEventBoxDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  const struct {
+    const char* event;
+    std::string figure;
+    bool showsDaysLeft;
+  } cases[] = {{"Event 8", Text("[CALENDAR_EVENT_COUNTDOWN_TODAY]"), false}, {"Event 9", "3", true}};
+  // What stands level with the row's title.
+  const auto inRow = [this](const std::string& title, const std::string& target) -> std::optional<Sighting> {
+    const Rect row = Look("~" + title).at(0).rect;
+    for (const Sighting& seen : Look(target)) {
+      const float middle = seen.rect.y + seen.rect.height / 2;
+      if (middle > row.y - 80 && middle < row.y + row.height + 80) return seen;
+    }
+    return std::nullopt;
+  };
+  for (const auto& c : cases) {
+    const auto figure = inRow(c.event, "countdownText");
+    ASSERT_TRUE(figure) << c.event;
+    EXPECT_EQ(figure->text, c.figure) << c.event;
+    EXPECT_EQ(inRow(c.event, "daysLeftText").has_value(), c.showsDaysLeft) << c.event;
+  }
+  Shot("calendar_today");
 }
 
 TEST_F(Calendar, EditingASpecialDayLeavesOnlyTheAlertAndTheNote) {

@@ -15,27 +15,36 @@ constexpr int64_t kFrog = 300002;
 
 class ObjeNotices : public InterfaceTest {};
 
-TEST_F(ObjeNotices, TheOpenDialogCountsTheSkillsThePlayerAlreadyHas) {
+// The total is the one the obje's own window shows: its own skills count, those of another obje of the same kind do
+// not.
+TEST_F(ObjeNotices, TheOpenDialogCountsOnlyTheSkillsOfTheNewObje) {
   const ObjeMB& frog = GetMasterOf<ObjeMB>().Require(kFrog);
   UserObjeInfo held;
   held.id = 3;
   held.objeId = kFrog;
   held.level = held.rank = held.build = 1;
-  ApplicationContext::UserData().userObjeList = {held};
-  ObjeOpenDialogFactory::Create({.objeId = kFrog}).Subscribe();
-  Advance(0.5);
-  EXPECT_EQ(TextOf("totalText"), Format("{0:#,0}", frog.initialNatureSet.Sum()));
-  Tap("okButton");
-
-  const UserObjeSkillInfo skill{.userObjeId = 9, .skillId = frog.skillList.at(0).skillId, .level = 4};
-  ApplicationContext::UserData().userObjeSkillList = {skill};
-  const auto answers = Record(ObjeOpenDialogFactory::Create({.objeId = kFrog}));
-  Advance(0.5);
-  EXPECT_EQ(TextOf("totalText"), Format("{0:#,0}", ObjeUtil::CalculateTotalPower(frog.initialNatureSet, {skill})));
-  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
-  Shot("obje_open");
-  Tap("okButton");
-  EXPECT_EQ(answers->size(), 1u);
+  UserObjeInfo other = held;
+  other.id = 9;
+  ApplicationContext::UserData().userObjeList = {held, other};
+  const int64_t skillId = frog.skillList.at(0).skillId;
+  const UserObjeSkillInfo own{.userObjeId = held.id, .skillId = skillId, .level = 1};
+  const UserObjeSkillInfo others{.userObjeId = other.id, .skillId = skillId, .level = 4};
+  const struct {
+    std::vector<UserObjeSkillInfo> skills;
+    std::vector<UserObjeSkillInfo> counted;
+  } cases[] = {{{}, {}}, {{others}, {}}, {{own, others}, {own}}};
+  for (const auto& c : cases) {
+    ApplicationContext::UserData().userObjeSkillList = c.skills;
+    const auto answers = Record(ObjeOpenDialogFactory::Create({.objeId = kFrog}));
+    Advance(0.5);
+    EXPECT_EQ(TextOf("totalText"), Format("{0:#,0}", ObjeUtil::CalculateTotalPower(frog.initialNatureSet, c.counted)))
+        << c.skills.size();
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    Shot(Format("obje_open_{0}", c.skills.size()));
+    Tap("okButton");
+    Advance(0.4);
+    EXPECT_EQ(answers->size(), 1u);
+  }
 }
 
 TEST_F(ObjeNotices, TheConfirmLeadsToTheSecretBoxAndBack) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "base/string_util.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/oshamas/oshamas_home_dialog.h"
@@ -120,7 +121,8 @@ TEST_F(OshamasViews, TheHomeShowsTheEnteredOutfitsAndAsksBeforeAChange) {
   Shot("oshamas_home_entered");
   Tap("entryButton");
   Advance(0.5);
-  const std::string end = GetMasterOf<OshamasMB>().Require(kStyleVote).settingEndDate.ToString("yyyy/M/d H:mm");
+  const std::string end =
+      StringUtil::GetDateTextUpToMinutes(GetMasterOf<OshamasMB>().Require(kStyleVote).settingEndDate);
   EXPECT_TRUE(Sees(Format("={0}", Text("[OSHAMAS_RETRY_ENTRY_DIALOG_CONTENT]", 1000, end))));
   Tap("okButton");
   Advance(1);

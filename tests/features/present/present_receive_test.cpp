@@ -4,6 +4,7 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
+#include "features/pair/notification_with_thumbnail_dialog.h"
 #include "features/present/present_box_dialog.h"
 #include "features/present/present_dialog.h"
 #include "features/present/present_history_box_dialog.h"
@@ -151,8 +152,8 @@ TEST_F(PresentReceive, ObjesOfOneGradeGoByCategoryWhicheverWayTheGradesRun) {
   EXPECT_GT(y("=Rose Hourglass"), y("=Gem Cart"));
 }
 
-// The confirmation sends one piece, whatever is held; at the day's limit the OK is greyed out, and an obje carries its
-// caution. Closing answers nothing.
+// The confirmation sends one piece, whatever is held, and shows its price; at the day's limit the OK is greyed out,
+// and an obje carries its caution. Closing answers nothing.
 TEST_F(PresentReceive, TheConfirmationReportsOnePieceAndShowsTheDaysLimit) {
   UserDataInfo& data = ApplicationContext::UserData();
   data.user.emplace().id = 10;
@@ -173,6 +174,7 @@ TEST_F(PresentReceive, TheConfirmationReportsOnePieceAndShowsTheDaysLimit) {
     Advance(0.6);
     EXPECT_EQ(TextOf("send_present_dialog/commentText"), Text("[SEND_PRESENT_CONFIRM_CONTENT]", "Ray"));
     EXPECT_EQ(TextOf("send_present_dialog/sentCountText"), Format("{0}/5", c.sentCount));
+    EXPECT_EQ(TextOf("send_present_dialog/costText"), "300") << "the coins that go with the present";
     EXPECT_EQ(Sees("send_present_dialog/okButtonGrayOutPanel"), c.isGreyedOut) << c.sentCount;
     EXPECT_EQ(Sees("send_present_dialog/cautionTextPanel"), c.isObje) << c.sentCount;
     Shot(Format("send_present_{0}_{1}", c.sentCount, c.isObje));
@@ -259,6 +261,13 @@ TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
                                                       .isObje = true})
                         .AsUnit()},
         {"receive", PresentReceiveDialogFactory::Create({.shareUserId = kRen, .rewardItemList = items}).AsUnit()},
+        // The notice of a partner's present, which says where it waits.
+        {"arrived",
+         NotificationWithThumbnailDialogFactory::Create(
+             {.shareUserId = kRen,
+              .title = Text("[NOTICE]"),
+              .getContentTextFunc = [](const std::string& name) { return Text("[PRESENT_GET_CONTENT]", name); }})
+             .AsUnit()},
         {"box", PresentBoxDialogFactory::Create({}).AsUnit()},
         {"history",
          PresentHistoryBoxDialogFactory::Create({.userPresentHistoryList = {{.itemType = ItemType::AvatarEquipment,

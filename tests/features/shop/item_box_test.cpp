@@ -94,6 +94,31 @@ TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
   });
 }
 
+// The sale pays double: the window shows what that brings beside the usual price, for the number chosen.
+TEST_F(ItemBox, TheSellWindowShowsWhatTheDoubleSaleBrings) {
+  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
+  const auto crop = std::make_shared<UserCropInfo>(Crop(1, turnip.id, QualityType::A, 1200));
+  InEachLanguage([&](InAppLanguage language) {
+    const struct {
+      bool isFocusMaxNum;
+      int64_t usual;
+    } cases[] = {{false, 40}, {true, 40 * 1200}};
+    for (const auto& c : cases) {
+      const auto answers = Record(
+          SellItemDialogFactory::Create({.userItemList = {crop}, .price = 40, .isFocusMaxNum = c.isFocusMaxNum}));
+      Advance(0.4);
+      EXPECT_EQ(TextOf("sell_item_dialog/priceText"), Text("[COIN]", Format("{0:#,0}", c.usual)));
+      EXPECT_EQ(TextOf("sell_item_dialog/doublePriceText"), Text("[COIN]", Format("{0:#,0}", c.usual * 2)));
+      Shot(Format("sell_item_{0}_{1}", c.isFocusMaxNum, language));
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+      Tap("sell_item_dialog/doublePriceSellButton");
+      Advance(0.4);
+      ASSERT_EQ(answers->size(), 1u);
+      EXPECT_TRUE(answers->front().isDoublePrice);
+    }
+  });
+}
+
 // Selling and spending orbs show their own currency whatever the caller asked for; the ticket quantity dialog shows
 // the caller's.
 TEST_F(ItemBox, TheCurrencyBarShowsWhatEachDialogSpends) {

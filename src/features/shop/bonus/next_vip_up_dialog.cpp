@@ -22,7 +22,7 @@ class NextVipUpDialogUIScript : public GenericDialogBase<NextVipUpDialogRequest,
     _vipImage.SetPicture(Format("IconImage/Vip/vip_{0}", level + 1));
     if (next) {
       _descriptionText.SetText(next->descriptionVipUp());
-      const int paid = ApplicationContext::UserData().userCurrency.value().totalPaidUntilNow;
+      const int paid = ApplicationContext::UserData().userCurrency.value_or(UserCurrencyInfo{}).totalPaidUntilNow;
       const int from = current ? current->orbNum : 0;
       _progressRateText.SetText(Text("[PROMOTION_REMAINS_NUM]", next->orbNum - paid));
       const bool hasProgress = paid >= 1 && next->orbNum >= 1 && next->orbNum > from;

@@ -85,7 +85,7 @@ class VipDialogUIScript : public GenericDialogBase<VipDialogRequest, VipDialogRe
       _rowHeight = tallest + 12;
       _list.Show(static_cast<int>(_rows.size()), [this](VipScrollItem& cell, int index) { Bind(cell, index); });
     }
-    _list->FocusIndex(std::max(0, UserData().userDetail.value().vipLevel));
+    _list->FocusIndex(std::max(0, UserData().userDetail.value_or(UserDetailInfo{}).vipLevel));
   }
 
   void Bind(VipScrollItem& cell, int index) {
@@ -100,8 +100,9 @@ class VipDialogUIScript : public GenericDialogBase<VipDialogRequest, VipDialogRe
     cell.SetCost(set->currencyType, set->price);
     cell.CreateIconItem(Map(set->itemList, [](const DistributionItemMI& item) { return static_cast<ItemMI>(item); }));
     cell.SetLimitTimesText(remaining);
-    const bool isReached = UserData().userDetail.value().vipLevel >= vip.level;
-    cell.SetGrayOutPanel(remaining < 1 || (isReached && UserData().userCurrency.value().total() < set->price));
+    const bool isReached = UserData().userDetail.value_or(UserDetailInfo{}).vipLevel >= vip.level;
+    cell.SetGrayOutPanel(remaining < 1 ||
+                         (isReached && UserData().userCurrency.value_or(UserCurrencyInfo{}).total() < set->price));
     const int level = vip.level;
     cell.SetOnClickAction(
         [this, set, level, index, isReached] { return isReached ? Buy(set) : Explain(level, index); });
