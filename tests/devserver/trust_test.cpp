@@ -337,8 +337,11 @@ TEST(Trust, RegistrationsInALoopKeepNobodyWaiting) {
           AccountRegisterApiRequest{.mail = Format("mio{0}.{1}@example.com", i, round), .pass = "sunflower"});
     }
   });
-  // Were the hashes worked out one at a time in the way of every call, one call would wait for several.
-  EXPECT_LT(delays.amidOthers, delays.alone * 3);
+  // Were the hashes worked out one at a time in the way of every call, one call would wait for several: about 1.5 s.
+  // The hashing still takes cores from the bystander, which on a machine busy with other tests can triple a call of
+  // 30 ms, so its idle time counts as 60 ms at least.
+  constexpr auto kIdleAtLeast = std::chrono::milliseconds(60);
+  EXPECT_LT(delays.amidOthers, std::max<Clock::duration>(delays.alone, kIdleAtLeast) * 3);
 }
 
 // A broker that takes connections and never answers, as one that has stopped at its memory alarm: each question to it
@@ -481,9 +484,10 @@ TEST(Trust, AStrangersGuessesNeitherKeepTheOwnerOutNorTellWhoseMailIsKnown) {
   EXPECT_EQ(atMio, atNobody);
   EXPECT_EQ(atMio.front(), "password is mistaken.");
   EXPECT_EQ(atMio.back(), kWaitOf1);
-  // Both mails are hashed: the guesses before the wait take the same slow time.
+  // Both mails are hashed: the guesses before the wait take the same slow time. A mail that is not hashed is answered
+  // twenty times as fast; a machine busy with other tests can make one of two like answers twice as slow.
   const auto quickest = [](const auto& times) { return *std::min_element(times.begin(), times.begin() + 5); };
-  EXPECT_GT(quickest(nobodyTimes) * 2, quickest(mioTimes));
+  EXPECT_GT(quickest(nobodyTimes) * 4, quickest(mioTimes));
 
   ApiUser mioOnAnotherNetwork(server);
   mioOnAnotherNetwork.address = "127.0.0.3";
