@@ -118,7 +118,9 @@ TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
   Device::Traits().edition = AppEdition::Japanese;
   RankingDialogFactory::Create(Request(0)).Subscribe();
   Advance(0.5);
-  EXPECT_EQ(TextOf("cautionText"), Text("[GP_RANKING_REALTIME_CAUTIONS]", "10:20 (UTC+9)", "4:00 (UTC+9)"));
+  // Japanese sets the zone in full-width brackets.
+  EXPECT_EQ(TextOf("cautionText"),
+            Text("[GP_RANKING_REALTIME_CAUTIONS]", "10:20\uFF08UTC+9\uFF09", "4:00\uFF08UTC+9\uFF09"));
 
   if (zone) {
     setenv("TZ", savedZone.c_str(), 1);
