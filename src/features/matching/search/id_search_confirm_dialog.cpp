@@ -42,7 +42,8 @@ class IdSearchConfirmDialogUIScript
     }
     const int64_t userId = param().userId;
     const auto offer = co_await APIConnection::PairOffer(userId, "");
-    // So that the receiver's app shows the offer at once.
+    // Every offer also tells the receiver's queue that the sender's data changed, as the offer flow does elsewhere. The
+    // receiver's app drops this from someone not yet its partner; the server's own message is what brings the offer.
     MQConnectionManager::Publish(MQRoutingKey::Direct(userId),
                                  {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateUserData});
     if (const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)) {
