@@ -42,8 +42,7 @@ class IdSearchConfirmDialogUIScript
     }
     const int64_t userId = param().userId;
     const auto offer = co_await APIConnection::PairOffer(userId, "");
-    // Every offer also tells the receiver's queue that the sender's data changed, as the offer flow does elsewhere. The
-    // receiver's app drops this from someone not yet its partner; the server's own message is what brings the offer.
+    // Sent as every offer is; the offered player's game, not yet a partner's, acts only on the server's own word of it.
     MQConnectionManager::Publish(MQRoutingKey::Direct(userId),
                                  {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateUserData});
     if (const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)) {
