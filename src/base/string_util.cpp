@@ -12,10 +12,7 @@ namespace velmora::StringUtil {
 namespace {
 
 constexpr std::string_view kEllipsis = "...";
-const DateStyle kDefaultDateStyle;
-DateStyleSource dateStyleSource = nullptr;
-
-const DateStyle& Style() { return dateStyleSource ? dateStyleSource() : kDefaultDateStyle; }
+constexpr char kTermSeparator[] = "～";
 constexpr int kMinPasswordLength = 6;
 constexpr int kMaxPasswordLength = 16;
 
@@ -145,45 +142,29 @@ bool IsShowableName(std::string_view name) {
   return std::ranges::any_of(codes, DrawsOnItsOwn);
 }
 
-void SetDateStyleSource(DateStyleSource source) { dateStyleSource = source; }
+std::string GetTimeText(DateTime date) { return date.ToString("H:mm"); }
+std::string GetDateTextUpToDays(DateTime date) { return date.ToString("yyyy/M/d"); }
+std::string GetDateTextUpToMinutes(DateTime date) { return date.ToString("yyyy/M/d H:mm"); }
+std::string GetDateTextUpToSeconds(DateTime date) { return date.ToString("yyyy/M/d H:mm:ss"); }
+std::string GetDateTextUpToDaysWithDayOfWeek(DateTime date) { return date.ToString("yyyy/M/d (ddd)"); }
 
 namespace {
 
-std::string DayAndTime(DateTime date, std::string_view dayPattern, std::string_view timePattern) {
-  return date.ToString(dayPattern) + " " + date.ToString(timePattern);
-}
-
 // The end of a period leaves out its year when it is that of the start: a period into another year says so.
-std::string_view EndDayPattern(DateTime startDate, DateTime endDate) {
-  return startDate.Year() == endDate.Year() ? Style().dayOfThisYear : Style().day;
+std::string EndFormat(DateTime startDate, DateTime endDate, std::string_view format) {
+  return (startDate.Year() == endDate.Year() ? "" : "yyyy/") + std::string(format);
 }
 
 }  // namespace
 
-std::string GetTimeText(DateTime date) { return date.ToString(Style().time); }
-std::string GetDateTextUpToDays(DateTime date) { return date.ToString(Style().day); }
-std::string GetDateTextUpToMinutes(DateTime date) { return DayAndTime(date, Style().day, Style().time); }
-std::string GetDateTextUpToSeconds(DateTime date) {
-  return DayAndTime(date, Style().day, std::string(Style().time) + ":ss");
-}
-std::string GetDateTextUpToDaysWithDayOfWeek(DateTime date) {
-  const std::string_view weekday = Style().weekdays.at(static_cast<size_t>(date.DayOfWeek()));
-  return Replace(Replace(std::string(Style().dayWithWeekday), "{0}", GetDateTextUpToDays(date)), "{1}", weekday);
-}
-std::string GetDayOfThisYearTextUpToMinutes(DateTime date) {
-  return DayAndTime(date, Style().dayOfThisYear, Style().time);
-}
-
 std::string GetTermTextUpToDays(DateTime startDate, DateTime endDate) {
-  return GetDateTextUpToDays(startDate) + std::string(Style().termSeparator) +
-         endDate.ToString(EndDayPattern(startDate, endDate));
+  return GetDateTextUpToDays(startDate) + kTermSeparator + endDate.ToString(EndFormat(startDate, endDate, "M/d"));
 }
 
 std::string GetTermTextUpToMinutes(DateTime startDate, DateTime endDate, bool isConvertStartDateToMinutes) {
   const std::string start =
       isConvertStartDateToMinutes ? GetDateTextUpToMinutes(startDate) : GetDateTextUpToDays(startDate);
-  return start + std::string(Style().termSeparator) +
-         DayAndTime(endDate, EndDayPattern(startDate, endDate), Style().time);
+  return start + kTermSeparator + endDate.ToString(EndFormat(startDate, endDate, "M/d H:mm"));
 }
 
 std::vector<std::string> QueryValues::GetValues(std::string_view name) const {

@@ -1,8 +1,6 @@
 // Texts as the game shows and checks them: previews, placeholders, dates and periods, addresses and queries.
 #pragma once
 
-#include <array>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,29 +32,11 @@ inline bool CanChangeUserName(std::string_view beforeName) { return beforeName.e
 // draw nothing of their own (marks, format controls, fillers).
 bool IsShowableName(std::string_view name);
 
-// How dates read in one language. The patterns are those of `DateTime::ToString`; the weekday names start on Sunday.
-struct DateStyle {
-  std::string_view day = "yyyy/M/d";
-  std::string_view dayOfThisYear = "M/d";
-  std::string_view time = "H:mm";
-  std::string_view termSeparator = "～";
-  // {0} the date, {1} the weekday's name.
-  std::string_view dayWithWeekday = "{0} ({1})";
-  std::array<std::string_view, 7> weekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-};
-// The style that the texts below follow, asked for each text: the locale layer answers with the language's. Until it
-// is set, the one above.
-using DateStyleSource = const DateStyle& (*)();
-void SetDateStyleSource(DateStyleSource source);
-
-// The examples are in the style above; the language's style orders and names them its own way.
 std::string GetTimeText(DateTime date);                       // 9:05
 std::string GetDateTextUpToDays(DateTime date);               // 2024/5/1
 std::string GetDateTextUpToMinutes(DateTime date);            // 2024/5/1 9:05
 std::string GetDateTextUpToSeconds(DateTime date);            // 2024/5/1 9:05:00
-std::string GetDateTextUpToDaysWithDayOfWeek(DateTime date);  // 2024/5/1 (Wed)
-// A day of this year, as an end or a deadline: 5/31 9:05
-std::string GetDayOfThisYearTextUpToMinutes(DateTime date);
+std::string GetDateTextUpToDaysWithDayOfWeek(DateTime date);  // 2024/5/1 (Wed), in every language
 // 2024/5/1～5/31
 std::string GetTermTextUpToDays(DateTime startDate, DateTime endDate);
 // 2024/5/1～5/31 23:59, or with the time of the start too.

@@ -279,6 +279,9 @@ TEST_F(Pipeline, KeepsSecretsOutOfTheLog) {
 
   EXPECT_EQ(RedactForLog(R"({"mail":"a@b","name":"\"pass\":1","pass":"x\",}","a":{"imageFileBase64":"QQ=="}})"),
             R"({"mail":"***","name":"\"pass\":1","pass":"***","a":{"imageFileBase64":"***"}})");
+  // A broker queue's name lets whoever reads the log listen in on its owner's messages.
+  EXPECT_EQ(RedactForLog(R"({"result":{"queueName":"q.7f3a","userId":7}})"),
+            R"({"result":{"queueName":"***","userId":7}})");
 }
 
 }  // namespace

@@ -7,28 +7,15 @@ namespace {
 
 class DateTexts : public InterfaceTest {};
 
-// Each language orders a date its own way, names the weekday in its own words and joins the ends of a term with its own
-// mark; a term into another year names both years.
-TEST_F(DateTexts, EachLanguageWritesDatesItsOwnWay) {
-  const struct {
-    InAppLanguage language;
-    const char* term;
-    const char* termOfOneYear;
-    const char* dayWithWeekday;
-  } cases[] = {
-      {InAppLanguage::Japanese, "2024/12/31 15:00～2099/12/30 15:00", "2024/5/1～5/31", "2024/5/1（水）"},
-      {InAppLanguage::CanadianEnglish, "Dec 31, 2024 3:00 PM – Dec 30, 2099 3:00 PM", "May 1, 2024 – May 31",
-       "Wed, May 1, 2024"},
-      {InAppLanguage::Korean, "2024. 12. 31. 15:00 ~ 2099. 12. 30. 15:00", "2024. 5. 1. ~ 5. 31.", "2024. 5. 1. (수)"},
-      {InAppLanguage::TraditionalChinese, "2024/12/31 15:00～2099/12/30 15:00", "2024/5/1～5/31", "2024/5/1（週三）"},
-  };
-  InEachLanguage([&](InAppLanguage language) {
-    const auto* c = std::ranges::find(cases, language, [](const auto& row) { return row.language; });
-    ASSERT_NE(c, std::end(cases));
+// Dates read the same in every language: year first, English weekday names, and the full-width tilde between the ends
+// of a term. A term into another year names both years.
+TEST_F(DateTexts, EveryLanguageWritesDatesTheSameWay) {
+  InEachLanguage([&](InAppLanguage) {
     EXPECT_EQ(StringUtil::GetTermTextUpToMinutes(DateTime(2024, 12, 31, 15, 0), DateTime(2099, 12, 30, 15, 0), true),
-              c->term);
-    EXPECT_EQ(StringUtil::GetTermTextUpToDays(DateTime(2024, 5, 1), DateTime(2024, 5, 31)), c->termOfOneYear);
-    EXPECT_EQ(StringUtil::GetDateTextUpToDaysWithDayOfWeek(DateTime(2024, 5, 1)), c->dayWithWeekday);
+              "2024/12/31 15:00\uFF5E2099/12/30 15:00");
+    EXPECT_EQ(StringUtil::GetTermTextUpToDays(DateTime(2024, 5, 1), DateTime(2024, 5, 31)), "2024/5/1\uFF5E5/31");
+    EXPECT_EQ(StringUtil::GetDateTextUpToDaysWithDayOfWeek(DateTime(2024, 5, 1)), "2024/5/1 (Wed)");
+    EXPECT_EQ(StringUtil::GetTimeText(DateTime(2024, 5, 1, 21, 5)), "21:05");
   });
 }
 

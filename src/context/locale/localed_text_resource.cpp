@@ -6,7 +6,6 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "context/locale/date_styles.h"
 #include "context/locale/korean_particles.h"
 #include "context/locale/language_util.h"
 #include "context/locale/text.h"
@@ -101,8 +100,6 @@ void Init() {
   if (current && !current->isBuiltIn) current.reset();
   const auto lookUp = [](std::string_view key) { return GetString(key); };
   SetLanguageSource(&LanguageUtil::GetInAppLanguage);
-  StringUtil::SetDateStyleSource(
-      []() -> const StringUtil::DateStyle& { return LanguageUtil::DateStyleOf(LanguageUtil::GetInAppLanguage()); });
   SetTextLookup(lookUp);
   Canvas::SetTextSource(lookUp);
 }

@@ -6,7 +6,6 @@
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "base/lists.h"
 #include "base/random.h"
-#include "base/string_util.h"
 #include "base/strings.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
@@ -259,10 +258,9 @@ class CollectionEventHomeDialogUIScript
     _descriptionText.SetText(collectionEvent->description());
     _groupIdText.SetText(std::to_string(selfRanking ? selfRanking->groupId : MyRow().groupId));
     const DateTime now = QenEnv::Now();
-    _holdingPeriodText.SetText(
-        DateTimeUtil::IsInSession(collectionEvent->startDate, collectionEvent->endDate, now)
-            ? Text("[UNTIL]", StringUtil::GetDayOfThisYearTextUpToMinutes(collectionEvent->endDate))
-            : Text("[END_2]"));
+    _holdingPeriodText.SetText(DateTimeUtil::IsInSession(collectionEvent->startDate, collectionEvent->endDate, now)
+                                   ? Text("[UNTIL]", collectionEvent->endDate.ToString("M/d H:mm"))
+                                   : Text("[END_2]"));
     static constexpr const char* kSubTypeKeys[] = {"", "[PAIR_TYPE_SINGLE]", "[PAIR_TYPE_PAIR]", "[PAIR_TYPE_COUPLE]"};
     const auto subType = static_cast<size_t>(SubType());
     _subEventTypeText.SetText(subType > 0 && subType < std::size(kSubTypeKeys) ? Text(kSubTypeKeys[subType]) : "");

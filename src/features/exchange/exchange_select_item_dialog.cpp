@@ -126,8 +126,7 @@ class ExchangeSelectItemDialogUIScript
     _birdPanel.SetActive(_isAvatar);
     _avatarFilterButton.SetActive(_isAvatar);
     _titleText.SetText(Text("[EXCHANGE_ITEM_SELECTION]", _itemTypeName));
-    // The title names what is chosen; the line under it says what for, rather than saying it again.
-    _headerText.SetText(Text("[EXCHANGE_SELECTION_GUIDE]"));
+    _headerText.SetText(Text("[EXCHANGE_ITEM_SELECTION]", _itemTypeName));
 
     CloseOnTap(_closeButton);
     OnTap(_exchangeButton, [this] {

@@ -8,7 +8,6 @@
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/format.h"
 #include "base/lists.h"
-#include "base/string_util.h"
 #include "features/oshamas/avatar_image_check_dialog.h"
 #include "features/oshamas/oshamas_dialog_script.h"
 #include "features/picturebook/picturebook_sheet_scroll_item.h"
@@ -33,7 +32,7 @@ class OshamasVotedScrollItem : public ScrollItem {
     _winSprite.SetActive(result.isSelected);
     _loseSprite.SetActive(!result.isSelected);
     _pointText.SetText(result.additionalPoint >= 1 ? Format("+{0}", result.additionalPoint) : std::string());
-    SetDescription(StringUtil::GetDayOfThisYearTextUpToMinutes(result.voteDate));
+    SetDescription(result.voteDate.ToString("M/d H:mm"));
     _myThumbnailIcon->SetThumbnail(outfit, key);
     _avatarCheckClick.Bind(_avatarCheckButton, [outfit, key] {
       return AvatarImageCheckDialogFactory::Create({.userAvatar = outfit, .userCasheKey = key}).AsUnit();

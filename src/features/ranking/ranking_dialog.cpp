@@ -200,7 +200,7 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
                                       : dayRefresh;
     // The times are the player's own, so the zone goes with them.
     const auto zoned = [](DateTime time) {
-      return Format("{0} ({1})", StringUtil::GetTimeText(time), ForeignVersionUtil::GetTimeZoneLabel());
+      return Text("[RANKING_TIME_WITH_ZONE]", StringUtil::GetTimeText(time), ForeignVersionUtil::GetTimeZoneLabel());
     };
     _cautionText.SetText(Text(key, zoned(first), zoned(dayRefresh)));
   }

@@ -1,7 +1,6 @@
 #include "features/settings/status_scroll_item.h"
 
 #include "base/format.h"
-#include "base/string_util.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "master/constants/event.h"
@@ -119,7 +118,7 @@ void StatusScrollItem::SetItemText() {
   Figure("freeOrbText").SetText(GetFormatString(currency.free));
   for (const PropertyFigure& figure : kPropertyFigures) DrawProperty(figure);
   Figure("playerIdText").SetText(data.user->playerId);
-  Figure("birthdayText").SetText(StringUtil::GetDateTextUpToDays(data.userDetail->birthday));
+  Figure("birthdayText").SetText(data.userDetail->birthday.ToString("yyyy年M月d日"));
   Figure("userLevelText").SetText(GetFormatString(data.userDetail->level));
   DrawProperty(kExpFigure);
   Figure("vipRankText").SetText(ToString(data.userDetail->vipLevel));

@@ -17,6 +17,8 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
     const std::vector<UserItemPtr>& items = param().userItemList;
     _list->widget().Set("rowCount", static_cast<int>(items.size()));
     _list.Show(items, [](CommonReceiveScrollItem& cell, const UserItemPtr& item) { cell.SetItem(*item); });
+    // The plain sale stays in sight under its cover, which takes its taps: the doubled one is what the window offers.
+    _sellButtonGrayOut.SetActive(true);
     _sellNumPanel.SetActive(!param().isAllSell);
     _heldNum = items.empty() ? 1 : std::max(1, items.back()->num);
     SetSellNum(param().isFocusMaxNum ? _heldNum : 1);
@@ -27,6 +29,7 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
            [this](bool isLong) { SetSellNum(isLong ? (_sellNum - 1) / kLongHoldStep * kLongHoldStep : _sellNum - 1); });
     OnTap(_maxButton, [this] { SetSellNum(_heldNum); });
     OnTap(_resetButton, [this] { SetSellNum(1); });
+    OnTap(_sellButton, [this] { CloseAndAnswer({.num = _sellNum, .isDoublePrice = false}); });
     OnTap(_doublePriceSellButton, [this] { CloseAndAnswer({.num = _sellNum, .isDoublePrice = true}); });
     CloseOnTap(_closeButton);
   }
@@ -43,7 +46,7 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
     _sellNumText.SetText(Format("{0:#,0}", _sellNum));
     const int64_t usual = int64_t{param().price} * _sellNum;
     _priceText.SetText(Text("[COIN]", Format("{0:#,0}", usual)));
-    // The one way to sell here pays double, so the player is shown what that brings beside the usual price.
+    // The sale on offer pays double, so the player is shown what that brings beside the usual price.
     _doublePriceText.SetText(Text("[COIN]", Format("{0:#,0}", usual * kDoublePriceFactor)));
   }
 
@@ -58,6 +61,8 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
   Button _minusButton{this, "minusButton"};
   Button _maxButton{this, "maxButton"};
   Button _resetButton{this, "resetButton"};
+  Button _sellButton{this, "sellButton"};
+  Widget _sellButtonGrayOut{this, "sellButtonGrayOut"};
   Button _doublePriceSellButton{this, "doublePriceSellButton"};
   Button _closeButton{this, "closeButton"};
 };

@@ -5,14 +5,26 @@ import Velmora
 DialogFrame {
     titleKey: "[SELL]"
     tone: "gold"
-    buttons: Button {
-        property string tag: "sellItemDialogOKButton"
+    buttons: [
+        Button {
+            property string tag: "Untagged"
 
-        objectName: "doublePriceSellButton"
-        key: "[SELL_DOUBLE_PRICE]"
-        tone: "gold"
-        implicitWidth: 560
-    }
+            objectName: "sellButton"
+            key: "[SELL]"
+            tone: "cream"
+            implicitWidth: 340
+
+            GrayOut { objectName: "sellButtonGrayOut"; radius: height / 2 }
+        },
+        Button {
+            property string tag: "sellItemDialogOKButton"
+
+            objectName: "doublePriceSellButton"
+            key: "[SELL_DOUBLE_PRICE]"
+            tone: "gold"
+            implicitWidth: 420
+        }
+    ]
 
     RecyclingList {
         property int rowCount: 0

@@ -6,8 +6,8 @@ namespace velmora {
 namespace {
 
 // Endings of keys, whatever their case.
-constexpr std::string_view kSecretEndings[] = {"pass", "password",  "clientKey",       "token",
-                                               "mail", "imageFile", "imageFileBase64", "clientLogList"};
+constexpr std::string_view kSecretEndings[] = {"pass",      "password",        "clientKey",     "token",    "mail",
+                                               "imageFile", "imageFileBase64", "clientLogList", "queueName"};
 constexpr std::string_view kBlanks = " \t\r\n";
 
 bool IsSecret(std::string_view key) {

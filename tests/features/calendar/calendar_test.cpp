@@ -179,11 +179,11 @@ TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
     const char* dateText;
     const char* pickerText;
   } cases[] = {
-      {"new", false, {}, "May 9, 2024", "2024 / 5 / 9"},
+      {"new", false, {}, "2024/5/9", "2024 / 5 / 9"},
       {"existing",
        true,
        {.id = 8, .userId = kMe, .title = "Tea", .eventDate = {2024, 5, 20}},
-       "May 20, 2024",
+       "2024/5/20",
        "2024 / 5 / 20"},
   };
   for (const auto& c : cases) {

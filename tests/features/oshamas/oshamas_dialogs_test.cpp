@@ -121,9 +121,8 @@ TEST_F(OshamasDialogs, TheVotedResultsListEachSlotsVotesNewestFirst) {
   EXPECT_EQ(TextOf("winRateText"), "45.7%");
   const auto dates = Look("itemDescription");
   ASSERT_EQ(dates.size(), 2u);
-  // As English writes a day of this year.
-  EXPECT_EQ(dates[0].text, "Mar 4 6:30 PM");
-  EXPECT_EQ(dates[1].text, "Mar 3 9:05 AM");
+  EXPECT_EQ(dates[0].text, "3/4 18:30");
+  EXPECT_EQ(dates[1].text, "3/3 9:05");
   EXPECT_TRUE(Sees("=+12"));
   EXPECT_TRUE(Sees("winSprite"));
   EXPECT_TRUE(Sees("loseSprite"));

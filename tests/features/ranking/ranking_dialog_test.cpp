@@ -110,15 +110,17 @@ TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
   // Server 10:20 is 01:20 UTC; the next day begins at server 04:00 on the 11th, 19:00 UTC on the 10th.
   RankingDialogFactory::Create(Request(0)).Subscribe();
   Advance(0.5);
-  // English writes the hour of twelve, and the zone goes with the times.
-  EXPECT_EQ(TextOf("cautionText"), Text("[GP_RANKING_REALTIME_CAUTIONS]", "2:20 AM (UTC+1)", "8:00 PM (UTC+1)"));
+  // The zone goes with the times.
+  EXPECT_EQ(TextOf("cautionText"), Text("[GP_RANKING_REALTIME_CAUTIONS]", "2:20 (UTC+1)", "20:00 (UTC+1)"));
   UIManager::CloseDialog(true);
   Advance(0.5);
 
   Device::Traits().edition = AppEdition::Japanese;
   RankingDialogFactory::Create(Request(0)).Subscribe();
   Advance(0.5);
-  EXPECT_EQ(TextOf("cautionText"), Text("[GP_RANKING_REALTIME_CAUTIONS]", "10:20 (UTC+9)", "4:00 (UTC+9)"));
+  // Japanese sets the zone in full-width brackets.
+  EXPECT_EQ(TextOf("cautionText"),
+            Text("[GP_RANKING_REALTIME_CAUTIONS]", "10:20\uFF08UTC+9\uFF09", "4:00\uFF08UTC+9\uFF09"));
 
   if (zone) {
     setenv("TZ", savedZone.c_str(), 1);

@@ -94,7 +94,7 @@ TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
   });
 }
 
-// The sale pays double: the window shows what that brings beside the usual price, for the number chosen.
+// The sale on offer pays double: the window shows what that brings beside the usual price, for the number chosen.
 TEST_F(ItemBox, TheSellWindowShowsWhatTheDoubleSaleBrings) {
   const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
   const auto crop = std::make_shared<UserCropInfo>(Crop(1, turnip.id, QualityType::A, 1200));
@@ -111,6 +111,12 @@ TEST_F(ItemBox, TheSellWindowShowsWhatTheDoubleSaleBrings) {
       EXPECT_EQ(TextOf("sell_item_dialog/doublePriceText"), Text("[COIN]", Format("{0:#,0}", c.usual * 2)));
       Shot(Format("sell_item_{0}_{1}", c.isFocusMaxNum, language));
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+      // The plain sale is in sight but covered: a tap on it answers nothing.
+      EXPECT_TRUE(Sees("sell_item_dialog/sellButton"));
+      EXPECT_TRUE(Sees("sell_item_dialog/sellButtonGrayOut"));
+      Tap("sell_item_dialog/sellButton");
+      Advance(0.4);
+      EXPECT_TRUE(answers->empty());
       Tap("sell_item_dialog/doublePriceSellButton");
       Advance(0.4);
       ASSERT_EQ(answers->size(), 1u);

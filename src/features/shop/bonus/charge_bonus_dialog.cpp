@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "base/string_util.h"
 #include "context/locale/text.h"
 #include "features/quest/quest_scroll_item.h"
 #include "features/shop/bonus/charge_bonus_flows.h"
@@ -37,7 +36,7 @@ class ChargeBonusDialogUIScript : public GenericDialogBase<ChargeBonusDialogRequ
     if (_bonus) {
       _dateText.SetText(_bonus->endDate >= DateTimeUtil::AlwaysSessionEndDate()
                             ? Text("[ALWAYS_HOLD]")
-                            : Text("[UNTIL]", StringUtil::GetDayOfThisYearTextUpToMinutes(_bonus->endDate)));
+                            : Text("[UNTIL]", _bonus->endDate.ToString("M/d H:mm")));
     }
     OnTap(_receiveAllButton, [this] { Receive(_receivable); });
     OnTapOnce(_closeButton, [this] { CloseAndAnswer({.isExistReceivableReward = !_receivable.empty()}); });
