@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/lists.h"
+#include "server/records/endpoints/account.h"
 #include "server/records/endpoints/develop.h"
 #include "server/records/endpoints/farm.h"
 #include "server/records/endpoints/pair.h"
@@ -73,6 +74,8 @@ class PartnersJourney : private TwoPlayers {
   void ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart();
   void AReloadedGardenTakesThePartnerOffTheLawnOnTheOtherScreen();
   void TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem();
+  void PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay();
+  void ANewNameReachesThePartnerWhilePlaying();
 
  private:
   // Mio comes first, and Ren joins her.
@@ -723,6 +726,62 @@ TEST(FirstHour, TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartnerInKorean) {
 TEST(FirstHour, TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartnerInTraditionalChinese) {
   TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartner(
       {"zh-TW", "=USA", "~這裡的田地屬於你們兩人", "~走過橋來到這片草地", "~走過橋到愛心草地"});
+}
+
+// Peas that Mio plants on the shared farm come up on Ren's screen while both play, and once she has harvested them
+// they are gone from it, so that his tap finds nothing ripe there.
+TEST(FirstHour, PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay) {
+  PartnersJourney().PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay();
+}
+
+void PartnersJourney::PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay() {
+  constexpr auto kLovePlot = "farm101";
+  server.Grant(mioId, {{.itemType = ItemType::Seed, .itemId = kLoveSeed, .num = 1}});
+  BothInTheSharedGarden();
+  DragToTheMiddle(ren, kLovePlot);
+  ASSERT_FALSE(PaintsCropOn(ren, kLovePlot));
+  const UserDataInfo data = server.UserData(mioId, gardenId);
+  const UserFarmInfo* plot = FindIf(data.userFarmList, [&](const UserFarmInfo& farm) {
+    return farm.slotNumber == 101 && farm.userGardenId == gardenId;
+  });
+  ASSERT_TRUE(plot);
+  FarmPlantListApiRequest planting;
+  planting.userGardenId = gardenId;
+  planting.plantSeedSetList = {{FindBy(data.userSeedList, &UserSeedInfo::seedId, kLoveSeed)->id, plot->id}};
+  const auto planted = server.CallAs(mioId, planting).userFarmList;
+
+  BothPlay(3);
+  ren.Shot("first_hour/peas_planted_seen_by_ren");
+  EXPECT_TRUE(PaintsCropOn(ren, kLovePlot)) << "Mio's peas are not painted on Ren's screen";
+
+  server.MoveClock(TimeSpan::FromSeconds(planted.at(0).harvestDuration));
+  FarmHarvestListApiRequest harvest{.userFarmIdList = {plot->id}};
+  harvest.userGardenId = gardenId;
+  server.CallAs(mioId, harvest);
+  BothPlay(3);
+  ren.Shot("first_hour/peas_harvested_seen_by_ren");
+  EXPECT_FALSE(PaintsCropOn(ren, kLovePlot)) << "the harvested peas still stand on Ren's screen";
+}
+
+// Mio takes a new name while Ren plays in their garden: his game tells him so at once, and names her anew.
+TEST(FirstHour, ANewNameReachesThePartnerWhilePlaying) { PartnersJourney().ANewNameReachesThePartnerWhilePlaying(); }
+
+void PartnersJourney::ANewNameReachesThePartnerWhilePlaying() {
+  server.Grant(mioId, {{.itemType = ItemType::Currency, .num = 600}});
+  StartInSharedGarden(ren);
+  server.CallAs(mioId, AccountChangeNameApiRequest{.name = "Mia"});
+
+  ren.WaitFor("notification_with_thumbnail_dialog/okButton", 10);
+  ren.Advance(1);
+  ren.Shot("first_hour/new_name_told");
+  EXPECT_TRUE(ren.Sees("~Mia")) << "the notice does not give her new name";
+  ren.Tap("notification_with_thumbnail_dialog/okButton");
+  ren.WaitUntilGone("notification_with_thumbnail_dialog");
+  OpenTimeline(ren);
+  ren.Advance(1);
+  ren.Shot("first_hour/new_name_in_the_timeline");
+  EXPECT_TRUE(ren.Sees("=Mia"));
+  EXPECT_FALSE(ren.Sees("=Mio"));
 }
 
 }  // namespace
