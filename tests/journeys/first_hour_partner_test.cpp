@@ -72,6 +72,8 @@ class PartnersJourney : private TwoPlayers {
   void TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne();
   void ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnItsOwner();
   void ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart();
+  void AReloadedGardenTakesThePartnerOffTheLawnOnTheOtherScreen();
+  void TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem();
   void PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay();
   void ANewNameReachesThePartnerWhilePlaying();
 
@@ -581,6 +583,52 @@ void PartnersJourney::ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart() {
     GardenJourney::StartAndLookForTheWay(*player, player == &ren ? mio : ren, kTheWayInEnglish);
     BothMeetOnTheLawn(player == &ren ? "first_hour/met_after_ren_restarted" : "first_hour/met_after_mio_restarted");
   }
+}
+
+// Both meet on the lawn; then Mio's garden is reloaded, which puts her back at her start on her own side: Ren sees her
+// leave the lawn too, and does not keep her copy where she stood.
+TEST(FirstHour, AReloadedGardenTakesThePartnerOffTheLawnOnTheOtherScreen) {
+  PartnersJourney().AReloadedGardenTakesThePartnerOffTheLawnOnTheOtherScreen();
+}
+
+void PartnersJourney::AReloadedGardenTakesThePartnerOffTheLawnOnTheOtherScreen() {
+  server.SetDebugUser(mioId);
+  BothInTheSharedGarden();
+  BothMeetOnTheLawn("first_hour/met_before_the_reload");
+  ASSERT_TRUE(SeesDrawn(ren, kPartnersAvatar));
+
+  // The debug menu's reload of the garden, after it has spread the materials.
+  TapDebugMenuEntry(mio, "デバッグ機能", "素材全生成");
+  mio.WaitFor("~OKを押すと素材", 10);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitFor("~庭をリロードします", 30);
+  mio.Tap("common_dialog/okButton");
+  BothPlay(8);
+  EXPECT_FALSE(SeesDrawn(ren, kPartnersAvatar))
+      << "Ren still sees Mio on the lawn after her reload put her at her start";
+  ren.Shot("first_hour/after_the_reload_ren");
+}
+
+// Mio asks Ren in the chat she opened from her own garden, and her scene brings her into the shared one, where Ren
+// plays: there both devices learn of each other at once, as when she comes over by her pair button, before any notice
+// of the couple.
+TEST(FirstHour, TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem) {
+  PartnersJourney().TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem();
+}
+
+void PartnersJourney::TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem() {
+  StartInSharedGarden(ren);
+  mio.Restart();
+  EnterGarden(mio);
+  BothPlay(3);
+  ASSERT_EQ(mio.ShownGardens().shown, mio.ShownGardens().own) << "Mio does not start in her own garden";
+  ASSERT_TRUE(mio.Look(kPartnersAvatar).empty()) << "Mio's own garden holds a partner";
+  OpenChat(ren, "Mio");
+  OpenChat(mio, "Ren");
+  AskAndAnswerInTheChats("first_hour/announced_scene");
+  ASSERT_NE(mio.ShownGardens().shown, mio.ShownGardens().own) << "the scene did not bring Mio into the shared garden";
+  for (int look = 0; look < 10 && mio.Look(kPartnersAvatar).empty(); ++look) BothPlay(0.5);
+  EXPECT_FALSE(mio.Look(kPartnersAvatar).empty()) << "Mio, brought into the shared garden, does not learn of Ren there";
 }
 
 // What the shared garden's first visit shows in one language, by parts of its texts.

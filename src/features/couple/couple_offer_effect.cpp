@@ -150,6 +150,8 @@ Observable<Unit> CoupleOfferEffect::PlayStart() {
   if (garden && garden->id != ApplicationContext::currentUserGardenId()) {
     ApplicationContext::SetAndSaveCurrentUserGardenId(garden->id);
     co_await GardenManager::RefreshObservable(true);
+    // Coming in this way, the partner must learn of it as on any arrival in their garden.
+    co_await GardenManager::GreetPartnerObservable(garden->shareUserId);
   }
   if (own) own->DoFade(false, true);
   if (pair) pair->DoFade(false, true);

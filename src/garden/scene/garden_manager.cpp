@@ -120,6 +120,9 @@ Observable<Unit> ChangeGardenObservable(const UserGardenInfo& userGarden) {
 
 Observable<Unit> RefreshObservable(bool isForce) { return window ? window->RefreshObservable(isForce) : Done(); }
 Observable<Unit> RefreshDateObservable() { return window ? window->RefreshDateObservable() : Done(); }
+Observable<bool> GreetPartnerObservable(int64_t shareUserId) {
+  return window ? window->GreetPartnerObservable(shareUserId) : Observable<bool>::Return(false);
+}
 
 void ActivateBadge(bool isActivatePicturebookBadge) {
   try {

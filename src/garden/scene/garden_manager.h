@@ -74,6 +74,9 @@ Observable<Unit> ChangeGardenObservable(const UserGardenInfo& userGarden);
 // Fetches the user data, then builds the garden anew or, without force, reloads what has changed.
 Observable<Unit> RefreshObservable(bool isForce = true);
 Observable<Unit> RefreshDateObservable();
+// Announces the own avatar to the partner if they are connected, as on coming into their garden; tells whether they
+// are.
+Observable<bool> GreetPartnerObservable(int64_t shareUserId);
 
 // Badges: all of them, all of them after a server's answer, or one.
 void ActivateBadge(bool isActivatePicturebookBadge = true);

@@ -81,6 +81,7 @@ class GardenWindow {
   virtual Observable<Unit> ChangeGardenObservable(UserGardenInfo userGarden) = 0;
   virtual Observable<Unit> RefreshObservable(bool isForce) = 0;
   virtual Observable<Unit> RefreshDateObservable() = 0;
+  virtual Observable<bool> GreetPartnerObservable(int64_t shareUserId) = 0;
 
   std::shared_ptr<GardenPlayer> player;
   std::shared_ptr<GardenPlayer> pair;

@@ -93,6 +93,8 @@ Observable<Unit> RefreshObservable(bool isForce) {
     GardenManager::RefreshBackgroundObservable().Subscribe();
   }
   player->WarpToDefault(GardenAvatars::ArrivalSpot());
+  // The partner's copy of the avatar would otherwise stay where it stood before the reload.
+  if (GardenManager::IsPairLoggedIn()) player->TellPairWillAppear();
   co_return {};
 }
 

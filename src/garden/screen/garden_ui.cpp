@@ -186,6 +186,9 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
   }
   Observable<Unit> RefreshObservable(bool isForce) override { return GardenChange::RefreshObservable(isForce); }
   Observable<Unit> RefreshDateObservable() override { return GardenChange::RefreshDateObservable(); }
+  Observable<bool> GreetPartnerObservable(int64_t shareUserId) override {
+    return GardenChange::GreetPartnerObservable(shareUserId);
+  }
 
  private:
   // What a task may open besides the locked parts: matching's buttons and, with it, the way back to the offers.
