@@ -59,7 +59,9 @@ std::string Wrap(const ApiResponse& envelope, std::string_view result) {
 }  // namespace
 
 Api::Api(Surroundings surroundings)
-    : _surroundings(std::move(surroundings)), _clockShiftTicks(_surroundings.database.AddToCounter(kClockShift, 0)) {
+    : _surroundings(std::move(surroundings)),
+      _clockShiftTicks(_surroundings.database.AddToCounter(kClockShift, 0)),
+      _outbox(_surroundings.broker) {
   DateUtil::SetDateTimeProvider(
       [this] { return (DateTime::SystemUtcNow() + QenEnv::kUtcOffset).AddTicks(_clockShiftTicks); });
 }
@@ -67,26 +69,25 @@ Api::Api(Surroundings surroundings)
 Api::~Api() { DateUtil::SetDateTimeProvider({}); }
 
 ApiAnswer Api::Answer(const ApiRequest& request) {
-  DerivedKeys keys;
+  Prepared prepared;
   for (;;) {
     try {
-      return AnswerWith(request, keys);
-    } catch (const KeyNeeded& needed) {
-      // The call has been undone, one-time token and all, and the lock is free while the key is worked out.
-      const auto& [password, salt, iterations] = needed.key;
-      keys[needed.key] = ToHex(DeriveKey(password, salt, iterations));
+      return AnswerWith(request, prepared);
+    } catch (WorkNeeded& needed) {
+      // The call has been undone, one-time token and all, and the lock is free while the work is done.
+      prepared[std::move(needed.what)] = needed.work();
     }
   }
 }
 
-ApiAnswer Api::AnswerWith(const ApiRequest& request, const DerivedKeys& keys) {
+ApiAnswer Api::AnswerWith(const ApiRequest& request, const Prepared& prepared) {
   const std::scoped_lock lock(_mutex);
   ApiResponse envelope = NewEnvelope();
   Call::Outcome outcome;
   std::string result;
   // The outer transaction keeps the change of the one-time token even when the handler's work is undone.
   _surroundings.database.InTransaction([&] {
-    Call call(_surroundings, request.client, &keys);
+    Call call(_surroundings, request.client, &prepared);
     try {
       result = RunEndpoint(request, call, envelope);
       outcome = call.outcome;
@@ -99,7 +100,7 @@ ApiAnswer Api::AnswerWith(const ApiRequest& request, const DerivedKeys& keys) {
       LogWarning(Format("{0} refused: {1}", request.path, refusal.what()));
     }
   });
-  for (const auto& [userId, message] : outcome.messages) _surroundings.broker.Publish(userId, message);
+  _outbox.Post(std::move(outcome.messages));
   envelope.endTime = QenEnv::Now();
   return {Wrap(envelope, result), outcome.delay};
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devserver/core/call.h"
+#include "devserver/core/outbox.h"
 
 namespace velmora::devserver {
 
@@ -29,7 +30,8 @@ struct ApiAnswer {
   TimeSpan delay;
 };
 
-// Safe to use from any thread; calls run one at a time.
+// Safe to use from any thread. Calls run one at a time; their slow work that touches no stored data, and what they
+// publish, do not hold up the others.
 class Api {
  public:
   // Makes the server's clock the one that QenEnv reads.
@@ -46,13 +48,14 @@ class Api {
   void MoveClock(TimeSpan shift);
 
  private:
-  // Under the lock, with the keys worked out so far.
-  ApiAnswer AnswerWith(const ApiRequest& request, const DerivedKeys& keys);
+  // Under the lock, with the slow work done so far.
+  ApiAnswer AnswerWith(const ApiRequest& request, const Prepared& prepared);
   std::string RunEndpoint(const ApiRequest& request, Call& call, ApiResponse& envelope);
 
   Surroundings _surroundings;
   std::mutex _mutex;
   std::atomic<int64_t> _clockShiftTicks;
+  Outbox _outbox;
 };
 
 }  // namespace velmora::devserver

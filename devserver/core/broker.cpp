@@ -122,8 +122,9 @@ class Connection {
     amqp_frame_t frame;
     if (amqp_simple_wait_frame_noblock(state(), &frame, &limit) != AMQP_STATUS_OK)
       throw std::runtime_error("it is silent");
-    if (frame.frame_type == AMQP_FRAME_METHOD && frame.payload.method.id == AMQP_BASIC_NACK_METHOD)
-      throw std::runtime_error(Format("it refused a message for {0}, whose queue is full", key));
+    // Only an acknowledgement says the message was taken; a refusal or a channel closed over it says it was not.
+    const bool taken = frame.frame_type == AMQP_FRAME_METHOD && frame.payload.method.id == AMQP_BASIC_ACK_METHOD;
+    if (!taken) throw std::runtime_error(Format("it refused a message for {0}, whose queue is full", key));
     Check(amqp_channel_close(state(), kChannel, AMQP_REPLY_SUCCESS));
   }
 

@@ -63,10 +63,10 @@ UserAreaInfo Garden::Oriented(UserAreaInfo area) const {
   return area;
 }
 
-Call::Call(const Surroundings& surroundings, Client client, const DerivedKeys* derivedKeys)
+Call::Call(const Surroundings& surroundings, Client client, const Prepared* prepared)
     : _surroundings(surroundings),
       _client(std::move(client)),
-      _derivedKeys(derivedKeys),
+      _prepared(prepared),
       _store(surroundings.database),
       _startRevision(_store.LatestRevision()) {}
 
@@ -92,12 +92,26 @@ Player Call::RequirePlayer(int64_t userId) {
   Refuse(Format("User not found: {0}", userId));
 }
 
-std::string Call::DerivedKey(const std::string& password, const std::string& salt, int iterations) {
-  DerivedKeys::key_type key{password, salt, iterations};
-  if (!_derivedKeys) return ToHex(DeriveKey(password, salt, iterations));
-  const auto found = _derivedKeys->find(key);
-  if (found == _derivedKeys->end()) throw KeyNeeded{std::move(key)};
+std::string Call::Prepare(Prepared::key_type what, std::function<std::string()> work) {
+  if (!_prepared) return work();
+  const auto found = _prepared->find(what);
+  if (found == _prepared->end()) throw WorkNeeded{std::move(what), std::move(work)};
   return found->second;
+}
+
+std::string Call::DerivedKey(const std::string& password, const std::string& salt, int iterations) {
+  return Prepare({"key", password, salt, std::to_string(iterations)},
+                 [=] { return ToHex(DeriveKey(password, salt, iterations)); });
+}
+
+Call::SaltedKey Call::NewDerivedKey(const std::string& password, int iterations) {
+  // Both are hexadecimal, so a space parts them.
+  const std::string both = Prepare({"new key", password, std::to_string(iterations)}, [=] {
+    const std::string salt = ToHex(SecureRandomBytes(16));
+    return Format("{0} {1}", salt, ToHex(DeriveKey(password, salt, iterations)));
+  });
+  const size_t space = both.find(' ');
+  return {both.substr(0, space), both.substr(space + 1)};
 }
 
 std::vector<Player> Call::PlayersWith(const TypeInfo& type) {

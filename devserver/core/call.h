@@ -2,10 +2,10 @@
 // value.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "devserver/core/refusal.h"
@@ -112,19 +112,20 @@ struct Client {
   std::string address;
 };
 
-// Keys worked out from passwords for one request, by password, salt and rounds.
-using DerivedKeys = std::map<std::tuple<std::string, std::string, int>, std::string>;
+// What the slow work of one request gave, by what was asked: keys worked out from passwords, the broker's answers.
+using Prepared = std::map<std::vector<std::string>, std::string>;
 
-// Thrown by a call that needs a key not yet worked out. It is no refusal: the dispatcher undoes the call, works the key
-// out without holding up the other calls and runs the call again.
-struct KeyNeeded {
-  DerivedKeys::key_type key;
+// Thrown by a call that needs slow work that touches no stored data, not done yet. It is no refusal: the dispatcher
+// undoes the call, does the work without holding up the other calls and runs the call again.
+struct WorkNeeded {
+  Prepared::key_type what;
+  std::function<std::string()> work;
 };
 
 class Call {
  public:
-  // `derivedKeys` are those worked out for this request; without them a key is worked out on the spot.
-  Call(const Surroundings& surroundings, Client client, const DerivedKeys* derivedKeys = nullptr);
+  // `prepared` is the slow work done for this request so far; without it, slow work is done on the spot.
+  Call(const Surroundings& surroundings, Client client, const Prepared* prepared = nullptr);
   ~Call();
 
   // Who is calling.
@@ -149,9 +150,19 @@ class Call {
     return _store.Of<Row>({});
   }
 
+  // What slow work that touches no stored data, such as a question to the broker, gives; done while the other calls
+  // go on. `what` names the work and everything it depends on, so that the call run again asks for the same. The work
+  // must hold no reference into the call.
+  std::string Prepare(Prepared::key_type what, std::function<std::string()> work);
   // The slow derivation of a password's key. The salt must be one the call reads, not one it makes, so that the call
   // run again asks for the same key.
   std::string DerivedKey(const std::string& password, const std::string& salt, int iterations);
+  // A new salt, and the key that it gives the password.
+  struct SaltedKey {
+    std::string salt;
+    std::string key;
+  };
+  SaltedKey NewDerivedKey(const std::string& password, int iterations);
 
   Store& store() { return _store; }
   const Surroundings& surroundings() const { return _surroundings; }
@@ -179,7 +190,7 @@ class Call {
 
   const Surroundings& _surroundings;
   Client _client;
-  const DerivedKeys* _derivedKeys;
+  const Prepared* _prepared;
   Store _store;
   int64_t _userId = 0;
   int64_t _userGardenId = 0;

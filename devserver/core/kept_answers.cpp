@@ -11,6 +11,9 @@ namespace {
 
 // A resend follows its first sending closely; a few more cover the calls that a new session makes in between.
 constexpr int64_t kKeptPerPlayer = 16;
+// An answer can carry all of a player's data, so the count alone would let them fill the database. The latest answer
+// is kept whatever its size.
+constexpr int64_t kKeptBytesPerPlayer = 256 << 10;
 constexpr size_t kMaxRequestIdLength = 64;
 
 std::string DigestOf(const SentCall& sent) { return Sha256Hex(Format("{0}\n{1}", sent.path, sent.body)); }
@@ -46,10 +49,14 @@ void KeepAnswer(Player player, const SentCall& sent, std::string_view result) {
   Database& database = store.database();
   database.Run("INSERT INTO answers VALUES (?, ?, ?, ?, ?)",
                {player.id(), sent.requestId, DigestOf(sent), store.LatestRevision(), result});
+  // Newest first, each with the bytes of those kept after it.
   database.Run(
-      "DELETE FROM answers WHERE owner = ?1 AND revision < (SELECT MIN(revision) FROM "
-      "(SELECT revision FROM answers WHERE owner = ?1 ORDER BY revision DESC LIMIT ?2))",
-      {player.id(), kKeptPerPlayer});
+      "DELETE FROM answers WHERE owner = ?1 AND revision NOT IN (SELECT revision FROM "
+      "(SELECT revision, ROW_NUMBER() OVER newest AS place, "
+      "SUM(LENGTH(CAST(result AS BLOB))) OVER newest - LENGTH(CAST(result AS BLOB)) AS newerBytes "
+      "FROM answers WHERE owner = ?1 WINDOW newest AS (ORDER BY revision DESC ROWS UNBOUNDED PRECEDING)) "
+      "WHERE place <= ?2 AND newerBytes < ?3)",
+      {player.id(), kKeptPerPlayer, kKeptBytesPerPlayer});
 }
 
 }  // namespace velmora::devserver

@@ -1,5 +1,7 @@
 #include "devserver/core/store.h"
 
+#include <limits>
+
 #include "base/json.h"
 #include "devserver/core/database.h"
 
@@ -9,6 +11,14 @@ Table::Table(Store& store, const TypeInfo& type, Owner owner) : _owner(owner), _
 Table::~Table() = default;
 
 int64_t Table::NewId() const { return _store.NewId(); }
+
+void Table::EnsureLoaded() {
+  if (_isLoaded) return;
+  _isLoaded = true;
+  SetAsideAdded();
+  _store.Load(*this);
+  RestoreAdded();
+}
 
 void Table::RefuseMissing(int64_t id) const {
   std::string_view name = _type.name;
@@ -30,13 +40,32 @@ std::vector<int64_t> Store::OwnersOf(const TypeInfo& type) {
   return owners;
 }
 
-std::unique_ptr<Table> Store::Load(std::unique_ptr<Table> table) {
+void Store::VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
+                        const std::function<bool(std::string_view body)>& take) {
+  constexpr int64_t kBatch = 64;
+  Save();
+  int64_t below = belowId > 0 ? belowId : std::numeric_limits<int64_t>::max();
+  for (bool goesOn = true; goesOn;) {
+    std::vector<std::pair<int64_t, std::string>> batch;
+    _database.Run("SELECT id, body FROM rows WHERE owner = ? AND kind = ? AND id < ? ORDER BY id DESC LIMIT ?",
+                  {owner.id(), type.name, below, kBatch},
+                  [&](Database::Result row) { batch.emplace_back(row.Integer(0), row.Data(1)); });
+    for (const auto& [id, body] : batch) {
+      below = id;
+      if (!take(body)) return;
+    }
+    goesOn = std::ssize(batch) == kBatch;
+  }
+}
+
+void Store::Load(Table& table) {
   _database.Run("SELECT id, body FROM rows WHERE owner = ? AND kind = ? ORDER BY id",
-                {table->_owner.id(), table->_type.name}, [&](Database::Result row) {
-                  DecodeJson(row.Data(1), table->_type, table->Append());
-                  table->_savedBodies[row.Integer(0)] = row.Data(1);
+                {table._owner.id(), table._type.name}, [&](Database::Result row) {
+                  // Rows added and saved before the first look are held already.
+                  if (table._savedBodies.contains(row.Integer(0))) return;
+                  DecodeJson(row.Data(1), table._type, table.Append());
+                  table._savedBodies[row.Integer(0)] = row.Data(1);
                 });
-  return table;
 }
 
 void Store::Save() {

@@ -1,6 +1,8 @@
 // Stored state, as lists of records. Any record with an `id` can be stored; the name of its type is its table.
 //
-// Rows are loaded when first asked for and are changed in place. Whatever differs when the call ends is saved.
+// Rows are loaded when first looked at and are changed in place; a row added to rows not looked at leaves the others
+// unread, so that adding to a long list costs the same however long it is. Whatever differs when the call ends is
+// saved.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "base/json.h"
 #include "base/reflection.h"
 #include "devserver/core/refusal.h"
 #include "server/records/qen_env.h"
@@ -40,17 +43,23 @@ class Table {
 
   int64_t NewId() const;
   [[noreturn]] void RefuseMissing(int64_t id) const;
+  // Reads the stored rows, before those added so far, on the first look.
+  void EnsureLoaded();
 
   Owner _owner;
 
  private:
   friend class Store;
 
+  // The rows added so far move out of the way while the stored ones are read, and back after them.
+  virtual void SetAsideAdded() = 0;
+  virtual void RestoreAdded() = 0;
   virtual void* Append() = 0;
   virtual void ForEach(const std::function<void(int64_t id, void* row)>& visit) = 0;
 
   Store& _store;
   const TypeInfo& _type;
+  bool _isLoaded = false;
   std::map<int64_t, std::string> _savedBodies;
 };
 
@@ -60,14 +69,27 @@ class Rows final : public Table {
  public:
   Rows(Store& store, Owner owner) : Table(store, TypeOf<Row>(), owner) {}
 
-  auto begin() { return _rows.begin(); }
-  auto end() { return _rows.end(); }
-  int Count() const { return static_cast<int>(_rows.size()); }
-  std::vector<Row> ToVector() const { return {_rows.begin(), _rows.end()}; }
+  auto begin() {
+    EnsureLoaded();
+    return _rows.begin();
+  }
+  auto end() {
+    EnsureLoaded();
+    return _rows.end();
+  }
+  int Count() {
+    EnsureLoaded();
+    return static_cast<int>(_rows.size());
+  }
+  std::vector<Row> ToVector() {
+    EnsureLoaded();
+    return {_rows.begin(), _rows.end()};
+  }
 
   // The first match, or null.
   template <class Match>
   Row* Find(Match match) {
+    EnsureLoaded();
     const auto found = std::find_if(_rows.begin(), _rows.end(), match);
     return found == _rows.end() ? nullptr : &*found;
   }
@@ -100,7 +122,10 @@ class Rows final : public Table {
   }
 
   // For a type of which an owner has one row, which is made on first use.
-  Row& Single() { return _rows.empty() ? Add() : _rows.front(); }
+  Row& Single() {
+    EnsureLoaded();
+    return _rows.empty() ? Add() : _rows.front();
+  }
 
   // Gives the single row the values of a request's record, but keeps its own ids.
   Row& ReplaceSingle(Row values) {
@@ -113,20 +138,27 @@ class Rows final : public Table {
   // The app is not told of a removal; it learns of it with the next "user/data".
   template <class Match>
   void RemoveIf(Match match) {
+    EnsureLoaded();
     _rows.remove_if(match);
   }
   void Remove(int64_t id) {
     RemoveIf([id](const Row& row) { return row.id == id; });
   }
-  void Clear() { _rows.clear(); }
+  void Clear() {
+    EnsureLoaded();
+    _rows.clear();
+  }
 
  private:
   void* Append() override { return &_rows.emplace_back(); }
+  void SetAsideAdded() override { _added.splice(_added.end(), _rows); }
+  void RestoreAdded() override { _rows.splice(_rows.end(), _added); }
   void ForEach(const std::function<void(int64_t, void*)>& visit) override {
     for (Row& row : _rows) visit(row.id, &row);
   }
 
   std::list<Row> _rows;
+  std::list<Row> _added;
 };
 
 // The rows that one call has looked at.
@@ -138,12 +170,24 @@ class Store {
   template <class Row>
   Rows<Row>& Of(Owner owner) {
     std::unique_ptr<Table>& table = _tables[{owner.id(), TypeOf<Row>().name}];
-    if (!table) table = Load(std::make_unique<Rows<Row>>(*this, owner));
+    if (!table) table = std::make_unique<Rows<Row>>(*this, owner);
     return static_cast<Rows<Row>&>(*table);
   }
 
   // Those who have a row of this type, in the order of their ids.
   std::vector<int64_t> OwnersOf(const TypeInfo& type);
+
+  // Copies of the owner's rows of a type with ids below `belowId` (0 for all), newest first, until `take` returns
+  // false; the rest stay unread, so that a look at the latest of a long list costs the same however long it is. What
+  // the call has changed is saved first.
+  template <class Row, class Take>
+  void VisitNewest(Owner owner, int64_t belowId, Take take) {
+    VisitNewest(owner, TypeOf<Row>(), belowId, [&](std::string_view body) {
+      Row row;
+      DecodeJson(body, TypeOf<Row>(), &row);
+      return take(std::move(row));
+    });
+  }
 
   int64_t NewId();
 
@@ -156,8 +200,12 @@ class Store {
   Database& database() { return _database; }
 
  private:
-  std::unique_ptr<Table> Load(std::unique_ptr<Table> table);
+  friend class Table;
+
+  void Load(Table& table);
   void Save(Table& table, int64_t revision);
+  void VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
+                   const std::function<bool(std::string_view body)>& take);
 
   Database& _database;
   std::map<std::pair<int64_t, std::string_view>, std::unique_ptr<Table>> _tables;

@@ -40,10 +40,6 @@ struct AgeDocument {
   VELMORA_FIELDS(id, extension, uploadTime)
 };
 
-std::string HashOf(std::string_view password, std::string_view salt) {
-  return ToHex(DeriveKey(password, salt, kPasswordIterations));
-}
-
 std::optional<Player> FindByMail(Call& call, std::string_view mail) {
   for (const Player player : call.PlayersWith<Credentials>()) {
     if (EqualsIgnoreCase(player.One<Credentials>().mail, mail)) return player;
@@ -57,8 +53,9 @@ void SetCredentials(Player player, const std::string& mail, const std::string& p
   if (FindByMail(player.call(), mail).value_or(player) != player) Refuse("Duplicate your mail address");
   auto& credentials = player.One<Credentials>();
   credentials.mail = mail;
-  credentials.salt = ToHex(SecureRandomBytes(16));
-  credentials.passwordHash = HashOf(password, credentials.salt);
+  Call::SaltedKey key = player.call().NewDerivedKey(password, kPasswordIterations);
+  credentials.salt = std::move(key.salt);
+  credentials.passwordHash = std::move(key.key);
 }
 
 // Failed sign-ins, counted where a guesser makes them: at one mail from one address, and by one caller from one
@@ -203,8 +200,9 @@ AccountChangeNameApiResponse ChangeName(Call& call, const AccountChangeNameApiRe
   detail.beforeName = std::exchange(detail.name, request.name);
   detail.renameTime = QenEnv::Now();
   for (const Garden garden : player.gardens()) {
-    if (garden.isShared())
-      Notify(*garden.partner(), NotificationNoticeEventType::NameChanged, player.id(), detail.beforeName);
+    if (!garden.isShared()) continue;
+    Notify(*garden.partner(), NotificationNoticeEventType::NameChanged, player.id(), detail.beforeName);
+    TellToFetch(*garden.partner(), player);
   }
   return {.consumedOrbNum = price.num, .restOrbNum = CountOf(player, price)};
 }

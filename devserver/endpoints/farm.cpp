@@ -10,6 +10,7 @@
 #include "devserver/services/collection_events.h"
 #include "devserver/services/crops.h"
 #include "devserver/services/items.h"
+#include "devserver/services/notifications.h"
 #include "devserver/services/picturebook.h"
 #include "master/constants/garden.h"
 #include "master/constants/user.h"
@@ -49,6 +50,7 @@ FarmPlantListApiResponse PlantList(Call& call, const FarmPlantListApiRequest& re
     if (GetMasterOf<SeedMB>().Require(seed.seedId).isLove != garden.isShared()) Refuse("Not a seed for this garden");
     Spend(call.player(), seed.CreateItemMI(1), "No more seeds left");
     Sow(garden, farm, seed.seedId);
+    TellPartnerOfChange(garden, call.player());
     response.userFarmList.push_back(farm);
   }
   return response;
@@ -63,6 +65,7 @@ UserFarmInfo Water(Plot plot) {
   farm.lastSprinkleWaterTime = QenEnv::Now();
   Assess(garden, farm);
   Announce(Progress{garden, QuestType::FARM_SPRINKLE_WATER_X_TIMES, 1, farm.cropId});
+  TellPartnerOfChange(garden, garden.player());
   return farm;
 }
 
@@ -95,6 +98,7 @@ FarmFertilizeListApiResponse FertilizeList(Call& call, const FarmFertilizeListAp
     for (const int64_t userFertilizerId : order.userFertilizerIdList) Fertilize(plot, userFertilizerId);
     Assess(plot.garden, plot.farm);
     Ripen(plot.farm);
+    TellPartnerOfChange(plot.garden, call.player());
     response.userFarmList.push_back(plot.farm);
   }
   return response;
@@ -125,6 +129,7 @@ std::vector<ItemMI> Harvest(Plot plot) {
   RecordInPicturebook(player, PicturebookCategoryType::Crop, crop.id, farm.num, farm.quality);
   Announce(Progress{garden, QuestType::FARM_HARVEST_X_CROPS, farm.num, crop.id, farm.quality, farm.natureSet});
   std::ranges::move(EarnHarvestPoints(garden, crop, farm.quality, farm.num), std::back_inserter(rewards));
+  TellPartnerOfChange(garden, player);
   return rewards;
 }
 

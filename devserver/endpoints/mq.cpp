@@ -10,11 +10,32 @@
 namespace velmora::devserver {
 namespace {
 
+// The broker is asked while the other calls go on: its answers touch no stored data.
+std::optional<PlayerBrokerAccount> AdmitToBroker(Call& call) {
+  const Broker& broker = call.surroundings().broker;
+  const int64_t userId = call.player().id();
+  // The name and the password hold no line break.
+  const std::string account = call.Prepare({"broker account", std::to_string(userId)}, [&broker, userId] {
+    const std::optional<PlayerBrokerAccount> admitted = broker.AdmitPlayer(userId);
+    broker.PrepareQueue(userId);
+    return admitted ? Format("{0}\n{1}", admitted->user, admitted->password) : std::string();
+  });
+  const size_t lineBreak = account.find('\n');
+  if (lineBreak == std::string::npos) return std::nullopt;
+  return PlayerBrokerAccount{.user = account.substr(0, lineBreak), .password = account.substr(lineBreak + 1)};
+}
+
+bool IsListening(Call& call, int64_t userId) {
+  const Broker& broker = call.surroundings().broker;
+  return !call.Prepare({"listening", std::to_string(userId)},
+                       [&broker, userId] { return broker.IsListening(userId) ? "yes" : ""; })
+              .empty();
+}
+
 // Succeeds even while the broker is down: the app then fails to connect, quietly, and asks again later.
 MQRequestQueueApiResponse RequestQueue(Call& call, const MQRequestQueueApiRequest&) {
   const Broker& broker = call.surroundings().broker;
-  const std::optional<PlayerBrokerAccount> account = broker.AdmitPlayer(call.player().id());
-  broker.PrepareQueue(call.player().id());
+  const std::optional<PlayerBrokerAccount> account = AdmitToBroker(call);
   return {.hostName = Broker::kHost,
           .port = broker.account().port,
           .virtualHost = Broker::kVirtualHost,
@@ -29,7 +50,7 @@ MQTellConnectionApiResponse TellConnection(Call& call, const MQTellConnectionApi
   MQTellConnectionApiResponse response;
   for (const Garden side : call.garden().sides()) {
     const Player member = side.player();
-    if (!call.surroundings().broker.IsListening(member.id())) continue;
+    if (!IsListening(call, member.id())) continue;
     response.userIdList.push_back(member.id());
     if (member.id() != call.player().id()) SendRealtime(member, {call.player().id(), MQMessageType::PairConnected});
   }
@@ -46,7 +67,7 @@ std::optional<Player> ReceiverOf(Call& call, const MQSendMessageApiRequest& requ
 
 MQSendMessageApiResponse SendMessage(Call& call, const MQSendMessageApiRequest& request) {
   const std::optional<Player> receiver = ReceiverOf(call, request);
-  if (!receiver || !call.surroundings().broker.IsListening(receiver->id())) return {};
+  if (!receiver || !IsListening(call, receiver->id())) return {};
   SendRealtime(*receiver, {call.player().id(), request.type, request.value, request.message});
   return {.userIdList = {receiver->id()}};
 }

@@ -213,7 +213,7 @@ PairOfferApiResponse Offer(Call& call, const PairOfferApiRequest& request) {
        .offeredAt = QenEnv::Now()});
   Notify(target, NotificationNoticeEventType::PairOffered, player.id());
   // The receiver's app learns of it now, from the server, since it takes nothing from a stranger's own word.
-  SendRealtime(target, {.userId = player.id(), .type = MQMessageType::UpdateUserData});
+  TellToFetch(target, player);
   return {.restMatchingCardNum = CountOf(player, PropertyItem(PropertyType::MatchingCard, 1))};
 }
 
@@ -275,7 +275,7 @@ void Accept(Call& call, const PairAcceptApiRequest& request) {
     sender.All<PendingPairOffer>().Remove(crossed->id);
   Notify(sender, NotificationNoticeEventType::PairAccepted, player.id());
   // The sender's app learns of it now, not at its next call.
-  SendRealtime(sender, {.userId = player.id(), .type = MQMessageType::UpdateUserData});
+  TellToFetch(sender, player);
 }
 
 void Deny(Call& call, const PairDenyApiRequest& request) {

@@ -82,22 +82,25 @@ TimelinePostListApiResponse PostList(Call& call, const TimelinePostListApiReques
 }
 
 // The newest first. Garden 0 reads every garden that the player shares; `sinceUserTimelineId` asks for older ones.
+// Only the newest of each garden are read, however long its timeline is.
 TimelineGetApiResponse Get(Call& call, const TimelineGetApiRequest& request) {
   const std::vector<Garden> gardens = request.targetUserGardenId == 0
                                           ? call.player().gardens()
                                           : std::vector{call.player().RequireGarden(request.targetUserGardenId)};
+  const int32_t count =
+      std::min(request.count > 0 ? request.count : ConstTimeline::DefaultGetCount(), ConstTimeline::MaxGetCount());
   std::vector<UserTimelineInfo> entries;
   for (const Garden& garden : gardens) {
     if (!garden.isShared()) continue;
-    for (const UserTimelineInfo& entry : garden.All<UserTimelineInfo>()) {
-      if (request.sinceUserTimelineId > 0 && entry.id >= request.sinceUserTimelineId) continue;
-      if (request.timelineTypeList && !Contains(*request.timelineTypeList, entry.timelineType)) continue;
-      entries.push_back(entry);
-    }
+    int32_t taken = 0;
+    call.store().VisitNewest<UserTimelineInfo>(
+        {garden.player().id(), garden.id()}, request.sinceUserTimelineId, [&](UserTimelineInfo entry) {
+          if (request.timelineTypeList && !Contains(*request.timelineTypeList, entry.timelineType)) return true;
+          entries.push_back(std::move(entry));
+          return ++taken < count;
+        });
   }
   std::ranges::sort(entries, std::greater{}, &UserTimelineInfo::id);
-  const int32_t count =
-      std::min(request.count > 0 ? request.count : ConstTimeline::DefaultGetCount(), ConstTimeline::MaxGetCount());
   if (count < std::ssize(entries)) entries.resize(count);
   return {.userTimelineList = std::move(entries)};
 }

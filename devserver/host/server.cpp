@@ -1,6 +1,11 @@
 #include "devserver/host/server.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,8 +18,8 @@
 #include "devserver/core/database.h"
 #include "devserver/host/certificates.h"
 #include "devserver/host/controls.h"
+#include "devserver/host/front.h"
 #include "devserver/host/published_files.h"
-#include "devserver/host/workers.h"
 #include "master/date_offsets.h"
 #include "master/master_record.h"
 #include "rules/avatar.h"
@@ -25,15 +30,10 @@
 namespace velmora::devserver {
 namespace {
 
-// An open connection keeps a thread, and each app opens up to six: this is room for hundreds of players at once.
-constexpr size_t kMostThreads = 2048;
-constexpr std::chrono::seconds kThreadIdleLife{10};
 // An identity document of up to 20 MiB arrives as Base64 inside JSON.
 constexpr size_t kMaxBodyBytes = 32 << 20;
-// A connection that has said nothing for this long gives its thread back. An app that calls again opens another.
-constexpr int kKeepAliveSeconds = 5;
-// The longest wait for the next part of a request, or for a slow reader to take the answer.
-constexpr int kStallSeconds = 5;
+// Sockets kept back from connections for the database, the files served and the broker.
+constexpr rlim_t kSocketsForOwnUse = 256;
 constexpr std::string_view kControlLocation = "control/";
 
 std::string PathOf(const httplib::Request& request) { return Join("/", SplitNonEmpty(request.path, "/")); }
@@ -137,31 +137,44 @@ class Router {
   Controls* _controls;
 };
 
-class WorkerQueue final : public httplib::TaskQueue {
- public:
-  void enqueue(std::function<void()> job) override { _workers.Run(std::move(job)); }
-  void shutdown() override {}
+// The library's own listener would let a second server share the port unnoticed, and its backlog of five would make
+// a burst of downloads wait a second.
+int Listen(int port) {
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int isOn = 1;
+  setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &isOn, sizeof isOn);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      listen(listener, SOMAXCONN) != 0) {
+    close(listener);
+    throw std::runtime_error(Format("Port {0} is taken by another program.", port));
+  }
+  return listener;
+}
 
- private:
-  Workers _workers{kMostThreads, kThreadIdleLife};
-};
+int PortOf(int listener) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin_port);
+}
 
-int Listen(httplib::Server& server, int port) {
-  auto listener = std::make_shared<int>(-1);
-  // The library's own options would let a second server share the port unnoticed.
-  server.set_socket_options([listener](int socket) {
-    const int isOn = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &isOn, sizeof isOn);
-    *listener = socket;
-  });
-  server.set_tcp_nodelay(true);
-  const int bound = port == 0                                ? server.bind_to_any_port("127.0.0.1")
-                    : server.bind_to_port("127.0.0.1", port) ? port
-                                                             : -1;
-  if (bound < 0) throw std::runtime_error(Format("Port {0} is taken by another program.", port));
-  // Its backlog of five would make a burst of downloads wait a second.
-  listen(*listener, SOMAXCONN);
-  return bound;
+// Takes all the sockets the system allows, and leaves some of them to the server's own files.
+size_t MostConnections() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  getrlimit(RLIMIT_NOFILE, &limit);
+  return limit.rlim_cur > 2 * kSocketsForOwnUse ? limit.rlim_cur - kSocketsForOwnUse : limit.rlim_cur / 2;
+}
+
+std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> SecureContext(const std::string& folder, CertificateFault fault) {
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+  SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+  InstallCertificate(*context, folder, fault);
+  return context;
 }
 
 std::string SecretIn(const std::string& path) {
@@ -210,11 +223,9 @@ void Serve(const Options& given) {
   // The database and the keys beside it are the user's alone.
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 
-  httplib::SSLServer server([&](SSL_CTX& context) {
-    InstallCertificate(context, folder, options.certificateFault);
-    return true;
-  });
-  const int port = Listen(server, options.port);
+  const auto context = SecureContext(folder, options.certificateFault);
+  const int listener = Listen(options.port);
+  const int port = PortOf(listener);
   const std::string baseUrl = Format("https://localhost:{0}/", port);
 
   Database database(folder + "/velmora.sqlite");
@@ -230,20 +241,17 @@ void Serve(const Options& given) {
   if (options.hasControls) controls.emplace(api, SecretIn(folder + "/control-token"));
 
   const Router router(options, api, controls ? &*controls : nullptr);
-  const auto handle = [&router](const httplib::Request& request, httplib::Response& response) {
-    router.Handle(request, response);
-  };
-  server.Get(".*", handle).Post(".*", handle);
-  server.new_task_queue = [] { return new WorkerQueue(); };
-  server.set_keep_alive_max_count(SIZE_MAX)
-      .set_keep_alive_timeout(kKeepAliveSeconds)
-      .set_read_timeout(kStallSeconds)
-      .set_write_timeout(kStallSeconds)
-      .set_payload_max_length(kMaxBodyBytes);
-
+  FrontLimits limits{.maxBodyBytes = kMaxBodyBytes};
+  limits.connections = std::min(limits.connections, MostConnections());
   WriteAppSettings(folder, baseUrl);
   WriteFileAtomically(folder + "/port", std::to_string(port));
-  server.listen_after_bind();
+  ServeConnections(listener, *context, limits, [&router](const httplib::Request& request, httplib::Response& response) {
+    if (request.method != "GET" && request.method != "POST") {
+      response.status = 405;
+      return;
+    }
+    router.Handle(request, response);
+  });
 }
 
 }  // namespace velmora::devserver

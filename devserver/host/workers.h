@@ -1,4 +1,4 @@
-// The threads that serve the connections.
+// The threads that answer whole requests.
 #pragma once
 
 #include <chrono>
@@ -14,8 +14,8 @@
 namespace velmora::devserver {
 
 // Starts a thread whenever a job finds every thread busy, up to `limit`, and lets one go once it has waited `idleLife`
-// without work. A connection keeps its thread while it is open, so one that is idle or slow never keeps a new one
-// waiting, and the threads shrink back after a rush. Safe to use from any thread.
+// without work, so that the threads shrink back after a rush; beyond the limit, jobs wait their turn. Safe to use from
+// any thread.
 class Workers {
  public:
   Workers(size_t limit, std::chrono::milliseconds idleLife) : _limit(limit), _idleLife(idleLife) {}

@@ -1,5 +1,7 @@
 #include "devserver/services/notifications.h"
 
+#include <algorithm>
+
 namespace velmora::devserver {
 namespace {
 
@@ -22,7 +24,28 @@ void Notify(Player player, NotificationNoticeEventType event, int64_t value, std
 }
 
 void SendRealtime(Player player, MQMessageInfo message) {
-  player.call().outcome.messages.emplace_back(player.id(), std::move(message));
+  auto& messages = player.call().outcome.messages;
+  const bool isSent = std::ranges::any_of(messages, [&](const auto& sent) {
+    const auto& [to, other] = sent;
+    return to == player.id() && other.userId == message.userId && other.type == message.type &&
+           other.value == message.value && other.message == message.message;
+  });
+  if (!isSent) messages.emplace_back(player.id(), std::move(message));
+}
+
+void TellPartnerOfChange(Garden garden, Player changer) {
+  const std::optional<Player> partner = garden.isShared() ? garden.partner() : std::nullopt;
+  if (!partner) return;
+  Notify(*partner, NotificationType::UpdateUserData, garden.id());
+  SendRealtime(*partner, {.userId = changer.id(),
+                          .type = MQMessageType::UpdateUserData,
+                          .value = static_cast<int64_t>(MQMessageUpdateUserDataType::CurrentGarden)});
+}
+
+void TellToFetch(Player player, Player about) {
+  SendRealtime(player, {.userId = about.id(),
+                        .type = MQMessageType::UpdateUserData,
+                        .value = static_cast<int64_t>(MQMessageUpdateUserDataType::All)});
 }
 
 }  // namespace velmora::devserver

@@ -11,7 +11,16 @@ namespace velmora::devserver {
 void Notify(Player player, NotificationType type, int64_t value = 0, std::string message = {});
 void Notify(Player player, NotificationNoticeEventType event, int64_t value = 0, std::string message = {});
 
-// Sent only if the call succeeds, and lost if the player is not connected.
+// Sent only if the call succeeds, and lost if the player is not connected. An equal message to the same player is sent
+// once for the call.
 void SendRealtime(Player player, MQMessageInfo message);
+
+// A partner who shows the shared garden fetches what `changer` changed there at once, and lays the garden out anew;
+// one who is elsewhere does so with the next answer. Nothing happens for a garden that is not shared.
+void TellPartnerOfChange(Garden garden, Player changer);
+
+// Has the player's game fetch its user data at once, for news that its next answer brings: an offer, an answer, a
+// partner's new name. `about` is the player the news is of.
+void TellToFetch(Player player, Player about);
 
 }  // namespace velmora::devserver

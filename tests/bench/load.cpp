@@ -1,5 +1,7 @@
-// Many players at once against a development server of its own on loopback. They sign in together, then each plays as
-// a player would for the time given: buys seeds, plants, harvests, sells the crops, chats with the partner and draws.
+// Many players at once against a development server of its own on loopback. They start the game together, each from a
+// new installation that makes its account and names its player, then each plays as the app lets a player play for the
+// time given: buys seeds, plants, harvests, sells the crops, chats with the partner and draws. Each call carries a
+// request id of its own, as the app's do.
 // At the end every player's coins and orbs must be what the answers said was spent and earned. Prints one
 // "name value unit" line for each figure; scripts/load builds and runs it.
 //
@@ -19,6 +21,7 @@
 #include <random>
 #include <thread>
 
+#include "base/crypto.h"
 #include "base/strings.h"
 #include "master/master_record.h"
 #include "master/tables/gacha.h"
@@ -28,6 +31,7 @@
 #include "server/records/endpoints/login.h"
 #include "server/records/endpoints/shop.h"
 #include "server/records/endpoints/timeline.h"
+#include "server/records/endpoints/tutorial.h"
 #include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -45,8 +49,8 @@ constexpr int64_t kTomatoGoods = 1002;  // A tomato seed for coins.
 constexpr int64_t kCloverLane = 1, kCloverLaneTen = 12;
 constexpr int kStartCoins = 10'000'000;
 constexpr int kStartOrbs = 10'000'000;
-// A player's pause between two taps.
-constexpr std::chrono::milliseconds kShortestPause{250}, kLongestPause{1750};
+// A player's pause between two taps, as quick as the app's answers and animations let a player tap.
+constexpr std::chrono::milliseconds kShortestPause{100}, kLongestPause{900};
 
 double Setting(const char* name, double fallback, double most) {
   const char* text = std::getenv(name);
@@ -67,13 +71,19 @@ struct Tally {
     ++calls[std::string(path)];
     if (error) errors.push_back(Format("{0}: {1}", path, *error));
   }
+
+  // The figures of play leave out the start; its failures stay.
+  void ForgetAnswers() {
+    const std::scoped_lock lock(mutex);
+    latencies.clear();
+    calls.clear();
+  }
 };
 
 // A device that keeps its connection open, as an app does, and sends one request at a time.
 class Device {
  public:
-  Device(const DevServer& server, const ApiUser& user, Tally& tally)
-      : _client("127.0.0.1", server.port()), _user(user), _tally(tally) {
+  Device(const DevServer& server, Tally& tally) : _client("127.0.0.1", server.port()), _tally(tally) {
     _client.enable_server_certificate_verification(false);
     _client.set_tcp_nodelay(true);
     _client.set_keep_alive(true);
@@ -83,13 +93,14 @@ class Device {
   // Empty when the call fails; the failure is counted.
   template <class Request>
   std::optional<typename Request::Response> Call(Request request) {
-    if constexpr (std::is_base_of_v<VelmoraApiRequest, Request>) request.userId = _user.id();
+    if constexpr (std::is_base_of_v<VelmoraApiRequest, Request>) request.userId = _userId;
     const Clock::time_point start = Clock::now();
     const httplib::Result answer = _client.Post(Format("/{0}/", Request::kEndpoint),
                                                 {{VornApiHeaderNames::kSessionToken, _sessionToken},
                                                  {VornApiHeaderNames::kOnetimeToken, _onetimeToken},
                                                  {VornApiHeaderNames::kVersion, "1.0.0"},
-                                                 {VornApiHeaderNames::kDeviceType, ToString(DeviceType::Android, "D")}},
+                                                 {VornApiHeaderNames::kDeviceType, ToString(DeviceType::Android, "D")},
+                                                 {VornApiHeaderNames::kRequestId, NewGuid()}},
                                                 ToJson(request), "application/json");
     const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (!answer || answer->status != 200) {
@@ -106,18 +117,32 @@ class Device {
     return std::move(envelope.result);
   }
 
-  bool SignIn() {
+  // As a first start does: makes the account, opens a session and names the player.
+  bool Start(const std::string& name, GenderType gender) {
+    const std::string random = SecureRandomBytes(112);
+    CreateUserApiRequest creation;
+    creation.clientKey = ToBytes(random + Md5(random));
+    creation.uuid = NewGuid();
+    const auto created = Call(creation);
+    if (!created) return false;
+    _userId = created->userId;
     NewSessionApiRequest request;
-    request.clientKey = _user.clientKey;
-    request.userId = _user.id();
+    request.clientKey = creation.clientKey;
+    request.userId = _userId;
     const auto session = Call(request);
-    if (session) _sessionToken = session->sessionToken;
-    return session.has_value();
+    if (!session) return false;
+    _sessionToken = session->sessionToken;
+    TutorialRegisterUserApiRequest registration;
+    registration.name = name;
+    registration.gender = gender;
+    return Call(registration).has_value();
   }
+
+  int64_t userId() const { return _userId; }
 
  private:
   httplib::SSLClient _client;
-  const ApiUser& _user;
+  int64_t _userId = 0;
   Tally& _tally;
   std::string _sessionToken;
   std::string _onetimeToken;
@@ -126,15 +151,20 @@ class Device {
 // One player's game, and what its answers said of the balances.
 class Play {
  public:
-  Play(DevServer& server, const ApiUser& user, int64_t partnerId, int64_t sharedGardenId, Tally& tally, uint32_t seed)
-      : _device(server, user, tally), _partnerId(partnerId), _sharedGardenId(sharedGardenId), _random(seed) {
-    const UserDataInfo data = server.UserData(user.id());
+  Play(DevServer& server, Tally& tally, uint32_t seed) : _device(server, tally), _random(seed) {}
+
+  bool Start(const std::string& name, GenderType gender) { return _device.Start(name, gender); }
+  int64_t userId() const { return _device.userId(); }
+
+  // Once the pair has been made.
+  void Meet(DevServer& server, int64_t partnerId, int64_t sharedGardenId) {
+    _partnerId = partnerId;
+    _sharedGardenId = sharedGardenId;
+    const UserDataInfo data = server.UserData(userId());
     for (const UserFarmInfo& plot : data.userFarmList) {
       if (plot.userGardenId == data.userGardenList.front().id) _plots.push_back({plot.id});
     }
   }
-
-  bool SignIn() { return _device.SignIn(); }
 
   void PlayUntil(Clock::time_point end) {
     while (Clock::now() < end) {
@@ -227,8 +257,8 @@ class Play {
   }
 
   Device _device;
-  int64_t _partnerId;
-  int64_t _sharedGardenId;
+  int64_t _partnerId = 0;
+  int64_t _sharedGardenId = 0;
   std::mt19937 _random;
   std::vector<Plot> _plots;
   std::map<int64_t, int> _seeds;  // By the id of the held row.
@@ -264,47 +294,40 @@ TEST(Load, PlayersAtOnce) {
 
   DevServer server;
   Tally tally;
-  std::vector<std::optional<ApiUser>> users(playerCount);
   std::vector<std::unique_ptr<Play>> plays(playerCount);
-  {
-    std::vector<std::jthread> makers;
-    for (int i = 0; i < playerCount; ++i) {
-      makers.emplace_back([&, i] {
-        users[i].emplace(server.NewUser(Format("Player{0}", i), i % 2 ? GenderType::Male : GenderType::Female));
-        server.Grant(users[i]->id(), {{.itemType = ItemType::Property, .itemId = 1, .num = kStartCoins},
-                                      {.itemType = ItemType::Currency, .itemId = 1, .num = kStartOrbs}});
-      });
-    }
-  }
-  std::vector<int64_t> startCoins(playerCount), startOrbs(playerCount);
-  for (int i = 0; i < playerCount; i += 2) {
-    const int64_t garden = server.Pair(users[i]->id(), users[i + 1]->id());
-    for (const int one : {i, i + 1}) {
-      const int64_t partner = users[one == i ? i + 1 : i]->id();
-      plays[one] = std::make_unique<Play>(server, *users[one], partner, garden, tally, static_cast<uint32_t>(one));
-      const UserDataInfo data = server.UserData(users[one]->id());
-      startCoins[one] = ItemUtil::GetPossessionNum(data, PropertyType::Coin);
-      startOrbs[one] = data.userCurrency->total();
-    }
-  }
+  for (int i = 0; i < playerCount; ++i) plays[i] = std::make_unique<Play>(server, tally, static_cast<uint32_t>(i));
 
-  // All sign in at once, then play.
-  std::atomic<int> signedIn = 0;
-  std::barrier signedInAll(playerCount + 1), go(playerCount + 1);
-  const Clock::time_point signInStart = Clock::now();
+  // All start the game at once; then the pairs are made and given their coins and orbs, and they play.
+  std::atomic<int> started = 0;
+  std::barrier startedAll(playerCount + 1), go(playerCount + 1);
+  const Clock::time_point startStart = Clock::now();
   Clock::time_point end;
   std::vector<std::jthread> players;
   for (int i = 0; i < playerCount; ++i) {
     players.emplace_back([&, i] {
-      if (plays[i]->SignIn()) ++signedIn;
-      signedInAll.arrive_and_wait();
+      if (plays[i]->Start(Format("Player{0}", i), i % 2 ? GenderType::Male : GenderType::Female)) ++started;
+      startedAll.arrive_and_wait();
       go.arrive_and_wait();
       plays[i]->PlayUntil(end);
     });
   }
-  signedInAll.arrive_and_wait();
-  Print("players_signed_in", signedIn, "players");
-  Print("sign_in_seconds", std::chrono::duration<double>(Clock::now() - signInStart).count(), "s");
+  startedAll.arrive_and_wait();
+  Print("players_started", started, "players");
+  Print("start_seconds", std::chrono::duration<double>(Clock::now() - startStart).count(), "s");
+  std::vector<int64_t> startCoins(playerCount), startOrbs(playerCount);
+  for (int i = 0; i < playerCount; i += 2) {
+    const int64_t garden = server.Pair(plays[i]->userId(), plays[i + 1]->userId());
+    for (const int one : {i, i + 1}) {
+      const int64_t userId = plays[one]->userId();
+      server.Grant(userId, {{.itemType = ItemType::Property, .itemId = 1, .num = kStartCoins},
+                            {.itemType = ItemType::Currency, .itemId = 1, .num = kStartOrbs}});
+      plays[one]->Meet(server, plays[one == i ? i + 1 : i]->userId(), garden);
+      const UserDataInfo data = server.UserData(userId);
+      startCoins[one] = ItemUtil::GetPossessionNum(data, PropertyType::Coin);
+      startOrbs[one] = data.userCurrency->total();
+    }
+  }
+  tally.ForgetAnswers();
   end = Clock::now() + std::chrono::duration_cast<Clock::duration>(duration);
   go.arrive_and_wait();
 
@@ -321,7 +344,7 @@ TEST(Load, PlayersAtOnce) {
 
   int wrongBalances = 0;
   for (int i = 0; i < playerCount; ++i) {
-    const UserDataInfo data = server.UserData(users[i]->id());
+    const UserDataInfo data = server.UserData(plays[i]->userId());
     const int64_t coins = ItemUtil::GetPossessionNum(data, PropertyType::Coin);
     const int64_t orbs = data.userCurrency->total();
     const Play& play = *plays[i];
@@ -355,7 +378,7 @@ TEST(Load, PlayersAtOnce) {
   for (size_t i = 0; i < std::min<size_t>(tally.errors.size(), 10); ++i)
     std::printf("error: %s\n", tally.errors[i].c_str());
 
-  EXPECT_EQ(signedIn, playerCount);
+  EXPECT_EQ(started, playerCount);
   EXPECT_THAT(tally.errors, testing::IsEmpty());
   EXPECT_EQ(wrongBalances, 0);
 }

@@ -4,15 +4,21 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "base/files.h"
 #include "base/strings.h"
+#include "devserver/core/broker.h"
 #include "server/realtime/mq_names.h"
 #include "server/records/endpoints/account.h"
 #include "server/records/endpoints/battle.h"
@@ -137,13 +143,36 @@ TEST(Trust, ANameOfNothingThatDrawsIsRefused) {
   EXPECT_EQ(mio.Data().userDetail->name, "Zoe\u0308");
 }
 
-// A connection to the server that says nothing more after its first bytes.
+using Clock = std::chrono::steady_clock;
+
+Clock::duration TimeOf(const std::function<void()>& work) {
+  const auto start = Clock::now();
+  work();
+  return Clock::now() - start;
+}
+
+int ConnectTo(int port) {
+  const int connection = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  return connection;
+}
+
+// True once the server has closed the connection, whatever it said before.
+bool IsClosedByServer(int connection) {
+  for (;;) {
+    char bytes[256];
+    const ssize_t received = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (received == 0) return true;
+    if (received < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+  }
+}
+
+// A connection to the server that says nothing more after its first bytes, or says them slowly.
 class Lingerer {
  public:
-  Lingerer(int port, std::string_view firstBytes) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  Lingerer(int port, std::string_view firstBytes) : _socket(ConnectTo(port)) {
     if (!firstBytes.empty()) EXPECT_EQ(send(_socket, firstBytes.data(), firstBytes.size(), 0), std::ssize(firstBytes));
   }
   Lingerer(Lingerer&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
@@ -151,9 +180,49 @@ class Lingerer {
     if (_socket >= 0) close(_socket);
   }
 
+  void Say(char byte) const { send(_socket, &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL); }
+  bool IsClosedByServer() const { return velmora::IsClosedByServer(_socket); }
+
  private:
   int _socket;
 };
+
+// A secure connection on which a request comes a few bytes at a time.
+class Crawler {
+ public:
+  explicit Crawler(int port)
+      : _context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
+        _socket(ConnectTo(port)),
+        _tls(SSL_new(_context.get()), SSL_free) {
+    // A write to a connection that the server has closed fails instead of ending the test.
+    signal(SIGPIPE, SIG_IGN);
+    SSL_set_fd(_tls.get(), _socket);
+    EXPECT_EQ(SSL_connect(_tls.get()), 1);
+  }
+  ~Crawler() {
+    _tls.reset();
+    close(_socket);
+  }
+
+  bool Say(std::string_view bytes) const {
+    return SSL_write(_tls.get(), bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
+  }
+  bool IsClosedByServer() const { return velmora::IsClosedByServer(_socket); }
+
+ private:
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _context;
+  int _socket;
+  std::unique_ptr<SSL, decltype(&SSL_free)> _tls;
+};
+
+// Room for thousands of connections in this process, as far as the machine allows.
+size_t RaiseSocketLimit(size_t wanted) {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, std::max<rlim_t>(limit.rlim_cur, wanted));
+  setrlimit(RLIMIT_NOFILE, &limit);
+  return limit.rlim_cur;
+}
 
 TEST(Trust, ConnectionsThatHangKeepNobodyWaiting) {
   DevServer server;
@@ -171,6 +240,161 @@ TEST(Trust, ConnectionsThatHangKeepNobodyWaiting) {
     mio.Call(UserFetchApiRequest{});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
   }
+}
+
+// Connections that open and then say a byte now and then, or nothing, cost the others no time: no worker waits for
+// them, and each is closed once it has taken longer than a request may.
+TEST(Trust, ThousandsOfCrawlingOrIdleConnectionsKeepNobodyWaiting) {
+  constexpr int kConnections = 3000;
+  ASSERT_GE(RaiseSocketLimit(kConnections + 500), kConnections + 100u);
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const std::string greeting = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03";
+  std::vector<Lingerer> lingerers;
+  for (int i = 0; i < kConnections; ++i) lingerers.emplace_back(server.port(), i % 2 ? greeting.substr(0, 1) : "");
+
+  std::vector<Clock::duration> calls;
+  const auto start = Clock::now();
+  for (size_t byte = 1; Clock::now() - start < std::chrono::seconds(8); byte = (byte + 1) % greeting.size()) {
+    for (int i = 1; i < kConnections; i += 2) lingerers[i].Say(greeting[byte]);
+    calls.push_back(TimeOf([&] { mio.Call(UserFetchApiRequest{}); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  EXPECT_LT(*std::ranges::max_element(calls), std::chrono::seconds(2));
+  // Who crawled past the deadline of a greeting, or idled past that of a request, is gone.
+  const auto closed = std::ranges::count_if(lingerers, &Lingerer::IsClosedByServer);
+  EXPECT_EQ(closed, kConnections);
+}
+
+// Headers that trickle in, or a body that does, are cut off at the request's deadline however often a byte comes.
+TEST(Trust, ARequestThatTricklesInIsCutOffAtItsDeadline) {
+  DevServer server;
+  struct Case {
+    const char* what;
+    std::string start;
+    std::string trickle;
+  };
+  const Case cases[] = {
+      {"headers", "POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\nX-Padding: ", "a"},
+      {"a body of 32 MiB", "POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 33554432\r\n\r\n", "{"},
+  };
+  std::vector<std::jthread> crawls;
+  for (const Case& c : cases) {
+    crawls.emplace_back([&server, &c] {
+      const Crawler crawler(server.port());
+      const auto start = Clock::now();
+      bool isCut = !crawler.Say(c.start);
+      while (!isCut && Clock::now() - start < std::chrono::seconds(15)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        isCut = !crawler.Say(c.trickle) || crawler.IsClosedByServer();
+      }
+      EXPECT_TRUE(isCut) << c.what;
+      EXPECT_LT(Clock::now() - start, std::chrono::seconds(8)) << c.what;
+    });
+  }
+}
+
+// The bystander's usual call while others are at it, against the same call alone, and the slowest amid the others.
+struct Delays {
+  Clock::duration alone{};
+  Clock::duration amidOthers{};
+  Clock::duration slowest{};
+};
+
+Clock::duration MedianOf(std::vector<Clock::duration> durations) {
+  std::ranges::sort(durations);
+  return durations[durations.size() / 2];
+}
+
+Delays DelaysOfBystander(ApiUser& bystander, int others, const std::function<void(int)>& other) {
+  std::vector<Clock::duration> alone, amidOthers;
+  for (int i = 0; i < 9; ++i) alone.push_back(TimeOf([&] { bystander.Call(UserFetchApiRequest{}); }));
+  std::atomic<int> started = 0;
+  {
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < others; ++i) {
+      threads.emplace_back([&, i] {
+        ++started;
+        other(i);
+      });
+    }
+    while (started < others) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 9; ++i) amidOthers.push_back(TimeOf([&] { bystander.Call(UserFetchApiRequest{}); }));
+  }
+  return {MedianOf(alone), MedianOf(amidOthers), std::ranges::max(amidOthers)};
+}
+
+// The hashing of new passwords holds up no other call.
+TEST(Trust, RegistrationsInALoopKeepNobodyWaiting) {
+  DevServer server;
+  ApiUser bystander = server.NewUser("Ren", GenderType::Male);
+  std::vector<ApiUser> registrants;
+  for (int i = 0; i < 8; ++i) registrants.push_back(server.NewUser(Format("Mio{0}", i)));
+  const Delays delays = DelaysOfBystander(bystander, 8, [&](int i) {
+    for (int round = 0; round < 6; ++round) {
+      registrants[i].Call(
+          AccountRegisterApiRequest{.mail = Format("mio{0}.{1}@example.com", i, round), .pass = "sunflower"});
+    }
+  });
+  // Were the hashes worked out one at a time in the way of every call, one call would wait for several.
+  EXPECT_LT(delays.amidOthers, delays.alone * 3);
+}
+
+// A broker that takes connections and never answers, as one that has stopped at its memory alarm: each question to it
+// waits for its time-out.
+class SilentBroker {
+ public:
+  SilentBroker() : _messages(Listener()), _management(Listener()) {
+    const devserver::BrokerAccount account{.port = PortOf(_messages),
+                                           .managementPort = PortOf(_management),
+                                           .user = "velmora-server",
+                                           .password = "secret"};
+    WriteFileAtomically(folder() + "/account.json", ToJson(account));
+  }
+  ~SilentBroker() {
+    close(_messages);
+    close(_management);
+  }
+
+  const std::string& folder() const { return _folder.path(); }
+
+ private:
+  // The system completes connections into its backlog, so nobody needs to take them.
+  static int Listener() {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listener, 64), 0);
+    return listener;
+  }
+  static int32_t PortOf(int listener) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+  }
+
+  TemporaryFolder _folder;
+  int _messages;
+  int _management;
+};
+
+// Players asking for their queues together, as they do when they all sign in, keep nobody else waiting on the broker,
+// however slow it is.
+TEST(Trust, SignInsTogetherKeepNobodyWaiting) {
+  const SilentBroker broker;
+  DevServer server{{.brokerFolder = broker.folder()}};
+  ApiUser bystander = server.NewUser("Ren", GenderType::Male);
+  std::vector<ApiUser> players;
+  for (int i = 0; i < 8; ++i) players.push_back(server.NewUser(Format("Mio{0}", i)));
+  const Delays delays = DelaysOfBystander(bystander, 8, [&](int i) {
+    // The broker is not needed to play: the app is told where its queue would be, and tries it later.
+    EXPECT_FALSE(players[i].Call(MQRequestQueueApiRequest{}).queueName.empty());
+  });
+  // A call held up behind a sign-in would wait for the broker's time-out of seconds.
+  EXPECT_LT(delays.slowest, std::chrono::seconds(1));
 }
 
 constexpr char kWaitOf1[] = "password is mistaken. Too many attempts: try again after 1 s.";
@@ -326,7 +550,11 @@ TEST(Trust, WhatTheServerSendsToAFullQueueIsRefusedAndTheCallGoesOn) {
   const auto start = std::chrono::steady_clock::now();
   kai.Call(PairAcceptApiRequest{.shareUserId = ren.id()});
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  EXPECT_THAT(ReadFile(server.folder() + "/log"), testing::HasSubstr("whose queue is full"));
+  // What the call publishes goes out after its answer.
+  const auto hasRefusal = [&] { return Contains(ReadFile(server.folder() + "/log"), "whose queue is full"); };
+  while (!hasRefusal() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(hasRefusal());
 }
 
 // Also where an older server left them open to others.

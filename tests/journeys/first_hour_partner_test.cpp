@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/lists.h"
+#include "server/records/endpoints/account.h"
 #include "server/records/endpoints/develop.h"
 #include "server/records/endpoints/farm.h"
 #include "server/records/endpoints/pair.h"
@@ -20,6 +21,32 @@ constexpr int64_t kSeed = 10130001;      // For the own farm.
 constexpr int64_t kLoveSeed = 20130001;  // For the shared one.
 
 struct SceneSeen;
+constexpr auto kTheWayInEnglish = "~Cross the bridge to the heart lawn";
+
+namespace GardenJourney {
+
+// Over to the shared lawn, and a few steps onto it.
+void WalkOntoTheLawn(Player& player, Vec2 offset) {
+  DragToTheMiddle(player, kLandmark);
+  player.Tap(Lawn(player, offset));
+}
+
+// From a start of the app, to the garden, where the notice of the way to the partner, who plays on, is waited for.
+void StartAndLookForTheWay(Player& player, Player& partner, const std::string& theWay) {
+  player.Restart();
+  player.WaitFor("[TAP_TO_START]", 120);
+  player.Tap("[TAP_TO_START]");
+  for (int look = 0; look < 60 && !player.Sees(theWay); ++look) {
+    player.Advance(0.5);
+    partner.Advance(0.5);
+  }
+  EXPECT_TRUE(player.Sees(theWay)) << "the way to the partner is not shown on arrival";
+  player.Shot("first_hour/the_way_on_arrival");
+  WalkThroughTutorial(player);
+  DismissNotices(player);
+}
+
+}  // namespace GardenJourney
 
 // Played as journeys of the first hour, a test each: one fixture cannot serve the suite beside plain tests.
 class PartnersJourney : private TwoPlayers {
@@ -44,6 +71,9 @@ class PartnersJourney : private TwoPlayers {
   void ACoupleReplayedFromTheChatPlaysInOneSpot();
   void TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne();
   void ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnItsOwner();
+  void ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart();
+  void PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay();
+  void ANewNameReachesThePartnerWhilePlaying();
 
  private:
   // Mio comes first, and Ren joins her.
@@ -51,6 +81,12 @@ class PartnersJourney : private TwoPlayers {
     for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
     BothPlay(3);
   }
+
+  // Over to the shared lawn, and a few steps onto it.
+  static void WalkOntoTheLawn(Player& player, Vec2 offset) { GardenJourney::WalkOntoTheLawn(player, offset); }
+
+  // Both on the lawn see both, and a walk of one there is seen by the other, under pictures named from `shots`.
+  void BothMeetOnTheLawn(const std::string& shots);
 
   // One of the chat menu's items; the menu stays open after some of them.
   static void TapMenuItem(Player& player, const std::string& item) {
@@ -491,6 +527,213 @@ void PartnersJourney::ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnIts
     EXPECT_TRUE(PaintsCropOn(*player, "farm101")) << "the shared farm's crop is not painted";
   }
   ren.Shot("first_hour/shared_crop_ren");
+}
+
+void PartnersJourney::BothMeetOnTheLawn(const std::string& shots) {
+  WalkOntoTheLawn(mio, {-200, 260});
+  WalkOntoTheLawn(ren, {-60, 260});
+  BothPlay(10);
+  for (Player* player : {&mio, &ren}) {
+    EXPECT_TRUE(SeesDrawn(*player, kOwnAvatar)) << "the own avatar is not seen on the lawn";
+    EXPECT_TRUE(SeesDrawn(*player, kPartnersAvatar)) << "the partner is not seen on the lawn";
+  }
+  mio.Shot(shots + "_mio");
+  ren.Shot(shots + "_ren");
+  if (!ren.Sees(kPartnersAvatar)) return;
+  // A few steps further along the lawn.
+  const Vec2 before = WhereThePartnerRests(ren);
+  mio.Tap(At(mio.Look(kOwnAvatar).at(0).rect.Center() + Vec2{90, 100}));
+  BothPlay(6);
+  EXPECT_GT(Distance(WhereThePartnerRests(ren), before), 40) << "a walk of Mio's is not seen by Ren";
+  EXPECT_TRUE(SeesDrawn(ren, kPartnersAvatar)) << "Mio is not seen where she walked";
+}
+
+// Each stands on their own side after the couple scene and after a start of the game, where the partner is not shown:
+// each is told then the way to the shared lawn, where both see both and a walk of one is seen by the other.
+TEST(FirstHour, ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart) {
+  PartnersJourney().ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart();
+}
+
+void PartnersJourney::ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart() {
+  StartInSharedGarden(mio);
+  ren.Restart();
+  EnterGarden(ren);
+  BothPlay(3);
+  OpenChat(ren, "Mio");
+  OpenChat(mio, "Ren");
+  AskAndAnswerInTheChats("first_hour/meet_scene");
+  // Once the couple is formed on the screen of each, the way to the other is shown.
+  for (Player* player : {&ren, &mio}) {
+    if (player == &mio) {
+      mio.WaitFor("couple_offer_effect_dialog/okButton", 10);
+      mio.Advance(0.5);
+      mio.Tap("couple_offer_effect_dialog/okButton");
+    }
+    player->WaitFor("pairing_dialog/closeButton", 90);
+    player->Tap("pairing_dialog/closeButton");
+    player->WaitFor(kTheWayInEnglish, 10);
+    player->Shot(player == &mio ? "first_hour/the_way_after_the_scene_mio" : "first_hour/the_way_after_the_scene_ren");
+  }
+  for (Player* player : {&mio, &ren}) DismissNotices(*player);
+  BothMeetOnTheLawn("first_hour/met_after_the_scene");
+
+  for (Player* player : {&ren, &mio}) {
+    GardenJourney::StartAndLookForTheWay(*player, player == &ren ? mio : ren, kTheWayInEnglish);
+    BothMeetOnTheLawn(player == &ren ? "first_hour/met_after_ren_restarted" : "first_hour/met_after_mio_restarted");
+  }
+}
+
+// What the shared garden's first visit shows in one language, by parts of its texts.
+struct FirstVisitWords {
+  const char* language;
+  const char* country;    // A target of the sign-up's list, or none for the Japanese edition.
+  const char* plotsLine;  // The tutorial's line on the plots of the shared farm.
+  const char* wayLine;    // Its line on the way to the partner.
+  const char* theWay;     // The notice that shows the way when the partner is in the garden.
+};
+
+// Mio comes into the shared garden for the first time while Ren plays there. The tutorial's line on the shared plots
+// shows those plots and not her own; its next lines show the lawn where the partners see each other and come back to
+// her; a notice tells her the way to Ren, and there both see both.
+void TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartner(const FirstVisitWords& words) {
+  TwoPlayers two(words.language);
+  Player& mio = two.mio;
+  Player& ren = two.ren;
+  two.RegisterBoth(words.country);
+  for (const int64_t userId : {two.mioId, two.renId}) two.server.CompleteTask(userId, kMatchingTaskId);
+  two.gardenId = two.server.Pair(two.mioId, two.renId);
+  StartInSharedGarden(ren);
+
+  // The pair's notices come first, in her own garden, whose pair button leads to the shared one; the shared garden's
+  // chapter starts as the game opens in it.
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitUntilGone("dummy_title_canvas");
+  for (int step = 0; step < 30 && mio.ShownGardens().shown == mio.ShownGardens().own; ++step) {
+    if (mio.Sees("pairing_dialog/closeButton")) {
+      mio.Tap("pairing_dialog/closeButton");
+    } else if (mio.Sees("[OK]")) {
+      mio.Tap("[OK]");
+    } else if (mio.Sees("tutorial_screen")) {
+      WalkOneStep(mio);
+    } else if (mio.Sees(kPairButton)) {
+      mio.Tap(kPairButton);
+      mio.WaitUntilGone("dummy_garden_canvas");
+    } else {
+      mio.Advance(1);
+    }
+  }
+  mio.SaveSettings();
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitUntilGone("dummy_title_canvas");
+  for (int step = 0; step < 20 && !mio.Sees(words.plotsLine); ++step) WalkOneStep(mio);
+  ASSERT_TRUE(mio.Sees(words.plotsLine)) << "the tutorial of the shared garden did not come";
+  mio.Advance(2);
+  const auto onScreen = [&](const std::string& plot) {
+    const std::vector<Sighting> seen = mio.Look(plot);
+    return !seen.empty() && Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.front().rect.Center());
+  };
+  EXPECT_TRUE(onScreen("farm102")) << "the shared plots are not shown as the tutorial speaks of them";
+  EXPECT_FALSE(onScreen("farm2")) << "the own plots are shown as the shared ones";
+  mio.Shot(Format("first_hour/first_visit_plots_{0}", words.language));
+
+  for (int step = 0; step < 10 && !mio.Sees(words.wayLine); ++step) WalkOneStep(mio);
+  ASSERT_TRUE(mio.Sees(words.wayLine)) << "the tutorial does not tell the way to the partner";
+  mio.Advance(2);
+  mio.Shot(Format("first_hour/first_visit_the_way_{0}", words.language));
+  WalkThroughTutorial(mio);
+  two.BothPlay(2);
+  EXPECT_TRUE(SeesDrawn(mio, kOwnAvatar)) << "the tutorial leaves the player out of sight";
+  EXPECT_TRUE(mio.Sees(words.theWay)) << "the way to the partner is not shown on arrival";
+  mio.Shot(Format("first_hour/first_visit_arrived_{0}", words.language));
+  DismissNotices(mio);
+
+  GardenJourney::WalkOntoTheLawn(mio, {-200, 260});
+  GardenJourney::WalkOntoTheLawn(ren, {-60, 260});
+  two.BothPlay(10);
+  for (Player* player : {&mio, &ren}) {
+    EXPECT_TRUE(SeesDrawn(*player, kPartnersAvatar)) << "the partner is not seen on the lawn";
+  }
+  mio.Shot(Format("first_hour/first_visit_met_{0}", words.language));
+}
+
+TEST(FirstHour, TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartnerInEnglish) {
+  TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartner(
+      {"en", "=USA", "~Plots here grow crops for you both", "~Cross the bridge to this lawn", kTheWayInEnglish});
+}
+
+TEST(FirstHour, TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartnerInJapanese) {
+  TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartner(
+      {"ja", "", "~ここの畑はふたりのもの", "~橋をわたってこの芝生へ", "~橋をわたって、ハートの芝生で会おう"});
+}
+
+TEST(FirstHour, TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartnerInKorean) {
+  TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartner(
+      {"ko", "=USA", "~여기 밭은 두 사람의 것", "~다리를 건너 이 잔디밭으로", "~다리를 건너 하트 잔디밭으로"});
+}
+
+TEST(FirstHour, TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartnerInTraditionalChinese) {
+  TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartner(
+      {"zh-TW", "=USA", "~這裡的田地屬於你們兩人", "~走過橋來到這片草地", "~走過橋到愛心草地"});
+}
+
+// Peas that Mio plants on the shared farm come up on Ren's screen while both play, and once she has harvested them
+// they are gone from it, so that his tap finds nothing ripe there.
+TEST(FirstHour, PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay) {
+  PartnersJourney().PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay();
+}
+
+void PartnersJourney::PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay() {
+  constexpr auto kLovePlot = "farm101";
+  server.Grant(mioId, {{.itemType = ItemType::Seed, .itemId = kLoveSeed, .num = 1}});
+  BothInTheSharedGarden();
+  DragToTheMiddle(ren, kLovePlot);
+  ASSERT_FALSE(PaintsCropOn(ren, kLovePlot));
+  const UserDataInfo data = server.UserData(mioId, gardenId);
+  const UserFarmInfo* plot = FindIf(data.userFarmList, [&](const UserFarmInfo& farm) {
+    return farm.slotNumber == 101 && farm.userGardenId == gardenId;
+  });
+  ASSERT_TRUE(plot);
+  FarmPlantListApiRequest planting;
+  planting.userGardenId = gardenId;
+  planting.plantSeedSetList = {{FindBy(data.userSeedList, &UserSeedInfo::seedId, kLoveSeed)->id, plot->id}};
+  const auto planted = server.CallAs(mioId, planting).userFarmList;
+
+  BothPlay(3);
+  ren.Shot("first_hour/peas_planted_seen_by_ren");
+  EXPECT_TRUE(PaintsCropOn(ren, kLovePlot)) << "Mio's peas are not painted on Ren's screen";
+
+  server.MoveClock(TimeSpan::FromSeconds(planted.at(0).harvestDuration));
+  FarmHarvestListApiRequest harvest{.userFarmIdList = {plot->id}};
+  harvest.userGardenId = gardenId;
+  server.CallAs(mioId, harvest);
+  BothPlay(3);
+  ren.Shot("first_hour/peas_harvested_seen_by_ren");
+  EXPECT_FALSE(PaintsCropOn(ren, kLovePlot)) << "the harvested peas still stand on Ren's screen";
+}
+
+// Mio takes a new name while Ren plays in their garden: his game tells him so at once, and names her anew.
+TEST(FirstHour, ANewNameReachesThePartnerWhilePlaying) { PartnersJourney().ANewNameReachesThePartnerWhilePlaying(); }
+
+void PartnersJourney::ANewNameReachesThePartnerWhilePlaying() {
+  server.Grant(mioId, {{.itemType = ItemType::Currency, .num = 600}});
+  StartInSharedGarden(ren);
+  server.CallAs(mioId, AccountChangeNameApiRequest{.name = "Mia"});
+
+  ren.WaitFor("notification_with_thumbnail_dialog/okButton", 10);
+  ren.Advance(1);
+  ren.Shot("first_hour/new_name_told");
+  EXPECT_TRUE(ren.Sees("~Mia")) << "the notice does not give her new name";
+  ren.Tap("notification_with_thumbnail_dialog/okButton");
+  ren.WaitUntilGone("notification_with_thumbnail_dialog");
+  OpenTimeline(ren);
+  ren.Advance(1);
+  ren.Shot("first_hour/new_name_in_the_timeline");
+  EXPECT_TRUE(ren.Sees("=Mia"));
+  EXPECT_FALSE(ren.Sees("=Mio"));
 }
 
 }  // namespace

@@ -152,6 +152,61 @@ TEST(FirstHour, TwoPlayersWhoFinishedTheTutorialFindEachOtherById) {
   EXPECT_TRUE(ren.Sees("id_search_confirm_dialog/=Mio"));
 }
 
+// Ren finds Mio by her id and offers to pair while both look through matching, as newcomers do: her matching tells her
+// of the like at once. She says yes from her offers while his matching is still open, which tells him that they are a
+// pair; the pair's own notice waits for his garden.
+TEST(FirstHour, AnOfferByIdAndItsAcceptanceAreToldAtOnceInTheOpenMatching) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker, .everyoneIsDebugUser = true}};
+  Player mio(server);
+  Player ren(server);
+  for (auto [player, name] : {std::pair{&mio, "Mio"}, {&ren, "Ren"}}) {
+    Register(*player, name);
+    SkipTasks(*player, kMatchingTaskId);
+    DismissNotices(*player);
+    TapFirstPairSlot(*player);
+    player->WaitFor("matching_dialog");
+  }
+  ren.Tap("[MATCHING_TAB_ID_SEARCH]");
+  ren.Type("inputField", mio.UserData().user->playerId);
+  ren.Tap("matching_dialog/okButton");
+  ren.Tap("id_search_confirm_dialog/okButton");
+  ren.WaitFor("[PAIR_OFFERED]", 20);
+  ren.Tap("common_dialog/okButton");
+  ren.WaitUntilGone("id_search_confirm_dialog");
+
+  mio.WaitFor("[LIKE_RECEIVED_IN_MATCHING]", 5);
+  mio.Advance(0.5);
+  mio.Shot("first_hour/like_told_in_matching");
+  mio.Tap("matching_dialog/closeButton");
+  mio.WaitUntilGone("matching_dialog");
+  EXPECT_TRUE(HasBadge(mio, "receivedPairOfferButton"));
+  mio.Tap("receivedPairOfferButton");
+  mio.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
+  mio.Advance(1);
+  mio.Shot("first_hour/like_by_id_among_the_offers");
+  EXPECT_TRUE(mio.Sees("=Ren"));
+  mio.Tap("matching_received_pair_offer_dialog/acceptButton");
+  mio.Tap("common_dialog/okButton");
+  mio.WaitFor("pairing_dialog/closeButton", 30);
+
+  ren.WaitFor("~Mio are now a pair", 5);
+  ren.Advance(0.5);
+  ren.Shot("first_hour/pair_told_in_matching");
+  EXPECT_FALSE(ren.Sees("pairing_dialog"));
+  ren.Tap("matching_dialog/closeButton");
+  ren.WaitFor("pairing_dialog/closeButton", 30);
+  ren.Advance(1);
+  ren.Shot("first_hour/pairing_after_matching");
+  EXPECT_FALSE(ren.Sees("~are now a pair")) << "the word to close matching outlives it";
+  for (Player* player : {&mio, &ren}) {
+    player->Tap("pairing_dialog/closeButton");
+    player->WaitUntilGone("pairing_dialog");
+  }
+  mio.Advance(3);
+  ren.Advance(3);
+}
+
 // Mio, who skipped the tutorial before it asked for her birthday, and Ren, who has found her by id and was told that
 // she cannot be matched: his game has kept her profile as it was then.
 struct FoundBeforeHerBirthday {

@@ -21,6 +21,11 @@ Vec2 WhereThePartnerRests(Player& player);
 void WishForFirstPiece(Player& player, const std::string& partnerName);
 
 struct TwoPlayers {
+  TwoPlayers() = default;
+  // Both play in that language.
+  explicit TwoPlayers(const std::string& language)
+      : mio(server, {.language = language}), ren(server, {.language = language}) {}
+
   // Mio and Ren become a couple, as RegisterCouple makes one.
   void MakeCouple();
   // Both of proven age, where age verification is asked for, paired on the server and back in their gardens.

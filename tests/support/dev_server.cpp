@@ -65,6 +65,7 @@ void DevServer::Start() {
                                       "--certificate",
                                       EnumName(_options.certificateFault)};
   if (_options.broker) command.insert(command.end(), {"--broker", _options.broker->folder()});
+  if (!_options.brokerFolder.empty()) command.insert(command.end(), {"--broker", _options.brokerFolder});
   if (!_options.contentFolder.empty()) command.insert(command.end(), {"--content", _options.contentFolder});
   if (_options.everyoneIsDebugUser) command.push_back("--debug-users");
   if (_options.clock) command.insert(command.end(), {"--clock", _options.clock->ToString()});

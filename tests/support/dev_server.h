@@ -35,6 +35,7 @@ class DevServer {
  public:
   struct Options {
     const TestBroker* broker = nullptr;  // Without one, "mq/requestQueue" names the port 0.
+    std::string brokerFolder;            // In place of a broker's own: a folder with the account.json of one.
     bool everyoneIsDebugUser = false;
     CertificateFault certificateFault = CertificateFault::None;
     std::string contentFolder;      // In place of the build's content/served.

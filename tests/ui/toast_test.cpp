@@ -37,6 +37,24 @@ TEST_F(Toasts, WaitUntilReadyAndThenShowInTurnForThreeSecondsEach) {
   EXPECT_TRUE(Sees("level_up_toast_item"));
 }
 
+// Words about a window that has closed go, whether on screen or waiting; the next toast shows at once in full.
+TEST_F(Toasts, AWithdrawnMessageGoesFromTheScreenAndFromTheLine) {
+  ToastManager::SetReadyToShowToast(true);
+  ToastManager::Add("Close matching to see it");
+  ToastManager::Add("Kept");
+  ToastManager::Add("Close matching to see it");
+  Advance(0.5);
+  ASSERT_TRUE(Sees("=Close matching to see it"));
+
+  ToastManager::Withdraw("Close matching to see it");
+  Advance(0.3);
+  EXPECT_FALSE(Sees("=Close matching to see it"));
+  EXPECT_TRUE(Sees("=Kept"));
+  EXPECT_FALSE(ToastManager::ExistsSameMessage("Close matching to see it"));
+  Advance(3);
+  EXPECT_FALSE(Sees("text"));
+}
+
 // A harvest that levels up and finds a new crop: the level up shows after the panel, never over its ribbon, even when
 // it was on screen already as the panel opened.
 TEST_F(Toasts, APanelThatFillsTheScreenTakesTheToastDownAndShowsItAfterwards) {

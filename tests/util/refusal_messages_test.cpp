@@ -16,6 +16,8 @@ const std::string kSource = VELMORA_SOURCE_FOLDER "/";
 const std::map<std::string, std::string> kNeverSentHere = {
     {"Failed to connect to Lusken server.", "this server keeps the Lusken accounts itself; no outside server to miss"},
     {"Lusken is maybe in maintenance.", "this server keeps the Lusken accounts itself; no outside server to miss"},
+    {"account not found.",
+     "an unknown mail is answered as a wrong password, so that no one learns whose mail is known"},
     {"No userId specified", "this server takes the user from the session, which every call has"},
     {"UserGarden is not found", "a farm of an unknown garden is refused first, as \"userGardenId is unavailable\""},
     {"comeback password expired", "this server issues no comeback passwords; it checks the mail and password only"},

@@ -92,16 +92,19 @@ std::vector<std::pair<std::string, std::string>> KoreanWordings() {
   return wordings;
 }
 
-// Korean writes the honorific after a name as a word of its own, "{0} 님"; quotes a name as Korean does, not in corner
-// brackets; after a filled-in word puts a particle that fits any word, "{0}을(를)", which the text then resolves; and
-// speaks in one polite register, that of -요, never in the formal -ㅂ니다.
+// Korean writes the honorific after a name, filled in as "{0}" or "<pairUserName>", as a word of its own, "{0} 님";
+// quotes a name as Korean does, not in corner brackets; after a filled-in word puts a particle that fits any word,
+// "{0}을(를)", which the text then resolves; and speaks in one polite register, that of -요, never in the formal
+// -ㅂ니다.
 TEST(TextKeys, KoreanWordingsFitAnyNameInOneRegister) {
-  static const std::regex fixedParticle(R"re(\{\d+\}(’|”)?(와|과|을|를|이|가|은|는|로|으로)([\s.,!?]|$))re");
+  static const std::regex fixedParticle(R"re((\{\d+\}|<\w+>)(’|”)?(와|과|을|를|이|가|은|는|로|으로)([\s.,!?]|$))re");
   static const std::regex formal(R"re((니다|니까|십시오)([\s.,!?:(]|\\n|$))re");
   const auto wordings = KoreanWordings();
   ASSERT_GT(wordings.size(), 500u);
   for (const auto& [file, wording] : wordings) {
-    EXPECT_THAT(wording, testing::Not(testing::HasSubstr("}님"))) << file;
+    for (const char* nameThenHonorific : {"}님", ">님"}) {
+      EXPECT_THAT(wording, testing::Not(testing::HasSubstr(nameThenHonorific))) << file;
+    }
     EXPECT_THAT(wording, testing::Not(testing::HasSubstr("「"))) << file;
     EXPECT_FALSE(std::regex_search(wording, fixedParticle)) << file << ": " << wording;
     EXPECT_FALSE(std::regex_search(wording, formal)) << file << ": " << wording;

@@ -206,6 +206,9 @@ Observable<Unit> CoupleOfferEffect::PlayEnd() {
   const auto pair = GardenManager::GetPair();
   if (pair && pair->isInLoveArea()) pair->DoFade(true, true);
   GardenManager::SetCanShowAvatar(true);
+  if (const auto own = GardenManager::GetPlayer(); own && pair) {
+    GardenAvatars::ShowTheWayToThePartner(*own, *pair, _shareUserName);
+  }
   co_await _blackBelt->ShowBlackBeltObservable(false);
   co_return {};
 }

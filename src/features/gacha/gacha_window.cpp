@@ -15,6 +15,7 @@
 #include "features/gacha/gacha_execute_button.h"
 #include "features/gacha/gacha_point_trade_dialog.h"
 #include "features/gacha/gacha_revival_box_dialog.h"
+#include "features/gacha/gacha_state.h"
 #include "features/gacha/select_gacha_ticket_dialog.h"
 #include "features/obje/obje_status_dialog.h"
 #include "features/shop/bonus/vip_dialog.h"
@@ -60,38 +61,15 @@ namespace velmora {
 namespace {
 
 using ApplicationContext::UserData;
+using namespace GachaRules;
 
 constexpr float SUB_BGM_FADE_TIME = 2.0f;
 constexpr float EFFECT_INTERVAL_TIME = 0.2f;
-constexpr int64_t kPaidOrbs = 2;
 constexpr int kRevivalTabPosition = 3;
 
-bool IsObjeTab(int tab) {
-  return tab == static_cast<int>(GachaTabType::Obje) || tab == static_cast<int>(GachaTabType::Vip);
-}
-GachaBoxType GetGachaBoxType(int tab) { return IsObjeTab(tab) ? GachaBoxType::Obje : GachaBoxType::Avatar; }
 PropertyGroupType GroupOfBox(const GachaBoxInfo& box) {
   return box.type == GachaBoxType::Avatar ? PropertyGroupType::GachaTicketGachaTicketPlusOrb
                                           : PropertyGroupType::ScrollOrb;
-}
-
-int UpperVipRank(int64_t conditionId) {
-  const ConditionMB* condition = GetMasterOf<ConditionMB>().Get(conditionId);
-  return condition ? condition->upperVipRank : 0;
-}
-bool HasEndedBy(const GachaBoxInfo& box, DateTime now) {
-  const DateTime end = box.openingCondition.endDate;
-  return DateTimeUtil::IsSet(end) && end <= now;
-}
-
-int PropertyCount(PropertyType property) { return ItemUtil::GetPossessionNum(UserData(), property); }
-int Orbs(bool paidOnly) {
-  if (!UserData().userCurrency) return 0;
-  return paidOnly ? UserData().userCurrency->paid : UserData().userCurrency->total();
-}
-const UserGachaTicketInfo* UsableTicket(int64_t userGachaTicketId) {
-  const auto* ticket = FindBy(UserData().userGachaTicketList, &UserGachaTicketInfo::id, userGachaTicketId);
-  return ticket && ticket->endDate > QenEnv::Now() ? ticket : nullptr;
 }
 
 // Which bar shows what a draw was paid with.
@@ -123,13 +101,8 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
 
   void Init() override {
     WithLockedUI::Init();
-    _gachaBoxList = param().gachaBoxList;
-    _gachaBoxDetailList = param().gachaBoxDetailList;
+    _state = GachaState(param().gachaBoxList, param().gachaBoxDetailList, param().userGachaBoxDetailList);
     _userCoaxList = param().userCoaxList;
-    for (const UserGachaBoxDetailInfo& drawn : param().userGachaBoxDetailList) {
-      _gachaDrawnCountDict[drawn.gachaBoxDetailId] = drawn.dailyCount;
-      _gachaDrawnPermanentCountDict[drawn.gachaBoxDetailId] = drawn.permanentCount;
-    }
     const bool hasRevivalTab = ConditionUtil::ValidateUserCondition(ConstGacha::ActiveGachaRevivalTabConditionId());
     if (kRevivalTabPosition < std::ssize(_tabList)) _tabList[kRevivalTabPosition].SetActive(hasRevivalTab);
     _tabBarRT.SetSize({hasRevivalTab ? 4 * kTabWidth : 3 * kTabWidth, kTabHeight});
@@ -208,66 +181,16 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     const GachaBoxInfo* box = FindBy(_targetGachaBoxList, &GachaBoxInfo::id, GetCurrentGachaBoxId(_currentToggleValue));
     if (box) return *box;
     if (!_targetGachaBoxList.empty()) return _targetGachaBoxList.front();
-    return {.type = GetGachaBoxType(_currentToggleValue)};
-  }
-
-  const GachaBoxDetailInfo* FindDetail(int64_t id) const {
-    return FindBy(_gachaBoxDetailList, &GachaBoxDetailInfo::id, id);
-  }
-
-  static bool Below(const std::map<int64_t, int>& counts, int64_t id, int limit) {
-    const auto found = counts.find(id);
-    return found == counts.end() || found->second < limit;
-  }
-  bool CanExecutePermanentLimitGacha(const GachaBoxDetailInfo& detail) const {
-    return detail.permanentLimitCount >= 1 &&
-           Below(_gachaDrawnPermanentCountDict, detail.id, detail.permanentLimitCount);
-  }
-  bool CanExecuteDailyLimitGacha(const GachaBoxDetailInfo& detail) const {
-    return detail.dailyLimitCount >= 1 && Below(_gachaDrawnCountDict, detail.id, detail.dailyLimitCount);
-  }
-  bool CanExecuteGacha(const GachaBoxDetailInfo& detail) const {
-    return (detail.dailyLimitCount < 1 || CanExecuteDailyLimitGacha(detail)) &&
-           (detail.permanentLimitCount < 1 || CanExecutePermanentLimitGacha(detail));
-  }
-  bool IsShowGachaButton(const GachaBoxDetailInfo& detail) const {
-    return detail.permanentLimitCount < 1 || CanExecutePermanentLimitGacha(detail);
-  }
-  bool HasDrawableOption(const GachaBoxInfo& box) const {
-    return std::ranges::any_of(box.gachaBoxDetailIdList, [this](int64_t id) {
-      const GachaBoxDetailInfo* detail = FindDetail(id);
-      return detail && IsShowGachaButton(*detail);
-    });
-  }
-  bool AllOptionsDrawable(const GachaBoxInfo& box) const {
-    return std::ranges::all_of(box.gachaBoxDetailIdList, [this](int64_t id) {
-      const GachaBoxDetailInfo* detail = FindDetail(id);
-      return detail && IsShowGachaButton(*detail);
-    });
-  }
-
-  bool PassesTabFilter(const GachaBoxInfo& box, int tab) const {
-    switch (static_cast<GachaTabType>(tab)) {
-      case GachaTabType::Avatar: return !box.isAppliedUserGachaRevival;
-      case GachaTabType::Obje: return UpperVipRank(box.conditionId) <= 0;
-      case GachaTabType::Vip: return UpperVipRank(box.conditionId) > 0;
-      case GachaTabType::GachaRevivalAvatar: return box.isAppliedUserGachaRevival;
-    }
-    return false;
+    return {.type = BoxTypeOfTab(_currentToggleValue)};
   }
 
   void CreateScrollBanner(int value) {
     const std::vector<GachaBoxInfo> previous = std::exchange(_targetGachaBoxList, {});
     const DateTime now = QenEnv::Now();
-    for (const GachaBoxInfo& box : _gachaBoxList) {
-      if (box.type == GetGachaBoxType(value) && !HasEndedBy(box, now) && PassesTabFilter(box, value) &&
-          HasDrawableOption(box)) {
-        _targetGachaBoxList.push_back(box);
-      }
-    }
+    _targetGachaBoxList = _state.BoxesOfTab(value, now);
     const bool isReset =
         value != _latestCreateScrollBannerGachaTabType || std::ranges::any_of(previous, [&](const GachaBoxInfo& box) {
-          return HasEndedBy(box, now) || !AllOptionsDrawable(box);
+          return HasEndedBy(box, now) || !_state.AllOptionsDrawable(box);
         });
     _latestCreateScrollBannerGachaTabType = value;
     _bannerInfiniteScroll.Show(_targetGachaBoxList, [this](GachaBannerScrollItem& cell, const GachaBoxInfo& box) {
@@ -321,8 +244,8 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     _buttonBase.DestroyChildren();
     _gachaExecuteButtonList.clear();
     std::ranges::sort(gachaBox.gachaBoxDetailIdList, [this](int64_t a, int64_t b) {
-      const GachaBoxDetailInfo* first = FindDetail(a);
-      const GachaBoxDetailInfo* second = FindDetail(b);
+      const GachaBoxDetailInfo* first = _state.FindOption(a);
+      const GachaBoxDetailInfo* second = _state.FindOption(b);
       const int orderA = first ? first->displayOrder : 0, orderB = second ? second->displayOrder : 0;
       return orderA != orderB ? orderA < orderB : a < b;
     });
@@ -330,8 +253,8 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     SetMainBanner(gachaBox.bannerId);
     const bool isVipOk = ConditionUtil::ValidateUpperVipRankCondition(UserData(), gachaBox.conditionId);
     for (const int64_t id : gachaBox.gachaBoxDetailIdList) {
-      const GachaBoxDetailInfo* detail = FindDetail(id);
-      if (detail && IsShowGachaButton(*detail)) CreateGachaButton(gachaBox, *detail, isVipOk);
+      const GachaBoxDetailInfo* detail = _state.FindOption(id);
+      if (detail && _state.IsShown(*detail)) CreateGachaButton(gachaBox, *detail, isVipOk);
     }
     DisposeTimer();
     SetPeriodText(gachaBox);
@@ -377,14 +300,10 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     const auto button = UIManager::CreateContent<GachaExecuteButton>(_buttonBase);
     _gachaExecuteButtonList.push_back(button);
     button->Init(detail);
-    const bool isUsable = isVipOk && (detail.dailyLimitCount < 1 || DrawnToday(detail.id) < detail.dailyLimitCount);
+    const bool isUsable =
+        isVipOk && (detail.dailyLimitCount < 1 || _state.DrawnToday(detail.id) < detail.dailyLimitCount);
     button->SetGrayOutPanel(!isUsable);
     button->SetOnClickAction([this, box, detail] { return OnClickGachaExecute(box, detail); });
-  }
-
-  int DrawnToday(int64_t detailId) const {
-    const auto found = _gachaDrawnCountDict.find(detailId);
-    return found == _gachaDrawnCountDict.end() ? 0 : found->second;
   }
 
   void SetPeriodText(const GachaBoxInfo& box) {
@@ -428,8 +347,8 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     _pointText.SetText(box.type == GachaBoxType::Obje ? std::string("-") : Format("{0}", point ? point->num : 0));
   }
   void SetScrollText() const {
-    _goldScrollText.SetText(Format("{0}", PropertyCount(PropertyType::GoldScroll)));
-    _silverScrollText.SetText(Format("{0}", PropertyCount(PropertyType::ShilverScroll)));
+    _goldScrollText.SetText(Format("{0}", PropertyCount(UserData(), PropertyType::GoldScroll)));
+    _silverScrollText.SetText(Format("{0}", PropertyCount(UserData(), PropertyType::ShilverScroll)));
   }
   void SetCurrencyText(const UserCurrencyInfo& currency) const {
     _paidCurrencyText.SetText(Format("{0}", currency.paid));
@@ -473,16 +392,16 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
 
   void SaveReminders() const {
     std::vector<int64_t> conditionIds;
-    for (const GachaBoxInfo& box : _gachaBoxList) {
-      if (box.conditionId > 0 && HasDrawableOption(box)) conditionIds.push_back(box.conditionId);
+    for (const GachaBoxInfo& box : _state.boxes()) {
+      if (box.conditionId > 0 && _state.HasDrawableOption(box)) conditionIds.push_back(box.conditionId);
     }
     LocalPrefsUtil::LocalPushNotification::GachaNotificationDateList.Set(
         NotificationUtil::GetLocalPushNotificationDateTimeList(conditionIds, 0));
     const int interval = ConstLocalPushNotification::IntervalHourGachaRevival();
     std::vector<DateTime> revivals;
     if (interval >= 1) {
-      for (const GachaBoxInfo& box : _gachaBoxList) {
-        if (box.type == GachaBoxType::Avatar && box.isAppliedUserGachaRevival && HasDrawableOption(box)) {
+      for (const GachaBoxInfo& box : _state.boxes()) {
+        if (box.type == GachaBoxType::Avatar && box.isAppliedUserGachaRevival && _state.HasDrawableOption(box)) {
           revivals.push_back(box.openingCondition.endDate.AddHours(-interval));
         }
       }
@@ -491,23 +410,6 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
   }
 
   // The draw.
-
-  static bool CanUseProperty(int64_t property, int requiredNum) {
-    return PropertyCount(static_cast<PropertyType>(property)) >= requiredNum;
-  }
-  static bool CanUseGachaTicket(int requiredNum) {
-    return std::ranges::any_of(UserData().userGachaTicketList, [requiredNum](const UserGachaTicketInfo& ticket) {
-      return ticket.endDate > QenEnv::Now() && ticket.num >= requiredNum;
-    });
-  }
-  static bool CanUseRequiredItem(const ItemMI& item) {
-    switch (item.itemType) {
-      case ItemType::Currency: return Orbs(item.itemId == kPaidOrbs) >= item.num;
-      case ItemType::Property: return CanUseProperty(item.itemId, item.num);
-      case ItemType::GachaTicket: return CanUseGachaTicket(item.num);
-      default: return false;
-    }
-  }
 
   Observable<Unit> OnClickGachaExecute(GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail) {
     if (HasEndedBy(gachaBox, QenEnv::Now())) {
@@ -568,7 +470,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
   Observable<GachaDrawInfo> OpenShopDialogIfNeededObservable(GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail) {
     const bool isShopOpened = ShopUtil::IsOpened(UserData());
     const ItemMI& cost = gachaDetail.requiredItem;
-    if (CanUseRequiredItem(cost) && cost.itemType == ItemType::GachaTicket) {
+    if (CanUseRequiredItem(UserData(), cost, QenEnv::Now()) && cost.itemType == ItemType::GachaTicket) {
       const auto chosen =
           co_await SelectGachaTicketDialogFactory::Create({.gachaBox = gachaBox,
                                                            .gachaBoxDetail = gachaDetail,
@@ -576,7 +478,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
                                                            .isShopOpened = isShopOpened});
       co_return GachaDrawInfo{.isOK = chosen.userGachaTicketId > 0, .userGachaTicketId = chosen.userGachaTicketId};
     }
-    if (CanUseRequiredItem(cost)) {
+    if (CanUseRequiredItem(UserData(), cost, QenEnv::Now())) {
       const auto confirmed = co_await CommonDialogFactory::CreateConfirm(gachaDetail.display, gachaBox.name);
       co_return GachaDrawInfo{.isOK = confirmed.IsYes()};
     }
@@ -607,8 +509,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     PropertyManager::SetPropertyGroup(PropertyGroupType::None);
     const GachaDrawApiResponse drawn =
         co_await APIConnection::GachaDraw(gachaBox.id, gachaDetail.id, userGachaTicketId);
-    _gachaDrawnCountDict[gachaDetail.id] = drawn.drawnCount;
-    ++_gachaDrawnPermanentCountDict[gachaDetail.id];
+    _state.TakeDraw(gachaDetail.id, drawn.drawnCount);
     RefreshGachaExecuteButton(gachaDetail);
     co_return co_await PlayGachaAnimationObservable(drawn, gachaBox, gachaDetail, userGachaTicketId);
   }
@@ -616,8 +517,8 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
   void RefreshGachaExecuteButton(const GachaBoxDetailInfo& detail) const {
     for (const auto& button : _gachaExecuteButtonList) {
       if (button->GetGachaDetailId() != detail.id) continue;
-      button->widget().SetActive(IsShowGachaButton(detail));
-      button->SetGrayOutPanel(DrawnToday(detail.id), detail.dailyLimitCount);
+      button->widget().SetActive(_state.IsShown(detail));
+      button->SetGrayOutPanel(_state.DrawnToday(detail.id), detail.dailyLimitCount);
     }
   }
 
@@ -709,14 +610,14 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     const ItemMI& cost = detail.requiredItem;
     int held = 0;
     if (_currentUserGachaTicketId > 0) {
-      const UserGachaTicketInfo* ticket = UsableTicket(_currentUserGachaTicketId);
+      const UserGachaTicketInfo* ticket = UsableTicket(UserData(), _currentUserGachaTicketId, QenEnv::Now());
       held = ticket ? ticket->num : 0;
     } else if (cost.itemType == ItemType::Property) {
-      held = PropertyCount(static_cast<PropertyType>(cost.itemId));
+      held = PropertyCount(UserData(), static_cast<PropertyType>(cost.itemId));
     } else {
-      held = Orbs(cost.itemId == kPaidOrbs);
+      held = Orbs(UserData(), cost.itemId == kPaidOrbs);
     }
-    _reExecuteGrayoutPanel.SetActive(held < cost.num || !CanExecuteGacha(detail));
+    _reExecuteGrayoutPanel.SetActive(held < cost.num || !_state.CanDraw(detail));
   }
 
   Observable<Unit> OpenFulfilledCoaxes(std::vector<UserItemPtr> rewards) {
@@ -853,8 +754,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     const auto answer = co_await GachaRevivalBoxDialogFactory::Create(std::move(request));
     if (answer.isExecutedRevival) {
       const auto boxes = co_await APIConnection::GachaGetGachaBoxList(false);
-      _gachaBoxList = boxes.gachaBoxList;
-      _gachaBoxDetailList = boxes.gachaBoxDetailList;
+      _state.Reload(boxes.gachaBoxList, boxes.gachaBoxDetailList);
     }
     SetProperty();
     RefreshPanel(_currentToggleValue);
@@ -939,13 +839,10 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
   }
 
   // State.
-  std::vector<GachaBoxInfo> _gachaBoxList;
-  std::vector<GachaBoxDetailInfo> _gachaBoxDetailList;
+  GachaState _state;
   std::vector<UserCoaxInfo> _userCoaxList;
   std::vector<GachaBoxInfo> _targetGachaBoxList;
   std::vector<ItemMI> _pickupItemList;
-  std::map<int64_t, int> _gachaDrawnCountDict;
-  std::map<int64_t, int> _gachaDrawnPermanentCountDict;
   int _currentToggleValue = 0;
   int64_t _currentAvatarGachaBoxId = 0, _currentObjeGachaBoxId = 0, _currentVipGachaBoxId = 0;
   std::shared_ptr<GachaAnimationFx> _gachaAnimationFx;

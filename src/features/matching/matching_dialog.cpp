@@ -6,6 +6,7 @@
 #include "base/lists.h"
 #include "context/application_context.h"
 #include "context/edition.h"
+#include "context/locale/text.h"
 #include "core/config_data.h"
 #include "core/location/gps_manager.h"
 #include "features/account/age_verification_util.h"
@@ -27,7 +28,9 @@
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
+#include "ui/toast/toast_manager.h"
 #include "ui/widgets/spot_popup_controller.h"
+#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {
@@ -79,6 +82,16 @@ class MatchingDialogUIScript : public MatchingSendPairOfferDialogBase {
   }
 
   void Open() override { CloseIfLeftForeignEdition(); }
+
+  // What it told in toasts speaks of this dialog, as "close matching to...".
+  void Tell(std::string news) {
+    ToastManager::Add(news);
+    _toldNews.push_back(std::move(news));
+  }
+
+  void Close() override {
+    for (const std::string& news : std::exchange(_toldNews, {})) ToastManager::Withdraw(news);
+  }
 
  private:
   void OnTabChanged(int value) {
@@ -192,6 +205,7 @@ class MatchingDialogUIScript : public MatchingSendPairOfferDialogBase {
 
   UserMatchingFilterInfo _userMatchingFilter;
   std::vector<ConditionMatchMB> _conditionMatchList;
+  std::vector<std::string> _toldNews;
   std::vector<Toggle> _tabList = All<Toggle>(this, "tab");
   std::vector<Widget> _panelList = All<Widget>(this, "panel");
   Child<IdSearchScrollItem> _idSearch{this, "idSearchScrollItem"};
@@ -217,6 +231,37 @@ Observable<Unit> MatchingDialogFactory::RefreshOpenDeckObservable() {
   const auto dialog = std::dynamic_pointer_cast<MatchingDialogUIScript>(UIManager::CurrentDialog());
   if (!dialog) return Observable<Unit>::Return();
   return dialog->RefreshUserListObservable();
+}
+
+namespace {
+
+std::shared_ptr<MatchingDialogUIScript> DialogToTell() {
+  if (TutorialManager::isPlayingTutorial()) return nullptr;
+  return std::dynamic_pointer_cast<MatchingDialogUIScript>(UIManager::CurrentDialog());
+}
+
+Observable<Unit> AnnounceNewPartner(int64_t partnerId) {
+  const std::string name = co_await UserGardens::NameOf(partnerId);
+  const auto dialog = DialogToTell();
+  if (!dialog) co_return {};
+  dialog->Tell(Text("[PAIR_FORMED_IN_MATCHING]", name));
+  co_return co_await dialog->RefreshUserListObservable();
+}
+
+}  // namespace
+
+bool MatchingDialogFactory::TellOfReceivedOffer() {
+  const auto dialog = DialogToTell();
+  if (!dialog) return false;
+  dialog->Tell(Text("[LIKE_RECEIVED_IN_MATCHING]"));
+  dialog->RefreshUserListObservable().Subscribe();
+  return true;
+}
+
+bool MatchingDialogFactory::TellOfNewPartner(int64_t partnerId) {
+  if (!DialogToTell()) return false;
+  AnnounceNewPartner(partnerId).Subscribe();
+  return true;
 }
 
 }  // namespace velmora

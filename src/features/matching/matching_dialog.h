@@ -24,6 +24,11 @@ Observable<MatchingDialogResponse> CreateMatching(MatchingDialogRequest request)
 Observable<MatchingDialogResponse> CreateConditionMatch(MatchingDialogRequest request);
 // Loads the deck of the matching dialog on top again, when it is there; for news of offers.
 Observable<Unit> RefreshOpenDeckObservable();
+// The notices of offers wait for the garden, and only the matching dialog on top is seen meanwhile: it tells the player
+// of an offer received, or of their own accepted by `partnerId`, in a toast, and loads its deck again. False, doing
+// nothing, when it is not on top or a tutorial plays over it.
+bool TellOfReceivedOffer();
+bool TellOfNewPartner(int64_t partnerId);
 }  // namespace MatchingDialogFactory
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "core/other_users.h"
 #include "core/resource_manager.h"
 #include "features/chat/chat_flows.h"
+#include "features/matching/matching_dialog.h"
 #include "features/notices/notification_manager.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/garden_manager.h"
@@ -138,6 +139,7 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::PairAccepted:
       Stored::PairAcceptedIdList.Add(value);
       IconBadge::PairAcceptCount.Add(value);
+      MatchingDialogFactory::TellOfNewPartner(value);
       return Milestones::EstablishMatching();
     case Event::CoupleOffered: Stored::CoupleOfferedIdList.Add(value); return IconBadge::CoupleOfferCount.Add(value);
     case Event::CoupleAccepted:

@@ -89,10 +89,7 @@ Observable<Unit> MoveToGarden(int64_t userGardenId) {
 }
 
 Observable<bool> AskToSeeOffers(PairViewOfferListApiResponse offers) {
-  if (UIManager::IsCurrentDialog("MatchingDialogUIScript") && !TutorialManager::isPlayingTutorial()) {
-    co_await MatchingDialogFactory::RefreshOpenDeckObservable();
-    co_return false;
-  }
+  if (MatchingDialogFactory::TellOfReceivedOffer()) co_return false;
   const auto& senders = offers.pairOfferSuperUserDataProfileList.empty() ? offers.userDataProfileList
                                                                          : offers.pairOfferSuperUserDataProfileList;
   if (senders.empty()) co_return false;

@@ -2,6 +2,7 @@
 
 #include "avatar/garden_player.h"
 #include "context/application_context.h"
+#include "context/locale/text.h"
 #include "garden/scene/field/garden_avatar_property.h"
 #include "garden/scene/field/garden_pet_property.h"
 #include "garden/scene/garden_manager.h"
@@ -9,6 +10,7 @@
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "rules/heartplot.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora::GardenAvatars {
 
@@ -24,6 +26,12 @@ Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo 
 }
 
 bool IsPartnerHidden(const GardenPlayer& pair) { return !(pair.isInLoveArea() && GardenManager::CanShowAvatar()); }
+
+void ShowTheWayToThePartner(const GardenPlayer& own, const GardenPlayer& pair, const std::string& partnerName) {
+  if (own.isInLoveArea() && pair.isInLoveArea()) return;
+  const std::string way = Text("[MEET_PARTNER_ON_THE_LAWN]", partnerName);
+  if (!ToastManager::ExistsSameMessage(way)) ToastManager::Add(way);
+}
 
 Vec3 ArrivalSpot() {
   constexpr float kSideStep = 0.8f;

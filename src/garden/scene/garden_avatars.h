@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/observable.h"
 #include "platform/geometry.h"
@@ -22,6 +23,8 @@ Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo 
                                                                  bool isLoveArea, bool isCoupleOffer = false);
 // A partner is shown only on the shared lawn, and only while avatars may be shown there.
 bool IsPartnerHidden(const GardenPlayer& pair);
+// Partners see each other only when both stand on the shared lawn: unless they do, the player is told the way there.
+void ShowTheWayToThePartner(const GardenPlayer& own, const GardenPlayer& pair, const std::string& partnerName);
 // Where the player's own avatar stands on coming into the garden shown. In a shared garden its founder stands left of
 // the middle and the partner right of it, so that two who come in together stand side by side on both screens.
 Vec3 ArrivalSpot();

@@ -306,6 +306,7 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
       pair->SetAvatarAnimation(userAvatar, false, GardenAvatars::IsPartnerHidden(*pair));
     } else {
       pair = co_await GardenAvatars::CreateAvatarObservable(userAvatar, true, position, isLoveArea);
+      if (player) GardenAvatars::ShowTheWayToThePartner(*player, *pair, partner->userDetail.value().name);
     }
     pair->ReleasePet();
     if (userAvatar.petId >= 1) co_await GardenAvatars::CreatePetObservable(userAvatar.petId, pair);

@@ -37,6 +37,12 @@ class ToastUIScript : public UIScript {
     return std::ranges::find(_toastInfoList, message, &ToastInfo::message) != _toastInfoList.end();
   }
 
+  void Withdraw(std::string_view message) {
+    if (_isShowing && _toastInfoList.front().message == message) _showing.Dispose();
+    std::erase_if(_toastInfoList, [&](const ToastInfo& toast) { return toast.message == message; });
+    Call();
+  }
+
   void SetReadyToShowToast(bool isReady) {
     _isReady = isReady;
     Call();
@@ -99,6 +105,10 @@ void Add(std::string message) { Add(ToastInfo{.message = std::move(message)}); }
 void Add(ToastInfo toastInfo) { Toaster()->Add(std::move(toastInfo)); }
 
 bool ExistsSameMessage(std::string_view message) { return view && Toaster()->ExistsSameMessage(message); }
+
+void Withdraw(std::string_view message) {
+  if (view) Toaster()->Withdraw(message);
+}
 
 void SetReadyToShowToast(bool isReady) { Toaster()->SetReadyToShowToast(isReady); }
 

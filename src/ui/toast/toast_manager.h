@@ -35,6 +35,9 @@ void Add(std::string message);
 void Add(ToastInfo toastInfo);
 // Among the waiting toasts and the one on screen.
 bool ExistsSameMessage(std::string_view message);
+// Drops the toasts of that message, also the one on screen: for words that no longer hold, as about a window that has
+// closed.
+void Withdraw(std::string_view message);
 
 // The garden says so once it has loaded. Until then only the toasts that answer a tap show.
 void SetReadyToShowToast(bool isReady);

@@ -42,7 +42,7 @@ class IdSearchConfirmDialogUIScript
     }
     const int64_t userId = param().userId;
     const auto offer = co_await APIConnection::PairOffer(userId, "");
-    // So that the receiver's app shows the offer at once.
+    // Sent as every offer is; the offered player's game, not yet a partner's, acts only on the server's own word of it.
     MQConnectionManager::Publish(MQRoutingKey::Direct(userId),
                                  {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateUserData});
     if (const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)) {

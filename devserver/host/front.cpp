@@ -1,0 +1,567 @@
+#include "devserver/host/front.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "base/compression.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "devserver/host/workers.h"
+
+namespace velmora::devserver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kMaxHeaderBytes = 64 << 10;
+constexpr size_t kReadChunk = 64 << 10;
+constexpr int kEvents = 256;
+// How often deadlines are looked at; a connection outlives its deadline by at most this much.
+constexpr int kTickMilliseconds = 200;
+constexpr std::chrono::seconds kWorkerIdleLife{10};
+constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+
+enum class Phase {
+  Greeting,  // The secure handshake.
+  Idle,      // Waiting for the first byte of a request.
+  Headers,
+  Body,
+  Working,  // A worker has the request.
+  Writing,
+};
+
+struct Connection {
+  uint64_t id = 0;
+  int socket = -1;
+  SSL* tls = nullptr;
+  std::string address;
+  Phase phase = Phase::Greeting;
+  Clock::time_point deadline;
+  Clock::time_point phaseStart;
+  // Since when it has waited for its current request; the oldest is the first to make room.
+  Clock::time_point waitingSince;
+  std::string in;
+  size_t bodyLength = 0;
+  std::optional<httplib::Request> request;
+  std::string out;
+  size_t written = 0;
+  bool closesAfterAnswer = false;
+  uint32_t events = 0;
+
+  ~Connection() {
+    if (tls) SSL_free(tls);
+    if (socket >= 0) close(socket);
+  }
+};
+
+std::string_view ReasonOf(int status) {
+  static const std::map<int, std::string_view> kReasons{{100, "Continue"},
+                                                        {200, "OK"},
+                                                        {204, "No Content"},
+                                                        {301, "Moved Permanently"},
+                                                        {302, "Found"},
+                                                        {303, "See Other"},
+                                                        {307, "Temporary Redirect"},
+                                                        {400, "Bad Request"},
+                                                        {403, "Forbidden"},
+                                                        {404, "Not Found"},
+                                                        {405, "Method Not Allowed"},
+                                                        {411, "Length Required"},
+                                                        {413, "Payload Too Large"},
+                                                        {431, "Request Header Fields Too Large"},
+                                                        {500, "Internal Server Error"},
+                                                        {503, "Service Unavailable"}};
+  const auto found = kReasons.find(status);
+  return found == kReasons.end() ? "Unknown" : found->second;
+}
+
+bool IsCompressible(std::string_view mediaType) {
+  return (mediaType.starts_with("text/") && mediaType != "text/event-stream") || mediaType == "application/json" ||
+         mediaType == "image/svg+xml" || mediaType == "application/javascript" || mediaType == "application/xml";
+}
+
+// Gathers what a content provider gives. False if it gave up, as one that cuts the connection does.
+bool GatherProvided(httplib::Response& response, std::string& body) {
+  httplib::DataSink sink;
+  sink.write = [&body](const char* data, size_t length) {
+    body.append(data, length);
+    return true;
+  };
+  sink.is_writable = [] { return true; };
+  sink.done = [] {};
+  bool isWhole = true;
+  while (body.size() < response.content_length_) {
+    const size_t before = body.size();
+    if (!response.content_provider_(before, response.content_length_ - before, sink) || body.size() == before) {
+      isWhole = false;
+      break;
+    }
+  }
+  if (response.content_provider_resource_releaser_) response.content_provider_resource_releaser_(isWhole);
+  response.content_provider_ = nullptr;
+  return isWhole;
+}
+
+bool AcceptsGzip(const httplib::Request& request) {
+  return Contains(ToLower(request.get_header_value("Accept-Encoding")), "gzip");
+}
+
+// The bytes of the answer; `isCut` when the connection is to end after the headers, with the body it promised unsent.
+std::string Serialize(const httplib::Request& request, httplib::Response& response, bool keepsOpen, bool& isCut) {
+  std::string body;
+  size_t promised = 0;
+  const bool isProvided = static_cast<bool>(response.content_provider_);
+  if (isProvided) {
+    promised = response.content_length_;
+    isCut = !GatherProvided(response, body);
+    if (isCut) body.clear();
+  } else {
+    body = std::move(response.body);
+    promised = body.size();
+  }
+  std::string head = Format("HTTP/1.1 {0} {1}\r\n", response.status, ReasonOf(response.status));
+  const std::string mediaType = response.get_header_value("Content-Type");
+  if (!isProvided && !body.empty() && AcceptsGzip(request) && IsCompressible(mediaType)) {
+    body = GzipCompress(body);
+    promised = body.size();
+    head += "Content-Encoding: gzip\r\n";
+  }
+  for (const auto& [name, value] : response.headers) {
+    if (EqualsIgnoreCase(name, "Content-Length") || EqualsIgnoreCase(name, "Connection")) continue;
+    head += Format("{0}: {1}\r\n", name, value);
+  }
+  head += Format("Content-Length: {0}\r\n", promised);
+  head += keepsOpen && !isCut ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
+  head += "\r\n";
+  return head + body;
+}
+
+void MakeNonBlocking(int socket) { fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK); }
+
+std::string AddressOf(const sockaddr_storage& peer) {
+  char text[INET6_ADDRSTRLEN] = {};
+  if (peer.ss_family == AF_INET)
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
+  else if (peer.ss_family == AF_INET6)
+    inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, text, sizeof text);
+  return text;
+}
+
+// What a worker hands back.
+struct Finished {
+  uint64_t connectionId = 0;
+  std::string out;
+  bool closesAfter = false;
+};
+
+class Front {
+ public:
+  // `limits` are this front's share.
+  Front(int listener, SSL_CTX& context, const FrontLimits& limits, const RequestHandler& handle, Workers& workers)
+      : _listener(listener),
+        _context(context),
+        _limits(limits),
+        _handle(handle),
+        _poll(epoll_create1(EPOLL_CLOEXEC)),
+        _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+        _workers(workers) {
+    // Each new connection wakes one front only.
+    Watch(_listener, EPOLLIN | EPOLLEXCLUSIVE, kListenerKey);
+    Watch(_wake, EPOLLIN, kWakeKey);
+  }
+
+  [[noreturn]] void Run() {
+    epoll_event events[kEvents];
+    for (;;) {
+      const int count = epoll_wait(_poll, events, kEvents, kTickMilliseconds);
+      for (int i = 0; i < count; ++i) {
+        const uint64_t key = events[i].data.u64;
+        if (key == kListenerKey) {
+          AcceptAll();
+        } else if (key == kWakeKey) {
+          TakeFinished();
+        } else if (const auto found = _connections.find(key); found != _connections.end()) {
+          Advance(*found->second, events[i].events);
+        }
+      }
+      CloseExpired();
+    }
+  }
+
+ private:
+  static constexpr uint64_t kListenerKey = 0, kWakeKey = 1;
+
+  void Watch(int socket, uint32_t events, uint64_t key) {
+    epoll_event event{.events = events, .data = {.u64 = key}};
+    epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &event);
+  }
+
+  void Want(Connection& connection, uint32_t events) {
+    if (connection.events == events) return;
+    connection.events = events;
+    epoll_event event{.events = events, .data = {.u64 = connection.id}};
+    epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &event);
+  }
+
+  void AcceptAll() {
+    for (;;) {
+      sockaddr_storage peer{};
+      socklen_t peerSize = sizeof peer;
+      const int socket =
+          accept4(_listener, reinterpret_cast<sockaddr*>(&peer), &peerSize, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (socket < 0) {
+        // Out of sockets: the longest waiting one makes room for the next try.
+        if (errno == EMFILE || errno == ENFILE) MakeRoom({});
+        return;
+      }
+      Admit(socket, AddressOf(peer));
+    }
+  }
+
+  void Admit(int socket, std::string address) {
+    if (_perAddress[address] >= _limits.connectionsPerAddress && !MakeRoom(address)) {
+      close(socket);
+      return;
+    }
+    if (_connections.size() >= _limits.connections && !MakeRoom({})) {
+      close(socket);
+      return;
+    }
+    const int isOn = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &isOn, sizeof isOn);
+    auto connection = std::make_unique<Connection>();
+    connection->id = _nextId++;
+    connection->socket = socket;
+    connection->address = std::move(address);
+    connection->tls = SSL_new(&_context);
+    SSL_set_fd(connection->tls, socket);
+    SSL_set_mode(connection->tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    SSL_set_accept_state(connection->tls);
+    const Clock::time_point now = Clock::now();
+    connection->deadline = now + _limits.headerLife;
+    connection->waitingSince = now;
+    connection->events = EPOLLIN | EPOLLRDHUP;
+    Watch(socket, connection->events, connection->id);
+    ++_perAddress[connection->address];
+    _connections.emplace(connection->id, std::move(connection));
+  }
+
+  static bool IsWaiting(const Connection& connection) {
+    return connection.phase != Phase::Working && connection.phase != Phase::Writing;
+  }
+
+  // Closes the connection, of the address if one is given, that has waited longest for a whole request. False if
+  // there is none that waits.
+  bool MakeRoom(const std::string& address) {
+    Connection* oldest = nullptr;
+    for (const auto& [id, connection] : _connections) {
+      if (!IsWaiting(*connection) || (!address.empty() && connection->address != address)) continue;
+      if (!oldest || connection->waitingSince < oldest->waitingSince) oldest = connection.get();
+    }
+    if (!oldest) return false;
+    Close(*oldest);
+    return true;
+  }
+
+  void Close(Connection& connection) {
+    epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
+    if (connection.phase == Phase::Body) _bufferedBodyBytes -= connection.bodyLength;
+    if (--_perAddress[connection.address] == 0) _perAddress.erase(connection.address);
+    _connections.erase(connection.id);
+  }
+
+  void CloseExpired() {
+    const Clock::time_point now = Clock::now();
+    if (now - _lastSweep < std::chrono::milliseconds(kTickMilliseconds)) return;
+    _lastSweep = now;
+    std::vector<Connection*> expired;
+    for (const auto& [id, connection] : _connections) {
+      if (connection->phase != Phase::Working && connection->deadline < now) expired.push_back(connection.get());
+    }
+    for (Connection* connection : expired) Close(*connection);
+  }
+
+  void Advance(Connection& connection, uint32_t events) {
+    if ((events & (EPOLLERR | EPOLLHUP)) || (connection.phase == Phase::Working && (events & EPOLLRDHUP))) {
+      // A worker that still has its request finds the connection gone when it hands the answer back.
+      return Close(connection);
+    }
+    switch (connection.phase) {
+      case Phase::Greeting: return Greet(connection);
+      case Phase::Idle:
+      case Phase::Headers:
+      case Phase::Body: return Read(connection);
+      case Phase::Writing: return Write(connection);
+      case Phase::Working: return;
+    }
+  }
+
+  // False if the connection was closed.
+  bool GoOnAfter(Connection& connection, int result) {
+    switch (SSL_get_error(connection.tls, result)) {
+      case SSL_ERROR_WANT_READ: Want(connection, EPOLLIN | EPOLLRDHUP); return true;
+      case SSL_ERROR_WANT_WRITE: Want(connection, EPOLLOUT | EPOLLRDHUP); return true;
+      default:
+        ERR_clear_error();
+        Close(connection);
+        return false;
+    }
+  }
+
+  void Greet(Connection& connection) {
+    const int result = SSL_do_handshake(connection.tls);
+    if (result != 1) {
+      GoOnAfter(connection, result);
+      return;
+    }
+    WaitForRequest(connection, Clock::now());
+    Read(connection);
+  }
+
+  void WaitForRequest(Connection& connection, Clock::time_point now) {
+    connection.phase = Phase::Idle;
+    connection.deadline = now + _limits.idleLife;
+    connection.waitingSince = now;
+    connection.request.reset();
+    connection.bodyLength = 0;
+    Want(connection, EPOLLIN | EPOLLRDHUP);
+  }
+
+  void Read(Connection& connection) {
+    char chunk[kReadChunk];
+    for (;;) {
+      const int result = SSL_read(connection.tls, chunk, sizeof chunk);
+      if (result <= 0) {
+        if (GoOnAfter(connection, result)) TakeIn(connection);
+        return;
+      }
+      connection.in.append(chunk, static_cast<size_t>(result));
+      if (connection.in.size() >= BytesAwaited(connection) && !TakeIn(connection)) return;
+    }
+  }
+
+  // How much a connection may hold before it is looked at.
+  size_t BytesAwaited(const Connection& connection) const {
+    return connection.phase == Phase::Body ? connection.bodyLength : kMaxHeaderBytes;
+  }
+
+  // Moves the connection on with what it has received. True while it is still to be read from; false once a worker
+  // has its request or it is being answered or closed.
+  bool TakeIn(Connection& connection) {
+    const Clock::time_point now = Clock::now();
+    if (connection.phase == Phase::Idle && !connection.in.empty()) {
+      connection.phase = Phase::Headers;
+      connection.deadline = now + _limits.headerLife;
+    }
+    if (connection.phase == Phase::Headers) {
+      const size_t end = connection.in.find(kHeaderEnd);
+      if (end == std::string::npos) {
+        if (connection.in.size() <= kMaxHeaderBytes) return true;
+        Refuse(connection, 431);
+        return false;
+      }
+      if (!ParseHead(connection, std::string_view(connection.in).substr(0, end))) return false;
+      connection.in.erase(0, end + kHeaderEnd.size());
+    }
+    if (connection.phase == Phase::Body) connection.deadline = MovingDeadline(connection, connection.in.size());
+    if (connection.phase == Phase::Body && connection.in.size() >= connection.bodyLength) {
+      connection.request->body = connection.in.substr(0, connection.bodyLength);
+      connection.in.erase(0, connection.bodyLength);
+      _bufferedBodyBytes -= connection.bodyLength;
+      Dispatch(connection);
+      return false;
+    }
+    return true;
+  }
+
+  // A body or an answer that has moved at the floor rate since the headers' time was over may go on.
+  Clock::time_point MovingDeadline(const Connection& connection, size_t bytesMoved) const {
+    return connection.phaseStart + _limits.headerLife +
+           std::chrono::milliseconds(bytesMoved * 1000 / _limits.floorBytesPerSecond);
+  }
+
+  // False if the connection was answered at once.
+  bool ParseHead(Connection& connection, std::string_view head) {
+    const std::vector<std::string> lines = Split(head, "\r\n");
+    const std::vector<std::string> start = Split(lines.front(), " ");
+    if (start.size() != 3 || !start[2].starts_with("HTTP/1.")) return Refuse(connection, 400), false;
+    httplib::Request request;
+    request.method = start[0];
+    request.target = start[1];
+    request.version = start[2];
+    request.remote_addr = connection.address;
+    const size_t query = request.target.find('?');
+    request.path = httplib::detail::decode_url(request.target.substr(0, query), false);
+    if (query != std::string::npos) httplib::detail::parse_query_text(request.target.substr(query + 1), request.params);
+    for (size_t i = 1; i < lines.size(); ++i) {
+      const size_t colon = lines[i].find(':');
+      if (colon == std::string_view::npos) return Refuse(connection, 400), false;
+      const std::string_view line = lines[i];
+      request.headers.emplace(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+    if (request.has_header("Transfer-Encoding")) return Refuse(connection, 411), false;
+    const std::optional<int> length =
+        request.has_header("Content-Length") ? ParseInt(request.get_header_value("Content-Length")) : 0;
+    if (!length || *length < 0) return Refuse(connection, 400), false;
+    if (static_cast<size_t>(*length) > _limits.maxBodyBytes) return Refuse(connection, 413), false;
+    if (_bufferedBodyBytes + static_cast<size_t>(*length) > _limits.bufferedBodyBytes)
+      return Refuse(connection, 503), false;
+
+    const std::string said = ToLower(request.get_header_value("Connection"));
+    connection.closesAfterAnswer = said == "close" || (request.version == "HTTP/1.0" && said != "keep-alive");
+    connection.bodyLength = static_cast<size_t>(*length);
+    _bufferedBodyBytes += connection.bodyLength;
+    connection.phase = Phase::Body;
+    connection.phaseStart = Clock::now();
+    connection.deadline = connection.phaseStart + _limits.headerLife;
+    connection.request = std::move(request);
+    return true;
+  }
+
+  void Refuse(Connection& connection, int status) {
+    connection.closesAfterAnswer = true;
+    connection.request.reset();
+    StartWriting(connection, Format("HTTP/1.1 {0} {1}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
+                                    ReasonOf(status)));
+  }
+
+  void Dispatch(Connection& connection) {
+    connection.phase = Phase::Working;
+    Want(connection, EPOLLRDHUP);
+    _workers.Run([this, id = connection.id, closes = connection.closesAfterAnswer,
+                  request = std::move(*connection.request)]() mutable {
+      Finished finished{.connectionId = id, .closesAfter = closes};
+      try {
+        httplib::Response response;
+        response.version = "HTTP/1.1";
+        _handle(request, response);
+        if (response.status == -1) response.status = 200;
+        bool isCut = false;
+        finished.out = Serialize(request, response, !closes, isCut);
+        finished.closesAfter = closes || isCut;
+      } catch (const std::exception& error) {
+        LogError(Format("{0} failed: {1}", request.path, error.what()));
+        finished.out = "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        finished.closesAfter = true;
+      }
+      Hand(std::move(finished));
+    });
+    connection.request.reset();
+  }
+
+  void Hand(Finished finished) {
+    {
+      const std::scoped_lock lock(_finishedMutex);
+      _finished.push_back(std::move(finished));
+    }
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t sent = write(_wake, &one, sizeof one);
+  }
+
+  void TakeFinished() {
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t taken = read(_wake, &count, sizeof count);
+    std::vector<Finished> finished;
+    {
+      const std::scoped_lock lock(_finishedMutex);
+      finished.swap(_finished);
+    }
+    for (Finished& one : finished) {
+      const auto found = _connections.find(one.connectionId);
+      if (found == _connections.end()) continue;
+      found->second->closesAfterAnswer = one.closesAfter;
+      StartWriting(*found->second, std::move(one.out));
+    }
+  }
+
+  void StartWriting(Connection& connection, std::string out) {
+    connection.phase = Phase::Writing;
+    connection.out = std::move(out);
+    connection.written = 0;
+    connection.phaseStart = Clock::now();
+    connection.deadline = connection.phaseStart + _limits.headerLife;
+    Write(connection);
+  }
+
+  void Write(Connection& connection) {
+    while (connection.written < connection.out.size()) {
+      const size_t left = connection.out.size() - connection.written;
+      const int result = SSL_write(connection.tls, connection.out.data() + connection.written,
+                                   static_cast<int>(std::min<size_t>(left, 1 << 20)));
+      if (result <= 0) {
+        GoOnAfter(connection, result);
+        return;
+      }
+      connection.written += static_cast<size_t>(result);
+      connection.deadline = MovingDeadline(connection, connection.written);
+    }
+    if (connection.closesAfterAnswer) {
+      SSL_shutdown(connection.tls);
+      return Close(connection);
+    }
+    connection.out = {};
+    WaitForRequest(connection, Clock::now());
+    // A request sent right behind the last one may be here already.
+    Read(connection);
+  }
+
+  const int _listener;
+  SSL_CTX& _context;
+  const FrontLimits _limits;
+  const RequestHandler& _handle;
+  const int _poll;
+  const int _wake;
+  std::unordered_map<uint64_t, std::unique_ptr<Connection>> _connections;
+  std::unordered_map<std::string, size_t> _perAddress;
+  uint64_t _nextId = 2;
+  size_t _bufferedBodyBytes = 0;
+  Clock::time_point _lastSweep;
+  std::mutex _finishedMutex;
+  std::vector<Finished> _finished;
+  Workers& _workers;
+};
+
+// Each front takes a share of the connections, so that the secure greetings and the encryption of many are spread
+// over several cores.
+constexpr size_t kFronts = 4;
+
+FrontLimits ShareOf(FrontLimits limits) {
+  limits.connectionsPerAddress = std::max<size_t>(1, limits.connectionsPerAddress / kFronts);
+  limits.connections = std::max<size_t>(1, limits.connections / kFronts);
+  limits.bufferedBodyBytes = std::max(limits.maxBodyBytes, limits.bufferedBodyBytes / kFronts);
+  return limits;
+}
+
+}  // namespace
+
+void ServeConnections(int listener, ssl_ctx_st& context, const FrontLimits& limits, RequestHandler handle) {
+  MakeNonBlocking(listener);
+  Workers workers(limits.workers, kWorkerIdleLife);
+  const FrontLimits share = ShareOf(limits);
+  std::vector<std::unique_ptr<Front>> fronts;
+  for (size_t i = 0; i < kFronts; ++i)
+    fronts.push_back(std::make_unique<Front>(listener, context, share, handle, workers));
+  std::vector<std::thread> others;
+  for (size_t i = 1; i < kFronts; ++i) others.emplace_back([&front = *fronts[i]] { front.Run(); });
+  fronts.front()->Run();
+}
+
+}  // namespace velmora::devserver

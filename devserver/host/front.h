@@ -1,0 +1,39 @@
+// The server's front: a few threads take the connections, their secure greetings and their requests as the bytes come,
+// and hand only whole requests to a bounded set of workers. A connection that idles or crawls costs a socket and its
+// bytes, never a worker, so the players' calls are answered however many such connections there are.
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+
+struct ssl_ctx_st;
+
+namespace velmora::devserver {
+
+struct FrontLimits {
+  size_t workers = 64;
+  size_t maxBodyBytes = 32 << 20;
+  // Before the first byte of a request, on a new connection or between two requests.
+  std::chrono::seconds idleLife{5};
+  // For the greeting, and from the first byte of a request to the end of its headers.
+  std::chrono::seconds headerLife{5};
+  // A body, and an answer to its reader, must move at least this fast once the headers' time is over.
+  size_t floorBytesPerSecond = 256 << 10;
+  // Of one address. A new connection beyond it closes the address's one that has waited longest for a whole request,
+  // so that players behind one address go on while whatever idles or crawls there makes room.
+  size_t connectionsPerAddress = 1024;
+  // Of all; beyond it the same holds across addresses.
+  size_t connections = 16'384;
+  // The bodies that may be on their way at once, so that many large ones cannot fill the memory.
+  size_t bufferedBodyBytes = size_t{512} << 20;
+};
+
+using RequestHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+// Serves connections on the listening socket until the process ends.
+[[noreturn]] void ServeConnections(int listener, ssl_ctx_st& context, const FrontLimits& limits, RequestHandler handle);
+
+}  // namespace velmora::devserver

@@ -1,0 +1,58 @@
+// What the player writes in an open chat: messages, stamps and fixed messages, and the age prompt that leads to them.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/hold.h"
+#include "features/chat/chat_partner.h"
+#include "master/tables/avatar.h"
+#include "master/tables/couple.h"
+#include "platform/ui/controls.h"
+#include "ui/cells/icon_item.h"
+#include "ui/lists/recycling_list.h"
+#include "ui/widgets/text_input.h"
+
+namespace velmora {
+
+class ChatComposer {
+ public:
+  // `onPosted` shows what the server stored of a line just sent.
+  ChatComposer(const WidgetScript* window, const ChatPartner& partner,
+               std::function<void(const UserTimelineInfo&)> onPosted);
+
+  InputField& input() { return _inputField; }
+  int64_t stampCategoryId() const { return _currentStampCategoryId; }
+
+  Observable<Unit> PostMessage();
+  // Lists the stamp categories the player has and the stamps of the one chosen.
+  void ShowStamps();
+  // Explains where the player's age check stands, and offers to tell the partner.
+  Observable<Unit> ShowAgeVerificationStatus(CertImageStatusType status);
+
+ private:
+  Hold HoldPosting();
+  Observable<Unit> PostStamp(int64_t stampId);
+  Observable<Unit> OnClickStampCategory(int64_t categoryId);
+  void RefreshStampCategoryPanel();
+  void RefreshStampPanel();
+  std::vector<int64_t> GetTargetStampIdList() const;
+  Observable<Unit> OpenSendFixedMessageDialogIfNeeded(FixedMessageType type);
+  Observable<Unit> SendFixedMessage(FixedMessageType type);
+
+  const ChatPartner& _partner;
+  std::function<void(const UserTimelineInfo&)> _onPosted;
+  bool _isPosting = false;
+  int64_t _currentStampCategoryId = 0;
+  // The category after the last, whose button leads to the shop.
+  int64_t _shopButtonStampCategoryId = 0;
+  std::vector<const StampMB*> _stampList;
+  std::vector<int64_t> _stampCategoryIdList;
+  std::vector<int64_t> _targetStampIdList;
+
+  InputField _inputField;
+  RecyclingList<StampCategoryScrollItem> _stampCategoryList;
+  RecyclingList<IconItem> _stampGrid;
+};
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+// What the chat's flows reach in the chat window while it is on top.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "features/pair/pair_withdraw_confirm_dialog.h"
+#include "server/records/user/couple_life.h"
+
+namespace velmora {
+
+class OpenChat {
+ public:
+  virtual ~OpenChat() = default;
+
+  virtual int64_t PartnerId() const = 0;
+  virtual int64_t GardenId() const = 0;
+  // Lines to show at the bottom, of the kinds that the chat holds.
+  virtual void AddTimeline(std::vector<UserTimelineInfo> entries, bool isAddBottom) = 0;
+  // A line stored for this garden while the chat is open; lines of one answer are shown together after it.
+  virtual void AddStoredTimeline(const UserTimelineInfo& entry) = 0;
+  // Lines whose notices are still to be worded with the partner's name.
+  virtual Observable<Unit> AddReturnedTimeline(std::vector<UserTimelineInfo> entries) = 0;
+  // The partner has read, or has written and so the player has read.
+  virtual void UpdateReadFlagByMQ(bool isReceivedChat) = 0;
+  virtual Observable<Unit> ReloadOffers() = 0;
+  virtual void ShowWithdrawDialog(WithdrawType type) = 0;
+};
+
+}  // namespace velmora
