@@ -35,6 +35,15 @@ DateTime FirstOccurrence(const UserCalendarEventInfo& event) {
                                       master->referenceDateIntervalValue);
 }
 
+// The minutes by which the player's calendar day starts later than the server's, as registered at sign-up. An event
+// keeps the shift of its registration, so that its day stays the one the owner chose.
+int32_t DayShiftOf(Player player) { return player.One<UserInfo>().dateSwitchReferenceMinute; }
+
+// The server's date of the player's own calendar day that holds the moment.
+DateTime LocalDayStart(DateTime moment, int32_t dayShift) {
+  return moment.AddMinutes(-dayShift).Date().AddMinutes(dayShift);
+}
+
 void Recalculate(UserCalendarEventInfo& event) {
   event.nextEventDate = DateTimeExtends::GetNextEventDate(FirstOccurrence(event), event.repeatIntervalType,
                                                           event.repeatIntervalValue, event.dateSwitchReferenceMinute);
@@ -94,7 +103,7 @@ CalendarEventPostApiResponse Post(Call& call, const CalendarEventPostApiRequest&
                               .repeatIntervalValue = request.repeatIntervalValue,
                               .notificationIntervalType = request.notificationIntervalType,
                               .notificationIntervalValue = request.notificationIntervalValue,
-                              .dateSwitchReferenceMinute = request.dateSwitchReferenceMinute};
+                              .dateSwitchReferenceMinute = DayShiftOf(player)};
   Store(call, player, event);
   return {.userCalendarEvent = *player.All<UserCalendarEventInfo>().Get(event.id)};
 }
@@ -155,7 +164,8 @@ CalendarEventRegisterSpecialEventApiResponse RegisterSpecial(
                               .repeatIntervalType = master->repeatIntervalType,
                               .repeatIntervalValue = master->repeatIntervalValue,
                               .notificationIntervalType = master->notificationIntervalType,
-                              .notificationIntervalValue = master->notificationIntervalValue};
+                              .notificationIntervalValue = master->notificationIntervalValue,
+                              .dateSwitchReferenceMinute = DayShiftOf(player)};
   // A special event that is not the pair's still belongs to this garden's calendar: it names the partner.
   event.shareUserId = request.shareUserId;
   Store(call, player, event);
@@ -188,7 +198,8 @@ void KeepPairEvent(Call& call, Garden garden, int64_t calendarEventId, std::opti
     }
     return;
   }
-  const DateTime day = referenceDate->Date();
+  const int32_t dayShift = held ? held->dateSwitchReferenceMinute : DayShiftOf(player);
+  const DateTime day = LocalDayStart(*referenceDate, dayShift);
   if (held) {
     // A day kept from before it was dated on the day it marks.
     if (held->eventDate != day) {
@@ -209,7 +220,8 @@ void KeepPairEvent(Call& call, Garden garden, int64_t calendarEventId, std::opti
          .repeatIntervalType = master->repeatIntervalType,
          .repeatIntervalValue = master->repeatIntervalValue,
          .notificationIntervalType = master->notificationIntervalType,
-         .notificationIntervalValue = master->notificationIntervalValue});
+         .notificationIntervalValue = master->notificationIntervalValue,
+         .dateSwitchReferenceMinute = dayShift});
 }
 
 void KeepPairEvents(Call& call, Player player) {
@@ -229,14 +241,14 @@ void KeepPairEvents(Call& call, Player player) {
 
 void Refresh(Call& call, Player player) {
   KeepPairEvents(call, player);
-  const DateTime today = QenEnv::Now().Date();
+  const DateTime today = LocalDayStart(QenEnv::Now(), DayShiftOf(player));
   for (UserCalendarEventInfo& event : player.All<UserCalendarEventInfo>()) {
     const DateTime before = event.nextEventDate;
     Recalculate(event);
     if (before != event.nextEventDate) {
       if (UserCalendarEventInfo* mirrored = PartnerCopy(call, event)) mirrored->nextEventDate = event.nextEventDate;
     }
-    if (!DateTimeExtends::IsSameDate(event.nextEventDate, today)) continue;
+    if (LocalDayStart(event.nextEventDate, DayShiftOf(player)) != today) continue;
     auto& notices = player.All<CalendarDayNotice>();
     CalendarDayNotice* told = notices.Find(&CalendarDayNotice::userCalendarEventId, event.id);
     if (told && told->day == today) continue;

@@ -130,11 +130,13 @@ void Distribute(Garden shown, const DistributionItemMI& content, int32_t num, st
 void NotePresentPurchase(Call& call, const ShopItemMB& goods, Garden target) {
   const std::optional<Player> partner = target.partner();
   const DateTime now = QenEnv::Now();
+  const int32_t dayShift = call.player().One<UserInfo>().dateSwitchReferenceMinute;
   for (UserCalendarEventInfo& event : call.player().All<UserCalendarEventInfo>()) {
     const CalendarEventMB* master = GetMasterOf<CalendarEventMB>().Get(event.calendarEventId);
     if (!master || event.shareUserId != target.info().shareUserId) continue;
-    // Presents are bought on the event's day; another event may offer the same goods.
-    if (!DateTimeExtends::IsSameDate(event.nextEventDate, now)) continue;
+    // Presents are bought on the event's day, as the buyer's calendar counts it; another event may offer the same
+    // goods.
+    if (!DateTimeExtends::IsSameShiftedDate(event.nextEventDate, now, dayShift)) continue;
     const bool isFirst = !DateTimeUtil::IsSet(event.firstShopItemPurchaseTime);
     if (!Contains(isFirst ? master->firstShopItemIdList : master->secondOrLaterShopItemIdList, goods.id)) continue;
     for (UserCalendarEventInfo* copy :

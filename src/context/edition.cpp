@@ -17,6 +17,11 @@ DateTime ConvertDateToLocalIfNeeded(DateTime serverDate) {
   return utc + Device::UtcOffset(utc);
 }
 
+int32_t GetDateSwitchReferenceMinute() {
+  const TimeSpan behindServer = QenEnv::kUtcOffset - Device::UtcOffset();
+  return static_cast<int32_t>(behindServer.Ticks() / TimeSpan::FromMinutes(1).Ticks());
+}
+
 std::string GetTimeZoneLabel() {
   const TimeSpan offset = AgeVerificationUtil::IsJapaneseVersion() ? QenEnv::kUtcOffset : Device::UtcOffset();
   const int64_t minutes = offset.Ticks() / TimeSpan::FromMinutes(1).Ticks();

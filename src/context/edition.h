@@ -19,6 +19,9 @@ namespace ForeignVersionUtil {
 DateTime ConvertDateToLocalIfNeeded(DateTime serverDate);
 // When the next game day begins, as the player reads it.
 DateTime GetLocalRefreshTime();
+// The minutes by which the device's calendar day starts later than the server's: what abroad makes the calendar count
+// the days as the player lives them (Ontario in winter is 840).
+int32_t GetDateSwitchReferenceMinute();
 // The zone of the times shown, such as "UTC+9" or "UTC-3:30": the server's in the Japanese edition, else the device's.
 std::string GetTimeZoneLabel();
 // To the day in the Japanese edition, to the minute abroad.

@@ -24,6 +24,10 @@ bool IsTimeOfDayBetweenSecondsAndSeconds(DateTime date, int fromSeconds, int toS
 bool IsToday(DateTime date, DateTime now = QenEnv::Now());
 // By the plain calendar.
 constexpr bool IsSameDate(DateTime date1, DateTime date2) { return date1.Date() == date2.Date(); }
+// By the calendar of a user whose day starts `dateSwitchReferenceMinute` later than the server's.
+constexpr bool IsSameShiftedDate(DateTime date1, DateTime date2, int dateSwitchReferenceMinute) {
+  return IsSameDate(date1.AddMinutes(-dateSwitchReferenceMinute), date2.AddMinutes(-dateSwitchReferenceMinute));
+}
 
 // 0 while no birthday is entered. Someone born on a leap day ages on 1 March of other years.
 int GetAge(DateTime birthday, DateTime now = QenEnv::Now());

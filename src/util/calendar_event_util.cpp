@@ -53,7 +53,7 @@ bool KeepsBadge(int64_t userEventId, const Trace& trace) {
   trace(3);
   if (!userEvent || userEvent->calendarEventId == 0) return true;
   trace(4);
-  const int countdown = GetCountdownNum(userEvent->nextEventDate);
+  const int countdown = GetCountdownNum(ConvertToLocalDate(userEvent->nextEventDate));
   trace(5);
   if (countdown != 0) {
     trace(6);
@@ -73,9 +73,9 @@ bool KeepsBadge(int64_t userEventId, const Trace& trace) {
 }
 
 bool EarnsBadge(const UserCalendarEventInfo& userEvent, const Trace& trace) {
-  const DateTime today = QenEnv::Now().Date();
+  const DateTime today = LocalDay(QenEnv::Now());
   trace(13);
-  if (userEvent.nextEventDate < today) return false;
+  if (LocalDay(userEvent.nextEventDate) < today) return false;
   trace(14);
   if (kBadgeIds.Contains(userEvent.id)) return false;
   trace(15);
@@ -86,7 +86,7 @@ bool EarnsBadge(const UserCalendarEventInfo& userEvent, const Trace& trace) {
   const bool offersFirst = !wasBoughtFrom && !row->firstShopItemIdList.empty();
   trace(17);
   const bool offersLater =
-      wasBoughtFrom && userEvent.shopItemPurchaseTime < today && !row->secondOrLaterShopItemIdList.empty();
+      wasBoughtFrom && LocalDay(userEvent.shopItemPurchaseTime) < today && !row->secondOrLaterShopItemIdList.empty();
   trace(18);
   return (offersFirst || offersLater) && HasBuyablePresent(userEvent);
 }
@@ -108,6 +108,10 @@ std::optional<DateTime> ReferenceDate(const UserCalendarEventInfo& userEvent, co
 DateTime ConvertToLocalDate(DateTime serverDate) { return serverDate - DayShift(); }
 
 DateTime ConvertToServerDate(DateTime localDate) { return localDate + DayShift(); }
+
+DateTime LocalDay(DateTime serverDate) { return ConvertToLocalDate(serverDate).Date(); }
+
+bool IsLocalToday(DateTime serverDate) { return LocalDay(serverDate) == LocalDay(QenEnv::Now()); }
 
 int GetCountdownNum(DateTime eventDate) {
   const TimeSpan left = eventDate - ConvertToLocalDate(QenEnv::Now());

@@ -13,6 +13,9 @@ namespace CalendarEventUtil {
 // Abroad, the calendar's day is shifted by the minutes that the user registered with.
 DateTime ConvertToLocalDate(DateTime serverDate);
 DateTime ConvertToServerDate(DateTime localDate);
+// The player's own calendar day of a server date, and whether it is the player's today.
+DateTime LocalDay(DateTime serverDate);
+bool IsLocalToday(DateTime serverDate);
 // The days until a local date: 0 on the day, and negative after it.
 int GetCountdownNum(DateTime eventDate);
 

@@ -2,6 +2,7 @@
 // the partner's treasure box.
 #include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include "base/format.h"
 #include "server/records/endpoints/present.h"
@@ -138,6 +139,69 @@ TEST_F(CalendarJourney, APresentSentFromTheChatMovesToThePartnersTreasureBox) {
   EXPECT_EQ(server.CallAs(renId, PresentGetSentHistoryApiRequest{.targetUserGardenId = gardenId})
                 .gotUserPresentHistoryList.size(),
             1u);
+}
+
+// A device whose evening is still yesterday by the server's clock: two hours before the midnight of its own day, so
+// that the journey ends well before that day does.
+struct EveningAbroad {
+  std::string timeZone;
+  int dayShiftMinutes = 0;  // How much later the device's day starts than the server's.
+  DateTime today;           // The device's date, at its midnight.
+};
+
+EveningAbroad FindEveningAbroad(DateTime serverNow) {
+  constexpr int kServerHoursAheadOfUtc = 9;
+  const int hoursBehindServer = serverNow.Hour() + 2;
+  const int utcOffsetHours = kServerHoursAheadOfUtc - hoursBehindServer;
+  const DateTime deviceNow = serverNow.AddHours(-hoursBehindServer);
+  // POSIX counts the hours west of UTC.
+  return {.timeZone = Format("AWY{0}", -utcOffsetHours),
+          .dayShiftMinutes = hoursBehindServer * 60,
+          .today = deviceNow.Date()};
+}
+
+bool ShowsDay(const std::string& dateText, int day) {
+  return std::regex_search(dateText, std::regex(Format("(^|\\D){0}(\\D|$)", day)));
+}
+
+TEST(CalendarAbroad, ANewEntryOffersTheDevicesTodayAndStaysOnItWhenRepeatedYearly) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  const EveningAbroad abroad = FindEveningAbroad(server.Now());
+  Player mio(server, {.timeZone = abroad.timeZone});
+  Player ren(server);
+  const int64_t mioId = RegisterCouple(server, mio, "Mio", ren, "Ren").firstId;
+  EXPECT_EQ(server.UserData(mioId).user->dateSwitchReferenceMinute, abroad.dayShiftMinutes);
+  StartInSharedGarden(mio);
+
+  mio.Tap("calendarEventButton");
+  mio.WaitFor("calendar_event_box_dialog");
+  mio.Tap("registerCalendarEventButton");
+  mio.WaitFor("calendar_event_register_dialog");
+  const std::string offered = mio.TextOf("calendar_event_register_dialog/dateText");
+  EXPECT_TRUE(ShowsDay(offered, abroad.today.Day()))
+      << offered << " is not the device's day " << abroad.today.ToString();
+  mio.Type("titleInputField", "Picnic");
+  mio.Tap("repeatSettingToggle", "=Yearly");
+  mio.Shot("calendar_new_entry_abroad");
+  mio.Tap("calendar_event_register_dialog/okButton");
+  mio.WaitUntilGone("calendar_event_register_dialog");
+
+  // The server keeps it on the device's day, this year, and the box counts it as today.
+  const UserDataInfo data = server.UserData(mioId);
+  const auto picnic = std::ranges::find(data.userCalendarEventList, "Picnic", &UserCalendarEventInfo::title);
+  ASSERT_NE(picnic, data.userCalendarEventList.end());
+  const DateTime expected = abroad.today.AddMinutes(abroad.dayShiftMinutes);
+  EXPECT_EQ(picnic->eventDate, expected);
+  EXPECT_EQ(picnic->nextEventDate, expected);
+  mio.WaitFor("~Picnic");
+  const float rowMiddle = mio.Look("~Picnic").at(0).rect.Center().y;
+  const std::vector<Sighting> countdowns = mio.Look("calendar_event_box_scroll_item/countdownText");
+  const auto onItsRow = std::ranges::min_element(
+      countdowns, {}, [&](const Sighting& countdown) { return std::abs(countdown.rect.Center().y - rowMiddle); });
+  ASSERT_NE(onItsRow, countdowns.end());
+  EXPECT_EQ(onItsRow->text, "Today");
+  mio.Shot("calendar_box_abroad");
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ class CalendarEvents : public InterfaceTest {
     DateUtil::SetDateTimeProvider([now] { return now; });
   }
 
-  // Its day is the one on which the test runs, unless it is moved.
+  // Its day is the player's today, stored as the server dates it, unless it is moved.
   UserCalendarEventInfo& Keep(int64_t id, int64_t calendarEventId, DateTime bought = QenEnv::Epoch()) {
-    const DateTime today = CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date();
+    const DateTime today = CalendarEventUtil::ConvertToServerDate(CalendarEventUtil::LocalDay(QenEnv::Now()));
     return UserData().userCalendarEventList.emplace_back(UserCalendarEventInfo{.id = id,
                                                                                .calendarEventId = calendarEventId,
                                                                                .nextEventDate = today,

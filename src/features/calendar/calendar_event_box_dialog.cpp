@@ -17,6 +17,7 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/spot_popup_controller.h"
+#include "util/calendar_event_util.h"
 
 namespace velmora {
 namespace {
@@ -68,7 +69,8 @@ class CalendarEventBoxDialogUIScript
     if (!fixed) return;
     _fixedPanel.SetActive(true);
     _noFixedPanel.SetActive(false);
-    _fixedCalendarEventDateText.SetText(StringUtil::GetDateTextUpToDaysWithDayOfWeek(fixed->nextEventDate));
+    _fixedCalendarEventDateText.SetText(
+        StringUtil::GetDateTextUpToDaysWithDayOfWeek(CalendarEventUtil::LocalDay(fixed->nextEventDate)));
     const int countdown = Display::Countdown(*fixed);
     _fixedCalendraEventCountdownText.SetText(Display::CountdownFigure(countdown));
     _fixedCalendarEventDaysText.SetActive(!Display::IsTheDay(countdown));

@@ -44,9 +44,10 @@ std::optional<UserCalendarEventInfo> FindEvent(int64_t id) {
   return found == events.end() ? std::nullopt : std::optional(*found);
 }
 
-// The whole days from today to the event's day, both by the server clock.
+// The whole days from today to the event's day, both as the player's own calendar counts them.
 int DayDifference(const UserCalendarEventInfo& event) {
-  return static_cast<int>(std::floor((event.nextEventDate.Date() - QenEnv::Now().Date()).TotalDays() + 0.5));
+  const TimeSpan days = CalendarEventUtil::LocalDay(event.nextEventDate) - CalendarEventUtil::LocalDay(QenEnv::Now());
+  return static_cast<int>(std::floor(days.TotalDays() + 0.5));
 }
 
 class CalendarEventDetailDialogUIScript
@@ -110,7 +111,7 @@ class CalendarEventDetailDialogUIScript
     _pastBackgroundPanel.SetActive(countdown < 0);
     _countdownText.SetText(Display::CountdownFigure(countdown));
     _countdownDaysText.SetActive(!Display::IsTheDay(countdown));
-    _dateText.SetText(StringUtil::GetDateTextUpToDaysWithDayOfWeek(_event.nextEventDate));
+    _dateText.SetText(StringUtil::GetDateTextUpToDaysWithDayOfWeek(CalendarEventUtil::LocalDay(_event.nextEventDate)));
     const char* key = param().isStackable         ? "[CALENDAR_EVENT_TODAY]"
                       : DayDifference(_event) < 0 ? "[CALENDAR_EVENT_AFTER]"
                                                   : "[CALENDAR_EVENT_UNTIL]";

@@ -40,7 +40,9 @@ int64_t EventGardenId(const UserDataInfo& data, const UserCalendarEventInfo& eve
   return garden ? garden->id : 0;
 }
 
-int Countdown(const UserCalendarEventInfo& event) { return CalendarEventUtil::GetCountdownNum(event.nextEventDate); }
+int Countdown(const UserCalendarEventInfo& event) {
+  return CalendarEventUtil::GetCountdownNum(CalendarEventUtil::ConvertToLocalDate(event.nextEventDate));
+}
 
 std::string CountdownFigure(int countdown) {
   return IsTheDay(countdown) ? Text("[CALENDAR_EVENT_COUNTDOWN_TODAY]") : std::to_string(std::abs(countdown));
@@ -90,7 +92,7 @@ void PruneBadges(const std::vector<UserCalendarEventInfo>& events) {
 }
 
 bool ShowsPresentBadge(const UserCalendarEventInfo& event) {
-  return Contains(kBadgeIds.Get(), event.id) && DateTimeExtends::IsSameDate(event.nextEventDate, QenEnv::Now());
+  return Contains(kBadgeIds.Get(), event.id) && CalendarEventUtil::IsLocalToday(event.nextEventDate);
 }
 
 }  // namespace velmora::CalendarEventDisplay

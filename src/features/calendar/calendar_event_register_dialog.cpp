@@ -105,7 +105,8 @@ class CalendarEventRegisterDialogUIScript
 
   void FillDate(bool isMaster) {
     SetSectionLocked(_dateCanvasGroup, _dateTapBlockerButton, isMaster, "[CALENDAR_EVENT_DATE_FAILURE_REASON]");
-    _date = _existing ? _existing->eventDate : CalendarEventUtil::ConvertToLocalDate(QenEnv::Now()).Date();
+    // Held as the player's own day; the server is told its date when the form is sent.
+    _date = CalendarEventUtil::LocalDay(_existing ? _existing->eventDate : QenEnv::Now());
     _dateText.SetText(StringUtil::GetDateTextUpToDays(_date));
     if (!isMaster) OnTap(_dateButton, [this] { return PickDate(); });
   }
@@ -114,8 +115,8 @@ class CalendarEventRegisterDialogUIScript
     const auto answer = co_await CommonDatePickerDialogFactory::Create(
         {.initialDate = _date, .title = Text("[CALENDAR_EVENT_DATE_SETTING_2]"), .okButtonText = Text("[DO_SETTING]")});
     if (!answer.IsYes()) co_return {};
-    _date = answer.date;
-    _dateText.SetText(StringUtil::GetDateTextUpToDays(CalendarEventUtil::ConvertToLocalDate(_date)));
+    _date = CalendarEventUtil::LocalDay(answer.date);
+    _dateText.SetText(StringUtil::GetDateTextUpToDays(_date));
     co_return {};
   }
 
@@ -191,7 +192,8 @@ class CalendarEventRegisterDialogUIScript
     if (_existing) {
       const FormInterval stored{_existing->notificationIntervalType, _existing->notificationIntervalValue};
       option = AlertOptionOf(stored);
-      _alertSettingSlider.SetValue(static_cast<float>(SliderStepOf(_existing->nextEventDate, stored)));
+      _alertSettingSlider.SetValue(
+          static_cast<float>(SliderStepOf(CalendarEventUtil::ConvertToLocalDate(_existing->nextEventDate), stored)));
       TurnOn(toggles, option);
       // A stored alert that no choice stands for is kept as it is, until one is picked.
       _alert = stored;
@@ -242,7 +244,7 @@ class CalendarEventRegisterDialogUIScript
     const int64_t birthdayId = ConstCalendarEvent::RegisterBirthdayId();
     const bool isBirthday = param().calendarEventId >= 1 && param().calendarEventId == birthdayId;
     return {.title = _title,
-            .date = _date,
+            .date = CalendarEventUtil::ConvertToServerDate(_date),
             .userGardenId = isBirthday ? ApplicationContext::currentUserGardenId() : _userGardenId,
             .isFixedTop = _isFixedTop,
             .alertIntervalType = alert.type,

@@ -37,7 +37,7 @@ void MarkPresentIfToday(const std::vector<UserCalendarEventInfo>& events, const 
   const auto found =
       std::ranges::find_if(events, [&](const UserCalendarEventInfo& event) { return event.calendarEventId == row.id; });
   if (found == events.end() || row.firstShopItemIdList.empty()) return;
-  if (DateTimeExtends::IsSameDate(found->nextEventDate, QenEnv::Now()))
+  if (CalendarEventUtil::IsLocalToday(found->nextEventDate))
     LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList.Add(found->id);
 }
 

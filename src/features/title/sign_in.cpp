@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "context/application_context.h"
+#include "context/edition.h"
 #include "context/locale/language_util.h"
 #include "context/locale/text.h"
 #include "core/analytics/advertising_manager.h"
@@ -88,6 +89,11 @@ Observable<Unit> RegisterObservable(Newcomer newcomer) {
     co_await APIConnection::TutorialRegisterUser(newcomer.name, newcomer.gender, LanguageUtil::GetTempInAppLanguage(),
                                                  newcomer.countryId);
     Milestones::CompleteRegistration(ApplicationContext::userId(), data.user->playerId, data.userDetail->gender);
+  }
+  // Abroad the calendar counts the player's own days, and the server must count them alike.
+  if (!IsJapaneseVersion()) {
+    co_await APIConnection::TutorialRegisterDateSwitchReferenceMinute(
+        ForeignVersionUtil::GetDateSwitchReferenceMinute());
   }
   co_await RegisterMatchingFilter(data.userDetail->gender);
   co_await RegisterDeviceObservable();

@@ -169,7 +169,7 @@ TEST_F(Calendar, ADetailOfAnotherPartnersMasterDayCannotBeEdited) {
   EXPECT_FALSE(answers->front().isUpdated);
 }
 
-TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
+TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsThePlayersDay) {
   DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 5, 0); });
   ApplicationContext::UserData().user->dateSwitchReferenceMinute = 600;  // The player's day begins at 10:00.
   const struct {
@@ -182,7 +182,7 @@ TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsItStands) {
       {"new", false, {}, "2024/5/9", "2024 / 5 / 9"},
       {"existing",
        true,
-       {.id = 8, .userId = kMe, .title = "Tea", .eventDate = {2024, 5, 20}},
+       {.id = 8, .userId = kMe, .title = "Tea", .eventDate = {2024, 5, 20, 10, 0}},  // The server's date of that day.
        "2024/5/20",
        "2024 / 5 / 20"},
   };
