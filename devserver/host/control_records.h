@@ -90,6 +90,14 @@ struct ReadLog {
   VELMORA_FIELDS(clears)
 };
 
+// Whether requests are logged from now on, as they are from the start; a long run under load turns it off, as the
+// app's own server keeps no such log.
+struct KeepLog {
+  static constexpr std::string_view kName = "keepLog";
+  bool keeps = true;
+  VELMORA_FIELDS(keeps)
+};
+
 // Answers with the ids of all users, oldest first.
 struct ListUsers {
   static constexpr std::string_view kName = "listUsers";

@@ -39,7 +39,7 @@ std::string Controls::Dispatch(std::string_view name, std::string_view body) {
 
 std::string Controls::Handle(std::string_view token, std::string_view name, std::string_view body) {
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
-  return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, ListUsers, SetDebugUser, EndSession,
+  return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, KeepLog, ListUsers, SetDebugUser, EndSession,
                   SetCertImageStatus, ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed, Collect>(name, body);
 }
 
@@ -51,8 +51,10 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
   });
   const std::string path = request.path;
   if (armed != _faults.end()) request.fault = armed->fault.kind;
-  _log.push_back(std::move(request));
-  if (_log.size() > kLoggedRequests) _log.pop_front();
+  if (_keepsLog) {
+    _log.push_back(std::move(request));
+    if (_log.size() > kLoggedRequests) _log.pop_front();
+  }
   if (armed == _faults.end()) return std::nullopt;
 
   const Fault fault = armed->fault;
@@ -103,6 +105,12 @@ std::string Controls::Run(ReadLog command) {
   const std::vector<LoggedRequest> log(_log.begin(), _log.end());
   if (command.clears) _log.clear();
   return ToJson(log);
+}
+
+void Controls::Run(KeepLog command) {
+  const std::scoped_lock lock(_mutex);
+  _keepsLog = command.keeps;
+  if (!_keepsLog) _log.clear();
 }
 
 std::string Controls::Run(ListUsers) {

@@ -37,6 +37,7 @@ class Controls {
   std::string Run(MoveClock command);
   std::string Run(SetEventPhase command);
   std::string Run(ReadLog command);
+  void Run(KeepLog command);
   std::string Run(ListUsers);
   void Run(SetDebugUser command);
   void Run(EndSession command);
@@ -60,6 +61,7 @@ class Controls {
   std::vector<ArmedFault> _faults;
   // The latest requests only, so that a long run does not fill the memory.
   std::deque<LoggedRequest> _log;
+  bool _keepsLog = true;
 };
 
 }  // namespace velmora::devserver

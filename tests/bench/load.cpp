@@ -293,6 +293,8 @@ TEST(Load, PlayersAtOnce) {
       std::chrono::duration<double, std::ratio<60>>(Setting("VELMORA_LOAD_MINUTES", 10, kLongestMinutes));
 
   DevServer server;
+  // The app's server keeps no log of requests.
+  server.KeepRequests(false);
   Tally tally;
   std::vector<std::unique_ptr<Play>> plays(playerCount);
   for (int i = 0; i < playerCount; ++i) plays[i] = std::make_unique<Play>(server, tally, static_cast<uint32_t>(i));

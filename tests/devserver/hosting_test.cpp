@@ -42,6 +42,19 @@ TEST(Hosting, PublishesAnUploadedThumbnail) {
   EXPECT_EQ(server.Get(path).body, image);
 }
 
+// A long run under load turns the log of requests off, and it holds nothing until turned on again.
+TEST(Hosting, LogsRequestsOnlyWhileTheLogIsKept) {
+  DevServer server;
+  server.Get("endpoint/Android/");
+  server.KeepRequests(false);
+  EXPECT_THAT(server.Requests(), testing::IsEmpty());
+  server.Get("endpoint/Android/");
+  EXPECT_THAT(server.Requests(), testing::IsEmpty());
+  server.KeepRequests(true);
+  server.Get("endpoint/Android/");
+  EXPECT_THAT(server.Requests(), testing::SizeIs(1));
+}
+
 TEST(Hosting, SaysSoWhenItsPortIsTaken) {
   DevServer server;
   const TemporaryFolder folder;

@@ -95,6 +95,7 @@ class DevServer {
   // Those whose path starts with `prefix`, since the start or ClearRequests.
   std::vector<LoggedRequest> Requests(std::string_view prefix = {});
   void ClearRequests() { Control(devserver::ReadLog{.clears = true}); }
+  void KeepRequests(bool keeps) { Control(devserver::KeepLog{.keeps = keeps}); }
 
   // Any user, an app's included. None of these disturbs the user's session, and the changes reach the user's device
   // with its next answer.
