@@ -27,7 +27,10 @@ class ObjeOpenDialogUIScript : public GenericDialogBase<ObjeOpenDialogRequest, O
         skills.push_back(skill);
     }
     _nameText.SetText(obje.name());
-    _totalText.SetText(Format("{0:#,0}", ObjeUtil::CalculateTotalPower(obje.initialNatureSet, skills)));
+    // An obje's natures leave out taste, which is a crop's alone, so its total does too, as in its own window.
+    NatureSetMI natures = obje.initialNatureSet;
+    natures.taste = 0;
+    _totalText.SetText(Format("{0:#,0}", ObjeUtil::CalculateTotalPower(natures, skills)));
     _bigText.SetText(Format("{0:#,0}", obje.initialNatureSet.big));
     _freshText.SetText(Format("{0:#,0}", obje.initialNatureSet.fresh));
     _harvestText.SetText(Format("{0:#,0}", obje.initialNatureSet.harvest));

@@ -5,6 +5,7 @@
 #include "features/obje/secret_obje_confirm_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
+#include "rules/obje_nature.h"
 #include "rules/obje_power.h"
 #include "tests/support/interface_test.h"
 
@@ -22,7 +23,7 @@ TEST_F(ObjeNotices, TheOpenDialogCountsOnlyTheSkillsOfTheNewObje) {
   UserObjeInfo held;
   held.id = 3;
   held.objeId = kFrog;
-  held.level = held.rank = held.build = 1;
+  held.level = held.rank = held.build = held.grade = 1;
   UserObjeInfo other = held;
   other.id = 9;
   ApplicationContext::UserData().userObjeList = {held, other};
@@ -33,11 +34,14 @@ TEST_F(ObjeNotices, TheOpenDialogCountsOnlyTheSkillsOfTheNewObje) {
     std::vector<UserObjeSkillInfo> skills;
     std::vector<UserObjeSkillInfo> counted;
   } cases[] = {{{}, {}}, {{others}, {}}, {{own, others}, {own}}};
+  // The natures that the obje's own window counts: those its level grows, which leave out a crop's taste.
+  const NatureSetMI natures = ObjeUtil::CalculateNatureSet(held);
+  ASSERT_EQ(natures.taste, 0);
   for (const auto& c : cases) {
     ApplicationContext::UserData().userObjeSkillList = c.skills;
     const auto answers = Record(ObjeOpenDialogFactory::Create({.objeId = kFrog}));
     Advance(0.5);
-    EXPECT_EQ(TextOf("totalText"), Format("{0:#,0}", ObjeUtil::CalculateTotalPower(frog.initialNatureSet, c.counted)))
+    EXPECT_EQ(TextOf("totalText"), Format("{0:#,0}", ObjeUtil::CalculateTotalPower(natures, c.counted)))
         << c.skills.size();
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
     Shot(Format("obje_open_{0}", c.skills.size()));
