@@ -211,7 +211,8 @@ SceneSeen WatchScene(Player& player, const std::string& offerer, const std::stri
   // The white-out, the flight down and the offer's words: the camera rests by the pair.
   player.Advance(13);
   for (const Sighting& button : player.Look("shopButton")) {
-    EXPECT_FALSE((Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(button.rect.Center()))) << "the garden's buttons stand in the scene";
+    EXPECT_FALSE((Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(button.rect.Center())))
+        << "the garden's buttons stand in the scene";
   }
   const auto drawn = [&](const std::string& avatar) {
     for (const Sighting& seen : player.Look(avatar))
