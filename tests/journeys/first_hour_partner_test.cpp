@@ -76,6 +76,7 @@ class PartnersJourney : private TwoPlayers {
   void TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem();
   void PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay();
   void ANewNameReachesThePartnerWhilePlaying();
+  void ANewNameRetitlesThePartnersOpenChat();
 
  private:
   // Mio comes first, and Ren joins her.
@@ -209,6 +210,10 @@ SceneSeen WatchScene(Player& player, const std::string& offerer, const std::stri
   player.WaitFor("play_animation_black_belt", 10);
   // The white-out, the flight down and the offer's words: the camera rests by the pair.
   player.Advance(13);
+  for (const Sighting& button : player.Look("shopButton")) {
+    EXPECT_FALSE((Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(button.rect.Center())))
+        << "the garden's buttons stand in the scene";
+  }
   const auto drawn = [&](const std::string& avatar) {
     for (const Sighting& seen : player.Look(avatar))
       if (seen.isDrawn) return seen.rect.Center();
@@ -782,6 +787,22 @@ void PartnersJourney::ANewNameReachesThePartnerWhilePlaying() {
   ren.Shot("first_hour/new_name_in_the_timeline");
   EXPECT_TRUE(ren.Sees("=Mia"));
   EXPECT_FALSE(ren.Sees("=Mio"));
+}
+
+// Ren is chatting with Mio when she takes a new name: the head of his chat names her anew, as the list did.
+TEST(FirstHour, ANewNameRetitlesThePartnersOpenChat) { PartnersJourney().ANewNameRetitlesThePartnersOpenChat(); }
+
+void PartnersJourney::ANewNameRetitlesThePartnersOpenChat() {
+  server.Grant(mioId, {{.itemType = ItemType::Currency, .num = 600}});
+  StartInSharedGarden(ren);
+  OpenChat(ren, "Mio");
+  ASSERT_EQ(ren.TextOf("chat_window/titleText"), "Mio");
+  server.CallAs(mioId, AccountChangeNameApiRequest{.name = "Mia"});
+
+  ren.WaitFor("chat_window/=Mia", 10);
+  ren.Advance(1);
+  ren.Shot("first_hour/new_name_in_the_open_chat");
+  EXPECT_EQ(ren.TextOf("chat_window/titleText"), "Mia");
 }
 
 }  // namespace

@@ -152,43 +152,90 @@ TEST(FirstHour, TwoPlayersWhoFinishedTheTutorialFindEachOtherById) {
   EXPECT_TRUE(ren.Sees("id_search_confirm_dialog/=Mio"));
 }
 
-// Ren finds Mio by her id and offers to pair while both look through matching, as newcomers do: her matching tells her
-// of the like at once. She says yes from her offers while his matching is still open, which tells him that they are a
-// pair; the pair's own notice waits for his garden.
-TEST(FirstHour, AnOfferByIdAndItsAcceptanceAreToldAtOnceInTheOpenMatching) {
+// Mio and Ren, newcomers past the task skip, both looking through matching.
+struct BothInMatching {
   TestBroker broker;
   DevServer server{{.broker = &broker, .everyoneIsDebugUser = true}};
-  Player mio(server);
-  Player ren(server);
-  for (auto [player, name] : {std::pair{&mio, "Mio"}, {&ren, "Ren"}}) {
-    Register(*player, name);
-    SkipTasks(*player, kMatchingTaskId);
-    DismissNotices(*player);
-    TapFirstPairSlot(*player);
-    player->WaitFor("matching_dialog");
-  }
-  ren.Tap("[MATCHING_TAB_ID_SEARCH]");
-  ren.Type("inputField", mio.UserData().user->playerId);
-  ren.Tap("matching_dialog/okButton");
-  ren.Tap("id_search_confirm_dialog/okButton");
-  ren.WaitFor("[PAIR_OFFERED]", 20);
-  ren.Tap("common_dialog/okButton");
-  ren.WaitUntilGone("id_search_confirm_dialog");
+  Player mio{server, {.language = kLanguage}};
+  Player ren{server, {.language = kLanguage}};
 
-  mio.WaitFor("[LIKE_RECEIVED_IN_MATCHING]", 5);
-  mio.Advance(0.5);
-  mio.Shot("first_hour/like_told_in_matching");
+  // The language that both play in; another one shows the same screens in its words.
+  static constexpr auto kLanguage = "en";
+
+  BothInMatching() {
+    for (auto [player, name] : {std::pair{&mio, "Mio"}, {&ren, "Ren"}}) {
+      Register(*player, name);
+      SkipTasks(*player, kMatchingTaskId);
+      DismissNotices(*player);
+      TapFirstPairSlot(*player);
+      player->WaitFor("matching_dialog");
+    }
+  }
+};
+
+// On the id tab of the open matching: the other player's confirmation, found by their id.
+void FindById(Player& player, Player& other) {
+  player.Tap("[MATCHING_TAB_ID_SEARCH]");
+  player.Type("inputField", other.UserData().user->playerId);
+  player.Tap("matching_dialog/okButton");
+  player.WaitFor("id_search_confirm_dialog/okButton", 20);
+}
+
+// Finds the other player by id and offers to pair; the notice that the offer was sent stays open.
+void OfferById(Player& player, Player& other) {
+  FindById(player, other);
+  player.Tap("id_search_confirm_dialog/okButton");
+  player.WaitFor("[PAIR_OFFERED]", 20);
+}
+
+// Mio closes her matching, finds Ren's offer among hers and says yes.
+void AcceptFromTheOffers(Player& mio, const std::string& shots) {
   mio.Tap("matching_dialog/closeButton");
   mio.WaitUntilGone("matching_dialog");
   EXPECT_TRUE(HasBadge(mio, "receivedPairOfferButton"));
   mio.Tap("receivedPairOfferButton");
   mio.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
   mio.Advance(1);
-  mio.Shot("first_hour/like_by_id_among_the_offers");
+  mio.Shot(shots + "like_by_id_among_the_offers");
   EXPECT_TRUE(mio.Sees("=Ren"));
   mio.Tap("matching_received_pair_offer_dialog/acceptButton");
   mio.Tap("common_dialog/okButton");
   mio.WaitFor("pairing_dialog/closeButton", 30);
+}
+
+// Both close the notice of their new pair, and the gardens that it leads to settle.
+void CloseThePairingNotices(BothInMatching& both) {
+  for (Player* player : {&both.mio, &both.ren}) {
+    player->Tap("pairing_dialog/closeButton");
+    player->WaitUntilGone("pairing_dialog");
+  }
+  both.mio.Advance(3);
+  both.ren.Advance(3);
+}
+
+constexpr auto kToast = "normal_toast_item/text";
+
+// What stays readable of a toast, seen half a second ago: it is on screen for as long as the rest of the app's toasts.
+void ExpectToastLasts(Player& player, const std::string& toast) {
+  player.Advance(1.8);
+  EXPECT_TRUE(player.Sees(toast)) << "the toast went before it could be read";
+}
+
+// Ren finds Mio by her id and offers to pair while both look through matching, as newcomers do: her matching tells her
+// of the like at once. She says yes from her offers while his matching is still open, which tells him that they are a
+// pair; the pair's own notice waits for his garden.
+TEST(FirstHour, AnOfferByIdAndItsAcceptanceAreToldAtOnceInTheOpenMatching) {
+  BothInMatching both;
+  Player& mio = both.mio;
+  Player& ren = both.ren;
+  OfferById(ren, mio);
+  ren.Tap("common_dialog/okButton");
+  ren.WaitUntilGone("id_search_confirm_dialog");
+
+  mio.WaitFor("[LIKE_RECEIVED_IN_MATCHING]", 5);
+  mio.Advance(0.5);
+  mio.Shot("first_hour/like_told_in_matching");
+  AcceptFromTheOffers(mio, "first_hour/");
 
   ren.WaitFor("~Mio are now a pair", 5);
   ren.Advance(0.5);
@@ -199,12 +246,45 @@ TEST(FirstHour, AnOfferByIdAndItsAcceptanceAreToldAtOnceInTheOpenMatching) {
   ren.Advance(1);
   ren.Shot("first_hour/pairing_after_matching");
   EXPECT_FALSE(ren.Sees("~are now a pair")) << "the word to close matching outlives it";
-  for (Player* player : {&mio, &ren}) {
-    player->Tap("pairing_dialog/closeButton");
-    player->WaitUntilGone("pairing_dialog");
-  }
-  mio.Advance(3);
-  ren.Advance(3);
+  CloseThePairingNotices(both);
+}
+
+// Mio looks at Ren's card, found on the id tab of her matching, when his offer comes: she is told at once, over it.
+TEST(FirstHour, AnOfferByIdIsToldOverTheIdTabAndWhatItOpened) {
+  BothInMatching both;
+  Player& mio = both.mio;
+  Player& ren = both.ren;
+  FindById(mio, ren);
+  OfferById(ren, mio);
+
+  mio.WaitFor("[LIKE_RECEIVED_IN_MATCHING]", 5);
+  mio.Advance(0.5);
+  mio.Shot("first_hour/like_told_over_the_id_search");
+  EXPECT_TRUE(mio.Sees("id_search_confirm_dialog"));
+  ExpectToastLasts(mio, "[LIKE_RECEIVED_IN_MATCHING]");
+}
+
+// Ren still reads the notice that his offer was sent when Mio says yes: the news shows over it, and the notice closed
+// leaves him in matching, told to close it.
+TEST(FirstHour, AnAcceptanceIsToldOverTheNoticeThatTheOfferWasSent) {
+  BothInMatching both;
+  Player& mio = both.mio;
+  Player& ren = both.ren;
+  OfferById(ren, mio);
+  AcceptFromTheOffers(mio, "first_hour/over_the_notice_");
+
+  ren.WaitFor(kToast, 5);
+  ren.Advance(0.5);
+  ren.Shot("first_hour/pair_told_over_the_notice");
+  EXPECT_THAT(ren.TextOf(kToast), testing::HasSubstr("Mio"));
+  EXPECT_TRUE(ren.Sees("[PAIR_OFFERED]"));
+  ExpectToastLasts(ren, kToast);
+  ren.Tap("common_dialog/okButton");
+  ren.WaitUntilGone("id_search_confirm_dialog");
+  EXPECT_FALSE(ren.Sees("pairing_dialog"));
+  ren.Tap("matching_dialog/closeButton");
+  ren.WaitFor("pairing_dialog/closeButton", 30);
+  CloseThePairingNotices(both);
 }
 
 // Mio, who skipped the tutorial before it asked for her birthday, and Ren, who has found her by id and was told that

@@ -15,6 +15,11 @@ ListRow {
         GrayOut { objectName: "titleMosaic"; key: "[CALENDAR_EVENT_MOSAIC]"; visible: false }
     }
     Item {
+        id: countdownBox
+
+        // Under the line of days to go or gone; alone, on the day itself, in the middle of the box.
+        readonly property bool labelled: daysLeft.visible || pastPanel.visible
+
         implicitWidth: 190
         implicitHeight: 130
         Layout.fillWidth: false
@@ -24,10 +29,11 @@ ListRow {
             anchors.fill: parent
             radius: Theme.radius
             color: Theme.coral
-            Label { objectName: "daysLeftText"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 6 }
+            Label { id: daysLeft; objectName: "daysLeftText"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 6 }
                     key: "[CALENDAR_EVENT_DAYS_LEFT]"; size: Theme.tinyText; color: Theme.white }
         }
         Panel {
+            id: pastPanel
             objectName: "pastCountdownPanel"
             anchors.fill: parent
             radius: Theme.radius
@@ -36,7 +42,8 @@ ListRow {
             Label { anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 6 }
                     key: "[CALENDAR_EVENT_DAYS_AGO]"; size: Theme.tinyText; color: Theme.white }
         }
-        Label { objectName: "countdownText"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 8 }
+        Label { objectName: "countdownText"; anchors.horizontalCenter: parent.horizontalCenter
+                y: countdownBox.labelled ? parent.height - height - 8 : (parent.height - height) / 2
                 size: Theme.titleText; bold: true; color: Theme.white }
         Badge { visible: false }
     }

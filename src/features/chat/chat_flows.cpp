@@ -5,6 +5,7 @@
 #include "features/chat/open_chat.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/view_base.h"
+#include "util/user_gardens.h"
 
 namespace velmora::ChatFlows {
 namespace {
@@ -19,6 +20,12 @@ std::shared_ptr<OpenChat> ChatWith(int64_t partnerId) {
 std::shared_ptr<OpenChat> ChatOfGarden(int64_t userGardenId) {
   auto chat = OpenChatWindow();
   return chat && chat->GardenId() == userGardenId ? chat : nullptr;
+}
+
+Observable<Unit> ReadNewName(int64_t partnerId) {
+  std::string name = co_await UserGardens::NameOf(partnerId);
+  if (const auto chat = ChatWith(partnerId); chat && !name.empty()) chat->Rename(std::move(name));
+  co_return {};
 }
 
 }  // namespace
@@ -56,6 +63,12 @@ bool TakeStoredNotice(int64_t userGardenId, const UserTimelineInfo& entry) {
   const auto chat = ChatOfGarden(userGardenId);
   if (!chat) return false;
   chat->AddReturnedTimeline({entry}).Subscribe();
+  return true;
+}
+
+bool TakeNewName(int64_t partnerId) {
+  if (!ChatWith(partnerId)) return false;
+  ReadNewName(partnerId).Subscribe();
   return true;
 }
 

@@ -20,6 +20,8 @@ bool TakeStoredNotice(int64_t userGardenId, const UserTimelineInfo& entry);
 bool TakeOfferNews(int64_t partnerId);
 // For the timeline window, any entry of any garden.
 bool AddUserTimeline(const UserTimelineInfo& entry);
+// The partner has taken a new name, which the chat's head then reads.
+bool TakeNewName(int64_t partnerId);
 // Offers to leave the partner of the open chat.
 bool ShowWithdrawDialog(int64_t partnerId, WithdrawType type);
 

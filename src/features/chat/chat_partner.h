@@ -20,6 +20,7 @@ class ChatPartner {
   const ChatUIRequest& request() const { return _request; }
   int64_t userId() const { return _request.targetUserId; }
   const std::string& name() const { return _request.shareUserName; }
+  void Rename(std::string name) { _request.shareUserName = std::move(name); }
   const UserGardenInfo& garden() const { return _garden; }
   // Reads the shared garden again from the user data, as after an answer that changed it.
   void ReloadGarden();

@@ -138,6 +138,11 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   Observable<Unit> ReloadOffers() override { return _offers.Reload(); }
 
+  void Rename(std::string name) override {
+    _titleText.SetText(name);
+    _partner.Rename(std::move(name));
+  }
+
   void ShowWithdrawDialog(WithdrawType type) override { _withdrawal.Show(type); }
 
  protected:
@@ -276,7 +281,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   Observable<Unit> ReplayCoupleEffect() {
     const auto answer = co_await CommonDialogFactory::CreateConfirm(
-        Text("[REPLAY_COUPLE_EFFECT_CONTENT]", param().shareUserName), Text("[REPLAY_COUPLE_EFFECT_TITLE]"));
+        Text("[REPLAY_COUPLE_EFFECT_CONTENT]", _partner.name()), Text("[REPLAY_COUPLE_EFFECT_TITLE]"));
     if (!answer.IsYes()) co_return {};
     co_await CloseObservable(WindowAnimationType::GardenWindow);
     Answer({.result = ChatUIResultType::ReplayCoupleEffect});
@@ -350,7 +355,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
         .AddTo(bindings());
     menu.buddyOfferGrayOut.OnClick().Subscribe([this] { _offers.OnClickBuddyGrayOut().Subscribe(); }).AddTo(bindings());
     const auto coaxLocked = [this] {
-      return ShowChatMenuMessage(Text("[COAX_OPEN_TASK_NOT_CLEARED_MESSAGE]", param().shareUserName));
+      return ShowChatMenuMessage(Text("[COAX_OPEN_TASK_NOT_CLEARED_MESSAGE]", _partner.name()));
     };
     OnTap(menu.coaxSendGrayOut, coaxLocked);
     OnTap(menu.coaxReceiveGrayOut, coaxLocked);

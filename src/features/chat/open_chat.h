@@ -25,6 +25,8 @@ class OpenChat {
   virtual void UpdateReadFlagByMQ(bool isReceivedChat) = 0;
   virtual Observable<Unit> ReloadOffers() = 0;
   virtual void ShowWithdrawDialog(WithdrawType type) = 0;
+  // The partner goes by a new name.
+  virtual void Rename(std::string name) = 0;
 };
 
 }  // namespace velmora

@@ -53,6 +53,9 @@ Observable<Unit> CoupleOfferObservable(std::string message, UserGardenInfo targe
   UIManager::CloseAllWindow(false, WindowAnimationType::None);
   // The garden shows from here on; the tab itself is switched once the offer has been presented.
   GardenManager::LightFooterTab(FooterTabType::Home);
+  // The closed windows answer in the next frame, and the timeline's answer brings the garden's buttons back: the
+  // scene, which takes them away, begins after it.
+  co_await NextFrame();
   co_await PresentOffer(partnerId, response.userCoupleOffer.message);
   GardenManager::ActivateFooterTab(FooterTabType::Home);
   co_return {};

@@ -227,17 +227,15 @@ Observable<MatchingDialogResponse> MatchingDialogFactory::CreateMatching(Matchin
                                             DialogOptions{.propertyGroupType = PropertyGroupType::MatchingCard});
 }
 
-Observable<Unit> MatchingDialogFactory::RefreshOpenDeckObservable() {
-  const auto dialog = std::dynamic_pointer_cast<MatchingDialogUIScript>(UIManager::CurrentDialog());
-  if (!dialog) return Observable<Unit>::Return();
-  return dialog->RefreshUserListObservable();
-}
-
 namespace {
 
+// The matching dialog, whatever has been opened over it: its tabs' own dialogs, or a notice.
 std::shared_ptr<MatchingDialogUIScript> DialogToTell() {
   if (TutorialManager::isPlayingTutorial()) return nullptr;
-  return std::dynamic_pointer_cast<MatchingDialogUIScript>(UIManager::CurrentDialog());
+  for (const auto& dialog : UIManager::OpenDialogs()) {
+    if (auto matching = std::dynamic_pointer_cast<MatchingDialogUIScript>(dialog)) return matching;
+  }
+  return nullptr;
 }
 
 Observable<Unit> AnnounceNewPartner(int64_t partnerId) {

@@ -22,11 +22,9 @@ struct MatchingDialogResponse {
 namespace MatchingDialogFactory {
 Observable<MatchingDialogResponse> CreateMatching(MatchingDialogRequest request);
 Observable<MatchingDialogResponse> CreateConditionMatch(MatchingDialogRequest request);
-// Loads the deck of the matching dialog on top again, when it is there; for news of offers.
-Observable<Unit> RefreshOpenDeckObservable();
-// The notices of offers wait for the garden, and only the matching dialog on top is seen meanwhile: it tells the player
-// of an offer received, or of their own accepted by `partnerId`, in a toast, and loads its deck again. False, doing
-// nothing, when it is not on top or a tutorial plays over it.
+// The notices of offers wait for the garden, which an open matching dialog hides, even under the dialogs opened over
+// it: so it tells the player of an offer received, or of their own accepted by `partnerId`, in a toast, and loads its
+// deck again. False, doing nothing, when no matching dialog is open or a tutorial plays.
 bool TellOfReceivedOffer();
 bool TellOfNewPartner(int64_t partnerId);
 }  // namespace MatchingDialogFactory

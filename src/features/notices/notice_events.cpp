@@ -154,6 +154,7 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::NameChanged:
       // Whatever shows the partner next reads the new name, while the notice of it may still wait its turn.
       ApplicationContext::ClearUserDataInfoFromCache(value);
+      ChatFlows::TakeNewName(value);
       Stored::UserNameChangedUserIdList.Add(value);
       return Stored::UserNameChangedBeforeName(value).Set(message);
 

@@ -28,6 +28,7 @@ class ViewStack {
     if (const auto beneath = Top()) {
       beneath->Back();
       beneath->widget().SetActive(isBeneathVisible);
+      MarkCovered(*beneath, true);
     }
     _entries.push_back(std::move(entry));
   }
@@ -48,7 +49,10 @@ class ViewStack {
     const std::shared_ptr<View> beneath = wasTop ? Top() : nullptr;
     removal.entry.view->Close();
     if (beneath == Top()) removal.uncovered = beneath;
-    if (removal.uncovered) removal.uncovered->widget().SetActive(true);
+    if (removal.uncovered) {
+      removal.uncovered->widget().SetActive(true);
+      MarkCovered(*removal.uncovered, false);
+    }
     return removal;
   }
 
@@ -56,6 +60,11 @@ class ViewStack {
   void Clear() { std::exchange(_entries, {}); }
 
  private:
+  // A frame that knows it is covered keeps its heading out of the way of the one above.
+  static void MarkCovered(View& view, bool isCovered) {
+    if (view.widget().Has("covered")) view.widget().Set("covered", isCovered);
+  }
+
   std::vector<Entry> _entries;
 };
 

@@ -225,6 +225,11 @@ TEST_F(Calendar, AnEntryOfTodaySaysTodayRatherThanNoneToGo) {
     ASSERT_TRUE(figure) << c.event;
     EXPECT_EQ(figure->text, c.figure) << c.event;
     EXPECT_EQ(inRow(c.event, "daysLeftText").has_value(), c.showsDaysLeft) << c.event;
+    if (c.showsDaysLeft) continue;
+    // Alone in its box, the word stands in the middle of it rather than under a line that is not there.
+    const auto box = inRow(c.event, "futureCountdownPanel");
+    ASSERT_TRUE(box) << c.event;
+    EXPECT_NEAR(figure->rect.Center().y, box->rect.Center().y, 6) << c.event;
   }
   Shot("calendar_today");
 }

@@ -4,7 +4,8 @@ import Velmora
 
 // The root of a dialog's template. Its children form a column over the row of `buttons`. The frame is as tall as
 // they need, up to the screen, or `frameHeight` when something in it is to fill the room.
-// A script finds "titleText" and, while it is `closable`, "closeButton".
+// A script finds "titleText" and, while it is `closable`, "closeButton". While another dialog is open over it, its title
+// and sprig give way to that dialog's own, which would otherwise stand under them.
 Item {
     id: dialog
 
@@ -24,6 +25,7 @@ Item {
     // A dialog that slides in from a side comes to rest this far short of the middle, so its frame starts as far over.
     property real slideRestShift: 0
     property string tag
+    property bool covered: false
 
     readonly property real topPadding: ribbon.text ? 92 : 60
     readonly property real footerHeight: footer.implicitHeight > 0 ? footer.implicitHeight + 32 : 0
@@ -55,12 +57,16 @@ Item {
             lipColor: Theme.sand
             lipHeight: 12
         }
-        Picture { x: -42; y: -44; address: dialog.tone === "coral" ? "Ornament/sprig_pair" : "Ornament/sprig" }
+        Picture {
+            x: -42; y: -44
+            visible: !dialog.covered
+            address: dialog.tone === "coral" ? "Ornament/sprig_pair" : "Ornament/sprig"
+        }
         Ribbon {
             id: ribbon
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 6 }
             maximumWidth: parent.width - 250
-            opacity: text ? 1 : 0
+            opacity: text && !dialog.covered ? 1 : 0
         }
         ColumnLayout {
             id: body
