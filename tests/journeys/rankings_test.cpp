@@ -118,11 +118,8 @@ TEST(Rankings, AnOfferFromARowOfTheGardensTabReachesThatPlayer) {
   Player& mio = pair.mio;
   Player& ren = pair.ren;
   DevServer& server = pair.server;
-  pair.RegisterBoth();
-  pair.OpenMatchingToBoth();
-  for (const int64_t userId : {pair.mioId, pair.renId}) server.CompleteTask(userId, kRankingTask);
   for (Player* player : {&mio, &ren}) player->AllowError("PairingDialogUIScript");
-  pair.BothStartAgain();
+  pair.PairUp({.tasks = {kMatchingTaskId, kRankingTask}, .matchable = true, .paired = false, .backInGardens = true});
 
   mio.Tap("gpRankingButton");
   mio.WaitFor("ranking_dialog");
