@@ -38,7 +38,7 @@ struct PairIds {
 struct PairSetup {
   // The registration form's country, as FillInRegistration takes it.
   std::string country = "=USA";
-  // Completed for both: the task that shows the pair buttons, and any that the journey needs besides.
+  // Completed for both; by default the task that shows the pair buttons.
   std::vector<int64_t> tasks = {kMatchingTaskId};
   // Of an age to propose and be proposed to, with a filter that shows each to the other: both register as women, whom
   // the first filter would not show each other.
