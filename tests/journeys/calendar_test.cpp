@@ -14,7 +14,7 @@ namespace {
 class CalendarJourney : public testing::Test, protected TwoPlayers {
  protected:
   CalendarJourney() {
-    MakeCouple();
+    PairUp();
     server.Grant(mioId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000}});
     for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
   }
@@ -170,7 +170,7 @@ TEST(CalendarAbroad, ANewEntryOffersTheDevicesTodayAndStaysOnItWhenRepeatedYearl
   const EveningAbroad abroad = FindEveningAbroad(server.Now());
   Player mio(server, {.timeZone = abroad.timeZone});
   Player ren(server);
-  const int64_t mioId = RegisterCouple(server, mio, "Mio", ren, "Ren").firstId;
+  const int64_t mioId = PairUp(server, mio, "Mio", &ren, "Ren").firstId;
   EXPECT_EQ(server.UserData(mioId).user->dateSwitchReferenceMinute, abroad.dayShiftMinutes);
   StartInSharedGarden(mio);
 

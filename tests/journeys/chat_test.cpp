@@ -20,7 +20,7 @@ class Chat : public testing::Test, protected TwoPlayers {
  protected:
   Chat() {
     // Where age verification is asked for, so that the chat shows only what the pair's proven age allows.
-    MakeProvenPair();
+    PairUp({.country = "=JAPAN", .ageProven = true, .backInGardens = true});
   }
 
   // The pages that the chat asked for.

@@ -17,7 +17,7 @@ constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 1
 class CoaxJourney : public testing::Test, protected TwoPlayers {
  protected:
   CoaxJourney() {
-    MakeCouple();
+    PairUp();
     // Asking opens with a task of the shared garden.
     server.CompleteTask(mioId, kCoaxOpenTaskId, gardenId);
     server.CompleteTask(renId, kCoaxOpenTaskId, gardenId);

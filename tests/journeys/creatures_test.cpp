@@ -36,10 +36,9 @@ const UserAnimalInfo* Visitor(const UserDataInfo& data) {
 class Creatures : public testing::Test {
  protected:
   Creatures() {
-    Register(mio, "Mio");
-    userId = server.UserIds().front();
-    server.CompleteTask(userId, kMineTaskId);
-    sharedGardenId = server.Pair(userId, server.NewUser("Ren", GenderType::Male).id());
+    const PairIds pair = PairUp(server, mio, "Mio", nullptr, "Ren", {.tasks = {kMineTaskId}});
+    userId = pair.firstId;
+    sharedGardenId = pair.gardenId;
     BringAnimal(server, userId, sharedGardenId);
   }
 

@@ -21,7 +21,7 @@ void TapNth(Player& player, const std::string& name, size_t n) {
 class DressUpJourney : public testing::Test, protected TwoPlayers {};
 
 TEST_F(DressUpJourney, ASavedOutfitReachesThePartnerTheServerAndTheNextStart) {
-  MakeCouple();
+  PairUp();
   server.Grant(mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kCardigan, .num = 1}});
   BothOnTheSharedLawn();
   // Mio walks onto the shared lawn, where Ren sees her.

@@ -132,11 +132,7 @@ std::string PairCardOf(Player& player, const std::string& names) {
 TEST(FashionContestJourney, APairIsEnteredVotedOnBoostedAndPaidOnce) {
   DevServer server;
   Player aoi{server};
-  Register(aoi, "Aoi");
-  const int64_t aoiId = aoi.UserData().user->id;
-  ApiUser ren = server.NewUser("Ren", GenderType::Male);
-  server.CompleteTask(aoiId, kContestOpenTaskId);
-  const int64_t shared = server.Pair(aoiId, ren.id());
+  const auto [aoiId, renId, shared] = PairUp(server, aoi, "Aoi", nullptr, "Ren", {.tasks = {kContestOpenTaskId}});
   const UserAvatarInfo worn = *server.UserData(aoiId).userAvatar;
   aoi.Restart();
   EnterGarden(aoi);

@@ -53,7 +53,7 @@ class PartnersJourney : private TwoPlayers {
  public:
   // Without `isLawnGrown` the shared garden has only its starting ground, and no couple can be offered yet.
   explicit PartnersJourney(bool isLawnGrown = true) {
-    MakeCouple();
+    PairUp();
     for (const int64_t userId : {mioId, renId}) {
       if (!isLawnGrown) break;
       server.CompleteTask(userId, kCoaxOpenTaskId, gardenId);
@@ -448,8 +448,7 @@ TEST(FirstHour, PartnersWhoPairWhilePlayingArriveApart) {
   TwoPlayers two;
   Player& mio = two.mio;
   Player& ren = two.ren;
-  two.RegisterBoth();
-  two.OpenMatchingToBoth();
+  two.PairUp({.matchable = true, .paired = false});
   two.server.CallAs(two.mioId, PairOfferApiRequest{.shareUserId = two.renId, .message = "Hello!"});
   two.BothStartAgain();
   AcceptTheOfferWaiting(ren);
@@ -652,9 +651,7 @@ void TheFirstVisitShowsTheSharedPlotsAndTheWayToThePartner(const FirstVisitWords
   TwoPlayers two(words.language);
   Player& mio = two.mio;
   Player& ren = two.ren;
-  two.RegisterBoth(words.country);
-  for (const int64_t userId : {two.mioId, two.renId}) two.server.CompleteTask(userId, kMatchingTaskId);
-  two.gardenId = two.server.Pair(two.mioId, two.renId);
+  two.PairUp({.country = words.country});
   StartInSharedGarden(ren);
 
   // The pair's notices come first, in her own garden, whose pair button leads to the shared one; the shared garden's

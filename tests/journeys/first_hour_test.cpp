@@ -388,7 +388,7 @@ TEST(FirstHour, APresentFromTheChatIsReceivedOnceFromTheTreasureBoxAndListedAmon
   DevServer server{{.broker = &broker}};
   Player mio(server);
   Player ren(server);
-  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+  const PairIds couple = PairUp(server, mio, "Mio", &ren, "Ren");
   server.Grant(couple.firstId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000},
                                 {.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 1}});
   StartInSharedGarden(mio);
@@ -439,7 +439,7 @@ TEST(FirstHour, APresentSentWhileThePartnerPlaysShowsItsPriceAndItsChestAtOnce) 
   DevServer server{{.broker = &broker}};
   Player mio(server);
   Player ren(server);
-  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+  const PairIds couple = PairUp(server, mio, "Mio", &ren, "Ren");
   server.Grant(couple.firstId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000},
                                 {.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 1}});
   constexpr int price = 300;

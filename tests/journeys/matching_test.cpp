@@ -27,11 +27,7 @@ std::vector<UserGardenInfo> SharedGardens(const UserDataInfo& data) {
 
 class Matching : public testing::Test, protected TwoPlayers {
  protected:
-  Matching() {
-    RegisterBoth();
-    OpenMatchingToBoth();
-    BothStartAgain();
-  }
+  Matching() { PairUp({.matchable = true, .paired = false, .backInGardens = true}); }
 
   // The server gives both the one garden they share, which one of them holds as its parent.
   void ExpectOneSharedGarden() {

@@ -2,17 +2,13 @@
 // garden, chat, become a couple, dress up, enter a contest, shop, draw, battle and follow the vote event. Every screen
 // they meet is saved to shots/newcomers/<language>/, and no text on it may be cut off.
 #include "base/strings.h"
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/tutorial.h"
-#include "tests/journeys/steps.h"
-#include "tests/support/broker.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
 namespace {
 
 // What a player does on the way, done on the server: the tasks that open matching, the shop, the battles and the
 // couple's offer.
-constexpr int64_t kMatchingTask = 10030012;
 constexpr int64_t kLaterTask = 10010004;
 constexpr int64_t kShopTask = 10020002;
 constexpr int64_t kBattleTask = 10060001;
@@ -47,9 +43,9 @@ std::vector<UserGardenInfo> SharedGardens(const UserDataInfo& data) {
   return gardens;
 }
 
-class Newcomers : public testing::TestWithParam<Language> {
+class Newcomers : public testing::TestWithParam<Language>, protected TwoPlayers {
  protected:
-  Newcomers() {
+  Newcomers() : TwoPlayers(GetParam().code) {
     for (Player* player : {&mio, &ren}) player->AllowError("PairingDialogUIScript");
   }
 
@@ -79,10 +75,6 @@ class Newcomers : public testing::TestWithParam<Language> {
     Screen(player, "garden_" + name);
   }
 
-  TestBroker broker;
-  DevServer server{{.broker = &broker}};
-  Player mio{server, {.language = GetParam().code}};
-  Player ren{server, {.language = GetParam().code}};
   std::vector<std::string> _clipped;
 
  private:
@@ -90,24 +82,15 @@ class Newcomers : public testing::TestWithParam<Language> {
 };
 
 TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
-  Arrive(mio, "Mio");
-  Arrive(ren, "Ren");
-  const int64_t mioId = mio.UserData().user->id;
-  const int64_t renId = ren.UserData().user->id;
-  for (const int64_t userId : {mioId, renId}) {
-    for (const int64_t task : {kMatchingTask, kLaterTask, kShopTask, kBattleTask}) server.CompleteTask(userId, task);
-    server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
-    // Both registered as women, whom the first filter would not show each other.
-    server.CallAs(userId, PairUpdateMatchingFilterApiRequest{});
-    server.SetCertImageStatus(userId);
-  }
+  PairUp({.tasks = {kMatchingTaskId, kLaterTask, kShopTask, kBattleTask},
+          .matchable = true,
+          .ageProven = true,
+          .paired = false,
+          .arrive = [this](Player& player, const std::string& name) { Arrive(player, name); }});
   server.Grant(mioId, {{.itemType = ItemType::Currency, .itemId = 1, .num = 2000},
                        {.itemType = ItemType::Obje, .itemId = kGnome, .num = 1},
                        {.itemType = ItemType::Obje, .itemId = kFrog, .num = 1}});
-  for (Player* player : {&mio, &ren}) {
-    player->Restart();
-    EnterGarden(*player);
-  }
+  BothStartAgain();
   Screen(mio, "garden_with_matching");
 
   // Mio swipes Ren's card to the right.
@@ -140,7 +123,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   const auto shared = SharedGardens(server.UserData(mioId));
   ASSERT_EQ(shared.size(), 1u);
   ASSERT_EQ(SharedGardens(server.UserData(renId)).size(), 1u);
-  const int64_t gardenId = shared[0].id;
+  gardenId = shared[0].id;
   server.CompleteTask(mioId, kCoupleOfferableTask, gardenId);
   server.CompleteTask(renId, kCoupleOfferableTask, gardenId);
 

@@ -13,7 +13,7 @@ using namespace MQMessageInfoExtensions;
 class Partners : public testing::Test, protected TwoPlayers {
  protected:
   Partners() {
-    MakeCouple();
+    PairUp();
     BothOnTheSharedLawn();
   }
 

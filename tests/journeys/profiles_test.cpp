@@ -58,7 +58,7 @@ TEST(Profiles, APartnersAnswerStaysClosedUntilTheOpeningTask) {
   DevServer server;
   Player mio(server);
   Player ren(server);
-  const auto [mioId, renId, sharedGardenId] = RegisterCouple(server, mio, "Mio", ren, "Ren");
+  const auto [mioId, renId, sharedGardenId] = PairUp(server, mio, "Mio", &ren, "Ren");
   server.CompleteTask(mioId, kPutsQuestion, sharedGardenId);
   for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
 

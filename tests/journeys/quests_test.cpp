@@ -261,22 +261,10 @@ void StartWithoutDismissing(Player& player) {
   WalkThroughTutorial(player);
 }
 
-// Registers Mio and pairs her on the server with Ren, who plays through the server alone; she comes back to her garden.
-Couple PairWithRen(DevServer& server, Player& mio) {
-  Register(mio, "Mio");
-  const int64_t mioId = mio.UserData().user->id;
-  const int64_t renId = server.NewUser("Ren", GenderType::Male).id();
-  for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kMatchingTaskId);
-  const Couple couple{.firstId = mioId, .secondId = renId, .gardenId = server.Pair(mioId, renId)};
-  mio.Restart();
-  EnterGarden(mio);
-  return couple;
-}
-
 TEST(Quests, APartnersClearedLoveQuestIsAnnouncedOnceAndNotAgainAfterARestart) {
   DevServer server;
   Player mio(server);
-  const auto [mioId, renId, sharedGardenId] = PairWithRen(server, mio);
+  const auto [mioId, renId, sharedGardenId] = PairUp(server, mio, "Mio", nullptr, "Ren", {.backInGardens = true});
 
   // Ren clears the first harvest quest of the shared garden and receives it.
   server.SetDebugUser(renId);
@@ -313,7 +301,7 @@ TEST(Quests, ThreeMessagesWrittenInTheChatClearThePairsFirstLoveQuest) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   Player mio(server);
-  const auto [mioId, renId, sharedGardenId] = PairWithRen(server, mio);
+  const auto [mioId, renId, sharedGardenId] = PairUp(server, mio, "Mio", nullptr, "Ren", {.backInGardens = true});
   const auto progress = [&] {
     const UserDataInfo stored = server.UserData(mioId, sharedGardenId);
     const UserQuestInfo* quest = QuestOf(stored, sharedGardenId, kFirstLoveQuest);

@@ -82,16 +82,12 @@ constexpr int64_t kCoupleOfferableTask = 20040018;
 TEST(Rankings, TheCouplesTabShowsThePairsOwnRowWithoutOffers) {
   DevServer server;
   Player mio(server);
-  Register(mio, "Mio");
-  const int64_t mioId = mio.UserData().user->id;
-  ApiUser ren = server.NewUser("Ren", GenderType::Male);
-  server.CompleteTask(mioId, kRankingTask);
-  const int64_t shared = server.Pair(mioId, ren.id());
-  server.CompleteTask(ren.id(), kCoupleOfferableTask, shared);
+  const auto [mioId, renId, shared] = PairUp(server, mio, "Mio", nullptr, "Ren", {.tasks = {kRankingTask}});
+  server.CompleteTask(renId, kCoupleOfferableTask, shared);
   CoupleOfferApiRequest offer{.shareUserId = mioId, .message = "Be my couple?"};
   offer.userGardenId = shared;
-  server.CallAs(ren.id(), offer);
-  CoupleAcceptApiRequest accept{.shareUserId = ren.id(), .message = "Yes!"};
+  server.CallAs(renId, offer);
+  CoupleAcceptApiRequest accept{.shareUserId = renId, .message = "Yes!"};
   accept.userGardenId = shared;
   server.CallAs(mioId, accept);
   mio.AllowError("PairingDialogUIScript");
@@ -118,11 +114,8 @@ TEST(Rankings, AnOfferFromARowOfTheGardensTabReachesThatPlayer) {
   Player& mio = pair.mio;
   Player& ren = pair.ren;
   DevServer& server = pair.server;
-  pair.RegisterBoth();
-  pair.OpenMatchingToBoth();
-  for (const int64_t userId : {pair.mioId, pair.renId}) server.CompleteTask(userId, kRankingTask);
   for (Player* player : {&mio, &ren}) player->AllowError("PairingDialogUIScript");
-  pair.BothStartAgain();
+  pair.PairUp({.tasks = {kMatchingTaskId, kRankingTask}, .matchable = true, .paired = false, .backInGardens = true});
 
   mio.Tap("gpRankingButton");
   mio.WaitFor("ranking_dialog");

@@ -333,13 +333,8 @@ TEST(SettingsJourney, AnAgeDocumentSentInAPartnersGardenIsToldToThePartnerOnce) 
   DevServer server;
   TemporaryFolder folder;
   Player mio(server, {.language = "ja", .arguments = {"--settings", PhotoSettings(server, folder.path())}});
-  Register(mio, "Mio", "");
-  const int64_t mioId = server.UserIds().front();
-  const ApiUser ren = server.NewUser("Ren", GenderType::Male);
-  server.CompleteTask(mioId, kMatchingTaskId);
-  const int64_t gardenId = server.Pair(mioId, ren.id());
-  mio.Restart();
-  EnterGarden(mio);
+  const auto [mioId, renId, gardenId] =
+      PairUp(server, mio, "Mio", nullptr, "Ren", {.country = "", .backInGardens = true});
   mio.Tap("#gardenUIScriptPair1Button");
   mio.WaitUntilGone("dummy_garden_canvas");
   DismissNotices(mio);
@@ -359,9 +354,9 @@ TEST(SettingsJourney, AnAgeDocumentSentInAPartnersGardenIsToldToThePartnerOnce) 
   mio.Tap("[OK]");
   EXPECT_EQ(server.UserData(mioId).userDetail->certImageStatusType, CertImageStatusType::Uploaded);
   const auto told = server
-                        .CallAs(ren.id(), TimelineGetApiRequest{.targetUserGardenId = gardenId,
-                                                                .count = 100,
-                                                                .timelineTypeList = {{TimelineType::Message}}})
+                        .CallAs(renId, TimelineGetApiRequest{.targetUserGardenId = gardenId,
+                                                             .count = 100,
+                                                             .timelineTypeList = {{TimelineType::Message}}})
                         .userTimelineList;
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].userId, mioId);

@@ -266,7 +266,7 @@ TEST(ShopForTwo, AGiftBoughtInTheSharedGardenKnowsThePartnerOfThatGarden) {
   DevServer server;
   Player mio(server);
   Player ren(server);
-  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
+  const PairIds couple = PairUp(server, mio, "Mio", &ren, "Ren");
   server.Grant(couple.firstId, {{.itemType = ItemType::Property, .itemId = 1, .num = 2000}});
   StartInSharedGarden(mio);
   mio.Tap("shopButton");

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "server/records/endpoints/animal.h"
+#include "server/records/endpoints/pair.h"
+#include "server/records/endpoints/tutorial.h"
 
 namespace velmora {
 
@@ -44,14 +46,36 @@ int64_t RegisterPastTask(DevServer& server, Player& player, const std::string& n
   return userId;
 }
 
-Couple RegisterCouple(DevServer& server, Player& first, const std::string& firstName, Player& second,
-                      const std::string& secondName) {
-  Register(first, firstName);
-  Register(second, secondName);
-  Couple couple{.firstId = first.UserData().user->id, .secondId = second.UserData().user->id};
-  for (const int64_t userId : {couple.firstId, couple.secondId}) server.CompleteTask(userId, kMatchingTaskId);
-  couple.gardenId = server.Pair(couple.firstId, couple.secondId);
-  return couple;
+PairIds PairUp(DevServer& server, Player& first, const std::string& firstName, Player* second,
+               const std::string& secondName, const PairSetup& setup) {
+  const auto arrive = [&](Player& player, const std::string& name) {
+    if (setup.arrive) return setup.arrive(player, name);
+    Register(player, name, setup.country);
+  };
+  arrive(first, firstName);
+  PairIds pair{.firstId = first.UserData().user->id};
+  if (second) {
+    arrive(*second, secondName);
+    pair.secondId = second->UserData().user->id;
+  } else {
+    pair.secondId = server.NewUser(secondName, GenderType::Male).id();
+  }
+  for (const int64_t userId : {pair.firstId, pair.secondId}) {
+    for (const int64_t taskId : setup.tasks) server.CompleteTask(userId, taskId);
+    if (setup.matchable) {
+      server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
+      server.CallAs(userId, PairUpdateMatchingFilterApiRequest{});
+    }
+    if (setup.ageProven) server.SetCertImageStatus(userId);
+  }
+  if (setup.paired) pair.gardenId = server.Pair(pair.firstId, pair.secondId);
+  if (!setup.backInGardens) return pair;
+  for (Player* player : {&first, second}) {
+    if (!player) continue;
+    player->Restart();
+    EnterGarden(*player);
+  }
+  return pair;
 }
 
 void GoToSharedGarden(Player& player) {

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tests/journeys/player.h"
 
@@ -25,15 +27,36 @@ void Register(Player& player, const std::string& name, const std::string& countr
 // Registers a new player, completes for them on the server the task that opens what is at hand, and starts the app
 // again into the garden, where it is open. Gives the player's user id.
 int64_t RegisterPastTask(DevServer& server, Player& player, const std::string& name, int64_t taskId);
-// Two players, registered and past the task that shows the pair buttons, paired on the server; their apps learn of it
-// when they start again.
-struct Couple {
+// What PairUp gives: both players' user ids, and their shared garden's once they are paired.
+struct PairIds {
   int64_t firstId = 0;
   int64_t secondId = 0;
   int64_t gardenId = 0;
 };
-Couple RegisterCouple(DevServer& server, Player& first, const std::string& firstName, Player& second,
-                      const std::string& secondName);
+// How far PairUp brings two players, in this order. What follows registration is done on the server, as what the
+// journey is not about.
+struct PairSetup {
+  // The registration form's country, as FillInRegistration takes it.
+  std::string country = "=USA";
+  // Completed for both; by default the task that shows the pair buttons.
+  std::vector<int64_t> tasks = {kMatchingTaskId};
+  // Of an age to propose and be proposed to, with a filter that shows each to the other: both register as women, whom
+  // the first filter would not show each other.
+  bool matchable = false;
+  // Of proven age, where age verification is asked for.
+  bool ageProven = false;
+  // Paired on the server, which makes their shared garden; otherwise they are left to find each other.
+  bool paired = true;
+  // The apps start again into their gardens, where they learn what the server changed; otherwise they learn it at
+  // their next start.
+  bool backInGardens = false;
+  // How an app comes from its empty profile to its garden: Register in `country` unless this is set.
+  std::function<void(Player& player, const std::string& name)> arrive;
+};
+// The one way a journey makes a pair. Registers `first` and `second`, each in its app, and takes them as far as
+// `setup` says. Without a `second` app, the partner is a man made on the server, who plays through it alone.
+PairIds PairUp(DevServer& server, Player& first, const std::string& firstName, Player* second,
+               const std::string& secondName, const PairSetup& setup = {});
 // From the player's own garden through the pair button to the garden of the first pair, past what greets there.
 void GoToSharedGarden(Player& player);
 // Starts the app again, and goes to the garden of the first pair.

@@ -89,7 +89,7 @@ void RestartTheBroker(TwoPlayers& pair) {
 // Both of proven age, where age verification is asked for, so that the chat shows all they write.
 struct ChattingPair : TwoPlayers {
   ChattingPair() {
-    MakeProvenPair();
+    PairUp({.country = "=JAPAN", .ageProven = true, .backInGardens = true});
     OpenChat(mio, "Ren");
     OpenChat(ren, "Mio");
   }
@@ -242,7 +242,7 @@ TEST(Trust, AStrangerNeitherLearnsOfAQueueNorMakesTheAppCallTheServer) {
 // Both on the shared side of the pair's garden, each seeing the other's avatar.
 struct GardeningPair : TwoPlayers {
   GardeningPair() {
-    MakeCouple();
+    PairUp();
     BothOnTheSharedLawn();
   }
 

@@ -1,8 +1,5 @@
 #include "tests/journeys/two_players.h"
 
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/tutorial.h"
-
 namespace velmora {
 
 Vec2 Standing(Player& player, const std::string& avatar) {
@@ -35,36 +32,11 @@ void WishForFirstPiece(Player& player, const std::string& partnerName) {
   player.WaitUntilGone("coax_send_dialog");
 }
 
-void TwoPlayers::MakeCouple() {
-  const Couple couple = RegisterCouple(server, mio, "Mio", ren, "Ren");
-  mioId = couple.firstId;
-  renId = couple.secondId;
-  gardenId = couple.gardenId;
-}
-
-void TwoPlayers::MakeProvenPair() {
-  RegisterBoth("=JAPAN");
-  for (const int64_t userId : {mioId, renId}) {
-    server.CompleteTask(userId, kMatchingTaskId);
-    server.SetCertImageStatus(userId);
-  }
-  gardenId = server.Pair(mioId, renId);
-  BothStartAgain();
-}
-
-void TwoPlayers::RegisterBoth(const std::string& country) {
-  Register(mio, "Mio", country);
-  Register(ren, "Ren", country);
-  mioId = mio.UserData().user->id;
-  renId = ren.UserData().user->id;
-}
-
-void TwoPlayers::OpenMatchingToBoth() {
-  for (const int64_t userId : {mioId, renId}) {
-    server.CompleteTask(userId, kMatchingTaskId);
-    server.CallAs(userId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-27)});
-    server.CallAs(userId, PairUpdateMatchingFilterApiRequest{});
-  }
+void TwoPlayers::PairUp(const PairSetup& setup) {
+  const PairIds pair = velmora::PairUp(server, mio, "Mio", &ren, "Ren", setup);
+  mioId = pair.firstId;
+  renId = pair.secondId;
+  gardenId = pair.gardenId;
 }
 
 void TwoPlayers::BothStartAgain() {

@@ -26,15 +26,8 @@ struct TwoPlayers {
   explicit TwoPlayers(const std::string& language)
       : mio(server, {.language = language}), ren(server, {.language = language}) {}
 
-  // Mio and Ren become a couple, as RegisterCouple makes one.
-  void MakeCouple();
-  // Both of proven age, where age verification is asked for, paired on the server and back in their gardens.
-  void MakeProvenPair();
-  // Registers both, as Register does, and notes their ids.
-  void RegisterBoth(const std::string& country = "=USA");
-  // Past the task that opens matching, of age, and with a filter that shows them to each other: both registered as
-  // women, whom the first filter would not show each other.
-  void OpenMatchingToBoth();
+  // Mio and Ren, each in an app of their own, as far as PairUp takes them; notes their ids and their shared garden's.
+  void PairUp(const PairSetup& setup = {});
   // Both apps start again into their gardens, where they learn what the server changed.
   void BothStartAgain();
   // Both start again into the shared garden and look over its shared side.
