@@ -8,9 +8,8 @@
 #include "debug/tools/debug_item.h"
 #include "features/account/age_verification_util.h"
 #include "features/collaboration/lusken_flows.h"
-#include "features/collection_event/collection_event_state.h"
+#include "features/fashion_contest/oshamas_state.h"
 #include "features/matching/matching_availability.h"
-#include "features/oshamas/oshamas_state.h"
 #include "features/rush_event/rush_event_flows.h"
 #include "features/shop/open_shop.h"
 #include "features/tutorial/tutorial_manager.h"
@@ -31,6 +30,7 @@
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
+#include "util/collection_event_state.h"
 
 namespace velmora {
 namespace {

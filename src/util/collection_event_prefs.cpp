@@ -1,7 +1,7 @@
-#include "features/collection_event/collection_event_prefs.h"
+#include "util/collection_event_prefs.h"
 
 #include "context/application_context.h"
-#include "features/collection_event/collection_event_state.h"
+#include "util/collection_event_state.h"
 
 namespace velmora::LocalPrefsUtil {
 

@@ -1,7 +1,7 @@
-#include "features/oshamas/oshamas_prefs.h"
+#include "features/fashion_contest/oshamas_prefs.h"
 
 #include "context/application_context.h"
-#include "features/oshamas/oshamas_state.h"
+#include "features/fashion_contest/oshamas_state.h"
 
 namespace velmora::LocalPrefsUtil {
 
