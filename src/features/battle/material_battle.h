@@ -1,5 +1,5 @@
 // Getting a material that an obje lacks: from a battle at a stage that drops it, or from the shop. The obje's window,
-// which stands below the battle, reaches it through this header alone.
+// which stands below the battle, reaches it through FeatureHooks().obtainMaterial.
 #pragma once
 
 #include <cstdint>

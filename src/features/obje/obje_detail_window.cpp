@@ -7,7 +7,7 @@
 #include "base/observable_ops.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "features/battle/material_battle.h"
+#include "features/feature_hooks.h"
 #include "features/obje/cells/obje_icon_item.h"
 #include "features/obje/obje_build_up_reward_dialog.h"
 #include "features/obje/obje_grade_up_reward_dialog.h"
@@ -466,7 +466,7 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
         const MaterialMB* master = GetMasterOf<MaterialMB>().Get(material.materialId);
         icon->SetRarity(master ? master->rarity : RarityType::None);
         icon->ShowPlusImage(true);
-        icon->SetOnClickAction([id = material.materialId] { return BattleUtil::ObtainMaterialObservable(id); });
+        icon->SetOnClickAction([id = material.materialId] { return FeatureHooks().obtainMaterial(id); });
       }
     }
     _rankMaxText.SetActive(_userObje.rank == ConstObje::MaxRank());
