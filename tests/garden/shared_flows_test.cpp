@@ -11,7 +11,9 @@
 #include "master/tables/event.h"
 #include "master/tables/shop.h"
 #include "prefs/lusken.h"
+#include "prefs/stackable_dialog.h"
 #include "tests/garden/garden_test.h"
+#include "ui/dialogs/reward_notice_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -65,6 +67,11 @@ TEST_F(SharedFlows, TheHooksOfTheFeaturesLeadToTheFeaturesAbove) {
     WaitUntilGone(window);
     EXPECT_THAT(*closed, SizeIs(1)) << window;
   }
+
+  LocalPrefsUtil::StackableDialog::OfferWallRewardItemList.Set(
+      {{.itemType = ItemType::Currency, .itemId = 1, .num = 10}});
+  FeatureHooks().restackNotices();
+  EXPECT_TRUE(OfferWallRewardDialogFactory::IsStacked()) << "the stored notices are queued again";
 }
 
 TEST_F(SharedFlows, GoodsForAPartnerNeedTheirGarden) {
