@@ -7,11 +7,16 @@
 #include "debug/tools/debug_console.h"
 #include "debug/tools/debug_item.h"
 #include "features/account/age_verification_util.h"
+#include "features/battle/material_battle.h"
 #include "features/collaboration/lusken_flows.h"
-#include "features/collection_event/collection_event_state.h"
+#include "features/fashion_contest/oshamas_state.h"
+#include "features/feature_hooks.h"
 #include "features/matching/matching_availability.h"
-#include "features/oshamas/oshamas_state.h"
+#include "features/matching/offer_flows.h"
+#include "features/notices/notice_queue.h"
+#include "features/ranking/ranking_flows.h"
 #include "features/rush_event/rush_event_flows.h"
+#include "features/settings/option_settings_dialog.h"
 #include "features/shop/open_shop.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/camera_controller.h"
@@ -31,6 +36,7 @@
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
+#include "util/collection_event_state.h"
 
 namespace velmora {
 namespace {
@@ -105,6 +111,21 @@ void WireCurrencyBar() {
   };
 }
 
+// A feature reaches those above it in the order through these alone.
+void WireFeatures() {
+  FeatureHooks().sendPairOffer = [](const UserDetailInfo& userDetail, bool isConfirm) {
+    return MatchingUtil::SendPairOfferObservable(userDetail, isConfirm);
+  };
+  FeatureHooks().restackNotices = VelmoraStackableDialogManager::Restack;
+  FeatureHooks().openRanking = RankingUtil::OpenRankingDialogObservable;
+  FeatureHooks().obtainMaterial = BattleUtil::ObtainMaterialObservable;
+  FeatureHooks().openChatSettings = [] {
+    return OptionSettingsDialogFactory::Create(
+               {.dialogType = OptionSettingsDialogType::System, .displayTypeList = {DisplayType::Chat}})
+        .AsUnit();
+  };
+}
+
 void WireServices() {
   CoreHooks().showLoadingView = UIManager::ShowLoadingView;
   CoreHooks().updateLoadingProgressBar = UIManager::UpdateLoadingProgressBar;
@@ -140,6 +161,7 @@ void StartInterface() {
   WireCameraMode();
   WireEvents();
   WireCurrencyBar();
+  WireFeatures();
   WireDebugOverlay();
   WireServices();
   UIManager::Start();

@@ -2,13 +2,13 @@
 
 #include "base/lists.h"
 #include "context/application_context.h"
-#include "features/collection_event/collection_event_prefs.h"
-#include "features/collection_event/collection_event_state.h"
+#include "features/fashion_contest/oshamas_prefs.h"
 #include "features/oshamas/equipped_effects.h"
-#include "features/oshamas/oshamas_prefs.h"
 #include "master/tables/contest.h"
 #include "master/tables/event.h"
 #include "tests/support/interface_test.h"
+#include "util/collection_event_prefs.h"
+#include "util/collection_event_state.h"
 
 namespace velmora {
 namespace {
@@ -86,7 +86,8 @@ TEST_F(EventRules, PointsRaiseTheMilestoneFlagOncePastAnUnreceivedMilestone) {
   SetMasterOf<CollectionEventMB>({Event(1, CollectionEventSubType::Single, {100, 200, 300, 400})});
   Points::ReceivedMilestoneRewardPointList().Set({400});
   const auto add = [](int points) {
-    CollectionEventUtil::AddEventPoint(points);
+    const bool raisesBadge = CollectionEventUtil::AddEventPoint(points);
+    EXPECT_EQ(raisesBadge, Points::IsReceivableMilestoneReward().Get()) << "the spot's badge goes up with the flag";
     return std::tuple(Points::EventPoint().Get(), Points::MaxEventPoint().Get(),
                       Points::IsReceivableMilestoneReward().Get());
   };
@@ -109,7 +110,7 @@ TEST_F(EventRules, ASingleEventKeepsOnePointForAllGardensAndAPairEventOneAGarden
   for (const auto& [subType, pointInOtherGarden] : {std::pair(Single, 30), {Pair, 0}}) {
     SetMasterOf<CollectionEventMB>({Event(subType == Single ? 1 : 2, subType)});
     ApplicationContext::SetCurrentUserGardenId(kPairGarden);
-    CollectionEventUtil::AddEventPoint(30);
+    EXPECT_FALSE(CollectionEventUtil::AddEventPoint(30)) << "the event has no milestone";
     ApplicationContext::SetCurrentUserGardenId(kCoupleGarden);
     EXPECT_EQ(Points::EventPoint().Get(), pointInOtherGarden) << EnumName(subType);
     EXPECT_EQ(Points::MaxEventPoint().Get(), 30) << EnumName(subType);

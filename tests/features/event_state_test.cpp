@@ -4,8 +4,8 @@
 #include "context/application_context.h"
 #include "features/collaboration/lusken_state.h"
 #include "features/fashion_contest/contest_entry.h"
+#include "features/fashion_contest/oshamas_state.h"
 #include "features/matching/matching_availability.h"
-#include "features/oshamas/oshamas_state.h"
 #include "features/rush_event/rush_event_flows.h"
 #include "master/constants/event.h"
 #include "master/tables/event.h"
@@ -16,6 +16,7 @@
 #include "prefs/rush_event.h"
 #include "prefs/stackable_dialog.h"
 #include "tests/support/interface_test.h"
+#include "util/matching_state.h"
 
 namespace velmora {
 namespace {

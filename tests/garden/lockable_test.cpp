@@ -1,6 +1,5 @@
 // Which of the garden's objects that come and go stand there now, and the record of a visit to an outside page.
 #include "context/velmora_logger.h"
-#include "features/collection_event/collection_event_prefs.h"
 #include "garden/scene/lockable_util.h"
 #include "master/constants/event.h"
 #include "master/tables/avatar.h"
@@ -11,6 +10,7 @@
 #include "prefs/tutorial.h"
 #include "server/records/endpoints/gacha.h"
 #include "tests/support/interface_test.h"
+#include "util/collection_event_prefs.h"
 #include "util/web_util.h"
 
 namespace velmora {

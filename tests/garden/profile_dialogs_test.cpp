@@ -2,7 +2,7 @@
 #include "context/application_context.h"
 #include "context/locale/language_util.h"
 #include "core/other_users.h"
-#include "features/matching/fashion_check_dialog.h"
+#include "features/profile/fashion_check_dialog.h"
 #include "features/profile/private_question_box_dialog.h"
 #include "features/profile/private_question_dialog.h"
 #include "features/profile/private_question_opened_dialog.h"

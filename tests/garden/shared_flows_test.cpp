@@ -4,13 +4,16 @@
 
 #include "context/application_context.h"
 #include "features/collaboration/lusken_flows.h"
+#include "features/feature_hooks.h"
 #include "features/matching/offer_flows.h"
 #include "features/rush_event/rush_event_flows.h"
 #include "features/shop/open_shop.h"
 #include "master/tables/event.h"
 #include "master/tables/shop.h"
 #include "prefs/lusken.h"
+#include "prefs/stackable_dialog.h"
 #include "tests/garden/garden_test.h"
+#include "ui/dialogs/reward_notice_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +40,38 @@ TEST_F(SharedFlows, APairOfferThatCannotBeMadeSaysWhyAndSendsNothing) {
   Run(MatchingUtil::CoupleOfferObservable(" 　", {.shareUserId = 99}));
   EXPECT_THAT(server.Requests("pair/"), IsEmpty());
   EXPECT_THAT(server.Requests("couple/"), IsEmpty());
+}
+
+// A feature reaches the windows and flows of one above it only through FeatureHooks(), which the interface fills as it
+// starts: left unfilled, each would finish at once and show nothing.
+TEST_F(SharedFlows, TheHooksOfTheFeaturesLeadToTheFeaturesAbove) {
+  Device::Traits().edition = AppEdition::Japanese;
+  ApplicationContext::UserData().userDetail->birthday = DateTime(2000, 5, 5);
+  const auto offered =
+      Record(FeatureHooks().sendPairOffer({.userId = 99, .birthday = QenEnv::Now().AddYears(-17)}, false));
+  WaitFor("[PAIR_OFFER_FAILURE_REASON_6]");
+  Tap("=OK");
+  EXPECT_THAT(*offered, SizeIs(1));
+
+  constexpr int64_t kMaterialSoldNowhere = 999999;
+  const auto obtained = Record(FeatureHooks().obtainMaterial(kMaterialSoldNowhere));
+  WaitFor("[BATTLE_OPEN_TASK_NOT_CLEARED_MESSAGE]");
+  Tap("=OK");
+  EXPECT_THAT(*obtained, SizeIs(1));
+
+  for (const auto& [window, opened] : {std::pair("ranking_dialog", FeatureHooks().openRanking(2)),
+                                       {"option_settings_dialog", FeatureHooks().openChatSettings()}}) {
+    const auto closed = Record(opened);
+    WaitFor(window);
+    Tap(std::string(window) + "/closeButton");
+    WaitUntilGone(window);
+    EXPECT_THAT(*closed, SizeIs(1)) << window;
+  }
+
+  LocalPrefsUtil::StackableDialog::OfferWallRewardItemList.Set(
+      {{.itemType = ItemType::Currency, .itemId = 1, .num = 10}});
+  FeatureHooks().restackNotices();
+  EXPECT_TRUE(OfferWallRewardDialogFactory::IsStacked()) << "the stored notices are queued again";
 }
 
 TEST_F(SharedFlows, GoodsForAPartnerNeedTheirGarden) {

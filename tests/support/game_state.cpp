@@ -9,6 +9,7 @@
 #include "core/core_hooks.h"
 #include "core/error_reports.h"
 #include "core/scenes/scene_loader.h"
+#include "features/feature_hooks.h"
 #include "garden/scene/scene_hooks.h"
 #include "garden/screen/badge_manager.h"
 #include "platform/net/http.h"
@@ -30,6 +31,7 @@ namespace {
   CoreHooks() = {};
   AvatarHooks() = {};
   SceneHooks() = {};
+  FeatureHooks() = {};
   Http::ForgetTrust();
   VelmoraLogger::ResetLogOutBit();
   SlackManager::ForgetPosts();

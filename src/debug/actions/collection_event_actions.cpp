@@ -13,8 +13,6 @@
 #include "debug/actions/shared_flows.h"
 #include "debug/debug_util.h"
 #include "features/collection_event/collection_event_flows.h"
-#include "features/collection_event/collection_event_prefs.h"
-#include "features/collection_event/collection_event_state.h"
 #include "features/shop/bonus/charge_bonus_flows.h"
 #include "garden/scene/garden_manager.h"
 #include "master/tables/bonus.h"
@@ -26,6 +24,8 @@
 #include "server/api/endpoints/gacha.h"
 #include "server/api/endpoints/ribbon.h"
 #include "ui/dialogs/common_receive_dialog.h"
+#include "util/collection_event_prefs.h"
+#include "util/collection_event_state.h"
 
 namespace velmora::DebugActionSets {
 

@@ -11,7 +11,6 @@
 #include "base/strings.h"
 #include "context/application_context.h"
 #include "context/velmora_logger.h"
-#include "features/matching/matching_availability.h"
 #include "features/pair/pairing_dialog.h"
 #include "garden/scene/garden_manager.h"
 #include "master/constants/system.h"
@@ -30,6 +29,7 @@
 #include "server/api/user_data.h"
 #include "server/records/qen_env.h"
 #include "ui/currency_bar/property_manager.h"
+#include "util/matching_state.h"
 
 namespace velmora {
 namespace {

@@ -5,9 +5,9 @@
 #include "base/lists.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
-#include "features/quest/quest_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
+#include "ui/cells/quest_scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 

@@ -8,7 +8,7 @@
 #include "features/battle/battle_detail_panel.h"
 #include "features/battle/battle_select_formation_dialog.h"
 #include "features/battle/cells/battle_stage_scroll_items.h"
-#include "features/ranking/ranking_flows.h"
+#include "features/feature_hooks.h"
 #include "master/constants/battle.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
@@ -64,7 +64,7 @@ class BattleSelectStageDialogUIScript : public GenericDialogBase<BattleSelectSta
     const bool canSeeRanking =
         TaskUtil::IsCompletedAnywhere(ApplicationContext::UserData().userTaskList, ConstGPRanking::OpenTaskId());
     _rankingButton.SetActive(canSeeRanking);
-    OnTap(_rankingButton, [] { return RankingUtil::OpenRankingDialogObservable(2); });
+    OnTap(_rankingButton, [] { return FeatureHooks().openRanking(2); });
     SetNextStageButton(challengeable);
     widget().Set("frameHeight", _isSelectedStage ? kSmallPanelHeight : kLargePanelHeight);
 

@@ -10,7 +10,6 @@
 #include "features/couple/couple_dialog.h"
 #include "features/couple/couple_offer_effect_dialog.h"
 #include "features/couple/couple_offer_message_dialog.h"
-#include "features/matching/matching_availability.h"
 #include "features/matching/offer_flows.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_mq_publisher.h"
@@ -24,6 +23,7 @@
 #include "server/api/endpoints/couple.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_manager.h"
+#include "util/matching_state.h"
 
 namespace velmora {
 namespace {

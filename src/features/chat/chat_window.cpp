@@ -16,7 +16,7 @@
 #include "features/chat/chat_timeline.h"
 #include "features/chat/chat_withdrawal.h"
 #include "features/chat/open_chat.h"
-#include "features/settings/option_settings_dialog.h"
+#include "features/feature_hooks.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "garden/scene/garden_manager.h"
 #include "master/constants/matching.h"
@@ -273,8 +273,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   // The window's own actions.
 
   Observable<Unit> OpenFontSettings() {
-    co_await OptionSettingsDialogFactory::Create(
-        {.dialogType = OptionSettingsDialogType::System, .displayTypeList = {DisplayType::Chat}});
+    co_await FeatureHooks().openChatSettings();
     RefreshScroll(true, 0, true);
     co_return {};
   }

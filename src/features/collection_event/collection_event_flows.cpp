@@ -2,9 +2,7 @@
 
 #include "base/lists.h"
 #include "features/collection_event/collection_event_home_dialog.h"
-#include "features/collection_event/collection_event_prefs.h"
 #include "features/collection_event/collection_event_result_dialog.h"
-#include "features/collection_event/collection_event_state.h"
 #include "features/shop/open_shop.h"
 #include "garden/scene/garden_manager.h"
 #include "master/constants/event.h"
@@ -12,6 +10,8 @@
 #include "rules/item.h"
 #include "server/api/endpoints/collection_event.h"
 #include "server/api/endpoints/gacha.h"
+#include "util/collection_event_prefs.h"
+#include "util/collection_event_state.h"
 
 namespace velmora::CollectionEventUtil {
 

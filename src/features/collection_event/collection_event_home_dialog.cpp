@@ -13,10 +13,9 @@
 #include "core/resource_manager.h"
 #include "features/collection_event/collection_event_bonus_detail_dialog.h"
 #include "features/collection_event/collection_event_gacha_banner_scroll_item.h"
-#include "features/collection_event/collection_event_prefs.h"
 #include "features/collection_event/partner_bonus_panel.h"
-#include "features/matching/fashion_check_dialog.h"
 #include "features/matching/offer_flows.h"
+#include "features/profile/fashion_check_dialog.h"
 #include "features/ranking/ranking_reward_dialog.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "garden/scene/garden_manager.h"
@@ -33,6 +32,7 @@
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/spot_popup_controller.h"
+#include "util/collection_event_prefs.h"
 
 namespace velmora {
 

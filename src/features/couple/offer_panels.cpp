@@ -8,7 +8,6 @@
 #include "core/other_users.h"
 #include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_message_dialog.h"
-#include "features/matching/matching_availability.h"
 #include "features/pair/pairing_dialog.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_mq_publisher.h"
@@ -24,6 +23,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 #include "util/calendar_event_util.h"
+#include "util/matching_state.h"
 #include "util/user_gardens.h"
 
 namespace velmora {

@@ -3,7 +3,6 @@
 #include "base/lists.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "features/collection_event/collection_event_state.h"
 #include "features/farm/fertilizer/confirmed_mach_fertilizer_use_dialog.h"
 #include "features/farm/harvest/crop_all_dialog.h"
 #include "features/farm/harvest/crop_dialog.h"
@@ -27,6 +26,7 @@
 #include "ui/effects/effect_util.h"
 #include "ui/framework/overlays.h"
 #include "ui/toast/toast_manager.h"
+#include "util/collection_event_state.h"
 #include "util/current_player.h"
 
 namespace velmora::FarmUtil {
@@ -242,7 +242,7 @@ Observable<Unit> HarvestObservable(std::vector<int64_t> userFarmIdList) {
   for (const ItemMI& item : rewardItems) {
     if (item.itemType == ItemType::Property &&
         item.itemId == static_cast<int64_t>(PropertyType::CollectionEventHarvestPoint)) {
-      CollectionEventUtil::AddEventPoint(item.num);
+      if (CollectionEventUtil::AddEventPoint(item.num)) GardenManager::ActivateLockableFieldObjectBadge();
     }
   }
   const std::vector<UserItemPtr> rewards = ItemUtil::CreateUserItemInfo(rewardItems);

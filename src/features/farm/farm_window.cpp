@@ -2,7 +2,6 @@
 
 #include "base/lists.h"
 #include "base/scheduler.h"
-#include "features/farm/crop_category.h"
 #include "features/farm/fertilizer/fertilizer_dialog.h"
 #include "garden/scene/field/garden_farm_property.h"
 #include "master/constants/system.h"
@@ -14,6 +13,7 @@
 #include "ui/framework/factory.h"
 #include "ui/framework/locked_ui.h"
 #include "ui/lists/recycling_list.h"
+#include "util/crop_category.h"
 #include "util/text_util.h"
 
 namespace velmora {

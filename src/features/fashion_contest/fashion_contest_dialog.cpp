@@ -18,7 +18,7 @@
 #include "features/fashion_contest/fashion_contest_flows.h"
 #include "features/fashion_contest/fashion_contest_user_dialog.h"
 #include "features/fashion_contest/fashion_contest_vote_history_dialog.h"
-#include "features/oshamas/oshamas_state.h"
+#include "features/fashion_contest/oshamas_state.h"
 #include "master/master_record.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"

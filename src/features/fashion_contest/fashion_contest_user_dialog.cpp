@@ -13,7 +13,7 @@
 #include "features/account/age_verification_util.h"
 #include "features/fashion_contest/fashion_contest_boost_panel.h"
 #include "features/fashion_contest/fashion_contest_flows.h"
-#include "features/matching/offer_flows.h"
+#include "features/feature_hooks.h"
 #include "features/profile/profile_card.h"
 #include "master/constants/event.h"
 #include "master/constants/user.h"
@@ -199,7 +199,7 @@ class FashionContestUserDialogUIScript
 
   void SetOfferButton(const UserDetailInfo& userDetail) {
     _offerButton.SetActive(true);
-    OnTap(_offerButton, [userDetail] { return MatchingUtil::SendPairOfferObservable(userDetail, false); });
+    OnTap(_offerButton, [userDetail] { return FeatureHooks().sendPairOffer(userDetail, false); });
   }
 
   void SetEmblemImage(int emblemLevel) const {

@@ -9,8 +9,8 @@
 #include "core/other_users.h"
 #include "core/scenes/scene_type.h"
 #include "features/coax/coax_send_confirm_dialog.h"
+#include "features/feature_hooks.h"
 #include "features/gacha/gacha_revival_detail_dialog.h"
-#include "features/notices/notice_queue.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
@@ -207,7 +207,7 @@ class GachaCatalogDialogUIScriptBase : public GenericDialogBase<Request, Respons
     UIManager::CloseAllWindow(false, WindowAnimationType::None);
     GardenManager::ActivateFooterTab(FooterTabType::Home);
     CameraController::SetCameraMode(SceneType::Garden);
-    VelmoraStackableDialogManager::Restack();
+    FeatureHooks().restackNotices();
     GardenManager::SetReadyToShowStackDialog(true);
   }
 

@@ -8,7 +8,7 @@
 #include "core/scenes/scene_type.h"
 #include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_effect_dialog.h"
-#include "features/notices/notice_queue.h"
+#include "features/feature_hooks.h"
 #include "garden/scene/camera_controller.h"
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_mq_publisher.h"
@@ -88,7 +88,7 @@ void OnErrorAction() {
   UIManager::CloseAllWindow(false, WindowAnimationType::None);
   GardenManager::ActivateFooterTab(FooterTabType::Home);
   CameraController::SetCameraMode(SceneType::Garden);
-  VelmoraStackableDialogManager::Restack();
+  FeatureHooks().restackNotices();
   GardenManager::SetReadyToShowStackDialog(true);
 }
 

@@ -12,13 +12,13 @@
 #include "master/constants/user.h"
 #include "master/enums/item_extends.h"
 #include "master/tables/item_text.h"
-#include "master/tables/tutorial.h"
 #include "prefs/matching.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
 #include "server/api/endpoints/account.h"
 #include "ui/dialogs/common_dialog.h"
 #include "util/current_player.h"
+#include "util/matching_state.h"
 #include "util/texts/row_name.h"
 
 namespace velmora {
@@ -43,22 +43,6 @@ Observable<bool> ClearPenalty(int64_t gardenId, int cost) {
 }
 
 }  // namespace
-
-int64_t GetOpenTaskId() {
-  const TutorialPlayTypeMB* playType =
-      GetMasterOf<TutorialPlayTypeMB>().Find(&TutorialPlayTypeMB::playType, UserData().userDetail->tutorialPlayType);
-  return playType && playType->matchingOpenTaskId > 0 ? playType->matchingOpenTaskId : ConstMatching::OpenTaskId();
-}
-
-bool IsOpened() { return TaskUtil::IsCompletedAnywhere(UserData().userTaskList, GetOpenTaskId()); }
-
-void UpdateMatchableReferenceDate() {
-  if (!ConditionUtil::CanMatching(UserData())) {
-    Stored::MatchableReferenceDate.Clear();
-  } else if (!DateTimeUtil::IsSet(Stored::MatchableReferenceDate.Get())) {
-    Stored::MatchableReferenceDate.Set(QenEnv::Now());
-  }
-}
 
 bool ShouldShowEmblemPromotion() {
   if (UserData().userDetail->emblemLevel > 0 || !ConditionUtil::CanMatching(UserData()) ||

@@ -1,4 +1,5 @@
-// Whether matching is open to the player, and what is offered where it is held back: emblems, orbs and the shop.
+// What is offered where matching is held back: emblems, orbs and the shop. Whether it is open is in
+// util/matching_state.h.
 #pragma once
 
 #include "base/observable.h"
@@ -8,11 +9,6 @@
 namespace velmora {
 
 namespace MatchingUtil {
-
-int64_t GetOpenTaskId();
-bool IsOpened();
-// Keeps the date since which the player has been able to match without a break. For whatever changes their pairs.
-void UpdateMatchableReferenceDate();
 
 bool ShouldShowEmblemPromotion();
 Observable<Unit> OpenEmblemPromotionDialogObservable();

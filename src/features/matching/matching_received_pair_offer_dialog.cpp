@@ -9,7 +9,6 @@
 #include "context/edition.h"
 #include "core/analytics/milestones.h"
 #include "features/account/age_verification_util.h"
-#include "features/matching/matching_availability.h"
 #include "features/matching/matching_card_item.h"
 #include "features/matching/matching_filter_dialog.h"
 #include "features/matching/matching_shadowban_user_confirm_dialog.h"
@@ -31,6 +30,7 @@
 #include "ui/widgets/badges.h"
 #include "util/calendar_event_util.h"
 #include "util/current_player.h"
+#include "util/matching_state.h"
 
 namespace velmora {
 namespace {

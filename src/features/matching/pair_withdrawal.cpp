@@ -3,7 +3,6 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "core/notifications/push_notification_manager.h"
-#include "features/matching/matching_availability.h"
 #include "features/pair/pair_withdrawn_reward_receive_dialog.h"
 #include "features/present/present_flows.h"
 #include "garden/scene/garden_manager.h"
@@ -11,6 +10,7 @@
 #include "prefs/matching.h"
 #include "server/api/endpoints/pair.h"
 #include "ui/dialogs/common_receive_dialog.h"
+#include "util/matching_state.h"
 
 namespace velmora::MatchingUtil {
 

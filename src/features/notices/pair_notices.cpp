@@ -7,7 +7,6 @@
 #include "features/couple/buddy_notification_dialog.h"
 #include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_effect_dialog.h"
-#include "features/matching/matching_availability.h"
 #include "features/matching/matching_dialog.h"
 #include "features/matching/matching_received_pair_offer_dialog.h"
 #include "features/matching/transition_to_matching_dialog.h"
@@ -35,6 +34,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 #include "util/calendar_event_util.h"
+#include "util/matching_state.h"
 #include "util/user_gardens.h"
 
 namespace velmora::VelmoraStackableDialogManager {

@@ -7,8 +7,7 @@
 #include "base/observable_ops.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "features/battle/battle_filtered_material_dialog.h"
-#include "features/battle/battle_flows.h"
+#include "features/feature_hooks.h"
 #include "features/obje/cells/obje_icon_item.h"
 #include "features/obje/obje_build_up_reward_dialog.h"
 #include "features/obje/obje_grade_up_reward_dialog.h"
@@ -20,21 +19,18 @@
 #include "garden/scene/garden_manager.h"
 #include "garden/scene/garden_window.h"
 #include "garden/scene/placed_objects.h"
-#include "master/constants/battle.h"
 #include "master/constants/obje.h"
 #include "master/constants/shop.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "master/tables/material.h"
-#include "rules/battle.h"
 #include "rules/condition.h"
 #include "rules/garden_progress.h"
 #include "rules/item.h"
 #include "rules/obje_growth.h"
 #include "rules/obje_power.h"
 #include "rules/shop.h"
-#include "server/api/endpoints/battle.h"
 #include "server/api/endpoints/obje.h"
 #include "ui/cells/icon_item.h"
 #include "ui/currency_bar/property_manager.h"
@@ -56,7 +52,6 @@ using ApplicationContext::UserData;
 
 constexpr int kRankSprites = 5;
 constexpr int kBuildSprites = 7;
-constexpr int kObjeGachaTab = 1;  // GachaTabType::Obje.
 constexpr PropertyType kDropsShown[] = {PropertyType::DropGreenS, PropertyType::DropYellowS, PropertyType::DropRedS,
                                         PropertyType::DropBlueS, PropertyType::DropLightS};
 
@@ -471,7 +466,7 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
         const MaterialMB* master = GetMasterOf<MaterialMB>().Get(material.materialId);
         icon->SetRarity(master ? master->rarity : RarityType::None);
         icon->ShowPlusImage(true);
-        icon->SetOnClickAction([id = material.materialId] { return ObtainMaterialObservable(id); });
+        icon->SetOnClickAction([id = material.materialId] { return FeatureHooks().obtainMaterial(id); });
       }
     }
     _rankMaxText.SetActive(_userObje.rank == ConstObje::MaxRank());
@@ -482,66 +477,6 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
     _nextRankImage.SetActive(hasNext);
     _rankArrowPanel.SetActive(hasNext);
     if (hasNext) ShowSprite(_nextRankImage, "Icon/obje_rank_", _userObje.rank + 1, kRankSprites);
-  }
-
-  static Observable<Unit> ObtainMaterialObservable(int64_t materialId) {
-    const bool canShop = ShopUtil::CanGetFromShop(CurrentPlayer(), ItemType::Material, materialId);
-    if (TaskUtil::IsCompletedAnywhere(UserData().userTaskList, ConstBattle::OpenTaskId())) {
-      auto battles = (co_await APIConnection::BattleGetUserBattleList()).userBattleList;
-      BattleUtil::UpdateMaxProgressScorePrefs(battles);
-      if (canShop && BattleUtil::GetStageList(CurrentPlayer(), materialId, battles, 1).empty()) {
-        co_await ShopUtil::OpenMaterialShopDialogObservable(materialId);
-        co_return {};
-      }
-      co_await OpenBattleFilteredMaterialDialogAndChallengeBattleObservable(materialId, std::move(battles));
-      co_return {};
-    }
-    if (canShop) {
-      co_await ShopUtil::OpenMaterialShopDialogObservable(materialId);
-      co_return {};
-    }
-    co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[CONFIRM]"),
-                                                            Text("[BATTLE_OPEN_TASK_NOT_CLEARED_MESSAGE]"));
-    co_return {};
-  }
-
-  // After a battle for the material: Finish offers the stages that drop it again.
-  static void AfterMaterialBattle(int64_t materialId, AfterBattleActionType action) {
-    switch (action) {
-      case AfterBattleActionType::Finish: ReopenBattleFilteredMaterialDialog(materialId).Subscribe(); return;
-      case AfterBattleActionType::MoveToObje: GardenManager::ActivateFooterTab(FooterTabType::ObjeBox); return;
-      case AfterBattleActionType::MoveToGacha:
-        GardenManager::ActivateFooterTab(FooterTabType::Gacha, kObjeGachaTab);
-        return;
-      case AfterBattleActionType::None:
-      case AfterBattleActionType::Continue:
-      case AfterBattleActionType::MoveToShop: return;
-    }
-  }
-
-  static Observable<Unit> ReopenBattleFilteredMaterialDialog(int64_t materialId) {
-    auto battles = (co_await APIConnection::BattleGetUserBattleList()).userBattleList;
-    BattleUtil::UpdateMaxProgressScorePrefs(battles);
-    co_await OpenBattleFilteredMaterialDialogAndChallengeBattleObservable(materialId, std::move(battles));
-    co_return {};
-  }
-
-  static Observable<Unit> OpenBattleFilteredMaterialDialogAndChallengeBattleObservable(
-      int64_t materialId, std::vector<UserBattleInfo> userBattleList) {
-    const auto choice = co_await BattleFilteredMaterialDialogFactory::Create(
-        {.materialId = materialId, .userBattleList = std::move(userBattleList)});
-    if (choice.battleStageId < 1) {
-      ToastManager::SetReadyToShowToast(true);
-      GardenManager::SetReadyToShowStackDialog(true);
-      if (choice.isMoveToObjeGacha) GardenManager::ActivateFooterTab(FooterTabType::Gacha, kObjeGachaTab);
-    } else if (choice.skipTimesNum > 0) {
-      co_await BattleUtil::SkipBattleObservable(choice.battleStageId, choice.skipTimesNum);
-    } else if (!choice.userObjeIdList.empty()) {
-      co_await BattleUtil::ChallengeBattleObservable(
-          choice.battleStageId, choice.userObjeIdList, choice.secretUserObjeIdList,
-          [materialId](AfterBattleActionType action) { AfterMaterialBattle(materialId, action); });
-    }
-    co_return {};
   }
 
   // Grade.

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "base/lists.h"
-#include "features/oshamas/oshamas_prefs.h"
+#include "features/fashion_contest/oshamas_prefs.h"
 #include "rules/avatar.h"
 #include "server/api/endpoints/oshamas.h"
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "features/fashion_contest/oshamas_prefs.h"
 #include "features/oshamas/oshamas_dialog_script.h"
-#include "features/oshamas/oshamas_prefs.h"
 #include "features/shop/buy_item_dialog.h"
 #include "master/constants/event.h"
 #include "master/tables/item_text.h"

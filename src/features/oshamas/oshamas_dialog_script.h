@@ -4,7 +4,7 @@
 
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "features/oshamas/oshamas_state.h"
+#include "features/fashion_contest/oshamas_state.h"
 #include "master/master_record.h"
 #include "ui/framework/factory.h"
 

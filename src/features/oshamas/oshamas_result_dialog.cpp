@@ -2,7 +2,7 @@
 
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "features/oshamas/oshamas_state.h"
+#include "features/fashion_contest/oshamas_state.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"

@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "context/application_context.h"
 #include "context/locale/text.h"
-#include "features/farm/crop_category.h"
 #include "features/matching/condition_info_panel.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
@@ -14,6 +13,7 @@
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
 #include "master/tables/picturebook.h"
+#include "util/crop_category.h"
 #include "util/text_util.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 // The view of the dialog whose request the matching screens declare, as its callers are the pair rows of rankings and
 // events and the chat.
-#include "features/matching/fashion_check_dialog.h"
+#include "features/profile/fashion_check_dialog.h"
 
 #include "avatar/avatar_animation_asset.h"
 #include "avatar/avatar_thumbnail_manager.h"

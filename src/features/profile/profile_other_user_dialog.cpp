@@ -3,7 +3,7 @@
 #include "context/locale/text.h"
 #include "core/other_users.h"
 #include "features/account/age_verification_util.h"
-#include "features/matching/offer_flows.h"
+#include "features/feature_hooks.h"
 #include "features/profile/profile_answers.h"
 #include "features/profile/profile_card.h"
 #include "master/constants/event.h"
@@ -28,7 +28,7 @@ class ProfileOtherUserDialogUIScript
     CloseOnTap(_closeButton);
     _offerButton.SetActive(param().isShowOfferButton);
     if (param().isShowOfferButton && user.userDetail) {
-      OnTap(_offerButton, [detail = *user.userDetail] { return MatchingUtil::SendPairOfferObservable(detail, false); });
+      OnTap(_offerButton, [detail = *user.userDetail] { return FeatureHooks().sendPairOffer(detail, false); });
     }
     if (AgeVerificationUtil::IsNeeded() && user.userDetail &&
         user.userDetail->certImageStatusType == CertImageStatusType::DoneOK) {

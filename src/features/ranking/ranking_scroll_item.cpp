@@ -5,7 +5,7 @@
 #include "context/locale/language_util.h"
 #include "context/locale/text.h"
 #include "core/other_users.h"
-#include "features/matching/fashion_check_dialog.h"
+#include "features/profile/fashion_check_dialog.h"
 #include "features/profile/private_question_box_dialog.h"
 #include "features/profile/profile_other_user_dialog.h"
 #include "master/master_record.h"

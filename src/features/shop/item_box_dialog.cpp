@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "context/application_context.h"
-#include "features/farm/crop_category.h"
 #include "features/shop/sell_item_dialog.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"
@@ -17,6 +16,7 @@
 #include "ui/framework/factory.h"
 #include "ui/framework/locked_ui.h"
 #include "ui/lists/recycling_list.h"
+#include "util/crop_category.h"
 #include "util/sort_choices.h"
 
 namespace velmora {

@@ -2,7 +2,6 @@
 
 #include "base/lists.h"
 #include "context/application_context.h"
-#include "features/collection_event/collection_event_prefs.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
 #include "features/shop/bonus/achievement_pack_release_dialog.h"
 #include "features/shop/bonus/charge_bonus_flows.h"
@@ -19,6 +18,7 @@
 #include "master/tables/campaign.h"
 #include "master/tables/condition.h"
 #include "prefs/badge.h"
+#include "prefs/collection_event.h"
 #include "prefs/local_push_notification.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"

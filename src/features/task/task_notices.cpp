@@ -3,8 +3,6 @@
 #include "context/application_context.h"
 #include "context/locale/text.h"
 #include "features/collaboration/lusken_state.h"
-#include "features/collection_event/collection_event_prefs.h"
-#include "features/collection_event/collection_event_state.h"
 #include "features/obje/obje_open_dialog.h"
 #include "features/profile/private_question_dialog.h"
 #include "features/profile/private_question_opened_dialog.h"
@@ -26,6 +24,8 @@
 #include "rules/shop.h"
 #include "server/api/endpoints/private_question.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
+#include "util/collection_event_prefs.h"
+#include "util/collection_event_state.h"
 #include "util/user_gardens.h"
 
 namespace velmora::TaskNotices {

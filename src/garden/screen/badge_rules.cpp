@@ -2,9 +2,8 @@
 
 #include "base/lists.h"
 #include "context/application_context.h"
-#include "features/collection_event/collection_event_prefs.h"
 #include "features/fashion_contest/fashion_contest_flows.h"
-#include "features/oshamas/oshamas_state.h"
+#include "features/fashion_contest/oshamas_state.h"
 #include "features/rush_event/rush_event_flows.h"
 #include "garden/screen/badge_manager.h"
 #include "master/constants/battle.h"
@@ -28,6 +27,7 @@
 #include "rules/item.h"
 #include "rules/obje_growth.h"
 #include "rules/picturebook.h"
+#include "util/collection_event_prefs.h"
 
 namespace velmora::BadgeManager {
 namespace {

@@ -5,7 +5,6 @@
 #include "base/observable_ops.h"
 #include "context/application_context.h"
 #include "features/animal/feed_window.h"
-#include "features/matching/matching_availability.h"
 #include "features/quest/quest_flow.h"
 #include "features/task/task_flow.h"
 #include "features/tutorial/tutorial_manager.h"
@@ -25,6 +24,7 @@
 #include "server/api/endpoints/animal.h"
 #include "server/api/endpoints/fashion_contest.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "util/matching_state.h"
 
 namespace velmora {
 namespace {

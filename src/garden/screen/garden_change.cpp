@@ -8,9 +8,6 @@
 #include "context/locale/text.h"
 #include "core/downloads/download_broker.h"
 #include "core/scenes/scene_loader.h"
-#include "features/collection_event/collection_event_prefs.h"
-#include "features/collection_event/collection_event_state.h"
-#include "features/matching/matching_availability.h"
 #include "features/notices/notice_queue.h"
 #include "features/present/present_flows.h"
 #include "garden/scene/background_loader.h"
@@ -29,6 +26,9 @@
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
+#include "util/collection_event_prefs.h"
+#include "util/collection_event_state.h"
+#include "util/matching_state.h"
 
 namespace velmora::GardenChange {
 namespace {

@@ -22,6 +22,7 @@
 #include "rules/garden_progress.h"
 #include "server/api/endpoints/pair.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "util/matching_state.h"
 
 namespace velmora {
 namespace {

@@ -11,8 +11,6 @@
 #include "core/location/gps_manager.h"
 #include "core/notifications/push_notification_manager.h"
 #include "features/collaboration/lusken_flows.h"
-#include "features/collection_event/collection_event_state.h"
-#include "features/matching/matching_availability.h"
 #include "features/notices/notice_queue.h"
 #include "features/oshamas/oshamas_flows.h"
 #include "features/shop/bonus/charge_bonus_flows.h"
@@ -35,7 +33,9 @@
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
+#include "util/collection_event_state.h"
 #include "util/current_player.h"
+#include "util/matching_state.h"
 
 namespace velmora::GardenStart {
 namespace {

@@ -2,12 +2,12 @@
 #include "base/format.h"
 #include "core/other_users.h"
 #include "features/collection_event/collection_event_home_dialog.h"
-#include "features/collection_event/collection_event_prefs.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
+#include "util/collection_event_prefs.h"
 
 namespace velmora {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "context/locale/text.h"
 #include "features/picturebook/picturebook_sheet_scroll_item.h"
-#include "features/quest/quest_scroll_item.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "ui/cells/quest_scroll_item.h"
 #include "ui/framework/layers.h"
 
 namespace velmora {

@@ -2,7 +2,6 @@
 
 #include "base/lists.h"
 #include "context/application_context.h"
-#include "features/farm/crop_category.h"
 #include "features/farm/farm_flows.h"
 #include "features/farm/harvest/crop_sale.h"
 #include "master/enums/item_extends.h"
@@ -14,6 +13,7 @@
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/toast/toast_manager.h"
+#include "util/crop_category.h"
 
 namespace velmora {
 namespace {

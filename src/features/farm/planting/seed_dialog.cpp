@@ -1,6 +1,5 @@
 #include "features/farm/planting/seed_dialog.h"
 
-#include "features/farm/crop_category.h"
 #include "features/farm/plots.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "master/constants/system.h"
@@ -15,6 +14,7 @@
 #include "ui/cells/scroll_items.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
+#include "util/crop_category.h"
 
 namespace velmora {
 namespace {

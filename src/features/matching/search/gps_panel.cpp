@@ -8,7 +8,6 @@
 #include "core/config_data.h"
 #include "core/location/gps_manager.h"
 #include "core/other_users.h"
-#include "features/matching/matching_availability.h"
 #include "features/matching/search/gps_matching_confirm_dialog.h"
 #include "features/matching/search/shake_listening.h"
 #include "features/pair/pairing_dialog.h"
@@ -21,6 +20,7 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/overlays.h"
+#include "util/matching_state.h"
 #include "util/user_gardens.h"
 
 namespace velmora {

@@ -7,10 +7,10 @@
 #include "base/log.h"
 #include "context/locale/addressable_asset_util.h"
 #include "context/locale/text.h"
-#include "features/quest/quest_scroll_item.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
+#include "ui/cells/quest_scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 

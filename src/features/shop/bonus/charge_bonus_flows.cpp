@@ -2,9 +2,9 @@
 
 #include "base/lists.h"
 #include "context/locale/text.h"
-#include "features/collection_event/collection_event_prefs.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
+#include "prefs/collection_event.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "server/api/endpoints/campaign.h"

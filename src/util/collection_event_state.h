@@ -1,4 +1,5 @@
-// The collection event of the garden being shown, and the device's copy of its points.
+// The collection event of the garden being shown, and the device's copy of its points. It needs no screen, so that
+// the farm, which earns points below the event's windows, keeps them too.
 #pragma once
 
 #include "base/observable.h"
@@ -16,8 +17,8 @@ bool IsCurrentSingleEvent();
 // The event's spot stands in the garden while the event is open and the player has points or has done its opening task.
 bool IsSpotShown();
 
-// Raises the garden's badge when the points pass a milestone.
-void AddEventPoint(int addedPoint);
+// True when the points pass a milestone whose reward now waits, for which the garden's spot raises its badge.
+[[nodiscard]] bool AddEventPoint(int addedPoint);
 // Learns the points that the partner has earned, which show the event to a player who has not opened it yet.
 Observable<Unit> CheckAndFetchPairEventRankingObservable();
 // Stores the points and the waiting rewards of the open event, unless its last reward has been received.

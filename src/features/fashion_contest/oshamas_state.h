@@ -1,4 +1,6 @@
-// Which vote event runs, how far it has come and where the player stands in it.
+// Which vote event runs, how far it has come and where the player stands in it. It builds on the contest entry beside
+// it, and the fashion contest asks whether a vote event takes entries, so it stands here, below the vote event's
+// windows.
 #pragma once
 
 #include "master/tables/contest.h"

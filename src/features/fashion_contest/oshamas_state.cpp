@@ -1,8 +1,8 @@
-#include "features/oshamas/oshamas_state.h"
+#include "features/fashion_contest/oshamas_state.h"
 
 #include "context/application_context.h"
 #include "features/fashion_contest/contest_entry.h"
-#include "features/oshamas/oshamas_prefs.h"
+#include "features/fashion_contest/oshamas_prefs.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
 #include "prefs/badge.h"

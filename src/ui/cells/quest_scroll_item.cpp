@@ -1,4 +1,4 @@
-#include "features/quest/quest_scroll_item.h"
+#include "ui/cells/quest_scroll_item.h"
 
 #include <algorithm>
 

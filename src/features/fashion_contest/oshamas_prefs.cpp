@@ -1,23 +1,11 @@
-#include "features/oshamas/oshamas_prefs.h"
+#include "features/fashion_contest/oshamas_prefs.h"
 
-#include "context/application_context.h"
-#include "features/oshamas/oshamas_state.h"
+#include "features/fashion_contest/oshamas_state.h"
+#include "util/open_event_keys.h"
 
 namespace velmora::LocalPrefsUtil {
 
 namespace {
-
-struct OpenEvent {
-  // 0 between events.
-  int64_t id = 0;
-  // Played alone, so that one value serves in all the player's gardens.
-  bool isSingle = false;
-
-  KeyName PerEvent(const char* pattern) const { return {pattern, id}; }
-  KeyName PerGarden(const char* pattern) const {
-    return {pattern, id, isSingle ? 0 : ApplicationContext::currentUserGardenId()};
-  }
-};
 
 OpenEvent OpenOshamas() { return {OshamasUtil::GetCurrentEventId(), OshamasUtil::IsCurrentSingleEvent()}; }
 

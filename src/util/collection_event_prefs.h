@@ -2,6 +2,7 @@
 // of the call, and some also to the current garden, so ask for it anew each time.
 #pragma once
 
+#include "prefs/collection_event.h"
 #include "prefs/json_key.h"
 
 namespace velmora::LocalPrefsUtil {
@@ -17,8 +18,6 @@ FlagKey IsReceivedRankingReward();
 
 // The user who is displayed in place of this one.
 constexpr LongKey DummyUserId(int64_t userId) { return {{"collectionEvent/dummyUserId_{}", userId}}; }
-inline constexpr IntKey PaidOrbToday{"collectionEvent/paidOrbToday"};
-inline constexpr FlagKey IsReceivableChargeBonusReward{"collectionEvent/isReceivableChargeBonusReward"};
 
 }  // namespace CollectionEvent
 

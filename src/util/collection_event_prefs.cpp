@@ -1,23 +1,11 @@
-#include "features/collection_event/collection_event_prefs.h"
+#include "util/collection_event_prefs.h"
 
-#include "context/application_context.h"
-#include "features/collection_event/collection_event_state.h"
+#include "util/collection_event_state.h"
+#include "util/open_event_keys.h"
 
 namespace velmora::LocalPrefsUtil {
 
 namespace {
-
-struct OpenEvent {
-  // 0 between events.
-  int64_t id = 0;
-  // Played alone, so that one value serves in all the player's gardens.
-  bool isSingle = false;
-
-  KeyName PerEvent(const char* pattern) const { return {pattern, id}; }
-  KeyName PerGarden(const char* pattern) const {
-    return {pattern, id, isSingle ? 0 : ApplicationContext::currentUserGardenId()};
-  }
-};
 
 OpenEvent OpenCollectionEvent() {
   return {CollectionEventUtil::GetCurrentEventId(), CollectionEventUtil::IsCurrentSingleEvent()};

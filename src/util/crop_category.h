@@ -1,3 +1,4 @@
+// The icon that marks a category of crop, in the farm, the item box and the picture book.
 #pragma once
 
 #include "master/enums/garden.h"

@@ -1,13 +1,12 @@
-#include "features/collection_event/collection_event_state.h"
+#include "util/collection_event_state.h"
 
 #include <algorithm>
 
 #include "context/application_context.h"
-#include "features/collection_event/collection_event_prefs.h"
-#include "garden/scene/garden_manager.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/collection_event.h"
+#include "util/collection_event_prefs.h"
 
 namespace velmora::CollectionEventUtil {
 
@@ -44,20 +43,20 @@ bool IsSpotShown() {
   return GetIsOpenedCollectionEvent(false) && (Stored::EventPoint().Get() > 0 || GetIsCompletedOpenTask(UserData()));
 }
 
-void AddEventPoint(int addedPoint) {
+bool AddEventPoint(int addedPoint) {
   const CollectionEventMB* event = GetOpenedCollectionEvent(true);
-  if (!event) return;
+  if (!event) return false;
 
   const int64_t point = Stored::EventPoint().Get() + addedPoint;
   Stored::EventPoint().Set(point);
   const int64_t oldMax = Stored::MaxEventPoint().Get();
-  if (point <= oldMax) return;
+  if (point <= oldMax) return false;
 
   Stored::MaxEventPoint().Set(point);
-  if (Stored::IsReceivableMilestoneReward().Get() || !PassesUnreceivedMilestone(*event, oldMax, point)) return;
+  if (Stored::IsReceivableMilestoneReward().Get() || !PassesUnreceivedMilestone(*event, oldMax, point)) return false;
 
   Stored::IsReceivableMilestoneReward().Set(true);
-  GardenManager::ActivateLockableFieldObjectBadge();
+  return true;
 }
 
 Observable<Unit> FetchReceivableRewardsObservable() {

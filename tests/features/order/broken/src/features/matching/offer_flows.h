@@ -1,0 +1,3 @@
+#pragma once
+
+#include "features/notices/notice_queue.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "features/matching/offer_flows.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "features/feature_hooks.h"

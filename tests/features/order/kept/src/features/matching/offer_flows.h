@@ -1,0 +1,3 @@
+#pragma once
+
+#include "features/shop/shop_flows.h"
