@@ -45,5 +45,15 @@ TEST(Player, AnAppThatIsKilledEndsTheCommandAtOnceSayingHow) {
   }
 }
 
+// The app opens its connections ahead as it starts; one that is still being opened when the app ends is let go of,
+// with nothing left behind.
+TEST(Player, AnAppThatEndsAsItStartsLeavesNothingBehind) {
+  DevServer server;
+  for (const double seconds : {0.0, 0.02, 0.05, 0.1, 0.2, 0.4}) {
+    Player mio(server);
+    mio.Advance(seconds);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
