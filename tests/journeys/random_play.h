@@ -11,6 +11,7 @@
 
 #include "tests/journeys/chance.h"
 #include "tests/journeys/random_faults.h"
+#include "tests/journeys/random_gestures.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/broker.h"
 
@@ -81,6 +82,7 @@ class RandomPlay : public testing::Test {
   DevServer server;
   Chance chance{static_cast<unsigned>(Setting("VELMORA_SEED", 1))};
   Faults faults{server, chance};
+  Gestures gestures{chance};
   std::set<std::string> views;
 };
 

@@ -30,6 +30,7 @@ void RandomPlay::Act(Player& player) {
   if (roll < 86) return Type(player);
   if (roll < 88) return LeaveForAWhile(player);
   if (roll < 91) return TendAPlot(player);
+  if (roll < 95) return gestures.MakeAny(player);
   if (roll < 97) return player.Advance(1);
   faults.InjectAny();
 }
@@ -81,7 +82,9 @@ class RandomPair : public RandomPlay {
     constexpr int64_t kLastSharedTaskId = 20040018;  // Opens wishes, buddy and couple offers.
     constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 14003, 19003, 20002};
     Register(mio, "Mio");
-    Register(ren, "Ren");
+    // The Japanese edition asks for no country, and for a proof of age before a pair's features open.
+    Register(ren, "Ren", "");
+    server.SetCertImageStatus(ren.UserData().user->id);
     for (Player* player : {&mio, &ren}) {
       const int64_t userId = player->UserData().user->id;
       server.CompleteTask(userId, kLastOwnTaskId);
@@ -106,8 +109,9 @@ class RandomPair : public RandomPlay {
     ReceiveTheFirstQuest(mio);
   }
 
-  Player mio{server};
-  Player ren{server};
+  // Far apart: Ren plays in Japanese, nine hours ahead of the server's day and sixteen of Mio's.
+  Player mio{server, {.timeZone = "America/Los_Angeles"}};
+  Player ren{server, {.language = "ja", .timeZone = "Asia/Tokyo"}};
 
  private:
   static constexpr int64_t kFirstQuestId = 10001;  // Ten turnips.
@@ -146,6 +150,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   const std::set<int> brokerStops = {actions / 3, 2 * actions / 3};
   const int brokerDowntime = std::max(actions / 50, 4);
   std::optional<int> brokerBackAt;
+  std::vector<ColdStart> coldStarts;
   int action = 0;
   for (; action < actions && !HasFailure(); ++action) {
     if (brokerStops.contains(action)) {
@@ -159,13 +164,27 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     Player& player = isMio ? mio : ren;
     const std::string partnerName = isMio ? "Ren" : "Mio";
     const int roll = Below(100);
-    if (roll < 35) {
+    if (roll < 8) {
+      // Both at the same moment: an offer made while the other accepts one, a present given while a wish is sent.
+      AtOnce(gestures.PlanATap(mio), gestures.PlanATap(ren));
+      continue;
+    }
+    // The partner's game goes on meanwhile, and hears what the player does as it happens.
+    PlaysOn partnerPlays(isMio ? ren : mio);
+    if (roll == 8) {
+      const ColdStart start = KillDuringACall(server, player, chance, [&] { ComeBackToTheGarden(player); });
+      if (!start.path.empty()) {
+        coldStarts.push_back(start);
+        ExpectHeldAsStored(server, player, isMio ? "Mio" : "Ren");
+      }
+    } else if (roll < 35) {
       Court(player, partnerName);
     } else if (roll < 45) {
       Seek(player, partnerName);
     } else {
       Act(player);
     }
+    partnerPlays.Stop();
   }
   if (brokerBackAt) broker->Start();
   std::cout << Format("Played {0} actions\n", action);
@@ -176,6 +195,11 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   ExpectHeldAsStored(server, ren, "Ren");
   const std::string missed = ReportViews(views, kWindows);
   ReportFaultsMet(server);
+  std::string killedIn;
+  for (const ColdStart& start : coldStarts)
+    killedIn += Format(" {0}{1}", start.path, start.isSentAgain ? " (sent again)" : "");
+  std::cout << Format("Killed {0} times while a call waited:{1}\n", coldStarts.size(),
+                      killedIn.empty() ? " none" : killedIn);
   // A long run goes everywhere, however the faults fall.
   constexpr int kActionsToReachEveryWindow = 2500;
   if (actions >= kActionsToReachEveryWindow) EXPECT_EQ(missed, "") << "windows never reached";
