@@ -51,6 +51,11 @@ std::set<int> RunningApps() {
   return TheApps().running;
 }
 
+bool IsRunning(int app) {
+  const std::scoped_lock lock(TheApps().mutex);
+  return TheApps().running.contains(app);
+}
+
 std::string HowItEnded(const siginfo_t& end) {
   switch (end.si_code) {
     case CLD_EXITED:
@@ -61,12 +66,13 @@ std::string HowItEnded(const siginfo_t& end) {
   }
 }
 
-// Leaves the app that ended for its Player to reap. The one waited on is heard to end on its connection.
+// Leaves the app that ended for its Player to reap. The one waited on is heard to end on its connection. An app that
+// another thread's test killed between the listing and the look was told to end.
 void ThrowIfAnotherAppEnded(int waitedOn, const std::string& command) {
   for (const int app : RunningApps()) {
     siginfo_t end{};
     if (app == waitedOn) continue;
-    if (waitid(P_PID, app, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid == app) {
+    if (waitid(P_PID, app, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid == app && IsRunning(app)) {
       throw std::runtime_error(
           Format("The app in process {0} {1} while another waited on {2}", app, HowItEnded(end), command));
     }
