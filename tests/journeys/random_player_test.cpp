@@ -109,7 +109,7 @@ class RandomPair : public RandomPlay {
     ReceiveTheFirstQuest(mio);
   }
 
-  // Far apart: Ren plays in Japanese, nine hours ahead of the server's day and sixteen of Mio's.
+  // Far apart: Ren plays in Japanese in Tokyo, on the server's day, and Mio in Los Angeles, seventeen hours behind.
   Player mio{server, {.timeZone = "America/Los_Angeles"}};
   Player ren{server, {.language = "ja", .timeZone = "Asia/Tokyo"}};
 
