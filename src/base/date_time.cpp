@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <chrono>
 
 #include "base/enum.h"
 #include "base/strings.h"
+#include "base/system_clock.h"
 
 namespace velmora {
 namespace {
@@ -173,10 +175,19 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   _ticks = composed->_ticks + millisecond * kTicksPerMillisecond;
 }
 
+namespace {
+
+std::atomic<int64_t> systemClockShift;
+
+}  // namespace
+
 DateTime DateTime::SystemUtcNow() {
   using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
-  return UnixEpoch().AddTicks(duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count());
+  return UnixEpoch().AddTicks(duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count() +
+                              systemClockShift);
 }
+
+void SystemClock::Move(TimeSpan shift) { systemClockShift += shift.Ticks(); }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
   if (text.starts_with("/Date(") && text.ends_with(")/")) {

@@ -42,10 +42,16 @@ std::string Translate(std::string_view key);
 void Press(Vec2 point);
 void MoveTo(Vec2 point);
 void Release(Vec2 point);
-void TurnWheel(Vec2 point, int notches);
+// A fraction of a notch is a wheel that turns smoothly, or a part of a pinch.
+void TurnWheel(Vec2 point, double notches);
 // Replaces the text of the field that has the focus.
 void Type(std::string_view text);
+// Types at the cursor of the field that has the focus, keeping what it holds.
+void Insert(std::string_view text);
 void PressKey(Key key);
+// The keys that move the cursor of the focused field, or take away what lies before or after it.
+enum class EditingKey { Backspace, Delete, Left, Right, Home, End };
+void PressEditingKey(EditingKey key);
 
 // Lets the toolkit deliver what has arrived, such as network replies.
 void ProcessEvents();

@@ -7,6 +7,7 @@
 #include "base/json.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
+#include "base/system_clock.h"
 #include "platform/app.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/canvas.h"
@@ -22,6 +23,8 @@ constexpr double kBetweenLooks = 3 * kFrame;
 constexpr double kPatience = 30;
 // Long enough for a press animation, a dialog's animation and the interval between two accepted taps.
 constexpr double kSettle = 0.55;
+// Between the taps of a double tap: well within the time in which a second tap counts as one.
+constexpr double kBetweenTaps = 0.1;
 // What another process sends, or a busy machine delays, takes real time however fast our clock runs.
 constexpr auto kRealPatience = 10s;
 
@@ -101,22 +104,44 @@ void Driver::TeachGestures() {
   };
   teach("tap", [this](const JsonValue& arguments) {
     const Vec2 point = Aim(arguments["target"].AsString(), arguments["near"].AsString());
-    Automation::Press(point);
-    Advance(SecondsOr(arguments, 2 * kFrame));
-    Automation::Release(point);
+    for (int64_t tap = arguments["count"].IsNull() ? 1 : arguments["count"].AsInteger(); tap > 0; --tap) {
+      Automation::Press(point);
+      Advance(SecondsOr(arguments, 2 * kFrame));
+      Automation::Release(point);
+      if (tap > 1) Advance(kBetweenTaps);
+    }
   });
   teach("drag", [this](const JsonValue& arguments) { Drag(arguments); });
   teach("wheel", [this](const JsonValue& arguments) {
-    Automation::TurnWheel(Aim(arguments["target"].AsString()), static_cast<int>(arguments["notches"].AsInteger()));
+    Automation::TurnWheel(Aim(arguments["target"].AsString()), arguments["notches"].AsDouble());
   });
-  teach("type", [](const JsonValue& arguments) { Automation::Type(arguments["text"].AsString()); });
+  // Two fingers that move apart, or together, over the frames of `seconds`.
+  teach("pinch", [this](const JsonValue& arguments) {
+    const Vec2 point = Aim(arguments["target"].AsString());
+    const long frames = std::max(std::lround(SecondsOr(arguments, 0.3) / kFrame), 1L);
+    for (long frame = 0; frame < frames; ++frame) {
+      Automation::TurnWheel(point, arguments["notches"].AsDouble() / static_cast<double>(frames));
+      RunFrame();
+    }
+  });
+  teach("type", [](const JsonValue& arguments) {
+    arguments["insert"].AsBool() ? Automation::Insert(arguments["text"].AsString())
+                                 : Automation::Type(arguments["text"].AsString());
+  });
   teach("key", [](const JsonValue& arguments) {
+    using enum Automation::EditingKey;
     static const std::map<std::string, Key> kKeys{{"return", Key::Return}, {"escape", Key::Escape}, {"c", Key::C}};
-    const auto key = kKeys.find(ToLower(arguments["key"].AsString()));
-    if (key == kKeys.end()) throw std::invalid_argument("No such key: " + arguments["key"].AsString());
-    Automation::PressKey(key->second);
+    static const std::map<std::string, Automation::EditingKey> kEditingKeys{
+        {"backspace", Backspace}, {"delete", Delete}, {"left", Left}, {"right", Right}, {"home", Home}, {"end", End}};
+    const std::string name = ToLower(arguments["key"].AsString());
+    if (const auto key = kKeys.find(name); key != kKeys.end()) return Automation::PressKey(key->second);
+    const auto key = kEditingKeys.find(name);
+    if (key == kEditingKeys.end()) throw std::invalid_argument("No such key: " + arguments["key"].AsString());
+    Automation::PressEditingKey(key->second);
   });
   teach("link", [](const JsonValue& arguments) { Platform::RaiseDeepLink(arguments["url"].AsString()); });
+  teach("clock",
+        [](const JsonValue& arguments) { SystemClock::Move(TimeSpan::FromSeconds(arguments["seconds"].AsDouble())); });
   teach("event", [](const JsonValue& arguments) {
     using enum Platform::DeviceEvent;
     static const std::map<std::string, Platform::DeviceEvent> kEvents{

@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "base/json.h"
 
@@ -21,10 +24,36 @@ namespace {
 constexpr int kWatchMilliseconds = 100;
 constexpr std::string_view kCleanEnd = "ended cleanly";
 
-// The apps that the test has started and not ended itself, by process id.
-std::set<int>& RunningApps() {
-  static std::set<int> apps;
+// The apps that the test has started and not ended itself, by process id. Two apps may be played at once, each from a
+// thread of its own.
+struct Apps {
+  std::mutex mutex;
+  std::set<int> running;
+};
+
+Apps& TheApps() {
+  static Apps apps;
   return apps;
+}
+
+void NoteRunning(int app) {
+  const std::scoped_lock lock(TheApps().mutex);
+  TheApps().running.insert(app);
+}
+
+void NoteEnded(int app) {
+  const std::scoped_lock lock(TheApps().mutex);
+  TheApps().running.erase(app);
+}
+
+std::set<int> RunningApps() {
+  const std::scoped_lock lock(TheApps().mutex);
+  return TheApps().running;
+}
+
+bool IsRunning(int app) {
+  const std::scoped_lock lock(TheApps().mutex);
+  return TheApps().running.contains(app);
 }
 
 std::string HowItEnded(const siginfo_t& end) {
@@ -37,12 +66,13 @@ std::string HowItEnded(const siginfo_t& end) {
   }
 }
 
-// Leaves the app that ended for its Player to reap. The one waited on is heard to end on its connection.
+// Leaves the app that ended for its Player to reap. The one waited on is heard to end on its connection. An app that
+// another thread's test killed between the listing and the look was told to end.
 void ThrowIfAnotherAppEnded(int waitedOn, const std::string& command) {
   for (const int app : RunningApps()) {
     siginfo_t end{};
     if (app == waitedOn) continue;
-    if (waitid(P_PID, app, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid == app) {
+    if (waitid(P_PID, app, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid == app && IsRunning(app)) {
       throw std::runtime_error(
           Format("The app in process {0} {1} while another waited on {2}", app, HowItEnded(end), command));
     }
@@ -96,12 +126,12 @@ void Player::Start() {
   close(ends[1]);
   _connection = ends[0];
   _unread.clear();
-  RunningApps().insert(_processId);
+  NoteRunning(_processId);
 }
 
 void Player::Kill() {
   if (_processId == 0) return;
-  RunningApps().erase(_processId);
+  NoteEnded(_processId);
   kill(_processId, SIGKILL);
   Disconnect();
 }
@@ -113,7 +143,7 @@ void Player::Restart() {
 
 // The end of its input ends the app.
 std::string Player::Disconnect() {
-  RunningApps().erase(_processId);
+  NoteEnded(_processId);
   close(std::exchange(_connection, -1));
   siginfo_t end{};
   if (waitid(P_PID, std::exchange(_processId, 0), &end, WEXITED) != 0) return std::strerror(errno);
@@ -151,6 +181,46 @@ UserDataInfo Player::UserData() { return FromJsonValue<UserDataInfo>(Do("userDat
 Player::Gardens Player::ShownGardens() {
   const JsonValue gardens = Do("gardens");
   return {.own = gardens["own"].AsInteger(), .shown = gardens["shown"].AsInteger()};
+}
+
+PlaysOn::PlaysOn(Player& player)
+    : _thread([this, &player] {
+        try {
+          while (!_isStopped) player.Advance(kSecondsAtATime);
+        } catch (...) {
+          _failure = std::current_exception();
+        }
+      }) {}
+
+PlaysOn::~PlaysOn() {
+  _isStopped = true;
+  if (_thread.joinable()) _thread.join();
+}
+
+void PlaysOn::Stop() {
+  _isStopped = true;
+  _thread.join();
+  if (_failure) std::rethrow_exception(_failure);
+}
+
+void AtOnce(const std::function<void()>& first, const std::function<void()>& second) {
+  std::exception_ptr failures[2];
+  {
+    std::jthread other([&] {
+      try {
+        second();
+      } catch (...) {
+        failures[1] = std::current_exception();
+      }
+    });
+    try {
+      first();
+    } catch (...) {
+      failures[0] = std::current_exception();
+    }
+  }
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace velmora

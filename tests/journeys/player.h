@@ -1,7 +1,11 @@
 // A whole app in a process of its own, with a profile of its own, played through the driver.
 #pragma once
 
+#include <atomic>
+#include <exception>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/files.h"
@@ -61,5 +65,31 @@ class Player : public Screen {
   int _connection = -1;
   std::string _unread;
 };
+
+// Keeps the app's frames running on a thread of its own while the test plays another, as a partner's phone goes on
+// with its own game: what arrives for it is handled as it comes, in the middle of its own animations and calls.
+// The app must not be played from elsewhere meanwhile.
+class PlaysOn {
+ public:
+  explicit PlaysOn(Player& player);
+  // Stops without saying why the frames stopped, if they did.
+  ~PlaysOn();
+  PlaysOn(const PlaysOn&) = delete;
+  PlaysOn& operator=(const PlaysOn&) = delete;
+
+  // Returns once no more frames run, throwing what stopped them early.
+  void Stop();
+
+ private:
+  static constexpr double kSecondsAtATime = 0.1;
+
+  std::atomic<bool> _isStopped = false;
+  std::exception_ptr _failure;
+  std::thread _thread;
+};
+
+// Runs both at the same moment, each on a thread of its own, such as two partners who tap at once; each must play an
+// app of its own. Once both have returned, throws what the first that failed threw.
+void AtOnce(const std::function<void()>& first, const std::function<void()>& second);
 
 }  // namespace velmora

@@ -45,5 +45,29 @@ TEST(Player, AnAppThatIsKilledEndsTheCommandAtOnceSayingHow) {
   }
 }
 
+// Keys reach a field as a keyboard's do: the cursor moves, and letters go before and after it.
+TEST(Player, TypedTextIsEditedAtTheCursor) {
+  DevServer server;
+  // The Japanese edition asks for the name first.
+  Player mio(server, {.language = "ja"});
+  mio.Tap("userRegistrationButton");
+  mio.Type("nameField", "Mio");
+  for (const char* key : {"left", "backspace"}) mio.PressKey(key);
+  mio.Do("type", {{"text", "e"}, {"insert", true}});
+  for (const char* key : {"home", "delete", "end"}) mio.PressKey(key);
+  mio.Do("type", {{"text", "花"}, {"insert", true}});
+  EXPECT_EQ(mio.TextOf("nameField"), "eo花");
+}
+
+// The app opens its connections ahead as it starts; one that is still being opened when the app ends is let go of,
+// with nothing left behind.
+TEST(Player, AnAppThatEndsAsItStartsLeavesNothingBehind) {
+  DevServer server;
+  for (const double seconds : {0.0, 0.02, 0.05, 0.1, 0.2, 0.4}) {
+    Player mio(server);
+    mio.Advance(seconds);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

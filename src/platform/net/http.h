@@ -64,6 +64,10 @@ void PrepareAhead();
 // ready. Opens none to an address that is not HTTPS.
 void Preconnect(std::string_view url, HttpTrust trust);
 
+// Lets go of the connections, those still being opened among them, while the toolkit is there to close them: before
+// the platform stops.
+void LetGo();
+
 // Is given the server's DER certificates, leaf first, and decides before any byte of the request is sent.
 // Until one is set, every certificate is refused.
 using CertificateVerifier = std::function<bool(const std::string& host, const std::vector<std::string>& chain)>;

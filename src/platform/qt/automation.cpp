@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <cmath>
 
 #include "base/line_breaks.h"
 #include "base/scheduler.h"
@@ -154,17 +155,22 @@ void Press(Vec2 point) { SendMouse(QEvent::MouseButtonPress, point); }
 void MoveTo(Vec2 point) { SendMouse(QEvent::MouseMove, point); }
 void Release(Vec2 point) { SendMouse(QEvent::MouseButtonRelease, point); }
 
-void TurnWheel(Vec2 point, int notches) {
+void TurnWheel(Vec2 point, double notches) {
   Stage& stage = Stage::Require();
   const QPointF inWindow = stage.ToWindow(point);
-  QWheelEvent event(inWindow, stage.mapToGlobal(inWindow), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  const int units = static_cast<int>(std::lround(notches * static_cast<double>(QWheelEvent::DefaultDeltasPerStep)));
+  QWheelEvent event(inWindow, stage.mapToGlobal(inWindow), {}, {0, units}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&stage, &event);
 }
 
 void Type(std::string_view text) {
   SendKey(Qt::Key_A, Qt::ControlModifier);
   SendKey(Qt::Key_Backspace);
+  Insert(text);
+}
+
+void Insert(std::string_view text) {
   for (const char32_t character : ToQt(text).toStdU32String()) {
     character == '\n' ? SendKey(Qt::Key_Return) : SendKey(Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
   }
@@ -175,6 +181,17 @@ void PressKey(Key key) {
     case Key::Return: return SendKey(Qt::Key_Return);
     case Key::Escape: return SendKey(Qt::Key_Escape);
     case Key::C: return SendKey(Qt::Key_C, {}, "c");
+  }
+}
+
+void PressEditingKey(EditingKey key) {
+  switch (key) {
+    case EditingKey::Backspace: return SendKey(Qt::Key_Backspace);
+    case EditingKey::Delete: return SendKey(Qt::Key_Delete);
+    case EditingKey::Left: return SendKey(Qt::Key_Left);
+    case EditingKey::Right: return SendKey(Qt::Key_Right);
+    case EditingKey::Home: return SendKey(Qt::Key_Home);
+    case EditingKey::End: return SendKey(Qt::Key_End);
   }
 }
 

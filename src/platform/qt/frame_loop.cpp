@@ -133,6 +133,7 @@ void Stop() {
   // The toolkit finishes what it has queued for itself, such as stopping the timer of the animations that stopped
   // just now; left pending, it would trip the next start in the same process.
   toolkit->frameTimer.stop();
+  Http::LetGo();
   QCoreApplication::sendPostedEvents();
   toolkit.reset();
 }

@@ -6,6 +6,8 @@
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslSocket>
 
+#include <ranges>
+
 #include "base/compression.h"
 #include "base/scheduler.h"
 
@@ -41,19 +43,20 @@ void Verify(HttpTrust trust, QNetworkReply& reply, const QList<QSslError>& error
 // What Qt names a connection opened ahead of any request.
 constexpr QLatin1StringView kPreconnectScheme("preconnect-https");
 
+bool IsAhead(const QNetworkReply& reply) { return reply.url().scheme() == kPreconnectScheme; }
+
 QNetworkAccessManager& Manager(HttpTrust trust) {
   if (!QCoreApplication::instance()) throw std::logic_error("HTTP needs Platform::Start.");
   QPointer<QNetworkAccessManager>& manager = TheClient().managers[trust];
   if (!manager) {
     manager = new QNetworkAccessManager(QCoreApplication::instance());
     // A connection opened ahead has no request of its own to answer for it.
-    const auto isAhead = [](const QNetworkReply* reply) { return reply->url().scheme() == kPreconnectScheme; };
     QObject::connect(manager, &QNetworkAccessManager::sslErrors, manager,
-                     [trust, isAhead](QNetworkReply* reply, const QList<QSslError>& errors) {
-                       if (isAhead(reply)) Verify(trust, *reply, errors);
+                     [trust](QNetworkReply* reply, const QList<QSslError>& errors) {
+                       if (IsAhead(*reply)) Verify(trust, *reply, errors);
                      });
-    QObject::connect(manager, &QNetworkAccessManager::finished, manager, [isAhead](QNetworkReply* reply) {
-      if (isAhead(reply)) reply->deleteLater();
+    QObject::connect(manager, &QNetworkAccessManager::finished, manager, [](QNetworkReply* reply) {
+      if (IsAhead(*reply)) reply->deleteLater();
     });
   }
   return *manager;
@@ -252,6 +255,17 @@ void Http::Preconnect(std::string_view url, HttpTrust trust) {
   if (address.scheme() != "https" || address.host().isEmpty()) return;
   Manager(trust).connectToHostEncrypted(address.host(), static_cast<quint16>(address.port(443)),
                                         TlsConfiguration(trust));
+}
+
+void Http::LetGo() {
+  for (QPointer<QNetworkAccessManager>& manager : std::views::values(TheClient().managers)) {
+    if (!manager) continue;
+    // A handshake cut short by the end of the process would leave the TLS library's state behind.
+    for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>())
+      if (IsAhead(*reply)) reply->abort();
+    delete manager;
+  }
+  TheClient().managers.clear();
 }
 
 void Http::SetCertificateVerifier(CertificateVerifier verifier) { TheClient().verifier = std::move(verifier); }

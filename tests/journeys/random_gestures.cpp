@@ -1,0 +1,177 @@
+#include "tests/journeys/random_gestures.h"
+
+#include <set>
+
+#include "server/records/envelope.h"
+#include "tests/journeys/steps.h"
+
+namespace velmora {
+namespace {
+
+// Longer than the long tap of the garden and of a list, which starts at 0.35 s.
+constexpr double kLongPresses[] = {0.5, 0.8, 1.5};
+
+bool IsField(const Sighting& seen) { return seen.name.ends_with("Field") || seen.name.ends_with("field"); }
+
+// The request id that each sending of a call carries, and the path that it was sent to.
+std::string RequestIdOf(const LoggedRequest& request) {
+  const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
+  return id == request.headers.end() ? "" : id->second;
+}
+
+}  // namespace
+
+void Gestures::MakeAny(Player& player) {
+  switch (_chance.Below(12)) {
+    case 0:
+    case 1: return LongPressARow(player);
+    case 2: return HoldAndDragARow(player);
+    case 3:
+    case 4: return DoubleTap(player);
+    case 5: return Pinch(player);
+    case 6:
+    case 7: return PressEscape(player);
+    case 8:
+    case 9: return EditText(player);
+    case 10: return _chance.Below(2) ? Shake(player) : SetTheClock(player);
+    default: return RunShortOfMemory(player);
+  }
+}
+
+std::vector<Sighting> Gestures::Controls(Player& player) {
+  std::vector<Sighting> controls = player.Look();
+  std::erase_if(controls, [](const Sighting& seen) {
+    return !seen.takesTaps || !seen.isReachable || seen.view.empty() || seen.name == "accountDeleteButton";
+  });
+  return controls;
+}
+
+std::vector<Sighting> Gestures::Rows(Player& player) {
+  std::vector<Sighting> rows = Controls(player);
+  std::erase_if(rows, [](const Sighting& seen) { return !seen.view.ends_with("_item"); });
+  return rows;
+}
+
+void Gestures::LongPressARow(Player& player) {
+  std::vector<Sighting> rows = Rows(player);
+  if (rows.empty()) rows = Controls(player);
+  if (rows.empty()) return;
+  player.LongPress(At(_chance.Any(rows).rect.Center()), _chance.AnyOf(kLongPresses));
+}
+
+void Gestures::HoldAndDragARow(Player& player) {
+  const std::vector<Sighting> rows = Rows(player);
+  if (rows.empty()) return;
+  const Vec2 from = _chance.Any(rows).rect.Center();
+  const Vec2 to = from + Vec2{0, static_cast<float>(_chance.Below(2) ? 300 : -300)};
+  player.Drag({At(from), At(to)}, {.secondsPerLeg = 0.4, .holdBefore = _chance.AnyOf(kLongPresses), .holdAfter = 0.2});
+}
+
+void Gestures::DoubleTap(Player& player) {
+  const std::vector<Sighting> controls = Controls(player);
+  const Vec2 point = controls.empty() || _chance.Below(3) == 0 ? Vec2{_chance.Below(1000) / 1000.0f * kCanvasSize.x,
+                                                                      _chance.Below(1000) / 1000.0f * kCanvasSize.y}
+                                                               : _chance.Any(controls).rect.Center();
+  player.Do("tap", {{"target", At(point)}, {"count", 2}, {"settle", 0.2}});
+}
+
+void Gestures::Pinch(Player& player) {
+  const Vec2 centre{_chance.Below(1000) / 1000.0f * kCanvasSize.x, _chance.Below(1000) / 1000.0f * kCanvasSize.y};
+  player.Do("pinch", {{"target", At(centre)}, {"notches", _chance.Below(9) - 4.0}, {"seconds", 0.4}});
+}
+
+void Gestures::PressEscape(Player& player) {
+  if (_chance.Below(3) == 0) {
+    std::vector<Sighting> fields = Controls(player);
+    std::erase_if(fields, [](const Sighting& seen) { return !IsField(seen); });
+    if (!fields.empty()) player.Do("tap", {{"target", At(_chance.Any(fields).rect.Center())}, {"settle", 0.1}});
+  }
+  player.PressKey("escape");
+  player.Advance(0.3);
+}
+
+void Gestures::EditText(Player& player) {
+  std::vector<Sighting> fields = Controls(player);
+  std::erase_if(fields, [](const Sighting& seen) { return !IsField(seen); });
+  if (!fields.empty()) player.Do("tap", {{"target", At(_chance.Any(fields).rect.Center())}, {"settle", 0.1}});
+  const auto type = [&](std::string text, bool insert) {
+    player.Do("type", {{"text", std::move(text)}, {"insert", insert}});
+  };
+  const auto press = [&](const char* key, int times) {
+    for (int time = 0; time < times; ++time) player.PressKey(key);
+  };
+  type(_chance.Any<std::string>({"Mio", "はるの庭", "Ren 🌷", "a\nb"}), _chance.Below(2));
+  press("left", _chance.Below(4));
+  press("backspace", 1 + _chance.Below(3));
+  type(_chance.Any<std::string>({"e", "🌷", "花", " "}), true);
+  press(_chance.Below(2) ? "home" : "end", 1);
+  press("delete", _chance.Below(3));
+  press("right", _chance.Below(2));
+  type("!", true);
+  player.Advance(0.2);
+}
+
+void Gestures::Shake(Player& player) {
+  for (int shake = 0; shake < 1 + _chance.Below(3); ++shake) {
+    player.Raise("shake");
+    player.Advance(0.3);
+  }
+}
+
+void Gestures::RunShortOfMemory(Player& player) {
+  player.Raise("lowMemory");
+  player.Advance(1);
+}
+
+void Gestures::SetTheClock(Player& player) {
+  const double minutes = _chance.Any<double>({-1440, -90, -5, 60});
+  player.Do("clock", {{"seconds", minutes * 60}});
+  player.Advance(0.5);
+}
+
+Gesture Gestures::PlanATap(Player& player) {
+  const std::vector<Sighting> controls = Controls(player);
+  if (controls.empty()) return [] {};
+  const std::string target = At(_chance.Any(controls).rect.Center());
+  const double seconds = _chance.Below(4) == 0 ? _chance.AnyOf(kLongPresses) : 2 / 60.0;
+  const int count = _chance.Below(5) == 0 ? 2 : 1;
+  return [&player, target, seconds, count] {
+    player.Do("tap", {{"target", target}, {"seconds", seconds}, {"count", count}, {"settle", 0.3}});
+  };
+}
+
+ColdStart KillDuringACall(DevServer& server, Player& player, Chance& chance, const std::function<void()>& comeBack) {
+  constexpr int kTapsToMeetTheStall = 15;
+  std::set<std::string> heldBefore;
+  for (const LoggedRequest& request : server.Requests())
+    if (request.fault == FaultKind::Stall) heldBefore.insert(RequestIdOf(request));
+
+  server.Inject({.path = "*", .kind = FaultKind::Stall, .duration = TimeSpan::FromMinutes(2)});
+  ColdStart outcome;
+  std::string heldId;
+  // Taps that do not wait for the screen: while a call is held, the loading view covers it.
+  for (int tries = 0; tries < kTapsToMeetTheStall && outcome.path.empty(); ++tries) {
+    const std::vector<Sighting> controls = Gestures::Controls(player);
+    if (!controls.empty()) player.Do("tap", {{"target", At(chance.Any(controls).rect.Center())}, {"settle", 0.3}});
+    player.Advance(0.5);
+    for (const LoggedRequest& request : server.Requests()) {
+      if (request.fault != FaultKind::Stall || heldBefore.contains(RequestIdOf(request))) continue;
+      heldId = RequestIdOf(request);
+      outcome.path = request.path;
+    }
+  }
+  if (outcome.path.empty()) return outcome;
+
+  player.Kill();
+  // What the server held is answered now, to a game that has gone.
+  server.ClearFaults();
+  player.Start();
+  comeBack();
+  if (heldId.empty()) return outcome;
+  int sendings = 0;
+  for (const LoggedRequest& request : server.Requests()) sendings += RequestIdOf(request) == heldId;
+  outcome.isSentAgain = sendings > 1;
+  return outcome;
+}
+
+}  // namespace velmora

@@ -1,0 +1,294 @@
+#include "tests/journeys/random_play.h"
+
+#include <ranges>
+
+namespace velmora {
+namespace {
+
+// What the footer, the garden's buttons and the pair's row open: the ways into every feature.
+constexpr const char* kGardenEntries[] = {"homeTab",
+                                          "objeBoxTab",
+                                          "avatarTab",
+                                          "chatTab",
+                                          "gachaTab",
+                                          "questButton",
+                                          "presentBoxButton",
+                                          "pictureBookButton",
+                                          "newsButton",
+                                          "optionSettingsButton",
+                                          "fashionContestButton",
+                                          "oshamasButton",
+                                          "battleButton",
+                                          "royalTokenButton",
+                                          "rushEventButton",
+                                          "shopButton",
+                                          "calendarEventButton",
+                                          "receivedPairOfferButton",
+                                          "screenShotButton",
+                                          "taskButton",
+                                          "animalButton",
+                                          "profileButton",
+                                          "pairButton",
+                                          "levelPlate",
+                                          "gpRankingButton",
+                                          "arrowButton"};
+
+// The taps that lead from the garden to a window that play seldom finds by chance; "{0}" stands for the
+// partner's name, which the timeline lists. The farm window is reached by tending a plot, and the element window by
+// the garden's own things, among which its elements stand.
+struct Route {
+  const char* window;
+  std::vector<std::string> taps;
+};
+const Route kRoutes[] = {
+    {"avatar_window", {"avatarTab"}},
+    {"timeline_window", {"chatTab"}},
+    {"chat_window", {"chatTab", "={0}"}},
+    {"gacha_window", {"gachaTab"}},
+    {"obje_box_window", {"objeBoxTab"}},
+    {"farm_window", {}},
+    {"element_window", {}},
+    {"feed_window", {"animalButton"}},
+    {"shop_dialog", {"shopButton"}},
+    {"picturebook_dialog", {"pictureBookButton"}},
+    {"quest_dialog", {"questButton"}},
+    {"option_settings_box_dialog", {"optionSettingsButton"}},
+    {"task_dialog", {"taskButton"}},
+    {"calendar_event_box_dialog", {"calendarEventButton"}},
+    {"ranking_dialog", {"gpRankingButton"}},
+    {"battle_select_stage_dialog", {"battleButton"}},
+    {"fashion_contest_dialog", {"fashionContestButton"}},
+    {"oshamas_home_dialog", {"oshamasButton"}},
+    {"rush_event_dialog", {"rushEventButton"}},
+    {"royal_token_box_dialog", {"royalTokenButton"}},
+    {"private_question_box_dialog", {"profileButton"}},
+    {"present_dialog", {"chatTab", "={0}", "menuButton", "presentButton"}},
+    {"send_present_dialog", {"chatTab", "={0}", "menuButton", "presentButton", "present_select_scroll_item/button"}},
+    {"coax_send_dialog", {"chatTab", "={0}", "menuButton", "coaxSendButton"}},
+    {"coax_box_dialog", {"chatTab", "={0}", "menuButton", "coaxReceiveButton"}},
+    {"couple_dialog", {"chatTab", "={0}", "menuButton", "coupleOfferButton"}},
+};
+
+// A player who deletes the account has left the game for good; that way is walked by its own journey.
+bool IsWayOut(const Sighting& seen) { return seen.name == "accountDeleteButton"; }
+
+}  // namespace
+
+// The windows and the first dialog of each feature.
+const std::vector<const char*> kWindows = {"garden_ui",
+                                           "avatar_window",
+                                           "chat_window",
+                                           "timeline_window",
+                                           "gacha_window",
+                                           "obje_box_window",
+                                           "farm_window",
+                                           "element_window",
+                                           "feed_window",
+                                           "shop_dialog",
+                                           "present_dialog",
+                                           "picturebook_dialog",
+                                           "quest_dialog",
+                                           "option_settings_box_dialog",
+                                           "task_dialog",
+                                           "calendar_event_box_dialog",
+                                           "matching_dialog",
+                                           "ranking_dialog",
+                                           "battle_select_stage_dialog",
+                                           "fashion_contest_dialog",
+                                           "oshamas_home_dialog",
+                                           "rush_event_dialog",
+                                           "royal_token_box_dialog",
+                                           "private_question_box_dialog",
+                                           "coax_box_dialog",
+                                           "coax_send_dialog",
+                                           "send_present_dialog",
+                                           "couple_dialog"};
+
+RandomPlay::RandomPlay(bool hasBroker)
+    : broker(hasBroker ? std::make_unique<TestBroker>() : nullptr), server({.broker = broker.get()}) {}
+
+// A route that a fault, a notice or a closed feature cuts short is left where it stopped.
+void RandomPlay::Seek(Player& player, const std::string& partnerName) {
+  std::vector<const Route*> unseen;
+  for (const Route& route : kRoutes)
+    if (!views.contains(route.window)) unseen.push_back(&route);
+  if (unseen.empty()) return Act(player);
+  const Route& route = *Any(unseen);
+  if (!BackToTheGarden(player)) return;
+  if (route.window == std::string_view("farm_window")) return TendAPlot(player);
+  if (route.window == std::string_view("element_window")) return TapAThing(player);
+  std::vector<std::string> taps = route.taps;
+  for (std::string& tap : taps) tap = Format(tap, partnerName);
+  for (size_t step = 0; step < taps.size(); ++step) {
+    // A menu that is open already is not closed again by its own button.
+    if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
+    if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) break;
+  }
+  // A window that waits for the server opens a moment later.
+  for (int tries = 0; tries < 6 && !player.Sees(route.window); ++tries) player.Advance(0.5);
+  Controls(player);
+}
+
+// Closes what is in front until the garden shows; false when something stays in front.
+bool RandomPlay::BackToTheGarden(Player& player) {
+  for (int tries = 0; tries < 6; ++tries) {
+    const std::vector<Sighting> controls = Controls(player);
+    if (TopView(controls).empty()) return true;
+    TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
+  }
+  return false;
+}
+
+// The dialog or window in front, which is the last of them to hold a control that a tap would reach; empty over
+// the garden, whose footer stays while some windows are open.
+std::string RandomPlay::TopView(const std::vector<Sighting>& controls) {
+  for (const Sighting& seen : controls | std::views::reverse)
+    if (IsDialogOrWindow(seen.view)) return seen.view;
+  return {};
+}
+bool RandomPlay::IsDialogOrWindow(const std::string& view) {
+  return view.ends_with("_dialog") || view.ends_with("_window");
+}
+
+// Everything that takes a tap. A screen may be busy for a while, but not for good.
+std::vector<Sighting> RandomPlay::Controls(Player& player) {
+  for (int second = 0; second < kPatienceSeconds; ++second) {
+    std::vector<Sighting> controls = player.Look();
+    for (const Sighting& seen : controls)
+      if (!seen.view.empty()) views.insert(seen.view);
+    std::erase_if(controls, [](const Sighting& seen) {
+      return !seen.takesTaps || !seen.isReachable || seen.view.empty() || IsWayOut(seen);
+    });
+    if (!controls.empty()) return controls;
+    player.Advance(1);
+  }
+  player.Shot("failed/random_player");
+  std::string shown;
+  for (const Sighting& seen : player.Look()) {
+    if (seen.takesTaps && !seen.view.empty())
+      shown += Format(" {0}/{1}{2}", seen.view, seen.name, seen.isReachable ? "" : " (covered)");
+  }
+  throw std::runtime_error("There is no way on from this screen, whose controls are:" + shown);
+}
+
+// Once the server behaves, the errors that the faults left open are answered and the title is left, as a player
+// would, closing a page that the title's buttons opened. A request that waits in an error dialog would hold back the
+// refresh. A title that a refused sign-in left without a way on is left as a player leaves it: by starting again.
+void RandomPlay::ComeBackToTheGarden(Player& player) {
+  for (int second = 0; second < kPatienceSeconds; ++second) {
+    if (second == kPatienceSeconds / 2 && player.Sees("dummy_title_canvas")) player.Restart();
+    const bool hasTapped = TapIfReachable(player, "common_dialog/okButton") ||
+                           TapIfReachable(player, "web_view_dialog/closeButton") ||
+                           TapIfReachable(player, "[TAP_TO_START]");
+    if (!hasTapped && player.Sees("garden_ui") && !player.Sees("dummy_title_canvas")) return;
+    player.Advance(1);
+  }
+  player.Shot("failed/random_player");
+  throw std::runtime_error("The garden cannot be reached again");
+}
+
+// Back to the garden, or from it through one of its ways into a feature or one of its things: a plot, a building.
+void RandomPlay::Explore(Player& player) {
+  const std::vector<Sighting> controls = Controls(player);
+  if (!TopView(controls).empty())
+    return TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
+  const int roll = Below(6);
+  if (roll < 4) return TapFirstOf(player, controls, {AnyOf(kGardenEntries)});
+  if (roll == 4) return TendAPlot(player);
+  TapAThing(player);
+}
+
+void RandomPlay::TapAThing(Player& player) {
+  std::vector<Sighting> things = player.Look();
+  std::erase_if(things, [](const Sighting& seen) { return !seen.view.empty() || !seen.takesTaps; });
+  Tap(player, At(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
+}
+
+// A bare plot is planted with the seeds that come first; a planted one is watered or harvested; and then it is
+// tapped again while the garden is in front, which waters what was planted and looks into what grows: a watered
+// plot opens its own window.
+void RandomPlay::TendAPlot(Player& player) {
+  const int slot = 1 + Below(4);
+  if (player.Look(Format("farm{0}", slot)).empty()) return;
+  const std::string plot = Plot(player, slot);
+  Tap(player, plot);
+  player.Advance(1);
+  if (TapIfReachable(player, "seed_dialog/button")) player.Advance(1);
+  for (int tap = 0; tap < 2 && TopView(Controls(player)).empty(); ++tap) {
+    Tap(player, plot);
+    player.Advance(1);
+  }
+  Controls(player);
+}
+
+// The last control with one of these names, tags or exact texts, or of a view's own name; any control if none has.
+void RandomPlay::TapFirstOf(Player& player, const std::vector<Sighting>& controls,
+                            const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const auto found = std::ranges::find_if(controls | std::views::reverse, [&](const Sighting& seen) {
+      const size_t slash = name.find('/');
+      if (slash != std::string::npos) return seen.view == name.substr(0, slash) && seen.name == name.substr(slash + 1);
+      if (name.starts_with('#')) return seen.tag == name.substr(1);
+      return name.starts_with('=') ? seen.text == name.substr(1) : seen.name == name;
+    });
+    if (found != (controls | std::views::reverse).end()) return Tap(player, At(found->rect.Center()));
+  }
+  Tap(player, At(Any(controls).rect.Center()));
+}
+
+bool RandomPlay::IsReachable(Player& player, const std::string& target) {
+  const std::vector<Sighting> seen = player.Look(target);
+  return !seen.empty() && seen.front().isReachable;
+}
+
+bool RandomPlay::AwaitReachable(Player& player, const std::string& target) {
+  for (int tries = 0; tries < 6; ++tries, player.Advance(0.5))
+    if (IsReachable(player, target)) return true;
+  return false;
+}
+
+bool RandomPlay::TapIfReachable(Player& player, const std::string& target) {
+  if (!IsReachable(player, target)) return false;
+  player.Tap(target);
+  return true;
+}
+
+// A notice that comes up between the look and the tap (a new day's bonus) covers the way on, as it would a
+// player's; the tap is then not made.
+bool RandomPlay::TapUnlessCovered(Player& player, const std::string& target) {
+  std::vector<Sighting> reachable = player.Look(target);
+  std::erase_if(reachable, [](const Sighting& seen) { return !seen.isReachable; });
+  try {
+    // One of the rows that a name stands for, such as a present to give.
+    Tap(player, reachable.size() > 1 ? At(Any(reachable).rect.Center()) : target);
+    return true;
+  } catch (const std::runtime_error& error) {
+    if (!Contains(error.what(), "cannot be reached")) throw;
+    return false;
+  }
+}
+
+// Often too soon for the screen to have settled.
+void RandomPlay::Tap(Player& player, const std::string& point) {
+  player.Do("tap", {{"target", point}, {"settle", Any<double>({0.02, 0.2, 0.6})}});
+}
+
+std::string RandomPlay::AnyText() {
+  return Any<std::string>({"", "Mio", "<b>🌷</b>", "はる\n{0}", std::string(300, 'w')});
+}
+
+void RandomPlay::Type(Player& player) { player.Do("type", {{"text", AnyText()}}); }
+
+void RandomPlay::SendText(Player& player, const std::vector<Sighting>& controls) {
+  TapFirstOf(player, controls, {"inputField"});
+  Type(player);
+  TapFirstOf(player, Controls(player), {"sendButton"});
+}
+
+void RandomPlay::LeaveForAWhile(Player& player) {
+  player.Raise("pause");
+  server.MoveClock(TimeSpan::FromMinutes(Any<int>({1, 10, 90, 1500})));
+  player.Raise("resume");
+}
+
+}  // namespace velmora

@@ -1,0 +1,89 @@
+// The ground of a play without a plan: the controls on screen and the ways between them, the routes to each window,
+// and what the play has seen on its way.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/journeys/chance.h"
+#include "tests/journeys/random_faults.h"
+#include "tests/journeys/random_gestures.h"
+#include "tests/journeys/steps.h"
+#include "tests/support/broker.h"
+
+namespace velmora {
+
+// The windows and the first dialog of each feature: a long run is to have seen them all.
+extern const std::vector<const char*> kWindows;
+
+class RandomPlay : public testing::Test {
+ protected:
+  // Only the pair speaks over a broker, which takes some seconds to start.
+  explicit RandomPlay(bool hasBroker = false);
+
+  // One action of any kind.
+  void Act(Player& player);
+  // Towards the partner: into the chat, where texts are sent and offers, presents and wishes are made.
+  void Court(Player& player, const std::string& partnerName);
+  // Towards a window that the play has not seen yet, when there is one: back to the garden, then along its route.
+  void Seek(Player& player, const std::string& partnerName);
+
+  // Closes what is in front until the garden shows; false when something stays in front.
+  bool BackToTheGarden(Player& player);
+  // Once the server behaves, the errors that the faults left open are answered and the title is left.
+  static void ComeBackToTheGarden(Player& player);
+
+  // The dialog or window in front, which is the last of them to hold a control that a tap would reach; empty over
+  // the garden, whose footer stays while some windows are open.
+  static std::string TopView(const std::vector<Sighting>& controls);
+  static bool IsDialogOrWindow(const std::string& view);
+  // Everything that takes a tap. A screen may be busy for a while, but not for good.
+  std::vector<Sighting> Controls(Player& player);
+
+  int Below(size_t limit) { return chance.Below(limit); }
+  template <class T>
+  T Any(const std::vector<T>& choices) {
+    return chance.Any(choices);
+  }
+  template <size_t N>
+  std::string AnyOf(const char* const (&names)[N]) {
+    return chance.AnyOf(names);
+  }
+  Vec2 AnyCanvasPoint() { return {Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y}; }
+  std::string AnyPoint() { return At(AnyCanvasPoint()); }
+
+  void TapAnyControl(Player& player) { Tap(player, At(Any(Controls(player)).rect.Center())); }
+  // Back to the garden, or from it through one of its ways into a feature or one of its things: a plot, a building.
+  void Explore(Player& player);
+  void TapAThing(Player& player);
+  // A bare plot is planted, a planted one watered or harvested, and a watered one looked into.
+  void TendAPlot(Player& player);
+  // The last control with one of these names, tags or exact texts, or of a view's own name; any control if none has.
+  void TapFirstOf(Player& player, const std::vector<Sighting>& controls, const std::vector<std::string>& names);
+  static bool IsReachable(Player& player, const std::string& target);
+  static bool AwaitReachable(Player& player, const std::string& target);
+  static bool TapIfReachable(Player& player, const std::string& target);
+  // A notice that comes up between the look and the tap covers the way on, as it would a player's; false then.
+  bool TapUnlessCovered(Player& player, const std::string& target);
+  // Often too soon for the screen to have settled.
+  void Tap(Player& player, const std::string& point);
+  std::string AnyText();
+  void Type(Player& player);
+  void SendText(Player& player, const std::vector<Sighting>& controls);
+  void LeaveForAWhile(Player& player);
+
+  static constexpr int kPatienceSeconds = 90;
+
+  std::unique_ptr<TestBroker> broker;
+  DevServer server;
+  Chance chance{static_cast<unsigned>(Setting("VELMORA_SEED", 1))};
+  Faults faults{server, chance};
+  Gestures gestures{chance};
+  std::set<std::string> views;
+};
+
+}  // namespace velmora
