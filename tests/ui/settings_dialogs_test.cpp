@@ -69,6 +69,19 @@ TEST_F(SettingsDialogs, FitTheirTextsInFourLanguages) {
   });
 }
 
+// The two volume sliders stand one under the other, starting and ending at one edge, whatever their captions say.
+TEST_F(SettingsDialogs, TheVolumeSlidersLineUpInEachLanguage) {
+  InEachLanguage([&](InAppLanguage) {
+    OptionSettingsDialogFactory::Create({.dialogType = OptionSettingsDialogType::System}).Subscribe();
+    Advance(0.4);
+    const Rect music = Look("bgmSlider").at(0).rect;
+    const Rect effects = Look("seSlider").at(0).rect;
+    EXPECT_NEAR(music.x, effects.x, 0.5);
+    EXPECT_NEAR(music.width, effects.width, 0.5);
+    UIManager::CloseDialog(true);
+  });
+}
+
 TEST_F(SettingsDialogs, TheMenuGrowsByASlotForEachOptionalButton) {
   EXPECT_FLOAT_EQ(OptionSettingsBoxRowHeight(0), 1215.6f);
   EXPECT_FLOAT_EQ(OptionSettingsBoxRowHeight(1), 1215.6f + 98.3f);

@@ -28,7 +28,7 @@ DialogFrame {
         Layout.fillHeight: true
         Layout.minimumHeight: 700
 
-        RecyclingList { objectName: "equipmentList"; anchors.fill: parent; inlineItemCount: 5 }
+        RecyclingList { objectName: "equipmentList"; anchors.fill: parent; inlineItemCount: 4; inlineItemPadding: 40 }
         Label { objectName: "noItemPanel"; anchors.centerIn: parent; key: "[NO_COAX_ITEM]"; color: Theme.softInk; visible: false }
     }
 }

@@ -58,8 +58,22 @@ ColumnLayout {
         spacing: Theme.gap
 
         Heading { key: "[SOUND_SETTING]" }
-        LabeledRow { key: "[BGM_VOLUME]"; Slider { objectName: "bgmSlider"; Layout.preferredWidth: 480 } }
-        LabeledRow { key: "[SE_VOLUME]"; Slider { objectName: "seSlider"; Layout.preferredWidth: 480 } }
+        LabeledRow {
+            id: bgmRow
+
+            key: "[BGM_VOLUME]"
+            captionWidth: Math.max(bgmRow.captionImplicitWidth, seRow.captionImplicitWidth)
+
+            Slider { objectName: "bgmSlider"; Layout.fillWidth: true }
+        }
+        LabeledRow {
+            id: seRow
+
+            key: "[SE_VOLUME]"
+            captionWidth: bgmRow.captionWidth
+
+            Slider { objectName: "seSlider"; Layout.fillWidth: true }
+        }
     }
     Section {
         objectName: "vibrationSettingPanel"
