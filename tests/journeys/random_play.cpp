@@ -258,19 +258,13 @@ bool RandomPlay::TapIfReachable(Player& player, const std::string& target) {
 bool RandomPlay::TapUnlessCovered(Player& player, const std::string& target) {
   std::vector<Sighting> reachable = player.Look(target);
   std::erase_if(reachable, [](const Sighting& seen) { return !seen.isReachable; });
-  try {
-    // One of the rows that a name stands for, such as a present to give.
-    Tap(player, reachable.size() > 1 ? At(Any(reachable).rect.Center()) : target);
-    return true;
-  } catch (const std::runtime_error& error) {
-    if (!Contains(error.what(), "cannot be reached")) throw;
-    return false;
-  }
+  // One of the rows that a name stands for, such as a present to give.
+  return player.TryTap(reachable.size() > 1 ? At(Any(reachable).rect.Center()) : target, {{"settle", AnySettle()}});
 }
 
 // Often too soon for the screen to have settled.
 void RandomPlay::Tap(Player& player, const std::string& point) {
-  player.Do("tap", {{"target", point}, {"settle", Any<double>({0.02, 0.2, 0.6})}});
+  player.Do("tap", {{"target", point}, {"settle", AnySettle()}});
 }
 
 std::string RandomPlay::AnyText() {

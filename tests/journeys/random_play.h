@@ -70,6 +70,7 @@ class RandomPlay : public testing::Test {
   bool TapUnlessCovered(Player& player, const std::string& target);
   // Often too soon for the screen to have settled.
   void Tap(Player& player, const std::string& point);
+  double AnySettle() { return Any<double>({0.02, 0.2, 0.6}); }
   std::string AnyText();
   void Type(Player& player);
   void SendText(Player& player, const std::vector<Sighting>& controls);

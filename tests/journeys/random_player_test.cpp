@@ -3,6 +3,9 @@
 //
 //   VELMORA_ACTIONS=5000 VELMORA_SEED=7 build/dev/bin/test_journeys --gtest_filter='RandomPlay*'
 #include <iostream>
+#include <map>
+#include <optional>
+#include <set>
 #include <ranges>
 
 #include "master/item.h"
@@ -31,7 +34,7 @@ void RandomPlay::Act(Player& player) {
   if (roll < 88) return LeaveForAWhile(player);
   if (roll < 91) return TendAPlot(player);
   if (roll < 97) return player.Advance(1);
-  faults.InjectAny();
+  faults.InjectAny(player);
 }
 
 void RandomPlay::Court(Player& player, const std::string& partnerName) {
@@ -67,7 +70,8 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   ComeBackToTheGarden(player);
   ExpectHeldAsStored(server, player, "Mio");
   ReportViews(views, kWindows);
-  ReportFaultsMet(server);
+  ReportFaultsMet(faults);
+  ReportErrorsAllowed();
 }
 
 // Two partners with every feature open, some coins and clothes to give and their first quest done, who act in turn at
@@ -104,10 +108,25 @@ class RandomPair : public RandomPlay {
     // Mio takes the reward of that quest while the rush runs, which puts her in one of its groups; Ren's waits for
     // him.
     ReceiveTheFirstQuest(mio);
+    CheckDeliveries("before any fault");
+    ledger.Open({mio.UserData().user->id, ren.UserData().user->id});
+  }
+
+  // Once the faults are cleared and both are back in the garden, each sends the other a text.
+  void CheckDeliveries(const std::string& when) {
+    server.ClearFaults();
+    for (Player* player : {&mio, &ren}) {
+      ComeBackToTheGarden(*player);
+      ASSERT_TRUE(BackToTheGarden(*player));
+    }
+    deliveries += ExpectTextsDelivered(mio, ren, when);
   }
 
   Player mio{server};
   Player ren{server};
+  Ledger ledger{server, faults};
+  std::map<std::string, int> moves;
+  int deliveries = 0;
 
  private:
   static constexpr int64_t kFirstQuestId = 10001;  // Ten turnips.
@@ -154,28 +173,38 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     } else if (brokerBackAt == action) {
       broker->Start();
       brokerBackAt.reset();
+      CheckDeliveries(Format("after the broker came back at action {0}", action));
     }
     const bool isMio = Below(2);
     Player& player = isMio ? mio : ren;
     const std::string partnerName = isMio ? "Ren" : "Mio";
     const int roll = Below(100);
     if (roll < 35) {
+      ++moves["court"];
       Court(player, partnerName);
     } else if (roll < 45) {
+      ++moves["seek"];
       Seek(player, partnerName);
     } else {
+      ++moves["act"];
       Act(player);
     }
+    ledger.Check();
   }
   if (brokerBackAt) broker->Start();
   std::cout << Format("Played {0} actions\n", action);
 
-  server.ClearFaults();
-  for (Player* player : {&mio, &ren}) ComeBackToTheGarden(*player);
-  ExpectHeldAsStored(server, mio, "Mio");
-  ExpectHeldAsStored(server, ren, "Ren");
+  CheckDeliveries("at the end");
+  ledger.Check();
+  const int members = ExpectHeldAsStored(server, mio, "Mio") + ExpectHeldAsStored(server, ren, "Ren");
+  std::map<std::string, int> gestures = mio.actionsSent();
+  for (const auto& [kind, count] : ren.actionsSent()) gestures[kind] += count;
+  ReportActions(moves, gestures);
   const std::string missed = ReportViews(views, kWindows);
-  ReportFaultsMet(server);
+  ReportFaultsMet(faults);
+  ReportErrorsAllowed();
+  std::cout << Format("Compared {0} members of the user data; checked {1} texts delivered; {2}\n", members,
+                      deliveries, ledger.Summary());
   // A long run goes everywhere, however the faults fall.
   constexpr int kActionsToReachEveryWindow = 2500;
   if (actions >= kActionsToReachEveryWindow) EXPECT_EQ(missed, "") << "windows never reached";
