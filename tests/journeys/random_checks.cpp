@@ -9,9 +9,9 @@
 
 #include "base/format.h"
 #include "base/strings.h"
+#include "server/records/endpoints/user.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/logged_errors.h"
-#include "server/records/endpoints/user.h"
 
 namespace velmora {
 
@@ -56,16 +56,27 @@ int ExpectHeldAsStored(DevServer& server, Player& player, const std::string& who
   return static_cast<int>(heldMembers.size());
 }
 
-std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows) {
+std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows,
+                        const std::vector<OutOfReach>& outOfReach) {
   std::string missed;
   for (const char* window : windows)
     if (!seen.contains(window)) missed += Format(" {0}", window);
-  std::cout << Format("Saw {0} views, {1} of the {2} windows; never reached:{3}\n", seen.size(),
-                      windows.size() - std::ranges::count(missed, ' '), windows.size(),
-                      missed.empty() ? " none" : missed);
+  const auto isWindow = [](const std::string& view) { return view.ends_with("_dialog") || view.ends_with("_window"); };
+  std::cout << Format(
+      "Saw {0} views, {1} of them windows and dialogs; {2} of the {3} windows with a route; never "
+      "reached:{4}\n",
+      seen.size(), std::ranges::count_if(seen, isWindow), windows.size() - std::ranges::count(missed, ' '),
+      windows.size(), missed.empty() ? " none" : missed);
   std::string views;
   for (const std::string& view : seen) views += " " + view;
   std::cout << "Views seen:" << views << "\n";
+  for (const auto& [reason, kept] : outOfReach) {
+    std::string reached;
+    for (const char* window : kept)
+      if (seen.contains(window)) reached += Format(" {0}", window);
+    std::cout << Format("Out of a pair's reach, as {0}: {1} windows{2}\n", reason, kept.size(),
+                        reached.empty() ? "" : "; reached all the same:" + reached);
+  }
   return missed;
 }
 
@@ -124,12 +135,18 @@ int ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when) {
   OpenChat(ren, "Mio");
   int checked = 0;
   for (auto [from, to, name] : {std::tuple(&mio, &ren, "Mio"), std::tuple(&ren, &mio, "Ren")}) {
-    const std::string text = Format("{0} writes {1}", name, when);
+    // Short enough to stay on one line of its bubble.
+    static int written = 0;
+    const std::string text = Format("Note {0} from {1}", ++written, name);
     from->Type("inputField", text);
     from->Tap("sendButton");
     from->Advance(1);
     for (int second = 0; second < 30 && !to->Sees("=" + text); ++second) to->Advance(1);
-    EXPECT_EQ(to->Look("=" + text).size(), 1u) << "\"" << text << "\" in the partner's chat";
+    EXPECT_EQ(to->Look("=" + text).size(), 1u) << "\"" << text << "\" in the partner's chat, " << when;
+    if (testing::Test::HasFailure()) {
+      from->Shot(Format("failed/delivery_from_{0}", name));
+      to->Shot(Format("failed/delivery_to_{0}", name));
+    }
     ++checked;
   }
   return checked;
@@ -159,7 +176,8 @@ std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
     const LoggedRequest& request = requests[index];
     const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
     if (id == request.headers.end()) continue;
-    const JsonValue* userId = FromJson<JsonValue>(request.body).Find("userId");
+    const JsonValue body = FromJson<JsonValue>(request.body);
+    const JsonValue* userId = body.Find("userId");
     if (!userId) continue;
     NewCalls& ofUser = calls[userId->AsInteger()];
     if (request.fault == Error || request.fault == DropRequest || request.fault == Garble) continue;
@@ -187,18 +205,18 @@ void Ledger::Check() {
       const NewCalls& made = calls[userId];
       const auto stalled = _stalledUntil.find(userId);
       const bool isStallHeld = stalled != _stalledUntil.end() && stalled->second > std::chrono::steady_clock::now();
-      EXPECT_TRUE(made.isAnyApplied || isStallHeld)
-          << Format("The balance of user {0} fell from {1} orbs and {2} coins to {3} and {4} with no new call; sent "
-                    "again:{5}",
-                    userId, before.orbs, before.coins, after.orbs, after.coins, Join(" ", made.resent));
+      EXPECT_TRUE(made.isAnyApplied || isStallHeld) << Format(
+          "The balance of user {0} fell from {1} orbs and {2} coins to {3} and {4} with no new call; sent "
+          "again:{5}",
+          userId, before.orbs, before.coins, after.orbs, after.coins, Join(" ", made.resent));
     }
     before = after;
   }
 }
 
 std::string Ledger::Summary() const {
-  return Format("{0} falls of a balance, each for a new call; {1} calls that spend applied, {2} sent again after", _falls,
-                _spendingApplied, _spendingResent);
+  return Format("{0} falls of a balance, each for a new call; {1} calls that spend applied, {2} sent again after",
+                _falls, _spendingApplied, _spendingResent);
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 
 #include "tests/journeys/player.h"
 #include "tests/journeys/random_faults.h"
+#include "tests/journeys/random_play.h"
 
 namespace velmora {
 
@@ -18,7 +19,8 @@ namespace velmora {
 int ExpectHeldAsStored(DevServer& server, Player& player, const std::string& who);
 
 // Which of the windows the play has seen, and all the views it saw; gives the names of those it has not seen.
-std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows);
+std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows,
+                        const std::vector<OutOfReach>& outOfReach);
 
 // The faults set and those that calls met, by kind and by call, and how many calls the app sent more than once.
 void ReportFaultsMet(Faults& faults);

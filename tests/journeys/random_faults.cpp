@@ -10,16 +10,47 @@ constexpr int kTimeOutSeconds = 30;  // The app's, for most calls.
 
 // The groups of endpoints. The calls that spend or hand out, the downloads of tables, bundles and texts, and any call
 // are groups of their own.
-constexpr const char* kGroups[] = {
-    "user/*",        "farm/*",      "shop/*",          "task/*",  "timeline/*", "present/*",       "coax/*",
-    "pair/*",        "mq/*",        "gacha/*",         "obje/*",  "battle/*",   "fashionContest/*", "oshamas/*",
-    "rushEvent/*",   "collectionEvent/*", "calendarEvent/*", "animal/*", "house/*", "element/*",   "quest/*",
-    "picturebook/*", "avatar/*",    "couple/*",        "buddy/*", "gardenPoint/*", "spending",    "downloads",
-    "*"};
-constexpr const char* kSpending[] = {"shop/buy",        "gacha/draw",           "present/send",
-                                     "present/receive", "present/receiveList",  "oshamas/vote",
-                                     "quest/receive",   "element/buyDecoration", "fashionContest/voteUserContest",
-                                     "coax/send",       "gacha/exchangeGachaPoint", "royalToken/exchange"};
+constexpr const char* kGroups[] = {"user/*",
+                                   "farm/*",
+                                   "shop/*",
+                                   "task/*",
+                                   "timeline/*",
+                                   "present/*",
+                                   "coax/*",
+                                   "pair/*",
+                                   "mq/*",
+                                   "gacha/*",
+                                   "obje/*",
+                                   "battle/*",
+                                   "fashionContest/*",
+                                   "oshamas/*",
+                                   "rushEvent/*",
+                                   "collectionEvent/*",
+                                   "calendarEvent/*",
+                                   "animal/*",
+                                   "house/*",
+                                   "element/*",
+                                   "quest/*",
+                                   "picturebook/*",
+                                   "avatar/*",
+                                   "couple/*",
+                                   "buddy/*",
+                                   "gardenPoint/*",
+                                   "spending",
+                                   "downloads",
+                                   "*"};
+constexpr const char* kSpending[] = {"shop/buy",
+                                     "gacha/draw",
+                                     "present/send",
+                                     "present/receive",
+                                     "present/receiveList",
+                                     "oshamas/vote",
+                                     "quest/receive",
+                                     "element/buyDecoration",
+                                     "fashionContest/voteUserContest",
+                                     "coax/send",
+                                     "gacha/exchangeGachaPoint",
+                                     "royalToken/exchange"};
 constexpr const char* kDownloads[] = {"master-data/*", "contents/asset-data/*", "contents/text-resource-data/*",
                                       "contents/thumbnail-data/*", "web/*"};
 
@@ -80,8 +111,9 @@ void Faults::InjectAny(Player& player) {
   const int roll = _chance.Below(20);
   if (roll == 0) return Outage(player, 0);
   if (roll == 1) return Outage(player, _chance.Any<double>({1, 4, 12}));
-  Fault fault{.path = !paths.empty() && _chance.Below(3) == 0 ? _chance.Any(paths) : AnyTarget(),
-              .kind = _chance.Any<FaultKind>({Error, Error, Stall, Stall, LateAnswer, DropRequest, DropAnswer, Garble})};
+  Fault fault{
+      .path = !paths.empty() && _chance.Below(3) == 0 ? _chance.Any(paths) : AnyTarget(),
+      .kind = _chance.Any<FaultKind>({Error, Error, Stall, Stall, LateAnswer, DropRequest, DropAnswer, Garble})};
   std::string kind = ToString(fault.kind);
   if (fault.kind == Error) {
     const Refusal& refusal = _chance.AnyOf(kRefusals);

@@ -18,6 +18,12 @@ namespace velmora {
 
 // The windows and the first dialog of each feature: a long run is to have seen them all.
 extern const std::vector<const char*> kWindows;
+// Those that a pair cannot open, with the reason.
+struct OutOfReach {
+  const char* reason;
+  std::vector<const char*> windows;
+};
+extern const std::vector<OutOfReach> kOutOfReach;
 
 class RandomPlay : public testing::Test {
  protected:

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <set>
 #include <ranges>
+#include <set>
 
 #include "master/item.h"
 #include "server/records/endpoints/user.h"
@@ -62,16 +62,24 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   Player player{server};
   Register(player, "Mio");
   Faults::Expect(player);
+  Ledger ledger{server, faults};
+  ledger.Open({player.UserData().user->id});
   int played = 0;
-  for (const int actions = Setting("VELMORA_ACTIONS", 300); played < actions && !HasFailure(); ++played) Act(player);
+  for (const int actions = Setting("VELMORA_ACTIONS", 300); played < actions && !HasFailure(); ++played) {
+    Act(player);
+    ledger.Check();
+  }
   std::cout << Format("Played {0} actions\n", played);
 
   server.ClearFaults();
   ComeBackToTheGarden(player);
-  ExpectHeldAsStored(server, player, "Mio");
-  ReportViews(views, kWindows);
+  ledger.Check();
+  const int members = ExpectHeldAsStored(server, player, "Mio");
+  ReportActions({{"act", played}}, player.actionsSent());
+  ReportViews(views, kWindows, kOutOfReach);
   ReportFaultsMet(faults);
   ReportErrorsAllowed();
+  std::cout << Format("Compared {0} members of the user data; {1}\n", members, ledger.Summary());
 }
 
 // Two partners with every feature open, some coins and clothes to give and their first quest done, who act in turn at
@@ -200,11 +208,11 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   std::map<std::string, int> gestures = mio.actionsSent();
   for (const auto& [kind, count] : ren.actionsSent()) gestures[kind] += count;
   ReportActions(moves, gestures);
-  const std::string missed = ReportViews(views, kWindows);
+  const std::string missed = ReportViews(views, kWindows, kOutOfReach);
   ReportFaultsMet(faults);
   ReportErrorsAllowed();
-  std::cout << Format("Compared {0} members of the user data; checked {1} texts delivered; {2}\n", members,
-                      deliveries, ledger.Summary());
+  std::cout << Format("Compared {0} members of the user data; checked {1} texts delivered; {2}\n", members, deliveries,
+                      ledger.Summary());
   // A long run goes everywhere, however the faults fall.
   constexpr int kActionsToReachEveryWindow = 2500;
   if (actions >= kActionsToReachEveryWindow) EXPECT_EQ(missed, "") << "windows never reached";

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
