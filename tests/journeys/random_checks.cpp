@@ -130,26 +130,37 @@ void ReportErrorsAllowed() {
   std::cout << "Errors allowed, by their words:" << (allowed.empty() ? " none" : allowed) << "\n";
 }
 
-int ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when) {
+DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when) {
   OpenChat(mio, "Ren");
   OpenChat(ren, "Mio");
-  int checked = 0;
-  for (auto [from, to, name] : {std::tuple(&mio, &ren, "Mio"), std::tuple(&ren, &mio, "Ren")}) {
+  DeliveryCount count;
+  for (auto [from, to, name, partnerName] :
+       {std::tuple(&mio, &ren, "Mio", "Ren"), std::tuple(&ren, &mio, "Ren", "Mio")}) {
     // Short enough to stay on one line of its bubble.
     static int written = 0;
     const std::string text = Format("Note {0} from {1}", ++written, name);
     from->Type("inputField", text);
     from->Tap("sendButton");
     from->Advance(1);
-    for (int second = 0; second < 30 && !to->Sees("=" + text); ++second) to->Advance(1);
+    for (int second = 0; second < 10 && !to->Sees("=" + text); ++second) to->Advance(1);
+    if (to->Sees("=" + text)) {
+      ++count.live;
+    } else {
+      // A game that has not spoken to the broker since it came back has not connected to it again yet; it reads the
+      // chat when it opens it.
+      to->Tap("chat_window/closeButton");
+      to->WaitUntilGone("chat_window");
+      OpenChat(*to, name);
+      to->Advance(2);
+      ++count.onOpening;
+    }
     EXPECT_EQ(to->Look("=" + text).size(), 1u) << "\"" << text << "\" in the partner's chat, " << when;
     if (testing::Test::HasFailure()) {
       from->Shot(Format("failed/delivery_from_{0}", name));
-      to->Shot(Format("failed/delivery_to_{0}", name));
+      to->Shot(Format("failed/delivery_to_{0}", partnerName));
     }
-    ++checked;
   }
-  return checked;
+  return count;
 }
 
 void Ledger::Open(const std::vector<int64_t>& userIds) {
@@ -176,6 +187,7 @@ std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
     const LoggedRequest& request = requests[index];
     const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
     if (id == request.headers.end()) continue;
+    if (!request.body.starts_with('{')) continue;
     const JsonValue body = FromJson<JsonValue>(request.body);
     const JsonValue* userId = body.Find("userId");
     if (!userId) continue;

@@ -31,9 +31,13 @@ void ReportActions(const std::map<std::string, int>& moves, const std::map<std::
 // How often each error that the faults make the app log was met.
 void ReportErrorsAllowed();
 
-// Each partner, in the chat with the other, sends a text of their own, which arrives while the other's chat is open,
-// and once. Both are to be in the garden. Gives how many texts were checked.
-int ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when);
+// Each partner, in the chat with the other, sends a text of their own, which is shown once in the other's chat: while
+// it is open, or once it is opened again. Both are to be in the garden.
+struct DeliveryCount {
+  int live = 0;
+  int onOpening = 0;
+};
+DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when);
 
 // No call is charged twice. Between two looks at the players' balances, one that fell must have fallen for a call of
 // that player's that the server applied in the meantime for the first time (or one that a stall still held); a call

@@ -92,8 +92,10 @@ bool Faults::IsSpending(std::string_view path) {
          (path.find("/receive") != std::string_view::npos && path != "develop/receiveTestMQMessage");
 }
 
+// Every third is for a call that spends, which the play makes seldom.
 std::string Faults::AnyTarget() {
-  const std::string group = kGroups[_nextGroup++ % std::size(kGroups)];
+  const size_t turn = _turn++;
+  const std::string group = turn % 3 == 2 ? "spending" : kGroups[(turn - turn / 3) % std::size(kGroups)];
   if (group == "spending") return _chance.AnyOf(kSpending);
   if (group == "downloads") return _chance.AnyOf(kDownloads);
   return group;

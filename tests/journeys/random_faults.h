@@ -39,7 +39,7 @@ class Faults {
 
   DevServer& _server;
   Chance& _chance;
-  size_t _nextGroup = 0;
+  size_t _turn = 0;
   std::vector<LoggedRequest> _beforeRestarts;
   std::map<std::string, int> _setByKind;
   std::map<std::string, int> _setByCall;

@@ -170,15 +170,18 @@ void RandomPlay::Seek(Player& player, const std::string& partnerName) {
 
 // Closes what is in front until the garden shows; false when something stays in front.
 bool RandomPlay::BackToTheGarden(Player& player) {
-  for (int tries = 0; tries < 6; ++tries) {
-    const std::vector<Sighting> controls = Controls(player);
-    if (TopView(controls).empty()) {
+  // A panel, such as that of a photo taken, covers the garden without being a window.
+  const auto isGardenInFront = [&] {
+    return TopView(Controls(player)).empty() && IsReachable(player, "garden_ui/homeTab");
+  };
+  for (int tries = 0; tries < 8; ++tries) {
+    if (isGardenInFront()) {
       // A window that closes may uncover the one beneath it a moment later, as the chat does the timeline.
       player.Advance(1);
-      if (TopView(Controls(player)).empty()) return true;
+      if (isGardenInFront()) return true;
       continue;
     }
-    TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
+    TapFirstOf(player, Controls(player), {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"});
   }
   return false;
 }

@@ -125,16 +125,23 @@ class RandomPair : public RandomPlay {
     server.ClearFaults();
     for (Player* player : {&mio, &ren}) {
       ComeBackToTheGarden(*player);
-      ASSERT_TRUE(BackToTheGarden(*player));
+      if (!BackToTheGarden(*player)) {
+        player->Shot("failed/random_pair_not_back");
+        std::string shown;
+        for (const Sighting& seen : Controls(*player)) shown += Format(" {0}/{1}", seen.view, seen.name);
+        FAIL() << "The garden stays covered " << when << ":" << shown;
+      }
     }
-    deliveries += ExpectTextsDelivered(mio, ren, when);
+    const DeliveryCount count = ExpectTextsDelivered(mio, ren, when);
+    deliveries.live += count.live;
+    deliveries.onOpening += count.onOpening;
   }
 
   Player mio{server};
   Player ren{server};
   Ledger ledger{server, faults};
   std::map<std::string, int> moves;
-  int deliveries = 0;
+  DeliveryCount deliveries;
 
  private:
   static constexpr int64_t kFirstQuestId = 10001;  // Ten turnips.
@@ -211,8 +218,10 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   const std::string missed = ReportViews(views, kWindows, kOutOfReach);
   ReportFaultsMet(faults);
   ReportErrorsAllowed();
-  std::cout << Format("Compared {0} members of the user data; checked {1} texts delivered; {2}\n", members, deliveries,
-                      ledger.Summary());
+  std::cout << Format(
+      "Compared {0} members of the user data; {1} texts delivered while the chat was open, {2} once it "
+      "was opened again; {3}\n",
+      members, deliveries.live, deliveries.onOpening, ledger.Summary());
   // A long run goes everywhere, however the faults fall.
   constexpr int kActionsToReachEveryWindow = 2500;
   if (actions >= kActionsToReachEveryWindow) EXPECT_EQ(missed, "") << "windows never reached";
