@@ -175,6 +175,8 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     return TopView(Controls(player)).empty() && IsReachable(player, "garden_ui/homeTab");
   };
   for (int tries = 0; tries < 8; ++tries) {
+    // A tutorial that a reward or a new feature began leads on by its own taps.
+    if (player.Sees("tutorial_screen")) WalkThroughTutorial(player);
     if (isGardenInFront()) {
       // A window that closes may uncover the one beneath it a moment later, as the chat does the timeline.
       player.Advance(1);

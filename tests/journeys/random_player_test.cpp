@@ -175,7 +175,8 @@ class RandomPair : public RandomPlay {
 };
 
 TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
-  const int actions = Setting("VELMORA_ACTIONS", 300);
+  // Some five minutes under the sanitizers, for the test run of every change.
+  const int actions = Setting("VELMORA_ACTIONS", 100);
   // The broker goes down twice, each time for a while of play.
   const std::set<int> brokerStops = {actions / 3, 2 * actions / 3};
   const int brokerDowntime = std::max(actions / 50, 4);
