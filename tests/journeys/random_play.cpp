@@ -174,7 +174,7 @@ bool RandomPlay::BackToTheGarden(Player& player) {
   const auto isGardenInFront = [&] {
     return TopView(Controls(player)).empty() && IsReachable(player, "garden_ui/homeTab");
   };
-  for (int tries = 0; tries < 8; ++tries) {
+  for (int tries = 0; tries < 12; ++tries) {
     // A tutorial that a reward or a new feature began leads on by its own taps.
     if (player.Sees("tutorial_screen")) WalkThroughTutorial(player);
     if (isGardenInFront()) {
@@ -183,7 +183,13 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       if (isGardenInFront()) return true;
       continue;
     }
-    TapFirstOf(player, Controls(player), {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"});
+    // A blocker holds taps back while a dialog comes in, as the new day's bonus does.
+    const std::vector<Sighting> controls = Controls(player);
+    if (std::ranges::all_of(controls, [](const Sighting& seen) { return seen.view == "tap_blocker"; })) {
+      player.Advance(1);
+      continue;
+    }
+    TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"});
   }
   return false;
 }
