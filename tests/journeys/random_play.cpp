@@ -1,5 +1,6 @@
 #include "tests/journeys/random_play.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace velmora {
