@@ -5,62 +5,102 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <tuple>
 
+#include "base/format.h"
+#include "base/strings.h"
 #include "server/records/endpoints/user.h"
+#include "tests/journeys/steps.h"
+#include "tests/support/logged_errors.h"
 
 namespace velmora {
 
-void ExpectHeldAsStored(DevServer& server, Player& player, const std::string& who) {
+namespace {
+
+// Each member of the user data by its name, as text; rows of a garden that is neither the own nor the one shown are
+// left out.
+std::map<std::string, std::string> Members(UserDataInfo data, const Player::Gardens& gardens) {
+  std::map<std::string, std::string> members;
+  auto visit = [&]<class... Member>(const char* names, Member&... member) {
+    std::vector<std::string> keys = Split(names, ",");
+    size_t next = 0;
+    const auto add = [&]<class Value>(Value& value) {
+      if constexpr (requires { value.begin(); }) {
+        using Row = typename Value::value_type;
+        if constexpr (IUserGardenInfo<Row>) {
+          std::erase_if(value, [&](const Row& row) {
+            return row.userGardenId != gardens.own && row.userGardenId != gardens.shown;
+          });
+        }
+      }
+      members[std::string(Trim(keys[next++]))] = ToJson(value);
+    };
+    (add(member), ...);
+  };
+  data.DescribeFields(visit);
+  return members;
+}
+
+}  // namespace
+
+int ExpectHeldAsStored(DevServer& server, Player& player, const std::string& who) {
   player.Raise("pause");
   player.Raise("resume");
   player.Advance(3);
   const UserDataInfo held = player.UserData();
   const Player::Gardens gardens = player.ShownGardens();
   const UserDataInfo stored = server.UserData(held.user->id, gardens.shown == gardens.own ? 0 : gardens.shown);
-  const auto expectSame = [&](const auto UserDataInfo::* rows, const char* name) {
-    auto heldRows = std::vector(held.*rows);
-    using Row = typename decltype(heldRows)::value_type;
-    if constexpr (IUserGardenInfo<Row>) {
-      std::erase_if(heldRows, [&](const Row& row) {
-        return row.userGardenId != gardens.own && row.userGardenId != gardens.shown;
-      });
-    }
-    EXPECT_EQ(ToJson(heldRows), ToJson(std::vector(stored.*rows))) << who << "'s " << name;
-  };
-  expectSame(&UserDataInfo::userFarmList, "plots");
-  expectSame(&UserDataInfo::userSeedList, "seeds");
-  expectSame(&UserDataInfo::userCropList, "crops");
-  expectSame(&UserDataInfo::userFertilizerList, "fertilizers");
-  expectSame(&UserDataInfo::userPropertyList, "properties");
-  expectSame(&UserDataInfo::userTaskList, "tasks");
-  expectSame(&UserDataInfo::userAreaList, "areas");
-  expectSame(&UserDataInfo::userAvatarEquipmentList, "avatar equipment");
-  expectSame(&UserDataInfo::userPresentBoxList, "presents");
-  expectSame(&UserDataInfo::userStampList, "stamps");
-  expectSame(&UserDataInfo::userGardenList, "gardens");
-  EXPECT_EQ(ToJson(held.userCurrency), ToJson(stored.userCurrency)) << who << "'s currency";
+  const std::map<std::string, std::string> heldMembers = Members(held, gardens);
+  const std::map<std::string, std::string> storedMembers = Members(stored, gardens);
+  for (const auto& [name, value] : heldMembers) EXPECT_EQ(value, storedMembers.at(name)) << who << "'s " << name;
+  return static_cast<int>(heldMembers.size());
 }
 
-std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows) {
+std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows,
+                        const std::vector<OutOfReach>& outOfReach) {
   std::string missed;
   for (const char* window : windows)
     if (!seen.contains(window)) missed += Format(" {0}", window);
-  std::cout << Format("Saw {0} views, {1} of the {2} windows; never reached:{3}\n", seen.size(),
-                      windows.size() - std::ranges::count(missed, ' '), windows.size(),
-                      missed.empty() ? " none" : missed);
+  const auto isWindow = [](const std::string& view) { return view.ends_with("_dialog") || view.ends_with("_window"); };
+  std::cout << Format(
+      "Saw {0} views, {1} of them windows and dialogs; {2} of the {3} windows with a route; never "
+      "reached:{4}\n",
+      seen.size(), std::ranges::count_if(seen, isWindow), windows.size() - std::ranges::count(missed, ' '),
+      windows.size(), missed.empty() ? " none" : missed);
   std::string views;
   for (const std::string& view : seen) views += " " + view;
   std::cout << "Views seen:" << views << "\n";
+  for (const auto& [reason, kept] : outOfReach) {
+    std::string reached;
+    for (const char* window : kept)
+      if (seen.contains(window)) reached += Format(" {0}", window);
+    std::cout << Format("Out of a pair's reach, as {0}: {1} windows{2}\n", reason, kept.size(),
+                        reached.empty() ? "" : "; reached all the same:" + reached);
+  }
   return missed;
 }
 
+namespace {
+
+std::string Listed(const std::map<std::string, int>& counts) {
+  std::string listed;
+  for (const auto& [name, count] : counts) listed += Format("{0}{1} {2}", listed.empty() ? " " : ", ", name, count);
+  return listed.empty() ? " none" : listed;
+}
+
+}  // namespace
+
 // Every sending of a call carries its request id. A call that met a stall or a late answer was given up on after the
 // time-out.
-void ReportFaultsMet(DevServer& server) {
-  std::map<FaultKind, int> met;
+void ReportFaultsMet(Faults& faults) {
+  std::map<std::string, int> metByKind;
+  std::map<std::string, int> metByCall;
   std::map<std::string, std::pair<int, bool>> calls;  // Sendings, and whether one of them met a time-out.
-  for (const LoggedRequest& request : server.Requests()) {
-    if (request.fault) ++met[*request.fault];
+  for (const LoggedRequest& request : faults.Requests()) {
+    if (request.fault) {
+      ++metByKind[ToString(*request.fault)];
+      ++metByCall[request.path];
+    }
     const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
     if (id == request.headers.end()) continue;
     auto& [sendings, hasTimedOut] = calls[id->second];
@@ -71,10 +111,124 @@ void ReportFaultsMet(DevServer& server) {
     return std::ranges::count_if(
         calls, [&](const auto& call) { return call.second.first > 1 && (!afterTimeOut || call.second.second); });
   };
-  std::string kinds;
-  for (const auto& [kind, requests] : met) kinds += Format(" {0} {1}", ToString(kind), requests);
-  std::cout << Format("Faults met requests:{0}; {1} calls were sent again, {2} of them after a time-out\n",
-                      kinds.empty() ? " none" : kinds, count(false), count(true));
+  std::cout << "Faults set by kind:" << Listed(faults.setByKind()) << "\n";
+  std::cout << "Faults set by call:" << Listed(faults.setByCall()) << "\n";
+  std::cout << "Faults met by kind:" << Listed(metByKind) << "\n";
+  std::cout << "Faults met by call:" << Listed(metByCall) << "\n";
+  std::cout << Format("Calls: {0} made, {1} sent again, {2} of them after a time-out\n", calls.size(), count(false),
+                      count(true));
+}
+
+void ReportActions(const std::map<std::string, int>& moves, const std::map<std::string, int>& gestures) {
+  std::cout << "Moves by kind:" << Listed(moves) << "\n";
+  std::cout << "Gestures by kind:" << Listed(gestures) << "\n";
+}
+
+void ReportErrorsAllowed() {
+  std::string allowed;
+  for (const auto& [part, times] : TimesErrorsWereAllowed()) allowed += Format(" \"{0}\" {1}", part, times);
+  std::cout << "Errors allowed, by their words:" << (allowed.empty() ? " none" : allowed) << "\n";
+}
+
+DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when) {
+  OpenChat(mio, "Ren");
+  OpenChat(ren, "Mio");
+  DeliveryCount count;
+  for (auto [from, to, name, partnerName] :
+       {std::tuple(&mio, &ren, "Mio", "Ren"), std::tuple(&ren, &mio, "Ren", "Mio")}) {
+    // Short enough to stay on one line of its bubble.
+    static int written = 0;
+    const std::string text = Format("Note {0} from {1}", ++written, name);
+    from->Type("inputField", text);
+    from->Tap("sendButton");
+    from->Advance(1);
+    for (int second = 0; second < 10 && !to->Sees("=" + text); ++second) to->Advance(1);
+    if (to->Sees("=" + text)) {
+      ++count.live;
+    } else {
+      // A game that has not spoken to the broker since it came back has not connected to it again yet; it reads the
+      // chat when it opens it.
+      to->Tap("chat_window/closeButton");
+      to->WaitUntilGone("chat_window");
+      OpenChat(*to, name);
+      to->Advance(2);
+      ++count.onOpening;
+    }
+    EXPECT_EQ(to->Look("=" + text).size(), 1u) << "\"" << text << "\" in the partner's chat, " << when;
+    if (testing::Test::HasFailure()) {
+      from->Shot(Format("failed/delivery_from_{0}", name));
+      to->Shot(Format("failed/delivery_to_{0}", partnerName));
+    }
+  }
+  return count;
+}
+
+void Ledger::Open(const std::vector<int64_t>& userIds) {
+  for (const int64_t userId : userIds) _balances[userId] = Read(userId);
+  _requestsSeen = _faults.Requests().size();
+}
+
+Ledger::Balances Ledger::Read(int64_t userId) {
+  const UserDataInfo stored = _server.UserData(userId);
+  Balances balances{.orbs = stored.userCurrency ? stored.userCurrency->total() : 0};
+  for (const UserPropertyInfo& property : stored.userPropertyList)
+    if (property.propertyId == PropertyType::Coin) balances.coins += property.num;
+  return balances;
+}
+
+// A sending is applied unless the fault that it met kept it from the server's handler. A stall applies its call when
+// it ends, which may be well after the look.
+std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
+  using enum FaultKind;
+  constexpr auto kLongestStall = std::chrono::seconds(130);
+  const std::vector<LoggedRequest> requests = _faults.Requests();
+  std::map<int64_t, NewCalls> calls;
+  for (size_t index = _requestsSeen; index < requests.size(); ++index) {
+    const LoggedRequest& request = requests[index];
+    const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
+    if (id == request.headers.end()) continue;
+    if (!request.body.starts_with('{')) continue;
+    const JsonValue body = FromJson<JsonValue>(request.body);
+    const JsonValue* userId = body.Find("userId");
+    if (!userId) continue;
+    NewCalls& ofUser = calls[userId->AsInteger()];
+    if (request.fault == Error || request.fault == DropRequest || request.fault == Garble) continue;
+    if (request.fault == Stall || request.fault == LateAnswer)
+      _stalledUntil[userId->AsInteger()] = std::chrono::steady_clock::now() + kLongestStall;
+    const bool isSpending = Faults::IsSpending(request.path);
+    if (_applied.insert(id->second).second) {
+      ofUser.isAnyApplied = true;
+      _spendingApplied += isSpending;
+    } else if (isSpending) {
+      ofUser.resent.push_back(request.path);
+      ++_spendingResent;
+    }
+  }
+  _requestsSeen = requests.size();
+  return calls;
+}
+
+void Ledger::Check() {
+  std::map<int64_t, NewCalls> calls = TakeNewCalls();
+  for (auto& [userId, before] : _balances) {
+    const Balances after = Read(userId);
+    if (after.orbs < before.orbs || after.coins < before.coins) {
+      ++_falls;
+      const NewCalls& made = calls[userId];
+      const auto stalled = _stalledUntil.find(userId);
+      const bool isStallHeld = stalled != _stalledUntil.end() && stalled->second > std::chrono::steady_clock::now();
+      EXPECT_TRUE(made.isAnyApplied || isStallHeld) << Format(
+          "The balance of user {0} fell from {1} orbs and {2} coins to {3} and {4} with no new call; sent "
+          "again:{5}",
+          userId, before.orbs, before.coins, after.orbs, after.coins, Join(" ", made.resent));
+    }
+    before = after;
+  }
+}
+
+std::string Ledger::Summary() const {
+  return Format("{0} falls of a balance, each for a new call; {1} calls that spend applied, {2} sent again after",
+                _falls, _spendingApplied, _spendingResent);
 }
 
 }  // namespace velmora

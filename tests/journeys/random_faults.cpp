@@ -1,38 +1,155 @@
 #include "tests/journeys/random_faults.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace velmora {
 namespace {
 
 constexpr int kTimeOutSeconds = 30;  // The app's, for most calls.
 
+// The groups of endpoints. The calls that spend or hand out, the downloads of tables, bundles and texts, and any call
+// are groups of their own.
+constexpr const char* kGroups[] = {"user/*",
+                                   "farm/*",
+                                   "shop/*",
+                                   "task/*",
+                                   "timeline/*",
+                                   "present/*",
+                                   "coax/*",
+                                   "pair/*",
+                                   "mq/*",
+                                   "gacha/*",
+                                   "obje/*",
+                                   "battle/*",
+                                   "fashionContest/*",
+                                   "oshamas/*",
+                                   "rushEvent/*",
+                                   "collectionEvent/*",
+                                   "calendarEvent/*",
+                                   "animal/*",
+                                   "house/*",
+                                   "element/*",
+                                   "quest/*",
+                                   "picturebook/*",
+                                   "avatar/*",
+                                   "couple/*",
+                                   "buddy/*",
+                                   "gardenPoint/*",
+                                   "spending",
+                                   "downloads",
+                                   "*"};
+constexpr const char* kSpending[] = {"shop/buy",
+                                     "gacha/draw",
+                                     "present/send",
+                                     "present/receive",
+                                     "present/receiveList",
+                                     "oshamas/vote",
+                                     "quest/receive",
+                                     "element/buyDecoration",
+                                     "fashionContest/voteUserContest",
+                                     "coax/send",
+                                     "gacha/exchangeGachaPoint",
+                                     "royalToken/exchange"};
+constexpr const char* kDownloads[] = {"master-data/*", "contents/asset-data/*", "contents/text-resource-data/*",
+                                      "contents/thumbnail-data/*", "web/*"};
+
+// An answer that the app reads by its status and code, as a server that refuses sends it.
+struct Refusal {
+  const char* name;
+  WebApiStatusCode status;
+  std::optional<WebApiCommonError> code;
+};
+using enum WebApiStatusCode;
+const Refusal kRefusals[] = {
+    {"Error", Error, std::nullopt},
+    {"Unauthorized", Unauthorized, WebApiCommonError::AuthenticateError},
+    {"AuthenticateExpired", Unauthorized, WebApiCommonError::AuthenticateExpired},
+    {"Maintenance", Maintenance, WebApiCommonError::OnMaintenance},
+    {"InvalidClientVersion", InvalidClientVersion, std::nullopt},
+    {"DeprecatedServerApi", DeprecatedServerApi, std::nullopt},
+    {"BannedAccount", BannedAccount, WebApiCommonError::BannedAccount},
+    {"ShowMessage", ShowMessage, std::nullopt},
+    {"OptimisticLockError", Error, WebApiCommonError::OptimisticLockError},
+    {"DeadlockError", Error, WebApiCommonError::DeadlockError},
+    {"FirstAccessAfterMaintenance", Error, WebApiCommonError::FirstAccessAfterMaintenance},
+};
+
 }  // namespace
 
-// Failed requests are logged as errors. QML warnings, missing assets and raw text keys still fail the test. A
-// connection cut before the answer reads "Connection closed", or "Unknown error" when it is cut at another moment.
+// QML warnings, missing assets and raw text keys still fail the test. What the app logs of a failed call, with the
+// words it uses: a call that the error events cannot place; an answer that is not an envelope; a connection cut before
+// the answer ("Connection closed"), or at another moment ("Unknown error"); a download that failed; a scene or a title
+// that could not be entered for it.
 void Faults::Expect(Player& player) {
-  for (const char* expected : {"Injected", "Connection closed", "Unknown error", "Json Decoding", "API", "Api",
-                               "Error ChangeScene", "Title initialization", "download"})
+  for (const char* expected : {"【API_ERROR】", "Error Json Decoding[", "Connection closed", "Unknown error",
+                               "The download failed: ", "Error ChangeScene: ", "Title initialization is Failed:"})
     player.AllowError(expected);
 }
 
-// A fault is meant for a call that the app makes: it names a group of paths, or the path of an earlier call (those
-// called often the most often), and waits for the next call that it matches. Half of the faults are stalls and late
-// answers, which last until the app has given up, however slowly play moves its clock: the player is asked "Try
-// again?", and a late answer has been applied by then.
-void Faults::InjectAny() {
+bool Faults::IsSpending(std::string_view path) {
+  return std::ranges::find(kSpending, path) != std::end(kSpending) ||
+         (path.find("/receive") != std::string_view::npos && path != "develop/receiveTestMQMessage");
+}
+
+// Every third is for a call that spends, which the play makes seldom.
+std::string Faults::AnyTarget() {
+  const size_t turn = _turn++;
+  const std::string group = turn % 3 == 2 ? "spending" : kGroups[(turn - turn / 3) % std::size(kGroups)];
+  if (group == "spending") return _chance.AnyOf(kSpending);
+  if (group == "downloads") return _chance.AnyOf(kDownloads);
+  return group;
+}
+
+// A fault waits for the next call that it matches: one of a group, or that of an earlier call (those called often the
+// most often). A stall or a late answer ends just before the app's time-out, just after it, or long after; a late
+// answer has been applied by then.
+void Faults::InjectAny(Player& player) {
   using enum FaultKind;
   std::vector<std::string> paths;
   for (const LoggedRequest& request : _server.Requests()) {
     if (request.headers.contains(ToLower(VornApiHeaderNames::kRequestId))) paths.push_back(request.path);
   }
-  _server.Inject(
-      {.path = !paths.empty() && _chance.Below(2)
-                   ? _chance.Any(paths)
-                   : _chance.Any<std::string>({"user/*", "farm/*", "shop/*", "task/*", "timeline/*", "present/*",
-                                               "coax/*", "pair/*", "mq/*", "gacha/*", "*"}),
-       .kind = _chance.Any<FaultKind>({Error, Stall, Stall, LateAnswer, LateAnswer, DropRequest, DropAnswer, Garble}),
-       .error = {.message = "Injected"},
-       .duration = TimeSpan::FromSeconds(kTimeOutSeconds * 4)});
+  const int roll = _chance.Below(20);
+  if (roll == 0) return Outage(player, 0);
+  if (roll == 1) return Outage(player, _chance.Any<double>({1, 4, 12}));
+  Fault fault{
+      .path = !paths.empty() && _chance.Below(3) == 0 ? _chance.Any(paths) : AnyTarget(),
+      .kind = _chance.Any<FaultKind>({Error, Error, Stall, Stall, LateAnswer, DropRequest, DropAnswer, Garble})};
+  std::string kind = ToString(fault.kind);
+  if (fault.kind == Error) {
+    const Refusal& refusal = _chance.AnyOf(kRefusals);
+    fault.status = refusal.status;
+    fault.error = {.apiCode = 2,
+                   .errorCode = static_cast<int16_t>(refusal.code ? static_cast<int16_t>(*refusal.code) : 500),
+                   .message = "Injected",
+                   .errorInfo = refusal.status == InvalidClientVersion ? "https://localhost/update" : "Injected"};
+    kind = refusal.name;
+  } else if (fault.kind == Stall || fault.kind == LateAnswer) {
+    const int seconds = _chance.Any<int>({kTimeOutSeconds - 1, kTimeOutSeconds + 1, kTimeOutSeconds * 4});
+    fault.duration = TimeSpan::FromSeconds(seconds);
+    kind += Format(" {0} s", seconds);
+  }
+  ++_setByKind[kind];
+  ++_setByCall[fault.path];
+  _server.Inject(fault);
+}
+
+void Faults::Outage(Player& player, double seconds) {
+  ++_setByKind[seconds == 0 ? "Restart" : Format("Outage {0} s", seconds)];
+  std::vector<LoggedRequest> logged = _server.Requests();
+  _beforeRestarts.insert(_beforeRestarts.end(), logged.begin(), logged.end());
+  _server.Stop();
+  // Each call in that while finds the connection refused.
+  if (seconds > 0) player.Advance(seconds);
+  _server.Start();
+}
+
+std::vector<LoggedRequest> Faults::Requests() {
+  std::vector<LoggedRequest> requests = _beforeRestarts;
+  std::vector<LoggedRequest> logged = _server.Requests();
+  requests.insert(requests.end(), logged.begin(), logged.end());
+  return requests;
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "tests/journeys/random_play.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace velmora {
@@ -50,6 +51,8 @@ const Route kRoutes[] = {
     {"element_window", {}},
     {"feed_window", {"animalButton"}},
     {"shop_dialog", {"shopButton"}},
+    {"present_box_dialog", {"presentBoxButton"}},
+    {"web_view_dialog", {"newsButton"}},
     {"picturebook_dialog", {"pictureBookButton"}},
     {"quest_dialog", {"questButton"}},
     {"option_settings_box_dialog", {"optionSettingsButton"}},
@@ -85,6 +88,8 @@ const std::vector<const char*> kWindows = {"garden_ui",
                                            "element_window",
                                            "feed_window",
                                            "shop_dialog",
+                                           "present_box_dialog",
+                                           "web_view_dialog",
                                            "present_dialog",
                                            "picturebook_dialog",
                                            "quest_dialog",
@@ -103,6 +108,41 @@ const std::vector<const char*> kWindows = {"garden_ui",
                                            "coax_send_dialog",
                                            "send_present_dialog",
                                            "couple_dialog"};
+
+const std::vector<OutOfReach> kOutOfReach = {
+    {"they are the developers' tools, which the debug overlay opens for a debug user only",
+     {"async_test_dialog",
+      "avatar_contest_resource_check_dialog",
+      "common_sprite_test_dialog",
+      "debug_increase_select_item_dialog",
+      "debug_list_dialog",
+      "debug_simple_hack_account_dialog",
+      "furufuru_dialog",
+      "gps_dialog",
+      "gps_library_dialog",
+      "infinite_scroll_test_dialog",
+      "item_increase_dialog",
+      "local_prefs_dialog",
+      "local_prefs_edit_list_dialog",
+      "native_camera_test_dialog",
+      "pooled_scroll_test_dialog",
+      "test_dialog",
+      "thumbnail_test_dialog",
+      "timeline_test_dialog",
+      "ui_animation_test_dialog",
+      "user_data_browse_detail_dialog",
+      "user_data_browse_dialog",
+      "vibration_ios_test_dialog",
+      "vibration_test_dialog",
+      "template_dialog",
+      "simulated_garden_window",
+      "simulated_matching_dialog"}},
+    {"they come before the garden, on the way to an account that the pair has made already",
+     {"user_registration_dialog", "country_dialog", "service_terms_dialog", "birthday_dialog", "warning_dialog"}},
+    {"they end the account or the pair for good, which their own journeys walk",
+     {"account_delete_reason_selection_dialog", "pair_withdraw_dialog", "pair_withdraw_confirm_dialog",
+      "pair_withdrawn_reward_receive_dialog", "withdraw_present_dialog"}},
+};
 
 RandomPlay::RandomPlay(bool hasBroker)
     : broker(hasBroker ? std::make_unique<TestBroker>() : nullptr), server({.broker = broker.get()}) {}
@@ -131,10 +171,26 @@ void RandomPlay::Seek(Player& player, const std::string& partnerName) {
 
 // Closes what is in front until the garden shows; false when something stays in front.
 bool RandomPlay::BackToTheGarden(Player& player) {
-  for (int tries = 0; tries < 6; ++tries) {
+  // A panel, such as that of a photo taken, covers the garden without being a window.
+  const auto isGardenInFront = [&] {
+    return TopView(Controls(player)).empty() && IsReachable(player, "garden_ui/homeTab");
+  };
+  for (int tries = 0; tries < 12; ++tries) {
+    // A tutorial that a reward or a new feature began leads on by its own taps.
+    if (player.Sees("tutorial_screen")) WalkThroughTutorial(player);
+    if (isGardenInFront()) {
+      // A window that closes may uncover the one beneath it a moment later, as the chat does the timeline.
+      player.Advance(1);
+      if (isGardenInFront()) return true;
+      continue;
+    }
+    // A blocker holds taps back while a dialog comes in, as the new day's bonus does.
     const std::vector<Sighting> controls = Controls(player);
-    if (TopView(controls).empty()) return true;
-    TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
+    if (std::ranges::all_of(controls, [](const Sighting& seen) { return seen.view == "tap_blocker"; })) {
+      player.Advance(1);
+      continue;
+    }
+    TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"});
   }
   return false;
 }
@@ -258,19 +314,13 @@ bool RandomPlay::TapIfReachable(Player& player, const std::string& target) {
 bool RandomPlay::TapUnlessCovered(Player& player, const std::string& target) {
   std::vector<Sighting> reachable = player.Look(target);
   std::erase_if(reachable, [](const Sighting& seen) { return !seen.isReachable; });
-  try {
-    // One of the rows that a name stands for, such as a present to give.
-    Tap(player, reachable.size() > 1 ? At(Any(reachable).rect.Center()) : target);
-    return true;
-  } catch (const std::runtime_error& error) {
-    if (!Contains(error.what(), "cannot be reached")) throw;
-    return false;
-  }
+  // One of the rows that a name stands for, such as a present to give.
+  return player.TryTap(reachable.size() > 1 ? At(Any(reachable).rect.Center()) : target, {{"settle", AnySettle()}});
 }
 
 // Often too soon for the screen to have settled.
 void RandomPlay::Tap(Player& player, const std::string& point) {
-  player.Do("tap", {{"target", point}, {"settle", Any<double>({0.02, 0.2, 0.6})}});
+  player.Do("tap", {{"target", point}, {"settle", AnySettle()}});
 }
 
 std::string RandomPlay::AnyText() {

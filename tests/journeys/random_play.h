@@ -19,6 +19,12 @@ namespace velmora {
 
 // The windows and the first dialog of each feature: a long run is to have seen them all.
 extern const std::vector<const char*> kWindows;
+// Those that a pair cannot open, with the reason.
+struct OutOfReach {
+  const char* reason;
+  std::vector<const char*> windows;
+};
+extern const std::vector<OutOfReach> kOutOfReach;
 
 class RandomPlay : public testing::Test {
  protected:
@@ -71,6 +77,7 @@ class RandomPlay : public testing::Test {
   bool TapUnlessCovered(Player& player, const std::string& target);
   // Often too soon for the screen to have settled.
   void Tap(Player& player, const std::string& point);
+  double AnySettle() { return Any<double>({0.02, 0.2, 0.6}); }
   std::string AnyText();
   void Type(Player& player);
   void SendText(Player& player, const std::vector<Sighting>& controls);

@@ -3,7 +3,10 @@
 //
 //   VELMORA_ACTIONS=5000 VELMORA_SEED=7 build/dev/bin/test_journeys --gtest_filter='RandomPlay*'
 #include <iostream>
+#include <map>
+#include <optional>
 #include <ranges>
+#include <set>
 
 #include "master/item.h"
 #include "server/records/endpoints/user.h"
@@ -32,7 +35,7 @@ void RandomPlay::Act(Player& player) {
   if (roll < 91) return TendAPlot(player);
   if (roll < 95) return gestures.MakeAny(player);
   if (roll < 97) return player.Advance(1);
-  faults.InjectAny();
+  faults.InjectAny(player);
 }
 
 void RandomPlay::Court(Player& player, const std::string& partnerName) {
@@ -60,15 +63,24 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   Player player{server};
   Register(player, "Mio");
   Faults::Expect(player);
+  Ledger ledger{server, faults};
+  ledger.Open({player.UserData().user->id});
   int played = 0;
-  for (const int actions = Setting("VELMORA_ACTIONS", 300); played < actions && !HasFailure(); ++played) Act(player);
+  for (const int actions = Setting("VELMORA_ACTIONS", 300); played < actions && !HasFailure(); ++played) {
+    Act(player);
+    ledger.Check();
+  }
   std::cout << Format("Played {0} actions\n", played);
 
   server.ClearFaults();
   ComeBackToTheGarden(player);
-  ExpectHeldAsStored(server, player, "Mio");
-  ReportViews(views, kWindows);
-  ReportFaultsMet(server);
+  ledger.Check();
+  const int members = ExpectHeldAsStored(server, player, "Mio");
+  ReportActions({{"act", played}}, player.actionsSent());
+  ReportViews(views, kWindows, kOutOfReach);
+  ReportFaultsMet(faults);
+  ReportErrorsAllowed();
+  std::cout << Format("Compared {0} members of the user data; {1}\n", members, ledger.Summary());
 }
 
 // Two partners with every feature open, some coins and clothes to give and their first quest done, who act in turn at
@@ -107,11 +119,33 @@ class RandomPair : public RandomPlay {
     // Mio takes the reward of that quest while the rush runs, which puts her in one of its groups; Ren's waits for
     // him.
     ReceiveTheFirstQuest(mio);
+    CheckDeliveries("before any fault");
+    ledger.Open({mio.UserData().user->id, ren.UserData().user->id});
+  }
+
+  // Once the faults are cleared and both are back in the garden, each sends the other a text.
+  void CheckDeliveries(const std::string& when) {
+    server.ClearFaults();
+    for (Player* player : {&mio, &ren}) {
+      ComeBackToTheGarden(*player);
+      if (!BackToTheGarden(*player)) {
+        player->Shot("failed/random_pair_not_back");
+        std::string shown;
+        for (const Sighting& seen : Controls(*player)) shown += Format(" {0}/{1}", seen.view, seen.name);
+        FAIL() << "The garden stays covered " << when << ":" << shown;
+      }
+    }
+    const DeliveryCount count = ExpectTextsDelivered(mio, ren, when);
+    deliveries.live += count.live;
+    deliveries.onOpening += count.onOpening;
   }
 
   // Far apart: Ren plays in Japanese in Tokyo, on the server's day, and Mio in Los Angeles, seventeen hours behind.
   Player mio{server, {.timeZone = "America/Los_Angeles"}};
   Player ren{server, {.language = "ja", .timeZone = "Asia/Tokyo"}};
+  Ledger ledger{server, faults};
+  std::map<std::string, int> moves;
+  DeliveryCount deliveries;
 
  private:
   static constexpr int64_t kFirstQuestId = 10001;  // Ten turnips.
@@ -145,7 +179,8 @@ class RandomPair : public RandomPlay {
 };
 
 TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
-  const int actions = Setting("VELMORA_ACTIONS", 300);
+  // Some five minutes under the sanitizers, for the test run of every change.
+  const int actions = Setting("VELMORA_ACTIONS", 100);
   // The broker goes down twice, each time for a while of play.
   const std::set<int> brokerStops = {actions / 3, 2 * actions / 3};
   const int brokerDowntime = std::max(actions / 50, 4);
@@ -159,42 +194,57 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     } else if (brokerBackAt == action) {
       broker->Start();
       brokerBackAt.reset();
+      CheckDeliveries(Format("after the broker came back at action {0}", action));
     }
     const bool isMio = Below(2);
     Player& player = isMio ? mio : ren;
     const std::string partnerName = isMio ? "Ren" : "Mio";
     const int roll = Below(100);
     if (roll < 8) {
+      ++moves["both at once"];
       // Both at the same moment: an offer made while the other accepts one, a present given while a wish is sent.
       AtOnce(gestures.PlanATap(mio), gestures.PlanATap(ren));
+      ledger.Check();
       continue;
     }
     // The partner's game goes on meanwhile, and hears what the player does as it happens.
     PlaysOn partnerPlays(isMio ? ren : mio);
     if (roll == 8) {
+      ++moves["kill during a call"];
       const ColdStart start = KillDuringACall(server, player, chance, [&] { ComeBackToTheGarden(player); });
       if (!start.path.empty()) {
         coldStarts.push_back(start);
         ExpectHeldAsStored(server, player, isMio ? "Mio" : "Ren");
       }
     } else if (roll < 35) {
+      ++moves["court"];
       Court(player, partnerName);
     } else if (roll < 45) {
+      ++moves["seek"];
       Seek(player, partnerName);
     } else {
+      ++moves["act"];
       Act(player);
     }
     partnerPlays.Stop();
+    ledger.Check();
   }
   if (brokerBackAt) broker->Start();
   std::cout << Format("Played {0} actions\n", action);
 
-  server.ClearFaults();
-  for (Player* player : {&mio, &ren}) ComeBackToTheGarden(*player);
-  ExpectHeldAsStored(server, mio, "Mio");
-  ExpectHeldAsStored(server, ren, "Ren");
-  const std::string missed = ReportViews(views, kWindows);
-  ReportFaultsMet(server);
+  CheckDeliveries("at the end");
+  ledger.Check();
+  const int members = ExpectHeldAsStored(server, mio, "Mio") + ExpectHeldAsStored(server, ren, "Ren");
+  std::map<std::string, int> sent = mio.actionsSent();
+  for (const auto& [kind, count] : ren.actionsSent()) sent[kind] += count;
+  ReportActions(moves, sent);
+  const std::string missed = ReportViews(views, kWindows, kOutOfReach);
+  ReportFaultsMet(faults);
+  ReportErrorsAllowed();
+  std::cout << Format(
+      "Compared {0} members of the user data; {1} texts delivered while the chat was open, {2} once it "
+      "was opened again; {3}\n",
+      members, deliveries.live, deliveries.onOpening, ledger.Summary());
   std::string killedIn;
   for (const ColdStart& start : coldStarts)
     killedIn += Format(" {0}{1}", start.path, start.isSentAgain ? " (sent again)" : "");

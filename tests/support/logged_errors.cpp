@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@ namespace {
 struct Errors {
   std::mutex mutex;
   std::vector<std::string> allowed;
+  std::map<std::string, int> timesAllowed;
   std::vector<std::string> logged;
 };
 
@@ -51,6 +53,7 @@ class ErrorsFailTheTest : public testing::EmptyTestEventListener {
     Errors& errors = TheErrors();
     const std::scoped_lock lock(errors.mutex);
     errors.allowed.clear();
+    errors.timesAllowed.clear();
   }
 };
 
@@ -65,7 +68,17 @@ void AllowError(std::string part) {
 bool IsErrorAllowed(std::string_view error) {
   Errors& errors = TheErrors();
   const std::scoped_lock lock(errors.mutex);
-  return std::ranges::any_of(errors.allowed, [&](const std::string& part) { return error.find(part) != error.npos; });
+  const auto allowing =
+      std::ranges::find_if(errors.allowed, [&](const std::string& part) { return error.find(part) != error.npos; });
+  if (allowing == errors.allowed.end()) return false;
+  ++errors.timesAllowed[*allowing];
+  return true;
+}
+
+std::map<std::string, int> TimesErrorsWereAllowed() {
+  Errors& errors = TheErrors();
+  const std::scoped_lock lock(errors.mutex);
+  return errors.timesAllowed;
 }
 
 void FailTestsThatLogErrors() {

@@ -2,6 +2,7 @@
 // is allowed by name, and any other that goes wrong cannot pass unseen.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace velmora {
 // Lets the errors that contain `part` pass, until the test ends.
 void AllowError(std::string part);
 bool IsErrorAllowed(std::string_view error);
+// How often each allowed part let an error pass in this test.
+std::map<std::string, int> TimesErrorsWereAllowed();
 
 // Puts a sink beneath every other that prints warnings and errors, as the log does by default, and fails the test
 // that runs when an error reaches it that was not allowed. Called once, before the tests run.

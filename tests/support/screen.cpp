@@ -2,13 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/strings.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr std::string_view kUnreachable = "cannot be reached";
+
+}  // namespace
+
 JsonValue Screen::Do(const std::string& command, std::vector<JsonValue::Member> arguments) {
+  return Run(command, std::move(arguments), {});
+}
+
+bool Screen::TryTap(const std::string& target, std::vector<JsonValue::Member> arguments) {
+  arguments.push_back({"target", target});
+  try {
+    Run("tap", std::move(arguments), kUnreachable);
+    return true;
+  } catch (const std::runtime_error& error) {
+    if (!Contains(error.what(), kUnreachable)) throw;
+    return false;
+  }
+}
+
+// A failure that holds `expected` is no failure of the test's, and leaves no screenshot.
+JsonValue Screen::Run(const std::string& command, std::vector<JsonValue::Member> arguments, std::string_view expected) {
+  constexpr std::string_view kLooks[] = {"look", "wait", "shot", "userData", "gardens", "save"};
+  if (std::ranges::find(kLooks, command) == std::end(kLooks)) ++_actionsSent[command];
   arguments.push_back({"do", command});
   const JsonValue answer = Send(JsonValue::Object(std::move(arguments)));
   for (const JsonValue& problem : answer["problems"].items()) {
@@ -16,7 +42,8 @@ JsonValue Screen::Do(const std::string& command, std::vector<JsonValue::Member> 
   }
   if (const JsonValue* error = answer.Find("error")) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    if (command != "shot") Shot("failed/" + Replace(test->name(), "/", "_"));
+    const bool isExpected = !expected.empty() && Contains(error->AsString(), expected);
+    if (command != "shot" && !isExpected) Shot("failed/" + Replace(test->name(), "/", "_"));
     throw std::runtime_error(command + ": " + error->AsString());
   }
   return answer["result"];

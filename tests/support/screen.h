@@ -5,6 +5,7 @@
 // target, and let about half a second pass afterwards. A command that fails throws, which ends the test.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,20 @@ class Screen {
   void AllowError(std::string part) { velmora::AllowError(std::move(part)); }
 
   JsonValue Do(const std::string& command, std::vector<JsonValue::Member> arguments = {});
+  // A tap, unless the target cannot be reached once it is there, as when a notice comes up in front of it: false
+  // then, and no screenshot of a failure is left behind.
+  bool TryTap(const std::string& target, std::vector<JsonValue::Member> arguments = {});
+
+  // The commands that act on the app, such as "tap" or "event", by how often each was sent: all but the looks.
+  const std::map<std::string, int>& actionsSent() const { return _actionsSent; }
 
  protected:
   virtual JsonValue Send(const JsonValue& command) = 0;
+
+ private:
+  JsonValue Run(const std::string& command, std::vector<JsonValue::Member> arguments, std::string_view expected);
+
+  std::map<std::string, int> _actionsSent;
 };
 
 }  // namespace velmora
