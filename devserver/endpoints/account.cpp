@@ -47,8 +47,8 @@ std::optional<Player> FindByMail(Call& call, std::string_view mail) {
   call.store().Save();
   std::optional<int64_t> owner;
   call.store().database().Run(
-      "SELECT owner FROM rows INDEXED BY credentialsByMail "
-      "WHERE kind = 'Credentials' AND lower(body ->> '$.mail') = lower(?) LIMIT 1",
+      "SELECT owner FROM rows INDEXED BY rowsByMail "
+      "WHERE (CASE WHEN kind = 'Credentials' THEN lower(body ->> '$.mail') END) = lower(?) LIMIT 1",
       {mail}, [&](Database::Result row) { owner = row.Integer(0); });
   if (!owner) return std::nullopt;
   return call.RequirePlayer(*owner);
