@@ -20,11 +20,10 @@ void Table::EnsureLoaded() {
   RestoreHeld();
 }
 
-void Table::VisitStoredNewest(int64_t belowId, const std::function<bool(int64_t id, const std::string* body)>& visit) {
+void Table::VisitStoredNewest(int64_t belowId,
+                              const std::function<bool(int64_t id, const std::string_view* body)>& visit) {
   _store.VisitNewest(_owner, _type, belowId, [&](int64_t id, std::string_view body) {
-    if (IsHeld(id)) return visit(id, nullptr);
-    const std::string copy(body);
-    return visit(id, &copy);
+    return visit(id, _storedIds.contains(id) ? nullptr : &body);
   });
 }
 
@@ -69,10 +68,9 @@ void Store::VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
 void Store::Load(Table& table) {
   _database.Run("SELECT id, body FROM rows WHERE owner = ? AND kind = ? ORDER BY id",
                 {table._owner.id(), table._type.name}, [&](Database::Result row) {
-                  // Rows added and saved before the first look are held already.
-                  if (table._savedBodies.contains(row.Integer(0))) return;
+                  // Rows added and saved, or read among the newest, before the first look are held already.
+                  if (!table._storedIds.insert(row.Integer(0)).second) return;
                   DecodeJson(row.Data(1), table._type, table.Append());
-                  table._savedBodies[row.Integer(0)] = row.Data(1);
                 });
 }
 
@@ -87,22 +85,17 @@ void Store::Save() {
 void Store::Save(Table& table, int64_t revision) {
   const TypeInfo& type = table._type;
   for (const int64_t id : std::exchange(table._removedIds, {})) {
-    if (!table._savedBodies.erase(id)) continue;
+    if (!table._storedIds.erase(id)) continue;
     _database.Run("DELETE FROM rows WHERE owner = ? AND kind = ? AND id = ?", {table._owner.id(), type.name, id});
     _writtenKinds.insert(type.name);
   }
   const FieldInfo* modifyAt = type.FindField("modifyAt");
-  table.ForEachTaken([&](int64_t id, void* row) {
-    std::string body = EncodeJson(type, row);
-    std::string& saved = table._savedBodies[id];
-    if (saved == body) return;
-    if (modifyAt) {
-      *static_cast<DateTime*>(modifyAt->In(row)) = QenEnv::Now();
-      body = EncodeJson(type, row);
-    }
-    _database.Run("REPLACE INTO rows VALUES (?, ?, ?, ?, ?)", {table._owner.id(), type.name, id, revision, body});
+  table.ForEachChanged([&](int64_t id, void* row) {
+    if (modifyAt) *static_cast<DateTime*>(modifyAt->In(row)) = QenEnv::Now();
+    _database.Run("REPLACE INTO rows VALUES (?, ?, ?, ?, ?)",
+                  {table._owner.id(), type.name, id, revision, EncodeJson(type, row)});
     _writtenKinds.insert(type.name);
-    saved = std::move(body);
+    table._storedIds.insert(id);
   });
 }
 

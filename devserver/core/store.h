@@ -2,9 +2,10 @@
 //
 // Rows are loaded when first looked at and are changed in place; a row added to rows not looked at leaves the others
 // unread, so that adding to a long list costs the same however long it is. A row is taken for changing whenever a
-// reference to it is handed out (by the iterators, `Find`, `Get`, `Require`, `Add`, `Single`, `VisitNewest`), and at
-// the end of the call only the rows taken are compared with what was stored: a save costs what the call may have
-// changed, not what it read. A row's id never changes.
+// reference to it is handed out (by the iterators, `Find`, `Get`, `Require`, `Add`, `Single`, `VisitNewest`), which
+// keeps a copy of it as it was stored. At the end of the call only the rows taken are compared with their copies, and
+// only those that differ are encoded and written: a save costs what the call changed, not what it read. A row's id
+// never changes.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,10 +53,8 @@ class Table {
   void EnsureLoaded();
   // The stored rows with ids below `belowId` (0 for all), newest first, until `visit` returns false. Rows that the
   // table holds already are passed without their body.
-  void VisitStoredNewest(int64_t belowId, const std::function<bool(int64_t id, const std::string* body)>& visit);
-  // A row read from the store, held as it was stored.
-  void NoteStored(int64_t id, std::string body) { _savedBodies[id] = std::move(body); }
-  bool IsHeld(int64_t id) const { return _savedBodies.contains(id); }
+  void VisitStoredNewest(int64_t belowId, const std::function<bool(int64_t id, const std::string_view* body)>& visit);
+  void NoteStored(int64_t id) { _storedIds.insert(id); }
   void NoteRemoved(int64_t id) { _removedIds.push_back(id); }
 
   Owner _owner;
@@ -67,11 +67,13 @@ class Table {
   virtual void SetAsideHeld() = 0;
   virtual void RestoreHeld() = 0;
   virtual void* Append() = 0;
-  virtual void ForEachTaken(const std::function<void(int64_t id, void* row)>& visit) = 0;
+  // Each row taken that differs from its copy; `write` may change it further, and the copy follows.
+  virtual void ForEachChanged(const std::function<void(int64_t id, void* row)>& write) = 0;
 
   Store& _store;
   const TypeInfo& _type;
-  std::map<int64_t, std::string> _savedBodies;
+  // Of the rows held, those that are stored, as they were read or last written.
+  std::set<int64_t> _storedIds;
   std::vector<int64_t> _removedIds;
 };
 
@@ -81,6 +83,8 @@ class Rows final : public Table {
   struct Held {
     Row row;
     bool isTaken = false;
+    // The row as it was stored, once taken; empty for a row that is not stored yet.
+    std::optional<Row> asStored;
   };
   using List = std::list<Held>;
 
@@ -170,7 +174,7 @@ class Rows final : public Table {
     if constexpr (requires { row.createAt; }) {
       if (row.createAt == DateTime()) row.createAt = QenEnv::Now();
     }
-    return Take(_rows.emplace_back(Held{.row = std::move(row)}));
+    return TakeNew(_rows.emplace_back(Held{.row = std::move(row)}));
   }
 
   // For a type of which an owner has one row, which is made on first use.
@@ -199,11 +203,11 @@ class Rows final : public Table {
       }
       return;
     }
-    VisitStoredNewest(belowId, [&](int64_t id, const std::string* body) {
+    VisitStoredNewest(belowId, [&](int64_t id, const std::string_view* body) {
       if (!body) return visit(Take(*std::ranges::find_if(_rows, [id](const Held& held) { return held.row.id == id; })));
       Held& held = _rows.emplace_back();
       DecodeJson(*body, TypeOf<Row>(), &held.row);
-      NoteStored(id, *body);
+      NoteStored(id);
       return visit(Take(held));
     });
   }
@@ -230,11 +234,15 @@ class Rows final : public Table {
   }
 
  private:
+  // Every row held is stored, but for those added, which are taken as they are added and written whatever they hold.
   Row& Take(Held& held) {
-    if (!held.isTaken) {
-      held.isTaken = true;
-      _taken.push_back(&held);
-    }
+    if (held.isTaken) return held.row;
+    held.asStored = held.row;
+    return TakeNew(held);
+  }
+  Row& TakeNew(Held& held) {
+    held.isTaken = true;
+    _taken.push_back(&held);
     return held.row;
   }
 
@@ -246,8 +254,12 @@ class Rows final : public Table {
     _held.sort(byId);
     _rows.merge(_held, byId);
   }
-  void ForEachTaken(const std::function<void(int64_t, void*)>& visit) override {
-    for (Held* held : _taken) visit(held->row.id, &held->row);
+  void ForEachChanged(const std::function<void(int64_t, void*)>& write) override {
+    for (Held* held : _taken) {
+      if (held->asStored && DeepEquals(TypeOf<Row>(), &held->row, &*held->asStored)) continue;
+      write(held->row.id, &held->row);
+      held->asStored = held->row;
+    }
   }
 
   List _rows;
