@@ -165,7 +165,8 @@ class Device {
     auto envelope = FromJson<ApiResponseOf<typename Request::Response>>(answer->body);
     _onetimeToken = envelope.onetimeToken.value_or(_onetimeToken);
     if (envelope.status != WebApiStatusCode::OK) {
-      _tally.Add(Request::kEndpoint, milliseconds, envelope.error.value_or(ApiErrorInfo()).message);
+      _tally.Add(Request::kEndpoint, milliseconds,
+                 Format("{0}: {1}", envelope.status, envelope.error.value_or(ApiErrorInfo()).message));
       return std::nullopt;
     }
     _tally.Add(Request::kEndpoint, milliseconds, std::nullopt);
