@@ -18,6 +18,9 @@ constexpr char kSchema[] = R"(
                                    PRIMARY KEY (owner, kind, id));
   CREATE INDEX IF NOT EXISTS rowsByKind ON rows (kind, owner);
   CREATE INDEX IF NOT EXISTS rowsByRevision ON rows (owner, revision);
+  -- A sign-in finds its account by the mail, written in any case, without reading anyone else's. The other rows are
+  -- indexed as null: a partial index would have each query of a kind prepared anew whenever the kind differs.
+  CREATE INDEX IF NOT EXISTS rowsByMail ON rows ((CASE WHEN kind = 'Credentials' THEN lower(body ->> '$.mail') END));
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BLOB NOT NULL);
   CREATE TABLE IF NOT EXISTS answers (owner INTEGER, requestId TEXT, digest TEXT NOT NULL, revision INTEGER NOT NULL,
@@ -76,6 +79,7 @@ void Database::Run(const char* sql, Parameters parameters, const std::function<v
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
     if (visit) visit({statement});
   }
+  _steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
   Check(result);
 }
 

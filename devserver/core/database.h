@@ -42,6 +42,9 @@ class Database {
   // A counter starts at 0.
   int64_t AddToCounter(std::string_view name, int64_t amount);
 
+  // The work of the queries so far, in the steps of SQLite's machine: a measure of what they read.
+  int64_t steps() const { return _steps; }
+
   void SaveFile(std::string_view path, std::string_view content);
   void RemoveFile(std::string_view path);
   std::optional<std::string> LoadFile(std::string_view path);
@@ -51,6 +54,7 @@ class Database {
 
   sqlite3* _connection = nullptr;
   std::map<const char*, sqlite3_stmt*> _statements;
+  int64_t _steps = 0;
 };
 
 }  // namespace velmora::devserver

@@ -47,16 +47,25 @@ void KeepAnswer(Player player, const SentCall& sent, std::string_view result) {
   if (std::ranges::all_of(written, [](std::string_view kind) { return kind == TypeOf<Session>().name; })) return;
 
   Database& database = store.database();
-  database.Run("INSERT INTO answers VALUES (?, ?, ?, ?, ?)",
+  // As bytes, whose length the database reads from the row's header without reading the answer.
+  database.Run("INSERT INTO answers VALUES (?, ?, ?, ?, CAST(? AS BLOB))",
                {player.id(), sent.requestId, DigestOf(sent), store.LatestRevision(), result});
-  // Newest first, each with the bytes of those kept after it.
-  database.Run(
-      "DELETE FROM answers WHERE owner = ?1 AND revision NOT IN (SELECT revision FROM "
-      "(SELECT revision, ROW_NUMBER() OVER newest AS place, "
-      "SUM(LENGTH(CAST(result AS BLOB))) OVER newest - LENGTH(CAST(result AS BLOB)) AS newerBytes "
-      "FROM answers WHERE owner = ?1 WINDOW newest AS (ORDER BY revision DESC ROWS UNBOUNDED PRECEDING)) "
-      "WHERE place <= ?2 AND newerBytes < ?3)",
-      {player.id(), kKeptPerPlayer, kKeptBytesPerPlayer});
+  // Newest first, each kept while fewer are kept and the newer ones hold fewer bytes than the bounds.
+  int64_t kept = 0, newerBytes = 0;
+  std::optional<int64_t> newestDropped;
+  database.Run("SELECT revision, length(result) FROM answers WHERE owner = ? ORDER BY revision DESC", {player.id()},
+               [&](Database::Result row) {
+                 if (newestDropped) return;
+                 if (kept == kKeptPerPlayer || newerBytes >= kKeptBytesPerPlayer) {
+                   newestDropped = row.Integer(0);
+                   return;
+                 }
+                 ++kept;
+                 newerBytes += row.Integer(1);
+               });
+  if (newestDropped) {
+    database.Run("DELETE FROM answers WHERE owner = ? AND revision <= ?", {player.id(), *newestDropped});
+  }
 }
 
 }  // namespace velmora::devserver

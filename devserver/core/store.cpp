@@ -15,9 +15,16 @@ int64_t Table::NewId() const { return _store.NewId(); }
 void Table::EnsureLoaded() {
   if (_isLoaded) return;
   _isLoaded = true;
-  SetAsideAdded();
+  SetAsideHeld();
   _store.Load(*this);
-  RestoreAdded();
+  RestoreHeld();
+}
+
+void Table::VisitStoredNewest(int64_t belowId,
+                              const std::function<bool(int64_t id, const std::string_view* body)>& visit) {
+  _store.VisitNewest(_owner, _type, belowId, [&](int64_t id, std::string_view body) {
+    return visit(id, _storedIds.contains(id) ? nullptr : &body);
+  });
 }
 
 void Table::RefuseMissing(int64_t id) const {
@@ -41,7 +48,7 @@ std::vector<int64_t> Store::OwnersOf(const TypeInfo& type) {
 }
 
 void Store::VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
-                        const std::function<bool(std::string_view body)>& take) {
+                        const std::function<bool(int64_t id, std::string_view body)>& take) {
   constexpr int64_t kBatch = 64;
   Save();
   int64_t below = belowId > 0 ? belowId : std::numeric_limits<int64_t>::max();
@@ -52,7 +59,7 @@ void Store::VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
                   [&](Database::Result row) { batch.emplace_back(row.Integer(0), row.Data(1)); });
     for (const auto& [id, body] : batch) {
       below = id;
-      if (!take(body)) return;
+      if (!take(id, body)) return;
     }
     goesOn = std::ssize(batch) == kBatch;
   }
@@ -61,10 +68,9 @@ void Store::VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
 void Store::Load(Table& table) {
   _database.Run("SELECT id, body FROM rows WHERE owner = ? AND kind = ? ORDER BY id",
                 {table._owner.id(), table._type.name}, [&](Database::Result row) {
-                  // Rows added and saved before the first look are held already.
-                  if (table._savedBodies.contains(row.Integer(0))) return;
+                  // Rows added and saved, or read among the newest, before the first look are held already.
+                  if (!table._storedIds.insert(row.Integer(0)).second) return;
                   DecodeJson(row.Data(1), table._type, table.Append());
-                  table._savedBodies[row.Integer(0)] = row.Data(1);
                 });
 }
 
@@ -75,24 +81,22 @@ void Store::Save() {
   }
 }
 
+// Removals go first, so that a row removed and added again under its id is kept.
 void Store::Save(Table& table, int64_t revision) {
   const TypeInfo& type = table._type;
-  const FieldInfo* modifyAt = type.FindField("modifyAt");
-  std::map<int64_t, std::string> removed = std::exchange(table._savedBodies, {});
-  table.ForEach([&](int64_t id, void* row) {
-    std::string& body = table._savedBodies[id] = EncodeJson(type, row);
-    if (const auto before = removed.extract(id); before && before.mapped() == body) return;
-    if (modifyAt) {
-      *static_cast<DateTime*>(modifyAt->In(row)) = QenEnv::Now();
-      body = EncodeJson(type, row);
-    }
-    _database.Run("REPLACE INTO rows VALUES (?, ?, ?, ?, ?)", {table._owner.id(), type.name, id, revision, body});
-    _writtenKinds.insert(type.name);
-  });
-  for (const auto& [id, body] : removed) {
+  for (const int64_t id : std::exchange(table._removedIds, {})) {
+    if (!table._storedIds.erase(id)) continue;
     _database.Run("DELETE FROM rows WHERE owner = ? AND kind = ? AND id = ?", {table._owner.id(), type.name, id});
     _writtenKinds.insert(type.name);
   }
+  const FieldInfo* modifyAt = type.FindField("modifyAt");
+  table.ForEachChanged([&](int64_t id, void* row) {
+    if (modifyAt) *static_cast<DateTime*>(modifyAt->In(row)) = QenEnv::Now();
+    _database.Run("REPLACE INTO rows VALUES (?, ?, ?, ?, ?)",
+                  {table._owner.id(), type.name, id, revision, EncodeJson(type, row)});
+    _writtenKinds.insert(type.name);
+    table._storedIds.insert(id);
+  });
 }
 
 }  // namespace velmora::devserver

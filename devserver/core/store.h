@@ -1,17 +1,23 @@
 // Stored state, as lists of records. Any record with an `id` can be stored; the name of its type is its table.
 //
 // Rows are loaded when first looked at and are changed in place; a row added to rows not looked at leaves the others
-// unread, so that adding to a long list costs the same however long it is. Whatever differs when the call ends is
-// saved.
+// unread, so that adding to a long list costs the same however long it is. A row is taken for changing whenever a
+// reference to it is handed out (by the iterators, `Find`, `Get`, `Require`, `Add`, `Single`, `VisitNewest`), which
+// keeps a copy of it as it was stored. At the end of the call only the rows taken are compared with their copies, and
+// only those that differ are encoded and written: a save costs what the call changed, not what it read. A row's id
+// never changes.
 #pragma once
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -45,37 +51,84 @@ class Table {
   [[noreturn]] void RefuseMissing(int64_t id) const;
   // Reads the stored rows, before those added so far, on the first look.
   void EnsureLoaded();
+  // The stored rows with ids below `belowId` (0 for all), newest first, until `visit` returns false. Rows that the
+  // table holds already are passed without their body.
+  void VisitStoredNewest(int64_t belowId, const std::function<bool(int64_t id, const std::string_view* body)>& visit);
+  void NoteStored(int64_t id) { _storedIds.insert(id); }
+  void NoteRemoved(int64_t id) { _removedIds.push_back(id); }
 
   Owner _owner;
+  bool _isLoaded = false;
 
  private:
   friend class Store;
 
-  // The rows added so far move out of the way while the stored ones are read, and back after them.
-  virtual void SetAsideAdded() = 0;
-  virtual void RestoreAdded() = 0;
+  // The rows held before the first look move out of the way while the stored ones are read, and back after them.
+  virtual void SetAsideHeld() = 0;
+  virtual void RestoreHeld() = 0;
   virtual void* Append() = 0;
-  virtual void ForEach(const std::function<void(int64_t id, void* row)>& visit) = 0;
+  // Each row taken that differs from its copy; `write` may change it further, and the copy follows.
+  virtual void ForEachChanged(const std::function<void(int64_t id, void* row)>& write) = 0;
 
   Store& _store;
   const TypeInfo& _type;
-  bool _isLoaded = false;
-  std::map<int64_t, std::string> _savedBodies;
+  // Of the rows held, those that are stored, as they were read or last written.
+  std::set<int64_t> _storedIds;
+  std::vector<int64_t> _removedIds;
 };
 
 // The rows of one type and one owner, oldest first. References to them hold until the call ends.
 template <class Row>
 class Rows final : public Table {
+  struct Held {
+    Row row;
+    bool isTaken = false;
+    // The row as it was stored, once taken; empty for a row that is not stored yet.
+    std::optional<Row> asStored;
+  };
+  using List = std::list<Held>;
+
  public:
+  // Takes each row that it reaches for changing.
+  class Iterator {
+   public:
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = Row;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Row*;
+    using reference = Row&;
+
+    Iterator() = default;
+    Iterator(Rows* rows, typename List::iterator at) : _rows(rows), _at(at) {}
+
+    Row& operator*() const { return _rows->Take(*_at); }
+    Row* operator->() const { return &**this; }
+    Iterator& operator++() {
+      ++_at;
+      return *this;
+    }
+    Iterator operator++(int) { return {_rows, _at++}; }
+    Iterator& operator--() {
+      --_at;
+      return *this;
+    }
+    Iterator operator--(int) { return {_rows, _at--}; }
+    bool operator==(const Iterator& other) const { return _at == other._at; }
+
+   private:
+    Rows* _rows = nullptr;
+    typename List::iterator _at;
+  };
+
   Rows(Store& store, Owner owner) : Table(store, TypeOf<Row>(), owner) {}
 
-  auto begin() {
+  Iterator begin() {
     EnsureLoaded();
-    return _rows.begin();
+    return {this, _rows.begin()};
   }
-  auto end() {
+  Iterator end() {
     EnsureLoaded();
-    return _rows.end();
+    return {this, _rows.end()};
   }
   int Count() {
     EnsureLoaded();
@@ -83,15 +136,18 @@ class Rows final : public Table {
   }
   std::vector<Row> ToVector() {
     EnsureLoaded();
-    return {_rows.begin(), _rows.end()};
+    std::vector<Row> copies;
+    copies.reserve(_rows.size());
+    for (const Held& held : _rows) copies.push_back(held.row);
+    return copies;
   }
 
   // The first match, or null.
   template <class Match>
   Row* Find(Match match) {
     EnsureLoaded();
-    const auto found = std::find_if(_rows.begin(), _rows.end(), match);
-    return found == _rows.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(_rows, [&](const Held& held) { return match(held.row); });
+    return found == _rows.end() ? nullptr : &Take(*found);
   }
 
   template <class Column, class Base, class Value>
@@ -118,13 +174,13 @@ class Rows final : public Table {
     if constexpr (requires { row.createAt; }) {
       if (row.createAt == DateTime()) row.createAt = QenEnv::Now();
     }
-    return _rows.emplace_back(std::move(row));
+    return TakeNew(_rows.emplace_back(Held{.row = std::move(row)}));
   }
 
   // For a type of which an owner has one row, which is made on first use.
   Row& Single() {
     EnsureLoaded();
-    return _rows.empty() ? Add() : _rows.front();
+    return _rows.empty() ? Add() : Take(_rows.front());
   }
 
   // Gives the single row the values of a request's record, but keeps its own ids.
@@ -135,30 +191,80 @@ class Rows final : public Table {
     return row = std::move(values);
   }
 
+  // The rows with ids below `belowId` (0 for all), newest first, until `visit` returns false; each may be changed in
+  // place. The rows not reached stay unread, so that a look at the latest of a long list costs the same however long
+  // it is.
+  template <class Visit>
+  void VisitNewest(int64_t belowId, Visit visit) {
+    const auto isBelow = [belowId](int64_t id) { return belowId <= 0 || id < belowId; };
+    if (_isLoaded) {
+      for (auto held = _rows.rbegin(); held != _rows.rend(); ++held) {
+        if (isBelow(held->row.id) && !visit(Take(*held))) return;
+      }
+      return;
+    }
+    VisitStoredNewest(belowId, [&](int64_t id, const std::string_view* body) {
+      if (!body) return visit(Take(*std::ranges::find_if(_rows, [id](const Held& held) { return held.row.id == id; })));
+      Held& held = _rows.emplace_back();
+      DecodeJson(*body, TypeOf<Row>(), &held.row);
+      NoteStored(id);
+      return visit(Take(held));
+    });
+  }
+
   // The app is not told of a removal; it learns of it with the next "user/data".
   template <class Match>
   void RemoveIf(Match match) {
     EnsureLoaded();
-    _rows.remove_if(match);
+    for (auto held = _rows.begin(); held != _rows.end();) {
+      if (!match(std::as_const(held->row))) {
+        ++held;
+        continue;
+      }
+      if (held->isTaken) std::erase(_taken, &*held);
+      NoteRemoved(held->row.id);
+      held = _rows.erase(held);
+    }
   }
   void Remove(int64_t id) {
     RemoveIf([id](const Row& row) { return row.id == id; });
   }
   void Clear() {
-    EnsureLoaded();
-    _rows.clear();
+    RemoveIf([](const Row&) { return true; });
   }
 
  private:
-  void* Append() override { return &_rows.emplace_back(); }
-  void SetAsideAdded() override { _added.splice(_added.end(), _rows); }
-  void RestoreAdded() override { _rows.splice(_rows.end(), _added); }
-  void ForEach(const std::function<void(int64_t, void*)>& visit) override {
-    for (Row& row : _rows) visit(row.id, &row);
+  // Every row held is stored, but for those added, which are taken as they are added and written whatever they hold.
+  Row& Take(Held& held) {
+    if (held.isTaken) return held.row;
+    held.asStored = held.row;
+    return TakeNew(held);
+  }
+  Row& TakeNew(Held& held) {
+    held.isTaken = true;
+    _taken.push_back(&held);
+    return held.row;
   }
 
-  std::list<Row> _rows;
-  std::list<Row> _added;
+  void* Append() override { return &_rows.emplace_back().row; }
+  void SetAsideHeld() override { _held.splice(_held.end(), _rows); }
+  // In the order of their ids, which is the order of their making.
+  void RestoreHeld() override {
+    const auto byId = [](const Held& a, const Held& b) { return a.row.id < b.row.id; };
+    _held.sort(byId);
+    _rows.merge(_held, byId);
+  }
+  void ForEachChanged(const std::function<void(int64_t, void*)>& write) override {
+    for (Held* held : _taken) {
+      if (held->asStored && DeepEquals(TypeOf<Row>(), &held->row, &*held->asStored)) continue;
+      write(held->row.id, &held->row);
+      held->asStored = held->row;
+    }
+  }
+
+  List _rows;
+  List _held;
+  std::vector<Held*> _taken;
 };
 
 // The rows that one call has looked at.
@@ -182,7 +288,7 @@ class Store {
   // the call has changed is saved first.
   template <class Row, class Take>
   void VisitNewest(Owner owner, int64_t belowId, Take take) {
-    VisitNewest(owner, TypeOf<Row>(), belowId, [&](std::string_view body) {
+    VisitNewest(owner, TypeOf<Row>(), belowId, [&](int64_t, std::string_view body) {
       Row row;
       DecodeJson(body, TypeOf<Row>(), &row);
       return take(std::move(row));
@@ -205,7 +311,7 @@ class Store {
   void Load(Table& table);
   void Save(Table& table, int64_t revision);
   void VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
-                   const std::function<bool(std::string_view body)>& take);
+                   const std::function<bool(int64_t id, std::string_view body)>& take);
 
   Database& _database;
   std::map<std::pair<int64_t, std::string_view>, std::unique_ptr<Table>> _tables;

@@ -40,11 +40,18 @@ struct AgeDocument {
   VELMORA_FIELDS(id, extension, uploadTime)
 };
 
+// Mails are compared in any case, through the database's index of them, so that a sign-in reads one account's
+// credentials however many there are; no two accounts share a mail. The query reads the database, so what the call
+// has changed is saved first.
 std::optional<Player> FindByMail(Call& call, std::string_view mail) {
-  for (const Player player : call.PlayersWith<Credentials>()) {
-    if (EqualsIgnoreCase(player.One<Credentials>().mail, mail)) return player;
-  }
-  return std::nullopt;
+  call.store().Save();
+  std::optional<int64_t> owner;
+  call.store().database().Run(
+      "SELECT owner FROM rows INDEXED BY rowsByMail "
+      "WHERE (CASE WHEN kind = 'Credentials' THEN lower(body ->> '$.mail') END) = lower(?) LIMIT 1",
+      {mail}, [&](Database::Result row) { owner = row.Integer(0); });
+  if (!owner) return std::nullopt;
+  return call.RequirePlayer(*owner);
 }
 
 void SetCredentials(Player player, const std::string& mail, const std::string& password) {

@@ -105,16 +105,18 @@ TimelineGetApiResponse Get(Call& call, const TimelineGetApiRequest& request) {
   return {.userTimelineList = std::move(entries)};
 }
 
-// The reader has seen what the partner wrote to them.
+// The reader has seen what the partner wrote to them. All of it is marked at once, so the newest entry to the reader
+// that is marked already tells that the older ones are too: the walk ends there, however long the timeline is.
 void Put(Call& call, const TimelinePutApiRequest& request) {
   const std::optional<Garden> garden = call.player().GardenSharedWith(request.shareUserId);
   if (!garden) Refuse("UserGarden not found");
-  for (UserTimelineInfo& entry : garden->All<UserTimelineInfo>()) {
-    if (entry.fromUserId == request.shareUserId && entry.toUserId == call.player().id() && !entry.readFlag) {
-      entry.readFlag = true;
-      entry.modifyAt = QenEnv::Now();
-    }
-  }
+  garden->All<UserTimelineInfo>().VisitNewest(0, [&](UserTimelineInfo& entry) {
+    if (entry.fromUserId != request.shareUserId || entry.toUserId != call.player().id()) return true;
+    if (entry.readFlag) return false;
+    entry.readFlag = true;
+    entry.modifyAt = QenEnv::Now();
+    return true;
+  });
 }
 
 // A ticket lets the player see, for some days more, which of their messages the partner has read.

@@ -98,6 +98,13 @@ struct KeepLog {
   VELMORA_FIELDS(keeps)
 };
 
+// Answers with the work that the database's queries have done so far (`Database::steps`), for tests of what a call
+// costs as the data grows.
+struct ReadQueryWork {
+  static constexpr std::string_view kName = "readQueryWork";
+  VELMORA_FIELDS()
+};
+
 // Answers with the ids of all users, oldest first.
 struct ListUsers {
   static constexpr std::string_view kName = "listUsers";

@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "base/json.h"
 #include "devserver/core/api.h"
+#include "devserver/core/database.h"
 #include "devserver/core/session.h"
 #include "devserver/core/user_data.h"
 #include "devserver/host/event_phases.h"
@@ -39,8 +40,9 @@ std::string Controls::Dispatch(std::string_view name, std::string_view body) {
 
 std::string Controls::Handle(std::string_view token, std::string_view name, std::string_view body) {
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
-  return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, KeepLog, ListUsers, SetDebugUser, EndSession,
-                  SetCertImageStatus, ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed, Collect>(name, body);
+  return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, KeepLog, ReadQueryWork, ListUsers,
+                  SetDebugUser, EndSession, SetCertImageStatus, ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed,
+                  Collect>(name, body);
 }
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {
@@ -111,6 +113,12 @@ void Controls::Run(KeepLog command) {
   const std::scoped_lock lock(_mutex);
   _keepsLog = command.keeps;
   if (!_keepsLog) _log.clear();
+}
+
+std::string Controls::Run(ReadQueryWork) {
+  int64_t steps = 0;
+  _api.Transact([&](Call& call) { steps = call.store().database().steps(); });
+  return ToJson(steps);
 }
 
 std::string Controls::Run(ListUsers) {

@@ -38,6 +38,7 @@ class Controls {
   std::string Run(SetEventPhase command);
   std::string Run(ReadLog command);
   void Run(KeepLog command);
+  std::string Run(ReadQueryWork);
   std::string Run(ListUsers);
   void Run(SetDebugUser command);
   void Run(EndSession command);

@@ -2,8 +2,10 @@
 // new installation that makes its account and names its player, then each plays as the app lets a player play for the
 // time given: buys seeds, plants, harvests, sells the crops, chats with the partner and draws. Each call carries a
 // request id of its own, as the app's do.
-// At the end every player's coins and orbs must be what the answers said was spent and earned. Prints one
-// "name value unit" line for each figure; scripts/load builds and runs it.
+// A call of the start that fails is reported and sent again under its request id, a few times; a player who cannot
+// start after that ends the run before play, as a failure. At the end every player's coins and orbs must be what the
+// answers said was spent and earned. Prints one "name value unit" line for each figure; scripts/load builds and runs
+// it.
 //
 //   VELMORA_LOAD_PLAYERS=200 VELMORA_LOAD_MINUTES=10 velmora-load
 //
@@ -51,6 +53,11 @@ constexpr int kStartCoins = 10'000'000;
 constexpr int kStartOrbs = 10'000'000;
 // A player's pause between two taps, as quick as the app's answers and animations let a player tap.
 constexpr std::chrono::milliseconds kShortestPause{100}, kLongestPause{900};
+// A call of the start is tried this often, with a pause that grows by this much after each failure.
+constexpr int kStartTries = 4;
+constexpr std::chrono::seconds kStartRetryPause{2};
+// What a connection may take, so that a stuck call fails in time and no player waits for ever.
+constexpr int kConnectSeconds = 10, kReadSeconds = 30;
 
 double Setting(const char* name, double fallback, double most) {
   const char* text = std::getenv(name);
@@ -72,11 +79,12 @@ struct Tally {
     if (error) errors.push_back(Format("{0}: {1}", path, *error));
   }
 
-  // The figures of play leave out the start; its failures stay.
-  void ForgetAnswers() {
+  // The figures of play leave out the start; its failures are handed back to be reported apart.
+  std::vector<std::string> ForgetStart() {
     const std::scoped_lock lock(mutex);
     latencies.clear();
     calls.clear();
+    return std::exchange(errors, {});
   }
 };
 
@@ -87,12 +95,59 @@ class Device {
     _client.enable_server_certificate_verification(false);
     _client.set_tcp_nodelay(true);
     _client.set_keep_alive(true);
-    _client.set_read_timeout(30);
+    _client.set_connection_timeout(kConnectSeconds);
+    _client.set_read_timeout(kReadSeconds);
+    _client.set_write_timeout(kReadSeconds);
   }
 
-  // Empty when the call fails; the failure is counted.
+  // Empty when the call fails; the failure is counted. A call sent again carries the request id of the first sending,
+  // as the app's do.
   template <class Request>
-  std::optional<typename Request::Response> Call(Request request) {
+  std::optional<typename Request::Response> Call(Request request, const std::string& requestId = NewGuid()) {
+    try {
+      return Send(std::move(request), requestId);
+    } catch (const std::exception& error) {
+      _tally.Add(Request::kEndpoint, 0, Format("unreadable answer: {0}", error.what()));
+      return std::nullopt;
+    }
+  }
+
+  // As a first start does: makes the account, opens a session and names the player.
+  bool Start(const std::string& name, GenderType gender) {
+    const std::string random = SecureRandomBytes(112);
+    CreateUserApiRequest creation;
+    creation.clientKey = ToBytes(random + Md5(random));
+    creation.uuid = NewGuid();
+    const auto created = CallPatiently(creation);
+    if (!created) return false;
+    _userId = created->userId;
+    NewSessionApiRequest request;
+    request.clientKey = creation.clientKey;
+    request.userId = _userId;
+    const auto session = CallPatiently(request);
+    if (!session) return false;
+    _sessionToken = session->sessionToken;
+    TutorialRegisterUserApiRequest registration;
+    registration.name = name;
+    registration.gender = gender;
+    return CallPatiently(registration).has_value();
+  }
+
+  int64_t userId() const { return _userId; }
+
+ private:
+  template <class Request>
+  std::optional<typename Request::Response> CallPatiently(const Request& request) {
+    const std::string requestId = NewGuid();
+    for (int attempt = 1; attempt <= kStartTries; ++attempt) {
+      if (auto answer = Call(request, requestId)) return answer;
+      std::this_thread::sleep_for(kStartRetryPause * attempt);
+    }
+    return std::nullopt;
+  }
+
+  template <class Request>
+  std::optional<typename Request::Response> Send(Request request, const std::string& requestId) {
     if constexpr (std::is_base_of_v<VelmoraApiRequest, Request>) request.userId = _userId;
     const Clock::time_point start = Clock::now();
     const httplib::Result answer = _client.Post(Format("/{0}/", Request::kEndpoint),
@@ -100,7 +155,7 @@ class Device {
                                                  {VornApiHeaderNames::kOnetimeToken, _onetimeToken},
                                                  {VornApiHeaderNames::kVersion, "1.0.0"},
                                                  {VornApiHeaderNames::kDeviceType, ToString(DeviceType::Android, "D")},
-                                                 {VornApiHeaderNames::kRequestId, NewGuid()}},
+                                                 {VornApiHeaderNames::kRequestId, requestId}},
                                                 ToJson(request), "application/json");
     const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (!answer || answer->status != 200) {
@@ -110,37 +165,14 @@ class Device {
     auto envelope = FromJson<ApiResponseOf<typename Request::Response>>(answer->body);
     _onetimeToken = envelope.onetimeToken.value_or(_onetimeToken);
     if (envelope.status != WebApiStatusCode::OK) {
-      _tally.Add(Request::kEndpoint, milliseconds, envelope.error.value_or(ApiErrorInfo()).message);
+      _tally.Add(Request::kEndpoint, milliseconds,
+                 Format("{0}: {1}", envelope.status, envelope.error.value_or(ApiErrorInfo()).message));
       return std::nullopt;
     }
     _tally.Add(Request::kEndpoint, milliseconds, std::nullopt);
     return std::move(envelope.result);
   }
 
-  // As a first start does: makes the account, opens a session and names the player.
-  bool Start(const std::string& name, GenderType gender) {
-    const std::string random = SecureRandomBytes(112);
-    CreateUserApiRequest creation;
-    creation.clientKey = ToBytes(random + Md5(random));
-    creation.uuid = NewGuid();
-    const auto created = Call(creation);
-    if (!created) return false;
-    _userId = created->userId;
-    NewSessionApiRequest request;
-    request.clientKey = creation.clientKey;
-    request.userId = _userId;
-    const auto session = Call(request);
-    if (!session) return false;
-    _sessionToken = session->sessionToken;
-    TutorialRegisterUserApiRequest registration;
-    registration.name = name;
-    registration.gender = gender;
-    return Call(registration).has_value();
-  }
-
-  int64_t userId() const { return _userId; }
-
- private:
   httplib::SSLClient _client;
   int64_t _userId = 0;
   Tally& _tally;
@@ -314,8 +346,29 @@ TEST(Load, PlayersAtOnce) {
     });
   }
   startedAll.arrive_and_wait();
+  // Opens the way to play once. A run that ends before, at a player who could not start or a control that failed,
+  // opens it with play over, so that the players end and nobody waits for ever.
+  struct Gate {
+    std::barrier<>& go;
+    Clock::time_point& end;
+    bool isOpen = false;
+    void Open(Clock::time_point until) {
+      end = until;
+      isOpen = true;
+      go.arrive_and_wait();
+    }
+    ~Gate() {
+      if (!isOpen) Open(Clock::now());
+    }
+  } gate{go, end};
+
   Print("players_started", started, "players");
   Print("start_seconds", std::chrono::duration<double>(Clock::now() - startStart).count(), "s");
+  const std::vector<std::string> startFailures = tally.ForgetStart();
+  Print("start_failures", static_cast<double>(startFailures.size()), "calls");
+  for (const std::string& failure : startFailures) std::printf("start failure: %s\n", failure.c_str());
+  ASSERT_EQ(started, playerCount) << "Some players could not start";
+
   std::vector<int64_t> startCoins(playerCount), startOrbs(playerCount);
   for (int i = 0; i < playerCount; i += 2) {
     const int64_t garden = server.Pair(plays[i]->userId(), plays[i + 1]->userId());
@@ -329,9 +382,7 @@ TEST(Load, PlayersAtOnce) {
       startOrbs[one] = data.userCurrency->total();
     }
   }
-  tally.ForgetAnswers();
-  end = Clock::now() + std::chrono::duration_cast<Clock::duration>(duration);
-  go.arrive_and_wait();
+  gate.Open(Clock::now() + std::chrono::duration_cast<Clock::duration>(duration));
 
   // The server's memory every ten seconds of play.
   std::vector<std::pair<double, double>> memory;  // Minutes of play, MiB.
@@ -380,7 +431,6 @@ TEST(Load, PlayersAtOnce) {
   for (size_t i = 0; i < std::min<size_t>(tally.errors.size(), 10); ++i)
     std::printf("error: %s\n", tally.errors[i].c_str());
 
-  EXPECT_EQ(started, playerCount);
   EXPECT_THAT(tally.errors, testing::IsEmpty());
   EXPECT_EQ(wrongBalances, 0);
 }

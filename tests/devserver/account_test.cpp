@@ -37,6 +37,27 @@ TEST(Account, AnAgeDocumentIsReviewedOnceAtATimeAndNeverPublished) {
   mio.Call(Document("a better photo", "png"));
 }
 
+// The work of the server's queries for a sign-in stays that of one account, however many have registered.
+TEST(Account, ASignInCostsTheSameHoweverManyHaveRegistered) {
+  DevServer server;
+  const auto registerPlayer = [&](int i) {
+    server.NewUser().Call(AccountRegisterApiRequest{.mail = Format("player{0}@example.com", i), .pass = "sunflower"});
+  };
+  // As the newest, whom a walk over the accounts in the order of their making meets last; in any case.
+  const auto costOfSigningIn = [&](int i) {
+    ApiUser newDevice(server);
+    const int64_t before = server.QueryWork();
+    EXPECT_NE(
+        newDevice.Call(AccountCheckApiRequest{.mail = Format("Player{0}@Example.com", i), .pass = "sunflower"}).userId,
+        0);
+    return server.QueryWork() - before;
+  };
+  for (int i = 0; i < 2; ++i) registerPlayer(i);
+  const int64_t amongTwo = costOfSigningIn(1);
+  for (int i = 2; i < 40; ++i) registerPlayer(i);
+  EXPECT_LE(costOfSigningIn(39), amongTwo + amongTwo / 10);
+}
+
 TEST(Account, ANameChangesOnceForItsPrice) {
   DevServer server;
   ApiUser mio = server.NewUser();

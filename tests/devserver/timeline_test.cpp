@@ -121,6 +121,31 @@ TEST_F(ServerTimeline, TheReaderMarksWhatThePartnerWroteToThemAndATicketOpensBot
   EXPECT_NEAR((gardenOf(mio).messageReadCheckExpirationTime - now).TotalDays(), 62, 0.01);
 }
 
+// The work of the server's queries grows with what was written since the reader last looked, never with the timeline.
+TEST_F(ServerTimeline, MarkingWhatWasReadCostsTheSameHoweverLongTheTimeline) {
+  // Ren writes the lines at once, Mio marks them read, Ren writes one more and Mio marks that one.
+  const auto costOfReadingAfter = [&](int lines) {
+    TimelinePostListApiRequest chat;
+    for (int i = 0; i < lines; ++i) {
+      chat.timelinePostSetList.push_back({.timelineType = TimelineType::Message,
+                                          .toUserId = mio.id(),
+                                          .toUserGardenId = gardenWithRen,
+                                          .message = Format("Line {0}", i)});
+    }
+    ren.Call(chat);
+    mio.Call(TimelinePutApiRequest{.shareUserId = ren.id()});
+    Say(ren, mio.id(), gardenWithRen, "Another");
+    const int64_t before = server.QueryWork();
+    mio.Call(TimelinePutApiRequest{.shareUserId = ren.id()});
+    return server.QueryWork() - before;
+  };
+  const int64_t onAShortTimeline = costOfReadingAfter(100);
+  EXPECT_LE(costOfReadingAfter(2'000), onAShortTimeline + onAShortTimeline / 10);
+
+  const auto entries = mio.Call(TimelineGetApiRequest{.targetUserGardenId = gardenWithRen, .count = 100});
+  EXPECT_TRUE(std::ranges::all_of(entries.userTimelineList, &UserTimelineInfo::readFlag));
+}
+
 TEST_F(ServerTimeline, TheTimelineTellsThePartnerOfTasksDoneInTheSharedGarden) {
   const auto tasks = mio.Data().userTaskList;
   server.CompleteTask(mio.id(), 20020012, gardenWithRen);

@@ -100,6 +100,8 @@ class DevServer {
   // Any user, an app's included. None of these disturbs the user's session, and the changes reach the user's device
   // with its next answer.
 
+  // The work of the server's queries so far, in SQLite's steps: what a call reads is the growth across it.
+  int64_t QueryWork() { return Control<int64_t>(devserver::ReadQueryWork{}); }
   std::vector<int64_t> UserIds() { return Control<std::vector<int64_t>>(devserver::ListUsers{}); }
   UserDataInfo UserData(int64_t userId, int64_t userGardenId = 0);
   void Grant(int64_t userId, std::vector<ItemMI> items);
