@@ -48,6 +48,30 @@ void StartAndLookForTheWay(Player& player, Player& partner, const std::string& t
 
 }  // namespace GardenJourney
 
+// One of the chat menu's items; the menu stays open after some of them.
+void TapMenuItem(Player& player, const std::string& item) {
+  if (!player.Sees(item)) player.Tap("menuButton");
+  player.Tap(item);
+}
+
+// From the open chat's menu: asks the partner to be a couple, with a message.
+void AskToBeACouple(Player& player) {
+  TapMenuItem(player, "coupleOfferButton");
+  player.WaitFor("couple_dialog/okButton");
+  player.Tap("couple_dialog/okButton");
+  player.WaitFor("couple_offer_message_dialog");
+  player.Type("couple_offer_message_dialog/inputField", "Will you be mine?");
+  player.Tap("couple_offer_message_dialog/okButton");
+}
+
+// Accepts from the offer's panel in the open chat, with a message.
+void SayYesInTheChat(Player& player) {
+  player.Tap("couple_offer_panel/okButton");
+  player.WaitFor("couple_offer_message_dialog/okButton");
+  player.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
+  player.Tap("couple_offer_message_dialog/okButton");
+}
+
 // Played as journeys of the first hour, a test each: one fixture cannot serve the suite beside plain tests.
 class PartnersJourney : private TwoPlayers {
  public:
@@ -90,30 +114,6 @@ class PartnersJourney : private TwoPlayers {
 
   // Both on the lawn see both, and a walk of one there is seen by the other, under pictures named from `shots`.
   void BothMeetOnTheLawn(const std::string& shots);
-
-  // One of the chat menu's items; the menu stays open after some of them.
-  static void TapMenuItem(Player& player, const std::string& item) {
-    if (!player.Sees(item)) player.Tap("menuButton");
-    player.Tap(item);
-  }
-
-  // From the open chat's menu: asks the partner to be a couple, with a message.
-  static void AskToBeACouple(Player& player) {
-    TapMenuItem(player, "coupleOfferButton");
-    player.WaitFor("couple_dialog/okButton");
-    player.Tap("couple_dialog/okButton");
-    player.WaitFor("couple_offer_message_dialog");
-    player.Type("couple_offer_message_dialog/inputField", "Will you be mine?");
-    player.Tap("couple_offer_message_dialog/okButton");
-  }
-
-  // Accepts from the offer's panel in the open chat, with a message.
-  static void SayYesInTheChat(Player& player) {
-    player.Tap("couple_offer_panel/okButton");
-    player.WaitFor("couple_offer_message_dialog/okButton");
-    player.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
-    player.Tap("couple_offer_message_dialog/okButton");
-  }
 
   // In their open chats Mio asks Ren to be a couple and sees her scene through, and he says yes: the scenes of her
   // offer and of his answer, pictured under names that begin with `shots`.
@@ -455,10 +455,14 @@ TEST(FirstHour, PartnersWhoPairWhilePlayingArriveApart) {
   ren.Tap("pairing_dialog/closeButton");
   mio.WaitFor("pairing_dialog/closeButton", 30);
   mio.Tap("pairing_dialog/closeButton");
-  for (Player* player : {&mio, &ren}) {
-    WalkThroughTutorial(*player);
-    DismissNotices(*player);
-  }
+  // Each one's first-visit lines end while the partner is there already, and the partner stays hidden off the lawn.
+  WalkThroughTutorial(ren);
+  mio.WaitFor(kPartnersAvatar, 20);
+  WalkThroughTutorial(mio);
+  mio.Advance(0.5);
+  EXPECT_FALSE(SeesDrawn(mio, kPartnersAvatar)) << "the end of the first visit's lines shows the partner off the lawn";
+  mio.Shot("first_hour/paired_and_the_lines_ended_mio");
+  for (Player* player : {&mio, &ren}) DismissNotices(*player);
   for (Player* player : {&mio, &ren}) {
     player->WaitFor(kPartnersAvatar, 10);
     // Each is told where the other stands once on arrival and once more when the other comes in.
@@ -468,6 +472,42 @@ TEST(FirstHour, PartnersWhoPairWhilePlayingArriveApart) {
   }
   mio.Shot("first_hour/paired_and_arrived_mio");
   ren.Shot("first_hour/paired_and_arrived_ren");
+}
+
+// Ren takes Mio's offer from the Offers window while both play; then Mio grows their love lawn by the debug menu's task
+// skip, which reloads her garden, and asks him in the chat. He says yes in his, and the answer reaches her over the
+// garden at once, as her chat and her list of partners learn of the couple.
+TEST(FirstHour, ACoupleAnswerReachesTheAskerWhoPairedWhilePlayingAndReloadedHerGarden) {
+  TwoPlayers two;
+  Player& mio = two.mio;
+  Player& ren = two.ren;
+  two.PairUp({.matchable = true, .paired = false});
+  two.server.SetDebugUser(two.mioId);
+  two.server.CallAs(two.mioId, PairOfferApiRequest{.shareUserId = two.renId, .message = "Hello!"});
+  two.BothStartAgain();
+  AcceptTheOfferWaiting(ren);
+  ren.Tap("pairing_dialog/closeButton");
+  mio.WaitFor("pairing_dialog/closeButton", 30);
+  mio.Tap("pairing_dialog/closeButton");
+  for (Player* player : {&mio, &ren}) {
+    WalkThroughTutorial(*player);
+    DismissNotices(*player);
+  }
+  SkipTasks(mio, kCoupleOfferableTaskId);
+  DismissNotices(mio);
+  OpenChat(ren, "Mio");
+  OpenChat(mio, "Ren");
+  AskToBeACouple(mio);
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+  mio.WaitFor("common_dialog/okButton", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("chat_window");
+
+  SayYesInTheChat(ren);
+  ren.Advance(1);
+  mio.WaitFor("couple_offer_effect_dialog/okButton", 15);
+  mio.Advance(0.5);
+  mio.Shot("first_hour/couple_answer_after_pairing_and_a_reload");
 }
 
 // Whether a crop is painted on that plot.
