@@ -1,10 +1,14 @@
+#include "avatar/garden_player.h"
 #include "base/lists.h"
 #include "context/application_context.h"
 #include "garden/scene/field/garden_animal_manager.h"
 #include "garden/scene/field/garden_element_property.h"
 #include "garden/scene/garden_manager.h"
+#include "master/constants/garden.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
+#include "platform/world/draw_list.h"
+#include "platform/world/world.h"
 #include "server/records/endpoints/obje.h"
 #include "tests/garden/garden_test.h"
 
@@ -138,6 +142,42 @@ TEST_F(Builder, AFullyGrownPairOfGardens) {
   }
   LookAt({0, 0}, 24);
   Shot("garden_grown_close");
+}
+
+// The place in the drawing, from the back, of what stands at that point of the world.
+std::optional<size_t> DrawnPlaceOf(Vec3 position) {
+  const std::vector<DrawItem> items = BuildDrawList(World::MainCamera());
+  for (size_t place = 0; place < items.size(); ++place) {
+    if (Distance(items[place].position, position) < 1e-3f) return place;
+  }
+  return std::nullopt;
+}
+
+// An avatar behind the house is drawn before it and one in front of it after it, wherever the avatar stood when the
+// house came.
+TEST_F(Builder, AnAvatarIsDrawnBehindOrInFrontOfTheHouseByWhereItStands) {
+  Pair();
+  EnterGarden();
+  CompleteTask(ConstHouse::OpenTaskId());
+  Rebuild();
+  const WorldObject house = Object("house");
+  ASSERT_TRUE(house);
+  const Vec3 beside = house.Position() + Vec3{2.6f, 0, 0};
+  GardenManager::AddPairPlayer(beside.x, beside.y, beside.z + 1, true);
+  Advance(1);
+  const auto pair = GardenManager::GetPair();
+  ASSERT_TRUE(pair);
+  for (GardenPlayer* standing : {avatar().get(), pair.get()}) {
+    for (const float away : {1.0f, -1.0f}) {
+      standing->Warp(beside + Vec3{0, 0, away});
+      Advance(0.2);
+      const auto own = DrawnPlaceOf(standing->object().Position());
+      const auto built = DrawnPlaceOf(house.Position());
+      ASSERT_TRUE(own && built);
+      if (away > 0) EXPECT_LT(*own, *built) << standing->isPair() << " behind the house is drawn over it";
+      if (away < 0) EXPECT_GT(*own, *built) << standing->isPair() << " in front of the house is drawn under it";
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The window that asks the partner for a piece of a gacha box, against a real server.
+#include <algorithm>
+
 #include "features/coax/coax_send_dialog.h"
 #include "server/api/endpoints/gacha.h"
 #include "tests/garden/garden_test.h"
@@ -6,20 +8,27 @@
 namespace velmora {
 namespace {
 
-class CoaxSend : public GardenTest {};
+class CoaxSend : public GardenTest {
+ protected:
+  // Opens the window on the partner's boxes as the server has them.
+  ApiUser Open() {
+    const ApiUser partner = Pair();
+    EnterGarden();
+    std::vector<GachaBoxInfo> boxes;
+    Run(APIConnection::GachaGetGachaBoxList(false).Select([&boxes](const GachaGetGachaBoxListApiResponse& answer) {
+      boxes = answer.gachaBoxList;
+      return Unit{};
+    }));
+    CoaxSendDialogFactory::Create({.shareUserId = partner.id(), .gachaBoxList = boxes}).Subscribe();
+    Advance(1);
+    return partner;
+  }
+};
 
 // A row of the pieces to ask for fits the list across, so that neither its first piece nor its last is cut off by the
 // window's edge.
 TEST_F(CoaxSend, ARowOfPiecesFitsTheWindow) {
-  const ApiUser partner = Pair();
-  EnterGarden();
-  std::vector<GachaBoxInfo> boxes;
-  Run(APIConnection::GachaGetGachaBoxList(false).Select([&boxes](const GachaGetGachaBoxListApiResponse& answer) {
-    boxes = answer.gachaBoxList;
-    return Unit{};
-  }));
-  CoaxSendDialogFactory::Create({.shareUserId = partner.id(), .gachaBoxList = boxes}).Subscribe();
-  Advance(1);
+  Open();
   Shot("coax_send");
   const Rect list = Look("equipmentList").at(0).rect;
   const std::vector<Sighting> pieces = Look("avatar_parts_icon_item/iconToggle");
@@ -28,6 +37,18 @@ TEST_F(CoaxSend, ARowOfPiecesFitsTheWindow) {
     EXPECT_GE(piece.rect.x, list.x);
     EXPECT_LE(piece.rect.x + piece.rect.width, list.x + list.width);
   }
+}
+
+// The window opens on the first box, chosen, and its banner shows whole at the top of the list.
+TEST_F(CoaxSend, OpensOnTheChosenBannerInFull) {
+  Open();
+  const Rect list = Look("bannerList").at(0).rect;
+  const std::vector<Sighting> banners = Look("coax_send_avatar_equipment_scroll_item/bannerToggle");
+  ASSERT_GE(banners.size(), 2u) << "too few boxes to scroll";
+  // The canvas counts upwards: the top banner is the one highest up.
+  const auto top = std::ranges::max_element(banners, {}, [](const Sighting& banner) { return banner.rect.y; });
+  EXPECT_LE(top->rect.y + top->rect.height, list.y + list.height) << "the first banner is scrolled out at the top";
+  EXPECT_GE(top->rect.y, list.y);
 }
 
 }  // namespace

@@ -48,6 +48,63 @@ void StartAndLookForTheWay(Player& player, Player& partner, const std::string& t
 
 }  // namespace GardenJourney
 
+// One of the chat menu's items; the menu stays open after some of them.
+void TapMenuItem(Player& player, const std::string& item) {
+  if (!player.Sees(item)) player.Tap("menuButton");
+  player.Tap(item);
+}
+
+// From the open chat's menu: asks the partner to be a couple, with a message.
+void AskToBeACouple(Player& player) {
+  TapMenuItem(player, "coupleOfferButton");
+  player.WaitFor("couple_dialog/okButton");
+  player.Tap("couple_dialog/okButton");
+  player.WaitFor("couple_offer_message_dialog");
+  player.Type("couple_offer_message_dialog/inputField", "Will you be mine?");
+  player.Tap("couple_offer_message_dialog/okButton");
+}
+
+// Accepts from the offer's panel in the open chat, with a message.
+void SayYesInTheChat(Player& player) {
+  player.Tap("couple_offer_panel/okButton");
+  player.WaitFor("couple_offer_message_dialog/okButton");
+  player.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
+  player.Tap("couple_offer_message_dialog/okButton");
+}
+
+// In their open chats Mio asks Ren to be a couple and goes back to the garden, where his yes, said in his chat, reaches
+// her: the offer in his chat and the answer's notice over her garden, pictured under names that begin with `shots`.
+void AskInTheChatAndHearOverTheGarden(Player& mio, Player& ren, const std::string& shots) {
+  OpenChat(ren, "Mio");
+  OpenChat(mio, "Ren");
+  AskToBeACouple(mio);
+
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+  ren.Shot(shots + "_offer_in_open_chat");
+  mio.WaitFor("common_dialog/okButton", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("chat_window");
+
+  SayYesInTheChat(ren);
+  ren.Advance(1);
+  mio.WaitFor("couple_offer_effect_dialog/okButton", 15);
+  // The notice is pictured once it has faded in.
+  mio.Advance(0.5);
+  mio.Shot(shots + "_answer_arrived");
+}
+
+// Ren takes Mio's offer from the Offers window while both play, and both games go on into the garden they now share.
+void PairWhilePlaying(TwoPlayers& two, bool isMioDebugUser = false) {
+  two.PairUp({.matchable = true, .paired = false});
+  if (isMioDebugUser) two.server.SetDebugUser(two.mioId);
+  two.server.CallAs(two.mioId, PairOfferApiRequest{.shareUserId = two.renId, .message = "Hello!"});
+  two.BothStartAgain();
+  AcceptTheOfferWaiting(two.ren);
+  two.ren.Tap("pairing_dialog/closeButton");
+  two.mio.WaitFor("pairing_dialog/closeButton", 30);
+  two.mio.Tap("pairing_dialog/closeButton");
+}
+
 // Played as journeys of the first hour, a test each: one fixture cannot serve the suite beside plain tests.
 class PartnersJourney : private TwoPlayers {
  public:
@@ -90,30 +147,6 @@ class PartnersJourney : private TwoPlayers {
 
   // Both on the lawn see both, and a walk of one there is seen by the other, under pictures named from `shots`.
   void BothMeetOnTheLawn(const std::string& shots);
-
-  // One of the chat menu's items; the menu stays open after some of them.
-  static void TapMenuItem(Player& player, const std::string& item) {
-    if (!player.Sees(item)) player.Tap("menuButton");
-    player.Tap(item);
-  }
-
-  // From the open chat's menu: asks the partner to be a couple, with a message.
-  static void AskToBeACouple(Player& player) {
-    TapMenuItem(player, "coupleOfferButton");
-    player.WaitFor("couple_dialog/okButton");
-    player.Tap("couple_dialog/okButton");
-    player.WaitFor("couple_offer_message_dialog");
-    player.Type("couple_offer_message_dialog/inputField", "Will you be mine?");
-    player.Tap("couple_offer_message_dialog/okButton");
-  }
-
-  // Accepts from the offer's panel in the open chat, with a message.
-  static void SayYesInTheChat(Player& player) {
-    player.Tap("couple_offer_panel/okButton");
-    player.WaitFor("couple_offer_message_dialog/okButton");
-    player.Type("couple_offer_message_dialog/inputField", "Yes, gladly!");
-    player.Tap("couple_offer_message_dialog/okButton");
-  }
 
   // In their open chats Mio asks Ren to be a couple and sees her scene through, and he says yes: the scenes of her
   // offer and of his answer, pictured under names that begin with `shots`.
@@ -180,22 +213,7 @@ TEST(FirstHour, ACoupleOfferAndItsAnswerReachThePartnerAtOnce) {
 
 void PartnersJourney::ACoupleOfferAndItsAnswerReachThePartnerAtOnce() {
   BothInTheSharedGarden();
-  OpenChat(ren, "Mio");
-  OpenChat(mio, "Ren");
-  AskToBeACouple(mio);
-
-  ren.WaitFor("couple_offer_panel/okButton", 10);
-  ren.Shot("first_hour/couple_offer_in_open_chat");
-  mio.WaitFor("common_dialog/okButton", 60);
-  mio.Tap("common_dialog/okButton");
-  mio.WaitUntilGone("chat_window");
-
-  SayYesInTheChat(ren);
-  ren.Advance(1);
-  mio.WaitFor("couple_offer_effect_dialog/okButton", 10);
-  // The notice is pictured once it has faded in.
-  mio.Advance(0.5);
-  mio.Shot("first_hour/couple_answer_arrived");
+  AskInTheChatAndHearOverTheGarden(mio, ren, "first_hour/couple");
 }
 
 // Where the scene's avatars stand on the screen, with the farm plot they stand by, once the camera is down by them: the
@@ -448,17 +466,15 @@ TEST(FirstHour, PartnersWhoPairWhilePlayingArriveApart) {
   TwoPlayers two;
   Player& mio = two.mio;
   Player& ren = two.ren;
-  two.PairUp({.matchable = true, .paired = false});
-  two.server.CallAs(two.mioId, PairOfferApiRequest{.shareUserId = two.renId, .message = "Hello!"});
-  two.BothStartAgain();
-  AcceptTheOfferWaiting(ren);
-  ren.Tap("pairing_dialog/closeButton");
-  mio.WaitFor("pairing_dialog/closeButton", 30);
-  mio.Tap("pairing_dialog/closeButton");
-  for (Player* player : {&mio, &ren}) {
-    WalkThroughTutorial(*player);
-    DismissNotices(*player);
-  }
+  PairWhilePlaying(two);
+  // Each one's first-visit lines end while the partner is there already, and the partner stays hidden off the lawn.
+  WalkThroughTutorial(ren);
+  mio.WaitFor(kPartnersAvatar, 20);
+  WalkThroughTutorial(mio);
+  mio.Advance(0.5);
+  EXPECT_FALSE(SeesDrawn(mio, kPartnersAvatar)) << "the end of the first visit's lines shows the partner off the lawn";
+  mio.Shot("first_hour/paired_and_the_lines_ended_mio");
+  for (Player* player : {&mio, &ren}) DismissNotices(*player);
   for (Player* player : {&mio, &ren}) {
     player->WaitFor(kPartnersAvatar, 10);
     // Each is told where the other stands once on arrival and once more when the other comes in.
@@ -468,6 +484,21 @@ TEST(FirstHour, PartnersWhoPairWhilePlayingArriveApart) {
   }
   mio.Shot("first_hour/paired_and_arrived_mio");
   ren.Shot("first_hour/paired_and_arrived_ren");
+}
+
+// Ren takes Mio's offer from the Offers window while both play; then Mio grows their love lawn by the debug menu's task
+// skip, which reloads her garden, and asks him in the chat. He says yes in his, and the answer reaches her over the
+// garden at once, as her chat and her list of partners learn of the couple.
+TEST(FirstHour, ACoupleAnswerReachesTheAskerWhoPairedWhilePlayingAndReloadedHerGarden) {
+  TwoPlayers two;
+  PairWhilePlaying(two, true);
+  for (Player* player : {&two.mio, &two.ren}) {
+    WalkThroughTutorial(*player);
+    DismissNotices(*player);
+  }
+  SkipTasks(two.mio, kCoupleOfferableTaskId);
+  DismissNotices(two.mio);
+  AskInTheChatAndHearOverTheGarden(two.mio, two.ren, "first_hour/couple_after_pairing_and_a_reload");
 }
 
 // Whether a crop is painted on that plot.

@@ -19,18 +19,6 @@ namespace {
 constexpr int64_t kBattleTaskId = 10060001;
 constexpr int64_t kTwinBuns = 1007;  // Hair that may be given, for 300 coins.
 
-// The debug menu's task skip, with the id typed as the README has it.
-void SkipTasks(Player& player, int64_t taskId) {
-  TapDebugMenuEntry(player, "デバッグ機能", "タスクスキップ");
-  player.Type("common_input_dialog/inputField", std::to_string(taskId));
-  player.Tap("common_input_dialog/okButton");
-  player.WaitFor("=庭をリロードします", 60);
-  player.Tap("common_dialog/okButton");
-  // The menu goes once the garden has caught up, before the garden that the tasks opened takes a tap.
-  player.WaitUntilGone("test_dialog/panelContent");
-  player.Advance(3);
-}
-
 // From the title through the form into the garden, where the first-crop tutorial greets; there, before any of its steps
 // is played, the tasks are skipped.
 void RegisterAndSkipInTheTutorial(Player& player, const std::string& name, int64_t taskId) {

@@ -275,6 +275,17 @@ void TapDebugMenuEntry(Player& player, const std::string& category, const std::s
   player.Tap(target);
 }
 
+void SkipTasks(Player& player, int64_t taskId) {
+  TapDebugMenuEntry(player, "デバッグ機能", "タスクスキップ");
+  player.Type("common_input_dialog/inputField", std::to_string(taskId));
+  player.Tap("common_input_dialog/okButton");
+  player.WaitFor("=庭をリロードします", 60);
+  player.Tap("common_dialog/okButton");
+  // The menu goes once the garden has caught up, before the garden that the tasks opened takes a tap.
+  player.WaitUntilGone("test_dialog/panelContent");
+  player.Advance(3);
+}
+
 void FailOnce(DevServer& server, Player& player, const char* path) {
   server.Inject({.path = path});
   player.AllowError(path);

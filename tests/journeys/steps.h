@@ -99,6 +99,8 @@ void CastVotes(DevServer& server, Player& player, int votes, const std::map<int,
 // From the garden's debug overlay through the menu's category to the entry whose label holds the text, scrolling down
 // the category's entries until it can be tapped.
 void TapDebugMenuEntry(Player& player, const std::string& category, const std::string& label);
+// The debug menu's task skip, with the id typed as the README has it, and the reload of the garden that it brings.
+void SkipTasks(Player& player, int64_t taskId);
 // Drags the garden, in up to three strokes, until the target stands near the middle of the screen.
 void DragToTheMiddle(Player& player, const std::string& target);
 // Swipes the card on top of the matching deck to the right, which offers to pair.

@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <ctime>
+#include <map>
 
 #include "base/strings.h"
 #include "context/locale/text.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/widgets/text_input.h"
 #include "util/text_util.h"
 
@@ -74,6 +76,22 @@ TEST_F(Texts, AProfileHidesTheDistanceByItsOwnOption) {
   EXPECT_EQ(part(1, false, true), Text("[PRIVATE]"));
   EXPECT_EQ(part(0, false, true), "(" + Text("[AGE_NUM]", 30));
   EXPECT_THAT(part(1, true, false), testing::HasSubstr("km"));
+}
+
+// A card's age band is the band's own row in the language read, as the shipped rows word it.
+TEST_F(Texts, AnAgeBandReadsInTheLanguageOfTheApp) {
+  ApplicationContext::UserData().userDetail.emplace();
+  UserDetailInfo other;
+  other.userId = 5;
+  other.birthday = QenEnv::Now().AddYears(-36).AddDays(-1);
+  const std::map<InAppLanguage, std::string> bands{{InAppLanguage::Japanese, "35〜39歳"},
+                                                   {InAppLanguage::CanadianEnglish, "35–39"},
+                                                   {InAppLanguage::Korean, "35~39세"},
+                                                   {InAppLanguage::TraditionalChinese, "35～39歲"}};
+  InEachLanguage([&](InAppLanguage language) {
+    EXPECT_EQ(TextUtil::GetAgeText(other.birthday, false, true), bands.at(language));
+    EXPECT_EQ(Split(TextUtil::GetProfileText(other, {}, true, true), "/").at(0), "(" + bands.at(language));
+  });
 }
 
 // The chat and the timeline tell the time of the device abroad, as the clock beside them does, and the server's at

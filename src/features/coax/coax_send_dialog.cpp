@@ -82,7 +82,8 @@ class CoaxSendDialogUIScript : public GenericDialogBase<CoaxSendDialogRequest, C
       _noItemPanel.SetActive(false);
       return;
     }
-    _bannerList->ChangeScrollPositionEdge(false, false);
+    // The banners run down the window, so the first box, which is the one chosen, is at the top edge.
+    _bannerList->ChangeScrollPositionEdge(true, false);
     RefreshSelectableAvatarEquipmentPanel(_selectableGachaBoxList.front()).Subscribe();
   }
 

@@ -10,6 +10,7 @@
 #include "context/application_context.h"
 #include "core/analytics/milestones.h"
 #include "features/tutorial/tutorial_screen.h"
+#include "garden/scene/garden_avatars.h"
 #include "garden/scene/garden_manager.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
@@ -100,10 +101,13 @@ void OnCompletedAction() {
     player->SetMoveEnabled(true);
   }
   current.pinchInput.Release();
-  if (GardenManager::IsPairLoggedIn()) {
-    if (const auto pair = GardenManager::GetPair()) pair->DoFade(true, true);
-  }
   GardenManager::SetCanShowAvatar(true);
+  // The partner comes back only where they may be seen: on the shared lawn, as the first visit's lines say.
+  if (GardenManager::IsPairLoggedIn()) {
+    if (const auto pair = GardenManager::GetPair(); pair && !GardenAvatars::IsPartnerHidden(*pair)) {
+      pair->DoFade(true, true);
+    }
+  }
   if (current.tutorialUIScript) {
     current.tutorialUIScript->widget().Destroy();
     current.tutorialUIScript.reset();
