@@ -190,7 +190,18 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       player.Advance(1);
       continue;
     }
-    TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"});
+    const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
+    const bool hasWayBack = std::ranges::any_of(
+        controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
+    // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's.
+    std::vector<Sighting> footer = controls;
+    std::erase_if(footer, [](const Sighting& seen) { return seen.name != "footerDummyButton"; });
+    if (!hasWayBack && !footer.empty()) {
+      const auto home = std::ranges::min_element(footer, {}, [](const Sighting& seen) { return seen.rect.Center().x; });
+      player.Tap(At(home->rect.Center()));
+      continue;
+    }
+    TapFirstOf(player, controls, waysBack);
   }
   return false;
 }

@@ -94,9 +94,10 @@ class RandomPair : public RandomPlay {
     constexpr int64_t kLastSharedTaskId = 20040018;  // Opens wishes, buddy and couple offers.
     constexpr int64_t kMeadowPieces[] = {1008, 2007, 2009, 3006, 5006, 6002, 7004, 14003, 19003, 20002};
     Register(mio, "Mio");
-    // The Japanese edition asks for no country, and for a proof of age before a pair's features open.
+    // The Japanese edition asks for no country, and for a proof of age before a pair's features open; its chat
+    // waits for the partner's proof too.
     Register(ren, "Ren", "");
-    server.SetCertImageStatus(ren.UserData().user->id);
+    for (Player* player : {&mio, &ren}) server.SetCertImageStatus(player->UserData().user->id);
     for (Player* player : {&mio, &ren}) {
       const int64_t userId = player->UserData().user->id;
       server.CompleteTask(userId, kLastOwnTaskId);
