@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/describe.h"
-#include "server/records/mq_message.h"
+#include "records/mq_message.h"
 
 namespace velmora::devserver {
 

@@ -10,8 +10,8 @@
 
 #include "devserver/core/refusal.h"
 #include "devserver/core/store.h"
-#include "server/records/api_base.h"
-#include "server/records/mq_message.h"
+#include "records/api_base.h"
+#include "records/mq_message.h"
 
 namespace velmora::devserver {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "server/records/mq_message.h"
+#include "records/mq_message.h"
 
 namespace velmora::devserver {
 

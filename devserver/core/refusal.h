@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "server/records/envelope.h"
+#include "records/envelope.h"
 
 namespace velmora::devserver {
 

@@ -24,7 +24,7 @@
 #include "base/json.h"
 #include "base/reflection.h"
 #include "devserver/core/refusal.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora::devserver {
 

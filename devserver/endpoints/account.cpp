@@ -1,6 +1,6 @@
 // Taking an account over on another device, renaming it, deleting it, and buying back a slot that leaving barred.
 
-#include "server/records/endpoints/account.h"
+#include "records/endpoints/account.h"
 
 #include <cmath>
 #include <map>
@@ -16,8 +16,8 @@
 #include "devserver/services/notifications.h"
 #include "devserver/services/players.h"
 #include "master/constants/user.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/user/pair.h"
+#include "records/endpoints/develop.h"
+#include "records/user/pair.h"
 
 namespace velmora::devserver {
 namespace {

@@ -9,8 +9,8 @@
 #include "master/master_record.h"
 #include "master/tables/battle.h"
 #include "master/tables/campaign.h"
-#include "server/records/endpoints/campaign.h"
-#include "server/records/user/battle.h"
+#include "records/endpoints/campaign.h"
+#include "records/user/battle.h"
 
 namespace velmora::devserver {
 namespace {

@@ -1,6 +1,6 @@
 // Visiting animals. While there is feed, one comes at each of the feed's checks, to a decoration that it likes.
 
-#include "server/records/endpoints/animal.h"
+#include "records/endpoints/animal.h"
 
 #include "base/lists.h"
 #include "base/random.h"
@@ -13,8 +13,8 @@
 #include "master/constants/garden.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "records/endpoints/develop.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

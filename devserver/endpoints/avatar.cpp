@@ -1,6 +1,6 @@
 // Saving and wearing outfits, and marking avatar equipment.
 
-#include "server/records/endpoints/avatar.h"
+#include "records/endpoints/avatar.h"
 
 #include "devserver/core/database.h"
 #include "devserver/core/endpoint.h"

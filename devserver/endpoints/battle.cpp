@@ -14,11 +14,11 @@
 #include "master/master_record.h"
 #include "master/tables/battle.h"
 #include "master/tables/farm.h"
+#include "records/endpoints/battle.h"
+#include "records/endpoints/develop.h"
 #include "rules/battle.h"
 #include "rules/game_calendar.h"
 #include "rules/obje_nature.h"
-#include "server/records/endpoints/battle.h"
-#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

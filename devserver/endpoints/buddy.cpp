@@ -1,11 +1,11 @@
 // Partners who ask each other to become buddies for a while. An offer is stored with the player who received it.
 
-#include "server/records/endpoints/buddy.h"
+#include "records/endpoints/buddy.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/endpoints/partner_bonds.h"
 #include "devserver/services/notifications.h"
 #include "master/constants/matching.h"
-#include "server/records/endpoints/develop.h"
+#include "records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

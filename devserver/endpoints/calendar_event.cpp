@@ -1,6 +1,6 @@
 // The couple calendar: private and shared events, the pair's special days, and the notice on an event's day.
 
-#include "server/records/endpoints/calendar_event.h"
+#include "records/endpoints/calendar_event.h"
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
@@ -9,8 +9,8 @@
 #include "devserver/services/players.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
+#include "records/user/pair.h"
 #include "rules/game_calendar.h"
-#include "server/records/user/pair.h"
 
 namespace velmora::devserver {
 namespace {

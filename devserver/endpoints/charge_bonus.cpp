@@ -7,8 +7,8 @@
 #include "devserver/services/items.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
+#include "records/endpoints/campaign.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/campaign.h"
 
 namespace velmora::devserver {
 namespace {

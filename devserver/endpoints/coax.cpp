@@ -1,6 +1,6 @@
 // Asking the partner of a shared garden for an avatar item of a gacha box, to be given it or to see it worn.
 
-#include "server/records/endpoints/coax.h"
+#include "records/endpoints/coax.h"
 
 #include "base/json.h"
 #include "devserver/core/endpoint.h"

@@ -1,6 +1,6 @@
 // Where a player stands in a collection event. In an event for two, the partner's points in that garden count as well.
 
-#include "server/records/endpoints/collection_event.h"
+#include "records/endpoints/collection_event.h"
 
 #include <algorithm>
 #include <cmath>

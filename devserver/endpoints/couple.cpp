@@ -12,8 +12,8 @@
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
-#include "server/records/endpoints/couple.h"
-#include "server/records/endpoints/develop.h"
+#include "records/endpoints/couple.h"
+#include "records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

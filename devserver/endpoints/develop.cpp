@@ -1,6 +1,6 @@
 // Shortcuts for developers and tests. One that belongs to a feature lies with that feature's endpoints.
 
-#include "server/records/endpoints/develop.h"
+#include "records/endpoints/develop.h"
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"

@@ -1,6 +1,6 @@
 // The decorations of a garden's elements.
 
-#include "server/records/endpoints/element.h"
+#include "records/endpoints/element.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/services/items.h"
 #include "master/master_record.h"

@@ -1,8 +1,8 @@
 // Planting, watering, fertilizing and harvesting.
 
-#include "server/records/endpoints/farm.h"
+#include "records/endpoints/farm.h"
 
-#include "server/records/endpoints/develop.h"
+#include "records/endpoints/develop.h"
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"

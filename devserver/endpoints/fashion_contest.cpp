@@ -3,7 +3,7 @@
 // An entry belongs to one garden. A pair's garden has one entry, kept by the partner who entered first; the other
 // partner's outfit joins it. Each partner's outfit is stored on its own, per contest and garden.
 
-#include "server/records/endpoints/fashion_contest.h"
+#include "records/endpoints/fashion_contest.h"
 
 #include "base/lists.h"
 #include "base/random.h"

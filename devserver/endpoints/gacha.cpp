@@ -1,6 +1,6 @@
 // The gacha boxes on sale, their draws, their catalogues, and the revival of boxes whose sale has ended.
 
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
 
 #include "base/lists.h"
 #include "devserver/core/endpoint.h"
@@ -14,9 +14,9 @@
 #include "master/tables/avatar.h"
 #include "master/tables/condition.h"
 #include "master/tables/gacha.h"
+#include "records/endpoints/web_browser.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/web_browser.h"
 
 namespace velmora::devserver {
 namespace {

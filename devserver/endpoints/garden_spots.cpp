@@ -3,8 +3,8 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/services/love_house.h"
 #include "devserver/services/material_purchases.h"
-#include "server/records/endpoints/house.h"
-#include "server/records/endpoints/mine.h"
+#include "records/endpoints/house.h"
+#include "records/endpoints/mine.h"
 
 namespace velmora::devserver {
 namespace {

@@ -1,8 +1,8 @@
 // The histories that the app asks for while the garden loads.
 
 #include "devserver/core/endpoint.h"
-#include "server/records/endpoints/battle.h"
-#include "server/records/endpoints/popup_questionnaire.h"
+#include "records/endpoints/battle.h"
+#include "records/endpoints/popup_questionnaire.h"
 
 namespace velmora::devserver {
 namespace {

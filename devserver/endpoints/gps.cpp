@@ -1,6 +1,6 @@
 // Meeting in person: players register where they are, find who is near, and become a pair by accepting each other.
 
-#include "server/records/endpoints/gps.h"
+#include "records/endpoints/gps.h"
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/user_data.h"

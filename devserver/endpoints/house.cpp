@@ -1,6 +1,6 @@
 // The love house: building material raises it, and each level opens an obje group.
 
-#include "server/records/endpoints/house.h"
+#include "records/endpoints/house.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/services/items.h"
 #include "devserver/services/love_house.h"

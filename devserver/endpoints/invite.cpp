@@ -1,6 +1,6 @@
 // Who invited whom. Both players hold a record of the invitation.
 
-#include "server/records/endpoints/invite.h"
+#include "records/endpoints/invite.h"
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
@@ -8,8 +8,8 @@
 #include "devserver/services/notifications.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
+#include "records/endpoints/develop.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

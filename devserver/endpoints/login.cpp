@@ -1,6 +1,6 @@
 // Discovery, new installations and sessions.
 
-#include "server/records/endpoints/login.h"
+#include "records/endpoints/login.h"
 
 #include "devserver/core/access.h"
 #include "devserver/core/endpoint.h"

@@ -1,7 +1,7 @@
 // Registrations for the collaborations. There is no partner platform to ask here, so linking an account clears a
 // collaboration's first quest and nothing clears the later ones.
 
-#include "server/records/endpoints/lusken_collaboration.h"
+#include "records/endpoints/lusken_collaboration.h"
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"

@@ -1,6 +1,6 @@
 // The spots where material comes up. An empty one fills a few minutes after it was picked.
 
-#include "server/records/endpoints/mine.h"
+#include "records/endpoints/mine.h"
 
 #include "base/lists.h"
 #include "base/random.h"
@@ -12,7 +12,7 @@
 #include "master/master_record.h"
 #include "master/tables/material.h"
 #include "master/tables/shop.h"
-#include "server/records/endpoints/develop.h"
+#include "records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

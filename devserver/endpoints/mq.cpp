@@ -1,11 +1,11 @@
 // The real-time channel.
 
-#include "server/records/endpoints/mq.h"
+#include "records/endpoints/mq.h"
 
 #include "devserver/core/broker.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/services/notifications.h"
-#include "server/records/endpoints/develop.h"
+#include "records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

@@ -10,10 +10,10 @@
 #include "master/constants/obje.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/obje.h"
 #include "rules/obje_growth.h"
 #include "rules/obje_nature.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/obje.h"
 
 namespace velmora::devserver {
 namespace {

@@ -4,7 +4,7 @@
 // An entry belongs to one garden and is kept by the partner who entered first; each partner's outfits are stored on
 // their own, per slot. A candidate is one outfit of an entry: its id is the outfit's row.
 
-#include "server/records/endpoints/oshamas.h"
+#include "records/endpoints/oshamas.h"
 
 #include <algorithm>
 

@@ -12,10 +12,10 @@
 #include "master/constants/matching.h"
 #include "master/constants/user.h"
 #include "master/master_record.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/pair.h"
 #include "rules/condition.h"
 #include "rules/geo_coordinate.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/pair.h"
 
 namespace velmora::devserver {
 namespace {

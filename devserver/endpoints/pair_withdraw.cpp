@@ -11,8 +11,8 @@
 #include "master/constants/matching.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
+#include "records/endpoints/pair.h"
 #include "rules/pair_withdraw.h"
-#include "server/records/endpoints/pair.h"
 
 namespace velmora::devserver {
 namespace {

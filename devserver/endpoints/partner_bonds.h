@@ -9,7 +9,7 @@
 #include "devserver/core/call.h"
 #include "devserver/services/players.h"
 #include "devserver/services/tasks.h"
-#include "server/records/user/pair.h"
+#include "records/user/pair.h"
 
 namespace velmora::devserver::PartnerBonds {
 

@@ -6,9 +6,9 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/services/tasks.h"
 #include "master/constants/matching.h"
-#include "server/records/endpoints/buddy.h"
-#include "server/records/endpoints/coax.h"
-#include "server/records/endpoints/couple.h"
+#include "records/endpoints/buddy.h"
+#include "records/endpoints/coax.h"
+#include "records/endpoints/couple.h"
 
 namespace velmora::devserver {
 namespace {

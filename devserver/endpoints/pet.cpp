@@ -1,6 +1,6 @@
 // Taking on pets.
 
-#include "server/records/endpoints/pet.h"
+#include "records/endpoints/pet.h"
 
 #include "devserver/core/endpoint.h"
 #include "devserver/services/items.h"

@@ -12,8 +12,8 @@
 #include "master/tables/animal.h"
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
+#include "records/endpoints/picturebook.h"
 #include "rules/picturebook.h"
-#include "server/records/endpoints/picturebook.h"
 
 namespace velmora::devserver {
 namespace {

@@ -4,7 +4,7 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/services/tasks.h"
 #include "master/master_record.h"
-#include "server/records/endpoints/obje.h"
+#include "records/endpoints/obje.h"
 
 namespace velmora::devserver {
 namespace {

@@ -1,8 +1,8 @@
 // Receiving what waits in the present box, and presents between partners.
 
-#include "server/records/endpoints/present.h"
+#include "records/endpoints/present.h"
 
-#include "server/records/endpoints/develop.h"
+#include "records/endpoints/develop.h"
 
 #include "base/json.h"
 #include "base/lists.h"

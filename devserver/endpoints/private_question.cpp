@@ -1,7 +1,7 @@
 // The questions that partners answer for each other. A task of their garden puts a question to both, and a later
 // task opens both answers to the other. Each answer is stored with the player who gave it.
 
-#include "server/records/endpoints/private_question.h"
+#include "records/endpoints/private_question.h"
 
 #include "base/strings.h"
 #include "devserver/core/endpoint.h"

@@ -10,8 +10,8 @@
 #include "devserver/services/players.h"
 #include "master/constants/user.h"
 #include "master/master_record.h"
-#include "server/records/endpoints/ribbon.h"
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/ribbon.h"
+#include "records/endpoints/user.h"
 
 namespace velmora::devserver {
 namespace {

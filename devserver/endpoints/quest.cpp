@@ -2,7 +2,7 @@
 // garden's quest, and the two are kept alike. So do an inviter and each of their guests with the quests of the
 // invitation, which count the inviter's invitations and lie in each one's own garden.
 
-#include "server/records/endpoints/quest.h"
+#include "records/endpoints/quest.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/core/master_rows.h"
@@ -15,8 +15,8 @@
 #include "master/tables/farm.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
+#include "records/endpoints/develop.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/develop.h"
 
 namespace velmora::devserver {
 namespace {

@@ -6,9 +6,9 @@
 #include "devserver/services/notifications.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/popup_questionnaire.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/popup_questionnaire.h"
 
 namespace velmora::devserver {
 namespace {

@@ -8,11 +8,11 @@
 #include "devserver/services/ranks.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
+#include "records/endpoints/battle.h"
+#include "records/endpoints/garden_point.h"
 #include "rules/battle.h"
 #include "rules/game_calendar.h"
 #include "rules/ranking_rewards.h"
-#include "server/records/endpoints/battle.h"
-#include "server/records/endpoints/garden_point.h"
 
 namespace velmora::devserver {
 namespace {

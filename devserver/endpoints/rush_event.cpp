@@ -1,6 +1,6 @@
 // Where a player stands in the groups of a rush event.
 
-#include "server/records/endpoints/rush_event.h"
+#include "records/endpoints/rush_event.h"
 
 #include <algorithm>
 #include <iterator>

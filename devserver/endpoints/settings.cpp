@@ -1,9 +1,9 @@
 // The settings that the server keeps: option switches, push notifications and the matching filter.
 
-#include "server/records/endpoints/settings.h"
+#include "records/endpoints/settings.h"
 
 #include "devserver/core/endpoint.h"
-#include "server/records/endpoints/pair.h"
+#include "records/endpoints/pair.h"
 
 namespace velmora::devserver {
 namespace {

@@ -20,11 +20,11 @@
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
 #include "master/tables/task.h"
+#include "records/endpoints/shop.h"
+#include "records/user/couple_life.h"
 #include "rules/avatar.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/shop.h"
-#include "server/records/user/couple_life.h"
 
 namespace velmora::devserver {
 namespace {

@@ -5,9 +5,9 @@
 #include "devserver/services/items.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
+#include "records/endpoints/quest.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/quest.h"
 
 namespace velmora::devserver {
 namespace {

@@ -8,7 +8,7 @@
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
-#include "server/records/endpoints/quest.h"
+#include "records/endpoints/quest.h"
 
 namespace velmora::devserver {
 namespace {

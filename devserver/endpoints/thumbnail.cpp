@@ -1,6 +1,6 @@
 // Pictures of avatars, uploaded by their owners and published for everyone.
 
-#include "server/records/endpoints/thumbnail.h"
+#include "records/endpoints/thumbnail.h"
 
 #include "base/strings.h"
 #include "devserver/core/database.h"

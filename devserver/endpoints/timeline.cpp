@@ -1,6 +1,6 @@
 // What partners say and do to each other, kept with the garden that they share.
 
-#include "server/records/endpoints/timeline.h"
+#include "records/endpoints/timeline.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include "master/constants/chat.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
-#include "server/records/endpoints/pair.h"
+#include "records/endpoints/pair.h"
 
 namespace velmora::devserver {
 namespace {

@@ -1,6 +1,6 @@
 // Registration, the facts that the tutorial asks for, and its progress.
 
-#include "server/records/endpoints/tutorial.h"
+#include "records/endpoints/tutorial.h"
 
 #include "devserver/core/endpoint.h"
 #include "devserver/services/players.h"

@@ -1,6 +1,6 @@
 // The player's own state, what may be seen of others, and facts about the device.
 
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/user.h"
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"

@@ -9,7 +9,7 @@
 #include "master/enums/item.h"
 #include "master/enums/progress.h"
 #include "master/enums/user.h"
-#include "server/records/envelope.h"
+#include "records/envelope.h"
 
 namespace velmora::devserver {
 

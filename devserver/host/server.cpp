@@ -22,10 +22,10 @@
 #include "devserver/host/published_files.h"
 #include "master/date_offsets.h"
 #include "master/master_record.h"
+#include "records/endpoints/login.h"
 #include "rules/avatar.h"
 #include "rules/game_calendar.h"
 #include "rules/rules_hooks.h"
-#include "server/records/endpoints/login.h"
 
 namespace velmora::devserver {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "master/enums/user.h"
 #include "master/tables/gacha.h"
-#include "server/records/endpoints/web_browser.h"
+#include "records/endpoints/web_browser.h"
 
 namespace velmora::devserver {
 

@@ -8,10 +8,10 @@
 #include "devserver/services/players.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/user.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/user.h"
 
 namespace velmora::devserver {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "devserver/core/call.h"
-#include "server/records/user/progress.h"
+#include "records/user/progress.h"
 
 namespace velmora::devserver {
 

@@ -5,8 +5,8 @@
 #include "master/master_record.h"
 #include "master/tables/battle.h"
 #include "master/tables/event.h"
-#include "server/records/user/battle.h"
-#include "server/records/user/event.h"
+#include "records/user/battle.h"
+#include "records/user/event.h"
 
 namespace velmora::devserver {
 namespace {

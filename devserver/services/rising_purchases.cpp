@@ -1,7 +1,7 @@
 #include "devserver/services/rising_purchases.h"
 
+#include "records/qen_env.h"
 #include "rules/game_calendar.h"
-#include "server/records/qen_env.h"
 
 namespace velmora::devserver {
 

@@ -5,12 +5,12 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "platform/graphics/pictures.h"
 #include "platform/skeleton/skeleton.h"
 #include "rules/avatar.h"
 #include "rules/avatar_regions.h"
+#include "server/context/application_context.h"
 
 namespace velmora {
 namespace {

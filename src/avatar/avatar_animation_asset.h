@@ -7,7 +7,7 @@
 
 #include "base/observable.h"
 #include "platform/geometry.h"
-#include "server/records/user/avatar.h"
+#include "records/user/avatar.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "avatar/avatar_animation_asset.h"
 #include "master/constants/system.h"
 #include "platform/world/world.h"
-#include "util/layer_mask.h"
+#include "services/util/layer_mask.h"
 
 namespace velmora {
 namespace {

@@ -7,10 +7,10 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/other_users.h"
 #include "platform/net/web_request.h"
+#include "records/qen_env.h"
 #include "server/api/server_config.h"
-#include "server/records/qen_env.h"
+#include "services/core/other_users.h"
 
 namespace velmora::AvatarThumbnailManager {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/observable.h"
-#include "server/records/user/avatar.h"
+#include "records/user/avatar.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "master/tables/avatar.h"
 #include "platform/navigation/navigation.h"
 #include "platform/world/world.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora {
 namespace {

@@ -66,7 +66,7 @@ class AvatarInput {
   virtual void OnClickGardenElement(const WorldObject& element) = 0;
 };
 
-// src/app fills these in. As they stand, they describe a garden without a partner.
+// src/shell/app fills these in. As they stand, they describe a garden without a partner.
 struct AvatarHookTable {
   Hook<bool()> isPairLoggedIn;
   Hook<bool()> canShowAvatar = [] { return true; };

@@ -11,9 +11,9 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/downloads/local_files.h"
 #include "master/constants/system.h"
 #include "platform/graphics/bitmap.h"
+#include "services/core/downloads/local_files.h"
 
 namespace velmora::AvatarThumbnailManager {
 namespace {

@@ -1,8 +1,8 @@
-// One call that a lower folder makes upward and src/app fills in. Until it is filled it runs its default: the one given
-// where it is declared, or else one that returns the value-initialised result (and so, for void, does nothing).
+// One call that a lower folder makes upward and src/shell/app fills in. Until it is filled it runs its default: the one
+// given where it is declared, or else one that returns the value-initialised result (and so, for void, does nothing).
 //
 //   struct AvatarHookTable { Hook<bool()> canShowAvatar = [] { return true; }; };  // in the lower folder
-//   AvatarHooks().canShowAvatar = &GardenManager::CanShowAvatar;                     // filled in src/app
+//   AvatarHooks().canShowAvatar = &GardenManager::CanShowAvatar;                     // filled in src/shell/app
 #pragma once
 
 #include <functional>

@@ -1,13 +1,13 @@
 // What a feature asks of one that stands above it in src/features/order.txt: the windows it opens and the flows it
-// runs there. src/app fills these in; until then the windows and flows finish without a word and no notice is queued
-// again.
+// runs there. src/shell/app fills these in; until then the windows and flows finish without a word and no notice is
+// queued again.
 #pragma once
 
 #include <cstdint>
 
 #include "base/hook.h"
 #include "base/observable.h"
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 
 namespace velmora {
 

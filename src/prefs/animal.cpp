@@ -1,7 +1,7 @@
 #include "prefs/animal.h"
 
+#include "records/user/garden.h"
 #include "rules/game_calendar.h"
-#include "server/records/user/garden.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "base/strings.h"
 #include "platform/device/settings_store.h"
 #include "prefs/system.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora::LocalPrefsUtil {
 namespace {

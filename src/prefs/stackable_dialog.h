@@ -5,7 +5,7 @@
 #include "master/item.h"
 #include "prefs/couple_offer_effect_type.h"
 #include "prefs/json_key.h"
-#include "server/records/user/system.h"
+#include "records/user/system.h"
 
 namespace velmora::LocalPrefsUtil::StackableDialog {
 

@@ -5,9 +5,9 @@
 #include "base/format.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
+#include "records/user/user_data.h"
 #include "rules/avatar_regions.h"
 #include "rules/rules_hooks.h"
-#include "server/records/user/user_data.h"
 
 namespace velmora::AvatarUtil {
 namespace {

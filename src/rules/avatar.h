@@ -8,8 +8,8 @@
 
 #include "master/enums/user.h"
 #include "master/tables/avatar.h"
-#include "server/records/user/avatar.h"
-#include "server/records/user/item.h"
+#include "records/user/avatar.h"
+#include "records/user/item.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "master/tables/battle.h"
+#include "records/user/battle.h"
 #include "rules/player_state.h"
-#include "server/records/user/battle.h"
 
 namespace velmora::BattleUtil {
 

@@ -1,7 +1,7 @@
 // Whether a user is kept from chatting.
 #pragma once
 
-#include "server/records/user/account.h"
+#include "records/user/account.h"
 
 namespace velmora::ChatUtil {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "server/records/endpoints/gacha.h"
-#include "server/records/user/user_data.h"
+#include "records/endpoints/gacha.h"
+#include "records/user/user_data.h"
 
 namespace velmora::CoaxUtil {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "master/constants/shop.h"
+#include "records/endpoints/gacha.h"
+#include "records/user/couple_life.h"
+#include "records/user/garden.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/gacha.h"
-#include "server/records/user/couple_life.h"
-#include "server/records/user/garden.h"
 
 namespace velmora::CoaxUtil {
 

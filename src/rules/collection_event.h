@@ -2,8 +2,8 @@
 #pragma once
 
 #include "master/tables/event.h"
-#include "server/records/qen_env.h"
-#include "server/records/user/user_data.h"
+#include "records/qen_env.h"
+#include "records/user/user_data.h"
 
 namespace velmora::CollectionEventUtil {
 

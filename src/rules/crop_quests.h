@@ -6,7 +6,7 @@
 
 #include "master/tables/farm.h"
 #include "master/tables/task.h"
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 
 namespace velmora::FarmUtil {
 

@@ -5,8 +5,8 @@
 
 #include "master/tables/farm.h"
 #include "master/tables/shop.h"
-#include "server/records/qen_env.h"
-#include "server/records/user/user_data.h"
+#include "records/qen_env.h"
+#include "records/user/user_data.h"
 
 namespace velmora {
 

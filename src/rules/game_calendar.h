@@ -4,7 +4,7 @@
 
 #include "base/date_time.h"
 #include "master/enums/pair.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/lists.h"
-#include "server/records/qen_env.h"
-#include "server/records/user/user_data.h"
+#include "records/qen_env.h"
+#include "records/user/user_data.h"
 
 namespace velmora::ItemUtil {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "master/tables/shop.h"
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 
 namespace velmora::ItemUtil {
 

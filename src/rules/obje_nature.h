@@ -6,7 +6,7 @@
 
 #include "master/tables/farm.h"
 #include "master/tables/obje.h"
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 
 namespace velmora::ObjeUtil {
 

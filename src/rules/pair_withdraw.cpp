@@ -4,7 +4,7 @@
 
 #include "base/format.h"
 #include "master/constants/matching.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora::PairWithdrawUtil {
 

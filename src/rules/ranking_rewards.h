@@ -6,7 +6,7 @@
 
 #include "master/tables/battle.h"
 #include "master/tables/event.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora::RankingRewardUtil {
 

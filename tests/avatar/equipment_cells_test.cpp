@@ -3,7 +3,7 @@
 
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "master/master_record.h"
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/layers.h"
 

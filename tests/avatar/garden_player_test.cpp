@@ -6,7 +6,7 @@
 #include "avatar/character_animation.h"
 #include "platform/navigation/navigation.h"
 #include "platform/world/world.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 #include "tests/avatar/avatar_test.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/strings.h"
-#include "server/records/endpoints/account.h"
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/account.h"
+#include "records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

@@ -1,10 +1,10 @@
-#include "server/records/endpoints/avatar.h"
+#include "records/endpoints/avatar.h"
 
 #include <gmock/gmock.h>
 
+#include "records/endpoints/pet.h"
+#include "records/endpoints/thumbnail.h"
 #include "rules/item.h"
-#include "server/records/endpoints/pet.h"
-#include "server/records/endpoints/thumbnail.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "records/endpoints/battle.h"
+#include "records/endpoints/shop.h"
 #include "rules/battle.h"
-#include "server/records/endpoints/battle.h"
-#include "server/records/endpoints/shop.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

@@ -2,14 +2,14 @@
 
 #include "master/constants/matching.h"
 #include "master/constants/user.h"
+#include "records/endpoints/account.h"
+#include "records/endpoints/buddy.h"
+#include "records/endpoints/couple.h"
+#include "records/endpoints/gps.h"
+#include "records/endpoints/pair.h"
+#include "records/endpoints/timeline.h"
+#include "records/endpoints/tutorial.h"
 #include "rules/heartplot.h"
-#include "server/records/endpoints/account.h"
-#include "server/records/endpoints/buddy.h"
-#include "server/records/endpoints/couple.h"
-#include "server/records/endpoints/gps.h"
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/timeline.h"
-#include "server/records/endpoints/tutorial.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

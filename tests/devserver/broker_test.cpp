@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "records/endpoints/mq.h"
+#include "records/mq_message.h"
 #include "server/realtime/mq_names.h"
-#include "server/records/endpoints/mq.h"
-#include "server/records/mq_message.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

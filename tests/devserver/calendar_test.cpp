@@ -1,12 +1,12 @@
-#include "server/records/endpoints/calendar_event.h"
+#include "records/endpoints/calendar_event.h"
 
 #include <gmock/gmock.h>
 
+#include "records/endpoints/couple.h"
+#include "records/endpoints/shop.h"
+#include "records/endpoints/user.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
-#include "server/records/endpoints/couple.h"
-#include "server/records/endpoints/shop.h"
-#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

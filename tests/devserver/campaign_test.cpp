@@ -1,13 +1,13 @@
-#include "server/records/endpoints/campaign.h"
+#include "records/endpoints/campaign.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
 #include "devserver/services/items.h"
+#include "records/endpoints/lusken_collaboration.h"
+#include "records/endpoints/user.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/lusken_collaboration.h"
-#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

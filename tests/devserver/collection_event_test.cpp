@@ -8,9 +8,9 @@
 #include "base/lists.h"
 #include "devserver/services/collection_events.h"
 #include "master/master_record.h"
-#include "server/records/endpoints/avatar.h"
-#include "server/records/endpoints/collection_event.h"
-#include "server/records/endpoints/farm.h"
+#include "records/endpoints/avatar.h"
+#include "records/endpoints/collection_event.h"
+#include "records/endpoints/farm.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/mine.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/mine.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

@@ -6,9 +6,9 @@
 #include "master/tables/farm.h"
 #include "master/tables/obje.h"
 #include "master/tables/shop.h"
-#include "server/records/endpoints/battle.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/battle.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "records/endpoints/avatar.h"
+#include "records/endpoints/shop.h"
 #include "rules/avatar.h"
 #include "rules/item.h"
-#include "server/records/endpoints/avatar.h"
-#include "server/records/endpoints/shop.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

@@ -1,10 +1,10 @@
-#include "server/records/endpoints/farm.h"
+#include "records/endpoints/farm.h"
 
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "records/endpoints/shop.h"
 #include "rules/item.h"
-#include "server/records/endpoints/shop.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

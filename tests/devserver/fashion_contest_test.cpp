@@ -1,12 +1,12 @@
-#include "server/records/endpoints/fashion_contest.h"
+#include "records/endpoints/fashion_contest.h"
 
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
+#include "records/endpoints/user.h"
 #include "rules/item.h"
-#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

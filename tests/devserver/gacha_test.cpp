@@ -1,4 +1,4 @@
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
 
 #include <gmock/gmock.h>
 
@@ -7,9 +7,9 @@
 #include "base/format.h"
 #include "base/strings.h"
 #include "master/constants/shop.h"
+#include "records/endpoints/quest.h"
+#include "records/endpoints/web_browser.h"
 #include "rules/item.h"
-#include "server/records/endpoints/quest.h"
-#include "server/records/endpoints/web_browser.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/compression.h"
 #include "base/crypto.h"
-#include "server/records/endpoints/login.h"
-#include "server/records/endpoints/thumbnail.h"
+#include "records/endpoints/login.h"
+#include "records/endpoints/thumbnail.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "server/records/endpoints/house.h"
+#include "records/endpoints/house.h"
 
 #include <gmock/gmock.h>
 

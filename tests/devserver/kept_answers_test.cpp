@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "records/endpoints/shop.h"
+#include "records/endpoints/user.h"
 #include "rules/item.h"
-#include "server/records/endpoints/shop.h"
-#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

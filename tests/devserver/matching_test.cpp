@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/settings.h"
-#include "server/records/endpoints/tutorial.h"
+#include "records/endpoints/pair.h"
+#include "records/endpoints/settings.h"
+#include "records/endpoints/tutorial.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "records/endpoints/mine.h"
 #include "rules/item.h"
-#include "server/records/endpoints/mine.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

@@ -1,4 +1,4 @@
-#include "server/records/endpoints/obje.h"
+#include "records/endpoints/obje.h"
 
 #include <gmock/gmock.h>
 

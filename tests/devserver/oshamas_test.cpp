@@ -1,4 +1,4 @@
-#include "server/records/endpoints/oshamas.h"
+#include "records/endpoints/oshamas.h"
 
 #include <gmock/gmock.h>
 

@@ -1,14 +1,14 @@
-#include "server/records/endpoints/picturebook.h"
+#include "records/endpoints/picturebook.h"
 
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
+#include "records/endpoints/animal.h"
+#include "records/endpoints/farm.h"
+#include "records/endpoints/tutorial.h"
 #include "rules/picturebook.h"
-#include "server/records/endpoints/animal.h"
-#include "server/records/endpoints/farm.h"
-#include "server/records/endpoints/tutorial.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

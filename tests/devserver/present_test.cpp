@@ -1,10 +1,10 @@
-#include "server/records/endpoints/present.h"
+#include "records/endpoints/present.h"
 
 #include <gmock/gmock.h>
 
+#include "records/endpoints/coax.h"
+#include "records/endpoints/develop.h"
 #include "rules/item.h"
-#include "server/records/endpoints/coax.h"
-#include "server/records/endpoints/develop.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "server/records/endpoints/private_question.h"
-#include "server/records/endpoints/ribbon.h"
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/private_question.h"
+#include "records/endpoints/ribbon.h"
+#include "records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

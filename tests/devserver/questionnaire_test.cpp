@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/popup_questionnaire.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/popup_questionnaire.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

@@ -4,11 +4,11 @@
 #include "master/constants/event.h"
 
 #include "devserver/services/ranks.h"
-#include "server/records/endpoints/battle.h"
-#include "server/records/endpoints/collection_event.h"
-#include "server/records/endpoints/gacha.h"
-#include "server/records/endpoints/garden_point.h"
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/battle.h"
+#include "records/endpoints/collection_event.h"
+#include "records/endpoints/gacha.h"
+#include "records/endpoints/garden_point.h"
+#include "records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

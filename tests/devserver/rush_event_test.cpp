@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "records/endpoints/invite.h"
+#include "records/endpoints/quest.h"
+#include "records/endpoints/rush_event.h"
+#include "records/endpoints/user.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/invite.h"
-#include "server/records/endpoints/quest.h"
-#include "server/records/endpoints/rush_event.h"
-#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {

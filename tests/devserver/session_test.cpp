@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "server/records/endpoints/account.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/login.h"
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/account.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/login.h"
+#include "records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

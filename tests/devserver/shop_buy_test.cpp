@@ -1,4 +1,4 @@
-#include "server/records/endpoints/shop.h"
+#include "records/endpoints/shop.h"
 
 #include <gmock/gmock.h>
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "master/enums/api_function_code.h"
+#include "records/endpoints/timeline.h"
+#include "records/endpoints/user.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/timeline.h"
-#include "server/records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 

@@ -2,11 +2,11 @@
 
 #include <iostream>
 
-#include "app/app.h"
 #include "base/json.h"
-#include "context/application_context.h"
 #include "platform/app.h"
 #include "platform/device/settings_store.h"
+#include "server/context/application_context.h"
+#include "shell/app/app.h"
 #include "tests/driver/driver.h"
 
 int main(int argc, char** argv) {

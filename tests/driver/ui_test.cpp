@@ -4,7 +4,7 @@
 #include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
 #include "platform/graphics/pictures.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora {
 

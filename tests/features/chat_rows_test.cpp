@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "context/locale/text.h"
 #include "prefs/config.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/framework/layers.h"

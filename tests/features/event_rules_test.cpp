@@ -1,14 +1,14 @@
 // Which collection event runs where, what its points unlock, and which worn items earn a vote event's bonuses.
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/fashion_contest/oshamas_prefs.h"
 #include "features/oshamas/equipped_effects.h"
 #include "master/tables/contest.h"
 #include "master/tables/event.h"
+#include "server/context/application_context.h"
+#include "services/util/collection_event_prefs.h"
+#include "services/util/collection_event_state.h"
 #include "tests/support/interface_test.h"
-#include "util/collection_event_prefs.h"
-#include "util/collection_event_state.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,6 @@
 // When the timed events run, to the tick.
 
 #include "base/format.h"
-#include "context/application_context.h"
 #include "features/collaboration/lusken_state.h"
 #include "features/fashion_contest/contest_entry.h"
 #include "features/fashion_contest/oshamas_state.h"
@@ -15,8 +14,9 @@
 #include "prefs/matching.h"
 #include "prefs/rush_event.h"
 #include "prefs/stackable_dialog.h"
+#include "server/context/application_context.h"
+#include "services/util/matching_state.h"
 #include "tests/support/interface_test.h"
-#include "util/matching_state.h"
 
 namespace velmora {
 namespace {

@@ -1,8 +1,6 @@
 // When the badges of the garden screen show, and how the registry keeps their results.
 #include <gmock/gmock.h>
 
-#include "context/application_context.h"
-#include "garden/screen/badge_manager.h"
 #include "master/constants/battle.h"
 #include "master/tables/bonus.h"
 #include "master/tables/event.h"
@@ -11,6 +9,8 @@
 #include "master/tables/task.h"
 #include "prefs/badge.h"
 #include "prefs/battle.h"
+#include "server/context/application_context.h"
+#include "shell/screen/badge_manager.h"
 #include "tests/support/shipped_master.h"
 #include "tests/support/temporary_profile.h"
 

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "context/application_context.h"
 #include "features/fashion_contest/fashion_contest_flows.h"
 #include "features/oshamas/oshamas_flows.h"
-#include "server/records/user/contest.h"
+#include "records/user/contest.h"
+#include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 #include "ui/framework/overlays.h"
 

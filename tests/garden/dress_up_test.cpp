@@ -7,17 +7,17 @@
 #include "avatar/ui/avatar_filter_dialog.h"
 #include "avatar/ui/avatar_parts_detail_dialog.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/language_util.h"
-#include "garden/scene/field/garden_pet_property.h"
 #include "master/enums/item.h"
 #include "platform/world/draw_list.h"
 #include "prefs/sort.h"
+#include "records/endpoints/avatar.h"
+#include "records/endpoints/pet.h"
+#include "scene/field/garden_pet_property.h"
 #include "server/api/user_data.h"
-#include "server/records/endpoints/avatar.h"
-#include "server/records/endpoints/pet.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/language_util.h"
+#include "services/util/sort_choices.h"
 #include "tests/garden/garden_test.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 namespace {

@@ -2,12 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/animal/feed_window.h"
-#include "garden/scene/field/garden_animal_manager.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "scene/field/garden_animal_manager.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {

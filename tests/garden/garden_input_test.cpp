@@ -1,9 +1,9 @@
 #include "avatar/garden_player.h"
-#include "garden/scene/camera_controller.h"
-#include "garden/scene/field/field_marks.h"
-#include "garden/scene/garden_layout.h"
-#include "garden/scene/garden_manager.h"
-#include "garden/scene/garden_player_input.h"
+#include "scene/camera_controller.h"
+#include "scene/field/field_marks.h"
+#include "scene/garden_layout.h"
+#include "scene/garden_manager.h"
+#include "scene/garden_player_input.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {

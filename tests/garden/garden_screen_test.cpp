@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "context/application_context.h"
-#include "context/locale/language_util.h"
-#include "garden/scene/garden_manager.h"
-#include "garden/scene/garden_scenery.h"
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
+#include "scene/garden_manager.h"
+#include "scene/garden_scenery.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/language_util.h"
 #include "tests/garden/garden_test.h"
 #include "ui/framework/stackable_dialog_manager.h"
 

@@ -1,8 +1,8 @@
 // The fixture for tests of the garden scene: a registered user, signed in to a real server from this process.
 #pragma once
 
-#include "garden/scene/background_loader.h"
-#include "garden/start/garden_game_controller.h"
+#include "scene/background_loader.h"
+#include "shell/start/garden_game_controller.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/interface_test.h"
 

@@ -1,6 +1,4 @@
 // Which of the garden's objects that come and go stand there now, and the record of a visit to an outside page.
-#include "context/velmora_logger.h"
-#include "garden/scene/lockable_util.h"
 #include "master/constants/event.h"
 #include "master/tables/avatar.h"
 #include "master/tables/event.h"
@@ -8,10 +6,12 @@
 #include "platform/device/journal.h"
 #include "prefs/battle.h"
 #include "prefs/tutorial.h"
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
+#include "scene/lockable_util.h"
+#include "server/context/velmora_logger.h"
+#include "services/util/collection_event_prefs.h"
+#include "services/util/web_util.h"
 #include "tests/support/interface_test.h"
-#include "util/collection_event_prefs.h"
-#include "util/web_util.h"
 
 namespace velmora {
 namespace {

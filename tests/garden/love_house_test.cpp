@@ -1,11 +1,11 @@
 // The love house against a real server: building material raises it and opens the next obje group.
 #include <gmock/gmock.h>
 
-#include "context/application_context.h"
-#include "garden/screen/love_house_window.h"
 #include "rules/item.h"
 #include "server/api/endpoints/house.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
+#include "shell/screen/love_house_window.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {

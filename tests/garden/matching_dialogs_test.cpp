@@ -1,6 +1,3 @@
-#include "context/application_context.h"
-#include "context/locale/language_util.h"
-#include "context/locale/text.h"
 #include "features/matching/condition_info_panel.h"
 #include "features/matching/matching_dialog.h"
 #include "features/matching/matching_filter_dialog.h"
@@ -10,10 +7,13 @@
 #include "features/matching/transition_to_matching_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
+#include "records/endpoints/pair.h"
+#include "records/endpoints/tutorial.h"
 #include "rules/item.h"
 #include "server/api/user_data.h"
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/tutorial.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/language_util.h"
+#include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {

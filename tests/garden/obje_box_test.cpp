@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "master/constants/battle.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
@@ -11,6 +10,7 @@
 #include "prefs/sort.h"
 #include "rules/obje_growth.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {

@@ -2,15 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/picturebook/picturebook_detail_dialog.h"
 #include "features/picturebook/picturebook_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/picturebook.h"
 #include "prefs/badge.h"
 #include "prefs/config.h"
+#include "records/endpoints/farm.h"
 #include "rules/picturebook.h"
-#include "server/records/endpoints/farm.h"
+#include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/harvests.h"
 

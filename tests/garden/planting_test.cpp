@@ -1,8 +1,8 @@
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/farm/farm_flows.h"
-#include "garden/scene/field/garden_farm_property.h"
-#include "garden/scene/garden_manager.h"
+#include "scene/field/garden_farm_property.h"
+#include "scene/garden_manager.h"
+#include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {

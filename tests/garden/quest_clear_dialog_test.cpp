@@ -1,13 +1,13 @@
 // The notice of the quests that the partner has cleared.
 #include <gmock/gmock.h>
 
-#include "context/application_context.h"
 #include "features/quest/quest_clear_dialog.h"
 #include "master/enums/item_extends.h"
+#include "server/context/application_context.h"
+#include "services/util/user_gardens.h"
 #include "tests/garden/garden_test.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/layers.h"
-#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,3 @@
-#include "context/locale/text.h"
 #include "features/age_verification/age_verification_result_dialog.h"
 #include "features/calendar/calendar_event_detail_dialog.h"
 #include "features/coax/coax_receive_dialog.h"
@@ -22,6 +21,7 @@
 #include "prefs/lusken.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/game_calendar.h"
+#include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/reward_notice_dialogs.h"

@@ -12,9 +12,9 @@
 #include "prefs/icon_badge.h"
 #include "prefs/matching.h"
 #include "prefs/stackable_dialog.h"
-#include "server/records/qen_env.h"
-#include "server/records/user/couple_life.h"
-#include "server/records/user/system.h"
+#include "records/qen_env.h"
+#include "records/user/couple_life.h"
+#include "records/user/system.h"
 #include "tests/garden/garden_test.h"
 #include "ui/toast/toast_manager.h"
 

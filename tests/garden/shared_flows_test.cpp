@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "context/application_context.h"
 #include "features/collaboration/lusken_flows.h"
 #include "features/feature_hooks.h"
 #include "features/matching/offer_flows.h"
@@ -12,6 +11,7 @@
 #include "master/tables/shop.h"
 #include "prefs/lusken.h"
 #include "prefs/stackable_dialog.h"
+#include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 

@@ -2,11 +2,11 @@
 #include "features/task/task_dialog.h"
 #include "base/enum.h"
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
 #include "ui/toast/toast_manager.h"
 

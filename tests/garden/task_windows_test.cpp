@@ -1,16 +1,16 @@
 // The task, status and decoration windows fit their texts in every language.
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/language_util.h"
 #include "features/task/status_dialog.h"
 #include "features/task/task_clear_dialog.h"
 #include "features/task/task_dialog.h"
-#include "garden/scene/field/garden_animal_manager.h"
-#include "garden/scene/field/garden_element_property.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
+#include "scene/field/garden_animal_manager.h"
+#include "scene/field/garden_element_property.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/language_util.h"
+#include "services/util/item_icon.h"
 #include "tests/garden/garden_test.h"
-#include "util/item_icon.h"
 
 namespace velmora {
 namespace {

@@ -1,13 +1,13 @@
 // The tutorial's steps, played on a real garden: what each points at, what it lets through, and how a play ends.
 #include "base/format.h"
-#include "context/application_context.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "garden/scene/camera_controller.h"
-#include "garden/scene/garden_manager.h"
-#include "garden/scene/tap_guide_field.h"
 #include "master/master_record.h"
 #include "master/tables/tutorial.h"
 #include "prefs/tutorial.h"
+#include "scene/camera_controller.h"
+#include "scene/garden_manager.h"
+#include "scene/tap_guide_field.h"
+#include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {

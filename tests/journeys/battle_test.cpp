@@ -1,4 +1,4 @@
-#include "server/records/endpoints/battle.h"
+#include "records/endpoints/battle.h"
 #include <algorithm>
 #include <random>
 

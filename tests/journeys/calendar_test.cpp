@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "base/format.h"
-#include "server/records/endpoints/present.h"
+#include "records/endpoints/present.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {

@@ -2,11 +2,11 @@
 // order, badges and previews follow, pages of old messages come in, drafts stay, reads are marked and pairs end.
 #include "base/lists.h"
 #include "master/constants/matching.h"
+#include "records/endpoints/account.h"
+#include "records/endpoints/buddy.h"
+#include "records/endpoints/pair.h"
+#include "records/endpoints/timeline.h"
 #include "rules/heartplot.h"
-#include "server/records/endpoints/account.h"
-#include "server/records/endpoints/buddy.h"
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/timeline.h"
 #include "tests/journeys/two_players.h"
 
 #include <numeric>

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "base/lists.h"
-#include "server/records/endpoints/coax.h"
-#include "server/records/endpoints/present.h"
+#include "records/endpoints/coax.h"
+#include "records/endpoints/present.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "base/lists.h"
+#include "records/endpoints/lusken_collaboration.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/lusken_collaboration.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {

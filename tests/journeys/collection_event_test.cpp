@@ -1,4 +1,4 @@
-#include "server/records/endpoints/collection_event.h"
+#include "records/endpoints/collection_event.h"
 #include "base/lists.h"
 #include "tests/journeys/steps.h"
 

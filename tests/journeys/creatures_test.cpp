@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/lists.h"
+#include "records/endpoints/animal.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/animal.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/format.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
 

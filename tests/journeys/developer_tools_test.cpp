@@ -5,8 +5,8 @@
 
 #include "base/format.h"
 #include "master/enums/item.h"
+#include "records/qen_env.h"
 #include "rules/item.h"
-#include "server/records/qen_env.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
 

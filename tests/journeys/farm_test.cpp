@@ -1,7 +1,7 @@
 #include "base/json.h"
 #include "base/lists.h"
+#include "records/endpoints/shop.h"
 #include "rules/item.h"
-#include "server/records/endpoints/shop.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {

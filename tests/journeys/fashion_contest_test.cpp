@@ -1,6 +1,6 @@
 // The fashion contest by taps: a player alone votes to the day's limit from the garden's contest button, through a
 // failure of each request on the way, and the counts on the screen are the server's.
-#include "server/records/endpoints/fashion_contest.h"
+#include "records/endpoints/fashion_contest.h"
 #include "base/lists.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"

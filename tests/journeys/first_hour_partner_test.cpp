@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "base/lists.h"
-#include "server/records/endpoints/account.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/farm.h"
-#include "server/records/endpoints/pair.h"
+#include "records/endpoints/account.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/farm.h"
+#include "records/endpoints/pair.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {

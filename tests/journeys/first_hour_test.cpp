@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "records/endpoints/couple.h"
+#include "records/endpoints/pair.h"
+#include "records/endpoints/tutorial.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
-#include "server/records/endpoints/couple.h"
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/broker.h"
 

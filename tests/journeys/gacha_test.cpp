@@ -1,7 +1,7 @@
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
 #include "master/constants/shop.h"
+#include "records/endpoints/web_browser.h"
 #include "rules/item.h"
-#include "server/records/endpoints/web_browser.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/shipped_master.h"
 

@@ -1,8 +1,8 @@
 // Two players meet through the swipe cards: one makes an offer, the other accepts it from the offers received.
 #include "master/constants/matching.h"
 #include "master/constants/user.h"
+#include "records/endpoints/pair.h"
 #include "rules/heartplot.h"
-#include "server/records/endpoints/pair.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 // to the event's home; enters three looks, votes, buys votes and receives milestones; changes the entry for orbs,
 // boosts and looks back on the votes; and once the event is over is shown the result. Each request fails once on the
 // way, and the counts on the screen are the server's.
-#include "server/records/endpoints/oshamas.h"
+#include "records/endpoints/oshamas.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "master/tables/shop.h"

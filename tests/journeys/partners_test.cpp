@@ -1,8 +1,8 @@
 // Two apps in one shared garden, over the real broker: each sees the other's avatar walk, speak and leave.
 #include "base/json.h"
+#include "records/endpoints/mq.h"
+#include "records/mq_message.h"
 #include "server/realtime/mq_names.h"
-#include "server/records/endpoints/mq.h"
-#include "server/records/mq_message.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include "base/lists.h"
 #include "master/master_record.h"
 #include "master/tables/picturebook.h"
-#include "server/records/endpoints/picturebook.h"
+#include "records/endpoints/picturebook.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/harvests.h"
 #include "tests/support/shipped_master.h"

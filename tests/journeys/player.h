@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/files.h"
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/screen.h"
 

@@ -1,5 +1,5 @@
 // A profile written by taps, and the questions that two partners answer for each other.
-#include "server/records/endpoints/private_question.h"
+#include "records/endpoints/private_question.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {

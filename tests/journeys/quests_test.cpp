@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/lists.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/farm.h"
+#include "records/endpoints/quest.h"
+#include "records/endpoints/tutorial.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/farm.h"
-#include "server/records/endpoints/quest.h"
-#include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/broker.h"
 #include "tests/support/harvests.h"

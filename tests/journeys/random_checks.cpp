@@ -9,7 +9,7 @@
 
 #include "base/format.h"
 #include "base/strings.h"
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/user.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/logged_errors.h"
 

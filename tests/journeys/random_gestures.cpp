@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "server/records/envelope.h"
+#include "records/envelope.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "master/item.h"
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/user.h"
 #include "tests/journeys/random_checks.h"
 #include "tests/journeys/random_play.h"
 #include "tests/support/harvests.h"

@@ -1,4 +1,4 @@
-#include "server/records/endpoints/couple.h"
+#include "records/endpoints/couple.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
-#include "server/records/endpoints/rush_event.h"
+#include "records/endpoints/rush_event.h"
 
 #include "base/lists.h"
+#include "records/endpoints/farm.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/farm.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/harvests.h"
 

@@ -2,10 +2,10 @@
 
 #include "base/files.h"
 #include "base/json.h"
-#include "server/records/endpoints/account.h"
-#include "server/records/endpoints/settings.h"
-#include "server/records/endpoints/timeline.h"
-#include "server/records/endpoints/tutorial.h"
+#include "records/endpoints/account.h"
+#include "records/endpoints/settings.h"
+#include "records/endpoints/timeline.h"
+#include "records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
 

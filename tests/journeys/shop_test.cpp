@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "records/endpoints/avatar.h"
+#include "records/endpoints/obje.h"
 #include "rules/item.h"
-#include "server/records/endpoints/avatar.h"
-#include "server/records/endpoints/obje.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {

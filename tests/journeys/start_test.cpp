@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/strings.h"
-#include "server/records/endpoints/farm.h"
+#include "records/endpoints/farm.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {

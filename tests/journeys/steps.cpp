@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "server/records/endpoints/animal.h"
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/tutorial.h"
+#include "records/endpoints/animal.h"
+#include "records/endpoints/pair.h"
+#include "records/endpoints/tutorial.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 
+#include "records/endpoints/quest.h"
 #include "rules/garden_progress.h"
 #include "rules/item.h"
-#include "server/records/endpoints/quest.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {

@@ -6,11 +6,11 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "base/strings.h"
+#include "records/endpoints/mq.h"
+#include "records/endpoints/pair.h"
+#include "records/endpoints/tutorial.h"
+#include "records/mq_message.h"
 #include "server/realtime/mq_names.h"
-#include "server/records/endpoints/mq.h"
-#include "server/records/endpoints/pair.h"
-#include "server/records/endpoints/tutorial.h"
-#include "server/records/mq_message.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {

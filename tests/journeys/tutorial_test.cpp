@@ -5,8 +5,8 @@
 #include "base/lists.h"
 #include "master/constants/system.h"
 #include "master/constants/user.h"
+#include "records/endpoints/tutorial.h"
 #include "rules/garden_progress.h"
-#include "server/records/endpoints/tutorial.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/dev_server.h"
 

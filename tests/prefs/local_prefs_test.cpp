@@ -14,7 +14,7 @@
 #include "prefs/system.h"
 #include "prefs/tutorial.h"
 #include "prefs/user.h"
-#include "server/records/user/couple_life.h"
+#include "records/user/couple_life.h"
 #include "tests/support/temporary_profile.h"
 
 namespace velmora::LocalPrefsUtil {

@@ -1,4 +1,4 @@
-#include "server/records/client_log.h"
+#include "records/client_log.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "server/records/mq_message.h"
+#include "records/mq_message.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,10 @@
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 
 #include <gmock/gmock.h>
 
 #include "base/json.h"
-#include "server/records/user/contest.h"
-#include "server/records/user/system.h"
+#include "records/user/contest.h"
+#include "records/user/system.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {

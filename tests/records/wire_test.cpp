@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "base/json.h"
-#include "server/records/endpoints/avatar.h"
-#include "server/records/endpoints/coax.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/farm.h"
-#include "server/records/endpoints/gacha.h"
-#include "server/records/endpoints/login.h"
-#include "server/records/endpoints/mq.h"
-#include "server/records/endpoints/timeline.h"
-#include "server/records/envelope.h"
-#include "server/records/vorn/capacity_management.h"
+#include "records/endpoints/avatar.h"
+#include "records/endpoints/coax.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/farm.h"
+#include "records/endpoints/gacha.h"
+#include "records/endpoints/login.h"
+#include "records/endpoints/mq.h"
+#include "records/endpoints/timeline.h"
+#include "records/envelope.h"
+#include "records/vorn/capacity_management.h"
 
 namespace velmora {
 namespace {

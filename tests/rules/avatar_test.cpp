@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "records/user/user_data.h"
 #include "rules/rules_hooks.h"
-#include "server/records/user/user_data.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "master/constants/shop.h"
+#include "records/endpoints/gacha.h"
+#include "records/user/garden.h"
 #include "rules/coax_unit.h"
-#include "server/records/endpoints/gacha.h"
-#include "server/records/user/garden.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora {
 namespace {

@@ -2,17 +2,17 @@
 
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "context/application_context.h"
-#include "context/locale/language_util.h"
-#include "context/locale/localed_text_resource.h"
-#include "core/session.h"
 #include "platform/app.h"
 #include "platform/automation.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
 #include "server/api/certificate_pinning.h"
 #include "server/api/hooks.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/language_util.h"
+#include "server/context/locale/localed_text_resource.h"
 #include "server/realtime/mq_connection_manager.h"
+#include "services/core/session.h"
 
 namespace velmora {
 

@@ -2,8 +2,6 @@
 
 #include "base/json.h"
 #include "base/scheduler.h"
-#include "context/application_context.h"
-#include "context/user_cache.h"
 #include "prefs/config.h"
 #include "server/api/endpoints/battle.h"
 #include "server/api/endpoints/coax.h"
@@ -20,6 +18,8 @@
 #include "server/api/endpoints/user.h"
 #include "server/api/hooks.h"
 #include "server/api/push_setting_sync.h"
+#include "server/context/application_context.h"
+#include "server/context/user_cache.h"
 #include "tests/support/temporary_profile.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
-#include "app/server_wiring.h"
-#include "context/settings.h"
 #include "server/api/user_data.h"
+#include "server/context/settings.h"
+#include "shell/app/server_wiring.h"
 #include "tests/server/scripted_server.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/overlays.h"

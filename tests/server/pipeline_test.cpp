@@ -1,10 +1,6 @@
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "context/velmora_logger.h"
-#include "core/session.h"
 #include "platform/device/device_info.h"
 #include "prefs/develop.h"
 #include "prefs/system.h"
@@ -14,6 +10,10 @@
 #include "server/api/redaction.h"
 #include "server/api/request.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "server/context/velmora_logger.h"
+#include "services/core/session.h"
 #include "tests/server/client_test.h"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/files.h"
-#include "server/records/endpoints/mq.h"
+#include "records/endpoints/mq.h"
 #include "tests/support/child_process.h"
 
 struct amqp_connection_state_t_;

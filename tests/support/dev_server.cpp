@@ -4,10 +4,10 @@
 #include <httplib.h>
 
 #include "base/crypto.h"
+#include "records/endpoints/develop.h"
+#include "records/endpoints/login.h"
+#include "records/endpoints/tutorial.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/develop.h"
-#include "server/records/endpoints/login.h"
-#include "server/records/endpoints/tutorial.h"
 #include "tests/support/broker.h"
 #include "tests/support/shipped_master.h"
 

@@ -16,7 +16,7 @@
 #include "base/json.h"
 #include "base/strings.h"
 #include "devserver/host/control_records.h"
-#include "server/records/api_base.h"
+#include "records/api_base.h"
 #include "tests/support/child_process.h"
 
 namespace velmora {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/lists.h"
+#include "records/endpoints/farm.h"
 #include "rules/game_calendar.h"
 #include "rules/picturebook.h"
-#include "server/records/endpoints/farm.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {

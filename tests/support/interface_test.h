@@ -1,10 +1,10 @@
 // The fixture for tests of views: the interface framework, in English, on the shipped master data, with no server.
 #pragma once
 
-#include "app/ui_wiring.h"
-#include "context/application_context.h"
-#include "context/locale/language_util.h"
 #include "platform/device/device_info.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/language_util.h"
+#include "shell/app/ui_wiring.h"
 #include "tests/driver/ui_test.h"
 #include "tests/support/shipped_master.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "base/enum.h"
-#include "context/locale/language_util.h"
+#include "server/context/locale/language_util.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 
 namespace velmora {
 

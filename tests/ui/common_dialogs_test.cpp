@@ -1,7 +1,8 @@
-#include "context/locale/text.h"
 #include "platform/device/journal.h"
 #include "platform/ui/controls.h"
 #include "rules/item.h"
+#include "server/context/locale/text.h"
+#include "services/util/calendar_event_util.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/dialogs/common_date_picker_dialog.h"
@@ -16,7 +17,6 @@
 #include "ui/dialogs/update_announcement_dialog.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "util/calendar_event_util.h"
 
 namespace velmora {
 namespace {

@@ -1,5 +1,5 @@
 #include "base/enum.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 #include "tests/support/interface_test.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"

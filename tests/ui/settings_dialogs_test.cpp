@@ -1,5 +1,4 @@
 #include "base/format.h"
-#include "context/application_context.h"
 #include "features/account/login_to_continue_dialog.h"
 #include "features/account/user_name_change_dialog.h"
 #include "features/age_verification/age_verification_dialog.h"
@@ -11,6 +10,7 @@
 #include "master/tables/system.h"
 #include "platform/ui/controls.h"
 #include "prefs/config.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/framework/overlays.h"

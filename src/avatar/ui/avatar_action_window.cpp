@@ -1,10 +1,10 @@
 #include "avatar/ui/avatar_action_window.h"
 
 #include "avatar/ui/avatar_widgets.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_hooks.h"

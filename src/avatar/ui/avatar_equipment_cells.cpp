@@ -3,16 +3,16 @@
 #include "avatar/ui/avatar_equipment_list.h"
 #include "base/format.h"
 #include "base/string_util.h"
-#include "context/edition.h"
-#include "context/locale/addressable_asset_util.h"
-#include "context/locale/text.h"
 #include "master/enums/display_extends.h"
 #include "platform/graphics/pictures.h"
+#include "records/endpoints/gacha.h"
 #include "rules/avatar.h"
 #include "rules/game_calendar.h"
-#include "server/records/endpoints/gacha.h"
+#include "server/context/edition.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/widgets/text_input.h"
-#include "util/text_util.h"
 
 namespace velmora {
 

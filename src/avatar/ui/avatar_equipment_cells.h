@@ -6,7 +6,7 @@
 #include <string>
 
 #include "master/tables/avatar.h"
-#include "server/records/user/item.h"
+#include "records/user/item.h"
 #include "ui/cells/icon_item.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/widgets/badges.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "master/tables/avatar.h"
-#include "server/records/user/avatar.h"
-#include "server/records/user/item.h"
-#include "util/sort_choices.h"
+#include "records/user/avatar.h"
+#include "records/user/item.h"
+#include "services/util/sort_choices.h"
 
 namespace velmora::AvatarEquipmentList {
 

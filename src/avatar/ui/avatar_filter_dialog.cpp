@@ -2,8 +2,8 @@
 
 #include "avatar/ui/avatar_equipment_list.h"
 #include "avatar/ui/avatar_filter_sections.h"
-#include "context/application_context.h"
 #include "prefs/sort.h"
+#include "server/context/application_context.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

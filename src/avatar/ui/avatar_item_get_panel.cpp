@@ -1,9 +1,9 @@
 #include "avatar/ui/avatar_item_get_panel.h"
 
-#include "context/locale/addressable_asset_util.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
-#include "util/item_icon.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "services/util/item_icon.h"
 
 namespace velmora {
 

@@ -4,11 +4,11 @@
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/lists.h"
 #include "base/observable_ops.h"
-#include "context/locale/text.h"
 #include "platform/tween/tween.h"
+#include "records/user/contest.h"
 #include "rules/avatar.h"
-#include "server/records/user/contest.h"
-#include "util/text_util.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 
 namespace velmora {
 namespace {

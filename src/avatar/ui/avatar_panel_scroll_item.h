@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "server/records/user/avatar.h"
+#include "records/user/avatar.h"
 #include "ui/cells/scroll_item.h"
 
 namespace velmora {

@@ -2,9 +2,9 @@
 
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "master/master_record.h"
+#include "services/util/web_util.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/web_util.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "avatar/ui/avatar_select_panels.h"
 
 #include "base/format.h"
-#include "context/locale/text.h"
 #include "rules/avatar.h"
-#include "util/text_util.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "master/tables/animal.h"
 #include "master/tables/avatar.h"
-#include "server/records/user/avatar.h"
+#include "records/user/avatar.h"
 #include "ui/cells/icon_item.h"
 #include "ui/lists/recycling_list.h"
 

@@ -1,6 +1,6 @@
 #include "avatar/ui/avatar_widgets.h"
 
-#include "context/application_context.h"
+#include "server/context/application_context.h"
 
 namespace velmora {
 

@@ -1,12 +1,12 @@
 #include "features/account/account_flows.h"
 
 #include "base/strings.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/scenes/scene_loader.h"
 #include "features/account/account_delete_reason_selection_dialog.h"
 #include "features/account/user_name_change_dialog.h"
 #include "server/api/endpoints/account.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/scenes/scene_loader.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora::AccountFlows {

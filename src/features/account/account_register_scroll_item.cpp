@@ -1,8 +1,8 @@
 #include "features/account/account_register_scroll_item.h"
 
-#include "context/locale/text.h"
-#include "core/analytics/analytics_manager.h"
 #include "server/api/endpoints/account.h"
+#include "server/context/locale/text.h"
+#include "services/core/analytics/analytics_manager.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_manager.h"
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "base/observable_ops.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/account/birthday_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
 #include "master/tables/matching.h"
 #include "platform/device/device_info.h"
 #include "prefs/develop.h"
+#include "records/user/couple_life.h"
 #include "rules/game_calendar.h"
 #include "server/api/endpoints/account.h"
 #include "server/api/endpoints/settings.h"
 #include "server/api/endpoints/tutorial.h"
-#include "server/records/user/couple_life.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

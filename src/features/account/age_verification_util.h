@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/observable.h"
-#include "context/edition.h"
+#include "server/context/edition.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/config_data.h"
 #include "master/constants/user.h"
+#include "services/core/config_data.h"
 #include "ui/dialogs/web_view_dialog.h"
 
 namespace velmora {

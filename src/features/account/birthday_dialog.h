@@ -1,7 +1,7 @@
 // Asks for the birthday, and stays until it is an adult's.
 #pragma once
 
-#include "server/records/user/account.h"
+#include "records/user/account.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

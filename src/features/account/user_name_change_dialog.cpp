@@ -1,10 +1,10 @@
 #include "features/account/user_name_change_dialog.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
 #include "features/shop/open_shop.h"
 #include "master/constants/user.h"
 #include "rules/shop.h"
+#include "server/context/application_context.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/text_input.h"
 

@@ -1,6 +1,6 @@
 #include "features/account/warning_dialog.h"
 
-#include "core/config_data.h"
+#include "services/core/config_data.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"

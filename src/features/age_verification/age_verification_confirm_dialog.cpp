@@ -1,7 +1,7 @@
 #include "features/age_verification/age_verification_confirm_dialog.h"
 
-#include "core/config_data.h"
 #include "prefs/develop.h"
+#include "services/core/config_data.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 

@@ -1,8 +1,8 @@
 #include "features/age_verification/age_verification_result_dialog.h"
 
+#include "services/util/text_util.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

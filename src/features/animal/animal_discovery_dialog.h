@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,12 +1,12 @@
 #include "features/animal/buy_feed_dialog.h"
 
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "server/context/locale/text.h"
+#include "services/util/item_icon.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/item_icon.h"
 
 namespace velmora {
 

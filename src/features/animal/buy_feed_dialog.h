@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

@@ -4,13 +4,7 @@
 
 #include "avatar/ui/avatar_item_get_panel.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/animal/buy_feed_dialog.h"
-#include "garden/scene/camera_controller.h"
-#include "garden/scene/field/garden_animal_manager.h"
-#include "garden/scene/field/garden_feed_space_property.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/garden.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
@@ -20,7 +14,14 @@
 #include "rules/garden_progress.h"
 #include "rules/item.h"
 #include "rules/picturebook.h"
+#include "scene/camera_controller.h"
+#include "scene/field/garden_animal_manager.h"
+#include "scene/field/garden_feed_space_property.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/animal.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/item_icon.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_receive_dialog.h"
@@ -30,7 +31,6 @@
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/item_icon.h"
 
 namespace velmora {
 namespace {

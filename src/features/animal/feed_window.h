@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -3,19 +3,19 @@
 
 #include "base/format.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/animal/pet_battle_dialog.h"
 #include "features/animal/scout_pet_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/item_icon.h"
 #include "ui/cells/icon_item.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/item_icon.h"
 
 namespace velmora {
 

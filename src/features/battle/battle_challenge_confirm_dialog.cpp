@@ -1,6 +1,6 @@
 #include "features/battle/battle_challenge_confirm_dialog.h"
 
-#include "context/locale/text.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

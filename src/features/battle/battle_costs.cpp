@@ -1,9 +1,9 @@
 #include "features/battle/battle_costs.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/shop/open_shop.h"
 #include "rules/battle.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora::BattleCosts {

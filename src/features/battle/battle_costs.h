@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/observable.h"
-#include "server/records/user/battle.h"
+#include "records/user/battle.h"
 
 namespace velmora::BattleCosts {
 

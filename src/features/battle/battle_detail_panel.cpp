@@ -1,16 +1,16 @@
 #include "features/battle/battle_detail_panel.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "context/user_cache.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
 #include "prefs/battle.h"
 #include "rules/battle.h"
 #include "rules/item.h"
 #include "rules/obje_power.h"
-#include "util/extensions/button_extension.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "server/context/user_cache.h"
+#include "services/util/extensions/button_extension.h"
 
 namespace velmora {
 

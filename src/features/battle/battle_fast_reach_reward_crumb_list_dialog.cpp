@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/lists.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "master/master_record.h"
 #include "master/tables/battle.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "ui/cells/quest_scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "master/tables/battle.h"
-#include "server/records/user/battle.h"
-#include "server/records/user/user_data.h"
+#include "records/user/battle.h"
+#include "records/user/user_data.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

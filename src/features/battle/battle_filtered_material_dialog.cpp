@@ -1,22 +1,22 @@
 #include "features/battle/battle_filtered_material_dialog.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/battle/cells/battle_stage_scroll_items.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/battle.h"
 #include "master/master_record.h"
 #include "prefs/battle.h"
 #include "rules/battle.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/shop.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/current_player.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/toast/toast_manager.h"
-#include "util/current_player.h"
 
 namespace velmora {
 namespace {

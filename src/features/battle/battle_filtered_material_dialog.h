@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/battle/battle_select_stage_dialog.h"
-#include "server/records/user/battle.h"
+#include "records/user/battle.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "base/hold.h"
-#include "core/scenes/scene_loadable.h"
 #include "features/battle/battle_flows.h"
+#include "services/core/scenes/scene_loadable.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "features/battle/battle_next_stage_dialog.h"
 
-#include "context/application_context.h"
-#include "context/user_cache.h"
 #include "features/battle/battle_detail_panel.h"
+#include "server/context/application_context.h"
+#include "server/context/user_cache.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "master/tables/obje.h"
-#include "server/records/user/battle.h"
+#include "records/user/battle.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

@@ -1,22 +1,22 @@
 #include "features/battle/battle_result_dialog.h"
 
 #include "base/random.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/battle/battle_costs.h"
 #include "features/battle/battle_next_stage_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "rules/battle.h"
 #include "rules/shop.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/current_player.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/stage_parts.h"
-#include "util/current_player.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "base/hold.h"
 #include "master/tables/battle.h"
+#include "records/user/battle.h"
 #include "rules/battle.h"
-#include "server/records/user/battle.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/locked_ui.h"
 #include "ui/framework/ui_script.h"

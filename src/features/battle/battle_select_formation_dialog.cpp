@@ -3,8 +3,6 @@
 #include <map>
 
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/battle/battle_challenge_confirm_dialog.h"
 #include "features/battle/battle_formation_detail_dialog.h"
 #include "features/battle/cells/battle_obje_icon_item.h"
@@ -17,13 +15,15 @@
 #include "prefs/battle.h"
 #include "prefs/sort.h"
 #include "rules/obje_power.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/sort_choices.h"
 #include "ui/cells/icon_item.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/spot_popup_controller.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 

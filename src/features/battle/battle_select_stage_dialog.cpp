@@ -1,9 +1,6 @@
 #include "features/battle/battle_select_stage_dialog.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "context/user_cache.h"
 #include "features/battle/battle_costs.h"
 #include "features/battle/battle_detail_panel.h"
 #include "features/battle/battle_select_formation_dialog.h"
@@ -15,11 +12,14 @@
 #include "rules/battle.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "server/context/user_cache.h"
+#include "services/util/current_player.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/current_player.h"
 
 namespace velmora {
 namespace {

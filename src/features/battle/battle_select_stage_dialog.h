@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "server/records/user/battle.h"
+#include "records/user/battle.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

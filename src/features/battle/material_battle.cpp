@@ -1,19 +1,19 @@
 #include "features/battle/material_battle.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/battle/battle_filtered_material_dialog.h"
 #include "features/battle/battle_flows.h"
 #include "features/shop/open_shop.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/battle.h"
 #include "rules/battle.h"
 #include "rules/garden_progress.h"
 #include "rules/shop.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/battle.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/current_player.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/toast/toast_manager.h"
-#include "util/current_player.h"
 
 namespace velmora::BattleUtil {
 namespace {

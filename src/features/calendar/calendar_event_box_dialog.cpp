@@ -4,8 +4,6 @@
 #include "features/calendar/calendar_event_box_dialog.h"
 
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "features/account/age_verification_util.h"
 #include "features/calendar/calendar_event_box_scroll_item.h"
 #include "features/calendar/calendar_event_detail_dialog.h"
@@ -13,11 +11,13 @@
 #include "features/calendar/calendar_event_register_dialog.h"
 #include "features/calendar/calendar_event_select_special_event_dialog.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
+#include "services/util/calendar_event_util.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/calendar_event_util.h"
 
 namespace velmora {
 namespace {

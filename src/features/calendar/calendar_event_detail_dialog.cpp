@@ -6,8 +6,6 @@
 #include <cmath>
 
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "features/account/age_verification_util.h"
 #include "features/calendar/calendar_event_display.h"
 #include "features/calendar/calendar_event_present_dialog.h"
@@ -18,6 +16,9 @@
 #include "prefs/badge.h"
 #include "prefs/stackable_dialog.h"
 #include "server/api/endpoints/shop.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
+#include "services/util/calendar_event_util.h"
 #include "ui/cells/icon_item.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/effects/effect_util.h"
@@ -25,7 +26,6 @@
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "util/calendar_event_util.h"
 
 namespace velmora {
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "base/lists.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
-#include "util/calendar_event_util.h"
-#include "util/text_util.h"
+#include "server/context/locale/text.h"
+#include "services/util/calendar_event_util.h"
+#include "services/util/text_util.h"
 
 namespace velmora::CalendarEventDisplay {
 namespace {

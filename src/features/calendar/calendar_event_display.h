@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/observable.h"
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 
 namespace velmora::CalendarEventDisplay {
 

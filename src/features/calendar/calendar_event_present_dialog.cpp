@@ -2,7 +2,6 @@
 
 #include "features/calendar/calendar_event_present_dialog.h"
 
-#include "context/application_context.h"
 #include "features/calendar/calendar_event_display.h"
 #include "features/shop/buy_item_dialog.h"
 #include "features/shop/cells/property_set_scroll_item.h"
@@ -12,9 +11,10 @@
 #include "rules/heartplot.h"
 #include "server/api/endpoints/shop.h"
 #include "server/api/endpoints/user.h"
+#include "server/context/application_context.h"
+#include "services/util/calendar_event_util.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
-#include "util/calendar_event_util.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "master/tables/shop.h"
-#include "server/records/user/couple_life.h"
+#include "records/user/couple_life.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

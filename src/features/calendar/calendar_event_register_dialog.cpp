@@ -4,9 +4,6 @@
 #include "features/calendar/calendar_event_register_dialog.h"
 
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "core/notifications/push_notification_manager.h"
-#include "core/other_users.h"
 #include "features/calendar/calendar_event_form.h"
 #include "master/constants/chat.h"
 #include "master/master_record.h"
@@ -14,13 +11,16 @@
 #include "rules/heartplot.h"
 #include "server/api/endpoints/calendar_event.h"
 #include "server/api/endpoints/user.h"
+#include "server/context/application_context.h"
+#include "services/core/notifications/push_notification_manager.h"
+#include "services/core/other_users.h"
+#include "services/util/calendar_event_util.h"
+#include "services/util/text_util.h"
 #include "ui/cells/icon_item.h"
 #include "ui/dialogs/common_date_picker_dialog.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/text_input.h"
-#include "util/calendar_event_util.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The form that adds, changes or deletes a calendar entry.
 #pragma once
 
-#include "server/records/user/couple_life.h"
+#include "records/user/couple_life.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

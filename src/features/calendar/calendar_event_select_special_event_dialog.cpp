@@ -4,21 +4,21 @@
 #include "features/calendar/calendar_event_select_special_event_dialog.h"
 
 #include "base/string_util.h"
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/calendar_event.h"
+#include "server/context/application_context.h"
+#include "services/util/calendar_event_util.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/dialogs/common_date_picker_dialog.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/overlays.h"
 #include "ui/lists/recycling_list.h"
-#include "util/calendar_event_util.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

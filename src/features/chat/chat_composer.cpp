@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/account/age_verification_util.h"
 #include "features/age_verification/age_verification_confirm_dialog.h"
 #include "features/age_verification/age_verification_dialog.h"
 #include "features/chat/send_fixed_message_dialog.h"
 #include "features/shop/open_shop.h"
-#include "garden/scene/garden_mq_publisher.h"
 #include "master/master_record.h"
 #include "prefs/chat.h"
 #include "rules/chat_restriction.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
 #include "rules/shop.h"
+#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/timeline.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

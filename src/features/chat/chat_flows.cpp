@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "features/chat/open_chat.h"
+#include "services/util/user_gardens.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/view_base.h"
-#include "util/user_gardens.h"
 
 namespace velmora::ChatFlows {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "features/pair/pair_withdraw_confirm_dialog.h"
-#include "server/records/user/couple_life.h"
+#include "records/user/couple_life.h"
 
 namespace velmora::ChatFlows {
 

@@ -1,13 +1,13 @@
 #include "features/chat/chat_menu.h"
 
-#include "context/application_context.h"
-#include "core/config_data.h"
-#include "core/other_users.h"
 #include "features/matching/matching_availability.h"
 #include "features/profile/fashion_check_dialog.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/shop.h"
 #include "prefs/stackable_dialog.h"
+#include "scene/garden_manager.h"
+#include "server/context/application_context.h"
+#include "services/core/config_data.h"
+#include "services/core/other_users.h"
 #include "ui/dialogs/web_view_dialog.h"
 
 namespace velmora {

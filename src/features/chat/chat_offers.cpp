@@ -4,26 +4,26 @@
 #include <cctype>
 
 #include "base/lists.h"
-#include "context/locale/text.h"
 #include "features/chat/pending_offer.h"
 #include "features/couple/buddy_offer_dialog.h"
 #include "features/couple/couple_dialog.h"
 #include "features/couple/couple_offer_effect_dialog.h"
 #include "features/couple/couple_offer_message_dialog.h"
 #include "features/matching/offer_flows.h"
-#include "garden/scene/garden_manager.h"
-#include "garden/scene/garden_mq_publisher.h"
 #include "master/constants/matching.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "rules/crop_quests.h"
 #include "rules/heartplot.h"
+#include "scene/garden_manager.h"
+#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/couple.h"
+#include "server/context/locale/text.h"
+#include "services/util/matching_state.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/ui_manager.h"
-#include "util/matching_state.h"
 
 namespace velmora {
 namespace {

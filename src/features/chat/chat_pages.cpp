@@ -4,11 +4,11 @@
 
 #include "base/lists.h"
 #include "base/scheduler.h"
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "features/chat/chat_timeline.h"
 #include "server/api/endpoints/timeline.h"
-#include "util/timeline_util.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
+#include "services/util/timeline_util.h"
 
 namespace velmora {
 namespace {

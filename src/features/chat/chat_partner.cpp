@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "context/application_context.h"
 #include "features/account/age_verification_util.h"
 #include "features/matching/offer_flows.h"
 #include "prefs/develop.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
 
 namespace velmora {
 

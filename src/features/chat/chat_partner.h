@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "features/chat/chat_window.h"
-#include "server/records/user/couple_life.h"
-#include "server/records/user/user_data.h"
+#include "records/user/couple_life.h"
+#include "records/user/user_data.h"
 
 namespace velmora {
 

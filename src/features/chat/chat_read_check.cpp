@@ -1,11 +1,11 @@
 #include "features/chat/chat_read_check.h"
 
-#include "context/application_context.h"
 #include "features/matching/matching_availability.h"
-#include "garden/scene/garden_mq_publisher.h"
 #include "master/constants/chat.h"
 #include "rules/item.h"
+#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/timeline.h"
+#include "server/context/application_context.h"
 #include "ui/dialogs/item_detail_dialog.h"
 
 namespace velmora {

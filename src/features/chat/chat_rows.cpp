@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/string_util.h"
-#include "context/application_context.h"
 #include "features/chat/chat_layout.h"
 #include "master/language.h"
 #include "master/master_record.h"
@@ -11,9 +10,10 @@
 #include "master/tables/couple.h"
 #include "master/tables/obje.h"
 #include "prefs/config.h"
+#include "server/context/application_context.h"
+#include "services/util/extensions/button_extension.h"
+#include "services/util/text_util.h"
 #include "ui/widgets/text_input.h"
-#include "util/extensions/button_extension.h"
-#include "util/text_util.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "util/timeline_util.h"
+#include "services/util/timeline_util.h"
 
 namespace velmora::ChatTimeline {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/describe.h"
-#include "server/records/user/couple_life.h"
+#include "records/user/couple_life.h"
 
 namespace velmora::ChatTimeline {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "server/records/user/garden.h"
-#include "server/records/user/pair.h"
+#include "records/user/garden.h"
+#include "records/user/pair.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

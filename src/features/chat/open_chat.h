@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "features/pair/pair_withdraw_confirm_dialog.h"
-#include "server/records/user/couple_life.h"
+#include "records/user/couple_life.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora {
 

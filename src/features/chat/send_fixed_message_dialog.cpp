@@ -1,8 +1,8 @@
 #include "features/chat/send_fixed_message_dialog.h"
 
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
+#include "server/context/application_context.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/thumbnail_icon_button.h"
 

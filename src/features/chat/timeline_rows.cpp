@@ -6,7 +6,7 @@
 #include "base/strings.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
-#include "util/text_util.h"
+#include "services/util/text_util.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/click_binding.h"
 #include "ui/widgets/thumbnail_icon_button.h"

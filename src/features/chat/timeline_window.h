@@ -1,7 +1,7 @@
 // The window that lists the player's partners, each with the latest message.
 #pragma once
 
-#include "server/records/user/avatar.h"
+#include "records/user/avatar.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -8,11 +8,8 @@
 
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/present/send_present_dialog.h"
 #include "features/shop/open_shop.h"
-#include "garden/scene/garden_mq_publisher.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/shop.h"
@@ -21,13 +18,16 @@
 #include "rules/avatar.h"
 #include "rules/coax_unit.h"
 #include "rules/heartplot.h"
+#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/coax.h"
 #include "server/api/endpoints/present.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/sort_choices.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/badges.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 namespace {

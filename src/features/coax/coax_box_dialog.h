@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "records/endpoints/gacha.h"
+#include "records/user/couple_life.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/gacha.h"
-#include "server/records/user/couple_life.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

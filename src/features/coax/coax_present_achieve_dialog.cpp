@@ -4,10 +4,10 @@
 
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 

@@ -3,18 +3,18 @@
 #include "features/coax/coax_receive_dialog.h"
 
 #include "avatar/ui/avatar_equipment_cells.h"
-#include "core/other_users.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "services/core/other_users.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/pair/partner_notice.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/coax.h"
+#include "server/context/application_context.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 

@@ -4,9 +4,9 @@
 
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "server/context/application_context.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "master/enums/pair.h"
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -7,21 +7,21 @@
 
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "features/coax/coax_send_confirm_dialog.h"
-#include "garden/scene/garden_mq_publisher.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "prefs/sort.h"
 #include "rules/coax_unit.h"
 #include "rules/heartplot.h"
+#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/coax.h"
 #include "server/api/endpoints/web_browser.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
+#include "services/util/sort_choices.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "records/endpoints/gacha.h"
+#include "records/user/couple_life.h"
+#include "records/user/garden.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/gacha.h"
-#include "server/records/user/couple_life.h"
-#include "server/records/user/garden.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "features/collaboration/lusken_collaboration_dialog.h"
 
-#include "context/application_context.h"
 #include "features/collaboration/lusken_period.h"
+#include "server/context/application_context.h"
 #include "ui/dialogs/web_view_dialog_base.h"
 #include "ui/framework/factory.h"
 

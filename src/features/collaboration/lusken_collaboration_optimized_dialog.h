@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "server/records/user/event.h"
+#include "records/user/event.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -3,11 +3,7 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "context/application_context.h"
-#include "core/analytics/milestones.h"
-#include "core/links/lusken_link.h"
 #include "features/collaboration/lusken_collaboration_optimized_dialog.h"
-#include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "platform/device/sharing.h"
@@ -15,7 +11,11 @@
 #include "prefs/lusken.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/game_calendar.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/lusken_collaboration.h"
+#include "server/context/application_context.h"
+#include "services/core/analytics/milestones.h"
+#include "services/core/links/lusken_link.h"
 #include "ui/dialogs/common_receive_dialog.h"
 
 namespace velmora::LuskenCollaborationUtil {

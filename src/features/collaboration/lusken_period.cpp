@@ -1,10 +1,10 @@
 #include "features/collaboration/lusken_period.h"
 
 #include "base/string_util.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/condition.h"
 #include "rules/game_calendar.h"
+#include "server/context/locale/text.h"
 
 namespace velmora::LuskenCollaborationUtil {
 

@@ -1,14 +1,14 @@
 #include "features/collaboration/lusken_state.h"
 
 #include "base/lists.h"
-#include "garden/scene/lockable_util.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "prefs/lusken.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/game_calendar.h"
-#include "util/current_player.h"
+#include "scene/lockable_util.h"
+#include "services/util/current_player.h"
 
 namespace velmora::LuskenCollaborationUtil {
 

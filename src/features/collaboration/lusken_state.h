@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "master/tables/campaign.h"
-#include "server/records/user/event.h"
+#include "records/user/event.h"
 
 namespace velmora {
 

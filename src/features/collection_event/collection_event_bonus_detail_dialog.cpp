@@ -5,14 +5,14 @@
 
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "base/format.h"
-#include "context/application_context.h"
 #include "features/collection_event/collection_event_gacha_banner_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/event.h"
+#include "server/context/application_context.h"
+#include "services/util/collection_event_state.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/collection_event_state.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "server/records/endpoints/collection_event.h"
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/collection_event.h"
+#include "records/endpoints/gacha.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

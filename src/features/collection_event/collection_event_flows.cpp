@@ -4,14 +4,14 @@
 #include "features/collection_event/collection_event_home_dialog.h"
 #include "features/collection_event/collection_event_result_dialog.h"
 #include "features/shop/open_shop.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/event.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/collection_event.h"
 #include "server/api/endpoints/gacha.h"
-#include "util/collection_event_prefs.h"
-#include "util/collection_event_state.h"
+#include "services/util/collection_event_prefs.h"
+#include "services/util/collection_event_state.h"
 
 namespace velmora::CollectionEventUtil {
 

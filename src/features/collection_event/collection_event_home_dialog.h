@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "master/tables/event.h"
-#include "server/records/endpoints/collection_event.h"
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/collection_event.h"
+#include "records/endpoints/gacha.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

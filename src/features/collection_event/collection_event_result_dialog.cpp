@@ -1,10 +1,10 @@
 #include "features/collection_event/collection_event_result_dialog.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/common_receive_dialog_base.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"

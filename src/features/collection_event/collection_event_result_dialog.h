@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "server/records/endpoints/collection_event.h"
+#include "records/endpoints/collection_event.h"
 #include "ui/dialogs/common_receive_dialog.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "features/collection_event/partner_bonus_panel.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
+#include "server/context/application_context.h"
 
 namespace velmora {
 

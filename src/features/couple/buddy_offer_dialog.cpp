@@ -1,9 +1,9 @@
 #include "features/couple/buddy_offer_dialog.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/config_data.h"
-#include "core/other_users.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/config_data.h"
+#include "services/core/other_users.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/thumbnail_icon_button.h"

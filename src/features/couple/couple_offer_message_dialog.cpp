@@ -1,8 +1,8 @@
 #include "features/couple/couple_offer_message_dialog.h"
 
 #include "base/strings.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/text_input.h"
 #include "ui/widgets/thumbnail_icon_button.h"

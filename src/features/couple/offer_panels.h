@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "records/user/pair.h"
 #include "server/api/api_error.h"
-#include "server/records/user/pair.h"
 #include "ui/framework/ui_script.h"
 #include "ui/widgets/thumbnail_icon_button.h"
 

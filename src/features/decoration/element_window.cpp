@@ -1,15 +1,15 @@
 #include "features/decoration/element_window.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "services/util/item_icon.h"
 #include "ui/cells/icon_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/locked_ui.h"
-#include "util/item_icon.h"
 
 namespace velmora {
 

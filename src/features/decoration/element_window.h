@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

@@ -2,19 +2,19 @@
 
 #include "base/format.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/constants/obje.h"
 #include "master/constants/shop.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/obje.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

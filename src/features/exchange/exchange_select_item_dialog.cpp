@@ -5,8 +5,6 @@
 
 #include "avatar/ui/avatar_filter_dialog.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/exchange/exchange_dialog.h"
 #include "master/enums/display_extends.h"
 #include "master/master_record.h"
@@ -18,13 +16,15 @@
 #include "rules/item.h"
 #include "rules/obje_power.h"
 #include "server/api/endpoints/shop.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/sort_choices.h"
+#include "services/util/text_util.h"
 #include "ui/cells/icon_item.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/sort_choices.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "features/farm/planting/seed_dialog.h"
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 
 namespace velmora::FarmUtil {
 

@@ -3,18 +3,18 @@
 #include "base/lists.h"
 #include "base/scheduler.h"
 #include "features/farm/fertilizer/fertilizer_dialog.h"
-#include "garden/scene/field/garden_farm_property.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
 #include "rules/farm_growth.h"
+#include "scene/field/garden_farm_property.h"
+#include "services/util/crop_category.h"
+#include "services/util/text_util.h"
 #include "ui/cells/icon_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/locked_ui.h"
 #include "ui/lists/recycling_list.h"
-#include "util/crop_category.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

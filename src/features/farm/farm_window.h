@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "server/records/user/garden.h"
-#include "server/records/user/item.h"
+#include "records/user/garden.h"
+#include "records/user/item.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/lists.h"
-#include "context/application_context.h"
+#include "server/context/application_context.h"
 
 namespace velmora::FarmUtil {
 

@@ -1,10 +1,10 @@
 #include "features/fashion_contest/contest_entry.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/constants/event.h"
 #include "rules/garden_progress.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora::ContestEntry {

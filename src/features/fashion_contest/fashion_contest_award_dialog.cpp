@@ -2,8 +2,8 @@
 
 #include "features/fashion_contest/fashion_contest_award_dialog.h"
 
-#include "core/config_data.h"
 #include "platform/device/sharing.h"
+#include "services/core/config_data.h"
 #include "ui/dialogs/web_view_dialog_base.h"
 
 namespace velmora {

@@ -5,15 +5,15 @@
 #include <limits>
 
 #include "base/scheduler.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/shop/open_shop.h"
 #include "master/constants/event.h"
 #include "rules/item.h"
 #include "rules/shop.h"
 #include "server/api/endpoints/fashion_contest.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/text_util.h"
 
 namespace velmora {
 

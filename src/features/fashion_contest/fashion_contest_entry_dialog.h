@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "server/records/user/avatar.h"
-#include "server/records/user/contest.h"
+#include "records/user/avatar.h"
+#include "records/user/contest.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

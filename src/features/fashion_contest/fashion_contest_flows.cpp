@@ -4,9 +4,6 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/fashion_contest/contest_entry.h"
 #include "features/fashion_contest/fashion_contest_entry_dialog.h"
 #include "master/master_record.h"
@@ -16,6 +13,9 @@
 #include "server/api/endpoints/avatar.h"
 #include "server/api/endpoints/fashion_contest.h"
 #include "server/api/endpoints/thumbnail.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "ui/framework/overlays.h"
 
 namespace velmora::FashionContestUtil {

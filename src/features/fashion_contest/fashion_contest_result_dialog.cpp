@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "context/locale/text.h"
 #include "features/fashion_contest/fashion_contest_dialog_base.h"
 #include "master/master_record.h"
 #include "rules/item.h"
+#include "server/context/locale/text.h"
 #include "ui/cells/icon_item.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/lists/recycling_list.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 
 namespace velmora {
 

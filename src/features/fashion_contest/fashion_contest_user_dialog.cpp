@@ -6,10 +6,6 @@
 
 #include "base/lists.h"
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "context/locale/addressable_asset_util.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/account/age_verification_util.h"
 #include "features/fashion_contest/fashion_contest_boost_panel.h"
 #include "features/fashion_contest/fashion_contest_flows.h"
@@ -24,10 +20,14 @@
 #include "rules/avatar.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/text_util.h"
 
 namespace velmora {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "server/records/user/account.h"
-#include "server/records/user/avatar.h"
-#include "server/records/user/contest.h"
-#include "server/records/user/pair.h"
+#include "records/user/account.h"
+#include "records/user/avatar.h"
+#include "records/user/contest.h"
+#include "records/user/pair.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -7,18 +7,18 @@
 #include "base/lists.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/fashion_contest/fashion_contest_boost_panel.h"
 #include "features/fashion_contest/fashion_contest_dialog_base.h"
 #include "features/fashion_contest/fashion_contest_flows.h"
 #include "master/constants/event.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/fashion_contest.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/overlays.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

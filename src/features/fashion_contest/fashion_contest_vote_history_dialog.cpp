@@ -3,11 +3,11 @@
 #include "features/fashion_contest/fashion_contest_vote_history_dialog.h"
 
 #include "avatar/ui/avatar_panel_scroll_item.h"
-#include "context/locale/text.h"
 #include "features/fashion_contest/fashion_contest_dialog_base.h"
 #include "features/fashion_contest/fashion_contest_user_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/fashion_contest/fashion_contest_unit.h"
-#include "server/records/user/contest.h"
+#include "records/user/contest.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "features/fashion_contest/oshamas_prefs.h"
 
 #include "features/fashion_contest/oshamas_state.h"
-#include "util/open_event_keys.h"
+#include "services/util/open_event_keys.h"
 
 namespace velmora::LocalPrefsUtil {
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "prefs/json_key.h"
-#include "server/records/endpoints/collection_event.h"
+#include "records/endpoints/collection_event.h"
 
 namespace velmora::LocalPrefsUtil {
 

@@ -1,6 +1,5 @@
 #include "features/fashion_contest/oshamas_state.h"
 
-#include "context/application_context.h"
 #include "features/fashion_contest/contest_entry.h"
 #include "features/fashion_contest/oshamas_prefs.h"
 #include "master/constants/event.h"
@@ -8,6 +7,7 @@
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
 
 namespace velmora::OshamasUtil {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "master/tables/contest.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "features/gacha/gacha_banner_scroll_item.h"
 
-#include "context/locale/addressable_asset_util.h"
-#include "context/locale/text.h"
 #include "platform/graphics/pictures.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "server/context/locale/text.h"
 
 namespace velmora {
 namespace {

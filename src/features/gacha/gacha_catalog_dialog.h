@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "master/item.h"
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -6,10 +6,10 @@
 #include "base/format.h"
 #include "base/observable_ops.h"
 #include "base/random.h"
-#include "core/sound/sound_manager.h"
-#include "core/vibration/vibration.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "rules/item.h"
+#include "services/core/sound/sound_manager.h"
+#include "services/core/vibration/vibration.h"
 
 namespace velmora {
 namespace {

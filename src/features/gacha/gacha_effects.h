@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "server/records/user/item.h"
+#include "records/user/item.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/ui_script.h"
 

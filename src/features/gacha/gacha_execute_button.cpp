@@ -1,7 +1,7 @@
 #include "features/gacha/gacha_execute_button.h"
 
-#include "context/locale/text.h"
-#include "util/item_icon.h"
+#include "server/context/locale/text.h"
+#include "services/util/item_icon.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
 #include "ui/framework/ui_script.h"
 #include "ui/widgets/click_binding.h"
 

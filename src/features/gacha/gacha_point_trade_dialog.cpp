@@ -2,22 +2,22 @@
 
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/edition.h"
-#include "context/locale/text.h"
-#include "core/config_data.h"
 #include "features/gacha/trade_item_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "server/api/endpoints/gacha.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "server/context/locale/text.h"
+#include "services/core/config_data.h"
+#include "services/util/text_util.h"
+#include "services/util/web_util.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/text_util.h"
-#include "util/web_util.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // Trades the points of a gacha box for its items.
 #pragma once
 
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "server/records/endpoints/gacha.h"
+#include "records/endpoints/gacha.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

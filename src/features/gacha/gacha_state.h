@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "features/gacha/gacha_window.h"
-#include "server/records/endpoints/gacha.h"
-#include "server/records/user/user_data.h"
+#include "records/endpoints/gacha.h"
+#include "records/user/user_data.h"
 
 namespace velmora {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "server/records/endpoints/gacha.h"
-#include "server/records/user/couple_life.h"
-#include "server/records/user/item.h"
+#include "records/endpoints/gacha.h"
+#include "records/user/couple_life.h"
+#include "records/user/item.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -4,16 +4,16 @@
 
 #include "base/lists.h"
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "context/edition.h"
-#include "context/locale/text.h"
 #include "features/shop/open_shop.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "server/records/endpoints/gacha.h"
-#include "server/records/user/item.h"
+#include "records/endpoints/gacha.h"
+#include "records/user/item.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 #include "features/gacha/trade_item_dialog.h"
 
-#include "context/locale/text.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "server/context/locale/text.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"

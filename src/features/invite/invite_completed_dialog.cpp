@@ -1,7 +1,7 @@
 #include "features/invite/invite_completed_dialog.h"
 
-#include "context/locale/text.h"
-#include "core/other_users.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 

@@ -1,7 +1,7 @@
 #include "features/invite/invite_detail_dialog.h"
 
-#include "context/locale/text.h"
 #include "master/tables/campaign.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/web_view_dialog_base.h"
 #include "ui/framework/factory.h"
 

@@ -1,6 +1,6 @@
 #include "features/invite/invite_share_dialog.h"
 
-#include "core/links/invite_util.h"
+#include "services/core/links/invite_util.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

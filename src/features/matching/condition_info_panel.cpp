@@ -1,11 +1,11 @@
 #include "features/matching/condition_info_panel.h"
 
 #include "base/strings.h"
-#include "context/locale/addressable_asset_util.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
-#include "util/text_util.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 
 namespace velmora {
 namespace {

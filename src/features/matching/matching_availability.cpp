@@ -1,13 +1,10 @@
 #include "features/matching/matching_availability.h"
 
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/matching/locked_heartplot_dialog.h"
 #include "features/profile/emblem_promotion_dialog.h"
 #include "features/shop/open_shop.h"
 #include "features/shop/orb_use_confirm_dialog.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/matching.h"
 #include "master/constants/user.h"
 #include "master/enums/item_extends.h"
@@ -15,11 +12,14 @@
 #include "prefs/matching.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/account.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/current_player.h"
+#include "services/util/matching_state.h"
+#include "services/util/texts/row_name.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/current_player.h"
-#include "util/matching_state.h"
-#include "util/texts/row_name.h"
 
 namespace velmora {
 

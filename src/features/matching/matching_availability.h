@@ -1,10 +1,10 @@
 // What is offered where matching is held back: emblems, orbs and the shop. Whether it is open is in
-// util/matching_state.h.
+// services/util/matching_state.h.
 #pragma once
 
 #include "base/observable.h"
 #include "master/enums/item.h"
-#include "server/records/user/pair.h"
+#include "records/user/pair.h"
 
 namespace velmora {
 

@@ -3,7 +3,6 @@
 #include "avatar/avatar_animation_asset.h"
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/lists.h"
-#include "context/locale/addressable_asset_util.h"
 #include "features/matching/matching_shadowban_user_confirm_dialog.h"
 #include "features/profile/emblem_reward_dialog.h"
 #include "features/profile/profile_detail_dialog.h"
@@ -12,10 +11,11 @@
 #include "master/master_record.h"
 #include "master/tables/matching.h"
 #include "rules/avatar.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "services/util/text_util.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/factory.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

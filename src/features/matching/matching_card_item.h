@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/tween/tween.h"
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/cells/generic_item.h"
 #include "ui/widgets/click_binding.h"
 

@@ -4,11 +4,6 @@
 #include "features/matching/matching_dialog.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/edition.h"
-#include "context/locale/text.h"
-#include "core/config_data.h"
-#include "core/location/gps_manager.h"
 #include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_filter_dialog.h"
@@ -22,6 +17,12 @@
 #include "prefs/matching.h"
 #include "rules/item.h"
 #include "server/api/endpoints/pair.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "server/context/locale/text.h"
+#include "services/core/config_data.h"
+#include "services/core/location/gps_manager.h"
+#include "services/util/user_gardens.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/item_detail_dialog.h"
@@ -30,7 +31,6 @@
 #include "ui/lists/recycling_list.h"
 #include "ui/toast/toast_manager.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "server/records/user/pair.h"
+#include "records/user/pair.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

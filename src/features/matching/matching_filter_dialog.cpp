@@ -8,10 +8,10 @@
 #include "master/constants/user.h"
 #include "master/enums/user_extends.h"
 #include "master/master_record.h"
+#include "services/util/text_util.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/factory.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

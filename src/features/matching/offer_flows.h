@@ -4,7 +4,7 @@
 #include "base/observable.h"
 #include "master/enums/pair.h"
 #include "prefs/couple_offer_effect_type.h"
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 
 namespace velmora::MatchingUtil {
 

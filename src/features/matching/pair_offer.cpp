@@ -2,12 +2,6 @@
 
 #include "base/json.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/edition.h"
-#include "context/locale/text.h"
-#include "context/velmora_logger.h"
-#include "core/location/gps_manager.h"
-#include "core/other_users.h"
 #include "features/shop/open_shop.h"
 #include "master/constants/user.h"
 #include "master/tables/matching.h"
@@ -15,10 +9,16 @@
 #include "rules/geo_coordinate.h"
 #include "rules/item.h"
 #include "server/api/endpoints/pair.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "server/context/locale/text.h"
+#include "server/context/velmora_logger.h"
+#include "services/core/location/gps_manager.h"
+#include "services/core/other_users.h"
+#include "services/util/texts/row_name.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/overlays.h"
-#include "util/texts/row_name.h"
 
 namespace velmora::MatchingUtil {
 

@@ -1,16 +1,16 @@
 #include "features/matching/offer_flows.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/notifications/push_notification_manager.h"
 #include "features/pair/pair_withdrawn_reward_receive_dialog.h"
 #include "features/present/present_flows.h"
-#include "garden/scene/garden_manager.h"
 #include "prefs/badge.h"
 #include "prefs/matching.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/pair.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/notifications/push_notification_manager.h"
+#include "services/util/matching_state.h"
 #include "ui/dialogs/common_receive_dialog.h"
-#include "util/matching_state.h"
 
 namespace velmora::MatchingUtil {
 

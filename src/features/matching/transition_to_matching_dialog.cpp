@@ -2,14 +2,14 @@
 
 #include "avatar/avatar_animation_asset.h"
 #include "avatar/avatar_thumbnail_manager.h"
-#include "context/application_context.h"
-#include "context/edition.h"
-#include "context/locale/addressable_asset_util.h"
 #include "features/matching/offer_flows.h"
 #include "features/pair/pairing_dialog.h"
 #include "master/constants/matching.h"
 #include "master/constants/user.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "server/context/locale/addressable_asset_util.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 

@@ -1,7 +1,7 @@
 // Invites the player to the matching screens after cards or offers have arrived.
 #pragma once
 
-#include "server/records/user/avatar.h"
+#include "records/user/avatar.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

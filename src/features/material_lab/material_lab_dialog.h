@@ -1,7 +1,7 @@
 // Works all the mines, or catches all the animals, at once and for a price.
 #pragma once
 
-#include "server/records/user/progress.h"
+#include "records/user/progress.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

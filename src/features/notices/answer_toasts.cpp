@@ -1,18 +1,18 @@
 // The toasts that accompany an answer: garden points, a new level, a completed quest.
 
 #include "base/strings.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/notices/notification_manager.h"
 #include "master/enums/progress_extends.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "prefs/invite.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
+#include "services/util/user_gardens.h"
 #include "ui/toast/toast_manager.h"
-#include "util/text_util.h"
-#include "util/user_gardens.h"
 
 namespace velmora::NotificationManager {
 namespace {

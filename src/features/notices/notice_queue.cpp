@@ -2,10 +2,6 @@
 
 #include <set>
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/notifications/push_notification_manager.h"
-#include "core/scenes/scene_loader.h"
 #include "features/account/warning_dialog.h"
 #include "features/calendar/calendar_event_detail_dialog.h"
 #include "features/coax/coax_receive_dialog.h"
@@ -25,9 +21,13 @@
 #include "prefs/stackable_dialog.h"
 #include "rules/garden_progress.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/notifications/push_notification_manager.h"
+#include "services/core/scenes/scene_loader.h"
+#include "services/util/user_gardens.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 #include "ui/dialogs/web_view_dialog.h"
-#include "util/user_gardens.h"
 
 namespace velmora::VelmoraStackableDialogManager {
 namespace {

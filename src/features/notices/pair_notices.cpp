@@ -1,9 +1,6 @@
 // The notices that change who the player is paired with: offers, new pairs, partings, couples and buddies.
 
 #include "base/scheduler.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/notifications/push_notification_manager.h"
 #include "features/couple/buddy_notification_dialog.h"
 #include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_effect_dialog.h"
@@ -17,7 +14,6 @@
 #include "features/pair/pairing_dialog.h"
 #include "features/present/present_flows.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
@@ -26,16 +22,20 @@
 #include "prefs/stackable_dialog.h"
 #include "prefs/tutorial.h"
 #include "rules/item.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/couple.h"
 #include "server/api/endpoints/pair.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/notifications/push_notification_manager.h"
+#include "services/util/calendar_event_util.h"
+#include "services/util/matching_state.h"
+#include "services/util/user_gardens.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
-#include "util/calendar_event_util.h"
-#include "util/matching_state.h"
-#include "util/user_gardens.h"
 
 namespace velmora::VelmoraStackableDialogManager {
 namespace {

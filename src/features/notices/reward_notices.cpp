@@ -2,8 +2,6 @@
 
 #include "base/log.h"
 #include "base/strings.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/account/age_verification_util.h"
 #include "features/age_verification/age_verification_result_dialog.h"
 #include "features/collaboration/lusken_flows.h"
@@ -32,13 +30,15 @@
 #include "server/api/endpoints/oshamas.h"
 #include "server/api/endpoints/popup_questionnaire.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/collection_event_prefs.h"
+#include "services/util/collection_event_state.h"
+#include "services/util/user_gardens.h"
 #include "ui/dialogs/login_bonus_dialog.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "util/collection_event_prefs.h"
-#include "util/collection_event_state.h"
-#include "util/user_gardens.h"
 
 namespace velmora::VelmoraStackableDialogManager {
 namespace {

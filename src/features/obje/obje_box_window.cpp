@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/farm/farm_flows.h"
 #include "features/obje/cells/obje_icon_item.h"
 #include "features/obje/obje_detail_window.h"
@@ -12,10 +10,6 @@
 #include "features/obje/obje_sort.h"
 #include "features/obje/obje_status_dialog.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "garden/scene/camera_controller.h"
-#include "garden/scene/field/garden_farm_property.h"
-#include "garden/scene/garden_manager.h"
-#include "garden/scene/placed_objects.h"
 #include "master/enums/display_extends.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
@@ -25,6 +19,13 @@
 #include "rules/garden_progress.h"
 #include "rules/heartplot.h"
 #include "rules/obje_growth.h"
+#include "scene/camera_controller.h"
+#include "scene/field/garden_farm_property.h"
+#include "scene/garden_manager.h"
+#include "scene/placed_objects.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/locked_ui.h"
@@ -32,7 +33,6 @@
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The rewards for building an obje up.
 #pragma once
 
-#include "server/records/user/item.h"
+#include "records/user/item.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,11 +1,11 @@
 #include "features/obje/obje_filter_dialog.h"
 
-#include "context/locale/text.h"
 #include "features/obje/cells/obje_icon_item.h"
 #include "features/obje/obje_sort.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_manager.h"
-#include "util/text_util.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // The rewards for raising an obje's grade.
 #pragma once
 
-#include "server/records/user/item.h"
+#include "records/user/item.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

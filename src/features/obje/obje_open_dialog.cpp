@@ -2,11 +2,11 @@
 
 #include "base/format.h"
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/obje/cells/obje_icon_item.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
 #include "rules/obje_power.h"
+#include "server/context/application_context.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

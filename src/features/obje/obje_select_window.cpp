@@ -4,13 +4,10 @@
 
 #include "base/format.h"
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/obje/cells/obje_icon_item.h"
 #include "features/obje/obje_filter_dialog.h"
 #include "features/obje/obje_sort.h"
 #include "features/obje/obje_status_dialog.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/obje.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
@@ -19,11 +16,14 @@
 #include "rules/heartplot.h"
 #include "rules/obje_growth.h"
 #include "rules/obje_power.h"
+#include "scene/garden_manager.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/locked_ui.h"
 #include "ui/lists/recycling_list.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

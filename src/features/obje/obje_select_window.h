@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "server/records/user/garden.h"
-#include "server/records/user/item.h"
+#include "records/user/garden.h"
+#include "records/user/item.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

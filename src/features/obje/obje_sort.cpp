@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "prefs/sort.h"
 #include "rules/obje_growth.h"
+#include "server/context/application_context.h"
 
 namespace velmora::ObjeSort {
 namespace {

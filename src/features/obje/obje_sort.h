@@ -5,8 +5,8 @@
 
 #include "features/obje/obje_filter_dialog.h"
 #include "master/tables/obje.h"
-#include "server/records/user/item.h"
-#include "util/sort_choices.h"
+#include "records/user/item.h"
+#include "services/util/sort_choices.h"
 
 namespace velmora::ObjeSort {
 

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/lists.h"
-#include "context/locale/text.h"
 #include "features/obje/cells/obje_icon_item.h"
 #include "features/obje/cells/skill_item.h"
 #include "features/obje/obje_build_up_reward_dialog.h"
@@ -12,6 +11,7 @@
 #include "master/constants/user.h"
 #include "master/master_record.h"
 #include "rules/obje_nature.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 

@@ -1,12 +1,12 @@
 // The grade-up and build-up reward dialogs, which differ only in the step that earns a reward.
 #include "base/lists.h"
-#include "context/locale/text.h"
 #include "features/obje/obje_build_up_reward_dialog.h"
 #include "features/obje/obje_grade_up_reward_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
 #include "rules/item.h"
 #include "server/api/endpoints/obje.h"
+#include "server/context/locale/text.h"
 #include "ui/cells/icon_item.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/currency_bar/property_manager.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "server/records/user/item.h"
+#include "records/user/item.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

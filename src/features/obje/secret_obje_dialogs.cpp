@@ -1,12 +1,12 @@
 // The secret obje box and the word about secret objes that leads to it.
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/obje/cells/obje_icon_item.h"
 #include "features/obje/secret_obje_box_dialog.h"
 #include "features/obje/secret_obje_confirm_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 

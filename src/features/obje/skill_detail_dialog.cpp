@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "base/format.h"
-#include "context/locale/text.h"
 #include "features/obje/cells/skill_item.h"
 #include "master/enums/garden_extends.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
 #include "rules/obje_nature.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_manager.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "master/tables/obje.h"
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "server/records/user/avatar.h"
+#include "records/user/avatar.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

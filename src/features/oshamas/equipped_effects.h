@@ -5,9 +5,9 @@
 
 #include "base/observable.h"
 #include "master/tables/contest.h"
-#include "server/records/endpoints/collection_event.h"
-#include "server/records/endpoints/gacha.h"
-#include "server/records/user/contest.h"
+#include "records/endpoints/collection_event.h"
+#include "records/endpoints/gacha.h"
+#include "records/user/contest.h"
 
 namespace velmora::OshamasUtil {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "features/oshamas/oshamas_dialog_base.h"
-#include "server/records/endpoints/collection_event.h"
+#include "records/endpoints/collection_event.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -16,12 +16,12 @@
 #include "rules/shop.h"
 #include "server/api/endpoints/oshamas.h"
 #include "server/api/endpoints/shop.h"
+#include "services/util/current_player.h"
+#include "services/util/item_icon.h"
+#include "services/util/texts/row_name.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/lists/recycling_list.h"
-#include "util/current_player.h"
-#include "util/item_icon.h"
-#include "util/texts/row_name.h"
 
 namespace velmora {
 namespace {

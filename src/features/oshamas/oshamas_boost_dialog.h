@@ -2,7 +2,7 @@
 #pragma once
 
 #include "features/oshamas/oshamas_dialog_base.h"
-#include "server/records/user/contest.h"
+#include "records/user/contest.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

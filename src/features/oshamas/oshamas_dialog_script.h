@@ -2,10 +2,10 @@
 // dialog when the player's orbs changed while another dialog lay above it. Only this folder includes it.
 #pragma once
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/fashion_contest/oshamas_state.h"
 #include "master/master_record.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

@@ -10,7 +10,6 @@
 #include "avatar/ui/avatar_panel_scroll_item.h"
 #include "base/format.h"
 #include "base/string_util.h"
-#include "context/locale/addressable_asset_util.h"
 #include "features/collection_event/collection_event_gacha_banner_scroll_item.h"
 #include "features/fashion_contest/oshamas_prefs.h"
 #include "features/oshamas/equipped_effects.h"
@@ -19,6 +18,7 @@
 #include "features/shop/orb_use_confirm_dialog.h"
 #include "master/constants/event.h"
 #include "master/constants/shop.h"
+#include "server/context/locale/addressable_asset_util.h"
 #include "ui/lists/recycling_list.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "features/oshamas/oshamas_dialog_base.h"
-#include "server/records/user/avatar.h"
-#include "server/records/user/contest.h"
+#include "records/user/avatar.h"
+#include "records/user/contest.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

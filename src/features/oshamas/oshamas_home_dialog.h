@@ -8,10 +8,10 @@
 #include "base/date_time.h"
 #include "features/oshamas/oshamas_dialog_base.h"
 #include "master/tables/event.h"
-#include "server/records/endpoints/collection_event.h"
-#include "server/records/endpoints/gacha.h"
-#include "server/records/endpoints/oshamas.h"
-#include "server/records/user/contest.h"
+#include "records/endpoints/collection_event.h"
+#include "records/endpoints/gacha.h"
+#include "records/endpoints/oshamas.h"
+#include "records/user/contest.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "server/records/endpoints/oshamas.h"
+#include "records/endpoints/oshamas.h"
 #include "ui/dialogs/common_receive_dialog.h"
 
 namespace velmora {

@@ -11,7 +11,6 @@
 #include "base/lists.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
-#include "context/user_cache.h"
 #include "features/fashion_contest/fashion_contest_flows.h"
 #include "features/fashion_contest/oshamas_prefs.h"
 #include "features/oshamas/oshamas_dialog_script.h"
@@ -19,10 +18,11 @@
 #include "rules/game_calendar.h"
 #include "server/api/endpoints/oshamas.h"
 #include "server/api/endpoints/shop.h"
+#include "server/context/user_cache.h"
+#include "services/util/current_player.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/effects/effect_util.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/current_player.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include "features/oshamas/oshamas_dialog_base.h"
 #include "master/tables/contest.h"
 #include "master/tables/shop.h"
-#include "server/records/user/contest.h"
+#include "records/user/contest.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "features/oshamas/oshamas_dialog_base.h"
-#include "server/records/endpoints/oshamas.h"
-#include "server/records/user/contest.h"
+#include "records/endpoints/oshamas.h"
+#include "records/user/contest.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

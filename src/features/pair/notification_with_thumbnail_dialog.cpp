@@ -1,9 +1,9 @@
 #include "features/pair/notification_with_thumbnail_dialog.h"
 
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "features/pair/partner_notice.h"
 #include "prefs/stackable_dialog.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/widgets/thumbnail_icon_button.h"

@@ -1,9 +1,9 @@
 #include "features/pair/pair_withdraw_confirm_dialog.h"
 
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "prefs/matching.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/thumbnail_icon_button.h"
 

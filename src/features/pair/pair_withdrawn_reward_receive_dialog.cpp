@@ -1,15 +1,15 @@
 #include "features/pair/pair_withdrawn_reward_receive_dialog.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/pair/partner_name.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/lists/recycling_list.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -1,12 +1,12 @@
 #include "features/pair/pairing_dialog.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
-#include "core/vibration/vibration.h"
 #include "features/pair/pairing_dialog_parts.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/core/vibration/vibration.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 

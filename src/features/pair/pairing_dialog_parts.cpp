@@ -3,11 +3,11 @@
 #include "avatar/avatar_animation_asset.h"
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/format.h"
-#include "core/other_users.h"
 #include "master/enums/item_extends.h"
 #include "platform/graphics/pictures.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
 #include "ui/effects/effect_util.h"
-#include "util/text_util.h"
 
 namespace velmora {
 

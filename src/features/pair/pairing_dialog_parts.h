@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/framework/ui_script.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "server/records/user/account.h"
+#include "records/user/account.h"
 
 namespace velmora::PartnerName {
 

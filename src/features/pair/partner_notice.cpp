@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "context/application_context.h"
 #include "prefs/stackable_dialog.h"
+#include "server/context/application_context.h"
 
 namespace velmora::PartnerNotice {
 

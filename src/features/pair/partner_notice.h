@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 
 namespace velmora::PartnerNotice {
 

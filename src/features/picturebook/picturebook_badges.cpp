@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/picturebook.h"
 #include "prefs/badge.h"
 #include "rules/picturebook.h"
+#include "server/context/application_context.h"
 
 namespace velmora::PicturebookBadges {
 namespace {

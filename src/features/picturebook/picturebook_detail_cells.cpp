@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/matching/condition_info_panel.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
@@ -13,8 +11,10 @@
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
 #include "master/tables/picturebook.h"
-#include "util/crop_category.h"
-#include "util/text_util.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/crop_category.h"
+#include "services/util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "context/application_context.h"
 #include "features/matching/condition_info_panel.h"
 #include "features/picturebook/picturebook_detail_cells.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "garden/scene/element_animation.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
@@ -16,8 +14,10 @@
 #include "prefs/badge.h"
 #include "prefs/config.h"
 #include "rules/picturebook.h"
+#include "scene/element_animation.h"
 #include "server/api/endpoints/picturebook.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/layers.h"

@@ -1,8 +1,8 @@
 // One entry of the picturebook, opened or still locked.
 #pragma once
 
+#include "records/user/progress.h"
 #include "rules/picturebook.h"
-#include "server/records/user/progress.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "server/records/user/progress.h"
+#include "records/user/progress.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "server/records/user/progress.h"
+#include "records/user/progress.h"
 #include "ui/cells/icon_item.h"
 #include "ui/cells/scroll_item.h"
 

@@ -1,6 +1,6 @@
 #include "features/picturebook/picturebook_sheet_scroll_item.h"
 
-#include "context/locale/addressable_asset_util.h"
+#include "server/context/locale/addressable_asset_util.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,5 @@
 #include "features/present/parting_present.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/present/withdraw_present_dialog.h"
 #include "features/shop/open_shop.h"
 #include "features/shop/purchase_flows.h"
@@ -9,8 +7,10 @@
 #include "master/tables/item_text.h"
 #include "rules/shop.h"
 #include "server/api/endpoints/shop.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/texts/row_name.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/texts/row_name.h"
 
 namespace velmora::PartingPresent {
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "context/application_context.h"
 #include "features/present/present_box_scroll_item.h"
 #include "features/present/present_display.h"
 #include "features/present/present_history_dialog.h"
@@ -13,10 +12,11 @@
 #include "prefs/sort.h"
 #include "rules/item.h"
 #include "server/api/endpoints/present.h"
+#include "server/context/application_context.h"
+#include "services/util/text_util.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

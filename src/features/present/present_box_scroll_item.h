@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "context/locale/text.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
+#include "server/context/locale/text.h"
 #include "ui/cells/scroll_item.h"
 
 namespace velmora {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "records/user/couple_life.h"
 #include "server/api/api_error.h"
-#include "server/records/user/couple_life.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -3,12 +3,12 @@
 #include "base/json.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "master/enums/event_extends.h"
 #include "master/tables/bonus.h"
-#include "util/texts/row_name.h"
-#include "util/timeline_util.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/texts/row_name.h"
+#include "services/util/timeline_util.h"
 
 namespace velmora::PresentUtil {
 

@@ -1,9 +1,9 @@
 #include "features/present/present_flows.h"
 
-#include "context/application_context.h"
 #include "features/present/present_receive_dialog.h"
 #include "rules/presents.h"
 #include "server/api/endpoints/present.h"
+#include "server/context/application_context.h"
 
 namespace velmora {
 

@@ -4,15 +4,15 @@
 #include "features/present/present_history_box_dialog.h"
 
 #include "base/string_util.h"
-#include "context/edition.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/obje.h"
 #include "prefs/sort.h"
+#include "server/context/edition.h"
+#include "services/util/sort_choices.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 namespace {

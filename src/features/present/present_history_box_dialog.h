@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "server/records/user/couple_life.h"
+#include "records/user/couple_life.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

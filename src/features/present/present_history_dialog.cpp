@@ -1,11 +1,11 @@
 #include "features/present/present_history_dialog.h"
 
 #include "base/string_util.h"
-#include "context/edition.h"
 #include "features/present/present_box_scroll_item.h"
+#include "server/context/edition.h"
+#include "services/util/text_util.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

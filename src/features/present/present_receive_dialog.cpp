@@ -3,14 +3,14 @@
 #include "features/present/present_receive_dialog.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

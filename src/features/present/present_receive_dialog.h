@@ -5,7 +5,7 @@
 
 #include "base/date_time.h"
 #include "master/item.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

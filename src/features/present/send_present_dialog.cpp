@@ -4,16 +4,16 @@
 #include "features/present/send_present_dialog.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "master/master_record.h"
 #include "master/tables/shop.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // Asks how many of an item to give. When it is closed, the stream ends without a value.
 #pragma once
 
-#include "server/records/user/item.h"
+#include "records/user/item.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,12 +1,12 @@
 #include "features/profile/emblem_reward_dialog.h"
 
-#include "context/locale/text.h"
 #include "features/pair/pairing_dialog_parts.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "platform/graphics/pictures.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/framework/factory.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

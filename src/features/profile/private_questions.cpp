@@ -4,8 +4,8 @@
 #include <set>
 
 #include "master/master_record.h"
-#include "server/records/qen_env.h"
-#include "util/user_gardens.h"
+#include "records/qen_env.h"
+#include "services/util/user_gardens.h"
 
 namespace velmora::PrivateQuestions {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "master/tables/matching.h"
-#include "server/records/user/pair.h"
+#include "records/user/pair.h"
 
 namespace velmora::PrivateQuestions {
 

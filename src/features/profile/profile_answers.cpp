@@ -6,7 +6,7 @@
 #include "base/lists.h"
 #include "master/constants/user.h"
 #include "master/master_record.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora::ProfileAnswers {
 

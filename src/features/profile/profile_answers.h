@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "master/tables/matching.h"
-#include "server/records/user/garden.h"
-#include "server/records/user/pair.h"
+#include "records/user/garden.h"
+#include "records/user/pair.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 
 namespace velmora::ProfileAnswers {

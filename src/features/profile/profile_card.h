@@ -10,7 +10,7 @@
 #include "features/profile/profile_dialog.h"
 #include "master/enums/avatar.h"
 #include "master/tables/matching.h"
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/click_binding.h"

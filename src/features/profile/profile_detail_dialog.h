@@ -1,7 +1,7 @@
 // The full profile of a matching candidate.
 #pragma once
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "server/records/user/avatar.h"
-#include "server/records/user/garden.h"
-#include "server/records/user/pair.h"
+#include "records/user/avatar.h"
+#include "records/user/garden.h"
+#include "records/user/pair.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

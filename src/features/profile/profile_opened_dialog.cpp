@@ -1,11 +1,11 @@
 #include "features/profile/profile_opened_dialog.h"
 
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/pair/partner_notice.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
 #include "prefs/stackable_dialog.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/widgets/thumbnail_icon_button.h"

@@ -1,17 +1,17 @@
 #include "features/profile/profile_other_user_dialog.h"
 
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/account/age_verification_util.h"
 #include "features/feature_hooks.h"
 #include "features/profile/profile_answers.h"
 #include "features/profile/profile_card.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/text_input.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The profile of a user who was found in a ranking.
 #pragma once
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

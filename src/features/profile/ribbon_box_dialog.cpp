@@ -1,13 +1,13 @@
 #include "features/profile/ribbon_box_dialog.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/profile/profile_card.h"
 #include "features/profile/ribbon_choice.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "prefs/sort.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

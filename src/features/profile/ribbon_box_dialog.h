@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/profile/profile_dialog.h"
-#include "server/records/user/item.h"
+#include "records/user/item.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

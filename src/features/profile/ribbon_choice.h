@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "server/records/user/item.h"
-#include "util/sort_choices.h"
+#include "records/user/item.h"
+#include "services/util/sort_choices.h"
 
 namespace velmora::RibbonChoice {
 

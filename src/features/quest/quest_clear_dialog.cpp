@@ -2,21 +2,21 @@
 
 #include <map>
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/pair/partner_notice.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "prefs/stackable_dialog.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
+#include "services/util/user_gardens.h"
 #include "ui/cells/quest_scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/text_util.h"
-#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {

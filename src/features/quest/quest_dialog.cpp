@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/collaboration/lusken_flows.h"
 #include "features/collaboration/lusken_state.h"
 #include "features/matching/offer_flows.h"
@@ -11,12 +9,15 @@
 #include "features/quest/quest_shortcuts.h"
 #include "features/quest/quest_state.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "garden/scene/camera_controller.h"
-#include "garden/scene/hidden_panels.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "master/tables/tutorial.h"
 #include "prefs/config.h"
+#include "scene/camera_controller.h"
+#include "scene/hidden_panels.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/user_gardens.h"
 #include "ui/cells/quest_scroll_item.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
@@ -25,7 +26,6 @@
 #include "ui/items/reward_fly_in.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {

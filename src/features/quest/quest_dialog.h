@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "server/records/user/progress.h"
+#include "records/user/progress.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,14 +1,14 @@
 #include "features/quest/quest_flow.h"
 
-#include "context/application_context.h"
 #include "features/quest/quest_dialog.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
 #include "master/tables/tutorial.h"
 #include "prefs/config.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/quest.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
 #include "ui/dialogs/common_receive_dialog.h"
 
 namespace velmora::QuestFlow {

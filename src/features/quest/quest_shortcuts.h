@@ -7,7 +7,7 @@
 #include "features/farm/planting/plant_confirm_dialog.h"
 #include "features/obje/obje_detail_window.h"
 #include "master/enums/progress.h"
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 
 namespace velmora {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "core/links/invite_util.h"
 #include "master/enums/progress_extends.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "prefs/invite.h"
 #include "rules/game_calendar.h"
-#include "util/text_util.h"
-#include "util/user_gardens.h"
+#include "server/context/application_context.h"
+#include "services/core/links/invite_util.h"
+#include "services/util/text_util.h"
+#include "services/util/user_gardens.h"
 
 namespace velmora::QuestState {
 

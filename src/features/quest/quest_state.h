@@ -5,7 +5,7 @@
 
 #include "base/observable.h"
 #include "master/enums/progress.h"
-#include "server/records/user/progress.h"
+#include "records/user/progress.h"
 
 namespace velmora {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "base/random.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "prefs/config.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/cells/icon_item.h"
 #include "ui/cells/toggle_item.h"
 #include "ui/dialogs/common_dialog.h"
@@ -15,7 +16,6 @@
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/click_binding.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -1,13 +1,13 @@
 #include "features/ranking/gp_ranking_receive_daily_bonus_dialog.h"
 
 #include "avatar/ui/avatar_panel_scroll_item.h"
-#include "context/locale/text.h"
 #include "features/matching/offer_flows.h"
 #include "features/ranking/ranking_scroll_item.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

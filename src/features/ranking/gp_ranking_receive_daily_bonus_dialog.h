@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "server/records/endpoints/battle.h"
-#include "server/records/endpoints/garden_point.h"
+#include "records/endpoints/battle.h"
+#include "records/endpoints/garden_point.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,16 +1,16 @@
 #include "features/ranking/ranking_flows.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/ranking/ranking_dialog.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/battle.h"
 #include "prefs/badge.h"
 #include "rules/battle.h"
 #include "rules/heartplot.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/battle.h"
 #include "server/api/endpoints/garden_point.h"
-#include "util/current_player.h"
+#include "server/context/application_context.h"
+#include "services/util/current_player.h"
 
 namespace velmora::RankingUtil {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/user/battle.h"
+#include "records/user/battle.h"
 
 namespace velmora::RankingUtil {
 

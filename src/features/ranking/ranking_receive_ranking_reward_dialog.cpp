@@ -1,15 +1,15 @@
 #include "features/ranking/ranking_receive_ranking_reward_dialog.h"
 
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "context/edition.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "master/constants/battle.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

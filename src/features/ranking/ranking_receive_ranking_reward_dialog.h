@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "features/ranking/ranking_scroll_item.h"
-#include "server/records/endpoints/garden_point.h"
-#include "server/records/user/item.h"
+#include "records/endpoints/garden_point.h"
+#include "records/user/item.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "features/ranking/ranking_reward_dialog.h"
 
-#include "context/locale/text.h"
 #include "features/ranking/ranking_scroll_item.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 

@@ -1,10 +1,6 @@
 #include "features/ranking/ranking_scroll_item.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/language_util.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/profile/fashion_check_dialog.h"
 #include "features/profile/private_question_box_dialog.h"
 #include "features/profile/profile_other_user_dialog.h"
@@ -13,6 +9,10 @@
 #include "rules/heartplot.h"
 #include "rules/item.h"
 #include "server/api/endpoints/user.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/language_util.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 
 namespace velmora {
 namespace {

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "server/records/endpoints/battle.h"
-#include "server/records/endpoints/collection_event.h"
-#include "server/records/endpoints/garden_point.h"
-#include "server/records/endpoints/oshamas.h"
-#include "server/records/endpoints/rush_event.h"
-#include "server/records/user/user_data.h"
+#include "records/endpoints/battle.h"
+#include "records/endpoints/collection_event.h"
+#include "records/endpoints/garden_point.h"
+#include "records/endpoints/oshamas.h"
+#include "records/endpoints/rush_event.h"
+#include "records/user/user_data.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"

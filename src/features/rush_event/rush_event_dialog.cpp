@@ -1,9 +1,5 @@
 #include "features/rush_event/rush_event_dialog.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
-#include "core/resource_manager.h"
 #include "features/matching/offer_flows.h"
 #include "features/ranking/ranking_scroll_item.h"
 #include "features/rush_event/rush_event_flows.h"
@@ -12,11 +8,15 @@
 #include "prefs/rush_event.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/core/resource_manager.h"
+#include "services/util/text_util.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/lists/recycling_list.h"
-#include "util/text_util.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "master/item.h"
-#include "server/records/endpoints/rush_event.h"
+#include "records/endpoints/rush_event.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

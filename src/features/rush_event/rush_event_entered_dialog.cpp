@@ -3,9 +3,9 @@
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "rules/game_calendar.h"
+#include "services/util/text_util.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "features/rush_event/rush_event_dialog.h"
-#include "server/records/user/progress.h"
+#include "records/user/progress.h"
 
 namespace velmora::RushEventUtil {
 

@@ -1,10 +1,10 @@
 #include "features/settings/option_settings_box_dialog.h"
 
-#include "core/config_data.h"
-#include "core/scenes/scene_loader.h"
 #include "features/account/account_flows.h"
 #include "features/settings/option_settings_dialog.h"
 #include "features/settings/option_settings_flows.h"
+#include "services/core/config_data.h"
+#include "services/core/scenes/scene_loader.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 

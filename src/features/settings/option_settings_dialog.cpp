@@ -1,8 +1,6 @@
 #include "features/settings/option_settings_dialog.h"
 
 #include "avatar/ui/avatar_widgets.h"
-#include "context/application_context.h"
-#include "context/velmora_logger.h"
 #include "features/account/account_register_scroll_item.h"
 #include "features/settings/animal_push_notification_settings_dialog.h"
 #include "features/settings/avatar_option_settings_dialog.h"
@@ -15,9 +13,11 @@
 #include "master/constants/system.h"
 #include "prefs/config.h"
 #include "server/api/endpoints/settings.h"
+#include "server/context/application_context.h"
+#include "server/context/velmora_logger.h"
+#include "services/util/notification_util.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/unpublish_age_panel.h"
-#include "util/notification_util.h"
 
 namespace velmora {
 namespace {

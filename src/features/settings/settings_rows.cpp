@@ -1,13 +1,13 @@
 #include "features/settings/settings_rows.h"
 
-#include "context/application_context.h"
-#include "core/sound/sound_manager.h"
 #include "features/account/age_verification_util.h"
 #include "features/chat/chat_layout.h"
 #include "master/constants/system.h"
 #include "master/enums/garden_extends.h"
 #include "prefs/config.h"
-#include "util/current_player.h"
+#include "server/context/application_context.h"
+#include "services/core/sound/sound_manager.h"
+#include "services/util/current_player.h"
 
 namespace velmora {
 

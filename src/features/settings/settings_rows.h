@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "prefs/keys.h"
-#include "server/records/user/account.h"
+#include "records/user/account.h"
 #include "ui/framework/ui_script.h"
 
 namespace velmora {

@@ -1,8 +1,6 @@
 #include "features/settings/status_scroll_item.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/constants/event.h"
 #include "master/constants/matching.h"
 #include "master/constants/shop.h"
@@ -10,8 +8,10 @@
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/dialogs/item_detail_dialog.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // Edits whether the player's age is hidden, and answers with the settings as edited.
 #pragma once
 
-#include "server/records/user/account.h"
+#include "records/user/account.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,19 +1,19 @@
 #include "features/shop/buy_item_dialog.h"
 
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "context/edition.h"
-#include "core/other_users.h"
 #include "features/shop/cells/property_set_scroll_item.h"
 #include "features/shop/shop_state.h"
 #include "master/constants/shop.h"
 #include "master/tables/shop.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "services/core/other_users.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

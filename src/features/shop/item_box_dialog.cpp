@@ -1,7 +1,6 @@
 #include "features/shop/item_box_dialog.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
 #include "features/shop/sell_item_dialog.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"
@@ -11,13 +10,14 @@
 #include "rules/item.h"
 #include "rules/item_shares.h"
 #include "server/api/endpoints/shop.h"
+#include "server/context/application_context.h"
+#include "services/util/crop_category.h"
+#include "services/util/sort_choices.h"
 #include "ui/cells/icon_item.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/locked_ui.h"
 #include "ui/lists/recycling_list.h"
-#include "util/crop_category.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 

@@ -1,15 +1,15 @@
 #include "features/shop/open_shop.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/tables/shop.h"
 #include "rules/heartplot.h"
 #include "rules/shop.h"
 #include "server/api/endpoints/shop.h"
 #include "server/api/endpoints/user.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/current_player.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/current_player.h"
 
 namespace velmora::ShopUtil {
 

@@ -1,7 +1,7 @@
 #include "features/shop/orb_use_confirm_dialog.h"
 
-#include "context/application_context.h"
 #include "features/shop/open_shop.h"
+#include "server/context/application_context.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 

@@ -1,12 +1,12 @@
 #include "features/shop/purchase_flows.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/shop/bonus/next_vip_up_dialog.h"
 #include "features/shop/bonus/vip_up_dialog.h"
 #include "master/master_record.h"
 #include "server/api/endpoints/user.h"
-#include "util/current_player.h"
+#include "server/context/application_context.h"
+#include "services/util/current_player.h"
 
 namespace velmora::ShopUtil {
 

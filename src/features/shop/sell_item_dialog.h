@@ -1,7 +1,7 @@
 // Confirms a sale, and for a single item asks how many. It sells nothing itself.
 #pragma once
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

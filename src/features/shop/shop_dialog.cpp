@@ -1,7 +1,6 @@
 #include "features/shop/shop_dialog.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
 #include "features/shop/bonus/achievement_pack_release_dialog.h"
 #include "features/shop/bonus/charge_bonus_flows.h"
@@ -11,7 +10,6 @@
 #include "features/shop/open_shop.h"
 #include "features/shop/purchase_flows.h"
 #include "features/shop/shop_state.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
@@ -22,16 +20,18 @@
 #include "prefs/local_push_notification.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/shop.h"
 #include "server/api/endpoints/user.h"
+#include "server/context/application_context.h"
+#include "services/util/current_player.h"
+#include "services/util/notification_util.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/scroller/pooled_scroll_base.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/spot_popup_controller.h"
-#include "util/current_player.h"
-#include "util/notification_util.h"
 
 namespace velmora {
 namespace {

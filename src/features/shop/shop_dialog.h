@@ -5,7 +5,7 @@
 
 #include "master/enums/shop.h"
 #include "master/tables/shop.h"
-#include "server/records/user/progress.h"
+#include "records/user/progress.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

@@ -1,13 +1,13 @@
 #include "features/task/app_review_manager.h"
 
-#include "context/application_context.h"
-#include "context/velmora_logger.h"
-#include "core/config_data.h"
 #include "master/master_record.h"
 #include "master/tables/system.h"
 #include "platform/device/sharing.h"
 #include "prefs/system.h"
-#include "server/records/client_log.h"
+#include "records/client_log.h"
+#include "server/context/application_context.h"
+#include "server/context/velmora_logger.h"
+#include "services/core/config_data.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/web_view_dialog.h"
 

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "master/constants/user.h"
 #include "rules/garden_progress.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/user_gardens.h"
 #include "ui/framework/factory.h"
-#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {

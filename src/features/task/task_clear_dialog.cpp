@@ -1,17 +1,17 @@
 #include "features/task/task_clear_dialog.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/pair/partner_notice.h"
 #include "features/task/task_scroll_item.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "prefs/stackable_dialog.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/user_gardens.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {

@@ -1,11 +1,7 @@
 #include "features/task/task_dialog.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/task/task_animation.h"
 #include "features/task/task_scroll_item.h"
-#include "garden/scene/camera_controller.h"
-#include "garden/scene/hidden_panels.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
@@ -14,15 +10,19 @@
 #include "prefs/config.h"
 #include "rules/garden_progress.h"
 #include "rules/item.h"
+#include "scene/camera_controller.h"
+#include "scene/hidden_panels.h"
 #include "server/api/endpoints/quest.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/user_gardens.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/overlays.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/toast/toast_manager.h"
-#include "util/user_gardens.h"
 
 namespace velmora {
 namespace {

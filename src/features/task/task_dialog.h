@@ -6,7 +6,7 @@
 
 #include "base/hold.h"
 #include "master/item.h"
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

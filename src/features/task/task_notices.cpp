@@ -1,13 +1,10 @@
 #include "features/task/task_notices.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/collaboration/lusken_state.h"
 #include "features/obje/obje_open_dialog.h"
 #include "features/profile/private_question_dialog.h"
 #include "features/profile/private_question_opened_dialog.h"
 #include "features/profile/profile_opened_dialog.h"
-#include "garden/scene/garden_manager.h"
 #include "master/constants/event.h"
 #include "master/constants/garden.h"
 #include "master/constants/system.h"
@@ -22,11 +19,14 @@
 #include "rules/garden_progress.h"
 #include "rules/item.h"
 #include "rules/shop.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/private_question.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/collection_event_prefs.h"
+#include "services/util/collection_event_state.h"
+#include "services/util/user_gardens.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
-#include "util/collection_event_prefs.h"
-#include "util/collection_event_state.h"
-#include "util/user_gardens.h"
 
 namespace velmora::TaskNotices {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/hold.h"
 #include "base/observable.h"
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 
 namespace velmora::TaskFlow {
 

@@ -1,12 +1,6 @@
 #include "features/title/sign_in.h"
 
 #include "base/log.h"
-#include "context/application_context.h"
-#include "context/edition.h"
-#include "context/locale/language_util.h"
-#include "context/locale/text.h"
-#include "core/analytics/advertising_manager.h"
-#include "core/analytics/milestones.h"
 #include "features/account/age_verification_util.h"
 #include "features/account/country_dialog.h"
 #include "features/account/service_terms_dialog.h"
@@ -19,8 +13,14 @@
 #include "server/api/endpoints/tutorial.h"
 #include "server/api/endpoints/user.h"
 #include "server/api/login.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "server/context/locale/language_util.h"
+#include "server/context/locale/text.h"
+#include "services/core/analytics/advertising_manager.h"
+#include "services/core/analytics/milestones.h"
+#include "services/util/notification_util.h"
 #include "ui/dialogs/common_dialog.h"
-#include "util/notification_util.h"
 
 namespace velmora::SignIn {
 namespace {

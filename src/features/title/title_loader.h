@@ -1,8 +1,8 @@
 // The title scene: signing in, a newcomer's registration, and the download that leads into the garden.
 #pragma once
 
-#include "core/scenes/scene_loader.h"
 #include "platform/ui/widget.h"
+#include "services/core/scenes/scene_loader.h"
 
 namespace velmora {
 

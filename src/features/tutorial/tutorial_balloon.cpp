@@ -2,9 +2,9 @@
 
 #include "base/string_util.h"
 #include "base/strings.h"
-#include "context/locale/language_util.h"
 #include "master/constants/system.h"
 #include "platform/input.h"
+#include "server/context/locale/language_util.h"
 
 namespace velmora {
 namespace {

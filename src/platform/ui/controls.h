@@ -57,7 +57,7 @@ class SpriteImage : public Widget {
   void SetSprites(std::span<const Sprite> sprites, Rect view) const;
 };
 
-// A `TapArea`. These are its raw events; screens bind through the click intents of util/extensions.
+// A `TapArea`. These are its raw events; screens bind through the click intents of services/util/extensions.
 class Button : public Widget {
  public:
   using Widget::Widget;

@@ -1,8 +1,8 @@
 #include "server/api/api_error.h"
 
 #include "base/strings.h"
-#include "context/locale/text.h"
 #include "server/api/hooks.h"
+#include "server/context/locale/text.h"
 
 namespace velmora {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/net/http.h"
-#include "server/records/envelope.h"
+#include "records/envelope.h"
 
 namespace velmora {
 

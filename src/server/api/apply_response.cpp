@@ -1,8 +1,8 @@
 #include "server/api/apply_response.h"
 
-#include "context/application_context.h"
 #include "prefs/icon_badge.h"
 #include "server/api/hooks.h"
+#include "server/context/application_context.h"
 
 namespace velmora::APIConnection {
 namespace {

@@ -10,9 +10,9 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "context/settings.h"
 #include "platform/net/http.h"
 #include "server/api/pinned_root_keys.h"
+#include "server/context/settings.h"
 
 namespace velmora {
 namespace {

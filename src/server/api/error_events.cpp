@@ -2,13 +2,13 @@
 
 #include "base/log.h"
 #include "base/strings.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "prefs/system.h"
 #include "server/api/error_log.h"
 #include "server/api/hooks.h"
 #include "server/api/server_config.h"
 #include "server/api/user_data.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 
 namespace velmora::APIConnection {
 namespace {

@@ -1,4 +1,4 @@
-// How requests reach what lies above them: dialogs, scenes, the garden and the notices. src/app fills these in.
+// How requests reach what lies above them: dialogs, scenes, the garden and the notices. src/shell/app fills these in.
 // One that is left as it is does nothing, and its dialog never answers.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include "base/hook.h"
 #include "base/observable.h"
 #include "platform/net/http.h"
-#include "server/records/api_base.h"
+#include "records/api_base.h"
 
 namespace velmora {
 

@@ -1,12 +1,12 @@
 #include "server/api/login.h"
 
-#include "context/ini_data.h"
-#include "context/settings.h"
 #include "platform/device/device_info.h"
 #include "platform/net/http.h"
 #include "server/api/connection.h"
 #include "server/api/request.h"
 #include "server/api/server_config.h"
+#include "server/context/ini_data.h"
+#include "server/context/settings.h"
 
 namespace velmora::APIConnection {
 namespace {

@@ -1,8 +1,8 @@
 // For the few calls that speak of the user's own garden, whichever garden is shown.
 #pragma once
 
-#include "context/application_context.h"
 #include "server/api/request.h"
+#include "server/context/application_context.h"
 
 namespace velmora::APIConnection {
 

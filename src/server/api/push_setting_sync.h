@@ -1,7 +1,7 @@
 // Brings the server's push-notification setting in line with the switches on this device.
 #pragma once
 
-#include "server/records/user/system.h"
+#include "records/user/system.h"
 
 namespace velmora::UserPushNotificationSettingInfoExtends {
 

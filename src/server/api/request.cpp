@@ -4,9 +4,6 @@
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
-#include "context/application_context.h"
-#include "context/locale/language_util.h"
-#include "context/locale/text.h"
 #include "platform/device/device_info.h"
 #include "server/api/apply_response.h"
 #include "server/api/connection.h"
@@ -14,6 +11,9 @@
 #include "server/api/hooks.h"
 #include "server/api/redaction.h"
 #include "server/api/server_config.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/language_util.h"
+#include "server/context/locale/text.h"
 
 namespace velmora::APIConnection {
 namespace {

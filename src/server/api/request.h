@@ -17,8 +17,8 @@
 
 #include "base/json.h"
 #include "base/observable.h"
+#include "records/api_base.h"
 #include "server/api/api_error.h"
-#include "server/records/api_base.h"
 
 namespace velmora::APIConnection {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "context/settings.h"
+#include "server/context/settings.h"
 
 namespace velmora::ServerConfig {
 

@@ -1,14 +1,14 @@
 #include "server/api/user_data.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
 #include "platform/device/device_info.h"
 #include "prefs/badge.h"
 #include "prefs/stackable_dialog.h"
 #include "prefs/user.h"
+#include "records/qen_env.h"
 #include "server/api/hooks.h"
 #include "server/api/request.h"
-#include "server/records/qen_env.h"
+#include "server/context/application_context.h"
 
 namespace velmora::APIConnection {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/observable.h"
+#include "records/endpoints/user.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/user.h"
 
 namespace velmora::APIConnection {
 

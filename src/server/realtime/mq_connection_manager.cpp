@@ -3,12 +3,12 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "context/application_context.h"
+#include "records/endpoints/mq.h"
 #include "server/api/endpoints/mq.h"
 #include "server/api/request.h"
 #include "server/api/server_config.h"
+#include "server/context/application_context.h"
 #include "server/realtime/amqp_connector.h"
-#include "server/records/endpoints/mq.h"
 
 namespace velmora::MQConnectionManager {
 namespace {

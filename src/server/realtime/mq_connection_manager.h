@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/observable.h"
+#include "records/mq_message.h"
 #include "server/realtime/mq_names.h"
-#include "server/records/mq_message.h"
 
 namespace velmora {
 

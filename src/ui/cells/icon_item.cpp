@@ -1,8 +1,6 @@
 #include "ui/cells/icon_item.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/addressable_asset_util.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
@@ -10,6 +8,8 @@
 #include "rules/heartplot.h"
 #include "rules/item.h"
 #include "rules/obje_growth.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/addressable_asset_util.h"
 
 namespace velmora {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "server/records/user/item.h"
+#include "records/user/item.h"
+#include "services/util/item_icon.h"
 #include "ui/framework/ui_script.h"
 #include "ui/widgets/badges.h"
 #include "ui/widgets/click_binding.h"
-#include "util/item_icon.h"
 
 namespace velmora {
 

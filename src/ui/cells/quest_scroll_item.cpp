@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/strings.h"
-#include "context/locale/text.h"
+#include "server/context/locale/text.h"
 
 namespace velmora {
 namespace {

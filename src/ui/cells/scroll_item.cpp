@@ -2,7 +2,7 @@
 
 #include "master/master_record.h"
 #include "master/tables/farm.h"
-#include "util/text_util.h"
+#include "services/util/text_util.h"
 
 namespace velmora {
 

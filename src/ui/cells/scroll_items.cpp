@@ -1,8 +1,8 @@
 #include "ui/cells/scroll_items.h"
 
-#include "context/locale/addressable_asset_util.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "server/context/locale/addressable_asset_util.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #include "ui/covers/dummy_canvas.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "platform/tween/tween.h"
-#include "util/item_icon.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/item_icon.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The title's cover with its concept story, its clouds and its two buttons.
 #pragma once
 
-#include "context/locale/image_converter.h"
+#include "server/context/locale/image_converter.h"
 #include "ui/covers/dummy_canvas.h"
 
 namespace velmora {

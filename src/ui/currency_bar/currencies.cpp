@@ -1,11 +1,11 @@
 #include "ui/currency_bar/currencies.h"
 
-#include "context/application_context.h"
 #include "master/enums/item_extends.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
+#include "server/context/application_context.h"
+#include "services/util/item_icon.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_manager.h"
-#include "util/item_icon.h"
 
 namespace velmora {
 namespace {

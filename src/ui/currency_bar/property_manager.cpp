@@ -1,7 +1,7 @@
 #include "ui/currency_bar/property_manager.h"
 
-#include "context/application_context.h"
 #include "platform/tween/tween.h"
+#include "server/context/application_context.h"
 #include "ui/currency_bar/property_header_item.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/locked_ui.h"

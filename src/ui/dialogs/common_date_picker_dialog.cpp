@@ -1,11 +1,11 @@
 #include "ui/dialogs/common_date_picker_dialog.h"
 
 #include "base/format.h"
-#include "context/locale/text.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
+#include "server/context/locale/text.h"
+#include "services/util/calendar_event_util.h"
 #include "ui/cells/common_date_picker_item.h"
 #include "ui/framework/factory.h"
-#include "util/calendar_event_util.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The list of what was just received, or is about to be.
 #pragma once
 
-#include "server/records/user/item.h"
+#include "records/user/item.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "ui/dialogs/common_sprite_dialog.h"
 
-#include "context/locale/addressable_asset_util.h"
+#include "server/context/locale/addressable_asset_util.h"
 #include "ui/dialogs/common_dialog_base.h"
 #include "ui/framework/stackable_dialog_manager.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "context/edition.h"
 #include "master/master_record.h"
 #include "master/tables/item_text.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "services/util/text_util.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/framework/factory.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

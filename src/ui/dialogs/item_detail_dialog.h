@@ -5,7 +5,7 @@
 
 #include "master/enums/garden.h"
 #include "master/enums/item.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

@@ -1,13 +1,13 @@
 #include "ui/dialogs/login_bonus_dialog.h"
 
-#include "context/locale/addressable_asset_util.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "master/tables/farm.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "services/util/text_util.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

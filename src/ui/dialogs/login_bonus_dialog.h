@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "server/records/user/system.h"
+#include "records/user/system.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

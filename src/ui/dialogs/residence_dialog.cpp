@@ -1,9 +1,9 @@
 #include "ui/dialogs/residence_dialog.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 
 namespace velmora {

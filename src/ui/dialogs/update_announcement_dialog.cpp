@@ -1,7 +1,7 @@
 #include "ui/dialogs/update_announcement_dialog.h"
 
+#include "services/util/web_util.h"
 #include "ui/framework/factory.h"
-#include "util/web_util.h"
 
 namespace velmora {
 namespace {

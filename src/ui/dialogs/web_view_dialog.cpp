@@ -1,6 +1,6 @@
 #include "ui/dialogs/web_view_dialog.h"
 
-#include "core/resource_manager.h"
+#include "services/core/resource_manager.h"
 #include "ui/dialogs/web_view_dialog_base.h"
 #include "ui/framework/stackable_dialog_manager.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "context/locale/text.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/controls.h"
 #include "platform/world/world_object.h"
+#include "server/context/locale/text.h"
 
 namespace velmora::EffectCatalog {
 namespace {

@@ -1,12 +1,12 @@
 #include "ui/effects/new_item_get_panel.h"
 
 #include "base/enum.h"
-#include "context/locale/addressable_asset_util.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "rules/picturebook.h"
-#include "util/item_icon.h"
-#include "util/picturebook_display.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "services/util/item_icon.h"
+#include "services/util/picturebook_display.h"
 
 namespace velmora {
 

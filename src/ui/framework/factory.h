@@ -7,7 +7,7 @@
 // Each stream is cold: every subscription opens a view of its own, and disposing it leaves that view open.
 #pragma once
 
-#include "context/locale/text.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"

@@ -1,19 +1,19 @@
 #include "ui/framework/locked_ui.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "master/tables/tutorial.h"
 #include "prefs/battle.h"
 #include "prefs/tutorial.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/current_player.h"
+#include "services/util/extensions/button_extension.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
-#include "util/current_player.h"
-#include "util/extensions/button_extension.h"
 
 namespace velmora {
 namespace {

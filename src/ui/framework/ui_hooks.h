@@ -1,6 +1,6 @@
-// What the interface framework asks of the folders above it. src/app fills these; until then they behave as if there
-// were no garden: they do nothing, answer false or an empty widget, and the shops and dialogs they would open finish
-// without a word.
+// What the interface framework asks of the folders above it. src/shell/app fills these; until then they behave as if
+// there were no garden: they do nothing, answer false or an empty widget, and the shops and dialogs they would open
+// finish without a word.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,7 @@
 #include "master/enums/item.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/widget.h"
-#include "server/records/user/avatar.h"
+#include "records/user/avatar.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "core/sound/sound_manager.h"
+#include "services/core/sound/sound_manager.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"

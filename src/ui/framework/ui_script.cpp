@@ -1,7 +1,7 @@
 #include "ui/framework/ui_script.h"
 
 #include "base/observable_ops.h"
-#include "context/locale/language_util.h"
+#include "server/context/locale/language_util.h"
 #include "ui/framework/font_manager.h"
 #include "ui/framework/layers.h"
 

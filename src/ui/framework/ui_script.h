@@ -6,8 +6,8 @@
 
 #include "base/scheduler.h"
 #include "platform/ui/controls.h"
-#include "util/extensions/button_extension.h"
-#include "util/extensions/toggle_extension.h"
+#include "services/util/extensions/button_extension.h"
+#include "services/util/extensions/toggle_extension.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "ui/items/harvest_basket_item.h"
 
 #include "platform/tween/tween.h"
-#include "util/item_icon.h"
+#include "services/util/item_icon.h"
 
 namespace velmora {
 

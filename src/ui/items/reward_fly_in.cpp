@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "context/locale/text.h"
 #include "rules/item.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/layers.h"
 #include "ui/items/harvest_basket_item.h"
 #include "ui/toast/toast_manager.h"
-#include "util/text_util.h"
 
 namespace velmora::ItemUtil {
 namespace {

@@ -1,5 +1,5 @@
-#include "core/sound/sound_manager.h"
 #include "platform/tween/tween.h"
+#include "services/core/sound/sound_manager.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_hooks.h"

@@ -3,10 +3,10 @@
 #include "base/format.h"
 #include "master/enums/display_extends.h"
 #include "platform/tween/tween.h"
+#include "services/util/text_util.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_script.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/scheduler.h"
 #include "platform/tween/tween.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The action of a button that is bound again and again, as in a recycled cell: each replaces the one before.
 #pragma once
 
-#include "util/extensions/button_extension.h"
+#include "services/util/extensions/button_extension.h"
 
 namespace velmora {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/resource_manager.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "prefs/garden.h"
+#include "services/core/resource_manager.h"
+#include "services/util/current_player.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/ui_hooks.h"
-#include "util/current_player.h"
 
 namespace velmora::SpotPopupController {
 namespace {

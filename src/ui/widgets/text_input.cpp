@@ -4,11 +4,11 @@
 
 #include "base/string_util.h"
 #include "base/strings.h"
-#include "context/application_context.h"
-#include "context/locale/language_util.h"
-#include "context/locale/text.h"
 #include "platform/device/sharing.h"
 #include "server/api/endpoints/user.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/language_util.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/toast/toast_manager.h"
 

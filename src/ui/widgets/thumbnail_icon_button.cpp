@@ -1,11 +1,11 @@
 #include "ui/widgets/thumbnail_icon_button.h"
 
-#include "context/application_context.h"
-#include "context/locale/addressable_asset_util.h"
-#include "core/other_users.h"
 #include "master/constants/system.h"
 #include "platform/tween/tween.h"
 #include "rules/heartplot.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "services/core/other_users.h"
 #include "ui/framework/ui_hooks.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "ui/widgets/unpublish_age_panel.h"
 
-#include "core/config_data.h"
+#include "services/core/config_data.h"
 #include "ui/dialogs/web_view_dialog.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 // The choice of whether the profile shows the player's age, on an `UnpublishAgeChoice` block. It sends nothing.
 #pragma once
 
-#include "server/records/user/account.h"
+#include "records/user/account.h"
 #include "ui/framework/ui_script.h"
 
 namespace velmora {

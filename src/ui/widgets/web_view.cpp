@@ -5,11 +5,11 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "context/application_context.h"
 #include "platform/device/device_info.h"
 #include "platform/net/http.h"
 #include "prefs/system.h"
-#include "util/web_util.h"
+#include "server/context/application_context.h"
+#include "services/util/web_util.h"
 
 namespace velmora {
 namespace {

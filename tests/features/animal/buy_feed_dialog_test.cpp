@@ -1,8 +1,8 @@
 #include "features/animal/buy_feed_dialog.h"
 
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

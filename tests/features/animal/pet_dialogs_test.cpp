@@ -1,6 +1,6 @@
-#include "context/application_context.h"
 #include "features/animal/scout_pet_dialog.h"
 #include "master/tables/animal.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/layers.h"
 

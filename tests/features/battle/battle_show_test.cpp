@@ -1,18 +1,18 @@
 // The show of a battle on its ground: the fills over the plots, the clock's speed, a skip, and the end state.
 #include "avatar/battle_player.h"
 #include "base/scheduler.h"
-#include "context/application_context.h"
-#include "core/scenes/scene_type.h"
-#include "core/sound/sound_manager.h"
 #include "features/battle/battle_game_controller.h"
 #include "features/battle/battle_main_effect.h"
 #include "features/battle/battle_result_panel.h"
 #include "features/battle/stage/battle_stage.h"
-#include "garden/scene/battle_ground.h"
-#include "garden/scene/camera_controller.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
 #include "prefs/battle.h"
+#include "scene/battle_ground.h"
+#include "scene/camera_controller.h"
+#include "server/context/application_context.h"
+#include "services/core/scenes/scene_type.h"
+#include "services/core/sound/sound_manager.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

@@ -1,11 +1,11 @@
 // The list of crumb rewards and the receipt of one: which rows may be received, in what order, and who to thank.
-#include "context/application_context.h"
-#include "core/other_users.h"
 #include "features/battle/battle_fast_reach_reward_crumb_list_dialog.h"
 #include "features/battle/battle_receive_crumb_reward_dialog.h"
 #include "master/language.h"
 #include "master/master_record.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 

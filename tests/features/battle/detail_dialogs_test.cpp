@@ -1,9 +1,9 @@
 // The formation in detail, seed by seed, and the battles that drop a material.
-#include "context/application_context.h"
 #include "features/battle/battle_filtered_material_dialog.h"
 #include "features/battle/battle_formation_detail_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

@@ -1,10 +1,10 @@
 // What the outcome dialogs offer after a battle: the next stage after a first clear, a retry at today's price, and
 // after a loss the stage's hint and the ways to stronger objes.
-#include "context/application_context.h"
 #include "features/battle/battle_result_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

@@ -1,8 +1,5 @@
 // Choosing a stage and a formation: what the stage selection offers, what the detail panel asks before a start or a
 // skip, and how the formation dialog fills its slots.
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "context/user_cache.h"
 #include "features/battle/battle_select_formation_dialog.h"
 #include "features/battle/battle_select_stage_dialog.h"
 #include "master/master_record.h"
@@ -10,6 +7,9 @@
 #include "master/tables/obje.h"
 #include "master/tables/task.h"
 #include "prefs/battle.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "server/context/user_cache.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 

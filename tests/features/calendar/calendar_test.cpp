@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/calendar/calendar_event_box_dialog.h"
 #include "features/calendar/calendar_event_detail_dialog.h"
 #include "features/calendar/calendar_event_display.h"
@@ -13,11 +10,14 @@
 #include "features/calendar/calendar_event_select_special_event_dialog.h"
 #include "platform/ui/controls.h"
 #include "prefs/badge.h"
-#include "server/records/qen_env.h"
+#include "records/qen_env.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/calendar_event_util.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
-#include "util/calendar_event_util.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/coax/coax_box_dialog.h"
 #include "features/coax/coax_send_confirm_dialog.h"
 #include "master/master_record.h"
@@ -11,9 +8,12 @@
 #include "prefs/coax.h"
 #include "prefs/sort.h"
 #include "rules/coax_unit.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/sort_choices.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 namespace {

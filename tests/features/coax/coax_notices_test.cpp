@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/coax/coax_present_achieve_dialog.h"
 #include "features/coax/coax_receive_dialog.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"

@@ -1,9 +1,9 @@
 // The collection event's bonus detail and result dialogs.
 #include "base/format.h"
-#include "core/other_users.h"
 #include "features/collection_event/collection_event_bonus_detail_dialog.h"
 #include "features/collection_event/collection_event_result_dialog.h"
 #include "rules/item.h"
+#include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"

@@ -1,13 +1,13 @@
 // The collection event's home: its ranking with the own row, the two tracks of milestones and the bonus tab.
 #include "base/format.h"
-#include "core/other_users.h"
 #include "features/collection_event/collection_event_home_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
+#include "services/core/other_users.h"
+#include "services/util/collection_event_prefs.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
-#include "util/collection_event_prefs.h"
 
 namespace velmora {
 namespace {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/exchange/exchange_dialog.h"
 #include "features/exchange/exchange_select_item_dialog.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"

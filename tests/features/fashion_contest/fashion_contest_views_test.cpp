@@ -2,8 +2,6 @@
 
 #include "base/format.h"
 #include "base/scheduler.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/fashion_contest/fashion_contest_dialog.h"
 #include "features/fashion_contest/fashion_contest_dialog_base.h"
 #include "features/fashion_contest/fashion_contest_entry_dialog.h"
@@ -13,11 +11,13 @@
 #include "master/tables/bonus.h"
 #include "master/tables/contest.h"
 #include "platform/ui/controls.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

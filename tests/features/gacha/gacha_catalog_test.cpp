@@ -1,11 +1,11 @@
 #include "features/gacha/gacha_catalog_dialog.h"
 #include "features/gacha/gacha_revival_detail_dialog.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "platform/ui/controls.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

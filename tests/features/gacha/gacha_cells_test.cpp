@@ -1,11 +1,11 @@
 #include "base/format.h"
-#include "context/locale/text.h"
 #include "features/gacha/gacha_banner_scroll_item.h"
 #include "features/gacha/gacha_execute_button.h"
 #include "platform/graphics/pictures.h"
+#include "server/context/locale/text.h"
+#include "services/util/item_icon.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
-#include "util/item_icon.h"
 
 namespace velmora {
 namespace {

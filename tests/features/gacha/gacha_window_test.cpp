@@ -1,8 +1,8 @@
 #include "features/gacha/gacha_window.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "platform/ui/controls.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 

@@ -1,7 +1,7 @@
 #include "features/gacha/select_gacha_ticket_dialog.h"
 
-#include "context/application_context.h"
 #include "platform/ui/controls.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

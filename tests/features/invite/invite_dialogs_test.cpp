@@ -1,6 +1,5 @@
 // The invitation event's list, its page with the invitations left, and the share dialog.
 #include "base/format.h"
-#include "context/settings.h"
 #include "features/invite/invite_detail_dialog.h"
 #include "features/invite/invite_event_dialog.h"
 #include "features/invite/invite_share_dialog.h"
@@ -8,6 +7,7 @@
 #include "master/tables/campaign.h"
 #include "platform/device/journal.h"
 #include "prefs/invite.h"
+#include "server/context/settings.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -1,10 +1,10 @@
 #include "features/obje/obje_box_window.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/obje/obje_sort.h"
 #include "master/master_record.h"
 #include "prefs/sort.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

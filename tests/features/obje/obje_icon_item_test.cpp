@@ -1,9 +1,9 @@
 #include "features/obje/cells/obje_icon_item.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "rules/obje_power.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -1,5 +1,4 @@
 #include "base/format.h"
-#include "context/application_context.h"
 #include "features/obje/obje_open_dialog.h"
 #include "features/obje/secret_obje_box_dialog.h"
 #include "features/obje/secret_obje_confirm_dialog.h"
@@ -7,6 +6,7 @@
 #include "master/tables/obje.h"
 #include "rules/obje_nature.h"
 #include "rules/obje_power.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

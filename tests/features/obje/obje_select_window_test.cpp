@@ -1,8 +1,8 @@
 #include "features/obje/obje_select_window.h"
 
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "prefs/sort.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

@@ -1,12 +1,12 @@
 #include "features/obje/obje_status_dialog.h"
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/obje/skill_detail_dialog.h"
 #include "master/constants/obje.h"
 #include "master/master_record.h"
 #include "rules/obje_nature.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

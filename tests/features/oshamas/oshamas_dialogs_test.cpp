@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/fashion_contest/oshamas_prefs.h"
 #include "features/fashion_contest/oshamas_state.h"
 #include "features/oshamas/avatar_image_check_dialog.h"
@@ -19,6 +16,9 @@
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "prefs/badge.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"

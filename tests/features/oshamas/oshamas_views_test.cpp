@@ -2,14 +2,14 @@
 
 #include "base/format.h"
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/fashion_contest/oshamas_prefs.h"
 #include "features/oshamas/oshamas_home_dialog.h"
 #include "features/oshamas/oshamas_vote_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "master/tables/shop.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "context/application_context.h"
 #include "features/matching/condition_info_panel.h"
 #include "features/picturebook/picturebook_badges.h"
 #include "features/picturebook/picturebook_detail_cells.h"
@@ -13,6 +12,7 @@
 #include "master/tables/farm.h"
 #include "master/tables/picturebook.h"
 #include "prefs/badge.h"
+#include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
 

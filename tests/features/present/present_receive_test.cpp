@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/pair/notification_with_thumbnail_dialog.h"
 #include "features/present/present_box_dialog.h"
 #include "features/present/present_dialog.h"
@@ -11,10 +8,13 @@
 #include "features/present/present_receive_dialog.h"
 #include "features/present/send_present_dialog.h"
 #include "prefs/sort.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
+#include "services/util/sort_choices.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 namespace {

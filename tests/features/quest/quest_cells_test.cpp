@@ -1,8 +1,8 @@
 // The shared cells of the quest lists and of the picturebook's sheet lists.
 #include <gmock/gmock.h>
 
-#include "context/locale/text.h"
 #include "features/picturebook/picturebook_sheet_scroll_item.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/cells/quest_scroll_item.h"

@@ -2,8 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/quest/quest_dialog.h"
 #include "features/quest/quest_state.h"
 #include "master/master_record.h"
@@ -12,6 +10,8 @@
 #include "master/tables/task.h"
 #include "prefs/config.h"
 #include "rules/game_calendar.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/shipped_master.h"
 

@@ -1,8 +1,8 @@
 // The rows of rankings: places, medals, score lines, reward bands and the table of a ranking's rewards.
-#include "core/other_users.h"
 #include "features/profile/profile_other_user_dialog.h"
 #include "features/ranking/ranking_reward_dialog.h"
 #include "features/ranking/ranking_scroll_item.h"
+#include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"

@@ -1,11 +1,11 @@
 // The rush group's ranking, while points are gathered and once it is final.
 #include "features/rush_event/rush_event_dialog.h"
 #include "base/format.h"
-#include "core/other_users.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
 #include "prefs/rush_event.h"
 #include "prefs/stackable_dialog.h"
+#include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"

@@ -2,10 +2,10 @@
 // rows in place.
 #include <algorithm>
 
-#include "context/locale/text.h"
 #include "features/shop/bonus/achievement_pack_quest_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

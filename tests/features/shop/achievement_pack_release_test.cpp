@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "master/tables/shop.h"
 #include "prefs/battle.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 // The orb bonus: tiers in the order of what can be done with them, the bar towards the next, and receipts that keep
 // the dialog open.
-#include "context/locale/text.h"
 #include "features/shop/bonus/charge_bonus_dialog.h"
 #include "platform/ui/controls.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

@@ -1,6 +1,4 @@
 #include "base/format.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/matching/locked_heartplot_dialog.h"
 #include "features/shop/buy_item_dialog.h"
 #include "features/shop/item_box_dialog.h"
@@ -10,11 +8,13 @@
 #include "master/tables/farm.h"
 #include "platform/ui/controls.h"
 #include "prefs/sort.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/sort_choices.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 namespace {

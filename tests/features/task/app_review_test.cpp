@@ -1,8 +1,8 @@
-#include "context/application_context.h"
-#include "context/velmora_logger.h"
 #include "features/task/app_review_manager.h"
 #include "master/tables/system.h"
 #include "platform/device/journal.h"
+#include "server/context/application_context.h"
+#include "server/context/velmora_logger.h"
 #include "tests/driver/ui_test.h"
 #include "tests/support/shipped_master.h"
 

@@ -4,10 +4,10 @@
 
 #include "avatar/battle_player.h"
 #include "base/format.h"
-#include "garden/scene/battle_ground.h"
-#include "garden/scene/field/garden_farm_property.h"
-#include "garden/scene/garden_ground.h"
 #include "rules/battle.h"
+#include "scene/battle_ground.h"
+#include "scene/field/garden_farm_property.h"
+#include "scene/garden_ground.h"
 
 namespace velmora::BattleStage {
 namespace {

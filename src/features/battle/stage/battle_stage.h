@@ -6,7 +6,7 @@
 
 #include "base/observable.h"
 #include "platform/world/world_object.h"
-#include "server/records/user/avatar.h"
+#include "records/user/avatar.h"
 
 namespace velmora {
 

@@ -1,15 +1,15 @@
 #include "features/farm/fertilizer/confirmed_mach_fertilizer_use_dialog.h"
 
 #include "base/scheduler.h"
-#include "context/application_context.h"
 #include "features/shop/open_shop.h"
 #include "master/constants/garden.h"
 #include "master/enums/display_extends.h"
 #include "rules/farm_growth.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "services/util/item_icon.h"
+#include "services/util/text_util.h"
 #include "ui/framework/factory.h"
-#include "util/item_icon.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

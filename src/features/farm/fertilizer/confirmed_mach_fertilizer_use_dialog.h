@@ -1,7 +1,7 @@
 // Offers the speed-up fertilizer for plots that were just planted.
 #pragma once
 
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 #include "ui/dialogs/common_dialog.h"
 
 namespace velmora {

@@ -16,9 +16,9 @@
 #include "rules/item.h"
 #include "rules/shop.h"
 #include "server/api/endpoints/shop.h"
+#include "services/util/current_player.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/framework/factory.h"
-#include "util/current_player.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // Chooses a fertilizer, or a saved set of them, for the growing plots, and buys what is missing. It uses none itself.
 #pragma once
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

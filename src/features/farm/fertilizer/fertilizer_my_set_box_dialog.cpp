@@ -1,9 +1,9 @@
 #include "features/farm/fertilizer/fertilizer_my_set_box_dialog.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "master/tables/farm.h"
 #include "rules/fertilizer.h"
+#include "server/context/application_context.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/framework/factory.h"
 

@@ -1,7 +1,7 @@
 // The result of harvesting several plots, from which all can be sold or planted again.
 #pragma once
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/dialogs/common_receive_dialog.h"
 
 namespace velmora {

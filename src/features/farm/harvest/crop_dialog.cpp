@@ -1,7 +1,6 @@
 #include "features/farm/harvest/crop_dialog.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "features/farm/farm_flows.h"
 #include "features/farm/harvest/crop_sale.h"
 #include "master/enums/item_extends.h"
@@ -9,11 +8,12 @@
 #include "master/tables/farm.h"
 #include "rules/farm_growth.h"
 #include "rules/item.h"
+#include "server/context/application_context.h"
+#include "services/util/crop_category.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/toast/toast_manager.h"
-#include "util/crop_category.h"
 
 namespace velmora {
 namespace {

@@ -1,8 +1,6 @@
 #include "features/farm/harvest/crop_sale.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "features/shop/sell_item_dialog.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"
@@ -13,6 +11,8 @@
 #include "rules/item.h"
 #include "rules/item_shares.h"
 #include "server/api/endpoints/shop.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/locked_ui.h"
 

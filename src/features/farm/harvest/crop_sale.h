@@ -1,7 +1,7 @@
 // What both harvest results do to sell their crops and to offer planting again.
 #pragma once
 
-#include "server/records/user/user_data.h"
+#include "records/user/user_data.h"
 #include "ui/widgets/badges.h"
 
 namespace velmora::FarmUtil {

@@ -11,10 +11,10 @@
 #include "rules/farm_growth.h"
 #include "rules/item.h"
 #include "server/api/endpoints/shop.h"
+#include "services/util/crop_category.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
-#include "util/crop_category.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // Chooses the seed for a free plot, or for all of them, and buys what is missing. It plants nothing itself.
 #pragma once
 
-#include "server/records/user/garden.h"
+#include "records/user/garden.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

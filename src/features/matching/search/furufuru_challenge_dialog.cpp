@@ -5,9 +5,6 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "context/locale/text.h"
-#include "core/location/gps_manager.h"
-#include "core/shake/furufuru_manager.h"
 #include "features/matching/search/shake_listening.h"
 #include "master/constants/matching.h"
 #include "master/master_record.h"
@@ -15,13 +12,16 @@
 #include "platform/app.h"
 #include "rules/item.h"
 #include "server/api/endpoints/gps.h"
+#include "server/context/locale/text.h"
+#include "services/core/location/gps_manager.h"
+#include "services/core/shake/furufuru_manager.h"
+#include "services/util/text_util.h"
 #include "ui/cells/icon_item.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
-#include "util/text_util.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "features/matching/search/gps_matching_confirm_dialog.h"
 
-#include "core/other_users.h"
 #include "features/pair/pairing_dialog_parts.h"
 #include "features/profile/emblem_reward_dialog.h"
+#include "services/core/other_users.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/shake/furufuru_manager.h"
+#include "services/core/shake/furufuru_manager.h"
 #include "ui/cells/generic_item.h"
 
 namespace velmora {

@@ -1,10 +1,10 @@
 #include "features/matching/search/id_search_scroll_item.h"
 
-#include "context/application_context.h"
-#include "context/locale/text.h"
-#include "core/other_users.h"
 #include "features/matching/search/id_search_confirm_dialog.h"
 #include "server/api/endpoints/user.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/widgets/text_input.h"
 #include "ui/widgets/thumbnail_icon_button.h"

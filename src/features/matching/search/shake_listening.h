@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "base/observable.h"
-#include "core/shake/furufuru_manager.h"
+#include "services/core/shake/furufuru_manager.h"
 
 namespace velmora {
 

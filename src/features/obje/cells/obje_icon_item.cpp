@@ -6,15 +6,15 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/scheduler.h"
-#include "context/application_context.h"
-#include "context/locale/text.h"
 #include "master/constants/obje.h"
 #include "master/enums/display_extends.h"
 #include "master/master_record.h"
 #include "rules/obje_growth.h"
 #include "rules/obje_power.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/text_util.h"
 
 namespace velmora {
 namespace {

@@ -10,14 +10,14 @@
 #include "master/enums/display.h"
 #include "master/tables/obje.h"
 #include "platform/tween/tween.h"
+#include "records/user/garden.h"
+#include "records/user/item.h"
 #include "rules/garden_progress.h"
-#include "server/records/user/garden.h"
-#include "server/records/user/item.h"
+#include "services/util/sort_choices.h"
 #include "ui/cells/filter_scroll_item.h"
 #include "ui/cells/icon_item.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/widgets/thumbnail_icon_button.h"
-#include "util/sort_choices.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "features/obje/cells/skill_item.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "master/master_record.h"
+#include "server/context/application_context.h"
 
 namespace velmora {
 

@@ -3,8 +3,6 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "context/application_context.h"
-#include "garden/scene/garden_manager.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "master/tables/condition.h"
@@ -13,9 +11,11 @@
 #include "prefs/battle.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/campaign.h"
+#include "server/context/application_context.h"
+#include "services/util/current_player.h"
 #include "ui/dialogs/common_receive_dialog.h"
-#include "util/current_player.h"
 
 namespace velmora::AchievementPackUtil {
 

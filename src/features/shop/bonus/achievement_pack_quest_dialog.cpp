@@ -5,11 +5,11 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "context/locale/addressable_asset_util.h"
-#include "context/locale/text.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "server/context/locale/text.h"
 #include "ui/cells/quest_scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "server/records/user/event.h"
+#include "records/user/event.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {

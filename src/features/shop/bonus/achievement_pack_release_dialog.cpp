@@ -1,11 +1,11 @@
 #include "features/shop/bonus/achievement_pack_release_dialog.h"
 
 #include "base/lists.h"
-#include "context/locale/addressable_asset_util.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "prefs/battle.h"
+#include "server/context/locale/addressable_asset_util.h"
+#include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

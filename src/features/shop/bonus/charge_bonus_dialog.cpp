@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "context/locale/text.h"
 #include "features/shop/bonus/charge_bonus_flows.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "rules/game_calendar.h"
+#include "server/context/locale/text.h"
 #include "ui/cells/quest_scroll_item.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"

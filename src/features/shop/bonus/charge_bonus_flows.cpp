@@ -1,13 +1,13 @@
 #include "features/shop/bonus/charge_bonus_flows.h"
 
 #include "base/lists.h"
-#include "context/locale/text.h"
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "prefs/collection_event.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "server/api/endpoints/campaign.h"
+#include "server/context/locale/text.h"
 #include "ui/dialogs/common_receive_dialog.h"
 
 namespace velmora::ChargeBonusUtil {

@@ -1,9 +1,9 @@
 #include "features/shop/bonus/next_vip_up_dialog.h"
 
 #include "base/lists.h"
-#include "context/application_context.h"
 #include "master/master_record.h"
 #include "master/tables/shop.h"
+#include "server/context/application_context.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "features/shop/cells/property_set_scroll_item.h"
 
-#include "context/locale/text.h"
+#include "server/context/locale/text.h"
 
 namespace velmora {
 

@@ -5,10 +5,10 @@
 #include "base/format.h"
 #include "base/scheduler.h"
 #include "base/string_util.h"
-#include "context/application_context.h"
-#include "context/edition.h"
-#include "context/locale/text.h"
-#include "util/text_util.h"
+#include "server/context/application_context.h"
+#include "server/context/edition.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
 
 namespace velmora {
 

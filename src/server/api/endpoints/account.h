@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/observable.h"
+#include "records/endpoints/account.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/account.h"
 
 namespace velmora::APIConnection {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/observable.h"
+#include "records/endpoints/animal.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/animal.h"
 
 namespace velmora::APIConnection {
 

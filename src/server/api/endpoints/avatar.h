@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/observable.h"
-#include "server/records/endpoints/avatar.h"
+#include "records/endpoints/avatar.h"
 
 namespace velmora::APIConnection {
 

@@ -1,9 +1,9 @@
 #include "server/api/endpoints/battle.h"
 
-#include "context/application_context.h"
-#include "context/user_cache.h"
 #include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
+#include "server/context/application_context.h"
+#include "server/context/user_cache.h"
 
 namespace velmora::APIConnection {
 

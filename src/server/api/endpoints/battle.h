@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/observable.h"
-#include "server/records/endpoints/battle.h"
+#include "records/endpoints/battle.h"
 
 namespace velmora::APIConnection {
 

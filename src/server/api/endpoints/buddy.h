@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/observable.h"
+#include "records/endpoints/buddy.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/buddy.h"
 
 namespace velmora::APIConnection {
 

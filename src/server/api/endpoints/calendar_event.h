@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/observable.h"
+#include "records/endpoints/calendar_event.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/calendar_event.h"
 
 namespace velmora {
 

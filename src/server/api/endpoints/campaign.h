@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/observable.h"
+#include "records/endpoints/campaign.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/campaign.h"
 
 namespace velmora::APIConnection {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/collection_event.h"
+#include "records/endpoints/collection_event.h"
 
 namespace velmora::APIConnection {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/observable.h"
+#include "records/endpoints/couple.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/couple.h"
 
 namespace velmora::APIConnection {
 

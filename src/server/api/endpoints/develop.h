@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/observable.h"
-#include "server/records/endpoints/develop.h"
+#include "records/endpoints/develop.h"
 
 namespace velmora::APIConnection {
 

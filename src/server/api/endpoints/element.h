@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/element.h"
+#include "records/endpoints/element.h"
 
 namespace velmora::APIConnection {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/observable.h"
+#include "records/endpoints/fashion_contest.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/fashion_contest.h"
 
 namespace velmora::APIConnection {
 

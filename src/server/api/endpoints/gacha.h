@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/observable.h"
+#include "records/endpoints/gacha.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/gacha.h"
 
 namespace velmora::APIConnection {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/garden_point.h"
+#include "records/endpoints/garden_point.h"
 
 namespace velmora::APIConnection {
 

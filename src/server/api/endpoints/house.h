@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/house.h"
+#include "records/endpoints/house.h"
 
 namespace velmora::APIConnection {
 

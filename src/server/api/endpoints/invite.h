@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/observable.h"
-#include "server/records/endpoints/invite.h"
+#include "records/endpoints/invite.h"
 
 namespace velmora::APIConnection {
 

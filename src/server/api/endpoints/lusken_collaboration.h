@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/observable.h"
+#include "records/endpoints/lusken_collaboration.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/lusken_collaboration.h"
 
 namespace velmora::APIConnection {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/mine.h"
+#include "records/endpoints/mine.h"
 
 namespace velmora::APIConnection {
 

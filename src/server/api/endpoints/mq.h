@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/mq.h"
-#include "server/records/mq_message.h"
+#include "records/endpoints/mq.h"
+#include "records/mq_message.h"
 
 namespace velmora::APIConnection {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/observable.h"
+#include "records/endpoints/obje.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/obje.h"
 
 namespace velmora::APIConnection {
 

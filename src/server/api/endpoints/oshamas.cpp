@@ -1,7 +1,7 @@
 #include "server/api/endpoints/oshamas.h"
 
-#include "context/user_cache.h"
 #include "server/api/request.h"
+#include "server/context/user_cache.h"
 
 namespace velmora::APIConnection {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/observable.h"
+#include "records/endpoints/pair.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/pair.h"
 
 namespace velmora::APIConnection {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/pet.h"
+#include "records/endpoints/pet.h"
 
 namespace velmora::APIConnection {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/observable.h"
-#include "server/records/endpoints/popup_questionnaire.h"
+#include "records/endpoints/popup_questionnaire.h"
 
 namespace velmora::APIConnection {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/observable.h"
+#include "records/endpoints/private_question.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/private_question.h"
 
 namespace velmora::APIConnection {
 

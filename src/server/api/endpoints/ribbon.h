@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/observable.h"
-#include "server/records/endpoints/ribbon.h"
+#include "records/endpoints/ribbon.h"
 
 namespace velmora::APIConnection {
 

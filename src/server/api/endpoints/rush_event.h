@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/rush_event.h"
+#include "records/endpoints/rush_event.h"
 
 namespace velmora::APIConnection {
 

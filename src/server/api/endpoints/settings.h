@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/settings.h"
+#include "records/endpoints/settings.h"
 
 namespace velmora::APIConnection {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/observable.h"
-#include "server/records/endpoints/shop.h"
+#include "records/endpoints/shop.h"
 
 namespace velmora::APIConnection {
 

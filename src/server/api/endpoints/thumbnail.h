@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/observable.h"
-#include "server/records/endpoints/thumbnail.h"
+#include "records/endpoints/thumbnail.h"
 
 namespace velmora::APIConnection {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/observable.h"
+#include "records/endpoints/timeline.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/timeline.h"
 
 namespace velmora::APIConnection {
 

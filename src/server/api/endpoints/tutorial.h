@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/observable.h"
+#include "records/endpoints/tutorial.h"
 #include "server/api/api_error.h"
-#include "server/records/endpoints/tutorial.h"
 
 namespace velmora::APIConnection {
 

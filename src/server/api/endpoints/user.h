@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/observable.h"
-#include "server/records/endpoints/user.h"
+#include "records/endpoints/user.h"
 
 namespace velmora::APIConnection {
 

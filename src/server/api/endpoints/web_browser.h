@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
-#include "server/records/endpoints/web_browser.h"
+#include "records/endpoints/web_browser.h"
 
 namespace velmora::APIConnection {
 

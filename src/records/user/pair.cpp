@@ -1,0 +1,29 @@
+#include "records/user/pair.h"
+
+namespace velmora {
+
+std::vector<int32_t> UserProfileInfo::GetProfileValueAsList() const {
+  if (!profileValueList.empty()) return profileValueList;
+  return {static_cast<int32_t>(profileValue)};
+}
+
+void UserProfileInfo::SetProfileValueAsList(std::vector<int32_t> values, bool isOnCheckBox) {
+  if (isOnCheckBox) {
+    profileValueList = std::move(values);
+  } else {
+    profileValue = values.empty() ? 0 : values.front();
+  }
+}
+
+MatchingFilterMI UserMatchingFilterInfo::CreateMatchingFilterMI() const {
+  MatchingFilterMI filter;
+  filter.gender = gender;
+  filter.genderList = genderList;
+  filter.ageIdList = ageIdList;
+  filter.residenceIdList = residenceIdList;
+  filter.profileFilterList = profileFilterList;
+  filter.maxDistanceKilometers = maxDistanceKilometers;
+  return filter;
+}
+
+}  // namespace velmora

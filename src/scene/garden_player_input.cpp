@@ -1,0 +1,248 @@
+#include "scene/garden_player_input.h"
+
+#include "avatar/garden_player.h"
+#include "base/lists.h"
+#include "platform/input.h"
+#include "scene/camera_controller.h"
+#include "scene/field/field_marks.h"
+#include "scene/field/garden_farm_property.h"
+#include "scene/garden_avatars.h"
+#include "scene/garden_ground.h"
+#include "scene/scene_hooks.h"
+#include "scene/tap_guide_field.h"
+#include "ui/framework/overlays.h"
+#include "ui/framework/ui_hooks.h"
+#include "ui/items/harvest_basket_item.h"
+
+namespace velmora {
+namespace {
+
+constexpr size_t kMaxRaycastHitCount = 5;
+constexpr float kMaxRaycastDistance = 150;
+constexpr float kDoubleTapReach = 0.75f;
+
+// The fling goes on at the speed of the last half second, unless the finger rested for the last tenth.
+constexpr size_t kMaxMovementCount = 100;
+constexpr float kSpeedSpan = 0.5f;
+constexpr float kRestSpan = 0.1f;
+constexpr float kDecayRate = 0.93f;
+constexpr float kMinDecayValue = 0.05f;
+
+template <class Kind>
+std::shared_ptr<Kind> As(const FieldHit& hit) {
+  return std::dynamic_pointer_cast<Kind>(hit.fieldObject);
+}
+
+// A mark hands its taps on to the nearest field object that it hangs below.
+std::shared_ptr<FieldObject> FieldObjectOf(WorldObject object) {
+  if (object.Get<FieldMark>()) {
+    do object = object.Parent();
+    while (object && !object.Get<FieldObject>());
+  }
+  return object.Get<FieldObject>();
+}
+
+bool IsFirstTouchOverUi() { return !Input::Touches().empty() && Input::Touches().front().isOverUi; }
+
+// The nearest five within reach, for a tap and for the ground that a drag holds on to alike.
+std::vector<RaycastHit> Pick(Vec2 position) {
+  std::vector<RaycastHit> hits = Filter(World::Raycast(CameraController::GetMainCamera().RayThrough(position)),
+                                        [](const RaycastHit& hit) { return hit.distance <= kMaxRaycastDistance; });
+  hits.resize(std::min(hits.size(), kMaxRaycastHitCount));
+  return hits;
+}
+
+std::optional<Vec3> GroundAt(Vec2 position) {
+  for (const RaycastHit& hit : Pick(position)) {
+    if (hit.object.Name() == GardenGroundProperty::kName) return hit.point;
+  }
+  return std::nullopt;
+}
+
+bool IsOpenToTaps(const FieldObject& object) { return !UIHooks().isPlayingTutorial() || object.IsTutorialTarget(); }
+
+Observable<Unit> Warp(std::shared_ptr<GardenPlayer> player, Vec3 point, std::shared_ptr<GardenAreaProperty> area) {
+  const Hold blocker = UIManager::ShowTapBlocker();
+  const Vec3 target = GardenPlayer::SampleWarpPosition(point);
+  player->TellWarp(target, area->isLoveArea());
+  co_return co_await player->WarpWithAnimationObservable(target, area->isLoveArea(), area->object().Parent());
+}
+
+}  // namespace
+
+void GardenPlayerInput::Awake() {
+  _harvestBasket = UIManager::CreateContent<HarvestBasketItem>();
+  Listen(InputSourceType::TapStart, &GardenPlayerInput::OnTapStarted);
+  Listen(InputSourceType::Tap, &GardenPlayerInput::OnTaped);
+  Listen(InputSourceType::LongTap, &GardenPlayerInput::OnLongTapped);
+  Listen(InputSourceType::Drag, &GardenPlayerInput::OnDragged);
+  Listen(InputSourceType::Pinch, &GardenPlayerInput::OnPinch);
+  Listen(InputSourceType::TapOut, &GardenPlayerInput::OnTapOuted);
+  OnUpdate([this] { Fling(); });
+}
+
+void GardenPlayerInput::OnDestroy() {
+  _tapTracker.reset();
+  _previousTap = {};
+  _harvestBasket->widget().Destroy();
+}
+
+void GardenPlayerInput::Listen(InputSourceType type, void (GardenPlayerInput::*handler)(const TouchInfo&)) {
+  const auto handle = [=, this](const TouchInfo& info) {
+    if (!_disables[static_cast<size_t>(type)].IsHeld()) (this->*handler)(info);
+  };
+  InputSource::On(type).Subscribe(handle).AddTo(*this);
+}
+
+std::shared_ptr<GardenPlayer> GardenPlayerInput::player() const { return object().Get<GardenPlayer>(); }
+
+Hold GardenPlayerInput::DisableInput(InputSourceType type) { return _disables[static_cast<size_t>(type)].Acquire(); }
+
+Hold GardenPlayerInput::DisableInput() {
+  const auto holds = std::make_shared<std::vector<Hold>>();
+  for (HoldCounter& gesture : _disables) holds->push_back(gesture.Acquire());
+  return Hold([holds] { holds->clear(); });
+}
+
+std::vector<FieldHit> GardenPlayerInput::GetFieldObjectAll(Vec2 position) {
+  if (IsFirstTouchOverUi()) return {};
+  std::vector<FieldHit> hits =
+      Map(Pick(position), [](const RaycastHit& hit) { return FieldHit{hit.point, FieldObjectOf(hit.object)}; });
+  return OrderBy(std::move(hits), [](const FieldHit& hit) {
+    return hit.fieldObject ? hit.fieldObject->GetTapPriority() : TapPriority::Default;
+  });
+}
+
+std::vector<std::shared_ptr<GardenFarmProperty>> GardenPlayerInput::GetTappedFarmList(Vec2 position) {
+  return Filter(Map(GetFieldObjectAll(position), &As<GardenFarmProperty>),
+                [](const auto& farm) { return farm && IsOpenToTaps(*farm) && farm->HasCropObject(); });
+}
+
+void GardenPlayerInput::OnTapStarted(const TouchInfo&) {
+  StopInertialMovementMode();
+  // The last drag may have ended while input was switched off.
+  EndDrag();
+}
+
+void GardenPlayerInput::OnTaped(const TouchInfo& info) {
+  StopInertialMovementMode();
+  const std::vector<FieldHit> hits = GetFieldObjectAll(info.basePosition);
+  if (hits.empty()) return;
+  if (info.isDoubleTap) {
+    OnDoubleTapped(hits.front());
+  } else {
+    const bool isIgnoreGardenAvatar = std::ranges::any_of(hits, [](const FieldHit& hit) {
+      const auto guide = As<TapGuideField>(hit);
+      return guide && guide->targetName != GardenAvatars::kPlayerContainerTag;
+    });
+    for (const FieldHit& hit : hits) {
+      if (CheckTappedSymbolType(hit, info.basePosition, isIgnoreGardenAvatar)) break;
+    }
+  }
+  _previousTap = hits.front();
+}
+
+bool GardenPlayerInput::CheckTappedSymbolType(const FieldHit& hit, Vec2 trackPosition, bool isIgnoreGardenAvatar) {
+  if (!hit.fieldObject) return true;
+  // A tutorial target's own click clears the marks of all targets; the tap still counts for the one tapped.
+  const bool isOpenToTaps = IsOpenToTaps(*hit.fieldObject);
+  hit.fieldObject->OnClick();
+  if (!isOpenToTaps) return true;
+  if (As<TapGuideField>(hit)) return false;
+  return SceneHooks().dispatchTap(*this, hit, trackPosition, isIgnoreGardenAvatar);
+}
+
+void GardenPlayerInput::OnClickGardenElement(const WorldObject& element) {
+  const FieldHit hit{element.Position(), element.Get<FieldObject>()};
+  if (hit.fieldObject) SceneHooks().dispatchTap(*this, hit, CameraController::GetOnUIPosition(hit.point), false);
+}
+
+void GardenPlayerInput::OnDoubleTapped(const FieldHit& hit) {
+  if (!_isDoubleTapEnabled || !As<GardenAreaProperty>(hit) || !As<GardenAreaProperty>(_previousTap)) return;
+  if (Distance(hit.point, _previousTap.point) > kDoubleTapReach) return;
+  player()->DisposeDelayMove();
+  CameraController::PlayDoubleTapZoomAnimationObservable().Subscribe();
+}
+
+void GardenPlayerInput::OnLongTapped(const TouchInfo& info) {
+  _isInertialMovementMode = false;
+  const std::vector<FieldHit> hits = GetFieldObjectAll(info.basePosition);
+  if (const auto area = hits.empty() ? nullptr : As<GardenAreaProperty>(hits.front())) {
+    Warp(player(), hits.front().point, area).Subscribe();
+  }
+}
+
+void GardenPlayerInput::OnPinch(const TouchInfo& info) {
+  _isInertialMovementMode = false;
+  const Vec3 position = CameraController::Position();
+  const float descent =
+      CameraController::ClampDeltaMag(info.deltaMag, position.y) * CameraController::kZoomAdjustedValue;
+  CameraController::GlideTo(position + Vec3{0, -descent, descent});
+}
+
+void GardenPlayerInput::OnDragged(const TouchInfo& info) {
+  _isInertialMovementMode = false;
+  if (!_basePosition && !_tapTracker && !_isScreenShotMode)
+    _tapTracker = SceneHooks().startFarmDrag(*this, info.basePosition);
+  if (!_tapTracker) {
+    MoveCamera(info.trackPosition);
+  } else if (!_isScreenShotMode) {
+    _tapTracker->OnDrag(info.trackPosition);
+  }
+}
+
+void GardenPlayerInput::MoveCamera(Vec2 trackPosition) {
+  const std::optional<Vec3> ground = GroundAt(trackPosition);
+  if (!ground) return;
+  const Vec2 previous = std::exchange(_previousTrackPosition, trackPosition);
+  if (!_basePosition) {
+    StopInertialMovementMode();
+    _basePosition = ground;
+    return;
+  }
+  CameraController::GlideTo(CameraController::Position() - (*ground - *_basePosition));
+
+  // Both ends of the step are seen from one place, so that the camera's own glide does not count as the finger's.
+  const Camera camera = CameraController::GetMainCamera();
+  _movementList.push_front({Time::RealDelta(), camera.CanvasToGround(trackPosition) - camera.CanvasToGround(previous)});
+  if (_movementList.size() > kMaxMovementCount) _movementList.pop_back();
+  _movement = RecentSpeed();
+}
+
+Vec3 GardenPlayerInput::RecentSpeed() const {
+  DragStep total;
+  for (const DragStep& step : _movementList) {
+    if (total.seconds >= kSpeedSpan || (total.seconds >= kRestSpan && total.offset == Vec3{})) break;
+    total = {total.seconds + step.seconds, total.offset + step.offset};
+  }
+  return total.seconds > 0 ? total.offset / total.seconds : Vec3{};
+}
+
+void GardenPlayerInput::OnTapOuted(const TouchInfo&) {
+  _isInertialMovementMode = true;
+  EndDrag();
+}
+
+void GardenPlayerInput::EndDrag() {
+  _basePosition.reset();
+  if (const std::shared_ptr<TapTracker> tracker = std::exchange(_tapTracker, nullptr)) tracker->OnDragEnd();
+}
+
+void GardenPlayerInput::Fling() {
+  if (!_isInertialMovementMode) return;
+  _movement = _movement * std::pow(kDecayRate, Time::RealDelta() / CameraController::kTickSeconds);
+  if (_movement.SqrLength() <= kMinDecayValue) return StopInertialMovementMode();
+  CameraController::GlideTo(CameraController::newPosition() - _movement * Time::RealDelta());
+}
+
+void GardenPlayerInput::StopInertialMovementMode() {
+  _isInertialMovementMode = false;
+  _movement = {};
+  _movementList.clear();
+}
+
+void GardenPlayerInput::CreateTappedIconItem(ItemType itemType, int64_t itemId, Vec2 position) {
+  _harvestBasket->FlyInObservable(itemType, itemId, position).Subscribe();
+}
+
+}  // namespace velmora

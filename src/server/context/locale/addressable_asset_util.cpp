@@ -1,0 +1,55 @@
+#include "server/context/locale/addressable_asset_util.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "base/strings.h"
+#include "platform/app.h"
+#include "platform/graphics/pictures.h"
+#include "server/context/locale/language_util.h"
+
+namespace velmora::AddressableAssetUtil {
+namespace {
+
+bool IsTemplate(std::string_view key) {
+  return FileExists(Format("{0}/templates/{1}.qml", Platform::ContentFolder(), key));
+}
+
+}  // namespace
+
+std::string_view GetLanguageFolderName(InAppLanguage language) {
+  switch (language) {
+    case InAppLanguage::Japanese: return "JAJP";
+    case InAppLanguage::CanadianEnglish: return "ENCA";
+    case InAppLanguage::Korean: return "KOKR";
+    case InAppLanguage::TraditionalChinese: return "ZHTW";
+    default: return "";
+  }
+}
+
+std::string GetValidAddress(std::string_view key) {
+  const std::string_view folder = GetLanguageFolderName(LanguageUtil::GetInAppLanguage());
+  const std::string own = Replace(key, kLanguageFolderName, folder);
+  if (!folder.empty() && ContainsAddress(own)) return own;
+  const std::string shared = Replace(key, Format("{0}/", kLanguageFolderName), "");
+  return ContainsAddress(shared) ? shared : "";
+}
+
+bool ContainsAddress(std::string_view key) {
+  return Pictures::Exists(key) || Pictures::Locate(key, ".json") || IsTemplate(key);
+}
+
+Observable<Widget> InstantiateAsObservable(std::string key, Widget parent) {
+  if (!IsTemplate(key)) {
+    Log(Format("Not found asset. address:{0}", key));
+    co_return {};
+  }
+  co_await NextFrame();
+  if (!parent) {
+    Log(Format("parent has destroyed. address:{0}", key));
+    co_return {};
+  }
+  co_return Widget::Instantiate(key, parent);
+}
+
+}  // namespace velmora::AddressableAssetUtil

@@ -1,0 +1,93 @@
+#include "server/context/velmora_logger.h"
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/stack_trace.h"
+#include "platform/app.h"
+#include "server/api/server_config.h"
+
+namespace velmora::VelmoraLogger {
+namespace {
+
+using ClientLogUtil::LogType;
+
+constexpr int kAllLevels = 0b11111;
+
+std::atomic<int> gLogOutBit = ServerConfig::GetCollectLogType();
+std::mutex gFileMutex;
+
+std::string FilePath() { return Platform::ProfileFolder() + "/log/client-log.txt"; }
+
+bool Collects(LogType type) { return (gLogOutBit >> static_cast<int>(type) & 1) != 0; }
+
+LogType TypeOfLevel(LogLevel level) {
+  if (level == LogLevel::Error) return LogType::Error;
+  return level == LogLevel::Warning ? LogType::Warning : LogType::Log;
+}
+
+std::string LineOf(LogType type, std::string_view message, std::string stackTrace = {}) {
+  return ClientLogUtil::GetAppendedText(type, ApplicationLog{std::string(message), std::move(stackTrace)});
+}
+
+void Capture(LogType type, std::string_view message) {
+  if (Collects(type)) AddLine(LineOf(type, message, CurrentStackTrace()));
+}
+
+// As after a crash in the middle of an append.
+bool EndsInCutLine(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return file.seekg(-1, std::ios::end) && file.get() != '\n';
+}
+
+// A log that cannot be written must not stop its caller, and has nowhere to say so.
+void Quietly(const std::function<void()>& changeFile) {
+  const std::scoped_lock lock(gFileMutex);
+  try {
+    changeFile();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void Install() {
+  static const LogSink next = SetLogSink([](LogLevel level, std::string_view message) {
+    Capture(TypeOfLevel(level), message);
+    if (next) next(level, message);
+  });
+}
+
+void SetLogOutBitToDebug() { gLogOutBit = kAllLevels; }
+
+void ResetLogOutBit() { gLogOutBit = ServerConfig::GetCollectLogType(); }
+
+void LogException(const std::exception& exception) { Capture(LogType::Exception, exception.what()); }
+
+void LogAssert(std::string_view message) { Capture(LogType::Assert, message); }
+
+void AddLine(const std::string& line) {
+  // Lines are written as they come, so only this one is ever pending.
+  const std::string countLine = Collects(LogType::Log) ? LineOf(LogType::Log, "logListCount:1") : "";
+  Quietly([&] {
+    const std::string path = FilePath();
+    AppendToFile(path, (EndsInCutLine(path) ? "\n" : "") + line + countLine);
+  });
+}
+
+std::vector<ClientLog> GetLog() {
+  std::string text;
+  Quietly([&] { text = TryReadFile(FilePath()).value_or(""); });
+  return ClientLogUtil::Explode(text);
+}
+
+void Clear() {
+  Quietly([] {
+    if (FileExists(FilePath())) WriteFileAtomically(FilePath(), "");
+  });
+}
+
+}  // namespace velmora::VelmoraLogger

@@ -1,0 +1,10 @@
+#include "services/core/core_hooks.h"
+
+namespace velmora {
+
+CoreHookTable& CoreHooks() {
+  static CoreHookTable hooks;
+  return hooks;
+}
+
+}  // namespace velmora

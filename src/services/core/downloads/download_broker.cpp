@@ -1,0 +1,134 @@
+#include "services/core/downloads/download_broker.h"
+
+#include <cmath>
+
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "master/constants/system.h"
+#include "master/master_update.h"
+#include "platform/net/http.h"
+#include "prefs/system.h"
+#include "server/api/hooks.h"
+#include "server/api/server_config.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/core_hooks.h"
+#include "services/core/downloads/art_download.h"
+#include "services/core/downloads/local_files.h"
+#include "services/core/resource_manager.h"
+#include "services/core/scenes/scene_loader.h"
+
+namespace velmora::DownloadBroker {
+namespace {
+
+constexpr float kWholeBar = 100;
+
+struct Failure {
+  const char* titleKey;
+  const char* contentKey;
+};
+constexpr Failure kDownloadFailure{"[DOWNLOAD_ERROR]", "[DATA_DOWNLOAD_FAILED]"};
+constexpr Failure kLoadFailure{"[LOAD_ERROR]", "[DATA_LOAD_FAILED]"};
+
+Observable<Unit> Tell(Failure failure) {
+  const Hold lift = CoreHooks().liftOverlays();
+  co_await ApiHooks().showNotice(Text(failure.titleKey), Text(failure.contentKey));
+  co_return {};
+}
+
+Observable<Unit> OnErrorHandle(std::exception_ptr error, Failure failure) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const TimeoutError&) {
+    failure = {"[ERROR]", "[ASSET_LOADER_TIME_OUT]"};
+    error = nullptr;
+  } catch (const std::exception& cause) {
+    LogError(std::string("The download failed: ") + cause.what());
+    CoreHooks().closeAllWindows();
+  }
+  co_await Tell(failure);
+  if (error) ResourceManager::CacheClear();
+  SceneLoader::ChangeScene(SceneType::Title);
+  co_return co_await Observable<Unit>::Empty();
+}
+
+Observable<Unit> Guarded(const Observable<Unit>& step, Failure failure) {
+  return step.Catch([failure](const std::exception_ptr& error) { return OnErrorHandle(error, failure); });
+}
+
+void ShowMasterProgress(int count, int max) {
+  if (max <= 0) return;
+  CoreHooks().updateLoadingProgressBar(
+      ConstLoading::PercentageRemoteMasterBook() * static_cast<float>(count) / static_cast<float>(max), kWholeBar);
+}
+
+void ShowArtProgress(float share) {
+  const float end = ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset();
+  CoreHooks().updateLoadingProgressBar(
+      std::lerp(static_cast<float>(ConstLoading::PercentageRemoteMasterBook()), end, share), kWholeBar);
+}
+
+Observable<Unit> ExcuteInitMasterBook() {
+  co_await Guarded(MasterRecord::PrepareAndUpdateLocalAssets(ServerMasterHost(), ShowMasterProgress), kDownloadFailure);
+  CoreHooks().updateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook(), kWholeBar);
+  co_return {};
+}
+
+bool HasNewAssetsSinceLastCheck() {
+  const DateTime published = QenEnv::Epoch().AddSeconds(ConstLoading::AssetSystemAssetUpdateDateFromUnixTime());
+  const DateTime checked = LocalPrefsUtil::System::AssetLastCheckedTime.Get();
+  return QenEnv::Epoch() < checked && checked < published && published <= QenEnv::Now();
+}
+
+Observable<Unit> InitAssetSystem() {
+  // The question about new art counts towards the time limit, as the catalogue does.
+  const float limit = ConstLoading::AssetSystemInitializationTimeOutTimeSeconds() *
+                      static_cast<float>(ConstLoading::MaxAssetSystemReinitializationCount() + 1);
+  const double startedAt = Time::RealNow();
+  if (HasNewAssetsSinceLastCheck()) {
+    co_await Guarded(Timeout(Tell({"[DOWNLOAD_CONFIRM]", "[DOWNLOAD_CONFIRM_CONTENT]"}), limit), kDownloadFailure);
+  }
+  Log("InitAddressable Ready");
+  const float left = limit - static_cast<float>(Time::RealNow() - startedAt);
+  co_await Guarded(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, left, ShowArtProgress), kDownloadFailure);
+  Log("InitAddressable Finished");
+  LocalPrefsUtil::System::AssetLastCheckedTime.Set(ApplicationContext::UserData().user.value().lastAccess);
+  co_return {};
+}
+
+}  // namespace
+
+MasterHost ServerMasterHost() {
+  return {
+      .fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
+      .fetchFile =
+          [](const std::string& path) {
+            return LocalFiles::LoadFileFromRemote(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path));
+          }};
+}
+
+Observable<Unit> DownloadAndLoad(Callbacks callbacks) {
+  co_await ExcuteInitMasterBook();
+  // Constants that the title read before the table was there have kept their defaults.
+  ConstManager::ClearCache();
+  callbacks.onCompletedInitMasterAction();
+  co_await InitAssetSystem();
+  Log("The art has been prepared in time.");
+  callbacks.onCompletedInitAssetSystemAction();
+
+  co_await Guarded(MasterRecord::LoadMasterDataFirst(), kLoadFailure);
+  CoreHooks().updateLoadingProgressBar(
+      ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset(), kWholeBar);
+  LocalFiles::CleanDiskCache(ConstCache::CleanDiskCacheDays());
+  ApplicationContext::SetReviewMode();
+  SceneLoader::ChangeScene(SceneType::Garden);
+  co_return {};
+}
+
+Observable<Unit> DownloadInGame() {
+  co_await ExcuteInitMasterBook();
+  ApplicationContext::SetReviewMode();
+  co_return {};
+}
+
+}  // namespace velmora::DownloadBroker

@@ -1,0 +1,103 @@
+#include "services/core/error_reports.h"
+
+#include <sys/stat.h>
+
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "base/stack_trace.h"
+#include "base/strings.h"
+#include "base/unhandled_error.h"
+#include "platform/device/device_info.h"
+#include "platform/net/web_request.h"
+#include "server/api/connection.h"
+#include "server/api/server_config.h"
+#include "server/context/application_context.h"
+#include "services/core/core_hooks.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kCutStringLength = 350;
+constexpr int kCountToRequestLimit = 10;
+
+std::string gLastPostContentText;
+int gCountToRequest = 0;
+
+std::string Shorten(std::string_view text) {
+  const int excess = Utf16Length(text) - kCutStringLength;
+  return excess > 0 ? Format("{0}...{1}字省略", Utf16Left(text, kCutStringLength), excess) : std::string(text);
+}
+
+std::string NameList(const std::vector<std::string>& names) { return names.empty() ? "なし" : "/" + Join("/", names); }
+
+// When the program was linked, in UTC. A time stamp compiled in would make every build differ.
+std::string BuildTimeStamp() {
+  struct stat program{};
+  if (stat("/proc/self/exe", &program) != 0) return {};
+  return ToString(DateTime::UnixEpoch() + TimeSpan::FromSeconds(program.st_mtime), "yyyy/MM/dd HH:mm:ss");
+}
+
+std::string BuildLine() {
+  constexpr int kSchemeLength = 7;
+  return Format("◆Ver:{0}\t◆BuildTS:{1}\t◆Env:{2}", Device::AppVersion(), BuildTimeStamp(),
+                Utf16Substring(ServerConfig::GetApiUrl(EnvironmentTarget::Production), kSchemeLength));
+}
+
+std::string DeviceLine() {
+  return Format("【Device】\t◆Platform:{0}\t◆DeviceModel: {1}\t◆OS: {2}\t◆Memory: {3}MB\t◆FPS: {4}",
+                APIConnection::GetPlatformName(), Device::Model(), Device::OperatingSystem(),
+                Device::SystemMemoryMegabytes(), Time::RealDelta() > 0 ? 1 / Time::RealDelta() : 0);
+}
+
+std::string GameLine() {
+  const auto& detail = ApplicationContext::UserData().userDetail;
+  const BuildInfo::ScreenState screen = CoreHooks().screenState();
+  return Format("【Game】\t◆UserId:{0}[{1}]\t◆Scene:{2}\t◆Dialog:{3}\t◆Window:{4}", ApplicationContext::userId(),
+                detail ? detail->name : "", screen.scene, NameList(screen.dialogs), NameList(screen.windows));
+}
+
+std::optional<std::string> ReasonToRefuse(const std::string& message) {
+  const std::string& token = AppSettings().errorReports.token;
+  if (token.empty() || token == "dummy") return "API_TOKENが不正値です。正しい環境か確認してください";
+  if (message == gLastPostContentText) return "連続で同じエラーを送信はできません";
+  if (gCountToRequest < kCountToRequestLimit) return std::nullopt;
+  return Format("{0}回のRequest送信上限に達成しています。送りたい場合はタスキルし再度ご確認ください。",
+                kCountToRequestLimit);
+}
+
+}  // namespace
+
+void BuildInfo::StartToErrorMonitoringToChatWork() {
+  SetUnhandledErrorListener([](std::string_view condition) {
+    Log(Format("◆type:Exception\t◆condition:{0}\n{1}", Shorten(condition), Shorten(CurrentStackTrace())));
+  });
+  velmora::Log("Start monitoring chatwork sending client errors");
+}
+
+void BuildInfo::Log(std::string_view logMessage) {
+  SlackManager::PostMessage(
+      Format("```\n{0}\n{1}\n{2}\n----------\n{3}```\n", BuildLine(), DeviceLine(), GameLine(), logMessage),
+      {.channelId = AppSettings().errorReports.clientErrorChannel});
+}
+
+void SlackManager::PostMessage(const std::string& message, const PostOptions& options) {
+  if (const auto reason = ReasonToRefuse(message); reason && !options.skipSendableMessage) return LogWarning(*reason);
+  gLastPostContentText = message;
+
+  const Settings::ErrorReports& settings = AppSettings().errorReports;
+  const WebRequest::Form form = {{"token", options.token.value_or(settings.token)},
+                                 {"channel", options.channelId.value_or(settings.testBotChannel)},
+                                 {"text", message}};
+  // Left unhandled, a failed post would itself be reported.
+  const auto warn = [](std::exception_ptr error) {
+    LogWarning("An error report was not sent: " + ErrorMessage(error));
+  };
+  WebRequest::PostForm(settings.host + "/api/chat.postMessage", form).Subscribe([] { ++gCountToRequest; }, warn);
+}
+
+void SlackManager::ForgetPosts() {
+  gLastPostContentText.clear();
+  gCountToRequest = 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#include "services/core/links/link_cipher.h"
+
+#include "base/crypto.h"
+#include "base/strings.h"
+#include "server/context/settings.h"
+
+namespace velmora::VelmoraLuskenEncryptor {
+namespace {
+
+constexpr std::string_view kMarker = "param";
+constexpr size_t kKeySize = 32;
+
+std::string GetKey() {
+  if (KeyProvider) return KeyProvider();
+  const std::string& setting = AppSettings().linkCipherKey;
+  const std::string key = setting.size() == kKeySize ? setting : FromHex(setting).value_or("");
+  if (key.size() != kKeySize) throw CryptoError("linkCipherKey must be 32 bytes, as they are or in hexadecimal");
+  return key;
+}
+
+}  // namespace
+
+std::string Encrypt(std::string_view query) { return Format("{0}={1}", kMarker, AesEncrypt(query)); }
+
+std::string Decrypt(std::string_view query) {
+  if (!query.starts_with(kMarker)) return std::string(query);
+  return AesDecrypt(query.substr(std::min(query.size(), kMarker.size() + 1)));
+}
+
+std::string AesEncrypt(std::string_view message) {
+  const std::string vector = IVProvider ? IVProvider() : SecureRandomBytes(kAesBlockSize);
+  return ToBase64Url(vector + velmora::AesEncrypt(message, GetKey(), vector));
+}
+
+std::string AesDecrypt(std::string_view encryptedMessage) {
+  const auto bytes = FromBase64(encryptedMessage);
+  if (!bytes || bytes->size() < kAesBlockSize) throw CryptoError("Not a cipher text");
+  return velmora::AesDecrypt(bytes->substr(kAesBlockSize), GetKey(), bytes->substr(0, kAesBlockSize));
+}
+
+}  // namespace velmora::VelmoraLuskenEncryptor

@@ -1,0 +1,57 @@
+// Other users' data, fetched on demand and kept until it is cleared.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/observable.h"
+#include "records/user/user_data.h"
+
+namespace velmora {
+
+// How much of a user is needed: IUserDataCommonInfo, IUserDataProfileInfo or IUserDataShareInfo.
+enum class UserDataView { Common, Profile, Share };
+
+class UserDataCacheException : public std::runtime_error {
+ public:
+  explicit UserDataCacheException(const std::string& message);
+};
+
+namespace UserDataCacheManager {
+
+// The record as last received, or null. The pointer holds until that user is cleared.
+const UserDataInfo* Get(int64_t userId);
+// Null also when the record holds less than the view needs.
+const UserDataInfo* Get(int64_t userId, UserDataView view);
+
+// Throws UserDataCacheException for a record that does not say whose it is.
+void Set(const UserDataInfo& userData);
+void Set(const std::vector<UserDataInfo>& userDataList);
+
+// Returns whether the user was cached.
+bool Clear(int64_t userId);
+void Clear();
+
+}  // namespace UserDataCacheManager
+
+namespace ApplicationContext {
+
+// The player's own and the cached records first, in the order asked for, then those that had to be fetched.
+Observable<std::vector<UserDataInfo>> FetchUserDataInfoListFromCache(UserDataView view, std::vector<int64_t> userIdList,
+                                                                     bool isShowLoadingView = true);
+// Empty when the server does not know the user.
+Observable<std::optional<UserDataInfo>> FetchUserDataInfoFromCache(UserDataView view, int64_t userId,
+                                                                   bool isShowLoadingView = true);
+// Always asks the server, and leaves the cache alone.
+Observable<std::vector<UserDataInfo>> UserGetUserData(UserDataView view, std::vector<int64_t> userIdList,
+                                                      bool isShowLoadingView = true);
+
+bool ClearUserDataInfoFromCache(int64_t userId);
+std::vector<bool> ClearUserDataInfoListFromCache(const std::vector<int64_t>& userIdList);
+
+// The id of the partner of that name, or 0.
+Observable<int64_t> GetShareUserIdFromName(std::string name);
+
+}  // namespace ApplicationContext
+}  // namespace velmora

@@ -1,0 +1,105 @@
+#include "services/core/scenes/scene_loader.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/scheduler.h"
+#include "platform/scene/scenes.h"
+#include "server/api/connection.h"
+#include "server/api/hooks.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/core/core_hooks.h"
+#include "services/core/resource_manager.h"
+
+namespace velmora::SceneLoader {
+namespace {
+
+SceneType activated = SceneType::Splash;
+SceneType loaded = SceneType::Splash;
+std::shared_ptr<ISceneLoadable> controller;
+std::shared_ptr<ISceneLoadable> previousController;
+Subscription runningChange;
+
+void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0}: {1}", step, NameOf(type))); }
+
+Observable<Unit> Change(SceneType type, bool isAdditive) {
+  // Whoever asked is still in the middle of its own step.
+  co_await NextFrame();
+  // Back at the title, what the scene left had started ends with its views: a call that it made is not sent or not
+  // answered, so that no dialog of the old garden opens over the sign-in, which empties the user data.
+  if (type == SceneType::Title && !isAdditive) APIConnection::AbandonCallsMadeSoFar();
+  if (!isAdditive) CoreHooks().destroyAllViews();
+  if (controller && !isAdditive) co_await controller->Deactivate();
+  const SceneParameters parameters = controller ? std::exchange(controller->param, {}) : SceneParameters();
+
+  LogStep("LoadScene", type);
+  Scenes::Load(NameOf(type), isAdditive ? Scenes::Mode::Additive : Scenes::Mode::Replace);
+  activated = type;
+  ApplicationContext::SetSimulationMode(type == SceneType::SimulatedGarden);
+  previousController = isAdditive ? controller : nullptr;
+  controller = CoreHooks().makeController(type);
+  if (!controller) throw std::logic_error("The new scene must have a SceneController");
+  LogStep("Unload", loaded);
+
+  // However the change ends, its cover goes.
+  const Hold cover([canvas = parameters.dummyCanvas, type] {
+    if (!canvas) return;
+    CoreHooks().removeCover(*canvas);
+    LogStep("Destroy DummyCanvas", type);
+  });
+  LogStep("Activate", type);
+  co_await controller->Activate(parameters);
+  LogStep("SetCamera", type);
+  CoreHooks().setCameraMode(type);
+  LogStep("CleanUp", type);
+  if (!isAdditive) loaded = type;
+  controller->OnLoadComplete();
+  co_return {};
+}
+
+Observable<Unit> ErrorChangeScene(std::exception_ptr error) {
+  LogError("Error ChangeScene: " + ErrorMessage(error));
+  ResourceManager::RefreshAssetSystem();
+  ResourceManager::CacheClear();
+  co_await ApiHooks().showNotice(Text("[ERROR]"), Text("[CHANGE_SCENE_ERROR_MESSAGE]"));
+  ChangeScene(SceneType::Title);
+  co_return {};
+}
+
+}  // namespace
+
+void ChangeScene(SceneType type, bool isAdditive) {
+  runningChange.Dispose();
+  runningChange =
+      Change(type, isAdditive).Subscribe([] {}, [](std::exception_ptr error) { ErrorChangeScene(error).Subscribe(); });
+}
+
+void PreloadScene(SceneType type) { Scenes::Preload(NameOf(type)); }
+
+Observable<Unit> UnLoadAdditiveSceneAsObservable(SceneType type) {
+  if (!previousController) {
+    Log("not found additive scene.");
+    co_return {};
+  }
+  co_await controller->Deactivate();
+  Scenes::Unload(NameOf(type));
+  controller = std::exchange(previousController, nullptr);
+  co_return {};
+}
+
+std::string NameOf(SceneType type) {
+  constexpr const char* kNames[] = {"Splash", "Title", "Garden", "Battle", "SimulatedGarden"};
+  return kNames[static_cast<int>(type)];
+}
+
+SceneType activateSceneType() { return activated; }
+SceneType loadedSceneType() { return loaded; }
+std::shared_ptr<ISceneLoadable> loadedController() { return controller; }
+
+void Forget() {
+  runningChange.Dispose();
+  controller = previousController = nullptr;
+  activated = loaded = SceneType::Splash;
+}
+
+}  // namespace velmora::SceneLoader

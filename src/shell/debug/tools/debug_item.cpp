@@ -1,0 +1,91 @@
+#include "shell/debug/tools/debug_item.h"
+
+#include "base/format.h"
+#include "prefs/user.h"
+#include "server/context/application_context.h"
+#include "services/core/scenes/scene_loader.h"
+#include "shell/debug/tools/test_dialog.h"
+#include "ui/framework/layers.h"
+#include "ui/widgets/text_input.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kFpsWindowSeconds = 0.5;
+Vec2 heldShift;
+Vec2 scenePlaceShift;
+
+}  // namespace
+
+Vec2 DebugOverlay::Shift() { return scenePlaceShift + heldShift; }
+
+std::optional<std::string> DebugFpsMeter::Frame(double now) {
+  ++_frameCount;
+  const double elapsed = now - _prevTime;
+  if (elapsed < kFpsWindowSeconds) return std::nullopt;
+  const double rate = _frameCount / elapsed;
+  const double shown = (_prevFps + rate) * 0.5;
+  _frameCount = 0;
+  _prevTime = now;
+  _prevFps = rate;
+  return Format("FPS:{0:F2}", shown);
+}
+
+bool DebugHideTaps::Count(double now) {
+  if (now - _lastResetButtonTapTime > RESET_TAP_TIME_WINDOW) {
+    _resetButtonTapCount = 1;
+    _lastResetButtonTapTime = now;
+    return false;
+  }
+  _lastResetButtonTapTime = now;
+  if (++_resetButtonTapCount < 3) return false;
+  _resetButtonTapCount = 0;
+  return true;
+}
+
+void DebugItem::Awake() {
+  _gardenPlace = _moveObjectBase.Position();
+  _titlePlace = _titleCorner.Position();
+  // A hidden overlay takes no frames. The ids follow along with the rate, as the player moves between gardens.
+  OnUpdate([this] {
+    Place();
+    if (const auto text = _fps.Frame(Time::RealNow())) {
+      _debugFPSText.SetText(*text);
+      UpdateUserId();
+    }
+  });
+  OnTap(_debugUserIdButton,
+        [this] { TextUtil::CopyToClipBoard(_debugUserIdText.GetText(), Format("userId:{0}をコピー", _userId)); });
+  OnTap(_resetButton, [this] {
+    if (_hideTaps.Count(Time::RealNow())) widget().SetActive(false);
+    OpenMenu();
+  });
+  ButtonExtension::OnHoldAsObservable(_resetButton).Subscribe([this] { Move(); }).AddTo(bindings());
+}
+
+void DebugItem::UpdateUserId() {
+  _userId = LocalPrefsUtil::User::UserId.Get();
+  _debugUserIdText.SetText(Format("{0}\n{1}", _userId, ApplicationContext::currentUserGardenId()));
+}
+
+void DebugItem::OpenMenu() {
+  const Widget tutorials = UIManager::TutorialParent();
+  tutorials.SetActive(false);
+  // The tutorials come back however the menu goes, also when a tool changes the scene under it.
+  TestDialogFactory::Create().Finally([tutorials] { tutorials.SetActive(true); }).Subscribe();
+}
+
+void DebugItem::Place() {
+  const bool isTitle = SceneLoader::loadedSceneType() == SceneType::Title;
+  scenePlaceShift = isTitle ? _titlePlace - _gardenPlace : Vec2{};
+  _moveObjectBase.SetPosition(_gardenPlace + DebugOverlay::Shift());
+}
+
+void DebugItem::Move() {
+  const float step = _isBasePositionBottom ? kYMovePreset : -kYMovePreset;
+  heldShift.y += step;
+  Place();
+  _isBasePositionBottom = !_isBasePositionBottom;
+}
+
+}  // namespace velmora

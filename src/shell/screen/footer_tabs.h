@@ -1,0 +1,35 @@
+// The garden screen's footer, whose tabs lead to the obje box, the wardrobe, the chats and the gacha.
+#pragma once
+
+#include "scene/garden_window.h"
+#include "ui/framework/ui_script.h"
+#include "ui/framework/view_params.h"
+
+namespace velmora {
+
+// Where the window of a tab is to open.
+struct FooterTarget {
+  int tabValue = 0;
+  int64_t initialValue = 0;
+  FooterCustomActionType customActionType{};
+};
+
+class FooterTabs : public UIScript {
+ public:
+  void SetTabChangeAction();
+  // Does nothing for a type that no tab has.
+  void Activate(FooterTabType type, FooterTarget target = {});
+  // Only the mark moves: the tab's window and actions stay as they are until it is activated.
+  void Light(FooterTabType type);
+
+ private:
+  Observable<Unit> Visit(FooterTabType type, WindowAnimationType animation, FooterTarget target);
+
+  // In the order of FooterTabType.
+  Toggle _tabs[5]{{this, "homeTab"}, {this, "objeBoxTab"}, {this, "avatarTab"}, {this, "chatTab"}, {this, "gachaTab"}};
+  // The footer opens with the home tab on, so a first tap on it is a second one and looks for the avatar.
+  int _currentTabValue = static_cast<int>(FooterTabType::Home);
+  int _changeCount = 0;
+};
+
+}  // namespace velmora

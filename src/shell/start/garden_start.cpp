@@ -1,0 +1,161 @@
+#include "shell/start/garden_start.h"
+
+#include "base/format.h"
+#include "base/lists.h"
+#include "base/log.h"
+#include "base/observable_ops.h"
+#include "base/string_util.h"
+#include "features/collaboration/lusken_flows.h"
+#include "features/notices/notice_queue.h"
+#include "features/oshamas/oshamas_flows.h"
+#include "features/shop/bonus/charge_bonus_flows.h"
+#include "features/tutorial/tutorial_manager.h"
+#include "master/master_record.h"
+#include "master/tables/campaign.h"
+#include "prefs/battle.h"
+#include "prefs/config.h"
+#include "prefs/invite.h"
+#include "prefs/stackable_dialog.h"
+#include "prefs/system.h"
+#include "rules/game_calendar.h"
+#include "rules/heartplot.h"
+#include "scene/garden_manager.h"
+#include "server/api/endpoints/invite.h"
+#include "server/api/endpoints/popup_questionnaire.h"
+#include "server/api/endpoints/shop.h"
+#include "server/api/endpoints/user.h"
+#include "server/context/application_context.h"
+#include "services/core/analytics/milestones.h"
+#include "services/core/links/link_cipher.h"
+#include "services/core/location/gps_manager.h"
+#include "services/core/notifications/push_notification_manager.h"
+#include "services/util/collection_event_state.h"
+#include "services/util/current_player.h"
+#include "services/util/matching_state.h"
+#include "ui/currency_bar/property_manager.h"
+#include "ui/framework/overlays.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
+
+namespace velmora::GardenStart {
+namespace {
+
+Observable<Unit> ResetExclusiveMode() {
+  if (!LocalPrefsUtil::System::ExclusiveModeOff.Get() || GardenUtil::HasPair(ApplicationContext::UserData()))
+    co_return {};
+  co_await VelmoraGpsManager::SetExclusiveModeObservable(false);
+  LocalPrefsUtil::System::ExclusiveModeOff.Set(false);
+  co_return {};
+}
+
+Observable<Unit> StoreOpenQuestionnaires() {
+  std::vector<int64_t> openIds;
+  for (const PopupQuestionnaireMB& row : GetMasterOf<PopupQuestionnaireMB>()) {
+    if (DateTimeUtil::IsInSession(row.startDate, row.endDate) &&
+        ConditionUtil::ValidateUserCondition(row.conditionId)) {
+      openIds.push_back(row.id);
+    }
+  }
+  if (openIds.empty() || LocalPrefsUtil::Config::SkipQuestionnaire.Get()) co_return {};
+
+  const auto answers = (co_await APIConnection::PopupQuestionnaireGet()).userPopupQuestionnaireList;
+  for (const UserPopupQuestionnaireInfo& answer : answers) {
+    if (DateTimeUtil::IsSet(answer.answerTime)) std::erase(openIds, answer.popupQuestionnaireId);
+  }
+  for (const int64_t id : openIds) LocalPrefsUtil::StackableDialog::PopupQuestionnaireIdList.Add(id);
+  co_return {};
+}
+
+struct Invitation {
+  std::string playerId;
+  int64_t eventId = 0;
+};
+
+Invitation ReadInvitation(const std::string& link) {
+  if (link.empty()) return {};
+  try {
+    const auto query = StringUtil::ParseQueryString(VelmoraLuskenEncryptor::Decrypt(link));
+    const std::string eventId = Join(",", query.GetValues("inviteEventId"));
+    return {Join(",", query.GetValues("playerId")), eventId.empty() ? 0 : std::stoll(eventId)};
+  } catch (const std::exception& error) {
+    LogError(Format("{0} link: {1}", error.what(), link));
+    return {};
+  }
+}
+
+Observable<Unit> CompleteInvitation() {
+  namespace Stored = LocalPrefsUtil::Invite;
+  const Invitation invitation = ReadInvitation(Stored::ReceivedDeepLink.Get());
+  if (invitation.playerId.empty() || invitation.eventId <= 0) co_return {};
+  co_await APIConnection::InviteComplete(invitation.eventId, invitation.playerId);
+  Stored::ReceivedDeepLink.Set("");
+  Stored::InvitingUserId.Set((co_await APIConnection::UserGetUserIdFromPlayerId(invitation.playerId)).targetUserId);
+  Stored::InviteEventId.Set(invitation.eventId);
+  co_return {};
+}
+
+Observable<Unit> CompleteLinks() {
+  co_await CompleteInvitation();
+  co_await LuskenCollaborationUtil::RegisterObservable();
+  co_await LuskenCollaborationUtil::AllQuestReceiveObservable();
+  co_return {};
+}
+
+void OpenToThePlayer() {
+  if (!UIManager::isSkipTutorial) {
+    TutorialManager::StartUpTriggered::PlayIfNeeded();
+    TutorialManager::MatchingTriggered::PlayIfNeeded();
+    TutorialManager::RestartTriggered::PlayIfNeeded();
+  }
+  MatchingUtil::UpdateMatchableReferenceDate();
+  VelmoraPushNotificationManager::RemoveAndRefreshIconBadgeCount(
+      LocalPrefsUtil::StackableDialog::PairWithdrawnIdList.Get());
+  VelmoraStackableDialogManager::Restack();
+  VelmoraStackableDialogManager::RestackLoginBonus();
+  Log("VelmoraStackableDialogManager.Instance.Restack()");
+  Milestones::CountLoginDay();
+  GardenManager::SetReadyToShowStackDialog(true);
+  GardenManager::SetReadyToShowFashionContestBalloon(true);
+  ToastManager::SetReadyToShowToast(true);
+  Log("GardenManager.Instance.SetReadyToShowStackDialog(true)");
+}
+
+}  // namespace
+
+Observable<Unit> RefreshEventsObservable() {
+  co_await LuskenCollaborationUtil::InitLuskenCollaborationPrefsIfNeededObservable();
+  co_await CollectionEventUtil::CheckAndFetchPairEventRankingObservable();
+  co_await OshamasUtil::CheckAndFetchObservable();
+  co_await ChargeBonusUtil::RefreshReceivableChargeBonusRewardObservable();
+  co_return {};
+}
+
+Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView) {
+  const auto history =
+      (co_await APIConnection::GetHistoryRisingPurchase(isShowLoadingView)).userRisingPurchaseHistoryList;
+  const auto* battles = FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
+  LocalPrefsUtil::Battle::ChallengedNum.Set(battles ? battles->count : 0);
+  co_return {};
+}
+
+Observable<Unit> RunSideJobsObservable() {
+  return WhenAll(StoreChallengedNumObservable(false), ResetExclusiveMode(), StoreOpenQuestionnaires()).AsUnit();
+}
+
+Observable<Unit> CompleteObservable() {
+  Hold blocker = UIManager::ShowTapBlocker();
+  GardenManager::ShowOnPanels();
+  PropertyManager::Init();
+  ToastManager::Init();
+  try {
+    co_await CompleteLinks().Maybe();
+  } catch (const std::exception& error) {
+    LogError(error.what());
+  }
+  OpenToThePlayer();
+  blocker.Release();
+  Log("UIManager.Instance.TryHideTapBlocker");
+  co_return {};
+}
+
+}  // namespace velmora::GardenStart

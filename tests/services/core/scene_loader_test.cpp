@@ -1,0 +1,136 @@
+#include "services/core/scenes/scene_loader.h"
+
+#include "base/files.h"
+#include "prefs/system.h"
+#include "server/api/hooks.h"
+#include "server/context/locale/text.h"
+#include "services/core/core_hooks.h"
+#include "services/core/downloads/local_files.h"
+#include "tests/services/core/device_test.h"
+#include "tests/support/between_tests.h"
+#include "tests/support/logged_errors.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The controller of the last test's scene would otherwise be deactivated by the next, after its steps are gone.
+[[maybe_unused]] const bool kForgetScenes = ResetBeforeEachTest(&SceneLoader::Forget);
+
+// Writes down what the loader asks of it, as "<scene> <step>".
+class FakeController : public ISceneLoadable {
+ public:
+  FakeController(SceneType type, std::vector<std::string>& steps, bool failsToActivate)
+      : _name(SceneLoader::NameOf(type)), _steps(steps), _failsToActivate(failsToActivate) {}
+
+  Observable<Unit> Activate(SceneParameters) override {
+    _steps.push_back(_name + " Activate");
+    if (_failsToActivate) return Observable<Unit>::Throw(std::runtime_error("The scene would not start."));
+    return Observable<Unit>::Return();
+  }
+  Observable<Unit> Deactivate() override {
+    _steps.push_back(_name + " Deactivate");
+    return Observable<Unit>::Return();
+  }
+  void OnLoadComplete() override { _steps.push_back(_name + " OnLoadComplete"); }
+
+ private:
+  std::string _name;
+  std::vector<std::string>& _steps;
+  bool _failsToActivate;
+};
+
+struct SceneLoaderTest : DeviceTest {
+  SceneLoaderTest() {
+    CoreHooks().makeController = [this](SceneType type) -> std::shared_ptr<ISceneLoadable> {
+      if (type == SceneType::Splash) return nullptr;
+      return std::make_shared<FakeController>(type, steps, type == failingScene);
+    };
+    CoreHooks().destroyAllViews = [this] { steps.emplace_back("DestroyAll"); };
+    ApiHooks().showNotice = [this](const std::string& title, const std::string& content) {
+      notices.push_back(title + " " + content);
+      return Observable<Unit>::Return();
+    };
+  }
+
+  void ChangeTo(SceneType type, bool isAdditive = false) {
+    SceneLoader::ChangeScene(type, isAdditive);
+    Pass(0.1);
+  }
+
+  std::vector<std::string> steps;
+  std::vector<std::string> notices;
+  std::optional<SceneType> failingScene;
+};
+
+TEST_F(SceneLoaderTest, AChangeLeavesTheOldSceneBeforeTheNewOneStarts) {
+  ChangeTo(SceneType::Title);
+  steps.clear();
+  ChangeTo(SceneType::Garden);
+
+  EXPECT_THAT(steps, ElementsAre("DestroyAll", "Title Deactivate", "Garden Activate", "Garden OnLoadComplete"));
+  EXPECT_EQ(SceneLoader::loadedSceneType(), SceneType::Garden);
+  EXPECT_EQ(SceneLoader::activateSceneType(), SceneType::Garden);
+  EXPECT_THAT(notices, IsEmpty());
+}
+
+TEST_F(SceneLoaderTest, AnAdditiveSceneKeepsTheViewsAndHandsBackTheControllerBelow) {
+  ChangeTo(SceneType::Garden);
+  const std::shared_ptr<ISceneLoadable> garden = SceneLoader::loadedController();
+  steps.clear();
+
+  ChangeTo(SceneType::Battle, /*isAdditive=*/true);
+  EXPECT_THAT(steps, ElementsAre("Battle Activate", "Battle OnLoadComplete"));
+  EXPECT_EQ(SceneLoader::loadedSceneType(), SceneType::Garden);
+  EXPECT_EQ(SceneLoader::activateSceneType(), SceneType::Battle);
+
+  steps.clear();
+  SceneLoader::UnLoadAdditiveSceneAsObservable(SceneType::Battle).Subscribe();
+  Pass(0.1);
+  EXPECT_THAT(steps, ElementsAre("Battle Deactivate"));
+  EXPECT_EQ(SceneLoader::loadedController(), garden);
+  EXPECT_EQ(SceneLoader::activateSceneType(), SceneType::Battle);
+
+  // Nothing is left to return to.
+  steps.clear();
+  bool isDone = false;
+  SceneLoader::UnLoadAdditiveSceneAsObservable(SceneType::Battle).Subscribe([&] { isDone = true; });
+  Pass(0.1);
+  EXPECT_TRUE(isDone);
+  EXPECT_THAT(steps, IsEmpty());
+  EXPECT_EQ(SceneLoader::loadedController(), garden);
+}
+
+TEST_F(SceneLoaderTest, AFailedChangeClearsTheDownloadsAndLeadsToTheTitle) {
+  ChangeTo(SceneType::Title);
+  WriteFileAtomically(LocalFiles::PersistentAssetsPath() + "/master/ItemMB.json.gz", "tables");
+  LocalPrefsUtil::System::HaveTriedFirstDownload.Set(true);
+  failingScene = SceneType::Garden;
+  steps.clear();
+  AllowError("Error ChangeScene: The scene would not start.");
+
+  ChangeTo(SceneType::Garden);
+
+  EXPECT_THAT(notices, ElementsAre(Text("[ERROR]") + " " + Text("[CHANGE_SCENE_ERROR_MESSAGE]")));
+  EXPECT_FALSE(FolderExists(LocalFiles::PersistentAssetsPath()));
+  EXPECT_FALSE(LocalPrefsUtil::System::HaveTriedFirstDownload.Get());
+  EXPECT_THAT(steps, ElementsAre("DestroyAll", "Title Deactivate", "Garden Activate", "DestroyAll", "Garden Deactivate",
+                                 "Title Activate", "Title OnLoadComplete"));
+  EXPECT_EQ(SceneLoader::loadedSceneType(), SceneType::Title);
+}
+
+TEST_F(SceneLoaderTest, ASceneWithoutAControllerFailsLikeAnyOther) {
+  ChangeTo(SceneType::Title);
+  steps.clear();
+  AllowError("Error ChangeScene: The new scene must have a SceneController");
+
+  ChangeTo(SceneType::Splash);
+
+  EXPECT_THAT(notices, ElementsAre(Text("[ERROR]") + " " + Text("[CHANGE_SCENE_ERROR_MESSAGE]")));
+  EXPECT_EQ(SceneLoader::loadedSceneType(), SceneType::Title);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#include "platform/device/permissions.h"
+#include "prefs/config.h"
+#include "services/core/location/gps_manager.h"
+#include "services/core/shake/furufuru_manager.h"
+#include "services/core/vibration/vibration.h"
+#include "tests/services/core/device_test.h"
+
+namespace velmora {
+namespace {
+
+using Sensors = DeviceTest;
+
+TEST_F(Sensors, AShakeStartsAtTheFifthJoltAndEndsWhenTheJoltsHaveAged) {
+  std::string reports;
+  VelmoraFurufuruManager manager;
+  manager.Activate([&] { reports += "started "; }, [&] { reports += "finished"; });
+  Pass(4);
+  Platform::Raise(Platform::DeviceEvent::Shake);
+  Pass(0.35);
+  EXPECT_EQ(reports, "");
+  Pass(3);
+  EXPECT_EQ(reports, "started ");
+  Pass(2);
+  EXPECT_EQ(reports, "started finished");
+}
+
+TEST_F(Sensors, AFixHasThePlaceOrTellsThatLocationIsRefused) {
+  UserGpsInfo fix;
+  const auto read = [&] {
+    VelmoraGpsManager::GetGpsObservable().Subscribe([&](const UserGpsInfo& value) { fix = value; });
+    Pass(1);
+  };
+  Device::Traits().location.latitude = 43.5f;
+  read();
+  EXPECT_EQ(fix.latitude, 43.5);
+  EXPECT_EQ(fix.dateTime, serverNow);
+  EXPECT_EQ(LocationService::Status(), LocationService::State::Stopped);
+
+  Device::Traits().permissions[std::string(Permissions::kFineLocation)] = PermissionState::Denied;
+  read();
+  EXPECT_EQ(fix.latitude, 0);
+  EXPECT_EQ(fix.dateTime, QenEnv::Epoch());
+  EXPECT_THAT(Actions("permissions"), testing::ElementsAre("request"));
+}
+
+TEST_F(Sensors, OnlyVibratesWhenSwitchedOnAndGivenALength) {
+  VibrationManager::Vibrate(VibrationConfig::harvestCrop);
+  LocalPrefsUtil::Config::EnableVibration.Set(true);
+  VibrationManager::Vibrate(VibrationConfig::matching);
+  VibrationManager::Vibrate(VibrationConfig::titleScreen);
+  ASSERT_EQ(Actions("vibrator").size(), 1);
+  EXPECT_EQ(Journal::Read("vibrator")[0].details.at("milliseconds"), "75");
+}
+
+}  // namespace
+}  // namespace velmora

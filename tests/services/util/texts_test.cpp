@@ -1,0 +1,119 @@
+#include <cstdlib>
+#include <ctime>
+#include <map>
+
+#include "base/strings.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
+#include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
+#include "ui/widgets/text_input.h"
+
+namespace velmora {
+namespace {
+
+using Texts = InterfaceTest;
+
+TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
+  ApplicationContext::UserData().userDetail.emplace().name = "Mio";
+  struct Case {
+    const char* text;
+    bool isName;
+    std::string_view fault;
+  };
+  for (const Case c : {
+           Case{"みお★Zoé", true, ""},
+           Case{"", true, "[PLEASE_INPUT_CHARACTER]"},
+           Case{" \n", false, "[PLEASE_INPUT_CHARACTER]"},
+           Case{"Mio", true, "[NEW_NAME_IS_SAME_AS_CURRENT_NAME]"},
+           Case{"Mio", false, ""},
+           Case{"Mio Aoi", true, "[HALF_WIDTH_SPACE_CANNOT_BE_USED]"},
+           Case{"Mio Aoi Rin", true, "[ENTER_10_CHARACTERS_OR_LESS]"},
+           Case{"Mio🌱", true, "[UNUSABLE_CHARACTER_CONTAINS]"},
+           Case{"It’s me 👩‍🌾\r\nHello! 1️⃣", false, ""},
+           Case{"미오", false, "[UNUSABLE_CHARACTER_CONTAINS]"},
+       }) {
+    EXPECT_EQ(TextUtil::FindInputFault(c.text, c.isName), c.fault) << c.text;
+  }
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  EXPECT_EQ(TextUtil::FindInputFault("미오🌱", true), "");
+  // In every language a name must show as it was typed.
+  using namespace std::string_view_literals;
+  for (const std::string_view name : {"미\0오"sv, "미\n오"sv, "미오\u202E"sv, "\u200B\u3164"sv})
+    EXPECT_EQ(TextUtil::FindInputFault(name, true), "[UNUSABLE_CHARACTER_CONTAINS]") << name;
+}
+
+TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {
+  EXPECT_EQ(TextUtil::ControlTextNewLine("ab👩‍🌾de\r\nfgh", 3), "ab👩‍🌾\nde\nfgh");
+  // A typed break after a full line follows the line's own break.
+  EXPECT_EQ(TextUtil::ControlTextNewLine("ab👩‍🌾\r\nde", 3), "ab👩‍🌾\n\nde");
+  EXPECT_EQ(TextUtil::ControlTextNewLine("Shall we\nplant", 8), "Shall we\n\nplant");
+  // A word of a script with spaces moves whole to the next line, unless it has a line to itself.
+  for (const auto& [text, length, lines] : {
+           std::tuple{"Shall we plant something?", 24, "Shall we plant \nsomething?"},
+           std::tuple{"Shall we plant some?", 24, "Shall we plant some?"},
+           std::tuple{"Tomatoes tomorrow", 6, "Tomato\nes \ntomorr\now"},
+           std::tuple{"なにか植えようか？", 4, "なにか植\nえようか\n？"},
+           std::tuple{"토마토 좋아요", 5, "토마토 \n좋아요"},
+       }) {
+    EXPECT_EQ(TextUtil::ControlTextNewLine(text, length), lines) << text;
+  }
+  EXPECT_EQ(TextUtil::GetChatShortMessage("a\r\n👩‍🌾", 6), "a 👩‍🌾");
+  EXPECT_EQ(TextUtil::GetChatShortMessage("a\r\n👩‍🌾b", 6), "a 👩‍🌾...");
+}
+
+TEST_F(Texts, AProfileHidesTheDistanceByItsOwnOption) {
+  ApplicationContext::UserData().userDetail.emplace();
+  UserDetailInfo other;
+  other.userId = 5;
+  other.birthday = QenEnv::Now().AddYears(-30).AddDays(-1);
+  const auto part = [&](int index, bool hidesAge, bool hidesDistance) {
+    UserOptionSettingsInfo options;
+    options.enableAgeUnpublishingMode = hidesAge;
+    options.enableDistanceUnpublishingMode = hidesDistance;
+    return Split(TextUtil::GetProfileText(other, options, false, false), "/").at(index);
+  };
+  EXPECT_EQ(part(1, false, true), Text("[PRIVATE]"));
+  EXPECT_EQ(part(0, false, true), "(" + Text("[AGE_NUM]", 30));
+  EXPECT_THAT(part(1, true, false), testing::HasSubstr("km"));
+}
+
+// A card's age band is the band's own row in the language read, as the shipped rows word it.
+TEST_F(Texts, AnAgeBandReadsInTheLanguageOfTheApp) {
+  ApplicationContext::UserData().userDetail.emplace();
+  UserDetailInfo other;
+  other.userId = 5;
+  other.birthday = QenEnv::Now().AddYears(-36).AddDays(-1);
+  const std::map<InAppLanguage, std::string> bands{{InAppLanguage::Japanese, "35〜39歳"},
+                                                   {InAppLanguage::CanadianEnglish, "35–39"},
+                                                   {InAppLanguage::Korean, "35~39세"},
+                                                   {InAppLanguage::TraditionalChinese, "35～39歲"}};
+  InEachLanguage([&](InAppLanguage language) {
+    EXPECT_EQ(TextUtil::GetAgeText(other.birthday, false, true), bands.at(language));
+    EXPECT_EQ(Split(TextUtil::GetProfileText(other, {}, true, true), "/").at(0), "(" + bands.at(language));
+  });
+}
+
+// The chat and the timeline tell the time of the device abroad, as the clock beside them does, and the server's at
+// home.
+TEST_F(Texts, ATimelineTimeIsReadInTheDevicesZoneAbroad) {
+  setenv("TZ", "Etc/GMT", 1);  // nine hours behind the server
+  tzset();
+  DateUtil::SetDateTimeProvider([] { return DateTime(2030, 1, 6, 6, 30); });
+  struct Case {
+    DateTime sent;
+    AppEdition edition;
+    std::string shown;
+  };
+  for (const Case& c : {Case{{2030, 1, 6, 6, 16}, AppEdition::Foreign, "21:16"},
+                        Case{{2030, 1, 6, 6, 16}, AppEdition::Japanese, "6:16"},
+                        Case{{2030, 1, 5, 8, 0}, AppEdition::Foreign, "23:00"},  // 22 hours ago, the day before there
+                        Case{{2030, 1, 5, 6, 0}, AppEdition::Foreign, Text("[YESTERDAY]")},
+                        Case{{2030, 1, 2, 12, 0}, AppEdition::Foreign, Text("[MONTH_AND_DAY]", 1, 2)}}) {
+    Device::Traits().edition = c.edition;
+    EXPECT_EQ(TextUtil::GetLocalTimelineDate(c.sent), c.shown) << c.sent.ToString("M/d H:mm");
+  }
+}
+
+}  // namespace
+}  // namespace velmora

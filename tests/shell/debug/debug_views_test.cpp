@@ -1,0 +1,174 @@
+#include "base/format.h"
+#include "base/log.h"
+#include "prefs/user.h"
+#include "server/context/application_context.h"
+#include "shell/debug/tools/debug_list_dialog.h"
+#include "shell/debug/tools/debug_simple_hack_account_dialog.h"
+#include "shell/debug/tools/test_dialog.h"
+#include "tests/support/interface_test.h"
+#include "ui/dialogs/template_dialog.h"
+#include "ui/framework/layers.h"
+#include "ui/framework/overlays.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class DebugViews : public InterfaceTest {
+ protected:
+  size_t TilesShown() { return Look("test_icon_item/indexText").size(); }
+};
+
+TEST_F(DebugViews, TheMenuListsEveryCategoryAndACategorysEntries) {
+  const auto answers = Record(TestDialogFactory::Create());
+  Advance(0.4);
+  EXPECT_EQ(TilesShown(), 22u);
+  EXPECT_EQ(TextOf("test_dialog/reloadButton"), "ReloadMB");
+  EXPECT_FALSE(Sees("backButton"));
+  Shot("debug_menu_categories");
+
+  Tap("=開発用テスト");
+  EXPECT_EQ(TextOf("test_dialog/titleText"), "17 : 開発用テスト(Cでとじる)");
+  EXPECT_TRUE(Sees("~Addressableテスト"));
+  EXPECT_EQ(TextOf("~Addressableテスト"), "\nAddressableテスト");
+  Shot("debug_menu_develop");
+
+  Tap("backButton");
+  EXPECT_EQ(TextOf("test_dialog/titleText"), "テスト(Cでとじる)");
+  EXPECT_EQ(TilesShown(), 22u);
+
+  // The garden's five rebuilds.
+  Tap("=リロード");
+  EXPECT_EQ(TilesShown(), 5u);
+
+  Tap("test_dialog/closeButton");
+  Advance(0.4);
+  EXPECT_THAT(*answers, SizeIs(1));
+  EXPECT_FALSE(Sees("test_dialog/panelContent"));
+}
+
+// The title says that C closes the menu; it does so only while nothing stands above it.
+TEST_F(DebugViews, TheKeyThatTheTitleNamesClosesTheMenu) {
+  const auto answers = Record(TestDialogFactory::Create());
+  Advance(0.4);
+  Tap("=開発用テスト");
+  EXPECT_THAT(TextOf("test_dialog/titleText"), testing::EndsWith("(Cでとじる)"));
+
+  TemplateDialogFactory::Create().Subscribe();
+  Advance(0.4);
+  PressKey("c");
+  Advance(0.4);
+  EXPECT_TRUE(Sees("template_dialog/okButton"));
+  Tap("template_dialog/okButton");
+  Advance(0.4);
+  EXPECT_THAT(*answers, testing::IsEmpty());
+
+  PressKey("c");
+  Advance(0.4);
+  EXPECT_THAT(*answers, SizeIs(1));
+  EXPECT_FALSE(Sees("test_dialog/panelContent"));
+}
+
+TEST_F(DebugViews, TheDebugCategoryPutsTheTestAccountToolFirst) {
+  TestDialogFactory::Create().Subscribe();
+  Advance(0.4);
+  Tap("=デバッグ機能");
+  EXPECT_EQ(TextOf("=1-1"), "1-1");
+  const auto first = Look("~アカウントハック2");
+  const auto second = Look("~アイテムを選択して取得");
+  ASSERT_THAT(first, SizeIs(1));
+  ASSERT_THAT(second, SizeIs(1));
+  EXPECT_LT(first.front().rect.Center().x, second.front().rect.Center().x);
+}
+
+TEST_F(DebugViews, ThePickListAnswersTheChosenRowOrNone) {
+  const DebugListDialogRequest request{.title = "ユーザーを選択",
+                                       .content = "",
+                                       .itemDataSetList = {{.title = "Mio", .description = "1001", .id = 1001},
+                                                           {.title = "Ren", .description = "1002", .id = 1002}}};
+  const auto chosen = Record(DebugListDialogFactory::Create(request));
+  Advance(0.4);
+  EXPECT_FALSE(Sees("debug_list_dialog/contentText"));
+  Type("searchField", "Ren");
+  Tap("searchButton");
+  EXPECT_FALSE(Sees("=Mio"));
+  Shot("debug_list_searched");
+  Tap("button", "=Ren");
+  Advance(0.4);
+  ASSERT_THAT(*chosen, SizeIs(1));
+  ASSERT_TRUE(chosen->front().selectedDebugListDataSet);
+  EXPECT_EQ(chosen->front().selectedDebugListDataSet->id, 1002);
+
+  const auto closed = Record(DebugListDialogFactory::Create(request));
+  Advance(0.4);
+  Tap("debug_list_dialog/closeButton");
+  Advance(0.4);
+  ASSERT_THAT(*closed, SizeIs(1));
+  EXPECT_FALSE(closed->front().selectedDebugListDataSet);
+}
+
+TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
+  LocalPrefsUtil::User::UserId.Set(123);
+  UIManager::ShowDebugUI(true, true);
+  Advance(1.2);
+  EXPECT_EQ(TextOf("debugUserIdText"), Format("123\n{0}", ApplicationContext::currentUserGardenId()));
+  EXPECT_THAT(TextOf("debugFPSText"), testing::StartsWith("FPS:"));
+  EXPECT_TRUE(UIManager::IsDebugMenuActive());
+  Shot("debug_overlay");
+
+  Tap("debugUserIdButton");
+  EXPECT_TRUE(ToastManager::ExistsSameMessage("userId:123をコピー") || Sees("=userId:123をコピー"));
+
+  const float bottom = Look("resetButton").front().rect.Center().y;
+  const float logBottom = Look("consoleButton").at(0).rect.Center().y;
+  LongPress("resetButton", 0.5);
+  Advance(0.6);
+  // The press may also count as a tap, which opens the menu.
+  if (Sees("test_dialog/closeButton")) Tap("test_dialog/closeButton");
+  const float top = Look("resetButton").front().rect.Center().y;
+  EXPECT_NEAR(std::abs(top - bottom), 240, 1);
+  EXPECT_NEAR(Look("consoleButton").at(0).rect.Center().y - logBottom, top - bottom, 1) << "the log's button follows";
+
+  Tap("resetButton");
+  EXPECT_TRUE(Sees("test_dialog/panelContent"));
+  EXPECT_FALSE(UIManager::TutorialParent().IsActive());
+  Tap("test_dialog/closeButton");
+  Advance(0.4);
+  EXPECT_TRUE(UIManager::TutorialParent().IsActive());
+
+  UIManager::ShowDebugUI(false, false);
+  Advance(0.1);
+  EXPECT_FALSE(Sees("resetButton"));
+  EXPECT_FALSE(UIManager::IsDebugMenuActive());
+}
+
+TEST_F(DebugViews, TheDevelopersDialogsLogWhichButtonClosedThem) {
+  const struct {
+    std::function<void()> open;
+    std::string button;
+    std::string line;
+  } cases[] = {
+      {[] { TemplateDialogFactory::Create().Subscribe(); }, "template_dialog/okButton", "OK"},
+      {[] { TemplateDialogFactory::Create().Subscribe(); }, "template_dialog/closeButton", "Close"},
+      {[] { DebugSimpleHackAccountDialogFactory::Create({}).Subscribe(); },
+       "debug_simple_hack_account_dialog/closeButton", "Close"},
+  };
+  for (const auto& [open, button, line] : cases) {
+    std::vector<std::string> lines;
+    const LogSink before = SetLogSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    open();
+    Advance(0.4);
+    Tap(button);
+    Advance(0.5);
+    SetLogSink(before);
+    EXPECT_THAT(lines, testing::Contains(line)) << button;
+    EXPECT_FALSE(Sees(button)) << button;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

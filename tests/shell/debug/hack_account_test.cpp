@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "master/tables/task.h"
+#include "server/context/application_context.h"
+#include "shell/debug/tools/debug_simple_hack_account_dialog.h"
+#include "shell/debug/tools/hack_account_option.h"
+#include "tests/support/interface_test.h"
+#include "tests/support/shipped_master.h"
+
+namespace velmora {
+namespace {
+
+using namespace HackAccount;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+UserTaskInfo Done(int64_t taskId) { return {.taskId = taskId, .completeTime = DateTime(2025, 1, 1)}; }
+
+TEST(HackAccount, TheAccountPathFollowsTheTypeAndTheChosenId) {
+  struct Case {
+    int type;
+    int64_t selectedId;
+    HackAccountType path;
+  } cases[] = {
+      {0, 0, HackAccountType::New},      {1, 0, HackAccountType::Current}, {2, 0, HackAccountType::New},
+      {2, 77, HackAccountType::Current}, {2, 78, HackAccountType::Select}, {9, 78, HackAccountType::New},
+  };
+  for (const Case& c : cases) {
+    SimpleHackAccountOption option;
+    option.hackAccountType = c.type;
+    option.selectedId = c.selectedId;
+    EXPECT_EQ(ChosenPath(option, 77), c.path) << c.type << " " << c.selectedId;
+  }
+}
+
+TEST(HackAccount, NamesMailsAndBirthdaysAreMadeAsTyped) {
+  EXPECT_EQ(GeneratedUserName(10), "T_一零");
+  EXPECT_EQ(GeneratedUserName(205), "T_2零5");
+  EXPECT_EQ(TakeOverMail(1234, DateTime(2025, 1, 1, 0, 0, 0, 5), "test.example"), "hack12345@test.example");
+  EXPECT_EQ(TakeOverMail(1234, DateTime(2025, 1, 1, 0, 0, 0, 123), "test.example"), "hack1234123@test.example");
+
+  const DateTime fallback(1990, 1, 1);
+  EXPECT_EQ(BirthdayToRegister("20000229"), DateTime(2000, 2, 29));
+  for (const char* none : {"0", "00000000"}) EXPECT_EQ(BirthdayToRegister(none), std::nullopt) << none;
+  for (const char* odd : {"2000-02-29", "200002290", "20001399", ""})
+    EXPECT_EQ(BirthdayToRegister(odd), fallback) << odd;
+}
+
+TEST(HackAccount, IdsAreKeptOnlyWhenTheyNameARow) {
+  UseShippedMaster();
+  SimpleHackAccountOption option;
+  EXPECT_TRUE(option.ValidSkipQuestId("10015"));
+  EXPECT_EQ(option.currentSkipQuestId, 10015);
+  EXPECT_FALSE(option.ValidSkipQuestId("12x"));
+  EXPECT_EQ(option.currentSkipQuestId, 0);
+  EXPECT_FALSE(option.ValidSkipUserTaskId("99999999"));
+  EXPECT_TRUE(option.ValidSkipIslandTaskId("30010003"));
+  EXPECT_TRUE(option.ValidNumberofGiveRandomAvatarParts("-3"));
+  EXPECT_EQ(option.numberOfGiveRandomAvatarParts, -3);
+  EXPECT_FALSE(option.ValidNumberofGiveRandomAvatarParts("three"));
+  EXPECT_EQ(option.numberOfGiveRandomAvatarParts, 0);
+}
+
+TEST(HackAccount, SkipsGoThroughTheMilestonesBeyondTheLastOneDone) {
+  UseShippedMaster();
+  EXPECT_EQ(FindTaskType(10030007), TaskSkipType::Garden);
+  EXPECT_EQ(FindTaskType(20010005), TaskSkipType::Love);
+  EXPECT_EQ(FindTaskType(30010003), TaskSkipType::Island);
+  EXPECT_EQ(FindTaskType(1), TaskSkipType::Unknown);
+
+  EXPECT_THAT(TaskSkipList(10030007, {}), ElementsAre(10010001, 10020001, 10030001, 10030007));
+  EXPECT_THAT(TaskSkipList(10030007, {Done(10020003)}), ElementsAre(10030001, 10030007));
+  EXPECT_THAT(TaskSkipList(10030001, {}), ElementsAre(10010001, 10020001, 10030001));
+  EXPECT_THAT(TaskSkipList(10020003, {Done(10020003)}), IsEmpty());
+  // A shared garden's progress does not count for the own garden.
+  EXPECT_EQ(LastCompletedTask(TaskSkipType::Garden, {Done(20010005), Done(10010002)}), 10010002);
+
+  EXPECT_EQ(IslandMoonNeeded(30010003, 0), 5 + 10 + 15);
+  EXPECT_EQ(IslandMoonNeeded(30010003, 30010001), 10 + 15);
+
+  EXPECT_THAT(QuestCompletionList(10020, 0), ElementsAre(10001, 10020));
+  EXPECT_THAT(QuestCompletionList(10015, 0), ElementsAre(10001, 10015));
+  EXPECT_THAT(QuestCompletionList(10015, 10001), ElementsAre(10015));
+  EXPECT_THAT(QuestCompletionList(10015, 10015), IsEmpty());
+}
+
+TEST(HackAccount, TheClipboardCopyEscapesQuotesAndLeavesOutTheForcedPartner) {
+  SimpleHackAccountOption option;
+  option.presetName = "paired";
+  option.newUserForceMatchingId = "42";
+  const std::string text = ClipboardText(option);
+  EXPECT_THAT(text, testing::HasSubstr(R"(\"presetName\": \"paired\")"));
+  EXPECT_THAT(text, testing::HasSubstr(R"(\"newUserForceMatchingId\": \"\")"));
+  EXPECT_THAT(text, testing::HasSubstr(R"(\"selectedOpenedGachaBoxInfo\": null)"));
+}
+
+class HackAccountDialog : public InterfaceTest {};
+
+TEST_F(HackAccountDialog, OutsideTheGardenOnlyANewAccountCanBeMadeAndIdsAreChecked) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  DebugSimpleHackAccountDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  EXPECT_TRUE(Sees("=新規"));
+  EXPECT_FALSE(Sees("=選択"));
+  EXPECT_TRUE(Sees("userNameInputText"));
+  Shot("hack_account_dialog");
+
+  Wheel("debug_simple_hack_account_dialog/infiniteScroll", -30);
+  Shot("hack_account_dialog_skips");
+
+  Type("skipQuestIdInputText", "12x");
+  EXPECT_EQ(TextOf("skipQuestNameText"), "存在しないIDです");
+  Type("skipQuestIdInputText", "10015");
+  EXPECT_THAT(TextOf("skipQuestNameText"), testing::StartsWith("10015:"));
+  Type("skipQuestIdInputText", "");
+  EXPECT_FALSE(Sees("=存在しないIDです"));
+
+  Tap("closeButton");
+  Advance(0.5);
+  EXPECT_FALSE(Sees("skipQuestIdInputText"));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(HackAccount, TheShippedPresetsNameRealTasksAndFollowTheUnusedEntry) {
+  UseShippedMaster();
+  const std::vector<SimpleHackAccountOption> presets = HackAccount::Presets();
+  ASSERT_EQ(presets.size(), 2u);
+  EXPECT_FALSE(presets[0].isPairing);
+  EXPECT_TRUE(presets[1].isPairing);
+  EXPECT_EQ(presets[1].pairTypeOption, 2);
+  for (const SimpleHackAccountOption& preset : presets) {
+    EXPECT_FALSE(preset.presetName.empty());
+    if (preset.currentSkipUserTaskId != 0) {
+      EXPECT_NE(GetMasterOf<TaskMB>().Get(preset.currentSkipUserTaskId), nullptr) << preset.presetName;
+    }
+  }
+}
+
+UserAvatarEquipmentInfo Owned(int64_t avatarEquipmentId) {
+  UserAvatarEquipmentInfo owned;
+  owned.avatarEquipmentId = avatarEquipmentId;
+  owned.num = 1;
+  return owned;
+}
+
+int OfType(const std::vector<ItemMI>& parts, AvatarEquipmentType type) {
+  return static_cast<int>(std::ranges::count_if(parts, [type](const ItemMI& part) {
+    return GetMasterOf<AvatarEquipmentMB>().Require(part.itemId).type == type;
+  }));
+}
+
+int RowsOfType(AvatarEquipmentType type) {
+  int rows = 0;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) rows += row.type == type;
+  return rows;
+}
+
+// Random parts come as many of each fashion type as asked, 15 for none, and only those not owned yet.
+TEST(HackAccount, RandomPartsAreUnownedOnesOfEveryFashionType) {
+  UseShippedMaster();
+  ApplicationContext::ClearUserData();
+  const std::vector<AvatarEquipmentType> types = GetFashionTabTypeList();
+  ASSERT_EQ(types.size(), 9u);
+  for (const auto& [asked, each] : {std::pair{3, 3}, std::pair{0, 15}, std::pair{-2, 15}}) {
+    const std::vector<ItemMI> parts = RandomAvatarParts(asked);
+    for (const AvatarEquipmentType type : types)
+      EXPECT_EQ(OfType(parts, type), std::min(each, RowsOfType(type))) << asked << " " << static_cast<int>(type);
+    for (const ItemMI& part : parts) EXPECT_EQ(part.num, 1);
+  }
+  EXPECT_EQ(OfType(RandomAvatarParts(3), AvatarEquipmentType::Hair), 0) << "not a fashion type";
+
+  // Owning every top but one leaves that one.
+  UserDataInfo& data = ApplicationContext::UserData();
+  std::vector<int64_t> tops;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
+    if (row.type == AvatarEquipmentType::Tops) tops.push_back(row.id);
+  }
+  for (size_t n = 1; n < tops.size(); ++n) data.userAvatarEquipmentList.push_back(Owned(tops[n]));
+  EXPECT_THAT(SelectRandomAvatarEquipmentPiece(AvatarEquipmentType::Tops, 15), ElementsAre(tops[0]));
+  ApplicationContext::ClearUserData();
+}
+
+// A random deck wears an owned part of each type and keeps its own where the user owns none of a type; with no part
+// owned there is no deck to make.
+TEST(HackAccount, ARandomDeckWearsOwnedPartsAndKeepsItsOwnWhereNoneIsOwned) {
+  UseShippedMaster();
+  ApplicationContext::ClearUserData();
+  const std::vector<AvatarEquipmentType> types = GetFashionTabTypeList();
+  UserAvatarDeckInfo deck;
+  deck.deckNo = 2;
+  deck.name = "Sunday";
+  deck.topsId = 2001;
+  deck.shoesId = 4001;
+  EXPECT_EQ(GetEquipRandomAvatarDeck(types, deck), std::nullopt);
+  EXPECT_FALSE(IsRandomAvatarDeckAvailable(types, 1));
+
+  ApplicationContext::UserData().userAvatarEquipmentList = {Owned(2009)};
+  const std::optional<UserAvatarDeckInfo> filled = GetEquipRandomAvatarDeck(types, deck);
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(filled->topsId, 2009);
+  EXPECT_EQ(filled->shoesId, 4001) << "no shoes owned";
+  EXPECT_EQ(filled->name, "Sunday");
+  EXPECT_EQ(filled->deckNo, 2);
+  EXPECT_TRUE(IsRandomAvatarDeckAvailable({AvatarEquipmentType::Tops}, 1));
+  EXPECT_FALSE(IsRandomAvatarDeckAvailable(types, 1));
+  ApplicationContext::ClearUserData();
+}
+
+// A box's set is that of its first avatar pickup, with the parts of the box itself; a box without one gives nothing.
+TEST(HackAccount, ABoxsSetIsThatOfItsFirstAvatarPickup) {
+  UseShippedMaster();
+  GachaBoxInfo box;
+  box.id = 4;
+  box.pickupItemList = {{.itemType = ItemType::Currency, .itemId = 1, .num = 1},
+                        {.itemType = ItemType::AvatarEquipment, .itemId = 2007, .num = 1}};  // Of set 1.
+  std::vector<int64_t> expected;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
+    if (row.gachaBoxId == 1 || row.gachaBoxId == 4) expected.push_back(row.id);
+  }
+  std::vector<int64_t> granted;
+  for (const ItemMI& part : SelectedAvatarSetParts(box)) granted.push_back(part.itemId);
+  EXPECT_EQ(granted, expected);
+  EXPECT_FALSE(granted.empty());
+
+  box.pickupItemList.pop_back();
+  EXPECT_THAT(SelectedAvatarSetParts(box), IsEmpty());
+}
+
+// A null member reads as a missing one, and a preset that cannot be read takes no other with it.
+TEST(HackAccount, APresetsNullMembersKeepTheirDefaultsAndABrokenPresetIsLeftAlone) {
+  AllowError("A preset of DebugHackAccountPresetList is left out");
+  AllowError("DebugHackAccountPresetList is not a JSON array");
+  const std::vector<SimpleHackAccountOption> presets = HackAccount::PresetsFrom(R"([
+    {"presetName": "nulls", "gender": null, "isPairing": null, "newUserName": null, "currentSkipUserTaskId": null,
+     "selectedOpenedGachaBoxInfo": {"id": 7, "name": null, "pickupItemList": [{"itemType": 8, "itemId": 9, "num": null}]}},
+    {"presetName": "broken", "gender": "two"},
+    "not a preset",
+    {"presetName": "plain", "isPairing": false, "pairTypeOption": 2}
+  ])");
+  ASSERT_EQ(presets.size(), 2u);
+  const SimpleHackAccountOption defaults;
+  EXPECT_EQ(presets[0].presetName, "nulls");
+  EXPECT_EQ(presets[0].gender, defaults.gender);
+  EXPECT_EQ(presets[0].isPairing, defaults.isPairing);
+  EXPECT_EQ(presets[0].currentSkipUserTaskId, 0);
+  ASSERT_TRUE(presets[0].selectedOpenedGachaBoxInfo);
+  EXPECT_EQ(presets[0].selectedOpenedGachaBoxInfo->id, 7);
+  ASSERT_EQ(presets[0].selectedOpenedGachaBoxInfo->pickupItemList.size(), 1u) << "nulls are left out within lists too";
+  EXPECT_EQ(presets[0].selectedOpenedGachaBoxInfo->pickupItemList[0].itemId, 9);
+  EXPECT_EQ(presets[1].presetName, "plain");
+  EXPECT_FALSE(presets[1].isPairing);
+  EXPECT_EQ(presets[1].pairTypeOption, 2);
+  EXPECT_THAT(HackAccount::PresetsFrom("null"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora

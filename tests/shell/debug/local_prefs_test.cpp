@@ -1,0 +1,113 @@
+#include "base/format.h"
+#include "platform/device/settings_store.h"
+#include "prefs/develop.h"
+#include "shell/debug/tools/local_prefs_dialog.h"
+#include "shell/debug/tools/local_prefs_tools.h"
+#include "tests/support/interface_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+
+class LocalPrefs : public InterfaceTest {
+ protected:
+  LocalPrefs() { Fill(); }
+
+  static void Fill() {
+    SettingsStore& store = Device::Settings();
+    store.DeleteAll();
+    store.Set("config/seMute", int32_t{3});
+    store.Set("config/zero", int32_t{0});
+    store.Set("chat/empty", std::string());
+    store.Set("config/bgmVolume", 0.5f);
+    store.Set("chat/draft", std::string("hello"));
+    store.Set("badge/seen", std::string("a,b,a"));
+  }
+
+  static const SettingsStore::Value& Stored(std::string_view key) { return Device::Settings().All().find(key)->second; }
+};
+
+TEST_F(LocalPrefs, ValuesKeepTheKindTheStoreHoldsThemAs) {
+  const struct {
+    const char* key;
+    const char* input;
+    bool isWritten;
+    SettingsStore::Value stored;
+    int dataType;
+  } cases[] = {
+      {"config/seMute", "1", true, int32_t{1}, LocalPrefsData::Integer},
+      {"config/seMute", "2.5", true, 2.5f, LocalPrefsData::Float},
+      {"config/seMute", "loud", false, int32_t{3}, LocalPrefsData::Integer},
+      {"config/zero", "4", true, 4.0f, LocalPrefsData::Float},
+      {"config/zero", "x", false, int32_t{0}, LocalPrefsData::Float},
+      {"config/bgmVolume", "3", true, 3.0f, LocalPrefsData::Float},
+      {"config/bgmVolume", "", false, 0.5f, LocalPrefsData::Float},
+      {"chat/draft", "7", true, std::string("7"), LocalPrefsData::Text},
+  };
+  for (const auto& [key, input, isWritten, stored, dataType] : cases) {
+    Fill();
+    LocalPrefsData row(key);
+    EXPECT_EQ(row.SetValue(input), isWritten) << key << " " << input;
+    EXPECT_EQ(Stored(key), stored) << key << " " << input;
+    EXPECT_EQ(row.dataType, dataType) << key << " " << input;
+  }
+  const LocalPrefsData whole("config/seMute");
+  EXPECT_EQ(whole.dataType, LocalPrefsData::Integer);
+  EXPECT_EQ(whole.Value, "3");
+  EXPECT_EQ(whole.Category, "config");
+  // A whole 0, an empty text and a missing key cannot be told apart: each reads as a float 0.
+  for (const char* key : {"config/zero", "chat/empty", "nothing/stored"}) {
+    const LocalPrefsData zero(key);
+    EXPECT_EQ(zero.dataType, LocalPrefsData::Float) << key;
+    EXPECT_EQ(zero.Value, "0") << key;
+  }
+  EXPECT_THAT(LocalPrefsData("badge/seen").valueList, Optional(ElementsAre("a", "b", "a")));
+  EXPECT_FALSE(LocalPrefsData("chat/draft").valueList);
+}
+
+TEST_F(LocalPrefs, TheViewerSearchesEditsAndDeletes) {
+  LocalPrefsDialogFactory::Create({.initialSearchKey = "CONFIG"}).Subscribe();
+  Advance(0.4);
+  EXPECT_EQ(LocalPrefsUtil::Develop::LocalPrefsSearchKeyHistory.Get(), "CONFIG");
+  EXPECT_TRUE(Sees("~config/seMute"));
+  EXPECT_FALSE(Sees("~chat/draft"));
+  Shot("local_prefs_search");
+
+  Tap("button", "~config/seMute");
+  EXPECT_TRUE(Sees("=現在：3"));
+  Type("inputField", "1");
+  Tap("=修正");
+  EXPECT_EQ(Stored("config/seMute"), SettingsStore::Value(int32_t{1}));
+  EXPECT_TRUE(Sees("=config/seMute\r\n1"));
+
+  Tap("deleteButton", "~config/seMute");
+  EXPECT_FALSE(Sees("~config/seMute"));
+  EXPECT_FALSE(Device::Settings().HasKey("config/seMute"));
+
+  Tap("resetButton");
+  EXPECT_TRUE(Sees("~chat/draft"));
+  EXPECT_FALSE(Sees("~localPrefsSearchKeyHistory"));
+  EXPECT_EQ(LocalPrefsUtil::Develop::LocalPrefsSearchKeyHistory.Get(), "");
+}
+
+TEST_F(LocalPrefs, TheListEditorRemovesTheFirstEqualItemOfEachChosen) {
+  LocalPrefsDialogFactory::Create({.initialSearchKey = "badge"}).Subscribe();
+  Advance(0.4);
+  EXPECT_TRUE(Sees("=badge/seen\r\na"));
+  Tap("button", "~badge/seen");
+  auto items = Look("toggle_scroll_item/toggle");
+  ASSERT_EQ(items.size(), 3u);
+  // The canvas counts y upwards: the top row first.
+  std::ranges::sort(items, std::greater{}, [](const Sighting& item) { return item.rect.Center().y; });
+  Tap(Format("@{0},{1}", items[2].rect.Center().x, items[2].rect.Center().y));
+  Tap("deleteButton");
+  EXPECT_EQ(Stored("badge/seen"), SettingsStore::Value(std::string("b,a")));
+  Shot("local_prefs_list");
+  Tap("local_prefs_edit_list_dialog/closeButton");
+  EXPECT_TRUE(Sees("=badge/seen\r\nb"));
+}
+
+}  // namespace
+}  // namespace velmora

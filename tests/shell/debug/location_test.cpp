@@ -1,0 +1,43 @@
+#include "platform/device/device_info.h"
+#include "platform/device/sensors.h"
+#include "shell/debug/tools/gps_dialog.h"
+#include "shell/debug/tools/gps_library_dialog.h"
+#include "tests/support/interface_test.h"
+
+namespace velmora {
+namespace {
+
+class LocationTests : public InterfaceTest {};
+
+TEST_F(LocationTests, TheReadOutStartsTheServiceAndShowsItsFix) {
+  // A fix a day after 1970 began, in UTC, reads as nine in the morning on the server's clock.
+  Device::Traits().location.altitude = 12.5f;
+  Device::Traits().location.timestamp = 86'400;
+  GpsLibraryDialogFactory::Create({}).Subscribe();
+  Advance(1);
+  EXPECT_EQ(TextOf("statusText"), "ステータス:Running");
+  EXPECT_EQ(TextOf("latitudeText"), "緯度:35.6812");
+  EXPECT_EQ(TextOf("longitudeText"), "経度:139.7671");
+  EXPECT_EQ(TextOf("altitudeText"), "高度:12.5");
+  EXPECT_THAT(TextOf("dateTimeText"), testing::StartsWith("更新時刻:"));
+  EXPECT_THAT(TextOf("dateTimeText"), testing::HasSubstr("1970"));
+  EXPECT_THAT(TextOf("dateTimeText"), testing::HasSubstr("9:00:00"));
+  Shot("location_read_out");
+  Tap("gps_library_dialog/closeButton");
+  WaitUntilGone("gps_library_dialog/statusText");
+  EXPECT_EQ(LocationService::Status(), LocationService::State::Stopped);
+  Device::Traits().location = {};
+}
+
+TEST_F(LocationTests, TheMatchingTestOpensIdleWithItsWayOut) {
+  GpsDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  EXPECT_EQ(TextOf("getText"), "GPSテスト");
+  EXPECT_TRUE(Sees("matchingButton"));
+  EXPECT_TRUE(Sees("gps_dialog/closeButton"));
+  EXPECT_FALSE(Sees("cancelMatchingButton"));
+  Shot("location_matching_idle");
+}
+
+}  // namespace
+}  // namespace velmora
