@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 
+#include "base/enum.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "records/endpoints/user.h"
@@ -115,6 +116,10 @@ void ReportFaultsMet(Faults& faults) {
   std::cout << "Faults set by call:" << Listed(faults.setByCall()) << "\n";
   std::cout << "Faults met by kind:" << Listed(metByKind) << "\n";
   std::cout << "Faults met by call:" << Listed(metByCall) << "\n";
+  std::string neverMet;
+  for (const FaultKind kind : EnumValues<FaultKind>())
+    if (!metByKind.contains(ToString(kind))) neverMet += " " + ToString(kind);
+  std::cout << "Fault kinds never met:" << (neverMet.empty() ? " none" : neverMet) << "\n";
   std::cout << Format("Calls: {0} made, {1} sent again, {2} of them after a time-out\n", calls.size(), count(false),
                       count(true));
 }
