@@ -18,6 +18,7 @@
 #include "server/context/locale/language_util.h"
 #include "services/util/sort_choices.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -60,6 +61,9 @@ class DressUp : public GardenTest {
     WaitFor("[AVATAR_SAVED]");
     Tap("common_dialog/okButton");
   }
+
+  // Opens the window, leaves it by `leave` and looks at the avatar once the card has faded.
+  void ExpectTheCardPutAwayAfter(const std::function<void()>& leave);
 
   UserDataInfo Served() { return server.UserData(ApplicationContext::userId()); }
   size_t Sent(std::string_view path) { return server.Requests(path).size(); }
@@ -117,6 +121,31 @@ TEST_F(DressUp, LeavingWithUnsavedEditsAsksAndNoKeepsThemYesDropsThem) {
   WaitUntilGone("avatar_window/changeButton");
   EXPECT_NE(avatar()->currentUserAvatar.topsId, kBlazer);
   EXPECT_EQ(Sent("avatar/update"), 0u);
+}
+
+// However the window goes, the avatar goes back among the garden's things, so that it is not drawn over a house's roof,
+// and the card and the veil go with it.
+void DressUp::ExpectTheCardPutAwayAfter(const std::function<void()>& leave) {
+  Open();
+  const WorldObject body = avatar()->GetMeshRenderer();
+  const AvatarBackground& card = *avatar()->avatarBackground();
+  ASSERT_EQ(body.OwnDrawOrder(), DrawOrder{.order = AvatarCardOrder::kAvatar});
+  ASSERT_TRUE(card.grayoutPanel().IsActive());
+  leave();
+  WaitUntilGone("avatar_window/changeButton");
+  Advance(GardenPlayer::kAnimationTime + 0.2f);
+  EXPECT_EQ(body.OwnDrawOrder().value_or(DrawOrder{}), DrawOrder{});
+  EXPECT_FALSE(card.grayoutPanel().IsActive());
+  EXPECT_FALSE(card.backgroundPanel().IsActive());
+}
+
+TEST_F(DressUp, LeavingPutsTheAvatarBackInTheGardenAndTakesTheCardAway) {
+  ExpectTheCardPutAwayAfter([this] { Tap("avatar_window/screenButton"); });
+}
+
+TEST_F(DressUp, ClosingAllWindowsPutsTheAvatarBackInTheGardenAndTakesTheCardAway) {
+  ExpectTheCardPutAwayAfter([] { UIManager::CloseAllWindow(true, WindowAnimationType::None); });
+  Shot("dress_up_closed_by_force");
 }
 
 TEST_F(DressUp, DecksSwitchAfterAskingTakeTagsOnceAndCopyIntoTheCurrentOne) {

@@ -97,6 +97,7 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     RefreshAvatarEquipmentList();
     RefreshAvatarFilterButton();
     _player->ShowBackground(true, false, GardenPlayer::kAnimationTime);
+    _isCardShown = true;
     _player->SetAvatarBackgroundImage(_initialUserAvatar.backgroundId);
 
     BindListControls();
@@ -119,6 +120,9 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     _initialAvatarEquipmentType = AvatarEquipmentType::None;
     _initialAvatarEquipmentId = 0;
   }
+
+  // Whatever closes the window, such as a flow that closes them all, the avatar leaves its card for the garden.
+  void Close() override { PutCardAway(); }
 
  private:
   // Opening.
@@ -982,9 +986,14 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
     }
     Sort::AvatarOrderByType.Set(static_cast<int32_t>(_orderByType));
     Sort::AvatarIsAscendingOrder.Set(_isAscendingOrder);
-    _player->ShowBackground(false, false, GardenPlayer::kAnimationTime);
+    PutCardAway();
     AnswerAndStay({.selectedTabValue = value});
     co_return {};
+  }
+
+  // The card and the veil fade out, and the avatar and its pet go back among the garden's things.
+  void PutCardAway() {
+    if (std::exchange(_isCardShown, false)) _player->ShowBackground(false, false, GardenPlayer::kAnimationTime);
   }
 
   // Parts of the template.
@@ -1037,6 +1046,7 @@ class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIRe
   UserAvatarInfo _userAvatar;
   UserAvatarInfo _initialUserAvatar;
   bool _isChange = false;
+  bool _isCardShown = false;  // Until the window is left or closed.
   std::vector<const AvatarEquipmentMB*> _avatarEquipmentList;
   std::vector<AvatarEquipmentMB> _targetAvatarPartsList;
   std::vector<const ActionMB*> _targetActionList;

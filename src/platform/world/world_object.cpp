@@ -109,6 +109,7 @@ void WorldObject::SetStance(Stance stance) const { WriteLook(*this, &WorldNode::
 void WorldObject::SetFlipped(bool isFlipped) const { WriteLook(*this, &WorldNode::isFlipped, isFlipped); }
 void WorldObject::SetTint(Color tint) const { WriteLook(*this, &WorldNode::tint, tint); }
 void WorldObject::SetDrawOrder(DrawOrder order) const { WriteLook(*this, &WorldNode::drawOrder, order); }
+std::optional<DrawOrder> WorldObject::OwnDrawOrder() const { return Read(*this, &WorldNode::drawOrder); }
 void WorldObject::SetDrawnAsGroup(bool isGroup) const { WriteLook(*this, &WorldNode::isGroup, isGroup); }
 void WorldObject::SetLayer(int layer) const { Write(*this, &WorldNode::layer, layer); }
 void WorldObject::SetCollider(Box box) const { WriteUnseen(*this, &WorldNode::collider, box); }

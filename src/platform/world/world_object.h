@@ -1,6 +1,7 @@
 // The scene objects of the garden: flat art at places in a 3D world, with x right, y up and z away.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,8 @@ class WorldObject : public SceneObject {
 
   // An object without one takes its parent's.
   void SetDrawOrder(DrawOrder order) const;
+  // Absent when it takes its parent's.
+  std::optional<DrawOrder> OwnDrawOrder() const;
   // Draws this object and all below it as one, at this object's depth; inside, by order and then as they were made.
   void SetDrawnAsGroup(bool isGroup) const;
 
