@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "base/enum.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "records/endpoints/user.h"
@@ -57,8 +58,39 @@ int ExpectHeldAsStored(DevServer& server, Player& player, const std::string& who
   return static_cast<int>(heldMembers.size());
 }
 
+namespace {
+
+// Every window and dialog of the app, by the names of their templates; each is to have a route, a window with a
+// route that it opens within, or a reason why a pair never opens it.
+void ReportWindowsAccountedFor(const std::set<std::string>& seen, std::span<const char* const> windows,
+                               const std::vector<OutOfReach>& outOfReach) {
+  std::set<std::string> routed(windows.begin(), windows.end());
+  std::set<std::string> within;
+  std::set<std::string> kept;
+  for (const auto& [window, inner] : kWithin) within.insert(inner.begin(), inner.end());
+  for (const auto& [reason, list] : outOfReach) kept.insert(list.begin(), list.end());
+  int total = 0;
+  int withinSeen = 0;
+  std::string neither;
+  for (const std::string& file : ListFiles(ExecutableFolder() + "/../content/builtin/templates")) {
+    const std::string view = file.substr(0, file.size() - std::string_view(".qml").size());
+    if (!file.ends_with(".qml") || !(view.ends_with("_dialog") || view.ends_with("_window"))) continue;
+    ++total;
+    withinSeen += within.contains(view) && seen.contains(view);
+    if (!routed.contains(view) && !within.contains(view) && !kept.contains(view)) neither += " " + view;
+  }
+  std::cout << Format(
+      "Windows and dialogs of the app: {0}; {1} with a route, {2} opened within one ({3} of them seen), {4} with a "
+      "reason, neither:{5}\n",
+      total, routed.size(), within.size(), withinSeen, kept.size(), neither.empty() ? " none" : neither);
+  EXPECT_EQ(neither, "") << "windows with neither a route nor a reason";
+}
+
+}  // namespace
+
 std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows,
                         const std::vector<OutOfReach>& outOfReach) {
+  ReportWindowsAccountedFor(seen, windows, outOfReach);
   std::string missed;
   for (const char* window : windows)
     if (!seen.contains(window)) missed += Format(" {0}", window);
