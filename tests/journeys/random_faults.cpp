@@ -78,12 +78,14 @@ const Refusal kRefusals[] = {
 }  // namespace
 
 // QML warnings, missing assets and raw text keys still fail the test. What the app logs of a failed call, with the
-// words it uses: a call that the error events cannot place; an answer that is not an envelope; a connection cut before
-// the answer ("Connection closed"), or at another moment ("Unknown error"); a download that failed; a scene or a title
-// that could not be entered for it.
+// words it uses: a call that the error events cannot place; an answer that is not an envelope; the network layer's own
+// words for a failure with no answer, which the last error event logs as they stand: a connection cut before the
+// answer ("Connection closed") or at another moment ("Unknown error"), and one that a server down refused
+// ("Connection refused"); a download that failed; a scene or a title that could not be entered for it.
 void Faults::Expect(Player& player) {
-  for (const char* expected : {"【API_ERROR】", "Error Json Decoding[", "Connection closed", "Unknown error",
-                               "The download failed: ", "Error ChangeScene: ", "Title initialization is Failed:"})
+  for (const char* expected :
+       {"【API_ERROR】", "Error Json Decoding[", "Connection closed", "Unknown error", "Connection refused",
+        "The download failed: ", "Error ChangeScene: ", "Title initialization is Failed:"})
     player.AllowError(expected);
 }
 
