@@ -152,6 +152,14 @@ void ReportFaultsMet(Faults& faults) {
   for (const FaultKind kind : EnumValues<FaultKind>())
     if (!metByKind.contains(ToString(kind))) neverMet += " " + ToString(kind);
   std::cout << "Fault kinds never met:" << (neverMet.empty() ? " none" : neverMet) << "\n";
+  faults.TakeMet();
+  std::cout << "Faults never met, as set:" << faults.KindsNeverMet() << "\n";
+  std::string groupsNeverMet;
+  for (const std::string& group : Faults::Groups()) {
+    if (std::ranges::none_of(metByCall, [&](const auto& met) { return Faults::IsInGroup(met.first, group); }))
+      groupsNeverMet += " " + group;
+  }
+  std::cout << "Groups of calls that no fault met:" << (groupsNeverMet.empty() ? " none" : groupsNeverMet) << "\n";
   std::cout << Format("Calls: {0} made, {1} sent again, {2} of them after a time-out\n", calls.size(), count(false),
                       count(true));
 }
