@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <tuple>
@@ -200,6 +201,30 @@ DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& 
       ++count.onOpening;
     }
     EXPECT_EQ(to->Look("=" + text).size(), 1u) << "\"" << text << "\" in the partner's chat, " << when;
+    // Then a stamp, which comes once, below the text, while the chat is open or once it is opened again.
+    const auto stampsAfterText = [&] {
+      const std::vector<Sighting> texts = to->Look("=" + text);
+      const std::vector<Sighting> top = to->Look("chat_window/closeButton");
+      if (texts.empty() || top.empty()) return 0;
+      // Farther from the chat's top than the text.
+      const auto depth = [&](const Sighting& seen) { return std::abs(seen.rect.Center().y - top[0].rect.Center().y); };
+      return static_cast<int>(
+          std::ranges::count_if(to->Look("chat_left_stamp_scroll_item/messageButton"),
+                                [&](const Sighting& stamp) { return depth(stamp) > depth(texts.front()); }));
+    };
+    from->Tap("stampButton");
+    from->Advance(1);
+    from->Tap("icon_item/iconButton");
+    from->Advance(1);
+    from->Tap("stampCloseButton");
+    for (int second = 0; second < 10 && stampsAfterText() == 0; ++second) to->Advance(1);
+    if (stampsAfterText() == 0) {
+      to->Tap("chat_window/closeButton");
+      to->WaitUntilGone("chat_window");
+      OpenChat(*to, name);
+      to->Advance(2);
+    }
+    EXPECT_EQ(stampsAfterText(), 1) << "a stamp from " << name << " below \"" << text << "\", " << when;
     if (testing::Test::HasFailure()) {
       from->Shot(Format("failed/delivery_from_{0}", name));
       to->Shot(Format("failed/delivery_to_{0}", partnerName));
