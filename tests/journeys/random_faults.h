@@ -32,8 +32,9 @@ class Faults {
   static std::vector<std::string> Groups();
   static bool IsInGroup(std::string_view path, std::string_view group);
 
-  // The server behaves again: it forgets its faults, and so do these books.
+  // The server behaves again: it forgets its faults, and so do these books, once they have noted those met.
   void Clear() {
+    TakeMet();
     _server.ClearFaults();
     _pending.clear();
   }
