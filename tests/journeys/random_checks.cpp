@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <tuple>
 
 #include "base/enum.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "records/endpoints/user.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 
@@ -57,8 +60,39 @@ int ExpectHeldAsStored(DevServer& server, Player& player, const std::string& who
   return static_cast<int>(heldMembers.size());
 }
 
+namespace {
+
+// Every window and dialog of the app, by the names of their templates; each is to have a route, a window with a
+// route that it opens within, or a reason why a pair never opens it.
+void ReportWindowsAccountedFor(const std::set<std::string>& seen, std::span<const char* const> windows,
+                               const std::vector<OutOfReach>& outOfReach) {
+  std::set<std::string> routed(windows.begin(), windows.end());
+  std::set<std::string> within;
+  std::set<std::string> kept;
+  for (const auto& [window, inner] : kWithin) within.insert(inner.begin(), inner.end());
+  for (const auto& [reason, list] : outOfReach) kept.insert(list.begin(), list.end());
+  int total = 0;
+  int withinSeen = 0;
+  std::string neither;
+  for (const std::string& file : ListFiles(ExecutableFolder() + "/../content/builtin/templates")) {
+    const std::string view = file.substr(0, file.size() - std::string_view(".qml").size());
+    if (!file.ends_with(".qml") || !(view.ends_with("_dialog") || view.ends_with("_window"))) continue;
+    ++total;
+    withinSeen += within.contains(view) && seen.contains(view);
+    if (!routed.contains(view) && !within.contains(view) && !kept.contains(view)) neither += " " + view;
+  }
+  std::cout << Format(
+      "Windows and dialogs of the app: {0}; {1} with a route, {2} opened within one ({3} of them seen), {4} with a "
+      "reason, neither:{5}\n",
+      total, routed.size(), within.size(), withinSeen, kept.size(), neither.empty() ? " none" : neither);
+  EXPECT_EQ(neither, "") << "windows with neither a route nor a reason";
+}
+
+}  // namespace
+
 std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows,
                         const std::vector<OutOfReach>& outOfReach) {
+  ReportWindowsAccountedFor(seen, windows, outOfReach);
   std::string missed;
   for (const char* window : windows)
     if (!seen.contains(window)) missed += Format(" {0}", window);
@@ -120,6 +154,14 @@ void ReportFaultsMet(Faults& faults) {
   for (const FaultKind kind : EnumValues<FaultKind>())
     if (!metByKind.contains(ToString(kind))) neverMet += " " + ToString(kind);
   std::cout << "Fault kinds never met:" << (neverMet.empty() ? " none" : neverMet) << "\n";
+  faults.TakeMet();
+  std::cout << "Faults never met, as set:" << faults.KindsNeverMet() << "\n";
+  std::string groupsNeverMet;
+  for (const std::string& group : Faults::Groups()) {
+    if (std::ranges::none_of(metByCall, [&](const auto& met) { return Faults::IsInGroup(met.first, group); }))
+      groupsNeverMet += " " + group;
+  }
+  std::cout << "Groups of calls that no fault met:" << (groupsNeverMet.empty() ? " none" : groupsNeverMet) << "\n";
   std::cout << Format("Calls: {0} made, {1} sent again, {2} of them after a time-out\n", calls.size(), count(false),
                       count(true));
 }
@@ -160,6 +202,30 @@ DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& 
       ++count.onOpening;
     }
     EXPECT_EQ(to->Look("=" + text).size(), 1u) << "\"" << text << "\" in the partner's chat, " << when;
+    // Then a stamp, which comes once, below the text, while the chat is open or once it is opened again.
+    const auto stampsAfterText = [&] {
+      const std::vector<Sighting> texts = to->Look("=" + text);
+      const std::vector<Sighting> top = to->Look("chat_window/closeButton");
+      if (texts.empty() || top.empty()) return 0;
+      // Farther from the chat's top than the text.
+      const auto depth = [&](const Sighting& seen) { return std::abs(seen.rect.Center().y - top[0].rect.Center().y); };
+      return static_cast<int>(
+          std::ranges::count_if(to->Look("chat_left_stamp_scroll_item/messageButton"),
+                                [&](const Sighting& stamp) { return depth(stamp) > depth(texts.front()); }));
+    };
+    from->Tap("stampButton");
+    from->Advance(1);
+    from->Tap("icon_item/iconButton");
+    from->Advance(1);
+    from->Tap("stampCloseButton");
+    for (int second = 0; second < 10 && stampsAfterText() == 0; ++second) to->Advance(1);
+    if (stampsAfterText() == 0) {
+      to->Tap("chat_window/closeButton");
+      to->WaitUntilGone("chat_window");
+      OpenChat(*to, name);
+      to->Advance(2);
+    }
+    EXPECT_EQ(stampsAfterText(), 1) << "a stamp from " << name << " below \"" << text << "\", " << when;
     if (testing::Test::HasFailure()) {
       from->Shot(Format("failed/delivery_from_{0}", name));
       to->Shot(Format("failed/delivery_to_{0}", partnerName));
@@ -169,6 +235,7 @@ DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& 
 }
 
 void Ledger::Open(const std::vector<int64_t>& userIds) {
+  UseShippedMaster();
   for (const int64_t userId : userIds) _balances[userId] = Read(userId);
   _requestsSeen = _faults.Requests().size();
 }
@@ -203,6 +270,8 @@ std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
     const bool isSpending = Faults::IsSpending(request.path);
     if (_applied.insert(id->second).second) {
       ofUser.isAnyApplied = true;
+      ++ofUser.applied;
+      if (request.path == ShopBuyApiRequest::kEndpoint) ofUser.buy = FromJson<ShopBuyApiRequest>(request.body);
       _spendingApplied += isSpending;
     } else if (isSpending) {
       ofUser.resent.push_back(request.path);
@@ -217,23 +286,46 @@ void Ledger::Check() {
   std::map<int64_t, NewCalls> calls = TakeNewCalls();
   for (auto& [userId, before] : _balances) {
     const Balances after = Read(userId);
+    const NewCalls& made = calls[userId];
+    const auto stalled = _stalledUntil.find(userId);
+    const bool isStallHeld = stalled != _stalledUntil.end() && stalled->second > std::chrono::steady_clock::now();
     if (after.orbs < before.orbs || after.coins < before.coins) {
       ++_falls;
-      const NewCalls& made = calls[userId];
-      const auto stalled = _stalledUntil.find(userId);
-      const bool isStallHeld = stalled != _stalledUntil.end() && stalled->second > std::chrono::steady_clock::now();
       EXPECT_TRUE(made.isAnyApplied || isStallHeld) << Format(
           "The balance of user {0} fell from {1} orbs and {2} coins to {3} and {4} with no new call; sent "
           "again:{5}",
           userId, before.orbs, before.coins, after.orbs, after.coins, Join(" ", made.resent));
     }
+    if (made.applied == 1 && made.buy && !isStallHeld) ExpectPaidOnce(userId, *made.buy, before, after);
     before = after;
   }
 }
 
+void Ledger::ExpectPaidOnce(int64_t userId, const ShopBuyApiRequest& buy, const Balances& before,
+                            const Balances& after) {
+  const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(buy.shopItemId);
+  if (!goods) return;
+  using enum ShopItemCurrencyType;
+  const bool isOrbs = goods->currencyType == Orb || goods->currencyType == PaidOrb;
+  if (!isOrbs && goods->currencyType != Coin) return;
+  // Goods that hold some of what they are paid in give part of the price back.
+  const bool givesBack = std::ranges::any_of(goods->itemList, [&](const DistributionItemMI& item) {
+    return isOrbs ? item.itemType == ItemType::Currency
+                  : item.itemType == ItemType::Property && item.itemId == static_cast<int64_t>(PropertyType::Coin);
+  });
+  if (givesBack) return;
+  const int64_t fall = isOrbs ? before.orbs - after.orbs : before.coins - after.coins;
+  if (fall == 0) return;
+  ++_pricesPaid;
+  EXPECT_EQ(fall, int64_t{goods->price} * buy.num)
+      << Format("user {0} bought {1} of shop item {2}", userId, buy.num, buy.shopItemId);
+}
+
 std::string Ledger::Summary() const {
-  return Format("{0} falls of a balance, each for a new call; {1} calls that spend applied, {2} sent again after",
-                _falls, _spendingApplied, _spendingResent);
+  return Format(
+      "{0} falls of a balance, each for a new call; {1} calls that spend applied, {2} sent again after; {3} purchases "
+      "that cost their price",
+      _falls, _spendingApplied, _spendingResent, _pricesPaid);
 }
 
 }  // namespace velmora

@@ -3,10 +3,12 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 
+#include "records/endpoints/shop.h"
 #include "tests/journeys/player.h"
 #include "tests/journeys/random_faults.h"
 #include "tests/journeys/random_play.h"
@@ -32,16 +34,17 @@ void ReportActions(const std::map<std::string, int>& moves, const std::map<std::
 void ReportErrorsAllowed();
 
 // Each partner, in the chat with the other, sends a text of their own, which is shown once in the other's chat: while
-// it is open, or once it is opened again. Both are to be in the garden.
+// it is open, or once it is opened again; then a stamp, shown once below that text in the same way. Both are to be in
+// the garden.
 struct DeliveryCount {
   int live = 0;
   int onOpening = 0;
 };
 DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when);
 
-// No call is charged twice. Between two looks at the players' balances, one that fell must have fallen for a call of
-// that player's that the server applied in the meantime for the first time (or one that a stall still held); a call
-// sent again once applied, after a lost answer or a time-out, moves no balance.
+// No call is charged twice, and a purchase costs its price. Between two looks at the players' balances, one that fell
+// must have fallen for a call of that player's that the server applied in the meantime for the first time (or one that
+// a stall still held); a call sent again once applied, after a lost answer or a time-out, moves no balance.
 class Ledger {
  public:
   Ledger(DevServer& server, Faults& faults) : _server(server), _faults(faults) {}
@@ -60,8 +63,13 @@ class Ledger {
   };
   struct NewCalls {
     bool isAnyApplied = false;
-    std::vector<std::string> resent;  // Paths of calls sent again once applied.
+    int applied = 0;
+    std::optional<ShopBuyApiRequest> buy;  // A purchase among them, applied for the first time.
+    std::vector<std::string> resent;       // Paths of calls sent again once applied.
   };
+  // A purchase that was the only call applied between two looks moved the balance it is paid in by its price, or
+  // not at all when the server refused it.
+  void ExpectPaidOnce(int64_t userId, const ShopBuyApiRequest& buy, const Balances& before, const Balances& after);
   Balances Read(int64_t userId);
   std::map<int64_t, NewCalls> TakeNewCalls();
 
@@ -74,6 +82,7 @@ class Ledger {
   int _falls = 0;
   int _spendingApplied = 0;
   int _spendingResent = 0;
+  int _pricesPaid = 0;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,19 +28,45 @@ class Faults {
   // Every request that the server logged, those before its restarts too.
   std::vector<LoggedRequest> Requests();
 
+  // The groups of endpoints that faults are aimed at in turn, and whether a path is one of a group's.
+  static std::vector<std::string> Groups();
+  static bool IsInGroup(std::string_view path, std::string_view group);
+
+  // The server behaves again: it forgets its faults, and so do these books, once they have noted those met.
+  void Clear() {
+    TakeMet();
+    _server.ClearFaults();
+    _pending.clear();
+  }
+  // Forgets the faults that calls met since the last look. One that waited through several faults set after it for a
+  // call that the app has not made is aimed at one of `paths`, which it has made, instead.
+  void TakeMet(const std::vector<std::string>& paths = {});
+  // The kinds of fault as set, each status and code and each length of a stall apart, that no call met.
+  std::string KindsNeverMet() const;
+
   // The faults set, by kind and by the calls they were meant for.
   const std::map<std::string, int>& setByKind() const { return _setByKind; }
   const std::map<std::string, int>& setByCall() const { return _setByCall; }
 
  private:
   // Which calls a fault is for: a group of endpoints, in turn, so that each group meets faults in a long run.
-  std::string AnyTarget();
-  // The server stops, and comes back after the player has played for that long; no time at all is a restart.
+  std::string AnyTarget(const std::vector<std::string>& paths);
+  // The server stops, and comes back after the player has played for that long; no time at all is a restart. The
+  // faults that no call had met yet are set again: a server that comes back forgets them.
   void Outage(Player& player, double seconds);
+
+  struct Pending {
+    Fault fault;
+    std::string kind;  // As set: a refusal by its name, a stall with its length.
+    size_t setAt = 0;  // The turn at which it was set.
+  };
 
   DevServer& _server;
   Chance& _chance;
   size_t _turn = 0;
+  std::vector<Pending> _pending;
+  std::set<std::string> _metKinds;
+  size_t _requestsSeen = 0;
   std::vector<LoggedRequest> _beforeRestarts;
   std::map<std::string, int> _setByKind;
   std::map<std::string, int> _setByCall;

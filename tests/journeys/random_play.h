@@ -25,6 +25,12 @@ struct OutOfReach {
   std::vector<const char*> windows;
 };
 extern const std::vector<OutOfReach> kOutOfReach;
+// Those that open from within a window of the list above, or the garden.
+struct Within {
+  const char* window;
+  std::vector<const char*> inner;
+};
+extern const std::vector<Within> kWithin;
 
 class RandomPlay : public testing::Test {
  protected:

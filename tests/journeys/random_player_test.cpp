@@ -33,8 +33,9 @@ void RandomPlay::Act(Player& player) {
   if (roll < 86) return Type(player);
   if (roll < 88) return LeaveForAWhile(player);
   if (roll < 91) return TendAPlot(player);
-  if (roll < 95) return gestures.MakeAny(player);
-  if (roll < 97) return player.Advance(1);
+  if (roll < 94) return gestures.MakeAny(player);
+  if (roll < 95) return player.Advance(1);
+  // One in twenty, so that a long run meets each kind of fault in each group of calls.
   faults.InjectAny(player);
 }
 
@@ -72,7 +73,7 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   }
   std::cout << Format("Played {0} actions\n", played);
 
-  server.ClearFaults();
+  faults.Clear();
   ComeBackToTheGarden(player);
   ledger.Check();
   const int members = ExpectHeldAsStored(server, player, "Mio");
@@ -126,7 +127,7 @@ class RandomPair : public RandomPlay {
 
   // Once the faults are cleared and both are back in the garden, each sends the other a text.
   void CheckDeliveries(const std::string& when) {
-    server.ClearFaults();
+    faults.Clear();
     for (Player* player : {&mio, &ren}) {
       ComeBackToTheGarden(*player);
       if (!BackToTheGarden(*player)) {
