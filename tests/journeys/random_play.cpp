@@ -292,6 +292,9 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     if (!hasWayBack && !footer.empty()) {
       const auto home = std::ranges::min_element(footer, {}, [](const Sighting& seen) { return seen.rect.Center().x; });
       player.Tap(At(home->rect.Center()));
+      // Changes not saved are given up, as the window asks first: the way back is meant.
+      player.Advance(1);
+      TapIfReachable(player, "common_dialog/okButton");
       continue;
     }
     TapFirstOf(player, controls, waysBack);
