@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <map>
-#include <tuple>
 
 #include "base/enum.h"
 #include "base/files.h"
@@ -15,7 +13,6 @@
 #include "records/endpoints/user.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/logged_errors.h"
-#include "tests/support/shipped_master.h"
 
 namespace velmora {
 
@@ -175,157 +172,6 @@ void ReportErrorsAllowed() {
   std::string allowed;
   for (const auto& [part, times] : TimesErrorsWereAllowed()) allowed += Format(" \"{0}\" {1}", part, times);
   std::cout << "Errors allowed, by their words:" << (allowed.empty() ? " none" : allowed) << "\n";
-}
-
-DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when) {
-  OpenChat(mio, "Ren");
-  OpenChat(ren, "Mio");
-  DeliveryCount count;
-  for (auto [from, to, name, partnerName] :
-       {std::tuple(&mio, &ren, "Mio", "Ren"), std::tuple(&ren, &mio, "Ren", "Mio")}) {
-    // Short enough to stay on one line of its bubble.
-    static int written = 0;
-    const std::string text = Format("Note {0} from {1}", ++written, name);
-    from->Type("inputField", text);
-    from->Tap("sendButton");
-    from->Advance(1);
-    for (int second = 0; second < 10 && !to->Sees("=" + text); ++second) to->Advance(1);
-    if (to->Sees("=" + text)) {
-      ++count.live;
-    } else {
-      // A game that has not spoken to the broker since it came back has not connected to it again yet; it reads the
-      // chat when it opens it.
-      to->Tap("chat_window/closeButton");
-      to->WaitUntilGone("chat_window");
-      OpenChat(*to, name);
-      to->Advance(2);
-      ++count.onOpening;
-    }
-    EXPECT_EQ(to->Look("=" + text).size(), 1u) << "\"" << text << "\" in the partner's chat, " << when;
-    // Then a stamp, which comes once, below the text, while the chat is open or once it is opened again.
-    const auto stampsAfterText = [&] {
-      const std::vector<Sighting> texts = to->Look("=" + text);
-      const std::vector<Sighting> top = to->Look("chat_window/closeButton");
-      if (texts.empty() || top.empty()) return 0;
-      // Farther from the chat's top than the text.
-      const auto depth = [&](const Sighting& seen) { return std::abs(seen.rect.Center().y - top[0].rect.Center().y); };
-      return static_cast<int>(
-          std::ranges::count_if(to->Look("chat_left_stamp_scroll_item/messageButton"),
-                                [&](const Sighting& stamp) { return depth(stamp) > depth(texts.front()); }));
-    };
-    from->Tap("stampButton");
-    from->Advance(1);
-    from->Tap("icon_item/iconButton");
-    from->Advance(1);
-    from->Tap("stampCloseButton");
-    for (int second = 0; second < 10 && stampsAfterText() == 0; ++second) to->Advance(1);
-    if (stampsAfterText() == 0) {
-      to->Tap("chat_window/closeButton");
-      to->WaitUntilGone("chat_window");
-      OpenChat(*to, name);
-      to->Advance(2);
-    }
-    EXPECT_EQ(stampsAfterText(), 1) << "a stamp from " << name << " below \"" << text << "\", " << when;
-    if (testing::Test::HasFailure()) {
-      from->Shot(Format("failed/delivery_from_{0}", name));
-      to->Shot(Format("failed/delivery_to_{0}", partnerName));
-    }
-  }
-  return count;
-}
-
-void Ledger::Open(const std::vector<int64_t>& userIds) {
-  UseShippedMaster();
-  for (const int64_t userId : userIds) _balances[userId] = Read(userId);
-  _requestsSeen = _faults.Requests().size();
-}
-
-Ledger::Balances Ledger::Read(int64_t userId) {
-  const UserDataInfo stored = _server.UserData(userId);
-  Balances balances{.orbs = stored.userCurrency ? stored.userCurrency->total() : 0};
-  for (const UserPropertyInfo& property : stored.userPropertyList)
-    if (property.propertyId == PropertyType::Coin) balances.coins += property.num;
-  return balances;
-}
-
-// A sending is applied unless the fault that it met kept it from the server's handler. A stall applies its call when
-// it ends, which may be well after the look.
-std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
-  using enum FaultKind;
-  constexpr auto kLongestStall = std::chrono::seconds(130);
-  const std::vector<LoggedRequest> requests = _faults.Requests();
-  std::map<int64_t, NewCalls> calls;
-  for (size_t index = _requestsSeen; index < requests.size(); ++index) {
-    const LoggedRequest& request = requests[index];
-    const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
-    if (id == request.headers.end()) continue;
-    if (!request.body.starts_with('{')) continue;
-    const JsonValue body = FromJson<JsonValue>(request.body);
-    const JsonValue* userId = body.Find("userId");
-    if (!userId) continue;
-    NewCalls& ofUser = calls[userId->AsInteger()];
-    if (request.fault == Error || request.fault == DropRequest || request.fault == Garble) continue;
-    if (request.fault == Stall || request.fault == LateAnswer)
-      _stalledUntil[userId->AsInteger()] = std::chrono::steady_clock::now() + kLongestStall;
-    const bool isSpending = Faults::IsSpending(request.path);
-    if (_applied.insert(id->second).second) {
-      ofUser.isAnyApplied = true;
-      ++ofUser.applied;
-      if (request.path == ShopBuyApiRequest::kEndpoint) ofUser.buy = FromJson<ShopBuyApiRequest>(request.body);
-      _spendingApplied += isSpending;
-    } else if (isSpending) {
-      ofUser.resent.push_back(request.path);
-      ++_spendingResent;
-    }
-  }
-  _requestsSeen = requests.size();
-  return calls;
-}
-
-void Ledger::Check() {
-  std::map<int64_t, NewCalls> calls = TakeNewCalls();
-  for (auto& [userId, before] : _balances) {
-    const Balances after = Read(userId);
-    const NewCalls& made = calls[userId];
-    const auto stalled = _stalledUntil.find(userId);
-    const bool isStallHeld = stalled != _stalledUntil.end() && stalled->second > std::chrono::steady_clock::now();
-    if (after.orbs < before.orbs || after.coins < before.coins) {
-      ++_falls;
-      EXPECT_TRUE(made.isAnyApplied || isStallHeld) << Format(
-          "The balance of user {0} fell from {1} orbs and {2} coins to {3} and {4} with no new call; sent "
-          "again:{5}",
-          userId, before.orbs, before.coins, after.orbs, after.coins, Join(" ", made.resent));
-    }
-    if (made.applied == 1 && made.buy && !isStallHeld) ExpectPaidOnce(userId, *made.buy, before, after);
-    before = after;
-  }
-}
-
-void Ledger::ExpectPaidOnce(int64_t userId, const ShopBuyApiRequest& buy, const Balances& before,
-                            const Balances& after) {
-  const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(buy.shopItemId);
-  if (!goods) return;
-  using enum ShopItemCurrencyType;
-  const bool isOrbs = goods->currencyType == Orb || goods->currencyType == PaidOrb;
-  if (!isOrbs && goods->currencyType != Coin) return;
-  // Goods that hold some of what they are paid in give part of the price back.
-  const bool givesBack = std::ranges::any_of(goods->itemList, [&](const DistributionItemMI& item) {
-    return isOrbs ? item.itemType == ItemType::Currency
-                  : item.itemType == ItemType::Property && item.itemId == static_cast<int64_t>(PropertyType::Coin);
-  });
-  if (givesBack) return;
-  const int64_t fall = isOrbs ? before.orbs - after.orbs : before.coins - after.coins;
-  if (fall == 0) return;
-  ++_pricesPaid;
-  EXPECT_EQ(fall, int64_t{goods->price} * buy.num)
-      << Format("user {0} bought {1} of shop item {2}", userId, buy.num, buy.shopItemId);
-}
-
-std::string Ledger::Summary() const {
-  return Format(
-      "{0} falls of a balance, each for a new call; {1} calls that spend applied, {2} sent again after; {3} purchases "
-      "that cost their price",
-      _falls, _spendingApplied, _spendingResent, _pricesPaid);
 }
 
 }  // namespace velmora

@@ -34,208 +34,14 @@ constexpr const char* kGardenEntries[] = {"homeTab",
                                           "gpRankingButton",
                                           "arrowButton"};
 
-// The taps that lead from the garden to a window that play seldom finds by chance; "{0}" stands for the
-// partner's name, which the timeline lists. The farm window is reached by tending a plot, and the element window by
-// the garden's own things, among which its elements stand.
-struct Route {
-  const char* window;
-  std::vector<std::string> taps;
-};
-const Route kRoutes[] = {
-    {"avatar_window", {"avatarTab"}},
-    {"timeline_window", {"chatTab"}},
-    {"chat_window", {"chatTab", "={0}"}},
-    {"gacha_window", {"gachaTab"}},
-    {"obje_box_window", {"objeBoxTab"}},
-    {"farm_window", {}},
-    {"element_window", {}},
-    {"feed_window", {"animalButton"}},
-    {"shop_dialog", {"shopButton"}},
-    {"present_box_dialog", {"presentBoxButton"}},
-    {"web_view_dialog", {"newsButton"}},
-    {"picturebook_dialog", {"pictureBookButton"}},
-    {"quest_dialog", {"questButton"}},
-    {"option_settings_box_dialog", {"optionSettingsButton"}},
-    {"task_dialog", {"taskButton"}},
-    {"calendar_event_box_dialog", {"calendarEventButton"}},
-    {"ranking_dialog", {"gpRankingButton"}},
-    {"battle_select_stage_dialog", {"battleButton"}},
-    {"fashion_contest_dialog", {"fashionContestButton"}},
-    {"oshamas_home_dialog", {"oshamasButton"}},
-    {"rush_event_dialog", {"rushEventButton"}},
-    {"royal_token_box_dialog", {"royalTokenButton"}},
-    {"private_question_box_dialog", {"profileButton"}},
-    {"present_dialog", {"chatTab", "={0}", "menuButton", "presentButton"}},
-    {"send_present_dialog", {"chatTab", "={0}", "menuButton", "presentButton", "present_select_scroll_item/button"}},
-    {"coax_send_dialog", {"chatTab", "={0}", "menuButton", "coaxSendButton"}},
-    {"coax_box_dialog", {"chatTab", "={0}", "menuButton", "coaxReceiveButton"}},
-    {"couple_dialog", {"chatTab", "={0}", "menuButton", "coupleOfferButton"}},
-};
-
 // A player who deletes the account has left the game for good; that way is walked by its own journey.
 bool IsWayOut(const Sighting& seen) { return seen.name == "accountDeleteButton"; }
 
+bool IsBlocked(const std::vector<Sighting>& controls) {
+  return std::ranges::all_of(controls, [](const Sighting& seen) { return seen.view == "tap_blocker"; });
+}
+
 }  // namespace
-
-// The windows and the first dialog of each feature.
-const std::vector<const char*> kWindows = {"garden_ui",
-                                           "avatar_window",
-                                           "chat_window",
-                                           "timeline_window",
-                                           "gacha_window",
-                                           "obje_box_window",
-                                           "farm_window",
-                                           "element_window",
-                                           "feed_window",
-                                           "shop_dialog",
-                                           "present_box_dialog",
-                                           "web_view_dialog",
-                                           "present_dialog",
-                                           "picturebook_dialog",
-                                           "quest_dialog",
-                                           "option_settings_box_dialog",
-                                           "task_dialog",
-                                           "calendar_event_box_dialog",
-                                           "matching_dialog",
-                                           "ranking_dialog",
-                                           "battle_select_stage_dialog",
-                                           "fashion_contest_dialog",
-                                           "oshamas_home_dialog",
-                                           "rush_event_dialog",
-                                           "royal_token_box_dialog",
-                                           "private_question_box_dialog",
-                                           "coax_box_dialog",
-                                           "coax_send_dialog",
-                                           "send_present_dialog",
-                                           "couple_dialog"};
-
-const std::vector<OutOfReach> kOutOfReach = {
-    {"they are the developers' tools, which the debug overlay opens for a debug user only",
-     {"async_test_dialog",
-      "avatar_contest_resource_check_dialog",
-      "common_sprite_test_dialog",
-      "debug_increase_select_item_dialog",
-      "debug_list_dialog",
-      "debug_simple_hack_account_dialog",
-      "furufuru_dialog",
-      "gps_dialog",
-      "gps_library_dialog",
-      "infinite_scroll_test_dialog",
-      "item_increase_dialog",
-      "local_prefs_dialog",
-      "local_prefs_edit_list_dialog",
-      "native_camera_test_dialog",
-      "pooled_scroll_test_dialog",
-      "test_dialog",
-      "thumbnail_test_dialog",
-      "timeline_test_dialog",
-      "ui_animation_test_dialog",
-      "user_data_browse_detail_dialog",
-      "user_data_browse_dialog",
-      "vibration_ios_test_dialog",
-      "vibration_test_dialog",
-      "advertising_confirm_dialog",
-      "template_dialog",
-      "simulated_garden_window",
-      "simulated_matching_dialog"}},
-    {"they come before the garden, on the way to an account that the pair has made already",
-     {"user_registration_dialog", "login_to_continue_dialog", "country_dialog", "service_terms_dialog",
-      "birthday_dialog", "warning_dialog"}},
-    {"they end the account or the pair for good, which their own journeys walk",
-     {"account_delete_reason_selection_dialog", "pair_withdraw_dialog", "pair_withdraw_confirm_dialog",
-      "pair_withdrawn_reward_receive_dialog", "withdraw_present_dialog"}},
-    {"the server holds both partners' proof of age before play, so the proof's own dialogs never ask",
-     {"age_verification_confirm_dialog", "age_verification_dialog", "age_verification_result_dialog"}},
-    {"they are samples of the interface kit's tests and of the benchmark, which the app never opens",
-     {"kit_sample_dialog", "kit_sample_window", "bench_bare_dialog"}},
-};
-
-// Those that open from within a window with a route, by the taps that the play makes there: a feature's inner
-// windows, its confirmations and its rewards. The shared dialogs open over any window, the garden's own over the
-// garden.
-const std::vector<Within> kWithin = {
-    {"garden_ui",
-     {"common_date_picker_dialog",
-      "common_dialog",
-      "common_input_dialog",
-      "common_long_sentence_dialog",
-      "common_receive_dialog",
-      "common_sprite_dialog",
-      "couple_reward_dialog",
-      "input_dialog",
-      "item_detail_confirm_dialog",
-      "item_detail_dialog",
-      "login_bonus_dialog",
-      "private_question_receive_dialog",
-      "select_from_list_dialog",
-      "update_announcement_dialog",
-      "love_house_window",
-      "notification_with_thumbnail_dialog",
-      "pairing_dialog",
-      "popup_questionnaire_dialog",
-      "material_lab_dialog",
-      "invite_completed_dialog",
-      "invite_detail_dialog",
-      "invite_event_dialog",
-      "invite_share_dialog"}},
-    {"avatar_window", {"avatar_action_window", "avatar_filter_dialog", "avatar_parts_detail_dialog"}},
-    {"feed_window", {"animal_discovery_dialog", "buy_feed_dialog", "pet_battle_dialog", "scout_pet_dialog"}},
-    {"battle_select_stage_dialog",
-     {"battle_challenge_confirm_dialog", "battle_fast_reach_reward_crumb_list_dialog",
-      "battle_filtered_material_dialog", "battle_formation_detail_dialog", "battle_next_stage_dialog",
-      "battle_receive_crumb_reward_dialog", "battle_result_lose_dialog", "battle_reward_receive_dialog",
-      "battle_select_formation_dialog"}},
-    {"calendar_event_box_dialog",
-     {"calendar_event_detail_dialog", "calendar_event_present_dialog", "calendar_event_register_dialog",
-      "calendar_event_select_special_event_dialog"}},
-    {"chat_window", {"send_fixed_message_dialog"}},
-    {"coax_box_dialog", {"coax_present_achieve_dialog", "coax_receive_dialog"}},
-    {"coax_send_dialog", {"coax_send_confirm_dialog"}},
-    {"couple_dialog",
-     {"buddy_notification_dialog", "buddy_offer_dialog", "couple_offer_effect_dialog", "couple_offer_message_dialog"}},
-    {"farm_window",
-     {"confirmed_mach_fertilizer_use_dialog", "fertilizer_dialog", "fertilizer_my_set_box_dialog", "crop_all_dialog",
-      "crop_dialog", "harvest_confirm_dialog", "plant_confirm_dialog", "seed_dialog"}},
-    {"fashion_contest_dialog",
-     {"fashion_contest_award_dialog", "fashion_contest_entry_dialog", "fashion_contest_result_dialog",
-      "fashion_contest_reward_dialog", "fashion_contest_user_dialog", "fashion_contest_vote_history_dialog",
-      "fashion_contest_vote_pair_dialog", "fashion_contest_vote_single_dialog"}},
-    {"gacha_window",
-     {"gacha_catalog_dialog", "gacha_point_trade_dialog", "gacha_revival_box_dialog", "gacha_revival_detail_dialog",
-      "select_gacha_ticket_dialog", "trade_item_dialog", "exchange_dialog", "exchange_select_item_dialog"}},
-    {"royal_token_box_dialog", {"royal_token_detail_dialog"}},
-    {"matching_dialog",
-     {"locked_heartplot_dialog", "matching_condition_match_dialog", "matching_filter_dialog",
-      "matching_received_pair_offer_dialog", "matching_shadowban_user_confirm_dialog", "furufuru_challenge_dialog",
-      "gps_matching_confirm_dialog", "gps_matching_dialog", "id_search_confirm_dialog", "id_search_dialog",
-      "transition_to_matching_dialog"}},
-    {"obje_box_window",
-     {"obje_build_up_reward_dialog", "obje_detail_window", "obje_filter_dialog", "obje_grade_up_reward_dialog",
-      "obje_open_dialog", "obje_select_window", "obje_status_dialog", "obje_window", "secret_obje_box_dialog",
-      "secret_obje_confirm_dialog", "skill_detail_dialog"}},
-    {"oshamas_home_dialog",
-     {"avatar_image_check_dialog", "collection_event_bonus_detail_dialog", "collection_event_home_dialog",
-      "collection_event_result_dialog", "oshamas_bonus_detail_dialog", "oshamas_boost_dialog", "oshamas_entry_dialog",
-      "oshamas_result_dialog", "oshamas_vote_dialog", "oshamas_voted_result_dialog"}},
-    {"picturebook_dialog", {"picturebook_locked_dialog", "picturebook_unlocked_dialog"}},
-    {"present_box_dialog", {"present_history_box_dialog", "present_history_dialog", "present_receive_dialog"}},
-    {"private_question_box_dialog",
-     {"emblem_promotion_dialog", "emblem_reward_dialog", "fashion_check_dialog", "private_question_dialog",
-      "private_question_opened_dialog", "profile_detail_dialog", "profile_opened_dialog", "profile_other_user_dialog",
-      "ribbon_box_dialog"}},
-    {"quest_dialog", {"quest_clear_dialog", "lusken_collaboration_dialog", "lusken_collaboration_optimized_dialog"}},
-    {"ranking_dialog",
-     {"gp_ranking_receive_daily_bonus_dialog", "ranking_receive_ranking_reward_dialog", "ranking_reward_dialog"}},
-    {"rush_event_dialog", {"rush_event_entered_dialog"}},
-    {"option_settings_box_dialog",
-     {"animal_push_notification_settings_dialog", "avatar_option_settings_dialog", "option_settings_dialog",
-      "unpublish_age_dialog", "user_name_change_dialog"}},
-    {"shop_dialog",
-     {"achievement_pack_quest_dialog", "achievement_pack_release_dialog", "charge_bonus_dialog", "next_vip_up_dialog",
-      "vip_dialog", "vip_up_dialog", "buy_gacha_ticket_dialog", "buy_item_dialog", "item_box_dialog",
-      "orb_use_confirm_dialog", "sell_item_dialog"}},
-    {"task_dialog", {"status_dialog", "task_clear_dialog"}},
-};
 
 RandomPlay::RandomPlay(bool hasBroker)
     : broker(hasBroker ? std::make_unique<TestBroker>() : nullptr), server({.broker = broker.get()}) {}
@@ -277,12 +83,14 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       if (isGardenInFront()) return true;
       continue;
     }
-    // A blocker holds taps back while a dialog comes in, as the new day's bonus does.
-    const std::vector<Sighting> controls = Controls(player);
-    if (std::ranges::all_of(controls, [](const Sighting& seen) { return seen.view == "tap_blocker"; })) {
+    // A blocker holds taps back while a dialog comes in, as the new day's bonus does: busy for a while, as
+    // `Controls` waits, but not for good.
+    std::vector<Sighting> controls = Controls(player);
+    for (int second = 0; second < kPatienceSeconds && IsBlocked(controls); ++second) {
       player.Advance(1);
-      continue;
+      controls = Controls(player);
     }
+    if (IsBlocked(controls)) return false;
     const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });

@@ -12,25 +12,11 @@
 #include "tests/journeys/chance.h"
 #include "tests/journeys/random_faults.h"
 #include "tests/journeys/random_gestures.h"
+#include "tests/journeys/random_routes.h"
 #include "tests/journeys/steps.h"
 #include "tests/support/broker.h"
 
 namespace velmora {
-
-// The windows and the first dialog of each feature: a long run is to have seen them all.
-extern const std::vector<const char*> kWindows;
-// Those that a pair cannot open, with the reason.
-struct OutOfReach {
-  const char* reason;
-  std::vector<const char*> windows;
-};
-extern const std::vector<OutOfReach> kOutOfReach;
-// Those that open from within a window of the list above, or the garden.
-struct Within {
-  const char* window;
-  std::vector<const char*> inner;
-};
-extern const std::vector<Within> kWithin;
 
 class RandomPlay : public testing::Test {
  protected:

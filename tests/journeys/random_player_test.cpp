@@ -11,6 +11,8 @@
 #include "master/item.h"
 #include "records/endpoints/user.h"
 #include "tests/journeys/random_checks.h"
+#include "tests/journeys/random_deliveries.h"
+#include "tests/journeys/random_ledger.h"
 #include "tests/journeys/random_play.h"
 #include "tests/support/harvests.h"
 
