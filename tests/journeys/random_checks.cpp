@@ -62,12 +62,12 @@ namespace {
 // Every window and dialog of the app, by the names of their templates; each is to have a route, a window with a
 // route that it opens within, or a reason why a pair never opens it.
 void ReportWindowsAccountedFor(const std::set<std::string>& seen, std::span<const char* const> windows,
-                               const std::vector<OutOfReach>& outOfReach) {
+                               const std::vector<Unrouted>& unrouted) {
   std::set<std::string> routed(windows.begin(), windows.end());
   std::set<std::string> within;
   std::set<std::string> kept;
   for (const auto& [window, inner] : kWithin) within.insert(inner.begin(), inner.end());
-  for (const auto& [reason, list] : outOfReach) kept.insert(list.begin(), list.end());
+  for (const auto& [reason, list] : unrouted) kept.insert(list.begin(), list.end());
   int total = 0;
   int withinSeen = 0;
   std::string neither;
@@ -88,8 +88,8 @@ void ReportWindowsAccountedFor(const std::set<std::string>& seen, std::span<cons
 }  // namespace
 
 std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows,
-                        const std::vector<OutOfReach>& outOfReach) {
-  ReportWindowsAccountedFor(seen, windows, outOfReach);
+                        const std::vector<Unrouted>& unrouted) {
+  ReportWindowsAccountedFor(seen, windows, unrouted);
   std::string missed;
   for (const char* window : windows)
     if (!seen.contains(window)) missed += Format(" {0}", window);
@@ -102,11 +102,11 @@ std::string ReportViews(const std::set<std::string>& seen, std::span<const char*
   std::string views;
   for (const std::string& view : seen) views += " " + view;
   std::cout << "Views seen:" << views << "\n";
-  for (const auto& [reason, kept] : outOfReach) {
+  for (const auto& [reason, kept] : unrouted) {
     std::string reached;
     for (const char* window : kept)
       if (seen.contains(window)) reached += Format(" {0}", window);
-    std::cout << Format("Out of a pair's reach, as {0}: {1} windows{2}\n", reason, kept.size(),
+    std::cout << Format("Without a route, as {0}: {1} windows{2}\n", reason, kept.size(),
                         reached.empty() ? "" : "; reached all the same:" + reached);
   }
   return missed;

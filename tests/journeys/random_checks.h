@@ -19,7 +19,7 @@ int ExpectHeldAsStored(DevServer& server, Player& player, const std::string& who
 
 // Which of the windows the play has seen, and all the views it saw; gives the names of those it has not seen.
 std::string ReportViews(const std::set<std::string>& seen, std::span<const char* const> windows,
-                        const std::vector<OutOfReach>& outOfReach);
+                        const std::vector<Unrouted>& unrouted);
 
 // The faults set and those that calls met, by kind and by call, and how many calls the app sent more than once.
 void ReportFaultsMet(Faults& faults);

@@ -52,20 +52,32 @@ void RandomPlay::Seek(Player& player, const std::string& partnerName) {
   for (const Route& route : kRoutes)
     if (!views.contains(route.window)) unseen.push_back(&route);
   if (unseen.empty()) return Act(player);
-  const Route& route = *Any(unseen);
-  if (!BackToTheGarden(player)) return;
-  if (route.window == std::string_view("farm_window")) return TendAPlot(player);
-  if (route.window == std::string_view("element_window")) return TapAThing(player);
-  std::vector<std::string> taps = route.taps;
-  for (std::string& tap : taps) tap = Format(tap, partnerName);
-  for (size_t step = 0; step < taps.size(); ++step) {
-    // A menu that is open already is not closed again by its own button.
-    if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
-    if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) break;
+  if (BackToTheGarden(player)) FollowRoute(player, *Any(unseen), partnerName);
+}
+
+bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::string& partnerName) {
+  if (route.from) {
+    const auto from = std::ranges::find_if(kRoutes, [&](const Route& other) { return other.window == route.from; });
+    if (from == kRoutes.end() || !FollowRoute(player, *from, partnerName)) return false;
+  }
+  const std::string_view window = route.window;
+  if (window == "farm_window") {
+    TendAPlot(player);
+  } else if (window == "element_window") {
+    TapAThing(player);
+  } else {
+    std::vector<std::string> taps = route.taps;
+    for (std::string& tap : taps) tap = Format(tap, partnerName);
+    for (size_t step = 0; step < taps.size(); ++step) {
+      // A menu that is open already is not closed again by its own button.
+      if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
+      if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
+    }
   }
   // A window that waits for the server opens a moment later.
   for (int tries = 0; tries < 6 && !player.Sees(route.window); ++tries) player.Advance(0.5);
   Controls(player);
+  return player.Sees(route.window);
 }
 
 // Closes what is in front until the garden shows; false when something stays in front.

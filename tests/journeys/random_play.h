@@ -30,6 +30,9 @@ class RandomPlay : public testing::Test {
   // Towards a window that the play has not seen yet, when there is one: back to the garden, then along its route.
   void Seek(Player& player, const std::string& partnerName);
 
+  // Along a route from the garden, through the window that it starts in; whether its window opened.
+  bool FollowRoute(Player& player, const Route& route, const std::string& partnerName);
+
   // Closes what is in front until the garden shows; false when something stays in front.
   bool BackToTheGarden(Player& player);
   // Once the server behaves, the errors that the faults left open are answered and the title is left.

@@ -80,7 +80,7 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   ledger.Check();
   const int members = ExpectHeldAsStored(server, player, "Mio");
   ReportActions({{"act", played}}, player.actionsSent());
-  ReportViews(views, kWindows, kOutOfReach);
+  ReportViews(views, kWindows, kUnrouted);
   ReportFaultsMet(faults);
   ReportErrorsAllowed();
   std::cout << Format("Compared {0} members of the user data; {1}\n", members, ledger.Summary());
@@ -242,7 +242,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   std::map<std::string, int> sent = mio.actionsSent();
   for (const auto& [kind, count] : ren.actionsSent()) sent[kind] += count;
   ReportActions(moves, sent);
-  const std::string missed = ReportViews(views, kWindows, kOutOfReach);
+  const std::string missed = ReportViews(views, kWindows, kUnrouted);
   ReportFaultsMet(faults);
   ReportErrorsAllowed();
   std::cout << Format(
@@ -258,6 +258,26 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   constexpr int kActionsToReachEveryWindow = 2500;
   if (actions >= kActionsToReachEveryWindow) EXPECT_EQ(missed, "") << "windows never reached";
 }
+
+// Each route opens its window, from the garden, for a pair set up as the random pair is; the routes are walked in
+// some parts at once.
+constexpr int kRouteParts = 6;
+class RandomRoutes : public RandomPair, public testing::WithParamInterface<int> {};
+
+TEST_P(RandomRoutes, EachOpensItsWindow) {
+  const size_t first = kRoutes.size() * GetParam() / kRouteParts;
+  const size_t last = kRoutes.size() * (GetParam() + 1) / kRouteParts;
+  for (size_t index = first; index < last && !HasFailure(); ++index) {
+    const Route& route = kRoutes[index];
+    ASSERT_TRUE(BackToTheGarden(mio)) << "before the route to " << route.window;
+    if (!FollowRoute(mio, route, "Ren")) {
+      mio.Shot(Format("failed/route_to_{0}", route.window));
+      ADD_FAILURE() << "The route to " << route.window << " does not open it";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(InParts, RandomRoutes, testing::Range(0, kRouteParts));
 
 }  // namespace
 }  // namespace velmora

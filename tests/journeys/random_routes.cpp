@@ -68,7 +68,7 @@ const std::vector<const char*> kWindows = {"garden_ui",
                                            "send_present_dialog",
                                            "couple_dialog"};
 
-const std::vector<OutOfReach> kOutOfReach = {
+const std::vector<Unrouted> kUnrouted = {
     {"they are the developers' tools, which the debug overlay opens for a debug user only",
      {"async_test_dialog",
       "avatar_contest_resource_check_dialog",

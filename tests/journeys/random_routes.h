@@ -1,5 +1,5 @@
-// Where a wandering play can go: the routes to the windows that it seldom finds by chance, those that open within
-// them, and those that a pair never opens, with the reason.
+// Where a wandering play can go: the routes to the windows that it seldom finds by chance, and the windows that no
+// route opens, with the reason.
 #pragma once
 
 #include <string>
@@ -7,22 +7,23 @@
 
 namespace velmora {
 
-// The taps that lead from the garden to a window; "{0}" stands for the partner's name. No taps: the play has a way
-// of its own there.
+// The taps that lead to a window from the garden, or from another window that has a route of its own; "{0}" stands
+// for the partner's name. No taps: the play has a way of its own there.
 struct Route {
   const char* window;
   std::vector<std::string> taps;
+  const char* from = nullptr;  // The window in which the taps start; the garden when none.
 };
 extern const std::vector<Route> kRoutes;
 
 // The windows and the first dialog of each feature: a long run is to have seen them all.
 extern const std::vector<const char*> kWindows;
-// Those that a pair cannot open, with the reason.
-struct OutOfReach {
+// Those that no route opens, with the reason: a pair cannot open them, or they open on their own.
+struct Unrouted {
   const char* reason;
   std::vector<const char*> windows;
 };
-extern const std::vector<OutOfReach> kOutOfReach;
+extern const std::vector<Unrouted> kUnrouted;
 // Those that open from within a window of the list above, or the garden.
 struct Within {
   const char* window;
