@@ -33,7 +33,11 @@ const std::vector<Route> kRoutes = {
     {"send_present_dialog", {"chatTab", "={0}", "menuButton", "presentButton", "present_select_scroll_item/button"}},
     {"coax_send_dialog", {"chatTab", "={0}", "menuButton", "coaxSendButton"}},
     {"coax_box_dialog", {"chatTab", "={0}", "menuButton", "coaxReceiveButton"}},
+    // Within the garden and the windows of avatars, animals, battles, the calendar, the chat, wishes, couples, the
+    // farm, contests and draws.
     {"couple_dialog", {"chatTab", "={0}", "menuButton", "coupleOfferButton"}},
+    // Within the windows of tokens, matching, objes, the voted outfits, the picture book, presents, profiles, quests,
+    // rankings, the rush, settings, the shop and tasks.
 };
 
 // The windows and the first dialog of each feature.
