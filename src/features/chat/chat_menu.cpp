@@ -1,6 +1,5 @@
 #include "features/chat/chat_menu.h"
 
-#include "features/matching/matching_availability.h"
 #include "features/profile/fashion_check_dialog.h"
 #include "master/constants/shop.h"
 #include "prefs/stackable_dialog.h"

@@ -5,25 +5,21 @@
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "base/lists.h"
 #include "features/coax/coax_send_confirm_dialog.h"
-#include "features/feature_hooks.h"
 #include "features/gacha/gacha_revival_detail_dialog.h"
+#include "features/matching/offer_flows.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/obje.h"
 #include "rules/coax.h"
 #include "rules/item.h"
-#include "scene/camera_controller.h"
-#include "scene/garden_manager.h"
 #include "server/api/endpoints/coax.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/other_users.h"
-#include "services/core/scenes/scene_type.h"
 #include "services/util/text_util.h"
 #include "services/util/web_util.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/lists/recycling_list.h"
 
 namespace velmora {
@@ -196,19 +192,10 @@ class GachaCatalogDialogUIScriptBase : public GenericDialogBase<Request, Respons
     if (confirmed.coaxType == CoaxType::None) co_return {};
     const std::vector<ItemGachaBoxSetMI> entries = {
         {.item = {.itemType = ItemType::AvatarEquipment, .itemId = equipment.id}, .GachaBoxId = _gachaBox.id}};
-    co_await APIConnection::CoaxSend(gardenId, type, entries, {.onMediumError = &OnErrorAction});
+    co_await APIConnection::CoaxSend(gardenId, type, entries, {.onMediumError = &MatchingUtil::OnErrorAction});
     co_await CommonDialogFactory::CreateWithTitleAndContent(
         title, Text(type == CoaxType::Present ? "[SENT_COAX_PRESENT]" : "[SENT_COAX_WEAR]", name));
     co_return {};
-  }
-
-  // The garden is gone or is no pair's any more: back to the own garden's home.
-  static void OnErrorAction() {
-    UIManager::CloseAllWindow(false, WindowAnimationType::None);
-    GardenManager::ActivateFooterTab(FooterTabType::Home);
-    CameraController::SetCameraMode(SceneType::Garden);
-    FeatureHooks().restackNotices();
-    GardenManager::SetReadyToShowStackDialog(true);
   }
 
   Label _possesNumText{this, "possesNumText"};

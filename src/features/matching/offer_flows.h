@@ -19,7 +19,8 @@ Observable<Unit> PlayReplayCoupleEffectObservable(int64_t targetUserId, std::str
 Observable<Unit> ExecutePairWithdrawObservable(const UserGardenInfo& targetUserGarden, std::string withdrawMessage,
                                                bool isIgnorePenalty);
 
-// Back to the garden screen, after the server has refused an offer or a withdrawal.
+// Back to the own garden's home, after the server has refused an offer, a withdrawal or a wish: the garden is gone
+// or is no pair's any more.
 void OnErrorAction();
 // Whether a usable location is known. If not, the player has been told.
 Observable<bool> RequestGpsPermissionIfNeededObservable();
