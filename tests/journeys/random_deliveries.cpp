@@ -55,10 +55,10 @@ int RowsShowing(Player& player, const std::string& row, int64_t piece) {
       player.Look(), [&](const Sighting& seen) { return seen.view == row && PieceShown(seen) == piece; }));
 }
 
-// The piece shown by the icon within the control's box.
+// The piece shown by an icon within the box of a dialog's control: not by one of the chat's rows behind the dialog.
 std::optional<int64_t> PieceWithin(const std::vector<Sighting>& all, const Rect& box) {
   for (const Sighting& seen : all) {
-    const std::optional<int64_t> piece = PieceShown(seen);
+    const std::optional<int64_t> piece = seen.view.starts_with("chat_") ? std::nullopt : PieceShown(seen);
     if (piece && box.Contains(seen.rect.Center())) return piece;
   }
   return std::nullopt;
@@ -108,20 +108,31 @@ void Partners::SendAWish(Deliveries& deliveries) const {
   TapMenuItem(from, "coaxSendButton");
   from.WaitFor("coax_send_dialog");
   from.Advance(1);
-  const std::vector<Sighting> all = from.Look();
   std::optional<int64_t> piece;
-  for (const Sighting& icon : from.Look("avatar_parts_icon_item/iconButton")) {
-    piece = icon.isReachable ? PieceWithin(all, icon.rect) : std::nullopt;
-    if (piece && std::ranges::find(wished, *piece) == wished.end()) {
-      from.Tap(At(icon.rect.Center()));
-      break;
+  int inSight = 0;
+  // The gacha boxes in turn, as one may hold nothing to ask this partner for.
+  const size_t boxes = from.Look("coax_send_avatar_equipment_scroll_item/bannerToggle").size();
+  for (size_t box = 0; box < boxes && !piece; ++box) {
+    const std::vector<Sighting> banners = from.Look("coax_send_avatar_equipment_scroll_item/bannerToggle");
+    if (box > 0 && box < banners.size() && banners[box].isReachable) {
+      from.Tap(At(banners[box].rect.Center()));
+      from.Advance(1);
     }
-    piece.reset();
+    const std::vector<Sighting> all = from.Look();
+    for (const Sighting& icon : from.Look("avatar_parts_icon_item/iconButton")) {
+      piece = icon.isReachable ? PieceWithin(all, icon.rect) : std::nullopt;
+      inSight += piece.has_value();
+      if (piece && std::ranges::find(wished, *piece) == wished.end()) {
+        from.Tap(At(icon.rect.Center()));
+        break;
+      }
+      piece.reset();
+    }
   }
   if (!piece) {
     from.Tap("coax_send_dialog/closeButton");
     from.WaitUntilGone("coax_send_dialog");
-    return deliveries.Skip("wish", "every piece in sight wished for");
+    return deliveries.Skip("wish", inSight > 0 ? "every piece in sight wished for" : "no piece in sight");
   }
   const int before = RowsShowing(to, "chat_present_receive_scroll_item", *piece);
   from.WaitFor("coax_send_confirm_dialog");
@@ -251,6 +262,16 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
 }
 
 }  // namespace
+
+void Deliveries::Count(const std::string& kind, bool isLive) {
+  ++(isLive ? _byKind[kind].live : _byKind[kind].onOpening);
+  _check += Format("{0}{1} {2}", _check.empty() ? "" : ", ", kind, isLive ? "live" : "on opening");
+}
+
+void Deliveries::Skip(const std::string& kind, const std::string& reason) {
+  ++_byKind[kind].skipped[reason];
+  _check += Format("{0}{1} not sent ({2})", _check.empty() ? "" : ", ", kind, reason);
+}
 
 std::string Deliveries::Summary() const {
   std::string line;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "tests/journeys/player.h"
 #include "tests/support/dev_server.h"
@@ -13,8 +14,10 @@ namespace velmora {
 // or why none was sent.
 class Deliveries {
  public:
-  void Count(const std::string& kind, bool isLive) { ++(isLive ? _byKind[kind].live : _byKind[kind].onOpening); }
-  void Skip(const std::string& kind, const std::string& reason) { ++_byKind[kind].skipped[reason]; }
+  void Count(const std::string& kind, bool isLive);
+  void Skip(const std::string& kind, const std::string& reason);
+  // How each thing of the last check came, in the order sent; the next check starts afresh.
+  std::string TakeCheck() { return std::exchange(_check, {}); }
   // One line: each kind, with its deliveries live and on opening, and the sendings left out with their reasons.
   std::string Summary() const;
 
@@ -25,6 +28,7 @@ class Deliveries {
     std::map<std::string, int> skipped;
   };
   std::map<std::string, Kind> _byKind;
+  std::string _check;
 };
 
 // Each partner, in the chat with the other, sends a text of their own, which is shown once in the other's chat: while

@@ -142,6 +142,7 @@ class RandomPair : public RandomPlay {
     }
     ExpectTextsDelivered(mio, ren, when, deliveries);
     ExpectGiftsDelivered(server, mio, ren, when, deliveries);
+    std::cout << Format("Deliveries {0}: {1}\n", when, deliveries.TakeCheck());
   }
 
   // Far apart: Ren plays in Japanese in Tokyo, on the server's day, and Mio in Los Angeles, seventeen hours behind.
