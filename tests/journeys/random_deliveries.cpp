@@ -113,7 +113,14 @@ void Partners::SendAWish(Deliveries& deliveries) const {
   // The gacha boxes in turn, as one may hold nothing to ask this partner for.
   const size_t boxes = from.Look("coax_send_avatar_equipment_scroll_item/bannerToggle").size();
   for (size_t box = 0; box < boxes && !piece; ++box) {
-    const std::vector<Sighting> banners = from.Look("coax_send_avatar_equipment_scroll_item/bannerToggle");
+    std::vector<Sighting> banners = from.Look("coax_send_avatar_equipment_scroll_item/bannerToggle");
+    if (box > 0 && box < banners.size() && !banners[box].isReachable) {
+      // The row of boxes scrolls sideways, by the width of one.
+      const Vec2 start = banners[0].rect.Center();
+      from.Drag({At(start), At({start.x - banners[box].rect.width, start.y})});
+      from.Advance(1);
+      banners = from.Look("coax_send_avatar_equipment_scroll_item/bannerToggle");
+    }
     if (box > 0 && box < banners.size() && banners[box].isReachable) {
       from.Tap(At(banners[box].rect.Center()));
       from.Advance(1);
