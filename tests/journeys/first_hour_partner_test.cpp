@@ -48,12 +48,6 @@ void StartAndLookForTheWay(Player& player, Player& partner, const std::string& t
 
 }  // namespace GardenJourney
 
-// One of the chat menu's items; the menu stays open after some of them.
-void TapMenuItem(Player& player, const std::string& item) {
-  if (!player.Sees(item)) player.Tap("menuButton");
-  player.Tap(item);
-}
-
 // From the open chat's menu: asks the partner to be a couple, with a message.
 void AskToBeACouple(Player& player) {
   TapMenuItem(player, "coupleOfferButton");

@@ -3,16 +3,295 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <tuple>
 
+#include "records/endpoints/coax.h"
+#include "rules/game_calendar.h"
+#include "rules/heartplot.h"
 #include "tests/journeys/steps.h"
+#include "tests/journeys/two_players.h"
 
 namespace velmora {
+namespace {
 
-DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when) {
+constexpr double kLiveSeconds = 10;
+
+// Closes the chat and opens it again, which reads what it holds from the server.
+void OpenChatAgain(Player& player, const std::string& partnerName) {
+  player.Tap("chat_window/closeButton");
+  player.WaitUntilGone("chat_window");
+  OpenChat(player, partnerName);
+  player.Advance(2);
+}
+
+// From the open chat, through the timeline, back over the garden.
+void LeaveTheChat(Player& player) {
+  for (const char* window : {"chat_window", "timeline_window"}) {
+    player.Tap(Format("{0}/closeButton", window));
+    player.WaitUntilGone(window);
+  }
+}
+
+// Waits a while for something to show; false when it never did.
+bool ShowsWithin(Player& player, const std::function<bool()>& shows) {
+  for (double second = 0; second < kLiveSeconds && !shows(); ++second) player.Advance(1);
+  return shows();
+}
+
+// The piece of avatar equipment whose icon the sighting shows, if it shows one.
+std::optional<int64_t> PieceShown(const Sighting& seen) {
+  constexpr std::string_view kFolder = "IconImage/Avatar/";
+  const size_t at = seen.picture.rfind(kFolder);
+  if (at == std::string::npos) return std::nullopt;
+  const std::string id = seen.picture.substr(at + kFolder.size());
+  if (id.empty() || !std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return std::stoll(id);
+}
+
+// How many rows of that template show the piece's icon.
+int RowsShowing(Player& player, const std::string& row, int64_t piece) {
+  return static_cast<int>(std::ranges::count_if(
+      player.Look(), [&](const Sighting& seen) { return seen.view == row && PieceShown(seen) == piece; }));
+}
+
+// The piece shown by an icon within the box of a dialog's control: not by one of the chat's rows behind the dialog.
+std::optional<int64_t> PieceWithin(const std::vector<Sighting>& all, const Rect& box) {
+  for (const Sighting& seen : all) {
+    const std::optional<int64_t> piece = seen.view.starts_with("chat_") ? std::nullopt : PieceShown(seen);
+    if (piece && box.Contains(seen.rect.Center())) return piece;
+  }
+  return std::nullopt;
+}
+
+struct Partners {
+  DevServer& server;
+  Player& from;
+  Player& to;
+  std::string fromName;
+  std::string toName;
+  int64_t fromId = 0;
+  int64_t toId = 0;
+  std::string when;
+
+  UserGardenInfo SideOf(int64_t userId, int64_t partnerId) const {
+    return *GardenUtil::FindGardenSharedWith(server.UserData(userId), partnerId);
+  }
+
+  // The wishes for presents that the sender has made and the receiver has not answered.
+  std::vector<int64_t> PiecesWished() const {
+    std::vector<int64_t> pieces;
+    const auto wishes =
+        server.CallAs(toId, CoaxGetApiRequest{.targetUserGardenId = SideOf(toId, fromId).id}).userCoaxList;
+    for (const UserCoaxInfo& wish : wishes)
+      if (wish.shareUserId == fromId && wish.coaxType == CoaxType::Present) pieces.push_back(wish.itemId);
+    return pieces;
+  }
+
+  // The presents from the sender in the receiver's box, not yet taken out, of that piece.
+  int PresentsStored(int64_t piece) const {
+    const UserDataInfo data = server.UserData(toId);
+    return static_cast<int>(std::ranges::count_if(data.userPresentBoxList, [&](const UserPresentBoxInfo& entry) {
+      return entry.ownerUserId == fromId && entry.itemId == piece && !entry.isDeleted &&
+             !DateTimeUtil::IsSet(entry.receivedTime);
+    }));
+  }
+
+  void SendAWish(Deliveries& deliveries) const;
+  void OfferToBeBuddies(Deliveries& deliveries) const;
+  void GiveAPresent(Deliveries& deliveries) const;
+};
+
+// A wish, for a piece not wished for yet, shows in the receiver's chat and in the wish box.
+void Partners::SendAWish(Deliveries& deliveries) const {
+  const std::vector<int64_t> wished = PiecesWished();
+  TapMenuItem(from, "coaxSendButton");
+  from.WaitFor("coax_send_dialog");
+  from.Advance(1);
+  std::optional<int64_t> piece;
+  int inSight = 0;
+  // The gacha boxes in turn, as one may hold nothing to ask this partner for.
+  const size_t boxes = from.Look("coax_send_avatar_equipment_scroll_item/bannerToggle").size();
+  for (size_t box = 0; box < boxes && !piece; ++box) {
+    std::vector<Sighting> banners = from.Look("coax_send_avatar_equipment_scroll_item/bannerToggle");
+    if (box > 0 && box < banners.size() && !banners[box].isReachable) {
+      // The row of boxes scrolls sideways, by the width of one.
+      const Vec2 start = banners[0].rect.Center();
+      from.Drag({At(start), At({start.x - banners[box].rect.width, start.y})});
+      from.Advance(1);
+      banners = from.Look("coax_send_avatar_equipment_scroll_item/bannerToggle");
+    }
+    if (box > 0 && box < banners.size() && banners[box].isReachable) {
+      from.Tap(At(banners[box].rect.Center()));
+      from.Advance(1);
+    }
+    const std::vector<Sighting> all = from.Look();
+    for (const Sighting& icon : from.Look("avatar_parts_icon_item/iconButton")) {
+      piece = icon.isReachable ? PieceWithin(all, icon.rect) : std::nullopt;
+      inSight += piece.has_value();
+      if (piece && std::ranges::find(wished, *piece) == wished.end()) {
+        from.Tap(At(icon.rect.Center()));
+        break;
+      }
+      piece.reset();
+    }
+  }
+  if (!piece) {
+    from.Tap("coax_send_dialog/closeButton");
+    from.WaitUntilGone("coax_send_dialog");
+    return deliveries.Skip("wish", inSight > 0 ? "every piece in sight wished for" : "no piece in sight");
+  }
+  const int before = RowsShowing(to, "chat_present_receive_scroll_item", *piece);
+  from.WaitFor("coax_send_confirm_dialog");
+  from.Tap("coax_send_confirm_dialog/presentButton");
+  from.WaitFor("common_dialog/okButton", 15);
+  from.Tap("common_dialog/okButton");
+  from.Advance(0.5);
+  from.Tap("coax_send_dialog/closeButton");
+  from.WaitUntilGone("coax_send_dialog");
+
+  const auto arrived = [&] { return RowsShowing(to, "chat_present_receive_scroll_item", *piece) > before; };
+  const bool isLive = ShowsWithin(to, arrived);
+  if (!isLive) OpenChatAgain(to, fromName);
+  deliveries.Count("wish", isLive);
+  EXPECT_EQ(RowsShowing(to, "chat_present_receive_scroll_item", *piece), before + 1)
+      << "the wish from " << fromName << " for piece " << *piece << " in the partner's chat, " << when;
+  EXPECT_EQ(std::ranges::count(PiecesWished(), *piece), 1) << "the wish stored for " << toName << ", " << when;
+
+  TapMenuItem(to, "coaxReceiveButton");
+  to.WaitFor("coax_box_dialog");
+  to.Advance(1);
+  EXPECT_EQ(RowsShowing(to, "coax_box_avatar_equipment_scroll_item", *piece), 1)
+      << "the wish for piece " << *piece << " in " << toName << "'s wish box, " << when;
+  to.Tap("coax_box_dialog/closeButton");
+  to.WaitUntilGone("coax_box_dialog");
+}
+
+// Says no to each buddy offer that shows in the open chat, so that nothing holds the next one back.
+void DeclineTheOffersShown(Player& player) {
+  for (int offer = 0; offer < 3 && player.Sees("buddy_offer_panel/cancelButton"); ++offer) {
+    player.Tap("buddy_offer_panel/cancelButton");
+    // Yes to the question whether to, then OK to the word that it is done.
+    for (int answer = 0; answer < 2; ++answer) {
+      player.WaitFor("common_dialog/okButton", 15);
+      player.Tap("common_dialog/okButton");
+      player.Advance(1);
+    }
+    player.WaitUntilGone("common_dialog");
+  }
+}
+
+// A buddy offer shows as its panel in the receiver's chat, once, and is declined there: unlike a couple's, whose
+// answer plays a scene of half a minute, or an accepted one, it can be made again at the next check.
+void Partners::OfferToBeBuddies(Deliveries& deliveries) const {
+  DeclineTheOffersShown(from);
+  DeclineTheOffersShown(to);
+  if (!from.Sees("buddyOfferButton")) from.Tap("menuButton");
+  from.Advance(1);
+  if (!from.Sees("buddyOfferButton")) return deliveries.Skip("offer", "buddies or a couple already");
+  if (from.Sees("buddyOfferGrayOut")) return deliveries.Skip("offer", "the offer held back");
+  from.Tap("buddyOfferButton");
+  from.WaitFor("buddy_offer_dialog/okButton");
+  from.Tap("buddy_offer_dialog/okButton");
+  from.WaitFor("common_dialog/okButton", 15);
+  from.Tap("common_dialog/okButton");
+  from.WaitUntilGone("common_dialog");
+
+  const bool isLive = ShowsWithin(to, [&] { return to.Sees("buddy_offer_panel/cancelButton"); });
+  if (!isLive) OpenChatAgain(to, fromName);
+  deliveries.Count("offer", isLive);
+  EXPECT_EQ(to.Look("buddy_offer_panel/cancelButton").size(), 1u)
+      << "the buddy offer from " << fromName << " in the partner's chat, " << when;
+  DeclineTheOffersShown(to);
+}
+
+// A present shows as its notice over the receiver's garden, or else in the present box.
+void Partners::GiveAPresent(Deliveries& deliveries) const {
+  LeaveTheChat(to);
+  if (!from.Sees("chat_window")) OpenChat(from, toName);
+  TapMenuItem(from, "presentButton");
+  from.WaitFor("present_dialog");
+  from.Advance(1);
+  const std::vector<Sighting> all = from.Look();
+  std::optional<int64_t> piece;
+  for (const Sighting& button : from.Look("present_select_scroll_item/button")) {
+    if (!button.isReachable) continue;
+    // The icon stands at the row's left, level with its button.
+    const Rect row{0, button.rect.y, kCanvasSize.x, button.rect.height};
+    piece = PieceWithin(all, row);
+    if (!piece) continue;
+    from.Tap(At(button.rect.Center()));
+    break;
+  }
+  if (from.Sees("presentButtonGrayOutPanel") || !piece) {
+    from.Tap("present_dialog/closeButton");
+    from.WaitUntilGone("present_dialog");
+    return deliveries.Skip("present", piece ? "the day's presents given" : "nothing to give");
+  }
+  const int before = PresentsStored(*piece);
+  from.WaitFor("send_present_dialog");
+  from.Tap("send_present_dialog/okButton");
+  from.WaitFor("common_dialog/okButton", 15);
+  from.Tap("common_dialog/okButton");
+  from.WaitUntilGone("common_dialog");
+  from.Tap("present_dialog/closeButton");
+  from.WaitUntilGone("present_dialog");
+  EXPECT_EQ(PresentsStored(*piece), before + 1) << "the present stored for " << toName << ", " << when;
+
+  // Its notice names the giver; the wish's comes first when it is over the garden too.
+  const auto notices = [&] {
+    return static_cast<int>(std::ranges::count_if(to.Look(), [&](const Sighting& seen) {
+      return seen.view == "notification_with_thumbnail_dialog" && seen.text.find(fromName) != std::string::npos;
+    }));
+  };
+  const bool isLive = ShowsWithin(to, [&] {
+    if (to.Sees("coax_receive_dialog/okButton")) to.Tap("coax_receive_dialog/okButton");
+    return notices() > 0;
+  });
+  deliveries.Count("present", isLive);
+  if (isLive) {
+    EXPECT_EQ(notices(), 1) << "the notice of the present from " << fromName << ", " << when;
+    to.Tap("notification_with_thumbnail_dialog/okButton");
+    to.WaitUntilGone("notification_with_thumbnail_dialog");
+    to.Advance(2);
+    EXPECT_EQ(notices(), 0) << "the present from " << fromName << " told of twice, " << when;
+    return;
+  }
+  // A game that has not heard from the broker since it came back shows the present where it waits.
+  DismissNotices(to);
+  to.Tap("presentBoxButton");
+  to.WaitFor("present_box_dialog");
+  to.Advance(1);
+  EXPECT_EQ(RowsShowing(to, "present_box_scroll_item", *piece), PresentsStored(*piece))
+      << "the presents of piece " << *piece << " in " << toName << "'s box, " << when;
+  to.Tap("present_box_dialog/closeButton");
+  to.WaitUntilGone("present_box_dialog");
+}
+
+}  // namespace
+
+void Deliveries::Count(const std::string& kind, bool isLive) {
+  ++(isLive ? _byKind[kind].live : _byKind[kind].onOpening);
+  _check += Format("{0}{1} {2}", _check.empty() ? "" : ", ", kind, isLive ? "live" : "on opening");
+}
+
+void Deliveries::Skip(const std::string& kind, const std::string& reason) {
+  ++_byKind[kind].skipped[reason];
+  _check += Format("{0}{1} not sent ({2})", _check.empty() ? "" : ", ", kind, reason);
+}
+
+std::string Deliveries::Summary() const {
+  std::string line;
+  for (const auto& [kind, count] : _byKind) {
+    line += Format("{0}{1}: {2} live, {3} on opening", line.empty() ? "" : "; ", kind, count.live, count.onOpening);
+    for (const auto& [reason, times] : count.skipped) line += Format(", {0} not sent ({1})", times, reason);
+  }
+  return "Delivered " + (line.empty() ? std::string("nothing") : line);
+}
+
+void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Deliveries& deliveries) {
   OpenChat(mio, "Ren");
   OpenChat(ren, "Mio");
-  DeliveryCount count;
   for (auto [from, to, name, partnerName] :
        {std::tuple(&mio, &ren, "Mio", "Ren"), std::tuple(&ren, &mio, "Ren", "Mio")}) {
     // Short enough to stay on one line of its bubble.
@@ -21,18 +300,11 @@ DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& 
     from->Type("inputField", text);
     from->Tap("sendButton");
     from->Advance(1);
-    for (int second = 0; second < 10 && !to->Sees("=" + text); ++second) to->Advance(1);
-    if (to->Sees("=" + text)) {
-      ++count.live;
-    } else {
-      // A game that has not spoken to the broker since it came back has not connected to it again yet; it reads the
-      // chat when it opens it.
-      to->Tap("chat_window/closeButton");
-      to->WaitUntilGone("chat_window");
-      OpenChat(*to, name);
-      to->Advance(2);
-      ++count.onOpening;
-    }
+    const bool isLive = ShowsWithin(*to, [&] { return to->Sees("=" + text); });
+    // A game that has not spoken to the broker since it came back has not connected to it again yet; it reads the
+    // chat when it opens it.
+    if (!isLive) OpenChatAgain(*to, name);
+    deliveries.Count("text", isLive);
     EXPECT_EQ(to->Look("=" + text).size(), 1u) << "\"" << text << "\" in the partner's chat, " << when;
     // Then a stamp, which comes once, below the text, while the chat is open or once it is opened again.
     const auto stampsAfterText = [&] {
@@ -50,20 +322,45 @@ DeliveryCount ExpectTextsDelivered(Player& mio, Player& ren, const std::string& 
     from->Tap("icon_item/iconButton");
     from->Advance(1);
     from->Tap("stampCloseButton");
-    for (int second = 0; second < 10 && stampsAfterText() == 0; ++second) to->Advance(1);
-    if (stampsAfterText() == 0) {
-      to->Tap("chat_window/closeButton");
-      to->WaitUntilGone("chat_window");
-      OpenChat(*to, name);
-      to->Advance(2);
-    }
+    const bool isStampLive = ShowsWithin(*to, [&] { return stampsAfterText() > 0; });
+    if (!isStampLive) OpenChatAgain(*to, name);
+    deliveries.Count("stamp", isStampLive);
     EXPECT_EQ(stampsAfterText(), 1) << "a stamp from " << name << " below \"" << text << "\", " << when;
     if (testing::Test::HasFailure()) {
       from->Shot(Format("failed/delivery_from_{0}", name));
       to->Shot(Format("failed/delivery_to_{0}", partnerName));
     }
   }
-  return count;
+}
+
+void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when,
+                          Deliveries& deliveries) {
+  // Each in turn.
+  static int turn = 0;
+  const bool isMio = turn++ % 2 == 0;
+  Player& from = isMio ? mio : ren;
+  Player& to = isMio ? ren : mio;
+  const Partners partners{.server = server,
+                          .from = from,
+                          .to = to,
+                          .fromName = isMio ? "Mio" : "Ren",
+                          .toName = isMio ? "Ren" : "Mio",
+                          .fromId = from.UserData().user->id,
+                          .toId = to.UserData().user->id,
+                          .when = when};
+  // A wish is made from the shared garden.
+  if (const Player::Gardens gardens = from.ShownGardens(); gardens.shown == gardens.own) {
+    LeaveTheChat(from);
+    GoToSharedGarden(from);
+    OpenChat(from, partners.toName);
+  }
+  partners.SendAWish(deliveries);
+  partners.OfferToBeBuddies(deliveries);
+  partners.GiveAPresent(deliveries);
+  if (testing::Test::HasFailure()) {
+    from.Shot(Format("failed/gift_from_{0}", partners.fromName));
+    to.Shot(Format("failed/gift_to_{0}", partners.toName));
+  }
 }
 
 }  // namespace velmora

@@ -127,7 +127,8 @@ class RandomPair : public RandomPlay {
     ledger.Open({mio.UserData().user->id, ren.UserData().user->id});
   }
 
-  // Once the faults are cleared and both are back in the garden, each sends the other a text.
+  // Once the faults are cleared and both are back in the garden, each sends the other a text and a stamp, and one of
+  // them the other a wish, a couple offer and a present.
   void CheckDeliveries(const std::string& when) {
     faults.Clear();
     for (Player* player : {&mio, &ren}) {
@@ -139,9 +140,9 @@ class RandomPair : public RandomPlay {
         FAIL() << "The garden stays covered " << when << ":" << shown;
       }
     }
-    const DeliveryCount count = ExpectTextsDelivered(mio, ren, when);
-    deliveries.live += count.live;
-    deliveries.onOpening += count.onOpening;
+    ExpectTextsDelivered(mio, ren, when, deliveries);
+    ExpectGiftsDelivered(server, mio, ren, when, deliveries);
+    std::cout << Format("Deliveries {0}: {1}\n", when, deliveries.TakeCheck());
   }
 
   // Far apart: Ren plays in Japanese in Tokyo, on the server's day, and Mio in Los Angeles, seventeen hours behind.
@@ -149,7 +150,7 @@ class RandomPair : public RandomPlay {
   Player ren{server, {.language = "ja", .timeZone = "Asia/Tokyo"}};
   Ledger ledger{server, faults};
   std::map<std::string, int> moves;
-  DeliveryCount deliveries;
+  Deliveries deliveries;
 
  private:
   static constexpr int64_t kFirstQuestId = 10001;  // Ten turnips.
@@ -245,10 +246,8 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   const std::string missed = ReportViews(views, kWindows, kUnrouted);
   ReportFaultsMet(faults);
   ReportErrorsAllowed();
-  std::cout << Format(
-      "Compared {0} members of the user data; {1} texts delivered while the chat was open, {2} once it "
-      "was opened again; {3}\n",
-      members, deliveries.live, deliveries.onOpening, ledger.Summary());
+  std::cout << Format("Compared {0} members of the user data; {1}\n", members, ledger.Summary());
+  std::cout << deliveries.Summary() << "\n";
   std::string killedIn;
   for (const ColdStart& start : coldStarts)
     killedIn += Format(" {0}{1}", start.path, start.isSentAgain ? " (sent again)" : "");

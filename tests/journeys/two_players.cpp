@@ -19,6 +19,11 @@ Vec2 WhereThePartnerRests(Player& player) {
   return seen;
 }
 
+void TapMenuItem(Player& player, const std::string& item) {
+  if (!player.Sees(item)) player.Tap("menuButton");
+  player.Tap(item);
+}
+
 void WishForFirstPiece(Player& player, const std::string& partnerName) {
   player.WaitFor("coax_send_dialog");
   player.Advance(1);

@@ -17,6 +17,8 @@ std::string Lawn(Player& player, Vec2 offset);
 // Waits until the partner's avatar comes to rest on the player's screen, and gives where it stands.
 Vec2 WhereThePartnerRests(Player& player);
 
+// One of the chat menu's items; the menu stays open after some of them.
+void TapMenuItem(Player& player, const std::string& item);
 // From the chat menu's wish button: asks the partner for the first piece of the list, and closes the list.
 void WishForFirstPiece(Player& player, const std::string& partnerName);
 
