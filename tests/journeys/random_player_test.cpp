@@ -128,7 +128,7 @@ class RandomPair : public RandomPlay {
   }
 
   // Once the faults are cleared and both are back in the garden, each sends the other a text and a stamp, and one of
-  // them the other a wish, a couple offer and a present.
+  // them the other a wish, a buddy offer and a present.
   void CheckDeliveries(const std::string& when) {
     faults.Clear();
     for (Player* player : {&mio, &ren}) {
