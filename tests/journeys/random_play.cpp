@@ -51,6 +51,10 @@ void RandomPlay::Seek(Player& player, const std::string& partnerName) {
   std::vector<const Route*> unseen;
   for (const Route& route : kRoutes)
     if (!views.contains(route.window)) unseen.push_back(&route);
+  // A fault that waits for a call of a feature's is met in its window.
+  const std::optional<std::string> wanted = faults.WindowToSeek();
+  const auto toWanted = std::ranges::find_if(kRoutes, [&](const Route& route) { return route.window == wanted; });
+  if (toWanted != kRoutes.end()) unseen = {&*toWanted};
   if (unseen.empty()) return Act(player);
   const Route& route = *Any(unseen);
   if (!BackToTheGarden(player)) return;

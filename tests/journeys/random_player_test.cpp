@@ -127,9 +127,9 @@ class RandomPair : public RandomPlay {
     ledger.Open({mio.UserData().user->id, ren.UserData().user->id});
   }
 
-  // Once the faults are cleared and both are back in the garden, each sends the other a text.
+  // While the server behaves and both are back in the garden, each sends the other a text.
   void CheckDeliveries(const std::string& when) {
-    faults.Clear();
+    faults.Suspend();
     for (Player* player : {&mio, &ren}) {
       ComeBackToTheGarden(*player);
       if (!BackToTheGarden(*player)) {
@@ -199,6 +199,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
       broker->Start();
       brokerBackAt.reset();
       CheckDeliveries(Format("after the broker came back at action {0}", action));
+      faults.Resume();
     }
     const bool isMio = Below(2);
     Player& player = isMio ? mio : ren;
@@ -220,6 +221,8 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
         coldStarts.push_back(start);
         ExpectHeldAsStored(server, player, isMio ? "Mio" : "Ren");
       }
+      // The faults that waited are set again, as the kill's own is let go.
+      faults.Resume();
     } else if (roll < 35) {
       ++moves["court"];
       Court(player, partnerName);
@@ -236,6 +239,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   if (brokerBackAt) broker->Start();
   std::cout << Format("Played {0} actions\n", action);
 
+  faults.Clear();
   CheckDeliveries("at the end");
   ledger.Check();
   const int members = ExpectHeldAsStored(server, mio, "Mio") + ExpectHeldAsStored(server, ren, "Ren");
