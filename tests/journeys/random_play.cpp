@@ -98,9 +98,10 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
-    // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's.
+    // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's; the gacha's
+    // names its own tab apart from those that leave.
     std::vector<Sighting> footer = controls;
-    std::erase_if(footer, [](const Sighting& seen) { return seen.name != "footerDummyButton"; });
+    std::erase_if(footer, [](const Sighting& seen) { return !seen.name.starts_with("footerDummy"); });
     if (!hasWayBack && !footer.empty()) {
       const auto home = std::ranges::min_element(footer, {}, [](const Sighting& seen) { return seen.rect.Center().x; });
       player.Tap(At(home->rect.Center()));
