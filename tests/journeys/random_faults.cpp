@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "tests/journeys/random_routes.h"
 
@@ -248,11 +249,12 @@ std::string Faults::KindsNeverMet() const {
   return never.empty() ? " none" : never;
 }
 
+// Any call is of the group "*", which is left out.
 std::map<std::string, int> Faults::MetByGroup() const {
   std::map<std::string, int> byGroup;
-  for (const char* group : kGroups) {
+  for (const std::string_view group : kGroups | std::views::take(std::size(kGroups) - 1)) {
     for (const auto& [path, count] : _metByCall)
-      if (IsInGroup(path, group)) byGroup[group] += count;
+      if (IsInGroup(path, group)) byGroup[std::string(group)] += count;
   }
   return byGroup;
 }
@@ -260,8 +262,8 @@ std::map<std::string, int> Faults::MetByGroup() const {
 std::string Faults::GroupsNeverMet() const {
   const std::map<std::string, int> byGroup = MetByGroup();
   std::string never;
-  for (const char* group : kGroups)
-    if (!byGroup.contains(group)) never += Format(" {0}", group);
+  for (const std::string_view group : kGroups | std::views::take(std::size(kGroups) - 1))
+    if (!byGroup.contains(std::string(group))) never += Format(" {0}", group);
   return never.empty() ? " none" : never;
 }
 
