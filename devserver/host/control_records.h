@@ -78,9 +78,10 @@ struct LoggedRequest {
   std::string path;
   std::map<std::string, std::string> headers;  // By their names in lower case.
   std::string body;
-  std::optional<FaultKind> fault;  // The one that it met.
-  VELMORA_FIELDS(path, headers, body, fault)
-  VELMORA_OMIT_DEFAULT(fault)
+  std::optional<FaultKind> fault;  // The kind of the one that it met,
+  std::optional<Fault> faultMet;   // and the whole of it as set: the status and code it answered, how long it held.
+  VELMORA_FIELDS(path, headers, body, fault, faultMet)
+  VELMORA_OMIT_DEFAULT(fault, faultMet)
 };
 
 // Answers with the requests that have arrived since the log was last cleared.

@@ -52,7 +52,10 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
            !(armed.fault.isOncePerPath && armed.pathsMet.contains(request.path));
   });
   const std::string path = request.path;
-  if (armed != _faults.end()) request.fault = armed->fault.kind;
+  if (armed != _faults.end()) {
+    request.fault = armed->fault.kind;
+    request.faultMet = armed->fault;
+  }
   if (_keepsLog) {
     _log.push_back(std::move(request));
     if (_log.size() > kLoggedRequests) _log.pop_front();

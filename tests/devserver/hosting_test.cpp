@@ -4,6 +4,7 @@
 #include "base/crypto.h"
 #include "records/endpoints/login.h"
 #include "records/endpoints/thumbnail.h"
+#include "records/endpoints/user.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
@@ -53,6 +54,27 @@ TEST(Hosting, LogsRequestsOnlyWhileTheLogIsKept) {
   server.KeepRequests(true);
   server.Get("endpoint/Android/");
   EXPECT_THAT(server.Requests(), testing::SizeIs(1));
+}
+
+// A call's entry in the log holds the whole of the fault that it met, so that two of one kind for one path are told
+// apart by their status and code.
+TEST(Hosting, LogsTheFaultThatACallMetAsItWasSet) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const Fault maintenance{
+      .path = "user/*",
+      .status = WebApiStatusCode::Maintenance,
+      .error = {.errorCode = static_cast<int16_t>(WebApiCommonError::OnMaintenance), .message = "Down for a while"}};
+  server.Inject(maintenance);
+  EXPECT_EQ(mio.RefusalOf(UserDataApiRequest{}), "Down for a while");
+  const std::vector<LoggedRequest> logged = server.Requests("user/");
+  ASSERT_FALSE(logged.empty());
+  ASSERT_TRUE(logged.back().faultMet.has_value());
+  EXPECT_EQ(logged.back().faultMet->path, "user/*");
+  EXPECT_EQ(logged.back().faultMet->status, WebApiStatusCode::Maintenance);
+  EXPECT_EQ(logged.back().faultMet->error.errorCode, maintenance.error.errorCode);
+  EXPECT_EQ(mio.RefusalOf(UserDataApiRequest{}), "");
+  EXPECT_FALSE(server.Requests("user/").back().faultMet.has_value());
 }
 
 TEST(Hosting, SaysSoWhenItsPortIsTaken) {

@@ -18,6 +18,7 @@ class Chance {
  public:
   explicit Chance(unsigned seed) : _random(seed) {}
 
+  std::mt19937& random() { return _random; }
   int Below(size_t limit) { return static_cast<int>(_random() % limit); }
   template <class T>
   T Any(const std::vector<T>& choices) {

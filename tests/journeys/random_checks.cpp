@@ -125,14 +125,10 @@ std::string Listed(const std::map<std::string, int>& counts) {
 // Every sending of a call carries its request id. A call that met a stall or a late answer was given up on after the
 // time-out.
 void ReportFaultsMet(Faults& faults) {
-  std::map<std::string, int> metByKind;
   std::map<std::string, int> metByCall;
   std::map<std::string, std::pair<int, bool>> calls;  // Sendings, and whether one of them met a time-out.
   for (const LoggedRequest& request : faults.Requests()) {
-    if (request.fault) {
-      ++metByKind[ToString(*request.fault)];
-      ++metByCall[request.path];
-    }
+    if (request.fault) ++metByCall[request.path];
     const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
     if (id == request.headers.end()) continue;
     auto& [sendings, hasTimedOut] = calls[id->second];
@@ -143,22 +139,14 @@ void ReportFaultsMet(Faults& faults) {
     return std::ranges::count_if(
         calls, [&](const auto& call) { return call.second.first > 1 && (!afterTimeOut || call.second.second); });
   };
+  faults.TakeMet();
   std::cout << "Faults set by kind:" << Listed(faults.setByKind()) << "\n";
   std::cout << "Faults set by call:" << Listed(faults.setByCall()) << "\n";
-  std::cout << "Faults met by kind:" << Listed(metByKind) << "\n";
-  std::cout << "Faults met by call:" << Listed(metByCall) << "\n";
-  std::string neverMet;
-  for (const FaultKind kind : EnumValues<FaultKind>())
-    if (!metByKind.contains(ToString(kind))) neverMet += " " + ToString(kind);
-  std::cout << "Fault kinds never met:" << (neverMet.empty() ? " none" : neverMet) << "\n";
-  faults.TakeMet();
-  std::cout << "Faults never met, as set:" << faults.KindsNeverMet() << "\n";
-  std::string groupsNeverMet;
-  for (const std::string& group : Faults::Groups()) {
-    if (std::ranges::none_of(metByCall, [&](const auto& met) { return Faults::IsInGroup(met.first, group); }))
-      groupsNeverMet += " " + group;
-  }
-  std::cout << "Groups of calls that no fault met:" << (groupsNeverMet.empty() ? " none" : groupsNeverMet) << "\n";
+  std::cout << "Faults met by kind, as set:" << Listed(faults.metByKind()) << "\n";
+  std::cout << "Faults met by group:" << Listed(faults.MetByGroup()) << "\n";
+  std::cout << "Faults met by call, a kill's stalls too:" << Listed(metByCall) << "\n";
+  std::cout << "Kinds of fault as set that no call met:" << faults.KindsNeverMet() << "\n";
+  std::cout << "Groups of calls that no fault met:" << faults.GroupsNeverMet() << "\n";
   std::cout << Format("Calls: {0} made, {1} sent again, {2} of them after a time-out\n", calls.size(), count(false),
                       count(true));
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
+
+#include "tests/journeys/random_routes.h"
 
 namespace velmora {
 namespace {
@@ -107,11 +110,9 @@ bool Faults::IsInGroup(std::string_view path, std::string_view group) {
   return matches(group);
 }
 
-// Every third is for a call that spends, which the play makes seldom. Half of the rest are for a call of the group
-// that the app has made already, which it is likely to make again.
+// Half of them are for a call of the group that the app has made already, which it is likely to make again.
 std::string Faults::AnyTarget(const std::vector<std::string>& paths) {
-  const size_t turn = _turn++;
-  const std::string group = turn % 3 == 2 ? "spending" : kGroups[(turn - turn / 3) % std::size(kGroups)];
+  const std::string group = kGroups[_groupTurn++ % std::size(kGroups)];
   std::vector<std::string> seen = paths;
   std::erase_if(seen, [&](const std::string& path) { return !IsInGroup(path, group); });
   if (!seen.empty() && _chance.Below(2) == 0) return _chance.Any(seen);
@@ -120,85 +121,155 @@ std::string Faults::AnyTarget(const std::vector<std::string>& paths) {
   return group;
 }
 
+namespace {
+
+// Each kind of fault as set, by its name: each refusal, each length of a stall and of a late answer, the cut and
+// garbled answers, and the server's restart and outage, which have no fault of their own.
+std::vector<std::pair<std::string, Fault>> KindsAsSet() {
+  std::vector<std::pair<std::string, Fault>> kinds;
+  for (const Refusal& refusal : kRefusals) {
+    kinds.emplace_back(
+        refusal.name,
+        Fault{
+            .kind = FaultKind::Error,
+            .status = refusal.status,
+            .error = {.apiCode = 2,
+                      .errorCode = static_cast<int16_t>(refusal.code ? static_cast<int16_t>(*refusal.code) : 500),
+                      .message = "Injected",
+                      .errorInfo = refusal.status == InvalidClientVersion ? "https://localhost/update" : "Injected"}});
+  }
+  for (const FaultKind kind : {FaultKind::Stall, FaultKind::LateAnswer})
+    for (const int seconds : kStallSeconds)
+      kinds.emplace_back(Format("{0} {1} s", ToString(kind), seconds),
+                         Fault{.kind = kind, .duration = TimeSpan::FromSeconds(seconds)});
+  for (const FaultKind kind : {FaultKind::DropRequest, FaultKind::DropAnswer, FaultKind::Garble})
+    kinds.emplace_back(ToString(kind), Fault{.kind = kind});
+  return kinds;
+}
+constexpr const char* kRestart = "Restart";
+constexpr const char* kOutage = "Outage";
+
+// The same fault as set: the log of a call holds the whole of the one that it met.
+bool IsSame(const Fault& met, const Fault& set) {
+  return met.path == set.path && met.kind == set.kind && met.status == set.status &&
+         met.error.errorCode == set.error.errorCode && met.duration.TotalSeconds() == set.duration.TotalSeconds();
+}
+
+}  // namespace
+
+std::string Faults::NextKind() {
+  if (_kindsToCome.empty()) {
+    for (const auto& [name, fault] : KindsAsSet()) _kindsToCome.push_back(name);
+    _kindsToCome.insert(_kindsToCome.end(), {kRestart, kOutage});
+    std::ranges::shuffle(_kindsToCome, _chance.random());
+  }
+  std::string kind = std::move(_kindsToCome.back());
+  _kindsToCome.pop_back();
+  return kind;
+}
+
 void Faults::TakeMet(const std::vector<std::string>& paths) {
   const std::vector<LoggedRequest> logged = _server.Requests();
   for (size_t next = std::min(_requestsSeen, logged.size()); next < logged.size(); ++next) {
     const LoggedRequest& request = logged[next];
-    if (!request.fault) continue;
-    const auto met = std::ranges::find_if(_pending, [&](const Pending& pending) {
-      return pending.fault.kind == *request.fault && IsInGroup(request.path, pending.fault.path);
-    });
+    if (!request.faultMet) continue;
+    const auto met = std::ranges::find_if(
+        _pending, [&](const Pending& pending) { return IsSame(*request.faultMet, pending.fault); });
     if (met == _pending.end()) continue;
-    _metKinds.insert(met->kind);
+    ++_metByKind[met->kind];
+    ++_metByCall[request.path];
     _pending.erase(met);
   }
   _requestsSeen = logged.size();
   constexpr size_t kTurnsToWait = 6;
   if (paths.empty() || std::ranges::none_of(_pending, [&](const Pending& p) { return p.setAt + kTurnsToWait < _turn; }))
     return;
-  // The server forgets faults only all at once.
-  _server.ClearFaults();
   for (Pending& pending : _pending) {
     if (pending.setAt + kTurnsToWait < _turn) {
       pending.fault.path = _chance.Any(paths);
       pending.setAt = _turn;
       ++_setByCall[pending.fault.path];
     }
-    _server.Inject(pending.fault);
   }
+  Rearm();
+}
+
+// The server forgets faults only all at once.
+void Faults::Rearm() {
+  _server.ClearFaults();
+  for (const Pending& pending : _pending) _server.Inject(pending.fault);
+}
+
+void Faults::Suspend() {
+  TakeMet();
+  _server.ClearFaults();
+}
+
+void Faults::Resume() {
+  TakeMet();
+  Rearm();
+}
+
+std::optional<std::string> Faults::WindowToSeek() const {
+  for (const Pending& pending : _pending) {
+    const auto found = std::ranges::find_if(
+        kGroupWindows, [&](const GroupWindow& entry) { return IsInGroup(pending.fault.path, entry.group); });
+    if (found != kGroupWindows.end()) return found->window;
+  }
+  return std::nullopt;
 }
 
 // A fault waits for the next call that it matches: one of a group, or that of an earlier call (those called often the
-// most often). A stall or a late answer ends just before the app's time-out, just after it, or long after; a late
-// answer has been applied by then.
+// most often). A refusal is for such a call half the time, so that each status and code meets one soon; the rest are
+// for each group in turn. A stall or a late answer ends just before the app's time-out, just after it, or long after;
+// a late answer has been applied by then.
 void Faults::InjectAny(Player& player) {
-  using enum FaultKind;
   std::vector<std::string> paths;
   for (const LoggedRequest& request : _server.Requests()) {
     if (request.headers.contains(ToLower(VornApiHeaderNames::kRequestId))) paths.push_back(request.path);
   }
   TakeMet(paths);
-  const int roll = _chance.Below(20);
-  if (roll == 0) return Outage(player, 0);
-  if (roll == 1) return Outage(player, _chance.Any<double>({1, 4, 12}));
-  Fault fault{
-      .path = !paths.empty() && _chance.Below(3) == 0 ? _chance.Any(paths) : AnyTarget(paths),
-      .kind = _chance.Any<FaultKind>({Error, Error, Stall, Stall, LateAnswer, DropRequest, DropAnswer, Garble})};
-  std::string kind = ToString(fault.kind);
-  if (fault.kind == Error) {
-    const Refusal& refusal = _chance.AnyOf(kRefusals);
-    fault.status = refusal.status;
-    fault.error = {.apiCode = 2,
-                   .errorCode = static_cast<int16_t>(refusal.code ? static_cast<int16_t>(*refusal.code) : 500),
-                   .message = "Injected",
-                   .errorInfo = refusal.status == InvalidClientVersion ? "https://localhost/update" : "Injected"};
-    kind = refusal.name;
-  } else if (fault.kind == Stall || fault.kind == LateAnswer) {
-    const int seconds = _chance.AnyOf(kStallSeconds);
-    fault.duration = TimeSpan::FromSeconds(seconds);
-    kind += Format(" {0} s", seconds);
-  }
+  const std::string kind = NextKind();
+  if (kind == kRestart) return Outage(player, 0);
+  if (kind == kOutage) return Outage(player, _chance.Any<double>({1, 4, 12}));
+  const std::vector<std::pair<std::string, Fault>> kinds = KindsAsSet();
+  Fault fault = std::ranges::find(kinds, kind, &std::pair<std::string, Fault>::first)->second;
+  const bool isRefusal = fault.kind == FaultKind::Error;
+  fault.path = isRefusal && !paths.empty() && _chance.Below(2) == 0 ? _chance.Any(paths) : AnyTarget(paths);
   ++_setByKind[kind];
   ++_setByCall[fault.path];
   _server.Inject(fault);
-  _pending.push_back({fault, kind, _turn});
+  _pending.push_back({fault, kind, _turn++});
 }
 
 std::string Faults::KindsNeverMet() const {
-  using enum FaultKind;
-  std::vector<std::string> kinds;
-  for (const Refusal& refusal : kRefusals) kinds.emplace_back(refusal.name);
-  for (const FaultKind kind : {Stall, LateAnswer})
-    for (const int seconds : kStallSeconds) kinds.push_back(Format("{0} {1} s", ToString(kind), seconds));
-  for (const FaultKind kind : {DropRequest, DropAnswer, Garble}) kinds.push_back(ToString(kind));
   std::string never;
-  for (const std::string& kind : kinds)
-    if (!_metKinds.contains(kind)) never += " " + kind;
+  for (const auto& [kind, fault] : KindsAsSet())
+    if (!_metByKind.contains(kind)) never += " " + kind;
+  return never.empty() ? " none" : never;
+}
+
+// Any call is of the group "*", which is left out.
+std::map<std::string, int> Faults::MetByGroup() const {
+  std::map<std::string, int> byGroup;
+  for (const std::string_view group : kGroups | std::views::take(std::size(kGroups) - 1)) {
+    for (const auto& [path, count] : _metByCall)
+      if (IsInGroup(path, group)) byGroup[std::string(group)] += count;
+  }
+  return byGroup;
+}
+
+std::string Faults::GroupsNeverMet() const {
+  const std::map<std::string, int> byGroup = MetByGroup();
+  std::string never;
+  for (const std::string_view group : kGroups | std::views::take(std::size(kGroups) - 1))
+    if (!byGroup.contains(std::string(group))) never += Format(" {0}", group);
   return never.empty() ? " none" : never;
 }
 
 void Faults::Outage(Player& player, double seconds) {
-  ++_setByKind[seconds == 0 ? "Restart" : Format("Outage {0} s", seconds)];
+  TakeMet();
+  ++_setByKind[seconds == 0 ? kRestart : Format("{0} {1} s", kOutage, seconds)];
   std::vector<LoggedRequest> logged = _server.Requests();
   _beforeRestarts.insert(_beforeRestarts.end(), logged.begin(), logged.end());
   _requestsSeen = 0;
@@ -206,7 +277,7 @@ void Faults::Outage(Player& player, double seconds) {
   // Each call in that while finds the connection refused.
   if (seconds > 0) player.Advance(seconds);
   _server.Start();
-  for (const Pending& pending : _pending) _server.Inject(pending.fault);
+  Rearm();
 }
 
 std::vector<LoggedRequest> Faults::Requests() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,28 +33,44 @@ class Faults {
   static std::vector<std::string> Groups();
   static bool IsInGroup(std::string_view path, std::string_view group);
 
-  // The server behaves again: it forgets its faults, and so do these books, once they have noted those met.
+  // The server behaves for a while: it forgets its faults, once these books have noted those met, and the books keep
+  // those that no call met until `Resume`, after a kill of a game or a check that wants a quiet server.
+  void Suspend();
+  void Resume();
+  // The server behaves again for good.
   void Clear() {
-    TakeMet();
-    _server.ClearFaults();
+    Suspend();
     _pending.clear();
   }
-  // Forgets the faults that calls met since the last look. One that waited through several faults set after it for a
-  // call that the app has not made is aimed at one of `paths`, which it has made, instead.
+  // Forgets the faults that calls met since the last look, each as the kind that it was set as. One that waited
+  // through several faults set after it for a call that the app has not made is aimed at one of `paths`, which it has
+  // made, instead.
   void TakeMet(const std::vector<std::string>& paths = {});
-  // The kinds of fault as set, each status and code and each length of a stall apart, that no call met.
-  std::string KindsNeverMet() const;
+  // The window whose opening makes a call that the oldest waiting fault is for, if a route leads there.
+  std::optional<std::string> WindowToSeek() const;
 
-  // The faults set, by kind and by the calls they were meant for.
+  // The kinds of fault as set (each status and code and each length of a stall apart) and the groups of calls, that
+  // no call met; " none" when each was met.
+  std::string KindsNeverMet() const;
+  std::string GroupsNeverMet() const;
+
+  // The faults set, by kind and by the calls they were meant for; those that calls met, by kind as set and by the
+  // groups of the calls that met them.
   const std::map<std::string, int>& setByKind() const { return _setByKind; }
   const std::map<std::string, int>& setByCall() const { return _setByCall; }
+  const std::map<std::string, int>& metByKind() const { return _metByKind; }
+  std::map<std::string, int> MetByGroup() const;
 
  private:
   // Which calls a fault is for: a group of endpoints, in turn, so that each group meets faults in a long run.
   std::string AnyTarget(const std::vector<std::string>& paths);
+  // Each kind in turn, so that a long run sets each several times.
+  std::string NextKind();
   // The server stops, and comes back after the player has played for that long; no time at all is a restart. The
   // faults that no call had met yet are set again: a server that comes back forgets them.
   void Outage(Player& player, double seconds);
+  // The faults that no call met yet are set again, those aimed anew too.
+  void Rearm();
 
   struct Pending {
     Fault fault;
@@ -64,8 +81,11 @@ class Faults {
   DevServer& _server;
   Chance& _chance;
   size_t _turn = 0;
+  size_t _groupTurn = 0;
+  std::vector<std::string> _kindsToCome;
   std::vector<Pending> _pending;
-  std::set<std::string> _metKinds;
+  std::map<std::string, int> _metByKind;
+  std::map<std::string, int> _metByCall;
   size_t _requestsSeen = 0;
   std::vector<LoggedRequest> _beforeRestarts;
   std::map<std::string, int> _setByKind;

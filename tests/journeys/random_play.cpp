@@ -51,6 +51,10 @@ void RandomPlay::Seek(Player& player, const std::string& partnerName) {
   std::vector<const Route*> unseen;
   for (const Route& route : kRoutes)
     if (!views.contains(route.window)) unseen.push_back(&route);
+  // A fault that waits for a call of a feature's is met in its window.
+  const std::optional<std::string> wanted = faults.WindowToSeek();
+  const auto toWanted = std::ranges::find_if(kRoutes, [&](const Route& route) { return route.window == wanted; });
+  if (toWanted != kRoutes.end()) unseen = {&*toWanted};
   if (unseen.empty()) return Act(player);
   if (BackToTheGarden(player)) FollowRoute(player, *Any(unseen), partnerName);
 }
@@ -106,9 +110,10 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
-    // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's.
+    // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's; the gacha's
+    // names its own tab apart from those that leave.
     std::vector<Sighting> footer = controls;
-    std::erase_if(footer, [](const Sighting& seen) { return seen.name != "footerDummyButton"; });
+    std::erase_if(footer, [](const Sighting& seen) { return !seen.name.starts_with("footerDummy"); });
     if (!hasWayBack && !footer.empty()) {
       const auto home = std::ranges::min_element(footer, {}, [](const Sighting& seen) { return seen.rect.Center().x; });
       player.Tap(At(home->rect.Center()));

@@ -127,10 +127,10 @@ class RandomPair : public RandomPlay {
     ledger.Open({mio.UserData().user->id, ren.UserData().user->id});
   }
 
-  // Once the faults are cleared and both are back in the garden, each sends the other a text and a stamp, and one of
+  // While the server behaves and both are back in the garden, each sends the other a text and a stamp, and one of
   // them the other a wish, a buddy offer and a present.
   void CheckDeliveries(const std::string& when) {
-    faults.Clear();
+    faults.Suspend();
     for (Player* player : {&mio, &ren}) {
       ComeBackToTheGarden(*player);
       if (!BackToTheGarden(*player)) {
@@ -200,6 +200,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
       broker->Start();
       brokerBackAt.reset();
       CheckDeliveries(Format("after the broker came back at action {0}", action));
+      faults.Resume();
     }
     const bool isMio = Below(2);
     Player& player = isMio ? mio : ren;
@@ -221,6 +222,8 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
         coldStarts.push_back(start);
         ExpectHeldAsStored(server, player, isMio ? "Mio" : "Ren");
       }
+      // The faults that waited are set again, as the kill's own is let go.
+      faults.Resume();
     } else if (roll < 35) {
       ++moves["court"];
       Court(player, partnerName);
@@ -237,6 +240,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   if (brokerBackAt) broker->Start();
   std::cout << Format("Played {0} actions\n", action);
 
+  faults.Clear();
   CheckDeliveries("at the end");
   ledger.Check();
   const int members = ExpectHeldAsStored(server, mio, "Mio") + ExpectHeldAsStored(server, ren, "Ren");

@@ -40,6 +40,33 @@ const std::vector<Route> kRoutes = {
     // rankings, the rush, settings, the shop and tasks.
 };
 
+// The love house is one of the garden's things, and buddy offers are made in the chat as couple offers are.
+const std::vector<GroupWindow> kGroupWindows = {
+    {"farm/*", "farm_window"},
+    {"shop/*", "shop_dialog"},
+    {"task/*", "task_dialog"},
+    {"timeline/*", "timeline_window"},
+    {"present/*", "present_box_dialog"},
+    {"coax/*", "coax_box_dialog"},
+    {"gacha/*", "gacha_window"},
+    {"obje/*", "obje_box_window"},
+    {"battle/*", "battle_select_stage_dialog"},
+    {"fashionContest/*", "fashion_contest_dialog"},
+    {"oshamas/*", "oshamas_home_dialog"},
+    {"rushEvent/*", "rush_event_dialog"},
+    {"calendarEvent/*", "calendar_event_box_dialog"},
+    {"animal/*", "feed_window"},
+    {"house/*", "element_window"},
+    {"element/*", "element_window"},
+    {"quest/*", "quest_dialog"},
+    {"picturebook/*", "picturebook_dialog"},
+    {"avatar/*", "avatar_window"},
+    {"couple/*", "couple_dialog"},
+    {"buddy/*", "couple_dialog"},
+    {"gardenPoint/*", "ranking_dialog"},
+    {"royalToken/*", "royal_token_box_dialog"},
+};
+
 // The windows and the first dialog of each feature.
 const std::vector<const char*> kWindows = {"garden_ui",
                                            "avatar_window",

@@ -15,6 +15,13 @@ struct Route {
   const char* from = nullptr;  // The window in which the taps start; the garden when none.
 };
 extern const std::vector<Route> kRoutes;
+// The window of a route whose opening makes the calls of a group of endpoints ("battle/*"), for a fault that waits for
+// one of them.
+struct GroupWindow {
+  const char* group;
+  const char* window;
+};
+extern const std::vector<GroupWindow> kGroupWindows;
 
 // The windows and the first dialog of each feature: a long run is to have seen them all.
 extern const std::vector<const char*> kWindows;
