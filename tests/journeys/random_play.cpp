@@ -94,9 +94,12 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
-    // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's.
+    // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's; the gacha
+    // window names the tabs that leave it apart.
     std::vector<Sighting> footer = controls;
-    std::erase_if(footer, [](const Sighting& seen) { return seen.name != "footerDummyButton"; });
+    std::erase_if(footer, [](const Sighting& seen) {
+      return seen.name != "footerDummyButton" && seen.name != "footerDummyLeaveButton";
+    });
     if (!hasWayBack && !footer.empty()) {
       const auto home = std::ranges::min_element(footer, {}, [](const Sighting& seen) { return seen.rect.Center().x; });
       player.Tap(At(home->rect.Center()));
