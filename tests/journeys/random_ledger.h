@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "records/endpoints/shop.h"
+#include "records/user/user_data.h"
 #include "tests/journeys/random_faults.h"
 
 namespace velmora {
 
-// No call is charged twice, and a purchase costs its price. Between two looks at the players' balances, one that fell
-// must have fallen for a call of that player's that the server applied in the meantime for the first time (or one that
-// a stall still held); a call sent again once applied, after a lost answer or a time-out, moves no balance.
+// No call is charged twice, and a call that spends or hands out moves what it should. Between two looks at the
+// players' balances, one that fell must have fallen for a call of that player's that the server applied in the
+// meantime for the first time (or one that a stall still held); a call sent again once applied, after a lost answer or
+// a time-out, moves no balance, and one tap is not applied twice under two request ids. A call whose price is plain
+// from the request and the master data, and that was the only call of its player applied between two looks that
+// could move a balance, moved each balance that it pays in or hands out by that much, or none when the server
+// refused it.
 class Ledger {
  public:
   Ledger(DevServer& server, Faults& faults) : _server(server), _faults(faults) {}
@@ -24,23 +28,28 @@ class Ledger {
   void Open(const std::vector<int64_t>& userIds);
   // Compares the balances with those of the last look, and takes the new ones.
   void Check();
-  // What it saw: falls of balances, calls that spend applied, and those sent again after they were applied.
+  // What it saw: falls of balances, calls that spend applied, those sent again after, and the prices checked by kind.
   std::string Summary() const;
 
+  // Orbs, coins and the other properties, each row of gacha tickets and each box's gacha points, by their names.
+  using Balances = std::map<std::string, int64_t>;
+
  private:
-  struct Balances {
-    int64_t orbs = 0;
-    int64_t coins = 0;
+  // What one call should move: each balance by how much, 0 for one that it must leave alone.
+  struct Price {
+    std::string kind;  // Such as "purchase" or "draw".
+    Balances moves;
   };
   struct NewCalls {
-    bool isAnyApplied = false;
-    int applied = 0;
-    std::optional<ShopBuyApiRequest> buy;  // A purchase among them, applied for the first time.
-    std::vector<std::string> resent;       // Paths of calls sent again once applied.
+    int applied = 0;                        // Calls applied for the first time.
+    int moving = 0;                         // Those of them that may move a balance: any but one that only reads.
+    std::optional<LoggedRequest> spending;  // The last of them that spends or hands out.
+    std::vector<std::string> resent;        // Paths of calls sent again once applied.
+    std::vector<std::string> twice;         // Paths of calls applied again, alike, under another request id.
   };
-  // A purchase that was the only call applied between two looks moved the balance it is paid in by its price, or
-  // not at all when the server refused it.
-  void ExpectPaidOnce(int64_t userId, const ShopBuyApiRequest& buy, const Balances& before, const Balances& after);
+  // The price of a call, if it is plain from the request, the master data and what the player holds.
+  std::optional<Price> PriceOf(int64_t userId, const LoggedRequest& request);
+  void ExpectMoved(int64_t userId, const Price& price, const Balances& before, const Balances& after);
   Balances Read(int64_t userId);
   std::map<int64_t, NewCalls> TakeNewCalls();
 
@@ -53,7 +62,7 @@ class Ledger {
   int _falls = 0;
   int _spendingApplied = 0;
   int _spendingResent = 0;
-  int _pricesPaid = 0;
+  std::map<std::string, int> _pricesChecked;  // By kind.
 };
 
 }  // namespace velmora

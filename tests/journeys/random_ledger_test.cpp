@@ -1,0 +1,72 @@
+// The random play's books catch a charge made twice, which a wandering play would otherwise see alike on both sides.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "records/endpoints/shop.h"
+#include "tests/journeys/random_ledger.h"
+#include "tests/support/dev_server.h"
+#include "tests/support/shipped_master.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kTomatoGoods = 1002;  // Seeds, for coins.
+
+class Books : public testing::Test {
+ protected:
+  Books() {
+    UseShippedMaster();
+    server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = 1, .num = 50000}});
+    ledger.Open({mio.id()});
+  }
+
+  // What the app sends for a tap on the goods' buy button, with the request id that it gives each call.
+  void Buy(const std::string& requestId) {
+    mio.requestId = requestId;
+    mio.Call(ShopBuyApiRequest{.shopItemId = kTomatoGoods, .num = 2});
+  }
+
+  DevServer server;
+  Chance chance{1};
+  Faults faults{server, chance};
+  ApiUser mio = server.NewUser();
+  Ledger ledger{server, faults};
+};
+
+TEST_F(Books, CatchAPurchaseAppliedTwice) {
+  // One tap, and the same call sent again after a lost answer, which the server answers as before.
+  Buy("tap");
+  Buy("tap");
+  ledger.Check();
+  EXPECT_THAT(ledger.Summary(), testing::HasSubstr("1 sent again after; prices checked: 1 purchase"));
+
+  const struct {
+    const char* fault;
+    std::function<void()> tap;
+    const char* caught;
+  } kCharges[] = {
+      {"a tap sent under two request ids", [&] { Buy("first"), Buy("second"); }, "charged twice for one tap"},
+      // A server that applied a call again that came under one request id: here the second charge comes by the back
+      // door, as the books see no second call.
+      {"one request id applied twice",
+       [&] {
+         Buy("once");
+         server.CallAs(mio.id(), ShopBuyApiRequest{.shopItemId = kTomatoGoods, .num = 2});
+       },
+       "the purchase of user"},
+  };
+  for (const auto& charge : kCharges) {
+    SCOPED_TRACE(charge.fault);
+    EXPECT_NONFATAL_FAILURE(
+        {
+          charge.tap();
+          ledger.Check();
+        },
+        charge.caught);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
