@@ -129,7 +129,10 @@ void Partners::SendAWish(Deliveries& deliveries) const {
     for (const Sighting& icon : from.Look("avatar_parts_icon_item/iconButton")) {
       piece = icon.isReachable ? PieceWithin(all, icon.rect) : std::nullopt;
       inSight += piece.has_value();
-      if (piece && std::ranges::find(wished, *piece) == wished.end()) {
+      // Of a piece that no row of the receiver's chat shows yet: a chat opened again shows its newest rows, and an
+      // older row of the same piece may scroll away.
+      if (piece && std::ranges::find(wished, *piece) == wished.end() &&
+          RowsShowing(to, "chat_present_receive_scroll_item", *piece) == 0) {
         from.Tap(At(icon.rect.Center()));
         break;
       }

@@ -224,6 +224,10 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
       }
       // The faults that waited are set again, as the kill's own is let go.
       faults.Resume();
+    } else if (roll < 12) {
+      // Beside those that acts set, so that a long run meets each kind of fault on each group of calls.
+      ++moves["fault"];
+      faults.InjectAny(player);
     } else if (roll < 35) {
       ++moves["court"];
       Court(player, partnerName);
