@@ -70,7 +70,7 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
     for (std::string& tap : taps) tap = Format(tap, partnerName);
     for (size_t step = 0; step < taps.size(); ++step) {
       // A menu that is open already is not closed again by its own button.
-      if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
+      if (taps[step] == "menuButton" && step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
       if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
     }
   }
@@ -106,9 +106,12 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
-    // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's.
+    // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's; the draws
+    // mark the tabs that leave them apart from their own.
     std::vector<Sighting> footer = controls;
-    std::erase_if(footer, [](const Sighting& seen) { return seen.name != "footerDummyButton"; });
+    std::erase_if(footer, [](const Sighting& seen) {
+      return seen.name != "footerDummyButton" && seen.name != "footerDummyLeaveButton";
+    });
     if (!hasWayBack && !footer.empty()) {
       const auto home = std::ranges::min_element(footer, {}, [](const Sighting& seen) { return seen.rect.Center().x; });
       player.Tap(At(home->rect.Center()));
