@@ -3,8 +3,8 @@
 namespace velmora {
 
 // The taps that lead from the garden to a window that play seldom finds by chance; "{0}" stands for the
-// partner's name, which the timeline lists. The farm window is reached by tending a plot, and the element window by
-// the garden's own things, among which its elements stand.
+// partner's name, which the timeline lists. The farm window is reached by tending a plot. The animals and their feed,
+// and the wishes, are in the garden that the partners share, which the pair's row leads to.
 const std::vector<Route> kRoutes = {
     {"avatar_window", {"avatarTab"}},
     {"timeline_window", {"chatTab"}},
@@ -12,8 +12,8 @@ const std::vector<Route> kRoutes = {
     {"gacha_window", {"gachaTab"}},
     {"obje_box_window", {"objeBoxTab"}},
     {"farm_window", {}},
-    {"element_window", {}},
-    {"feed_window", {"animalButton"}},
+    {"element_window", {"element100101"}},
+    {"feed_window", {"#gardenUIScriptPair1Button", "animalButton"}},
     {"shop_dialog", {"shopButton"}},
     {"present_box_dialog", {"presentBoxButton"}},
     {"web_view_dialog", {"newsButton"}},
@@ -59,6 +59,13 @@ const std::vector<Route> kRoutes = {
     {"seed_dialog", {"farm1"}},
     {"fertilizer_dialog", {"fertilizerButton"}, "farm_window"},
     {"fertilizer_my_set_box_dialog", {"[FERTILIZER_TAB_MY_SET]", "editButton"}, "fertilizer_dialog"},
+    {"fashion_contest_result_dialog",
+     {"[FASHION_CONTEST_TAB_RESULT]", "fashion_contest_result_scroll_item/button"},
+     "fashion_contest_dialog"},
+    {"common_receive_dialog", {"picturebook_item/receiveBonusButton"}, "picturebook_dialog"},
+    {"battle_fast_reach_reward_crumb_list_dialog",
+     {"[RANKING_TAB_BATTLE]", "battleCrumbRewardButton"},
+     "ranking_dialog"},
     // Within the windows of tokens, matching, objes, the voted outfits, the picture book, presents, profiles, quests,
     // rankings, the rush, settings, the shop and tasks.
 };
@@ -166,22 +173,20 @@ const std::vector<Unrouted> kUnrouted = {
 // garden.
 const std::vector<Within> kWithin = {
     {"garden_ui",
-     {"common_dialog", "common_receive_dialog", "input_dialog", "item_detail_confirm_dialog", "item_detail_dialog",
-      "select_from_list_dialog", "love_house_window", "material_lab_dialog", "invite_detail_dialog",
-      "invite_event_dialog", "invite_share_dialog"}},
+     {"common_dialog", "input_dialog", "item_detail_confirm_dialog", "item_detail_dialog", "select_from_list_dialog",
+      "love_house_window", "material_lab_dialog", "invite_detail_dialog", "invite_event_dialog",
+      "invite_share_dialog"}},
     {"avatar_window", {"avatar_action_window"}},
     {"feed_window", {"animal_discovery_dialog", "buy_feed_dialog", "scout_pet_dialog"}},
     {"battle_select_stage_dialog",
-     {"battle_fast_reach_reward_crumb_list_dialog", "battle_filtered_material_dialog", "battle_formation_detail_dialog",
-      "battle_next_stage_dialog", "battle_receive_crumb_reward_dialog", "battle_result_lose_dialog",
-      "battle_reward_receive_dialog"}},
+     {"battle_filtered_material_dialog", "battle_formation_detail_dialog", "battle_next_stage_dialog",
+      "battle_receive_crumb_reward_dialog", "battle_result_lose_dialog", "battle_reward_receive_dialog"}},
     {"calendar_event_box_dialog",
      {"calendar_event_detail_dialog", "calendar_event_present_dialog", "calendar_event_select_special_event_dialog"}},
     {"coax_send_dialog", {"coax_send_confirm_dialog"}},
     {"couple_dialog", {"couple_offer_effect_dialog"}},
     {"farm_window", {"plant_confirm_dialog"}},
-    {"fashion_contest_dialog",
-     {"fashion_contest_entry_dialog", "fashion_contest_result_dialog", "fashion_contest_user_dialog"}},
+    {"fashion_contest_dialog", {"fashion_contest_entry_dialog", "fashion_contest_user_dialog"}},
     {"gacha_window", {"exchange_dialog", "exchange_select_item_dialog"}},
     {"royal_token_box_dialog", {"royal_token_detail_dialog"}},
     {"matching_dialog",
