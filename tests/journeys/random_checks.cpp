@@ -64,6 +64,7 @@ namespace {
 void ReportWindowsAccountedFor(const std::set<std::string>& seen, std::span<const char* const> windows,
                                const std::vector<Unrouted>& unrouted) {
   std::set<std::string> routed(windows.begin(), windows.end());
+  for (const Route& route : kRoutes) routed.insert(route.window);
   std::set<std::string> within;
   std::set<std::string> kept;
   for (const auto& [window, inner] : kWithin) within.insert(inner.begin(), inner.end());

@@ -67,14 +67,16 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
   const std::string_view window = route.window;
   if (window == "farm_window") {
     TendAPlot(player);
-  } else if (window == "element_window") {
-    TapAThing(player);
   } else {
     std::vector<std::string> taps = route.taps;
     for (std::string& tap : taps) tap = Format(tap, partnerName);
     for (size_t step = 0; step < taps.size(); ++step) {
-      // A menu that is open already is not closed again by its own button.
-      if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
+      // A menu that is open already, as the chat's stays open from one visit to the next, is not closed again by its
+      // own button; the chat shows it once it has settled.
+      if (taps[step] == "menuButton" && step + 1 < taps.size() && AwaitReachable(player, taps[step])) {
+        player.Advance(1);
+        if (IsReachable(player, taps[step + 1])) continue;
+      }
       if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
     }
   }
@@ -107,7 +109,9 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       controls = Controls(player);
     }
     if (IsBlocked(controls)) return false;
-    const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
+    // A window that is closed by a tap beside it, as a plot's is, has its tap area last.
+    const std::vector<std::string> waysBack = {"closeButton", "backButton",  "cancelButton",
+                                               "okButton",    "retryButton", "screenButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
     // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's; the gacha's
