@@ -71,6 +71,9 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
     for (size_t step = 0; step < taps.size(); ++step) {
       // A menu that is open already is not closed again by its own button.
       if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
+      // A stall of the garden that stands beyond the screen is dragged into view first, as a player would.
+      if (taps[step].ends_with("Property") && player.Sees(taps[step]) && !IsReachable(player, taps[step]))
+        DragToTheMiddle(player, taps[step]);
       if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
     }
   }
@@ -103,7 +106,9 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       controls = Controls(player);
     }
     if (IsBlocked(controls)) return false;
-    const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
+    // A window that covers the garden without a button to close, such as that of an obje, closes by a tap beside it.
+    const std::vector<std::string> waysBack = {"closeButton", "backButton",  "cancelButton",
+                                               "okButton",    "retryButton", "screenButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
     // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's.
