@@ -71,8 +71,9 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
     for (size_t step = 0; step < taps.size(); ++step) {
       // A menu that is open already is not closed again by its own button.
       if (step + 1 < taps.size() && IsReachable(player, taps[step + 1])) continue;
-      // A stall of the garden that stands beyond the screen is dragged into view first, as a player would.
-      if (taps[step].ends_with("Property") && player.Sees(taps[step]) && !IsReachable(player, taps[step]))
+      // A thing of the garden that stands beyond the screen is dragged into view first, as a player would.
+      const std::vector<Sighting> things = player.Look(taps[step]);
+      if (!things.empty() && things.front().view.empty() && !things.front().isReachable)
         DragToTheMiddle(player, taps[step]);
       if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
     }

@@ -74,7 +74,9 @@ const std::vector<Route> kRoutes = {
     {"avatar_option_settings_dialog", {"avatarPartsOptionSettingsButton"}, "avatar_window"},
     {"vip_dialog", {"vipBonusButton"}, "shop_dialog"},
     {"charge_bonus_dialog", {"chargeBonusButton"}, "shop_dialog"},
-    {"buy_item_dialog", {"[SHOP_TAB_ORB]", "property_scroll_item/button"}, "shop_dialog"},
+    // A tab is passed over when the next tap is at hand already, as the shop's first tab has rows of the names of
+    // those of the orbs; the rising purchases' bear their own.
+    {"buy_item_dialog", {"[SHOP_TAB_RISING_PURCHASE]", "shop_rising_purchase_scroll_item/button"}, "shop_dialog"},
     {"item_box_dialog", {"GardenItemBoxProperty"}},
     {"sell_item_dialog", {"item_box_dialog/sellButton"}, "item_box_dialog"},
     {"status_dialog", {"gpStatusShowButton"}},
