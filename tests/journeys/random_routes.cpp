@@ -41,8 +41,9 @@ const std::vector<Route> kRoutes = {
     {"royal_token_detail_dialog", {"gacha_revival_box_scroll_item/button"}, "royal_token_box_dialog"},
     // The pair's timeline keeps a row for a partner yet to be found.
     {"matching_dialog", {"chatTab", "[MOVE_TO_MATCHING]"}},
+    // The matching dialog's second opening brings the promotion of emblems in front.
     {"matching_condition_match_dialog",
-     {"[MATCHING_TAB_CONDITION_MATCH]", "matching_dialog/button"},
+     {"emblem_promotion_dialog/closeButton", "[MATCHING_TAB_CONDITION_MATCH]", "matching_dialog/button"},
      "matching_dialog"},
     {"matching_received_pair_offer_dialog", {"receivedPairOfferButton"}},
     {"matching_filter_dialog",
