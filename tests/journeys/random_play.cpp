@@ -107,9 +107,7 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       controls = Controls(player);
     }
     if (IsBlocked(controls)) return false;
-    // A window that covers the garden without a button to close, such as that of an obje, closes by a tap beside it.
-    const std::vector<std::string> waysBack = {"closeButton", "backButton",  "cancelButton",
-                                               "okButton",    "retryButton", "screenButton"};
+    const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
     // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's.
@@ -123,7 +121,10 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       TapIfReachable(player, "common_dialog/okButton");
       continue;
     }
-    TapFirstOf(player, controls, waysBack);
+    // A window that covers the garden with no button to close, such as that of an obje, closes by a tap beside it.
+    std::vector<std::string> lastWaysBack = waysBack;
+    lastWaysBack.push_back("screenButton");
+    TapFirstOf(player, controls, lastWaysBack);
   }
   return false;
 }
