@@ -77,6 +77,10 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
         player.Advance(1);
         if (IsReachable(player, taps[step + 1])) continue;
       }
+      // A thing of the garden that stands beyond the screen is dragged into view first, as a player would.
+      const std::vector<Sighting> things = player.Look(taps[step]);
+      if (!things.empty() && things.front().view.empty() && !things.front().isReachable)
+        DragToTheMiddle(player, taps[step]);
       if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
     }
   }
@@ -126,7 +130,10 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       TapIfReachable(player, "common_dialog/okButton");
       continue;
     }
-    TapFirstOf(player, controls, waysBack);
+    // A window that covers the garden with no button to close, such as that of an obje, closes by a tap beside it.
+    std::vector<std::string> lastWaysBack = waysBack;
+    lastWaysBack.push_back("screenButton");
+    TapFirstOf(player, controls, lastWaysBack);
   }
   return false;
 }

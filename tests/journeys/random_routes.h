@@ -23,7 +23,7 @@ struct GroupWindow {
 };
 extern const std::vector<GroupWindow> kGroupWindows;
 
-// The windows and the first dialog of each feature: a long run is to have seen them all.
+// The garden and every window with a route: a long run is to have seen them all.
 extern const std::vector<const char*> kWindows;
 // Those that no route opens, with the reason: a pair cannot open them, or they open on their own.
 struct Unrouted {
