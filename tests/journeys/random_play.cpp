@@ -71,6 +71,16 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
     std::vector<std::string> taps = route.taps;
     for (std::string& tap : taps) tap = Format(tap, partnerName);
     for (size_t step = 0; step < taps.size(); ++step) {
+      if (taps[step] == kToTheSharedGarden) {
+        if (!EnterTheSharedGarden(player)) return false;
+        continue;
+      }
+      // A notice that comes up only at times, as a feature's news on its first opening of the day, is closed when it
+      // does.
+      if (taps[step].starts_with('?')) {
+        if (AwaitReachable(player, taps[step].substr(1))) TapUnlessCovered(player, taps[step].substr(1));
+        continue;
+      }
       // A menu that is open already, as the chat's stays open from one visit to the next, is not closed again by its
       // own button; the chat shows it once it has settled.
       if (taps[step] == "menuButton" && step + 1 < taps.size() && AwaitReachable(player, taps[step])) {
@@ -88,6 +98,17 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
   for (int tries = 0; tries < 6 && !player.Sees(route.window); ++tries) player.Advance(0.5);
   Controls(player);
   return player.Sees(route.window);
+}
+
+// From the own garden, the pair's button leads there; in the shared garden, it opens the partner's profile.
+bool RandomPlay::EnterTheSharedGarden(Player& player) {
+  if (const Player::Gardens gardens = player.ShownGardens(); gardens.shown != gardens.own) return true;
+  if (!AwaitReachable(player, kPairButton) || !TapUnlessCovered(player, kPairButton)) return false;
+  for (int tries = 0; tries < 20; ++tries, player.Advance(0.5)) {
+    const Player::Gardens gardens = player.ShownGardens();
+    if (gardens.shown != gardens.own && !player.Sees("dummy_garden_canvas")) return true;
+  }
+  return false;
 }
 
 // Closes what is in front until the garden shows; false when something stays in front.

@@ -33,6 +33,8 @@ class RandomPlay : public testing::Test {
   // Along a route from the garden, through the window that it starts in; whether its window opened.
   bool FollowRoute(Player& player, const Route& route, const std::string& partnerName);
 
+  // Into the garden that the partners share, unless it shows already; whether it shows.
+  bool EnterTheSharedGarden(Player& player);
   // Closes what is in front until the garden shows; false when something stays in front.
   bool BackToTheGarden(Player& player);
   // Once the server behaves, the errors that the faults left open are answered and the title is left.

@@ -13,7 +13,7 @@ const std::vector<Route> kRoutes = {
     {"obje_box_window", {"objeBoxTab"}},
     {"farm_window", {}},
     {"element_window", {"element100101"}},
-    {"feed_window", {"#gardenUIScriptPair1Button", "animalButton"}},
+    {"feed_window", {kToTheSharedGarden, "animalButton"}},
     {"shop_dialog", {"shopButton"}},
     {"present_box_dialog", {"presentBoxButton"}},
     {"web_view_dialog", {"newsButton"}},
@@ -31,7 +31,7 @@ const std::vector<Route> kRoutes = {
     {"private_question_box_dialog", {"profileButton"}},
     {"present_dialog", {"chatTab", "={0}", "menuButton", "presentButton"}},
     {"send_present_dialog", {"chatTab", "={0}", "menuButton", "presentButton", "present_select_scroll_item/button"}},
-    {"coax_send_dialog", {"chatTab", "={0}", "menuButton", "coaxSendButton"}},
+    {"coax_send_dialog", {kToTheSharedGarden, "chatTab", "={0}", "menuButton", "coaxSendButton"}},
     {"coax_box_dialog", {"chatTab", "={0}", "menuButton", "coaxReceiveButton"}},
     // Within the garden and the windows of avatars, animals, battles, the calendar, the chat, wishes, couples, the
     // farm, contests and draws.
@@ -73,7 +73,7 @@ const std::vector<Route> kRoutes = {
     {"matching_dialog", {"chatTab", "[MOVE_TO_MATCHING]"}},
     // The matching dialog's second opening brings the promotion of emblems in front.
     {"matching_condition_match_dialog",
-     {"emblem_promotion_dialog/closeButton", "[MATCHING_TAB_CONDITION_MATCH]", "matching_dialog/button"},
+     {"?emblem_promotion_dialog/closeButton", "[MATCHING_TAB_CONDITION_MATCH]", "matching_dialog/button"},
      "matching_dialog"},
     {"matching_received_pair_offer_dialog", {"receivedPairOfferButton"}},
     {"matching_filter_dialog",
@@ -88,7 +88,7 @@ const std::vector<Route> kRoutes = {
     // The contest's home comes up with its news and its votes in front.
     {"oshamas_vote_dialog", {"oshamasButton"}},
     {"ranking_reward_dialog",
-     {"web_view_dialog/closeButton", "oshamas_vote_dialog/closeButton", "oshamas_home_dialog/rankingRewardButton"},
+     {"?web_view_dialog/closeButton", "?oshamas_vote_dialog/closeButton", "oshamas_home_dialog/rankingRewardButton"},
      "oshamas_home_dialog"},
     {"present_history_dialog", {"receiveHistoryButton"}, "present_box_dialog"},
     {"present_history_box_dialog", {"presentHistoryButton"}, "present_dialog"},
@@ -118,7 +118,7 @@ const std::vector<Route> kRoutes = {
      "collection_event_home_dialog"},
     {"furufuru_challenge_dialog", {"GardenGPSChallengeProperty"}},
     {"oshamas_bonus_detail_dialog",
-     {"web_view_dialog/closeButton", "oshamas_vote_dialog/closeButton", "[COLLECTION_EVENT_TAB_BONUS]",
+     {"?web_view_dialog/closeButton", "?oshamas_vote_dialog/closeButton", "[COLLECTION_EVENT_TAB_BONUS]",
       "possessionBonusDetailButton"},
      "oshamas_home_dialog"},
     {"fashion_check_dialog", {"menuButton", "fashionButton"}, "chat_window"},

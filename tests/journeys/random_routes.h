@@ -8,7 +8,10 @@
 namespace velmora {
 
 // The taps that lead to a window from the garden, or from another window that has a route of its own; "{0}" stands
-// for the partner's name. No taps: the play has a way of its own there.
+// for the partner's name, a tap after "?" is made only when its control comes up (a notice that shows at times), and
+// `kToTheSharedGarden` goes into the garden that the partners share when the own one shows. No taps: the play has a
+// way of its own there.
+inline constexpr char kToTheSharedGarden[] = "(the shared garden)";
 struct Route {
   const char* window;
   std::vector<std::string> taps;
