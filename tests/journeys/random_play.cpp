@@ -117,6 +117,7 @@ bool RandomPlay::BackToTheGarden(Player& player) {
   const auto isGardenInFront = [&] {
     return TopView(Controls(player)).empty() && IsReachable(player, "garden_ui/homeTab");
   };
+  std::string leftInFront;
   for (int tries = 0; tries < 12; ++tries) {
     // A tutorial that a reward or a new feature began leads on by its own taps.
     if (player.Sees("tutorial_screen")) WalkThroughTutorial(player);
@@ -134,9 +135,7 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       controls = Controls(player);
     }
     if (IsBlocked(controls)) return false;
-    // A window that is closed by a tap beside it, as a plot's is, has its tap area last.
-    const std::vector<std::string> waysBack = {"closeButton", "backButton",  "cancelButton",
-                                               "okButton",    "retryButton", "screenButton"};
+    const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
     // A window of the footer's tabs has no way back but its own footer, whose first tab is the garden's; the gacha's
@@ -151,7 +150,17 @@ bool RandomPlay::BackToTheGarden(Player& player) {
       TapIfReachable(player, "common_dialog/okButton");
       continue;
     }
-    // A window that covers the garden with no button to close, such as that of an obje, closes by a tap beside it.
+    // A dialog that its way back left in front, as a list whose OK waits for a pick, is answered with one of its own
+    // controls first, as a player would.
+    const std::string top = TopView(controls);
+    if (!top.empty() && top == leftInFront) {
+      leftInFront.clear();
+      Tap(player, At(Any(OwnControls(controls, top)).rect.Center()));
+      continue;
+    }
+    leftInFront = top;
+    // A window that covers the garden with no button to close, such as that of an obje or a plot, closes by a tap
+    // beside it.
     std::vector<std::string> lastWaysBack = waysBack;
     lastWaysBack.push_back("screenButton");
     TapFirstOf(player, controls, lastWaysBack);
@@ -166,6 +175,14 @@ std::string RandomPlay::TopView(const std::vector<Sighting>& controls) {
     if (IsDialogOrWindow(seen.view)) return seen.view;
   return {};
 }
+// Those of the view and of its rows, which are views of their own, rather than those of the dialogs beneath it.
+std::vector<Sighting> RandomPlay::OwnControls(const std::vector<Sighting>& controls, const std::string& view) {
+  const auto first = std::ranges::find(controls, view, &Sighting::view);
+  std::vector<Sighting> own(first, controls.end());
+  std::erase_if(own, [&](const Sighting& seen) { return seen.view != view && IsDialogOrWindow(seen.view); });
+  return own;
+}
+
 bool RandomPlay::IsDialogOrWindow(const std::string& view) {
   return view.ends_with("_dialog") || view.ends_with("_window");
 }

@@ -50,12 +50,8 @@ void RandomPlay::Court(Player& player, const std::string& partnerName) {
     if (Below(2)) return TapFirstOf(player, controls, {AnyOf(kCourtship)});
     return SendText(player, controls);
   }
-  // A dialog of the pair's features: its own buttons and those of its rows, which are views of their own, rather
-  // than the way back.
-  const auto first = std::ranges::find(controls, top, &Sighting::view);
-  std::vector<Sighting> own(first, controls.end());
-  std::erase_if(own, [&](const Sighting& seen) { return seen.view != top && IsDialogOrWindow(seen.view); });
-  Tap(player, At(Any(own).rect.Center()));
+  // A dialog of the pair's features: its own buttons and those of its rows, rather than the way back.
+  Tap(player, At(Any(OwnControls(controls, top)).rect.Center()));
 }
 
 namespace {
