@@ -261,7 +261,17 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
     return;
   }
   // A game that has not heard from the broker since it came back shows the present where it waits.
-  DismissNotices(to);
+  // Notices come over the garden on their own meanwhile, as the end of a rush does: each is closed first.
+  const auto isBoxAtHand = [&] {
+    const std::vector<Sighting> box = to.Look("presentBoxButton");
+    return !box.empty() && box.front().isReachable;
+  };
+  for (int tries = 0; tries < 5 && !isBoxAtHand(); ++tries) {
+    DismissNotices(to);
+    std::vector<Sighting> closes = to.Look("closeButton");
+    std::erase_if(closes, [](const Sighting& seen) { return !seen.isReachable; });
+    if (!closes.empty()) to.Tap(At(closes.back().rect.Center()));
+  }
   to.Tap("presentBoxButton");
   to.WaitFor("present_box_dialog");
   to.Advance(1);
