@@ -66,6 +66,12 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
   if (route.from) {
     const auto from = std::ranges::find_if(kRoutes, [&](const Route& other) { return other.window == route.from; });
     if (from == kRoutes.end() || !FollowRoute(player, *from, partnerName)) return false;
+    // A page that a window brings up once at its first opening, as the battle's formation does on secret objes, is
+    // closed, unless the route closes it itself.
+    if (route.taps.empty() || route.taps.front() != "web_view_dialog/closeButton") {
+      player.Advance(1);
+      TapIfReachable(player, "web_view_dialog/closeButton");
+    }
   }
   const std::string_view window = route.window;
   if (window == "farm_window") {

@@ -54,7 +54,6 @@ const std::vector<Route> kRoutes = {
      {"challengeBattleButton", "battle_result_panel/skipButton", "battle_result_panel/closeButton"},
      "battle_challenge_confirm_dialog"},
     {"calendar_event_select_special_event_dialog", {"registerSpecialCalendarEventButton"}, "calendar_event_box_dialog"},
-    {"battle_next_stage_dialog", {"nextStageButton"}, "battle_reward_receive_dialog"},
     // Paid orbs, bought for coins, raise the VIP level.
     {"vip_up_dialog",
      {"[SHOP_TAB_ORB]", "property_scroll_item/button", "buyButton", "common_receive_dialog/okButton"},
@@ -337,7 +336,7 @@ const std::vector<Unrouted> kUnrouted = {
 // garden.
 const std::vector<Within> kWithin = {
     {"garden_ui", {"love_house_window", "material_lab_dialog", "animal_push_notification_settings_dialog"}},
-    {"battle_select_stage_dialog", {"battle_formation_detail_dialog"}},
+    {"battle_select_stage_dialog", {"battle_formation_detail_dialog", "battle_next_stage_dialog"}},
     {"feed_window", {"buy_feed_dialog"}},
     {"obje_box_window", {"obje_select_window"}},
     {"shop_dialog", {"achievement_pack_quest_dialog"}},
