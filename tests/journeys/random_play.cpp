@@ -34,6 +34,9 @@ constexpr const char* kGardenEntries[] = {"homeTab",
                                           "gpRankingButton",
                                           "arrowButton"};
 
+// The pair's row leads to the shared garden by its first button.
+constexpr const char* kToTheSharedGarden = "#gardenUIScriptPair1Button";
+
 // A player who deletes the account has left the game for good; that way is walked by its own journey.
 bool IsWayOut(const Sighting& seen) { return seen.name == "accountDeleteButton"; }
 
@@ -63,6 +66,12 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
   if (route.from) {
     const auto from = std::ranges::find_if(kRoutes, [&](const Route& other) { return other.window == route.from; });
     if (from == kRoutes.end() || !FollowRoute(player, *from, partnerName)) return false;
+    // A page that a window brings up once at its first opening, as the battle's formation does on secret objes, is
+    // closed, unless the route closes it itself.
+    if (route.taps.empty() || route.taps.front() != "web_view_dialog/closeButton") {
+      player.Advance(1);
+      TapIfReachable(player, "web_view_dialog/closeButton");
+    }
   }
   const std::string_view window = route.window;
   if (window == "farm_window") {
@@ -87,11 +96,21 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
         player.Advance(1);
         if (IsReachable(player, taps[step + 1])) continue;
       }
-      // A thing of the garden that stands beyond the screen is dragged into view first, as a player would.
-      const std::vector<Sighting> things = player.Look(taps[step]);
+      // A thing of the garden that stands beyond the screen is dragged into view first, as a player would, once the
+      // garden has brought it in.
+      std::vector<Sighting> things = player.Look(taps[step]);
+      for (int tries = 0; tries < 10 && things.empty(); ++tries, things = player.Look(taps[step])) player.Advance(0.5);
       if (!things.empty() && things.front().view.empty() && !things.front().isReachable)
         DragToTheMiddle(player, taps[step]);
       if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
+      // The shared garden takes a while to come in; within it already, the way there opens the partner's profile
+      // instead, which is closed.
+      if (taps[step] == kToTheSharedGarden) {
+        player.Advance(1);
+        for (int tries = 0; tries < 40 && player.Sees("dummy_garden_canvas"); ++tries) player.Advance(0.5);
+        player.Advance(1);
+        TapIfReachable(player, "private_question_box_dialog/closeButton");
+      }
     }
   }
   // A window that waits for the server opens a moment later.

@@ -272,7 +272,10 @@ TEST_P(RandomRoutes, EachOpensItsWindow) {
   const size_t last = kRoutes.size() * (GetParam() + 1) / kRouteParts;
   for (size_t index = first; index < last && !HasFailure(); ++index) {
     const Route& route = kRoutes[index];
-    ASSERT_TRUE(BackToTheGarden(mio)) << "before the route to " << route.window;
+    if (!BackToTheGarden(mio)) {
+      mio.Shot(Format("failed/back_before_{0}", route.window));
+      FAIL() << "The garden does not come back before the route to " << route.window;
+    }
     if (!FollowRoute(mio, route, "Ren")) {
       mio.Shot(Format("failed/route_to_{0}", route.window));
       ADD_FAILURE() << "The route to " << route.window << " does not open it";

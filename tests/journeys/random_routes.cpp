@@ -34,8 +34,39 @@ const std::vector<Route> kRoutes = {
     {"coax_send_dialog", {kToTheSharedGarden, "chatTab", "={0}", "menuButton", "coaxSendButton"}},
     {"coax_box_dialog", {"chatTab", "={0}", "menuButton", "coaxReceiveButton"}},
     // Within the garden and the windows of avatars, animals, battles, the calendar, the chat, wishes, couples, the
-    // farm, contests and draws.
+    // farm, contests and draws, and the picture book's entries, the shop's orbs and the entry of outfits.
     {"couple_dialog", {"chatTab", "={0}", "menuButton", "coupleOfferButton"}},
+    {"coax_send_confirm_dialog", {"avatar_parts_icon_item/iconButton"}, "coax_send_dialog"},
+    {"exchange_select_item_dialog", {"GardenExchangeAvatarProperty"}},
+    {"exchange_dialog", {"exchange_select_item_dialog/allExchangeButton"}, "exchange_select_item_dialog"},
+    {"invite_event_dialog", {"GardenInviteProperty"}},
+    {"invite_detail_dialog", {"invite_event_scroll_item/button"}, "invite_event_dialog"},
+    {"invite_share_dialog", {"inviteButton"}, "invite_detail_dialog"},
+    {"select_from_list_dialog", {"languageButton"}, "option_settings_box_dialog"},
+    {"item_detail_dialog", {"statusButton", "cloverButton"}, "option_settings_box_dialog"},
+    {"item_detail_confirm_dialog", {"menuButton", "readCheckTicketButton"}, "chat_window"},
+    {"input_dialog", {"#profileEdit3"}, "private_question_box_dialog"},
+    {"avatar_action_window", {"playerContainer"}},
+    {"common_dialog", {"myPointButton"}, "fashion_contest_dialog"},
+    {"fashion_contest_entry_dialog", {"fashionContestEntryButton"}, "avatar_window"},
+    {"scout_pet_dialog", {"petToggle", "grayOutButton"}, "avatar_window"},
+    {"battle_reward_receive_dialog",
+     {"challengeBattleButton", "battle_result_panel/skipButton", "battle_result_panel/closeButton"},
+     "battle_challenge_confirm_dialog"},
+    {"calendar_event_select_special_event_dialog", {"registerSpecialCalendarEventButton"}, "calendar_event_box_dialog"},
+    // Paid orbs, bought for coins, raise the VIP level.
+    {"vip_up_dialog",
+     {"[SHOP_TAB_ORB]", "property_scroll_item/button", "buyButton", "common_receive_dialog/okButton"},
+     "shop_dialog"},
+    {"picturebook_locked_dialog", {"=???"}, "picturebook_dialog"},
+    {"picturebook_unlocked_dialog", {"=Snow Turnip"}, "picturebook_dialog"},
+    {"oshamas_entry_dialog",
+     {"web_view_dialog/closeButton", "oshamas_vote_dialog/closeButton", "entryButton", "common_dialog/okButton",
+      "avatar_window/oshamasEntryButton"},
+     "oshamas_home_dialog"},
+    {"battle_filtered_material_dialog",
+     {"[OBJE_DETAIL_RANK]", "medium_long_icon_item/iconToggle"},
+     "obje_detail_window"},
     {"common_input_dialog", {"avatarSearchButton"}, "avatar_window"},
     {"avatar_filter_dialog", {"avatarFilterButton"}, "avatar_window"},
     {"avatar_parts_detail_dialog", {"gacha_window/iconButton"}, "gacha_window"},
@@ -184,6 +215,29 @@ const std::vector<const char*> kWindows = {"garden_ui",
                                            "couple_dialog"};
 
 const std::vector<Unrouted> kUnrouted = {
+    {"it comes on its own after the notices of the VIP levels that a purchase raised, one for each level: the route to "
+     "the first notice buys a row of orbs at random, and the way back passes through it",
+     {"next_vip_up_dialog"}},
+    {"they show a day that the pair has marked on the calendar, and its present on the day itself; the pair has "
+     "marked none, as the route to the marking stops before a day is saved",
+     {"calendar_event_detail_dialog", "calendar_event_present_dialog"}},
+    {"it replays the effect of a couple's offer accepted, by a button that the chat's menu shows to a couple only, and "
+     "the pair is none until one partner accepts the other's offer, which a route of one partner cannot do",
+     {"couple_offer_effect_dialog"}},
+    {"it asks to make the pair a couple or buddies first, when a quest's shortcut would plant a crop that grows for "
+     "them only",
+     {"plant_confirm_dialog"}},
+    {"it shows an entrant's card: the player's own once entered in the contest, or one of those voted for or ranked; "
+     "a pair starts with none of these, and the contest's notice of no entry, which a route opens, needs it so",
+     {"fashion_contest_user_dialog"}},
+    {"it lists the animals that the lab caught when asked to find them all, and animals come only to a garden whose "
+     "feed has drawn them, which the pair has not set",
+     {"animal_discovery_dialog"}},
+    {"a battle lost: the first stage, the one a route reaches, is won by the pair's objes",
+     {"battle_result_lose_dialog"}},
+    {"it shows what a crumb of a first reach gave, and crumbs are left for the others by whoever first reaches a stage "
+     "of the rankings, which neither partner has done before play",
+     {"battle_receive_crumb_reward_dialog"}},
     {"they come on their own, as notices of what the partner did (a couple's reward taken, a question answered, a wish "
      "or a buddy's news sent), of a task done that opens a feature, or of what the server sends (a questionnaire, an "
      "invitee who joined, a contest's award)",
@@ -281,27 +335,11 @@ const std::vector<Unrouted> kUnrouted = {
 // windows, its confirmations and its rewards. The shared dialogs open over any window, the garden's own over the
 // garden.
 const std::vector<Within> kWithin = {
-    {"garden_ui",
-     {"common_dialog", "input_dialog", "item_detail_confirm_dialog", "item_detail_dialog", "select_from_list_dialog",
-      "love_house_window", "material_lab_dialog", "invite_detail_dialog", "invite_event_dialog",
-      "invite_share_dialog"}},
-    {"avatar_window", {"avatar_action_window"}},
-    {"feed_window", {"animal_discovery_dialog", "buy_feed_dialog", "scout_pet_dialog"}},
-    {"battle_select_stage_dialog",
-     {"battle_filtered_material_dialog", "battle_formation_detail_dialog", "battle_next_stage_dialog",
-      "battle_receive_crumb_reward_dialog", "battle_result_lose_dialog", "battle_reward_receive_dialog"}},
-    {"calendar_event_box_dialog",
-     {"calendar_event_detail_dialog", "calendar_event_present_dialog", "calendar_event_select_special_event_dialog"}},
-    {"coax_send_dialog", {"coax_send_confirm_dialog"}},
-    {"couple_dialog", {"couple_offer_effect_dialog"}},
-    {"farm_window", {"plant_confirm_dialog"}},
-    {"fashion_contest_dialog", {"fashion_contest_entry_dialog", "fashion_contest_user_dialog"}},
-    {"gacha_window", {"exchange_dialog", "exchange_select_item_dialog"}},
+    {"garden_ui", {"love_house_window", "material_lab_dialog", "animal_push_notification_settings_dialog"}},
+    {"battle_select_stage_dialog", {"battle_formation_detail_dialog", "battle_next_stage_dialog"}},
+    {"feed_window", {"buy_feed_dialog"}},
     {"obje_box_window", {"obje_select_window"}},
-    {"oshamas_home_dialog", {"oshamas_entry_dialog"}},
-    {"picturebook_dialog", {"picturebook_locked_dialog", "picturebook_unlocked_dialog"}},
-    {"option_settings_box_dialog", {"animal_push_notification_settings_dialog"}},
-    {"shop_dialog", {"achievement_pack_quest_dialog", "next_vip_up_dialog", "vip_up_dialog"}},
+    {"shop_dialog", {"achievement_pack_quest_dialog"}},
 };
 
 }  // namespace velmora
