@@ -34,9 +34,6 @@ constexpr const char* kGardenEntries[] = {"homeTab",
                                           "gpRankingButton",
                                           "arrowButton"};
 
-// The pair's row leads to the shared garden by its first button.
-constexpr const char* kToTheSharedGarden = "#gardenUIScriptPair1Button";
-
 // A player who deletes the account has left the game for good; that way is walked by its own journey.
 bool IsWayOut(const Sighting& seen) { return seen.name == "accountDeleteButton"; }
 
@@ -103,14 +100,6 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
       if (!things.empty() && things.front().view.empty() && !things.front().isReachable)
         DragToTheMiddle(player, taps[step]);
       if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
-      // The shared garden takes a while to come in; within it already, the way there opens the partner's profile
-      // instead, which is closed.
-      if (taps[step] == kToTheSharedGarden) {
-        player.Advance(1);
-        for (int tries = 0; tries < 40 && player.Sees("dummy_garden_canvas"); ++tries) player.Advance(0.5);
-        player.Advance(1);
-        TapIfReachable(player, "private_question_box_dialog/closeButton");
-      }
     }
   }
   // A window that waits for the server opens a moment later.
