@@ -64,9 +64,6 @@ const std::vector<Route> kRoutes = {
      {"web_view_dialog/closeButton", "oshamas_vote_dialog/closeButton", "entryButton", "common_dialog/okButton",
       "avatar_window/oshamasEntryButton"},
      "oshamas_home_dialog"},
-    {"battle_filtered_material_dialog",
-     {"[OBJE_DETAIL_RANK]", "medium_long_icon_item/iconToggle"},
-     "obje_detail_window"},
     {"common_input_dialog", {"avatarSearchButton"}, "avatar_window"},
     {"avatar_filter_dialog", {"avatarFilterButton"}, "avatar_window"},
     {"avatar_parts_detail_dialog", {"gacha_window/iconButton"}, "gacha_window"},
@@ -338,7 +335,7 @@ const std::vector<Within> kWithin = {
     {"garden_ui", {"love_house_window", "material_lab_dialog", "animal_push_notification_settings_dialog"}},
     {"battle_select_stage_dialog", {"battle_formation_detail_dialog", "battle_next_stage_dialog"}},
     {"feed_window", {"buy_feed_dialog"}},
-    {"obje_box_window", {"obje_select_window"}},
+    {"obje_box_window", {"obje_select_window", "battle_filtered_material_dialog"}},
     {"shop_dialog", {"achievement_pack_quest_dialog"}},
 };
 
