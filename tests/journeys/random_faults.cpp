@@ -86,11 +86,13 @@ const Refusal kRefusals[] = {
 // words it uses: a call that the error events cannot place; an answer that is not an envelope; the network layer's own
 // words for a failure with no answer, which the last error event logs as they stand: a connection cut before the
 // answer ("Connection closed") or at another moment ("Unknown error"), and one that a server down refused
-// ("Connection refused"); a download that failed; a scene or a title that could not be entered for it.
+// ("Connection refused"); a call that waited behind one that a stall held for longer than its time-out, which fails
+// to its caller with no dialog ("API waiter timed out: "); a download that failed; a scene or a title that could not
+// be entered for it.
 void Faults::Expect(Player& player) {
   for (const char* expected :
        {"【API_ERROR】", "Error Json Decoding[", "Connection closed", "Unknown error", "Connection refused",
-        "The download failed: ", "Error ChangeScene: ", "Title initialization is Failed:"})
+        "API waiter timed out: ", "The download failed: ", "Error ChangeScene: ", "Title initialization is Failed:"})
     player.AllowError(expected);
 }
 
