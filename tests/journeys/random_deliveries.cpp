@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "records/endpoints/coax.h"
@@ -49,10 +50,20 @@ std::optional<int64_t> PieceShown(const Sighting& seen) {
   return std::stoll(id);
 }
 
-// How many rows of that template show the piece's icon.
+// How many rows of that template show the piece's icon, which may be a view of its own within the row, as the
+// present box's icons are: an icon of the piece counts once, when it is the row's or stands level with one.
 int RowsShowing(Player& player, const std::string& row, int64_t piece) {
-  return static_cast<int>(std::ranges::count_if(
-      player.Look(), [&](const Sighting& seen) { return seen.view == row && PieceShown(seen) == piece; }));
+  const std::vector<Sighting> all = player.Look();
+  const auto isInARow = [&](const Sighting& icon) {
+    const float middle = icon.rect.Center().y;
+    return icon.view == row || std::ranges::any_of(all, [&](const Sighting& seen) {
+             return seen.view == row && seen.rect.y <= middle && middle <= seen.rect.y + seen.rect.height;
+           });
+  };
+  std::set<std::pair<float, float>> icons;
+  for (const Sighting& seen : all)
+    if (PieceShown(seen) == piece && isInARow(seen)) icons.emplace(seen.rect.Center().x, seen.rect.Center().y);
+  return static_cast<int>(icons.size());
 }
 
 // The piece shown by an icon within the box of a dialog's control: not by one of the chat's rows behind the dialog.
