@@ -50,19 +50,24 @@ std::optional<int64_t> PieceShown(const Sighting& seen) {
   return std::stoll(id);
 }
 
-// How many rows of that template show the piece's icon, which may be a view of its own within the row, as the
-// present box's icons are: an icon of the piece counts once, when it is the row's or stands level with one.
+// How many rows of that template show the piece's icon.
 int RowsShowing(Player& player, const std::string& row, int64_t piece) {
+  return static_cast<int>(std::ranges::count_if(
+      player.Look(), [&](const Sighting& seen) { return seen.view == row && PieceShown(seen) == piece; }));
+}
+
+// How many icons of the piece stand level with a row of that template, as the present box's do: its icon is a view of
+// its own within the row.
+int IconsInRows(Player& player, const std::string& row, int64_t piece) {
   const std::vector<Sighting> all = player.Look();
-  const auto isInARow = [&](const Sighting& icon) {
+  std::set<std::pair<float, float>> icons;  // By their middles: one icon may be seen as a picture and as its frame.
+  for (const Sighting& icon : all) {
     const float middle = icon.rect.Center().y;
-    return icon.view == row || std::ranges::any_of(all, [&](const Sighting& seen) {
-             return seen.view == row && seen.rect.y <= middle && middle <= seen.rect.y + seen.rect.height;
-           });
-  };
-  std::set<std::pair<float, float>> icons;
-  for (const Sighting& seen : all)
-    if (PieceShown(seen) == piece && isInARow(seen)) icons.emplace(seen.rect.Center().x, seen.rect.Center().y);
+    const bool isLevelWithARow = std::ranges::any_of(all, [&](const Sighting& seen) {
+      return seen.view == row && seen.rect.y <= middle && middle <= seen.rect.y + seen.rect.height;
+    });
+    if (PieceShown(icon) == piece && isLevelWithARow) icons.emplace(icon.rect.Center().x, middle);
+  }
   return static_cast<int>(icons.size());
 }
 
@@ -286,7 +291,7 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
   to.Tap("presentBoxButton");
   to.WaitFor("present_box_dialog");
   to.Advance(1);
-  EXPECT_EQ(RowsShowing(to, "present_box_scroll_item", *piece), PresentsStored(*piece))
+  EXPECT_EQ(IconsInRows(to, "present_box_scroll_item", *piece), PresentsStored(*piece))
       << "the presents of piece " << *piece << " in " << toName << "'s box, " << when;
   to.Tap("present_box_dialog/closeButton");
   to.WaitUntilGone("present_box_dialog");
