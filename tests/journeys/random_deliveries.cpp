@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -89,6 +90,8 @@ struct Partners {
   int64_t fromId = 0;
   int64_t toId = 0;
   std::string when;
+  // Closes what is in front of a partner until the garden shows, as play does.
+  const std::function<bool(Player&)>& backToTheGarden;
 
   UserGardenInfo SideOf(int64_t userId, int64_t partnerId) const {
     return *GardenUtil::FindGardenSharedWith(server.UserData(userId), partnerId);
@@ -277,17 +280,8 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
     return;
   }
   // A game that has not heard from the broker since it came back shows the present where it waits.
-  // Notices come over the garden on their own meanwhile, as the end of a rush does: each is closed first.
-  const auto isBoxAtHand = [&] {
-    const std::vector<Sighting> box = to.Look("presentBoxButton");
-    return !box.empty() && box.front().isReachable;
-  };
-  for (int tries = 0; tries < 5 && !isBoxAtHand(); ++tries) {
-    DismissNotices(to);
-    std::vector<Sighting> closes = to.Look("closeButton");
-    std::erase_if(closes, [](const Sighting& seen) { return !seen.isReachable; });
-    if (!closes.empty()) to.Tap(At(closes.back().rect.Center()));
-  }
+  // Notices come over the garden on their own meanwhile, as the end of a rush does: they are closed first.
+  ASSERT_TRUE(backToTheGarden(to)) << "the garden stays covered before the present box, " << when;
   to.Tap("presentBoxButton");
   to.WaitFor("present_box_dialog");
   to.Advance(1);
@@ -362,8 +356,8 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
   }
 }
 
-void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when,
-                          Deliveries& deliveries) {
+void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries,
+                          const std::function<bool(Player&)>& backToTheGarden) {
   // Each in turn.
   static int turn = 0;
   const bool isMio = turn++ % 2 == 0;
@@ -376,7 +370,8 @@ void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std
                           .toName = isMio ? "Ren" : "Mio",
                           .fromId = from.UserData().user->id,
                           .toId = to.UserData().user->id,
-                          .when = when};
+                          .when = when,
+                          .backToTheGarden = backToTheGarden};
   // A wish is made from the shared garden.
   if (const Player::Gardens gardens = from.ShownGardens(); gardens.shown == gardens.own) {
     LeaveTheChat(from);

@@ -112,9 +112,20 @@ bool Faults::IsInGroup(std::string_view path, std::string_view group) {
   return matches(group);
 }
 
-// Half of them are for a call of the group that the app has made already, which it is likely to make again.
+// The groups come in turn, those that no call has met yet and no fault waits for first. Half of the faults are for a
+// call of the group that the app has made already, which it is likely to make again.
 std::string Faults::AnyTarget(const std::vector<std::string>& paths) {
-  const std::string group = kGroups[_groupTurn++ % std::size(kGroups)];
+  const std::map<std::string, int> met = MetByGroup();
+  const auto isAwaited = [&](std::string_view group) {
+    return met.contains(std::string(group)) ||
+           std::ranges::any_of(_pending, [&](const Pending& pending) { return IsInGroup(pending.fault.path, group); });
+  };
+  size_t turn = _groupTurn;
+  for (size_t tries = 0; tries + 1 < std::size(kGroups) && isAwaited(kGroups[turn % std::size(kGroups)]); ++tries)
+    ++turn;
+  if (isAwaited(kGroups[turn % std::size(kGroups)])) turn = _groupTurn;
+  _groupTurn = turn + 1;
+  const std::string group = kGroups[turn % std::size(kGroups)];
   std::vector<std::string> seen = paths;
   std::erase_if(seen, [&](const std::string& path) { return !IsInGroup(path, group); });
   if (!seen.empty() && _chance.Below(2) == 0) return _chance.Any(seen);
@@ -188,7 +199,10 @@ void Faults::TakeMet(const std::vector<std::string>& paths) {
     return;
   for (Pending& pending : _pending) {
     if (pending.setAt + kTurnsToWait < _turn) {
-      pending.fault.path = _chance.Any(paths);
+      // A call of the group that it waited for, if the app has made one; else any that it has made.
+      std::vector<std::string> ofItsGroup = paths;
+      std::erase_if(ofItsGroup, [&](const std::string& path) { return !IsInGroup(path, pending.fault.path); });
+      pending.fault.path = _chance.Any(ofItsGroup.empty() ? paths : ofItsGroup);
       pending.setAt = _turn;
       ++_setByCall[pending.fault.path];
     }

@@ -51,10 +51,10 @@ void RandomPlay::Seek(Player& player, const std::string& partnerName) {
   std::vector<const Route*> unseen;
   for (const Route& route : kRoutes)
     if (!views.contains(route.window)) unseen.push_back(&route);
-  // A fault that waits for a call of a feature's is met in its window.
+  // A fault that waits for a call of a feature's is met in its window, which half the seeks head for.
   const std::optional<std::string> wanted = faults.WindowToSeek();
   const auto toWanted = std::ranges::find_if(kRoutes, [&](const Route& route) { return route.window == wanted; });
-  if (toWanted != kRoutes.end()) unseen = {&*toWanted};
+  if (toWanted != kRoutes.end() && (unseen.empty() || Below(2) == 0)) unseen = {&*toWanted};
   if (unseen.empty()) return Act(player);
   if (BackToTheGarden(player)) FollowRoute(player, *Any(unseen), partnerName);
 }
@@ -63,12 +63,6 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
   if (route.from) {
     const auto from = std::ranges::find_if(kRoutes, [&](const Route& other) { return other.window == route.from; });
     if (from == kRoutes.end() || !FollowRoute(player, *from, partnerName)) return false;
-    // A page that a window brings up once at its first opening, as the battle's formation does on secret objes, is
-    // closed, unless the route closes it itself.
-    if (route.taps.empty() || route.taps.front() != "web_view_dialog/closeButton") {
-      player.Advance(1);
-      TapIfReachable(player, "web_view_dialog/closeButton");
-    }
   }
   const std::string_view window = route.window;
   if (window == "farm_window") {

@@ -137,7 +137,8 @@ class RandomPair : public RandomPlay {
       }
     }
     ExpectTextsDelivered(mio, ren, when, deliveries);
-    ExpectGiftsDelivered(server, mio, ren, when, deliveries);
+    ExpectGiftsDelivered(server, mio, ren, when, deliveries,
+                         [this](Player& player) { return BackToTheGarden(player); });
     std::cout << Format("Deliveries {0}: {1}\n", when, deliveries.TakeCheck());
   }
 
