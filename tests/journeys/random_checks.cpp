@@ -123,8 +123,8 @@ std::string Listed(const std::map<std::string, int>& counts) {
 
 }  // namespace
 
-// Every sending of a call carries its request id. A call that met a stall or a late answer was given up on after the
-// time-out.
+// Every sending of a call carries its request id. A call that a stall or a late answer held for longer than the
+// time-out was given up on.
 void ReportFaultsMet(Faults& faults) {
   std::map<std::string, int> metByCall;
   std::map<std::string, std::pair<int, bool>> calls;  // Sendings, and whether one of them met a time-out.
@@ -134,7 +134,8 @@ void ReportFaultsMet(Faults& faults) {
     if (id == request.headers.end()) continue;
     auto& [sendings, hasTimedOut] = calls[id->second];
     ++sendings;
-    hasTimedOut |= request.fault == FaultKind::Stall || request.fault == FaultKind::LateAnswer;
+    hasTimedOut |= (request.fault == FaultKind::Stall || request.fault == FaultKind::LateAnswer) && request.faultMet &&
+                   request.faultMet->duration.TotalSeconds() > kTimeOutSeconds;
   }
   const auto count = [&](bool afterTimeOut) {
     return std::ranges::count_if(

@@ -9,7 +9,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kTimeOutSeconds = 30;  // The app's, for most calls.
 // Just before the time-out, just after it, and long after.
 constexpr int kStallSeconds[] = {kTimeOutSeconds - 1, kTimeOutSeconds + 1, kTimeOutSeconds * 4};
 
@@ -41,6 +40,7 @@ constexpr const char* kGroups[] = {"user/*",
                                    "couple/*",
                                    "buddy/*",
                                    "gardenPoint/*",
+                                   "royalToken/*",
                                    "spending",
                                    "downloads",
                                    "*"};

@@ -13,6 +13,8 @@
 
 namespace velmora {
 
+constexpr int kTimeOutSeconds = 30;  // How long the app waits for most calls.
+
 class Faults {
  public:
   Faults(DevServer& server, Chance& chance) : _server(server), _chance(chance) {}

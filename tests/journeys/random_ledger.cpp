@@ -292,7 +292,8 @@ std::string Ledger::Summary() const {
   std::string checked;
   for (const auto& [kind, count] : _pricesChecked) checked += Format(", {0} {1}", count, kind);
   return Format(
-      "{0} falls of a balance, each for a new call; {1} calls that spend applied, {2} sent again after; prices "
+      "{0} falls of a balance, each with a call newly applied or held by a stall; {1} calls that spend applied, {2} "
+      "sent again after; prices "
       "checked:{3}",
       _falls, _spendingApplied, _spendingResent, checked.empty() ? " none" : checked.substr(1));
 }

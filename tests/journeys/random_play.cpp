@@ -63,6 +63,8 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
   if (route.from) {
     const auto from = std::ranges::find_if(kRoutes, [&](const Route& other) { return other.window == route.from; });
     if (from == kRoutes.end() || !FollowRoute(player, *from, partnerName)) return false;
+    // The window that the route starts in settles first, as a player waits for it.
+    player.Advance(1);
   }
   const std::string_view window = route.window;
   if (window == "farm_window") {

@@ -131,9 +131,7 @@ class RandomPair : public RandomPlay {
       ComeBackToTheGarden(*player);
       if (!BackToTheGarden(*player)) {
         player->Shot("failed/random_pair_not_back");
-        std::string shown;
-        for (const Sighting& seen : Controls(*player)) shown += Format(" {0}/{1}", seen.view, seen.name);
-        FAIL() << "The garden stays covered " << when << ":" << shown;
+        FAIL() << "The garden stays covered " << when << ":" << DescribeControls(*player);
       }
     }
     ExpectTextsDelivered(mio, ren, when, deliveries);
@@ -205,13 +203,13 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     const int roll = Below(100);
     if (roll < 8) {
       ++moves["both at once"];
-      // Both at the same moment: an offer made while the other accepts one, a present given while a wish is sent.
+      // Both tap at the same moment, each whatever is at hand: two calls in flight at once, or one partner's message
+      // arriving while the other's game answers a tap.
       AtOnce(gestures.PlanATap(mio), gestures.PlanATap(ren));
       ledger.Check();
       continue;
     }
-    // The partner's game goes on meanwhile, and hears what the player does as it happens.
-    PlaysOn partnerPlays(isMio ? ren : mio);
+    // The partner's game waits while the player's is killed, so that the call held is the player's.
     if (roll == 8) {
       ++moves["kill during a call"];
       const ColdStart start = KillDuringACall(server, player, chance, [&] { ComeBackToTheGarden(player); });
@@ -221,7 +219,12 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
       }
       // The faults that waited are set again, as the kill's own is let go.
       faults.Resume();
-    } else if (roll < 12) {
+      ledger.Check();
+      continue;
+    }
+    // Otherwise the partner's game goes on meanwhile, and hears what the player does as it happens.
+    PlaysOn partnerPlays(isMio ? ren : mio);
+    if (roll < 12) {
       // Beside those that acts set, so that a long run meets each kind of fault on each group of calls.
       ++moves["fault"];
       faults.InjectAny(player);
@@ -258,9 +261,12 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     killedIn += Format(" {0}{1}", start.path, start.isSentAgain ? " (sent again)" : "");
   std::cout << Format("Killed {0} times while a call waited:{1}\n", coldStarts.size(),
                       killedIn.empty() ? " none" : killedIn);
-  // A long run goes everywhere, however the faults fall.
-  constexpr int kActionsToReachEveryWindow = 2500;
-  if (actions >= kActionsToReachEveryWindow) EXPECT_EQ(missed, "") << "windows never reached";
+  // A long run goes everywhere and meets every kind of fault, however the faults fall.
+  constexpr int kActionsToReachEverything = 2500;
+  if (actions >= kActionsToReachEverything) {
+    EXPECT_EQ(missed, "") << "windows never reached";
+    EXPECT_EQ(faults.KindsNeverMet(), " none") << "kinds of fault that no call met";
+  }
 }
 
 // Each route opens its window, from the garden, for a pair set up as the random pair is; the routes are walked in
@@ -275,7 +281,7 @@ TEST_P(RandomRoutes, EachOpensItsWindow) {
     const Route& route = kRoutes[index];
     if (!BackToTheGarden(mio)) {
       mio.Shot(Format("failed/back_before_{0}", route.window));
-      FAIL() << "The garden does not come back before the route to " << route.window;
+      FAIL() << "The garden does not come back before the route to " << route.window << ":" << DescribeControls(mio);
     }
     if (!FollowRoute(mio, route, "Ren")) {
       mio.Shot(Format("failed/route_to_{0}", route.window));

@@ -72,8 +72,10 @@ const std::vector<Route> kRoutes = {
     {"battle_select_formation_dialog",
      {"=Meadow Cup", "=Mio the Apprentice", "battleStartButton", "?web_view_dialog/closeButton"},
      "battle_select_stage_dialog"},
+    // The formation keeps the objes set for the last battle, whose icons in the list are grayed: the first is set
+    // unless it is set already.
     {"battle_challenge_confirm_dialog",
-     {"battle_select_formation_dialog/iconButton", "okButton"},
+     {"?battle_select_formation_dialog/iconButton", "okButton"},
      "battle_select_formation_dialog"},
     {"calendar_event_register_dialog", {"registerCalendarEventButton"}, "calendar_event_box_dialog"},
     {"common_date_picker_dialog", {"dateButton"}, "calendar_event_register_dialog"},
