@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <set>
 #include <tuple>
 
 #include "records/endpoints/coax.h"
@@ -57,21 +56,6 @@ int RowsShowing(Player& player, const std::string& row, int64_t piece) {
       player.Look(), [&](const Sighting& seen) { return seen.view == row && PieceShown(seen) == piece; }));
 }
 
-// How many icons of the piece stand level with a row of that template, as the present box's do: its icon is a view of
-// its own within the row.
-int IconsInRows(Player& player, const std::string& row, int64_t piece) {
-  const std::vector<Sighting> all = player.Look();
-  std::set<std::pair<float, float>> icons;  // By their middles: one icon may be seen as a picture and as its frame.
-  for (const Sighting& icon : all) {
-    const float middle = icon.rect.Center().y;
-    const bool isLevelWithARow = std::ranges::any_of(all, [&](const Sighting& seen) {
-      return seen.view == row && seen.rect.y <= middle && middle <= seen.rect.y + seen.rect.height;
-    });
-    if (PieceShown(icon) == piece && isLevelWithARow) icons.emplace(icon.rect.Center().x, middle);
-  }
-  return static_cast<int>(icons.size());
-}
-
 // The piece shown by an icon within the box of a dialog's control: not by one of the chat's rows behind the dialog.
 std::optional<int64_t> PieceWithin(const std::vector<Sighting>& all, const Rect& box) {
   for (const Sighting& seen : all) {
@@ -90,8 +74,6 @@ struct Partners {
   int64_t fromId = 0;
   int64_t toId = 0;
   std::string when;
-  // Closes what is in front of a partner until the garden shows, as play does.
-  const std::function<bool(Player&)>& backToTheGarden;
 
   UserGardenInfo SideOf(int64_t userId, int64_t partnerId) const {
     return *GardenUtil::FindGardenSharedWith(server.UserData(userId), partnerId);
@@ -227,7 +209,7 @@ void Partners::OfferToBeBuddies(Deliveries& deliveries) const {
   DeclineTheOffersShown(to);
 }
 
-// A present shows as its notice over the receiver's garden, or else in the present box.
+// A present shows as its notice over the receiver's garden, or else in the chest of the shared garden.
 void Partners::GiveAPresent(Deliveries& deliveries) const {
   LeaveTheChat(to);
   if (!from.Sees("chat_window")) OpenChat(from, toName);
@@ -279,16 +261,19 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
     EXPECT_EQ(notices(), 0) << "the present from " << fromName << " told of twice, " << when;
     return;
   }
-  // A game that has not heard from the broker since it came back shows the present where it waits.
-  // Notices come over the garden on their own meanwhile, as the end of a rush does: they are closed first.
-  ASSERT_TRUE(backToTheGarden(to)) << "the garden stays covered before the present box, " << when;
-  to.Tap("presentBoxButton");
-  to.WaitFor("present_box_dialog");
+  // A game that heard nothing of it finds it once started again, as a partner's presents wait: in the chest of the
+  // shared garden, which gives each of them once.
+  StartInSharedGarden(to);
+  to.WaitFor("treasureBox", 20);
+  DragToTheMiddle(to, "treasureBox");
+  to.Tap("treasureBox");
+  to.WaitFor("present_receive_dialog/okButton", 15);
   to.Advance(1);
-  EXPECT_EQ(IconsInRows(to, "present_box_scroll_item", *piece), PresentsStored(*piece))
-      << "the presents of piece " << *piece << " in " << toName << "'s box, " << when;
-  to.Tap("present_box_dialog/closeButton");
-  to.WaitUntilGone("present_box_dialog");
+  EXPECT_TRUE(std::ranges::any_of(to.Look(), [&](const Sighting& seen) { return PieceShown(seen) == piece; }))
+      << "the present of piece " << *piece << " from " << fromName << " is not in " << toName << "'s chest, " << when;
+  to.Tap("present_receive_dialog/okButton");
+  to.WaitUntilGone("present_receive_dialog");
+  EXPECT_EQ(PresentsStored(*piece), 0) << "the presents of piece " << *piece << " left in the chest, " << when;
 }
 
 }  // namespace
@@ -356,8 +341,8 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
   }
 }
 
-void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries,
-                          const std::function<bool(Player&)>& backToTheGarden) {
+void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when,
+                          Deliveries& deliveries) {
   // Each in turn.
   static int turn = 0;
   const bool isMio = turn++ % 2 == 0;
@@ -370,8 +355,7 @@ void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std
                           .toName = isMio ? "Ren" : "Mio",
                           .fromId = from.UserData().user->id,
                           .toId = to.UserData().user->id,
-                          .when = when,
-                          .backToTheGarden = backToTheGarden};
+                          .when = when};
   // A wish is made from the shared garden.
   if (const Player::Gardens gardens = from.ShownGardens(); gardens.shown == gardens.own) {
     LeaveTheChat(from);

@@ -1,7 +1,6 @@
 // What one partner sends reaches the other.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -40,9 +39,8 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
 // From their open chats, one partner (each in turn, from one check to the next) sends the other a wish, a buddy offer
 // and a present, each of which the other is shown once, as the app shows it, and the server stores once: the wish as
 // a row of the chat and in the wish box, the offer as its panel in the chat, which is declined so that the next offer
-// may be made, and the present as its notice over the garden, or in the present box when the notice never came, once
-// `backToTheGarden` has closed what came in front of the garden meanwhile.
-void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries,
-                          const std::function<bool(Player&)>& backToTheGarden);
+// may be made, and the present as its notice over the garden, or, when the notice never came, in the chest of the
+// shared garden once the game has started again, which gives it once.
+void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries);
 
 }  // namespace velmora

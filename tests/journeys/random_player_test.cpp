@@ -124,20 +124,22 @@ class RandomPair : public RandomPlay {
   }
 
   // While the server behaves and both are back in the garden, each sends the other a text and a stamp, and one of
-  // them the other a wish, a buddy offer and a present.
-  void CheckDeliveries(const std::string& when) {
+  // them the other a wish, a buddy offer and a present; how each came.
+  std::string CheckDeliveries(const std::string& when) {
     faults.Suspend();
     for (Player* player : {&mio, &ren}) {
       ComeBackToTheGarden(*player);
       if (!BackToTheGarden(*player)) {
         player->Shot("failed/random_pair_not_back");
-        FAIL() << "The garden stays covered " << when << ":" << DescribeControls(*player);
+        ADD_FAILURE() << "The garden stays covered " << when << ":" << DescribeControls(*player);
+        return {};
       }
     }
     ExpectTextsDelivered(mio, ren, when, deliveries);
-    ExpectGiftsDelivered(server, mio, ren, when, deliveries,
-                         [this](Player& player) { return BackToTheGarden(player); });
-    std::cout << Format("Deliveries {0}: {1}\n", when, deliveries.TakeCheck());
+    ExpectGiftsDelivered(server, mio, ren, when, deliveries);
+    const std::string check = deliveries.TakeCheck();
+    std::cout << Format("Deliveries {0}: {1}\n", when, check);
+    return check;
   }
 
   // Far apart: Ren plays in Japanese in Tokyo, on the server's day, and Mio in Los Angeles, seventeen hours behind.
@@ -177,6 +179,17 @@ class RandomPair : public RandomPlay {
     player.WaitUntilGone("quest_dialog");
   }
 };
+
+// What is sent while the broker is down reaches the partner all the same once the chat is opened again: texts,
+// stamps, wishes and offers, which only the broker brings as they come. A present's notice comes with the answer to
+// any call.
+TEST_F(RandomPair, WhatIsSentWhileTheBrokerIsDownArrivesOnceTheChatIsOpenedAgain) {
+  broker->Stop();
+  const std::string check = CheckDeliveries("while the broker is down");
+  broker->Start();
+  for (const char* kind : {"text", "stamp", "wish", "offer"})
+    EXPECT_THAT(check, testing::HasSubstr(Format("{0} on opening", kind))) << "over a broker that was down";
+}
 
 TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   // Some five minutes under the sanitizers, for the test run of every change.
