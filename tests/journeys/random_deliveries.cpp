@@ -74,6 +74,8 @@ struct Partners {
   int64_t fromId = 0;
   int64_t toId = 0;
   std::string when;
+  // Starts a game again and brings it into the shared garden, past what comes in front, as play does.
+  const std::function<bool(Player&)>& startInTheSharedGarden;
 
   UserGardenInfo SideOf(int64_t userId, int64_t partnerId) const {
     return *GardenUtil::FindGardenSharedWith(server.UserData(userId), partnerId);
@@ -263,7 +265,7 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
   }
   // A game that heard nothing of it finds it once started again, as a partner's presents wait: in the chest of the
   // shared garden, which gives each of them once.
-  StartInSharedGarden(to);
+  ASSERT_TRUE(startInTheSharedGarden(to)) << "the shared garden does not come back before the chest, " << when;
   to.WaitFor("treasureBox", 20);
   DragToTheMiddle(to, "treasureBox");
   to.Tap("treasureBox");
@@ -341,8 +343,8 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
   }
 }
 
-void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when,
-                          Deliveries& deliveries) {
+void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries,
+                          const std::function<bool(Player&)>& startInTheSharedGarden) {
   // Each in turn.
   static int turn = 0;
   const bool isMio = turn++ % 2 == 0;
@@ -355,7 +357,8 @@ void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std
                           .toName = isMio ? "Ren" : "Mio",
                           .fromId = from.UserData().user->id,
                           .toId = to.UserData().user->id,
-                          .when = when};
+                          .when = when,
+                          .startInTheSharedGarden = startInTheSharedGarden};
   // A wish is made from the shared garden.
   if (const Player::Gardens gardens = from.ShownGardens(); gardens.shown == gardens.own) {
     LeaveTheChat(from);

@@ -1,6 +1,7 @@
 // What one partner sends reaches the other.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -40,7 +41,8 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
 // and a present, each of which the other is shown once, as the app shows it, and the server stores once: the wish as
 // a row of the chat and in the wish box, the offer as its panel in the chat, which is declined so that the next offer
 // may be made, and the present as its notice over the garden, or, when the notice never came, in the chest of the
-// shared garden once the game has started again, which gives it once.
-void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries);
+// shared garden once the game has started again (by `startInTheSharedGarden`), which gives it once.
+void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries,
+                          const std::function<bool(Player&)>& startInTheSharedGarden);
 
 }  // namespace velmora
