@@ -74,8 +74,7 @@ struct Partners {
   int64_t fromId = 0;
   int64_t toId = 0;
   std::string when;
-  // Starts a game again and brings it into the shared garden, past what comes in front, as play does.
-  const std::function<bool(Player&)>& startInTheSharedGarden;
+  const GardenWays& ways;
 
   UserGardenInfo SideOf(int64_t userId, int64_t partnerId) const {
     return *GardenUtil::FindGardenSharedWith(server.UserData(userId), partnerId);
@@ -265,7 +264,7 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
   }
   // A game that heard nothing of it finds it once started again, as a partner's presents wait: in the chest of the
   // shared garden, which gives each of them once.
-  ASSERT_TRUE(startInTheSharedGarden(to)) << "the shared garden does not come back before the chest, " << when;
+  ASSERT_TRUE(ways.startInTheSharedGarden(to)) << "the shared garden does not come back before the chest, " << when;
   to.WaitFor("treasureBox", 20);
   DragToTheMiddle(to, "treasureBox");
   to.Tap("treasureBox");
@@ -344,7 +343,7 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
 }
 
 void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries,
-                          const std::function<bool(Player&)>& startInTheSharedGarden) {
+                          const GardenWays& ways) {
   // Each in turn.
   static int turn = 0;
   const bool isMio = turn++ % 2 == 0;
@@ -358,11 +357,11 @@ void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std
                           .fromId = from.UserData().user->id,
                           .toId = to.UserData().user->id,
                           .when = when,
-                          .startInTheSharedGarden = startInTheSharedGarden};
+                          .ways = ways};
   // A wish is made from the shared garden.
   if (const Player::Gardens gardens = from.ShownGardens(); gardens.shown == gardens.own) {
     LeaveTheChat(from);
-    GoToSharedGarden(from);
+    ASSERT_TRUE(ways.enterTheSharedGarden(from)) << "the shared garden does not show before the wish, " << when;
     OpenChat(from, partners.toName);
   }
   partners.SendAWish(deliveries);

@@ -32,6 +32,13 @@ class Deliveries {
   std::string _check;
 };
 
+// The play's ways into the shared garden, past what comes in front of a garden meanwhile, as a rush's end does; each
+// says whether the shared garden shows.
+struct GardenWays {
+  std::function<bool(Player&)> enterTheSharedGarden;
+  std::function<bool(Player&)> startInTheSharedGarden;  // The game started again first.
+};
+
 // Each partner, in the chat with the other, sends a text of their own, which is shown once in the other's chat: while
 // it is open, or once it is opened again; then a stamp, shown once below that text in the same way. Both are to be in
 // the garden.
@@ -41,8 +48,8 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
 // and a present, each of which the other is shown once, as the app shows it, and the server stores once: the wish as
 // a row of the chat and in the wish box, the offer as its panel in the chat, which is declined so that the next offer
 // may be made, and the present as its notice over the garden, or, when the notice never came, in the chest of the
-// shared garden once the game has started again (by `startInTheSharedGarden`), which gives it once.
+// shared garden once the game has started again, which gives it once.
 void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries,
-                          const std::function<bool(Player&)>& startInTheSharedGarden);
+                          const GardenWays& ways);
 
 }  // namespace velmora

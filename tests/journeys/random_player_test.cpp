@@ -136,19 +136,23 @@ class RandomPair : public RandomPlay {
       }
     }
     ExpectTextsDelivered(mio, ren, when, deliveries);
-    ExpectGiftsDelivered(server, mio, ren, when, deliveries,
-                         [this](Player& player) { return StartInTheSharedGarden(player); });
+    ExpectGiftsDelivered(server, mio, ren, when, deliveries, gardenWays);
     const std::string check = deliveries.TakeCheck();
     std::cout << Format("Deliveries {0}: {1}\n", when, check);
     return check;
   }
 
-  // Started again, into the shared garden, with what comes in front of it closed: a rush's end, a new day's bonus.
-  bool StartInTheSharedGarden(Player& player) {
-    player.Restart();
-    ComeBackToTheGarden(player);
+  // Into the shared garden from either, with what comes in front of a garden closed: a rush's end, a new day's bonus.
+  bool ToTheSharedGarden(Player& player) {
     return BackToTheGarden(player) && EnterTheSharedGarden(player) && BackToTheGarden(player);
   }
+  const GardenWays gardenWays{.enterTheSharedGarden = [this](Player& player) { return ToTheSharedGarden(player); },
+                              .startInTheSharedGarden =
+                                  [this](Player& player) {
+                                    player.Restart();
+                                    ComeBackToTheGarden(player);
+                                    return ToTheSharedGarden(player);
+                                  }};
 
   // Far apart: Ren plays in Japanese in Tokyo, on the server's day, and Mio in Los Angeles, seventeen hours behind.
   Player mio{server, {.timeZone = "America/Los_Angeles"}};
