@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/strings.h"
 #include "master/constants/shop.h"
+#include "master/enums/item_extends.h"
 #include "master/tables/avatar.h"
 #include "master/tables/gacha.h"
 #include "master/tables/garden.h"
@@ -153,10 +154,30 @@ void Ledger::Check() {
   }
 }
 
+// The heart that an item names for any garden (HeartX) is the clover or heart of the garden that the call is made in:
+// the one that the request names, else the player's own.
+std::optional<Ledger::Price> Ledger::PriceOf(int64_t userId, const LoggedRequest& request) {
+  std::optional<Price> price = ListedPriceOf(userId, request);
+  const std::string anyHeart = PropertyBalance(PropertyType::HeartX);
+  if (!price || !price->moves.contains(anyHeart)) return price;
+  const JsonValue body = FromJson<JsonValue>(request.body);
+  const JsonValue* named = body.Find("userGardenId");
+  const int64_t userGardenId = named ? named->AsInteger() : 0;
+  const UserDataInfo held = _server.UserData(userId, userGardenId);
+  auto shown = std::ranges::find(held.userGardenList, userGardenId, &UserGardenInfo::id);
+  if (shown == held.userGardenList.end())
+    shown = std::ranges::find(held.userGardenList, 0, &UserGardenInfo::shareUserId);
+  if (shown == held.userGardenList.end()) return std::nullopt;
+  const int64_t hearts = price->moves[anyHeart];
+  price->moves.erase(anyHeart);
+  price->moves[PropertyBalance(PropertyTypeExtends::CloverOrHeart(shown->gardenId))] += hearts;
+  return price;
+}
+
 // As the server prices each call. A draw costs its option's required item, whatever the number of items drawn, and
 // earns the box's gacha points by that number; a present costs the giver the coins of the item's present cost; a wish
 // costs nothing; a reward taken adds what it holds.
-std::optional<Ledger::Price> Ledger::PriceOf(int64_t userId, const LoggedRequest& request) {
+std::optional<Ledger::Price> Ledger::ListedPriceOf(int64_t userId, const LoggedRequest& request) {
   const std::string& path = request.path;
   if (path == ShopBuyApiRequest::kEndpoint) {
     const auto buy = FromJson<ShopBuyApiRequest>(request.body);

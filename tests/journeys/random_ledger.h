@@ -49,6 +49,7 @@ class Ledger {
   };
   // The price of a call, if it is plain from the request, the master data and what the player holds.
   std::optional<Price> PriceOf(int64_t userId, const LoggedRequest& request);
+  std::optional<Price> ListedPriceOf(int64_t userId, const LoggedRequest& request);
   void ExpectMoved(int64_t userId, const Price& price, const Balances& before, const Balances& after);
   Balances Read(int64_t userId);
   std::map<int64_t, NewCalls> TakeNewCalls();

@@ -4,7 +4,10 @@
 
 #include <functional>
 
+#include "records/endpoints/quest.h"
 #include "records/endpoints/shop.h"
+#include "records/endpoints/timeline.h"
+#include "records/endpoints/user.h"
 #include "tests/journeys/random_ledger.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -12,7 +15,9 @@
 namespace velmora {
 namespace {
 
-constexpr int64_t kTomatoGoods = 1002;  // Seeds, for coins.
+constexpr int64_t kTomatoGoods = 1002;           // Seeds, for coins.
+constexpr int64_t kLastSharedTaskId = 20040018;  // Opens all of a shared garden.
+constexpr int64_t kSendThreeMessages = 20001;    // A pair's quest; it rewards three hearts of the garden.
 
 class Books : public testing::Test {
  protected:
@@ -66,6 +71,28 @@ TEST_F(Books, CatchAPurchaseAppliedTwice) {
         },
         charge.caught);
   }
+}
+
+// The pair's quests reward the heart of whichever garden they are taken in; the books must price it so.
+TEST_F(Books, PriceTheHeartOfTheGardenThatAQuestRewardsWhereItIsTaken) {
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  const int64_t shared = server.Pair(mio.id(), ren.id());
+  server.CompleteTask(mio.id(), kLastSharedTaskId, shared);
+  // The pair's quests open as she comes back to the game.
+  mio.Call(UserDataApiRequest{});
+  mio.currentGardenId = shared;
+  for (int message = 0; message < 3; ++message) {
+    mio.Call(TimelinePostApiRequest{
+        .timelineType = TimelineType::Message, .toUserId = ren.id(), .toUserGardenId = shared, .message = "hello"});
+  }
+  ledger.Check();
+  const UserDataInfo held = server.UserData(mio.id(), shared);
+  const auto quest = std::ranges::find(held.userQuestList, kSendThreeMessages, &UserQuestInfo::questId);
+  ASSERT_NE(quest, held.userQuestList.end());
+  mio.requestId = "reward";
+  mio.Call(QuestReceiveApiRequest{.userQuestId = quest->id});
+  ledger.Check();
+  EXPECT_THAT(ledger.Summary(), testing::HasSubstr("prices checked: 1 quest reward"));
 }
 
 }  // namespace
