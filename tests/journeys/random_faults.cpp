@@ -116,16 +116,16 @@ bool Faults::IsInGroup(std::string_view path, std::string_view group) {
 // call of the group that the app has made already, which it is likely to make again.
 std::string Faults::AnyTarget(const std::vector<std::string>& paths) {
   const std::map<std::string, int> met = MetByGroup();
-  const auto isAwaited = [&](std::string_view group) {
+  const auto isMetOrAwaited = [&](std::string_view group) {
     return met.contains(std::string(group)) ||
            std::ranges::any_of(_pending, [&](const Pending& pending) { return IsInGroup(pending.fault.path, group); });
   };
-  size_t turn = _groupTurn;
-  for (size_t tries = 0; tries + 1 < std::size(kGroups) && isAwaited(kGroups[turn % std::size(kGroups)]); ++tries)
-    ++turn;
-  if (isAwaited(kGroups[turn % std::size(kGroups)])) turn = _groupTurn;
+  const auto groupAt = [](size_t turn) { return kGroups[turn % std::size(kGroups)]; };
+  const auto turns = std::views::iota(_groupTurn, _groupTurn + std::size(kGroups));
+  const auto fresh = std::ranges::find_if(turns, [&](size_t turn) { return !isMetOrAwaited(groupAt(turn)); });
+  const size_t turn = fresh == turns.end() ? _groupTurn : *fresh;
   _groupTurn = turn + 1;
-  const std::string group = kGroups[turn % std::size(kGroups)];
+  const std::string group = groupAt(turn);
   std::vector<std::string> seen = paths;
   std::erase_if(seen, [&](const std::string& path) { return !IsInGroup(path, group); });
   if (!seen.empty() && _chance.Below(2) == 0) return _chance.Any(seen);

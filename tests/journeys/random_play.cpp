@@ -117,28 +117,34 @@ bool RandomPlay::EnterTheSharedGarden(Player& player) {
 
 // Closes what is in front until the garden shows; false when something stays in front.
 bool RandomPlay::BackToTheGarden(Player& player) {
-  // A panel, such as that of a photo taken, covers the garden without being a window.
-  const auto isGardenInFront = [&] {
-    return TopView(Controls(player)).empty() && IsReachable(player, "garden_ui/homeTab");
-  };
-  std::string leftInFront;
-  for (int tries = 0; tries < 12; ++tries) {
-    // A tutorial that a reward or a new feature began leads on by its own taps.
-    if (player.Sees("tutorial_screen")) WalkThroughTutorial(player);
-    if (isGardenInFront()) {
-      // A window that closes may uncover the one beneath it a moment later, as the chat does the timeline.
-      player.Advance(1);
-      if (isGardenInFront()) return true;
-      continue;
-    }
-    // A blocker holds taps back while a dialog comes in, as the new day's bonus does: busy for a while, as
-    // `Controls` waits, but not for good.
+  // A blocker holds taps back while a dialog comes in, as the new day's bonus does, and while a window slides out:
+  // busy for a while, as `Controls` waits, but not for good.
+  const auto unblockedControls = [&] {
     std::vector<Sighting> controls = Controls(player);
     for (int second = 0; second < kPatienceSeconds && IsBlocked(controls); ++second) {
       player.Advance(1);
       controls = Controls(player);
     }
+    return controls;
+  };
+  // A panel, such as that of a photo taken, covers the garden without being a window.
+  const auto isGardenInFront = [](const std::vector<Sighting>& controls) {
+    return TopView(controls).empty() && std::ranges::any_of(controls, [](const Sighting& seen) {
+             return seen.view == "garden_ui" && seen.name == "homeTab";
+           });
+  };
+  std::string leftInFront;
+  for (int tries = 0; tries < 12; ++tries) {
+    // A tutorial that a reward or a new feature began leads on by its own taps.
+    if (player.Sees("tutorial_screen")) WalkThroughTutorial(player);
+    const std::vector<Sighting> controls = unblockedControls();
     if (IsBlocked(controls)) return false;
+    if (isGardenInFront(controls)) {
+      // A window that closes may uncover the one beneath it a moment later, as the chat does the timeline.
+      player.Advance(1);
+      if (isGardenInFront(unblockedControls())) return true;
+      continue;
+    }
     const std::vector<std::string> waysBack = {"closeButton", "backButton", "cancelButton", "okButton", "retryButton"};
     const bool hasWayBack = std::ranges::any_of(
         controls, [&](const Sighting& seen) { return std::ranges::find(waysBack, seen.name) != waysBack.end(); });
@@ -204,12 +210,16 @@ std::vector<Sighting> RandomPlay::Controls(Player& player) {
     player.Advance(1);
   }
   player.Shot("failed/random_player");
+  throw std::runtime_error("There is no way on from this screen, whose controls are:" + DescribeControls(player));
+}
+
+std::string RandomPlay::DescribeControls(Player& player) {
   std::string shown;
   for (const Sighting& seen : player.Look()) {
     if (seen.takesTaps && !seen.view.empty())
       shown += Format(" {0}/{1}{2}", seen.view, seen.name, seen.isReachable ? "" : " (covered)");
   }
-  throw std::runtime_error("There is no way on from this screen, whose controls are:" + shown);
+  return shown;
 }
 
 // Once the server behaves, the errors that the faults left open are answered and the title is left, as a player

@@ -48,12 +48,8 @@ class RandomPlay : public testing::Test {
   static std::vector<Sighting> OwnControls(const std::vector<Sighting>& controls, const std::string& view);
   // Everything that takes a tap. A screen may be busy for a while, but not for good.
   std::vector<Sighting> Controls(Player& player);
-  // The controls on screen, each by its view and name, for a failure's message.
-  std::string DescribeControls(Player& player) {
-    std::string shown;
-    for (const Sighting& seen : Controls(player)) shown += Format(" {0}/{1}", seen.view, seen.name);
-    return shown;
-  }
+  // The controls on screen, each by its view and name and whether something covers it, for a failure's message.
+  static std::string DescribeControls(Player& player);
 
   int Below(size_t limit) { return chance.Below(limit); }
   template <class T>
