@@ -155,7 +155,7 @@ void Ledger::Check() {
 }
 
 // The heart that an item names for any garden (HeartX) is the clover or heart of the garden that the call is made in:
-// the one that the request names, else the player's own.
+// the one that the request names, or the player's own when it names none.
 std::optional<Ledger::Price> Ledger::PriceOf(int64_t userId, const LoggedRequest& request) {
   std::optional<Price> price = ListedPriceOf(userId, request);
   const std::string anyHeart = PropertyBalance(PropertyType::HeartX);
@@ -163,10 +163,10 @@ std::optional<Ledger::Price> Ledger::PriceOf(int64_t userId, const LoggedRequest
   const JsonValue body = FromJson<JsonValue>(request.body);
   const JsonValue* named = body.Find("userGardenId");
   const int64_t userGardenId = named ? named->AsInteger() : 0;
-  const UserDataInfo held = _server.UserData(userId, userGardenId);
-  auto shown = std::ranges::find(held.userGardenList, userGardenId, &UserGardenInfo::id);
-  if (shown == held.userGardenList.end())
-    shown = std::ranges::find(held.userGardenList, 0, &UserGardenInfo::shareUserId);
+  // The player's gardens are hers, whichever is asked for; one that she has left since cannot be told.
+  const UserDataInfo held = _server.UserData(userId);
+  const auto shown = std::ranges::find(held.userGardenList, userGardenId,
+                                       userGardenId == 0 ? &UserGardenInfo::shareUserId : &UserGardenInfo::id);
   if (shown == held.userGardenList.end()) return std::nullopt;
   const int64_t hearts = price->moves[anyHeart];
   price->moves.erase(anyHeart);
@@ -282,7 +282,7 @@ std::optional<Ledger::Price> Ledger::ListedPriceOf(int64_t userId, const LoggedR
   }
   if (path == QuestReceiveApiRequest::kEndpoint) {
     const auto receive = FromJson<QuestReceiveApiRequest>(request.body);
-    const UserDataInfo held = _server.UserData(userId, receive.userGardenId);
+    const UserDataInfo held = _server.UserData(userId);
     const auto quest = std::ranges::find(held.userQuestList, receive.userQuestId, &UserQuestInfo::id);
     const QuestMB* row = quest == held.userQuestList.end() ? nullptr : GetMasterOf<QuestMB>().Get(quest->questId);
     if (!row) return std::nullopt;
