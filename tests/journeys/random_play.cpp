@@ -133,6 +133,11 @@ bool RandomPlay::BackToTheGarden(Player& player) {
              return seen.view == "garden_ui" && seen.name == "homeTab";
            });
   };
+  // A way back that asks first is meant: changes not saved are given up, a survey's reward is let go.
+  const auto confirmTheWayBack = [&] {
+    player.Advance(1);
+    TapIfReachable(player, "common_dialog/okButton");
+  };
   std::string leftInFront;
   for (int tries = 0; tries < 12; ++tries) {
     // A tutorial that a reward or a new feature began leads on by its own taps.
@@ -155,9 +160,7 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     if (!hasWayBack && !footer.empty()) {
       const auto home = std::ranges::min_element(footer, {}, [](const Sighting& seen) { return seen.rect.Center().x; });
       player.Tap(At(home->rect.Center()));
-      // Changes not saved are given up, as the window asks first: the way back is meant.
-      player.Advance(1);
-      TapIfReachable(player, "common_dialog/okButton");
+      confirmTheWayBack();
       continue;
     }
     // A dialog that its way back left in front, as a list whose OK waits for a pick, is answered with one of its own
@@ -174,6 +177,9 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     std::vector<std::string> lastWaysBack = waysBack;
     lastWaysBack.push_back("screenButton");
     TapFirstOf(player, controls, lastWaysBack);
+    // A confirmation is answered by its own OK, not taken for one more dialog to leave: its way back, "No", would
+    // bring back what asked.
+    if (top != "common_dialog") confirmTheWayBack();
   }
   return false;
 }
