@@ -31,6 +31,8 @@ Item {
 
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
+                // Room for the names that hang below the faces.
+                Layout.bottomMargin: 36
                 spacing: 30
 
                 Thumbnail { objectName: "myThumbnailIcon"; size: 150 }
