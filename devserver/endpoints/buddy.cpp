@@ -46,7 +46,6 @@ void DevelopOfferAndAccept(Call& call, const DevelopBuddyOfferAndAcceptApiReques
   const Garden garden = player.RequireGarden(request.targetUserGardenId);
   if (!garden.partner() || !garden.partner()->IsRegistered()) Refuse("ShareUserGarden not found");
   const Player partner = *garden.partner();
-  if (garden.info().isCouple) Refuse("Already in a couple");
   if (garden.info().buddyExpirationTime > QenEnv::Now()) Refuse("Already buddies");
   UserBuddyOfferInfo& offer =
       player.All<UserBuddyOfferInfo>().Add({.userId = player.id(), .shareUserId = partner.id()});

@@ -34,6 +34,8 @@ CoupleOfferApiResponse Offer(Call& call, const CoupleOfferApiRequest& request) {
   const Garden garden = PartnerBonds::RequireSharedGarden(call, request.userGardenId, request.shareUserId);
   const Player partner = *garden.partner();
   PartnerBonds::CheckOfferable(player, partner);
+  // A player has one couple at most. Buddies have no such bound: a couple may still ask to be buddies for a while.
+  if (PartnerBonds::IsInCouple(player) || PartnerBonds::IsInCouple(partner)) Refuse("Already in a couple");
   if (!PartnerBonds::HasReached(garden, ConstPair::OfferableTaskIdOfCouple())) Refuse("The garden is not ready");
   PartnerBonds::CheckMessage(request.message, true);
 

@@ -50,11 +50,10 @@ inline Garden RequireSharedGarden(Call& call, int64_t userGardenId, int64_t shar
   return *garden;
 }
 
-// A new offer waits for no other between the two, and none is made to or by a player in a couple.
+// A new offer waits for no other between the two.
 inline void CheckOfferable(Player sender, Player receiver) {
   if (HasOpenOfferBetween<UserCoupleOfferInfo>(sender, receiver)) Refuse("Already received CoupleOffer");
   if (HasOpenOfferBetween<UserBuddyOfferInfo>(sender, receiver)) Refuse("Already received BuddyOffer");
-  if (IsInCouple(sender) || IsInCouple(receiver)) Refuse("Already in a couple");
 }
 
 inline bool HasReached(Garden garden, int64_t taskId) { return taskId == 0 || HasCompleted(garden, taskId); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "devserver/core/endpoint.h"
+#include "devserver/endpoints/partner_bonds.h"
 #include "devserver/services/tasks.h"
 #include "master/constants/matching.h"
 #include "records/endpoints/buddy.h"
@@ -33,10 +34,6 @@ bool Collect(Player sender, Player receiver, std::vector<Offer>& offers) {
   return isOpen;
 }
 
-bool IsInCouple(Player player) {
-  return std::ranges::any_of(player.gardens(), [](Garden garden) { return garden.info().isCouple; });
-}
-
 template <class Offer>
 Offers<Offer> OffersOf(Player player, int64_t requiredTaskId) {
   Offers<Offer> offers;
@@ -45,14 +42,19 @@ Offers<Offer> OffersOf(Player player, int64_t requiredTaskId) {
     if (!partner) continue;
     const bool awaitsPartner = Collect(player, *partner, offers.sent);
     const bool awaitsPlayer = Collect(*partner, player, offers.received);
-    if (awaitsPartner || awaitsPlayer || IsInCouple(player) || IsInCouple(*partner)) continue;
+    if (awaitsPartner || awaitsPlayer) continue;
     if (HasCompleted(garden, requiredTaskId)) offers.offerableUserIds.push_back(partner->id());
   }
   return offers;
 }
 
 CoupleGetOfferListApiResponse GetCoupleOffers(Call& call, const CoupleGetOfferListApiRequest&) {
-  const auto offers = OffersOf<UserCoupleOfferInfo>(call.player(), ConstPair::OfferableTaskIdOfCouple());
+  auto offers = OffersOf<UserCoupleOfferInfo>(call.player(), ConstPair::OfferableTaskIdOfCouple());
+  // A player has one couple at most.
+  std::erase_if(offers.offerableUserIds, [&call](int64_t partnerId) {
+    return PartnerBonds::IsInCouple(call.player()) ||
+           PartnerBonds::IsInCouple(*call.player().GardenSharedWith(partnerId)->partner());
+  });
   return {.sentUserCoupleOfferList = offers.sent,
           .receivedUserCoupleOfferList = offers.received,
           .canCoupleOfferShareUserIdList = offers.offerableUserIds};

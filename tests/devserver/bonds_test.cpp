@@ -124,6 +124,19 @@ TEST_F(Bonds, AnAcceptedBuddyOfferStartsABuddyTermForBoth) {
   EXPECT_THAT(mio.RefusalOf(BuddyOfferApiRequest{.shareUserId = ren.id()}), testing::HasSubstr("buddies"));
 }
 
+// The chat offers buddies to a couple too, and has no words for a refusal of it.
+TEST_F(Bonds, ACoupleMayStillBecomeBuddiesButNotACoupleAgain) {
+  mio.Call(CoupleOfferApiRequest{.shareUserId = ren.id(), .message = "Will you?"});
+  ren.Call(CoupleAcceptApiRequest{.shareUserId = mio.id(), .message = "Yes!"});
+  EXPECT_THAT(mio.Call(CoupleGetOfferListApiRequest{}).canCoupleOfferShareUserIdList, testing::IsEmpty());
+  EXPECT_THAT(mio.Call(BuddyGetOfferListApiRequest{}).canBuddyOfferShareUserIdList, testing::ElementsAre(ren.id()));
+
+  mio.Call(BuddyOfferApiRequest{.shareUserId = ren.id()});
+  ren.Call(BuddyAcceptApiRequest{.shareUserId = mio.id()});
+  EXPECT_GT(SharedWith(ren.Data(), mio.id())->buddyExpirationTime, server.Now());
+  EXPECT_TRUE(SharedWith(ren.Data(), mio.id())->isCouple);
+}
+
 TEST_F(Bonds, OnlyAPairThatHasSharedNothingForSomeDaysIsQuiet) {
   const int32_t days = ConstPair::DaysToIgnoreWithdrawPenalty();
   const auto quiet = [&] {

@@ -4,6 +4,7 @@
 #include "master/constants/matching.h"
 #include "records/endpoints/account.h"
 #include "records/endpoints/buddy.h"
+#include "records/endpoints/couple.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/timeline.h"
 #include "rules/heartplot.h"
@@ -252,6 +253,25 @@ TEST_F(Chat, ABuddyOfferAcceptedInThePanelIsNoLongerPending) {
   // The answered offer is gone: nothing holds the couple offer back, and the buddies need no buddy offer.
   EXPECT_FALSE(ren.Sees("coupleOfferGrayOut"));
   EXPECT_FALSE(ren.Sees("buddyOfferButton"));
+}
+
+// A couple's menu offers buddies as well; the offer reaches the partner rather than an error.
+TEST_F(Chat, ACoupleMayStillAskToBeBuddies) {
+  for (const int64_t userId : {mioId, renId})
+    server.CompleteTask(userId, ConstPair::OfferableTaskIdOfCouple(), gardenId);
+  server.CallAs(renId, CoupleOfferApiRequest{.shareUserId = mioId, .message = "Will you?"});
+  server.CallAs(mioId, CoupleAcceptApiRequest{.shareUserId = renId, .message = "Yes"});
+  OpenChat(mio, "Ren");
+  mio.Tap("menuButton");
+  mio.Advance(1);
+  ASSERT_TRUE(mio.Sees("replayCoupleEffectButton"));
+  EXPECT_FALSE(mio.Sees("buddyOfferGrayOut"));
+  mio.Tap("buddyOfferButton");
+  mio.Tap("buddy_offer_dialog/okButton");
+  mio.WaitFor("[BUDDY_OFFERED]", 5);
+  mio.Shot("chat_couple_buddy_offered");
+  ren.WaitFor("buddy_notification_dialog", 10);
+  EXPECT_TRUE(ren.Sees("=Mio has asked you to be buddies."));
 }
 
 // Mio takes a new name while Ren reads the chat: the next answer of the server brings the news, from when on his list

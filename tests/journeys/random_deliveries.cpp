@@ -193,9 +193,7 @@ void Partners::OfferToBeBuddies(Deliveries& deliveries) const {
   DeclineTheOffersShown(to);
   if (!from.Sees("buddyOfferButton")) from.Tap("menuButton");
   from.Advance(1);
-  // A couple's menu still shows the offer, which the server refuses.
-  if (!from.Sees("buddyOfferButton") || from.Sees("replayCoupleEffectButton"))
-    return deliveries.Skip("offer", "buddies or a couple already");
+  if (!from.Sees("buddyOfferButton")) return deliveries.Skip("offer", "buddies already");
   if (from.Sees("buddyOfferGrayOut")) return deliveries.Skip("offer", "the offer held back");
   from.Tap("buddyOfferButton");
   from.WaitFor("buddy_offer_dialog/okButton");
