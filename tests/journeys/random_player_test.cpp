@@ -82,6 +82,29 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   std::cout << Format("Compared {0} members of the user data; {1}\n", members, ledger.Summary());
 }
 
+// The survey asks, when it is closed, whether its reward is to be let go. The way back says yes, as a player
+// who wants the garden would: "No" would only bring the survey back.
+TEST_F(RandomPlayer, TheWayBackLetsASurveyGoWithItsReward) {
+  Player player{server};
+  Register(player, "Mio");
+  // The survey asks those who have played for three days.
+  server.MoveClock(TimeSpan::FromHours(73));
+  player.Restart();
+  player.WaitFor("[TAP_TO_START]", 120);
+  player.Tap("[TAP_TO_START]");
+  player.WaitUntilGone("dummy_title_canvas");
+  WalkThroughTutorial(player);
+  for (int second = 0; second < 60 && !player.Sees("popup_questionnaire_dialog"); ++second) {
+    player.Advance(1);
+    TapIfReachable(player, "[OK]");
+  }
+  ASSERT_TRUE(player.Sees("popup_questionnaire_dialog")) << "the survey, at the next start";
+
+  EXPECT_TRUE(BackToTheGarden(player)) << DescribeControls(player);
+  EXPECT_FALSE(player.Sees("popup_questionnaire_dialog"));
+  EXPECT_THAT(server.Requests("popupQuestionnaire/put"), testing::IsEmpty()) << "let go unanswered";
+}
+
 // Two partners with every feature open, some coins and clothes to give and their first quest done, who act in turn at
 // random; Mio is in a group of the rush.
 class RandomPair : public RandomPlay {
