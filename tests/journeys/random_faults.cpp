@@ -4,8 +4,6 @@
 #include <optional>
 #include <ranges>
 
-#include "tests/journeys/random_routes.h"
-
 namespace velmora {
 namespace {
 
@@ -226,13 +224,26 @@ void Faults::Resume() {
   Rearm();
 }
 
-std::optional<std::string> Faults::WindowToSeek() const {
+const Deed* Faults::DeedToDo() const {
   for (const Pending& pending : _pending) {
-    const auto found = std::ranges::find_if(
-        kGroupWindows, [&](const GroupWindow& entry) { return IsInGroup(pending.fault.path, entry.group); });
-    if (found != kGroupWindows.end()) return found->window;
+    const auto found =
+        std::ranges::find_if(kDeeds, [&](const Deed& deed) { return IsInGroup(pending.fault.path, deed.group); });
+    if (found != kDeeds.end()) return &*found;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+void Faults::InjectFor(const std::string& group) {
+  auto [kind, fault] = KindsAsSet().front();
+  fault.path = group;
+  Set(fault, kind);
+}
+
+void Faults::Set(const Fault& fault, const std::string& kind) {
+  ++_setByKind[kind];
+  ++_setByCall[fault.path];
+  _server.Inject(fault);
+  _pending.push_back({fault, kind, _turn++});
 }
 
 // A fault waits for the next call that it matches: one of a group, or that of an earlier call (those called often the
@@ -252,10 +263,7 @@ void Faults::InjectAny(Player& player) {
   Fault fault = std::ranges::find(kinds, kind, &std::pair<std::string, Fault>::first)->second;
   const bool isRefusal = fault.kind == FaultKind::Error;
   fault.path = isRefusal && !paths.empty() && _chance.Below(2) == 0 ? _chance.Any(paths) : AnyTarget(paths);
-  ++_setByKind[kind];
-  ++_setByCall[fault.path];
-  _server.Inject(fault);
-  _pending.push_back({fault, kind, _turn++});
+  Set(fault, kind);
 }
 
 std::string Faults::KindsNeverMet() const {

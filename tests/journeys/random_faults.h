@@ -10,6 +10,7 @@
 
 #include "tests/journeys/chance.h"
 #include "tests/journeys/player.h"
+#include "tests/journeys/random_routes.h"
 
 namespace velmora {
 
@@ -48,8 +49,10 @@ class Faults {
   // through several faults set after it for a call that the app has not made is aimed at one of `paths`, which it has
   // made, instead.
   void TakeMet(const std::vector<std::string>& paths = {});
-  // The window whose opening makes a call that the oldest waiting fault is for, if a route leads there.
-  std::optional<std::string> WindowToSeek() const;
+  // What makes a call that the oldest waiting fault is for, if a route leads there.
+  const Deed* DeedToDo() const;
+  // A refusal for the next call of a group, as the first of the kinds.
+  void InjectFor(const std::string& group);
 
   // The kinds of fault as set (each status and code and each length of a stall apart) and the groups of calls, that
   // no call met; " none" when each was met.
@@ -73,6 +76,8 @@ class Faults {
   void Outage(Player& player, double seconds);
   // The faults that no call met yet are set again, those aimed anew too.
   void Rearm();
+  // Waits for a call that the fault is for.
+  void Set(const Fault& fault, const std::string& kind);
 
   struct Pending {
     Fault fault;

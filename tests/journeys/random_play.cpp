@@ -51,12 +51,20 @@ void RandomPlay::Seek(Player& player, const std::string& partnerName) {
   std::vector<const Route*> unseen;
   for (const Route& route : kRoutes)
     if (!views.contains(route.window)) unseen.push_back(&route);
-  // A fault that waits for a call of a feature's is met in its window, which half the seeks head for.
-  const std::optional<std::string> wanted = faults.WindowToSeek();
-  const auto toWanted = std::ranges::find_if(kRoutes, [&](const Route& route) { return route.window == wanted; });
-  if (toWanted != kRoutes.end() && (unseen.empty() || Below(2) == 0)) unseen = {&*toWanted};
+  // A fault that waits for a call of a feature's is met by what a player does there, which half the seeks do.
+  if (const Deed* deed = faults.DeedToDo(); deed && (unseen.empty() || Below(2) == 0)) {
+    Do(player, *deed, partnerName);
+    return;
+  }
   if (unseen.empty()) return Act(player);
   if (BackToTheGarden(player)) FollowRoute(player, *Any(unseen), partnerName);
+}
+
+bool RandomPlay::Do(Player& player, const Deed& deed, const std::string& partnerName) {
+  const auto route = std::ranges::find(kRoutes, std::string_view(deed.window), &Route::window);
+  if (route == kRoutes.end() || !BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
+  player.Advance(1);
+  return MakeTaps(player, deed.taps, partnerName);
 }
 
 bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::string& partnerName) {
@@ -66,42 +74,45 @@ bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::stri
     // The window that the route starts in settles first, as a player waits for it.
     player.Advance(1);
   }
-  const std::string_view window = route.window;
-  if (window == "farm_window") {
+  if (std::string_view(route.window) == "farm_window") {
     TendAPlot(player);
-  } else {
-    std::vector<std::string> taps = route.taps;
-    for (std::string& tap : taps) tap = Format(tap, partnerName);
-    for (size_t step = 0; step < taps.size(); ++step) {
-      if (taps[step] == kToTheSharedGarden) {
-        if (!EnterTheSharedGarden(player)) return false;
-        continue;
-      }
-      // A notice that comes up only at times, as a feature's news on its first opening of the day, is closed when it
-      // does.
-      if (taps[step].starts_with('?')) {
-        if (AwaitReachable(player, taps[step].substr(1))) TapUnlessCovered(player, taps[step].substr(1));
-        continue;
-      }
-      // A menu that is open already, as the chat's stays open from one visit to the next, is not closed again by its
-      // own button; the chat shows it once it has settled.
-      if (taps[step] == "menuButton" && step + 1 < taps.size() && AwaitReachable(player, taps[step])) {
-        player.Advance(1);
-        if (IsReachable(player, taps[step + 1])) continue;
-      }
-      // A thing of the garden that stands beyond the screen is dragged into view first, as a player would, once the
-      // garden has brought it in.
-      std::vector<Sighting> things = player.Look(taps[step]);
-      for (int tries = 0; tries < 10 && things.empty(); ++tries, things = player.Look(taps[step])) player.Advance(0.5);
-      if (!things.empty() && things.front().view.empty() && !things.front().isReachable)
-        DragToTheMiddle(player, taps[step]);
-      if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
-    }
+  } else if (!MakeTaps(player, route.taps, partnerName)) {
+    return false;
   }
   // A window that waits for the server opens a moment later.
   for (int tries = 0; tries < 6 && !player.Sees(route.window); ++tries) player.Advance(0.5);
   Controls(player);
   return player.Sees(route.window);
+}
+
+bool RandomPlay::MakeTaps(Player& player, std::vector<std::string> taps, const std::string& partnerName) {
+  for (std::string& tap : taps) tap = Format(tap, partnerName);
+  for (size_t step = 0; step < taps.size(); ++step) {
+    if (taps[step] == kToTheSharedGarden) {
+      if (!EnterTheSharedGarden(player)) return false;
+      continue;
+    }
+    // A notice that comes up only at times, as a feature's news on its first opening of the day, is closed when it
+    // does.
+    if (taps[step].starts_with('?')) {
+      if (AwaitReachable(player, taps[step].substr(1))) TapUnlessCovered(player, taps[step].substr(1));
+      continue;
+    }
+    // A menu that is open already, as the chat's stays open from one visit to the next, is not closed again by its
+    // own button; the chat shows it once it has settled.
+    if (taps[step] == "menuButton" && step + 1 < taps.size() && AwaitReachable(player, taps[step])) {
+      player.Advance(1);
+      if (IsReachable(player, taps[step + 1])) continue;
+    }
+    // A thing of the garden that stands beyond the screen is dragged into view first, as a player would, once the
+    // garden has brought it in.
+    std::vector<Sighting> things = player.Look(taps[step]);
+    for (int tries = 0; tries < 10 && things.empty(); ++tries, things = player.Look(taps[step])) player.Advance(0.5);
+    if (!things.empty() && things.front().view.empty() && !things.front().isReachable)
+      DragToTheMiddle(player, taps[step]);
+    if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
+  }
+  return true;
 }
 
 // From the own garden, the pair's button leads there; in the shared garden, it opens the partner's profile.

@@ -32,6 +32,10 @@ class RandomPlay : public testing::Test {
 
   // Along a route from the garden, through the window that it starts in; whether its window opened.
   bool FollowRoute(Player& player, const Route& route, const std::string& partnerName);
+  // The taps of a route or a deed, from where the last left off; whether each was made.
+  bool MakeTaps(Player& player, std::vector<std::string> taps, const std::string& partnerName);
+  // From the garden into the deed's window, where its taps are made; whether each was.
+  bool Do(Player& player, const Deed& deed, const std::string& partnerName);
 
   // Into the garden that the partners share, unless it shows already; whether it shows.
   bool EnterTheSharedGarden(Player& player);

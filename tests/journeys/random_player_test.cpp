@@ -127,6 +127,10 @@ class RandomPair : public RandomPlay {
           {.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 50000}};
       for (const int64_t piece : kMeadowPieces)
         gifts.push_back({.itemType = ItemType::AvatarEquipment, .itemId = piece, .num = 3});
+      // Drops of each colour, which raise an obje of its colour a level.
+      for (const PropertyType drop : {PropertyType::DropGreenS, PropertyType::DropYellowS, PropertyType::DropRedS,
+                                      PropertyType::DropBlueS, PropertyType::DropLightS})
+        gifts.push_back({.itemType = ItemType::Property, .itemId = static_cast<int64_t>(drop), .num = 30});
       server.Grant(userId, gifts);
       HarvestTheFirstQuest(userId);
     }
@@ -224,6 +228,21 @@ TEST_F(RandomPair, WhatIsSentWhileTheBrokerIsDownArrivesOnceTheChatIsOpenedAgain
   broker->Start();
   for (const char* kind : {"text", "stamp", "wish", "offer"})
     EXPECT_THAT(check, testing::HasSubstr(Format("{0} on opening", kind))) << "over a broker that was down";
+}
+
+// The calls that only a deliberate deed makes, as locking an obje, meet the faults of their groups all the same: the
+// deed leads there, a refusal meets its call, and the garden comes back once it is answered.
+TEST_F(RandomPair, EachDeedMakesACallOfItsGroup) {
+  for (const Deed& deed : kDeeds) {
+    if (deed.taps.empty()) continue;
+    SCOPED_TRACE(deed.group);
+    faults.InjectFor(deed.group);
+    Do(mio, deed, "Ren");
+    faults.Clear();
+    EXPECT_TRUE(faults.MetByGroup().contains(deed.group)) << "after the deed in " << deed.window;
+    ComeBackToTheGarden(mio);
+    EXPECT_TRUE(BackToTheGarden(mio)) << DescribeControls(mio);
+  }
 }
 
 TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {

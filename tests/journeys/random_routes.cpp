@@ -152,8 +152,9 @@ const std::vector<Route> kRoutes = {
     {"fashion_check_dialog", {"menuButton", "fashionButton"}, "chat_window"},
 };
 
-// The love house is one of the garden's things, and buddy offers are made in the chat as couple offers are.
-const std::vector<GroupWindow> kGroupWindows = {
+// The love house is one of the garden's things, and buddy offers are made in the chat as couple offers are. An obje
+// is raised a level with the drops of its colour.
+const std::vector<Deed> kDeeds = {
     {"farm/*", "farm_window"},
     {"shop/*", "shop_dialog"},
     {"task/*", "task_dialog"},
@@ -161,7 +162,7 @@ const std::vector<GroupWindow> kGroupWindows = {
     {"present/*", "present_box_dialog"},
     {"coax/*", "coax_box_dialog"},
     {"gacha/*", "gacha_window"},
-    {"obje/*", "obje_box_window"},
+    {"obje/*", "obje_detail_window", {"levelUpButton"}},
     {"battle/*", "battle_select_stage_dialog"},
     {"fashionContest/*", "fashion_contest_dialog"},
     {"oshamas/*", "oshamas_home_dialog"},

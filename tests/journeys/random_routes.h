@@ -18,13 +18,14 @@ struct Route {
   const char* from = nullptr;  // The window in which the taps start; the garden when none.
 };
 extern const std::vector<Route> kRoutes;
-// The window of a route whose opening makes the calls of a group of endpoints ("battle/*"), for a fault that waits for
-// one of them.
-struct GroupWindow {
+// What a player does to make a call of a group of endpoints ("battle/*"), for a fault that waits for one of them: the
+// window of a route, and the taps there, as those of a route, that make the call. No taps: its opening makes one.
+struct Deed {
   const char* group;
   const char* window;
+  std::vector<std::string> taps;
 };
-extern const std::vector<GroupWindow> kGroupWindows;
+extern const std::vector<Deed> kDeeds;
 
 // The garden and every window with a route: a long run is to have seen them all.
 extern const std::vector<const char*> kWindows;
