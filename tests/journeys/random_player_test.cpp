@@ -131,8 +131,16 @@ class RandomPair : public RandomPlay {
       for (const PropertyType drop : {PropertyType::DropGreenS, PropertyType::DropYellowS, PropertyType::DropRedS,
                                       PropertyType::DropBlueS, PropertyType::DropLightS})
         gifts.push_back({.itemType = ItemType::Property, .itemId = static_cast<int64_t>(drop), .num = 30});
+      // Clovers, which pay for the next task of the own garden.
+      gifts.push_back(
+          {.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Clover), .num = 500});
+      // Royal tokens of both kinds, which trade for a piece of any past draw.
+      for (const PropertyType token : {PropertyType::RoyalToken2, PropertyType::RoyalToken3})
+        gifts.push_back({.itemType = ItemType::Property, .itemId = static_cast<int64_t>(token), .num = 200});
       server.Grant(userId, gifts);
       HarvestTheFirstQuest(userId);
+      // The day's quest of crops done too, whose reward waits among the quests of events.
+      HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kDailyHarvestQuestId);
     }
     const int64_t gardenId = server.Pair(mio.UserData().user->id, ren.UserData().user->id);
     for (Player* player : {&mio, &ren}) {
@@ -189,7 +197,8 @@ class RandomPair : public RandomPlay {
   Deliveries deliveries;
 
  private:
-  static constexpr int64_t kFirstQuestId = 10001;  // Ten turnips.
+  static constexpr int64_t kFirstQuestId = 10001;         // Ten turnips.
+  static constexpr int64_t kDailyHarvestQuestId = 30001;  // Fifty crops of any kind in a day.
   static constexpr int64_t kTurnipSeed = 10130001;
 
   // The quests open when the player next comes in; the first is then played through on the server.

@@ -3,9 +3,11 @@
 namespace velmora {
 
 // The taps that lead from the garden to a window that play seldom finds by chance; "{0}" stands for the
-// partner's name, which the timeline lists. The farm window is reached by tending a plot. The animals and their feed,
-// and the wishes, are in the garden that the partners share, which the pair's row leads to.
+// partner's name, which the timeline lists. The garden is where each route starts, and the farm window is reached by
+// tending a plot. The animals and their feed, and the wishes, are in the garden that the partners share, which the
+// pair's row leads to.
 const std::vector<Route> kRoutes = {
+    {"garden_ui", {}},
     {"avatar_window", {"avatarTab"}},
     {"timeline_window", {"chatTab"}},
     {"chat_window", {"chatTab", "={0}"}},
@@ -153,11 +155,13 @@ const std::vector<Route> kRoutes = {
 };
 
 // The love house is one of the garden's things, and buddy offers are made in the chat as couple offers are. An obje
-// is raised a level with the drops of its colour.
+// is raised a level with the drops of its colour, a task is done with clovers, the day's quest of crops is collected
+// among the events' quests, the rush's button asks for the standing of its group, and a piece of a past draw is traded
+// for royal tokens.
 const std::vector<Deed> kDeeds = {
     {"farm/*", "farm_window"},
     {"shop/*", "shop_dialog"},
-    {"task/*", "task_dialog"},
+    {"task/*", "task_dialog", {"task_scroll_item/button"}},
     {"timeline/*", "timeline_window"},
     {"present/*", "present_box_dialog"},
     {"coax/*", "coax_box_dialog"},
@@ -166,18 +170,20 @@ const std::vector<Deed> kDeeds = {
     {"battle/*", "battle_select_stage_dialog"},
     {"fashionContest/*", "fashion_contest_dialog"},
     {"oshamas/*", "oshamas_home_dialog"},
-    {"rushEvent/*", "rush_event_dialog"},
+    {"rushEvent/*", "garden_ui", {"rushEventButton"}},
     {"calendarEvent/*", "calendar_event_box_dialog"},
     {"animal/*", "feed_window"},
     {"house/*", "element_window"},
     {"element/*", "element_window"},
-    {"quest/*", "quest_dialog"},
+    {"quest/*", "quest_dialog", {"[QUEST_TAB_EVENT]", "quest_scroll_item/button"}},
     {"picturebook/*", "picturebook_dialog"},
     {"avatar/*", "avatar_window"},
     {"couple/*", "couple_dialog"},
     {"buddy/*", "couple_dialog"},
     {"gardenPoint/*", "ranking_dialog"},
-    {"royalToken/*", "royal_token_box_dialog"},
+    {"royalToken/*",
+     "royal_token_detail_dialog",
+     {"royal_token_detail_scroll_item/rowButton", "trade_item_dialog/tradeButton"}},
 };
 
 // The windows and the first dialog of each feature.
