@@ -9,6 +9,7 @@
 #include <set>
 
 #include "master/item.h"
+#include "records/endpoints/calendar_event.h"
 #include "records/endpoints/user.h"
 #include "tests/journeys/random_checks.h"
 #include "tests/journeys/random_deliveries.h"
@@ -142,6 +143,9 @@ class RandomPair : public RandomPlay {
       // The day's quest of crops done too, whose reward waits among the quests of events.
       HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kDailyHarvestQuestId);
     }
+    // A day that Mio has marked on her calendar, a month ahead, whose entry she may edit.
+    server.CallAs(mio.UserData().user->id,
+                  CalendarEventPostApiRequest{.title = "Picnic", .eventDate = server.Now().Date().AddDays(30)});
     const int64_t gardenId = server.Pair(mio.UserData().user->id, ren.UserData().user->id);
     for (Player* player : {&mio, &ren}) {
       server.CompleteTask(player->UserData().user->id, kLastSharedTaskId, gardenId);

@@ -156,8 +156,8 @@ const std::vector<Route> kRoutes = {
 
 // The love house is one of the garden's things, and buddy offers are made in the chat as couple offers are. An obje
 // is raised a level with the drops of its colour, a task is done with clovers, the day's quest of crops is collected
-// among the events' quests, the rush's button asks for the standing of its group, and a piece of a past draw is traded
-// for royal tokens.
+// among the events' quests, the rush's button asks for the standing of its group, a piece of a past draw is traded
+// for royal tokens, and the day marked on the calendar is saved again as it is.
 const std::vector<Deed> kDeeds = {
     {"farm/*", "farm_window"},
     {"shop/*", "shop_dialog"},
@@ -171,7 +171,9 @@ const std::vector<Deed> kDeeds = {
     {"fashionContest/*", "fashion_contest_dialog"},
     {"oshamas/*", "oshamas_home_dialog"},
     {"rushEvent/*", "garden_ui", {"rushEventButton"}},
-    {"calendarEvent/*", "calendar_event_box_dialog"},
+    {"calendarEvent/*",
+     "calendar_event_box_dialog",
+     {"~Picnic", "editButton", "calendar_event_register_dialog/okButton"}},
     {"animal/*", "feed_window"},
     {"house/*", "element_window"},
     {"element/*", "element_window"},
@@ -222,9 +224,9 @@ const std::vector<Unrouted> kUnrouted = {
     {"it comes on its own after the notices of the VIP levels that a purchase raised, one for each level: the route to "
      "the first notice buys a row of orbs at random, and the way back passes through it",
      {"next_vip_up_dialog"}},
-    {"they show a day that the pair has marked on the calendar, and its present on the day itself; the pair has "
-     "marked none, as the route to the marking stops before a day is saved",
-     {"calendar_event_detail_dialog", "calendar_event_present_dialog"}},
+    {"it gives the present of a day marked on the calendar, on the day itself, and the day that the pair has marked "
+     "is a month ahead",
+     {"calendar_event_present_dialog"}},
     {"it replays the effect of a couple's offer accepted, by a button that the chat's menu shows to a couple only, and "
      "the pair is none until one partner accepts the other's offer, which a route of one partner cannot do",
      {"couple_offer_effect_dialog"}},
@@ -344,6 +346,7 @@ const std::vector<Within> kWithin = {
     {"feed_window", {"buy_feed_dialog"}},
     {"obje_box_window", {"obje_select_window", "battle_filtered_material_dialog"}},
     {"shop_dialog", {"achievement_pack_quest_dialog"}},
+    {"calendar_event_box_dialog", {"calendar_event_detail_dialog"}},
 };
 
 }  // namespace velmora
