@@ -64,7 +64,10 @@ bool RandomPlay::Do(Player& player, const Deed& deed, const std::string& partner
   const auto route = std::ranges::find(kRoutes, std::string_view(deed.window), &Route::window);
   if (route == kRoutes.end() || !BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
   player.Advance(1);
-  return MakeTaps(player, deed.taps, partnerName);
+  if (!MakeTaps(player, deed.taps, partnerName)) return false;
+  // The call that the last tap makes goes out once its press has played, as the love house's put does.
+  player.Advance(2);
+  return true;
 }
 
 bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::string& partnerName) {

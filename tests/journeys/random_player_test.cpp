@@ -138,6 +138,10 @@ class RandomPair : public RandomPlay {
       // Royal tokens of both kinds, which trade for a piece of any past draw.
       for (const PropertyType token : {PropertyType::RoyalToken2, PropertyType::RoyalToken3})
         gifts.push_back({.itemType = ItemType::Property, .itemId = static_cast<int64_t>(token), .num = 200});
+      // Building materials for ten puts into the love house.
+      gifts.push_back({.itemType = ItemType::Property,
+                       .itemId = static_cast<int64_t>(PropertyType::BuildingMaterial),
+                       .num = 1000});
       server.Grant(userId, gifts);
       HarvestTheFirstQuest(userId);
       // The day's quest of crops done too, whose reward waits among the quests of events.

@@ -4,8 +4,8 @@ namespace velmora {
 
 // The taps that lead from the garden to a window that play seldom finds by chance; "{0}" stands for the
 // partner's name, which the timeline lists. The garden is where each route starts, and the farm window is reached by
-// tending a plot. The animals and their feed, and the wishes, are in the garden that the partners share, which the
-// pair's row leads to.
+// tending a plot. The animals and their feed, the wishes and the love house are in the garden that the partners share,
+// which the pair's row leads to.
 const std::vector<Route> kRoutes = {
     {"garden_ui", {}},
     {"avatar_window", {"avatarTab"}},
@@ -152,12 +152,13 @@ const std::vector<Route> kRoutes = {
      {"[COLLECTION_EVENT_TAB_BONUS]", "possessionBonusDetailButton"},
      "oshamas_home_dialog"},
     {"fashion_check_dialog", {"menuButton", "fashionButton"}, "chat_window"},
+    {"love_house_window", {kToTheSharedGarden, "house"}},
 };
 
-// The love house is one of the garden's things, and buddy offers are made in the chat as couple offers are. An obje
-// is raised a level with the drops of its colour, a task is done with clovers, the day's quest of crops is collected
-// among the events' quests, the rush's button asks for the standing of its group, a piece of a past draw is traded
-// for royal tokens, and the day marked on the calendar is saved again as it is.
+// The love house is one of the shared garden's things, raised with building materials, and buddy offers are made in
+// the chat as couple offers are. An obje is raised a level with the drops of its colour, a task is done with clovers,
+// the day's quest of crops is collected among the events' quests, the rush's button asks for the standing of its
+// group, a piece of a past draw is traded for royal tokens, and the day marked on the calendar is saved again as it is.
 const std::vector<Deed> kDeeds = {
     {"farm/*", "farm_window"},
     {"shop/*", "shop_dialog"},
@@ -175,7 +176,7 @@ const std::vector<Deed> kDeeds = {
      "calendar_event_box_dialog",
      {"~Picnic", "editButton", "calendar_event_register_dialog/okButton"}},
     {"animal/*", "feed_window"},
-    {"house/*", "element_window"},
+    {"house/*", "love_house_window", {"putBuildingMaterialButton"}},
     {"element/*", "element_window"},
     {"quest/*", "quest_dialog", {"[QUEST_TAB_EVENT]", "quest_scroll_item/button"}},
     {"picturebook/*", "picturebook_dialog"},
@@ -341,7 +342,7 @@ const std::vector<Unrouted> kUnrouted = {
 // windows, its confirmations and its rewards. The shared dialogs open over any window, the garden's own over the
 // garden.
 const std::vector<Within> kWithin = {
-    {"garden_ui", {"love_house_window", "material_lab_dialog", "animal_push_notification_settings_dialog"}},
+    {"garden_ui", {"material_lab_dialog", "animal_push_notification_settings_dialog"}},
     {"battle_select_stage_dialog", {"battle_formation_detail_dialog", "battle_next_stage_dialog"}},
     {"feed_window", {"buy_feed_dialog"}},
     {"obje_box_window", {"obje_select_window", "battle_filtered_material_dialog"}},
