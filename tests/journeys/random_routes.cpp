@@ -159,6 +159,8 @@ const std::vector<Route> kRoutes = {
 // the chat as couple offers are. An obje is raised a level with the drops of its colour, a task is done with clovers,
 // the day's quest of crops is collected among the events' quests, the rush's button asks for the standing of its
 // group, a piece of a past draw is traded for royal tokens, and the day marked on the calendar is saved again as it is.
+// An element is dressed in one decoration and then in another, each bought first unless held, so that at least one
+// of them changes what it wears.
 const std::vector<Deed> kDeeds = {
     {"farm/*", "farm_window"},
     {"shop/*", "shop_dialog"},
@@ -177,7 +179,10 @@ const std::vector<Deed> kDeeds = {
      {"~Picnic", "editButton", "calendar_event_register_dialog/okButton"}},
     {"animal/*", "feed_window"},
     {"house/*", "love_house_window", {"putBuildingMaterialButton"}},
-    {"element/*", "element_window"},
+    {"element/*",
+     "element_window",
+     {"&IconImage/Decoration/1001012", "changeElementButton", "?common_dialog/okButton", "element100101",
+      "&IconImage/Decoration/1001013", "changeElementButton", "?common_dialog/okButton"}},
     {"quest/*", "quest_dialog", {"[QUEST_TAB_EVENT]", "quest_scroll_item/button"}},
     {"picturebook/*", "picturebook_dialog"},
     {"avatar/*", "avatar_window"},
