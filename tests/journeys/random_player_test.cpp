@@ -255,8 +255,6 @@ TEST_F(RandomPair, EachDeedMakesACallOfItsGroup) {
     SCOPED_TRACE(deed.group);
     faults.InjectFor(deed.group);
     Do(mio, deed, "Ren");
-    // The call of the last tap is answered before its fault is looked for.
-    mio.Advance(2);
     faults.Clear();
     EXPECT_TRUE(faults.MetByGroup().contains(deed.group)) << "after the deed in " << deed.window;
     ComeBackToTheGarden(mio);
