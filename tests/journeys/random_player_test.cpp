@@ -247,8 +247,8 @@ TEST_F(RandomPair, WhatIsSentWhileTheBrokerIsDownArrivesOnceTheChatIsOpenedAgain
     EXPECT_THAT(check, testing::HasSubstr(Format("{0} on opening", kind))) << "over a broker that was down";
 }
 
-// The calls that only a deliberate deed makes, as locking an obje, meet the faults of their groups all the same: the
-// deed leads there, a refusal meets its call, and the garden comes back once it is answered.
+// The calls that only a deliberate deed makes, as raising an obje a level, meet the faults of their groups all the
+// same: the deed leads there, a refusal meets its call, and the garden comes back once it is answered.
 TEST_F(RandomPair, EachDeedMakesACallOfItsGroup) {
   for (const Deed& deed : kDeeds) {
     if (deed.taps.empty()) continue;

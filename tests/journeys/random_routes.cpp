@@ -3,9 +3,9 @@
 namespace velmora {
 
 // The taps that lead from the garden to a window that play seldom finds by chance; "{0}" stands for the
-// partner's name, which the timeline lists. The garden is where each route starts, and the farm window is reached by
-// tending a plot. The animals and their feed, the wishes and the love house are in the garden that the partners share,
-// which the pair's row leads to.
+// partner's name, which the timeline lists. The garden itself is reached by the way back alone, and the farm window
+// by tending a plot. The animals and their feed, the wishes and the love house are in the garden that the partners
+// share, which the pair's row leads to.
 const std::vector<Route> kRoutes = {
     {"garden_ui", {}},
     {"avatar_window", {"avatarTab"}},
