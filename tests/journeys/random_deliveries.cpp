@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -31,6 +32,25 @@ void LeaveTheChat(Player& player) {
   for (const char* window : {"chat_window", "timeline_window"}) {
     player.Tap(Format("{0}/closeButton", window));
     player.WaitUntilGone(window);
+  }
+}
+
+// Drags the garden until the chest stands in the middle, from a point beside the plots: a drag that begins on a ripe
+// plot is a harvest's stroke instead, as a zoomed garden's large plots make likely.
+void BringTheChestIn(Player& player) {
+  const Vec2 middle{540, 1000};
+  const auto isOnAPlot = [&](Vec2 point) {
+    return std::ranges::any_of(player.Look(), [&](const Sighting& seen) {
+      return seen.view.empty() && seen.name.starts_with("farm") && seen.rect.Contains(point);
+    });
+  };
+  const Vec2 grips[] = {middle, {540, 700}, {540, 1300}, {280, 1000}, {800, 1000}, {280, 1400}, {800, 600}};
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    const Vec2 offset = middle - player.Look("treasureBox").at(0).rect.Center();
+    if (std::abs(offset.x) + std::abs(offset.y) < 200) return;
+    const auto free = std::ranges::find_if(grips, [&](Vec2 grip) { return !isOnAPlot(grip); });
+    const Vec2 grip = free == std::end(grips) ? middle : *free;
+    player.Drag({At(grip), At(grip + offset / 2)});
   }
 }
 
@@ -266,7 +286,7 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
   // shared garden, which gives each of them once.
   ASSERT_TRUE(ways.startInTheSharedGarden(to)) << "the shared garden does not come back before the chest, " << when;
   to.WaitFor("treasureBox", 20);
-  DragToTheMiddle(to, "treasureBox");
+  BringTheChestIn(to);
   to.Tap("treasureBox");
   to.WaitFor("present_receive_dialog/okButton", 15);
   to.Advance(1);
