@@ -205,11 +205,15 @@ std::string RandomPlay::TopView(const std::vector<Sighting>& controls) {
     if (IsDialogOrWindow(seen.view)) return seen.view;
   return {};
 }
-// Those of the view and of its rows, which are views of their own, rather than those of the dialogs beneath it.
+// Those of the view and of its rows, which are views of their own, rather than those of the dialogs beneath it or of
+// the garden. The rows may come before the view's own buttons, as a list's do before its OK.
 std::vector<Sighting> RandomPlay::OwnControls(const std::vector<Sighting>& controls, const std::string& view) {
-  const auto first = std::ranges::find(controls, view, &Sighting::view);
-  std::vector<Sighting> own(first, controls.end());
-  std::erase_if(own, [&](const Sighting& seen) { return seen.view != view && IsDialogOrWindow(seen.view); });
+  const auto isOfAnother = [&](const Sighting& seen) {
+    return seen.view != view && (IsDialogOrWindow(seen.view) || seen.view == "garden_ui");
+  };
+  const auto beneath = std::ranges::find_if(controls | std::views::reverse, isOfAnother);
+  std::vector<Sighting> own(beneath.base(), controls.end());
+  std::erase_if(own, isOfAnother);
   return own;
 }
 
