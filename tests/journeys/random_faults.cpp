@@ -80,18 +80,19 @@ const Refusal kRefusals[] = {
 
 }  // namespace
 
-// QML warnings, missing assets and raw text keys still fail the test. What the app logs of a failed call, with the
-// words it uses: a call that the error events cannot place; an answer that is not an envelope; the network layer's own
-// words for a failure with no answer, which the last error event logs as they stand: a connection cut before the
-// answer ("Connection closed") or at another moment ("Unknown error"), and one that a server down refused
-// ("Connection refused"); a call that waited behind one that a stall held for longer than its time-out, which fails
-// to its caller with no dialog ("API waiter timed out: "); a download that failed; a scene or a title that could not
-// be entered for it.
+// QML warnings, missing assets and raw text keys still fail the test, and so does any error of the app that the
+// faults do not explain. What the app logs of a failed call, each in its own words, whole: the last error event's
+// line for a refusal that a fault sent, or for a call that got no answer; the network layer's own words for a failure
+// with no answer, which the last error event logs as they stand: a connection cut before the answer ("Connection
+// closed") or at another moment ("Unknown error"), and one that a server down refused ("Connection refused"); a call
+// that waited behind one that a stall held for longer than its time-out, which fails to its caller with no dialog; an
+// answer that is not an envelope; a download that failed; a scene or a title that could not be entered for it.
 void Faults::Expect(Player& player) {
   for (const char* expected :
-       {"【API_ERROR】", "Error Json Decoding[", "Connection closed", "Unknown error", "Connection refused",
-        "API waiter timed out: ", "The download failed: ", "Error ChangeScene: ", "Title initialization is Failed:"})
-    player.AllowError(expected);
+       {"【API_ERROR】[2] Injected\n*", "【API_ERROR】[0] Undefined error is occured\n*", "Connection closed",
+        "Unknown error", "Connection refused", "API waiter timed out: *", "Error Json Decoding[*]: * bytes",
+        "The download failed: *", "Error ChangeScene: *", "Title initialization is Failed:*"})
+    player.AllowErrorLike(expected);
 }
 
 bool Faults::IsSpending(std::string_view path) {

@@ -156,8 +156,8 @@ class RandomPair : public RandomPlay {
       player->Restart();
       EnterGarden(*player);
       Faults::Expect(*player);
-      // The broker going down is logged as an error, once.
-      player->AllowError("MQConnection error");
+      // The broker going down is logged as an error, once in each start of the game.
+      player->AllowErrorLike("MQConnection error: *");
     }
     // Mio takes the reward of that quest while the rush runs, which puts her in one of its groups; Ren's waits for
     // him.

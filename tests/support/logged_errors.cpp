@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,9 +15,37 @@
 namespace velmora {
 namespace {
 
+// A part that an error may contain anywhere, or a pattern that it must fit whole.
+struct Allowance {
+  std::string text;
+  bool isPattern = false;
+
+  bool Allows(std::string_view error) const { return isPattern ? Fits(error, text) : error.find(text) != error.npos; }
+
+  // '*' matches any run, backtracking to the last star on a mismatch.
+  static bool Fits(std::string_view text, std::string_view pattern) {
+    size_t at = 0, next = 0;
+    std::optional<std::pair<size_t, size_t>> star;  // Where the last star was, and where its run ends.
+    while (at < text.size()) {
+      if (next < pattern.size() && pattern[next] == '*') {
+        star = {next++, at};
+      } else if (next < pattern.size() && pattern[next] == text[at]) {
+        ++next, ++at;
+      } else if (star) {
+        next = star->first + 1;
+        at = ++star->second;
+      } else {
+        return false;
+      }
+    }
+    while (next < pattern.size() && pattern[next] == '*') ++next;
+    return next == pattern.size();
+  }
+};
+
 struct Errors {
   std::mutex mutex;
-  std::vector<std::string> allowed;
+  std::vector<Allowance> allowed;
   std::map<std::string, int> timesAllowed;
   std::vector<std::string> logged;
 };
@@ -62,16 +91,22 @@ class ErrorsFailTheTest : public testing::EmptyTestEventListener {
 void AllowError(std::string part) {
   Errors& errors = TheErrors();
   const std::scoped_lock lock(errors.mutex);
-  errors.allowed.push_back(std::move(part));
+  errors.allowed.push_back({std::move(part)});
+}
+
+void AllowErrorLike(std::string pattern) {
+  Errors& errors = TheErrors();
+  const std::scoped_lock lock(errors.mutex);
+  errors.allowed.push_back({std::move(pattern), /*isPattern=*/true});
 }
 
 bool IsErrorAllowed(std::string_view error) {
   Errors& errors = TheErrors();
   const std::scoped_lock lock(errors.mutex);
   const auto allowing =
-      std::ranges::find_if(errors.allowed, [&](const std::string& part) { return error.find(part) != error.npos; });
+      std::ranges::find_if(errors.allowed, [&](const Allowance& allowance) { return allowance.Allows(error); });
   if (allowing == errors.allowed.end()) return false;
-  ++errors.timesAllowed[*allowing];
+  ++errors.timesAllowed[allowing->text];
   return true;
 }
 

@@ -10,8 +10,11 @@ namespace velmora {
 
 // Lets the errors that contain `part` pass, until the test ends.
 void AllowError(std::string part);
+// Lets the errors pass whose whole text fits `pattern`, in which each '*' stands for any run of characters, until the
+// test ends.
+void AllowErrorLike(std::string pattern);
 bool IsErrorAllowed(std::string_view error);
-// How often each allowed part let an error pass in this test.
+// How often each allowed part or pattern let an error pass in this test.
 std::map<std::string, int> TimesErrorsWereAllowed();
 
 // Puts a sink beneath every other that prints warnings and errors, as the log does by default, and fails the test

@@ -55,6 +55,7 @@ class Screen {
 
   // Any other error that the app logs fails the test (tests/support/logged_errors.h).
   void AllowError(std::string part) { velmora::AllowError(std::move(part)); }
+  void AllowErrorLike(std::string pattern) { velmora::AllowErrorLike(std::move(pattern)); }
 
   JsonValue Do(const std::string& command, std::vector<JsonValue::Member> arguments = {});
   // A tap, unless the target cannot be reached once it is there, as when a notice comes up in front of it: false
