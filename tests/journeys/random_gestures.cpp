@@ -146,7 +146,8 @@ ColdStart KillDuringACall(DevServer& server, Player& player, Chance& chance, con
   for (const LoggedRequest& request : server.Requests())
     if (request.fault == FaultKind::Stall) heldBefore.insert(RequestIdOf(request));
 
-  server.Inject({.path = "*", .kind = FaultKind::Stall, .duration = TimeSpan::FromMinutes(2)});
+  // Longer than any stall that the faults set, so that what it holds is never taken for a fault met.
+  server.Inject({.path = "*", .kind = FaultKind::Stall, .duration = TimeSpan::FromMinutes(10)});
   ColdStart outcome;
   std::string heldId;
   // Taps that do not wait for the screen: while a call is held, the loading view covers it.
