@@ -153,9 +153,11 @@ void ReportFaultsMet(Faults& faults) {
                       count(true));
 }
 
-void ReportActions(const std::map<std::string, int>& moves, const std::map<std::string, int>& gestures) {
+void ReportActions(const std::map<std::string, int>& moves, const std::map<std::string, int>& gestures,
+                   const std::map<std::string, int>& commands) {
   std::cout << "Moves by kind:" << Listed(moves) << "\n";
   std::cout << "Gestures by kind:" << Listed(gestures) << "\n";
+  std::cout << "Commands to the games by kind:" << Listed(commands) << "\n";
 }
 
 void ReportErrorsAllowed() {

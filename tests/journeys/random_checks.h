@@ -24,8 +24,10 @@ std::string ReportViews(const std::set<std::string>& seen, std::span<const char*
 // The faults set and those that calls met, by kind and by call, and how many calls the app sent more than once.
 void ReportFaultsMet(Faults& faults);
 
-// What the play did: its moves, and the gestures and events that the apps were given.
-void ReportActions(const std::map<std::string, int>& moves, const std::map<std::string, int>& gestures);
+// What the play did: its moves, the gestures that it made besides its taps and strokes, and the commands that the
+// games were given (taps, drags, keys, events).
+void ReportActions(const std::map<std::string, int>& moves, const std::map<std::string, int>& gestures,
+                   const std::map<std::string, int>& commands);
 
 // How often each error that the faults make the app log was met.
 void ReportErrorsAllowed();

@@ -56,12 +56,14 @@ void Gestures::LongPressARow(Player& player) {
   std::vector<Sighting> rows = Rows(player);
   if (rows.empty()) rows = Controls(player);
   if (rows.empty()) return;
+  ++_made["long press"];
   player.LongPress(At(_chance.Any(rows).rect.Center()), _chance.AnyOf(kLongPresses));
 }
 
 void Gestures::HoldAndDragARow(Player& player) {
   const std::vector<Sighting> rows = Rows(player);
   if (rows.empty()) return;
+  ++_made["hold and drag"];
   const Vec2 from = _chance.Any(rows).rect.Center();
   const Vec2 to = from + Vec2{0, static_cast<float>(_chance.Below(2) ? 300 : -300)};
   player.Drag({At(from), At(to)}, {.secondsPerLeg = 0.4, .holdBefore = _chance.AnyOf(kLongPresses), .holdAfter = 0.2});
@@ -72,11 +74,13 @@ void Gestures::DoubleTap(Player& player) {
   const Vec2 point = controls.empty() || _chance.Below(3) == 0 ? Vec2{_chance.Below(1000) / 1000.0f * kCanvasSize.x,
                                                                       _chance.Below(1000) / 1000.0f * kCanvasSize.y}
                                                                : _chance.Any(controls).rect.Center();
+  ++_made["double tap"];
   player.Do("tap", {{"target", At(point)}, {"count", 2}, {"settle", 0.2}});
 }
 
 void Gestures::Pinch(Player& player) {
   const Vec2 centre{_chance.Below(1000) / 1000.0f * kCanvasSize.x, _chance.Below(1000) / 1000.0f * kCanvasSize.y};
+  ++_made["pinch"];
   player.Do("pinch", {{"target", At(centre)}, {"notches", _chance.Below(9) - 4.0}, {"seconds", 0.4}});
 }
 
@@ -86,6 +90,7 @@ void Gestures::PressEscape(Player& player) {
     std::erase_if(fields, [](const Sighting& seen) { return !IsField(seen); });
     if (!fields.empty()) player.Do("tap", {{"target", At(_chance.Any(fields).rect.Center())}, {"settle", 0.1}});
   }
+  ++_made["Escape"];
   player.PressKey("escape");
   player.Advance(0.3);
 }
@@ -94,6 +99,7 @@ void Gestures::EditText(Player& player) {
   std::vector<Sighting> fields = Controls(player);
   std::erase_if(fields, [](const Sighting& seen) { return !IsField(seen); });
   if (!fields.empty()) player.Do("tap", {{"target", At(_chance.Any(fields).rect.Center())}, {"settle", 0.1}});
+  ++_made["text edited"];
   const auto type = [&](std::string text, bool insert) {
     player.Do("type", {{"text", std::move(text)}, {"insert", insert}});
   };
@@ -112,6 +118,7 @@ void Gestures::EditText(Player& player) {
 }
 
 void Gestures::Shake(Player& player) {
+  ++_made["shake"];
   for (int shake = 0; shake < 1 + _chance.Below(3); ++shake) {
     player.Raise("shake");
     player.Advance(0.3);
@@ -119,12 +126,14 @@ void Gestures::Shake(Player& player) {
 }
 
 void Gestures::RunShortOfMemory(Player& player) {
+  ++_made["low memory"];
   player.Raise("lowMemory");
   player.Advance(1);
 }
 
 void Gestures::SetTheClock(Player& player) {
   const double minutes = _chance.Any<double>({-1440, -90, -5, 60});
+  ++_made[minutes < 0 ? "clock set back" : "clock set on"];
   player.Do("clock", {{"seconds", minutes * 60}});
   player.Advance(0.5);
 }
@@ -133,9 +142,11 @@ Gesture Gestures::PlanATap(Player& player) {
   const std::vector<Sighting> controls = Controls(player);
   if (controls.empty()) return [] {};
   const std::string target = At(_chance.Any(controls).rect.Center());
-  const double seconds = _chance.Below(4) == 0 ? _chance.AnyOf(kLongPresses) : 2 / 60.0;
+  const bool isHeld = _chance.Below(4) == 0;
+  const double seconds = isHeld ? _chance.AnyOf(kLongPresses) : 2 / 60.0;
   const int count = _chance.Below(5) == 0 ? 2 : 1;
-  return [&player, target, seconds, count] {
+  return [this, &player, target, seconds, count, isHeld] {
+    if (count == 2 || isHeld) ++_made[count == 2 ? "double tap" : "long press"];
     player.Do("tap", {{"target", target}, {"seconds", seconds}, {"count", count}, {"settle", 0.3}});
   };
 }

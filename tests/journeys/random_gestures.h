@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,12 @@ class Gestures {
   static std::vector<Sighting> Controls(Player& player);
   static std::vector<Sighting> Rows(Player& player);
 
+  // How many of each gesture were made, by the names that the closing lines give them.
+  const std::map<std::string, int>& made() const { return _made; }
+
  private:
   Chance& _chance;
+  std::map<std::string, int> _made;
 };
 
 // What became of a call during which its game was killed, and of the game that was started again.

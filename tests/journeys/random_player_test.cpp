@@ -76,7 +76,7 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   ComeBackToTheGarden(player);
   ledger.Check();
   const int members = ExpectHeldAsStored(server, player, "Mio");
-  ReportActions({{"act", played}}, player.actionsSent());
+  ReportActions({{"act", played}}, gestures.made(), player.actionsSent());
   ReportViews(views, kWindows, kUnrouted);
   ReportFaultsMet(faults);
   ReportErrorsAllowed();
@@ -334,7 +334,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   const int members = ExpectHeldAsStored(server, mio, "Mio") + ExpectHeldAsStored(server, ren, "Ren");
   std::map<std::string, int> sent = mio.actionsSent();
   for (const auto& [kind, count] : ren.actionsSent()) sent[kind] += count;
-  ReportActions(moves, sent);
+  ReportActions(moves, gestures.made(), sent);
   const std::string missed = ReportViews(views, kWindows, kUnrouted);
   ReportFaultsMet(faults);
   ReportErrorsAllowed();
