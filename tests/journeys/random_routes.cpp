@@ -265,7 +265,6 @@ const std::vector<Unrouted> kUnrouted = {
     {"they ask the partner for a proof of age in the chat, and both partners' proofs are held",
      {"send_fixed_message_dialog"}},
     {"it asks which draw ticket to spend, and the pair holds no ticket", {"select_gacha_ticket_dialog"}},
-    {"it trades draw points for a prize, and the pair has drawn nothing yet to earn points", {"trade_item_dialog"}},
     {"it fulfils the partner's wish when a draw brings what was wished for, so the partner wishes first",
      {"coax_present_achieve_dialog"}},
     {"they harvest ripe crops, which grow for minutes to hours after planting while a route takes seconds",
@@ -337,7 +336,8 @@ const std::vector<Unrouted> kUnrouted = {
      {"secret_obje_confirm_dialog", "secret_obje_box_dialog"}},
     {"the content pack's shop sells no tickets for draws", {"buy_gacha_ticket_dialog"}},
     {"no screen opens it; the birthday dialog holds the same choice", {"unpublish_age_dialog"}},
-    {"it opens from the chest that a partner's present leaves in the garden, or from an end of the rankings",
+    {"it opens from the chest that a partner's present leaves in the garden, as the check of what the partners sent "
+     "opens it, or from an end of the rankings",
      {"present_receive_dialog"}},
     {"it gives the collection event's result once the event has ended and been counted, weeks after the pair's day",
      {"collection_event_result_dialog"}},
@@ -353,6 +353,8 @@ const std::vector<Within> kWithin = {
     {"obje_box_window", {"obje_select_window", "battle_filtered_material_dialog"}},
     {"shop_dialog", {"achievement_pack_quest_dialog"}},
     {"calendar_event_box_dialog", {"calendar_event_detail_dialog"}},
+    // A piece of a past draw, traded for royal tokens; the same dialog trades draw points, which the pair has none of.
+    {"royal_token_detail_dialog", {"trade_item_dialog"}},
 };
 
 }  // namespace velmora
