@@ -345,11 +345,13 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     killedIn += Format(" {0}{1}", start.path, start.isSentAgain ? " (sent again)" : "");
   std::cout << Format("Killed {0} times while a call waited:{1}\n", coldStarts.size(),
                       killedIn.empty() ? " none" : killedIn);
-  // A long run goes everywhere and meets every kind of fault, however the faults fall.
+  // A long run goes everywhere and meets every kind of fault, and a fault on every group of calls, however the faults
+  // fall.
   constexpr int kActionsToReachEverything = 2500;
   if (actions >= kActionsToReachEverything) {
     EXPECT_EQ(missed, "") << "windows never reached";
     EXPECT_EQ(faults.KindsNeverMet(), " none") << "kinds of fault that no call met";
+    EXPECT_EQ(faults.GroupsNeverMet(), " none") << "groups of calls that no fault met";
   }
 }
 
