@@ -89,8 +89,9 @@ std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
   constexpr auto kLongestStall = std::chrono::seconds(130);
   const std::vector<LoggedRequest> requests = _faults.Requests();
   std::map<int64_t, NewCalls> calls;
-  // The calls that spend applied in this while, each by its path and body.
-  std::set<std::pair<std::string, std::string>> spent;
+  // The calls that spend applied in this while, each by its path and body, and whether the answer to the latest of
+  // them was lost to the app: dropped, or held past the time-out.
+  std::map<std::pair<std::string, std::string>, bool> spent;
   for (size_t index = _requestsSeen; index < requests.size(); ++index) {
     const LoggedRequest& request = requests[index];
     const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
@@ -110,7 +111,12 @@ std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
       if (!isSpending) continue;
       ++_spendingApplied;
       ofUser.spending = request;
-      if (!spent.emplace(request.path, request.body).second) ofUser.twice.push_back(request.path);
+      const bool isAnswerLost =
+          request.fault == DropAnswer || ((request.fault == Stall || request.fault == LateAnswer) && request.faultMet &&
+                                          request.faultMet->duration.TotalSeconds() > kTimeOutSeconds);
+      const auto [earlier, isFirst] = spent.try_emplace({request.path, request.body}, isAnswerLost);
+      if (!isFirst && earlier->second) ofUser.twice.push_back(request.path);
+      earlier->second = isAnswerLost;
     } else if (isSpending) {
       ofUser.resent.push_back(request.path);
       ++_spendingResent;
@@ -142,8 +148,9 @@ void Ledger::Check() {
       EXPECT_TRUE(made.applied > 0 || isStallHeld) << Format(
           "The balances of user {0} fell with no new call:{1}; sent again: {2}", userId, fell, Join(" ", made.resent));
     }
-    EXPECT_TRUE(made.twice.empty()) << Format("User {0} was charged twice for one tap, under two request ids: {1}",
-                                              userId, Join(" ", made.twice));
+    EXPECT_TRUE(made.twice.empty()) << Format(
+        "User {0} was charged twice for one tap, under a second request id after a lost answer: {1}", userId,
+        Join(" ", made.twice));
     const bool isOthersQuest =
         isQuestReceived && !(made.spending && made.spending->path == QuestReceiveApiRequest::kEndpoint);
     if (made.moving == 1 && made.spending && !isStallHeld && !isOthersQuest) {

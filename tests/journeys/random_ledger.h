@@ -16,7 +16,8 @@ namespace velmora {
 // No call is charged twice, and a call that spends or hands out moves what it should. Between two looks at the
 // players' balances, one that fell must have fallen for a call of that player's that the server applied in the
 // meantime for the first time (or one that a stall still held); a call sent again once applied, after a lost answer or
-// a time-out, moves no balance, and one tap is not applied twice under two request ids. A call whose price is plain
+// a time-out, moves no balance, and a call whose answer the app never got is not applied again under another request
+// id (the same call again after an answer is the player's second tap). A call whose price is plain
 // from the request and the master data, and that was the only call of its player applied between two looks that
 // could move a balance, moved each balance that it pays in or hands out by that much, or none when the server
 // refused it.
@@ -45,7 +46,7 @@ class Ledger {
     int moving = 0;                         // Those of them that may move a balance: any but one that only reads.
     std::optional<LoggedRequest> spending;  // The last of them that spends or hands out.
     std::vector<std::string> resent;        // Paths of calls sent again once applied.
-    std::vector<std::string> twice;         // Paths of calls applied again, alike, under another request id.
+    std::vector<std::string> twice;  // Paths of calls applied again, alike, under another id, after a lost answer.
   };
   // The price of a call, if it is plain from the request, the master data and what the player holds.
   std::optional<Price> PriceOf(int64_t userId, const LoggedRequest& request);

@@ -46,13 +46,27 @@ TEST_F(Books, CatchAPurchaseAppliedTwice) {
   Buy("tap");
   ledger.Check();
   EXPECT_THAT(ledger.Summary(), testing::HasSubstr("1 sent again after; prices checked: 1 purchase"));
+  // Two taps, each answered: two purchases.
+  Buy("one"), Buy("two");
+  ledger.Check();
 
   const struct {
     const char* fault;
     std::function<void()> tap;
     const char* caught;
   } kCharges[] = {
-      {"a tap sent under two request ids", [&] { Buy("first"), Buy("second"); }, "charged twice for one tap"},
+      {"a tap sent again under another request id after its answer was lost",
+       [&] {
+         server.Inject({.path = std::string(ShopBuyApiRequest::kEndpoint), .kind = FaultKind::DropAnswer});
+         try {
+           Buy("first");
+         } catch (const std::exception&) {
+           // The answer never came, with the next call's one-time token in it.
+           mio.OpenSession();
+         }
+         Buy("second");
+       },
+       "charged twice for one tap"},
       // A server that applied a call again that came under one request id: here the second charge comes by the back
       // door, as the books see no second call.
       {"one request id applied twice",
