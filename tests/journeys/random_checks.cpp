@@ -130,9 +130,9 @@ void ReportFaultsMet(Faults& faults) {
   std::map<std::string, std::pair<int, bool>> calls;  // Sendings, and whether one of them met a time-out.
   for (const LoggedRequest& request : faults.Requests()) {
     if (request.fault) ++metByCall[request.path];
-    const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
-    if (id == request.headers.end()) continue;
-    auto& [sendings, hasTimedOut] = calls[id->second];
+    const std::optional<std::string> id = RequestIdOf(request);
+    if (!id) continue;
+    auto& [sendings, hasTimedOut] = calls[*id];
     ++sendings;
     hasTimedOut |= (request.fault == FaultKind::Stall || request.fault == FaultKind::LateAnswer) && request.faultMet &&
                    request.faultMet->duration.TotalSeconds() > kTimeOutSeconds;

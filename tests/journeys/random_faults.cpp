@@ -254,7 +254,7 @@ void Faults::Set(const Fault& fault, const std::string& kind) {
 void Faults::InjectAny(Player& player) {
   std::vector<std::string> paths;
   for (const LoggedRequest& request : _server.Requests()) {
-    if (request.headers.contains(ToLower(VornApiHeaderNames::kRequestId))) paths.push_back(request.path);
+    if (RequestIdOf(request)) paths.push_back(request.path);
   }
   TakeMet(paths);
   const std::string kind = NextKind();

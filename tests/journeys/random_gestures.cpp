@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "records/envelope.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
@@ -12,12 +11,6 @@ namespace {
 constexpr double kLongPresses[] = {0.5, 0.8, 1.5};
 
 bool IsField(const Sighting& seen) { return seen.name.ends_with("Field") || seen.name.ends_with("field"); }
-
-// The request id that each sending of a call carries, and the path that it was sent to.
-std::string RequestIdOf(const LoggedRequest& request) {
-  const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
-  return id == request.headers.end() ? "" : id->second;
-}
 
 }  // namespace
 
@@ -153,9 +146,11 @@ Gesture Gestures::PlanATap(Player& player) {
 
 ColdStart KillDuringACall(DevServer& server, Player& player, Chance& chance, const std::function<void()>& comeBack) {
   constexpr int kTapsToMeetTheStall = 15;
+  // A sending without a request id counts as one with an empty id.
+  const auto idOf = [](const LoggedRequest& request) { return RequestIdOf(request).value_or(""); };
   std::set<std::string> heldBefore;
   for (const LoggedRequest& request : server.Requests())
-    if (request.fault == FaultKind::Stall) heldBefore.insert(RequestIdOf(request));
+    if (request.fault == FaultKind::Stall) heldBefore.insert(idOf(request));
 
   // Longer than any stall that the faults set, so that what it holds is never taken for a fault met.
   server.Inject({.path = "*", .kind = FaultKind::Stall, .duration = TimeSpan::FromMinutes(10)});
@@ -167,8 +162,8 @@ ColdStart KillDuringACall(DevServer& server, Player& player, Chance& chance, con
     if (!controls.empty()) player.Do("tap", {{"target", At(chance.Any(controls).rect.Center())}, {"settle", 0.3}});
     player.Advance(0.5);
     for (const LoggedRequest& request : server.Requests()) {
-      if (request.fault != FaultKind::Stall || heldBefore.contains(RequestIdOf(request))) continue;
-      heldId = RequestIdOf(request);
+      if (request.fault != FaultKind::Stall || heldBefore.contains(idOf(request))) continue;
+      heldId = idOf(request);
       outcome.path = request.path;
     }
   }
@@ -181,7 +176,7 @@ ColdStart KillDuringACall(DevServer& server, Player& player, Chance& chance, con
   comeBack();
   if (heldId.empty()) return outcome;
   int sendings = 0;
-  for (const LoggedRequest& request : server.Requests()) sendings += RequestIdOf(request) == heldId;
+  for (const LoggedRequest& request : server.Requests()) sendings += idOf(request) == heldId;
   outcome.isSentAgain = sendings > 1;
   return outcome;
 }

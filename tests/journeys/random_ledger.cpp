@@ -94,8 +94,8 @@ std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
   std::map<std::pair<std::string, std::string>, bool> spent;
   for (size_t index = _requestsSeen; index < requests.size(); ++index) {
     const LoggedRequest& request = requests[index];
-    const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
-    if (id == request.headers.end()) continue;
+    const std::optional<std::string> id = RequestIdOf(request);
+    if (!id) continue;
     if (!request.body.starts_with('{')) continue;
     const JsonValue body = FromJson<JsonValue>(request.body);
     const JsonValue* userId = body.Find("userId");
@@ -105,7 +105,7 @@ std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
     if (request.fault == Stall || request.fault == LateAnswer)
       _stalledUntil[userId->AsInteger()] = std::chrono::steady_clock::now() + kLongestStall;
     const bool isSpending = Faults::IsSpending(request.path);
-    if (_applied.insert(id->second).second) {
+    if (_applied.insert(*id).second) {
       ++ofUser.applied;
       ofUser.moving += !MovesNoBalance(request.path);
       if (!isSpending) continue;

@@ -99,6 +99,12 @@ std::string DevServer::SendControl(std::string_view name, const std::string& bod
   return answer.body;
 }
 
+std::optional<std::string> RequestIdOf(const LoggedRequest& request) {
+  const auto id = request.headers.find(ToLower(VornApiHeaderNames::kRequestId));
+  if (id == request.headers.end()) return std::nullopt;
+  return id->second;
+}
+
 std::vector<LoggedRequest> DevServer::Requests(std::string_view prefix) {
   auto requests = Control<std::vector<LoggedRequest>>(devserver::ReadLog{});
   std::erase_if(requests, [prefix](const LoggedRequest& request) { return !request.path.starts_with(prefix); });

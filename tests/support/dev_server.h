@@ -28,6 +28,9 @@ using devserver::Fault;
 using devserver::FaultKind;
 using devserver::LoggedRequest;
 
+// The request id that a sending of a call carried, if it carried one.
+std::optional<std::string> RequestIdOf(const LoggedRequest& request);
+
 // Throws with the server's message unless the envelope is a success.
 void RequireSuccess(std::string_view path, const ApiResponse& envelope);
 
