@@ -12,6 +12,9 @@ constexpr double kLongPresses[] = {0.5, 0.8, 1.5};
 
 bool IsField(const Sighting& seen) { return seen.name.ends_with("Field") || seen.name.ends_with("field"); }
 
+// A player who deletes the account has left the game for good; that way is walked by its own journey.
+bool IsWayOut(const Sighting& seen) { return seen.name == "accountDeleteButton"; }
+
 }  // namespace
 
 void Gestures::MakeAny(Player& player) {
@@ -31,12 +34,13 @@ void Gestures::MakeAny(Player& player) {
   }
 }
 
-std::vector<Sighting> Gestures::Controls(Player& player) {
-  std::vector<Sighting> controls = player.Look();
-  std::erase_if(controls, [](const Sighting& seen) {
-    return !seen.takesTaps || !seen.isReachable || seen.view.empty() || seen.name == "accountDeleteButton";
+std::vector<Sighting> Gestures::Controls(Player& player) { return ControlsAmong(player.Look()); }
+
+std::vector<Sighting> Gestures::ControlsAmong(std::vector<Sighting> seen) {
+  std::erase_if(seen, [](const Sighting& sighting) {
+    return !sighting.takesTaps || !sighting.isReachable || sighting.view.empty() || IsWayOut(sighting);
   });
-  return controls;
+  return seen;
 }
 
 std::vector<Sighting> Gestures::Rows(Player& player) {

@@ -43,6 +43,8 @@ class Gestures {
 
   // What would take a tap, in a view of the interface, and the rows of its lists among them.
   static std::vector<Sighting> Controls(Player& player);
+  // Those of the sightings that would take a tap in a view of the interface: all but the way out of the game.
+  static std::vector<Sighting> ControlsAmong(std::vector<Sighting> seen);
   static std::vector<Sighting> Rows(Player& player);
 
   // How many of each gesture were made, by the names that the closing lines give them.

@@ -34,9 +34,6 @@ constexpr const char* kGardenEntries[] = {"homeTab",
                                           "gpRankingButton",
                                           "arrowButton"};
 
-// A player who deletes the account has left the game for good; that way is walked by its own journey.
-bool IsWayOut(const Sighting& seen) { return seen.name == "accountDeleteButton"; }
-
 bool IsBlocked(const std::vector<Sighting>& controls) {
   return std::ranges::all_of(controls, [](const Sighting& seen) { return seen.view == "tap_blocker"; });
 }
@@ -224,12 +221,10 @@ bool RandomPlay::IsDialogOrWindow(const std::string& view) {
 // Everything that takes a tap. A screen may be busy for a while, but not for good.
 std::vector<Sighting> RandomPlay::Controls(Player& player) {
   for (int second = 0; second < kPatienceSeconds; ++second) {
-    std::vector<Sighting> controls = player.Look();
-    for (const Sighting& seen : controls)
-      if (!seen.view.empty()) views.insert(seen.view);
-    std::erase_if(controls, [](const Sighting& seen) {
-      return !seen.takesTaps || !seen.isReachable || seen.view.empty() || IsWayOut(seen);
-    });
+    const std::vector<Sighting> seen = player.Look();
+    for (const Sighting& sighting : seen)
+      if (!sighting.view.empty()) views.insert(sighting.view);
+    std::vector<Sighting> controls = Gestures::ControlsAmong(seen);
     if (!controls.empty()) return controls;
     player.Advance(1);
   }
