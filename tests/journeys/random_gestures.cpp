@@ -68,15 +68,13 @@ void Gestures::HoldAndDragARow(Player& player) {
 
 void Gestures::DoubleTap(Player& player) {
   const std::vector<Sighting> controls = Controls(player);
-  const Vec2 point = controls.empty() || _chance.Below(3) == 0 ? Vec2{_chance.Below(1000) / 1000.0f * kCanvasSize.x,
-                                                                      _chance.Below(1000) / 1000.0f * kCanvasSize.y}
-                                                               : _chance.Any(controls).rect.Center();
+  const Vec2 point = controls.empty() || _chance.Below(3) == 0 ? AnyCanvasPoint() : _chance.Any(controls).rect.Center();
   ++_made["double tap"];
   player.Do("tap", {{"target", At(point)}, {"count", 2}, {"settle", 0.2}});
 }
 
 void Gestures::Pinch(Player& player) {
-  const Vec2 centre{_chance.Below(1000) / 1000.0f * kCanvasSize.x, _chance.Below(1000) / 1000.0f * kCanvasSize.y};
+  const Vec2 centre = AnyCanvasPoint();
   ++_made["pinch"];
   player.Do("pinch", {{"target", At(centre)}, {"notches", _chance.Below(9) - 4.0}, {"seconds", 0.4}});
 }
@@ -133,6 +131,12 @@ void Gestures::SetTheClock(Player& player) {
   ++_made[minutes < 0 ? "clock set back" : "clock set on"];
   player.Do("clock", {{"seconds", minutes * 60}});
   player.Advance(0.5);
+}
+
+Vec2 Gestures::AnyCanvasPoint() {
+  const float x = _chance.Below(1000) / 1000.0f * kCanvasSize.x;
+  const float y = _chance.Below(1000) / 1000.0f * kCanvasSize.y;
+  return {x, y};
 }
 
 Gesture Gestures::PlanATap(Player& player) {

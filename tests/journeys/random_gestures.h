@@ -38,6 +38,9 @@ class Gestures {
   // Mostly back, by minutes to a day, as a traveller sets it; sometimes on.
   void SetTheClock(Player& player);
 
+  // Anywhere on the canvas: its width, then its height, each in a thousand steps.
+  Vec2 AnyCanvasPoint();
+
   // A tap, a double tap or a held press on one of the controls on screen, chosen now; nothing when none is there.
   Gesture PlanATap(Player& player);
 

@@ -271,7 +271,7 @@ void RandomPlay::Explore(Player& player) {
 void RandomPlay::TapAThing(Player& player) {
   std::vector<Sighting> things = player.Look();
   std::erase_if(things, [](const Sighting& seen) { return !seen.view.empty() || !seen.takesTaps; });
-  Tap(player, At(things.empty() ? AnyCanvasPoint() : Any(things).rect.Center()));
+  Tap(player, At(things.empty() ? gestures.AnyCanvasPoint() : Any(things).rect.Center()));
 }
 
 // A bare plot is planted with the seeds that come first; a planted one is watered or harvested; and then it is

@@ -64,8 +64,7 @@ class RandomPlay : public testing::Test {
   std::string AnyOf(const char* const (&names)[N]) {
     return chance.AnyOf(names);
   }
-  Vec2 AnyCanvasPoint() { return {Below(1000) / 1000.0f * kCanvasSize.x, Below(1000) / 1000.0f * kCanvasSize.y}; }
-  std::string AnyPoint() { return At(AnyCanvasPoint()); }
+  std::string AnyPoint() { return At(gestures.AnyCanvasPoint()); }
 
   void TapAnyControl(Player& player) { Tap(player, At(Any(Controls(player)).rect.Center())); }
   // Back to the garden, or from it through one of its ways into a feature or one of its things: a plot, a building.
