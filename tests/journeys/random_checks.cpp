@@ -74,7 +74,7 @@ void ReportWindowsAccountedFor(const std::set<std::string>& seen, std::span<cons
   std::string neither;
   for (const std::string& file : ListFiles(ExecutableFolder() + "/../content/builtin/templates")) {
     const std::string view = file.substr(0, file.size() - std::string_view(".qml").size());
-    if (!file.ends_with(".qml") || !(view.ends_with("_dialog") || view.ends_with("_window"))) continue;
+    if (!file.ends_with(".qml") || !IsDialogOrWindow(view)) continue;
     ++total;
     withinSeen += within.contains(view) && seen.contains(view);
     if (!routed.contains(view) && !within.contains(view) && !kept.contains(view)) neither += " " + view;
@@ -94,11 +94,10 @@ std::string ReportViews(const std::set<std::string>& seen, std::span<const char*
   std::string missed;
   for (const char* window : windows)
     if (!seen.contains(window)) missed += Format(" {0}", window);
-  const auto isWindow = [](const std::string& view) { return view.ends_with("_dialog") || view.ends_with("_window"); };
   std::cout << Format(
       "Saw {0} views, {1} of them windows and dialogs; {2} of the {3} windows with a route; never "
       "reached:{4}\n",
-      seen.size(), std::ranges::count_if(seen, isWindow), windows.size() - std::ranges::count(missed, ' '),
+      seen.size(), std::ranges::count_if(seen, IsDialogOrWindow), windows.size() - std::ranges::count(missed, ' '),
       windows.size(), missed.empty() ? " none" : missed);
   std::string views;
   for (const std::string& view : seen) views += " " + view;

@@ -214,10 +214,6 @@ std::vector<Sighting> RandomPlay::OwnControls(const std::vector<Sighting>& contr
   return own;
 }
 
-bool RandomPlay::IsDialogOrWindow(const std::string& view) {
-  return view.ends_with("_dialog") || view.ends_with("_window");
-}
-
 // Everything that takes a tap. A screen may be busy for a while, but not for good.
 std::vector<Sighting> RandomPlay::Controls(Player& player) {
   for (int second = 0; second < kPatienceSeconds; ++second) {

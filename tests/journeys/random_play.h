@@ -47,7 +47,6 @@ class RandomPlay : public testing::Test {
   // The dialog or window in front, which is the last of them to hold a control that a tap would reach; empty over
   // the garden, whose footer stays while some windows are open.
   static std::string TopView(const std::vector<Sighting>& controls);
-  static bool IsDialogOrWindow(const std::string& view);
   // The controls of a dialog or window in front and of its rows.
   static std::vector<Sighting> OwnControls(const std::vector<Sighting>& controls, const std::string& view);
   // Everything that takes a tap. A screen may be busy for a while, but not for good.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -26,6 +27,9 @@ struct Deed {
   std::vector<std::string> taps;
 };
 extern const std::vector<Deed> kDeeds;
+
+// Whether a view, by the name of its template, is a dialog or a window, as those that routes lead to.
+inline bool IsDialogOrWindow(std::string_view view) { return view.ends_with("_dialog") || view.ends_with("_window"); }
 
 // The garden and every window with a route: a long run is to have seen them all.
 extern const std::vector<const char*> kWindows;
