@@ -187,7 +187,7 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     // beside it.
     std::vector<std::string> lastWaysBack = waysBack;
     lastWaysBack.push_back("screenButton");
-    TapFirstOf(player, controls, lastWaysBack);
+    TapFrontmostOf(player, controls, lastWaysBack);
     // A confirmation is answered by its own OK, not taken for one more dialog to leave: its way back, "No", would
     // bring back what asked.
     if (top != "common_dialog") confirmTheWayBack();
@@ -257,9 +257,9 @@ void RandomPlay::ComeBackToTheGarden(Player& player) {
 void RandomPlay::Explore(Player& player) {
   const std::vector<Sighting> controls = Controls(player);
   if (!TopView(controls).empty())
-    return TapFirstOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
+    return TapFrontmostOf(player, controls, {"closeButton", "backButton", "cancelButton", "okButton"});
   const int roll = Below(6);
-  if (roll < 4) return TapFirstOf(player, controls, {AnyOf(kGardenEntries)});
+  if (roll < 4) return TapFrontmostOf(player, controls, {AnyOf(kGardenEntries)});
   if (roll == 4) return TendAPlot(player);
   TapAThing(player);
 }
@@ -287,9 +287,10 @@ void RandomPlay::TendAPlot(Player& player) {
   Controls(player);
 }
 
-// The last control with one of these names, tags or exact texts, or of a view's own name; any control if none has.
-void RandomPlay::TapFirstOf(Player& player, const std::vector<Sighting>& controls,
-                            const std::vector<std::string>& names) {
+// Of the controls with the first of these that any control has (a name, "view/name", "#tag" or "=exact text"), the one
+// in front, which is the last; any control if none has one.
+void RandomPlay::TapFrontmostOf(Player& player, const std::vector<Sighting>& controls,
+                                const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const auto found = std::ranges::find_if(controls | std::views::reverse, [&](const Sighting& seen) {
       const size_t slash = name.find('/');
@@ -340,9 +341,9 @@ std::string RandomPlay::AnyText() {
 void RandomPlay::Type(Player& player) { player.Do("type", {{"text", AnyText()}}); }
 
 void RandomPlay::SendText(Player& player, const std::vector<Sighting>& controls) {
-  TapFirstOf(player, controls, {"inputField"});
+  TapFrontmostOf(player, controls, {"inputField"});
   Type(player);
-  TapFirstOf(player, Controls(player), {"sendButton"});
+  TapFrontmostOf(player, Controls(player), {"sendButton"});
 }
 
 void RandomPlay::LeaveForAWhile(Player& player) {

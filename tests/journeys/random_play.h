@@ -71,8 +71,9 @@ class RandomPlay : public testing::Test {
   void TapAThing(Player& player);
   // A bare plot is planted, a planted one watered or harvested, and a watered one looked into.
   void TendAPlot(Player& player);
-  // The last control with one of these names, tags or exact texts, or of a view's own name; any control if none has.
-  void TapFirstOf(Player& player, const std::vector<Sighting>& controls, const std::vector<std::string>& names);
+  // Of the controls with the first of these that any control has (a name, "view/name", "#tag" or "=exact text"), the
+  // one in front, which is the last; any control if none has one.
+  void TapFrontmostOf(Player& player, const std::vector<Sighting>& controls, const std::vector<std::string>& names);
   static bool IsReachable(Player& player, const std::string& target);
   static bool AwaitReachable(Player& player, const std::string& target);
   static bool TapIfReachable(Player& player, const std::string& target);

@@ -45,10 +45,10 @@ void RandomPlay::Act(Player& player) {
 void RandomPlay::Court(Player& player, const std::string& partnerName) {
   const std::vector<Sighting> controls = Controls(player);
   const std::string top = TopView(controls);
-  if (top.empty()) return TapFirstOf(player, controls, {Below(2) ? "chatTab" : "#gardenUIScriptPair1Button"});
-  if (top == "timeline_window") return TapFirstOf(player, controls, {"=" + partnerName});
+  if (top.empty()) return TapFrontmostOf(player, controls, {Below(2) ? "chatTab" : "#gardenUIScriptPair1Button"});
+  if (top == "timeline_window") return TapFrontmostOf(player, controls, {"=" + partnerName});
   if (top == "chat_window") {
-    if (Below(2)) return TapFirstOf(player, controls, {AnyOf(kCourtship)});
+    if (Below(2)) return TapFrontmostOf(player, controls, {AnyOf(kCourtship)});
     return SendText(player, controls);
   }
   // A dialog of the pair's features: its own buttons and those of its rows, rather than the way back.
