@@ -20,43 +20,6 @@
 namespace velmora {
 namespace {
 
-// The chat's menu: what partners do for each other.
-constexpr const char* kCourtship[] = {"coupleOfferButton", "buddyOfferButton", "presentButton", "coaxSendButton",
-                                      "coaxReceiveButton", "stampButton",      "menuButton",    "icon_item/iconButton"};
-
-}  // namespace
-
-void RandomPlay::Act(Player& player) {
-  const int roll = Below(100);
-  if (roll < 50) return TapAnyControl(player);
-  if (roll < 60) return Explore(player);
-  if (roll < 72) return Tap(player, AnyPoint());
-  if (roll < 80) return player.Drag({AnyPoint(), AnyPoint(), AnyPoint()}, {.secondsPerLeg = 0.15, .holdAfter = 0});
-  if (roll < 82) return player.Wheel(AnyPoint(), Below(7) - 3);
-  if (roll < 86) return Type(player);
-  if (roll < 88) return LeaveForAWhile(player);
-  if (roll < 91) return TendAPlot(player);
-  if (roll < 94) return gestures.MakeAny(player);
-  if (roll < 95) return player.Advance(1);
-  // One in twenty, so that a long run meets each kind of fault in each group of calls.
-  faults.InjectAny(player);
-}
-
-void RandomPlay::Court(Player& player, const std::string& partnerName) {
-  const std::vector<Sighting> controls = Controls(player);
-  const std::string top = TopView(controls);
-  if (top.empty()) return TapFrontmostOf(player, controls, {Below(2) ? "chatTab" : "#gardenUIScriptPair1Button"});
-  if (top == "timeline_window") return TapFrontmostOf(player, controls, {"=" + partnerName});
-  if (top == "chat_window") {
-    if (Below(2)) return TapFrontmostOf(player, controls, {AnyOf(kCourtship)});
-    return SendText(player, controls);
-  }
-  // A dialog of the pair's features: its own buttons and those of its rows, rather than the way back.
-  Tap(player, At(Any(OwnControls(controls, top)).rect.Center()));
-}
-
-namespace {
-
 using RandomPlayer = RandomPlay;
 
 TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
