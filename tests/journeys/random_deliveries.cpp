@@ -326,8 +326,7 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
   for (auto [from, to, name, partnerName] :
        {std::tuple(&mio, &ren, "Mio", "Ren"), std::tuple(&ren, &mio, "Ren", "Mio")}) {
     // Short enough to stay on one line of its bubble.
-    static int written = 0;
-    const std::string text = Format("Note {0} from {1}", ++written, name);
+    const std::string text = Format("Note {0} from {1}", deliveries.NextTextNumber(), name);
     from->Type("inputField", text);
     from->Tap("sendButton");
     from->Advance(1);
@@ -367,8 +366,7 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
 void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std::string& when, Deliveries& deliveries,
                           const GardenWays& ways) {
   // Each in turn.
-  static int turn = 0;
-  const bool isMio = turn++ % 2 == 0;
+  const bool isMio = deliveries.NextGiftTurn() % 2 == 0;
   Player& from = isMio ? mio : ren;
   Player& to = isMio ? ren : mio;
   const Partners partners{.server = server,

@@ -22,6 +22,11 @@ class Deliveries {
   // One line: each kind, with its deliveries live and on opening, and the sendings left out with their reasons.
   std::string Summary() const;
 
+  // The number of the next text sent, from 1 on, so that no two texts of a play read alike.
+  int NextTextNumber() { return ++_textsWritten; }
+  // How many checks of gifts came before this one, as the partners give in turn.
+  int NextGiftTurn() { return _giftTurns++; }
+
  private:
   struct Kind {
     int live = 0;
@@ -30,6 +35,8 @@ class Deliveries {
   };
   std::map<std::string, Kind> _byKind;
   std::string _check;
+  int _textsWritten = 0;
+  int _giftTurns = 0;
 };
 
 // The play's ways into the shared garden, past what comes in front of a garden meanwhile, as a rush's end does; each
