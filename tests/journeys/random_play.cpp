@@ -159,7 +159,6 @@ bool RandomPlay::EnterTheSharedGarden(Player& player) {
   return false;
 }
 
-// Closes what is in front until the garden shows; false when something stays in front.
 bool RandomPlay::BackToTheGarden(Player& player) {
   // A blocker holds taps back while a dialog comes in, as the new day's bonus does, and while a window slides out:
   // busy for a while, as `Controls` waits, but not for good.
@@ -228,8 +227,6 @@ bool RandomPlay::BackToTheGarden(Player& player) {
   return false;
 }
 
-// The dialog or window in front, which is the last of them to hold a control that a tap would reach; empty over
-// the garden, whose footer stays while some windows are open.
 std::string RandomPlay::TopView(const std::vector<Sighting>& controls) {
   for (const Sighting& seen : controls | std::views::reverse)
     if (IsDialogOrWindow(seen.view)) return seen.view;
@@ -247,7 +244,6 @@ std::vector<Sighting> RandomPlay::OwnControls(const std::vector<Sighting>& contr
   return own;
 }
 
-// Everything that takes a tap. A screen may be busy for a while, but not for good.
 std::vector<Sighting> RandomPlay::Controls(Player& player) {
   for (int second = 0; second < kPatienceSeconds; ++second) {
     const std::vector<Sighting> seen = player.Look();
@@ -270,9 +266,8 @@ std::string RandomPlay::DescribeControls(Player& player) {
   return shown;
 }
 
-// Once the server behaves, the errors that the faults left open are answered and the title is left, as a player
-// would, closing a page that the title's buttons opened. A request that waits in an error dialog would hold back the
-// refresh. A title that a refused sign-in left without a way on is left as a player leaves it: by starting again.
+// A request that waits in an error dialog would hold back the refresh. A title that a refused sign-in left without a
+// way on is left as a player leaves it: by starting again.
 void RandomPlay::ComeBackToTheGarden(Player& player) {
   for (int second = 0; second < kPatienceSeconds; ++second) {
     if (second == kPatienceSeconds / 2 && player.Sees("dummy_title_canvas")) player.Restart();
@@ -286,7 +281,6 @@ void RandomPlay::ComeBackToTheGarden(Player& player) {
   throw std::runtime_error("The garden cannot be reached again");
 }
 
-// Back to the garden, or from it through one of its ways into a feature or one of its things: a plot, a building.
 void RandomPlay::Explore(Player& player) {
   const std::vector<Sighting> controls = Controls(player);
   if (!TopView(controls).empty())
@@ -303,9 +297,6 @@ void RandomPlay::TapAThing(Player& player) {
   Tap(player, At(things.empty() ? gestures.AnyCanvasPoint() : Any(things).rect.Center()));
 }
 
-// A bare plot is planted with the seeds that come first; a planted one is watered or harvested; and then it is
-// tapped again while the garden is in front, which waters what was planted and looks into what grows: a watered
-// plot opens its own window.
 void RandomPlay::TendAPlot(Player& player) {
   const int slot = 1 + Below(4);
   if (player.Look(Format("farm{0}", slot)).empty()) return;
@@ -320,8 +311,6 @@ void RandomPlay::TendAPlot(Player& player) {
   Controls(player);
 }
 
-// Of the controls with the first of these that any control has (a name, "view/name", "#tag" or "=exact text"), the one
-// in front, which is the last; any control if none has one.
 void RandomPlay::TapFrontmostOf(Player& player, const std::vector<Sighting>& controls,
                                 const std::vector<std::string>& names) {
   for (const std::string& name : names) {
@@ -353,8 +342,6 @@ bool RandomPlay::TapIfReachable(Player& player, const std::string& target) {
   return true;
 }
 
-// A notice that comes up between the look and the tap (a new day's bonus) covers the way on, as it would a
-// player's; the tap is then not made.
 bool RandomPlay::TapUnlessCovered(Player& player, const std::string& target) {
   std::vector<Sighting> reachable = player.Look(target);
   std::erase_if(reachable, [](const Sighting& seen) { return !seen.isReachable; });
@@ -362,7 +349,6 @@ bool RandomPlay::TapUnlessCovered(Player& player, const std::string& target) {
   return player.TryTap(reachable.size() > 1 ? At(Any(reachable).rect.Center()) : target, {{"settle", AnySettle()}});
 }
 
-// Often too soon for the screen to have settled.
 void RandomPlay::Tap(Player& player, const std::string& point) {
   player.Do("tap", {{"target", point}, {"settle", AnySettle()}});
 }

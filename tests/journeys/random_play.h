@@ -41,7 +41,8 @@ class RandomPlay : public testing::Test {
   bool EnterTheSharedGarden(Player& player);
   // Closes what is in front until the garden shows; false when something stays in front.
   bool BackToTheGarden(Player& player);
-  // Once the server behaves, the errors that the faults left open are answered and the title is left.
+  // Once the server behaves, the errors that the faults left open are answered and the title is left, as a player
+  // would, closing a page that the title's buttons opened.
   static void ComeBackToTheGarden(Player& player);
 
   // The dialog or window in front, which is the last of them to hold a control that a tap would reach; empty over
@@ -69,7 +70,9 @@ class RandomPlay : public testing::Test {
   // Back to the garden, or from it through one of its ways into a feature or one of its things: a plot, a building.
   void Explore(Player& player);
   void TapAThing(Player& player);
-  // A bare plot is planted, a planted one watered or harvested, and a watered one looked into.
+  // A bare plot is planted with the seeds that come first; a planted one is watered or harvested; and then it is
+  // tapped again while the garden is in front, which waters what was planted and looks into what grows: a watered
+  // plot opens its own window.
   void TendAPlot(Player& player);
   // Of the controls with the first of these that any control has (a name, "view/name", "#tag" or "=exact text"), the
   // one in front, which is the last; any control if none has one.
@@ -77,7 +80,8 @@ class RandomPlay : public testing::Test {
   static bool IsReachable(Player& player, const std::string& target);
   static bool AwaitReachable(Player& player, const std::string& target);
   static bool TapIfReachable(Player& player, const std::string& target);
-  // A notice that comes up between the look and the tap covers the way on, as it would a player's; false then.
+  // A notice that comes up between the look and the tap, as a new day's bonus does, covers the way on, as it would a
+  // player's; false then, and no tap made.
   bool TapUnlessCovered(Player& player, const std::string& target);
   // Often too soon for the screen to have settled.
   void Tap(Player& player, const std::string& point);
