@@ -232,13 +232,17 @@ std::string RandomPlay::TopView(const std::vector<Sighting>& controls) {
     if (IsDialogOrWindow(seen.view)) return seen.view;
   return {};
 }
+
 // Those of the view and of its rows, which are views of their own, rather than those of the dialogs beneath it or of
-// the garden. The rows may come before the view's own buttons, as a list's do before its OK.
+// the garden: from the last control of another beneath the view's own last. The rows may come before the view's own
+// buttons, as a list's do before its OK, and the garden's footer, which stays over some windows, after them.
 std::vector<Sighting> RandomPlay::OwnControls(const std::vector<Sighting>& controls, const std::string& view) {
   const auto isOfAnother = [&](const Sighting& seen) {
     return seen.view != view && (IsDialogOrWindow(seen.view) || seen.view == "garden_ui");
   };
-  const auto beneath = std::ranges::find_if(controls | std::views::reverse, isOfAnother);
+  const auto last =
+      std::find_if(controls.rbegin(), controls.rend(), [&](const Sighting& seen) { return seen.view == view; });
+  const auto beneath = std::find_if(last, controls.rend(), isOfAnother);
   std::vector<Sighting> own(beneath.base(), controls.end());
   std::erase_if(own, isOfAnother);
   return own;

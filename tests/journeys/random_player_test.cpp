@@ -46,6 +46,33 @@ TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   std::cout << Format("Compared {0} members of the user data; {1}\n", members, ledger.Summary());
 }
 
+// The way back answers the dialog in front with its own controls and those of its rows, wherever the rows and the
+// garden's footer come among them, and never with those beneath.
+TEST_F(RandomPlayer, TheWayBackTellsTheControlsOfTheDialogInFront) {
+  const auto seen = [](const char* view, const char* name) { return Sighting{.name = name, .view = view}; };
+  const struct {
+    const char* front;
+    std::vector<Sighting> controls;
+    std::vector<std::string> own;
+  } kCases[] = {
+      {"select_from_list_dialog",
+       {seen("garden_ui", "home"), seen("list_scroll_item", "first"), seen("list_scroll_item", "second"),
+        seen("select_from_list_dialog", "okButton")},
+       {"first", "second", "okButton"}},
+      {"obje_window",
+       {seen("garden_ui", "home"), seen("obje_window", "closeButton"), seen("obje_box_scroll_item", "row"),
+        seen("garden_ui", "chatTab")},
+       {"closeButton", "row"}},
+      // The rows beneath are covered, so that only the buttons of the dialog beneath are among the controls.
+      {"common_dialog", {seen("shop_dialog", "buyButton"), seen("common_dialog", "okButton")}, {"okButton"}},
+  };
+  for (const auto& [front, controls, own] : kCases) {
+    std::vector<std::string> names;
+    for (const Sighting& control : OwnControls(controls, front)) names.push_back(control.name);
+    EXPECT_EQ(names, own) << front;
+  }
+}
+
 // The survey asks, when it is closed, whether its reward is to be let go. The way back says yes, as a player
 // who wants the garden would: "No" would only bring the survey back.
 TEST_F(RandomPlayer, TheWayBackLetsASurveyGoWithItsReward) {
