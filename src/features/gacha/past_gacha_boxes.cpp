@@ -228,8 +228,10 @@ class RoyalTokenDetailDialogUIScript
     for (const ItemMI& item : param().gachaItemList) {
       if (item.itemType != ItemType::AvatarEquipment) continue;
       const AvatarEquipmentMB* row = GetMasterOf<AvatarEquipmentMB>().Get(item.itemId);
-      if (row && GetRequiredCost(*row, TradeItemCostType::RoyalToken) < kHiddenPrice)
-        _avatarEquipmentList.push_back(*row);
+      // A price of a million or more hides an item; a grade that has no price (above the third) cannot be traded at
+      // all, and the server refuses it.
+      const int price = row ? GetRequiredCost(*row, TradeItemCostType::RoyalToken) : 0;
+      if (price > 0 && price < kHiddenPrice) _avatarEquipmentList.push_back(*row);
     }
     std::ranges::sort(_avatarEquipmentList, [](const AvatarEquipmentMB& a, const AvatarEquipmentMB& b) {
       return a.grade != b.grade ? a.grade > b.grade : a.id < b.id;

@@ -121,6 +121,7 @@ TEST_F(GachaTrades, ARevivalListIsByBrandAndItsOrderIsRemembered) {
   Shot("gacha_revival_box");
 }
 
+// A grade above the third has no price in tokens, so its pieces are not offered.
 TEST_F(GachaTrades, TheRoyalTokenDetailListsOnlyEquipmentAndGreysWhatTheTokensDoNotReach) {
   UserPropertyInfo tokens;
   tokens.propertyId = PropertyType::RoyalToken3;
@@ -130,9 +131,11 @@ TEST_F(GachaTrades, TheRoyalTokenDetailListsOnlyEquipmentAndGreysWhatTheTokensDo
   owned.avatarEquipmentId = kGrade2;
   owned.num = 1;
   UserData().userAvatarEquipmentList.push_back(owned);
-  RoyalTokenDetailDialogFactory::Create(
-      {.gachaBox = {.id = 1},
-       .gachaItemList = {Equipment(kGrade2), Equipment(kGrade3), {.itemType = ItemType::Obje, .itemId = 300001}}})
+  RoyalTokenDetailDialogFactory::Create({.gachaBox = {.id = 1},
+                                         .gachaItemList = {Equipment(kGrade4),
+                                                           Equipment(kGrade2),
+                                                           Equipment(kGrade3),
+                                                           {.itemType = ItemType::Obje, .itemId = 300001}}})
       .Subscribe();
   Advance(0.6);
   EXPECT_EQ(TextOf("royal_token_detail_dialog/possesNumText"), Format("1/2{0}", Text("[ITEM]")));
