@@ -133,8 +133,7 @@ void ReportFaultsMet(Faults& faults) {
     if (!id) continue;
     auto& [sendings, hasTimedOut] = calls[*id];
     ++sendings;
-    hasTimedOut |= (request.fault == FaultKind::Stall || request.fault == FaultKind::LateAnswer) && request.faultMet &&
-                   request.faultMet->duration.TotalSeconds() > kTimeOutSeconds;
+    hasTimedOut |= IsHeldPastTheTimeOut(request);
   }
   const auto count = [&](bool afterTimeOut) {
     return std::ranges::count_if(

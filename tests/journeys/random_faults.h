@@ -16,6 +16,12 @@ namespace velmora {
 
 constexpr int kTimeOutSeconds = 30;  // How long the app waits for most calls.
 
+// Whether a stall or a late answer held the sending past the app's time-out, so that the app gave up on its answer.
+inline bool IsHeldPastTheTimeOut(const LoggedRequest& request) {
+  return (request.fault == FaultKind::Stall || request.fault == FaultKind::LateAnswer) && request.faultMet &&
+         request.faultMet->duration.TotalSeconds() > kTimeOutSeconds;
+}
+
 class Faults {
  public:
   Faults(DevServer& server, Chance& chance) : _server(server), _chance(chance) {}

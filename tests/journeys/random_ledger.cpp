@@ -111,9 +111,7 @@ std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
       if (!isSpending) continue;
       ++_spendingApplied;
       ofUser.spending = request;
-      const bool isAnswerLost =
-          request.fault == DropAnswer || ((request.fault == Stall || request.fault == LateAnswer) && request.faultMet &&
-                                          request.faultMet->duration.TotalSeconds() > kTimeOutSeconds);
+      const bool isAnswerLost = request.fault == DropAnswer || IsHeldPastTheTimeOut(request);
       const auto [earlier, isFirst] = spent.try_emplace({request.path, request.body}, isAnswerLost);
       if (!isFirst && earlier->second) ofUser.twice.push_back(request.path);
       earlier->second = isAnswerLost;
