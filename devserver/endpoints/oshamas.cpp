@@ -21,7 +21,8 @@
 namespace velmora::devserver {
 namespace {
 
-// A voter's day: the votes spent from the day's allowance, and the two outfits last offered.
+// A voter's day: the votes spent from the day's allowance, and the two outfits last offered. The pair outlives the
+// day, as the app keeps a drawn pair open until it is voted on, however late that is.
 struct OshamasBallot {
   int64_t id = 0;
   int64_t oshamasId = 0;
@@ -78,7 +79,10 @@ OshamasBallot& BallotOf(Player player, const OshamasMB& oshamas) {
   Rows<OshamasBallot>& ballots = player.All<OshamasBallot>();
   OshamasBallot* ballot = ballots.Find(&OshamasBallot::oshamasId, oshamas.id);
   if (!ballot) ballot = &ballots.Add({.oshamasId = oshamas.id, .day = today});
-  if (ballot->day < today) *ballot = {.id = ballot->id, .oshamasId = oshamas.id, .day = today};
+  if (ballot->day < today) {
+    ballot->day = today;
+    ballot->usedVoteNum = 0;
+  }
   return *ballot;
 }
 

@@ -8,6 +8,7 @@
 #include "base/lists.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
+#include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -78,6 +79,30 @@ TEST_F(OshamasEvent, VotesWithTheMajorityReachMilestonesThatPayOnce) {
   const auto receivable = mio.Call(OshamasGetReceivableRewardApiRequest{.oshamasId = kOshamas});
   EXPECT_EQ(receivable.oshamasPoint, majorities);
   EXPECT_TRUE(receivable.rankingRewardList.empty());  // Not before the result.
+}
+
+TEST_F(OshamasEvent, APairDrawnYesterdayMayStillBeVotedOnWithTodaysVotes) {
+  mio.Call(OshamasEntryApiRequest{.oshamasId = kOshamas, .entrySetList = {{OwnGarden(mio), 1, 1}}});
+  ApiUser ren = server.NewUser("Ren");
+  const int daily = Extract(ren).restVoteNum;
+  for (int vote = 0; vote < daily - 1; ++vote) {
+    const auto pair = Extract(ren).fashionContestCandidateList;
+    ASSERT_EQ(pair.size(), 2u);
+    ren.Call(OshamasVoteApiRequest{.selectedFashionContestCandidateId = pair[0].id,
+                                   .notSelectedFashionContestCandidateId = pair[1].id});
+  }
+  // The last vote of the day is drawn late and cast after midnight, as a player who left the vote open would.
+  const auto pair = Extract(ren).fashionContestCandidateList;
+  ASSERT_EQ(pair.size(), 2u);
+  const DateTime now = server.Now();
+  server.MoveClock(DateTimeExtends::GetStartOfNextDay(now).AddMinutes(5) - now);
+  const auto answer = ren.Call(OshamasVoteApiRequest{.selectedFashionContestCandidateId = pair[0].id,
+                                                     .notSelectedFashionContestCandidateId = pair[1].id});
+  EXPECT_EQ(answer.restVoteNum, daily - 1);  // The new day's votes, one spent.
+  // The pair is spent with the vote, as on any day.
+  EXPECT_EQ(ren.RefusalOf(OshamasVoteApiRequest{.selectedFashionContestCandidateId = pair[0].id,
+                                                .notSelectedFashionContestCandidateId = pair[1].id}),
+            "These entries were not offered");
 }
 
 TEST_F(OshamasEvent, TheVotedResultsTellWhenEachVoteWasCast) {
