@@ -1,12 +1,16 @@
 #include "base/stack_trace.h"
 
 #include <dlfcn.h>
+#include <errno.h>
 #include <execinfo.h>
+#include <link.h>
 
 #include "base/format.h"
 
 namespace velmora {
 
+// The module is found by its mapping alone: the nearest symbol, which a lookup by symbol would scan every exported
+// name of the module for, is no part of the line, and a start logs some hundred lines.
 std::string CurrentStackTrace() {
   constexpr int kMaxFrames = 16;
   void* frames[kMaxFrames];
@@ -14,10 +18,11 @@ std::string CurrentStackTrace() {
 
   std::string text;
   for (int index = 1; index < count; ++index) {
-    Dl_info module{};
-    if (dladdr(frames[index], &module) == 0 || !module.dli_fname) continue;
-    const std::string_view path = module.dli_fname;
-    const auto offset = static_cast<char*>(frames[index]) - static_cast<char*>(module.dli_fbase);
+    dl_find_object module{};
+    if (_dl_find_object(frames[index], &module) != 0 || !module.dlfo_link_map) continue;
+    const char* name = module.dlfo_link_map->l_name;
+    const std::string_view path = name && *name ? name : program_invocation_name;
+    const auto offset = static_cast<char*>(frames[index]) - static_cast<char*>(module.dlfo_map_start);
     text += Format("{0}+0x{1:X}\n", path.substr(path.rfind('/') + 1), offset);
   }
   return text;
