@@ -95,8 +95,8 @@ std::string ReportViews(const std::set<std::string>& seen, std::span<const char*
   for (const char* window : windows)
     if (!seen.contains(window)) missed += Format(" {0}", window);
   std::cout << Format(
-      "Saw {0} views, {1} of them windows and dialogs; {2} of the {3} windows with a route; never "
-      "reached:{4}\n",
+      "Saw {0} views, {1} of them windows and dialogs; {2} of the {3} that are the garden or a feature's first; "
+      "never reached:{4}\n",
       seen.size(), std::ranges::count_if(seen, IsDialogOrWindow), windows.size() - std::ranges::count(missed, ' '),
       windows.size(), missed.empty() ? " none" : missed);
   std::string views;

@@ -194,7 +194,6 @@ const std::vector<Deed> kDeeds = {
      {"royal_token_detail_scroll_item/rowButton", "trade_item_dialog/tradeButton"}},
 };
 
-// The windows and the first dialog of each feature.
 const std::vector<const char*> kWindows = {"garden_ui",
                                            "avatar_window",
                                            "chat_window",

@@ -31,7 +31,7 @@ extern const std::vector<Deed> kDeeds;
 // Whether a view, by the name of its template, is a dialog or a window, as those that routes lead to.
 inline bool IsDialogOrWindow(std::string_view view) { return view.ends_with("_dialog") || view.ends_with("_window"); }
 
-// The garden and every window with a route: a long run is to have seen them all.
+// The garden and each feature's window or first dialog: a long run is to have seen them all.
 extern const std::vector<const char*> kWindows;
 // Those that no route opens, with the reason: a pair cannot open them, or they open on their own.
 struct Unrouted {
