@@ -35,27 +35,6 @@ void LeaveTheChat(Player& player) {
   }
 }
 
-// Drags the garden until the chest stands in the middle, from a point beside the plots: a drag that begins on a ripe
-// plot is a harvest's stroke instead, as a zoomed garden's large plots make likely.
-void BringTheChestIn(Player& player) {
-  const Vec2 middle{540, 1000};
-  const Vec2 grips[] = {middle, {540, 700}, {540, 1300}, {280, 1000}, {800, 1000}, {280, 1400}, {800, 600}};
-  for (int stroke = 0; stroke < 3; ++stroke) {
-    const Vec2 offset = middle - player.Look("treasureBox").at(0).rect.Center();
-    if (std::abs(offset.x) + std::abs(offset.y) < 200) return;
-    // One look for every grip tried: the garden stands still between strokes.
-    const std::vector<Sighting> seen = player.Look();
-    const auto isOnAPlot = [&](Vec2 point) {
-      return std::ranges::any_of(seen, [&](const Sighting& thing) {
-        return thing.view.empty() && thing.name.starts_with("farm") && thing.rect.Contains(point);
-      });
-    };
-    const auto free = std::ranges::find_if(grips, [&](Vec2 grip) { return !isOnAPlot(grip); });
-    const Vec2 grip = free == std::end(grips) ? middle : *free;
-    player.Drag({At(grip), At(grip + offset / 2)});
-  }
-}
-
 // Waits a while for something to show; false when it never did.
 bool ShowsWithin(Player& player, const std::function<bool()>& shows) {
   for (double second = 0; second < kLiveSeconds && !shows(); ++second) player.Advance(1);
@@ -288,7 +267,7 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
   // shared garden, which gives each of them once.
   ASSERT_TRUE(ways.startInTheSharedGarden(to)) << "the shared garden does not come back before the chest, " << when;
   to.WaitFor("treasureBox", 20);
-  BringTheChestIn(to);
+  DragToTheMiddle(to, "treasureBox");
   to.Tap("treasureBox");
   to.WaitFor("present_receive_dialog/okButton", 15);
   to.Advance(1);

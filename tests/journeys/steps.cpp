@@ -192,12 +192,22 @@ void TapThroughFailures(Player& player, const std::string& button, const std::st
 }
 
 void DragToTheMiddle(Player& player, const std::string& target) {
-  const Vec2 grip{540, 1000};
+  const Vec2 middle{540, 1000};
+  const Vec2 grips[] = {middle, {540, 700}, {540, 1300}, {280, 1000}, {800, 1000}, {280, 1400}, {800, 600}};
   for (int stroke = 0; stroke < 3; ++stroke) {
     const auto sightings = player.Look(target);
     ASSERT_FALSE(sightings.empty()) << target;
-    const Vec2 offset = grip - sightings.front().rect.Center();
+    const Vec2 offset = middle - sightings.front().rect.Center();
     if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
+    // One look for every grip tried: the garden stands still between strokes.
+    const std::vector<Sighting> seen = player.Look();
+    const auto isOnAPlot = [&](Vec2 point) {
+      return std::ranges::any_of(seen, [&](const Sighting& thing) {
+        return thing.view.empty() && thing.name.starts_with("farm") && thing.rect.Contains(point);
+      });
+    };
+    const auto free = std::ranges::find_if(grips, [&](Vec2 grip) { return !isOnAPlot(grip); });
+    const Vec2 grip = free == std::end(grips) ? middle : *free;
     player.Drag({At(grip), At(grip + offset / 2)});
   }
 }
