@@ -91,8 +91,8 @@ void RandomPlay::Seek(Player& player, const std::string& partnerName) {
 }
 
 bool RandomPlay::Do(Player& player, const Deed& deed, const std::string& partnerName) {
-  const auto route = std::ranges::find(kRoutes, std::string_view(deed.window), &Route::window);
-  if (route == kRoutes.end() || !BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
+  const Route* route = RouteTo(deed.window);
+  if (!route || !BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
   player.Advance(1);
   if (!MakeTaps(player, deed.taps, partnerName)) return false;
   // The call that the last tap makes goes out once its press has played, as the love house's put does.
@@ -102,8 +102,8 @@ bool RandomPlay::Do(Player& player, const Deed& deed, const std::string& partner
 
 bool RandomPlay::FollowRoute(Player& player, const Route& route, const std::string& partnerName) {
   if (route.from) {
-    const auto from = std::ranges::find_if(kRoutes, [&](const Route& other) { return other.window == route.from; });
-    if (from == kRoutes.end() || !FollowRoute(player, *from, partnerName)) return false;
+    const Route* from = RouteTo(route.from);
+    if (!from || !FollowRoute(player, *from, partnerName)) return false;
     // The window that the route starts in settles first, as a player waits for it.
     player.Advance(1);
   }

@@ -1,5 +1,7 @@
 #include "tests/journeys/random_routes.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 // The taps that lead from the garden to a window that play seldom finds by chance; "{0}" stands for the
@@ -193,6 +195,11 @@ const std::vector<Deed> kDeeds = {
      "royal_token_detail_dialog",
      {"royal_token_detail_scroll_item/rowButton", "trade_item_dialog/tradeButton"}},
 };
+
+const Route* RouteTo(std::string_view window) {
+  const auto route = std::ranges::find(kRoutes, window, &Route::window);
+  return route == kRoutes.end() ? nullptr : &*route;
+}
 
 const std::vector<const char*> kWindows = {"garden_ui",
                                            "avatar_window",

@@ -19,6 +19,8 @@ struct Route {
   const char* from = nullptr;  // The window in which the taps start; the garden when none.
 };
 extern const std::vector<Route> kRoutes;
+// The route to a window; none when it has none.
+const Route* RouteTo(std::string_view window);
 // What a player does to make a call of a group of endpoints ("battle/*"), for a fault that waits for one of them: the
 // window of a route, and the taps there, as those of a route, that make the call. No taps: its opening makes one.
 struct Deed {
