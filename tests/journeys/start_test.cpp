@@ -152,7 +152,11 @@ TEST(Start, AStatusThatCannotBeReadOrNeverComesStopsAtItsError) {
     Player mio(server);
     mio.AllowError("info/status");
     mio.AllowError("Json Decoding");
-    if (row.kind == FaultKind::Stall) mio.Hurry(35);
+    if (row.kind == FaultKind::Stall) {
+      // Hurried only once the status waits on its stall: the calls before it, hurried, would time out instead.
+      for (int step = 0; step < 200 && server.Requests("info/status").empty(); ++step) mio.Advance(0.1);
+      mio.Hurry(35);
+    }
     mio.WaitFor("common_dialog/[ERROR]", 120);
     mio.Advance(1);
     mio.Shot(row.shot);
