@@ -173,8 +173,8 @@ DialogFrame {
                 small: true
                 implicitWidth: 260
 
-                // Only a look: the tap still reaches the button.
-                GrayOut { objectName: "receiveAllButtonGrayOutPanel"; clickable: true; radius: height / 2; visible: false }
+                // Takes the taps while nothing is receivable: the server refuses a receipt of nothing.
+                GrayOut { objectName: "receiveAllButtonGrayOutPanel"; radius: height / 2; visible: false }
             }
         }
         RecyclingList { objectName: "milestoneRewardInfiniteScroll"; Layout.fillWidth: true; Layout.fillHeight: true }

@@ -309,6 +309,9 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   answers->back().refreshReceivableMilestoneRewardListAction({});
   Advance(0.5);
   EXPECT_TRUE(Sees("receiveAllButtonGrayOutPanel"));
+  Tap("receiveAllButton");
+  Advance(0.5);
+  EXPECT_EQ(answers->size(), 1u) << "a receipt asked for with nothing left to receive";
   Tap("[COLLECTION_EVENT_TAB_BONUS]");
   Advance(0.5);
   // Worn items sum to 60%, kept to the cap of 50%.
