@@ -94,6 +94,12 @@ bool RandomPlay::Do(Player& player, const Deed& deed, const std::string& partner
   const Route* route = RouteTo(deed.window);
   if (!route || !BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
   player.Advance(1);
+  if (!deed.first.empty() && !player.Sees(deed.taps.front())) {
+    for (const Deed& first : deed.first)
+      if (!Do(player, first, partnerName)) return false;
+    if (!BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
+    player.Advance(1);
+  }
   if (!MakeTaps(player, deed.taps, partnerName)) return false;
   // The call that the last tap makes goes out once its press has played, as the love house's put does.
   player.Advance(2);
@@ -123,6 +129,13 @@ bool RandomPlay::MakeTaps(Player& player, std::vector<std::string> taps, const s
   for (size_t step = 0; step < taps.size(); ++step) {
     if (taps[step] == kToTheSharedGarden) {
       if (!EnterTheSharedGarden(player)) return false;
+      continue;
+    }
+    if (taps[step] == kSendAText) {
+      if (!AwaitReachable(player, "inputField") || !TapUnlessCovered(player, "inputField")) return false;
+      player.Do("type", {{"text", "Hello"}});
+      if (!AwaitReachable(player, "sendButton") || !TapUnlessCovered(player, "sendButton")) return false;
+      player.Advance(1);
       continue;
     }
     // A notice that comes up only at times, as a feature's news on its first opening of the day, is closed when it

@@ -252,6 +252,23 @@ TEST_F(RandomPair, EachDeedMakesACallOfItsGroup) {
   }
 }
 
+// Days after Mio's group of the rush has gone, its deed joins her to a group anew by the pair's quest of the day,
+// and the button that stands again makes the rush's call.
+TEST_F(RandomPair, TheRushsDeedJoinsAGroupAnewOnceItsGroupHasGone) {
+  const Deed& rush = *std::ranges::find(kDeeds, std::string_view("rushEvent/*"), &Deed::group);
+  server.MoveClock(TimeSpan::FromDays(2));
+  mio.Restart();
+  ComeBackToTheGarden(mio);
+  ASSERT_TRUE(BackToTheGarden(mio)) << DescribeControls(mio);
+  ASSERT_FALSE(mio.Sees(rush.taps.front())) << "the group has gone";
+  faults.InjectFor(rush.group);
+  EXPECT_TRUE(Do(mio, rush, "Ren")) << DescribeControls(mio);
+  faults.Clear();
+  EXPECT_TRUE(faults.MetByGroup().contains(rush.group));
+  ComeBackToTheGarden(mio);
+  EXPECT_TRUE(BackToTheGarden(mio)) << DescribeControls(mio);
+}
+
 TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   // Some five minutes under the sanitizers, for the test run of every change.
   const int actions = Setting("VELMORA_ACTIONS", 100);

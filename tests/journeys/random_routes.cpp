@@ -175,7 +175,16 @@ const std::vector<Deed> kDeeds = {
     {"battle/*", "battle_select_stage_dialog"},
     {"fashionContest/*", "fashion_contest_dialog"},
     {"oshamas/*", "oshamas_home_dialog"},
-    {"rushEvent/*", "garden_ui", {"rushEventButton"}},
+    // The rush's button stands while a group of the rush runs with the player in it, an hour, and until its result is
+    // seen; a quest's reward taken while the rush runs joins a group anew, as that of the pair's quest of the day,
+    // three texts sent.
+    {"rushEvent/*",
+     "garden_ui",
+     {"rushEventButton"},
+     {{"timeline/*", "chat_window", {kSendAText, kSendAText, kSendAText}},
+      {"quest/*",
+       "quest_dialog",
+       {"[QUEST_TAB_LOVE]", "quest_scroll_item/[REWARD_RECEIVE]", "?common_receive_dialog/okButton"}}}},
     {"calendarEvent/*",
      "calendar_event_box_dialog",
      {"~Picnic", "editButton", "calendar_event_register_dialog/okButton"}},
