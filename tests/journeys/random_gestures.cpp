@@ -146,8 +146,9 @@ Gesture Gestures::PlanATap(Player& player) {
   const bool isHeld = _chance.Below(4) == 0;
   const double seconds = isHeld ? _chance.AnyOf(kLongPresses) : 2 / 60.0;
   const int count = _chance.Below(5) == 0 ? 2 : 1;
-  return [this, &player, target, seconds, count, isHeld] {
-    if (count == 2 || isHeld) ++_made[count == 2 ? "double tap" : "long press"];
+  // Counted as planned: the two of a pair's taps at once are made on two threads.
+  if (count == 2 || isHeld) ++_made[count == 2 ? "double tap" : "long press"];
+  return [&player, target, seconds, count] {
     player.Do("tap", {{"target", target}, {"seconds", seconds}, {"count", count}, {"settle", 0.3}});
   };
 }

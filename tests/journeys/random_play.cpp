@@ -94,7 +94,7 @@ bool RandomPlay::Do(Player& player, const Deed& deed, const std::string& partner
   const Route* route = RouteTo(deed.window);
   if (!route || !BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
   player.Advance(1);
-  if (!deed.first.empty() && !player.Sees(deed.taps.front())) {
+  if (!deed.first.empty() && !deed.taps.empty() && !player.Sees(deed.taps.front())) {
     for (const Deed& first : deed.first)
       if (!Do(player, first, partnerName)) return false;
     if (!BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
