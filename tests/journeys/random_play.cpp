@@ -91,16 +91,18 @@ void RandomPlay::Seek(Player& player, const std::string& partnerName) {
 }
 
 bool RandomPlay::Do(Player& player, const Deed& deed, const std::string& partnerName) {
-  const Route* route = RouteTo(deed.window);
-  if (!route || !BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
-  player.Advance(1);
-  if (!deed.first.empty() && !deed.taps.empty() && !player.Sees(deed.taps.front())) {
+  const auto once = [&] {
+    const Route* route = RouteTo(deed.window);
+    if (!route || !BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
+    player.Advance(1);
+    return MakeTaps(player, deed.taps, partnerName);
+  };
+  if (!once()) {
+    if (deed.first.empty()) return false;
     for (const Deed& first : deed.first)
       if (!Do(player, first, partnerName)) return false;
-    if (!BackToTheGarden(player) || !FollowRoute(player, *route, partnerName)) return false;
-    player.Advance(1);
+    if (!once()) return false;
   }
-  if (!MakeTaps(player, deed.taps, partnerName)) return false;
   // The call that the last tap makes goes out once its press has played, as the love house's put does.
   player.Advance(2);
   return true;
@@ -136,6 +138,13 @@ bool RandomPlay::MakeTaps(Player& player, std::vector<std::string> taps, const s
       player.Do("type", {{"text", "Hello"}});
       if (!AwaitReachable(player, "sendButton") || !TapUnlessCovered(player, "sendButton")) return false;
       player.Advance(1);
+      continue;
+    }
+    // A row whose quest is done bears a stamp beside its button; those of the others are greyed or lead elsewhere.
+    if (taps[step] == kTakeAReward) {
+      constexpr char kDone[] = "quest_scroll_item/completeStampImage";
+      for (int tries = 0; tries < 6 && !player.Sees(kDone); ++tries) player.Advance(0.5);
+      if (!player.Sees(kDone) || !player.TryTap("quest_scroll_item/button", {{"near", kDone}})) return false;
       continue;
     }
     // A notice that comes up only at times, as a feature's news on its first opening of the day, is closed when it

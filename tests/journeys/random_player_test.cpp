@@ -252,22 +252,30 @@ TEST_F(RandomPair, EachDeedMakesACallOfItsGroup) {
   }
 }
 
-// Days after Mio's group of the rush has gone, its deed joins her to a group anew by the pair's quest of the day,
-// and the button that stands again makes the rush's call.
-TEST_F(RandomPair, TheRushsDeedJoinsAGroupAnewOnceItsGroupHasGone) {
-  const Deed& rush = *std::ranges::find(kDeeds, std::string_view("rushEvent/*"), &Deed::group);
+// Days on, when Mio's group of the rush has gone and the day's quests are new, the deeds that a quest's reward first
+// brings about make their calls all the same: three texts sent complete the pair's quest of the day, whose reward
+// is taken, which joins Mio to a group of the rush anew, and the rush's button stands again.
+class DeedsDaysOn : public RandomPair, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DeedsDaysOn, MakeACallOfTheirGroup) {
+  const Deed& deed = *std::ranges::find(kDeeds, std::string_view(GetParam()), &Deed::group);
   server.MoveClock(TimeSpan::FromDays(2));
   mio.Restart();
   ComeBackToTheGarden(mio);
   ASSERT_TRUE(BackToTheGarden(mio)) << DescribeControls(mio);
-  ASSERT_FALSE(mio.Sees(rush.taps.front())) << "the group has gone";
-  faults.InjectFor(rush.group);
-  EXPECT_TRUE(Do(mio, rush, "Ren")) << DescribeControls(mio);
+  EXPECT_FALSE(mio.Sees("rushEventButton")) << "the group of the rush has gone";
+  faults.InjectFor(deed.group);
+  EXPECT_TRUE(Do(mio, deed, "Ren")) << DescribeControls(mio);
   faults.Clear();
-  EXPECT_TRUE(faults.MetByGroup().contains(rush.group));
+  EXPECT_TRUE(faults.MetByGroup().contains(deed.group));
   ComeBackToTheGarden(mio);
   EXPECT_TRUE(BackToTheGarden(mio)) << DescribeControls(mio);
 }
+
+INSTANTIATE_TEST_SUITE_P(QuestsAndTheRush, DeedsDaysOn, testing::Values("quest/*", "rushEvent/*"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return info.index == 0 ? "Quests" : "Rush";
+                         });
 
 TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
   // Some five minutes under the sanitizers, for the test run of every change.

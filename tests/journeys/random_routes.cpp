@@ -157,10 +157,16 @@ const std::vector<Route> kRoutes = {
     {"love_house_window", {kToTheSharedGarden, "house"}},
 };
 
+// The pair's quests, where the quest of the day is three texts sent, whose reward is then taken.
+const Deed kTakeAQuestsReward = {"quest/*",
+                                 "quest_dialog",
+                                 {"[QUEST_TAB_LOVE]", kTakeAReward},
+                                 {{"timeline/*", "chat_window", {kSendAText, kSendAText, kSendAText}}}};
+
 // The love house is one of the shared garden's things, raised with building materials, and buddy offers are made in
 // the chat as couple offers are. An obje is raised a level with the drops of its colour, a task is done with clovers,
-// the day's quest of crops is collected among the events' quests, the rush's button asks for the standing of its
-// group, a piece of a past draw is traded for royal tokens, and the day marked on the calendar is saved again as it is.
+// a quest's reward is taken, the rush's button asks for the standing of its group, a piece of a past draw is traded
+// for royal tokens, and the day marked on the calendar is saved again as it is.
 // An element is dressed in one decoration and then in another, each bought first unless held, so that at least one
 // of them changes what it wears.
 const std::vector<Deed> kDeeds = {
@@ -176,15 +182,8 @@ const std::vector<Deed> kDeeds = {
     {"fashionContest/*", "fashion_contest_dialog"},
     {"oshamas/*", "oshamas_home_dialog"},
     // The rush's button stands while a group of the rush runs with the player in it, an hour, and until its result is
-    // seen; a quest's reward taken while the rush runs joins a group anew, as that of the pair's quest of the day,
-    // three texts sent.
-    {"rushEvent/*",
-     "garden_ui",
-     {"rushEventButton"},
-     {{"timeline/*", "chat_window", {kSendAText, kSendAText, kSendAText}},
-      {"quest/*",
-       "quest_dialog",
-       {"[QUEST_TAB_LOVE]", "quest_scroll_item/[REWARD_RECEIVE]", "?common_receive_dialog/okButton"}}}},
+    // seen; a quest's reward taken while the rush runs joins a group anew.
+    {"rushEvent/*", "garden_ui", {"rushEventButton"}, {kTakeAQuestsReward}},
     {"calendarEvent/*",
      "calendar_event_box_dialog",
      {"~Picnic", "editButton", "calendar_event_register_dialog/okButton"}},
@@ -194,7 +193,7 @@ const std::vector<Deed> kDeeds = {
      "element_window",
      {"&IconImage/Decoration/1001012", "changeElementButton", "?common_dialog/okButton", "element100101",
       "&IconImage/Decoration/1001013", "changeElementButton", "?common_dialog/okButton"}},
-    {"quest/*", "quest_dialog", {"[QUEST_TAB_EVENT]", "quest_scroll_item/button"}},
+    kTakeAQuestsReward,
     {"picturebook/*", "picturebook_dialog"},
     {"avatar/*", "avatar_window"},
     {"couple/*", "couple_dialog"},

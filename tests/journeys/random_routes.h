@@ -13,8 +13,9 @@ namespace velmora {
 // `kToTheSharedGarden` goes into the garden that the partners share when the own one shows. No taps: the play has a
 // way of its own there.
 inline constexpr char kToTheSharedGarden[] = "(the shared garden)";
-// In the chat, a short text typed and sent.
+// In the chat, a short text typed and sent; among the quests, the reward of one done taken.
 inline constexpr char kSendAText[] = "(a text sent)";
+inline constexpr char kTakeAReward[] = "(a quest's reward taken)";
 struct Route {
   const char* window;
   std::vector<std::string> taps;
@@ -25,7 +26,7 @@ extern const std::vector<Route> kRoutes;
 const Route* RouteTo(std::string_view window);
 // What a player does to make a call of a group of endpoints ("battle/*"), for a fault that waits for one of them: the
 // window of a route, and the taps there, as those of a route, that make the call. No taps: its opening makes one.
-// When the first tap's control is not in the window, the deeds that bring it out are done first, each from the garden.
+// When a tap cannot be made, the deeds that make it possible are done, each from the garden, and the deed once more.
 struct Deed {
   const char* group;
   const char* window;
