@@ -226,13 +226,14 @@ void Faults::Resume() {
   Rearm();
 }
 
-const Deed* Faults::DeedToDo() const {
+const Deed* Faults::DeedToDo() {
+  std::vector<const Deed*> deeds;
   for (const Pending& pending : _pending) {
     const auto found =
         std::ranges::find_if(kDeeds, [&](const Deed& deed) { return IsInGroup(pending.fault.path, deed.group); });
-    if (found != kDeeds.end()) return &*found;
+    if (found != kDeeds.end()) deeds.push_back(&*found);
   }
-  return nullptr;
+  return deeds.empty() ? nullptr : _chance.Any(deeds);
 }
 
 void Faults::InjectFor(const std::string& group) {

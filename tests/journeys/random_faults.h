@@ -55,8 +55,9 @@ class Faults {
   // through several faults set after it for a call that the app has not made is aimed at one of `paths`, which it has
   // made, instead.
   void TakeMet(const std::vector<std::string>& paths = {});
-  // What makes a call that the oldest waiting fault is for, if a route leads there.
-  const Deed* DeedToDo() const;
+  // What makes a call that a waiting fault is for, if a route leads there: that of any of them, so that a deed which
+  // fails keeps none of the others waiting.
+  const Deed* DeedToDo();
   // A refusal for the next call of a group, as the first of the kinds.
   void InjectFor(const std::string& group);
 

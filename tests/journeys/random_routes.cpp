@@ -166,7 +166,8 @@ const Deed kTakeAQuestsReward = {"quest/*",
 // The love house is one of the shared garden's things, raised with building materials, and buddy offers are made in
 // the chat as couple offers are. An obje is raised a level with the drops of its colour, a task is done with clovers,
 // a quest's reward is taken, the rush's button asks for the standing of its group, a piece of a past draw is traded
-// for royal tokens, and the day marked on the calendar is saved again as it is.
+// for royal tokens, the day marked on the calendar is saved again as it is, and the avatar is dressed in the default
+// look and saved.
 // An element is dressed in one decoration and then in another, each bought first unless held, so that at least one
 // of them changes what it wears.
 const std::vector<Deed> kDeeds = {
@@ -195,7 +196,7 @@ const std::vector<Deed> kDeeds = {
       "&IconImage/Decoration/1001013", "changeElementButton", "?common_dialog/okButton"}},
     kTakeAQuestsReward,
     {"picturebook/*", "picturebook_dialog"},
-    {"avatar/*", "avatar_window"},
+    {"avatar/*", "avatar_window", {"resetDefaultAvatarButton", "changeButton"}},
     {"couple/*", "couple_dialog"},
     {"buddy/*", "couple_dialog"},
     {"gardenPoint/*", "ranking_dialog"},
