@@ -140,11 +140,8 @@ bool RandomPlay::MakeTaps(Player& player, std::vector<std::string> taps, const s
       player.Advance(1);
       continue;
     }
-    // A row whose quest is done bears a stamp beside its button; those of the others are greyed or lead elsewhere.
     if (taps[step] == kTakeAReward) {
-      constexpr char kDone[] = "quest_scroll_item/completeStampImage";
-      for (int tries = 0; tries < 6 && !player.Sees(kDone); ++tries) player.Advance(0.5);
-      if (!player.Sees(kDone) || !player.TryTap("quest_scroll_item/button", {{"near", kDone}})) return false;
+      if (!TakeAReward(player)) return false;
       continue;
     }
     // A notice that comes up only at times, as a feature's news on its first opening of the day, is closed when it
@@ -168,6 +165,19 @@ bool RandomPlay::MakeTaps(Player& player, std::vector<std::string> taps, const s
     if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
   }
   return true;
+}
+
+// A row whose quest is done bears a stamp beside its button; those of the others are greyed or lead elsewhere. The
+// pair's quests are shared, so that the partner may have taken the day's already, while each has quests of their own
+// and of events.
+bool RandomPlay::TakeAReward(Player& player) {
+  constexpr char kDone[] = "quest_scroll_item/completeStampImage";
+  for (const char* tab : {"[QUEST_TAB_LOVE]", "[QUEST_TAB_MAIN]", "[QUEST_TAB_EVENT]"}) {
+    if (!AwaitReachable(player, tab) || !TapUnlessCovered(player, tab)) return false;
+    for (int tries = 0; tries < 4 && !player.Sees(kDone); ++tries) player.Advance(0.5);
+    if (player.Sees(kDone)) return player.TryTap("quest_scroll_item/button", {{"near", kDone}});
+  }
+  return false;
 }
 
 // From the own garden, the pair's button leads there; in the shared garden, it opens the partner's profile.

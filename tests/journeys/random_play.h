@@ -37,6 +37,8 @@ class RandomPlay : public testing::Test {
   // From the garden into the deed's window, where its taps are made; whether each was.
   bool Do(Player& player, const Deed& deed, const std::string& partnerName);
 
+  // Among the quests, the reward of one that is done, in whichever tab shows one first; whether one was taken.
+  bool TakeAReward(Player& player);
   // Into the garden that the partners share, unless it shows already; whether it shows.
   bool EnterTheSharedGarden(Player& player);
   // Closes what is in front until the garden shows; false when something stays in front.

@@ -137,9 +137,12 @@ class RandomPair : public RandomPlay {
       // The day's quest of crops done too, whose reward waits among the quests of events.
       HarvestUntilTheQuestIsDone(server, userId, kTurnipSeed, kDailyHarvestQuestId);
     }
-    // A day that Mio has marked on her calendar, a month ahead, whose entry she may edit.
-    server.CallAs(mio.UserData().user->id,
-                  CalendarEventPostApiRequest{.title = "Picnic", .eventDate = server.Now().Date().AddDays(30)});
+    // A day that each has marked on their own calendar, a month ahead, whose entry they may edit: one that a partner
+    // shares is the other's to edit alone.
+    for (Player* player : {&mio, &ren}) {
+      server.CallAs(player->UserData().user->id,
+                    CalendarEventPostApiRequest{.title = "Picnic", .eventDate = server.Now().Date().AddDays(30)});
+    }
     const int64_t gardenId = server.Pair(mio.UserData().user->id, ren.UserData().user->id);
     for (Player* player : {&mio, &ren}) {
       server.CompleteTask(player->UserData().user->id, kLastSharedTaskId, gardenId);
@@ -238,17 +241,21 @@ TEST_F(RandomPair, WhatIsSentWhileTheBrokerIsDownArrivesOnceTheChatIsOpenedAgain
 }
 
 // The calls that only a deliberate deed makes, as raising an obje a level, meet the faults of their groups all the
-// same: the deed leads there, a refusal meets its call, and the garden comes back once it is answered.
+// same: the deed leads there, a refusal meets its call, and the garden comes back once it is answered; either partner
+// may do it, each in their own language.
 TEST_F(RandomPair, EachDeedMakesACallOfItsGroup) {
   for (const Deed& deed : kDeeds) {
     if (deed.taps.empty()) continue;
-    SCOPED_TRACE(deed.group);
-    faults.InjectFor(deed.group);
-    Do(mio, deed, "Ren");
-    faults.Clear();
-    EXPECT_TRUE(faults.MetByGroup().contains(deed.group)) << "after the deed in " << deed.window;
-    ComeBackToTheGarden(mio);
-    EXPECT_TRUE(BackToTheGarden(mio)) << DescribeControls(mio);
+    for (Player* player : {&mio, &ren}) {
+      SCOPED_TRACE(Format("{0} by {1}", deed.group, player == &mio ? "Mio" : "Ren"));
+      const int metBefore = faults.MetByGroup()[deed.group];
+      faults.InjectFor(deed.group);
+      Do(*player, deed, player == &mio ? "Ren" : "Mio");
+      faults.Clear();
+      EXPECT_GT(faults.MetByGroup()[deed.group], metBefore) << "after the deed in " << deed.window;
+      ComeBackToTheGarden(*player);
+      EXPECT_TRUE(BackToTheGarden(*player)) << DescribeControls(*player);
+    }
   }
 }
 

@@ -157,11 +157,9 @@ const std::vector<Route> kRoutes = {
     {"love_house_window", {kToTheSharedGarden, "house"}},
 };
 
-// The pair's quests, where the quest of the day is three texts sent, whose reward is then taken.
-const Deed kTakeAQuestsReward = {"quest/*",
-                                 "quest_dialog",
-                                 {"[QUEST_TAB_LOVE]", kTakeAReward},
-                                 {{"timeline/*", "chat_window", {kSendAText, kSendAText, kSendAText}}}};
+// A quest's reward; when none waits, the pair's quest of the day is done first, which is three texts sent.
+const Deed kTakeAQuestsReward = {
+    "quest/*", "quest_dialog", {kTakeAReward}, {{"timeline/*", "chat_window", {kSendAText, kSendAText, kSendAText}}}};
 
 // The love house is one of the shared garden's things, raised with building materials, and buddy offers are made in
 // the chat as couple offers are. An obje is raised a level with the drops of its colour, a task is done with clovers,
