@@ -311,7 +311,9 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
       ++moves["both at once"];
       // Both tap at the same moment, each whatever is at hand: two calls in flight at once, or one partner's message
       // arriving while the other's game answers a tap.
-      AtOnce(gestures.PlanATap(mio), gestures.PlanATap(ren));
+      // Planned one after the other, so that a seed makes the same taps whatever order a compiler gives arguments.
+      const Gesture mioTaps = gestures.PlanATap(mio);
+      AtOnce(mioTaps, gestures.PlanATap(ren));
       ledger.Check();
       continue;
     }
