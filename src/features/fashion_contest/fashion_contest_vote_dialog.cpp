@@ -75,6 +75,13 @@ class FashionContestVoteDialogUIScript : public FashionContestDialogBase {
     co_return {};
   }
 
+  // A vote that still waits for its turn to be sent, behind a call of the garden's, gives way to the one tapped now;
+  // both sent would vote twice on the same two entries. Once sent, the loading view holds taps back.
+  void StartVote(int chosen) {
+    _vote.Dispose();
+    _vote = Vote(chosen).Subscribe().AddTo(bindings());
+  }
+
   Observable<Unit> Vote(int chosen) {
     if (!canVote()) co_return {};
     const FashionContestUnit selected = targetUnitList[chosen];
@@ -195,6 +202,7 @@ class FashionContestVoteDialogUIScript : public FashionContestDialogBase {
 
   int restVoteNum = 0;
   std::vector<FashionContestUnit> targetUnitList;
+  Subscription _vote;
 };
 
 class FashionContestVoteSingleDialogUIScript : public FashionContestVoteDialogUIScript {
@@ -218,7 +226,7 @@ class FashionContestVoteSingleDialogUIScript : public FashionContestVoteDialogUI
     card->ShowAvatarTag(false, 0);
     card->ShowExtraInfo(false, AvatarPanelExtraInfoType::EquipmentPointBonus, 0);
     card->widget().SetTag(isLeft ? "voteLeft" : "voteRight");
-    card->SetOnClickPanelAction([this, isLeft] { Vote(isLeft ? 0 : 1).Subscribe().AddTo(bindings()); });
+    card->SetOnClickPanelAction([this, isLeft] { StartVote(isLeft ? 0 : 1); });
     PlaceAround(card->widget(), {isLeft ? -OFFSET : OFFSET, 0});
     return card;
   }
@@ -277,7 +285,7 @@ class FashionContestVotePairDialogUIScript : public FashionContestVoteDialogUISc
       card.SetInfoText("");
       card.ShowScore(false, 0);
       card.ShowVoteButton(false);
-      card.SetOnClickPanelAction([this, isTop] { Vote(isTop ? 0 : 1).Subscribe().AddTo(bindings()); });
+      card.SetOnClickPanelAction([this, isTop] { StartVote(isTop ? 0 : 1); });
     };
     fill(pair->leftAvatarPanel(), unit.userDataProfile, unit.userGardenId);
     fill(pair->rightAvatarPanel(), unit.shareUserDataProfile, unit.shareUserGardenId);
