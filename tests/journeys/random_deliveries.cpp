@@ -169,6 +169,11 @@ void Partners::SendAWish(Deliveries& deliveries) const {
   to.Advance(1);
   EXPECT_EQ(RowsShowing(to, "coax_box_avatar_equipment_scroll_item", *piece), 1)
       << "the wish for piece " << *piece << " in " << toName << "'s wish box, " << when;
+  // The notice of an offer that the partner made in play, to be a couple, comes up over the box once it arrives.
+  if (to.Sees("common_dialog/okButton")) {
+    to.Tap("common_dialog/okButton");
+    to.WaitUntilGone("common_dialog");
+  }
   to.Tap("coax_box_dialog/closeButton");
   to.WaitUntilGone("coax_box_dialog");
 }
