@@ -19,9 +19,20 @@ namespace {
 
 constexpr double kLiveSeconds = 10;
 
+// Taps `target`, first closing a notice that came up over it on its own, as that of an offer to be a couple which the
+// partner made in play does once it arrives, whatever the check is doing then.
+void TapPastANotice(Player& player, const std::string& target) {
+  if (player.TryTap(target)) return;
+  if (player.Sees("common_dialog/okButton") && player.TryTap("common_dialog/okButton")) {
+    player.WaitUntilGone("common_dialog");
+    player.Advance(0.5);
+  }
+  player.Tap(target);
+}
+
 // Closes the chat and opens it again, which reads what it holds from the server.
 void OpenChatAgain(Player& player, const std::string& partnerName) {
-  player.Tap("chat_window/closeButton");
+  TapPastANotice(player, "chat_window/closeButton");
   player.WaitUntilGone("chat_window");
   OpenChat(player, partnerName);
   player.Advance(2);
@@ -30,7 +41,7 @@ void OpenChatAgain(Player& player, const std::string& partnerName) {
 // From the open chat, through the timeline, back over the garden.
 void LeaveTheChat(Player& player) {
   for (const char* window : {"chat_window", "timeline_window"}) {
-    player.Tap(Format("{0}/closeButton", window));
+    TapPastANotice(player, Format("{0}/closeButton", window));
     player.WaitUntilGone(window);
   }
 }
@@ -143,17 +154,17 @@ void Partners::SendAWish(Deliveries& deliveries) const {
     }
   }
   if (!piece) {
-    from.Tap("coax_send_dialog/closeButton");
+    TapPastANotice(from, "coax_send_dialog/closeButton");
     from.WaitUntilGone("coax_send_dialog");
     return deliveries.Skip("wish", inSight > 0 ? "every piece in sight wished for" : "no piece in sight");
   }
   const int before = RowsShowing(to, "chat_present_receive_scroll_item", *piece);
   from.WaitFor("coax_send_confirm_dialog");
-  from.Tap("coax_send_confirm_dialog/presentButton");
+  TapPastANotice(from, "coax_send_confirm_dialog/presentButton");
   from.WaitFor("common_dialog/okButton", 15);
   from.Tap("common_dialog/okButton");
   from.Advance(0.5);
-  from.Tap("coax_send_dialog/closeButton");
+  TapPastANotice(from, "coax_send_dialog/closeButton");
   from.WaitUntilGone("coax_send_dialog");
 
   const auto arrived = [&] { return RowsShowing(to, "chat_present_receive_scroll_item", *piece) > before; };
@@ -169,19 +180,14 @@ void Partners::SendAWish(Deliveries& deliveries) const {
   to.Advance(1);
   EXPECT_EQ(RowsShowing(to, "coax_box_avatar_equipment_scroll_item", *piece), 1)
       << "the wish for piece " << *piece << " in " << toName << "'s wish box, " << when;
-  // The notice of an offer that the partner made in play, to be a couple, comes up over the box once it arrives.
-  if (to.Sees("common_dialog/okButton")) {
-    to.Tap("common_dialog/okButton");
-    to.WaitUntilGone("common_dialog");
-  }
-  to.Tap("coax_box_dialog/closeButton");
+  TapPastANotice(to, "coax_box_dialog/closeButton");
   to.WaitUntilGone("coax_box_dialog");
 }
 
 // Says no to each buddy offer that shows in the open chat, so that nothing holds the next one back.
 void DeclineTheOffersShown(Player& player) {
   for (int offer = 0; offer < 3 && player.Sees("buddy_offer_panel/cancelButton"); ++offer) {
-    player.Tap("buddy_offer_panel/cancelButton");
+    TapPastANotice(player, "buddy_offer_panel/cancelButton");
     // Yes to the question whether to, then OK to the word that it is done.
     for (int answer = 0; answer < 2; ++answer) {
       player.WaitFor("common_dialog/okButton", 15);
@@ -197,13 +203,13 @@ void DeclineTheOffersShown(Player& player) {
 void Partners::OfferToBeBuddies(Deliveries& deliveries) const {
   DeclineTheOffersShown(from);
   DeclineTheOffersShown(to);
-  if (!from.Sees("buddyOfferButton")) from.Tap("menuButton");
+  if (!from.Sees("buddyOfferButton")) TapPastANotice(from, "menuButton");
   from.Advance(1);
   if (!from.Sees("buddyOfferButton")) return deliveries.Skip("offer", "buddies already");
   if (from.Sees("buddyOfferGrayOut")) return deliveries.Skip("offer", "the offer held back");
-  from.Tap("buddyOfferButton");
+  TapPastANotice(from, "buddyOfferButton");
   from.WaitFor("buddy_offer_dialog/okButton");
-  from.Tap("buddy_offer_dialog/okButton");
+  TapPastANotice(from, "buddy_offer_dialog/okButton");
   from.WaitFor("common_dialog/okButton", 15);
   from.Tap("common_dialog/okButton");
   from.WaitUntilGone("common_dialog");
@@ -235,17 +241,17 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
     break;
   }
   if (from.Sees("presentButtonGrayOutPanel") || !piece) {
-    from.Tap("present_dialog/closeButton");
+    TapPastANotice(from, "present_dialog/closeButton");
     from.WaitUntilGone("present_dialog");
     return deliveries.Skip("present", piece ? "the day's presents given" : "nothing to give");
   }
   const int before = PresentsStored(*piece);
   from.WaitFor("send_present_dialog");
-  from.Tap("send_present_dialog/okButton");
+  TapPastANotice(from, "send_present_dialog/okButton");
   from.WaitFor("common_dialog/okButton", 15);
   from.Tap("common_dialog/okButton");
   from.WaitUntilGone("common_dialog");
-  from.Tap("present_dialog/closeButton");
+  TapPastANotice(from, "present_dialog/closeButton");
   from.WaitUntilGone("present_dialog");
   EXPECT_EQ(PresentsStored(*piece), before + 1) << "the present stored for " << toName << ", " << when;
 
@@ -256,13 +262,13 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
     }));
   };
   const bool isLive = ShowsWithin(to, [&] {
-    if (to.Sees("coax_receive_dialog/okButton")) to.Tap("coax_receive_dialog/okButton");
+    if (to.Sees("coax_receive_dialog/okButton")) TapPastANotice(to, "coax_receive_dialog/okButton");
     return notices() > 0;
   });
   deliveries.Count("present", isLive);
   if (isLive) {
     EXPECT_EQ(notices(), 1) << "the notice of the present from " << fromName << ", " << when;
-    to.Tap("notification_with_thumbnail_dialog/okButton");
+    TapPastANotice(to, "notification_with_thumbnail_dialog/okButton");
     to.WaitUntilGone("notification_with_thumbnail_dialog");
     to.Advance(2);
     EXPECT_EQ(notices(), 0) << "the present from " << fromName << " told of twice, " << when;
@@ -273,12 +279,12 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
   ASSERT_TRUE(ways.startInTheSharedGarden(to)) << "the shared garden does not come back before the chest, " << when;
   to.WaitFor("treasureBox", 20);
   DragToTheMiddle(to, "treasureBox");
-  to.Tap("treasureBox");
+  TapPastANotice(to, "treasureBox");
   to.WaitFor("present_receive_dialog/okButton", 15);
   to.Advance(1);
   EXPECT_TRUE(std::ranges::any_of(to.Look(), [&](const Sighting& seen) { return PieceShown(seen) == piece; }))
       << "the present of piece " << *piece << " from " << fromName << " is not in " << toName << "'s chest, " << when;
-  to.Tap("present_receive_dialog/okButton");
+  TapPastANotice(to, "present_receive_dialog/okButton");
   to.WaitUntilGone("present_receive_dialog");
   EXPECT_EQ(PresentsStored(*piece), 0) << "the presents of piece " << *piece << " left in the chest, " << when;
 }
@@ -312,7 +318,7 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
     // Short enough to stay on one line of its bubble.
     const std::string text = Format("Note {0} from {1}", deliveries.NextTextNumber(), name);
     from->Type("inputField", text);
-    from->Tap("sendButton");
+    TapPastANotice(*from, "sendButton");
     from->Advance(1);
     const bool isLive = ShowsWithin(*to, [&] { return to->Sees("=" + text); });
     // A game that has not spoken to the broker since it came back has not connected to it again yet; it reads the
@@ -331,11 +337,11 @@ void ExpectTextsDelivered(Player& mio, Player& ren, const std::string& when, Del
           std::ranges::count_if(to->Look("chat_left_stamp_scroll_item/messageButton"),
                                 [&](const Sighting& stamp) { return depth(stamp) > depth(texts.front()); }));
     };
-    from->Tap("stampButton");
+    TapPastANotice(*from, "stampButton");
     from->Advance(1);
-    from->Tap("icon_item/iconButton");
+    TapPastANotice(*from, "icon_item/iconButton");
     from->Advance(1);
-    from->Tap("stampCloseButton");
+    TapPastANotice(*from, "stampCloseButton");
     const bool isStampLive = ShowsWithin(*to, [&] { return stampsAfterText() > 0; });
     if (!isStampLive) OpenChatAgain(*to, name);
     deliveries.Count("stamp", isStampLive);
