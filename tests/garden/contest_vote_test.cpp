@@ -2,11 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "features/fashion_contest/fashion_contest_dialog.h"
-#include "features/fashion_contest/fashion_contest_flows.h"
-#include "master/tables/contest.h"
 #include "server/api/endpoints/couple.h"
-#include "server/api/endpoints/fashion_contest.h"
 #include "shell/screen/button_flows.h"
 #include "tests/garden/garden_test.h"
 
@@ -15,34 +11,14 @@ namespace {
 
 using testing::SizeIs;
 
-class ContestVotes : public GardenTest {
- protected:
-  // The vote view of the running contest, as the garden's contest button opens it.
-  void OpenTheVote() {
-    const FashionContestMB* contest = GardenButtonFlows::RunningFashionContest();
-    ASSERT_NE(contest, nullptr);
-    const auto ballot = Record(APIConnection::FashionContestExtractUserContestList(contest->id));
-    Advance(2);
-    ASSERT_THAT(*ballot, SizeIs(1));
-    const auto units =
-        Record(FashionContestUtil::GetFashionContestUnitListObservable(ballot->front().fashionContestCandidateList));
-    Advance(2);
-    ASSERT_THAT(*units, SizeIs(1));
-    FashionContestDialogFactory::CreateVote(
-        {.fashionContest = contest,
-         .fashionContestUnitList = units->front(),
-         .userFashionContestAvatarList = ballot->front().userFashionContestAvatarList,
-         .restVoteNum = ballot->front().restVoteNum})
-        .Subscribe();
-    WaitFor("#voteLeft");
-    Advance(1.5);
-  }
-};
+class ContestVotes : public GardenTest {};
 
 // A call without a loading view, as the garden makes when a partner's message comes, keeps the vote waiting for its
 // turn; the player taps one card and then the other. Only the second is sent, once the line is free, and it counts.
 TEST_F(ContestVotes, ATapWhileAVoteWaitsForItsTurnVotesOnceInItsPlace) {
-  OpenTheVote();
+  GardenButtonFlows::OpenFashionContest().Subscribe();
+  WaitFor("#voteLeft");
+  Advance(1.5);
   server.Inject({.path = "couple/getOfferList", .kind = FaultKind::Stall});
   APIConnection::CoupleGetOfferList().Subscribe();
   Advance(0.5);
