@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "records/endpoints/avatar.h"
+#include "records/endpoints/develop.h"
 #include "records/endpoints/obje.h"
+#include "records/endpoints/user.h"
 #include "rules/item.h"
 #include "tests/journeys/steps.h"
 
@@ -98,6 +100,34 @@ TEST_F(Shop, PaidOrbsForCoinsAcrossTwoVipLevelsAndTheVipList) {
   mio.Advance(1);
   mio.Wheel("vip_dialog/list", 3);
   EXPECT_TRUE(mio.Sees("=0 left"));
+}
+
+// A VIP set bought in the shared garden has that garden's status worked out again, not the player's own.
+TEST_F(Shop, AVipSetBoughtInTheSharedGardenRecalculatesThatGarden) {
+  player = std::make_unique<Player>(server, Player::Options{.language = "en"});
+  Player& mio = *player;
+  const PairIds pair = PairUp(server, mio, "Mio", nullptr, "Ren", {.tasks = {kMatchingTaskId, kLaterTask, kShopTask}});
+  userId = pair.firstId;
+  server.CallAs(userId, DevelopPretendVipLevelApiRequest{.vipLevel = 2});
+  server.Grant(userId, {{.itemType = ItemType::Currency, .itemId = 1, .num = 500}});
+  StartInSharedGarden(mio);
+
+  mio.Tap("shopButton");
+  mio.WaitFor("shop_dialog");
+  mio.Tap("vipBonusButton");
+  mio.WaitFor("vip_dialog");
+  mio.Advance(1);
+  mio.Wheel("vip_dialog/list", 3);
+  server.ClearRequests();
+  mio.Tap("vip_scroll_item/button", "~VIP 2 perks");
+  mio.WaitFor("buy_item_dialog");
+  mio.Tap("buy_item_dialog/buyButton");
+  mio.WaitFor("common_receive_dialog");
+  mio.Tap("common_receive_dialog/okButton");
+  mio.Advance(1);
+  const std::vector<LoggedRequest> recalculations = server.Requests("user/recalculateStatus");
+  ASSERT_EQ(recalculations.size(), 1u);
+  EXPECT_EQ(FromJson<UserRecalculateStatusApiRequest>(recalculations.front().body).targetUserGardenId, pair.gardenId);
 }
 
 TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {

@@ -114,7 +114,7 @@ class VipDialogUIScript : public GenericDialogBase<VipDialogRequest, VipDialogRe
     const BuyItemDialogResponse quantity = co_await BuyItemDialogFactory::CreateBuyItem(std::move(request));
     if (quantity.num < 1) co_return {};
     const ShopBuyApiResponse bought = co_await APIConnection::BuyItem(set->id, quantity.num, 0);
-    co_await APIConnection::UserRecalculateStatus(ApplicationContext::userGardenId());
+    co_await APIConnection::UserRecalculateStatus(ApplicationContext::currentUserGardenId());
     co_await CommonReceiveDialogFactory::Create(bought.rewardItemList);
     co_await RefreshPanelObservable();
     co_return {};
