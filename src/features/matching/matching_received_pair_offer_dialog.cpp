@@ -167,7 +167,7 @@ class MatchingReceivedPairOfferDialogUIScript
     RefreshPanel(_currentToggleValue);
     RefreshGrayoutPanel();
     if (isShowBadge && _offerUserList.empty() && _superOfferUserList.empty()) {
-      co_await CommonDialogFactory::CreateInformation(Text("[USER_NOT_FOUND_3]"));
+      co_await CommonDialogFactory::Create({.content = Text("[USER_NOT_FOUND_3]")});
       co_return {};
     }
     if (isInitDialog && _superOfferUserList.empty() && !_offerUserList.empty()) {
