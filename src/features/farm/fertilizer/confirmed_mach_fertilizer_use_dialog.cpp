@@ -52,7 +52,7 @@ class ConfirmedMachFertilizerUseDialogUIScript
       _grayOutPanel.SetActive(true);
     } else if (UserData().userCurrency->total() < param().requiredOrbNum) {
       const bool wantsOrbs = (co_await CommonDialogFactory::CreateConfirm(Text("[MISSING_ORB_MESSAGE]"))).IsYes();
-      if (wantsOrbs) co_await ShopUtil::OpenShopDialogObservable(ItemType::Currency, 0, ShopTabType::Orb);
+      if (wantsOrbs) co_await ShopUtil::OpenOrbShopDialogObservable();
     } else {
       CloseAndAnswer({CommonDialogResultType::Yes});
     }
