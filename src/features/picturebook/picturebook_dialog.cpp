@@ -43,6 +43,9 @@ constexpr int MATERIAL_TOGGLE_VALUE = 1;
 constexpr int ANIMAL_TOGGLE_VALUE = 2;
 constexpr int AVATAR_EQUIPMENT_TOGGLE_VALUE = 4;
 
+// A list glides to the entry it points out, which then stands a little in from its start.
+constexpr FocusOptions kFocusGlide{.offset = -20, .enableAnimation = true, .animationTime = 0.4f, .delayTime = 0.2f};
+
 PicturebookCategoryType CategoryOfTab(int tabValue) {
   switch (tabValue) {
     case CROP_TOGGLE_VALUE: return Crop;
@@ -191,7 +194,7 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     const auto found = std::ranges::find(_sheetList, sheetId, &PicturebookSheetMB::id);
     if (found == _sheetList.end()) return;
     const int index = static_cast<int>(found - _sheetList.begin());
-    IsAvatarTab() ? _brandSheets->FocusIndex(index) : _sheets->FocusIndex(index);
+    IsAvatarTab() ? _brandSheets->FocusIndex(index, kFocusGlide) : _sheets->FocusIndex(index, kFocusGlide);
   }
 
   void ActivateSheetBadge() {
@@ -263,8 +266,7 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
       return !UnclaimedEquipment(boxId, UnclaimedRows::WithPicturebookRowsOnly).empty();
     });
     if (found == _subSheetIdList.end()) return;
-    _subSheets->FocusIndex(static_cast<int>(found - _subSheetIdList.begin()),
-                           {.offset = -20, .enableAnimation = true, .animationTime = 0.4f, .delayTime = 0.2f});
+    _subSheets->FocusIndex(static_cast<int>(found - _subSheetIdList.begin()), kFocusGlide);
   }
 
   enum class UnclaimedRows { All, WithPicturebookRowsOnly };
