@@ -56,6 +56,8 @@ void CacheClear() {
 
 void RefreshAssetSystem() { Pictures::ClearCache(); }
 
-std::string GetWebViewUrl(const std::string& path) { return ServerConfig::Current().webLocationRoot + path; }
+std::string GetWebViewUrl(const std::string& path) {
+  return path.starts_with("https://") ? path : ServerConfig::Current().webLocationRoot + path;
+}
 
 }  // namespace velmora::ResourceManager

@@ -16,6 +16,7 @@ void CacheClear();
 // Forgets every picture that was parsed, so that the art is looked up afresh.
 void RefreshAssetSystem();
 
+// A page of the web host by its path. A whole address is kept as it stands.
 std::string GetWebViewUrl(const std::string& path);
 
 }  // namespace velmora::ResourceManager

@@ -32,10 +32,8 @@ bool IsDue(const SpotPopupMB& popup, DateTime now) {
 
 Observable<Unit> ShowInTurn(std::vector<const SpotPopupMB*> popups) {
   for (const SpotPopupMB* popup : popups) {
-    // A page of the content host is named by its path.
-    const std::string url = popup->url();
     co_await WebViewDialogFactory::Create(
-        {.title = popup->title(), .url = url.starts_with("https://") ? url : ResourceManager::GetWebViewUrl(url)});
+        {.title = popup->title(), .url = ResourceManager::GetWebViewUrl(popup->url())});
     SpotPopupLastSeenTime(popup->id).Set(QenEnv::Now());
   }
   co_return {};
