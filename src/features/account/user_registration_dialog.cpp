@@ -25,6 +25,7 @@ class UserRegistrationDialogUIScript
   }
 
  private:
+  // A gender is asked for too: a form sent without one would close and register nobody.
   void Refresh() {
     _okButton.SetInteractable(!_nameField.GetText().empty() && _genderType != GenderType::None &&
                               _agreement->IsAgreed());
