@@ -250,13 +250,15 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
         RankingRewardUtil::FindGPRankingReward(TraitsOf(tab).rankingType, entry.rank, QenEnv::Now());
     ShowReward(cell, reward ? &reward->rewardItemList : nullptr);
     cell.SetRank(entry.rank);
+    const UserDataInfo* partner = tab == HGP_TAB_VALUE ? FindProfile(userDataProfileList, entry.shareUserId) : nullptr;
+    if (profile == nullptr || (tab == HGP_TAB_VALUE && partner == nullptr)) {
+      cell.LeaveUnfilled();
+      return;
+    }
     const bool isOfferable = tab == GP_TAB_VALUE && !IsMeOrPartner(entry.userId);
     cell.ShowOfferButton(isOfferable);
-    if (profile == nullptr) return;
     if (isOfferable) BindOffer(cell, *profile);
     if (tab == HGP_TAB_VALUE) {
-      const UserDataInfo* partner = FindProfile(userDataProfileList, entry.shareUserId);
-      if (partner == nullptr) return;
       cell.SetNameAndDescriptionText(ProfileName(*profile), std::optional(entry), ProfileName(*partner));
       cell.SetAvatarPanel(*profile, *partner, true);
       cell.ShowFashionCheckButton(true);
@@ -279,12 +281,15 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     const BattleRankingRewardMB* reward = RankingRewardUtil::FindBattleRankingReward(entry.rank, QenEnv::Now());
     ShowReward(cell, reward ? &reward->rewardItemList : nullptr);
     cell.SetRank(entry.rank);
+    const UserDataInfo* profile = FindProfile(userDataProfileList, entry.userId);
+    if (profile == nullptr) {
+      cell.LeaveUnfilled();
+      return;
+    }
     const bool isOfferable = !IsMeOrPartner(entry.userId);
     cell.ShowOfferButton(isOfferable);
     cell.ShowFashionCheckButton(false);
     cell.ExpandTextPanel(!isOfferable);
-    const UserDataInfo* profile = FindProfile(userDataProfileList, entry.userId);
-    if (profile == nullptr) return;
     if (isOfferable) BindOffer(cell, *profile);
     cell.SetNameAndDescriptionText(ProfileName(*profile), std::optional(entry));
     cell.SetAvatarPanel(*profile, std::nullopt, true);

@@ -130,6 +130,7 @@ void RankingScrollItem::SetNameAndDescriptionText(std::string_view myName,
 void RankingScrollItem::SetAvatarPanel(const UserDataInfo& userDataProfile,
                                        const std::optional<UserDataInfo>& shareUserDataProfile,
                                        bool isSetButtonAction) {
+  _myThumbnailIcon->widget().SetActive(true);
   _myThumbnailIcon->SetThumbnail(ProfileUserId(userDataProfile), kRankingThumbnail);
   const bool isPair = shareUserDataProfile.has_value();
   if (isSetButtonAction) {
@@ -149,6 +150,16 @@ void RankingScrollItem::SetAvatarPanel(const UserDataInfo& userDataProfile,
           return OnClickThumbnailObservable(profile, false, icon);
         });
   }
+}
+
+void RankingScrollItem::LeaveUnfilled() {
+  SetTexts({}, {}, {});
+  _myThumbnailIcon->widget().SetActive(false);
+  _heartImage.SetActive(false);
+  _shareUserThumbnailIcon.SetActive(false);
+  _button.SetActive(false);
+  ShowOfferButton(false);
+  ShowFashionCheckButton(false);
 }
 
 void RankingScrollItem::ExpandTextPanel(bool isExpand) {

@@ -69,6 +69,8 @@ class RankingScrollItem : public ScrollItem {
   // The ranked user and, for a pair, the partner. With `isSetButtonAction` a tap on a face opens its profile.
   void SetAvatarPanel(const UserDataInfo& userDataProfile, const std::optional<UserDataInfo>& shareUserDataProfile,
                       bool isSetButtonAction);
+  // For a row whose user's profile did not come: no name, score, face or button is left of whom the cell showed before.
+  void LeaveUnfilled();
   void ShowIconItem(bool isShow) { _rewardIcon.SetActive(isShow); }
   // The reward's icon, made if need be.
   IconItem& iconItem() const { return *_rewardIcon; }

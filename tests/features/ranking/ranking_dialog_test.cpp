@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/format.h"
+#include "base/hold.h"
 #include "features/ranking/ranking_receive_ranking_reward_dialog.h"
 #include "master/constants/const_manager.h"
 #include "master/tables/system.h"
@@ -12,6 +13,7 @@
 #include "records/qen_env.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "server/api/hooks.h"
 #include "server/context/locale/text.h"
 #include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
@@ -192,6 +194,30 @@ TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
   Tap("ranking_dialog/closeButton");
   Advance(0.5);
   EXPECT_FALSE(Sees("ranking_dialog"));
+}
+
+// A ranked user whose profile did not come leaves the row empty: a reused cell keeps no name, face or offer of the
+// user it showed before, so no offer goes to them under another's place.
+TEST_F(RankingDialog, ARowWithoutItsProfileShowsNobody) {
+  // The server has no profile of the user who left.
+  const Hold rewire([wired = ApiHooks().sendHttp] { ApiHooks().sendHttp = wired; });
+  ApiHooks().sendHttp = [](const HttpRequest&) {
+    return Observable<HttpResponse>::Return(
+        {HttpRequestState::Finished, 200, R"({"status":1,"result":{"userDataProfileList":[]}})"});
+  };
+  RankingDialogRequest request = Request(0);
+  request.battleRankingList = {{.userId = 99, .battleStageId = 101, .rank = 1},
+                               {.userId = kMe, .battleStageId = 101, .rank = 2}};
+  RankingDialogFactory::Create(request).Subscribe();
+  WaitFor("ranking_dialog/infiniteScroll");
+  Advance(0.5);
+  ASSERT_TRUE(Sees("=Ren"));
+  Tap("[RANKING_TAB_BATTLE]");
+  Advance(0.5);
+  Shot("ranking_dialog_row_without_profile");
+  EXPECT_FALSE(Sees("=Ren"));
+  EXPECT_TRUE(Look("offerButton").empty());
+  EXPECT_EQ(Look("myThumbnailIcon").size(), 2u) << "the own row's and the player's second place";
 }
 
 // From one's own garden the couples' tab and a couple's reward speak of the couple garden's pair, not of nobody.
