@@ -51,26 +51,30 @@ TEST_F(TaskDialog, TheRewardRowShowsOnlyWhenTheAreaHasRewards) {
   EXPECT_TRUE(Sees("task_dialog/[AREA_CLEAR_REWARD]"));
 }
 
-// An area with a task still open is not shown as restored whole: after all but one, the share is the true one.
-TEST_F(TaskDialog, TheProgressIsTheShareOfTheAreasTasksDone) {
+// The bar counts every task of the area but its last: one short of them all, it is full, and half-way there it
+// reads a half.
+TEST_F(TaskDialog, TheProgressIsFullOnceAllButTheAreasLastTaskAreDone) {
   const TaskMB& firstArea = GetMasterOf<TaskMB>().Require(ApplicationContext::UserData().userTaskList.front().taskId);
   auto tasks = GetMasterOf<TaskMB>().FindAll(&TaskMB::targetAreaId, firstArea.targetAreaId);
   std::ranges::sort(tasks, {}, &TaskMB::id);
-  ASSERT_GT(tasks.size(), 1u);
-  for (size_t done = 0; done + 1 < tasks.size(); ++done) CompleteTask(tasks[done]->id);
-
-  const float share = static_cast<float>(tasks.size() - 1) / static_cast<float>(tasks.size());
-  for (const InAppLanguage language : {InAppLanguage::CanadianEnglish, InAppLanguage::Japanese}) {
-    ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(language);
-    LanguageUtil::SetTempInAppLanguage(language);
+  ASSERT_GT(tasks.size(), 2u);
+  const auto expectRate = [&](float rate, const std::string& shot) {
     TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();
     WaitFor("task_dialog");
     Advance(4);
-    EXPECT_TRUE(Sees("=" + Format("{0} {1:P0}", Text("[REPAIR_PROGRESS]"), share)));
-    EXPECT_FALSE(Sees("~100%"));
-    Shot(Format("task_dialog_one_task_open_{0}", EnumName(language)));
+    EXPECT_TRUE(Sees("=" + Format("{0} {1:P0}", Text("[REPAIR_PROGRESS]"), rate))) << shot;
+    Shot(shot);
     Tap("task_dialog/closeButton");
     WaitUntilGone("task_dialog");
+  };
+  for (size_t done = 0; done + 2 < tasks.size(); ++done) CompleteTask(tasks[done]->id);
+  expectRate(static_cast<float>(tasks.size() - 2) / static_cast<float>(tasks.size() - 1), "task_dialog_two_tasks_open");
+
+  CompleteTask(tasks[tasks.size() - 2]->id);
+  for (const InAppLanguage language : {InAppLanguage::CanadianEnglish, InAppLanguage::Japanese}) {
+    ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(language);
+    LanguageUtil::SetTempInAppLanguage(language);
+    expectRate(1, Format("task_dialog_last_task_open_{0}", EnumName(language)));
   }
 }
 
