@@ -182,10 +182,15 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   EXPECT_EQ(mio.TextOf("receivableMilestoneRewardCountText"), "0");
   mio.Shot("journey_collection_event_stamped");
   const int orbs = Orbs();
-  // The greyed button still takes the tap; the server has nothing left to pay.
+  // The greyed button still takes the tap: the server has nothing left to pay, so nothing is asked of it, and the
+  // list of what came is empty.
+  const size_t receipts = server.Requests("collectionEvent/receiveMilestoneReward").size();
   mio.Tap("receiveAllButton");
-  mio.Advance(2);
-  if (mio.Sees("common_receive_dialog")) CloseReceipt();
+  mio.WaitFor("common_receive_dialog");
+  EXPECT_TRUE(mio.Look("common_receive_scroll_item").empty());
+  mio.Shot("journey_collection_event_nothing_due");
+  CloseReceipt();
+  EXPECT_EQ(server.Requests("collectionEvent/receiveMilestoneReward").size(), receipts);
   EXPECT_EQ(Orbs(), orbs) << "nothing is paid twice";
   mio.Tap("collection_event_home_dialog/closeButton");
   mio.WaitUntilGone("collection_event_home_dialog");

@@ -69,22 +69,20 @@ Observable<CollectionEventHomeDialogRequest> PrepareHome(const CollectionEventMB
 }
 
 // Point 0 asks for all there is, on both tracks. A tapped milestone that is not due (not reached, or received
-// already) asks for nothing, so that it brings no refusal.
+// already) asks for nothing, so that it brings no refusal; the list of what came, empty then, is shown all the same,
+// and the lists are brought up to date after it.
 Observable<Unit> ReceiveMilestones(int64_t eventId, CollectionEventHomeDialogResponse wish) {
   const int64_t point = wish.receivedMilestoneRewardPoint;
   const Rewards due = co_await APIConnection::CollectionEventGetReceivableReward(eventId);
   std::vector<ItemMI> items;
-  bool isAskedAny = false;
   for (const bool isRoyal : {false, true}) {
     const auto& track = isRoyal ? due.royalMilestoneRewardList : due.milestoneRewardList;
     const bool isAsked = point == 0 || isRoyal == wish.isRoyalMilestoneReward;
     if (!isAsked || track.empty()) continue;
     if (point != 0 && !FindBy(track, &CollectionEventMilestoneRewardItemListForEachPointMI::point, point)) continue;
-    isAskedAny = true;
     const auto received = co_await APIConnection::CollectionEventReceiveMilestoneReward(eventId, point, isRoyal);
     items.insert(items.end(), received.rewardItemList.begin(), received.rewardItemList.end());
   }
-  if (!isAskedAny) co_return {};
   co_await CommonReceiveDialogFactory::Create(ItemUtil::PutTogetherItemMI(items));
   FetchAndStoreRewards(eventId).Subscribe(
       [refresh = wish.refreshReceivableMilestoneRewardListAction](const Rewards& left) {
