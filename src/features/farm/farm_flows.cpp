@@ -78,7 +78,8 @@ bool IsWorthOfferingMachFertilizer(const std::vector<int64_t>& userSeedIdList, c
 }
 
 Observable<Unit> ShowAlreadyHarvested() {
-  co_await CommonDialogFactory::CreateNotice(Text("[ALREADY_HARVESTED]"));
+  // A fixed text, the same in every language.
+  co_await CommonDialogFactory::CreateNotice("すでに収穫済みです");
   const Hold blocker = UIManager::ShowTapBlocker();
   co_return co_await GardenManager::ReloadFarmObservable();
 }
