@@ -247,9 +247,7 @@ class ObjeSelectUIScript : public WindowWithLockedUIBase<ObjeSelectUIRequest, Ob
     if (_selectedObjeId > 0 && _selectedObjeId != _currentObjeId) {
       const UserObjeInfo* chosen = FindBy(_targetUserObjeList, &UserObjeInfo::objeId, _selectedObjeId);
       if (chosen && AreaUtil::GetPlacedAreaType(*chosen, _userAreaList) != ObjePlacedAreaType::Unplaced) {
-        CommonDialogRequest confirm{.type = CommonDialogInfo::DialogType::Confirm,
-                                    .content = Text("[OBJE_SELECT_CONFIRM_TEXT]")};
-        if (!(co_await CommonDialogFactory::Create(std::move(confirm))).IsYes()) co_return {};
+        if (!(co_await CommonDialogFactory::CreateConfirm(Text("[OBJE_SELECT_CONFIRM_TEXT]"))).IsYes()) co_return {};
       }
     }
     co_await LeaveObservable();
