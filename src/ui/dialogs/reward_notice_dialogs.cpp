@@ -2,6 +2,8 @@
 
 #include "master/enums/display_extends.h"
 #include "master/enums/item_extends.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
 #include "ui/dialogs/common_receive_dialog_base.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/widgets/thumbnail_icon_button.h"
@@ -19,7 +21,8 @@ class CoupleRewardDialogUIScript : public CommonReceiveDialogUIScriptBase<Couple
   void Init() override {
     CommonReceiveDialogUIScriptBase::Init();
     const PropertyType emblem = PropertyTypeExtends::Emblem(param().emblemLevel);
-    _emblemIcon->widget().SetActive(emblem != PropertyType{});
+    const bool isKnown = GetMasterOf<EmblemMB>().Find(&EmblemMB::level, param().emblemLevel) != nullptr;
+    _emblemIcon->widget().SetActive(isKnown && emblem != PropertyType{});
     _emblemIcon->SetIconImage(IconItemType::Property, static_cast<int64_t>(emblem));
   }
 
