@@ -27,6 +27,16 @@ class Shop : public testing::TestWithParam<std::pair<const char*, const char*>> 
     EnterGarden(*player);
   }
 
+  // From the garden through the shop to the VIP list, scrolled down to the second level's set.
+  static void OpenVipListAtItsSecondLevel(Player& player) {
+    player.Tap("shopButton");
+    player.WaitFor("shop_dialog");
+    player.Tap("vipBonusButton");
+    player.WaitFor("vip_dialog");
+    player.Advance(1);
+    player.Wheel("vip_dialog/list", 3);
+  }
+
   UserDataInfo Stored() { return server.UserData(userId); }
   int Coins() { return ItemUtil::GetPossessionNum(Stored(), PropertyType::Coin); }
 
@@ -93,12 +103,7 @@ TEST_F(Shop, PaidOrbsForCoinsAcrossTwoVipLevelsAndTheVipList) {
   mio.Restart();
   EnterGarden(mio);
   EXPECT_EQ(mio.UserData().userDetail->vipLevel, 2);
-  mio.Tap("shopButton");
-  mio.WaitFor("shop_dialog");
-  mio.Tap("vipBonusButton");
-  mio.WaitFor("vip_dialog");
-  mio.Advance(1);
-  mio.Wheel("vip_dialog/list", 3);
+  OpenVipListAtItsSecondLevel(mio);
   EXPECT_TRUE(mio.Sees("=0 left"));
 }
 
@@ -112,12 +117,7 @@ TEST_F(Shop, AVipSetBoughtInTheSharedGardenRecalculatesThatGarden) {
   server.Grant(userId, {{.itemType = ItemType::Currency, .itemId = 1, .num = 500}});
   StartInSharedGarden(mio);
 
-  mio.Tap("shopButton");
-  mio.WaitFor("shop_dialog");
-  mio.Tap("vipBonusButton");
-  mio.WaitFor("vip_dialog");
-  mio.Advance(1);
-  mio.Wheel("vip_dialog/list", 3);
+  OpenVipListAtItsSecondLevel(mio);
   server.ClearRequests();
   mio.Tap("vip_scroll_item/button", "~VIP 2 perks");
   mio.WaitFor("buy_item_dialog");
