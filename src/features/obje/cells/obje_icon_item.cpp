@@ -77,6 +77,7 @@ void ObjeIconItem::SetObjeIconImage(const UserObjeInfo& userObje) {
 
 void ObjeIconItem::SetObjeIconImage(const ObjeMB& obje, const UserObjeInfo* userObje) {
   _currentObjeId = obje.id;
+  _unsetText.SetActive(false);
   _rankTextImage.SetActive(false);
   SetBuildFrameImage(kFirstBuild);
   ShowFrameImage(true);
@@ -215,6 +216,7 @@ void ObjeIconItem::RestartPulse(bool isShow) {
 
 void ObjeIconItem::SetEmpty() {
   _currentObjeId = 0;
+  _unsetText.SetActive(false);
   _iconImageAddress.clear();
   _objeItemImage.SetActive(false);
   _buildFrameImage.SetActive(false);
