@@ -37,7 +37,10 @@ void AvatarPanelScrollItem::SetAvatarPanel(const UserAvatarInfo& userAvatar, std
   if (isInitSetEmptySprite && _emptySprite) SetAvatarImage("");
   // An outfit without a face, hair or clothes belongs to nobody known, such as a partner whose profile is gone: the
   // card stays empty.
-  if (userAvatar.countoursId == 0 && userAvatar.hairId == 0 && userAvatar.topsId == 0) return SetAvatarImage("");
+  if (userAvatar.countoursId == 0 && userAvatar.hairId == 0 && userAvatar.topsId == 0) {
+    SetBackgroundImage("");
+    return SetAvatarImage("");
+  }
 
   const auto show = [this, card = AvatarCardAddress(userAvatar.backgroundId)](const std::string& sprite) {
     SetAvatarImage(sprite);
