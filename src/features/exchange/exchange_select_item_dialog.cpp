@@ -234,13 +234,19 @@ class ExchangeSelectItemDialogUIScript
     switch (order) {
       case OrderByType::getTime: return unit.modifyAt.Ticks();
       case OrderByType::count: return held.num;
+      // Each kind is offered one of the two grades; the other, stored from the other kind, sorts as any order would.
       case OrderByType::grade:
-      case OrderByType::initialGrade: return GradeOf(held);
+        if (_isAvatar) return GradeOf(held);
+        break;
+      case OrderByType::initialGrade:
+        if (!_isAvatar) return GradeOf(held);
+        break;
       case OrderByType::id:
         if (!_isAvatar) return static_cast<const UserObjeInfo&>(held).grade;
-        [[fallthrough]];
-      default: return held.itemId();
+        break;
+      default: break;
     }
+    return held.itemId();
   }
 
   static int64_t GiverPosition(int64_t ownerUserId) {
