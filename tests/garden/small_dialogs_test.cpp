@@ -93,7 +93,7 @@ TEST_F(SmallDialogs, APartingPresentIsChosenOrDeclined) {
 
   const auto chosen = Open("withdraw_present", dialog);
   EXPECT_TRUE(Sees("=2 left"));
-  Tap("button", "[PAIR_WITHDRAWN_NO_PRESENT]");
+  Tap("button", "=プレゼントを贈らない");
   EXPECT_EQ(chosen->at(0).presentShopItemId, offered.front()->id);
 
   const auto declined = Record(dialog);

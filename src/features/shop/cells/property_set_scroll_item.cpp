@@ -12,8 +12,9 @@ void PropertySetScrollItem::CreateSetItem(std::vector<ItemMI> itemList) {
 void PropertySetScrollItem::SetPanelEmptyState(bool isEmpty) {
   widget().Set("isEmpty", isEmpty);
   if (!isEmpty) return;
-  SetName(Text("[PAIR_WITHDRAWN_NO_PRESENT]"));
-  SetDescription(Text("[PAIR_WITHDRAWN_NO_PRESENT_DESCRIPTION]"));
+  // Fixed texts, the same in every language.
+  SetName("プレゼントを贈らない");
+  SetDescription("プレゼントを贈らずにフレンドを解消します");
 }
 
 }  // namespace velmora
