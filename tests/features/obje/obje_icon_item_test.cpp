@@ -178,6 +178,13 @@ TEST_F(ObjeCard, EmptyUnsetRemoveAndFade) {
   card->ShowRemoveIconPanel(true);
   EXPECT_TRUE(Shows(*card, "removeIconPanel"));
   EXPECT_FALSE(Shows(*card, "objeIconPanel"));
+  // A list that reuses the card for an obje, or for no obje, leaves no unset label on it.
+  card->ShowRemoveIconPanel(false);
+  card->SetObjeIconImage(Obje(1, kDefaultObje, 2, 2, 2));
+  EXPECT_FALSE(Shows(*card, "unsetText"));
+  card->Unset(0, 0);
+  card->SetEmpty();
+  EXPECT_FALSE(Shows(*card, "unsetText"));
 
   bool faded = false;
   card->DoFadeAsObservable(false, 0.3f).Subscribe([&] { faded = true; });
