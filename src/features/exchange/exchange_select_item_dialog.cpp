@@ -234,7 +234,7 @@ class ExchangeSelectItemDialogUIScript
     switch (order) {
       case OrderByType::getTime: return unit.modifyAt.Ticks();
       case OrderByType::count: return held.num;
-      // Each kind is offered one of the two grades; the other, stored from the other kind, sorts as any order would.
+      // A grade that this kind does not offer sorts as any other order would.
       case OrderByType::grade:
         if (_isAvatar) return GradeOf(held);
         break;

@@ -67,7 +67,7 @@ float RepairRate(const AreaMB& area, const std::vector<UserTaskInfo>& gardenTask
   const auto tasks = GetMasterOf<TaskMB>().FindAll(&TaskMB::targetAreaId, area.id);
   const auto done = std::ranges::count_if(
       tasks, [&](const TaskMB* task) { return TaskUtil::IsCompletedAnywhere(gardenTasks, task->id); });
-  // The area's last task is the one that opens the next area, so the repair is whole once all the others are done.
+  // The bar is full once all but one of the area's tasks are done.
   const auto maximum = std::ssize(tasks) - 1;
   return maximum > 0 ? std::min(1.0f, static_cast<float>(done) / static_cast<float>(maximum)) : 0;
 }
