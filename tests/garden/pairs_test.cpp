@@ -335,6 +335,36 @@ TEST_F(PairDialogs, TheAcceptedOfferSceneFlashesWhiteAndCheersTheCouple) {
   scene.Release();
 }
 
+// The accepted offer's scene as the app plays it, which gives the garden back at its end.
+Observable<Unit> PlayAcceptedScene(int64_t partnerId) {
+  CoupleOfferEffect scene;
+  co_await scene.InitObservable(partnerId, true, "Will you?", "Yes!");
+  co_await scene.PlayEffect(CoupleOfferEffectType::OK);
+  scene.Release();
+  co_return {};
+}
+
+// A scene whose flow is cut short, as when a call that it makes is given up, gives the garden back all the same.
+TEST_F(PairDialogs, AnAcceptedOfferSceneCutShortGivesTheGardenBack) {
+  const ApiUser ren = Pair();
+  EnterGarden();
+  const auto isHomeTabReachable = [this] {
+    const std::vector<Sighting> tabs = Look("homeTab");
+    return !tabs.empty() && tabs.front().isReachable;
+  };
+  ASSERT_TRUE(isHomeTabReachable());
+  const Subscription played = PlayAcceptedScene(ren.id()).Subscribe();
+  WaitFor("WhiteOutFx", 5);
+  Advance(4);
+  EXPECT_TRUE(Sees("play_animation_black_belt"));
+  EXPECT_FALSE(isHomeTabReachable());
+  played.Dispose();
+  Advance(2);
+  Shot("couple_offer_scene_cut_short");
+  EXPECT_FALSE(Sees("play_animation_black_belt"));
+  EXPECT_TRUE(isHomeTabReachable());
+}
+
 TEST_F(PairDialogs, ABuddyOfferIsAnnouncedAndAcceptedInThePanel) {
   constexpr int64_t kOfferableTask = 20040018;
   ApiUser ren = Pair();

@@ -1,5 +1,7 @@
 #include "features/couple/couple_offer_effect.h"
 
+#include <utility>
+
 #include "avatar/garden_player.h"
 #include "base/format.h"
 #include "base/scheduler.h"
@@ -135,6 +137,7 @@ Observable<Unit> CoupleOfferEffect::PlayStart() {
   const std::optional<UserGardenInfo> garden = UserGardens::SharedWith(_shareUserId);
   const auto own = GardenManager::GetPlayer();
   const auto pair = GardenManager::GetPair();
+  _isPlaying = true;
   PropertyManager::SetPropertyGroup(PropertyGroupType::None);
   GardenManager::ShowOffPanels(false);
   _tracking = CameraController::DisableTracking();
@@ -208,6 +211,7 @@ Observable<Unit> CoupleOfferEffect::PlayEnd() {
   const auto pair = GardenManager::GetPair();
   if (pair && pair->isInLoveArea()) pair->DoFade(true, true);
   GardenManager::SetCanShowAvatar(true);
+  _isPlaying = false;
   if (const auto own = GardenManager::GetPlayer(); own && pair) {
     GardenAvatars::ShowTheWayToThePartner(*own, *pair, _shareUserName);
   }
@@ -216,7 +220,15 @@ Observable<Unit> CoupleOfferEffect::PlayEnd() {
 }
 
 void CoupleOfferEffect::Release() {
-  if (_blackBelt) _blackBelt->widget().Destroy();
+  if (!_blackBelt) return;
+  // Cut short in the garden: its camera and avatars come back as at the scene's end.
+  if (const auto own = GardenManager::GetPlayer(); own && std::exchange(_isPlaying, false)) {
+    CameraController::MoveToInitialPosition(true);
+    own->DoFade(true, true);
+    if (const auto pair = GardenManager::GetPair(); pair && pair->isInLoveArea()) pair->DoFade(true, true);
+    GardenManager::SetCanShowAvatar(true);
+  }
+  _blackBelt->widget().Destroy();
   for (const auto& player : {_leftPlayer, _rightPlayer}) {
     if (player) player->object().Destroy();
   }

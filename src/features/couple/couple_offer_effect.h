@@ -21,13 +21,19 @@ class PlayAnimationBlackBelt;
 
 class CoupleOfferEffect {
  public:
+  CoupleOfferEffect() = default;
+  CoupleOfferEffect(const CoupleOfferEffect&) = delete;
+  CoupleOfferEffect& operator=(const CoupleOfferEffect&) = delete;
+  // A scene whose flow was cut short, by a call given up or a flow disposed, gives the garden back all the same.
+  ~CoupleOfferEffect() { Release(); }
+
   // Emits once both scene avatars stand.
   Observable<Unit> InitObservable(int64_t shareUserId, bool isMyAvatarOnTheLeft, std::string offerMessage,
                                   std::string replyMessage);
   Observable<Unit> PlayEffect(CoupleOfferEffectType type);
   // The acceptance without its narration.
   Observable<Unit> ReplayOKEffect();
-  // Gives the garden back. The messages and the narration go by themselves.
+  // Gives the garden back, once. The messages and the narration go by themselves.
   void Release();
 
   // The narration's markup; whatever the names hold shows as written.
@@ -47,6 +53,8 @@ class CoupleOfferEffect {
   std::string _offerMessage;
   std::string _replyMessage;
   bool _isMyAvatarOnTheLeft = false;
+  // From the start of the scene until its end has shown the garden's avatars again.
+  bool _isPlaying = false;
   Hold _tracking;
 };
 

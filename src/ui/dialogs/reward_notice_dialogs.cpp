@@ -23,7 +23,8 @@ class CoupleRewardDialogUIScript : public CommonReceiveDialogUIScriptBase<Couple
     const PropertyType emblem = PropertyTypeExtends::Emblem(param().emblemLevel);
     const bool isKnown = GetMasterOf<EmblemMB>().Find(&EmblemMB::level, param().emblemLevel) != nullptr;
     _emblemIcon->widget().SetActive(isKnown && emblem != PropertyType{});
-    if (_emblemIcon->widget().IsActive()) _emblemIcon->SetIconImage(IconItemType::Property, static_cast<int64_t>(emblem));
+    if (_emblemIcon->widget().IsActive())
+      _emblemIcon->SetIconImage(IconItemType::Property, static_cast<int64_t>(emblem));
   }
 
  private:
