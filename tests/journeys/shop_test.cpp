@@ -37,6 +37,16 @@ class Shop : public testing::TestWithParam<std::pair<const char*, const char*>> 
     player.Wheel("vip_dialog/list", 3);
   }
 
+  // Buys the second level's set from the VIP list, and closes what it brought.
+  static void BuyTheSecondLevelsSet(Player& player) {
+    player.Tap("vip_scroll_item/button", "~VIP 2 perks");
+    player.WaitFor("buy_item_dialog");
+    player.Tap("buy_item_dialog/buyButton");
+    player.WaitFor("common_receive_dialog");
+    player.Tap("common_receive_dialog/okButton");
+    player.Advance(1);
+  }
+
   UserDataInfo Stored() { return server.UserData(userId); }
   int Coins() { return ItemUtil::GetPossessionNum(Stored(), PropertyType::Coin); }
 
@@ -91,12 +101,7 @@ TEST_F(Shop, PaidOrbsForCoinsAcrossTwoVipLevelsAndTheVipList) {
   // The set of the level reached is bought with orbs, once.
   const int orbs = Stored().userCurrency->total();
   mio.Wheel("vip_dialog/list", 3);
-  mio.Tap("vip_scroll_item/button", "~VIP 2 perks");
-  mio.WaitFor("buy_item_dialog");
-  mio.Tap("buy_item_dialog/buyButton");
-  mio.WaitFor("common_receive_dialog");
-  mio.Tap("common_receive_dialog/okButton");
-  mio.Advance(1);
+  BuyTheSecondLevelsSet(mio);
   EXPECT_EQ(Stored().userCurrency->total(), orbs - 200);
   mio.Shot("shop_vip_list_bought");
 
@@ -119,12 +124,7 @@ TEST_F(Shop, AVipSetBoughtInTheSharedGardenRecalculatesThatGarden) {
 
   OpenVipListAtItsSecondLevel(mio);
   server.ClearRequests();
-  mio.Tap("vip_scroll_item/button", "~VIP 2 perks");
-  mio.WaitFor("buy_item_dialog");
-  mio.Tap("buy_item_dialog/buyButton");
-  mio.WaitFor("common_receive_dialog");
-  mio.Tap("common_receive_dialog/okButton");
-  mio.Advance(1);
+  BuyTheSecondLevelsSet(mio);
   const std::vector<LoggedRequest> recalculations = server.Requests("user/recalculateStatus");
   ASSERT_EQ(recalculations.size(), 1u);
   EXPECT_EQ(FromJson<UserRecalculateStatusApiRequest>(recalculations.front().body).targetUserGardenId, pair.gardenId);
