@@ -11,6 +11,7 @@
 #include "server/context/locale/text.h"
 #include "services/core/downloads/local_files.h"
 #include "services/core/scenes/scene_loader.h"
+#include "services/util/web_util.h"
 
 namespace velmora::ResourceManager {
 namespace {
@@ -57,7 +58,7 @@ void CacheClear() {
 void RefreshAssetSystem() { Pictures::ClearCache(); }
 
 std::string GetWebViewUrl(const std::string& path) {
-  return path.starts_with("https://") ? path : ServerConfig::Current().webLocationRoot + path;
+  return WebUtil::IsWebLink(path) ? path : ServerConfig::Current().webLocationRoot + path;
 }
 
 }  // namespace velmora::ResourceManager
