@@ -22,9 +22,9 @@ class CoupleRewardDialogUIScript : public CommonReceiveDialogUIScriptBase<Couple
     CommonReceiveDialogUIScriptBase::Init();
     const PropertyType emblem = PropertyTypeExtends::Emblem(param().emblemLevel);
     const bool isKnown = GetMasterOf<EmblemMB>().Find(&EmblemMB::level, param().emblemLevel) != nullptr;
-    _emblemIcon->widget().SetActive(isKnown && emblem != PropertyType{});
-    if (_emblemIcon->widget().IsActive())
-      _emblemIcon->SetIconImage(IconItemType::Property, static_cast<int64_t>(emblem));
+    const bool isShown = isKnown && emblem != PropertyType{};
+    _emblemIcon->widget().SetActive(isShown);
+    if (isShown) _emblemIcon->SetIconImage(IconItemType::Property, static_cast<int64_t>(emblem));
   }
 
  private:
