@@ -50,34 +50,43 @@ int TotalOf(const List& holdings) {
 }
 
 template <auto List>
-constexpr ItemCount ById() {
-  return {ItemCounting::ById, [](const UserDataInfo& data, int64_t itemId, DateTime) {
-            const UserItemInfo* holding = FindBy(data.*List, &UserItemInfo::itemId, itemId);
-            return holding ? holding->num : 0;
-          }};
+int HeldById(const UserDataInfo& data, int64_t itemId, DateTime) {
+  const UserItemInfo* holding = FindBy(data.*List, &UserItemInfo::itemId, itemId);
+  return holding ? holding->num : 0;
 }
 
-constexpr ItemCount kCurrencyParts{ItemCounting::CurrencyPart, [](const UserDataInfo& data, int64_t itemId, DateTime) {
-                                     if (!data.userCurrency) return 0;
-                                     if (itemId == static_cast<int64_t>(CurrencyType::Free))
-                                       return data.userCurrency->free;
-                                     if (itemId == static_cast<int64_t>(CurrencyType::Paid))
-                                       return data.userCurrency->paid;
-                                     return data.userCurrency->total();
-                                   }};
+template <auto List>
+int HeldInAll(const UserDataInfo& data, int64_t, DateTime) {
+  return TotalOf(data.*List);
+}
 
-constexpr ItemCount kUnexpiredTickets{ItemCounting::AllUnexpired,
-                                      [](const UserDataInfo& data, int64_t, DateTime now) {
-                                        int total = 0;
-                                        for (const UserGachaTicketInfo& ticket : data.userGachaTicketList) {
-                                          if (ticket.endDate > now) total += ticket.num;
-                                        }
-                                        return total;
-                                      }};
+template <auto List>
+constexpr ItemCount ById() {
+  return {ItemCounting::ById, HeldById<List>};
+}
+
+int CurrencyPartOf(const UserDataInfo& data, int64_t itemId, DateTime) {
+  if (!data.userCurrency) return 0;
+  if (itemId == static_cast<int64_t>(CurrencyType::Free)) return data.userCurrency->free;
+  if (itemId == static_cast<int64_t>(CurrencyType::Paid)) return data.userCurrency->paid;
+  return data.userCurrency->total();
+}
+
+// A ticket that ends at this very moment has ended.
+int UnexpiredTicketsOf(const UserDataInfo& data, int64_t, DateTime now) {
+  int total = 0;
+  for (const UserGachaTicketInfo& ticket : data.userGachaTicketList) {
+    if (ticket.endDate > now) total += ticket.num;
+  }
+  return total;
+}
+
+constexpr ItemCount kCurrencyParts{ItemCounting::CurrencyPart, CurrencyPartOf};
+constexpr ItemCount kUnexpiredTickets{ItemCounting::AllUnexpired, UnexpiredTicketsOf};
 
 template <auto List>
 constexpr ItemCount AllOf() {
-  return {ItemCounting::AllOfKind, [](const UserDataInfo& data, int64_t, DateTime) { return TotalOf(data.*List); }};
+  return {ItemCounting::AllOfKind, HeldInAll<List>};
 }
 
 constexpr ItemCount kNotHeld{};
@@ -241,11 +250,8 @@ constexpr bool IsInValueOrder() {
 }
 static_assert(IsInValueOrder(), "the row of a kind stands at its value, counted from 1");
 
-constexpr ItemKind kNothing{.count = kNotHeld,
-                            .words = Unnamed,
-                            .picture = ItemPicture::None,
-                            .grade = NoColumn,
-                            .presentCost = NoColumn};
+constexpr ItemKind kNothing{
+    .count = kNotHeld, .words = Unnamed, .picture = ItemPicture::None, .grade = NoColumn, .presentCost = NoColumn};
 
 // The 0 of a default reference names no item; it is no kind that a newer server added.
 void LogUnknownOnce(ItemType type) {

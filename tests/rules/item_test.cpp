@@ -118,8 +118,7 @@ TEST_F(Holdings, EveryKindHasOneRowThatHoldsCountsNamesAndDrawsIt) {
   data.userFertilizerList = {Held<UserFertilizerInfo>(&UserFertilizerInfo::fertilizerId, 1, 5)};
   data.userObjeList = {Held<UserObjeInfo>(&UserObjeInfo::objeId, 100001, 1)};
   data.userMaterialList = {Held<UserMaterialInfo>(&UserMaterialInfo::materialId, 1, 6)};
-  data.userAvatarEquipmentList = {
-      Held<UserAvatarEquipmentInfo>(&UserAvatarEquipmentInfo::avatarEquipmentId, 1001, 2)};
+  data.userAvatarEquipmentList = {Held<UserAvatarEquipmentInfo>(&UserAvatarEquipmentInfo::avatarEquipmentId, 1001, 2)};
 
   using enum ItemType;
   using enum ItemPicture;
