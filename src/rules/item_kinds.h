@@ -50,7 +50,7 @@ struct ItemKind {
   NameAndDescription (*words)(int64_t itemId) = nullptr;
   ItemPicture picture = ItemPicture::None;
   std::string_view pictureAddress;
-  // Whether where a kind's icon alone fits (an address by kind and id) the kind has one of its own; the currency's
+  // Whether the kind has an icon of its own where an item is drawn by its kind and id alone; the currency's icon
   // stands in for the others.
   bool hasKindIcon = false;
   // From the item's master row; 0 for a kind whose rows have no such column.
