@@ -73,6 +73,24 @@ TEST_F(SettingsDialogs, FitTheirTextsInFourLanguages) {
   });
 }
 
+// The terms open over the settings as a page of their own, whose one close button is the way back: the settings' own
+// gives way while the page covers it, and comes back with the settings.
+TEST_F(SettingsDialogs, ThePageOverTheSettingsShowsOneCloseButton) {
+  const auto visibleCloseButtons = [this] { return Look("closeButton").size(); };
+  OptionSettingsBoxDialogFactory::Create({}).Subscribe();
+  Advance(0.6);
+  ASSERT_EQ(visibleCloseButtons(), 1u);
+  AllowError("page could not be loaded");
+  Tap("termsOfServiceButton");
+  Advance(0.8);
+  ASSERT_TRUE(Sees("web_view_dialog"));
+  Shot("settings_terms_page");
+  EXPECT_EQ(visibleCloseButtons(), 1u) << "the settings' close button stands by the page's";
+  Tap("web_view_dialog/closeButton");
+  Advance(0.6);
+  EXPECT_EQ(visibleCloseButtons(), 1u) << "the settings lost their close button";
+}
+
 // The question before the fertilizer that ripens a crop at once is set under the name that the shop sells it by.
 TEST_F(SettingsDialogs, TheFertilizerQuestionNamesTheFertilizerByItsOwnName) {
   const FertilizerMB& fertilizer = GetMasterOf<FertilizerMB>().Require(ConstFertilizer::MachFertilizerId());
