@@ -7,7 +7,6 @@
 #include "base/scheduler.h"
 #include "platform/input.h"
 #include "platform/ui/controls.h"
-#include "services/core/sound/sound_manager.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
@@ -126,11 +125,6 @@ void ForEachDownwards(const ViewStack<View>& stack, Action action) {
 }  // namespace
 
 void Start() {
-  ButtonExtension::SetFeedback({
-      .blockTaps =
-          [](bool isScreenShotPanel) { return isScreenShotPanel ? ShowScreenShotPanelTapBlocker() : ShowTapBlocker(); },
-      .playClickSound = [] { SoundManager::Sfx().Play("Sound/SE/Common/ButtonClick"); },
-  });
   WindowParent().lifetime().Add([] {
     panels.Clear();
     dialogs.Clear();
