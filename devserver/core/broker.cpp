@@ -63,11 +63,11 @@ void Put(httplib::Client& management, const std::string& path, const JsonValue& 
     throw std::runtime_error(Format("its management refused {0}: {1}", path, result->status));
 }
 
-// The routing keys of the players' queues, as a pattern that the broker matches against what one publishes.
-std::string KeysOf(const std::vector<int64_t>& userIds) {
-  if (userIds.empty()) return "^$";
-  std::string keys;
-  for (const int64_t userId : userIds) keys += (keys.empty() ? "" : "|") + Escaped(RoutingKey(userId));
+// The routing keys of the player's own queue and of the receivers' queues, as a pattern that the broker matches
+// against what the player publishes.
+std::string KeysOf(int64_t userId, const std::vector<int64_t>& receivers) {
+  std::string keys = Escaped(RoutingKey(userId));
+  for (const int64_t receiver : receivers) keys += "|" + Escaped(RoutingKey(receiver));
   return Format("^({0})$", keys);
 }
 
@@ -236,7 +236,7 @@ std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId, const std
     Put(*management, Format("/api/user-limits/{0}/max-channels", player.user),
         JsonValue::Object({{"value", kPlayerChannels}}));
     // Before the player can sign in, since an account without a pattern for the exchange may publish anywhere.
-    PutReceivers(*management, player.user, receivers);
+    PutReceivers(*management, userId, receivers);
   } catch (const std::runtime_error& error) {
     LogWarning(Format("The message broker cannot be used: {0}", error.what()));
     return std::nullopt;
@@ -247,7 +247,7 @@ std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId, const std
 bool Broker::LetPublishTo(int64_t userId, const std::vector<int64_t>& receivers) const {
   if (_account.port == 0) return false;
   try {
-    PutReceivers(*Management(), std::to_string(userId), receivers);
+    PutReceivers(*Management(), userId, receivers);
   } catch (const std::runtime_error& error) {
     LogWarning(Format("The message broker cannot be used: {0}", error.what()));
     return false;
@@ -258,9 +258,9 @@ bool Broker::LetPublishTo(int64_t userId, const std::vector<int64_t>& receivers)
 // The broker matches the routing key of each message that the account publishes to the exchange against the pattern.
 // It keeps a few keys that it allowed for as long as the channel lasts, so a partner who parts may still reach the
 // other until they connect anew.
-void Broker::PutReceivers(httplib::Client& management, const std::string& user, const std::vector<int64_t>& receivers) {
-  Put(management, Format("/api/topic-permissions/%2F/{0}", user),
-      JsonValue::Object({{"exchange", std::string(kExchange)}, {"write", KeysOf(receivers)}, {"read", "^$"}}));
+void Broker::PutReceivers(httplib::Client& management, int64_t userId, const std::vector<int64_t>& receivers) {
+  Put(management, Format("/api/topic-permissions/%2F/{0}", userId),
+      JsonValue::Object({{"exchange", std::string(kExchange)}, {"write", KeysOf(userId, receivers)}, {"read", "^$"}}));
 }
 
 void Broker::PrepareQueue(int64_t userId) const {

@@ -51,7 +51,8 @@ class Broker {
   std::string QueueName(int64_t userId) const;
 
   // Makes the player's account anew, since the broker forgets its accounts when it restarts: it may read the player's
-  // own queue and publish to the queues of `receivers`, and nothing else. Empty when there is no broker to be had.
+  // own queue and publish to it and to the queues of `receivers`, and nothing else. Empty when there is no broker to be
+  // had.
   std::optional<PlayerBrokerAccount> AdmitPlayer(int64_t userId, const std::vector<int64_t>& receivers) const;
   // Whose queues the player's account may publish to from now on; false when the broker cannot be told.
   bool LetPublishTo(int64_t userId, const std::vector<int64_t>& receivers) const;
@@ -63,7 +64,7 @@ class Broker {
  private:
   class Connection;
   static bool Run(Connection& connection, const std::function<void(Connection&)>& job, bool logsFailure);
-  static void PutReceivers(httplib::Client& management, const std::string& user, const std::vector<int64_t>& receivers);
+  static void PutReceivers(httplib::Client& management, int64_t userId, const std::vector<int64_t>& receivers);
   std::unique_ptr<httplib::Client> Management() const;
   bool GiveBack(std::unique_ptr<Connection> connection) const;
   // Over a connection kept from an earlier job where one is free, so that a busy server does not sign in for each.

@@ -192,6 +192,9 @@ TEST(Trust, APlayerPublishesToPartnersAloneAndARelayingFloodIsBounded) {
   EXPECT_THAT(asEve.Publish(MQExchange::kDirect, rensKey, line(eve, "Hi Ren"), asEve.user()),
               HasSubstr("ACCESS_REFUSED"));
   EXPECT_EQ(asMio.Publish(MQExchange::kDirect, rensKey, line(pair.sender, "Hi"), asMio.user()), "");
+  EXPECT_THAT(asMio.Publish(MQExchange::kDirect, rensKey, line(eve, "Hi Ren"), asEve.user()),
+              HasSubstr("PRECONDITION_FAILED"))
+      << "a partner in another's name";
 
   // Eve pairs up with Kai while both are connected, and each reaches the other now, but still not Ren.
   ApiUser kai = server.NewUser("Kai", GenderType::Male);
