@@ -71,8 +71,8 @@ std::optional<Player> ReceiverOf(Call& call, const MQSendMessageApiRequest& requ
 void Relay(Call& call, int64_t receiverId, const MQMessageInfo& message) {
   if (ToJson(message).size() > Broker::kMessageBytesAtMost) Refuse("The message is too long");
   Outbox& outbox = *call.surroundings().outbox;
+  // Known by what the sender asked for, since the time of the message is another at each run of the call.
   const std::string delivery =
-      // By what the sender asked for: the time of the message is another at each run of the call.
       call.Prepare({"relay", std::to_string(receiverId), std::to_string(static_cast<int>(message.type)),
                     std::to_string(message.value), message.message.value_or("")},
                    [&outbox, receiverId, message] {
