@@ -155,7 +155,7 @@ TEST(Trust, ABystandersLiveLinesArriveWithinASecondWhileTwentyPairsFlood) {
 }
 
 // A line longer than the broker takes is refused to its sender, where it was answered as sent and never arrived; one
-// just within the bound arrives.
+// just within the bound arrives, and one that a full queue refuses is an error too.
 TEST(Trust, ALiveLineTheBrokerWouldRefuseIsAnErrorToItsSender) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
@@ -173,6 +173,20 @@ TEST(Trust, ALiveLineTheBrokerWouldRefuseIsAnErrorToItsSender) {
   const std::vector<MQMessageInfo> arrived = partner.Drain(2);
   ASSERT_EQ(arrived.size(), 1u);
   EXPECT_EQ(arrived[0].message, longest);
+
+  // Mio's partner Kai is connected but reads no more, and his queue is full.
+  ApiUser kai = server.NewUser("Kai", GenderType::Male);
+  server.Pair(pair.sender.id(), kai.id());
+  const MQRequestQueueApiResponse kaisQueue = kai.Call(MQRequestQueueApiRequest{});
+  BrokerClient kaisApp(kaisQueue);
+  ASSERT_EQ(kaisApp.ConsumeAndStall(kaisQueue.queueName), "");
+  BrokerClient filler(broker.ServersAccount());
+  // More than the queue holds in number, so that none has room left, however short.
+  for (int i = 0; i < 510; ++i)
+    filler.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), "{}", filler.user());
+  EXPECT_EQ(pair.sender.RefusalOf(MQSendMessageApiRequest{
+                .targetUserId = kai.id(), .type = MQMessageType::Chat, .message = "Are you there?"}),
+            "The message was not delivered");
 }
 
 // The broker lets a player's account publish to the queues of their partners alone, a partner of a moment ago at once
