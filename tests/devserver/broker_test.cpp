@@ -197,7 +197,8 @@ TEST(Trust, APlayerPublishesToPartnersAloneAndARelayingFloodIsBounded) {
   Pair pair = NewPair(server);
   Listener ren(pair.receiver);
   ApiUser eve = server.NewUser("Eve");
-  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  const MQRequestQueueApiResponse evesQueue = eve.Call(MQRequestQueueApiRequest{});
+  BrokerClient asEve(evesQueue);
   BrokerClient asMio(pair.sender.Call(MQRequestQueueApiRequest{}));
   const std::string rensKey = MQRoutingKey::Direct(pair.receiver.id());
   const auto line = [](const ApiUser& from, const std::string& text) {
@@ -217,6 +218,11 @@ TEST(Trust, APlayerPublishesToPartnersAloneAndARelayingFloodIsBounded) {
   server.Pair(eve.id(), kai.id());
   EXPECT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), line(eve, "Hi Kai"), asEve.user()), "");
   EXPECT_THAT(asKai.Publish(MQExchange::kDirect, rensKey, line(kai, "Hi Ren"), asKai.user()),
+              HasSubstr("ACCESS_REFUSED"));
+  // Once they have parted, Eve's next connection reaches Kai no more, even before her app asks for its queue again.
+  eve.Call(PairWithdrawApiRequest{.shareUserId = kai.id()});
+  BrokerClient asEveLater(evesQueue);
+  EXPECT_THAT(asEveLater.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), line(eve, "Hi"), asEve.user()),
               HasSubstr("ACCESS_REFUSED"));
 
   constexpr int kFlood = 100;
