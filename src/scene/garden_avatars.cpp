@@ -33,6 +33,12 @@ void ShowTheWayToThePartner(const GardenPlayer& own, const GardenPlayer& pair, c
   if (!ToastManager::ExistsSameMessage(way)) ToastManager::Add(way);
 }
 
+void ShowTheWayToTheLawn(const GardenPlayer& own, const std::string& partnerName) {
+  if (own.isInLoveArea()) return;
+  const std::string way = Text("[MEET_ON_THE_LAWN_ACROSS_THE_BRIDGE]", partnerName);
+  if (!ToastManager::ExistsSameMessage(way)) ToastManager::Add(way);
+}
+
 Vec3 ArrivalSpot() {
   constexpr float kSideStep = 0.8f;
   const UserGardenInfo* garden =
