@@ -207,7 +207,10 @@ class Crawler {
   bool Say(std::string_view bytes) const {
     return SSL_write(_tls.get(), bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
   }
+  // Some of what has come, at most `size` bytes; 0 if nothing came.
+  int Read(char* bytes, size_t size) const { return std::max(0, SSL_read(_tls.get(), bytes, static_cast<int>(size))); }
   bool IsClosedByServer() const { return velmora::IsClosedByServer(_socket); }
+  int socket() const { return _socket; }
 
  private:
   std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _context;
@@ -291,6 +294,50 @@ TEST(Trust, ARequestThatTricklesInIsCutOffAtItsDeadline) {
       EXPECT_TRUE(isCut) << c.what;
       EXPECT_LT(Clock::now() - start, std::chrono::seconds(8)) << c.what;
     });
+  }
+}
+
+// How a secure connection ends once it has sent what it sends.
+enum class Ending {
+  Close,              // It closes, and the server's next writes meet a peer that is gone.
+  HalfCloseAndReset,  // It says it is done, then goes away with the answer unread.
+};
+
+// A secure connection that goes away after its greeting and `sent`; the server answers the others all the same.
+void SendAndGoAway(int port, std::string_view sent, Ending ending) {
+  const Crawler crawler(port);
+  if (!sent.empty()) EXPECT_TRUE(crawler.Say(sent));
+  if (ending == Ending::Close) return;
+  const timeval patience{.tv_sec = 0, .tv_usec = 200'000};
+  setsockopt(crawler.socket(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  char bytes[4096];
+  crawler.Read(bytes, sizeof bytes);
+  shutdown(crawler.socket(), SHUT_WR);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// On a player's machine a write to a connection whose peer has gone would end the server by its signal, unless the
+// server guards against it; the server under test starts as it would there.
+TEST(Trust, AConnectionEndingAtAnyPointLeavesTheServerAnswering) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  struct Case {
+    const char* what;
+    std::string sent;
+  };
+  const std::string fetch = "GET /contents/asset-data/Garden.bundle HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  const Case cases[] = {
+      {"after the greeting", ""},
+      {"amid the headers", "POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\n"},
+      {"amid the body", "POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 1000\r\n\r\n{\"a\""},
+      {"amid the answers", fetch + fetch + fetch + fetch + fetch + fetch + fetch + fetch},
+  };
+  for (const Case& c : cases) {
+    for (const Ending ending : {Ending::Close, Ending::HalfCloseAndReset}) {
+      for (int i = 0; i < 3; ++i) SendAndGoAway(server.port(), c.sent, ending);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ASSERT_NO_THROW(mio.Call(UserFetchApiRequest{})) << c.what << ", ending " << static_cast<int>(ending);
+    }
   }
 }
 
