@@ -76,6 +76,13 @@ ApiAnswer Api::Answer(const ApiRequest& request) {
     } catch (WorkNeeded& needed) {
       // The call has been undone, one-time token and all, and the lock is free while the work is done.
       prepared[std::move(needed.what)] = needed.work();
+    } catch (const std::exception& error) {
+      // Its commit failed, and nothing of it was kept: the app keeps its one-time token and may send it again.
+      LogError(Format("{0} failed: {1}", request.path, error.what()));
+      return {ErrorEnvelope(
+                  WebApiStatusCode::Error,
+                  {ApiCodeOf(request.path), static_cast<int16_t>(WebApiCommonError::SystemError), error.what(), {}}),
+              {}};
     }
   }
 }

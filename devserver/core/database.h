@@ -36,7 +36,9 @@ class Database {
   // `sql` is a literal, which is prepared once.
   void Run(const char* sql, Parameters parameters = {}, const std::function<void(Result)>& visit = {});
 
-  // Runs `work`, and undoes all that it wrote if it throws. Transactions may be nested.
+  // Runs `work`, and undoes all that it wrote if it throws. Transactions may be nested. When the outermost returns,
+  // what it wrote is on file; when its commit fails, all of it is undone, the failure is thrown, and the next
+  // transaction starts clean.
   void InTransaction(const std::function<void()>& work);
 
   // A counter starts at 0.
@@ -45,14 +47,19 @@ class Database {
   // The work of the queries so far, in the steps of SQLite's machine: a measure of what they read.
   int64_t steps() const { return _steps; }
 
+  // From now on every write to the files of every database fails as on a full disk, or none does. For tests.
+  static void FailWrites(bool fails);
+
   void SaveFile(std::string_view path, std::string_view content);
   void RemoveFile(std::string_view path);
   std::optional<std::string> LoadFile(std::string_view path);
 
  private:
   void Check(int result) const;
+  void EndOutermost(bool commits);
 
   sqlite3* _connection = nullptr;
+  int _depth = 0;
   std::map<const char*, sqlite3_stmt*> _statements;
   int64_t _steps = 0;
 };

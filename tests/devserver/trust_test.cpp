@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "records/endpoints/mq.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/present.h"
+#include "records/endpoints/shop.h"
 #include "records/endpoints/timeline.h"
 #include "records/endpoints/tutorial.h"
 #include "records/endpoints/user.h"
@@ -606,6 +608,104 @@ TEST(Trust, WhatTheServerSendsToAFullQueueIsRefusedAndTheCallGoesOn) {
   while (!hasRefusal() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(hasRefusal());
+}
+
+// A disk of its own for the server's folder, a little larger than what is there, which a test can fill up.
+class SmallDisk {
+ public:
+  explicit SmallDisk(DevServer& server) : _server(server) {
+    namespace fs = std::filesystem;
+    server.Stop();
+    size_t used = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder()))
+      used += entry.is_regular_file() ? entry.file_size() : 0;
+    fs::copy(folder(), _aside.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    _isMounted = mount("tmpfs", folder().c_str(), "tmpfs", 0, Format("size={0},mode=0700", used + kRoom).c_str()) == 0;
+    fs::copy(_aside.path(), folder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    server.Start();
+  }
+  ~SmallDisk() {
+    _server.Stop();
+    // The log goes back with the rest, for the server's end to read.
+    std::filesystem::copy_file(folder() + "/log", _aside.path() + "/log",
+                               std::filesystem::copy_options::overwrite_existing);
+    if (_isMounted) umount2(folder().c_str(), MNT_DETACH);
+    std::filesystem::copy_file(_aside.path() + "/log", folder() + "/log",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  bool isMounted() const { return _isMounted; }
+
+  void Fill() const {
+    const std::string block(64 << 10, 'x');
+    std::FILE* filler = std::fopen((folder() + "/filler").c_str(), "w");
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+  }
+  void Empty() const { RemovePath(folder() + "/filler"); }
+
+ private:
+  static constexpr size_t kRoom = 16 << 20;
+
+  const std::string& folder() const { return _server.folder(); }
+
+  DevServer& _server;
+  TemporaryFolder _aside;
+  bool _isMounted = false;
+};
+
+// Each purchase of paid orbs for coins that the server says it made is on file after the failure of its writes has
+// passed and the server has restarted, and none that it refused is; the first call after the failure is served.
+TEST(Trust, NoPurchaseAnsweredOkIsLostWhenTheDatabaseCannotWrite) {
+  constexpr int64_t kHundredPaidOrbs = 3201;  // For 1000 coins.
+  struct Case {
+    const char* what;
+    std::function<void(DevServer&, std::optional<SmallDisk>&)> prepare;
+    std::function<void(DevServer&, std::optional<SmallDisk>&, bool)> fail;
+    bool refusesEveryCall;  // A full disk still takes what fits in the room that its files hold already.
+  };
+  const Case cases[] = {
+      {"writes failing", [](DevServer&, std::optional<SmallDisk>&) {},
+       [](DevServer& server, std::optional<SmallDisk>&, bool fails) { server.FailDatabaseWrites(fails); }, true},
+      {"a full disk", [](DevServer& server, std::optional<SmallDisk>& disk) { disk.emplace(server); },
+       [](DevServer&, std::optional<SmallDisk>& disk, bool fails) { fails ? disk->Fill() : disk->Empty(); }, false},
+  };
+  for (const Case& c : cases) {
+    DevServer server{{.mayLogErrors = true}};
+    std::optional<SmallDisk> disk;
+    c.prepare(server, disk);
+    if (disk && !disk->isMounted()) {
+      ADD_FAILURE() << "No disk of its own could be made for the server's folder";
+      continue;
+    }
+    ApiUser mio = server.NewUser();
+    server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = 1, .num = 1'000'000}});
+    const int64_t paidBefore = mio.Data().userCurrency->paid;
+    int acknowledged = 0;
+    const auto buy = [&] {
+      try {
+        const bool isOk =
+            mio.Try(ShopBuyApiRequest{.shopItemId = kHundredPaidOrbs, .num = 1}).status == WebApiStatusCode::OK;
+        acknowledged += isOk;
+        return isOk;
+      } catch (const std::exception&) {
+        return false;  // No envelope is no success either.
+      }
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(buy()) << c.what;
+    c.fail(server, disk, true);
+    int refused = 0;
+    for (int i = 0; i < 30; ++i) refused += !buy();
+    EXPECT_EQ(refused, c.refusesEveryCall ? 30 : refused) << c.what;
+    EXPECT_GT(refused, 0) << c.what;
+    c.fail(server, disk, false);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(buy()) << c.what << ", after the failure, " << i;
+
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(mio.Data().userCurrency->paid - paidBefore, 100 * acknowledged) << c.what;
+  }
 }
 
 // Also where an older server left them open to others.
