@@ -554,6 +554,47 @@ TEST(Trust, AStrangersGuessesNeitherKeepTheOwnerOutNorTellWhoseMailIsKnown) {
       neighbour.id());
 }
 
+// A guesser who takes a new address for each guess at Mio's mail is kept waiting all the same, once the mail has had
+// more failures than one address may make.
+TEST(Trust, GuessesAtOneMailFromEverNewAddressesMakeAWait) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser guesser(server);
+  std::vector<std::string> answers;
+  for (int i = 1; i <= 11; ++i) {
+    guesser.address = Format("127.0.1.{0}", i);
+    answers.push_back(RefusalOf(guesser, AccountCheckApiRequest{.mail = "MIO@example.com", .pass = "tulip"}).message);
+  }
+  EXPECT_THAT(std::vector(answers.begin(), answers.end() - 1), testing::Each(std::string("password is mistaken.")));
+  EXPECT_EQ(answers.back(), kWaitOf1);
+  server.MoveClock(TimeSpan::FromSeconds(1));
+  EXPECT_EQ(mio.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).userId, mio.id());
+}
+
+// A stranger who goes on guessing at a mail from a household's address, each time the wait has passed, keeps the
+// owner there and elsewhere waiting a minute at most.
+TEST(Trust, AGuesserWhoGoesOnKeepsTheOwnerWaitingAMinuteAtMost) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser stranger(server);
+  stranger.address = "127.0.0.2";
+  for (int i = 0; i < 30; ++i) {
+    server.MoveClock(TimeSpan::FromMinutes(1));
+    RefusalOf(stranger, AccountCheckApiRequest{.mail = "mio@example.com", .pass = "tulip" + std::to_string(i)});
+  }
+  EXPECT_EQ(RefusalOf(stranger, AccountCheckApiRequest{.mail = "mio@example.com", .pass = "tulip"}).message,
+            "password is mistaken. Too many attempts: try again after 60 s.");
+  server.MoveClock(TimeSpan::FromMinutes(1));
+  for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
+    ApiUser miosDevice(server);
+    miosDevice.address = address;
+    EXPECT_EQ(miosDevice.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).userId, mio.id())
+        << address;
+  }
+}
+
 // The hashing of a guess holds up no other call.
 TEST(Trust, ASignInKeepsNobodyWaiting) {
   DevServer server;
