@@ -343,6 +343,50 @@ TEST(Trust, AConnectionEndingAtAnyPointLeavesTheServerAnswering) {
   }
 }
 
+// Uploads that announce the largest body allowed and send it slowly, or that hold much of it, keep nobody out: a
+// player's call and a newcomer's first session are answered all the while, and the uploads that hold the most make
+// room.
+TEST(Trust, LargeUploadsOnTheirWayKeepNobodyOut) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  // Together they would hold more than the server keeps for bodies.
+  constexpr int kUploads = 24;
+  constexpr size_t kChunk = 1 << 20;
+  constexpr size_t kChunksSent = 24;
+  const std::string head = "POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 33554432\r\n\r\n";
+  std::vector<std::unique_ptr<Crawler>> uploads;
+  for (int i = 0; i < kUploads; ++i) {
+    uploads.push_back(std::make_unique<Crawler>(server.port()));
+    EXPECT_TRUE(uploads.back()->Say(head));
+  }
+  const auto othersAreServed = [&](const char* when) {
+    EXPECT_NO_THROW(mio.Call(UserFetchApiRequest{})) << when;
+    EXPECT_NO_THROW(ApiUser newcomer(server)) << when;
+  };
+  othersAreServed("with the bodies announced");
+
+  {
+    const std::string chunk(kChunk, '{');
+    std::vector<std::jthread> senders;
+    for (const auto& upload : uploads) {
+      senders.emplace_back([&chunk, upload = upload.get()] {
+        for (size_t i = 0; i < kChunksSent && upload->Say(chunk); ++i) {
+        }
+      });
+    }
+  }
+  othersAreServed("with most of the bodies sent");
+  // The server may still be reading what was sent.
+  const auto closedCount = [&] {
+    return std::ranges::count_if(uploads, [](const auto& u) { return u->IsClosedByServer(); });
+  };
+  const auto start = Clock::now();
+  while (closedCount() == 0 && Clock::now() - start < std::chrono::seconds(10))
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_GT(closedCount(), 0);
+  EXPECT_LT(closedCount(), kUploads);
+}
+
 // The bystander's usual call while others are at it, against the same call alone, and the slowest amid the others.
 struct Delays {
   Clock::duration alone{};
