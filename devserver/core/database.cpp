@@ -12,10 +12,10 @@
 namespace velmora::devserver {
 namespace {
 
-// A commit waits until its log is on the disk, so that what a call was answered for outlasts the machine's end too.
+// A commit returns once it is in the log, which `SyncCommitted` then puts on the disk outside the calls' lock.
 constexpr char kSchema[] = R"(
   PRAGMA journal_mode = WAL;
-  PRAGMA synchronous = FULL;
+  PRAGMA synchronous = NORMAL;
   CREATE TABLE IF NOT EXISTS rows (owner INTEGER, kind TEXT, id INTEGER, revision INTEGER NOT NULL, body TEXT NOT NULL,
                                    PRIMARY KEY (owner, kind, id));
   CREATE INDEX IF NOT EXISTS rowsByKind ON rows (kind, owner);
@@ -153,12 +153,18 @@ Database::Database(const std::string& path) {
   Check(
       sqlite3_open_v2(path.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failing_writes::Name()));
   Check(sqlite3_exec(_connection, kSchema, nullptr, nullptr, nullptr));
+  // The log is made as the database is opened, and lasts as long as the connection.
+  _log = open((path + "-wal").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (_log < 0) throw std::runtime_error(Format("The database's log {0}-wal cannot be opened", path));
 }
 
 Database::~Database() {
   for (const auto& [sql, statement] : _statements) sqlite3_finalize(statement);
   sqlite3_close(_connection);
+  close(_log);
 }
+
+bool Database::SyncCommitted() const { return fdatasync(_log) == 0; }
 
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;

@@ -37,9 +37,13 @@ class Database {
   void Run(const char* sql, Parameters parameters = {}, const std::function<void(Result)>& visit = {});
 
   // Runs `work`, and undoes all that it wrote if it throws. Transactions may be nested. When the outermost returns,
-  // what it wrote is on file; when its commit fails, all of it is undone, the failure is thrown, and the next
-  // transaction starts clean.
+  // what it wrote outlasts the server's end; when its commit fails, all of it is undone, the failure is thrown, and
+  // the next transaction starts clean.
   void InTransaction(const std::function<void()>& work);
+
+  // Puts what has been committed on the disk, so that it outlasts the machine's end too. It may run beside the other
+  // calls, so that many calls wait for the disk at once. False if the disk failed.
+  bool SyncCommitted() const;
 
   // A counter starts at 0.
   int64_t AddToCounter(std::string_view name, int64_t amount);
@@ -59,6 +63,7 @@ class Database {
   void EndOutermost(bool commits);
 
   sqlite3* _connection = nullptr;
+  int _log = -1;  // The write-ahead log's file.
   int _depth = 0;
   std::map<const char*, sqlite3_stmt*> _statements;
   int64_t _steps = 0;
