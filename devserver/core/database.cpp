@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -164,7 +165,28 @@ Database::~Database() {
   close(_log);
 }
 
-bool Database::SyncCommitted() const { return fdatasync(_log) == 0; }
+// One call at a time puts the log on the disk, for all that were committed before it started; the others wait for it
+// rather than each for a sync of its own, which would hold up the writes of the log under the calls' lock.
+bool Database::SyncCommitted() {
+  std::unique_lock lock(_syncMutex);
+  const uint64_t wanted = _commits;
+  while (_synced < wanted) {
+    if (_isSyncing) {
+      _syncEnded.wait(lock);
+      continue;
+    }
+    _isSyncing = true;
+    const uint64_t upTo = _commits;
+    lock.unlock();
+    const bool isKept = fdatasync(_log) == 0;
+    lock.lock();
+    _isSyncing = false;
+    _syncEnded.notify_all();
+    if (!isKept) return false;
+    _synced = std::max(_synced, upTo);
+  }
+  return true;
+}
 
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
@@ -223,6 +245,7 @@ void Database::EndOutermost(bool commits) {
   if (commits) {
     try {
       Run("RELEASE work");
+      ++_commits;
       return;
     } catch (...) {
       if (!sqlite3_get_autocommit(_connection)) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -1,10 +1,13 @@
 // The server's SQLite file. Values reach SQL only as bound parameters.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +46,7 @@ class Database {
 
   // Puts what has been committed on the disk, so that it outlasts the machine's end too. It may run beside the other
   // calls, so that many calls wait for the disk at once. False if the disk failed.
-  bool SyncCommitted() const;
+  bool SyncCommitted();
 
   // A counter starts at 0.
   int64_t AddToCounter(std::string_view name, int64_t amount);
@@ -64,6 +67,11 @@ class Database {
 
   sqlite3* _connection = nullptr;
   int _log = -1;  // The write-ahead log's file.
+  std::atomic<uint64_t> _commits = 0;
+  std::mutex _syncMutex;
+  std::condition_variable _syncEnded;
+  uint64_t _synced = 0;  // Of the commits counted so far, those that are on the disk.
+  bool _isSyncing = false;
   int _depth = 0;
   std::map<const char*, sqlite3_stmt*> _statements;
   int64_t _steps = 0;
