@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   // Every connection has a thread, and the allocator would give many of them a heap of their own that grows to the
   // thread's largest call and stays so; two shared heaps keep the memory flat under hundreds of players.
   mallopt(M_ARENA_MAX, 2);
+  // A peer that goes away while it is written to is a failed write of its connection, not the end of the server.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     velmora::devserver::Serve(velmora::devserver::ParseOptions({argv + 1, argv + argc}));
   } catch (const std::exception& error) {

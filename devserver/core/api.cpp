@@ -75,12 +75,26 @@ ApiAnswer Api::Answer(const ApiRequest& request) {
   Prepared prepared;
   for (;;) {
     try {
-      return AnswerWith(request, prepared);
+      ApiAnswer answer = AnswerWith(request, prepared);
+      // Outside the lock, so that the calls wait for the disk together rather than one after another.
+      if (!_surroundings.database.SyncCommitted()) return FailedAnswer(request.path, "The database's log was not kept");
+      return answer;
     } catch (WorkNeeded& needed) {
       // The call has been undone, one-time token and all, and the lock is free while the work is done.
       prepared[std::move(needed.what)] = needed.work();
+    } catch (const std::exception& error) {
+      // Its commit failed, and nothing of it was kept: the app keeps its one-time token and may send it again.
+      return FailedAnswer(request.path, error.what());
     }
   }
+}
+
+// The call may or may not have been kept; sent again with its request id, it is answered as it was, or runs anew.
+ApiAnswer Api::FailedAnswer(std::string_view path, std::string_view why) {
+  LogError(Format("{0} failed: {1}", path, why));
+  return {ErrorEnvelope(WebApiStatusCode::Error,
+                        {ApiCodeOf(path), static_cast<int16_t>(WebApiCommonError::SystemError), std::string(why), {}}),
+          {}};
 }
 
 ApiAnswer Api::AnswerWith(const ApiRequest& request, const Prepared& prepared) {

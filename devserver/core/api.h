@@ -50,6 +50,7 @@ class Api {
  private:
   // Under the lock, with the slow work done so far.
   ApiAnswer AnswerWith(const ApiRequest& request, const Prepared& prepared);
+  static ApiAnswer FailedAnswer(std::string_view path, std::string_view why);
   std::string RunEndpoint(const ApiRequest& request, Call& call, ApiResponse& envelope);
 
   Surroundings _surroundings;

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 #include "base/format.h"
@@ -11,6 +13,7 @@
 namespace velmora::devserver {
 namespace {
 
+// A commit returns once it is in the log, which `SyncCommitted` then puts on the disk outside the calls' lock.
 constexpr char kSchema[] = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
@@ -38,6 +41,105 @@ void MakePrivate(const std::string& path) {
   }
 }
 
+// The system's own file layer, with writes that fail on demand: a test makes the disk look full without filling one.
+namespace failing_writes {
+
+constexpr char kName[] = "velmora-failing-writes";
+std::atomic<bool> isFailing = false;
+sqlite3_vfs* system = nullptr;
+
+// The system's file lies right behind it.
+struct File {
+  sqlite3_file base;
+  sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+sqlite3_file* RealOf(sqlite3_file* file) { return reinterpret_cast<File*>(file)->Real(); }
+
+int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
+  if (isFailing) return SQLITE_FULL;
+  return RealOf(file)->pMethods->xWrite(RealOf(file), data, size, offset);
+}
+
+// Those of the system's files, each forwarded, but for the writes. The system gives all its files the same version.
+const sqlite3_io_methods& MethodsLike(const sqlite3_io_methods& real) {
+  static const sqlite3_io_methods methods = [&real] {
+    sqlite3_io_methods wrapped{};
+    wrapped.iVersion = real.iVersion;
+    wrapped.xClose = [](sqlite3_file* f) { return RealOf(f)->pMethods->xClose(RealOf(f)); };
+    wrapped.xRead = [](sqlite3_file* f, void* data, int size, sqlite3_int64 offset) {
+      return RealOf(f)->pMethods->xRead(RealOf(f), data, size, offset);
+    };
+    wrapped.xWrite = Write;
+    wrapped.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+      return RealOf(f)->pMethods->xTruncate(RealOf(f), size);
+    };
+    wrapped.xSync = [](sqlite3_file* f, int flags) { return RealOf(f)->pMethods->xSync(RealOf(f), flags); };
+    wrapped.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+      return RealOf(f)->pMethods->xFileSize(RealOf(f), size);
+    };
+    wrapped.xLock = [](sqlite3_file* f, int level) { return RealOf(f)->pMethods->xLock(RealOf(f), level); };
+    wrapped.xUnlock = [](sqlite3_file* f, int level) { return RealOf(f)->pMethods->xUnlock(RealOf(f), level); };
+    wrapped.xCheckReservedLock = [](sqlite3_file* f, int* isHeld) {
+      return RealOf(f)->pMethods->xCheckReservedLock(RealOf(f), isHeld);
+    };
+    wrapped.xFileControl = [](sqlite3_file* f, int operation, void* argument) {
+      return RealOf(f)->pMethods->xFileControl(RealOf(f), operation, argument);
+    };
+    wrapped.xSectorSize = [](sqlite3_file* f) { return RealOf(f)->pMethods->xSectorSize(RealOf(f)); };
+    wrapped.xDeviceCharacteristics = [](sqlite3_file* f) {
+      return RealOf(f)->pMethods->xDeviceCharacteristics(RealOf(f));
+    };
+    if (real.iVersion >= 2) {
+      wrapped.xShmMap = [](sqlite3_file* f, int region, int size, int extends, void volatile** memory) {
+        return RealOf(f)->pMethods->xShmMap(RealOf(f), region, size, extends, memory);
+      };
+      wrapped.xShmLock = [](sqlite3_file* f, int offset, int count, int flags) {
+        return RealOf(f)->pMethods->xShmLock(RealOf(f), offset, count, flags);
+      };
+      wrapped.xShmBarrier = [](sqlite3_file* f) { RealOf(f)->pMethods->xShmBarrier(RealOf(f)); };
+      wrapped.xShmUnmap = [](sqlite3_file* f, int deletes) {
+        return RealOf(f)->pMethods->xShmUnmap(RealOf(f), deletes);
+      };
+    }
+    if (real.iVersion >= 3) {
+      wrapped.xFetch = [](sqlite3_file* f, sqlite3_int64 offset, int size, void** memory) {
+        return RealOf(f)->pMethods->xFetch(RealOf(f), offset, size, memory);
+      };
+      wrapped.xUnfetch = [](sqlite3_file* f, sqlite3_int64 offset, void* memory) {
+        return RealOf(f)->pMethods->xUnfetch(RealOf(f), offset, memory);
+      };
+    }
+    return wrapped;
+  }();
+  return methods;
+}
+
+int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+  auto* wrapper = reinterpret_cast<File*>(file);
+  wrapper->base.pMethods = nullptr;
+  const int result = system->xOpen(system, name, wrapper->Real(), flags, outFlags);
+  if (wrapper->Real()->pMethods) wrapper->base.pMethods = &MethodsLike(*wrapper->Real()->pMethods);
+  return result;
+}
+
+// Registered once, beside the system's, which stays the default.
+const char* Name() {
+  static const char* const name = [] {
+    system = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs vfs = *system;
+    vfs.zName = kName;
+    vfs.szOsFile = static_cast<int>(sizeof(File)) + system->szOsFile;
+    vfs.xOpen = Open;
+    vfs.pNext = nullptr;
+    sqlite3_vfs_register(&vfs, 0);
+    return kName;
+  }();
+  return name;
+}
+
+}  // namespace failing_writes
+
 }  // namespace
 
 int64_t Database::Result::Integer(int column) const { return sqlite3_column_int64(statement, column); }
@@ -49,13 +151,41 @@ std::string_view Database::Result::Data(int column) const {
 
 Database::Database(const std::string& path) {
   MakePrivate(path);
-  Check(sqlite3_open(path.c_str(), &_connection));
+  Check(
+      sqlite3_open_v2(path.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failing_writes::Name()));
   Check(sqlite3_exec(_connection, kSchema, nullptr, nullptr, nullptr));
+  // The log is made as the database is opened, and lasts as long as the connection.
+  _log = open((path + "-wal").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (_log < 0) throw std::runtime_error(Format("The database's log {0}-wal cannot be opened", path));
 }
 
 Database::~Database() {
   for (const auto& [sql, statement] : _statements) sqlite3_finalize(statement);
   sqlite3_close(_connection);
+  close(_log);
+}
+
+// One call at a time puts the log on the disk, for all that were committed before it started; the others wait for it
+// rather than each for a sync of its own, which would hold up the writes of the log under the calls' lock.
+bool Database::SyncCommitted() {
+  std::unique_lock lock(_syncMutex);
+  const uint64_t wanted = _commits;
+  while (_synced < wanted) {
+    if (_isSyncing) {
+      _syncEnded.wait(lock);
+      continue;
+    }
+    _isSyncing = true;
+    const uint64_t upTo = _commits;
+    lock.unlock();
+    const bool isKept = fdatasync(_log) == 0;
+    lock.lock();
+    _isSyncing = false;
+    _syncEnded.notify_all();
+    if (!isKept) return false;
+    _synced = std::max(_synced, upTo);
+  }
+  return true;
 }
 
 void Database::Check(int result) const {
@@ -63,7 +193,12 @@ void Database::Check(int result) const {
   throw std::runtime_error(Format("The database failed: {0}", sqlite3_errmsg(_connection)));
 }
 
+void Database::FailWrites(bool fails) { failing_writes::isFailing = fails; }
+
 void Database::Run(const char* sql, Parameters parameters, const std::function<void(Result)>& visit) {
+  // SQLite gives a transaction up by itself after some failures; what follows must not be written bit by bit.
+  if (_depth > 0 && sqlite3_get_autocommit(_connection))
+    throw std::runtime_error("The database failed: the transaction was undone");
   sqlite3_stmt*& statement = _statements[sql];
   if (!statement) Check(sqlite3_prepare_v2(_connection, sql, -1, &statement, nullptr));
   const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetting(statement, sqlite3_reset);
@@ -84,15 +219,40 @@ void Database::Run(const char* sql, Parameters parameters, const std::function<v
 }
 
 void Database::InTransaction(const std::function<void()>& work) {
+  const bool isOutermost = _depth == 0;
   Run("SAVEPOINT work");
+  ++_depth;
   try {
     work();
   } catch (...) {
-    Run("ROLLBACK TO work");
-    Run("RELEASE work");
+    --_depth;
+    if (isOutermost) {
+      EndOutermost(false);
+    } else {
+      Run("ROLLBACK TO work");
+      Run("RELEASE work");
+    }
     throw;
   }
+  --_depth;
+  if (isOutermost) return EndOutermost(true);
   Run("RELEASE work");
+}
+
+// A commit that fails leaves the transaction open, and every later one would nest inside it and never be written; so
+// a failed commit undoes the whole.
+void Database::EndOutermost(bool commits) {
+  if (commits) {
+    try {
+      Run("RELEASE work");
+      ++_commits;
+      return;
+    } catch (...) {
+      if (!sqlite3_get_autocommit(_connection)) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+  if (!sqlite3_get_autocommit(_connection)) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 int64_t Database::AddToCounter(std::string_view name, int64_t amount) {

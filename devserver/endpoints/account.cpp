@@ -2,6 +2,7 @@
 
 #include "records/endpoints/account.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -65,11 +66,13 @@ void SetCredentials(Player player, const std::string& mail, const std::string& p
   credentials.passwordHash = std::move(key.key);
 }
 
-// Failed sign-ins, counted where a guesser makes them: at one mail from one address, and by one caller from one
-// address over all mails. Each key may fail a few times, then a wait begins that doubles with each further failure;
-// failures are forgotten an hour after the last, and a restart forgives them all. The owner, calling from elsewhere or
-// as another caller, is never kept waiting by another's guesses. Calls run one at a time, so it needs no lock of its
-// own.
+// Failed sign-ins, counted where a guesser makes them: at one mail from one address, at one mail from anywhere, and by
+// one caller from one address over all mails. Each key may fail a few times, then a wait begins that doubles with each
+// further failure up to a minute; failures are forgotten an hour after the last, and a restart forgives them all. A
+// guesser who comes from a new address each time is slowed by the mail's own count, which allows more failures than
+// one address's, so that the owner, calling from elsewhere, is not kept waiting by one stranger's guesses; and however
+// long a guesser goes on, whoever shares the mail or the address waits a minute at most. Calls run one at a time, so
+// it needs no lock of its own.
 class SignInFailures {
  public:
   struct Attempt {
@@ -85,27 +88,34 @@ class SignInFailures {
       const auto found = failures.find(key);
       return found == failures.end() ? TimeSpan() : found->second.WaitAfter(freeFailures) - (now - found->second.last);
     };
-    return std::max(left(_byMail, MailKey(attempt), kFreeMailFailures),
-                    left(_byCaller, CallerKey(attempt), kFreeCallerFailures));
+    return std::max({left(_byMailAtAddress, MailAtAddressKey(attempt), kFreeMailAtAddressFailures),
+                     left(_byMail, MailKey(attempt), kFreeMailFailures),
+                     left(_byCaller, CallerKey(attempt), kFreeCallerFailures)});
   }
 
   void Fail(const Attempt& attempt, DateTime now) {
+    _byMailAtAddress[MailAtAddressKey(attempt)].Add(now);
     _byMail[MailKey(attempt)].Add(now);
     _byCaller[CallerKey(attempt)].Add(now);
   }
 
   // The caller keeps its failures, or one account of its own would let it guess at the others.
-  void Succeed(const Attempt& attempt) { _byMail.erase(MailKey(attempt)); }
+  void Succeed(const Attempt& attempt) {
+    _byMailAtAddress.erase(MailAtAddressKey(attempt));
+    _byMail.erase(MailKey(attempt));
+  }
 
  private:
   using MailAtAddress = std::pair<std::string, std::string>;
   using CallerAtAddress = std::pair<std::string, int64_t>;
 
-  // Those of one mail are few, for its owner mistyping; those of a caller cover the accounts of a household.
-  static constexpr int kFreeMailFailures = 5;
+  // Those of one mail at one address are few, for its owner mistyping; those of the mail anywhere leave room for one
+  // stranger's guesses besides; those of a caller cover the accounts of a household.
+  static constexpr int kFreeMailAtAddressFailures = 5;
+  static constexpr int kFreeMailFailures = 10;
   static constexpr int kFreeCallerFailures = 20;
   static constexpr TimeSpan kFirstWait = TimeSpan::FromSeconds(1);
-  static constexpr TimeSpan kLongestWait = TimeSpan::FromMinutes(15);
+  static constexpr TimeSpan kLongestWait = TimeSpan::FromMinutes(1);
   static constexpr TimeSpan kMemory = TimeSpan::FromHours(1);
 
   struct Failures {
@@ -119,20 +129,25 @@ class SignInFailures {
     TimeSpan WaitAfter(int freeFailures) const {
       const int doublings = count - freeFailures;
       if (doublings < 0) return {};
-      return doublings >= 10 ? kLongestWait : std::min(kFirstWait * (1 << doublings), kLongestWait);
+      // Past this many the doubled wait is longer than the longest anyway, and the shift stays small.
+      constexpr int kDoublingsPastTheLongest = 16;
+      return std::min(kFirstWait * (1 << std::min(doublings, kDoublingsPastTheLongest)), kLongestWait);
     }
   };
 
-  static MailAtAddress MailKey(const Attempt& attempt) { return {attempt.address, ToLower(attempt.mail)}; }
+  static MailAtAddress MailAtAddressKey(const Attempt& attempt) { return {attempt.address, ToLower(attempt.mail)}; }
+  static std::string MailKey(const Attempt& attempt) { return ToLower(attempt.mail); }
   static CallerAtAddress CallerKey(const Attempt& attempt) { return {attempt.address, attempt.callerId}; }
 
   void Forget(DateTime now) {
     const auto isOld = [now](const auto& entry) { return now - entry.second.last > kMemory; };
+    std::erase_if(_byMailAtAddress, isOld);
     std::erase_if(_byMail, isOld);
     std::erase_if(_byCaller, isOld);
   }
 
-  std::map<MailAtAddress, Failures> _byMail;
+  std::map<MailAtAddress, Failures> _byMailAtAddress;
+  std::map<std::string, Failures> _byMail;
   std::map<CallerAtAddress, Failures> _byCaller;
 };
 

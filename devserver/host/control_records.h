@@ -170,6 +170,13 @@ struct Collect {
   VELMORA_FIELDS(userId, category, targetId, num, quality)
 };
 
+// Makes every write to the database's files fail from now on, as on a full disk, or lets them succeed again.
+struct FailDatabaseWrites {
+  static constexpr std::string_view kName = "failDatabaseWrites";
+  bool fails = true;
+  VELMORA_FIELDS(fails)
+};
+
 // Answers with the envelope of any endpoint, the developers' included, and leaves the user's own session alone.
 struct CallOnBehalf {
   static constexpr std::string_view kName = "callOnBehalf";

@@ -42,7 +42,7 @@ std::string Controls::Handle(std::string_view token, std::string_view name, std:
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
   return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, KeepLog, ReadQueryWork, ListUsers,
                   SetDebugUser, EndSession, SetCertImageStatus, ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed,
-                  Collect>(name, body);
+                  Collect, FailDatabaseWrites>(name, body);
 }
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {
@@ -184,5 +184,7 @@ void Controls::Run(Collect command) {
                         command.quality);
   });
 }
+
+void Controls::Run(FailDatabaseWrites command) { Database::FailWrites(command.fails); }
 
 }  // namespace velmora::devserver

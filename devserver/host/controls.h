@@ -48,6 +48,7 @@ class Controls {
   void Run(EndAgeReview command);
   void Run(FixGachaSeed command);
   void Run(Collect command);
+  void Run(FailDatabaseWrites command);
   void WaitOut(std::unique_lock<std::mutex>& lock, const Fault& fault);
 
   Api& _api;

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -60,6 +61,8 @@ struct Connection {
   Clock::time_point waitingSince;
   std::string in;
   size_t bodyLength = 0;
+  // Of the body, what has come so far and counts against the bodies' budget.
+  size_t heldBodyBytes = 0;
   std::optional<httplib::Request> request;
   std::string out;
   size_t written = 0;
@@ -283,7 +286,7 @@ class Front {
 
   void Close(Connection& connection) {
     epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
-    if (connection.phase == Phase::Body) _bufferedBodyBytes -= connection.bodyLength;
+    LetGoOfBody(connection);
     if (--_perAddress[connection.address] == 0) _perAddress.erase(connection.address);
     _connections.erase(connection.id);
   }
@@ -381,15 +384,55 @@ class Front {
       if (!ParseHead(connection, std::string_view(connection.in).substr(0, end))) return false;
       connection.in.erase(0, end + kHeaderEnd.size());
     }
-    if (connection.phase == Phase::Body) connection.deadline = MovingDeadline(connection, connection.in.size());
-    if (connection.phase == Phase::Body && connection.in.size() >= connection.bodyLength) {
+    if (connection.phase != Phase::Body) return true;
+    connection.deadline = MovingDeadline(connection, connection.in.size());
+    if (connection.in.size() >= connection.bodyLength) {
+      LetGoOfBody(connection);
       connection.request->body = connection.in.substr(0, connection.bodyLength);
       connection.in.erase(0, connection.bodyLength);
-      _bufferedBodyBytes -= connection.bodyLength;
       Dispatch(connection);
       return false;
     }
-    return true;
+    HoldBody(connection, connection.in.size());
+    return MakeRoomForBodies(connection);
+  }
+
+  // The budget counts what has come, not what was announced, so that a promise of a large body holds nothing.
+  void HoldBody(Connection& connection, size_t bytes) {
+    _bufferedBodyBytes += bytes - connection.heldBodyBytes;
+    _bodyBytesOf[connection.address] += bytes - connection.heldBodyBytes;
+    connection.heldBodyBytes = bytes;
+  }
+
+  void LetGoOfBody(Connection& connection) {
+    if (connection.heldBodyBytes == 0) return;
+    _bufferedBodyBytes -= connection.heldBodyBytes;
+    if ((_bodyBytesOf[connection.address] -= connection.heldBodyBytes) == 0) _bodyBytesOf.erase(connection.address);
+    connection.heldBodyBytes = 0;
+  }
+
+  // Past the budget, the largest body of the address that holds the most is refused, until the rest fit: whoever
+  // sends a few large bodies slowly makes room for the others, and small calls, of the players behind that address
+  // too, go on. False if `reading` was refused itself.
+  bool MakeRoomForBodies(const Connection& reading) {
+    bool isReadingRefused = false;
+    while (_bufferedBodyBytes > _limits.bufferedBodyBytes) {
+      Connection& largest = LargestBodyOfGreediestAddress();
+      isReadingRefused = isReadingRefused || &largest == &reading;
+      Refuse(largest, 503);
+    }
+    return !isReadingRefused;
+  }
+
+  // Only called while some body is held, so there is one.
+  Connection& LargestBodyOfGreediestAddress() {
+    const auto greediest = std::ranges::max_element(_bodyBytesOf, {}, [](const auto& entry) { return entry.second; });
+    Connection* largest = nullptr;
+    for (const auto& [id, connection] : _connections) {
+      if (connection->address != greediest->first) continue;
+      if (!largest || connection->heldBodyBytes > largest->heldBodyBytes) largest = connection.get();
+    }
+    return *largest;
   }
 
   // A body or an answer that has moved at the floor rate since the headers' time was over may go on.
@@ -422,13 +465,10 @@ class Front {
         request.has_header("Content-Length") ? ParseInt(request.get_header_value("Content-Length")) : 0;
     if (!length || *length < 0) return Refuse(connection, 400), false;
     if (static_cast<size_t>(*length) > _limits.maxBodyBytes) return Refuse(connection, 413), false;
-    if (_bufferedBodyBytes + static_cast<size_t>(*length) > _limits.bufferedBodyBytes)
-      return Refuse(connection, 503), false;
 
     const std::string said = ToLower(request.get_header_value("Connection"));
     connection.closesAfterAnswer = said == "close" || (request.version == "HTTP/1.0" && said != "keep-alive");
     connection.bodyLength = static_cast<size_t>(*length);
-    _bufferedBodyBytes += connection.bodyLength;
     connection.phase = Phase::Body;
     connection.phaseStart = Clock::now();
     connection.deadline = connection.phaseStart + _limits.headerLife;
@@ -437,6 +477,8 @@ class Front {
   }
 
   void Refuse(Connection& connection, int status) {
+    LetGoOfBody(connection);
+    connection.in = {};
     connection.closesAfterAnswer = true;
     connection.request.reset();
     StartWriting(connection, Format("HTTP/1.1 {0} {1}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
@@ -531,6 +573,7 @@ class Front {
   const int _wake;
   std::unordered_map<uint64_t, std::unique_ptr<Connection>> _connections;
   std::unordered_map<std::string, size_t> _perAddress;
+  std::unordered_map<std::string, size_t> _bodyBytesOf;
   uint64_t _nextId = 2;
   size_t _bufferedBodyBytes = 0;
   Clock::time_point _lastSweep;

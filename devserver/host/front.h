@@ -27,7 +27,8 @@ struct FrontLimits {
   size_t connectionsPerAddress = 1024;
   // Of all; beyond it the same holds across addresses.
   size_t connections = 16'384;
-  // The bodies that may be on their way at once, so that many large ones cannot fill the memory.
+  // The bytes of bodies on their way that may be held at once, so that many large ones cannot fill the memory. What
+  // has come counts, not what was announced; past it, the largest body of the address that holds the most is refused.
   size_t bufferedBodyBytes = size_t{512} << 20;
 };
 

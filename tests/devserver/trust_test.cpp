@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "records/endpoints/mq.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/present.h"
+#include "records/endpoints/shop.h"
 #include "records/endpoints/timeline.h"
 #include "records/endpoints/tutorial.h"
 #include "records/endpoints/user.h"
@@ -207,7 +209,10 @@ class Crawler {
   bool Say(std::string_view bytes) const {
     return SSL_write(_tls.get(), bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
   }
+  // Some of what has come, at most `size` bytes; 0 if nothing came.
+  int Read(char* bytes, size_t size) const { return std::max(0, SSL_read(_tls.get(), bytes, static_cast<int>(size))); }
   bool IsClosedByServer() const { return velmora::IsClosedByServer(_socket); }
+  int socket() const { return _socket; }
 
  private:
   std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _context;
@@ -292,6 +297,94 @@ TEST(Trust, ARequestThatTricklesInIsCutOffAtItsDeadline) {
       EXPECT_LT(Clock::now() - start, std::chrono::seconds(8)) << c.what;
     });
   }
+}
+
+// How a secure connection ends once it has sent what it sends.
+enum class Ending {
+  Close,              // It closes, and the server's next writes meet a peer that is gone.
+  HalfCloseAndReset,  // It says it is done, then goes away with the answer unread.
+};
+
+// A secure connection that goes away after its greeting and `sent`; the server answers the others all the same.
+void SendAndGoAway(int port, std::string_view sent, Ending ending) {
+  const Crawler crawler(port);
+  if (!sent.empty()) EXPECT_TRUE(crawler.Say(sent));
+  if (ending == Ending::Close) return;
+  const timeval patience{.tv_sec = 0, .tv_usec = 200'000};
+  setsockopt(crawler.socket(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  char bytes[4096];
+  crawler.Read(bytes, sizeof bytes);
+  shutdown(crawler.socket(), SHUT_WR);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// On a player's machine a write to a connection whose peer has gone would end the server by its signal, unless the
+// server guards against it; the server under test starts as it would there.
+TEST(Trust, AConnectionEndingAtAnyPointLeavesTheServerAnswering) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  struct Case {
+    const char* what;
+    std::string sent;
+  };
+  const std::string fetch = "GET /contents/asset-data/Garden.bundle HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  const Case cases[] = {
+      {"after the greeting", ""},
+      {"amid the headers", "POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\n"},
+      {"amid the body", "POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 1000\r\n\r\n{\"a\""},
+      {"amid the answers", fetch + fetch + fetch + fetch + fetch + fetch + fetch + fetch},
+  };
+  for (const Case& c : cases) {
+    for (const Ending ending : {Ending::Close, Ending::HalfCloseAndReset}) {
+      for (int i = 0; i < 3; ++i) SendAndGoAway(server.port(), c.sent, ending);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ASSERT_NO_THROW(mio.Call(UserFetchApiRequest{})) << c.what << ", ending " << static_cast<int>(ending);
+    }
+  }
+}
+
+// Uploads that announce the largest body allowed and send it slowly, or that hold much of it, keep nobody out: a
+// player's call and a newcomer's first session are answered all the while, and the uploads that hold the most make
+// room.
+TEST(Trust, LargeUploadsOnTheirWayKeepNobodyOut) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  // Together they would hold more than the server keeps for bodies.
+  constexpr int kUploads = 24;
+  constexpr size_t kChunk = 1 << 20;
+  constexpr size_t kChunksSent = 24;
+  const std::string head = "POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 33554432\r\n\r\n";
+  std::vector<std::unique_ptr<Crawler>> uploads;
+  for (int i = 0; i < kUploads; ++i) {
+    uploads.push_back(std::make_unique<Crawler>(server.port()));
+    EXPECT_TRUE(uploads.back()->Say(head));
+  }
+  const auto othersAreServed = [&](const char* when) {
+    EXPECT_NO_THROW(mio.Call(UserFetchApiRequest{})) << when;
+    EXPECT_NO_THROW(ApiUser newcomer(server)) << when;
+  };
+  othersAreServed("with the bodies announced");
+
+  {
+    const std::string chunk(kChunk, '{');
+    std::vector<std::jthread> senders;
+    for (const auto& upload : uploads) {
+      senders.emplace_back([&chunk, upload = upload.get()] {
+        for (size_t i = 0; i < kChunksSent && upload->Say(chunk); ++i) {
+        }
+      });
+    }
+  }
+  othersAreServed("with most of the bodies sent");
+  // The server may still be reading what was sent.
+  const auto closedCount = [&] {
+    return std::ranges::count_if(uploads, [](const auto& u) { return u->IsClosedByServer(); });
+  };
+  const auto start = Clock::now();
+  while (closedCount() == 0 && Clock::now() - start < std::chrono::seconds(10))
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_GT(closedCount(), 0);
+  EXPECT_LT(closedCount(), kUploads);
 }
 
 // The bystander's usual call while others are at it, against the same call alone, and the slowest amid the others.
@@ -505,6 +598,47 @@ TEST(Trust, AStrangersGuessesNeitherKeepTheOwnerOutNorTellWhoseMailIsKnown) {
       neighbour.id());
 }
 
+// A guesser who takes a new address for each guess at Mio's mail is kept waiting all the same, once the mail has had
+// more failures than one address may make.
+TEST(Trust, GuessesAtOneMailFromEverNewAddressesMakeAWait) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser guesser(server);
+  std::vector<std::string> answers;
+  for (int i = 1; i <= 11; ++i) {
+    guesser.address = Format("127.0.1.{0}", i);
+    answers.push_back(RefusalOf(guesser, AccountCheckApiRequest{.mail = "MIO@example.com", .pass = "tulip"}).message);
+  }
+  EXPECT_THAT(std::vector(answers.begin(), answers.end() - 1), testing::Each(std::string("password is mistaken.")));
+  EXPECT_EQ(answers.back(), kWaitOf1);
+  server.MoveClock(TimeSpan::FromSeconds(1));
+  EXPECT_EQ(mio.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).userId, mio.id());
+}
+
+// A stranger who goes on guessing at a mail from a household's address, each time the wait has passed, keeps the
+// owner there and elsewhere waiting a minute at most.
+TEST(Trust, AGuesserWhoGoesOnKeepsTheOwnerWaitingAMinuteAtMost) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser stranger(server);
+  stranger.address = "127.0.0.2";
+  for (int i = 0; i < 30; ++i) {
+    server.MoveClock(TimeSpan::FromMinutes(1));
+    RefusalOf(stranger, AccountCheckApiRequest{.mail = "mio@example.com", .pass = "tulip" + std::to_string(i)});
+  }
+  EXPECT_EQ(RefusalOf(stranger, AccountCheckApiRequest{.mail = "mio@example.com", .pass = "tulip"}).message,
+            "password is mistaken. Too many attempts: try again after 60 s.");
+  server.MoveClock(TimeSpan::FromMinutes(1));
+  for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
+    ApiUser miosDevice(server);
+    miosDevice.address = address;
+    EXPECT_EQ(miosDevice.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).userId, mio.id())
+        << address;
+  }
+}
+
 // The hashing of a guess holds up no other call.
 TEST(Trust, ASignInKeepsNobodyWaiting) {
   DevServer server;
@@ -558,6 +692,104 @@ TEST(Trust, WhatTheServerSendsToAFullQueueIsRefusedAndTheCallGoesOn) {
   while (!hasRefusal() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(hasRefusal());
+}
+
+// A disk of its own for the server's folder, a little larger than what is there, which a test can fill up.
+class SmallDisk {
+ public:
+  explicit SmallDisk(DevServer& server) : _server(server) {
+    namespace fs = std::filesystem;
+    server.Stop();
+    size_t used = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder()))
+      used += entry.is_regular_file() ? entry.file_size() : 0;
+    fs::copy(folder(), _aside.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    _isMounted = mount("tmpfs", folder().c_str(), "tmpfs", 0, Format("size={0},mode=0700", used + kRoom).c_str()) == 0;
+    fs::copy(_aside.path(), folder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    server.Start();
+  }
+  ~SmallDisk() {
+    _server.Stop();
+    // The log goes back with the rest, for the server's end to read.
+    std::filesystem::copy_file(folder() + "/log", _aside.path() + "/log",
+                               std::filesystem::copy_options::overwrite_existing);
+    if (_isMounted) umount2(folder().c_str(), MNT_DETACH);
+    std::filesystem::copy_file(_aside.path() + "/log", folder() + "/log",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  bool isMounted() const { return _isMounted; }
+
+  void Fill() const {
+    const std::string block(64 << 10, 'x');
+    std::FILE* filler = std::fopen((folder() + "/filler").c_str(), "w");
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+  }
+  void Empty() const { RemovePath(folder() + "/filler"); }
+
+ private:
+  static constexpr size_t kRoom = 16 << 20;
+
+  const std::string& folder() const { return _server.folder(); }
+
+  DevServer& _server;
+  TemporaryFolder _aside;
+  bool _isMounted = false;
+};
+
+// Each purchase of paid orbs for coins that the server says it made is on file after the failure of its writes has
+// passed and the server has restarted, and none that it refused is; the first call after the failure is served.
+TEST(Trust, NoPurchaseAnsweredOkIsLostWhenTheDatabaseCannotWrite) {
+  constexpr int64_t kHundredPaidOrbs = 3201;  // For 1000 coins.
+  struct Case {
+    const char* what;
+    std::function<void(DevServer&, std::optional<SmallDisk>&)> prepare;
+    std::function<void(DevServer&, std::optional<SmallDisk>&, bool)> fail;
+    bool refusesEveryCall;  // A full disk still takes what fits in the room that its files hold already.
+  };
+  const Case cases[] = {
+      {"writes failing", [](DevServer&, std::optional<SmallDisk>&) {},
+       [](DevServer& server, std::optional<SmallDisk>&, bool fails) { server.FailDatabaseWrites(fails); }, true},
+      {"a full disk", [](DevServer& server, std::optional<SmallDisk>& disk) { disk.emplace(server); },
+       [](DevServer&, std::optional<SmallDisk>& disk, bool fails) { fails ? disk->Fill() : disk->Empty(); }, false},
+  };
+  for (const Case& c : cases) {
+    DevServer server{{.mayLogErrors = true}};
+    std::optional<SmallDisk> disk;
+    c.prepare(server, disk);
+    if (disk && !disk->isMounted()) {
+      ADD_FAILURE() << "No disk of its own could be made for the server's folder";
+      continue;
+    }
+    ApiUser mio = server.NewUser();
+    server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = 1, .num = 1'000'000}});
+    const int64_t paidBefore = mio.Data().userCurrency->paid;
+    int acknowledged = 0;
+    const auto buy = [&] {
+      try {
+        const bool isOk =
+            mio.Try(ShopBuyApiRequest{.shopItemId = kHundredPaidOrbs, .num = 1}).status == WebApiStatusCode::OK;
+        acknowledged += isOk;
+        return isOk;
+      } catch (const std::exception&) {
+        return false;  // No envelope is no success either.
+      }
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(buy()) << c.what;
+    c.fail(server, disk, true);
+    int refused = 0;
+    for (int i = 0; i < 30; ++i) refused += !buy();
+    EXPECT_EQ(refused, c.refusesEveryCall ? 30 : refused) << c.what;
+    EXPECT_GT(refused, 0) << c.what;
+    c.fail(server, disk, false);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(buy()) << c.what << ", after the failure, " << i;
+
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(mio.Data().userCurrency->paid - paidBefore, 100 * acknowledged) << c.what;
+  }
 }
 
 // Also where an older server left them open to others.

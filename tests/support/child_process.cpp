@@ -24,6 +24,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, std::string 
   if (_id < 0) throw std::runtime_error("Cannot start " + command.front());
   if (_id > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // An ignored signal stays ignored across exec: the program starts as from a shell, whatever this process ignores.
+  signal(SIGPIPE, SIG_DFL);
   const int log = open(_logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   dup2(log, STDOUT_FILENO);
   dup2(log, STDERR_FILENO);

@@ -50,7 +50,8 @@ DevServer::DevServer(Options options) : _options(std::move(options)) {
 DevServer::~DevServer() {
   Stop();
   const std::string log = TryReadFile(folder() + "/log").value_or("");
-  if (Contains("\n" + log, "\nerror: ") || Contains(log, "Sanitizer")) ADD_FAILURE() << "The server met an error";
+  const bool hasError = !_options.mayLogErrors && Contains("\n" + log, "\nerror: ");
+  if (hasError || Contains(log, "Sanitizer")) ADD_FAILURE() << "The server met an error";
   if (testing::Test::HasFailure()) std::printf("The server's log:\n%s", log.c_str());
 }
 

@@ -43,6 +43,7 @@ class DevServer {
     CertificateFault certificateFault = CertificateFault::None;
     std::string contentFolder;      // In place of the build's content/served.
     std::optional<DateTime> clock;  // Where the server's clock stands when it is first started.
+    bool mayLogErrors = false;      // For a test that makes the server fail on purpose.
   };
 
   DevServer() : DevServer(Options{}) {}
@@ -94,6 +95,9 @@ class DevServer {
   void SetCertImageStatus(int64_t userId, CertImageStatusType status = CertImageStatusType::DoneOK) {
     Control(devserver::SetCertImageStatus{userId, status});
   }
+
+  // Every write of the server's database fails from now on, as on a full disk, or none does.
+  void FailDatabaseWrites(bool fails) { Control(devserver::FailDatabaseWrites{fails}); }
 
   // Those whose path starts with `prefix`, since the start or ClearRequests.
   std::vector<LoggedRequest> Requests(std::string_view prefix = {});
