@@ -175,8 +175,6 @@ void GachaUIScript::ActivateBadges() const {
 }
 
 void GachaUIScript::SetGachaBox(GachaBoxInfo gachaBox, int tabType) {
-  _buttonBase.DestroyChildren();
-  _gachaExecuteButtonList.clear();
   std::ranges::sort(gachaBox.gachaBoxDetailIdList, [this](int64_t a, int64_t b) {
     const GachaBoxDetailInfo* first = _state.FindOption(a);
     const GachaBoxDetailInfo* second = _state.FindOption(b);
@@ -185,11 +183,7 @@ void GachaUIScript::SetGachaBox(GachaBoxInfo gachaBox, int tabType) {
   });
   CreatePickUpItem(gachaBox);
   SetMainBanner(gachaBox.bannerId);
-  const bool isVipOk = ConditionUtil::ValidateUpperVipRankCondition(UserData(), gachaBox.conditionId);
-  for (const int64_t id : gachaBox.gachaBoxDetailIdList) {
-    const GachaBoxDetailInfo* detail = _state.FindOption(id);
-    if (detail && _state.IsShown(*detail)) CreateGachaButton(gachaBox, *detail, isVipOk);
-  }
+  ShowGachaButtons(gachaBox);
   DisposeTimer();
   SetPeriodText(gachaBox);
   _tradeButtonGrayoutPanel.SetActive(gachaBox.id < 1);
@@ -230,14 +224,35 @@ void GachaUIScript::SetMainBanner(int64_t bannerId) {
   }
 }
 
-void GachaUIScript::CreateGachaButton(const GachaBoxInfo& box, const GachaBoxDetailInfo& detail, bool isVipOk) {
-  const auto button = UIManager::CreateContent<GachaExecuteButton>(_buttonBase);
-  _gachaExecuteButtonList.push_back(button);
-  button->Init(detail);
+// The box is set again on every showing of the window, and a box whose options are the same keeps their buttons: only
+// what they show and do is set anew.
+void GachaUIScript::ShowGachaButtons(const GachaBoxInfo& box) {
+  std::vector<const GachaBoxDetailInfo*> shown;
+  for (const int64_t id : box.gachaBoxDetailIdList) {
+    const GachaBoxDetailInfo* detail = _state.FindOption(id);
+    if (detail && _state.IsShown(*detail)) shown.push_back(detail);
+  }
+  const bool isSameOptions =
+      std::ranges::equal(shown, _gachaExecuteButtonList, {}, &GachaBoxDetailInfo::id,
+                         [](const std::shared_ptr<GachaExecuteButton>& button) { return button->GetGachaDetailId(); });
+  if (!isSameOptions) {
+    _buttonBase.DestroyChildren();
+    _gachaExecuteButtonList.clear();
+    for (size_t index = 0; index < shown.size(); ++index)
+      _gachaExecuteButtonList.push_back(UIManager::CreateContent<GachaExecuteButton>(_buttonBase));
+  }
+  const bool isVipOk = ConditionUtil::ValidateUpperVipRankCondition(UserData(), box.conditionId);
+  for (size_t index = 0; index < shown.size(); ++index)
+    FillGachaButton(*_gachaExecuteButtonList[index], box, *shown[index], isVipOk);
+}
+
+void GachaUIScript::FillGachaButton(GachaExecuteButton& button, const GachaBoxInfo& box,
+                                    const GachaBoxDetailInfo& detail, bool isVipOk) {
+  button.Init(detail);
   const bool isUsable =
       isVipOk && (detail.dailyLimitCount < 1 || _state.DrawnToday(detail.id) < detail.dailyLimitCount);
-  button->SetGrayOutPanel(!isUsable);
-  button->SetOnClickAction([this, box, detail] { return OnClickGachaExecute(box, detail); });
+  button.SetGrayOutPanel(!isUsable);
+  button.SetOnClickAction([this, box, detail] { return OnClickGachaExecute(box, detail); });
 }
 
 void GachaUIScript::SetPeriodText(const GachaBoxInfo& box) {

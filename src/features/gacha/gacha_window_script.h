@@ -55,7 +55,9 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
   void SetGachaBox(GachaBoxInfo gachaBox, int tabType);
   void CreatePickUpItem(const GachaBoxInfo& box);
   void SetMainBanner(int64_t bannerId);
-  void CreateGachaButton(const GachaBoxInfo& box, const GachaBoxDetailInfo& detail, bool isVipOk);
+  void ShowGachaButtons(const GachaBoxInfo& box);
+  void FillGachaButton(GachaExecuteButton& button, const GachaBoxInfo& box, const GachaBoxDetailInfo& detail,
+                       bool isVipOk);
   void SetPeriodText(const GachaBoxInfo& box);
   void SetTimer(DateTime end);
   void DisposeTimer() { std::exchange(_timer, {}).Dispose(); }
