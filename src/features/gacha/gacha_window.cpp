@@ -200,7 +200,7 @@ void GachaUIScript::CreatePickUpItem(const GachaBoxInfo& box) {
   _pickupItemList = box.pickupItemList;
   _pickUpImage.SetActive(!_pickupItemList.empty());
   _pickUpItemInfiniteScroll.Show(_pickupItemList, [this](IconItem& cell, const ItemMI& item) {
-    cell.SetItem(*ItemUtil::CreateUserItemInfo(item));
+    cell.SetItem(item);
     cell.SetNumText("");
     cell.SetOnClickAction([this, item] { return OnClickPickUpItem(item); });
   });
