@@ -1,5 +1,7 @@
 #include "features/ranking/ranking_dialog.h"
 
+#include <unordered_set>
+
 #include "base/lists.h"
 #include "base/string_util.h"
 #include "features/battle/battle_fast_reach_reward_crumb_list_dialog.h"
@@ -48,8 +50,9 @@ DateTime RankingNextRefreshTime(DateTime opened, int intervalSeconds) {
 
 std::vector<int64_t> RankingProfileIds(const RankingDialogRequest& request) {
   std::vector<int64_t> ids;
-  const auto add = [&ids](int64_t id) {
-    if (id > 0 && !Contains(ids, id)) ids.push_back(id);
+  std::unordered_set<int64_t> added;
+  const auto add = [&ids, &added](int64_t id) {
+    if (id > 0 && added.insert(id).second) ids.push_back(id);
   };
   for (const GPRankingInfo& entry : request.gpRankingList) add(entry.userId);
   for (const GPRankingInfo& entry : request.hgpRankingList) {
@@ -131,7 +134,7 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
 
  private:
   Observable<Unit> LoadProfiles(std::vector<int64_t> ids) {
-    userDataProfileList = co_await ApplicationContext::FetchUserDataInfoListFromCache(UserDataView::Profile, ids);
+    fetchedProfiles = co_await ApplicationContext::FetchUncachedUserDataInfoList(UserDataView::Profile, ids);
     RefreshPanel();
     SetTabChangeAction();
     co_return {};
@@ -148,6 +151,13 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
           })
           .AddTo(bindings());
     }
+  }
+
+  // A ranking may hold a thousand players: their records are looked up in the cache as their rows are shown.
+  const UserDataInfo* Profile(int64_t userId) const {
+    if (userId == 0) return nullptr;
+    const UserDataInfo* cached = ApplicationContext::FindCachedUserDataInfo(UserDataView::Profile, userId);
+    return cached ? cached : FindProfile(fetchedProfiles, userId);
   }
 
   const std::vector<GPRankingInfo>& GPListOf(int tab) const {
@@ -245,12 +255,12 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     const auto& list = GPListOf(tab);
     if (index < 0 || index >= std::ssize(list)) return;
     const GPRankingInfo entry = list[index];
-    const UserDataInfo* profile = FindProfile(userDataProfileList, entry.userId);
+    const UserDataInfo* profile = Profile(entry.userId);
     const GPRankingRewardMB* reward =
         RankingRewardUtil::FindGPRankingReward(TraitsOf(tab).rankingType, entry.rank, QenEnv::Now());
     ShowReward(cell, reward ? &reward->rewardItemList : nullptr);
     cell.SetRank(entry.rank);
-    const UserDataInfo* partner = tab == HGP_TAB_VALUE ? FindProfile(userDataProfileList, entry.shareUserId) : nullptr;
+    const UserDataInfo* partner = tab == HGP_TAB_VALUE ? Profile(entry.shareUserId) : nullptr;
     if (profile == nullptr || (tab == HGP_TAB_VALUE && partner == nullptr)) {
       cell.LeaveUnfilled();
       return;
@@ -281,7 +291,7 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     const BattleRankingRewardMB* reward = RankingRewardUtil::FindBattleRankingReward(entry.rank, QenEnv::Now());
     ShowReward(cell, reward ? &reward->rewardItemList : nullptr);
     cell.SetRank(entry.rank);
-    const UserDataInfo* profile = FindProfile(userDataProfileList, entry.userId);
+    const UserDataInfo* profile = Profile(entry.userId);
     if (profile == nullptr) {
       cell.LeaveUnfilled();
       return;
@@ -385,16 +395,17 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
       top = DailyTopOf(tab);
     }
     if (top) {
-      const UserDataInfo* profile = FindProfile(userDataProfileList, top->userId);
-      const UserDataInfo* partner = tab == HGP_TAB_VALUE ? FindProfile(userDataProfileList, top->shareUserId) : nullptr;
       const bool isOffer = tab != HGP_TAB_VALUE && !IsMeOrPartner(top->userId) && !isCouple;
-      const auto answer = co_await APIConnection::SpotBonusReceive(TraitsOf(tab).bonusType);
+      // The records are copied before the answer is awaited: the cache that holds them may change meanwhile.
       GPRankingReceiveDailyBonusDialogRequest request;
       request.rank = top->rank;
+      const UserDataInfo* profile = Profile(top->userId);
+      const UserDataInfo* partner = tab == HGP_TAB_VALUE ? Profile(top->shareUserId) : nullptr;
       if (profile) request.userDataProfile = *profile;
       if (partner) request.shareUserDataProfile = *partner;
-      request.userItemList = ItemUtil::CreateUserItemInfo(ItemUtil::PutTogetherItemMI(answer.rewardItemList));
       request.isShowOfferButton = isOffer && profile != nullptr;
+      const auto answer = co_await APIConnection::SpotBonusReceive(TraitsOf(tab).bonusType);
+      request.userItemList = ItemUtil::CreateUserItemInfo(ItemUtil::PutTogetherItemMI(answer.rewardItemList));
       co_await GPRankingReceiveDailyBonusDialogFactory::Create(std::move(request));
     }
     SetDailyBonusButtonGrayOutPanel(currentToggleValue);
@@ -459,7 +470,7 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
   bool isCouple = false;
   int64_t groupId = 0;
   DateTime opendDialogDate;
-  std::vector<UserDataInfo> userDataProfileList;
+  std::vector<UserDataInfo> fetchedProfiles;  // Those that the cache did not hold on opening.
 
   std::vector<ToggleWithValueAndBadge> _tabList = All<ToggleWithValueAndBadge>(this, "tab");
   RecyclingList<RankingScrollItem> _infiniteScroll{this, "infiniteScroll"};

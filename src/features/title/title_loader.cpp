@@ -212,17 +212,17 @@ void TitleLoader::OnLoadComplete() {
   ChooseLanguage();
   if ((ServerConfig::IsProduction() || ServerConfig::IsStaging()) && !SocialNetwork::IsInitialized())
     SocialNetwork::Initialize();
-  if (!ResourceManager::IsLowMemoryDevice()) {
-    Log("PreloadScene: Garden");
-    SceneLoader::PreloadScene(SceneType::Garden);
-  }
-
   // The cover outlives this scene; the menu does not.
   const auto cover = UIManager::CreateContent<DummyTitleCanvas>(UIManager::DialogParent());
   param.dummyCanvas = cover;
   const auto title = UIManager::CreateContent<TitleScript>(UIManager::DialogParent());
   Scenes::Own(title->widget());
   title->Init(cover);
+  // After the sign-in has sent its first request, so that the garden is prepared while the answer is on its way.
+  if (!ResourceManager::IsLowMemoryDevice()) {
+    Log("PreloadScene: Garden");
+    SceneLoader::PreloadScene(SceneType::Garden);
+  }
 }
 
 }  // namespace velmora

@@ -57,19 +57,28 @@ void Clear() { Cached().clear(); }
 
 namespace ApplicationContext {
 
+const UserDataInfo* FindCachedUserDataInfo(UserDataView view, int64_t userId) {
+  return userId == ApplicationContext::userId() ? &UserData() : UserDataCacheManager::Get(userId, view);
+}
+
+Observable<std::vector<UserDataInfo>> FetchUncachedUserDataInfoList(UserDataView view, std::vector<int64_t> userIdList,
+                                                                    bool isShowLoadingView) {
+  std::erase_if(userIdList, [view](int64_t id) { return FindCachedUserDataInfo(view, id) != nullptr; });
+  if (userIdList.empty()) co_return {};
+  std::vector<UserDataInfo> fetched = co_await UserGetUserData(view, std::move(userIdList), isShowLoadingView);
+  UserDataCacheManager::Set(fetched);
+  co_return fetched;
+}
+
 Observable<std::vector<UserDataInfo>> FetchUserDataInfoListFromCache(UserDataView view, std::vector<int64_t> userIdList,
                                                                      bool isShowLoadingView) {
   std::vector<UserDataInfo> users;
   users.reserve(userIdList.size());
-  std::vector<int64_t> uncachedIds;
   for (const int64_t id : userIdList) {
-    const UserDataInfo* known = id == userId() ? &UserData() : UserDataCacheManager::Get(id, view);
-    known ? users.push_back(*known) : uncachedIds.push_back(id);
+    if (const UserDataInfo* known = FindCachedUserDataInfo(view, id)) users.push_back(*known);
   }
-  if (uncachedIds.empty()) co_return users;
-
-  const std::vector<UserDataInfo> fetched = co_await UserGetUserData(view, uncachedIds, isShowLoadingView);
-  UserDataCacheManager::Set(fetched);
+  const std::vector<UserDataInfo> fetched =
+      co_await FetchUncachedUserDataInfoList(view, std::move(userIdList), isShowLoadingView);
   users.insert(users.end(), fetched.begin(), fetched.end());
   co_return users;
 }

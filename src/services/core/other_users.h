@@ -37,6 +37,12 @@ void Clear();
 
 namespace ApplicationContext {
 
+// The player's own record, or the cached one if it holds what the view needs; null otherwise. The pointer holds until
+// that user is cleared.
+const UserDataInfo* FindCachedUserDataInfo(UserDataView view, int64_t userId);
+// Fetches into the cache the records that it does not hold in that view, and gives those; the others are not copied.
+Observable<std::vector<UserDataInfo>> FetchUncachedUserDataInfoList(UserDataView view, std::vector<int64_t> userIdList,
+                                                                    bool isShowLoadingView = true);
 // The player's own and the cached records first, in the order asked for, then those that had to be fetched.
 Observable<std::vector<UserDataInfo>> FetchUserDataInfoListFromCache(UserDataView view, std::vector<int64_t> userIdList,
                                                                      bool isShowLoadingView = true);

@@ -103,6 +103,22 @@ TEST_F(GachaWindow, TabsKeepTheirBoxAndTheVipTabVeilsWhatTheLevelDoesNotOpen) {
   EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/2");
 }
 
+// The box is set again whenever the window shows, and a box with the same options keeps the buttons it has.
+TEST_F(GachaWindow, ABoxShownAgainKeepsItsButtonsAndAnotherBoxBringsItsOwn) {
+  Open();
+  const auto buttons = [] { return Widget(SceneObject::FindByName("buttonBase")).FindAll("button"); };
+  const std::vector<Widget> first = buttons();
+  ASSERT_EQ(first.size(), 3u);
+  Tap("&Image/Banner/Gacha/Sub/1");
+  EXPECT_EQ(buttons(), first);
+  EXPECT_EQ(ButtonCaptions().at(2), Text("[ONE_DAY_SEVERAL_TIMES_LIMITED]", 1));
+  Tap("&Image/Banner/Gacha/Sub/2");
+  EXPECT_EQ(ButtonCaptions(), std::vector{Text("[DRAW_SEVERAL_TIMES]", 1)});
+  Tap("&Image/Banner/Gacha/Sub/1");
+  EXPECT_EQ(ButtonCaptions().size(), 3u);
+  EXPECT_TRUE(Widget(SceneObject::FindByName("buttonBase")).FindAll("grayOutPanel").at(2).IsActive());
+}
+
 TEST_F(GachaWindow, AnInitialObjeBoxIsShownOnItsTab) {
   Open(GachaTabType::Obje, 11);
   EXPECT_EQ(Image(SceneObject::FindByName("mainBannerImage")).Address(), "Image/Banner/Gacha/Main/11");

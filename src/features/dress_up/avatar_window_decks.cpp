@@ -1,0 +1,132 @@
+#include "features/dress_up/avatar_window_script.h"
+
+#include "avatar/ui/avatar_equipment_list.h"
+#include "base/lists.h"
+#include "base/strings.h"
+#include "features/oshamas/oshamas_flows.h"
+#include "prefs/avatar.h"
+#include "scene/field/garden_pet_property.h"
+#include "server/api/endpoints/avatar.h"
+#include "server/api/endpoints/thumbnail.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/dialogs/select_from_list_dialog.h"
+#include "ui/framework/overlays.h"
+
+namespace velmora {
+namespace {
+
+using ApplicationContext::UserData;
+namespace List = AvatarEquipmentList;
+
+}  // namespace
+
+// Decks.
+
+void AvatarUIScript::RefreshAvatarDeckDropdown() {
+  _decks = List::DecksInOrder();
+  _targetAvatarDeckTagNameList.clear();
+  for (const AvatarDeckMB* deck : _decks) {
+    _targetAvatarDeckTagNameList.push_back(List::DeckLabel(UserData().userAvatarDeckList, *deck));
+  }
+  const auto selected =
+      std::ranges::find(_decks, _userAvatar.deckNo, [](const AvatarDeckMB* deck) { return deck->id; });
+  const int selectedIndex =
+      selected == _decks.end() ? Dropdown::kUnselectedIndex : static_cast<int>(selected - _decks.begin());
+  if (_targetAvatarDeckTagNameList.empty()) return;
+  _avatarDeckDropdown->Init<AvatarDeckDropdownItem>(
+      static_cast<int>(_decks.size()), selectedIndex,
+      [this](int index) { OnAvatarDeckSelected(index).Subscribe().AddTo(bindings()); },
+      [this](int index, bool isOn, AvatarDeckDropdownItem& item) { OnUpdateAvatarDeckItem(index, isOn, item); });
+}
+
+// The copy button shows only where the player has that deck's outfit to copy.
+void AvatarUIScript::OnUpdateAvatarDeckItem(int index, bool isOn, AvatarDeckDropdownItem& item) {
+  item.RefreshUI(isOn, _targetAvatarDeckTagNameList.at(index));
+  const int32_t deckNo = static_cast<int32_t>(_decks.at(index)->id);
+  const bool hasRecord = FindBy(UserData().userAvatarDeckList, &UserAvatarDeckInfo::deckNo, deckNo);
+  item.ShowCopyButton(!isOn && hasRecord);
+  item.SetOnCopyButtonAction([this, deckNo, label = _targetAvatarDeckTagNameList.at(index)] {
+    CopyDeckObservable(deckNo, label).Subscribe().AddTo(bindings());
+  });
+}
+
+int AvatarUIScript::DeckIndexOf(int32_t deckNo) const {
+  const auto found = std::ranges::find(_decks, deckNo, [](const AvatarDeckMB* deck) { return deck->id; });
+  return found == _decks.end() ? Dropdown::kUnselectedIndex : static_cast<int>(found - _decks.begin());
+}
+
+Observable<Unit> AvatarUIScript::OnAvatarDeckSelected(int index) {
+  if (index < 0 || index >= std::ssize(_decks)) co_return {};
+  const auto deckNo = static_cast<int32_t>(_decks[index]->id);
+  const auto* known = FindBy(UserData().userAvatarDeckList, &UserAvatarDeckInfo::deckNo, deckNo);
+  const std::optional<UserAvatarDeckInfo> remembered = known ? std::optional(*known) : std::nullopt;
+  // Until the deck is worn, the dropdown shows the deck of the outfit; a failure leaves it so.
+  _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(_userAvatar.deckNo));
+  if (deckNo == _userAvatar.deckNo) co_return {};
+  if (_isChange && !(co_await CommonDialogFactory::CreateConfirm(Text("[NO_CHANGES_SAVED_CONFIRM]"))).IsYes()) {
+    co_return {};
+  }
+  const AvatarApplyDeckApiResponse answer = co_await APIConnection::AvatarApplyDeck(deckNo);
+  const UserAvatarInfo worn = answer.userAvatar;
+  const ThumbnailRegistrationType type = remembered && remembered->IsSameAvatar(worn)
+                                             ? ThumbnailRegistrationType::Default
+                                             : ThumbnailRegistrationType::DefaultAndAvatarDeck;
+  Hold blocker = UIManager::ShowTapBlocker();
+  const auto picture = co_await RenderThumbnail(worn);
+  blocker.Release();
+  co_await APIConnection::ThumbnailRegister(ToBase64(picture.png), type, 0, 0, worn.deckNo > 0 ? worn.deckNo : 0);
+  LocalPrefsUtil::Avatar::LastChangedTime.Set(QenEnv::Now());
+  RefreshUserAvatar(worn, false);
+  _player->TellAvatarUpdate();
+  _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(worn.deckNo));
+  RefreshPanel(_currentTabValue, _currentAvatarEquipmentType);
+  ClearHistory();
+  co_return {};
+}
+
+Observable<Unit> AvatarUIScript::CopyDeckObservable(int32_t deckNo, std::string label) {
+  if (!(co_await CommonDialogFactory::CreateConfirm(Text("[AVATAR_COPY_DECK_TO_CURRENT_CONFIRM]", label))).IsYes()) {
+    co_return {};
+  }
+  const auto* source = FindBy(UserData().userAvatarDeckList, &UserAvatarDeckInfo::deckNo, deckNo);
+  if (!source) co_return {};
+  if (_avatarHistoryList.empty()) AddAvatarHistory();
+  const UserAvatarInfo current = _userAvatar;
+  UserAvatarInfo copy = *source;
+  copy.id = current.id;
+  copy.userId = current.userId;
+  copy.deckNo = current.deckNo;
+  copy.changedTime = current.changedTime;
+  _userAvatar = copy;
+  if (!IsApplyFaceToAvatarDeck()) KeepFace(current);
+  SetChanged();
+  RefreshUserAvatar(_userAvatar, true);
+  AddAvatarHistory();
+  RefreshPanel(_currentTabValue, _currentAvatarEquipmentType);
+  _avatarDeckDropdown->Close(0);
+  co_return {};
+}
+
+Observable<Unit> AvatarUIScript::OnClickEditAvatarDeckObservable() {
+  const std::vector<UserAvatarDeckInfo>& decks = UserData().userAvatarDeckList;
+  const auto* record = FindBy(decks, &UserAvatarDeckInfo::deckNo, _userAvatar.deckNo);
+  const int64_t currentTag = record ? record->avatarDeckTagId : 0;
+  const std::vector<AvatarDeckTagMB> choices = List::DeckTagChoices(decks, _userAvatar.deckNo);
+  SelectFromListDialogRequest request;
+  for (int index = 0; index < std::ssize(choices); ++index) {
+    request.choicesValueAndTextSetList.push_back({.value = index, .text = choices[index].name()});
+  }
+  request.title = Text("[AVATAR_DECK_TAG_SETTING_TITLE]");
+  const SelectFromListDialogResponse answer = co_await SelectFromListDialogFactory::Create(std::move(request));
+  if (!answer.toggleValueList) co_return {};
+  const int chosen = answer.toggleValueList->empty() ? 0 : answer.toggleValueList->front();
+  const int64_t tagId = choices.at(chosen).id;
+  if (tagId == std::max<int64_t>(currentTag, 0)) co_return {};
+  co_await APIConnection::AvatarRegisterAvatarDeckTag(_userAvatar.deckNo, tagId);
+  RefreshAvatarDeckDropdown();
+  co_return {};
+}
+
+}  // namespace velmora

@@ -1,0 +1,290 @@
+#include "features/gacha/gacha_window_script.h"
+
+#include "base/observable_ops.h"
+#include "features/coax/coax_present_achieve_dialog.h"
+#include "features/gacha/select_gacha_ticket_dialog.h"
+#include "features/shop/open_shop.h"
+#include "master/master_record.h"
+#include "rules/item.h"
+#include "rules/shop.h"
+#include "scene/garden_manager.h"
+#include "server/api/endpoints/gacha.h"
+#include "server/api/endpoints/user.h"
+#include "server/api/user_data.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "services/util/text_util.h"
+#include "services/util/web_util.h"
+#include "ui/currency_bar/property_manager.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/factory.h"
+#include "ui/items/reward_fly_in.h"
+#include "ui/screenshot/camera_roll.h"
+#include "ui/screenshot/screen_shot_panels.h"
+#include "ui/toast/toast_manager.h"
+
+namespace velmora {
+namespace {
+
+using ApplicationContext::UserData;
+using namespace GachaRules;
+
+constexpr float EFFECT_INTERVAL_TIME = 0.2f;
+
+PropertyGroupType GroupOfBox(const GachaBoxInfo& box) {
+  return box.type == GachaBoxType::Avatar ? PropertyGroupType::GachaTicketGachaTicketPlusOrb
+                                          : PropertyGroupType::ScrollOrb;
+}
+
+// Which bar shows what a draw was paid with.
+std::optional<PropertyGroupType> GroupOfCost(const ItemMI& cost) {
+  switch (cost.itemType) {
+    case ItemType::Currency: return cost.itemId == kPaidOrbs ? PropertyGroupType::PaidOrb : PropertyGroupType::Orb;
+    case ItemType::GachaTicket: return PropertyGroupType::GachaTicket;
+    case ItemType::Property:
+      switch (static_cast<PropertyType>(cost.itemId)) {
+        case PropertyType::GachaTicketPlus: return PropertyGroupType::GachaTicketPlus;
+        case PropertyType::GoldScroll: return PropertyGroupType::GoldScroll;
+        case PropertyType::ShilverScroll: return PropertyGroupType::SilverScroll;
+        default: return std::nullopt;
+      }
+    case ItemType::Seed:
+    case ItemType::Crop:
+    case ItemType::Fertilizer:
+    case ItemType::Obje:
+    case ItemType::Material:
+    case ItemType::AvatarEquipment:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The draw.
+
+Observable<Unit> GachaUIScript::OnClickGachaExecute(GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail) {
+  if (HasEndedBy(gachaBox, QenEnv::Now())) {
+    co_await CommonDialogFactory::CreateConfirmOverPeriod();
+    co_return {};
+  }
+  const GachaDrawInfo answer = co_await OpenShopDialogIfNeededObservable(gachaBox, gachaDetail);
+  PropertyManager::SetPropertyGroup(GroupOfBox(gachaBox));
+  if (!answer.isOK) co_return {};
+
+  // However the draw ends, the window comes back.
+  const Hold drawing = BeginDrawing(gachaBox, gachaDetail, answer.userGachaTicketId);
+  const std::vector<UserItemPtr> rewards =
+      co_await OnClickGachaExecuteObservable(gachaBox, gachaDetail, answer.userGachaTicketId);
+  co_await OpenFulfilledCoaxes(rewards);
+  co_return {};
+}
+
+Hold GachaUIScript::BeginDrawing(const GachaBoxInfo& box, const GachaBoxDetailInfo& detail, int64_t userGachaTicketId) {
+  _isGachaExecuting = true;
+  _currentGachaDetail = detail;
+  _currentUserGachaTicketId = userGachaTicketId;
+  for (const Widget* part : std::initializer_list<const Widget*>{&_framePanel, &_headerPanel, &_reExecuteButtonBase,
+                                                                 &_gachaResultScreenShotButton}) {
+    part->SetActive(false);
+  }
+  GardenManager::ShowOffFooter();
+  PropertyManager::SetPropertyGroup(PropertyGroupType::None);
+  auto toasts = std::make_shared<Hold>(ToastManager::HoldToasts());
+  return Hold([this, box, toasts] {
+    EndDrawing(box);
+    toasts->Release();
+    APIConnection::UserFetch()
+        .SelectMany([](const UserFetchApiResponse&) {
+          return APIConnection::UserRecalculateStatus(ApplicationContext::currentUserGardenId());
+        })
+        .Subscribe()
+        .AddTo(lifetime());
+  });
+}
+
+void GachaUIScript::EndDrawing(const GachaBoxInfo& box) {
+  _isGachaExecuting = false;
+  _currentGachaDetail.reset();
+  _currentUserGachaTicketId = 0;
+  _framePanel.SetActive(true);
+  _headerPanel.SetActive(true);
+  ClearResultScreen();
+  _rewardPanel.SetActive(false);
+  RefreshPanel(_currentToggleValue);
+  GardenManager::ShowOnFooter();
+  RefreshCurrencies();
+  SetPointText(box);
+  PropertyManager::Sync(0);
+  PropertyManager::SetPropertyGroup(GroupOfBox(box));
+}
+
+Observable<GachaUIScript::GachaDrawInfo> GachaUIScript::OpenShopDialogIfNeededObservable(
+    GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail) {
+  const bool isShopOpened = ShopUtil::IsOpened(UserData());
+  const ItemMI& cost = gachaDetail.requiredItem;
+  if (CanUseRequiredItem(UserData(), cost, QenEnv::Now()) && cost.itemType == ItemType::GachaTicket) {
+    const auto chosen =
+        co_await SelectGachaTicketDialogFactory::Create({.gachaBox = gachaBox,
+                                                         .gachaBoxDetail = gachaDetail,
+                                                         .userGachaTicketList = UserData().userGachaTicketList,
+                                                         .isShopOpened = isShopOpened});
+    co_return GachaDrawInfo{.isOK = chosen.userGachaTicketId > 0, .userGachaTicketId = chosen.userGachaTicketId};
+  }
+  if (CanUseRequiredItem(UserData(), cost, QenEnv::Now())) {
+    const auto confirmed = co_await CommonDialogFactory::CreateConfirm(gachaDetail.display, gachaBox.name);
+    co_return GachaDrawInfo{.isOK = confirmed.IsYes()};
+  }
+  if (isShopOpened &&
+      !(cost.itemType == ItemType::Property && cost.itemId == static_cast<int64_t>(PropertyType::GachaTicketPlus))) {
+    co_await OpenShopDialogObservable(cost);
+    co_return GachaDrawInfo{};
+  }
+  co_await CommonDialogFactory::CreateInformation(Text("[MISSING]", TextUtil::GetItemName(cost)), Text("[CONFIRM]"));
+  co_return GachaDrawInfo{};
+}
+
+ShopTabType GachaUIScript::GetShopTabType(const ItemMI& item) {
+  return item.itemType == ItemType::GachaTicket ? ShopTabType::Present : ShopTabType::Orb;
+}
+
+Observable<Unit> GachaUIScript::OpenShopDialogObservable(ItemMI item) {
+  const auto asked =
+      co_await CommonDialogFactory::CreateConfirm(Text("[GACHA_DRAW_FAILURE_REASON]", TextUtil::GetItemName(item)));
+  if (!asked.IsYes()) co_return {};
+  co_await ShopUtil::OpenShopDialogObservable(item.itemType, item.itemId, GetShopTabType(item));
+  co_return {};
+}
+
+Observable<std::vector<UserItemPtr>> GachaUIScript::OnClickGachaExecuteObservable(GachaBoxInfo gachaBox,
+                                                                                  GachaBoxDetailInfo gachaDetail,
+                                                                                  int64_t userGachaTicketId) {
+  PropertyManager::SetPropertyGroup(PropertyGroupType::None);
+  const GachaDrawApiResponse drawn = co_await APIConnection::GachaDraw(gachaBox.id, gachaDetail.id, userGachaTicketId);
+  _state.TakeDraw(gachaDetail.id, drawn.drawnCount);
+  RefreshGachaExecuteButton(gachaDetail);
+  co_return co_await PlayGachaAnimationObservable(drawn, gachaBox, gachaDetail, userGachaTicketId);
+}
+
+void GachaUIScript::RefreshGachaExecuteButton(const GachaBoxDetailInfo& detail) const {
+  for (const auto& button : _gachaExecuteButtonList) {
+    if (button->GetGachaDetailId() != detail.id) continue;
+    button->widget().SetActive(_state.IsShown(detail));
+    button->SetGrayOutPanel(_state.DrawnToday(detail.id), detail.dailyLimitCount);
+  }
+}
+
+Observable<std::vector<UserItemPtr>> GachaUIScript::PlayGachaAnimationObservable(GachaDrawApiResponse response,
+                                                                                 GachaBoxInfo gachaBox,
+                                                                                 GachaBoxDetailInfo gachaDetail,
+                                                                                 int64_t userGachaTicketId) {
+  std::vector<UserItemPtr> rewards =
+      ItemUtil::CreateUserItemInfo(Map(response.gachaItemInfoList, &GachaItemInfo::item));
+  std::ranges::reverse(rewards);
+  const int grade = ItemUtil::GetGrade(rewards);
+
+  _footerDummyButtonPanel.SetActive(false);
+  SetRewardItemInfo(rewards);
+  MakeDrawEffects();
+  _gachaRewardFx->SetRewardItem(rewards);
+  _gachaAnimationFx->widget().SetActive(true);
+  co_await _gachaAnimationFx->PlayAnimationObservable(grade);
+  _rewardPanel.SetActive(true);
+  _gachaAnimationFx->SetCircleLight(grade);
+  _gachaRewardFx->SetStarPanel(rewards);
+  co_await _gachaRewardFx->ShowRewardItemObservable(rewards.size() == 1, EFFECT_INTERVAL_TIME);
+
+  if (const auto group = GroupOfCost(gachaDetail.requiredItem)) {
+    if (gachaDetail.requiredItem.itemType == ItemType::GachaTicket) PropertyManager::Sync(userGachaTicketId);
+    PropertyManager::SetPropertyGroup(*group);
+  }
+  RefreshReExecuteGrayoutPanel();
+  for (const Widget* part : std::initializer_list<const Widget*>{&_reExecuteButtonBase, &_reExecuteButton,
+                                                                 &_cancelButton, &_gachaResultScreenShotButton}) {
+    part->SetActive(true);
+  }
+  bool isAgain =
+      co_await Merge(OnceTapped(_reExecuteButton).Select([] { return true; }), OnceTapped(_cancelButton).Select([] {
+        return false;
+      })).First();
+  if (isAgain && HasEndedBy(gachaBox, QenEnv::Now())) {
+    co_await CommonDialogFactory::CreateConfirmOverPeriod().Maybe();
+    isAgain = false;
+  }
+  ClearResultScreen();
+  if (!isAgain) co_return rewards;
+  std::vector<UserItemPtr> next = co_await OnClickGachaExecuteObservable(gachaBox, gachaDetail, userGachaTicketId);
+  rewards.insert(rewards.end(), next.begin(), next.end());
+  co_return rewards;
+}
+
+// The effects of a draw hold two dozen item icons, so a window that is only looked at goes without them.
+void GachaUIScript::MakeDrawEffects() {
+  if (_gachaAnimationFx) return;
+  _gachaAnimationFx = UIManager::CreateContent<GachaAnimationFx>(_animationFxBase);
+  _gachaAnimationFx->widget().SetActive(false);
+  _gachaRewardFx = UIManager::CreateContent<GachaRewardFx>(_gachaResultScreenShotTargetBase);
+  _gachaRewardFx->SetEmptySprite(std::string(kEmptySprite));
+  _gachaRewardFx->ResetRewardItem();
+}
+
+Observable<Unit> GachaUIScript::OnceTapped(const Button& button) {
+  return ButtonExtension::OnClickIntentAsObservable(button, ButtonClickIntent::OnlyOneTap).First();
+}
+
+void GachaUIScript::ClearResultScreen() const {
+  _footerDummyButtonPanel.SetActive(true);
+  for (const Widget* part :
+       {&_rewardPanel, &_reExecuteButtonBase, &_reExecuteGrayoutPanel, static_cast<const Widget*>(&_cancelButton),
+        static_cast<const Widget*>(&_gachaResultScreenShotButton)}) {
+    part->SetActive(false);
+  }
+  if (_gachaAnimationFx) {
+    _gachaAnimationFx->widget().SetActive(false);
+    _gachaAnimationFx->HideEffect();
+  }
+  if (_gachaRewardFx) _gachaRewardFx->ResetRewardItem();
+}
+
+void GachaUIScript::SetRewardItemInfo(const std::vector<UserItemPtr>& rewards) const {
+  _rewardItemInfoPanel.SetActive(rewards.size() == 1);
+  if (rewards.size() != 1) return;
+  const UserItemInfo& item = *rewards.front();
+  const bool isNamedAlone = item.itemType() == ItemType::AvatarEquipment || item.itemType() == ItemType::Obje;
+  _rewardItemInfoText.SetText(isNamedAlone ? TextUtil::GetItemName(item)
+                                           : Text("[MULTIPLY_NUM_2]", TextUtil::GetItemName(item), item.num));
+}
+
+void GachaUIScript::RefreshReExecuteGrayoutPanel() const {
+  if (!_currentGachaDetail) return;
+  const GachaBoxDetailInfo& detail = *_currentGachaDetail;
+  const ItemMI& cost = detail.requiredItem;
+  int held = 0;
+  if (_currentUserGachaTicketId > 0) {
+    const UserGachaTicketInfo* ticket = UsableTicket(UserData(), _currentUserGachaTicketId, QenEnv::Now());
+    held = ticket ? ticket->num : 0;
+  } else if (cost.itemType == ItemType::Property) {
+    held = PropertyCount(UserData(), static_cast<PropertyType>(cost.itemId));
+  } else {
+    held = Orbs(UserData(), cost.itemId == kPaidOrbs);
+  }
+  _reExecuteGrayoutPanel.SetActive(held < cost.num || !_state.CanDraw(detail));
+}
+
+Observable<Unit> GachaUIScript::OpenFulfilledCoaxes(std::vector<UserItemPtr> rewards) {
+  std::vector<UserCoaxInfo> fulfilled;
+  for (const UserCoaxInfo& coax : _userCoaxList) {
+    const bool isDrawn = std::ranges::any_of(rewards, [&coax](const UserItemPtr& item) {
+      return item->itemType() == coax.itemType && item->itemId() == coax.itemId;
+    });
+    if (coax.coaxType == CoaxType::Present && isDrawn) fulfilled.push_back(coax);
+  }
+  if (fulfilled.empty()) co_return {};
+  co_await CoaxPresentAchieveDialogFactory::Create({.userCoaxList = fulfilled});
+  co_return {};
+}
+
+}  // namespace velmora
