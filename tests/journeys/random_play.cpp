@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/json.h"
+
 namespace velmora {
 namespace {
 
@@ -300,6 +302,30 @@ std::string RandomPlay::DescribeControls(Player& player) {
       shown += Format(" {0}/{1}{2}", seen.view, seen.name, seen.isReachable ? "" : " (covered)");
   }
   return shown;
+}
+
+std::string RandomPlay::DescribeWhereItStands(Player& player, int64_t userId) {
+  std::string call = "none";
+  const std::vector<LoggedRequest> requests = faults.Requests();
+  for (const LoggedRequest& request : std::views::reverse(requests)) {
+    const std::optional<JsonValue> body = TryFromJson<JsonValue>(request.body);
+    const JsonValue* caller = body ? body->Find("userId") : nullptr;
+    if (!caller || caller->AsInteger() != userId) continue;
+    call = request.path;
+    if (request.faultMet) call += Format(", which met a fault: {0}", ToJson(*request.faultMet));
+    break;
+  }
+  std::string notice;
+  try {
+    const std::vector<Sighting> seen = player.Look();
+    const std::string front = TopView(Gestures::ControlsAmong(seen));
+    notice = front.empty() ? "the garden" : front;
+    for (const Sighting& part : seen)
+      if (part.view == front && !part.text.empty()) notice += Format(" \"{0}\"", part.text);
+  } catch (const std::exception& error) {
+    notice = Format("nothing that can be seen ({0})", error.what());
+  }
+  return Format("its last call {0}; in front, {1}", call, notice);
 }
 
 // A request that waits in an error dialog would hold back the refresh. A title that a refused sign-in left without a
