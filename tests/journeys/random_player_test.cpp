@@ -2,6 +2,8 @@
 // broker while it goes down and comes back. For a long run:
 //
 //   VELMORA_ACTIONS=5000 VELMORA_SEED=7 build/dev/bin/test_journeys --gtest_filter='RandomPlay*'
+#include <unistd.h>
+
 #include <iostream>
 #include <map>
 #include <optional>
@@ -159,11 +161,16 @@ class RandomPair : public RandomPlay {
     ledger.Open({mio.UserData().user->id, ren.UserData().user->id});
   }
 
+  // By the seed and the process, so that runs side by side keep theirs apart.
+  static std::string LogName(const std::string& name) {
+    return Format("random_pair_{0}_{1}_{2}", Setting("VELMORA_SEED", 1), getpid(), name);
+  }
+
   // A failed play keeps the logs of both games, up to their ends.
   void TearDown() override {
     if (!HasFailure()) return;
     for (const auto& [player, name] : {std::pair<Player*, const char*>{&mio, "Mio"}, {&ren, "Ren"}})
-      std::cout << Format("{0}'s log is kept in {1}\n", name, player->KeepLog(Format("random_pair_{0}", name)));
+      std::cout << Format("{0}'s log is kept in {1}\n", name, player->KeepLog(LogName(name)));
   }
 
   // While the server behaves and both are back in the garden, each sends the other a text and a stamp, and one of
@@ -250,8 +257,8 @@ class RandomPair : public RandomPlay {
   // logs of both games are kept.
   std::string DescribeTheFailure(int action, const std::string& move, bool isMio) {
     const auto side = [&](Player& player, const char* name) {
-      return Format("{0}: {1}; its log is kept in {2}", name, DescribeWhereItStands(player, player.UserData().user->id),
-                    player.KeepLog(Format("random_pair_{0}", name)));
+      return Format("{0}'s game: {1}; its log is kept in {2}", name,
+                    DescribeWhereItStands(player, player.UserData().user->id), player.KeepLog(LogName(name)));
     };
     return Format("The play failed at action {0}, a move \"{1}\" by {2}.\n{3}\n{4}", action, move,
                   isMio ? "Mio" : "Ren", side(mio, "Mio"), side(ren, "Ren"));
