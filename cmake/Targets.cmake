@@ -40,6 +40,43 @@ function(velmora_view name)
   endforeach()
 endfunction()
 
+# Sets `result` to the headers below FOLDERS, less those whose path starts with one of EXCLUDE.
+function(velmora_headers result)
+  cmake_parse_arguments(arg "" "" "FOLDERS;EXCLUDE" ${ARGN})
+  list(TRANSFORM arg_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.h" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${patterns})
+  foreach(excluded IN LISTS arg_EXCLUDE)
+    list(FILTER headers EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${excluded}")
+  endforeach()
+  set(${result} ${headers} PARENT_SCOPE)
+endfunction()
+
+# Compiles each header of library `target` alone, with the library's own flags and view, as part of the library's
+# build: a header is otherwise compiled only where it is included, and one that only higher layers include could
+# include upward unseen. Each header gets a source of one line that includes it as the library's own sources do.
+function(velmora_header_checks target)
+  cmake_parse_arguments(arg "" "" "FOLDERS;EXCLUDE;LINKS;PRECOMPILE" ${ARGN})
+  velmora_headers(headers FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE})
+  if(NOT headers)
+    return()
+  endif()
+  set(checks "")
+  foreach(header IN LISTS headers)
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${header})
+    string(REGEX REPLACE "^src/" "" included_as ${path})
+    set(check ${CMAKE_BINARY_DIR}/headers/${path}.cpp)
+    file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${included_as}\"\n")
+    list(APPEND checks ${check})
+  endforeach()
+  add_library(${target}_headers OBJECT ${checks})
+  get_target_property(includes ${target} INCLUDE_DIRECTORIES)
+  target_include_directories(${target}_headers PRIVATE ${includes})
+  target_link_libraries(${target}_headers PRIVATE ${arg_LINKS})
+  # The library's own precompiled header cannot be reused: it would make the library and its checks wait on each other.
+  target_precompile_headers(${target}_headers PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/precompiled.h ${arg_PRECOMPILE})
+  add_dependencies(${target} ${target}_headers)
+endfunction()
+
 # Declares the shared library velmora_<name>; with OBJECTS, a set of objects for another library to take in.
 # Its sources see the headers of its own FOLDERS and of the velmora libraries it links (those that these link PUBLIC,
 # and so on down), and of the folders named after SEES; WHOLE lets them see all of src, as the test support does.
@@ -83,7 +120,9 @@ function(velmora_library name)
     target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/views/${name})
   endif()
   target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h ${arg_PRECOMPILE})
+  target_precompile_headers(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/precompiled.h ${arg_PRECOMPILE})
+  velmora_header_checks(${target} FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE} LINKS ${arg_PUBLIC} ${arg_PRIVATE}
+    PRECOMPILE ${arg_PRECOMPILE})
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
     target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)
   endif()

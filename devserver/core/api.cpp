@@ -10,6 +10,7 @@
 #include "devserver/core/kept_answers.h"
 #include "devserver/core/session.h"
 #include "master/enums/api_function_code.h"
+#include "records/records_hooks.h"
 
 namespace velmora::devserver {
 namespace {
@@ -62,11 +63,12 @@ Api::Api(Surroundings surroundings)
     : _surroundings(std::move(surroundings)),
       _clockShiftTicks(_surroundings.database.AddToCounter(kClockShift, 0)),
       _outbox(_surroundings.broker) {
-  DateUtil::SetDateTimeProvider(
-      [this] { return (DateTime::SystemUtcNow() + QenEnv::kUtcOffset).AddTicks(_clockShiftTicks); });
+  RecordsHooks().serverNow = [this] {
+    return (DateTime::SystemUtcNow() + QenEnv::kUtcOffset).AddTicks(_clockShiftTicks);
+  };
 }
 
-Api::~Api() { DateUtil::SetDateTimeProvider({}); }
+Api::~Api() { RecordsHooks() = {}; }
 
 ApiAnswer Api::Answer(const ApiRequest& request) {
   Prepared prepared;

@@ -1,19 +1,13 @@
 // The server's clock, which all game logic reads: wall time in UTC+9, without a zone.
 #pragma once
 
-#include <functional>
-
 #include "base/date_time.h"
 
 namespace velmora {
 
 namespace DateUtil {
 
-using DateTimeProvider = std::function<DateTime()>;
-
-// The app provides the time of the last answer plus what has passed since. Without a provider, the time is the
-// machine's, shifted to the server's zone. `Now` may be called from any thread.
-void SetDateTimeProvider(DateTimeProvider provider);
+// The server's time, as RecordsHooks().serverNow tells it.
 DateTime Now();
 
 constexpr DateTime Epoch() { return DateTime::UnixEpoch(); }

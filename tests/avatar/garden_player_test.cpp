@@ -7,6 +7,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/world/world.h"
 #include "records/qen_env.h"
+#include "records/records_hooks.h"
 #include "tests/avatar/avatar_test.h"
 
 namespace velmora {
@@ -148,7 +149,7 @@ TEST_F(GardenAvatar, AWarpAskedForWhileItIsStillBeingDressedIsNotLost) {
 
 TEST_F(GardenAvatar, AnActionOpensAChainUnlessAWalkCutsItShort) {
   DateTime now = QenEnv::Now();
-  DateUtil::SetDateTimeProvider([&] { return now; });
+  RecordsHooks().serverNow = [&] { return now; };
   const auto player = Enter({4, 0, 0}, true);
 
   const Subscription cutShort = player->PlayActionObservable(kWave).Subscribe([] { FAIL(); });
@@ -166,7 +167,7 @@ TEST_F(GardenAvatar, AnActionOpensAChainUnlessAWalkCutsItShort) {
   EXPECT_EQ(player->FindAchievedActionChain(kWave, {4, 0, 5}), nullptr);
   now = now + TimeSpan::FromSeconds(10);
   EXPECT_EQ(player->FindAchievedActionChain(kWave, {4, 0, 0}), nullptr);
-  DateUtil::SetDateTimeProvider({});
+  RecordsHooks() = {};
 }
 
 TEST_F(GardenAvatar, IsDressedAnewOnItsCardAndLeavesNothingBehind) {

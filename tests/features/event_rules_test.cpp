@@ -5,6 +5,7 @@
 #include "features/oshamas/equipped_effects.h"
 #include "master/tables/contest.h"
 #include "master/tables/event.h"
+#include "records/records_hooks.h"
 #include "server/context/application_context.h"
 #include "services/util/collection_event_prefs.h"
 #include "services/util/collection_event_state.h"
@@ -38,7 +39,7 @@ class EventRules : public InterfaceTest {
   }
 
   static void SetNow(DateTime now) {
-    DateUtil::SetDateTimeProvider([now] { return now; });
+    RecordsHooks().serverNow = [now] { return now; };
   }
 
   static int64_t RunningIn(int64_t userGardenId, bool isValidationSubType) {

@@ -14,6 +14,7 @@
 #include "prefs/matching.h"
 #include "prefs/rush_event.h"
 #include "prefs/stackable_dialog.h"
+#include "records/records_hooks.h"
 #include "server/context/application_context.h"
 #include "services/util/matching_state.h"
 #include "tests/support/interface_test.h"
@@ -46,7 +47,7 @@ class EventState : public InterfaceTest {
   }
 
   static void SetNow(DateTime now) {
-    DateUtil::SetDateTimeProvider([now] { return now; });
+    RecordsHooks().serverNow = [now] { return now; };
   }
 
   static void SetConstant(std::string name, std::string value) {

@@ -7,6 +7,7 @@
 #include "prefs/battle.h"
 #include "prefs/tutorial.h"
 #include "records/endpoints/gacha.h"
+#include "records/records_hooks.h"
 #include "scene/lockable_util.h"
 #include "server/context/velmora_logger.h"
 #include "services/util/collection_event_prefs.h"
@@ -29,7 +30,7 @@ constexpr int64_t kOtherPartnerGarden = 3;
 class Lockables : public InterfaceTest {
  protected:
   Lockables() {
-    DateUtil::SetDateTimeProvider([] { return kNow; });
+    RecordsHooks().serverNow = [] { return kNow; };
     SetMasterOf<TaskMB>({{.id = 100}, {.id = 110}, {.id = 500, .isLove = true}, {.id = 510, .isLove = true}});
     ApplicationContext::SetUserGardenId(kOwnGarden);
     ApplicationContext::SetCurrentUserGardenId(kPartnerGarden);

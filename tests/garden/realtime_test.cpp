@@ -8,6 +8,7 @@
 #include "features/notices/notification_manager.h"
 #include "prefs/badge.h"
 #include "records/qen_env.h"
+#include "records/records_hooks.h"
 #include "records/user/couple_life.h"
 #include "records/user/system.h"
 #include "scene/garden_manager.h"
@@ -70,7 +71,7 @@ TEST_F(Realtime, ForgedAndMalformedMessagesChangeNothing) {
 
 TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   DateTime now{2030, 1, 10, 12, 0, 0};
-  DateUtil::SetDateTimeProvider([&now] { return now; });
+  RecordsHooks().serverNow = [&now] { return now; };
   ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
   Advance(2);
   const LocalPrefsUtil::DateKey lastSeen = LocalPrefsUtil::Badge::ChatMessageLastSeenTime(partnerId);
@@ -102,7 +103,7 @@ TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   EXPECT_FALSE(Sees("~Stored 3"));
   Advance(0.5);
   for (const char* line : {"~Stored 1", "~Stored 2", "~Stored 3"}) EXPECT_TRUE(Sees(line)) << line;
-  DateUtil::SetDateTimeProvider({});
+  RecordsHooks() = {};
 }
 
 TEST_F(Realtime, AGivenUpQueueRequestEndsTheWaitAndTheNextConnectAsksAgain) {

@@ -13,6 +13,7 @@
 #include "prefs/matching.h"
 #include "prefs/stackable_dialog.h"
 #include "records/qen_env.h"
+#include "records/records_hooks.h"
 #include "records/user/couple_life.h"
 #include "records/user/system.h"
 #include "tests/garden/garden_test.h"
@@ -38,13 +39,13 @@ UserNotificationInfo NoticeOf(Event event, std::string message = "") {
 class ServerNotifications : public InterfaceTest {
  protected:
   ServerNotifications() {
-    DateUtil::SetDateTimeProvider([] { return kNow; });
+    RecordsHooks().serverNow = [] { return kNow; };
     UserDataInfo data;
     data.user = {.id = 7};
     data.userGardenList = {{.id = 1, .gardenId = 1}, {.id = 2, .gardenId = 2, .shareUserId = kPartner}};
     ApplicationContext::SetUserData(data);
   }
-  ~ServerNotifications() override { DateUtil::SetDateTimeProvider(nullptr); }
+  ~ServerNotifications() override { RecordsHooks() = {}; }
 };
 
 TEST_F(ServerNotifications, AWithdrawalIsStoredWithItsMessageAndTime) {

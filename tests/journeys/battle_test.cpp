@@ -96,7 +96,6 @@ class Battle : public testing::Test {
 // Taps at random among the battle's windows, the battle itself included, and comes back to the garden.
 TEST_F(Battle, RandomTapsInTheBattleWindowsNeverStrandThePlayer) {
   Enter();
-  mio.AllowError("API");
   std::mt19937 random(7);
   const auto controls = [&] {
     std::vector<Sighting> seen = mio.Look();

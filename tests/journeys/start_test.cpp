@@ -173,7 +173,7 @@ TEST(Start, GetsInOnceTheServerIsBack) {
   DevServer server;
   server.Stop();
   Player mio(server);
-  mio.AllowError("");
+  mio.AllowError("Connection refused");
   mio.WaitFor("common_dialog", 120);
   mio.Advance(1);
   mio.Shot("start_server_down");

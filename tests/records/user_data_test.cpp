@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/json.h"
+#include "records/records_hooks.h"
 #include "records/user/contest.h"
 #include "records/user/system.h"
 #include "tests/support/shipped_master.h"
@@ -33,11 +34,11 @@ TEST(UserData, AgeTurnsOnTheBirthday) {
       {DateTime(2000, 5, 10), DateTime(2018, 5, 10), 18},
   };
   for (const auto& [birthday, now, age] : cases) {
-    DateUtil::SetDateTimeProvider([now] { return now; });
+    RecordsHooks().serverNow = [now] { return now; };
     EXPECT_EQ(UserDetailExtends::Age({.birthday = birthday}), age);
     EXPECT_EQ(UserDetailExtends::CanMatching({.birthday = birthday}), age >= 18);
   }
-  DateUtil::SetDateTimeProvider({});
+  RecordsHooks() = {};
 }
 
 TEST(UserData, ItemStateSurvivesAnItemReference) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "records/records_hooks.h"
 #include "rules/rules_hooks.h"
 
 namespace velmora {
@@ -36,7 +37,10 @@ bool ResetBeforeEachTest(std::function<void()> reset) {
 namespace {
 
 // The game's own tables are put back by game_state.cpp, in the programs that hold the game.
-[[maybe_unused]] const bool kResetRules = ResetBeforeEachTest([] { RulesHooks() = {}; });
+[[maybe_unused]] const bool kResetRules = ResetBeforeEachTest([] {
+  RecordsHooks() = {};
+  RulesHooks() = {};
+});
 
 }  // namespace
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "features/account/user_registration_dialog.h"
 #include "features/account/warning_dialog.h"
 #include "platform/ui/controls.h"
+#include "records/records_hooks.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
@@ -16,7 +17,7 @@ namespace {
 
 class AccountDialogs : public InterfaceTest {
  protected:
-  ~AccountDialogs() override { DateUtil::SetDateTimeProvider({}); }
+  ~AccountDialogs() override { RecordsHooks() = {}; }
 
   bool CanTapOk() { return Button(SceneObject::FindByName("okButton")).IsInteractable(); }
 
@@ -29,7 +30,7 @@ class AccountDialogs : public InterfaceTest {
   // Opens the birthday dialog with the clock standing at `start`, and records its answers.
   void OpenBirthdayDialog(DateTime start) {
     now = start;
-    DateUtil::SetDateTimeProvider([this] { return now; });
+    RecordsHooks().serverNow = [this] { return now; };
     birthdays = Record(BirthdayDialogFactory::Create({}));
   }
   // Confirms the birthday that is chosen, which is refused while its owner is underage; a minute later, as they come of

@@ -38,6 +38,9 @@ struct CoreHookTable {
   Hook<void(DummyCanvas& cover)> removeCover;
   // Shows the message in a toast unless one already shows it.
   Hook<void(const std::string& message)> showToastOnce;
+  // What a button's press does besides its own animation: the screen takes no other tap meanwhile, and it clicks.
+  Hook<Hold(bool isScreenShotPanel)> blockTapsWhilePressed;
+  Hook<void()> playClickSound;
 };
 
 CoreHookTable& CoreHooks();

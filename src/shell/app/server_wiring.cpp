@@ -5,6 +5,7 @@
 #include "features/rush_event/rush_event_flows.h"
 #include "platform/app.h"
 #include "records/qen_env.h"
+#include "records/records_hooks.h"
 #include "scene/garden_manager.h"
 #include "server/api/certificate_pinning.h"
 #include "server/api/connection.h"
@@ -105,7 +106,7 @@ BuildInfo::ScreenState ScreenState() {
 }  // namespace
 
 void WireServerConnection() {
-  DateUtil::SetDateTimeProvider(APIConnection::CurrentTime);
+  RecordsHooks().serverNow = APIConnection::CurrentTime;
   VelmoraLogger::Install();
   AmazonRootCertificateVerifier::Register();
   CoreHooks().screenState = ScreenState;

@@ -24,6 +24,7 @@
 #include "scene/scene_hooks.h"
 #include "server/context/locale/localed_text_resource.h"
 #include "services/core/core_hooks.h"
+#include "services/core/sound/sound_manager.h"
 #include "services/util/collection_event_state.h"
 #include "shell/debug/tools/debug_console.h"
 #include "shell/debug/tools/debug_item.h"
@@ -137,6 +138,10 @@ void WireServices() {
     if (!ToastManager::ExistsSameMessage(message)) ToastManager::Add(message);
   };
   CoreHooks().isCalendarEntryMasked = AgeVerificationUtil::IsShowMosaic;
+  CoreHooks().blockTapsWhilePressed = [](bool isScreenShotPanel) {
+    return isScreenShotPanel ? UIManager::ShowScreenShotPanelTapBlocker() : UIManager::ShowTapBlocker();
+  };
+  CoreHooks().playClickSound = [] { SoundManager::Sfx().Play("Sound/SE/Common/ButtonClick"); };
 }
 
 void WireDebugOverlay() {

@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
-#include "services/core/sound/sound_manager.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
@@ -107,11 +106,6 @@ void ForEachDownwards(const ViewStack<View>& stack, Action action) {
 }  // namespace
 
 void Start() {
-  ButtonExtension::SetFeedback({
-      .blockTaps =
-          [](bool isScreenShotPanel) { return isScreenShotPanel ? ShowScreenShotPanelTapBlocker() : ShowTapBlocker(); },
-      .playClickSound = [] { SoundManager::Sfx().Play("Sound/SE/Common/ButtonClick"); },
-  });
   WindowParent().lifetime().Add([] {
     panels.Clear();
     dialogs.Clear();

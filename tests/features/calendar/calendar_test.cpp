@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "prefs/badge.h"
 #include "records/qen_env.h"
+#include "records/records_hooks.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/other_users.h"
@@ -170,7 +171,7 @@ TEST_F(Calendar, ADetailOfAnotherPartnersMasterDayCannotBeEdited) {
 }
 
 TEST_F(Calendar, AbroadTheFormShiftsTheDayOnceAndShowsAStoredDateAsThePlayersDay) {
-  DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 5, 0); });
+  RecordsHooks().serverNow = [] { return DateTime(2024, 5, 10, 5, 0); };
   ApplicationContext::UserData().user->dateSwitchReferenceMinute = 600;  // The player's day begins at 10:00.
   const struct {
     const char* name;

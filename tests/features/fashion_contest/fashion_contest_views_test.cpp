@@ -11,6 +11,7 @@
 #include "master/tables/bonus.h"
 #include "master/tables/contest.h"
 #include "platform/ui/controls.h"
+#include "records/records_hooks.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/util/text_util.h"
@@ -167,7 +168,7 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
   // The server's clock runs with the frames, a day into the running contest.
   const DateTime start = Contest(kRunningSingle)->startDate.AddDays(1);
   const double frames = Time::Now();
-  DateUtil::SetDateTimeProvider([start, frames] { return start + TimeSpan::FromSeconds(Time::Now() - frames); });
+  RecordsHooks().serverNow = [start, frames] { return start + TimeSpan::FromSeconds(Time::Now() - frames); };
   FashionContestUserDialogFactory::Create(
       {.isMyself = true,
        .fashionContestId = kRunningSingle,
@@ -201,7 +202,7 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
   Advance(0.5);
   EXPECT_FALSE(Sees("boostButton"));
   EXPECT_EQ(TextOf("pointText"), "40");
-  DateUtil::SetDateTimeProvider({});
+  RecordsHooks() = {};
 }
 
 TEST_F(FashionContestViews, FitInFourLanguages) {

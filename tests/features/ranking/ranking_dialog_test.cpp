@@ -11,6 +11,7 @@
 #include "platform/device/device_info.h"
 #include "prefs/badge.h"
 #include "records/qen_env.h"
+#include "records/records_hooks.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "server/api/hooks.h"
@@ -101,7 +102,7 @@ TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
   const std::string savedZone = zone ? zone : "";
   setenv("TZ", "Etc/GMT-1", 1);  // an hour ahead of UTC, eight behind the server
   tzset();
-  DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 10, 17); });
+  RecordsHooks().serverNow = [] { return DateTime(2024, 5, 10, 10, 17); };
   const std::vector<ConstMB> shipped = GetMasterOf<ConstMB>().GetAll();
   std::vector<ConstMB> constants{{.id = -1, .name = "GPRankingIsEnableRedisCache", .value = "1"},
                                  {.id = -2, .name = "BattleRankingCacheChangeTermSeconds", .value = "600"}};
@@ -130,7 +131,7 @@ TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
     unsetenv("TZ");
   }
   tzset();
-  DateUtil::SetDateTimeProvider(nullptr);
+  RecordsHooks() = {};
   MasterRecord::SetMasterOf(shipped);
   ConstManager::ClearCache();
 }

@@ -5,6 +5,7 @@
 
 #include "base/scheduler.h"
 #include "platform/device/journal.h"
+#include "records/records_hooks.h"
 #include "server/context/application_context.h"
 #include "tests/support/temporary_profile.h"
 
@@ -12,13 +13,13 @@ namespace velmora {
 
 struct DeviceTest : testing::Test {
   DeviceTest() {
-    DateUtil::SetDateTimeProvider([this] { return serverNow; });
+    RecordsHooks().serverNow = [this] { return serverNow; };
   }
 
   ~DeviceTest() override {
     Scheduler::Shutdown();
     ApplicationContext::ClearUserData();
-    DateUtil::SetDateTimeProvider({});
+    RecordsHooks() = {};
   }
 
   static void Pass(double seconds) {

@@ -7,6 +7,7 @@
 #include "master/tables/system.h"
 #include "prefs/badge.h"
 #include "prefs/calendar_event.h"
+#include "records/records_hooks.h"
 #include "server/context/edition.h"
 #include "services/util/calendar_event_util.h"
 #include "tests/support/interface_test.h"
@@ -43,7 +44,7 @@ class CalendarEvents : public InterfaceTest {
   }
 
   static void SetNow(DateTime now) {
-    DateUtil::SetDateTimeProvider([now] { return now; });
+    RecordsHooks().serverNow = [now] { return now; };
   }
 
   // Its day is the player's today, stored as the server dates it, unless it is moved.

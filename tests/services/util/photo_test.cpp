@@ -1,6 +1,7 @@
 #include "base/random.h"
 #include "master/tables/system.h"
 #include "platform/device/journal.h"
+#include "records/records_hooks.h"
 #include "services/util/photo/texture_util.h"
 #include "tests/support/interface_test.h"
 #include "ui/screenshot/camera_roll.h"
@@ -81,7 +82,7 @@ TEST_F(Photos, TakeTheCopyrightStampWhereItIsAtLeastHalfOpaque) {
 }
 
 TEST_F(Photos, AreSavedUnderTheTimeOfA24HourClock) {
-  DateUtil::SetDateTimeProvider([] { return DateTime(2024, 5, 10, 13, 5, 9); });
+  RecordsHooks().serverNow = [] { return DateTime(2024, 5, 10, 13, 5, 9); };
   const auto results = Record(CameraRollUtil::SaveImageObservable(Gradient(4)));
   Advance(1);
   EXPECT_THAT(*results, testing::ElementsAre(CameraRollUtil::LoadOrSaveResultType::Succeeded));

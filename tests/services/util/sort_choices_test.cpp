@@ -2,6 +2,7 @@
 #include "services/util/sort_choices.h"
 #include "base/lists.h"
 #include "prefs/animal.h"
+#include "records/records_hooks.h"
 #include "records/user/garden.h"
 #include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
@@ -30,7 +31,7 @@ TEST_F(SortChoices, AnAnnouncedVisitIsDroppedWhenItEnds) {
   EXPECT_EQ(noticed.endDate, DateTime(2030, 1, 5, 11, 0));
   for (const auto& [now, isOver] :
        {std::pair(DateTime(2030, 1, 5, 11, 0).AddTicks(-1), false), {DateTime(2030, 1, 5, 11, 0), true}}) {
-    DateUtil::SetDateTimeProvider([now] { return now; });
+    RecordsHooks().serverNow = [now] { return now; };
     EXPECT_EQ(noticed.IsDeletedTarget(), isOver) << now.ToString();
   }
   EXPECT_FALSE(NoticedAnimalInfo{}.IsDeletedTarget()) << "a visit without an end never ends";

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/strings.h"
+#include "records/records_hooks.h"
 #include "server/context/locale/text.h"
 #include "services/util/text_util.h"
 #include "tests/support/interface_test.h"
@@ -99,7 +100,7 @@ TEST_F(Texts, AnAgeBandReadsInTheLanguageOfTheApp) {
 TEST_F(Texts, ATimelineTimeIsReadInTheDevicesZoneAbroad) {
   setenv("TZ", "Etc/GMT", 1);  // nine hours behind the server
   tzset();
-  DateUtil::SetDateTimeProvider([] { return DateTime(2030, 1, 6, 6, 30); });
+  RecordsHooks().serverNow = [] { return DateTime(2030, 1, 6, 6, 30); };
   struct Case {
     DateTime sent;
     AppEdition edition;

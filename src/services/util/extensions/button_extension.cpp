@@ -4,6 +4,7 @@
 #include "base/scheduler.h"
 #include "platform/input.h"
 #include "platform/tween/tween.h"
+#include "services/core/core_hooks.h"
 
 namespace velmora::ButtonExtension {
 namespace {
@@ -12,8 +13,6 @@ constexpr double kTapInterval = 0.5;
 constexpr float kPressedScale = 0.95f;
 constexpr float kPressTime = 0.05f;
 constexpr double kHoldTickMs = 200;
-
-Feedback feedback;
 
 Observable<Unit> Accepted(const Observable<Unit>& clicks, ButtonClickIntent intent) {
   switch (intent) {
@@ -25,7 +24,7 @@ Observable<Unit> Accepted(const Observable<Unit>& clicks, ButtonClickIntent inte
 }
 
 Observable<Unit> Press(Button button, ClickOptions options) {
-  const Hold blocker = feedback.blockTaps(options.isScreenShotPanel);
+  const Hold blocker = CoreHooks().blockTapsWhilePressed(options.isScreenShotPanel);
   if (options.isPlaySE) PlayClickSound();
   if (!options.isPlayAnimation) co_return {};
 
@@ -85,8 +84,6 @@ Observable<Unit> OnHoldAsObservable(const Button& button, double ms, std::functi
 
 bool IsSingleTouch() { return Input::Touches().size() <= 1; }
 
-void PlayClickSound() { feedback.playClickSound(); }
-
-void SetFeedback(Feedback newFeedback) { feedback = std::move(newFeedback); }
+void PlayClickSound() { CoreHooks().playClickSound(); }
 
 }  // namespace velmora::ButtonExtension

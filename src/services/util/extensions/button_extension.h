@@ -1,5 +1,5 @@
 // The streams through which every button is bound: they drop taps made with several fingers, limit repeated taps,
-// play the click sound and block the screen during the press animation.
+// play the click sound and block the screen during the press animation, both through CoreHooks().
 #pragma once
 
 #include <functional>
@@ -40,13 +40,6 @@ inline void ChangeInteractableRecursively(const Button& button, bool value) { bu
 
 bool IsSingleTouch();
 void PlayClickSound();
-
-// Filled by the screen manager, which lies above this folder.
-struct Feedback {
-  std::function<Hold(bool isScreenShotPanel)> blockTaps = [](bool) { return Hold(); };
-  std::function<void()> playClickSound = [] {};
-};
-void SetFeedback(Feedback feedback);
 
 }  // namespace ButtonExtension
 }  // namespace velmora

@@ -1,0 +1,5 @@
+#include "high/twice.h"
+
+namespace high {
+int Thrice() { return Twice() + low::Count(); }
+}  // namespace high

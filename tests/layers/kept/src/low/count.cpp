@@ -1,0 +1,5 @@
+#include "low/count.h"
+
+namespace low {
+int Count() { return 1; }
+}  // namespace low

@@ -1,0 +1,6 @@
+// What the lower layer offers.
+#pragma once
+
+namespace low {
+int Count();
+}
