@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "base/json.h"
+#include "rules/game_calendar.h"
 
 namespace velmora {
 namespace {
@@ -427,9 +428,15 @@ void RandomPlay::SendText(Player& player, const std::vector<Sighting>& controls)
   TapFrontmostOf(player, Controls(player), {"sendButton"});
 }
 
+// A window that stays open while the game day changes still offers what the day before gave, as at any midnight: a
+// pair's quest of the day, which the first call of either partner on the new day begins anew, is refused as not
+// completed when its reward is taken from a quest window that was open across the change.
 void RandomPlay::LeaveForAWhile(Player& player) {
   player.Raise("pause");
-  server.MoveClock(TimeSpan::FromMinutes(Any<int>({1, 10, 90, 1500})));
+  const DateTime before = server.Now();
+  const DateTime after = server.MoveClock(TimeSpan::FromMinutes(Any<int>({1, 10, 90, 1500})));
+  if (DateTimeExtends::GetStartOfDay(after) != DateTimeExtends::GetStartOfDay(before))
+    player.AllowErrorLike("【API_ERROR】[802] Not completed\n*");
   player.Raise("resume");
 }
 

@@ -112,7 +112,9 @@ class RandomPair : public RandomPlay {
     // The Japanese edition asks for no country, and for a proof of age before a pair's features open; its chat
     // waits for the partner's proof too.
     Register(ren, "Ren", "");
-    for (Player* player : {&mio, &ren}) server.SetCertImageStatus(player->UserData().user->id);
+    mioId = mio.UserData().user->id;
+    renId = ren.UserData().user->id;
+    for (const int64_t userId : {mioId, renId}) server.SetCertImageStatus(userId);
     for (Player* player : {&mio, &ren}) {
       const int64_t userId = player->UserData().user->id;
       server.CompleteTask(userId, kLastOwnTaskId);
@@ -257,8 +259,9 @@ class RandomPair : public RandomPlay {
   // logs of both games are kept.
   std::string DescribeTheFailure(int action, const std::string& move, bool isMio) {
     const auto side = [&](Player& player, const char* name) {
-      return Format("{0}'s game: {1}; its log is kept in {2}", name,
-                    DescribeWhereItStands(player, player.UserData().user->id), player.KeepLog(LogName(name)));
+      const int64_t userId = &player == &mio ? mioId : renId;
+      return Format("{0}'s game, of user {1}: {2}; its log is kept in {3}", name, userId,
+                    DescribeWhereItStands(player, userId), player.KeepLog(LogName(name)));
     };
     return Format("The play failed at action {0}, a move \"{1}\" by {2}.\n{3}\n{4}", action, move,
                   isMio ? "Mio" : "Ren", side(mio, "Mio"), side(ren, "Ren"));
@@ -267,6 +270,8 @@ class RandomPair : public RandomPlay {
   // Far apart: Ren plays in Japanese in Tokyo, on the server's day, and Mio in Los Angeles, seventeen hours behind.
   Player mio{server, {.timeZone = "America/Los_Angeles"}};
   Player ren{server, {.language = "ja", .timeZone = "Asia/Tokyo"}};
+  int64_t mioId = 0;
+  int64_t renId = 0;
   Ledger ledger{server, faults};
   std::map<std::string, int> moves;
   Deliveries deliveries;
