@@ -257,14 +257,14 @@ class RandomPair : public RandomPlay {
 
   // Who failed and how: the action and its move, each game's last call and what it shows in front, and where the
   // logs of both games are kept.
-  std::string DescribeTheFailure(int action, const std::string& move, bool isMio) {
+  std::string DescribeTheFailure(int action, const std::string& move, const std::string& byWhom) {
     const auto side = [&](Player& player, const char* name) {
       const int64_t userId = &player == &mio ? mioId : renId;
       return Format("{0}'s game, of user {1}: {2}; its log is kept in {3}", name, userId,
                     DescribeWhereItStands(player, userId), player.KeepLog(LogName(name)));
     };
-    return Format("The play failed at action {0}, a move \"{1}\" by {2}.\n{3}\n{4}", action, move,
-                  isMio ? "Mio" : "Ren", side(mio, "Mio"), side(ren, "Ren"));
+    return Format("The play failed at action {0}, a move \"{1}\" by {2}.\n{3}\n{4}", action, move, byWhom,
+                  side(mio, "Mio"), side(ren, "Ren"));
   }
 
   // Far apart: Ren plays in Japanese in Tokyo, on the server's day, and Mio in Los Angeles, seventeen hours behind.
@@ -379,7 +379,15 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     } else if (brokerBackAt == action) {
       broker->Start();
       brokerBackAt.reset();
-      CheckDeliveries(Format("after the broker came back at action {0}", action));
+      try {
+        CheckDeliveries(Format("after the broker came back at action {0}", action));
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+      }
+      if (HasFailure()) {
+        ADD_FAILURE() << DescribeTheFailure(action, "the check of what each sent", "both");
+        break;
+      }
       faults.Resume();
     }
     const bool isMio = Below(2);
@@ -394,7 +402,7 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
       ADD_FAILURE() << error.what();
     }
     if (HasFailure()) {
-      ADD_FAILURE() << DescribeTheFailure(action, move, isMio);
+      ADD_FAILURE() << DescribeTheFailure(action, move, isMio ? "Mio" : "Ren");
       break;
     }
   }
