@@ -180,8 +180,18 @@ void Pay(Player player, const ItemMI& cost, int64_t userGachaTicketId) {
       ticket->num -= cost.num;
       return;
     }
-    default: Refuse("The draw is not paid in that");
+    case ItemType::Seed:
+    case ItemType::Crop:
+    case ItemType::Fertilizer:
+    case ItemType::Obje:
+    case ItemType::Material:
+    case ItemType::AvatarEquipment:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
   }
+  Refuse("The draw is not paid in that");
 }
 
 GachaDrawApiResponse Draw(Call& call, const GachaDrawApiRequest& request) {

@@ -241,8 +241,17 @@ int32_t TakeForSale(Garden shown, const ShopSellSetMI& sale) {
       const UserMaterialInfo& material = player.All<UserMaterialInfo>().Require(sale.userItemId);
       return take(material, GetMasterOf<MaterialMB>().Require(material.materialId).salePrice);
     }
-    default: Refuse("Cannot be sold");
+    case ItemType::Currency:
+    case ItemType::Property:
+    case ItemType::Obje:
+    case ItemType::AvatarEquipment:
+    case ItemType::GachaTicket:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
   }
+  Refuse("Cannot be sold");
 }
 
 bool IsExchange(const ShopSellSetMI& sale) {

@@ -9,6 +9,7 @@
 #include "master/tables/garden.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
+#include "rules/item_kinds.h"
 #include "rules/obje_nature.h"
 #include "rules/shop.h"
 
@@ -33,15 +34,18 @@ int64_t KnownId(const ItemMI& item) {
   return item.itemId;
 }
 
-// `describe` fills in a new holding.
+// `describe` fills in a new holding. A kind that the app counts whatever the id, such as stamps, is counted and spent
+// from all its holdings alike, and granted to the holding of the id.
 template <class Holding, class Describe>
 Stacks StacksIn(Player player, const ItemMI& item, IfMissing ifMissing, Describe describe) {
   Holding wanted;
   describe(wanted);
   const bool takesAnyStack = !item.extendedParameters && ifMissing == IfMissing::Nothing;
+  const bool takesAnyId =
+      ifMissing == IfMissing::Nothing && ItemKinds::Of(item.itemType).count.rule == ItemCounting::AllOfKind;
   Stacks stacks;
   for (Holding& held : player.All<Holding>()) {
-    if (held.itemId() != wanted.itemId()) continue;
+    if (!takesAnyId && held.itemId() != wanted.itemId()) continue;
     if (takesAnyStack || held.extendedParameters() == wanted.extendedParameters()) stacks.push_back(&held.num);
   }
   if (!stacks.empty() || ifMissing == IfMissing::Nothing) return stacks;
@@ -99,6 +103,7 @@ Stacks TicketStacks(Player player, const ItemMI& item, IfMissing ifMissing) {
 }
 
 Stacks StacksOf(Player player, const ItemMI& item, IfMissing ifMissing) {
+  if (!IsDefined(item.itemType)) RefuseUnknown(item);
   switch (item.itemType) {
     case ItemType::Currency: return OrbStacks(player, item);
     case ItemType::Property:
@@ -120,8 +125,9 @@ Stacks StacksOf(Player player, const ItemMI& item, IfMissing ifMissing) {
     case ItemType::Obje: return ObjeStacks(player, item, ifMissing);
     case ItemType::GachaTicket: return TicketStacks(player, item, ifMissing);
     case ItemType::VoteTicket: return {&player.detail().fashionContestRestVoteNum};
-    default: RefuseUnknown(item);
+    case ItemType::RoyalPass: break;
   }
+  RefuseUnknown(item);
 }
 
 bool Is(const ItemMI& item, PropertyType type) {

@@ -17,7 +17,9 @@ ItemMI PropertyItem(PropertyType type, int32_t num);
 ItemMI OrbItem(int32_t num, CurrencyConsumeType paidWith = CurrencyConsumeType::FreeAndPaid);
 
 // Items stack by kind and id, crops also by quality and tickets by end date. A reference without such parameters
-// counts and spends from all its stacks. The property HeartX stands for the heart of the garden being shown.
+// counts and spends from all its stacks; one of a kind that is counted whatever the id (`ItemKinds`), such as a
+// stamp, from all the stacks of its kind, as the app counts it. The property HeartX stands for the heart of the garden
+// being shown.
 int32_t CountOf(Player player, const ItemMI& item);
 
 // A holding stops at its limit. Refuses an item that does not exist and a negative count.

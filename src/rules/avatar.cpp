@@ -152,11 +152,16 @@ bool CanExchange(const UserAvatarEquipmentInfo& equipment, const std::vector<int
   return row && row->isPermittedPresent && equipment.num > kept;
 }
 
-bool CanPresent(const UserDataInfo& userData, const UserAvatarEquipmentInfo& equipment, int64_t shareUserId,
-                const std::vector<int64_t>& wornIdList) {
+bool CanPresentIgnoringCost(const UserDataInfo& userData, const UserAvatarEquipmentInfo& equipment, int64_t shareUserId,
+                            const std::vector<int64_t>& wornIdList) {
   const auto& gardens = userData.userGardenList;
   return CanExchange(equipment, wornIdList) && std::ssize(equipment.ownerUserIdList) < equipment.num &&
-         std::ranges::find(gardens, shareUserId, &UserGardenInfo::shareUserId) != gardens.end() &&
+         std::ranges::find(gardens, shareUserId, &UserGardenInfo::shareUserId) != gardens.end();
+}
+
+bool CanPresent(const UserDataInfo& userData, const UserAvatarEquipmentInfo& equipment, int64_t shareUserId,
+                const std::vector<int64_t>& wornIdList) {
+  return CanPresentIgnoringCost(userData, equipment, shareUserId, wornIdList) &&
          Coins(userData) >= GetMasterOf<AvatarEquipmentMB>().Require(equipment.avatarEquipmentId).presentCost;
 }
 

@@ -57,6 +57,9 @@ std::vector<int64_t> GetAllAvatarDecksEquipmentIdList(const UserDataInfo& userDa
 bool CanExchange(const UserAvatarEquipmentInfo& equipment, const std::vector<int64_t>& wornIdList);
 bool CanPresent(const UserDataInfo& userData, const UserAvatarEquipmentInfo& equipment, int64_t shareUserId,
                 const std::vector<int64_t>& wornIdList);
+// The same but for the coins that go with a present: what a player short of coins could give once they have them.
+bool CanPresentIgnoringCost(const UserDataInfo& userData, const UserAvatarEquipmentInfo& equipment, int64_t shareUserId,
+                            const std::vector<int64_t>& wornIdList);
 std::vector<UserAvatarEquipmentInfo> GetExchangeableEquipmentList(const UserDataInfo& userData);
 std::vector<UserAvatarEquipmentInfo> GetSendableEquipmentList(const UserDataInfo& userData, int64_t shareUserId);
 

@@ -2,83 +2,29 @@
 
 #include "base/lists.h"
 #include "master/enums/item_extends.h"
-#include "master/master_record.h"
-#include "master/tables/avatar.h"
-#include "master/tables/farm.h"
-#include "master/tables/material.h"
-#include "master/tables/obje.h"
+#include "rules/item_kinds.h"
 
 namespace velmora::ItemUtil {
 
 namespace {
 
-template <class Record>
-std::shared_ptr<Record> MakeHolding(const ItemMI& item) {
-  auto holding = std::make_shared<Record>();
-  holding->ownerUserId = item.ownerUserId;
-  holding->num = item.num;
-  return holding;
-}
-
-template <class Record, class Owner, class Id>
-UserItemPtr MakeHolding(const ItemMI& item, Id Owner::* idMember) {
-  auto holding = MakeHolding<Record>(item);
-  (*holding).*idMember = static_cast<Id>(item.itemId);
-  return holding;
-}
-
-template <class List>
-int CountOf(const List& holdings, int64_t itemId) {
-  const UserItemInfo* holding = FindBy(holdings, &UserItemInfo::itemId, itemId);
-  return holding ? holding->num : 0;
-}
-
-template <class List>
-int TotalOf(const List& holdings) {
-  int total = 0;
-  for (const UserItemInfo& holding : holdings) total += holding.num;
-  return total;
-}
-
-int CurrencyOf(const UserDataInfo& data, int64_t currencyType) {
-  if (!data.userCurrency) return 0;
-  if (currencyType == static_cast<int64_t>(CurrencyType::Free)) return data.userCurrency->free;
-  if (currencyType == static_cast<int64_t>(CurrencyType::Paid)) return data.userCurrency->paid;
-  return data.userCurrency->total();
-}
-
 std::vector<UserGachaTicketInfo> UsableTickets(const UserDataInfo& data, DateTime now) {
   return Filter(data.userGachaTicketList, [now](const auto& ticket) { return ticket.endDate > now && ticket.num > 0; });
-}
-
-template <class Row>
-int ColumnOf(const UserItemInfo& userItem, int32_t Row::* column) {
-  const Row* row = GetMasterOf<Row>().Get(userItem.itemId());
-  return row ? row->*column : 0;
 }
 
 }  // namespace
 
 UserItemPtr CreateUserItemInfo(const ItemMI& item) {
-  switch (item.itemType) {
-    case ItemType::Currency: return MakeHolding<UserCurrencyInfo>(item);
-    case ItemType::Property: return MakeHolding<UserPropertyInfo>(item, &UserPropertyInfo::propertyId);
-    case ItemType::Seed: return MakeHolding<UserSeedInfo>(item, &UserSeedInfo::seedId);
-    case ItemType::Crop: return UserCropInfo::CreateFromItemMI(item).Clone();
-    case ItemType::Fertilizer: return MakeHolding<UserFertilizerInfo>(item, &UserFertilizerInfo::fertilizerId);
-    case ItemType::Obje: return MakeHolding<UserObjeInfo>(item, &UserObjeInfo::objeId);
-    case ItemType::Material: return MakeHolding<UserMaterialInfo>(item, &UserMaterialInfo::materialId);
-    case ItemType::AvatarEquipment:
-      return MakeHolding<UserAvatarEquipmentInfo>(item, &UserAvatarEquipmentInfo::avatarEquipmentId);
-    case ItemType::GachaTicket: return MakeHolding<UserGachaTicketInfo>(item, &UserItemInfo::id);
-    case ItemType::Stamp: return MakeHolding<UserStampInfo>(item, &UserStampInfo::stampId);
-    case ItemType::Ribbon: return MakeHolding<UserRibbonInfo>(item, &UserRibbonInfo::ribbonId);
-    default: return nullptr;
-  }
+  const ItemKind& kind = ItemKinds::Of(item.itemType);
+  return kind.makeHolding ? kind.makeHolding(item) : nullptr;
 }
 
 std::vector<UserItemPtr> CreateUserItemInfo(const std::vector<ItemMI>& itemList) {
-  return Map(itemList, [](const ItemMI& item) { return CreateUserItemInfo(item); });
+  std::vector<UserItemPtr> holdings;
+  for (const ItemMI& item : itemList) {
+    if (UserItemPtr holding = CreateUserItemInfo(item)) holdings.push_back(std::move(holding));
+  }
+  return holdings;
 }
 
 std::vector<ItemMI> PutTogetherItemMI(const std::vector<ItemMI>& itemList) {
@@ -94,23 +40,12 @@ std::vector<ItemMI> PutTogetherItemMI(const std::vector<ItemMI>& itemList) {
 }
 
 int GetPossessionNum(const UserDataInfo& data, ItemType itemType, int64_t itemId, DateTime now) {
-  switch (itemType) {
-    case ItemType::Currency: return CurrencyOf(data, itemId);
-    case ItemType::Property: return CountOf(data.userPropertyList, itemId);
-    case ItemType::Seed: return CountOf(data.userSeedList, itemId);
-    case ItemType::Crop: return CountOf(data.userCropList, itemId);
-    case ItemType::Fertilizer: return CountOf(data.userFertilizerList, itemId);
-    case ItemType::Obje: return CountOf(data.userObjeList, itemId);
-    case ItemType::Material: return CountOf(data.userMaterialList, itemId);
-    case ItemType::AvatarEquipment: return CountOf(data.userAvatarEquipmentList, itemId);
-    case ItemType::GachaTicket: return TotalOf(UsableTickets(data, now));
-    case ItemType::Stamp: return TotalOf(data.userStampList);
-    default: return 0;
-  }
+  const ItemCount& count = ItemKinds::Of(itemType).count;
+  return count.held ? count.held(data, itemId, now) : 0;
 }
 
 int GetPossessionNum(const UserDataInfo& data, PropertyType property) {
-  return CountOf(data.userPropertyList, static_cast<int64_t>(property));
+  return GetPossessionNum(data, ItemType::Property, static_cast<int64_t>(property), DateTime());
 }
 
 bool HasProperty(const UserDataInfo& data, PropertyType property) {
@@ -131,13 +66,7 @@ DateTime GetPossessionExpirationDate(const UserDataInfo& data, ItemType itemType
   return first ? first->endDate : QenEnv::Epoch();
 }
 
-int GetGrade(const UserItemInfo& userItem) {
-  switch (userItem.itemType()) {
-    case ItemType::AvatarEquipment: return ColumnOf(userItem, &AvatarEquipmentMB::grade);
-    case ItemType::Obje: return ColumnOf(userItem, &ObjeMB::initialGrade);
-    default: return 0;
-  }
-}
+int GetGrade(const UserItemInfo& userItem) { return ItemKinds::Of(userItem.itemType()).grade(userItem.itemId()); }
 
 int GetGrade(const std::vector<UserItemPtr>& userItemList) {
   int highest = 0;
@@ -148,15 +77,7 @@ int GetGrade(const std::vector<UserItemPtr>& userItemList) {
 }
 
 int GetPresentCost(const UserItemInfo& userItem) {
-  switch (userItem.itemType()) {
-    case ItemType::Seed: return ColumnOf(userItem, &SeedMB::presentCost);
-    case ItemType::Crop: return ColumnOf(userItem, &CropMB::presentCost);
-    case ItemType::Fertilizer: return ColumnOf(userItem, &FertilizerMB::presentCost);
-    case ItemType::Obje: return ColumnOf(userItem, &ObjeMB::presentCost);
-    case ItemType::Material: return ColumnOf(userItem, &MaterialMB::presentCost);
-    case ItemType::AvatarEquipment: return ColumnOf(userItem, &AvatarEquipmentMB::presentCost);
-    default: return 0;
-  }
+  return ItemKinds::Of(userItem.itemType()).presentCost(userItem.itemId());
 }
 
 GardenColorType GetGardenColorType(const UserDataInfo& data, PropertyType property, int64_t currentUserGardenId) {

@@ -12,13 +12,16 @@ namespace velmora::ItemUtil {
 // A count or rank from here on stands for no limit.
 inline constexpr int UnlimitedThreshold = 1'000'000;
 
-// A holding that shows the reference; null for a kind that has no record, such as a vote ticket.
-UserItemPtr CreateUserItemInfo(const ItemMI& item);
+// A holding that shows the reference; null for a kind that has no record, such as a vote ticket. To show a reference
+// of any kind, an icon takes the reference itself.
+[[nodiscard]] UserItemPtr CreateUserItemInfo(const ItemMI& item);
+// Only the references that have a record: the rows that list holdings would find no record to draw for the others.
 std::vector<UserItemPtr> CreateUserItemInfo(const std::vector<ItemMI>& itemList);
 // Sums references to the same item into the first of them.
 std::vector<ItemMI> PutTogetherItemMI(const std::vector<ItemMI>& itemList);
 
-// Gacha tickets and stamps are counted together whatever the id, and expired tickets not at all.
+// By the counting of the kind (`ItemKinds`): gacha tickets and stamps are counted together whatever the id, and
+// expired tickets not at all.
 int GetPossessionNum(const UserDataInfo& data, ItemType itemType, int64_t itemId, DateTime now = QenEnv::Now());
 int GetPossessionNum(const UserDataInfo& data, PropertyType property);
 bool HasProperty(const UserDataInfo& data, PropertyType property);

@@ -89,11 +89,16 @@ bool CanExchange(const UserObjeInfo& userObje) {
   return userObje.num > 1 && obje.isPermittedPresent && obje.category != ObjeCategoryType::Light;
 }
 
-bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId) {
+bool CanPresentIgnoringCost(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId) {
   const ObjeMB& obje = GetMasterOf<ObjeMB>().Require(userObje.objeId);
   const bool hasOwnCopyToSpare = userObje.num > 1 && std::ssize(userObje.ownerUserIdList) < userObje.num;
-  return hasOwnCopyToSpare && obje.isPermittedPresent && GardenUtil::IsSharedGarden(data, currentUserGardenId) &&
-         ItemUtil::GetPossessionNum(data, PropertyType::Coin) >= obje.presentCost;
+  return hasOwnCopyToSpare && obje.isPermittedPresent && GardenUtil::IsSharedGarden(data, currentUserGardenId);
+}
+
+bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId) {
+  return CanPresentIgnoringCost(data, userObje, currentUserGardenId) &&
+         ItemUtil::GetPossessionNum(data, PropertyType::Coin) >=
+             GetMasterOf<ObjeMB>().Require(userObje.objeId).presentCost;
 }
 
 }  // namespace velmora::ObjeUtil

@@ -28,5 +28,7 @@ bool IsPlaced(const UserDataInfo& data, int64_t userObjeId);
 bool CanExchange(const UserObjeInfo& userObje);
 // Objes are given inside a shared garden only.
 bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId);
+// The same but for the coins that go with a present.
+bool CanPresentIgnoringCost(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId);
 
 }  // namespace velmora::ObjeUtil

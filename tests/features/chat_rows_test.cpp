@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "prefs/config.h"
 #include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
@@ -32,6 +33,37 @@ TEST_F(ChatRowsView, AWishsNoticeBreaksOnlyWhereItsWordsAreBroken) {
       EXPECT_EQ(row->widget().Find("messageText").GetInt("lineCount"), lines)
           << static_cast<int>(language) << " " << fontSetting;
       row->widget().Destroy();
+    }
+  });
+  LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(0);
+}
+
+// A long line of each partner, broken into the chat's lines, stands inside its balloon in a row of the height that the
+// chat gives it, in every language and at every font size.
+TEST_F(ChatRowsView, ALongMessageStaysInsideItsBalloon) {
+  const std::string words[] = {
+      "今日は庭でたくさんの野菜を収穫したよ。明日は一緒に新しい種をまいて、水やりもしようね。楽しみにしてるよ！",
+      "I harvested so many vegetables in the garden today. Shall we plant new seeds together tomorrow and water them?",
+      "오늘 정원에서 채소를 정말 많이 수확했어. 내일은 같이 새 씨앗을 심고 물도 주자. 기대하고 있을게!",
+      "今天在花園裡收成了好多蔬菜。明天一起種新的種子，再一起澆水吧。我很期待喔！"};
+  InEachLanguage([&](InAppLanguage language) {
+    for (const int fontSetting : {0, 1, 2}) {
+      LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(fontSetting);
+      for (const std::string& message : words) {
+        const UserTimelineInfo entry{.timelineType = TimelineType::Message, .message = message};
+        const auto row = UIManager::CreateContent<ChatRightScrollItem>(UIManager::WindowParent());
+        row->SetMessage(ChatRows::GetChatText(entry));
+        row->widget().SetHeight(
+            ChatRows::GetCellHeight(row->widget().CanvasRect().height, ChatTimeline::RowKind::Right, entry));
+        Advance(0.1);
+        const Widget text = row->widget().Find("messageText");
+        EXPECT_LE(text.GetFloat("contentHeight"), text.CanvasRect().height + 1)
+            << static_cast<int>(language) << " " << fontSetting << " " << message;
+        EXPECT_LE(text.GetFloat("contentWidth"), text.CanvasRect().width + 1)
+            << static_cast<int>(language) << " " << fontSetting << " " << message;
+        if (fontSetting == 2 && &message == &words[0]) Shot(Format("chat_long_line_{0}", language));
+        row->widget().Destroy();
+      }
     }
   });
   LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(0);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/format.h"
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
 #include "scene/garden_manager.h"
@@ -8,7 +9,9 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/language_util.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/overlays.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -150,6 +153,34 @@ TEST_F(GardenTest, ANewDayWaitsUntilNoFlowHoldsTheNotices) {
   }
   Advance(3);
   EXPECT_THAT(server.Requests("risingPurchase/getHistory"), testing::SizeIs(1));
+}
+
+// The developer's overlay stands in a gap of the garden screen, and where a hold moves it, another gap: it never lies
+// over one of the screen's buttons, which it would take the taps of.
+TEST_F(GardenTest, TheDebugOverlayCoversNoButtonWhereverAHoldMovesIt) {
+  // Every button that progress opens is on the screen.
+  UIManager::isUnlockAllUI = true;
+  Pair();
+  EnterGarden();
+  UIManager::ShowDebugUI(true, false);
+  Advance(1);
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (const char* place : {"at first", "moved once", "moved back"}) {
+    const Rect overlay = Look("moveObjectBase").at(0).rect;
+    for (const Sighting& seen : Look()) {
+      if (!seen.takesTaps || seen.view != "garden_ui") continue;
+      EXPECT_FALSE(overlaps(overlay, seen.rect)) << place << ": the overlay lies over " << seen.name;
+    }
+    Shot(Format("debug_overlay_garden_{0}", place));
+    LongPress("resetButton", 0.5);
+    Advance(0.6);
+    if (Sees("test_dialog/closeButton")) Tap("test_dialog/closeButton");
+    Advance(0.4);
+  }
+  UIManager::ShowDebugUI(false, false);
+  UIManager::isUnlockAllUI = false;
 }
 
 }  // namespace

@@ -123,6 +123,19 @@ TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
   const auto stamp = std::ranges::find(mioData.userStampList, kFirstStampId, &UserStampInfo::stampId);
   ASSERT_NE(stamp, mioData.userStampList.end());
   EXPECT_EQ(stamp->postedCount, 1);
+
+  // Back in the list, the pair's row reads the latest line on both sides, not the stamp before it; also as Mio looks
+  // on while Ren writes once more, heard live.
+  for (Player* player : {&ren, &mio}) {
+    player->Tap("chat_window/closeButton");
+    player->WaitUntilGone("chat_window");
+    player->WaitFor("=Yes!", 5);
+  }
+  OpenChat(ren, "Mio");
+  Send(ren, "See you soon");
+  mio.WaitFor("=See you soon", 10);
+  mio.Shot("timeline_latest_line");
+  EXPECT_FALSE(mio.Sees("~sent a stamp") || mio.Sees("[SENT_STAMP]"));
 }
 
 TEST_F(Chat, TwoPullsBringFortyFiveMessagesInOrderAndADraftStaysWithItsGarden) {

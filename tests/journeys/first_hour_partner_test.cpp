@@ -231,8 +231,12 @@ SceneSeen WatchScene(Player& player, const std::string& offerer, const std::stri
         << "the garden's buttons stand in the scene";
   }
   const auto drawn = [&](const std::string& avatar) {
+    std::vector<Vec2> seenAt;
     for (const Sighting& seen : player.Look(avatar))
-      if (seen.isDrawn) return seen.rect.Center();
+      if (seen.isDrawn && Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.rect.Center()))
+        seenAt.push_back(seen.rect.Center());
+    EXPECT_LE(seenAt.size(), 1u) << avatar << " shows twice: the garden's own beside the scene's";
+    if (!seenAt.empty()) return seenAt.front();
     ADD_FAILURE() << avatar << " is not seen in the scene";
     return Vec2{};
   };

@@ -1,10 +1,13 @@
-// What a player holds of an item, what an item reference becomes, and who is kept from chatting.
+// What a player holds of an item, what an item reference becomes, the row of each kind, and who is kept from chatting.
 #include <gmock/gmock.h>
 
+#include "base/enum.h"
 #include "master/constants/const_manager.h"
 #include "master/tables/system.h"
 #include "rules/chat_restriction.h"
 #include "rules/item.h"
+#include "rules/item_kinds.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {
@@ -31,6 +34,14 @@ UserStampInfo Stamp(int64_t stampId, int num) {
   stamp.stampId = stampId;
   stamp.num = num;
   return stamp;
+}
+
+template <class Holding>
+Holding Held(int64_t Holding::* idMember, int64_t id, int num) {
+  Holding held;
+  held.*idMember = id;
+  held.num = num;
+  return held;
 }
 
 // 60 free and 40 paid orbs, 5 coins and no hearts, three tickets of which one ends now, and two kinds of stamp.
@@ -93,6 +104,91 @@ TEST_F(Holdings, AReferenceBecomesARecordOfItsKind) {
   ASSERT_EQ(merged.size(), 2);
   EXPECT_EQ(merged[0].num, 4);
   EXPECT_EQ(merged[1].num, 2);
+}
+
+template <class Record>
+bool Is(const UserItemPtr& holding) {
+  return std::dynamic_pointer_cast<const Record>(holding) != nullptr;
+}
+
+// Each kind, a reference to an item of it that the fixture holds, and what its row makes of that reference.
+TEST_F(Holdings, EveryKindHasOneRowThatHoldsCountsNamesAndDrawsIt) {
+  data.userSeedList = {Held<UserSeedInfo>(&UserSeedInfo::seedId, 10130001, 3)};
+  data.userCropList = {Held<UserCropInfo>(&UserCropInfo::cropId, 101, 4)};
+  data.userFertilizerList = {Held<UserFertilizerInfo>(&UserFertilizerInfo::fertilizerId, 1, 5)};
+  data.userObjeList = {Held<UserObjeInfo>(&UserObjeInfo::objeId, 100001, 1)};
+  data.userMaterialList = {Held<UserMaterialInfo>(&UserMaterialInfo::materialId, 1, 6)};
+  data.userAvatarEquipmentList = {Held<UserAvatarEquipmentInfo>(&UserAvatarEquipmentInfo::avatarEquipmentId, 1001, 2)};
+
+  using enum ItemType;
+  using enum ItemPicture;
+  struct Case {
+    ItemType type;
+    int64_t id;
+    bool (*isHeldAs)(const UserItemPtr&);  // Null for a kind that no record holds.
+    int64_t recordItemId;
+    int count;
+    bool isNamed;
+    bool isDescribed;
+    ItemPicture picture;
+    bool hasKindIcon;
+  };
+  constexpr auto kCoin = static_cast<int64_t>(PropertyType::Coin);
+  const Case cases[] = {
+      {Currency, 2, Is<UserCurrencyInfo>, 0, 40, true, false, KindIcon, true},
+      {Property, kCoin, Is<UserPropertyInfo>, kCoin, 5, true, false, GardenHeart, true},
+      {Seed, 10130001, Is<UserSeedInfo>, 10130001, 3, true, true, KindIcon, true},
+      {Crop, 101, Is<UserCropInfo>, 101, 4, true, true, KindIcon, true},
+      {Fertilizer, 1, Is<UserFertilizerInfo>, 1, 5, true, true, KindIcon, true},
+      {Obje, 100001, Is<UserObjeInfo>, 100001, 1, true, true, ObjeFirstBuild, false},
+      {Material, 1, Is<UserMaterialInfo>, 1, 6, true, true, KindIcon, true},
+      {AvatarEquipment, 1001, Is<UserAvatarEquipmentInfo>, 1001, 2, true, false, KindIcon, true},
+      {GachaTicket, 77, Is<UserGachaTicketInfo>, 0, 6, true, false, KindIcon, true},
+      {Stamp, 101, Is<UserStampInfo>, 101, 3, true, false, KindIcon, true},
+      {Ribbon, 101, Is<UserRibbonInfo>, 101, 0, true, false, KindIcon, true},
+      {VoteTicket, 1, nullptr, 0, 0, false, false, Fixed, false},
+      {RoyalPass, 1, nullptr, 0, 0, false, false, Fixed, false},
+  };
+  ASSERT_EQ(std::size(cases), ItemKinds::All().size()) << "a kind without a case";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumName(c.type));
+    const ItemKind& kind = ItemKinds::Of(c.type);
+    EXPECT_EQ(kind.type, c.type);
+    const UserItemPtr holding =
+        ItemUtil::CreateUserItemInfo({.itemType = c.type, .itemId = c.id, .ownerUserId = 9, .num = 2});
+    if (c.isHeldAs) {
+      ASSERT_TRUE(holding && c.isHeldAs(holding));
+      EXPECT_EQ(holding->itemType(), c.type);
+      EXPECT_EQ(holding->itemId(), c.recordItemId);
+      EXPECT_EQ(holding->ownerUserId, 9);
+      EXPECT_EQ(holding->num, 2);
+    } else {
+      EXPECT_EQ(holding, nullptr);
+    }
+    EXPECT_EQ(ItemUtil::GetPossessionNum(data, c.type, c.id, kNow), c.count);
+    const NameAndDescription words = kind.words(c.id);
+    EXPECT_EQ(!words.name.empty(), c.isNamed) << words.name;
+    EXPECT_EQ(!words.description.empty(), c.isDescribed) << words.description;
+    EXPECT_EQ(kind.picture, c.picture);
+    EXPECT_EQ(kind.picture == Fixed, !kind.pictureAddress.empty());
+    EXPECT_EQ(kind.hasKindIcon, c.hasKindIcon);
+  }
+}
+
+TEST_F(Holdings, AKindThisAppDoesNotKnowIsNothingAndIsLoggedOnce) {
+  AllowError("An item of unknown kind 200 is shown as nothing");
+  const auto unknown = static_cast<ItemType>(200);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ItemUtil::CreateUserItemInfo({.itemType = unknown, .itemId = 1, .num = 1}), nullptr);
+    EXPECT_EQ(ItemUtil::GetPossessionNum(data, unknown, 1, kNow), 0);
+    EXPECT_EQ(ItemKinds::Of(unknown).picture, ItemPicture::None);
+    EXPECT_EQ(ItemKinds::Of(unknown).words(1).name, "");
+  }
+  EXPECT_EQ(TimesErrorsWereAllowed()["An item of unknown kind 200 is shown as nothing"], 1);
+  EXPECT_THAT(ItemUtil::CreateUserItemInfo({{.itemType = ItemType::VoteTicket, .itemId = 1, .num = 1},
+                                            {.itemType = ItemType::Seed, .itemId = 10130001, .num = 1}}),
+              testing::ElementsAre(testing::Pointee(testing::Property(&UserItemInfo::itemType, ItemType::Seed))))
+      << "a list keeps only the references that have a record";
 }
 
 TEST_F(Holdings, DoubledCoinsAreSplitWithTheOddCoinInTheBonus) {

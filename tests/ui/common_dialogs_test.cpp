@@ -153,6 +153,29 @@ TEST_F(CommonDialogs, AToastIsLeftByATapBesideItOrByReturn) {
   }
 }
 
+// Escape is the desktop's way back: it takes the top dialog's close button, as a tap would, and leaves the one beneath;
+// a dialog without a close button stays.
+TEST_F(CommonDialogs, EscapeClosesTheTopDialogByItsCloseButton) {
+  const auto toast =
+      Record(CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Toast, .content = "Saved."}));
+  const auto below = Record(CommonDialogFactory::CreateConfirm("Sell the turnips?"));
+  const auto above = Record(CommonDialogFactory::CreateConfirm("All of them?"));
+  Advance(0.6);
+  PressKey("escape");
+  Advance(0.6);
+  ASSERT_EQ(above->size(), 1u);
+  EXPECT_FALSE(above->front().IsYes());
+  EXPECT_THAT(*below, testing::IsEmpty()) << "the dialog beneath went with the top one";
+  PressKey("escape");
+  Advance(0.6);
+  ASSERT_EQ(below->size(), 1u);
+  EXPECT_FALSE(below->front().IsYes());
+  PressKey("escape");
+  Advance(0.6);
+  EXPECT_THAT(*toast, testing::IsEmpty()) << "a dialog without a close button went";
+  EXPECT_TRUE(Sees("common_dialog"));
+}
+
 TEST_F(CommonDialogs, APartnersNameIsNeverMarkup) {
   CoupleRewardDialogFactory::Create({.shareUserName = "<size=99>Mika"}).Subscribe();
   EXPECT_THAT(TextOf("contentText"), testing::HasSubstr("<size=99>Mika"));

@@ -7,10 +7,14 @@
 #include "features/settings/option_settings_dialog.h"
 #include "features/settings/unpublish_age_dialog.h"
 #include "master/constants/const_manager.h"
+#include "master/constants/garden.h"
+#include "master/master_record.h"
+#include "master/tables/farm.h"
 #include "master/tables/system.h"
 #include "platform/ui/controls.h"
 #include "prefs/config.h"
 #include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "ui/framework/overlays.h"
@@ -66,6 +70,32 @@ TEST_F(SettingsDialogs, FitTheirTextsInFourLanguages) {
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       UIManager::CloseDialog(true);
     }
+  });
+}
+
+// The terms open over the settings as a page of their own, whose one close button is the way back: the settings' own
+// gives way while the page covers it, and comes back with the settings.
+TEST_F(SettingsDialogs, ThePageOverTheSettingsShowsOneCloseButton) {
+  const auto visibleCloseButtons = [this] { return Look("closeButton").size(); };
+  OptionSettingsBoxDialogFactory::Create({}).Subscribe();
+  Advance(0.6);
+  ASSERT_EQ(visibleCloseButtons(), 1u);
+  AllowError("page could not be loaded");
+  Tap("termsOfServiceButton");
+  Advance(0.8);
+  ASSERT_TRUE(Sees("web_view_dialog"));
+  Shot("settings_terms_page");
+  EXPECT_EQ(visibleCloseButtons(), 1u) << "the settings' close button stands by the page's";
+  Tap("web_view_dialog/closeButton");
+  Advance(0.6);
+  EXPECT_EQ(visibleCloseButtons(), 1u) << "the settings lost their close button";
+}
+
+// The question before the fertilizer that ripens a crop at once is set under the name that the shop sells it by.
+TEST_F(SettingsDialogs, TheFertilizerQuestionNamesTheFertilizerByItsOwnName) {
+  const FertilizerMB& fertilizer = GetMasterOf<FertilizerMB>().Require(ConstFertilizer::MachFertilizerId());
+  InEachLanguage([&](InAppLanguage) {
+    EXPECT_THAT(Text("[CONFIRMED_MACH_FERTILIZER_USE]"), testing::HasSubstr(fertilizer.name()));
   });
 }
 

@@ -1,5 +1,6 @@
 #include "rules/avatar.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/logged_errors.h"
 #include "ui/cells/filter_scroll_item.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/effects/effect_util.h"
@@ -96,6 +97,20 @@ TEST_F(Widgets, ARecycledIconKeepsNothingOfItsLastItem) {
   icon->SetIcon(Crop(999'999, QualityType::SS), true);
   EXPECT_EQ(icon->GetIconImageSprite(), "");
   EXPECT_FALSE(Sees("=SS"));
+}
+
+TEST_F(Widgets, AnIconOfAKindThisAppDoesNotKnowShowsNothingAndIsLoggedOnce) {
+  AllowError("An item of unknown kind 201 is shown as nothing");
+  const auto icon = Make<IconItem>();
+  for (int i = 0; i < 2; ++i) {
+    icon->SetItem(ItemMI{.itemType = ItemType::Seed, .itemId = 10130001, .num = 3});
+    EXPECT_NE(icon->GetIconImageSprite(), "");
+    icon->SetItem(ItemMI{.itemType = static_cast<ItemType>(201), .itemId = 10130001, .num = 3});
+    Advance(0.1);
+    EXPECT_EQ(icon->GetIconImageSprite(), "");
+    EXPECT_FALSE(Sees("iconNumText"));
+  }
+  EXPECT_EQ(TimesErrorsWereAllowed()["An item of unknown kind 201 is shown as nothing"], 1);
 }
 
 TEST_F(Widgets, ChoosingTheFavoriteMarkAgainTakesItOff) {

@@ -38,12 +38,13 @@ def _build_badge(build: int):
     return [circle(64, 64, 54, color, edge=dark(color)), circle(64, 64, 20, light(color), line=3), *dots, shine(40, 40, 10, 6)]
 
 
+# Each sign is drawn in the colour that names its category: green, yellow, red, blue, and the light's gold.
 def _categories():
     return {
         1: [path("M64 116 C14 94 16 40 64 14 C112 40 114 94 64 116 Z", LEAF), stroke("M64 112 V44 M64 84 L44 64 M64 70 L84 50", WHITE, 6)],
-        2: [polygon(((64, 12), (108, 50), (64, 116), (20, 50)), TEAL), polygon(((64, 12), (82, 50), (64, 116), (46, 50)), MINT, line=3), shine(44, 40, 8, 5)],
-        3: [circle(64, 64, 50, NIGHT), star(64, 62, 30, BUTTER), circle(94, 34, 6, WHITE, line=0)],
-        4: [path("M64 20 L80 48 L112 52 L88 74 L96 108 L64 90 L32 108 L40 74 L16 52 L48 48 Z", BERRY), circle(64, 64, 12, BLUSH, line=3)],
+        2: [polygon(((64, 12), (108, 50), (64, 116), (20, 50)), GOLD), polygon(((64, 12), (82, 50), (64, 116), (46, 50)), BUTTER, line=3), shine(44, 40, 8, 5)],
+        3: [circle(64, 64, 50, BERRY), star(64, 62, 30, BLUSH), circle(94, 34, 6, WHITE, line=0)],
+        4: [path("M64 20 L80 48 L112 52 L88 74 L96 108 L64 90 L32 108 L40 74 L16 52 L48 48 Z", BLUE), circle(64, 64, 12, SKY, line=3)],
         5: [circle(64, 64, 30, GOLD), *[stroke(f"M{64 + 40 * dx} {64 + 40 * dy} L{64 + 54 * dx} {64 + 54 * dy}", ORANGE, 8)
                                           for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))],
             shine(54, 52, 9, 6)],

@@ -12,11 +12,13 @@ Panel {
 
     Thumbnail { objectName: "myThumbnailIcon"; size: 104; anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 18 } }
     Thumbnail { objectName: "enemyThumbnailIcon"; size: 104; anchors { right: parent.right; rightMargin: 20; top: parent.top; topMargin: 18 } }
-    Label { objectName: "myPercentText"; size: Theme.hugeText; color: Theme.pine; anchors { left: parent.left; leftMargin: 144; top: parent.top; topMargin: 26 } }
-    Label { objectName: "enemyPercentText"; size: Theme.hugeText; color: Theme.berry; anchors { right: parent.right; rightMargin: 144; top: parent.top; topMargin: 26 } }
+    // Above the bar, which would cover their lower half.
+    Label { objectName: "myPercentText"; size: Theme.hugeText; color: Theme.pine; anchors { left: parent.left; leftMargin: 144; top: parent.top; topMargin: 2 } }
+    Label { objectName: "enemyPercentText"; size: Theme.hugeText; color: Theme.berry; anchors { right: parent.right; rightMargin: 144; top: parent.top; topMargin: 2 } }
     Panel {
         id: track
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 58 }
+        objectName: "progressTrack"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 48 }
         width: 771
         height: 94
         radius: Theme.radius

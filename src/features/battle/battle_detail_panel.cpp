@@ -59,13 +59,13 @@ void BattleDetailPanel::Refresh(int64_t battleStageId) {
   if (!_battleStage) return;
   const BattleStageMB& stage = *_battleStage;
   _rewardItemInfiniteScroll.Show(stage.rewardItemList, [](SmallIconItem& icon, const RateFRewardItemMI& reward) {
-    icon.SetIcon(*ItemUtil::CreateUserItemInfo(static_cast<const ItemMI&>(reward)), true);
+    icon.SetIcon(static_cast<const ItemMI&>(reward), true);
     icon.SetNum(reward.num);
   });
   const bool isCleared = BattleUtil::GetIsBattleStageCleared(Battles(), stage.id);
   _firstRewardItemInfiniteScroll.Show(stage.firstRewardItemList,
                                       [isCleared](BattleRewardIconItem& icon, const ItemMI& reward) {
-                                        icon.SetIcon(*ItemUtil::CreateUserItemInfo(reward), true);
+                                        icon.SetIcon(reward, true);
                                         icon.SetNum(reward.num);
                                         icon.ShowClearImage(isCleared);
                                       });

@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "features/battle/battle_select_stage_dialog.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
+#include "features/shop/bonus/achievement_pack_release_dialog.h"
 #include "features/shop/open_shop.h"
 #include "prefs/battle.h"
 #include "rules/battle.h"
@@ -46,12 +47,6 @@ void ClearGardenScreen() {
   PropertyManager::SetPropertyGroup(PropertyGroupType::None);
 }
 
-void OpenAchievementPackShop() {
-  const auto pack =
-      AchievementPackUtil::GetJustReleaseAchievementPackType(AchievementPackReleaseDialogTimingType::AfterBattle);
-  ShopUtil::OpenShopDialogObservable(pack.value_or(PropertyType::AchievementPack1), ShopTabType::Recommend).Subscribe();
-}
-
 void AfterBattle(AfterBattleActionType action) {
   switch (action) {
     case AfterBattleActionType::Finish: return OpenBattleDialogAndChallengeBattle();
@@ -93,6 +88,23 @@ Observable<Unit> SelectStage() {
 }
 
 }  // namespace
+
+Observable<AfterBattleActionType> OfferReleasedAchievementPackObservable() {
+  const auto pack =
+      AchievementPackUtil::GetJustReleaseAchievementPackType(AchievementPackReleaseDialogTimingType::AfterBattle);
+  if (!pack) co_return AfterBattleActionType::None;
+  // The shop button stays: hiding it is for the shop itself, which is open already.
+  const auto answer = co_await AchievementPackReleaseDialogFactory::Create(
+      {.achievementPackPropertyType = static_cast<int64_t>(*pack)});
+  co_return answer.resultType == AchievementPackReleaseDialogResultType::Shop ? AfterBattleActionType::MoveToShop
+                                                                              : AfterBattleActionType::None;
+}
+
+void OpenAchievementPackShop() {
+  const auto pack =
+      AchievementPackUtil::GetJustReleaseAchievementPackType(AchievementPackReleaseDialogTimingType::AfterBattle);
+  ShopUtil::OpenShopDialogObservable(pack.value_or(PropertyType::AchievementPack1), ShopTabType::Recommend).Subscribe();
+}
 
 void OpenBattleDialogAndChallengeBattle() { SelectStage().Subscribe(); }
 

@@ -29,5 +29,11 @@ Observable<Unit> ChallengeBattleObservable(int64_t battleStageId, std::vector<in
                                            std::vector<int64_t> secretUserObjeIdList, AfterBattleAction callback);
 Observable<Unit> SkipBattleObservable(int64_t battleStageId, int skipTimesNum);
 
+// After a stage's first clear: the notice of an achievement pack that the battle's progress put on sale, if one did.
+// Its shop button answers MoveToShop; closing it, or no pack, answers None.
+Observable<AfterBattleActionType> OfferReleasedAchievementPackObservable();
+// The shop on its recommended tab, at the pack that the battles released (the first pack when none is due).
+void OpenAchievementPackShop();
+
 }  // namespace BattleUtil
 }  // namespace velmora

@@ -4,10 +4,10 @@
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
+#include "features/battle/battle_flows.h"
 #include "features/battle/battle_result_panel.h"
 #include "features/battle/stage/battle_stage.h"
 #include "features/shop/bonus/achievement_pack_flows.h"
-#include "features/shop/bonus/achievement_pack_release_dialog.h"
 #include "master/master_record.h"
 #include "prefs/battle.h"
 #include "rules/battle.h"
@@ -299,13 +299,7 @@ Observable<BattleResultInfo> BattleMainEffect::ReceiveObservable(bool isWin) {
   if (isFirstClear) {
     AchievementPackUtil::UpdateReceivableAchievementPackBadgeByBattleStageProgressScore(
         LocalPrefsUtil::Battle::MaxProgressScore.Get());
-    const auto pack =
-        AchievementPackUtil::GetJustReleaseAchievementPackType(AchievementPackReleaseDialogTimingType::AfterBattle);
-    if (pack) {
-      const auto answer = co_await AchievementPackReleaseDialogFactory::Create(
-          {.achievementPackPropertyType = static_cast<int64_t>(*pack), .isShowShopButton = true});
-      if (answer.resultType == AchievementPackReleaseDialogResultType::Shop) forced = AfterBattleActionType::MoveToShop;
-    }
+    forced = co_await BattleUtil::OfferReleasedAchievementPackObservable();
   }
   BattleResultInfo result{.actionType = forced};
   if (forced == AfterBattleActionType::None) {

@@ -32,9 +32,9 @@ void AfterMaterialBattle(int64_t materialId, AfterBattleActionType action) {
     case AfterBattleActionType::MoveToGacha:
       GardenManager::ActivateFooterTab(FooterTabType::Gacha, kObjeGachaTab);
       return;
+    case AfterBattleActionType::MoveToShop: OpenAchievementPackShop(); return;
     case AfterBattleActionType::None:
-    case AfterBattleActionType::Continue:
-    case AfterBattleActionType::MoveToShop: return;
+    case AfterBattleActionType::Continue: return;
   }
 }
 

@@ -14,8 +14,9 @@ Item {
         anchors { top: parent.top; bottom: parent.bottom; topMargin: 8; bottomMargin: 8 }
         anchors.left: bubble.own ? undefined : parent.left
         anchors.right: bubble.own ? parent.right : undefined
-        // Rounded up, so that a text measured a fraction wider than its whole pixels does not wrap its last word.
-        width: bubble.stamp ? 200 : Math.min(Math.ceil(messageText.implicitWidth) + 2 * Theme.gap + 1, bubble.width - 170)
+        // Rounded up, so that a text measured a fraction wider than its whole pixels does not wrap its last word. The
+        // widest line that the chat breaks a message into fits beside the time.
+        width: bubble.stamp ? 200 : Math.min(Math.ceil(messageText.implicitWidth) + 2 * Theme.gap + 1, bubble.width - side.width - Theme.smallGap)
         radius: Theme.radius
         color: bubble.stamp ? "transparent" : bubble.own ? Theme.blush : Theme.white
         borderColor: bubble.stamp ? "transparent" : Theme.outline
@@ -30,7 +31,9 @@ Item {
             color: Theme.ink
             font { family: Texts.font; pixelSize: 30 }
             verticalAlignment: Text.AlignVCenter
-            lineHeight: 1.1
+            // Each line takes what the row's height counts for it; the script sets it for the font chosen.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 42
         }
         // Only the rows of stamps have one, so that the many rows of words are made the quicker.
         Loader {
@@ -56,13 +59,14 @@ Item {
         }
     }
     Column {
+        id: side
         anchors { bottom: balloon.bottom }
         anchors.right: bubble.own ? balloon.left : undefined
         anchors.left: bubble.own ? undefined : balloon.right
         anchors.leftMargin: Theme.smallGap
         anchors.rightMargin: Theme.smallGap
 
-        Label { objectName: "optionText"; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: 140 }
-        Label { objectName: "dateText"; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: 140 }
+        Label { objectName: "optionText"; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: 120 }
+        Label { objectName: "dateText"; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: 120 }
     }
 }

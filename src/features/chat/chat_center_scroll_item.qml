@@ -23,6 +23,8 @@ Item {
             font { family: Texts.font; pixelSize: 30 }
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 42
         }
         Label { objectName: "dateText"; anchors { right: parent.right; bottom: parent.bottom; margins: 8 } size: Theme.tinyText; color: Theme.softInk; bold: false }
         Icon { objectName: "tapImage"; anchors { right: parent.right; top: parent.top; margins: 8 } address: "Icon/arrow_right"; size: 40 }

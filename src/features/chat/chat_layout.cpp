@@ -55,4 +55,8 @@ float GetCellViewSizeCoefficient(InAppLanguage language, int fontSizeIndex) {
   }
 }
 
+float GetMessageLineHeight(InAppLanguage language, int fontSizeIndex) {
+  return GetCellViewSizeCoefficient(language, fontSizeIndex) * static_cast<float>(GetMessageFontSize(fontSizeIndex));
+}
+
 }  // namespace velmora::ChatUtil

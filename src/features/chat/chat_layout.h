@@ -15,5 +15,7 @@ int GetMessageFontSize(int fontSizeIndex);
 // The graphemes on a line, at the size that the player has chosen.
 int GetInlineMaxTextLength();
 float GetCellViewSizeCoefficient(InAppLanguage language, int fontSizeIndex);
+// What a row's height counts for each line of its message, which the message's lines then take.
+float GetMessageLineHeight(InAppLanguage language, int fontSizeIndex);
 
 }  // namespace velmora::ChatUtil

@@ -18,8 +18,10 @@
 namespace velmora {
 
 void ChatScrollItem::Awake() {
-  const int fontSize = ChatUtil::GetMessageFontSize(LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get());
-  if (_messageText) _messageText.SetFontSize(fontSize);
+  if (!_messageText) return;
+  const int setting = LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get();
+  _messageText.SetFontSize(ChatUtil::GetMessageFontSize(setting));
+  _messageText.Set("lineHeight", ChatUtil::GetMessageLineHeight(CurrentLanguage(), setting));
 }
 
 void ChatScrollItem::SetDate(DateTime dateTime) { _dateText.SetText(TextUtil::GetLocalTimelineDate(dateTime)); }
@@ -92,13 +94,12 @@ float GetCellHeight(float templateHeight, ChatTimeline::RowKind kind, const User
   if (MessageOf(entry).empty()) return templateHeight;
   const std::string text = GetChatText(entry);
   const int lines = static_cast<int>(std::ranges::count(text, '\n')) + 1;
-  const int setting = LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get();
-  const int font = ChatUtil::GetMessageFontSize(setting);
-  const float coefficient = ChatUtil::GetCellViewSizeCoefficient(CurrentLanguage(), setting);
+  const float line =
+      ChatUtil::GetMessageLineHeight(CurrentLanguage(), LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get());
   if (kind == ChatTimeline::RowKind::Present) {
-    return templateHeight + std::max(coefficient * static_cast<float>(font * lines) - 170.0f, 0.0f);
+    return templateHeight + std::max(line * static_cast<float>(lines) - 170.0f, 0.0f);
   }
-  return templateHeight + coefficient * static_cast<float>(font * (lines - 1));
+  return templateHeight + line * static_cast<float>(lines - 1);
 }
 
 }  // namespace ChatRows

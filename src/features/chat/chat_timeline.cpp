@@ -16,19 +16,20 @@ bool IsHeardAs(const UserTimelineInfo& heard, const UserTimelineInfo& stored) {
 
 }  // namespace
 
-void Merge(std::vector<UserTimelineInfo>& list, const std::vector<UserTimelineInfo>& added) {
-  for (const UserTimelineInfo& entry : added) {
-    if (entry.id > 0) {
-      if (std::ranges::any_of(list, [&](const UserTimelineInfo& kept) { return kept.id == entry.id; })) continue;
-      const auto heard =
-          std::ranges::find_if(list, [&](const UserTimelineInfo& kept) { return IsHeardAs(kept, entry); });
-      if (heard != list.end()) {
-        *heard = entry;
-        continue;
-      }
+void Take(std::vector<UserTimelineInfo>& list, const UserTimelineInfo& entry) {
+  if (entry.id > 0) {
+    if (std::ranges::any_of(list, [&](const UserTimelineInfo& kept) { return kept.id == entry.id; })) return;
+    const auto heard = std::ranges::find_if(list, [&](const UserTimelineInfo& kept) { return IsHeardAs(kept, entry); });
+    if (heard != list.end()) {
+      *heard = entry;
+      return;
     }
-    list.push_back(entry);
   }
+  list.push_back(entry);
+}
+
+void Merge(std::vector<UserTimelineInfo>& list, const std::vector<UserTimelineInfo>& added) {
+  for (const UserTimelineInfo& entry : added) Take(list, entry);
   std::ranges::stable_sort(list, std::less{}, &UserTimelineInfo::createAt);
 }
 

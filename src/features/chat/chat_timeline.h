@@ -15,6 +15,8 @@ VELMORA_ENUM(RowKind, int32_t, Left, Center, Right, LeftStamp, RightStamp, Prese
 // comes. Two stored entries with the same id are one. The list stays ordered by `createAt`, the oldest first, with
 // entries of the same moment in the order they came.
 void Merge(std::vector<UserTimelineInfo>& list, const std::vector<UserTimelineInfo>& added);
+// The same for one entry, added at the end of a list in any order, which keeps its order.
+void Take(std::vector<UserTimelineInfo>& list, const UserTimelineInfo& entry);
 
 // Where to page on from: the oldest entry that the server stored, else 0 for the newest page.
 int64_t OldestStoredId(const std::vector<UserTimelineInfo>& list);

@@ -82,7 +82,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
   void OnDestroy() override { ActivateChatTabBadge(); }
 
   void AddUserTimeline(const UserTimelineInfo& entry) {
-    _userTimelineList.push_back(entry);
+    ChatTimeline::Take(_userTimelineList, entry);
     RefreshPanel(true);
   }
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "avatar/ui/avatar_equipment_cells.h"
 #include "base/lists.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "features/collection_event/collection_event_bonus_detail_dialog.h"
+#include "features/collection_event/collection_event_brand_scroll_item.h"
 #include "features/collection_event/collection_event_gacha_banner_scroll_item.h"
+#include "features/collection_event/milestone_reward_scroll_item.h"
 #include "features/collection_event/partner_bonus_panel.h"
 #include "features/matching/offer_flows.h"
 #include "features/profile/fashion_check_dialog.h"
@@ -19,7 +20,6 @@
 #include "master/master_record.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
-#include "rules/item.h"
 #include "scene/garden_manager.h"
 #include "server/api/endpoints/collection_event.h"
 #include "server/context/application_context.h"
@@ -27,7 +27,6 @@
 #include "services/core/other_users.h"
 #include "services/core/resource_manager.h"
 #include "services/util/collection_event_prefs.h"
-#include "ui/cells/icon_item.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
@@ -119,63 +118,6 @@ std::string PageUrl(const std::string& path) { return path.empty() ? path : Reso
 float SumValid(const std::vector<CollectionEventSpecialEffectAvatarEquipmentCoefficientInfo>& entries, int cap) {
   return CollectionEventTotalBonus(entries, static_cast<float>(cap));
 }
-
-// One milestone with the rewards of both tracks.
-class MilestoneRewardScrollItem : public ScrollItem {
- public:
-  static constexpr auto kTemplate = "milestone_reward_scroll_item";
-
-  void SetMilestoneRewardIcon(const UserItemInfo& userItem, MilestoneRewardState state, bool isRoyal,
-                              bool isLocked) const {
-    MediumLongIconItem& icon = isRoyal ? *_royalItemIcon : *_normalItemIcon;
-    icon.SetItem(userItem);
-    switch (state) {
-      case MilestoneRewardState::CanReceive:
-        icon.ShowPlusImage(!isLocked);
-        icon.ShowCompleteStamp(false);
-        icon.ShowGrayOutPanel(false);
-        break;
-      case MilestoneRewardState::NotReceived:
-        icon.ShowPlusImage(false);
-        icon.ShowCompleteStamp(false);
-        icon.ShowGrayOutPanel(true);
-        break;
-      case MilestoneRewardState::Received:
-        icon.ShowPlusImage(false);
-        icon.ShowCompleteStamp(!isLocked);
-        icon.ShowGrayOutPanel(false);
-        break;
-    }
-    icon.SetSelectionState(isLocked);
-  }
-
-  template <class Action, class RoyalAction>
-  void SetOnClickMilestoneRewardIconAction(Action onClick, RoyalAction onClickRoyal) {
-    _normalItemIcon->SetOnClickAction(std::move(onClick));
-    _royalItemIcon->SetOnClickAction(std::move(onClickRoyal));
-  }
-  void SetRoyalItemIconGrayoutImageRaycastTarget(bool isRaycastTarget) const {
-    _royalItemIconGrayoutImage.Set("clickable", !isRaycastTarget);
-  }
-
- private:
-  Child<MediumLongIconItem> _normalItemIcon{this, "normalItemIcon"};
-  Child<MediumLongIconItem> _royalItemIcon{this, "royalItemIcon"};
-  Widget _royalItemIconGrayoutImage{this, "royalItemIconGrayoutImage"};
-};
-
-// A brand whose pieces raise the points.
-class CollectionEventBrandScrollItem : public ScrollItem {
- public:
-  static constexpr auto kTemplate = "collection_event_brand_scroll_item";
-
-  void SetImage(int64_t brandId) const {
-    if (_brandImage) _brandImage.SetPicture(AvatarBrandIconAddress(brandId));
-  }
-
- private:
-  Image _brandImage{this, "brandImage", Presence::Optional};
-};
 
 class CollectionEventHomeDialogUIScript
     : public GenericDialogBase<CollectionEventHomeDialogRequest, CollectionEventHomeDialogResponse> {
@@ -470,15 +412,12 @@ class CollectionEventHomeDialogUIScript
     const Milestone* royal = FindBy(RoyalTrack(), &Milestone::point, row.point);
     cell.SetDescription(Format("{0}{1}{2}", row.point, Text("[POINT]"), Text("[EARN_REWARD]")));
     if (!row.rewardItemList.empty()) {
-      cell.SetMilestoneRewardIcon(*ItemUtil::CreateUserItemInfo(row.rewardItemList.front()), NormalState(row), false,
-                                  false);
+      cell.SetMilestoneRewardIcon(row.rewardItemList.front(), NormalState(row), false, false);
     }
     if (royal && !royal->rewardItemList.empty()) {
-      cell.SetMilestoneRewardIcon(*ItemUtil::CreateUserItemInfo(royal->rewardItemList.front()), RoyalState(*royal),
-                                  true, false);
+      cell.SetMilestoneRewardIcon(royal->rewardItemList.front(), RoyalState(*royal), true, false);
     } else if (!row.rewardItemList.empty()) {
-      cell.SetMilestoneRewardIcon(*ItemUtil::CreateUserItemInfo(row.rewardItemList.front()),
-                                  MilestoneRewardState::NotReceived, true, true);
+      cell.SetMilestoneRewardIcon(row.rewardItemList.front(), MilestoneRewardState::NotReceived, true, true);
     }
     cell.SetRoyalItemIconGrayoutImageRaycastTarget(true);
     cell.SetOnClickMilestoneRewardIconAction([this, point = row.point] { AskToReceive(point, false); },

@@ -60,7 +60,7 @@ class FashionContestRewardScrollItem : public ScrollItem {
   void SetItemList(std::vector<ItemMI> items) { itemList = std::move(items); }
   void CreateSetItem() {
     infiniteScroll.Show(itemList, [](IconItem& icon, const ItemMI& item) {
-      icon.SetIcon(*ItemUtil::CreateUserItemInfo(item), false);
+      icon.SetIcon(item, false);
       icon.SetNum(item.num);
     });
   }

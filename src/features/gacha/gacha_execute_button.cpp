@@ -48,11 +48,19 @@ void GachaExecuteButton::SetCost(const ItemMI& requiredItem) const {
       _costImage.SetPicture(ItemUtil::GetIconImagePath(IconItemType::GachaTicket, requiredItem.itemId));
       _paidText.SetActive(false);
       return;
-    default:
-      _paidText.SetActive(false);
-      _costImage.SetActive(false);
-      return;
+    case ItemType::Seed:
+    case ItemType::Crop:
+    case ItemType::Fertilizer:
+    case ItemType::Obje:
+    case ItemType::Material:
+    case ItemType::AvatarEquipment:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
   }
+  _paidText.SetActive(false);
+  _costImage.SetActive(false);
 }
 
 void GachaExecuteButton::SetText(const GachaBoxDetailInfo& gachaDetail) const {

@@ -75,7 +75,7 @@ class GachaPointTradeDialogUIScript
     row.SetGrade(equipment->grade);
     row.SetBrandImage(equipment->brandId);
     row.SetName(TextUtil::GetItemName(item));
-    row.iconItem().SetIcon(*ItemUtil::CreateUserItemInfo(item));
+    row.iconItem().SetIcon(item);
     row.ShowPossessStatusPanel(false);
     row.SetCost(ShopItemCurrencyType::Orb, cost);
     row.ShowCostPanelImage(true);

@@ -68,8 +68,18 @@ bool CanUseRequiredItem(const UserDataInfo& data, const ItemMI& cost, DateTime n
       return std::ranges::any_of(data.userGachaTicketList, [&](const UserGachaTicketInfo& ticket) {
         return ticket.endDate > now && ticket.num >= cost.num;
       });
-    default: return false;
+    case ItemType::Seed:
+    case ItemType::Crop:
+    case ItemType::Fertilizer:
+    case ItemType::Obje:
+    case ItemType::Material:
+    case ItemType::AvatarEquipment:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
   }
+  return false;
 }
 
 }  // namespace GachaRules

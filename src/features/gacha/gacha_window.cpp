@@ -84,8 +84,18 @@ std::optional<PropertyGroupType> GroupOfCost(const ItemMI& cost) {
         case PropertyType::ShilverScroll: return PropertyGroupType::SilverScroll;
         default: return std::nullopt;
       }
-    default: return std::nullopt;
+    case ItemType::Seed:
+    case ItemType::Crop:
+    case ItemType::Fertilizer:
+    case ItemType::Obje:
+    case ItemType::Material:
+    case ItemType::AvatarEquipment:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -272,7 +282,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     _pickupItemList = box.pickupItemList;
     _pickUpImage.SetActive(!_pickupItemList.empty());
     _pickUpItemInfiniteScroll.Show(_pickupItemList, [this](IconItem& cell, const ItemMI& item) {
-      cell.SetItem(*ItemUtil::CreateUserItemInfo(item));
+      cell.SetItem(item);
       cell.SetNumText("");
       cell.SetOnClickAction([this, item] { return OnClickPickUpItem(item); });
     });
@@ -526,9 +536,8 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
                                                                     GachaBoxInfo gachaBox,
                                                                     GachaBoxDetailInfo gachaDetail,
                                                                     int64_t userGachaTicketId) {
-    std::vector<UserItemPtr> rewards;
-    for (const GachaItemInfo& item : response.gachaItemInfoList)
-      rewards.push_back(ItemUtil::CreateUserItemInfo(item.item));
+    std::vector<UserItemPtr> rewards =
+        ItemUtil::CreateUserItemInfo(Map(response.gachaItemInfoList, &GachaItemInfo::item));
     std::ranges::reverse(rewards);
     const int grade = ItemUtil::GetGrade(rewards);
 

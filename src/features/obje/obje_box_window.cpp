@@ -13,7 +13,6 @@
 #include "master/enums/display_extends.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
-#include "platform/input.h"
 #include "prefs/badge.h"
 #include "prefs/sort.h"
 #include "rules/garden_progress.h"
@@ -153,12 +152,8 @@ class ObjeBoxUIScript : public WindowWithLockedUIBase<ObjeBoxUIRequest, ObjeBoxU
       OnTapOnce(button, [this, value = button.Value()] { Leave(value); });
     }
     OnTapOnce(_screenButton, [this] { Leave(_footerDummyButtonList.at(0).Value()); });
-    // The frame's way back, and Escape while nothing lies over the box, go where the bar above goes.
+    // The frame's way back, and so Escape, go where the bar above goes.
     OnTapOnce(_closeButton, [this] { Leave(_footerDummyButtonList.at(0).Value()); });
-    Input::OnKeyDown(Key::Escape)
-        .Where([this] { return UIManager::CurrentWindow().get() == this && !UIManager::CurrentDialog(); })
-        .Subscribe([this] { Leave(_footerDummyButtonList.at(0).Value()); })
-        .AddTo(bindings());
   }
 
   void SetTabChangeAction() {

@@ -41,10 +41,11 @@ DialogFrame {
                 width: 1
                 height: 1
 
-                OutlinedLabel { anchors.centerIn: parent; text: "VS"; size: Theme.hugeText; color: Theme.coral }
+                OutlinedLabel { objectName: "vsText"; anchors.centerIn: parent; text: "VS"; size: Theme.hugeText; color: Theme.coral }
             }
-            AvatarPanel { objectName: "leftAvatarPanel"; x: parent.width / 2 - width - 20; anchors.verticalCenter: parent.verticalCenter; width: 400; opacity: 0 }
-            AvatarPanel { objectName: "rightAvatarPanel"; x: parent.width / 2 + 20; anchors.verticalCenter: parent.verticalCenter; width: 400; opacity: 0 }
+            // Apart by the width of the "VS", which stands between them.
+            AvatarPanel { objectName: "leftAvatarPanel"; x: parent.width / 2 - width - 60; anchors.verticalCenter: parent.verticalCenter; width: 370; opacity: 0 }
+            AvatarPanel { objectName: "rightAvatarPanel"; x: parent.width / 2 + 60; anchors.verticalCenter: parent.verticalCenter; width: 370; opacity: 0 }
         }
         ColumnLayout {
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }

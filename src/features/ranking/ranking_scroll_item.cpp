@@ -242,7 +242,7 @@ void RankingRewardScrollItem::CreateSetItem() {
 void RankingRewardScrollItem::OnUpdateItem(int index, IconItem& cell) const {
   if (index < 0 || index >= std::ssize(itemList)) return;
   const ItemMI& item = itemList[index];
-  cell.SetIcon(*ItemUtil::CreateUserItemInfo(item));
+  cell.SetIcon(item);
   cell.SetNum(item.num);
 }
 

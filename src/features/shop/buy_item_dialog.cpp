@@ -145,7 +145,7 @@ class BuyItemDialogUIScript : public GenericDialogBase<BuyItemDialogRequest, Buy
     if (isSingle) {
       _buyList.Show(1, [shopItem](ShopScrollItem& cell, int) {
         const ItemMI& item = shopItem->itemList.front();
-        cell.iconItem().SetIcon(*ItemUtil::CreateUserItemInfo(item));
+        cell.iconItem().SetIcon(item);
         cell.SetNumText(Text("[MULTIPLY_NUM_1]", item.num));
         Describe(cell, *shopItem);
       });

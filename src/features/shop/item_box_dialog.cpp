@@ -37,8 +37,18 @@ int ItemBoxUnitPrice(const UserItemInfo& userItem) {
       const MaterialMB* row = GetMasterOf<MaterialMB>().Get(userItem.itemId());
       return row ? row->salePrice : 0;
     }
-    default: return 0;
+    case ItemType::Currency:
+    case ItemType::Property:
+    case ItemType::Seed:
+    case ItemType::Obje:
+    case ItemType::AvatarEquipment:
+    case ItemType::GachaTicket:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
   }
+  return 0;
 }
 
 int ItemBoxTotalPrice(const std::vector<UserItemPtr>& userItemList) {

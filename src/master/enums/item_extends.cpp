@@ -215,8 +215,17 @@ PicturebookCategoryType ItemTypeExtends::ToPicturebookCategoryType(ItemType type
     case ItemType::Material: return PicturebookCategoryType::Material;
     case ItemType::Obje: return PicturebookCategoryType::Obje;
     case ItemType::AvatarEquipment: return PicturebookCategoryType::AvatarEquipment;
-    default: return {};
+    case ItemType::Currency:
+    case ItemType::Property:
+    case ItemType::Seed:
+    case ItemType::Fertilizer:
+    case ItemType::GachaTicket:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
   }
+  return {};
 }
 
 std::string QualityTypeExtends::Name(QualityType quality) {

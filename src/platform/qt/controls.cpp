@@ -118,6 +118,7 @@ void SpriteImage::SetSprites(std::span<const Sprite> sprites, Rect view) const {
 }
 
 Observable<Unit> Button::OnClick() const { return OnSignal("clicked"); }
+void Button::Click() const { Invoke("clicked"); }
 Observable<Unit> Button::OnPointerDown() const { return OnSignal("pointerDown"); }
 Observable<Unit> Button::OnPointerUp() const { return OnSignal("pointerUp"); }
 void Button::SetInteractable(bool isInteractable) const { Set("interactable", isInteractable); }

@@ -33,8 +33,6 @@ Window {
         anchors { fill: parent; margins: 4 }
         cellWidth: Math.floor(width / 4); cellHeight: cellWidth
         model: picker.pictures
-        focus: true
-        Keys.onEscapePressed: picker.close()
         delegate: MouseArea {
             width: GridView.view.cellWidth; height: width
             hoverEnabled: true
@@ -60,6 +58,17 @@ Window {
     DropArea {
         anchors.fill: parent
         onDropped: drop => { if (drop.hasUrls) picker.choose(drop.urls[0]) }
+    }
+    // A window manager may give the window no frame of its own, so the way out is inside it, and on Escape.
+    Shortcut { sequence: "Escape"; onActivated: picker.close() }
+    MouseArea {
+        objectName: "closeButton"
+        anchors { top: parent.top; right: parent.right; margins: 8 }
+        width: 56; height: 56
+        hoverEnabled: true
+        onClicked: picker.close()
+        Rectangle { anchors.fill: parent; radius: width / 2; color: parent.containsMouse ? "#4a4652" : "#37343d" }
+        Text { anchors.centerIn: parent; text: "✕"; font.pixelSize: 28; color: "#d8d4e0" }
     }
 }
 )";

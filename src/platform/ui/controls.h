@@ -63,6 +63,8 @@ class Button : public Widget {
   using Widget::Widget;
 
   Observable<Unit> OnClick() const;
+  // Clicks it as a tap that lifts on it would, for a key that stands for that tap.
+  void Click() const;
   Observable<Unit> OnPointerDown() const;
   // Also when the finger slid off or a scroll view took it over.
   Observable<Unit> OnPointerUp() const;

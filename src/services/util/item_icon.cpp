@@ -2,6 +2,7 @@
 
 #include "base/enum.h"
 #include "base/format.h"
+#include "rules/item_kinds.h"
 #include "server/context/application_context.h"
 #include "services/util/text_util.h"
 
@@ -33,8 +34,8 @@ std::string GetIconImagePath(IconItemType iconType, int64_t itemId) {
 }
 
 std::string GetIconImagePath(ItemType itemType, int64_t itemId) {
-  const bool hasIcon = itemType >= ItemType::Currency && itemType <= ItemType::Ribbon && itemType != ItemType::Obje;
-  return GetIconImagePath(hasIcon ? static_cast<IconItemType>(itemType) : IconItemType::Currency, itemId);
+  const bool hasKindIcon = ItemKinds::Of(itemType).hasKindIcon;
+  return GetIconImagePath(hasKindIcon ? static_cast<IconItemType>(itemType) : IconItemType::Currency, itemId);
 }
 
 }  // namespace velmora::ItemUtil

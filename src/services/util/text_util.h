@@ -12,6 +12,7 @@
 #include "records/user/account.h"
 #include "records/user/avatar.h"
 #include "records/user/item.h"
+#include "rules/item_kinds.h"
 
 namespace velmora {
 
@@ -19,10 +20,7 @@ namespace TextUtil {
 
 // Items.
 
-struct NameAndDescription {
-  std::string name;
-  std::string description;
-};
+using velmora::NameAndDescription;
 
 NameAndDescription GetItemNameAndDescription(ItemType itemType, int64_t itemId);
 NameAndDescription GetItemNameAndDescription(const ItemMI& item);

@@ -7,6 +7,7 @@
 #include "master/tables/material.h"
 #include "rules/heartplot.h"
 #include "rules/item.h"
+#include "rules/item_kinds.h"
 #include "rules/obje_growth.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/addressable_asset_util.h"
@@ -26,8 +27,19 @@ RarityType RarityOf(const UserItemInfo& userItem) {
   switch (userItem.itemType()) {
     case ItemType::Crop: return RarityOfRow<CropMB>(userItem.itemId());
     case ItemType::Material: return RarityOfRow<MaterialMB>(userItem.itemId());
-    default: return RarityType::None;
+    case ItemType::Currency:
+    case ItemType::Property:
+    case ItemType::Seed:
+    case ItemType::Fertilizer:
+    case ItemType::Obje:
+    case ItemType::AvatarEquipment:
+    case ItemType::GachaTicket:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
   }
+  return RarityType::None;
 }
 
 QualityType QualityOf(const UserItemInfo& userItem) {
@@ -64,13 +76,16 @@ void IconItem::SetItem(const UserItemInfo& userItem) {
   SetNum(userItem.num);
 }
 
+void IconItem::SetIcon(const ItemMI& item, bool disableRarityAndQuality) {
+  if (const UserItemPtr userItem = ItemUtil::CreateUserItemInfo(item))
+    return SetIcon(*userItem, disableRarityAndQuality);
+  SetEmpty();
+  SetIconImage(item.itemType, item.itemId);
+}
+
 void IconItem::SetItem(const ItemMI& item) {
-  if (const UserItemPtr userItem = ItemUtil::CreateUserItemInfo(item)) {
-    SetIcon(*userItem);
-  } else {
-    SetEmpty();
-    SetIconImage(item.itemType, item.itemId);
-  }
+  if (ItemKinds::Of(item.itemType).picture == ItemPicture::None) return SetEmpty();
+  SetIcon(item);
   SetNum(item.num);
 }
 
@@ -102,12 +117,13 @@ void IconItem::SetIconImage(IconItemType iconItemType, int64_t itemId) {
 }
 
 void IconItem::SetIconImage(ItemType itemType, int64_t itemId) {
-  switch (itemType) {
-    case ItemType::Obje: return SetIconImage(ObjeAddress(itemId, kFirstBuild));
-    case ItemType::Property: return SetIconImage(PropertyAddress(static_cast<PropertyType>(itemId)));
-    case ItemType::VoteTicket: return SetIconImage("Icon/ticket");
-    case ItemType::RoyalPass: return SetIconImage("Icon/crown");
-    default: return SetIconImage(ItemUtil::GetIconImagePath(itemType, itemId));
+  const ItemKind& kind = ItemKinds::Of(itemType);
+  switch (kind.picture) {
+    case ItemPicture::KindIcon: return SetIconImage(ItemUtil::GetIconImagePath(itemType, itemId));
+    case ItemPicture::GardenHeart: return SetIconImage(PropertyAddress(static_cast<PropertyType>(itemId)));
+    case ItemPicture::ObjeFirstBuild: return SetIconImage(ObjeAddress(itemId, kFirstBuild));
+    case ItemPicture::Fixed: return SetIconImage(kind.pictureAddress);
+    case ItemPicture::None: return _iconImage.SetPicture("");
   }
 }
 

@@ -17,6 +17,8 @@ class IconItem : public UIScript {
 
   // The picture, rarity and quality.
   void SetIcon(const UserItemInfo& userItem, bool disableRarityAndQuality = false);
+  // Also of a kind that has no record, such as a vote ticket; a kind that this app does not know shows nothing.
+  void SetIcon(const ItemMI& item, bool disableRarityAndQuality = false);
   // Those and the count.
   void SetItem(const UserItemInfo& userItem);
   void SetItem(const ItemMI& item);

@@ -5,6 +5,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
+#include "platform/input.h"
+#include "platform/ui/controls.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
@@ -96,6 +98,23 @@ void RemovePanel(const ScreenShotPanelBase* panel, bool isForce) {
   if (removal->uncovered) removal->uncovered->Open();
 }
 
+// Escape is the desktop's way back: it clicks the close button of the top view, a window over the garden screen or
+// anything above, as a tap would, and only while a tap could reach it. The garden screen itself has no way back.
+void GoBack() {
+  if (IsLoadingViewShown() || IsTapBlockerShown()) return;
+  Widget top;
+  if (const auto panel = panels.Top()) {
+    top = panel->widget();
+  } else if (const auto dialog = dialogs.Top()) {
+    top = dialog->widget();
+  } else if (IsWindowAtLast()) {
+    top = windows.Top()->widget();
+  }
+  if (!top) return;
+  const Button close(top.Find("closeButton"));
+  if (close && close.IsActiveInHierarchy() && close.IsInteractable()) close.Click();
+}
+
 // From the top down, and only those open now: a view may open or close others as it goes.
 template <class View, class Action>
 void ForEachDownwards(const ViewStack<View>& stack, Action action) {
@@ -112,6 +131,7 @@ void Start() {
     windows.Clear();
     StackableDialogManager::Clear();
   });
+  Input::OnKeyDown(Key::Escape).Subscribe([] { GoBack(); }).AddTo(WindowParent());
   Log(Format("Screen Scale : {0}", Canvas::PixelScale()));
   ApplyInputRule();
 }

@@ -97,6 +97,11 @@ TEST_F(BattleShow, TheObjesFillEachPlotToItsShareOfTheBestCropAtTheChosenSpeed) 
     Advance(4.2);
     EXPECT_EQ(TextOf("myPercentText"), "50%") << "160 points each";
     Shot(Format("battle_show_points_{0}", static_cast<int>(speed)));
+    // The canvas counts y upwards: the shares stand wholly above the bar.
+    const Rect track = Look("progressTrack").at(0).rect;
+    for (const char* share : {"myPercentText", "enemyPercentText"}) {
+      EXPECT_GE(Look(share).at(0).rect.y, track.y + track.height) << share << " is hidden behind the bar";
+    }
     WaitFor("battle_result_panel/closeButton", 60);
     EXPECT_FLOAT_EQ(Time::Scale(), 1) << "after the harvest";
     EXPECT_FALSE(Sees("myFormationTapBlocker")) << "the cards can be scrolled at the end";

@@ -1,8 +1,13 @@
 // What the outcome dialogs offer after a battle: the next stage after a first clear, a retry at today's price, and
-// after a loss the stage's hint and the ways to stronger objes.
+// after a loss the stage's hint and the ways to stronger objes; and the notice of an achievement pack that a first
+// clear put on sale.
+#include "features/battle/battle_flows.h"
 #include "features/battle/battle_result_dialog.h"
 #include "master/master_record.h"
+#include "master/tables/condition.h"
+#include "master/tables/shop.h"
 #include "master/tables/task.h"
+#include "prefs/battle.h"
 #include "rules/item.h"
 #include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
@@ -103,6 +108,34 @@ TEST_F(OutcomeDialogs, ALossAtTheDailyLimitExplainsItInsteadOfRetrying) {
   EXPECT_TRUE(Sees("[BATTLE_SELECT_FAILURE_REASON_2]"));
   Tap("[NO]");
   EXPECT_THAT(*answers, IsEmpty());
+}
+
+// The pack is put on sale by reaching the first stage; its notice leads to the shop from the battle, which is not it.
+TEST_F(OutcomeDialogs, APackThatTheBattleReleasedOffersTheWayToTheShop) {
+  constexpr int64_t kReachedFirstStage = 7;
+  ShopItemMB pack{.id = 5003, .conditionId = kReachedFirstStage};
+  pack.itemList.emplace_back().itemType = ItemType::Property;
+  pack.itemList.back().itemId = static_cast<int64_t>(PropertyType::AchievementPack1);
+  MasterRecord::SetMasterOf<ShopItemMB>({pack});
+  MasterRecord::SetMasterOf<ConditionMB>({{.id = kReachedFirstStage, .upperLimitBattleStageProgressScore = 1}});
+
+  LocalPrefsUtil::Battle::MaxProgressScore.Set(0);
+  const auto none = InterfaceTest::Record(BattleUtil::OfferReleasedAchievementPackObservable());
+  Advance(0.6);
+  EXPECT_FALSE(Sees("achievement_pack_release_dialog")) << "before the stage, nothing is released";
+  EXPECT_THAT(*none, testing::ElementsAre(None));
+
+  LocalPrefsUtil::Battle::MaxProgressScore.Set(1);
+  for (const auto& [tap, action] :
+       {std::pair{"shopButton", MoveToShop}, std::pair{"achievement_pack_release_dialog/closeButton", None}}) {
+    const auto answers = InterfaceTest::Record(BattleUtil::OfferReleasedAchievementPackObservable());
+    Advance(0.6);
+    ASSERT_TRUE(Sees("shopButton")) << "the battle's notice hides the way to the shop";
+    if (action == MoveToShop) Shot("battle_achievement_pack_released");
+    Tap(tap);
+    Advance(0.6);
+    EXPECT_THAT(*answers, testing::ElementsAre(action)) << tap;
+  }
 }
 
 }  // namespace

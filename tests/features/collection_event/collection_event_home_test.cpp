@@ -171,5 +171,24 @@ TEST_F(CollectionEventHome, ShowsTheRankingTracksAndBonusAndStoresWhatIsLeftOnCl
   EXPECT_EQ(LocalPrefsUtil::CollectionEvent::EventPoint().Get(), 600);
 }
 
+// A vote ticket has no record to hold it, yet a milestone may reward one: it shows on either track, and in the royal
+// place of a milestone that has no royal reward.
+TEST_F(CollectionEventHome, AMilestoneThatRewardsAVoteTicketShowsTheTicket) {
+  const ItemMI ticket{.itemType = ItemType::VoteTicket, .itemId = 1, .num = 3};
+  CollectionEventMB event = GetMasterOf<CollectionEventMB>().Require(1);
+  event.milestoneRewardItemListForEachPointList.at(0).rewardItemList = {ticket};
+  event.royalMilestoneRewardItemListForEachPointList.at(1).rewardItemList = {ticket};
+  event.milestoneRewardItemListForEachPointList.push_back({.point = 9000, .rewardItemList = {ticket}});
+  MasterRecord::SetMasterOf<CollectionEventMB>({event});
+
+  CollectionEventHomeDialogFactory::Create(Request()).Subscribe();
+  Advance(0.5);
+  Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
+  Advance(0.5);
+  Shot("collection_event_home_vote_ticket");
+  EXPECT_GE(Look("&Icon/ticket").size(), 2u) << "the normal reward of 100 points and the royal one of 500";
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace velmora

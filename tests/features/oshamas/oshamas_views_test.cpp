@@ -11,6 +11,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -153,6 +154,34 @@ TEST_F(OshamasViews, TheVoteDialogShowsThePairAndLeadsHome) {
   Advance(0.5);
   ASSERT_EQ(answers->size(), 1u);
   EXPECT_EQ(answers->front().resultType, OshamasVoteDialogResultType::Contest);
+}
+
+// The "VS" stands clear between the two cards, and every text fits, in each language.
+TEST_F(OshamasViews, TheVoteDialogFitsItsWordsAndShowsTheVsBetweenTheCards) {
+  Stored::MajorityCount().Set(0);
+  InEachLanguage([&](InAppLanguage language) {
+    OshamasVoteDialogRequest request{
+        .fashionContestUnitList = {Candidate(1, Profile(11, "Hana")), Candidate(2, Profile(12, "Sora"))},
+        .restVoteNum = 3};
+    request.oshamasId = kStyleVote;
+    OshamasVoteDialogFactory::Create(request).Subscribe();
+    Advance(1);
+    if (Sees("web_view_dialog")) {
+      AllowError("page could not be loaded");
+      Tap("web_view_dialog/closeButton");
+      Advance(0.5);
+    }
+    Advance(1);
+    Shot(Format("oshamas_vote_{0}", language));
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    const Rect vs = Look("vsText").at(0).rect;
+    const Rect left = Look("leftAvatarPanel").at(0).rect;
+    const Rect right = Look("rightAvatarPanel").at(0).rect;
+    EXPECT_LE(left.x + left.width, vs.x) << "the left card covers the VS";
+    EXPECT_LE(vs.x + vs.width, right.x) << "the right card covers the VS";
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  });
 }
 
 }  // namespace

@@ -226,6 +226,39 @@ TEST_F(PresentReceive, TheConfirmationAndTheReceiptAreAsTallAsTheirRows) {
   }
 }
 
+// Twin buns go with 300 coins. Short of them the buns leave the list, which says why in every language; with the coins
+// they are back and the words go.
+TEST_F(PresentReceive, APresentThatCostsMoreCoinsThanAreHeldIsLeftOutWithAWord) {
+  UserDataInfo& data = ApplicationContext::UserData();
+  data.user.emplace().id = 10;
+  data.userDetail.emplace().name = "Mio";
+  data.userGardenList = {UserGardenInfo{.id = 200, .shareUserId = kRen}};
+  UserAvatarEquipmentInfo hair;
+  hair.id = 7;
+  hair.avatarEquipmentId = 1007;
+  hair.num = 2;
+  data.userAvatarEquipmentList = {hair};
+  UserPropertyInfo coins;
+  coins.propertyId = PropertyType::Coin;
+  for (const int held : {299, 300}) {
+    coins.num = held;
+    data.userPropertyList = {coins};
+    const bool isShort = held < 300;
+    InEachLanguage([&](InAppLanguage language) {
+      PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200}).Subscribe();
+      Advance(0.6);
+      EXPECT_EQ(Sees("shortOfCoinsText"), isShort) << held;
+      EXPECT_EQ(Sees("present_select_scroll_item"), !isShort) << held;
+      if (isShort) {
+        Shot(Format("present_select_short_of_coins_{0}", language));
+        EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+      }
+      UIManager::CloseDialog(true);
+      Advance(0.4);
+    });
+  }
+}
+
 TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {
   UserDataInfo& data = ApplicationContext::UserData();
   data.user.emplace().id = 10;

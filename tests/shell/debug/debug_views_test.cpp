@@ -123,15 +123,17 @@ TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
   Tap("debugUserIdButton");
   EXPECT_TRUE(ToastManager::ExistsSameMessage("userId:123をコピー") || Sees("=userId:123をコピー"));
 
-  const float bottom = Look("resetButton").front().rect.Center().y;
-  const float logBottom = Look("consoleButton").at(0).rect.Center().y;
+  const Vec2 before = Look("resetButton").front().rect.Center();
+  const Vec2 logBefore = Look("consoleButton").at(0).rect.Center();
   LongPress("resetButton", 0.5);
   Advance(0.6);
   // The press may also count as a tap, which opens the menu.
   if (Sees("test_dialog/closeButton")) Tap("test_dialog/closeButton");
-  const float top = Look("resetButton").front().rect.Center().y;
-  EXPECT_NEAR(std::abs(top - bottom), 240, 1);
-  EXPECT_NEAR(Look("consoleButton").at(0).rect.Center().y - logBottom, top - bottom, 1) << "the log's button follows";
+  const Vec2 after = Look("resetButton").front().rect.Center();
+  EXPECT_NEAR(after.y, before.y, 1) << "across the screen, at the same height";
+  EXPECT_GT(std::abs(after.x - before.x), 500);
+  EXPECT_NEAR(Look("consoleButton").at(0).rect.Center().x - logBefore.x, after.x - before.x, 1)
+      << "the log's button follows";
 
   Tap("resetButton");
   EXPECT_TRUE(Sees("test_dialog/panelContent"));

@@ -42,7 +42,7 @@ class VipScrollItem : public ScrollItem {
 
   void CreateIconItem(std::vector<ItemMI> itemList) {
     _itemList.Show(std::move(itemList), [](IconItem& icon, const ItemMI& item) {
-      icon.SetIcon(*ItemUtil::CreateUserItemInfo(item));
+      icon.SetIcon(item);
       icon.SetNum(item.num);
     });
     _itemList->ChangeScrollPositionEdge(true);

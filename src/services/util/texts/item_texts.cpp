@@ -1,41 +1,14 @@
 #include "base/strings.h"
-#include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
-#include "master/tables/farm.h"
-#include "master/tables/material.h"
-#include "master/tables/obje.h"
 #include "server/context/locale/text.h"
 #include "services/util/text_util.h"
 #include "services/util/texts/row_name.h"
 
 namespace velmora::TextUtil {
 
-namespace {
-
-template <class Row>
-NameAndDescription Describe(int64_t id) {
-  const Row* row = GetMasterOf<Row>().Get(id);
-  return row ? NameAndDescription{row->name(), row->description()} : NameAndDescription{};
-}
-
-}  // namespace
-
 NameAndDescription GetItemNameAndDescription(ItemType itemType, int64_t itemId) {
-  switch (itemType) {
-    case ItemType::Currency: return {.name = Text("[ORB]")};
-    case ItemType::Property: return {.name = PropertyTypeExtends::Name(static_cast<PropertyType>(itemId))};
-    case ItemType::Seed: return Describe<SeedMB>(itemId);
-    case ItemType::Crop: return Describe<CropMB>(itemId);
-    case ItemType::Fertilizer: return Describe<FertilizerMB>(itemId);
-    case ItemType::Obje: return Describe<ObjeMB>(itemId);
-    case ItemType::Material: return Describe<MaterialMB>(itemId);
-    case ItemType::AvatarEquipment: return {.name = RowName<AvatarEquipmentMB>(itemId)};
-    case ItemType::GachaTicket: return {.name = Text("[GACHA_TICKET]")};
-    case ItemType::Stamp: return {.name = RowName<StampMB>(itemId)};
-    case ItemType::Ribbon: return {.name = RowName<RibbonMB>(itemId)};
-    default: return {};
-  }
+  return ItemKinds::Of(itemType).words(itemId);
 }
 
 NameAndDescription GetItemNameAndDescription(const ItemMI& item) {

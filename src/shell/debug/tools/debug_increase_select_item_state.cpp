@@ -64,7 +64,11 @@ void AddTableRows(std::vector<SelectableItem>& rows, ItemType type, const std::s
     case ItemType::AvatarEquipment: return AddRows<AvatarEquipmentMB>(rows, type, part, kWearable);
     case ItemType::Stamp: return AddRows<StampMB>(rows, type, part, kEvery);
     case ItemType::Ribbon: return AddRows<RibbonMB>(rows, type, part, kEvery);
-    default: return;
+    case ItemType::Currency:
+    case ItemType::Property:
+    case ItemType::GachaTicket:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: return;
   }
 }
 
@@ -110,12 +114,22 @@ std::vector<SelectableItem> RowsOf(ItemType itemType) {
     case ItemType::Property: return PropertyRows();
     case ItemType::GachaTicket: return {Row(ItemType::GachaTicket, 0, "GachaTicket")};
     case ItemType::VoteTicket: return {Row(ItemType::VoteTicket, 0, "投票チケット")};
-    default: {
+    case ItemType::Seed:
+    case ItemType::Crop:
+    case ItemType::Fertilizer:
+    case ItemType::Obje:
+    case ItemType::Material:
+    case ItemType::AvatarEquipment:
+    case ItemType::Stamp:
+    case ItemType::Ribbon: {
       std::vector<SelectableItem> rows;
       AddTableRows(rows, itemType, {});
       return rows;
     }
+    case ItemType::Currency:
+    case ItemType::RoyalPass: break;
   }
+  return {};
 }
 
 std::vector<SelectableItem> RowsNamed(const std::string& name) {

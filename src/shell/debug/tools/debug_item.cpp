@@ -76,16 +76,16 @@ void DebugItem::OpenMenu() {
 }
 
 void DebugItem::Place() {
-  const bool isTitle = SceneLoader::loadedSceneType() == SceneType::Title;
-  scenePlaceShift = isTitle ? _titlePlace - _gardenPlace : Vec2{};
+  const Vec2 place = SceneLoader::loadedSceneType() == SceneType::Title ? _titlePlace : _gardenPlace;
+  scenePlaceShift = place - _gardenPlace;
+  // Places count from the middle of the screen, so the place across is the same one mirrored.
+  heldShift = _isMovedAcross ? Vec2{-2 * place.x, 0} : Vec2{};
   _moveObjectBase.SetPosition(_gardenPlace + DebugOverlay::Shift());
 }
 
 void DebugItem::Move() {
-  const float step = _isBasePositionBottom ? kYMovePreset : -kYMovePreset;
-  heldShift.y += step;
+  _isMovedAcross = !_isMovedAcross;
   Place();
-  _isBasePositionBottom = !_isBasePositionBottom;
 }
 
 }  // namespace velmora

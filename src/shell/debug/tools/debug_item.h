@@ -43,7 +43,6 @@ Vec2 Shift();
 class DebugItem : public UIScript {
  public:
   static constexpr auto kTemplate = "debug_item";
-  static constexpr float kYMovePreset = 240;
 
   void Awake() override;
 
@@ -54,6 +53,8 @@ class DebugItem : public UIScript {
   void OpenMenu();
   // Where the scene wants it, moved by the holds.
   void Place();
+  // A hold takes it across the screen at the same height, and the next one back: the garden's columns of buttons
+  // leave a gap there on both sides, which a move up or down would leave for a button.
   void Move();
 
   Button _resetButton{this, "resetButton"};
@@ -67,7 +68,7 @@ class DebugItem : public UIScript {
   DebugFpsMeter _fps;
   DebugHideTaps _hideTaps;
   int64_t _userId = 0;
-  bool _isBasePositionBottom = true;
+  bool _isMovedAcross = false;
   bool _isStarted = false;
 };
 

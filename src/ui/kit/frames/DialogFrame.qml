@@ -4,8 +4,8 @@ import Velmora
 
 // The root of a dialog's template. Its children form a column over the row of `buttons`. The frame is as tall as
 // they need, up to the screen, or `frameHeight` when something in it is to fill the room.
-// A script finds "titleText" and, while it is `closable`, "closeButton". While another dialog is open over it, its title
-// and sprig give way to that dialog's own, which would otherwise stand under them.
+// A script finds "titleText" and, while it is `closable`, "closeButton". While another dialog is open over it, its title,
+// sprig and close button give way to that dialog's own, which would otherwise stand under them.
 Item {
     id: dialog
 
@@ -84,10 +84,11 @@ Item {
             spacing: 32
         }
         Item { id: over; anchors.fill: parent }
+        // Covered, it gives way too: the one of the dialog above would stand over or under it.
         IconButton {
             objectName: dialog.closable ? "closeButton" : ""
             anchors { right: parent.right; top: parent.top; rightMargin: -18; topMargin: -34 }
-            visible: dialog.closable
+            visible: dialog.closable && !dialog.covered
             icon: "Icon/close"
         }
     }
