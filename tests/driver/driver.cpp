@@ -64,8 +64,35 @@ std::string Summary(const std::vector<Sighting>& sightings) {
 
 }  // namespace
 
-Driver::Driver() {
+KeptLog::KeptLog(std::string path) : _path(std::move(path)), _file(std::fopen(_path.c_str(), "a")) {
+  if (_file) _bytes = std::ftell(_file);
+}
+
+KeptLog::~KeptLog() {
+  if (_file) std::fclose(_file);
+}
+
+void KeptLog::Write(std::string_view line) {
+  const std::scoped_lock lock(_mutex);
+  if (!_file) return;
+  std::fwrite(line.data(), 1, line.size(), _file);
+  std::fputc('\n', _file);
+  std::fflush(_file);
+  _bytes += static_cast<long>(line.size()) + 1;
+  if (_bytes > kMaxBytes) StartAnew();
+}
+
+void KeptLog::StartAnew() {
+  std::fclose(_file);
+  std::rename(_path.c_str(), (_path + ".1").c_str());
+  _file = std::fopen(_path.c_str(), "w");
+  _bytes = 0;
+}
+
+Driver::Driver(const std::string& keptLogPath) {
+  if (!keptLogPath.empty()) _log.emplace(keptLogPath);
   _nextSink = SetLogSink([this](LogLevel level, std::string_view line) {
+    if (_log) _log->Write(line);
     // An effect that finds no place shows nothing, as a missing picture does.
     if (level == LogLevel::Error || line.starts_with("Not found asset") || line.starts_with("Not found effect"))
       NoteProblem(std::string(line));

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   using namespace velmora;
   Platform::SetOptions({argv + 1, argv + argc});
   Platform::Start(Platform::Display::Offscreen);
-  Driver driver;
+  // Kept where the journey that plays it looks for it when it fails (tests/journeys/player.h).
+  Driver driver(Platform::ProfileFolder() + "/driven.log");
   driver.Teach("userData", [](const JsonValue&) { return ToJsonValue(ApplicationContext::UserData()); });
   driver.Teach("gardens", [](const JsonValue&) {
     return JsonValue::Object(

@@ -5,10 +5,13 @@
 
 #include "base/lists.h"
 #include "records/endpoints/account.h"
+#include "records/endpoints/coax.h"
 #include "records/endpoints/develop.h"
 #include "records/endpoints/farm.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/present.h"
+#include "rules/heartplot.h"
+#include "tests/journeys/random_deliveries.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {
@@ -120,6 +123,7 @@ class PartnersJourney : private TwoPlayers {
   void PartnersStandApartAndSeeEachOthersActions();
   void ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
   void AWishAndAPresentReachThePartnerAtOnce();
+  void AWishShowsInTheWishBoxUnderItsOwnBannerAndAsItsFilterKeepsIt();
   void TheCoupleSceneIsOneOnBothScreens();
   void AnOfferReceivedWhileAwayPlaysWhereItWasAsked();
   void ACoupleReplayedFromTheChatPlaysInOneSpot();
@@ -460,6 +464,45 @@ void PartnersJourney::AWishAndAPresentReachThePartnerAtOnce() {
   mio.Tap("common_dialog/okButton");
   ren.WaitFor("~A present from Mio has arrived!", 10);
   ren.Shot("first_hour/present_arrived");
+}
+
+// Ren wishes for a piece of the first box of the gacha and for one of the second. Mio's wish box shows one box at a
+// time, under its banner, and keeps what its filter keeps: set to the pieces she holds, it shows neither wish at
+// first; kept to all of them, each shows under its own banner, once.
+TEST(FirstHour, AWishShowsInTheWishBoxUnderItsOwnBannerAndAsItsFilterKeepsIt) {
+  PartnersJourney().AWishShowsInTheWishBoxUnderItsOwnBannerAndAsItsFilterKeepsIt();
+}
+
+void PartnersJourney::AWishShowsInTheWishBoxUnderItsOwnBannerAndAsItsFilterKeepsIt() {
+  constexpr int64_t kFirstBox = 1;
+  constexpr int64_t kSecondBox = 2;
+  constexpr int64_t kOfTheFirstBox = 1008;
+  constexpr int64_t kOfTheSecondBox = 2013;
+  const int64_t rensSide = GardenUtil::FindGardenSharedWith(server.UserData(renId), mioId)->id;
+  const auto wish = [](int64_t box, int64_t piece) {
+    return ItemGachaBoxSetMI{.item = {.itemType = ItemType::AvatarEquipment, .itemId = piece, .num = 1},
+                             .GachaBoxId = box};
+  };
+  server.CallAs(renId, CoaxSendApiRequest{.targetUserGardenId = rensSide,
+                                          .coaxType = CoaxType::Present,
+                                          .itemGachaBoxSetList = {wish(kFirstBox, kOfTheFirstBox),
+                                                                  wish(kSecondBox, kOfTheSecondBox)}});
+  StartInSharedGarden(mio);
+  DismissNotices(mio);
+  OpenChat(mio, "Ren");
+  TapMenuItem(mio, "coaxReceiveButton");
+  mio.WaitFor("coax_box_dialog/filterButton");
+  mio.Tap("coax_box_dialog/filterButton");
+  mio.WaitFor("coax_box_dialog/[FILTER_POSSESS]");
+  mio.Advance(1);
+  EXPECT_FALSE(mio.Sees("coax_box_avatar_equipment_scroll_item")) << "a wish for a piece that Mio lacks";
+  mio.Shot("first_hour/wish_box_kept_to_what_is_held");
+
+  for (const int64_t piece : {kOfTheFirstBox, kOfTheSecondBox}) {
+    EXPECT_EQ(BannersShowingTheWish(mio, piece), 1) << "the wish for piece " << piece << " in the wish box";
+  }
+  EXPECT_TRUE(mio.Sees("coax_box_dialog/[FILTER_NONE]"));
+  mio.Shot("first_hour/wish_box_second_banner");
 }
 
 // Ren takes Mio's offer from the Offers window, and both games go on into the garden they now share, each on its own

@@ -129,6 +129,17 @@ void Player::Start() {
   NoteRunning(_processId);
 }
 
+std::string Player::KeepLog(const std::string& name) const {
+  const std::string log = _profile.path() + "/driven.log";
+  std::string lines = TryReadFile(log + ".1").value_or("");
+  lines += TryReadFile(log).value_or("");
+  const std::string folder = ExecutableFolder() + "/../../shots/failed";
+  CreateFolders(folder);
+  const std::string kept = Format("{0}/{1}.log", folder, name);
+  WriteFileAtomically(kept, lines);
+  return kept;
+}
+
 void Player::Kill() {
   if (_processId == 0) return;
   NoteEnded(_processId);

@@ -47,6 +47,9 @@ class Player : public Screen {
   };
   Gardens ShownGardens();
   const std::string& profileFolder() const { return _profile.path(); }
+  // Copies what the app has logged, through all its starts, to build/shots/failed/<name>.log, the older lines first,
+  // and gives the copy's path; the profile goes with the player.
+  std::string KeepLog(const std::string& name) const;
   // 0 while the app is not running.
   int processId() const { return _processId; }
 

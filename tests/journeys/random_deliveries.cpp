@@ -176,9 +176,7 @@ void Partners::SendAWish(Deliveries& deliveries) const {
   EXPECT_EQ(std::ranges::count(PiecesWished(), *piece), 1) << "the wish stored for " << toName << ", " << when;
 
   TapMenuItem(to, "coaxReceiveButton");
-  to.WaitFor("coax_box_dialog");
-  to.Advance(1);
-  EXPECT_EQ(RowsShowing(to, "coax_box_avatar_equipment_scroll_item", *piece), 1)
+  EXPECT_EQ(BannersShowingTheWish(to, *piece), 1)
       << "the wish for piece " << *piece << " in " << toName << "'s wish box, " << when;
   TapPastANotice(to, "coax_box_dialog/closeButton");
   to.WaitUntilGone("coax_box_dialog");
@@ -290,6 +288,44 @@ void Partners::GiveAPresent(Deliveries& deliveries) const {
 }
 
 }  // namespace
+
+// The wish box shows the wishes of one box of the gacha at a time, under its banner, and those that its filter keeps:
+// its filter is turned until it keeps all, and each banner's list is scrolled down to the wish or to its end.
+int BannersShowingTheWish(Player& player, int64_t piece) {
+  player.WaitFor("coax_box_dialog");
+  player.Advance(1);
+  constexpr int kFilters = 3;
+  for (int turn = 0; turn < kFilters && !player.Sees("coax_box_dialog/[FILTER_NONE]"); ++turn) {
+    TapPastANotice(player, "coax_box_dialog/filterButton");
+    player.Advance(0.5);
+  }
+  constexpr int kNotchesToTheEnd = 40;
+  constexpr int kNotchesAtATime = 4;
+  int banners = 0;
+  const size_t bannerCount = player.Look("coax_send_avatar_equipment_scroll_item/bannerToggle").size();
+  for (size_t banner = 0; banner < bannerCount; ++banner) {
+    std::vector<Sighting> toggles = player.Look("coax_send_avatar_equipment_scroll_item/bannerToggle");
+    if (banner >= toggles.size()) break;
+    if (!toggles[banner].isReachable) {
+      // The row of banners scrolls sideways, by the width of one.
+      const Vec2 start = toggles[0].rect.Center();
+      player.Drag({At(start), At({start.x - toggles[banner].rect.width, start.y})});
+      player.Advance(1);
+      toggles = player.Look("coax_send_avatar_equipment_scroll_item/bannerToggle");
+      if (banner >= toggles.size() || !toggles[banner].isReachable) continue;
+    }
+    player.Tap(At(toggles[banner].rect.Center()));
+    player.Advance(1);
+    bool isShown = RowsShowing(player, "coax_box_avatar_equipment_scroll_item", piece) > 0;
+    for (int notches = 0; notches < kNotchesToTheEnd && !isShown; notches += kNotchesAtATime) {
+      player.Wheel("coax_box_dialog/equipmentList", -kNotchesAtATime);
+      player.Advance(0.5);
+      isShown = RowsShowing(player, "coax_box_avatar_equipment_scroll_item", piece) > 0;
+    }
+    banners += isShown ? 1 : 0;
+  }
+  return banners;
+}
 
 void Deliveries::Count(const std::string& kind, bool isLive) {
   ++(isLive ? _byKind[kind].live : _byKind[kind].onOpening);

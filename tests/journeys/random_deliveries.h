@@ -46,6 +46,10 @@ struct GardenWays {
   std::function<bool(Player&)> startInTheSharedGarden;  // The game started again first.
 };
 
+// In the wish box, opening or open, the number of banners under which a wish for the piece shows, whatever the box's
+// filter and however far down its banner's list the wish stands: 1 for a wish that the box holds once.
+int BannersShowingTheWish(Player& player, int64_t piece);
+
 // Each partner, in the chat with the other, sends a text of their own, which is shown once in the other's chat: while
 // it is open, or once it is opened again; then a stamp, shown once below that text in the same way. Both are to be in
 // the garden.

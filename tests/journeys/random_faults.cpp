@@ -4,6 +4,8 @@
 #include <optional>
 #include <ranges>
 
+#include "server/api/refusal_kinds.h"
+
 namespace velmora {
 namespace {
 
@@ -57,26 +59,15 @@ constexpr const char* kSpending[] = {"shop/buy",
 constexpr const char* kDownloads[] = {"master-data/*", "contents/asset-data/*", "contents/text-resource-data/*",
                                       "contents/thumbnail-data/*", "web/*"};
 
-// An answer that the app reads by its status and code, as a server that refuses sends it.
-struct Refusal {
-  const char* name;
-  WebApiStatusCode status;
-  std::optional<WebApiCommonError> code;
-};
-using enum WebApiStatusCode;
-const Refusal kRefusals[] = {
-    {"Error", Error, std::nullopt},
-    {"Unauthorized", Unauthorized, WebApiCommonError::AuthenticateError},
-    {"AuthenticateExpired", Unauthorized, WebApiCommonError::AuthenticateExpired},
-    {"Maintenance", Maintenance, WebApiCommonError::OnMaintenance},
-    {"InvalidClientVersion", InvalidClientVersion, std::nullopt},
-    {"DeprecatedServerApi", DeprecatedServerApi, std::nullopt},
-    {"BannedAccount", BannedAccount, WebApiCommonError::BannedAccount},
-    {"ShowMessage", ShowMessage, std::nullopt},
-    {"OptimisticLockError", Error, WebApiCommonError::OptimisticLockError},
-    {"DeadlockError", Error, WebApiCommonError::DeadlockError},
-    {"FirstAccessAfterMaintenance", Error, WebApiCommonError::FirstAccessAfterMaintenance},
-};
+// A refusal of a kind that the app tells apart, by the status and the code that name it: "Unauthorized",
+// "Error OptimisticLockError", "Error 503".
+std::string NameOf(const RefusalKind& kind) {
+  const WebApiStatusCode status = kind.SampleStatus();
+  if (!kind.errorCode) return ToString(status);
+  const int16_t code = *kind.errorCode;
+  return Format("{0} {1}", ToString(status),
+                code < 0 ? ToString(static_cast<WebApiCommonError>(code)) : ToString(code));
+}
 
 }  // namespace
 
@@ -140,16 +131,16 @@ namespace {
 // garbled answers, and the server's restart and outage, which have no fault of their own.
 std::vector<std::pair<std::string, Fault>> KindsAsSet() {
   std::vector<std::pair<std::string, Fault>> kinds;
-  for (const Refusal& refusal : kRefusals) {
-    kinds.emplace_back(
-        refusal.name,
-        Fault{
-            .kind = FaultKind::Error,
-            .status = refusal.status,
-            .error = {.apiCode = 2,
-                      .errorCode = static_cast<int16_t>(refusal.code ? static_cast<int16_t>(*refusal.code) : 500),
-                      .message = "Injected",
-                      .errorInfo = refusal.status == InvalidClientVersion ? "https://localhost/update" : "Injected"}});
+  for (const RefusalKind& refusal : RefusalKinds::kAll) {
+    const WebApiStatusCode status = refusal.SampleStatus();
+    kinds.emplace_back(NameOf(refusal), Fault{.kind = FaultKind::Error,
+                                              .status = status,
+                                              .error = {.apiCode = 2,
+                                                        .errorCode = refusal.SampleErrorCode(),
+                                                        .message = "Injected",
+                                                        .errorInfo = status == WebApiStatusCode::InvalidClientVersion
+                                                                         ? "https://localhost/update"
+                                                                         : "Injected"}});
   }
   for (const FaultKind kind : {FaultKind::Stall, FaultKind::LateAnswer})
     for (const int seconds : kStallSeconds)
@@ -237,9 +228,11 @@ const Deed* Faults::DeedToDo() {
 }
 
 void Faults::InjectFor(const std::string& group) {
-  auto [kind, fault] = KindsAsSet().front();
+  const std::vector<std::pair<std::string, Fault>> kinds = KindsAsSet();
+  const std::string plain = NameOf(std::end(RefusalKinds::kAll)[-1]);
+  Fault fault = std::ranges::find(kinds, plain, &std::pair<std::string, Fault>::first)->second;
   fault.path = group;
-  Set(fault, kind);
+  Set(fault, plain);
 }
 
 void Faults::Set(const Fault& fault, const std::string& kind) {

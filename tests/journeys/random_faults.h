@@ -58,7 +58,7 @@ class Faults {
   // What makes a call that a waiting fault is for, if a route leads there: that of any of them, so that a deed which
   // fails keeps none of the others waiting.
   const Deed* DeedToDo();
-  // A refusal for the next call of a group, as the first of the kinds.
+  // A refusal for the next call of a group, of the kind that only the app's last error event takes.
   void InjectFor(const std::string& group);
 
   // The kinds of fault as set (each status and code and each length of a stall apart) and the groups of calls, that

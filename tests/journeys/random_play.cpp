@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/json.h"
+#include "rules/game_calendar.h"
+
 namespace velmora {
 namespace {
 
@@ -302,6 +305,30 @@ std::string RandomPlay::DescribeControls(Player& player) {
   return shown;
 }
 
+std::string RandomPlay::DescribeWhereItStands(Player& player, int64_t userId) {
+  std::string call = "none";
+  const std::vector<LoggedRequest> requests = faults.Requests();
+  for (const LoggedRequest& request : std::views::reverse(requests)) {
+    const std::optional<JsonValue> body = TryFromJson<JsonValue>(request.body);
+    const JsonValue* caller = body ? body->Find("userId") : nullptr;
+    if (!caller || caller->AsInteger() != userId) continue;
+    call = request.path;
+    if (request.faultMet) call += Format(", which met a fault: {0}", ToJson(*request.faultMet));
+    break;
+  }
+  std::string notice;
+  try {
+    const std::vector<Sighting> seen = player.Look();
+    const std::string front = TopView(Gestures::ControlsAmong(seen));
+    notice = front.empty() ? "the garden" : front;
+    for (const Sighting& part : seen)
+      if (part.view == front && !part.text.empty()) notice += Format(" \"{0}\"", part.text);
+  } catch (const std::exception& error) {
+    notice = Format("nothing that can be seen ({0})", error.what());
+  }
+  return Format("its last call {0}; in front, {1}", call, notice);
+}
+
 // A request that waits in an error dialog would hold back the refresh. A title that a refused sign-in left without a
 // way on is left as a player leaves it: by starting again.
 void RandomPlay::ComeBackToTheGarden(Player& player) {
@@ -401,9 +428,15 @@ void RandomPlay::SendText(Player& player, const std::vector<Sighting>& controls)
   TapFrontmostOf(player, Controls(player), {"sendButton"});
 }
 
+// A window that stays open while the game day changes still offers what the day before gave, as at any midnight: a
+// pair's quest of the day, which the first call of either partner on the new day begins anew, is refused as not
+// completed when its reward is taken from a quest window that was open across the change.
 void RandomPlay::LeaveForAWhile(Player& player) {
   player.Raise("pause");
-  server.MoveClock(TimeSpan::FromMinutes(Any<int>({1, 10, 90, 1500})));
+  const DateTime before = server.Now();
+  const DateTime after = server.MoveClock(TimeSpan::FromMinutes(Any<int>({1, 10, 90, 1500})));
+  if (DateTimeExtends::GetStartOfDay(after) != DateTimeExtends::GetStartOfDay(before))
+    player.AllowErrorLike("【API_ERROR】[802] Not completed\n*");
   player.Raise("resume");
 }
 

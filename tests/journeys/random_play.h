@@ -56,6 +56,9 @@ class RandomPlay : public testing::Test {
   std::vector<Sighting> Controls(Player& player);
   // The controls on screen, each by its view and name and whether something covers it, for a failure's message.
   static std::string DescribeControls(Player& player);
+  // For a failure's message: the last call that the game of that user made, with the fault that it met, and what the
+  // dialog or window in front says, each of its texts.
+  std::string DescribeWhereItStands(Player& player, int64_t userId);
 
   int Below(size_t limit) { return chance.Below(limit); }
   template <class T>

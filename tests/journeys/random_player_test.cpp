@@ -2,6 +2,8 @@
 // broker while it goes down and comes back. For a long run:
 //
 //   VELMORA_ACTIONS=5000 VELMORA_SEED=7 build/dev/bin/test_journeys --gtest_filter='RandomPlay*'
+#include <unistd.h>
+
 #include <iostream>
 #include <map>
 #include <optional>
@@ -110,7 +112,9 @@ class RandomPair : public RandomPlay {
     // The Japanese edition asks for no country, and for a proof of age before a pair's features open; its chat
     // waits for the partner's proof too.
     Register(ren, "Ren", "");
-    for (Player* player : {&mio, &ren}) server.SetCertImageStatus(player->UserData().user->id);
+    mioId = mio.UserData().user->id;
+    renId = ren.UserData().user->id;
+    for (const int64_t userId : {mioId, renId}) server.SetCertImageStatus(userId);
     for (Player* player : {&mio, &ren}) {
       const int64_t userId = player->UserData().user->id;
       server.CompleteTask(userId, kLastOwnTaskId);
@@ -159,6 +163,18 @@ class RandomPair : public RandomPlay {
     ledger.Open({mio.UserData().user->id, ren.UserData().user->id});
   }
 
+  // By the seed and the process, so that runs side by side keep theirs apart.
+  static std::string LogName(const std::string& name) {
+    return Format("random_pair_{0}_{1}_{2}", Setting("VELMORA_SEED", 1), getpid(), name);
+  }
+
+  // A failed play keeps the logs of both games, up to their ends.
+  void TearDown() override {
+    if (!HasFailure()) return;
+    for (const auto& [player, name] : {std::pair<Player*, const char*>{&mio, "Mio"}, {&ren, "Ren"}})
+      std::cout << Format("{0}'s log is kept in {1}\n", name, player->KeepLog(LogName(name)));
+  }
+
   // While the server behaves and both are back in the garden, each sends the other a text and a stamp, and one of
   // them the other a wish, a buddy offer and a present; how each came.
   std::string CheckDeliveries(const std::string& when) {
@@ -190,9 +206,72 @@ class RandomPair : public RandomPlay {
                                     return ToTheSharedGarden(player);
                                   }};
 
+  // The moves by the roll of a hundred that picks one.
+  static std::string MoveOf(int roll) {
+    if (roll < 8) return "both at once";
+    if (roll == 8) return "kill during a call";
+    if (roll < 12) return "fault";
+    if (roll < 35) return "court";
+    if (roll < 45) return "seek";
+    return "act";
+  }
+
+  void PlayAMove(const std::string& move, Player& player, const std::string& partnerName,
+                 std::vector<ColdStart>& coldStarts) {
+    if (move == "both at once") {
+      // Both tap at the same moment, each whatever is at hand: two calls in flight at once, or one partner's message
+      // arriving while the other's game answers a tap.
+      // Planned one after the other, so that a seed makes the same taps whatever order a compiler gives arguments.
+      const Gesture mioTaps = gestures.PlanATap(mio);
+      AtOnce(mioTaps, gestures.PlanATap(ren));
+      ledger.Check();
+      return;
+    }
+    // The partner's game waits while the player's is killed, so that the call held is the player's.
+    if (move == "kill during a call") {
+      const ColdStart start = KillDuringACall(server, player, chance, [&] { ComeBackToTheGarden(player); });
+      if (!start.path.empty()) {
+        coldStarts.push_back(start);
+        ExpectHeldAsStored(server, player, &player == &mio ? "Mio" : "Ren");
+      }
+      // The faults that waited are set again, as the kill's own is let go.
+      faults.Resume();
+      ledger.Check();
+      return;
+    }
+    // Otherwise the partner's game goes on meanwhile, and hears what the player does as it happens.
+    PlaysOn partnerPlays(&player == &mio ? ren : mio);
+    if (move == "fault") {
+      // Beside those that acts set, so that a long run meets each kind of fault on each group of calls.
+      faults.InjectAny(player);
+    } else if (move == "court") {
+      Court(player, partnerName);
+    } else if (move == "seek") {
+      Seek(player, partnerName);
+    } else {
+      Act(player);
+    }
+    partnerPlays.Stop();
+    ledger.Check();
+  }
+
+  // Who failed and how: the action and its move, each game's last call and what it shows in front, and where the
+  // logs of both games are kept.
+  std::string DescribeTheFailure(int action, const std::string& move, const std::string& byWhom) {
+    const auto side = [&](Player& player, const char* name) {
+      const int64_t userId = &player == &mio ? mioId : renId;
+      return Format("{0}'s game, of user {1}: {2}; its log is kept in {3}", name, userId,
+                    DescribeWhereItStands(player, userId), player.KeepLog(LogName(name)));
+    };
+    return Format("The play failed at action {0}, a move \"{1}\" by {2}.\n{3}\n{4}", action, move, byWhom,
+                  side(mio, "Mio"), side(ren, "Ren"));
+  }
+
   // Far apart: Ren plays in Japanese in Tokyo, on the server's day, and Mio in Los Angeles, seventeen hours behind.
   Player mio{server, {.timeZone = "America/Los_Angeles"}};
   Player ren{server, {.language = "ja", .timeZone = "Asia/Tokyo"}};
+  int64_t mioId = 0;
+  int64_t renId = 0;
   Ledger ledger{server, faults};
   std::map<std::string, int> moves;
   Deliveries deliveries;
@@ -300,54 +379,32 @@ TEST_F(RandomPair, PartnersCourtThroughFaultsAndBrokerRestarts) {
     } else if (brokerBackAt == action) {
       broker->Start();
       brokerBackAt.reset();
-      CheckDeliveries(Format("after the broker came back at action {0}", action));
+      try {
+        CheckDeliveries(Format("after the broker came back at action {0}", action));
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+      }
+      if (HasFailure()) {
+        ADD_FAILURE() << DescribeTheFailure(action, "the check of what each sent", "both");
+        break;
+      }
       faults.Resume();
     }
     const bool isMio = Below(2);
     Player& player = isMio ? mio : ren;
     const std::string partnerName = isMio ? "Ren" : "Mio";
     const int roll = Below(100);
-    if (roll < 8) {
-      ++moves["both at once"];
-      // Both tap at the same moment, each whatever is at hand: two calls in flight at once, or one partner's message
-      // arriving while the other's game answers a tap.
-      // Planned one after the other, so that a seed makes the same taps whatever order a compiler gives arguments.
-      const Gesture mioTaps = gestures.PlanATap(mio);
-      AtOnce(mioTaps, gestures.PlanATap(ren));
-      ledger.Check();
-      continue;
+    const std::string move = MoveOf(roll);
+    ++moves[move];
+    try {
+      PlayAMove(move, player, partnerName, coldStarts);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
     }
-    // The partner's game waits while the player's is killed, so that the call held is the player's.
-    if (roll == 8) {
-      ++moves["kill during a call"];
-      const ColdStart start = KillDuringACall(server, player, chance, [&] { ComeBackToTheGarden(player); });
-      if (!start.path.empty()) {
-        coldStarts.push_back(start);
-        ExpectHeldAsStored(server, player, isMio ? "Mio" : "Ren");
-      }
-      // The faults that waited are set again, as the kill's own is let go.
-      faults.Resume();
-      ledger.Check();
-      continue;
+    if (HasFailure()) {
+      ADD_FAILURE() << DescribeTheFailure(action, move, isMio ? "Mio" : "Ren");
+      break;
     }
-    // Otherwise the partner's game goes on meanwhile, and hears what the player does as it happens.
-    PlaysOn partnerPlays(isMio ? ren : mio);
-    if (roll < 12) {
-      // Beside those that acts set, so that a long run meets each kind of fault on each group of calls.
-      ++moves["fault"];
-      faults.InjectAny(player);
-    } else if (roll < 35) {
-      ++moves["court"];
-      Court(player, partnerName);
-    } else if (roll < 45) {
-      ++moves["seek"];
-      Seek(player, partnerName);
-    } else {
-      ++moves["act"];
-      Act(player);
-    }
-    partnerPlays.Stop();
-    ledger.Check();
   }
   if (brokerBackAt) broker->Start();
   std::cout << Format("Played {0} actions\n", action);

@@ -6,8 +6,10 @@
 #include "prefs/system.h"
 #include "prefs/user.h"
 #include "server/api/connection.h"
+#include "server/api/error_events.h"
 #include "server/api/hooks.h"
 #include "server/api/redaction.h"
+#include "server/api/refusal_kinds.h"
 #include "server/api/request.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
@@ -136,6 +138,26 @@ TEST_F(Pipeline, EachFailureHasItsOutcome) {
     EXPECT_FALSE(IsRunningSendRequest() || loadingView.IsHeld());
   }
   EXPECT_TRUE(LocalPrefsUtil::System::AccountBanned.Get());
+}
+
+// Each kind of refusal that the events tell apart by its status and code is taken by the event that names it, and by
+// no event before it: the kinds are what the random pair's faults answer with.
+TEST_F(Pipeline, EachKindOfRefusalIsTakenByItsOwnEvent) {
+  AllowError("【API_ERROR】[2] Injected");
+  constexpr std::string_view kHandled = "Handled error event: ";
+  for (const RefusalKind& kind : RefusalKinds::kAll) {
+    const APIResponseException refusal(
+        HttpRequestState::Finished, kind.SampleStatus(),
+        ApiErrorInfo{.apiCode = 2, .errorCode = kind.SampleErrorCode(), .message = "Injected"});
+    // Only the choice of the event is looked at; its dialog is never answered.
+    const auto outcome = RaiseErrorEvent(std::make_exception_ptr(refusal), {.apiName = "user/fetch"});
+    const std::string logged = Logged();
+    const size_t line = logged.rfind(kHandled);
+    ASSERT_NE(line, std::string::npos);
+    const size_t name = line + kHandled.size();
+    EXPECT_EQ(logged.substr(name, logged.find('\n', name) - name), kind.event)
+        << "status " << static_cast<int>(kind.SampleStatus()) << ", code " << kind.SampleErrorCode();
+  }
 }
 
 TEST_F(Pipeline, AStalledRequestTimesOutAndSoDoesTheOneBehindIt) {

@@ -10,12 +10,14 @@
 #include "features/shop/open_shop.h"
 #include "master/master_record.h"
 #include "prefs/chat.h"
+#include "prefs/develop.h"
 #include "rules/chat_restriction.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
 #include "rules/shop.h"
 #include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/timeline.h"
+#include "server/api/server_config.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "ui/dialogs/common_dialog.h"
@@ -201,6 +203,12 @@ Observable<Unit> ChatComposer::ShowAgeVerificationStatus(CertImageStatusType sta
   co_await AgeVerificationUtil::RegisterBirthdayIfNeededObservable();
   co_await AgeVerificationUtil::FixBirthdayIfNeededObservable();
   const bool isUploaded = (co_await AgeVerificationDialogFactory::Create({})).IsYes();
+  if (ServerConfig::IsStaging()) {
+    // A shortcut for testers, whose documents nobody reviews; the partner is told nothing.
+    if ((co_await CommonDialogFactory::CreateConfirm("年齢認証を行った事にしますか？")).IsYes())
+      LocalPrefsUtil::Develop::AgeVerified.Set(true);
+    co_return {};
+  }
   co_await OpenSendFixedMessageDialogIfNeeded(isUploaded ? FixedMessageType::PerformingAgeVerification
                                                          : FixedMessageType::PerformAgeVerification);
   co_return {};

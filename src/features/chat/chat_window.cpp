@@ -72,7 +72,12 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
         .AddTo(*this);
 
     if (_partner.IsAgePromptDue() && !request.isOpenWithdrawDialog && !TutorialManager::isPlayingTutorial()) {
-      _composer.ShowAgeVerificationStatus(ChatPartner::UserDetail().certImageStatusType).Subscribe();
+      // A prompt that ends with the pair counted as verified shows the partner's lines as they are.
+      _composer.ShowAgeVerificationStatus(ChatPartner::UserDetail().certImageStatusType)
+          .Subscribe([this, wasChecked = _partner.IsPairAgeChecked()] {
+            if (_partner.IsPairAgeChecked() != wasChecked) RefreshScroll(true, 0, true);
+          })
+          .AddTo(*this);
     }
 
     GardenManager::ShowOffPanels(false);

@@ -1,10 +1,13 @@
 #include "server/api/error_events.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/strings.h"
 #include "prefs/system.h"
 #include "server/api/error_log.h"
 #include "server/api/hooks.h"
+#include "server/api/refusal_kinds.h"
 #include "server/api/server_config.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
@@ -29,7 +32,6 @@ struct Failure : APIResponseException {
   // Without an error part, every code is 0 and every text empty.
   ApiErrorInfo Info() const { return error.value_or(ApiErrorInfo{}); }
   bool Is(Status status) const { return responseStatusCode == status; }
-  bool Is(WebApiCommonError code) const { return error && error->Is(code); }
 };
 
 Observable<Outcome> Decide(Outcome outcome) { return Observable<Outcome>::Return(outcome); }
@@ -40,13 +42,6 @@ Observable<Outcome> Tell(std::string_view titleKey, const std::string& content, 
 
 Observable<Outcome> Ask(const ApiQuestion& question, Outcome ifYes, Outcome ifNo) {
   return ApiHooks().ask(question).Select([=](bool yes) { return yes ? ifYes : ifNo; });
-}
-
-bool IsServerDown(const Failure& failure) {
-  const ApiErrorInfo info = failure.Info();
-  if (info.errorCode >= 502 && info.errorCode <= 504) return true;
-  return info.errorCode == 500 && info.apiCode == 2 &&
-         Contains(info.message, "Unable to connect to any of the specified MySQL hosts");
 }
 
 // As by the sign-in page of a public network.
@@ -121,46 +116,55 @@ Observable<Outcome> OfferToReconnect(const Failure& failure) {
              Outcome::Retry, Outcome::Restart);
 }
 
+bool IsOfKind(const Failure& failure, const RefusalKind& kind) {
+  return (!kind.status || failure.Is(*kind.status)) &&
+         (!kind.errorCode || (failure.error && failure.error->errorCode == *kind.errorCode));
+}
+
+// The database behind the server is out of reach: its own words say so.
+bool IsDatabaseDown(const Failure& failure) {
+  const ApiErrorInfo info = failure.Info();
+  return info.errorCode == RefusalKind::kPlainErrorCode && info.apiCode == 2 &&
+         Contains(info.message, "Unable to connect to any of the specified MySQL hosts");
+}
+
+// Takes the refusals of its kinds (refusal_kinds.h), and those that `alsoTakes` recognises.
 struct ErrorEvent {
   std::string_view name;
-  bool (*takes)(const Failure&);
+  bool (*alsoTakes)(const Failure&);
   Observable<Outcome> (*raise)(const Failure&);
+
+  bool Takes(const Failure& failure) const {
+    return std::ranges::any_of(
+               RefusalKinds::kAll,
+               [&](const RefusalKind& kind) { return kind.event == name && IsOfKind(failure, kind); }) ||
+           (alsoTakes && alsoTakes(failure));
+  }
 };
 
 constexpr ErrorEvent kErrorEvents[] = {
-    {"ServerConnectionErrorEvent", IsServerDown, OfferToWaitForServer},
+    {"ServerConnectionErrorEvent", IsDatabaseDown, OfferToWaitForServer},
     {"MobileNetworkErrorEvent", WasRedirectedAway,
      [](const Failure&) {
        return Tell("[NETWORK_ERROR_TITLE]", Text("[NETWORK_IS_UNSTABLE_CONTENT]"), Outcome::Never);
      }},
-    {"UnauthorizationErrorEvent",
-     [](const Failure& f) { return f.Is(Status::Unauthorized) || f.Is(Status::DeprecatedServerApi); },
-     RenewAuthorization},
+    {"UnauthorizationErrorEvent", nullptr, RenewAuthorization},
     {"CustomErrorEvent", [](const Failure& f) { return f.options.errorHandler && f.options.errorHandler(f); },
      [](const Failure&) { return Decide(Outcome::Never); }},
-    {"InvalidRequestErrorEvent",
-     [](const Failure& f) {
-       return f.Is(Status::InvalidRequest) && f.Is(WebApiCommonError::UserGardenIdUnavailableError);
-     },
-     LeaveUnavailableGarden},
-    {"OptimisticLockErrorEvent",
-     [](const Failure& f) { return f.Is(Status::Error) && f.Is(WebApiCommonError::OptimisticLockError); }, Resend},
-    {"DeadlockErrorEvents",
-     [](const Failure& f) { return f.Is(Status::Error) && f.Is(WebApiCommonError::DeadlockError); }, Resend},
-    {"MaintenanceErrorEvent", [](const Failure& f) { return f.Is(Status::Maintenance); },
+    {"InvalidRequestErrorEvent", nullptr, LeaveUnavailableGarden},
+    {"OptimisticLockErrorEvent", nullptr, Resend},
+    {"DeadlockErrorEvents", nullptr, Resend},
+    {"MaintenanceErrorEvent", nullptr,
      [](const Failure& f) { return Tell("[NOW_MAINTENANCE]", f.Info().errorInfo, Outcome::Restart); }},
-    {"FirstAccessAfterMaintenanceErrorEvent",
-     [](const Failure& f) { return f.Is(Status::Error) && f.Is(WebApiCommonError::FirstAccessAfterMaintenance); },
+    {"FirstAccessAfterMaintenanceErrorEvent", nullptr,
      [](const Failure&) { return Tell("[NOTICE]", Text("[RETURN_TO_TITLE_FOR_UPDATING_DATA]"), Outcome::Restart); }},
-    {"ShowMessageErrorEvent", [](const Failure& f) { return f.Is(Status::ShowMessage); },
+    {"ShowMessageErrorEvent", nullptr,
      [](const Failure& f) { return Tell("[NOTICE]", f.Info().message, Outcome::Restart); }},
-    {"InvalidClientVersionErrorEvent", [](const Failure& f) { return f.Is(Status::InvalidClientVersion); },
-     AnnounceUpdate},
-    {"OnetimeTokenDeviatedErrorEvent", [](const Failure& f) { return f.Is(WebApiCommonError::OnetimeTokenDeviated); },
-     Resend},
-    {"BanErrorEvent", [](const Failure& f) { return f.Is(Status::BannedAccount); }, AnnounceBan},
+    {"InvalidClientVersionErrorEvent", nullptr, AnnounceUpdate},
+    {"OnetimeTokenDeviatedErrorEvent", nullptr, Resend},
+    {"BanErrorEvent", nullptr, AnnounceBan},
     {"TimeoutErrorEvent", HasTimedOut, OfferRetryAfterTimeOut},
-    {"APIResponseCommonErrorEvent", [](const Failure&) { return true; }, OfferToReconnect},
+    {"APIResponseCommonErrorEvent", nullptr, OfferToReconnect},
 };
 
 }  // namespace
@@ -171,7 +175,7 @@ Observable<Outcome> RaiseErrorEvent(std::exception_ptr error, const APIConnectio
   } catch (const APIResponseException& exception) {
     const Failure failure{exception, request};
     const ErrorEvent& event =
-        *std::ranges::find_if(kErrorEvents, [&](const ErrorEvent& e) { return e.takes(failure); });
+        *std::ranges::find_if(kErrorEvents, [&](const ErrorEvent& e) { return e.Takes(failure); });
     Log(Format("Handled error event: {0}", event.name));
     return event.raise(failure);
   } catch (const std::exception& exception) {
