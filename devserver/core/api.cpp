@@ -63,6 +63,7 @@ Api::Api(Surroundings surroundings)
     : _surroundings(std::move(surroundings)),
       _clockShiftTicks(_surroundings.database.AddToCounter(kClockShift, 0)),
       _outbox(_surroundings.broker) {
+  _surroundings.outbox = &_outbox;
   RecordsHooks().serverNow = [this] {
     return (DateTime::SystemUtcNow() + QenEnv::kUtcOffset).AddTicks(_clockShiftTicks);
   };

@@ -63,12 +63,23 @@ void Put(httplib::Client& management, const std::string& path, const JsonValue& 
     throw std::runtime_error(Format("its management refused {0}: {1}", path, result->status));
 }
 
-// A connection lasts for one job, so that the broker may come and go between calls.
-class Connection {
+// The routing keys of the player's own queue and of the receivers' queues, as a pattern that the broker matches
+// against what the player publishes.
+std::string KeysOf(int64_t userId, const std::vector<int64_t>& receivers) {
+  std::string keys = Escaped(RoutingKey(userId));
+  for (const int64_t receiver : receivers) keys += "|" + Escaped(RoutingKey(receiver));
+  return Format("^({0})$", keys);
+}
+
+}  // namespace
+
+// One connection and one channel of the server's account, in confirm mode, so that every message published has the
+// broker's word of whether it was taken.
+class Broker::Connection {
  public:
   explicit Connection(const BrokerAccount& account)
       : _state(amqp_new_connection(), amqp_destroy_connection), _user(account.user) {
-    timeval limit{.tv_sec = 2};
+    timeval limit = kAnswerTime;
     amqp_set_handshake_timeout(state(), &limit);
     amqp_set_rpc_timeout(state(), &limit);
     if (amqp_socket_open_noblock(amqp_tcp_socket_new(state()), Broker::kHost, account.port, &limit) != AMQP_STATUS_OK) {
@@ -78,7 +89,11 @@ class Connection {
                      account.user.c_str(), account.password.c_str()));
     amqp_channel_open(state(), kChannel);
     Check();
-    amqp_exchange_declare(state(), kChannel, AsBytes(kExchange), AsBytes("direct"), /*passive=*/0, /*durable=*/1,
+    amqp_confirm_select(state(), kChannel);
+    Check();
+    // A topic exchange, whatever its name says: the broker checks the routing keys of a publisher on topic exchanges
+    // alone. The keys hold no wildcards, so each reaches the one queue bound to it, as on a direct exchange.
+    amqp_exchange_declare(state(), kChannel, AsBytes(kExchange), AsBytes("topic"), /*passive=*/0, /*durable=*/1,
                           /*auto_delete=*/0, /*internal=*/0, amqp_empty_table);
     Check();
   }
@@ -111,24 +126,34 @@ class Connection {
     Check();
   }
 
-  // As the server's account, which the broker vouches for to the receiver. A queue that is full refuses it, which
-  // costs the receiver that one message.
-  void Publish(const std::string& key, const std::string& body) {
-    amqp_confirm_select(state(), kChannel);
-    Check();
-    amqp_basic_properties_t properties{._flags = AMQP_BASIC_USER_ID_FLAG, .user_id = AsBytes(_user)};
-    amqp_basic_publish(state(), kChannel, AsBytes(kExchange), AsBytes(key), 0, 0, &properties, AsBytes(body));
-    timeval limit{.tv_sec = 2};
-    amqp_frame_t frame;
-    if (amqp_simple_wait_frame_noblock(state(), &frame, &limit) != AMQP_STATUS_OK)
-      throw std::runtime_error("it is silent");
-    // Only an acknowledgement says the message was taken; a refusal or a channel closed over it says it was not.
-    const bool taken = frame.frame_type == AMQP_FRAME_METHOD && frame.payload.method.id == AMQP_BASIC_ACK_METHOD;
-    if (!taken) throw std::runtime_error(Format("it refused a message for {0}, whose queue is full", key));
-    Check(amqp_channel_close(state(), kChannel, AMQP_REPLY_SUCCESS));
+  // As the server's account, which the broker vouches for to the receiver. False when the broker refused it: a queue
+  // that is full refuses, which costs the receiver that one message.
+  bool Publish(const std::string& key, const std::string& body) {
+    const amqp_basic_properties_t properties{._flags = AMQP_BASIC_USER_ID_FLAG, .user_id = AsBytes(_user)};
+    if (amqp_basic_publish(state(), kChannel, AsBytes(kExchange), AsBytes(key), 0, 0, &properties, AsBytes(body)) !=
+        AMQP_STATUS_OK) {
+      throw std::runtime_error("it has gone");
+    }
+    for (;;) {
+      timeval limit = kAnswerTime;
+      amqp_frame_t frame;
+      if (amqp_simple_wait_frame_noblock(state(), &frame, &limit) != AMQP_STATUS_OK)
+        throw std::runtime_error("it is silent");
+      if (frame.frame_type != AMQP_FRAME_METHOD) continue;
+      switch (frame.payload.method.id) {
+        case AMQP_BASIC_ACK_METHOD: return true;
+        case AMQP_BASIC_NACK_METHOD: return false;
+        case AMQP_CHANNEL_CLOSE_METHOD:
+        case AMQP_CONNECTION_CLOSE_METHOD: throw std::runtime_error("it closed the channel over a message");
+        default: break;  // Such as word that the node is short of memory.
+      }
+    }
   }
 
  private:
+  // Long enough for a busy node, short enough that a call waiting for it is still answered.
+  static constexpr timeval kAnswerTime{.tv_sec = 2};
+
   amqp_connection_state_t state() const { return _state.get(); }
 
   void Check() const { Check(amqp_get_rpc_reply(state())); }
@@ -140,40 +165,78 @@ class Connection {
   std::string _user;
 };
 
-void WithConnection(const BrokerAccount& account, const std::function<void(Connection&)>& job) {
-  if (account.port == 0) return;
+Broker::Broker(BrokerAccount account) : _account(std::move(account)) {}
+
+Broker::~Broker() = default;
+
+bool Broker::Run(Connection& connection, const std::function<void(Connection&)>& job, bool logsFailure) {
   try {
-    Connection connection(account);
     job(connection);
+    return true;
   } catch (const std::runtime_error& error) {
-    LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+    if (logsFailure) LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+    return false;
   }
 }
 
-}  // namespace
+bool Broker::GiveBack(std::unique_ptr<Connection> connection) const {
+  const std::scoped_lock lock(_mutex);
+  if (_idle.size() < kIdleConnectionsAtMost) _idle.push_back(std::move(connection));
+  return true;
+}
+
+bool Broker::WithConnection(const std::function<void(Connection&)>& job) const {
+  if (_account.port == 0) return false;
+  std::unique_ptr<Connection> kept;
+  {
+    const std::scoped_lock lock(_mutex);
+    if (!_idle.empty()) {
+      kept = std::move(_idle.back());
+      _idle.pop_back();
+    }
+  }
+  // A kept connection may have been closed by a node that restarted since; a new one is tried then.
+  if (kept && Run(*kept, job, /*logsFailure=*/false)) return GiveBack(std::move(kept));
+  kept.reset();
+  try {
+    auto connection = std::make_unique<Connection>(_account);
+    if (Run(*connection, job, /*logsFailure=*/true)) return GiveBack(std::move(connection));
+  } catch (const std::runtime_error& error) {
+    LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+  }
+  return false;
+}
 
 std::string Broker::QueueName(int64_t userId) const {
   return Format("velmora.user.{0}.{1}", userId, QueueSecretOf(_account, userId));
 }
 
-std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId) const {
+// A client of the broker's management interface, in the server's account.
+std::unique_ptr<httplib::Client> Broker::Management() const {
+  auto management = std::make_unique<httplib::Client>(kHost, _account.managementPort);
+  management->set_basic_auth(_account.user, _account.password);
+  management->set_connection_timeout(2);
+  management->set_read_timeout(2);
+  return management;
+}
+
+std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId, const std::vector<int64_t>& receivers) const {
   if (_account.port == 0) return std::nullopt;
   const PlayerBrokerAccount player{.user = std::to_string(userId), .password = PasswordOf(_account, userId)};
-  httplib::Client management(kHost, _account.managementPort);
-  management.set_basic_auth(_account.user, _account.password);
-  management.set_connection_timeout(2);
-  management.set_read_timeout(2);
+  const std::unique_ptr<httplib::Client> management = Management();
   // Reading the own queue needs the queue alone; binding a queue would need the exchange too.
   const JsonValue permissions = JsonValue::Object({{"configure", "^$"},
                                                    {"write", Format("^{0}$", Escaped(kExchange))},
                                                    {"read", Format("^{0}$", Escaped(QueueName(userId)))}});
   try {
-    Put(management, "/api/users/" + player.user, JsonValue::Object({{"password", player.password}, {"tags", ""}}));
-    Put(management, Format("/api/permissions/%2F/{0}", player.user), permissions);
-    Put(management, Format("/api/user-limits/{0}/max-connections", player.user),
+    Put(*management, "/api/users/" + player.user, JsonValue::Object({{"password", player.password}, {"tags", ""}}));
+    Put(*management, Format("/api/permissions/%2F/{0}", player.user), permissions);
+    Put(*management, Format("/api/user-limits/{0}/max-connections", player.user),
         JsonValue::Object({{"value", kPlayerConnections}}));
-    Put(management, Format("/api/user-limits/{0}/max-channels", player.user),
+    Put(*management, Format("/api/user-limits/{0}/max-channels", player.user),
         JsonValue::Object({{"value", kPlayerChannels}}));
+    // Before the player can sign in, since an account without a pattern for the exchange may publish anywhere.
+    PutReceivers(*management, userId, receivers);
   } catch (const std::runtime_error& error) {
     LogWarning(Format("The message broker cannot be used: {0}", error.what()));
     return std::nullopt;
@@ -181,8 +244,27 @@ std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId) const {
   return player;
 }
 
+bool Broker::LetPublishTo(int64_t userId, const std::vector<int64_t>& receivers) const {
+  if (_account.port == 0) return false;
+  try {
+    PutReceivers(*Management(), userId, receivers);
+  } catch (const std::runtime_error& error) {
+    LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+    return false;
+  }
+  return true;
+}
+
+// The broker matches the routing key of each message that the account publishes to the exchange against the pattern.
+// It keeps a few keys that it allowed for as long as the channel lasts, so a partner who parts may still reach the
+// other until they connect anew.
+void Broker::PutReceivers(httplib::Client& management, int64_t userId, const std::vector<int64_t>& receivers) {
+  Put(management, Format("/api/topic-permissions/%2F/{0}", userId),
+      JsonValue::Object({{"exchange", std::string(kExchange)}, {"write", KeysOf(userId, receivers)}, {"read", "^$"}}));
+}
+
 void Broker::PrepareQueue(int64_t userId) const {
-  WithConnection(_account, [this, userId](Connection& connection) {
+  WithConnection([this, userId](Connection& connection) {
     const std::string queue = QueueName(userId);
     // What was sent while the user was away is stale.
     if (connection.DeclareQueue(queue) == 0) connection.Purge(queue);
@@ -192,13 +274,22 @@ void Broker::PrepareQueue(int64_t userId) const {
 
 bool Broker::IsListening(int64_t userId) const {
   bool isListening = false;
-  WithConnection(_account,
-                 [&](Connection& connection) { isListening = connection.DeclareQueue(QueueName(userId)) > 0; });
+  WithConnection([&](Connection& connection) { isListening = connection.DeclareQueue(QueueName(userId)) > 0; });
   return isListening;
 }
 
-void Broker::Publish(int64_t userId, const MQMessageInfo& message) const {
-  WithConnection(_account, [&](Connection& connection) { connection.Publish(RoutingKey(userId), ToJson(message)); });
+bool Broker::Publish(int64_t userId, const MQMessageInfo& message) const {
+  const std::string body = ToJson(message);
+  if (body.size() > kMessageBytesAtMost) {
+    LogWarning(
+        Format("A message for {0} is not sent: {1} bytes is more than the message broker takes", userId, body.size()));
+    return false;
+  }
+  bool isTaken = false;
+  if (!WithConnection([&](Connection& connection) { isTaken = connection.Publish(RoutingKey(userId), body); }))
+    return false;
+  if (!isTaken) LogWarning(Format("The message broker refused a message for {0}, whose queue is full", userId));
+  return isTaken;
 }
 
 }  // namespace velmora::devserver

@@ -1,12 +1,21 @@
-// The server's side of the real-time channel: the exchange, a queue for each user, and messages of its own.
+// The server's side of the real-time channel: the exchange, a queue for each user, who may publish to whom, and
+// messages of its own.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/describe.h"
 #include "records/mq_message.h"
+
+namespace httplib {
+class Client;
+}
 
 namespace velmora::devserver {
 
@@ -25,27 +34,48 @@ struct PlayerBrokerAccount {
   std::string password;
 };
 
-// The game goes on without a broker, so a failure is logged and otherwise only shows in the result.
+// The game goes on without a broker, so a failure is logged and otherwise only shows in the result. Safe to use from
+// any thread.
 class Broker {
  public:
   static constexpr char kHost[] = "127.0.0.1";
   static constexpr char kVirtualHost[] = "/";
+  // The node closes the channel of one who sends a longer message; scripts/broker sets the same.
+  static constexpr size_t kMessageBytesAtMost = 64 << 10;
 
-  explicit Broker(BrokerAccount account) : _account(std::move(account)) {}
+  explicit Broker(BrokerAccount account);
+  ~Broker();
 
   const BrokerAccount& account() const { return _account; }
   // Holds a secret of the server's, so that only the player, who is told it, can ask the broker of the queue.
   std::string QueueName(int64_t userId) const;
 
   // Makes the player's account anew, since the broker forgets its accounts when it restarts: it may read the player's
-  // own queue and write to the exchange, and nothing else. Empty when there is no broker to be had.
-  std::optional<PlayerBrokerAccount> AdmitPlayer(int64_t userId) const;
+  // own queue and publish to it and to the queues of `receivers`, and nothing else. Empty when there is no broker to be
+  // had.
+  std::optional<PlayerBrokerAccount> AdmitPlayer(int64_t userId, const std::vector<int64_t>& receivers) const;
+  // Whose queues the player's account may publish to from now on; false when the broker cannot be told.
+  bool LetPublishTo(int64_t userId, const std::vector<int64_t>& receivers) const;
   void PrepareQueue(int64_t userId) const;
   bool IsListening(int64_t userId) const;
-  void Publish(int64_t userId, const MQMessageInfo& message) const;
+  // True once the broker has taken the message; a full queue, a message too long or a broker away is logged.
+  bool Publish(int64_t userId, const MQMessageInfo& message) const;
 
  private:
+  class Connection;
+  static bool Run(Connection& connection, const std::function<void(Connection&)>& job, bool logsFailure);
+  static void PutReceivers(httplib::Client& management, int64_t userId, const std::vector<int64_t>& receivers);
+  std::unique_ptr<httplib::Client> Management() const;
+  bool GiveBack(std::unique_ptr<Connection> connection) const;
+  // Over a connection kept from an earlier job where one is free, so that a busy server does not sign in for each.
+  bool WithConnection(const std::function<void(Connection&)>& job) const;
+
+  // A few for the publishing threads and the calls that ask the broker at once; more are opened while all are busy.
+  static constexpr size_t kIdleConnectionsAtMost = 8;
+
   BrokerAccount _account;
+  mutable std::mutex _mutex;
+  mutable std::vector<std::unique_ptr<Connection>> _idle;
 };
 
 }  // namespace velmora::devserver

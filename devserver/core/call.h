@@ -16,6 +16,7 @@
 namespace velmora::devserver {
 
 class Broker;
+class Outbox;
 class Call;
 class Garden;
 
@@ -102,6 +103,8 @@ struct Surroundings {
   Broker& broker;
   std::string baseUrl;
   bool everyoneIsDebugUser = false;
+  // Sends what calls publish; the server's Api sets its own.
+  Outbox* outbox = nullptr;
 };
 
 // What the headers say about the device, and where it calls from.

@@ -1,5 +1,7 @@
 #include "devserver/core/outbox.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "devserver/core/broker.h"
@@ -7,12 +9,34 @@
 namespace velmora::devserver {
 namespace {
 
-// A broker that stalls for long keeps messages back; past this many, the oldest go, as stale as they are by then.
+// Each keeps a connection of its own while it sends, so that a message that waits for the broker's word holds up only
+// its own sender.
+constexpr int kPublishers = 4;
+// A receiver's queue holds no more; past it a sender's oldest go, as stale as they are by then.
+constexpr size_t kMostWaitingOfOne = 500;
+// A broker that stalls for long keeps messages back; past this many, new ones are not kept.
 constexpr size_t kMostWaiting = 10'000;
+// An app fetches all its data on each request; one every few seconds brings all the news there is.
+constexpr auto kFetchRequestGap = std::chrono::seconds(3);
+// Offers and answers of one player, as many as anyone makes in a minute.
+constexpr int kFetchRequestsCausedAtMost = 6;
+constexpr auto kFetchRequestCausePeriod = std::chrono::minutes(1);
+// More than a player types or plays in a second, and few enough that nobody fills another's queue.
+constexpr int kRelaysAtMost = 20;
+constexpr auto kRelayPeriod = std::chrono::seconds(1);
+// Past this many players who relayed or caused something lately, those whose period has ended are forgotten.
+constexpr size_t kRatesKept = 1'000;
+
+bool IsFetchRequest(const MQMessageInfo& message) {
+  return message.type == MQMessageType::UpdateUserData &&
+         message.value == static_cast<int64_t>(MQMessageUpdateUserDataType::All);
+}
 
 }  // namespace
 
-Outbox::Outbox(const Broker& broker) : _broker(broker), _sender([this] { Send(); }) {}
+Outbox::Outbox(const Broker& broker) : _broker(broker) {
+  for (int i = 0; i < kPublishers; ++i) _publishers.emplace_back([this] { Serve(); });
+}
 
 Outbox::~Outbox() {
   {
@@ -20,34 +44,132 @@ Outbox::~Outbox() {
     _isClosing = true;
   }
   _changed.notify_all();
-  _sender.join();
+  for (std::thread& publisher : _publishers) publisher.join();
 }
 
 void Outbox::Post(std::vector<Message> messages) {
   if (messages.empty()) return;
   {
     const std::scoped_lock lock(_mutex);
-    for (Message& message : messages) _waiting.push_back(std::move(message));
-    if (_waiting.size() > kMostWaiting) {
-      LogWarning(Format("The message broker is behind: {0} messages are dropped", _waiting.size() - kMostWaiting));
-      _waiting.erase(_waiting.begin(), _waiting.end() - kMostWaiting);
+    const Clock::time_point now = Clock::now();
+    for (Message& message : messages) {
+      if (IsFetchRequest(message.second)) {
+        PostFetchRequest(std::move(message), now);
+      } else {
+        Enqueue({std::move(message), nullptr});
+      }
     }
   }
   _changed.notify_all();
 }
 
-void Outbox::Send() {
+Outbox::Delivery Outbox::Deliver(Message message) {
+  auto taken = std::make_shared<std::promise<bool>>();
+  std::future<bool> answer = taken->get_future();
+  {
+    const std::scoped_lock lock(_mutex);
+    if (!IsWithin(_relays, message.second.userId, kRelaysAtMost, kRelayPeriod, Clock::now())) return Delivery::TooFast;
+    if (_isClosing) return Delivery::Refused;
+    Enqueue({std::move(message), taken});
+  }
+  _changed.notify_all();
+  return answer.get() ? Delivery::Taken : Delivery::Refused;
+}
+
+void Outbox::Enqueue(Waiting waiting) {
+  const auto drop = [](Waiting& dropped) {
+    if (dropped.taken) dropped.taken->set_value(false);
+  };
+  if (_waitingCount >= kMostWaiting) {
+    LogWarning(Format("The message broker is behind: a message for {0} is dropped", waiting.message.first));
+    return drop(waiting);
+  }
+  const int64_t senderId = waiting.message.second.userId;
+  Sender& sender = _senders[senderId];
+  if (sender.waiting.size() >= kMostWaitingOfOne) {
+    LogWarning(Format("The message broker is behind with what {0} sends: the oldest is dropped", senderId));
+    drop(sender.waiting.front());
+    sender.waiting.pop_front();
+    --_waitingCount;
+  }
+  sender.waiting.push_back(std::move(waiting));
+  ++_waitingCount;
+  if (!sender.isServed && sender.waiting.size() == 1) _turns.push_back(senderId);
+}
+
+void Outbox::PostFetchRequest(Message message, Clock::time_point now) {
+  // The receiver still finds the news in its next answer.
+  if (!IsWithin(_fetchCauses, message.second.userId, kFetchRequestsCausedAtMost, kFetchRequestCausePeriod, now)) return;
+  FetchWindow& window = _fetchWindows[message.first];
+  if (!window.waiting && now >= window.opens) {
+    window.opens = now + kFetchRequestGap;
+    return Enqueue({std::move(message), nullptr});
+  }
+  // One fetch brings the news of all, whoever caused it.
+  window.waiting = std::move(message);
+}
+
+std::optional<Outbox::Clock::time_point> Outbox::ReleaseFetchRequests(Clock::time_point now) {
+  std::optional<Clock::time_point> next;
+  for (auto it = _fetchWindows.begin(); it != _fetchWindows.end();) {
+    FetchWindow& window = it->second;
+    if (window.waiting && now >= window.opens) {
+      window.opens = now + kFetchRequestGap;
+      Enqueue({*std::exchange(window.waiting, std::nullopt), nullptr});
+    }
+    if (!window.waiting && now >= window.opens) {
+      it = _fetchWindows.erase(it);
+      continue;
+    }
+    if (window.waiting) next = std::min(next.value_or(window.opens), window.opens);
+    ++it;
+  }
+  return next;
+}
+
+bool Outbox::IsWithin(std::map<int64_t, Rate>& rates, int64_t userId, int most, Clock::duration per,
+                      Clock::time_point now) {
+  if (rates.size() > kRatesKept)
+    std::erase_if(rates, [&](const auto& entry) { return now - entry.second.since >= per; });
+  Rate& rate = rates[userId];
+  if (now - rate.since >= per) rate = {.since = now};
+  if (rate.count >= most) return false;
+  ++rate.count;
+  return true;
+}
+
+void Outbox::Serve() {
   std::unique_lock lock(_mutex);
   for (;;) {
-    _changed.wait(lock, [this] { return !_waiting.empty() || _isClosing; });
-    if (_waiting.empty()) return;
-    const Message message = std::move(_waiting.front());
-    _waiting.pop_front();
+    const std::optional<Clock::time_point> due = ReleaseFetchRequests(Clock::now());
+    if (_turns.empty() && _isClosing) return;
+    // Woken by what is posted, a fetch request held back included, whose time is then taken into account.
+    if (_turns.empty()) {
+      if (due) {
+        _changed.wait_until(lock, *due);
+      } else {
+        _changed.wait(lock);
+      }
+      continue;
+    }
+    const int64_t senderId = _turns.front();
+    _turns.pop_front();
+    Sender& sender = _senders.at(senderId);
+    Waiting next = std::move(sender.waiting.front());
+    sender.waiting.pop_front();
+    --_waitingCount;
+    sender.isServed = true;
     lock.unlock();
-    // A refusal is the broker's to report; the call that sent the message stands, and the receiver learns of the
-    // change with its next answer.
-    _broker.Publish(message.first, message.second);
+    const bool isTaken = _broker.Publish(next.message.first, next.message.second);
+    if (next.taken) next.taken->set_value(isTaken);
     lock.lock();
+    // Behind every other sender who waits, so that each sends one in turn.
+    sender.isServed = false;
+    if (sender.waiting.empty()) {
+      _senders.erase(senderId);
+    } else {
+      _turns.push_back(senderId);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
 #include "devserver/host/published_files.h"
+#include "devserver/services/players.h"
 #include "master/master_record.h"
 #include "rules/avatar.h"
 #include "rules/game_calendar.h"
@@ -65,6 +66,7 @@ const UserAvatarInfo& Wear(Call& call, const UserAvatarDeckInfo& deck) {
 void Update(Call& call, const AvatarUpdateApiRequest& request) {
   UserAvatarDeckInfo& deck = RequireDeck(call.player(), request.deckNo);
   RequireWearable(call.player(), request);
+  if (request.name) CheckPlayerText(*request.name, PlayerText::DeckName, "name");
   static_cast<AvatarOutfit&>(deck) = request;
   deck.name = request.name.value_or(deck.name);
   deck.changedTime = Wear(call, deck).changedTime;

@@ -77,6 +77,11 @@ void Store(Call& call, Player owner, UserCalendarEventInfo event) {
   }
 }
 
+void CheckWords(const std::string& title, const std::string& description) {
+  CheckPlayerText(title, PlayerText::CalendarTitle, "title");
+  CheckPlayerText(description, PlayerText::CalendarDescription, "description");
+}
+
 Garden RequireGardenWith(Player player, int64_t shareUserId) {
   const std::optional<Garden> garden = player.GardenSharedWith(shareUserId);
   if (!garden) Refuse("ShareUserGarden not found.");
@@ -92,6 +97,7 @@ UserCalendarEventInfo& RequireEvent(Player player, int64_t id) {
 CalendarEventPostApiResponse Post(Call& call, const CalendarEventPostApiRequest& request) {
   const Player player = call.player();
   if (request.shareUserId != 0) RequireGardenWith(player, request.shareUserId);
+  CheckWords(request.title, request.description);
   UserCalendarEventInfo event{.id = call.store().NewId(),
                               .shareUserId = request.shareUserId,
                               .ownerUserId = player.id(),
@@ -118,6 +124,7 @@ void Update(Call& call, const CalendarEventUpdateApiRequest& request) {
 
   UserCalendarEventInfo changed = held;
   const UserCalendarEventInfo& sent = request.userCalendarEvent;
+  CheckWords(master ? held.title : sent.title, sent.description);
   if (!master) {
     changed.title = sent.title;
     changed.eventDate = sent.eventDate;

@@ -3,6 +3,7 @@
 #include "records/endpoints/element.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/services/items.h"
+#include "devserver/services/notifications.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 
@@ -62,6 +63,7 @@ ElementChangeDecorationApiResponse Change(Call& call, const ElementChangeDecorat
     Refuse("The decoration does not fit the element");
   }
   element.userDecorationId = owned.id;
+  TellPartnerOfChange(garden, call.player());
   return {.userElement = element};
 }
 

@@ -4,6 +4,7 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/services/items.h"
 #include "devserver/services/love_house.h"
+#include "devserver/services/notifications.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
 
@@ -21,6 +22,7 @@ HousePutBuildingMaterialApiResponse PutBuildingMaterial(Call& call, const HouseP
     if (step.total <= house->exp) house->level = std::max(house->level, step.nextLevel);
   }
   RebuildObjeGroups(garden);
+  TellPartnerOfChange(garden, call.player());
   return {.userHouse = *garden.All<UserHouseInfo>().Find([](const UserHouseInfo&) { return true; })};
 }
 

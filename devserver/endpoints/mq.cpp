@@ -4,6 +4,7 @@
 
 #include "devserver/core/broker.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/outbox.h"
 #include "devserver/services/notifications.h"
 #include "records/endpoints/develop.h"
 
@@ -14,9 +15,10 @@ namespace {
 std::optional<PlayerBrokerAccount> AdmitToBroker(Call& call) {
   const Broker& broker = call.surroundings().broker;
   const int64_t userId = call.player().id();
+  const std::vector<int64_t> partners = PartnersOf(call.player());
   // The name and the password hold no line break.
-  const std::string account = call.Prepare({"broker account", std::to_string(userId)}, [&broker, userId] {
-    const std::optional<PlayerBrokerAccount> admitted = broker.AdmitPlayer(userId);
+  const std::string account = call.Prepare({"broker account", std::to_string(userId)}, [&broker, userId, partners] {
+    const std::optional<PlayerBrokerAccount> admitted = broker.AdmitPlayer(userId, partners);
     broker.PrepareQueue(userId);
     return admitted ? Format("{0}\n{1}", admitted->user, admitted->password) : std::string();
   });
@@ -65,10 +67,28 @@ std::optional<Player> ReceiverOf(Call& call, const MQSendMessageApiRequest& requ
   return shared->partner();
 }
 
+// Answers once the broker has taken the message, so that the sender hears of one it refused.
+void Relay(Call& call, int64_t receiverId, const MQMessageInfo& message) {
+  if (ToJson(message).size() > Broker::kMessageBytesAtMost) Refuse("The message is too long");
+  Outbox& outbox = *call.surroundings().outbox;
+  // Known by what the sender asked for, since the time of the message is another at each run of the call.
+  const std::string delivery =
+      call.Prepare({"relay", std::to_string(receiverId), std::to_string(static_cast<int>(message.type)),
+                    std::to_string(message.value), message.message.value_or("")},
+                   [&outbox, receiverId, message] {
+                     return std::to_string(static_cast<int>(outbox.Deliver({receiverId, message})));
+                   });
+  switch (static_cast<Outbox::Delivery>(std::stoi(delivery))) {
+    case Outbox::Delivery::Taken: return;
+    case Outbox::Delivery::TooFast: Refuse("Too many messages at once");
+    case Outbox::Delivery::Refused: Refuse("The message was not delivered");
+  }
+}
+
 MQSendMessageApiResponse SendMessage(Call& call, const MQSendMessageApiRequest& request) {
   const std::optional<Player> receiver = ReceiverOf(call, request);
   if (!receiver || !IsListening(call, receiver->id())) return {};
-  SendRealtime(*receiver, {call.player().id(), request.type, request.value, request.message});
+  Relay(call, receiver->id(), {call.player().id(), request.type, request.value, request.message});
   return {.userIdList = {receiver->id()}};
 }
 

@@ -9,6 +9,7 @@
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
+#include "devserver/services/players.h"
 #include "master/constants/matching.h"
 #include "master/constants/user.h"
 #include "master/master_record.h"
@@ -201,6 +202,7 @@ PairOfferApiResponse Offer(Call& call, const PairOfferApiRequest& request) {
   if (HasCouple(target)) Refuse("shareUser is couple");
   if (target.One<UserOptionSettingsInfo>().enableExclusiveMode) Refuse("shareUser set exclusive mode");
   if (!UserDetailExtends::CanMatching(target.detail())) Refuse("shareUser is under the matching age");
+  CheckPlayerText(request.message, PlayerText::OfferMessage, "message");
 
   const PropertyType card = request.isPairOfferSuper ? PropertyType::SuperMatchingCard : PropertyType::MatchingCard;
   Spend(player, PropertyItem(card, 1), "No enough matching card");

@@ -77,7 +77,11 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
   if (!IsNew(mine) && !isLeftOnReminder) BarSlot(player, mine);
 
   // The other's record goes too, so that the garden is nobody's any more.
-  for (const Garden side : garden->sides()) side.player().All<UserGardenInfo>().Remove(mine.id);
+  std::vector<Player> members;
+  for (const Garden side : garden->sides()) members.push_back(side.player());
+  for (const Player member : members) member.All<UserGardenInfo>().Remove(mine.id);
+  // Neither publishes to the other's queue any more, from their next connection at the latest.
+  for (const Player member : members) LetReachPartners(member);
   if (const auto partner = call.FindPlayer(request.shareUserId)) {
     Notify(*partner, wasCouple ? Event::CoupleWithdrawn : Event::PairWithdrawn, player.id(), request.message);
     // A removal rides on no answer, so the partner's app fetches its user data whole.

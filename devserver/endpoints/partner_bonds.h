@@ -59,10 +59,9 @@ inline void CheckOfferable(Player sender, Player receiver) {
 inline bool HasReached(Garden garden, int64_t taskId) { return taskId == 0 || HasCompleted(garden, taskId); }
 
 inline void CheckMessage(const std::string& message, bool isRequired) {
-  constexpr size_t kLongestMessage = 400;
   if (isRequired && std::ranges::all_of(message, [](unsigned char c) { return std::isspace(c); }))
     Refuse("The message is empty");
-  if (message.size() > kLongestMessage) Refuse("The message is too long");
+  CheckPlayerText(message, PlayerText::OfferMessage, "The message");
   if (!NgWordsIn(message, false).empty()) Refuse("The message holds a word that is not allowed");
 }
 

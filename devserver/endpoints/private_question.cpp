@@ -9,13 +9,10 @@
 #include "devserver/services/items.h"
 #include "devserver/services/players.h"
 #include "devserver/services/tasks.h"
-#include "master/constants/user.h"
 #include "master/master_record.h"
 
 namespace velmora::devserver {
 namespace {
-
-constexpr int kMaxAnswerLines = 5;
 
 UserPrivateQuestionInfo* RecordOf(Player player, int64_t userGardenId, int64_t privateQuestionId) {
   return player.All<UserPrivateQuestionInfo>().Find([&](const UserPrivateQuestionInfo& record) {
@@ -75,10 +72,7 @@ PrivateQuestionGetApiResponse Get(Call& call, const PrivateQuestionGetApiRequest
 
 void CheckAnswer(const std::string& answer) {
   if (IsBlank(answer)) Refuse("answer is blank");
-  if (GraphemeLength(answer) > ConstUserProfile::MaxInrtoductionLength() ||
-      std::ranges::count(answer, '\n') >= kMaxAnswerLines) {
-    Refuse("answer is too long");
-  }
+  CheckPlayerText(answer, PlayerText::Answer, "answer");
   if (!NgWordsIn(answer, false).empty()) Refuse("answer holds a banned word");
 }
 

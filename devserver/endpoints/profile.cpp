@@ -8,7 +8,6 @@
 #include "devserver/core/events.h"
 #include "devserver/services/items.h"
 #include "devserver/services/players.h"
-#include "master/constants/user.h"
 #include "master/master_record.h"
 #include "records/endpoints/ribbon.h"
 #include "records/endpoints/user.h"
@@ -17,7 +16,6 @@ namespace velmora::devserver {
 namespace {
 
 constexpr size_t kMaxShownRibbons = 3;
-constexpr int kMaxFreeInputLines = 5;
 
 bool IsChoiceOf(const ProfileMB& profile, int64_t value) {
   return value >= 0 && value < std::ssize(profile.choicesList.Base());
@@ -39,10 +37,7 @@ void CheckAnswer(const ProfileMB& profile, const UserUpdateProfileApiRequest& re
     case ProfileInputType::FreeInput: {
       const std::string& text = request.profileValueString;
       if (IsBlank(text)) Refuse("profileValueString is blank");
-      if (GraphemeLength(text) > ConstUserProfile::MaxInrtoductionLength() ||
-          std::ranges::count(text, '\n') >= kMaxFreeInputLines) {
-        Refuse("profileValueString is too long");
-      }
+      CheckPlayerText(text, PlayerText::Answer, "profileValueString");
       if (!NgWordsIn(text, false).empty()) Refuse("profileValueString holds a banned word");
       return;
     }

@@ -10,6 +10,7 @@
 #include "devserver/core/events.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
+#include "devserver/services/players.h"
 #include "devserver/services/tasks.h"
 #include "devserver/services/timeline.h"
 #include "master/constants/chat.h"
@@ -46,6 +47,7 @@ UserTimelineInfo AddPost(Player player, const TimelinePostSetMI& post) {
   const std::optional<Garden> garden = player.FindGarden(post.toUserGardenId);
   if (!garden) Refuse("UserGarden not found");
   if (!garden->isShared() || garden->info().shareUserId != post.toUserId) Refuse("Illegal userId");
+  CheckPlayerText(post.message, PlayerText::ChatLine, "message");
   if (post.timelineType == TimelineType::Stamp) CountStampPost(player, post.timelineValue);
   const UserTimelineInfo entry =
       garden->All<UserTimelineInfo>().Add({.timelineType = post.timelineType,

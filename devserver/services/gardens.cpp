@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "devserver/core/events.h"
 #include "devserver/core/user_data.h"
+#include "devserver/services/notifications.h"
 #include "devserver/services/tasks.h"
 #include "master/constants/garden.h"
 #include "master/constants/user.h"
@@ -117,6 +118,7 @@ Garden FoundSharedGarden(Player parent, Player child) {
                                       .isParent = player == parent,
                                       .color = color});
   }
+  for (const Player player : {parent, child}) LetReachPartners(player);
   return Furnish(parent.RequireGarden(id));
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "devserver/core/broker.h"
+
 namespace velmora::devserver {
 namespace {
 
@@ -46,6 +48,27 @@ void TellToFetch(Player player, Player about) {
   SendRealtime(player, {.userId = about.id(),
                         .type = MQMessageType::UpdateUserData,
                         .value = static_cast<int64_t>(MQMessageUpdateUserDataType::All)});
+}
+
+std::vector<int64_t> PartnersOf(Player player) {
+  std::vector<int64_t> partners;
+  for (const Garden garden : player.gardens()) {
+    if (const std::optional<Player> partner = garden.partner()) partners.push_back(partner->id());
+  }
+  return partners;
+}
+
+void LetReachPartners(Player player) {
+  const Broker& broker = player.call().surroundings().broker;
+  if (broker.account().port == 0) return;
+  const int64_t userId = player.id();
+  std::vector<int64_t> partners = PartnersOf(player);
+  std::vector<std::string> what{"broker receivers", std::to_string(userId)};
+  for (const int64_t partner : partners) what.push_back(std::to_string(partner));
+  // An account that the broker does not know yet is told with its first queue.
+  player.call().Prepare(std::move(what), [&broker, userId, partners = std::move(partners)] {
+    return broker.LetPublishTo(userId, partners) ? "told" : "";
+  });
 }
 
 }  // namespace velmora::devserver

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "devserver/core/call.h"
 
@@ -20,7 +21,14 @@ void SendRealtime(Player player, MQMessageInfo message);
 void TellPartnerOfChange(Garden garden, Player changer);
 
 // Has the player's game fetch its user data at once, for news that its next answer brings: an offer, an answer, a
-// partner's new name. `about` is the player the news is of.
+// partner's new name. `about` is the player the news is of, and may be a stranger, so a player is asked once in a few
+// seconds at most, and the requests that one player causes are bounded too (core/outbox.h).
 void TellToFetch(Player player, Player about);
+
+// The ids of the player's partners, whose queues alone the player's account may publish to.
+std::vector<int64_t> PartnersOf(Player player);
+// Tells the broker whom the player may now publish to, before the call ends, so that the game may speak to a new
+// partner at once.
+void LetReachPartners(Player player);
 
 }  // namespace velmora::devserver

@@ -111,9 +111,19 @@ std::vector<std::string> NgWordsIn(std::string_view text, bool isName) {
 }
 
 void CheckName(const std::string& name) {
-  if (IsBlank(name) || GraphemeLength(name) > ConstUserProfile::MaxNameLength()) Refuse("name is blank or too long");
-  if (!StringUtil::IsShowableName(name)) Refuse("name contains unusable characters");
+  const TextFault fault = TextBounds::FindFault(name, PlayerText::Name);
+  if (IsBlank(name) || fault == TextFault::TooLong) Refuse("name is blank or too long");
+  if (fault != TextFault::None || !StringUtil::IsShowableName(name)) Refuse("name contains unusable characters");
   if (!NgWordsIn(name, true).empty()) Refuse("name contains ngword");
+}
+
+void CheckPlayerText(std::string_view text, PlayerText kind, std::string_view field) {
+  switch (TextBounds::FindFault(text, kind)) {
+    case TextFault::None: return;
+    case TextFault::TooLong:
+    case TextFault::TooManyLines: Refuse(Format("{0} is too long", field));
+    case TextFault::UnusableCharacter: Refuse(Format("{0} contains unusable characters", field));
+  }
 }
 
 void CheckBirthday(DateTime birthday) {

@@ -7,6 +7,7 @@
 
 #include "base/strings.h"
 #include "devserver/core/call.h"
+#include "rules/text_bounds.h"
 
 namespace velmora {
 struct UserDataApiResponse;
@@ -52,6 +53,8 @@ bool IsInstallationOf(Player player, const Bytes& clientKey);
 std::vector<std::string> NgWordsIn(std::string_view text, bool isName);
 // Refuses a name that is blank, too long or holds a banned word.
 void CheckName(const std::string& name);
+// Refuses a text that breaks the bounds of its kind, with `field` at the head of the message.
+void CheckPlayerText(std::string_view text, PlayerText kind, std::string_view field);
 void CheckBirthday(DateTime birthday);
 // Refuses a country that the master data lacks.
 void SetCountry(Player player, int64_t countryId);

@@ -2,6 +2,7 @@
 
 #include "devserver/core/events.h"
 #include "devserver/services/items.h"
+#include "devserver/services/notifications.h"
 #include "devserver/services/players.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
@@ -156,6 +157,8 @@ std::vector<ItemMI> CompleteTask(Garden garden, UserTaskInfo& task) {
   OpenDueTasks(garden);
   for (const TaskOpenSlot slot : master.farmOpenSlotList) OpenFarm(garden, slot);
   for (const TaskOpenSlot slot : master.mineOpenSlotList) OpenMine(garden, slot);
+  // What the task opened, the house, plots and points, stands in the partner's view of the garden too.
+  TellPartnerOfChange(garden, garden.player());
 
   Announce(TaskCompleted{garden, task});
   Announce(Progress{garden, QuestType::TASK_COMPLETE_THE_X, 1, master.id});

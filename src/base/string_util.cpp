@@ -134,11 +134,12 @@ bool ValidatePassword(std::string_view password) {
   return length >= kMinPasswordLength && length <= kMaxPasswordLength;
 }
 
+bool IsHidingCharacter(char32_t code) { return IsInAny(kHidingCharacters, code) || IsNoncharacter(code); }
+
 bool IsShowableName(std::string_view name) {
   if (!IsValidUtf8(name)) return false;
   const std::u32string codes = ToCodePoints(name);
-  const auto hides = [](char32_t code) { return IsInAny(kHidingCharacters, code) || IsNoncharacter(code); };
-  if (std::ranges::any_of(codes, hides)) return false;
+  if (std::ranges::any_of(codes, IsHidingCharacter)) return false;
   return std::ranges::any_of(codes, DrawsOnItsOwn);
 }
 

@@ -31,6 +31,9 @@ inline bool CanChangeUserName(std::string_view beforeName) { return beforeName.e
 // among them), no mark that turns the direction of the text around it, no noncharacter, and not only characters that
 // draw nothing of their own (marks, format controls, fillers).
 bool IsShowableName(std::string_view name);
+// A control character, a line or paragraph separator, a mark or isolate that turns the direction of the text around it,
+// an annotation mark or a noncharacter: what no text that a player writes may hold, but for its line breaks.
+bool IsHidingCharacter(char32_t code);
 
 std::string GetTimeText(DateTime date);                       // 9:05
 std::string GetDateTextUpToDays(DateTime date);               // 2024/5/1

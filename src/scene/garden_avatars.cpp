@@ -13,6 +13,11 @@
 #include "ui/toast/toast_manager.h"
 
 namespace velmora::GardenAvatars {
+namespace {
+
+constexpr auto kTheLawnKey = "[MEET_ON_THE_LAWN_ACROSS_THE_BRIDGE]";
+
+}  // namespace
 
 Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo userAvatar, bool isPair, Vec3 position,
                                                                  bool isLoveArea, bool isCoupleOffer) {
@@ -28,8 +33,16 @@ Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo 
 bool IsPartnerHidden(const GardenPlayer& pair) { return !(pair.isInLoveArea() && GardenManager::CanShowAvatar()); }
 
 void ShowTheWayToThePartner(const GardenPlayer& own, const GardenPlayer& pair, const std::string& partnerName) {
+  // The partner who is there says more than where partners meet.
+  ToastManager::Withdraw(Text(kTheLawnKey, partnerName));
   if (own.isInLoveArea() && pair.isInLoveArea()) return;
   const std::string way = Text("[MEET_PARTNER_ON_THE_LAWN]", partnerName);
+  if (!ToastManager::ExistsSameMessage(way)) ToastManager::Add(way);
+}
+
+void ShowTheWayToTheLawn(const GardenPlayer& own, const std::string& partnerName) {
+  if (own.isInLoveArea()) return;
+  const std::string way = Text(kTheLawnKey, partnerName);
   if (!ToastManager::ExistsSameMessage(way)) ToastManager::Add(way);
 }
 

@@ -25,6 +25,9 @@ Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo 
 bool IsPartnerHidden(const GardenPlayer& pair);
 // Partners see each other only when both stand on the shared lawn: unless they do, the player is told the way there.
 void ShowTheWayToThePartner(const GardenPlayer& own, const GardenPlayer& pair, const std::string& partnerName);
+// Each side of a shared garden looks like an own garden, so a player who comes into it away from the lawn is told that
+// the partner is met there, whether or not the partner plays now.
+void ShowTheWayToTheLawn(const GardenPlayer& own, const std::string& partnerName);
 // Where the player's own avatar stands on coming into the garden shown. In a shared garden its founder stands left of
 // the middle and the partner right of it, so that two who come in together stand side by side on both screens.
 Vec3 ArrivalSpot();

@@ -2,7 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "base/json.h"
 #include "records/endpoints/mq.h"
+#include "records/endpoints/pair.h"
+#include "records/endpoints/tutorial.h"
 #include "records/mq_message.h"
 #include "server/realtime/mq_names.h"
 #include "tests/support/dev_server.h"
@@ -47,6 +54,8 @@ TEST(Broker, GivesEachPlayerAnAccountForTheirOwnQueueAloneAndMakesItAnewAfterARe
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   ApiUser mio = server.NewUser();
+  ApiUser ren = server.NewUser("Ren");
+  server.Pair(mio.id(), ren.id());
   const MQRequestQueueApiResponse queue = mio.Call(MQRequestQueueApiRequest{});
   EXPECT_EQ(mio.Call(MQRequestQueueApiRequest{}).password, queue.password);
   EXPECT_THAT(ReadFile(server.settingsPath()), testing::Not(HasSubstr("broker")));
@@ -59,8 +68,230 @@ TEST(Broker, GivesEachPlayerAnAccountForTheirOwnQueueAloneAndMakesItAnewAfterARe
   BrokerClient client(queue);
   ASSERT_EQ(client.signInRefusal(), "");
   EXPECT_EQ(client.Consume(queue.queueName), "");
-  EXPECT_EQ(client.Publish(MQExchange::kDirect, "default.1.direct", "{}", queue.userName), "");
+  EXPECT_EQ(client.Publish(MQExchange::kDirect, MQRoutingKey::Direct(ren.id()), "{}", queue.userName), "");
   EXPECT_THAT(client.Declare("velmora.user.mine"), HasSubstr("ACCESS_REFUSED"));
+}
+
+// A player with a queue of their own, read as the app reads it.
+struct Listener {
+  Listener(ApiUser& user) : queue(user.Call(MQRequestQueueApiRequest{})), client(queue) {
+    if (client.Consume(queue.queueName) != "") throw std::runtime_error("The queue cannot be read.");
+  }
+
+  // Everything that arrives within the time, as it comes.
+  std::vector<MQMessageInfo> Drain(double seconds) {
+    std::vector<MQMessageInfo> messages;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      const std::chrono::duration<double> left = end - std::chrono::steady_clock::now();
+      const std::optional<BrokerClient::Delivery> delivery = client.Receive(std::max(left.count(), 0.001));
+      if (delivery) messages.push_back(FromJson<MQMessageInfo>(delivery->body));
+    }
+    return messages;
+  }
+
+  MQRequestQueueApiResponse queue;
+  BrokerClient client;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+struct Pair {
+  ApiUser sender;
+  ApiUser receiver;
+};
+
+Pair NewPair(DevServer& server) {
+  Pair pair{server.NewUser("Mio"), server.NewUser("Ren", GenderType::Male)};
+  pair.sender.currentGardenId = server.Pair(pair.sender.id(), pair.receiver.id());
+  return pair;
+}
+
+// Twenty pairs relay lines as fast as the server takes them while a third pair chats: once the flood has gone on for a
+// while, each of the third pair's lines still reaches the partner's queue within a second, as it does alone.
+TEST(Trust, ABystandersLiveLinesArriveWithinASecondWhileTwentyPairsFlood) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  constexpr int kFloodingPairs = 20;
+  std::vector<Pair> flooders;
+  std::vector<std::unique_ptr<Listener>> flooded;
+  for (int i = 0; i < kFloodingPairs; ++i) {
+    flooders.push_back(NewPair(server));
+    flooded.push_back(std::make_unique<Listener>(flooders.back().receiver));
+  }
+  Pair bystanders = NewPair(server);
+  Listener partner(bystanders.receiver);
+
+  std::atomic<bool> isFlooding = true;
+  std::vector<std::thread> floods;
+  for (Pair& pair : flooders) {
+    floods.emplace_back([&isFlooding, &sender = pair.sender] {
+      const MQSendMessageApiRequest line{.type = MQMessageType::Chat, .message = std::string(2'000, 'x')};
+      while (isFlooding) {
+        try {
+          sender.Try(line);
+        } catch (const std::exception&) {
+          // An answer that did not come is as much of a flood.
+        }
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(8));
+  std::vector<double> delays;
+  for (int i = 0; i < 5; ++i) {
+    const std::string text = "Line " + std::to_string(i);
+    const Clock::time_point sent = Clock::now();
+    bystanders.sender.Call(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = text});
+    const std::optional<BrokerClient::Delivery> delivery = partner.client.Receive(10);
+    delays.push_back(SecondsSince(sent));
+    EXPECT_TRUE(delivery && FromJson<MQMessageInfo>(delivery->body).message == text) << text;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  isFlooding = false;
+  for (std::thread& flood : floods) flood.join();
+  for (const double delay : delays) EXPECT_LT(delay, 1.0) << testing::PrintToString(delays);
+}
+
+// A line longer than the broker takes is refused to its sender, where it was answered as sent and never arrived; one
+// just within the bound arrives, and one that a full queue refuses is an error too.
+TEST(Trust, ALiveLineTheBrokerWouldRefuseIsAnErrorToItsSender) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Pair pair = NewPair(server);
+  Listener partner(pair.receiver);
+  for (const size_t length : {size_t{70'000}, size_t{1} << 20}) {
+    EXPECT_THAT(pair.sender.RefusalOf(
+                    MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = std::string(length, 'x')}),
+                HasSubstr("too long"))
+        << length;
+  }
+  const std::string longest(60'000, 'y');
+  EXPECT_THAT(pair.sender.Call(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = longest}).userIdList,
+              testing::ElementsAre(pair.receiver.id()));
+  const std::vector<MQMessageInfo> arrived = partner.Drain(2);
+  ASSERT_EQ(arrived.size(), 1u);
+  EXPECT_EQ(arrived[0].message, longest);
+
+  // Mio's partner Kai is connected but reads no more, and his queue is full.
+  ApiUser kai = server.NewUser("Kai", GenderType::Male);
+  server.Pair(pair.sender.id(), kai.id());
+  const MQRequestQueueApiResponse kaisQueue = kai.Call(MQRequestQueueApiRequest{});
+  BrokerClient kaisApp(kaisQueue);
+  ASSERT_EQ(kaisApp.ConsumeAndStall(kaisQueue.queueName), "");
+  BrokerClient filler(broker.ServersAccount());
+  // More than the queue holds in number, so that none has room left, however short.
+  for (int i = 0; i < 510; ++i)
+    filler.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), "{}", filler.user());
+  EXPECT_EQ(pair.sender.RefusalOf(MQSendMessageApiRequest{
+                .targetUserId = kai.id(), .type = MQMessageType::Chat, .message = "Are you there?"}),
+            "The message was not delivered");
+}
+
+// The broker lets a player's account publish to the queues of their partners alone, a partner of a moment ago at once
+// too; and one who relays through the server as fast as it answers is refused past a few lines a second.
+TEST(Trust, APlayerPublishesToPartnersAloneAndARelayingFloodIsBounded) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Pair pair = NewPair(server);
+  Listener ren(pair.receiver);
+  ApiUser eve = server.NewUser("Eve");
+  const MQRequestQueueApiResponse evesQueue = eve.Call(MQRequestQueueApiRequest{});
+  BrokerClient asEve(evesQueue);
+  BrokerClient asMio(pair.sender.Call(MQRequestQueueApiRequest{}));
+  const std::string rensKey = MQRoutingKey::Direct(pair.receiver.id());
+  const auto line = [](const ApiUser& from, const std::string& text) {
+    return ToJson(MQMessageInfo{.userId = from.id(), .type = MQMessageType::Chat, .message = text});
+  };
+  EXPECT_THAT(asEve.Publish(MQExchange::kDirect, rensKey, line(eve, "Hi Ren"), asEve.user()),
+              HasSubstr("ACCESS_REFUSED"));
+  EXPECT_EQ(asMio.Publish(MQExchange::kDirect, rensKey, line(pair.sender, "Hi"), asMio.user()), "");
+  EXPECT_THAT(asMio.Publish(MQExchange::kDirect, rensKey, line(eve, "Hi Ren"), asEve.user()),
+              HasSubstr("PRECONDITION_FAILED"))
+      << "a partner in another's name";
+
+  // Eve pairs up with Kai while both are connected, and each reaches the other now, but still not Ren.
+  ApiUser kai = server.NewUser("Kai", GenderType::Male);
+  Listener kaisQueue(kai);
+  BrokerClient asKai(kaisQueue.queue);
+  server.Pair(eve.id(), kai.id());
+  EXPECT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), line(eve, "Hi Kai"), asEve.user()), "");
+  EXPECT_THAT(asKai.Publish(MQExchange::kDirect, rensKey, line(kai, "Hi Ren"), asKai.user()),
+              HasSubstr("ACCESS_REFUSED"));
+  // Once they have parted, Eve's next connection reaches Kai no more, even before her app asks for its queue again.
+  eve.Call(PairWithdrawApiRequest{.shareUserId = kai.id()});
+  BrokerClient asEveLater(evesQueue);
+  EXPECT_THAT(asEveLater.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), line(eve, "Hi"), asEve.user()),
+              HasSubstr("ACCESS_REFUSED"));
+
+  constexpr int kFlood = 100;
+  int refused = 0;
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < kFlood; ++i) {
+    refused += !pair.sender.RefusalOf(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = "flood"}).empty();
+  }
+  const double seconds = SecondsSince(start);
+  std::vector<std::string> texts;
+  for (const MQMessageInfo& message : ren.Drain(2)) texts.push_back(message.message.value_or(""));
+  EXPECT_THAT(texts, testing::Not(testing::Contains("Hi Ren")));
+  EXPECT_THAT(texts, testing::Contains("Hi"));
+  const auto flood = static_cast<int>(std::count(texts.begin(), texts.end(), "flood"));
+  EXPECT_EQ(flood + refused, kFlood);
+  EXPECT_LE(flood, 20 * (seconds + 1)) << "in " << seconds << " s";
+}
+
+ApiUser Adult(DevServer& server, const std::string& name) {
+  ApiUser user = server.NewUser(name);
+  user.Call(TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-30)});
+  server.Grant(
+      user.id(),
+      {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::MatchingCard), .num = 20}});
+  return user;
+}
+
+int FetchRequestsIn(const std::vector<MQMessageInfo>& messages) {
+  return static_cast<int>(std::ranges::count_if(messages, [](const MQMessageInfo& message) {
+    return message.type == MQMessageType::UpdateUserData &&
+           message.value == static_cast<int64_t>(MQMessageUpdateUserDataType::All);
+  }));
+}
+
+// A dozen strangers offer to pair with Ren within moments: Ren's game is asked to fetch its data once, and once more
+// after the burst for what came meanwhile. One of them then offers to all the others, whose games hear of the first
+// few offers alone; the rest wait for their next answer.
+TEST(Trust, StrangersOffersAskAGameToFetchItsDataAFewTimesAtMost) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  ApiUser ren = Adult(server, "Ren");
+  Listener rensQueue(ren);
+  constexpr int kStrangers = 12;
+  std::vector<ApiUser> strangers;
+  for (int i = 0; i < kStrangers; ++i) strangers.push_back(Adult(server, "Eve" + std::to_string(i)));
+
+  const Clock::time_point start = Clock::now();
+  std::vector<std::thread> offering;
+  for (ApiUser& stranger : strangers)
+    offering.emplace_back([&stranger, &ren] { stranger.Call(PairOfferApiRequest{.shareUserId = ren.id()}); });
+  for (std::thread& offer : offering) offer.join();
+  // Within the gap of a fetch request, so that the first is one and all the rest wait for it to end.
+  constexpr double kBurstSeconds = 2.5;
+  ASSERT_LT(SecondsSince(start), kBurstSeconds);
+  const std::vector<MQMessageInfo> atOnce = rensQueue.Drain(kBurstSeconds - SecondsSince(start));
+  EXPECT_EQ(FetchRequestsIn(atOnce), 1) << "while the offers came";
+  EXPECT_EQ(FetchRequestsIn(rensQueue.Drain(4)), 1) << "for the offers that came meanwhile";
+
+  std::vector<std::unique_ptr<Listener>> others;
+  for (int i = 1; i < kStrangers; ++i) others.push_back(std::make_unique<Listener>(strangers[i]));
+  for (int i = 1; i < kStrangers; ++i) strangers[0].Call(PairOfferApiRequest{.shareUserId = strangers[i].id()});
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  int told = 0;
+  for (const auto& other : others) told += FetchRequestsIn(other->Drain(0.05)) > 0;
+  EXPECT_LE(told, 6) << "of " << others.size();
+  EXPECT_GE(told, 1);
+  const PairViewOfferListApiResponse offers = strangers.back().Call(PairViewOfferListApiRequest{});
+  ASSERT_EQ(offers.userDataProfileList.size(), 1u) << "an offer that nobody was told of at once";
+  EXPECT_EQ(offers.userDataProfileList[0].user->id, strangers[0].id());
 }
 
 }  // namespace

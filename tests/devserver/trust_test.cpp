@@ -533,8 +533,8 @@ TEST(Trust, ASignInKeepsNobodyWaiting) {
   EXPECT_LT(slowest, check * 3);
 }
 
-// Eve fills the queue of Ren, who is away. What the server then tells Ren is refused by the broker too: the server
-// says so in its log and the call that made it goes on.
+// Ren's queue is full, as a partner who sent much while he was away would leave it. What the server then tells Ren is
+// refused by the broker too: the server says so in its log and the call that made it goes on.
 TEST(Trust, WhatTheServerSendsToAFullQueueIsRefusedAndTheCallGoesOn) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
@@ -543,12 +543,11 @@ TEST(Trust, WhatTheServerSendsToAFullQueueIsRefusedAndTheCallGoesOn) {
   for (ApiUser* adult : {&ren, &kai})
     adult->Call(TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-30)});
   ren.Call(MQRequestQueueApiRequest{});
-  ApiUser eve = server.NewUser("Eve");
-  BrokerClient asEve(eve.Call(MQRequestQueueApiRequest{}));
+  BrokerClient filler(broker.ServersAccount());
   // As long as the broker takes, so that four leave the queue no room.
   const std::string line(kMQMessageBytesAtMost, 'x');
   for (int i = 0; i < 20; ++i)
-    ASSERT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(ren.id()), line, asEve.user()), "");
+    ASSERT_EQ(filler.Publish(MQExchange::kDirect, MQRoutingKey::Direct(ren.id()), line, filler.user()), "");
 
   ren.Call(PairOfferApiRequest{.shareUserId = kai.id()});
   const auto start = std::chrono::steady_clock::now();

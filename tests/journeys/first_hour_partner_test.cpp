@@ -8,6 +8,7 @@
 #include "records/endpoints/develop.h"
 #include "records/endpoints/farm.h"
 #include "records/endpoints/pair.h"
+#include "records/endpoints/present.h"
 #include "tests/journeys/two_players.h"
 
 namespace velmora {
@@ -22,6 +23,8 @@ constexpr int64_t kLoveSeed = 20130001;  // For the shared one.
 
 struct SceneSeen;
 constexpr auto kTheWayInEnglish = "~Cross the bridge to the heart lawn";
+constexpr auto kTheLawnInEnglish = "~Across the bridge lies the heart lawn you share with";
+constexpr auto kLoveHouse = "house";
 
 namespace GardenJourney {
 
@@ -128,6 +131,8 @@ class PartnersJourney : private TwoPlayers {
   void PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay();
   void ANewNameReachesThePartnerWhilePlaying();
   void ANewNameRetitlesThePartnersOpenChat();
+  void ATaskOneCompletesGrowsTheSharedGardenOnTheOthersScreenWhereHeStands();
+  void APlayerWhoComesIntoTheSharedGardenAloneIsToldWhereThePairMeets();
 
  private:
   // Mio comes first, and Ren joins her.
@@ -403,7 +408,6 @@ TEST(FirstHour, TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne) {
 }
 
 void PartnersJourney::TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne() {
-  constexpr auto kLoveHouse = "house";
   StartInSharedGarden(ren);
   mio.Restart();
   EnterGarden(mio);
@@ -845,6 +849,115 @@ void PartnersJourney::ANewNameRetitlesThePartnersOpenChat() {
   ren.Advance(1);
   ren.Shot("first_hour/new_name_in_the_open_chat");
   EXPECT_EQ(ren.TextOf("chat_window/titleText"), "Mia");
+}
+
+// Both play in the shared garden, Ren waiting on the lawn, when Mio completes the task that grows it: the love house
+// stands on his screen at once, and the garden that catches up around him leaves him, and his view, where they were.
+TEST(FirstHour, ATaskOneCompletesGrowsTheSharedGardenOnTheOthersScreenWhereHeStands) {
+  PartnersJourney(false).ATaskOneCompletesGrowsTheSharedGardenOnTheOthersScreenWhereHeStands();
+}
+
+void PartnersJourney::ATaskOneCompletesGrowsTheSharedGardenOnTheOthersScreenWhereHeStands() {
+  BothInTheSharedGarden();
+  ASSERT_TRUE(ren.Look(kLoveHouse).empty()) << "the love house stands before its task";
+  WalkOntoTheLawn(ren, {-60, 260});
+  BothPlay(6);
+  const Vec2 standing = Standing(ren, kOwnAvatar);
+  const Vec2 landmark = ren.Look(kLandmark).at(0).rect.Center();
+
+  server.CompleteTask(mioId, kCoupleOfferableTaskId, gardenId);
+  for (int look = 0; look < 20 && ren.Look(kLoveHouse).empty(); ++look) BothPlay(0.5);
+  BothPlay(2);
+  ren.Shot("first_hour/grown_by_the_partner_ren");
+  EXPECT_FALSE(ren.Look(kLoveHouse).empty()) << "the love house that Mio's task opened is not on Ren's screen";
+  EXPECT_LT(Distance(Standing(ren, kOwnAvatar), standing), 4) << "the garden's catching up moved Ren's avatar";
+  EXPECT_LT(Distance(ren.Look(kLandmark).at(0).rect.Center(), landmark), 4)
+      << "the garden's catching up moved his view";
+  if (ren.Look(kLoveHouse).empty()) return;
+  DragToTheMiddle(ren, kLoveHouse);
+  ren.Shot("first_hour/love_house_grown_by_the_partner_ren");
+}
+
+// Mio comes back into the shared garden while Ren's game waits at its title: though he is not there to be met, she is
+// told where the two of them see each other.
+TEST(FirstHour, APlayerWhoComesIntoTheSharedGardenAloneIsToldWhereThePairMeets) {
+  PartnersJourney().APlayerWhoComesIntoTheSharedGardenAloneIsToldWhereThePairMeets();
+}
+
+void PartnersJourney::APlayerWhoComesIntoTheSharedGardenAloneIsToldWhereThePairMeets() {
+  StartInSharedGarden(mio);
+  ren.Restart();
+  ren.WaitFor("[TAP_TO_START]", 120);
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitUntilGone("dummy_title_canvas");
+  // The word comes once what greets her there, lines of the tutorial and notices, has had its turn.
+  for (int look = 0; look < 60 && !mio.Sees(kTheLawnInEnglish); ++look) {
+    if (mio.Sees("tutorial_screen")) {
+      WalkOneStep(mio);
+    } else if (mio.Sees("[OK]")) {
+      mio.Tap("[OK]");
+    } else {
+      mio.Advance(0.5);
+    }
+  }
+  mio.Shot("first_hour/the_lawn_told_alone");
+  EXPECT_TRUE(mio.Sees(kTheLawnInEnglish)) << "nothing tells her where the pair meets";
+  EXPECT_TRUE(mio.Look(kPartnersAvatar).empty()) << "Ren, who is away, stands in the shared garden";
+}
+
+// What the notice of a present says of the way to its chest, in one language.
+struct ChestWords {
+  const char* language;
+  const char* theWay;  // A part of the notice's words: the lawn across the bridge.
+};
+
+// Mio sends Ren a present while he plays on his side of the shared garden. Its notice tells him that the chest stands
+// across the bridge, on the heart lawn; there he finds it, and the present in it.
+void APresentsNoticeLeadsOverTheBridgeToItsChest(const ChestWords& words) {
+  constexpr int64_t kPresent = kTwinBuns;
+  TwoPlayers two(words.language);
+  Player& ren = two.ren;
+  two.PairUp();
+  two.server.Grant(two.mioId, {{.itemType = ItemType::AvatarEquipment, .itemId = kPresent, .num = 1},
+                               {.itemType = ItemType::Property, .itemId = 1, .num = 2000}});
+  StartInSharedGarden(ren);
+  PresentSendApiRequest present{
+      .targetUserId = two.renId, .itemType = ItemType::AvatarEquipment, .itemId = kPresent, .num = 1};
+  present.userGardenId = two.gardenId;
+  two.server.CallAs(two.mioId, present);
+
+  // Back from a pause, the game learns of the present.
+  ren.Raise("pause");
+  ren.Raise("resume");
+  ren.WaitFor("notification_with_thumbnail_dialog/okButton", 20);
+  ren.Advance(1);
+  ren.Shot(Format("first_hour/present_notice_tells_the_way_{0}", words.language));
+  EXPECT_THAT(ren.TextOf("notification_with_thumbnail_dialog/contentText"), testing::HasSubstr(words.theWay));
+  ren.Tap("notification_with_thumbnail_dialog/okButton");
+  ren.WaitUntilGone("notification_with_thumbnail_dialog");
+  DismissNotices(ren);
+
+  // Over the bridge, on the lawn, the chest.
+  DragToTheMiddle(ren, kLandmark);
+  ren.WaitFor("treasureBox", 10);
+  DragToTheMiddle(ren, "treasureBox");
+  ren.Shot(Format("first_hour/present_chest_on_the_lawn_{0}", words.language));
+  ren.Tap("treasureBox");
+  ren.WaitFor("present_receive_dialog", 10);
+  ren.Advance(1);
+  ren.Shot(Format("first_hour/present_taken_from_the_chest_{0}", words.language));
+  ren.Tap("present_receive_dialog/okButton");
+  ren.WaitUntilGone("present_receive_dialog");
+  const UserDataInfo data = two.server.UserData(two.renId, two.gardenId);
+  EXPECT_TRUE(FindIf(data.userAvatarEquipmentList, [&](const UserAvatarEquipmentInfo& held) {
+    return held.avatarEquipmentId == kPresent;
+  })) << "the present did not come out of the chest";
+}
+
+TEST(FirstHour, APresentsNoticeLeadsOverTheBridgeToItsChestInKorean) {
+  APresentsNoticeLeadsOverTheBridgeToItsChest({"ko", "다리를 건너면 나오는 하트 잔디밭"});
 }
 
 }  // namespace

@@ -71,8 +71,15 @@ TEST_F(Partners, ForgedAndMalformedMessagesChangeNothing) {
       {&asMio, Format(R"({{"userId":{0},"type":)", mioId)},
       {&asMio, "not even JSON"},
   };
-  for (const auto& [sender, body] : forgeries)
-    EXPECT_EQ(sender->Publish(MQExchange::kDirect, MQRoutingKey::Direct(renId), body, sender->user()), "") << body;
+  // The broker refuses Eve's outright, and lets Mio's through, for the game to drop.
+  for (const auto& [sender, body] : forgeries) {
+    const std::string refusal = sender->Publish(MQExchange::kDirect, MQRoutingKey::Direct(renId), body, sender->user());
+    if (sender == &asEve) {
+      EXPECT_THAT(refusal, testing::HasSubstr("ACCESS_REFUSED")) << body;
+    } else {
+      EXPECT_EQ(refusal, "") << body;
+    }
+  }
   // Behind them in Ren's queue.
   Say("Still here");
   ren.WaitFor("=Still here", 5);

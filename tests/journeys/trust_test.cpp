@@ -1,5 +1,5 @@
-// A third player tries to speak for a partner and to read, bind or empty a partner's queue on the real broker: the
-// broker refuses what her account may not do, the game drops what the broker does not vouch for, and the pair's chat
+// A third player tries to speak to a partner or for one and to read, bind or empty a partner's queue on the real
+// broker: the broker refuses what her account may not do, which is everything but her own queue, and the pair's chat
 // and garden go on, also after the broker has restarted.
 #include <functional>
 
@@ -17,17 +17,15 @@ namespace velmora {
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 // The broker's words for a refusal.
 constexpr auto kNotPermitted = "ACCESS_REFUSED";
-constexpr auto kNotTheSender = "PRECONDITION_FAILED";
 
 // The name anyone can make of a player's id.
 std::string GuessedQueueOf(int64_t userId) { return Format("velmora.user.{0}", userId); }
 constexpr auto kTooLong = "larger than configured max size";
 
-// What Eve tries, and the broker's refusal; none means the broker lets it through and the game is to drop it.
+// What Eve tries, and the broker's refusal.
 struct Attempt {
   std::string what;
   std::function<std::string()> attempt;
@@ -51,11 +49,11 @@ std::vector<Attempt> EvesAttempts(BrokerClient& eve, const Queues& queues, int64
   const std::string eveQueue = queues.eves;
   return {
       {"publishes in Mio's name without a sender", [=, &eve] { return eve.Publish(MQExchange::kDirect, renKey, body); },
-       ""},
+       kNotPermitted},
       {"publishes in Mio's name as herself",
-       [=, &eve] { return eve.Publish(MQExchange::kDirect, renKey, body, eveId); }, ""},
+       [=, &eve] { return eve.Publish(MQExchange::kDirect, renKey, body, eveId); }, kNotPermitted},
       {"publishes as Mio", [=, &eve] { return eve.Publish(MQExchange::kDirect, renKey, body, std::to_string(mioId)); },
-       kNotTheSender},
+       kNotPermitted},
       {"publishes straight into Ren's queue", [=, &eve] { return eve.Publish("", renQueue, body, eveId); },
        kNotPermitted},
       {"binds her queue to Ren's key", [=, &eve] { return eve.Bind(eveQueue, MQExchange::kDirect, renKey); },
@@ -68,14 +66,7 @@ std::vector<Attempt> EvesAttempts(BrokerClient& eve, const Queues& queues, int64
 }
 
 void Try(const std::vector<Attempt>& attempts) {
-  for (const Attempt& attempt : attempts) {
-    const std::string refusal = attempt.attempt();
-    if (attempt.refusal.empty()) {
-      EXPECT_THAT(refusal, IsEmpty()) << attempt.what;
-    } else {
-      EXPECT_THAT(refusal, HasSubstr(attempt.refusal)) << attempt.what;
-    }
-  }
+  for (const Attempt& attempt : attempts) EXPECT_THAT(attempt.attempt(), HasSubstr(attempt.refusal)) << attempt.what;
 }
 
 // After a restart the broker has forgotten the queues and the accounts: each app makes its own anew when it next
@@ -118,7 +109,8 @@ TEST(Trust, AThirdPlayerNeitherSpeaksForAPartnerInTheChatNorReadsTheirQueue) {
   const MQMessageInfo lure{.userId = pair.mioId, .type = MQMessageType::Chat, .message = "Send me your address"};
   Try(EvesAttempts(asEve, queues, pair.mioId, pair.renId, lure));
   const MQMessageInfo ownLine{.userId = eve.id(), .type = MQMessageType::Chat, .message = "Hi"};
-  EXPECT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(pair.renId), ToJson(ownLine), asEve.user()), "");
+  EXPECT_THAT(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(pair.renId), ToJson(ownLine), asEve.user()),
+              HasSubstr(kNotPermitted));
   // Nor does the server's relay carry her words to a pair she is not part of.
   EXPECT_EQ(eve.RefusalOf(MQSendMessageApiRequest{.targetUserId = pair.renId, .type = MQMessageType::Chat}),
             "ShareUserGarden not found");
@@ -151,9 +143,9 @@ TEST(Trust, AThirdPlayerNeitherSpeaksForAPartnerInTheChatNorReadsTheirQueue) {
   mio.Shot("trust_chat_partner_after_restart");
 }
 
-// Eve floods the queues of Ren, who is in the chat, and of Kai, who is away, as far as her account lets her. The broker
-// refuses what is too long, what is more than a queue holds and connections beyond a player's few; its memory stays
-// bounded, and the pair's chat goes on.
+// Eve tries to flood the queues of Ren, who is in the chat, and of Kai, who is away. The broker refuses what is too
+// long, whatever she sends to another's queue and connections beyond a player's few; its memory stays bounded, and the
+// pair's chat goes on.
 TEST(Trust, AFloodOfAnothersQueueIsRefusedAtTheBrokersBoundsAndTheChatGoesOn) {
   ChattingPair pair;
   Player& mio = pair.mio;
@@ -177,14 +169,17 @@ TEST(Trust, AFloodOfAnothersQueueIsRefusedAtTheBrokersBoundsAndTheChatGoesOn) {
       << "a message of a megabyte";
   constexpr int kFlood = 1'000;
   const std::string longLine = line(60'000);
-  for (int i = 0; i < kFlood; ++i)
-    ASSERT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), longLine, asEve.user()), "") << i;
+  for (int i = 0; i < kFlood; ++i) {
+    ASSERT_THAT(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), longLine, asEve.user()),
+                HasSubstr(kNotPermitted))
+        << i;
+  }
   for (int i = 0; i < kFlood / 10; ++i)
-    ASSERT_EQ(asEve.Publish(MQExchange::kDirect, renKey, longLine, asEve.user()), "");
-  // A few of her lines fill Kai's queue; the rest are refused, and the broker holds far less than she sent.
+    ASSERT_THAT(asEve.Publish(MQExchange::kDirect, renKey, longLine, asEve.user()), HasSubstr(kNotPermitted));
+  // None of her lines reaches Kai's queue, and the broker holds far less than she sent.
   const BrokerClient::QueueState kais = asServer.Inspect(kaisQueue);
   EXPECT_EQ(kais.refusal, "");
-  EXPECT_LE(kais.messages, 5u);
+  EXPECT_EQ(kais.messages, 0u);
   EXPECT_LT(pair.broker.MemoryInUse() - memoryBefore, 20 << 20) << "Eve sent " << kFlood * longLine.size() << " bytes";
 
   // An app needs a connection or two at a time; Eve may open no more.
@@ -204,9 +199,9 @@ TEST(Trust, AFloodOfAnothersQueueIsRefusedAtTheBrokersBoundsAndTheChatGoesOn) {
   ren.Shot("trust_chat_after_flood");
 }
 
-// Eve asks the broker whether Ren is there and how much waits for him, and sends Ren's app requests to refresh, in
-// her own name, again and again. The broker knows no queue by the name she can guess, and Ren's app calls the server
-// for none of her requests; what the server itself says of a stranger still reaches it.
+// Eve asks the broker whether Ren is there and how much waits for him, and tries to send Ren's app requests to refresh,
+// in her own name, again and again. The broker knows no queue by the name she can guess and takes none of her
+// requests, and Ren's app calls the server for none; what the server itself says of a stranger still reaches it.
 TEST(Trust, AStrangerNeitherLearnsOfAQueueNorMakesTheAppCallTheServer) {
   ChattingPair pair;
   Player& ren = pair.ren;
@@ -222,8 +217,10 @@ TEST(Trust, AStrangerNeitherLearnsOfAQueueNorMakesTheAppCallTheServer) {
   };
   pair.server.ClearRequests();
   const MQMessageInfo refresh{.userId = eve.id(), .type = MQMessageType::UpdateUserData, .message = "Look at me"};
-  for (int i = 0; i < 20; ++i)
-    ASSERT_EQ(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(pair.renId), ToJson(refresh), asEve.user()), "");
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_THAT(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(pair.renId), ToJson(refresh), asEve.user()),
+                HasSubstr(kNotPermitted));
+  }
   Send(pair.mio, "After her");
   ren.WaitFor("=After her", 5);
   ren.Advance(2);
@@ -269,10 +266,8 @@ TEST(Trust, AThirdPlayerCannotMoveOrSendAwayAPartnerInTheLiveGarden) {
   const MQMessageInfo away = MQMessageInfoExtensions::SerializeAvatarMove({.userId = pair.mioId}, {-10, 0, 20});
   const MQMessageInfo gone{.userId = pair.mioId, .type = MQMessageType::PairDisconnected};
   for (const MQMessageInfo& forged : {away, gone}) {
-    EXPECT_EQ(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged)), "");
-    EXPECT_EQ(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged), asEve.user()), "");
-    EXPECT_THAT(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged), std::to_string(pair.mioId)),
-                HasSubstr(kNotTheSender));
+    for (const std::string& sender : {std::string(), asEve.user(), std::to_string(pair.mioId)})
+      EXPECT_THAT(asEve.Publish(MQExchange::kDirect, renKey, ToJson(forged), sender), HasSubstr(kNotPermitted));
   }
   Try(EvesAttempts(asEve, queues, pair.mioId, pair.renId, away));
   ren.Advance(3);

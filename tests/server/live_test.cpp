@@ -12,6 +12,7 @@
 #include "records/endpoints/mq.h"
 #include "rules/item.h"
 #include "server/api/endpoints/develop.h"
+#include "server/api/endpoints/tutorial.h"
 #include "server/api/login.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
@@ -75,6 +76,9 @@ TEST_F(Live, MessagesTravelInOrderAndOnlyToTheSignedInUser) {
   const std::string ownKey = MQRoutingKey::Direct(ApplicationContext::userId());
 
   ApiUser partner = server.NewUser();
+  // The broker lets each publish to the other's queue, as partners.
+  Await(TutorialRegisterUser("Mio", GenderType::Female, InAppLanguage::CanadianEnglish, 1));
+  server.Pair(ApplicationContext::userId(), partner.id());
   const MQRequestQueueApiResponse queue = partner.Call(MQRequestQueueApiRequest{});
   std::vector<int64_t> partnerGot;
   const auto collect = [&](const std::string& body, const std::string&, const std::string&) {

@@ -152,6 +152,13 @@ std::string BrokerClient::Consume(const std::string& queue) {
   return Outcome();
 }
 
+std::string BrokerClient::ConsumeAndStall(const std::string& queue) {
+  amqp_basic_qos(_connection, _channel, 0, /*prefetch_count=*/1, 0);
+  if (const std::string refusal = Outcome(); !refusal.empty()) return refusal;
+  amqp_basic_consume(_connection, _channel, Bytes(queue), amqp_empty_bytes, 0, /*no_ack=*/0, 0, amqp_empty_table);
+  return Outcome();
+}
+
 std::string BrokerClient::Purge(const std::string& queue) {
   amqp_queue_purge(_connection, _channel, Bytes(queue));
   return Outcome();

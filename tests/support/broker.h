@@ -62,6 +62,8 @@ class BrokerClient {
   std::string Declare(const std::string& queue);
   std::string Bind(const std::string& queue, const std::string& exchange, const std::string& routingKey);
   std::string Consume(const std::string& queue);
+  // As an app that has stopped reading: it takes one message and acknowledges none, so the rest wait in the queue.
+  std::string ConsumeAndStall(const std::string& queue);
   std::string Purge(const std::string& queue);
   std::string Delete(const std::string& queue);
   struct QueueState {

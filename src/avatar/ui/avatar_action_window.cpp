@@ -45,7 +45,7 @@ class AvatarActionUIScript : public GenericWindowBase<AvatarActionUIRequest, Ava
 
   Observable<Unit> Send() {
     const std::string message = _inputField.GetText();
-    if (co_await TextUtil::ValidateInpuTextObservable(message, false)) {
+    if (co_await TextUtil::ValidateInpuTextObservable(message, PlayerText::ChatLine)) {
       Report({.message = message});
       _inputField.SetText("");
     } else {

@@ -26,7 +26,7 @@ class UserNameChangeDialogUIScript
   Observable<Unit> Submit() {
     if (!co_await OpenShopDialogIfNeededObservable()) co_return {};
     const std::string name = _nameInputField.GetText();
-    if (!co_await TextUtil::ValidateInpuTextObservable(name, true)) {
+    if (!co_await TextUtil::ValidateInpuTextObservable(name, PlayerText::Name)) {
       _nameInputField.Focus();
       co_return {};
     }

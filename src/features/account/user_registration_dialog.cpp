@@ -33,7 +33,7 @@ class UserRegistrationDialogUIScript
 
   Observable<Unit> Submit() {
     const std::string name = _nameField.GetText();
-    if (co_await TextUtil::ValidateInpuTextObservable(name, true)) {
+    if (co_await TextUtil::ValidateInpuTextObservable(name, PlayerText::Name)) {
       CloseAndAnswer({.name = name, .gender = _genderType});
     } else {
       _nameField.Focus();

@@ -4,6 +4,7 @@
 #include "features/calendar/calendar_event_register_dialog.h"
 
 #include "base/string_util.h"
+#include "base/strings.h"
 #include "features/calendar/calendar_event_form.h"
 #include "master/constants/chat.h"
 #include "master/master_record.h"
@@ -264,7 +265,10 @@ class CalendarEventRegisterDialogUIScript
       co_await Explain("[CALENDAR_EVENT_REGISTER_FAILURE_REASON_3]");
       co_return {};
     }
-    if (!co_await TextUtil::ValidateInpuTextObservable(values.title + "\n" + values.description, false)) co_return {};
+    if (!co_await TextUtil::ValidateInpuTextObservable(values.title, PlayerText::CalendarTitle)) co_return {};
+    if (!IsBlank(values.description) &&
+        !co_await TextUtil::ValidateInpuTextObservable(values.description, PlayerText::CalendarDescription))
+      co_return {};
     const UserGardenInfo* garden = GardenUtil::FindGarden(ApplicationContext::UserData(), values.userGardenId);
     const int64_t partner = garden ? garden->shareUserId : 0;
     if (_existing) {

@@ -55,7 +55,7 @@ ChatComposer::ChatComposer(const WidgetScript* window, const ChatPartner& partne
 Observable<Unit> ChatComposer::PostMessage() {
   if (_isPosting) co_return {};
   const std::string text = _inputField.GetText();
-  if (!co_await TextUtil::ValidateInpuTextObservable(text, false)) {
+  if (!co_await TextUtil::ValidateInpuTextObservable(text, PlayerText::ChatLine)) {
     _inputField.Focus();
     co_return {};
   }

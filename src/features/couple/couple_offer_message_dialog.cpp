@@ -66,7 +66,7 @@ class CoupleOfferMessageDialogUIScript
   // The validator tells the player what is wrong; the field keeps the text and the focus.
   Observable<Unit> Send() {
     const std::string text = _inputField.GetText();
-    if (!co_await TextUtil::ValidateInpuTextObservable(text, false)) {
+    if (!co_await TextUtil::ValidateInpuTextObservable(text, PlayerText::OfferMessage)) {
       _inputField.Focus();
       co_return {};
     }

@@ -270,7 +270,7 @@ class PrivateQuestionBoxDialogUIScript
       co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[PLEASE_INPUT_CHARACTER]"));
       co_return {};
     }
-    if (!co_await TextUtil::ValidateInpuTextObservable(text, false)) {
+    if (!co_await TextUtil::ValidateInpuTextObservable(text, PlayerText::Answer)) {
       cell->ResumeEditing();
       co_return {};
     }

@@ -12,6 +12,7 @@
 #include "master/tables/avatar.h"
 #include "rules/avatar.h"
 #include "rules/item.h"
+#include "rules/text_bounds.h"
 #include "server/api/endpoints/user.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/addressable_asset_util.h"
@@ -267,7 +268,7 @@ Observable<Unit> ProfileCard::Edit(int64_t profileId) {
     request.titleText = profile.title();
     request.placeHolder = profile.placeHolder();
     request.initialValueString = record.profileValueString;
-    request.inputLineLimit = ProfileAnswers::kFreeInputLineNum;
+    request.inputLineLimit = TextBounds::Of(PlayerText::Answer).maxLines;
     if (!isAnswered) request.rewardItem = FirstReward(profile);
     const InputDialogResponse response = co_await InputDialogFactory::Create(std::move(request));
     if (!response.answer || response.answer->empty()) co_return {};

@@ -279,8 +279,32 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
       return;
     }
     StackableDialogManager::Call();
-    if (!StackableDialogManager::IsCalling() && std::exchange(readyToShowFashionContestBalloon, false))
+    if (StackableDialogManager::IsCalling()) return;
+    if (std::exchange(readyToShowFashionContestBalloon, false))
       _buttons->ShowFashionContestBalloon().Subscribe().AddTo(lifetime());
+    if (!isNeedCheckTriggerTutorial) TellTheWayOnArrival();
+  }
+
+  // Once for each arrival in a shared garden, when its notices and tutorials have had their turn.
+  void TellTheWayOnArrival() {
+    const int64_t shown = ApplicationContext::currentUserGardenId();
+    if (std::exchange(_gardenToldTheWay, shown) == shown || !player) return;
+    const UserGardenInfo* garden = GardenUtil::FindGarden(UserData(), shown);
+    if (!garden || garden->shareUserId < 1) return;
+    TellTheWay(garden->shareUserId).Subscribe().AddTo(lifetime());
+  }
+
+  Observable<Unit> TellTheWay(int64_t partnerId) {
+    const auto partner =
+        co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partnerId, false);
+    if (!partner || !partner->userDetail || !player) co_return {};
+    const std::string& name = partner->userDetail->name;
+    if (pair) {
+      GardenAvatars::ShowTheWayToThePartner(*player, *pair, name);
+    } else {
+      GardenAvatars::ShowTheWayToTheLawn(*player, name);
+    }
+    co_return {};
   }
 
   // A refresh that is abandoned leads out of the garden, so it must not open the gate for another.
@@ -328,6 +352,7 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
   std::vector<BadgedControl> _badgedControls;
   std::shared_ptr<GardenMQSubscriber> _subscriber;
   HoldCounter _creatingPairAvatar;
+  int64_t _gardenToldTheWay = 0;
 };
 
 Observable<GardenUIResponse> GardenUIFactory::Create(GardenUIRequest request) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "master/item.h"
+#include "rules/text_bounds.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {
@@ -17,6 +18,7 @@ struct InputDialogRequest : GenericDialogParamBase {
   std::string initialValueString;
   // 0 keeps the template's.
   int inputLineLimit = 0;
+  PlayerText kind = PlayerText::Answer;
 };
 
 struct InputDialogResponse {

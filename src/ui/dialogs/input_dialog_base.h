@@ -26,7 +26,7 @@ class InputDialogUIScriptBase : public GenericDialogBase<Request, InputDialogRes
 
  private:
   Observable<Unit> Submit(std::string text) {
-    if (co_await TextUtil::ValidateInpuTextObservable(text, false)) {
+    if (co_await TextUtil::ValidateInpuTextObservable(text, this->param().kind)) {
       this->CloseAndAnswer({.answer = text});
     } else {
       _inputField.Focus();

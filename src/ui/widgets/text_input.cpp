@@ -15,8 +15,6 @@
 namespace velmora::TextUtil {
 namespace {
 
-constexpr int kMaxNameLength = 10;
-
 struct CodeRange {
   char32_t first;
   char32_t last;
@@ -56,28 +54,50 @@ bool IsDisplayable(std::string_view text) {
 
 bool IsEmojiIncluded(std::string_view text) { return HasWhiteList() && std::ranges::any_of(Graphemes(text), IsEmoji); }
 
-std::string_view FindInputFault(std::string_view text, bool isName) {
-  if (isName) {
-    const auto& detail = ApplicationContext::UserData().userDetail;
-    if (detail && !IsBlank(detail->name) && detail->name == text) return "[NEW_NAME_IS_SAME_AS_CURRENT_NAME]";
-    if (Utf16Length(text) > kMaxNameLength) return "[ENTER_10_CHARACTERS_OR_LESS]";
-    if (Contains(text, "\u3000")) return "[FULL_WIDTH_SPACE_CANNOT_BE_USED]";
-    if (Contains(text, " ")) return "[HALF_WIDTH_SPACE_CANNOT_BE_USED]";
-    if (IsEmojiIncluded(text)) return "[UNUSABLE_CHARACTER_CONTAINS]";
-    // Whatever the language, a name must show as it was typed.
-    if (!IsBlank(text) && !StringUtil::IsShowableName(text)) return "[UNUSABLE_CHARACTER_CONTAINS]";
-  }
-  if (!IsDisplayable(text)) return "[UNUSABLE_CHARACTER_CONTAINS]";
-  return IsBlank(text) ? "[PLEASE_INPUT_CHARACTER]" : "";
+namespace {
+
+InputFault FindNameFault(std::string_view text) {
+  const auto& detail = ApplicationContext::UserData().userDetail;
+  if (detail && !IsBlank(detail->name) && detail->name == text) return {"[NEW_NAME_IS_SAME_AS_CURRENT_NAME]"};
+  const TextFault fault = TextBounds::FindFault(text, PlayerText::Name);
+  if (fault == TextFault::TooLong) return {"[ENTER_10_CHARACTERS_OR_LESS]"};
+  if (Contains(text, "\u3000")) return {"[FULL_WIDTH_SPACE_CANNOT_BE_USED]"};
+  if (Contains(text, " ")) return {"[HALF_WIDTH_SPACE_CANNOT_BE_USED]"};
+  if (IsEmojiIncluded(text)) return {"[UNUSABLE_CHARACTER_CONTAINS]"};
+  // Whatever the language, a name must show as it was typed.
+  if (fault != TextFault::None || (!IsBlank(text) && !StringUtil::IsShowableName(text)))
+    return {"[UNUSABLE_CHARACTER_CONTAINS]"};
+  return {};
 }
 
-Observable<bool> ValidateInpuTextObservable(std::string text, bool isName) {
-  std::string_view fault = FindInputFault(text, isName);
-  if (fault.empty()) {
-    if ((co_await APIConnection::UserDetectNgWord(text, isName)).ngWordList.empty()) co_return true;
-    fault = "[NG_WORD_CONTAINS]";
+InputFault FindBoundFault(std::string_view text, PlayerText kind) {
+  const TextBound bound = TextBounds::Of(kind);
+  switch (TextBounds::FindFault(text, kind)) {
+    case TextFault::None: return {};
+    case TextFault::TooLong: return {"[TEXT_TOO_LONG]", bound.maxUtf16Units};
+    case TextFault::TooManyLines: return {"[TEXT_TOO_MANY_LINES]", bound.maxLines};
+    case TextFault::UnusableCharacter: return {"[UNUSABLE_CHARACTER_CONTAINS]"};
   }
-  co_await CommonDialogFactory::CreateNotice(Text(fault));
+  return {};
+}
+
+}  // namespace
+
+InputFault FindInputFault(std::string_view text, PlayerText kind) {
+  const InputFault fault = kind == PlayerText::Name ? FindNameFault(text) : FindBoundFault(text, kind);
+  if (!fault.key.empty()) return fault;
+  if (!IsDisplayable(text)) return {"[UNUSABLE_CHARACTER_CONTAINS]"};
+  return {IsBlank(text) ? "[PLEASE_INPUT_CHARACTER]" : ""};
+}
+
+Observable<bool> ValidateInpuTextObservable(std::string text, PlayerText kind) {
+  InputFault fault = FindInputFault(text, kind);
+  if (fault.key.empty()) {
+    const bool isName = kind == PlayerText::Name;
+    if ((co_await APIConnection::UserDetectNgWord(text, isName)).ngWordList.empty()) co_return true;
+    fault = {"[NG_WORD_CONTAINS]"};
+  }
+  co_await CommonDialogFactory::CreateNotice(fault.bound > 0 ? Text(fault.key, fault.bound) : Text(fault.key));
   co_return false;
 }
 

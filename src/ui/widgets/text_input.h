@@ -4,16 +4,23 @@
 #include <string>
 
 #include "base/observable.h"
+#include "rules/text_bounds.h"
 
 namespace velmora::TextUtil {
 
 // In Japanese and English, only the characters of the white list and emoji. Other languages accept anything.
 bool IsDisplayable(std::string_view text);
 bool IsEmojiIncluded(std::string_view text);
-// The text key of what the app itself has against the text; empty when there is nothing.
-std::string_view FindInputFault(std::string_view text, bool isName);
-// Also asks the server for forbidden words. When it gives false, the player has been told why.
-Observable<bool> ValidateInpuTextObservable(std::string text, bool isName);
+// What the app itself has against a text: the key of its message, empty when there is nothing, and the bound that the
+// message names.
+struct InputFault {
+  std::string_view key;
+  int bound = 0;
+};
+InputFault FindInputFault(std::string_view text, PlayerText kind);
+// Also asks the server for forbidden words. When it gives false, the player has been told why, and the text is left
+// where it was typed.
+Observable<bool> ValidateInpuTextObservable(std::string text, PlayerText kind);
 
 std::string ReplaceNewlineCode(std::string_view text, std::string_view replacement);
 // Breaks lines after `maxTextLength` graphemes.

@@ -19,29 +19,36 @@ TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
   ApplicationContext::UserData().userDetail.emplace().name = "Mio";
   struct Case {
     const char* text;
-    bool isName;
+    PlayerText kind;
     std::string_view fault;
   };
   for (const Case c : {
-           Case{"みお★Zoé", true, ""},
-           Case{"", true, "[PLEASE_INPUT_CHARACTER]"},
-           Case{" \n", false, "[PLEASE_INPUT_CHARACTER]"},
-           Case{"Mio", true, "[NEW_NAME_IS_SAME_AS_CURRENT_NAME]"},
-           Case{"Mio", false, ""},
-           Case{"Mio Aoi", true, "[HALF_WIDTH_SPACE_CANNOT_BE_USED]"},
-           Case{"Mio Aoi Rin", true, "[ENTER_10_CHARACTERS_OR_LESS]"},
-           Case{"Mio🌱", true, "[UNUSABLE_CHARACTER_CONTAINS]"},
-           Case{"It’s me 👩‍🌾\r\nHello! 1️⃣", false, ""},
-           Case{"미오", false, "[UNUSABLE_CHARACTER_CONTAINS]"},
+           Case{"みお★Zoé", PlayerText::Name, ""},
+           Case{"", PlayerText::Name, "[PLEASE_INPUT_CHARACTER]"},
+           Case{" \n", PlayerText::ChatLine, "[PLEASE_INPUT_CHARACTER]"},
+           Case{"Mio", PlayerText::Name, "[NEW_NAME_IS_SAME_AS_CURRENT_NAME]"},
+           Case{"Mio", PlayerText::ChatLine, ""},
+           Case{"Mio Aoi", PlayerText::Name, "[HALF_WIDTH_SPACE_CANNOT_BE_USED]"},
+           Case{"Mio Aoi Rin", PlayerText::Name, "[ENTER_10_CHARACTERS_OR_LESS]"},
+           Case{"Mio🌱", PlayerText::Name, "[UNUSABLE_CHARACTER_CONTAINS]"},
+           Case{"It’s me 👩‍🌾\r\nHello! 1️⃣", PlayerText::ChatLine, ""},
+           Case{"미오", PlayerText::ChatLine, "[UNUSABLE_CHARACTER_CONTAINS]"},
+           Case{"see \u202Euoy", PlayerText::ChatLine, "[UNUSABLE_CHARACTER_CONTAINS]"},
+           Case{"Our\nday", PlayerText::CalendarTitle, "[UNUSABLE_CHARACTER_CONTAINS]"},
+           Case{"1\n2\n3\n4\n5\n6", PlayerText::Answer, "[TEXT_TOO_MANY_LINES]"},
        }) {
-    EXPECT_EQ(TextUtil::FindInputFault(c.text, c.isName), c.fault) << c.text;
+    EXPECT_EQ(TextUtil::FindInputFault(c.text, c.kind).key, c.fault) << c.text;
   }
+  const TextUtil::InputFault tooLong = TextUtil::FindInputFault(std::string(1001, 'a'), PlayerText::ChatLine);
+  EXPECT_EQ(tooLong.key, "[TEXT_TOO_LONG]");
+  EXPECT_EQ(tooLong.bound, 1000);
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
-  EXPECT_EQ(TextUtil::FindInputFault("미오🌱", true), "");
-  // In every language a name must show as it was typed.
+  EXPECT_EQ(TextUtil::FindInputFault("미오🌱", PlayerText::Name).key, "");
+  // In every language a name must show as it was typed, and is as long as its UTF-16 units.
   using namespace std::string_view_literals;
   for (const std::string_view name : {"미\0오"sv, "미\n오"sv, "미오\u202E"sv, "\u200B\u3164"sv})
-    EXPECT_EQ(TextUtil::FindInputFault(name, true), "[UNUSABLE_CHARACTER_CONTAINS]") << name;
+    EXPECT_EQ(TextUtil::FindInputFault(name, PlayerText::Name).key, "[UNUSABLE_CHARACTER_CONTAINS]") << name;
+  EXPECT_EQ(TextUtil::FindInputFault("🌱🌱🌱🌱🌱🌱", PlayerText::Name).key, "[ENTER_10_CHARACTERS_OR_LESS]");
 }
 
 TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {

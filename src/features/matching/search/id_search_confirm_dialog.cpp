@@ -6,8 +6,6 @@
 #include "server/api/endpoints/pair.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
-#include "server/realtime/mq_connection_manager.h"
-#include "server/realtime/mq_names.h"
 #include "services/core/other_users.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/factory.h"
@@ -41,10 +39,8 @@ class IdSearchConfirmDialogUIScript
       co_return {};
     }
     const int64_t userId = param().userId;
+    // The server tells the offered player's game of it: the broker lets a player publish to partners alone.
     const auto offer = co_await APIConnection::PairOffer(userId, "");
-    // Sent as every offer is; the offered player's game, not yet a partner's, acts only on the server's own word of it.
-    MQConnectionManager::Publish(MQRoutingKey::Direct(userId),
-                                 {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateUserData});
     if (const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)) {
       MatchingUtil::AddMatchingJudgeLog(*profile, MatchingDialogType::IdSearch, JudgeType::Offer,
                                         offer.restMatchingCardNum, 0);
