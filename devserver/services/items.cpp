@@ -53,9 +53,19 @@ Stacks StacksIn(Player player, const ItemMI& item, IfMissing ifMissing, Describe
   return {&player.All<Holding>().Add(wanted).num};
 }
 
+// The holding that the item table makes of the reference, whose id it sets in the kind's own member; its count and
+// owner are set as it is granted.
 template <class Master, class Holding>
-Stacks StacksById(Player player, const ItemMI& item, IfMissing ifMissing, int64_t Holding::* id) {
-  return StacksIn<Holding>(player, item, ifMissing, [&](Holding& holding) { holding.*id = KnownId<Master>(item); });
+Stacks StacksOfKind(Player player, const ItemMI& item, IfMissing ifMissing) {
+  return StacksIn<Holding>(player, item, ifMissing, [&](Holding& holding) {
+    KnownId<Master>(item);
+    const UserItemPtr made = ItemKinds::Of(item.itemType).makeHolding(item);
+    const auto* described = dynamic_cast<const Holding*>(made.get());
+    if (!described) RefuseUnknown(item);
+    holding = *described;
+    holding.num = 0;
+    holding.ownerUserId = 0;
+  });
 }
 
 Stacks OrbStacks(Player player, const ItemMI& item) {
@@ -114,14 +124,13 @@ Stacks StacksOf(Player player, const ItemMI& item, IfMissing ifMissing) {
         crop = UserCropInfo::Deserialize(item.extendedParameters);
         crop.cropId = KnownId<CropMB>(item);
       });
-    case ItemType::Seed: return StacksById<SeedMB>(player, item, ifMissing, &UserSeedInfo::seedId);
-    case ItemType::Fertilizer:
-      return StacksById<FertilizerMB>(player, item, ifMissing, &UserFertilizerInfo::fertilizerId);
-    case ItemType::Material: return StacksById<MaterialMB>(player, item, ifMissing, &UserMaterialInfo::materialId);
+    case ItemType::Seed: return StacksOfKind<SeedMB, UserSeedInfo>(player, item, ifMissing);
+    case ItemType::Fertilizer: return StacksOfKind<FertilizerMB, UserFertilizerInfo>(player, item, ifMissing);
+    case ItemType::Material: return StacksOfKind<MaterialMB, UserMaterialInfo>(player, item, ifMissing);
     case ItemType::AvatarEquipment:
-      return StacksById<AvatarEquipmentMB>(player, item, ifMissing, &UserAvatarEquipmentInfo::avatarEquipmentId);
-    case ItemType::Stamp: return StacksById<StampMB>(player, item, ifMissing, &UserStampInfo::stampId);
-    case ItemType::Ribbon: return StacksById<RibbonMB>(player, item, ifMissing, &UserRibbonInfo::ribbonId);
+      return StacksOfKind<AvatarEquipmentMB, UserAvatarEquipmentInfo>(player, item, ifMissing);
+    case ItemType::Stamp: return StacksOfKind<StampMB, UserStampInfo>(player, item, ifMissing);
+    case ItemType::Ribbon: return StacksOfKind<RibbonMB, UserRibbonInfo>(player, item, ifMissing);
     case ItemType::Obje: return ObjeStacks(player, item, ifMissing);
     case ItemType::GachaTicket: return TicketStacks(player, item, ifMissing);
     case ItemType::VoteTicket: return {&player.detail().fashionContestRestVoteNum};
