@@ -150,6 +150,9 @@ class Broker::Connection {
     }
   }
 
+  // What the connection read is kept in its own pool until released; a connection kept for many jobs would grow.
+  void ReleaseBuffers() { amqp_maybe_release_buffers(state()); }
+
  private:
   // Long enough for a busy node, short enough that a call waiting for it is still answered.
   static constexpr timeval kAnswerTime{.tv_sec = 2};
@@ -180,6 +183,7 @@ bool Broker::Run(Connection& connection, const std::function<void(Connection&)>&
 }
 
 bool Broker::GiveBack(std::unique_ptr<Connection> connection) const {
+  connection->ReleaseBuffers();
   const std::scoped_lock lock(_mutex);
   if (_idle.size() < kIdleConnectionsAtMost) _idle.push_back(std::move(connection));
   return true;

@@ -171,6 +171,8 @@ bool Database::SyncCommitted() {
   std::unique_lock lock(_syncMutex);
   const uint64_t wanted = _commits;
   while (_synced < wanted) {
+    // A sync that failed leaves the pages it covered unwritten, and the next one may well succeed without them.
+    if (wanted <= _lostThrough) return false;
     if (_isSyncing) {
       _syncEnded.wait(lock);
       continue;
@@ -182,7 +184,10 @@ bool Database::SyncCommitted() {
     lock.lock();
     _isSyncing = false;
     _syncEnded.notify_all();
-    if (!isKept) return false;
+    if (!isKept) {
+      _lostThrough = std::max(_lostThrough, upTo);
+      return false;
+    }
     _synced = std::max(_synced, upTo);
   }
   return true;

@@ -70,7 +70,8 @@ class Database {
   std::atomic<uint64_t> _commits = 0;
   std::mutex _syncMutex;
   std::condition_variable _syncEnded;
-  uint64_t _synced = 0;  // Of the commits counted so far, those that are on the disk.
+  uint64_t _synced = 0;       // Of the commits counted so far, those that are on the disk.
+  uint64_t _lostThrough = 0;  // The commits that a failed sync covered: none of them is on the disk for sure.
   bool _isSyncing = false;
   int _depth = 0;
   std::map<const char*, sqlite3_stmt*> _statements;

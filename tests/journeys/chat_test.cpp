@@ -251,6 +251,9 @@ TEST_F(Chat, ABuddyOfferAcceptedInThePanelIsNoLongerPending) {
   constexpr int64_t kBuddyOfferTaskId = 20040018;
   for (const int64_t userId : {mioId, renId}) server.CompleteTask(userId, kBuddyOfferTaskId, gardenId);
   server.CallAs(mioId, BuddyOfferApiRequest{.shareUserId = renId});
+  // The garden tells of the offer first, as Ren's game fetches the news at once.
+  ren.WaitFor("buddy_notification_dialog", 10);
+  ren.Tap("buddy_notification_dialog/okButton");
   OpenChat(ren, "Mio");
   ren.WaitFor("[CHAT_OFFER_ACCEPT]", 5);
   ren.Shot("chat_buddy_offer");

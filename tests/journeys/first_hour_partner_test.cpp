@@ -229,18 +229,34 @@ struct SceneSeen {
 
 SceneSeen WatchScene(Player& player, const std::string& offerer, const std::string& receiver) {
   player.WaitFor("play_animation_black_belt", 10);
-  // The white-out, the flight down and the offer's words: the camera rests by the pair.
-  player.Advance(13);
+  const auto drawnAt = [&](const std::string& avatar) {
+    std::vector<Vec2> seenAt;
+    for (const Sighting& seen : player.Look(avatar))
+      if (seen.isDrawn && Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.rect.Center()))
+        seenAt.push_back(seen.rect.Center());
+    return seenAt;
+  };
+  // The white-out, the flight down and the offer's words, until the camera rests by the pair. The wide shots of the
+  // flight take in the lawn around the pair, where the garden's own avatars may stand.
+  constexpr double kStep = 0.5;
+  constexpr int kSteps = 26;
+  bool isShownTwice = false;
+  for (int step = 1; step <= kSteps; ++step) {
+    player.Advance(kStep);
+    for (const std::string& avatar : {offerer, receiver}) {
+      if (isShownTwice || drawnAt(avatar).size() <= 1) continue;
+      isShownTwice = true;
+      player.Shot("first_hour/couple_scene_shows_twice");
+      ADD_FAILURE() << avatar << " shows twice " << step * kStep << " s into the scene: the garden's own beside the "
+                    << "scene's";
+    }
+  }
   for (const Sighting& button : player.Look("shopButton")) {
     EXPECT_FALSE((Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(button.rect.Center())))
         << "the garden's buttons stand in the scene";
   }
   const auto drawn = [&](const std::string& avatar) {
-    std::vector<Vec2> seenAt;
-    for (const Sighting& seen : player.Look(avatar))
-      if (seen.isDrawn && Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.rect.Center()))
-        seenAt.push_back(seen.rect.Center());
-    EXPECT_LE(seenAt.size(), 1u) << avatar << " shows twice: the garden's own beside the scene's";
+    const std::vector<Vec2> seenAt = drawnAt(avatar);
     if (!seenAt.empty()) return seenAt.front();
     ADD_FAILURE() << avatar << " is not seen in the scene";
     return Vec2{};

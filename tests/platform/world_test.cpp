@@ -130,8 +130,9 @@ TEST_F(TheWorld, AtRestAFrameComesForEachStepAndWhatGlidesHasEveryFrame) {
   Tween::Move(block, {3, 0, 0}, 5);
   const int64_t gliding = framesInASecond();
   Automation::DrawOnRequest(false);
-  // A busy machine makes for fewer frames, never for more.
-  EXPECT_LE(atRest, Platform::kRestingStepsPerSecond + 3);
+  // A busy machine makes for fewer frames of steps, but a timer that wakes a little early there may add a frame that
+  // finds its step not yet due, and a few more come from the work around the window; far from the glide's.
+  EXPECT_LE(atRest, Platform::kRestingStepsPerSecond + 6);
   EXPECT_GT(gliding, 2 * Platform::kRestingStepsPerSecond);
 }
 
