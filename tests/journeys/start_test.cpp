@@ -182,6 +182,23 @@ TEST(Start, GetsInOnceTheServerIsBack) {
   mio.WaitFor("userRegistrationButton");
 }
 
+TEST(Start, GivingUpTheBattleCountWhileTheGardenStartsStillOpensTheGarden) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+
+  server.Inject({.path = "risingPurchase/getHistory", .error = {.errorCode = 503}});
+  mio.AllowError("risingPurchase/getHistory");
+  mio.Restart();
+  mio.WaitFor("[SERVER_ERROR_TITLE]", 120);
+  mio.Tap("common_dialog/[NO]");
+  EnterGarden(mio);
+  mio.Advance(2);
+  mio.Shot("start_garden_without_the_battle_count");
+  EXPECT_TRUE(mio.Sees("taskButton"));
+  EXPECT_FALSE(mio.Sees("common_dialog"));
+}
+
 TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   DevServer server;
   // Reminders keep quiet at the device's night, so its clock reads midday wherever the machine is.

@@ -120,6 +120,10 @@ void OpenToThePlayer() {
   Log("GardenManager.Instance.SetReadyToShowStackDialog(true)");
 }
 
+// A side job whose call the player gives up on leaves what it would have stored as it was, and the garden opens
+// without it: were the start to wait for it, it would never show its controls.
+Observable<Unit> EvenIfGivenUp(const Observable<Unit>& job) { return job.Maybe().AsUnit(); }
+
 }  // namespace
 
 Observable<Unit> RefreshEventsObservable() {
@@ -139,7 +143,9 @@ Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView) {
 }
 
 Observable<Unit> RunSideJobsObservable() {
-  return WhenAll(StoreChallengedNumObservable(false), ResetExclusiveMode(), StoreOpenQuestionnaires()).AsUnit();
+  return WhenAll(EvenIfGivenUp(StoreChallengedNumObservable(false)), EvenIfGivenUp(ResetExclusiveMode()),
+                 EvenIfGivenUp(StoreOpenQuestionnaires()))
+      .AsUnit();
 }
 
 Observable<Unit> CompleteObservable() {
