@@ -9,7 +9,6 @@
 #include "master/constants/user.h"
 #include "platform/app.h"
 #include "rules/item.h"
-#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/pair.h"
 #include "server/context/application_context.h"
 #include "server/context/edition.h"
@@ -211,8 +210,7 @@ Observable<Unit> MatchingSendPairOfferDialogBase::Offer(UserDataInfo profile, bo
   co_await APIConnection::PairOffer(targetId, "", reload, isPairOfferSuper);
   Log(Format("フレンド申請 id:{0}", targetId));
   PropertyManager::Sync(0);
-  GardenMQPublisher::SendMessage(targetId,
-                                 {.userId = ApplicationContext::userId(), .type = MQMessageType::UpdateUserData});
+  // The server tells the offered player's game of it: the broker lets a player publish to partners alone.
   AddOfferLog(profile);
   co_return {};
 }
