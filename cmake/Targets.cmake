@@ -1,14 +1,20 @@
 # Targets are made of whole folders, so that adding a source file edits no list.
 
+# Sets `result` to the files named *.EXTENSION below FOLDERS, less those whose path starts with one of EXCLUDE.
+function(velmora_files result extension)
+  cmake_parse_arguments(arg "" "" "FOLDERS;EXCLUDE" ${ARGN})
+  list(TRANSFORM arg_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.${extension}" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+  foreach(excluded IN LISTS arg_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${excluded}")
+  endforeach()
+  set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
 # Sets `result` to the C++ sources below FOLDERS, less those whose path starts with one of EXCLUDE.
 function(velmora_sources result)
-  cmake_parse_arguments(arg "" "" "FOLDERS;EXCLUDE" ${ARGN})
-  list(TRANSFORM arg_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.cpp" OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-  foreach(excluded IN LISTS arg_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${excluded}")
-  endforeach()
-  set(${result} ${sources} PARENT_SCOPE)
+  velmora_files(files cpp ${ARGN})
+  set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
 # Makes build/<preset>/views/<name>: links to the source folders that library velmora_<name> may include from, and no
@@ -40,23 +46,12 @@ function(velmora_view name)
   endforeach()
 endfunction()
 
-# Sets `result` to the headers below FOLDERS, less those whose path starts with one of EXCLUDE.
-function(velmora_headers result)
-  cmake_parse_arguments(arg "" "" "FOLDERS;EXCLUDE" ${ARGN})
-  list(TRANSFORM arg_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.h" OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${patterns})
-  foreach(excluded IN LISTS arg_EXCLUDE)
-    list(FILTER headers EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${excluded}")
-  endforeach()
-  set(${result} ${headers} PARENT_SCOPE)
-endfunction()
-
 # Compiles each header of library `target` alone, with the library's own flags and view, as part of the library's
 # build: a header is otherwise compiled only where it is included, and one that only higher layers include could
 # include upward unseen. Each header gets a source of one line that includes it as the library's own sources do.
 function(velmora_header_checks target)
   cmake_parse_arguments(arg "" "" "FOLDERS;EXCLUDE;LINKS;PRECOMPILE" ${ARGN})
-  velmora_headers(headers FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE})
+  velmora_files(headers h FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE})
   if(NOT headers)
     return()
   endif()
