@@ -639,7 +639,8 @@ TEST(Trust, AGuesserWhoGoesOnKeepsTheOwnerWaitingAMinuteAtMost) {
   }
 }
 
-// The hashing of a guess holds up no other call.
+// The hashing of a guess holds up no other call. The guessers are players already, so that only their guesses run
+// beside Mio's calls, and the typical call is weighed, which a machine busy with other work moves little.
 TEST(Trust, ASignInKeepsNobodyWaiting) {
   DevServer server;
   ApiUser mio = server.NewUser();
@@ -651,20 +652,25 @@ TEST(Trust, ASignInKeepsNobodyWaiting) {
   };
   const auto check = timeOf([&] { mio.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}); });
 
+  constexpr int kGuessers = 8;
+  constexpr int kGuessesEach = 3;
+  std::vector<ApiUser> guessers;
+  for (int i = 0; i < kGuessers; ++i) guessers.emplace_back(server);
   std::atomic<int> guesses = 0;
-  std::vector<std::thread> guessers;
-  for (int i = 0; i < 8; ++i) {
-    guessers.emplace_back([&server, &guesses] {
-      ApiUser guesser(server);
-      for (int j = 0; j < 3; ++j, ++guesses)
+  std::vector<std::thread> threads;
+  for (ApiUser& guesser : guessers) {
+    threads.emplace_back([&guesser, &guesses] {
+      for (int j = 0; j < kGuessesEach; ++j, ++guesses)
         guesser.Try(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
     });
   }
-  std::chrono::steady_clock::duration slowest{};
-  while (guesses < 24) slowest = std::max(slowest, timeOf([&] { mio.Call(UserFetchApiRequest{}); }));
-  for (std::thread& guesser : guessers) guesser.join();
-  // Were the guesses hashed one at a time in the way of every call, one call would wait for several.
-  EXPECT_LT(slowest, check * 3);
+  std::vector<std::chrono::steady_clock::duration> fetches;
+  while (guesses < kGuessers * kGuessesEach) fetches.push_back(timeOf([&] { mio.Call(UserFetchApiRequest{}); }));
+  for (std::thread& thread : threads) thread.join();
+  ASSERT_FALSE(fetches.empty());
+  std::ranges::nth_element(fetches, fetches.begin() + std::ssize(fetches) / 2);
+  // Were the guesses hashed one at a time in the way of every call, the typical call would wait for a hash or more.
+  EXPECT_LT(fetches[fetches.size() / 2], check / 2);
 }
 
 // Ren's queue is full, as a partner who sent much while he was away would leave it. What the server then tells Ren is
