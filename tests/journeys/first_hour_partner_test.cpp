@@ -130,6 +130,7 @@ class PartnersJourney : private TwoPlayers {
   void TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne();
   void ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnItsOwner();
   void ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart();
+  void PartnersWhoMetOnTheLawnShowOnceInEachScene();
   void AReloadedGardenTakesThePartnerOffTheLawnOnTheOtherScreen();
   void TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem();
   void PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay();
@@ -227,15 +228,17 @@ struct SceneSeen {
   Vec2 plot;
 };
 
+// Where the avatar of that name is painted on the screen, once for each copy of it.
+std::vector<Vec2> DrawnAt(Player& player, const std::string& avatar) {
+  std::vector<Vec2> seenAt;
+  for (const Sighting& seen : player.Look(avatar))
+    if (seen.isDrawn && Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.rect.Center()))
+      seenAt.push_back(seen.rect.Center());
+  return seenAt;
+}
+
 SceneSeen WatchScene(Player& player, const std::string& offerer, const std::string& receiver) {
   player.WaitFor("play_animation_black_belt", 10);
-  const auto drawnAt = [&](const std::string& avatar) {
-    std::vector<Vec2> seenAt;
-    for (const Sighting& seen : player.Look(avatar))
-      if (seen.isDrawn && Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.rect.Center()))
-        seenAt.push_back(seen.rect.Center());
-    return seenAt;
-  };
   // The white-out, the flight down and the offer's words, until the camera rests by the pair. The wide shots of the
   // flight take in the lawn around the pair, where the garden's own avatars may stand.
   constexpr double kStep = 0.5;
@@ -244,7 +247,7 @@ SceneSeen WatchScene(Player& player, const std::string& offerer, const std::stri
   for (int step = 1; step <= kSteps; ++step) {
     player.Advance(kStep);
     for (const std::string& avatar : {offerer, receiver}) {
-      if (isShownTwice || drawnAt(avatar).size() <= 1) continue;
+      if (isShownTwice || DrawnAt(player, avatar).size() <= 1) continue;
       isShownTwice = true;
       player.Shot("first_hour/couple_scene_shows_twice");
       ADD_FAILURE() << avatar << " shows twice " << step * kStep << " s into the scene: the garden's own beside the "
@@ -256,12 +259,27 @@ SceneSeen WatchScene(Player& player, const std::string& offerer, const std::stri
         << "the garden's buttons stand in the scene";
   }
   const auto drawn = [&](const std::string& avatar) {
-    const std::vector<Vec2> seenAt = drawnAt(avatar);
+    const std::vector<Vec2> seenAt = DrawnAt(player, avatar);
     if (!seenAt.empty()) return seenAt.front();
     ADD_FAILURE() << avatar << " is not seen in the scene";
     return Vec2{};
   };
   return {drawn(offerer), drawn(receiver), player.Look("farm103").at(0).rect.Center()};
+}
+
+// From where the camera rests by the pair until the belts are gone, each half second: neither partner shows twice, the
+// garden's own avatar beside the scene's, in the answer's wide shots or once the camera is back over the garden.
+void WatchTheSceneToItsEnd(Player& player, const std::string& shots) {
+  constexpr double kStep = 0.5;
+  constexpr int kMostSteps = 80;
+  for (int step = 1; step <= kMostSteps && player.Sees("play_animation_black_belt"); ++step) {
+    player.Advance(kStep);
+    for (const std::string avatar : {kOwnAvatar, kPartnersAvatar}) {
+      if (DrawnAt(player, avatar).size() <= 1) continue;
+      player.Shot(shots + "_shows_twice");
+      FAIL() << avatar << " shows twice " << step * kStep << " s after the camera came to rest by the pair";
+    }
+  }
 }
 
 std::pair<SceneSeen, SceneSeen> PartnersJourney::AskAndAnswerInTheChats(const std::string& shots) {
@@ -679,6 +697,35 @@ void PartnersJourney::ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart() {
     GardenJourney::StartAndLookForTheWay(*player, player == &ren ? mio : ren, kTheWayInEnglish);
     BothMeetOnTheLawn(player == &ren ? "first_hour/met_after_ren_restarted" : "first_hour/met_after_mio_restarted");
   }
+}
+
+// Both stand on the lawn, in sight of the scene's spot, when Mio asks Ren in the chat and he says yes there: in her
+// scene of the offer, in his of the answer and in hers of the answer, each partner shows once, as the scene's avatar.
+TEST(FirstHour, PartnersWhoMetOnTheLawnShowOnceInEachScene) {
+  PartnersJourney().PartnersWhoMetOnTheLawnShowOnceInEachScene();
+}
+
+void PartnersJourney::PartnersWhoMetOnTheLawnShowOnceInEachScene() {
+  BothInTheSharedGarden();
+  BothMeetOnTheLawn("first_hour/met_before_the_scene");
+  OpenChat(ren, "Mio");
+  OpenChat(mio, "Ren");
+  AskToBeACouple(mio);
+  WatchScene(mio, kOwnAvatar, kPartnersAvatar);
+  WatchTheSceneToItsEnd(mio, "first_hour/lawn_scene_offer_mio");
+  mio.WaitFor("common_dialog/okButton", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("chat_window");
+
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+  SayYesInTheChat(ren);
+  WatchScene(ren, kPartnersAvatar, kOwnAvatar);
+  WatchTheSceneToItsEnd(ren, "first_hour/lawn_scene_answer_ren");
+  mio.WaitFor("couple_offer_effect_dialog/okButton", 10);
+  mio.Advance(0.5);
+  mio.Tap("couple_offer_effect_dialog/okButton");
+  WatchScene(mio, kOwnAvatar, kPartnersAvatar);
+  WatchTheSceneToItsEnd(mio, "first_hour/lawn_scene_answer_mio");
 }
 
 // Both meet on the lawn; then Mio's garden is reloaded, which puts her back at her start on her own side: Ren sees her

@@ -210,6 +210,9 @@ Observable<Unit> CoupleOfferEffect::PlayEnd() {
   if (const auto own = GardenManager::GetPlayer()) own->DoFade(true, true);
   const auto pair = GardenManager::GetPair();
   if (pair && pair->isInLoveArea()) pair->DoFade(true, true);
+  // The scene's pair stays until the scene is released, after the belts: it goes behind the white-out as the garden's
+  // avatars come back, so that neither partner shows twice meanwhile.
+  for (const auto& player : {_leftPlayer, _rightPlayer}) player->DoFade(false, true);
   GardenManager::SetCanShowAvatar(true);
   _isPlaying = false;
   if (const auto own = GardenManager::GetPlayer(); own && pair) {
