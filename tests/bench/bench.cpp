@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <span>
-#include <thread>
 
 #include "avatar/garden_player.h"
 #include "base/compression.h"
@@ -125,8 +124,7 @@ void AwaitAnswer(std::chrono::steady_clock::time_point deadline) {
   while (APIConnection::IsRunningSendRequest() && Scheduler::HasBackgroundWork() &&
          std::chrono::steady_clock::now() < deadline) {
     Scheduler::RunPosted();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Automation::ProcessEvents();
+    Automation::AwaitEvents(std::chrono::milliseconds(1));
   }
 }
 
