@@ -53,7 +53,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 // What the app keeps within, each against a floor of this same run where it is a ratio.
 constexpr double kStartRatioLimit = 4;
 constexpr double kFrameRatioLimit = 1.3;
-constexpr double kDialogRatioLimit = 3;
+constexpr double kDialogRatioLimit = 2.5;
 constexpr double kResidentLimitMegabytes = 120;
 // Of one core, for a garden at rest on screen.
 constexpr double kIdleCpuLimitPercent = 8;
