@@ -1,6 +1,7 @@
 // Operating the window from outside, as a player would, and telling what is on it. For tests and benchmarks.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ void PressEditingKey(EditingKey key);
 
 // Lets the toolkit deliver what has arrived, such as network replies.
 void ProcessEvents();
+// The same, once something has arrived or the time is up: a request's body and its answer each cross between the
+// network's thread and this one, and a poll would keep each of them waiting for its next turn.
+void AwaitEvents(std::chrono::milliseconds limit);
 // Draws what has changed, as a real window would after a frame.
 void Draw();
 // Lets the offscreen window draw whenever the toolkit asks for a frame, as one on screen does.

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <span>
-#include <thread>
 
 #include "avatar/garden_player.h"
 #include "base/compression.h"
@@ -54,7 +53,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 // What the app keeps within, each against a floor of this same run where it is a ratio.
 constexpr double kStartRatioLimit = 4;
 constexpr double kFrameRatioLimit = 1.3;
-constexpr double kDialogRatioLimit = 3;
+constexpr double kDialogRatioLimit = 2.5;
 constexpr double kResidentLimitMegabytes = 120;
 // Of one core, for a garden at rest on screen.
 constexpr double kIdleCpuLimitPercent = 8;
@@ -125,8 +124,7 @@ void AwaitAnswer(std::chrono::steady_clock::time_point deadline) {
   while (APIConnection::IsRunningSendRequest() && Scheduler::HasBackgroundWork() &&
          std::chrono::steady_clock::now() < deadline) {
     Scheduler::RunPosted();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Automation::ProcessEvents();
+    Automation::AwaitEvents(std::chrono::milliseconds(1));
   }
 }
 

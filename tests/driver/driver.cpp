@@ -206,8 +206,7 @@ void Driver::RunFrame(bool isHurried) {
   Automation::ProcessEvents();
   while (Scheduler::HasBackgroundWork() && Clock::now() < frameEnd) {
     Scheduler::RunPosted();
-    std::this_thread::sleep_for(1ms);
-    Automation::ProcessEvents();
+    Automation::AwaitEvents(1ms);
   }
   Platform::RunFrame(kFrame);
 }

@@ -1,6 +1,7 @@
 #include "base/scheduler.h"
 #include "platform/automation.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/pictures.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
@@ -177,6 +178,32 @@ TEST_F(UiTest, WhatAPictureDoesNotCoverIsPaintedAgain) {
     // Within the cover's bounds, at a corner that it leaves bare once turned.
     EXPECT_EQ(isNear(shownAt(shown, 250, 610), blue), degrees != 0);
     EXPECT_FALSE(isNear(shownAt(shown, 540, 900), blue));
+  }
+}
+
+// A picture that fills the window is too large to keep once it is gone, and is made again when it shows again: it looks
+// as it did, tinted or not.
+TEST_F(UiTest, AFullWindowPictureShownAgainLooksAsItDid) {
+  const auto show = [this](std::optional<Color> tint) {
+    const Widget view = Widget::Instantiate("cover_sample", Canvas::Layer("samples", 0));
+    const Widget cover = view.Find("cover");
+    cover.Set("address", std::string("Backdrop/pair"));
+    cover.Set("x", 0.0f);
+    cover.Set("y", 0.0f);
+    cover.Set("width", kCanvasSize.x);
+    cover.Set("height", kCanvasSize.y);
+    if (tint) cover.Set("tint", *tint);
+    Automation::Draw();
+    const Bitmap shown = Automation::Shown();
+    view.Destroy();
+    Advance(10);
+    Pictures::TrimUnused();
+    return shown;
+  };
+  for (const std::optional<Color> tint : {std::optional<Color>(), Color::Parse("#80c0ff")}) {
+    const Bitmap first = show(tint);
+    const Bitmap again = show(tint);
+    EXPECT_TRUE(std::ranges::equal(first.pixels(), again.pixels())) << tint.has_value();
   }
 }
 

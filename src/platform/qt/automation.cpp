@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -197,6 +198,15 @@ void PressEditingKey(EditingKey key) {
 
 void ProcessEvents() {
   QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AwaitEvents(std::chrono::milliseconds limit) {
+  QTimer timeUp;
+  timeUp.setSingleShot(true);
+  timeUp.setTimerType(Qt::PreciseTimer);
+  timeUp.start(limit);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -26,6 +26,11 @@ constexpr double kDrawingSeconds = 5;
 // A raster of this size or more, such as a backdrop that fills the window, is made again rather than kept once the
 // pictures that held it are gone: kept for the minute, a few of them would weigh more than all the rest.
 constexpr qsizetype kLargeRasterBytes = 1 << 20;
+// What the runs of a large raster may take in its stead, as a share of the raster's own bytes.
+constexpr qsizetype kLargeRunsShare = 8;
+// Pixels in a row that are worth a run of their own.
+constexpr size_t kShortestRun = 3;
+constexpr uint32_t kRepeated = 1u << 31;
 
 struct RasterKey {
   uint32_t source;
@@ -87,7 +92,56 @@ void Recolour(QImage& image, QRgb tint, bool isGrey) {
   }
 }
 
+// The length of the run of equal pixels that starts at `pixels.front()`.
+size_t RunAt(std::span<const uint32_t> pixels) {
+  const auto end = std::ranges::find_if(pixels, [first = pixels.front()](uint32_t pixel) { return pixel != first; });
+  return static_cast<size_t>(end - pixels.begin());
+}
+
 }  // namespace
+
+std::optional<PixelRuns> PixelRuns::Of(const QImage& image, qsizetype budget) {
+  if (image.format() != QImage::Format_ARGB32_Premultiplied) return std::nullopt;
+  // Rows of 32-bit pixels follow each other with no gap.
+  const std::span pixels(reinterpret_cast<const uint32_t*>(image.constBits()),
+                         static_cast<size_t>(image.width()) * image.height());
+  const auto maxWords = static_cast<size_t>(budget) / sizeof(uint32_t);
+  PixelRuns runs;
+  runs._size = image.size();
+  size_t literalsAt = 0;  // The count of the literals that are being gathered, if any.
+  for (size_t at = 0; at < pixels.size();) {
+    const size_t run = RunAt(pixels.subspan(at));
+    if (run >= kShortestRun) {
+      literalsAt = 0;
+      runs._words.insert(runs._words.end(), {static_cast<uint32_t>(run) | kRepeated, pixels[at]});
+    } else {
+      if (literalsAt == 0) {
+        literalsAt = runs._words.size();
+        runs._words.push_back(0);
+      }
+      runs._words[literalsAt] += static_cast<uint32_t>(run);
+      runs._words.insert(runs._words.end(), pixels.begin() + at, pixels.begin() + at + run);
+    }
+    at += run;
+    if (runs._words.size() > maxWords) return std::nullopt;
+  }
+  return runs;
+}
+
+QImage PixelRuns::Image() const {
+  QImage image(_size, QImage::Format_ARGB32_Premultiplied);
+  auto* out = reinterpret_cast<uint32_t*>(image.bits());
+  for (auto word = _words.begin(); word != _words.end();) {
+    const uint32_t count = *word & ~kRepeated;
+    if (*word++ & kRepeated) {
+      out = std::fill_n(out, count, *word++);
+    } else {
+      out = std::copy_n(word, count, out);
+      word += count;
+    }
+  }
+  return image;
+}
 
 PictureSource* PictureSource::Require(std::string_view address) {
   if (address.empty()) return nullptr;
@@ -151,8 +205,9 @@ QImage PictureSource::Rasterise(QSize pixels) const {
     _drawnAt = Time::RealNow();
     return _image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  if (!_drawing) _drawing = std::make_unique<QSvgRenderer>(_path);
   _drawnAt = Time::RealNow();
+  if (_largeRuns && _largeRuns->size() == pixels) return _largeRuns->Image();
+  if (!_drawing) _drawing = std::make_unique<QSvgRenderer>(_path);
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   _isDrawnLarge = image.sizeInBytes() >= kLargeRasterBytes;
   image.fill(Qt::transparent);
@@ -161,6 +216,7 @@ QImage PictureSource::Rasterise(QSize pixels) const {
     QPainter painter(&image);
     _drawing->render(&painter, image.rect());
   }
+  if (_isDrawnLarge) _largeRuns = PixelRuns::Of(image, image.sizeInBytes() / kLargeRunsShare);
   return image;
 }
 
@@ -168,8 +224,9 @@ void PictureSource::LetGoOfDrawing(double since) {
   if (_drawnAt >= since) return;
   if (_make) {
     _image = QImage();
-  } else if (!_isDrawnLarge) {
-    // A large raster is made again on each showing, and its drawing weighs little beside it.
+  } else if (!_isDrawnLarge || _largeRuns) {
+    // A large raster is made again on each showing, from its runs where they were kept, and else from its drawing,
+    // which weighs little beside it.
     _drawing.reset();
   }
 }

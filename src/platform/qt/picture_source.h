@@ -10,10 +10,28 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QSvgRenderer;
 
 namespace velmora {
+
+// A raster as runs of equal pixels. A backdrop of washes and a few shapes takes a small share of its bytes in this
+// form, and is copied out far faster than its drawing is painted again.
+class PixelRuns {
+ public:
+  // None when the runs would take more than `budget` bytes, as those of a photo would.
+  static std::optional<PixelRuns> Of(const QImage& image, qsizetype budget);
+
+  QSize size() const { return _size; }
+  qsizetype bytes() const { return std::ssize(_words) * qsizetype{sizeof(uint32_t)}; }
+  QImage Image() const;
+
+ private:
+  QSize _size;
+  // Each run is a count, whose top bit marks a repeated pixel, followed by that pixel or by as many as it counts.
+  std::vector<uint32_t> _words;
+};
 
 class PictureSource {
  public:
@@ -62,6 +80,9 @@ class PictureSource {
   mutable std::unique_ptr<QSvgRenderer> _drawing;
   mutable double _drawnAt = 0;
   mutable bool _isDrawnLarge = false;
+  // What the last large raster of the drawing was, for when it is shown again: the raster itself goes as soon as
+  // nothing holds it.
+  mutable std::optional<PixelRuns> _largeRuns;
   QSizeF _size;
   struct SizeOpacity {
     QSize pixels;

@@ -2,13 +2,6 @@ import QtQuick
 import Velmora
 
 TapArea {
-    component EffectGroup: Column {
-        objectName: "effectGroup"
-        anchors { centerIn: parent; verticalCenterOffset: -120 }
-        spacing: 80
-        visible: false
-    }
-
     width: 1080
     height: 1920
 
@@ -27,17 +20,8 @@ TapArea {
             thickness: 6
         }
     }
-    EffectGroup {
-        ConceptImage { key: "[CONCEPT_SOW]"; icons: ["sprout", "watering_can", "sun"] }
-        ConceptImage { key: "[CONCEPT_GROW]"; icons: ["harvest", "house", "garden"] }
-    }
-    EffectGroup {
-        ConceptImage { key: "[CONCEPT_MEET]"; icons: ["dress_up", "matching", "mail"] }
-        ConceptImage { key: "[CONCEPT_SHARE]"; icons: ["chat", "pair", "present"] }
-    }
-    EffectGroup {
-        ConceptImage { key: "[CONCEPT_BLOOM]"; icons: ["flower", "heart", "flower"] }
-    }
+    // The story of what the app is about, made when it is told: most starts never tell it.
+    Item { objectName: "storyBase"; anchors.fill: parent }
     Item { objectName: "startButtonBase"; anchors.fill: parent }
     TapArea { objectName: "screenButton"; anchors.fill: parent; visible: false }
 }

@@ -12,6 +12,7 @@ constexpr float kTitleFadeTime = 0.6f;
 constexpr float kConceptFadeTime = 0.3f;
 constexpr double kCloudDelay = 0.5;
 constexpr double kCloudLeavingTime = 2;
+constexpr auto kStoryTemplate = "title_story";
 
 // One picture has more to read than the others.
 double ConceptImageTime(size_t group, size_t image) { return group == 1 && image == 1 ? 3.7 : 2.0; }
@@ -29,8 +30,10 @@ Observable<Unit> DummyTitleCanvas::ShowConceptEffectObservable() {
   _titleImage.SetActive(false);
   _screenButton.SetActive(true);
 
-  for (size_t group = 0; group < _titleEffectGroupPanelList.size(); ++group) {
-    const Widget panel = _titleEffectGroupPanelList[group];
+  const Widget story = Widget::Instantiate(kStoryTemplate, _storyBase);
+  const std::vector<Widget> groups = story.FindAll("effectGroup");
+  for (size_t group = 0; group < groups.size(); ++group) {
+    const Widget panel = groups[group];
     panel.SetAlpha(1);
     panel.SetActive(true);
     const std::vector<Widget> images = panel.FindAll("effectImage");
@@ -40,6 +43,7 @@ Observable<Unit> DummyTitleCanvas::ShowConceptEffectObservable() {
     co_await Tween::Fade(panel, 0, kConceptFadeTime).Finished();
     panel.SetActive(false);
   }
+  story.Destroy();
 
   _screenButton.SetActive(false);
   _titleImage.SetActive(true);

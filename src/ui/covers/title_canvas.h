@@ -21,7 +21,7 @@ class DummyTitleCanvas : public DummyCanvas {
 
   Widget _titleImage{this, "titleImage"};
   Child<ImageConverter> _logo{this, "logo"};
-  std::vector<Widget> _titleEffectGroupPanelList = All<Widget>(this, "effectGroup");
+  Widget _storyBase{this, "storyBase"};
   Button _screenButton{this, "screenButton"};
   Widget _startButtonBase{this, "startButtonBase"};
 };
