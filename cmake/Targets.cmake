@@ -75,8 +75,10 @@ endfunction()
 # Declares the shared library velmora_<name>; with OBJECTS, a set of objects for another library to take in.
 # Its sources see the headers of its own FOLDERS and of the velmora libraries it links (those that these link PUBLIC,
 # and so on down), and of the folders named after SEES; WHOLE lets them see all of src, as the test support does.
+# COMPACT makes the optimised build of its code small rather than fast, for code that runs once for each tap rather than
+# in every frame: what is loaded of a library's code stays resident.
 function(velmora_library name)
-  cmake_parse_arguments(arg "OBJECTS;WHOLE" "" "FOLDERS;EXCLUDE;SEES;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(arg "OBJECTS;WHOLE;COMPACT" "" "FOLDERS;EXCLUDE;SEES;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
   velmora_sources(sources FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE})
   if(NOT sources)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
@@ -118,8 +120,13 @@ function(velmora_library name)
   target_precompile_headers(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/precompiled.h ${arg_PRECOMPILE})
   velmora_header_checks(${target} FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE} LINKS ${arg_PUBLIC} ${arg_PRIVATE}
     PRECOMPILE ${arg_PRECOMPILE})
+  if(arg_COMPACT)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Os>)
+  endif()
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)
+    # Functions of identical code whose address nobody takes, such as the copies of a template for types of one
+    # layout, are kept once.
+    target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions LINKER:--icf=safe)
   endif()
 endfunction()
 
