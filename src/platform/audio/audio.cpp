@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 
 #include <mutex>
+#include <vector>
 
 #include "base/scheduler.h"
 #include "platform/app.h"
@@ -19,7 +20,7 @@ struct Voice {
   bool IsOver() const { return endsAt && *endsAt <= Time::RealNow(); }
 
   void AddTo(std::span<float> mix, float gain) {
-    const std::vector<int16_t>& samples = clip->samples;
+    const std::span<const int16_t> samples = clip->samples;
     for (float& sum : mix) {
       if (position == samples.size()) {
         if (endsAt) return;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace velmora {
 
@@ -15,7 +14,9 @@ inline constexpr int kAudioSampleRate = 24'000;
 
 struct AudioClip {
   std::string path;
-  std::vector<int16_t> samples;
+  std::span<const int16_t> samples;
+  // What holds the samples.
+  std::shared_ptr<const void> storage;
 
   double Seconds() const { return static_cast<double>(samples.size()) / kAudioSampleRate; }
 };
