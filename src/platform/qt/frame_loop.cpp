@@ -199,8 +199,9 @@ void RunFrame(double seconds) {
   Node::Sweep();
 
   if (!toolkit) return;
-  // What a closed view alone used goes back to the system, a few frames after the last one has gone. Scrolling lists
-  // make and delete views all the time, hence the gap. So does what went into a bitmap, once it is due.
+  // What a closed view alone used goes back to the system, a few frames after the last one has gone, its scripts'
+  // garbage too. Scrolling lists make and delete views all the time, hence the gap. So does what went into a bitmap,
+  // once it is due.
   constexpr int64_t kFramesBetweenTrims = 10;
   static int64_t trimmedAt = 0;
   static bool isTrimDue = false;
@@ -210,6 +211,7 @@ void RunFrame(double seconds) {
     isTrimDue = false;
     trimmedAt = Time::FrameCount();
     Pictures::TrimUnused();
+    toolkit->stage.CollectGarbage();
     malloc_trim(0);
   }
   if (toolkit->animationClock.isRunning()) toolkit->animationClock.advance();

@@ -55,6 +55,7 @@ class Stage : public QQuickWindow {
   void CompileAhead(std::string_view name);
 
   void RedrawWorld();
+  void CollectGarbage() { _engine->collectGarbage(); }
   void ResolveLayout();
   // Whether anything on it has changed since it was last drawn.
   bool HasChangesToDraw() const;
