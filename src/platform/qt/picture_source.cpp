@@ -20,9 +20,13 @@ constexpr qsizetype kRasterBudgetBytes = 48 << 20;
 // opened again soon shows at once. In seconds of the real clock: a scene at rest runs far fewer frames than one that
 // moves.
 constexpr double kUnusedSeconds = 60;
-// How long a parsed drawing is kept for after its last raster was made, so that the rasters of a window that opens, or
-// of a scene that moves, are made from one parse.
+// How long a bitmap made on demand is kept for after its last raster was made, so that the rasters of a window that
+// opens, or of a scene that moves, are made from one making.
 constexpr double kDrawingSeconds = 5;
+// The same for what was parsed of a drawing's file. A window makes its rasters as it opens and a scene that moves makes
+// them in every frame, so a second serves both; a parse weighs far more than its rasters, and all the drawings of a
+// few windows kept for longer would weigh a few megabytes.
+constexpr double kParsedSeconds = 1;
 // A raster of this size or more, such as a backdrop that fills the window, is made again rather than kept once the
 // pictures that held it are gone: kept for the minute, a few of them would weigh more than all the rest.
 constexpr qsizetype kLargeRasterBytes = 1 << 20;
@@ -308,6 +312,7 @@ bool TakeTrimDue() {
 void TrimUnused() {
   const double since = Time::RealNow() - kUnusedSeconds;
   const double drawnSince = Time::RealNow() - kDrawingSeconds;
+  const double parsedSince = Time::RealNow() - kParsedSeconds;
   std::set<uint32_t> gone;
   std::erase_if(loaded, [&](const auto& entry) {
     if (!entry.second || entry.second->usedAt >= since) return false;
@@ -317,7 +322,7 @@ void TrimUnused() {
   // While art is being replaced its files may be gone, and what was parsed of them is all that still shows.
   if (!isAwaitingArt) {
     for (const auto& [address, source] : loaded) {
-      if (source) source->LetGoOfDrawing(drawnSince);
+      if (source) source->LetGoOfDrawing(parsedSince);
     }
   }
   for (const auto& [address, source] : registered) source->LetGoOfDrawing(drawnSince);
