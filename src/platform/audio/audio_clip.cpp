@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 
 #include "base/files.h"
@@ -16,34 +17,35 @@ constexpr std::string_view kPathRoot = "Sound/";
 // The build writes every clip as a plain WAV file in the mixer's own format, so the samples follow a fixed header.
 constexpr size_t kWavHeaderSize = 44;
 
+struct MappedFile {
+  std::shared_ptr<const std::byte> bytes;
+  size_t size = 0;
+};
+
 // The file's bytes, mapped rather than read: the pages of a long piece of music come from the file as it plays and
 // are the system's to take back, where a copy would stay on the heap for as long as the music is held.
-std::shared_ptr<const std::byte> MapFile(const std::string& path, size_t& size) {
+MappedFile Map(const std::string& path) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return nullptr;
-  struct stat status {};
-  void* bytes = MAP_FAILED;
-  if (fstat(file, &status) == 0 && status.st_size > 0) {
-    size = static_cast<size_t>(status.st_size);
-    bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
-  }
+  if (file < 0) return {};
+  struct stat status{};
+  const size_t size = fstat(file, &status) == 0 ? static_cast<size_t>(std::max<off_t>(status.st_size, 0)) : 0;
+  void* bytes = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0) : MAP_FAILED;
   close(file);
-  if (bytes == MAP_FAILED) return nullptr;
-  return {static_cast<const std::byte*>(bytes), [size](const std::byte* mapped) {
-            munmap(const_cast<std::byte*>(mapped), size);
-          }};
+  if (bytes == MAP_FAILED) return {};
+  return {.bytes = {static_cast<const std::byte*>(bytes),
+                    [size](const std::byte* mapped) { munmap(const_cast<std::byte*>(mapped), size); }},
+          .size = size};
 }
 
 std::shared_ptr<const AudioClip> ReadClip(const std::string& path) {
   if (!path.starts_with(kPathRoot)) return nullptr;
   const auto file = SafeJoin(Platform::ContentFolder() + "/sound", path.substr(kPathRoot.size()) + ".wav");
-  size_t size = 0;
-  auto bytes = file ? MapFile(*file, size) : nullptr;
-  if (!bytes || size < kWavHeaderSize + sizeof(int16_t)) return nullptr;
+  MappedFile mapped = file ? Map(*file) : MappedFile{};
+  if (!mapped.bytes || mapped.size < kWavHeaderSize + sizeof(int16_t)) return nullptr;
   // The header's length is even, so the samples are aligned as the mapping is.
-  const std::span samples(reinterpret_cast<const int16_t*>(bytes.get() + kWavHeaderSize),
-                          (size - kWavHeaderSize) / sizeof(int16_t));
-  return std::make_shared<AudioClip>(AudioClip{.path = path, .samples = samples, .storage = std::move(bytes)});
+  const std::span samples(reinterpret_cast<const int16_t*>(mapped.bytes.get() + kWavHeaderSize),
+                          (mapped.size - kWavHeaderSize) / sizeof(int16_t));
+  return std::make_shared<AudioClip>(AudioClip{.path = path, .samples = samples, .storage = std::move(mapped.bytes)});
 }
 
 }  // namespace
