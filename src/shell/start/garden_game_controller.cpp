@@ -50,7 +50,7 @@ Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   co_await GardenStart::RefreshEventsObservable();
   GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
   if (_dummyCanvas) _titleCloud = UIManager::CreateContent<TitleCloud>(CloudParent());
-  co_await GardenStart::EvenIfGivenUp(GardenLocalState::ChooseCurrentUserGardenObservable());
+  co_await GardenLocalState::ChooseCurrentUserGardenObservable();
   co_await BuildGarden();
   co_await MasterRecord::LoadMasterDataSecond();
   UIManager::DestroyLoadingProgressBar();
@@ -64,7 +64,7 @@ Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   const Hold blocker = UIManager::ShowTapBlocker();
   SoundManager::Bgm().Play("Sound/BGM/BGM");
   if (_dummyCanvas) co_await FadeIn();
-  co_await GardenStart::EvenIfGivenUp(PresentUtil::ReceiveHeartObservable());
+  co_await PresentUtil::ReceiveHeartObservable();
   co_return {};
 }
 
