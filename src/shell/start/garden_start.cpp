@@ -120,9 +120,11 @@ void OpenToThePlayer() {
   Log("GardenManager.Instance.SetReadyToShowStackDialog(true)");
 }
 
-}  // namespace
-
+// A job of the start whose call the player gives up on leaves what it would have stored as it was, and the garden
+// opens without it: were the start to wait for it, it would never show its controls.
 Observable<Unit> EvenIfGivenUp(const Observable<Unit>& job) { return job.Maybe().AsUnit(); }
+
+}  // namespace
 
 Observable<Unit> RefreshEventsObservable() {
   co_await EvenIfGivenUp(LuskenCollaborationUtil::InitLuskenCollaborationPrefsIfNeededObservable());

@@ -5,9 +5,6 @@
 
 namespace velmora::GardenStart {
 
-// A job of the start whose call the player gives up on leaves what it would have stored as it was, and the garden
-// opens without it: were the start to wait for it, it would never show its controls.
-Observable<Unit> EvenIfGivenUp(const Observable<Unit>& job);
 // Before the garden to show is chosen: the state of each event, each fetched even if another's call is given up.
 Observable<Unit> RefreshEventsObservable();
 // Beside the build: today's battle count, the exclusive mode and the open questionnaires.
