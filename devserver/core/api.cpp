@@ -26,13 +26,61 @@ ApiResponse NewEnvelope() {
           .buildVersion = "development"};
 }
 
-// The code whose name spells the path, or 0.
+// The paths whose function's name is not the path with its slashes left out. The list of functions has none for
+// reading a deck, so "avatar/getDeck" is refused as no function in particular.
+constexpr std::pair<std::string_view, ApiFunctionCode> kCodesNamedOtherwise[] = {
+    {"account/changeBirthday", ApiFunctionCode::ChangeBirthday},
+    {"account/changeName", ApiFunctionCode::ChangeName},
+    {"avatar/getDeck", ApiFunctionCode::None},
+    {"develop/distributePresent", ApiFunctionCode::SysopPresentDistribution},
+    {"develop/getParameter", ApiFunctionCode::DevelopAdjustValueForTest},
+    {"develop/grantOfferWallReward", ApiFunctionCode::OfferWallExternalConnectionPostBack},
+    {"element/upgradePhase", ApiFunctionCode::ElementChangePhase},
+    {"fashionContest/getRanking", ApiFunctionCode::FashioContestGetRanking},
+    {"gacha/applyGachaRevival", ApiFunctionCode::ApplyGachaRevival},
+    {"gacha/draw", ApiFunctionCode::DrawGacha},
+    {"gacha/exchangeGachaPoint", ApiFunctionCode::ExchangeGachaPoint},
+    {"gacha/getDailyDrewCount", ApiFunctionCode::GetDailyDrewCount},
+    {"gacha/getGachaBoxList", ApiFunctionCode::GetGachaBoxList},
+    {"gacha/getGachaRevivalInformation", ApiFunctionCode::GetGachaRevivalInformation},
+    {"info/status", ApiFunctionCode::ServerStatus},
+    {"init/user", ApiFunctionCode::CreateUser},
+    {"pair/getMatchingFilter", ApiFunctionCode::PairGetMatchingFilterApi},
+    {"pair/getOfferFilter", ApiFunctionCode::PairGetOfferFilterApi},
+    {"pair/updateMatchingFilter", ApiFunctionCode::PairUpdateMatchingFilterApi},
+    {"pair/updateOfferFilter", ApiFunctionCode::PairUpdateOfferFilterApi},
+    {"session/new", ApiFunctionCode::NewSession},
+    {"sysop/capacityManagement/cleanDeletedUserGarden", ApiFunctionCode::CapacityManagementCleanDeletedUserGarden},
+    {"sysop/capacityManagement/cleanExpiredUserPresentBox",
+     ApiFunctionCode::CapacityManagementCleanExpiredUserPresentBox},
+    {"sysop/capacityManagement/cleanNum0UserItem", ApiFunctionCode::CapacityManagementCleanNum0UserItem},
+    {"sysop/capacityManagement/cleanUserAnimalAppearanceHistory",
+     ApiFunctionCode::CapacityManagementCleanUserAnimalAppearanceHistory},
+    {"sysop/capacityManagement/cleanUserBattleCropResult",
+     ApiFunctionCode::CapacityManagementCleanUserBattleCropResult},
+    {"sysop/capacityManagement/cleanUserCollectionEventPointHistory",
+     ApiFunctionCode::CapacityManagementCleanUserCollectionEventPointHistory},
+    {"sysop/capacityManagement/cleanUserFashionContest", ApiFunctionCode::CapacityManagementCleanUserFashionContest},
+    {"sysop/capacityManagement/cleanUserFashionContestVoteHistory",
+     ApiFunctionCode::CapacityManagementCleanUserFashionContestVoteHistory},
+    {"sysop/capacityManagement/cleanUserNotification", ApiFunctionCode::CapacityManagementCleanUserNotification},
+    {"sysop/capacityManagement/cleanUserPresentBox", ApiFunctionCode::CapacityManagementCleanUserPresentBox},
+    {"sysop/capacityManagement/cleanUserTimeline", ApiFunctionCode::CapacityManagementCleanUserTimeline},
+    {"sysop/capacityManagement/transferGPRanking", ApiFunctionCode::CapacityManagementTransferGPRanking},
+    {"tutorial/register", ApiFunctionCode::InitUserData},
+};
+
+// The code of the function that the path calls, which the app shows in its notice of a refusal; 0 for a path that
+// calls none.
 int16_t ApiCodeOf(std::string_view path) {
+  for (const auto& [named, code] : kCodesNamedOtherwise) {
+    if (named == path) return static_cast<int16_t>(code);
+  }
   const std::string name = Replace(path, "/", "");
   for (const EnumTable::Entry& code : EnumTableOf<ApiFunctionCode>().entries()) {
     if (EqualsIgnoreCase(code.name, name)) return static_cast<int16_t>(code.value);
   }
-  return 0;
+  return static_cast<int16_t>(ApiFunctionCode::None);
 }
 
 // Only valid inside a catch block.

@@ -20,4 +20,10 @@ const Endpoint* FindEndpoint(std::string_view path) {
   return found == Registry().end() ? nullptr : &found->second;
 }
 
+std::vector<std::string_view> EndpointPaths() {
+  std::vector<std::string_view> paths;
+  for (const auto& [path, endpoint] : Registry()) paths.push_back(path);
+  return paths;
+}
+
 }  // namespace velmora::devserver

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "base/json.h"
 #include "devserver/core/call.h"
@@ -24,6 +25,8 @@ struct Endpoint {
 
 void AddEndpoint(std::string_view path, Endpoint endpoint);
 const Endpoint* FindEndpoint(std::string_view path);
+// Every path that has a handler, in order.
+std::vector<std::string_view> EndpointPaths();
 
 template <bool kNeedsSession>
 struct EndpointGroup {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "devserver/core/endpoint.h"
+#include "master/enums/api_function_code.h"
 #include "records/endpoints/account.h"
 #include "records/endpoints/develop.h"
 #include "records/endpoints/login.h"
@@ -74,6 +77,38 @@ TEST(Session, MalformedAndForbiddenRequestsChangeNothing) {
   EXPECT_EQ(ToJson(mio.Data()), before);
   EXPECT_THAT(server.UserIds(), testing::ElementsAre(mio.id()));
   EXPECT_EQ(server.Post("control/listUsers", "{}").status, 400) << "Controls need their token";
+}
+
+// The app's notice of a refusal names the function refused by its code, so every path's refusal carries its own.
+TEST(Session, EveryEndpointsRefusalNamesItsFunction) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const std::map<std::string_view, ApiFunctionCode> spotChecks = {
+      {"gacha/exchangeGachaPoint", ApiFunctionCode::ExchangeGachaPoint},
+      {"gacha/draw", ApiFunctionCode::DrawGacha},
+      {"farm/plant", ApiFunctionCode::FarmPlant},
+      {"sysop/capacityManagement/cleanUserTimeline", ApiFunctionCode::CapacityManagementCleanUserTimeline},
+      {"avatar/getDeck", ApiFunctionCode::None},
+  };
+  const std::vector<std::string_view> paths = devserver::EndpointPaths();
+  ASSERT_GT(paths.size(), 200u);
+  for (const std::string_view path : paths) {
+    // The query for the servers' addresses reads no body, and is no function of the list.
+    if (path == EndpointApiRequest::kEndpoint) continue;
+    const auto envelope = FromJson<ApiResponse>(mio.Post(std::string(path), "["));
+    if (envelope.status == WebApiStatusCode::OK) {
+      ADD_FAILURE() << path << " took a malformed request";
+      continue;
+    }
+    const int16_t code = envelope.error.value().apiCode;
+    const auto spotCheck = spotChecks.find(path);
+    if (spotCheck != spotChecks.end()) {
+      EXPECT_EQ(code, static_cast<int16_t>(spotCheck->second)) << path;
+    } else {
+      EXPECT_NE(code, 0) << path << " is refused as no function";
+    }
+  }
+  EXPECT_EQ(FromJson<ApiResponse>(mio.Post("no/such", "{}")).error.value().apiCode, 0);
 }
 
 // A fault for each path meets the first call of every path it matches, and only that one, until it is cleared.

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "server/api/refusal_kinds.h"
+#include "tests/support/logged_errors.h"
 
 namespace velmora {
 namespace {
@@ -86,6 +87,8 @@ void Faults::Expect(Player& player) {
                                "The download failed: *", "Error ChangeScene: *", "Title initialization is Failed:*"})
     player.AllowErrorLike(expected);
 }
+
+void Faults::ExpectShortagesAfterALateCall() { AllowErrorLike("【API_ERROR】[*] No enough *"); }
 
 bool Faults::IsSpending(std::string_view path) {
   return std::ranges::find(kSpending, path) != std::end(kSpending) ||

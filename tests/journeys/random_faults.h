@@ -28,6 +28,10 @@ class Faults {
 
   // The errors that the faults make the app log, each in the words that the app logs it in.
   static void Expect(Player& player);
+  // A call that spends, held by a stall past the time-out, is applied when the stall ends: after the game gave up on
+  // its answer, and perhaps after it read its balances again on a new start. What it then spends in the belief that it
+  // still holds them is refused for the shortage, as the last error event logs it.
+  static void ExpectShortagesAfterALateCall();
 
   // Sets a fault for a call that the app is about to make, or fails the whole server while the player plays on.
   void InjectAny(Player& player);

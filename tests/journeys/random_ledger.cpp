@@ -112,6 +112,7 @@ std::map<int64_t, Ledger::NewCalls> Ledger::TakeNewCalls() {
       ++_spendingApplied;
       ofUser.spending = request;
       const bool isAnswerLost = request.fault == DropAnswer || IsHeldPastTheTimeOut(request);
+      if (request.fault == Stall && IsHeldPastTheTimeOut(request)) Faults::ExpectShortagesAfterALateCall();
       const auto [earlier, isFirst] = spent.try_emplace({request.path, request.body}, isAnswerLost);
       if (!isFirst && earlier->second) ofUser.twice.push_back(request.path);
       earlier->second = isAnswerLost;

@@ -2,7 +2,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "records/endpoints/quest.h"
 #include "records/endpoints/shop.h"
@@ -10,6 +13,7 @@
 #include "records/endpoints/user.h"
 #include "tests/journeys/random_ledger.h"
 #include "tests/support/dev_server.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {
@@ -85,6 +89,32 @@ TEST_F(Books, CatchAPurchaseAppliedTwice) {
         },
         charge.caught);
   }
+}
+
+// A purchase that a stall held past the app's time-out is applied after the game gave up on it, so that the next that
+// the game makes on the balances it read before may be refused for the shortage; one held for less was answered.
+TEST_F(Books, AllowAShortageOnlyAfterAPurchaseThatAStallHeldPastTheTimeOut) {
+  const std::string shortage =
+      "【API_ERROR】[401] No enough coin\n◆API Endpoint:https://localhost/shop/buy/\n◆API Request:{}\n◆API "
+      "Response:{}";
+  const auto buyHeldFor = [&](int seconds, const std::string& requestId) {
+    server.Inject({.path = std::string(ShopBuyApiRequest::kEndpoint),
+                   .kind = FaultKind::Stall,
+                   .duration = TimeSpan::FromSeconds(seconds)});
+    std::thread tap([&] { Buy(requestId); });
+    const auto isHeld = [&] {
+      return std::ranges::any_of(server.Requests(ShopBuyApiRequest::kEndpoint),
+                                 [&](const LoggedRequest& request) { return RequestIdOf(request) == requestId; });
+    };
+    while (!isHeld()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    server.ClearFaults();
+    tap.join();
+    ledger.Check();
+  };
+  buyHeldFor(kTimeOutSeconds - 1, "answered in time");
+  EXPECT_FALSE(IsErrorAllowed(shortage));
+  buyHeldFor(kTimeOutSeconds + 1, "answered too late");
+  EXPECT_TRUE(IsErrorAllowed(shortage));
 }
 
 // The pair's quests reward the heart of whichever garden they are taken in; the books must price it so.

@@ -199,6 +199,60 @@ TEST(Start, GivingUpTheBattleCountWhileTheGardenStartsStillOpensTheGarden) {
   EXPECT_FALSE(mio.Sees("common_dialog"));
 }
 
+// Each way in which the player gives up a call that the garden makes as it starts, on the calls that it waits for
+// before it shows: the garden opens without what the call would have brought.
+TEST(Start, GivingUpACallOfTheStartStillOpensTheGarden) {
+  // The task after which the style vote opens.
+  constexpr int64_t kStyleVoteOpenTask = 10030012;
+  struct GivenUp {
+    const char* name;
+    WebApiStatusCode status;
+    int16_t errorCode;
+    int32_t times;       // A refused sign-in is tried again once before it asks.
+    const char* notice;  // Where the player answers no; none where the app gives up without asking.
+  };
+  const GivenUp kinds[] = {
+      {"bad gateway", WebApiStatusCode::Error, 502, 1, "[SERVER_ERROR_TITLE]"},
+      {"server down", WebApiStatusCode::Error, 503, 1, "[SERVER_ERROR_TITLE]"},
+      {"gateway time-out", WebApiStatusCode::Error, 504, 1, "[SERVER_ERROR_TITLE]"},
+      {"signed out", WebApiStatusCode::Unauthorized, 500, 2, "[NETWORK_ERROR_TITLE]"},
+      {"garden gone", WebApiStatusCode::InvalidRequest,
+       static_cast<int16_t>(WebApiCommonError::UserGardenIdUnavailableError), 1, nullptr},
+  };
+  // Today's battle count beside the garden's build; the style vote's state, before it, while the votes run.
+  const char* calls[] = {"risingPurchase/getHistory", "oshamas/getDetail"};
+
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  server.CompleteTask(mio.UserData().user->id, kStyleVoteOpenTask);
+  server.SetEventPhase("oshamas", 1, devserver::EventPhase::Running);
+  for (const char* path : calls) {
+    mio.AllowError(path);
+    for (const GivenUp& kind : kinds) {
+      SCOPED_TRACE(Format("{0} on {1}", kind.name, path));
+      server.ClearRequests();
+      server.Inject({.path = path,
+                     .status = kind.status,
+                     .error = {.errorCode = kind.errorCode, .message = "Injected"},
+                     .times = kind.times});
+      mio.Restart();
+      if (kind.notice) {
+        mio.WaitFor(kind.notice, 120);
+        mio.Tap("common_dialog/[NO]");
+      }
+      EnterGarden(mio);
+      mio.Advance(2);
+      EXPECT_TRUE(mio.Sees("taskButton"));
+      EXPECT_FALSE(mio.Sees("common_dialog"));
+      ASSERT_THAT(server.Requests(path), testing::Not(testing::IsEmpty()));
+      EXPECT_TRUE(server.Requests(path).front().faultMet.has_value());
+      server.ClearFaults();
+    }
+  }
+  mio.Shot("start_garden_after_giving_up");
+}
+
 TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   DevServer server;
   // Reminders keep quiet at the device's night, so its clock reads midday wherever the machine is.

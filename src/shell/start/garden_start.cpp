@@ -120,17 +120,17 @@ void OpenToThePlayer() {
   Log("GardenManager.Instance.SetReadyToShowStackDialog(true)");
 }
 
-// A side job whose call the player gives up on leaves what it would have stored as it was, and the garden opens
-// without it: were the start to wait for it, it would never show its controls.
+// A job of the start whose call the player gives up on leaves what it would have stored as it was, and the garden
+// opens without it: were the start to wait for it, it would never show its controls.
 Observable<Unit> EvenIfGivenUp(const Observable<Unit>& job) { return job.Maybe().AsUnit(); }
 
 }  // namespace
 
 Observable<Unit> RefreshEventsObservable() {
-  co_await LuskenCollaborationUtil::InitLuskenCollaborationPrefsIfNeededObservable();
-  co_await CollectionEventUtil::CheckAndFetchPairEventRankingObservable();
-  co_await OshamasUtil::CheckAndFetchObservable();
-  co_await ChargeBonusUtil::RefreshReceivableChargeBonusRewardObservable();
+  co_await EvenIfGivenUp(LuskenCollaborationUtil::InitLuskenCollaborationPrefsIfNeededObservable());
+  co_await EvenIfGivenUp(CollectionEventUtil::CheckAndFetchPairEventRankingObservable());
+  co_await EvenIfGivenUp(OshamasUtil::CheckAndFetchObservable());
+  co_await EvenIfGivenUp(ChargeBonusUtil::RefreshReceivableChargeBonusRewardObservable());
   co_return {};
 }
 

@@ -5,7 +5,7 @@
 
 namespace velmora::GardenStart {
 
-// Before the garden to show is chosen.
+// Before the garden to show is chosen: the state of each event, each fetched even if another's call is given up.
 Observable<Unit> RefreshEventsObservable();
 // Beside the build: today's battle count, the exclusive mode and the open questionnaires.
 Observable<Unit> RunSideJobsObservable();
