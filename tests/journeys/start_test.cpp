@@ -311,6 +311,10 @@ TEST(Start, GivingUpACallOfTheStartStillOpensTheGarden) {
     }
   }
   mio.Shot("start_garden_after_giving_up");
+  // The hearts whose call was given up waited in the box, and a later start took them.
+  EXPECT_TRUE(std::ranges::none_of(
+      server.UserData(pair.firstId).userPresentBoxList,
+      [](const UserPresentBoxInfo& entry) { return entry.receiveType == ReceiveType::Share && !entry.isDeleted; }));
 }
 
 TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
