@@ -309,8 +309,8 @@ TEST(Start, GivingUpACallOfTheStartStillOpensTheGarden) {
       if (call.path == std::string_view("user/data")) EXPECT_EQ(mio.ShownGardens().shown, pair.gardenId);
       server.ClearFaults();
     }
+    mio.Shot("start_garden_after_giving_up_" + Replace(call.path, "/", "_"));
   }
-  mio.Shot("start_garden_after_giving_up");
   // The hearts whose call was given up waited in the box, and a later start took them.
   EXPECT_TRUE(std::ranges::none_of(
       server.UserData(pair.firstId).userPresentBoxList,
