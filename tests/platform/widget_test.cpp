@@ -207,5 +207,29 @@ TEST_F(UiTest, AFullWindowPictureShownAgainLooksAsItDid) {
   }
 }
 
+// The pictures of a closed window are kept in fewer bytes than their pixels, and show again as they were, tinted or
+// not.
+TEST_F(UiTest, AClosedWindowsPicturesAreKeptSmallAndShowAgainAsTheyWere) {
+  const auto show = [this](std::optional<Color> tint, int64_t& keptWhileShown) {
+    const Widget view = Widget::Instantiate("cover_sample", Canvas::Layer("samples", 0));
+    if (tint) view.Find("cover").Set("tint", *tint);
+    Automation::Draw();
+    const Bitmap shown = Automation::Shown();
+    keptWhileShown = Pictures::CachedBytes();
+    view.Destroy();
+    Advance(10);
+    Pictures::TrimUnused();
+    return shown;
+  };
+  for (const std::optional<Color> tint : {std::optional<Color>(), Color::Parse("#80c0ff")}) {
+    SCOPED_TRACE(tint.has_value());
+    int64_t whileShown = 0;
+    const Bitmap first = show(tint, whileShown);
+    EXPECT_LE(Pictures::CachedBytes() * 2, whileShown);
+    const Bitmap again = show(tint, whileShown);
+    EXPECT_TRUE(std::ranges::equal(first.pixels(), again.pixels()));
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -54,6 +54,8 @@ void ClearCache();
 // Frees what nothing on screen holds and what has not been painted in the last frames: what a closed view alone
 // showed. What shows again is loaded again.
 void TrimUnused();
+// What the cached rasters weigh, in bytes.
+int64_t CachedBytes();
 // Whether what was made for the bitmaps painted last, such as an avatar's thumbnail, is now due to go: once, a few
 // seconds after they were painted, when no view may have gone to have it trimmed.
 bool TakeTrimDue();

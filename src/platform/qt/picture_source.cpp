@@ -27,6 +27,12 @@ constexpr double kDrawingSeconds = 5;
 // them in every frame, so a second serves both; a parse weighs far more than its rasters, and all the drawings of a
 // few windows kept for longer would weigh a few megabytes.
 constexpr double kParsedSeconds = 1;
+// How long a raster that only the cache holds keeps its pixels after it was last asked for; after that, it is kept as
+// its runs of equal pixels where those take at most a share of its bytes. A window's art is mostly flat colour: its
+// rasters weigh a few times less so, and a window shown again copies them out of their runs, which costs far less than
+// drawing them again.
+constexpr double kUnpackedSeconds = 1;
+constexpr qsizetype kPackedRunsShare = 2;
 // A raster of this size or more, such as a backdrop that fills the window, is made again rather than kept once the
 // pictures that held it are gone: kept for the minute, a few of them would weigh more than all the rest.
 constexpr qsizetype kLargeRasterBytes = 1 << 20;
@@ -60,10 +66,13 @@ Sources registered;
 std::set<std::string, std::less<>> reportedMissing;
 bool isAwaitingArt = false;
 struct CachedRaster {
-  QImage image;
+  QImage image;  // Null while it is kept as its runs.
   double usedAt = 0;
   bool isForBitmap = false;
   bool isHeld = false;
+  std::optional<PixelRuns> runs;
+
+  qsizetype bytes() const { return runs ? runs->bytes() : image.sizeInBytes(); }
 };
 int paintedBitmaps = 0;
 // When the rasters of the bitmaps painted last are due to go; zero once they were let go of.
@@ -94,6 +103,28 @@ void Recolour(QImage& image, QRgb tint, bool isGrey) {
     pixel = qRgba(qRed(base) * qRed(tint) / 255, qGreen(base) * qGreen(tint) / 255, qBlue(base) * qBlue(tint) / 255,
                   qAlpha(pixel));
   }
+}
+
+// Keeps a raster that only the cache holds as its runs, where they take few enough bytes, and counts it at their size.
+void PackIntoRuns(const RasterKey& key) {
+  const CachedRaster& cached = *rasters.object(key);
+  std::optional<PixelRuns> runs = PixelRuns::Of(cached.image, cached.image.sizeInBytes() / kPackedRunsShare);
+  if (!runs) return;
+  const qsizetype bytes = runs->bytes();
+  rasters.insert(
+      key,
+      new CachedRaster{
+          .usedAt = cached.usedAt, .isForBitmap = cached.isForBitmap, .isHeld = cached.isHeld, .runs = std::move(runs)},
+      bytes);
+}
+
+// Gives a raster kept as its runs its pixels back, counted at their size.
+CachedRaster* UnpackFromRuns(const RasterKey& key) {
+  const CachedRaster& packed = *rasters.object(key);
+  QImage image = packed.runs->Image();
+  const qsizetype bytes = image.sizeInBytes();
+  rasters.insert(key, new CachedRaster{std::move(image), packed.usedAt, packed.isForBitmap, packed.isHeld}, bytes);
+  return rasters.object(key);
 }
 
 // The length of the run of equal pixels that starts at `pixels.front()`.
@@ -177,7 +208,9 @@ QImage PictureSource::HeldRaster(QSize pixels, QRgb tint, bool isGrey) const {
 
 QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey, std::optional<bool> isHeld) const {
   const RasterKey key{_id, pixels.expandedTo({1, 1}), tint, isGrey};
-  if (CachedRaster* cached = rasters.object(key)) {
+  CachedRaster* cached = rasters.object(key);
+  if (cached && cached->runs) cached = UnpackFromRuns(key);
+  if (cached) {
     cached->usedAt = Time::RealNow();
     cached->isForBitmap &= paintedBitmaps > 0;
     if (isHeld) cached->isHeld = *isHeld;
@@ -327,12 +360,24 @@ void TrimUnused() {
   }
   for (const auto& [address, source] : registered) source->LetGoOfDrawing(drawnSince);
   // A raster that only the cache holds is one that no picture on screen keeps.
+  const double unpackedSince = Time::RealNow() - kUnpackedSeconds;
   for (const RasterKey& key : rasters.keys()) {
     const CachedRaster* cached = rasters.object(key);
+    const bool isOnlyCached = cached->runs || cached->image.isDetached();
     const bool isLarge = cached->isHeld && cached->image.sizeInBytes() >= kLargeRasterBytes;
     const double keptSince = isLarge ? Time::RealNow() : cached->isForBitmap ? drawnSince : since;
-    if (gone.contains(key.source) || (cached->usedAt < keptSince && cached->image.isDetached())) rasters.remove(key);
+    if (gone.contains(key.source) || (cached->usedAt < keptSince && isOnlyCached)) {
+      rasters.remove(key);
+    } else if (!cached->runs && cached->usedAt < unpackedSince && isOnlyCached) {
+      PackIntoRuns(key);
+    }
   }
+}
+
+int64_t CachedBytes() {
+  int64_t bytes = 0;
+  for (const RasterKey& key : rasters.keys()) bytes += rasters.object(key)->bytes();
+  return bytes;
 }
 
 }  // namespace Pictures
