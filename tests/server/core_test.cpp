@@ -129,6 +129,8 @@ TEST_F(Core, UnhandledErrorsAreReportedTenTimesAtMostAndNeverTwiceInARow) {
   LogError("the app's own line");
   for (int error = 0; error < 12; ++error) {
     const std::string message = std::string(350, 'a' + error) + "!";
+    // The same error twice from one call site, so that both carry one stack trace also where loops are unrolled.
+#pragma GCC unroll 1
     for (int repeat = 0; repeat < 2; ++repeat) Observable<Unit>::Throw(std::runtime_error(message)).Subscribe();
     RunUntil([] { return !Scheduler::HasBackgroundWork(); });
   }
