@@ -8,7 +8,9 @@
 #include "base/date_time.h"
 #include "master/enums/item.h"
 #include "master/enums/progress.h"
+#include "master/enums/shop.h"
 #include "master/enums/user.h"
+#include "master/item.h"
 #include "records/envelope.h"
 
 namespace velmora::devserver {
@@ -41,7 +43,10 @@ struct Fault {
   // Meets the first call of each path that `path` matches, once, and stays until the faults are cleared; `times` is
   // not counted then.
   bool isOncePerPath = false;
-  VELMORA_FIELDS(path, kind, status, error, duration, location, times, isOncePerPath)
+  // Lets this many of the calls that it would meet through first, as when a path is called once before the call that
+  // a test is about.
+  int32_t letThrough = 0;
+  VELMORA_FIELDS(path, kind, status, error, duration, location, times, isOncePerPath, letThrough)
 };
 
 struct ClearFaults {
@@ -168,6 +173,16 @@ struct Collect {
   int32_t num = 1;
   QualityType quality = QualityType::C;
   VELMORA_FIELDS(userId, category, targetId, num, quality)
+};
+
+// Lays an entry in the user's present box, as the partner's share of the hearts of a shared garden waits there
+// (`receiveType` Share) or a present of any other kind, for a start or a box that has one to take.
+struct DeliverToPresentBox {
+  static constexpr std::string_view kName = "deliverToPresentBox";
+  int64_t userId = 0;
+  ItemMI item;  // Its ownerUserId is whom it came from.
+  ReceiveType receiveType = ReceiveType::Share;
+  VELMORA_FIELDS(userId, item, receiveType)
 };
 
 // Makes every write to the database's files fail from now on, as on a full disk, or lets them succeed again.

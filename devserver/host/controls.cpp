@@ -1,5 +1,7 @@
 #include "devserver/host/controls.h"
 
+#include <algorithm>
+
 #include "base/crypto.h"
 #include "base/json.h"
 #include "devserver/core/api.h"
@@ -42,14 +44,17 @@ std::string Controls::Handle(std::string_view token, std::string_view name, std:
   if (!SecretsEqual(token, _token)) Refuse("The control token is wrong");
   return Dispatch<Fault, ClearFaults, MoveClock, SetEventPhase, ReadLog, KeepLog, ReadQueryWork, ListUsers,
                   SetDebugUser, EndSession, SetCertImageStatus, ReadUserData, CallOnBehalf, EndAgeReview, FixGachaSeed,
-                  Collect, FailDatabaseWrites>(name, body);
+                  Collect, DeliverToPresentBox, FailDatabaseWrites>(name, body);
 }
 
 std::optional<Fault> Controls::Intercept(LoggedRequest request) {
   std::unique_lock lock(_mutex);
-  const auto armed = std::ranges::find_if(_faults, [&](const ArmedFault& armed) {
-    return Matches(armed.fault.path, request.path) &&
-           !(armed.fault.isOncePerPath && armed.pathsMet.contains(request.path));
+  const auto armed = std::ranges::find_if(_faults, [&](ArmedFault& armed) {
+    if (!Matches(armed.fault.path, request.path)) return false;
+    if (armed.fault.isOncePerPath && armed.pathsMet.contains(request.path)) return false;
+    if (armed.passesLeft == 0) return true;
+    --armed.passesLeft;
+    return false;
   });
   const std::string path = request.path;
   if (armed != _faults.end()) {
@@ -85,7 +90,8 @@ void Controls::WaitOut(std::unique_lock<std::mutex>& lock, const Fault& fault) {
 
 void Controls::Run(Fault fault) {
   const std::scoped_lock lock(_mutex);
-  _faults.push_back({.fault = std::move(fault)});
+  const int32_t passes = std::max(fault.letThrough, 0);
+  _faults.push_back({.fault = std::move(fault), .passesLeft = passes});
 }
 
 void Controls::Run(ClearFaults) {
@@ -182,6 +188,21 @@ void Controls::Run(Collect command) {
   _api.Transact([&](Call& call) {
     RecordInPicturebook(call.RequirePlayer(command.userId), command.category, command.targetId, command.num,
                         command.quality);
+  });
+}
+
+void Controls::Run(DeliverToPresentBox command) {
+  if (command.item.num < 1) Refuse("A present counts one or more");
+  _api.Transact([&](Call& call) {
+    call.RequirePlayer(command.userId)
+        .All<UserPresentBoxInfo>()
+        .Add({.itemType = command.item.itemType,
+              .itemId = command.item.itemId,
+              .num = command.item.num,
+              .ownerUserId = command.item.ownerUserId,
+              .extendedParameters = command.item.extendedParameters,
+              .receiveType = command.receiveType,
+              .sentTime = QenEnv::Now()});
   });
 }
 

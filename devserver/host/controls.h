@@ -48,6 +48,7 @@ class Controls {
   void Run(EndAgeReview command);
   void Run(FixGachaSeed command);
   void Run(Collect command);
+  void Run(DeliverToPresentBox command);
   void Run(FailDatabaseWrites command);
   void WaitOut(std::unique_lock<std::mutex>& lock, const Fault& fault);
 
@@ -59,6 +60,7 @@ class Controls {
   struct ArmedFault {
     Fault fault;
     std::set<std::string> pathsMet;  // For a fault that meets each path once.
+    int32_t passesLeft = 0;
   };
   std::vector<ArmedFault> _faults;
   // The latest requests only, so that a long run does not fill the memory.

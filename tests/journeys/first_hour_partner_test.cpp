@@ -4,7 +4,9 @@
 #include <tuple>
 
 #include "base/lists.h"
+#include "base/strings.h"
 #include "records/endpoints/account.h"
+#include "records/endpoints/avatar.h"
 #include "records/endpoints/coax.h"
 #include "records/endpoints/develop.h"
 #include "records/endpoints/farm.h"
@@ -122,6 +124,7 @@ class PartnersJourney : private TwoPlayers {
 
   void PartnersStandApartAndSeeEachOthersActions();
   void ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
+  void TheCoupleOfferPanelShowsBothPartnersOnBothSides();
   void AWishAndAPresentReachThePartnerAtOnce();
   void AWishShowsInTheWishBoxUnderItsOwnBannerAndAsItsFilterKeepsIt();
   void TheCoupleSceneIsOneOnBothScreens();
@@ -218,6 +221,63 @@ TEST(FirstHour, ACoupleOfferAndItsAnswerReachThePartnerAtOnce) {
 void PartnersJourney::ACoupleOfferAndItsAnswerReachThePartnerAtOnce() {
   BothInTheSharedGarden();
   AskInTheChatAndHearOverTheGarden(mio, ren, "first_hour/couple");
+}
+
+// The user whose avatar a thumbnail of the couple offer panel draws, as its picture's address names it
+// ("Thumbnail/<cache>/<user id>_<size>_<time>/face"); 0 when it draws none.
+int64_t UserDrawnIn(Player& player, const std::string& thumbnail) {
+  const auto frames = player.Look("couple_offer_panel/" + thumbnail);
+  if (frames.empty()) return 0;
+  for (const Sighting& avatar : player.Look("couple_offer_panel/avatarImage")) {
+    if (!frames.front().rect.Contains(avatar.rect.Center())) continue;
+    std::string_view address = avatar.picture;
+    if (address.ends_with("/face")) address.remove_suffix(std::string_view("/face").size());
+    const std::string_view key = address.substr(address.rfind('/') + 1);
+    return ParseLong(key.substr(0, key.find('_'))).value_or(0);
+  }
+  return 0;
+}
+
+// Mio asks Ren in their open chats: on the panel of the offer, his received and hers sent, each sees their own avatar
+// in the thumbnail of their own and the partner's in the partner's.
+TEST(FirstHour, TheCoupleOfferPanelShowsBothPartnersOnBothSides) {
+  PartnersJourney().TheCoupleOfferPanelShowsBothPartnersOnBothSides();
+}
+
+void PartnersJourney::TheCoupleOfferPanelShowsBothPartnersOnBothSides() {
+  // In buns, so that the two look different in the pictures too.
+  AvatarUpdateApiRequest wear;
+  static_cast<AvatarOutfit&>(wear) = server.CallAs(mioId, AvatarGetDeckApiRequest{.deckNo = 1}).userAvatarDeck;
+  wear.deckNo = 1;
+  wear.hairId = kTwinBuns;
+  server.CallAs(mioId, wear);
+  BothInTheSharedGarden();
+  OpenChat(ren, "Mio");
+  OpenChat(mio, "Ren");
+  AskToBeACouple(mio);
+  mio.WaitFor("common_dialog/okButton", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("chat_window");
+  OpenChat(mio, "Ren");
+  struct Side {
+    Player& player;
+    int64_t ownId;
+    int64_t partnerId;
+    const char* shot;
+  };
+  for (const Side& side : {Side{ren, renId, mioId, "first_hour/couple_offer_panel_received"},
+                           Side{mio, mioId, renId, "first_hour/couple_offer_panel_sent"}}) {
+    SCOPED_TRACE(side.shot);
+    side.player.WaitFor("couple_offer_panel/shareUserThumbnailIcon", 10);
+    for (int wait = 0; wait < 20 && (UserDrawnIn(side.player, "myThumbnailIcon") == 0 ||
+                                     UserDrawnIn(side.player, "shareUserThumbnailIcon") == 0);
+         ++wait) {
+      side.player.Advance(0.5);
+    }
+    side.player.Shot(side.shot);
+    EXPECT_EQ(UserDrawnIn(side.player, "myThumbnailIcon"), side.ownId);
+    EXPECT_EQ(UserDrawnIn(side.player, "shareUserThumbnailIcon"), side.partnerId);
+  }
 }
 
 // Where the scene's avatars stand on the screen, with the farm plot they stand by, once the camera is down by them: the

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/strings.h"
 #include "records/endpoints/farm.h"
+#include "records/endpoints/settings.h"
 #include "tests/journeys/steps.h"
 
 namespace velmora {
@@ -199,8 +200,28 @@ TEST(Start, GivingUpTheBattleCountWhileTheGardenStartsStillOpensTheGarden) {
   EXPECT_FALSE(mio.Sees("common_dialog"));
 }
 
+// As the app stores the garden that it showed last: the player's own, where a start with the exclusive mode on must
+// choose the shared garden instead, and fetch it.
+void StoreOwnGardenAsShown(Player& player, int64_t ownGardenId) {
+  player.SaveSettings();
+  player.Kill();
+  const std::string path = player.profileFolder() + "/preferences.json";
+  JsonValue settings = FromJson<JsonValue>(ReadFile(path));
+  JsonValue texts = settings["texts"];
+  // Under the prefix of the installation.
+  const auto stored = std::ranges::find_if(texts.members(), [](const JsonValue::Member& member) {
+    return member.key.ends_with("_user/currentUserGardenId");
+  });
+  ASSERT_NE(stored, texts.members().end());
+  texts.Set(stored->key, ToString(ownGardenId));
+  settings.Set("texts", texts);
+  WriteFileAtomically(path, ToJson(settings));
+}
+
 // Each way in which the player gives up a call that the garden makes as it starts, on the calls that it waits for
-// before it shows: the garden opens without what the call would have brought.
+// before it shows: the garden opens without what the call would have brought. The fetch of a newly chosen garden
+// alone cannot be done without, as the garden would be built on the user data of the one left: its start begins
+// again at the title, and then shows the garden chosen.
 TEST(Start, GivingUpACallOfTheStartStillOpensTheGarden) {
   // The task after which the style vote opens.
   constexpr int64_t kStyleVoteOpenTask = 10030012;
@@ -219,38 +240,81 @@ TEST(Start, GivingUpACallOfTheStartStillOpensTheGarden) {
       {"garden gone", WebApiStatusCode::InvalidRequest,
        static_cast<int16_t>(WebApiCommonError::UserGardenIdUnavailableError), 1, nullptr},
   };
-  // Today's battle count beside the garden's build; the style vote's state, before it, while the votes run.
-  const char* calls[] = {"risingPurchase/getHistory", "oshamas/getDetail"};
 
   DevServer server;
   Player mio(server);
-  Register(mio, "Mio");
-  server.CompleteTask(mio.UserData().user->id, kStyleVoteOpenTask);
+  const PairIds pair = PairUp(server, mio, "Mio", nullptr, "Ren");
+  const int64_t ownGardenId = mio.ShownGardens().own;
+  server.CompleteTask(pair.firstId, kStyleVoteOpenTask);
   server.SetEventPhase("oshamas", 1, devserver::EventPhase::Running);
-  for (const char* path : calls) {
-    mio.AllowError(path);
+  const auto shareHeart = [&] {
+    server.DeliverToPresentBox(pair.firstId, {.itemType = ItemType::Property,
+                                              .itemId = static_cast<int64_t>(PropertyType::Heart1),
+                                              .ownerUserId = pair.secondId,
+                                              .num = 3});
+  };
+  const auto leaveForTheSharedGarden = [&] {
+    UserOptionSettingsInfo options = server.UserData(pair.firstId).userOptionSettings.value();
+    options.enableExclusiveMode = true;
+    server.CallAs(pair.firstId, OptionSettingsUpdateApiRequest{.userOptionSettings = options});
+    StoreOwnGardenAsShown(mio, ownGardenId);
+  };
+  struct Call {
+    const char* path;
+    std::function<void()> makeItsState;
+    int32_t callsBefore;      // Those of the title, which are not the start's.
+    bool isAfterTheStartTap;  // Once the garden fades in; the others are made while the start loads.
+  };
+  const Call calls[] = {
+      // Today's battle count beside the garden's build; the style vote's state, before it, while the votes run.
+      {"risingPurchase/getHistory", [] {}, 0, false},
+      {"oshamas/getDetail", [] {}, 0, false},
+      // The hearts that the partner shared.
+      {"present/receiveList", shareHeart, 0, true},
+      // The garden chosen instead of the one shown last; the title has fetched the user data once before.
+      {"user/data", leaveForTheSharedGarden, 1, false},
+  };
+  for (const Call& call : calls) {
+    mio.AllowError(call.path);
     for (const GivenUp& kind : kinds) {
-      SCOPED_TRACE(Format("{0} on {1}", kind.name, path));
+      SCOPED_TRACE(Format("{0} on {1}", kind.name, call.path));
+      call.makeItsState();
       server.ClearRequests();
-      server.Inject({.path = path,
+      server.Inject({.path = call.path,
                      .status = kind.status,
                      .error = {.errorCode = kind.errorCode, .message = "Injected"},
-                     .times = kind.times});
+                     .times = kind.times,
+                     .letThrough = call.callsBefore});
       mio.Restart();
+      if (call.isAfterTheStartTap) {
+        mio.WaitFor("[TAP_TO_START]", 120);
+        mio.Tap("[TAP_TO_START]");
+      }
       if (kind.notice) {
         mio.WaitFor(kind.notice, 120);
         mio.Tap("common_dialog/[NO]");
       }
-      EnterGarden(mio);
+      if (call.isAfterTheStartTap) {
+        mio.WaitUntilGone("dummy_title_canvas");
+        DismissNotices(mio);
+      } else {
+        EnterGarden(mio);
+      }
       mio.Advance(2);
       EXPECT_TRUE(mio.Sees("taskButton"));
       EXPECT_FALSE(mio.Sees("common_dialog"));
-      ASSERT_THAT(server.Requests(path), testing::Not(testing::IsEmpty()));
-      EXPECT_TRUE(server.Requests(path).front().faultMet.has_value());
+      const auto requests = server.Requests(call.path);
+      ASSERT_GT(requests.size(), static_cast<size_t>(call.callsBefore));
+      EXPECT_TRUE(requests[call.callsBefore].faultMet.has_value());
+      if (call.path == std::string_view("user/data")) EXPECT_EQ(mio.ShownGardens().shown, pair.gardenId);
       server.ClearFaults();
     }
+    mio.Shot("start_garden_after_giving_up_" + Replace(call.path, "/", "_"));
   }
-  mio.Shot("start_garden_after_giving_up");
+  // The hearts whose call was given up waited in the box, and a later start took them.
+  EXPECT_TRUE(std::ranges::none_of(
+      server.UserData(pair.firstId).userPresentBoxList,
+      [](const UserPresentBoxInfo& entry) { return entry.receiveType == ReceiveType::Share && !entry.isDeleted; }));
 }
 
 TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {

@@ -122,6 +122,12 @@ class DevServer {
     Control(devserver::Collect{userId, category, targetId, num, quality});
   }
 
+  // Lays an item in the user's present box as from its ownerUserId: by default a partner's share of hearts, which the
+  // server makes no other way.
+  void DeliverToPresentBox(int64_t userId, ItemMI item, ReceiveType receiveType = ReceiveType::Share) {
+    Control(devserver::DeliverToPresentBox{userId, std::move(item), receiveType});
+  }
+
   // Throws if the call is refused.
   template <class Request>
   typename Request::Response CallAs(int64_t userId, const Request& request) {

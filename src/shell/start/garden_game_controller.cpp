@@ -4,7 +4,6 @@
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "features/notices/notice_queue.h"
-#include "features/present/present_flows.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "master/constants/system.h"
 #include "master/master_update.h"
@@ -55,7 +54,7 @@ Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   co_await GardenStart::RefreshEventsObservable();
   GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
   if (_dummyCanvas) _titleCloud = UIManager::CreateContent<TitleCloud>(CloudParent());
-  co_await GardenLocalState::ChooseCurrentUserGardenObservable();
+  co_await GardenStart::ChooseGardenObservable();
   co_await BuildGarden();
   co_await MasterRecord::LoadMasterDataSecond();
   UIManager::DestroyLoadingProgressBar();
@@ -69,7 +68,7 @@ Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   const Hold blocker = UIManager::ShowTapBlocker();
   SoundManager::Bgm().Play("Sound/BGM/BGM");
   if (_dummyCanvas) co_await FadeIn();
-  co_await PresentUtil::ReceiveHeartObservable();
+  co_await GardenStart::ReceiveHeartsObservable();
   co_return {};
 }
 

@@ -8,6 +8,7 @@
 #include "features/collaboration/lusken_flows.h"
 #include "features/notices/notice_queue.h"
 #include "features/oshamas/oshamas_flows.h"
+#include "features/present/present_flows.h"
 #include "features/shop/bonus/charge_bonus_flows.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "master/master_record.h"
@@ -29,9 +30,11 @@
 #include "services/core/links/link_cipher.h"
 #include "services/core/location/gps_manager.h"
 #include "services/core/notifications/push_notification_manager.h"
+#include "services/core/scenes/scene_loader.h"
 #include "services/util/collection_event_state.h"
 #include "services/util/current_player.h"
 #include "services/util/matching_state.h"
+#include "shell/start/local_state.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
@@ -134,6 +137,13 @@ Observable<Unit> RefreshEventsObservable() {
   co_return {};
 }
 
+Observable<Unit> ChooseGardenObservable() {
+  if (co_await GardenLocalState::ChooseCurrentUserGardenObservable().Maybe()) co_return {};
+  Log("The garden chosen was not fetched: the start begins again at the title");
+  SceneLoader::ChangeScene(SceneType::Title);
+  co_return co_await Observable<Unit>::Empty();
+}
+
 Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView) {
   const auto history =
       (co_await APIConnection::GetHistoryRisingPurchase(isShowLoadingView)).userRisingPurchaseHistoryList;
@@ -147,6 +157,8 @@ Observable<Unit> RunSideJobsObservable() {
                  EvenIfGivenUp(StoreOpenQuestionnaires()))
       .AsUnit();
 }
+
+Observable<Unit> ReceiveHeartsObservable() { return EvenIfGivenUp(PresentUtil::ReceiveHeartObservable()); }
 
 Observable<Unit> CompleteObservable() {
   Hold blocker = UIManager::ShowTapBlocker();
