@@ -58,6 +58,9 @@ Observable<std::optional<ThumbanilCacheContainer>> GetTextureFromWebObservable(s
                                                                                int64_t userGardenId, bool isUseCache);
 
 std::optional<ThumbanilCacheContainer> GetFromCache(const std::string& cacheTypeKey, const std::string& uniqueKey);
+// Reads a thumbnail that is on the disk and not in memory into memory, on a worker thread, for a screen about to be
+// made that shows it.
+void ReadAheadFromDisk(const std::string& cacheTypeKey, const std::string& uniqueKey);
 void AddToCache(const std::string& cacheTypeKey, const std::string& uniqueKey, const ThumbanilCacheContainer& cache);
 
 // Drops one entry from memory.

@@ -156,6 +156,11 @@ Observable<std::optional<ThumbanilCacheContainer>> GetFromCacheObservable(std::s
   co_return KeptFromDisk(cacheTypeKey, uniqueKey, std::move(stored));
 }
 
+void ReadAheadFromDisk(const std::string& cacheTypeKey, const std::string& uniqueKey) {
+  if (uniqueKey.empty() || memory[cacheTypeKey].contains(uniqueKey) || !UsesDisk()) return;
+  GetFromCacheObservable(cacheTypeKey, uniqueKey).Subscribe();
+}
+
 void AddToCache(const std::string& cacheTypeKey, const std::string& uniqueKey, const ThumbanilCacheContainer& cache) {
   AddToMemoryCache(cacheTypeKey, uniqueKey, cache);
   AddToDiskCache(cacheTypeKey, uniqueKey, cache);

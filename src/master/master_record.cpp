@@ -47,6 +47,16 @@ class detail::Table {
     return book;
   }
 
+  // Makes the book of the stored file, when there is one and it reads, without loading it: a later load of the same
+  // bytes finds it made. A file that fails is left for that load to report.
+  void ReadAhead() {
+    const std::string file = fmt::format("{}/{}.acp", AssetsFolder(), _path);
+    try {
+      if (FileExists(file)) Read(file);
+    } catch (const std::exception&) {
+    }
+  }
+
   void Store(Book book) {
     const std::scoped_lock lock(_mutex);
     _current = _givenBooks.emplace_back(std::move(book)).get();
@@ -128,6 +138,8 @@ Table& TableAt(std::string_view path) {
 const MasterBook& BookOf(Table& table) { return table.Get(); }
 
 const MasterBook& Load(Table& table) { return table.Load(); }
+
+void ReadAhead(Table& table) { table.ReadAhead(); }
 
 void Store(Table& table, std::unique_ptr<const MasterBook> book) { table.Store(std::move(book)); }
 

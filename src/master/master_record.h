@@ -41,6 +41,7 @@ class Table;
 Table& TableAt(std::string_view path);
 const MasterBook& BookOf(Table& table);
 const MasterBook& Load(Table& table);
+void ReadAhead(Table& table);
 void Store(Table& table, std::unique_ptr<const MasterBook> book);
 
 template <MasterBookBase Row>

@@ -173,4 +173,11 @@ Observable<Unit> LoadMasterDataSecond() { return LoadBatch<SecondBatch>("Complet
 
 Observable<Unit> LoadAllMasterData() { return WhenAll(LoadMasterDataFirst(), LoadMasterDataSecond()).AsUnit(); }
 
+void ReadAheadStoredBatches() {
+  RunInBackground([] {
+    FirstBatch::ForEach([]<class Row> { detail::ReadAhead(detail::TableOf<Row>()); });
+    SecondBatch::ForEach([]<class Row> { detail::ReadAhead(detail::TableOf<Row>()); });
+  }).Subscribe();
+}
+
 }  // namespace velmora::MasterRecord

@@ -40,5 +40,10 @@ Observable<Unit> LoadMasterDataFirst();
 Observable<Unit> LoadMasterDataSecond();
 Observable<Unit> LoadAllMasterData();
 
+// Parses the stored files of both batches on a thread of its own, without loading any, so that the loads of the
+// start find their books made while it waits for the server. Files that change meanwhile are parsed again by their
+// loads.
+void ReadAheadStoredBatches();
+
 }  // namespace MasterRecord
 }  // namespace velmora

@@ -99,6 +99,23 @@ TEST_F(Thumbnails, AskTheServerAtThePathOfTheirTypeAndAreDisposedByType) {
   EXPECT_FALSE(FolderExists(DiskCacheDirectoryPath("fashionContest_7_40")));
 }
 
+// A screen about to be made finds in memory what was read ahead for it, and a second read ahead reads nothing.
+TEST_F(Thumbnails, ReadAheadFromTheDiskOnceAndOnlyWhatIsThere) {
+  const std::string key = GetUserThumbnailUniqueKey(avatar);
+  Await(CreateUserThumbnailSpriteObservable(avatar, false));
+  DisposeAllCache();
+  ReadAheadFromDisk("default", key);
+  ReadAheadFromDisk("default", GetUserThumbnailUniqueKey(Wearing()) + "_never_drawn");
+  Advance(0.5);
+  ReadAheadFromDisk("default", key);
+  Advance(0.5);
+  EXPECT_EQ(Logged("from Disk"), 1);
+
+  EXPECT_TRUE(GetFromCache("default", key));
+  EXPECT_EQ(Logged("from Memory"), 1);
+  EXPECT_EQ(Renders(), 1);
+}
+
 TEST_F(Thumbnails, ADamagedFileIsAMissAndAnAvatarWithoutAUserIsNeverStored) {
   WriteFileAtomically(DiskCacheFilePath("default", GetUserThumbnailUniqueKey(avatar)), "torn");
   EXPECT_FALSE(GetFromCache("default", GetUserThumbnailUniqueKey(avatar)));

@@ -192,6 +192,33 @@ TEST_F(MasterUpdate, RowsOutliveAReload) {
   EXPECT_EQ(before.name(), "Turnip");
 }
 
+// What is read ahead is only made, never loaded: the loads that follow give the rows of the files as they are then,
+// and a broken file is reported by its load alone.
+TEST_F(MasterUpdate, ReadingAheadLoadsNothingAndLeavesEachFileToItsLoad) {
+  ASSERT_EQ(Check(), kSucceeded);
+  const auto readAhead = [] {
+    MasterRecord::ReadAheadStoredBatches();
+    while (Scheduler::HasBackgroundWork()) {
+      Scheduler::RunPosted();
+      std::this_thread::yield();
+    }
+  };
+  MasterRecord::SetMasterOf<CropMB>({});
+  readAhead();
+  EXPECT_EQ(GetMasterOf<CropMB>().Count(), 0) << "The rows put in place of the file stay until the next load";
+
+  Publish("crop", TableOf(R"({"id": 1, "name": "Radish"})"));
+  readAhead();
+  ASSERT_EQ(Check(), kSucceeded);
+  EXPECT_EQ(MasterRecord::LoadMasterDataDirect<CropMB>().Require(1).name(), "Radish");
+
+  AllowError("/master/task.acp: ");
+  WriteFileAtomically(_assets + "/master/task.acp", GzipCompress("{"));
+  readAhead();
+  EXPECT_THAT(Outcome(MasterRecord::LoadMasterDataFirst()), HasSubstr("task.acp"));
+  EXPECT_EQ(TimesErrorsWereAllowed()["/master/task.acp: "], 1);
+}
+
 TEST_F(MasterUpdate, ReadersSeeWholeBooksWhileBothBatchesLoad) {
   Publish("const", TableOf(R"({"id": 1, "name": "ShopOpenTaskId", "value": "3"})"));
   ASSERT_EQ(Check(), kSucceeded);

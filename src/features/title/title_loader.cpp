@@ -7,6 +7,7 @@
 #include "features/title/sign_in.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
+#include "master/master_update.h"
 #include "master/tables/system.h"
 #include "platform/app.h"
 #include "platform/device/device_info.h"
@@ -223,6 +224,8 @@ void TitleLoader::OnLoadComplete() {
     Log("PreloadScene: Garden");
     SceneLoader::PreloadScene(SceneType::Garden);
   }
+  // While the sign-in waits for the server, the tables that the way into the garden loads are parsed from last time.
+  MasterRecord::ReadAheadStoredBatches();
 }
 
 }  // namespace velmora

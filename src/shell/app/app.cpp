@@ -15,6 +15,10 @@
 namespace velmora {
 
 void StartApp() {
+  // First, so that the handshakes are on their way while the rest is set up: the title's first request waits for
+  // them.
+  WireServerConnection();
+  APIConnection::ConnectAhead();
   Canvas::ReadFontsAhead();
   LocaledTextResource::ReadAhead();
   WireScenes();
@@ -22,8 +26,6 @@ void StartApp() {
   SceneLoader::PreloadScene(SceneType::Title);
   RulesHooks().hasPicture = Pictures::Exists;
   MasterRecord::SetAssetsFolder(LocalFiles::PersistentAssetsPath());
-  WireServerConnection();
-  APIConnection::ConnectAhead();
   StartInterface();
   SceneLoader::ChangeScene(SceneType::Title);
 }

@@ -44,6 +44,11 @@ Widget CloudParent() { return Canvas::Layer("titleCloudParent", 50); }
 Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   _dummyCanvas = parameters.dummyCanvas;
   Platform::SetTargetFrameRate(ConfigData::Instance().fpsHigh);
+  // The garden's header shows the player's own thumbnail, which is read from the disk while the garden is made.
+  if (const auto& avatar = ApplicationContext::UserData().userAvatar) {
+    AvatarThumbnailManager::ReadAheadFromDisk(AvatarThumbnailManager::kDefaultQueueKey,
+                                              AvatarThumbnailManager::GetUserThumbnailUniqueKey(*avatar));
+  }
   co_await FontManager::LoadObservable(LanguageUtil::GetInAppLanguage());
   co_await GardenLocalState::RestorationLocalPrefsIfNeededObservable();
   co_await GardenStart::RefreshEventsObservable();
