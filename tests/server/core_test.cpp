@@ -76,6 +76,32 @@ TEST_F(Core, FetchesAnotherUserOnlyWhenTheCacheHoldsTooLittle) {
   EXPECT_THAT(server.TakePaths(), ElementsAre("user/getUserDataCommon/", "user/getUserDataShare/"));
 }
 
+// The cache keeps only what a record was sent with, and must give back exactly that: an empty list that was sent
+// still satisfies a view, an absent one does not, and a later record replaces the earlier whole.
+TEST(Context, TheCacheGivesBackWhatItWasGiven) {
+  UserDataCacheManager::Clear();
+  const auto profile = FromJson<UserDataInfo>(R"({"user": {"id": 8}, "userDetail": {"name": "Mio", "emblemLevel": 3},
+      "userAvatar": {"userId": 8}, "userOptionSettings": {}, "userProfileList": [],
+      "userAvatarDeckList": [{"name": "Work"}], "userSeedList": [{"id": 5, "num": 1}]})");
+  UserDataCacheManager::Set(profile);
+  const auto back = UserDataCacheManager::Get(8);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(ToJson(*back), ToJson(profile));
+  EXPECT_TRUE(back->userProfileList.IsPresent() && !back->userPropertyList.IsPresent());
+  const std::vector<std::pair<UserDataView, bool>> views = {
+      {UserDataView::Common, true}, {UserDataView::Profile, true}, {UserDataView::Share, false}};
+  for (const auto& [view, held] : views) {
+    EXPECT_EQ(UserDataCacheManager::Holds(8, view), held);
+    EXPECT_EQ(UserDataCacheManager::Get(8, view).has_value(), held);
+  }
+  UserDataCacheManager::Set(FromJson<UserDataInfo>(
+      R"({"user": {"id": 8}, "userDetail": {"name": "Mio"}, "userAvatar": {}, "userOptionSettings": {}})"));
+  EXPECT_FALSE(UserDataCacheManager::Holds(8, UserDataView::Profile));
+  EXPECT_FALSE(UserDataCacheManager::Get(8)->userSeedList.IsPresent());
+  EXPECT_TRUE(UserDataCacheManager::Clear(8));
+  EXPECT_FALSE(UserDataCacheManager::Get(8));
+}
+
 TEST_F(Core, TheClientLogCollectsErrorsAndSurvivesACutLine) {
   AppendToFile(profile.path() + "/log/client-log.txt", R"({"time": "cut sh)");
   VelmoraLogger::Install();

@@ -153,11 +153,12 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     }
   }
 
-  // A ranking may hold a thousand players: their records are looked up in the cache as their rows are shown.
-  const UserDataInfo* Profile(int64_t userId) const {
-    if (userId == 0) return nullptr;
-    const UserDataInfo* cached = ApplicationContext::FindCachedUserDataInfo(UserDataView::Profile, userId);
-    return cached ? cached : FindProfile(fetchedProfiles, userId);
+  // A ranking may hold a thousand players: their records are copied out of the cache as their rows are shown.
+  std::optional<UserDataInfo> Profile(int64_t userId) const {
+    if (userId == 0) return std::nullopt;
+    if (auto cached = ApplicationContext::FindCachedUserDataInfo(UserDataView::Profile, userId)) return cached;
+    const UserDataInfo* fetched = FindProfile(fetchedProfiles, userId);
+    return fetched ? std::optional(*fetched) : std::nullopt;
   }
 
   const std::vector<GPRankingInfo>& GPListOf(int tab) const {
@@ -255,13 +256,13 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     const auto& list = GPListOf(tab);
     if (index < 0 || index >= std::ssize(list)) return;
     const GPRankingInfo entry = list[index];
-    const UserDataInfo* profile = Profile(entry.userId);
+    const std::optional<UserDataInfo> profile = Profile(entry.userId);
     const GPRankingRewardMB* reward =
         RankingRewardUtil::FindGPRankingReward(TraitsOf(tab).rankingType, entry.rank, QenEnv::Now());
     ShowReward(cell, reward ? &reward->rewardItemList : nullptr);
     cell.SetRank(entry.rank);
-    const UserDataInfo* partner = tab == HGP_TAB_VALUE ? Profile(entry.shareUserId) : nullptr;
-    if (profile == nullptr || (tab == HGP_TAB_VALUE && partner == nullptr)) {
+    const std::optional<UserDataInfo> partner = tab == HGP_TAB_VALUE ? Profile(entry.shareUserId) : std::nullopt;
+    if (!profile || (tab == HGP_TAB_VALUE && !partner)) {
       cell.LeaveUnfilled();
       return;
     }
@@ -270,7 +271,7 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     if (isOfferable) BindOffer(cell, *profile);
     if (tab == HGP_TAB_VALUE) {
       cell.SetNameAndDescriptionText(ProfileName(*profile), std::optional(entry), ProfileName(*partner));
-      cell.SetAvatarPanel(*profile, *partner, true);
+      cell.SetAvatarPanel(*profile, partner, true);
       cell.ShowFashionCheckButton(true);
       cell.ExpandTextPanel(true);
       cell.SetOnClickAction([left = entry.userId, right = entry.shareUserId] {
@@ -291,8 +292,8 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     const BattleRankingRewardMB* reward = RankingRewardUtil::FindBattleRankingReward(entry.rank, QenEnv::Now());
     ShowReward(cell, reward ? &reward->rewardItemList : nullptr);
     cell.SetRank(entry.rank);
-    const UserDataInfo* profile = Profile(entry.userId);
-    if (profile == nullptr) {
+    const std::optional<UserDataInfo> profile = Profile(entry.userId);
+    if (!profile) {
       cell.LeaveUnfilled();
       return;
     }
@@ -399,11 +400,11 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
       // The records are copied before the answer is awaited: the cache that holds them may change meanwhile.
       GPRankingReceiveDailyBonusDialogRequest request;
       request.rank = top->rank;
-      const UserDataInfo* profile = Profile(top->userId);
-      const UserDataInfo* partner = tab == HGP_TAB_VALUE ? Profile(top->shareUserId) : nullptr;
-      if (profile) request.userDataProfile = *profile;
-      if (partner) request.shareUserDataProfile = *partner;
-      request.isShowOfferButton = isOffer && profile != nullptr;
+      std::optional<UserDataInfo> profile = Profile(top->userId);
+      std::optional<UserDataInfo> partner = tab == HGP_TAB_VALUE ? Profile(top->shareUserId) : std::nullopt;
+      request.isShowOfferButton = isOffer && profile.has_value();
+      if (profile) request.userDataProfile = std::move(*profile);
+      if (partner) request.shareUserDataProfile = std::move(*partner);
       const auto answer = co_await APIConnection::SpotBonusReceive(TraitsOf(tab).bonusType);
       request.userItemList = ItemUtil::CreateUserItemInfo(ItemUtil::PutTogetherItemMI(answer.rewardItemList));
       co_await GPRankingReceiveDailyBonusDialogFactory::Create(std::move(request));

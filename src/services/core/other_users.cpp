@@ -1,5 +1,8 @@
 #include "services/core/other_users.h"
 
+#include <any>
+#include <map>
+
 #include "base/log.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
@@ -7,18 +10,86 @@
 namespace velmora {
 namespace {
 
-std::map<int64_t, UserDataInfo>& Cached() {
-  static std::map<int64_t, UserDataInfo> users;
-  return users;
-}
-
-bool Satisfies(const UserDataInfo& userData, UserDataView view) {
+bool SatisfiesView(const UserDataInfo& userData, UserDataView view) {
   switch (view) {
     case UserDataView::Common: return IUserDataCommonInfoExtends::Validate(userData);
     case UserDataView::Profile: return IUserDataProfileInfoExtends::Validate(userData);
     case UserDataView::Share: return IUserDataShareInfoExtends::Validate(userData);
   }
   return false;
+}
+
+constexpr UserDataView kViews[] = {UserDataView::Common, UserDataView::Profile, UserDataView::Share};
+
+template <class T>
+bool IsSent(const std::optional<T>& member) {
+  return member.has_value();
+}
+template <class T>
+bool IsSent(const OptionalList<T>& member) {
+  return member.IsPresent();
+}
+
+template <class Visit>
+struct MemberVisitor {
+  Visit& visit;
+  template <class... Members>
+  void operator()(std::string_view, Members&... members) {
+    std::size_t index = 0;
+    (visit(index++, members), ...);
+  }
+};
+
+// Calls `visit(index, member)` for every member of the record, in the order the record lists them.
+template <class Record, class Visit>
+void ForEachMember(Record& record, Visit visit) {
+  MemberVisitor<Visit> visitor{visit};
+  record.DescribeFields(visitor);
+}
+
+// A cached user, holding only the members that the server sent. A record has room for some thirty lists, and another
+// user's profile fills two of them: a ranking caches a thousand such users, so their empty lists would weigh more than
+// all that they hold.
+class CompactUserData {
+ public:
+  explicit CompactUserData(UserDataInfo userData) {
+    for (const UserDataView view : kViews) {
+      if (SatisfiesView(userData, view)) _views |= Bit(view);
+    }
+    ForEachMember(userData, [this](std::size_t index, auto& member) {
+      if (IsSent(member)) _sent.push_back({static_cast<uint8_t>(index), std::any(std::move(member))});
+    });
+    _sent.shrink_to_fit();
+  }
+
+  bool Satisfies(UserDataView view) const { return (_views & Bit(view)) != 0; }
+
+  UserDataInfo Expand() const {
+    UserDataInfo userData;
+    auto next = _sent.begin();
+    ForEachMember(userData, [this, &next](std::size_t index, auto& member) {
+      if (next == _sent.end() || next->index != index) return;
+      member = std::any_cast<const std::remove_reference_t<decltype(member)>&>(next->member);
+      ++next;
+    });
+    return userData;
+  }
+
+ private:
+  struct SentMember {
+    uint8_t index;
+    std::any member;
+  };
+
+  static uint8_t Bit(UserDataView view) { return static_cast<uint8_t>(1U << static_cast<unsigned>(view)); }
+
+  std::vector<SentMember> _sent;  // In the record's order.
+  uint8_t _views = 0;
+};
+
+std::map<int64_t, CompactUserData>& Cached() {
+  static std::map<int64_t, CompactUserData> users;
+  return users;
 }
 
 }  // namespace
@@ -29,20 +100,27 @@ UserDataCacheException::UserDataCacheException(const std::string& message) : run
 
 namespace UserDataCacheManager {
 
-const UserDataInfo* Get(int64_t userId) {
+std::optional<UserDataInfo> Get(int64_t userId) {
   const auto entry = Cached().find(userId);
-  return entry == Cached().end() ? nullptr : &entry->second;
+  if (entry == Cached().end()) return std::nullopt;
+  return entry->second.Expand();
 }
 
-const UserDataInfo* Get(int64_t userId, UserDataView view) {
-  const UserDataInfo* userData = Get(userId);
-  return userData && Satisfies(*userData, view) ? userData : nullptr;
+std::optional<UserDataInfo> Get(int64_t userId, UserDataView view) {
+  const auto entry = Cached().find(userId);
+  if (entry == Cached().end() || !entry->second.Satisfies(view)) return std::nullopt;
+  return entry->second.Expand();
+}
+
+bool Holds(int64_t userId, UserDataView view) {
+  const auto entry = Cached().find(userId);
+  return entry != Cached().end() && entry->second.Satisfies(view);
 }
 
 void Set(const UserDataInfo& userData) {
   if (!userData.user) throw UserDataCacheException("userData.user is null");
   if (userData.user->id <= 0) throw UserDataCacheException("userData.user.id is not specified");
-  Cached()[userData.user->id] = userData;
+  Cached().insert_or_assign(userData.user->id, CompactUserData(userData));
 }
 
 void Set(const std::vector<UserDataInfo>& userDataList) {
@@ -57,13 +135,17 @@ void Clear() { Cached().clear(); }
 
 namespace ApplicationContext {
 
-const UserDataInfo* FindCachedUserDataInfo(UserDataView view, int64_t userId) {
-  return userId == ApplicationContext::userId() ? &UserData() : UserDataCacheManager::Get(userId, view);
+bool HoldsUserDataInfo(UserDataView view, int64_t userId) {
+  return userId == ApplicationContext::userId() || UserDataCacheManager::Holds(userId, view);
+}
+
+std::optional<UserDataInfo> FindCachedUserDataInfo(UserDataView view, int64_t userId) {
+  return userId == ApplicationContext::userId() ? UserData() : UserDataCacheManager::Get(userId, view);
 }
 
 Observable<std::vector<UserDataInfo>> FetchUncachedUserDataInfoList(UserDataView view, std::vector<int64_t> userIdList,
                                                                     bool isShowLoadingView) {
-  std::erase_if(userIdList, [view](int64_t id) { return FindCachedUserDataInfo(view, id) != nullptr; });
+  std::erase_if(userIdList, [view](int64_t id) { return HoldsUserDataInfo(view, id); });
   if (userIdList.empty()) co_return {};
   std::vector<UserDataInfo> fetched = co_await UserGetUserData(view, std::move(userIdList), isShowLoadingView);
   UserDataCacheManager::Set(fetched);
@@ -75,7 +157,7 @@ Observable<std::vector<UserDataInfo>> FetchUserDataInfoListFromCache(UserDataVie
   std::vector<UserDataInfo> users;
   users.reserve(userIdList.size());
   for (const int64_t id : userIdList) {
-    if (const UserDataInfo* known = FindCachedUserDataInfo(view, id)) users.push_back(*known);
+    if (auto known = FindCachedUserDataInfo(view, id)) users.push_back(std::move(*known));
   }
   const std::vector<UserDataInfo> fetched =
       co_await FetchUncachedUserDataInfoList(view, std::move(userIdList), isShowLoadingView);

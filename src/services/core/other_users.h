@@ -1,6 +1,7 @@
 // Other users' data, fetched on demand and kept until it is cleared.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,10 +21,12 @@ class UserDataCacheException : public std::runtime_error {
 
 namespace UserDataCacheManager {
 
-// The record as last received, or null. The pointer holds until that user is cleared.
-const UserDataInfo* Get(int64_t userId);
-// Null also when the record holds less than the view needs.
-const UserDataInfo* Get(int64_t userId, UserDataView view);
+// A copy of the record as last received, or empty.
+std::optional<UserDataInfo> Get(int64_t userId);
+// Empty also when the record holds less than the view needs.
+std::optional<UserDataInfo> Get(int64_t userId, UserDataView view);
+// Whether `Get` would give the record in that view, without copying it.
+bool Holds(int64_t userId, UserDataView view);
 
 // Throws UserDataCacheException for a record that does not say whose it is.
 void Set(const UserDataInfo& userData);
@@ -37,9 +40,10 @@ void Clear();
 
 namespace ApplicationContext {
 
-// The player's own record, or the cached one if it holds what the view needs; null otherwise. The pointer holds until
-// that user is cleared.
-const UserDataInfo* FindCachedUserDataInfo(UserDataView view, int64_t userId);
+// Whether the player's own record or a cached one that holds what the view needs is at hand.
+bool HoldsUserDataInfo(UserDataView view, int64_t userId);
+// A copy of the player's own record, or of the cached one if it holds what the view needs; empty otherwise.
+std::optional<UserDataInfo> FindCachedUserDataInfo(UserDataView view, int64_t userId);
 // Fetches into the cache the records that it does not hold in that view, and gives those; the others are not copied.
 Observable<std::vector<UserDataInfo>> FetchUncachedUserDataInfoList(UserDataView view, std::vector<int64_t> userIdList,
                                                                     bool isShowLoadingView = true);
