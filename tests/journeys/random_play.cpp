@@ -41,6 +41,15 @@ constexpr const char* kGardenEntries[] = {"homeTab",
 constexpr const char* kCourtship[] = {"coupleOfferButton", "buddyOfferButton", "presentButton", "coaxSendButton",
                                       "coaxReceiveButton", "stampButton",      "menuButton",    "icon_item/iconButton"};
 
+// The buttons that confirm a choice where nothing else leaves: the design that a task offers is chosen, never
+// cancelled, and its window's background does nothing then.
+constexpr std::string_view kChoicesConfirmed[] = {"changeElementButton"};
+
+// An offer that a partner made waits in its panel over the chat until it is answered there. Its answers decide what
+// the pair becomes, though the acceptance is named as an OK is; the chat is left by its own way back whatever the
+// offer.
+bool IsAnAnswerToAnOffer(const Sighting& seen) { return seen.view.ends_with("_offer_panel"); }
+
 bool IsBlocked(const std::vector<Sighting>& controls) {
   return std::ranges::all_of(controls, [](const Sighting& seen) { return seen.view == "tap_blocker"; });
 }
@@ -220,7 +229,7 @@ bool RandomPlay::BackToTheGarden(Player& player) {
   for (int tries = 0; tries < 12; ++tries) {
     // A tutorial that a reward or a new feature began leads on by its own taps.
     if (player.Sees("tutorial_screen")) WalkThroughTutorial(player);
-    const std::vector<Sighting> controls = unblockedControls();
+    const std::vector<Sighting> controls = WaysBackAmong(unblockedControls());
     if (IsBlocked(controls)) return false;
     if (isGardenInFront(controls)) {
       // A window that closes may uncover the one beneath it a moment later, as the chat does the timeline.
@@ -246,7 +255,7 @@ bool RandomPlay::BackToTheGarden(Player& player) {
     const std::string top = TopView(controls);
     if (!top.empty() && top == leftInFront) {
       leftInFront.clear();
-      Tap(player, At(Any(OwnControls(controls, top)).rect.Center()));
+      Tap(player, At(Any(WaysOnFrom(controls, top)).rect.Center()));
       continue;
     }
     leftInFront = top;
@@ -281,6 +290,20 @@ std::vector<Sighting> RandomPlay::OwnControls(const std::vector<Sighting>& contr
   std::vector<Sighting> own(beneath.base(), controls.end());
   std::erase_if(own, isOfAnother);
   return own;
+}
+
+std::vector<Sighting> RandomPlay::WaysOnFrom(const std::vector<Sighting>& controls, const std::string& view) {
+  std::vector<Sighting> own = OwnControls(controls, view);
+  const auto confirm = std::ranges::find_if(own, [](const Sighting& seen) {
+    return std::ranges::find(kChoicesConfirmed, seen.name) != std::ranges::end(kChoicesConfirmed);
+  });
+  if (confirm != own.end()) return {*confirm};
+  return own;
+}
+
+std::vector<Sighting> RandomPlay::WaysBackAmong(std::vector<Sighting> controls) {
+  std::erase_if(controls, IsAnAnswerToAnOffer);
+  return controls;
 }
 
 std::vector<Sighting> RandomPlay::Controls(Player& player) {

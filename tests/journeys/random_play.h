@@ -52,6 +52,11 @@ class RandomPlay : public testing::Test {
   static std::string TopView(const std::vector<Sighting>& controls);
   // The controls of a dialog or window in front and of its rows.
   static std::vector<Sighting> OwnControls(const std::vector<Sighting>& controls, const std::string& view);
+  // What the way back picks among for a dialog or window that its way back left in front: the button that confirms
+  // the choice it asks for where nothing else leaves it, or else its own controls.
+  static std::vector<Sighting> WaysOnFrom(const std::vector<Sighting>& controls, const std::string& view);
+  // The controls that the way back may tap: all but the answers to an offer that waits over the chat.
+  static std::vector<Sighting> WaysBackAmong(std::vector<Sighting> controls);
   // Everything that takes a tap. A screen may be busy for a while, but not for good.
   std::vector<Sighting> Controls(Player& player);
   // The controls on screen, each by its view and name and whether something covers it, for a failure's message.

@@ -75,6 +75,57 @@ TEST_F(RandomPlayer, TheWayBackTellsTheControlsOfTheDialogInFront) {
   }
 }
 
+// A dialog or window that its way back left in front is answered as a player would: the choice that only its
+// confirmation leaves is confirmed, a list's rows and its OK are picked among, and an offer that waits over the chat is
+// left to be answered in play.
+TEST_F(RandomPlayer, TheWayBackAnswersWhatItsWayBackLeftInFront) {
+  const auto seen = [](const char* view, const char* name) { return Sighting{.name = name, .view = view}; };
+  const struct {
+    const char* front;
+    std::vector<Sighting> controls;
+    std::vector<std::string> picked;
+  } kCases[] = {
+      // The design that a task offers: the background does nothing, and the footer's copies are hidden.
+      {"element_window",
+       {seen("element_window", "screenButton"), seen("element_window", "windowFrame"), seen("icon_item", "iconButton"),
+        seen("icon_item", "iconButton"), seen("element_window", "changeElementButton")},
+       {"changeElementButton"}},
+      {"select_from_list_dialog",
+       {seen("list_scroll_item", "first"), seen("list_scroll_item", "second"),
+        seen("select_from_list_dialog", "okButton")},
+       {"first", "second", "okButton"}},
+      {"chat_window",
+       {seen("chat_window", "closeButton"), seen("couple_offer_panel", "infoButton"),
+        seen("couple_offer_panel", "ngButton"), seen("couple_offer_panel", "okButton"),
+        seen("chat_window", "menuButton"), seen("chat_window", "sendButton")},
+       {"closeButton", "menuButton", "sendButton"}},
+  };
+  for (const auto& [front, controls, picked] : kCases) {
+    std::vector<std::string> names;
+    for (const Sighting& control : WaysOnFrom(WaysBackAmong(controls), front)) names.push_back(control.name);
+    EXPECT_EQ(names, picked) << front;
+  }
+}
+
+// The design that a task offers is chosen once the task is done, and the garden comes back.
+TEST_F(RandomPlayer, TheWayBackChoosesTheDesignThatATaskOffers) {
+  constexpr int64_t kFirstTask = 10010001;  // The next task's presentation offers the flower bed's designs.
+  Player player{server};
+  Register(player, "Mio");
+  const int64_t userId = player.UserData().user->id;
+  server.CompleteTask(userId, kFirstTask);
+  server.Grant(userId,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Clover), .num = 100}});
+  player.Restart();
+  EnterGarden(player);
+  player.Tap("taskButton");
+  player.Tap("[TASK_DO]");
+  player.WaitFor("element_window/changeElementButton", 60);
+
+  EXPECT_TRUE(BackToTheGarden(player)) << DescribeControls(player);
+  EXPECT_FALSE(player.Sees("element_window"));
+}
+
 // The survey asks, when it is closed, whether its reward is to be let go. The way back says yes, as a player
 // who wants the garden would: "No" would only bring the survey back.
 TEST_F(RandomPlayer, TheWayBackLetsASurveyGoWithItsReward) {

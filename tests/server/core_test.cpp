@@ -92,6 +92,29 @@ TEST_F(Core, TheClientLogCollectsErrorsAndSurvivesACutLine) {
                                  "Log ApplicationLog"));
 }
 
+// The log goes whole with the next session, so one that grew while no session could be made, as when a held call
+// keeps the title waiting and every wait is logged, must stay within what a session's call may carry.
+TEST_F(Core, TheClientLogKeepsItsNewestLinesWithinItsBound) {
+  const std::string path = profile.path() + "/log/client-log.txt";
+  std::string old;
+  for (int line = 0; line < 20'000; ++line) {
+    const ApplicationLog record{Format("old line {0} {1}", line, std::string(300, 'x')), ""};
+    old += ClientLogUtil::GetAppendedText(ClientLogUtil::LogType::Log, record);
+  }
+  AppendToFile(path, old);
+  VelmoraLogger::Install();
+  VelmoraLogger::AddUserActivityLog(VibrationChangeLog{});
+
+  const std::string text = ReadFile(path);
+  EXPECT_LE(text.size(), 4u << 20);
+  EXPECT_GE(text.size(), 1u << 20);
+  const std::vector<ClientLog> lines = VelmoraLogger::GetLog();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(static_cast<size_t>(std::ranges::count(text, '\n')), lines.size()) << "a line was cut";
+  EXPECT_THAT(lines[lines.size() - 2].body, HasSubstr("old line 19999 "));
+  EXPECT_EQ(lines.back().subType, "VibrationChangeLog");
+}
+
 TEST_F(Core, AStoredServerChoiceKeepsItsPasswordSecretAndReachesDiscovery) {
   AllowError(R"(PravelINI Parse Error: an entry lacks "url")");
   INIData ini;

@@ -1,6 +1,7 @@
 #include "server/context/velmora_logger.h"
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -16,6 +17,9 @@ namespace {
 using ClientLogUtil::LogType;
 
 constexpr int kAllLevels = 0b11111;
+// The file goes whole with the next session, whose body the server bounds: a log grown past that bound would keep
+// every later sign-in out, and so never be emptied. Past this size the oldest lines go, down to half of it.
+constexpr uintmax_t kFileBytesAtMost = 4 << 20;
 
 std::atomic<int> gLogOutBit = ServerConfig::GetCollectLogType();
 std::mutex gFileMutex;
@@ -41,6 +45,15 @@ void Capture(LogType type, std::string_view message) {
 bool EndsInCutLine(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return file.seekg(-1, std::ios::end) && file.get() != '\n';
+}
+
+// Keeps the newest whole lines of a file grown past its bound.
+void KeepNewestLines(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) <= kFileBytesAtMost || error) return;
+  const std::string text = ReadFile(path);
+  const size_t lineEnd = text.find('\n', text.size() - kFileBytesAtMost / 2);
+  WriteFileAtomically(path, lineEnd == std::string::npos ? "" : std::string_view(text).substr(lineEnd + 1));
 }
 
 // A log that cannot be written must not stop its caller, and has nowhere to say so.
@@ -75,6 +88,7 @@ void AddLine(const std::string& line) {
   Quietly([&] {
     const std::string path = FilePath();
     AppendToFile(path, (EndsInCutLine(path) ? "\n" : "") + line + countLine);
+    KeepNewestLines(path);
   });
 }
 
