@@ -63,6 +63,8 @@ TEST(SettingsJourney, SwitchesReachTheServerWhenTheirDialogCloses) {
   mio.WaitUntilGone("option_settings_dialog");
   EXPECT_TRUE(server.UserData(userId).userOptionSettings->enableAgeUnpublishingMode);
 
+  // The kill leaves no time to write the switches, which reach the disk only a moment after they change.
+  mio.SaveSettings();
   mio.Restart();
   EnterGarden(mio);
   OpenSettings(mio);
