@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/log.h"
+#include "base/reflection.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 
@@ -30,23 +31,6 @@ bool IsSent(const OptionalList<T>& member) {
   return member.IsPresent();
 }
 
-template <class Visit>
-struct MemberVisitor {
-  Visit& visit;
-  template <class... Members>
-  void operator()(std::string_view, Members&... members) {
-    std::size_t index = 0;
-    (visit(index++, members), ...);
-  }
-};
-
-// Calls `visit(index, member)` for every member of the record, in the order the record lists them.
-template <class Record, class Visit>
-void ForEachMember(Record& record, Visit visit) {
-  MemberVisitor<Visit> visitor{visit};
-  record.DescribeFields(visitor);
-}
-
 // A cached user, holding only the members that the server sent. A record has room for some thirty lists, and another
 // user's profile fills two of them: a ranking caches a thousand such users, so their empty lists would weigh more than
 // all that they hold.
@@ -56,8 +40,10 @@ class CompactUserData {
     for (const UserDataView view : kViews) {
       if (SatisfiesView(userData, view)) _views |= Bit(view);
     }
-    ForEachMember(userData, [this](std::size_t index, auto& member) {
-      if (IsSent(member)) _sent.push_back({static_cast<uint8_t>(index), std::any(std::move(member))});
+    uint8_t index = 0;
+    ForEachField(userData, [this, &index](auto& member) {
+      if (IsSent(member)) _sent.push_back({index, std::any(std::move(member))});
+      ++index;
     });
     _sent.shrink_to_fit();
   }
@@ -67,10 +53,13 @@ class CompactUserData {
   UserDataInfo Expand() const {
     UserDataInfo userData;
     auto next = _sent.begin();
-    ForEachMember(userData, [this, &next](std::size_t index, auto& member) {
-      if (next == _sent.end() || next->index != index) return;
-      member = std::any_cast<const std::remove_reference_t<decltype(member)>&>(next->member);
-      ++next;
+    uint8_t index = 0;
+    ForEachField(userData, [this, &next, &index](auto& member) {
+      if (next != _sent.end() && next->index == index) {
+        member = std::any_cast<const std::remove_reference_t<decltype(member)>&>(next->member);
+        ++next;
+      }
+      ++index;
     });
     return userData;
   }
