@@ -363,6 +363,9 @@ void TrimUnused() {
   const double unpackedSince = Time::RealNow() - kUnpackedSeconds;
   for (const RasterKey& key : rasters.keys()) {
     const CachedRaster* cached = rasters.object(key);
+    // Packing a raster puts it back into the cache, which first makes room as if both forms were held: near the
+    // budget, that lets go of rasters this pass has not come to yet.
+    if (cached == nullptr) continue;
     const bool isOnlyCached = cached->runs || cached->image.isDetached();
     const bool isLarge = cached->isHeld && cached->image.sizeInBytes() >= kLargeRasterBytes;
     const double keptSince = isLarge ? Time::RealNow() : cached->isForBitmap ? drawnSince : since;
