@@ -407,7 +407,10 @@ void ExpectGiftsDelivered(DevServer& server, Player& mio, Player& ren, const std
   // A wish is made from the shared garden.
   if (const Player::Gardens gardens = from.ShownGardens(); gardens.shown == gardens.own) {
     LeaveTheChat(from);
-    ASSERT_TRUE(ways.enterTheSharedGarden(from)) << "the shared garden does not show before the wish, " << when;
+    if (!ways.enterTheSharedGarden(from)) {
+      from.Shot(Format("failed/gift_from_{0}", partners.fromName));
+      FAIL() << "the shared garden does not show to " << partners.fromName << " before the wish, " << when;
+    }
     OpenChat(from, partners.toName);
   }
   partners.SendAWish(deliveries);

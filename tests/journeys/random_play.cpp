@@ -192,10 +192,37 @@ bool RandomPlay::TakeAReward(Player& player) {
   return false;
 }
 
-// From the own garden, the pair's button leads there; in the shared garden, it opens the partner's profile.
+// The heart beside the player's picture that holds the pair's garden: the one that shows the partner's face. Found by
+// what it shows, as the tag that the tutorials look for stays on the first heart only while the own garden has been
+// shown since the garden opened; a garden left for the own one, as a garden gone, tags none. Folded, the hearts lie
+// one over another, and the arrow beside them spreads them first.
+std::optional<Sighting> RandomPlay::PairsHeart(Player& player) {
+  for (int spread = 0; spread < 2; ++spread) {
+    const std::vector<Sighting> seen = player.Look();
+    const auto showsAFace = [&](const Sighting& heart) {
+      return std::ranges::any_of(seen, [&](const Sighting& inside) {
+        return inside.name == "avatarImage" && !inside.picture.empty() && heart.rect.Contains(inside.rect.Center());
+      });
+    };
+    std::vector<Sighting> hearts = seen;
+    std::erase_if(hearts, [](const Sighting& heart) { return heart.name != "pairButton" || !heart.isReachable; });
+    const auto pairs = std::ranges::find_if(hearts, showsAFace);
+    if (pairs == hearts.end()) return std::nullopt;
+    const bool isFolded = std::ranges::any_of(
+        hearts, [&](const Sighting& heart) { return &heart != &*pairs && heart.rect.Contains(pairs->rect.Center()); });
+    if (!isFolded) return *pairs;
+    if (!TapIfReachable(player, "garden_ui/arrowButton")) return std::nullopt;
+    player.Advance(1);
+  }
+  return std::nullopt;
+}
+
+// From the own garden, the pair's heart leads there; in the shared garden, it opens the partner's profile.
 bool RandomPlay::EnterTheSharedGarden(Player& player) {
   if (const Player::Gardens gardens = player.ShownGardens(); gardens.shown != gardens.own) return true;
-  if (!AwaitReachable(player, kPairButton) || !TapUnlessCovered(player, kPairButton)) return false;
+  std::optional<Sighting> heart;
+  for (int tries = 0; tries < 6 && !(heart = PairsHeart(player)); ++tries) player.Advance(0.5);
+  if (!heart || !player.TryTap(At(heart->rect.Center()), {{"settle", AnySettle()}})) return false;
   for (int tries = 0; tries < 20; ++tries, player.Advance(0.5)) {
     const Player::Gardens gardens = player.ShownGardens();
     if (gardens.shown != gardens.own && !player.Sees("dummy_garden_canvas")) return true;

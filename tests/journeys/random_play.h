@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class RandomPlay : public testing::Test {
   bool TakeAReward(Player& player);
   // Into the garden that the partners share, unless it shows already; whether it shows.
   bool EnterTheSharedGarden(Player& player);
+  static std::optional<Sighting> PairsHeart(Player& player);
   // Closes what is in front until the garden shows; false when something stays in front.
   bool BackToTheGarden(Player& player);
   // Once the server behaves, the errors that the faults left open are answered and the title is left, as a player

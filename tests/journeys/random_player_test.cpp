@@ -17,6 +17,7 @@
 #include "tests/journeys/random_deliveries.h"
 #include "tests/journeys/random_ledger.h"
 #include "tests/journeys/random_play.h"
+#include "tests/journeys/steps.h"
 #include "tests/support/harvests.h"
 
 namespace velmora {
@@ -124,6 +125,43 @@ TEST_F(RandomPlayer, TheWayBackChoosesTheDesignThatATaskOffers) {
 
   EXPECT_TRUE(BackToTheGarden(player)) << DescribeControls(player);
   EXPECT_FALSE(player.Sees("element_window"));
+}
+
+// A garden gone while it is shown leaves the player in the own garden, where no pair button bears the tutorials' tag
+// any longer; the way to the shared garden leads back to it all the same, with the hearts beside the player's picture
+// spread or folded one over another.
+TEST_F(RandomPlayer, TheWayToTheSharedGardenLeadsBackFromTheOwnGardenThatAGardenGoneLeftFor) {
+  Player player{server};
+  PairUp(server, player, "Mio", nullptr, "Ren");
+  StartInSharedGarden(player);
+  const Player::Gardens before = player.ShownGardens();
+  ASSERT_NE(before.shown, before.own);
+  player.AllowError("user/fetch");
+  const auto heartsAt = [&] {
+    std::set<std::pair<float, float>> places;
+    for (const Sighting& heart : player.Look("garden_ui/pairButton")) places.insert({heart.rect.x, heart.rect.y});
+    return places.size();
+  };
+  for (const bool isFolded : {false, true}) {
+    SCOPED_TRACE(isFolded ? "folded" : "spread");
+    server.Inject({.path = "user/fetch",
+                   .status = WebApiStatusCode::InvalidRequest,
+                   .error = {.errorCode = static_cast<int16_t>(WebApiCommonError::UserGardenIdUnavailableError),
+                             .message = "Injected"},
+                   .times = 1});
+    ComeBackToTheApp(player);
+    for (int tries = 0; tries < 20 && player.ShownGardens().shown != before.own; ++tries) player.Advance(0.5);
+    ASSERT_EQ(player.ShownGardens().shown, before.own) << "the garden gone leaves for the own one";
+    ASSERT_TRUE(BackToTheGarden(player)) << DescribeControls(player);
+    if ((heartsAt() == 1) != isFolded) {
+      player.Tap("garden_ui/arrowButton");
+      player.Advance(1);
+    }
+    ASSERT_EQ(heartsAt() == 1, isFolded);
+
+    EXPECT_TRUE(EnterTheSharedGarden(player)) << DescribeControls(player);
+    EXPECT_EQ(player.ShownGardens().shown, before.shown);
+  }
 }
 
 // The survey asks, when it is closed, whether its reward is to be let go. The way back says yes, as a player
