@@ -119,6 +119,26 @@ TEST(Tasks, ADaySwitchRefreshesTheGardenOnce) {
   EXPECT_TRUE(mio.Sees("taskButton"));
 }
 
+// The new day's refresh belongs to the garden screen, which the failure's notice closes with every window: the notice's
+// OK still leads to the title, and from there into the garden with its buttons.
+TEST(Tasks, ADaySwitchWhoseTablesFailToDownloadStartsAgainAtTheTitle) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  mio.Advance(5);
+  server.MoveClock(TimeSpan::FromHours(24));
+  mio.AllowError("download");
+  server.Inject({.path = "master-data/*", .status = WebApiStatusCode::Error, .error = {.errorCode = 503}});
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.WaitFor("[DATA_DOWNLOAD_FAILED]", 30);
+  mio.Shot("journey_day_switch_download_failed");
+  mio.Tap("common_dialog/[OK]");
+  mio.WaitFor("[TAP_TO_START]", 60);
+  EnterGarden(mio);
+  EXPECT_TRUE(mio.Sees("taskButton")) << "the garden's buttons";
+}
+
 TEST(Tasks, AreDoneOneAfterAnotherUntilAnAreaIsComplete) {
   DevServer server;
   Player mio(server);

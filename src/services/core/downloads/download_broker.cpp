@@ -36,20 +36,30 @@ Observable<Unit> Tell(Failure failure) {
   co_return {};
 }
 
+// Tells of the failure and starts again at the title.
+Observable<Unit> ReturnToTitle(Failure failure, bool closesWindows) {
+  if (closesWindows) CoreHooks().closeAllWindows();
+  co_await Tell(failure);
+  if (closesWindows) ResourceManager::CacheClear();
+  SceneLoader::ChangeScene(SceneType::Title);
+  co_return {};
+}
+
+// The step that failed ends there. The way back to the title goes on by itself, after the step's own turn: the
+// windows that it closes may hold the flow that made the step, as the garden screen holds a new day's refresh, and
+// closing them ends that flow.
 Observable<Unit> OnErrorHandle(std::exception_ptr error, Failure failure) {
+  bool isTimeOut = false;
   try {
     std::rethrow_exception(error);
   } catch (const TimeoutError&) {
     failure = {"[ERROR]", "[ASSET_LOADER_TIME_OUT]"};
-    error = nullptr;
+    isTimeOut = true;
   } catch (const std::exception& cause) {
     LogError(std::string("The download failed: ") + cause.what());
-    CoreHooks().closeAllWindows();
   }
-  co_await Tell(failure);
-  if (error) ResourceManager::CacheClear();
-  SceneLoader::ChangeScene(SceneType::Title);
-  co_return co_await Observable<Unit>::Empty();
+  PostToMainThread([failure, isTimeOut] { ReturnToTitle(failure, !isTimeOut).Subscribe(); });
+  return Observable<Unit>::Empty();
 }
 
 Observable<Unit> Guarded(const Observable<Unit>& step, Failure failure) {
