@@ -202,7 +202,9 @@ void Driver::TeachSenses() {
 
 // While a request or a thread is at work the clock runs no faster than a real one, so time-outs mean what they say.
 void Driver::RunFrame(bool isHurried) {
-  const auto frameEnd = Clock::now() + std::chrono::duration<double>(isHurried ? 0 : kFrame);
+  // The first frame comes at once, as the app's own loop has it.
+  const bool isAtOnce = isHurried || _framesRun++ == 0;
+  const auto frameEnd = Clock::now() + std::chrono::duration<double>(isAtOnce ? 0 : kFrame);
   Automation::ProcessEvents();
   while (Scheduler::HasBackgroundWork() && Clock::now() < frameEnd) {
     Scheduler::RunPosted();
@@ -245,10 +247,17 @@ std::vector<Sighting> Driver::Matches(const std::vector<Sighting>& sightings, st
     view = target.substr(0, slash);
     target.erase(0, slash + 1);
   }
-  if (IsTextKey(target)) target = "=" + Automation::Translate(target);
-
+  // A text key is looked up once some text is on screen: the texts may still be loading, which the app waits for
+  // only when it first shows one.
+  const bool isTextKey = IsTextKey(target);
+  std::optional<std::string> translation;
+  const auto translated = [&]() -> const std::string& {
+    if (!translation) translation = Automation::Translate(target);
+    return *translation;
+  };
   const std::string rest = target.substr(1);
   const auto isMatch = [&](const Sighting& sighting) {
+    if (isTextKey) return !sighting.text.empty() && sighting.text == translated();
     switch (target.front()) {
       case '#': return sighting.tag == rest;
       case '=': return sighting.text == rest;

@@ -71,6 +71,7 @@ class Driver {
 
   std::map<std::string, Command> _commands;
   std::optional<KeptLog> _log;
+  int64_t _framesRun = 0;
   LogSink _nextSink;
   std::mutex _problemsMutex;
   std::set<std::string> _problems;

@@ -153,6 +153,22 @@ TEST_F(UiTest, ATemplateCompiledAheadIsMadeAsAtItsFirstUse) {
   EXPECT_THROW(Widget::Instantiate("no_such_sample", Canvas::Layer("samples", 2)), std::runtime_error);
 }
 
+// A wait for templates compiled ahead ends once the last of them is done, whether it compiled or not, while the frames
+// go on; for templates compiled already, it ends at once.
+TEST_F(UiTest, AWaitForTemplatesCompiledAheadEndsWhenTheyAreDone) {
+  const std::vector<std::string> names = {"cover_sample", "no_such_sample", "controls_sample"};
+  for (const std::string& name : names) Canvas::Precompile(name);
+  bool isPrepared = false;
+  Canvas::WhenPrecompiled(names).Subscribe([&](Unit) { isPrepared = true; });
+  for (int frame = 0; frame < 300 && !isPrepared; ++frame) Advance(1.0 / 60);
+  EXPECT_TRUE(isPrepared);
+  EXPECT_TRUE(Widget::Instantiate("controls_sample", Canvas::Layer("samples", 0)).Find("slider"));
+
+  bool isAtOnce = false;
+  Canvas::WhenPrecompiled({"cover_sample", "never_asked_for"}).Subscribe([&](Unit) { isAtOnce = true; });
+  EXPECT_TRUE(isAtOnce);
+}
+
 TEST_F(UiTest, WhatAPictureDoesNotCoverIsPaintedAgain) {
   const Widget view = Widget::Instantiate("cover_sample", Canvas::Layer("samples", 0));
   const Widget ground = view.Find("ground");

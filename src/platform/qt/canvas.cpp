@@ -46,6 +46,13 @@ std::vector<std::string> Canvas::TemplateNames() {
 
 void Canvas::Precompile(std::string_view templateName) { Stage::Require().CompileAhead(templateName); }
 
+Observable<Unit> Canvas::WhenPrecompiled(std::vector<std::string> templateNames) {
+  if (Stage::Require().IsCompiledAhead(templateNames)) return Observable<Unit>::Return();
+  return Observable<Unit>::Create([names = std::move(templateNames)](Observer<Unit> observer) {
+    Stage::Require().WhenCompiledAhead(names, [observer] { observer.Finish(Unit{}); });
+  });
+}
+
 float Canvas::PixelScale() {
   const Stage& stage = Stage::Require();
   return static_cast<float>(stage.canvas()->scale() * stage.effectiveDevicePixelRatio());

@@ -171,7 +171,8 @@ int Run() {
           toolkit->frameTimer.start(interval);
         }
       });
-  toolkit->frameTimer.start(fullInterval());
+  // The first frame comes at once: the start has set up what it shows first.
+  toolkit->frameTimer.start(0);
   const int exitCode = QGuiApplication::exec();
   QObject::disconnect(connection);
   toolkit->stage.removeEventFilter(&inputWatch);

@@ -119,6 +119,8 @@ Stage::~Stage() {
   delete _canvas;
   _templates.clear();
   _compilingAhead = nullptr;
+  _compilingWork.reset();
+  _awaitingCompiled.clear();
   _templatesAhead.clear();
   _engine.reset();
   _current = nullptr;
@@ -138,6 +140,7 @@ QQmlComponent& Stage::Template(std::string_view name) {
     if (ahead->second.get() == _compilingAhead) FinishCompilingAhead();
     _templatesAhead.erase(ahead);
   }
+  CallThoseCompiled();
   if (!component->isReady()) throw std::runtime_error(component->errorString().trimmed().toStdString());
   return *_templates.emplace(name, std::move(component)).first->second;
 }
@@ -152,7 +155,7 @@ void Stage::CompileAhead(std::string_view name) {
 }
 
 // One at a time, in the order asked for, so that a template that is needed soon never waits behind those of a scene
-// that comes later.
+// that comes later. The loader's thread counts as work in the background while it compiles.
 void Stage::CompileNextAhead() {
   while (!_compilingAhead && !_queuedAhead.empty()) {
     std::string name = std::move(_queuedAhead.front());
@@ -161,18 +164,48 @@ void Stage::CompileNextAhead() {
     auto component = std::make_unique<QQmlComponent>(_engine.get(), TemplateFile(name), QQmlComponent::Asynchronous);
     if (component->isLoading()) {
       _compilingAhead = component.get();
+      _compilingWork.emplace();
       connect(_compilingAhead, &QQmlComponent::statusChanged, this, [this](QQmlComponent::Status status) {
         if (status != QQmlComponent::Loading) FinishCompilingAhead();
       });
     }
     _templatesAhead.emplace(std::move(name), std::move(component));
   }
+  CallThoseCompiled();
 }
 
 void Stage::FinishCompilingAhead() {
   std::exchange(_compilingAhead, nullptr)->disconnect(this);
+  _compilingWork.reset();
   // Outside the loader's own notice, which may come while a template is being made.
   QMetaObject::invokeMethod(this, &Stage::CompileNextAhead, Qt::QueuedConnection);
+}
+
+bool Stage::IsCompilingAhead(std::string_view name) const {
+  if (std::ranges::find(_queuedAhead, name) != _queuedAhead.end()) return true;
+  const auto ahead = _templatesAhead.find(name);
+  return ahead != _templatesAhead.end() && ahead->second.get() == _compilingAhead;
+}
+
+bool Stage::IsCompiledAhead(const std::vector<std::string>& names) const {
+  return std::ranges::none_of(names, [this](const std::string& name) { return IsCompilingAhead(name); });
+}
+
+void Stage::WhenCompiledAhead(std::vector<std::string> names, std::function<void()> then) {
+  _awaitingCompiled.emplace_back(std::move(names), std::move(then));
+  CallThoseCompiled();
+}
+
+void Stage::CallThoseCompiled() {
+  for (size_t index = 0; index < _awaitingCompiled.size();) {
+    if (!IsCompiledAhead(_awaitingCompiled[index].first)) {
+      ++index;
+      continue;
+    }
+    // Never in the middle of whatever asked for a template.
+    QMetaObject::invokeMethod(this, std::move(_awaitingCompiled[index].second), Qt::QueuedConnection);
+    _awaitingCompiled.erase(_awaitingCompiled.begin() + static_cast<std::ptrdiff_t>(index));
+  }
 }
 
 void Stage::RedrawWorld() { _world->Refresh(); }

@@ -9,8 +9,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "base/scheduler.h"
 #include "platform/app.h"
 #include "platform/geometry.h"
 
@@ -53,6 +57,10 @@ class Stage : public QQuickWindow {
   QQmlComponent& Template(std::string_view name);
   // Has the template read and compiled on the loader's thread, while this one goes on.
   void CompileAhead(std::string_view name);
+  // Whether none of the templates waits to be compiled ahead or is being compiled.
+  bool IsCompiledAhead(const std::vector<std::string>& names) const;
+  // Calls `then` once they are, from the event loop.
+  void WhenCompiledAhead(std::vector<std::string> names, std::function<void()> then);
 
   void RedrawWorld();
   void CollectGarbage() { _engine->collectGarbage(); }
@@ -83,6 +91,8 @@ class Stage : public QQuickWindow {
   void FitCanvas();
   void CompileNextAhead();
   void FinishCompilingAhead();
+  bool IsCompilingAhead(std::string_view name) const;
+  void CallThoseCompiled();
 
   static inline Stage* _current = nullptr;
   const Platform::Display _display;
@@ -91,6 +101,8 @@ class Stage : public QQuickWindow {
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _templatesAhead;
   std::deque<std::string> _queuedAhead;
   QQmlComponent* _compilingAhead = nullptr;
+  std::optional<BackgroundWork> _compilingWork;
+  std::vector<std::pair<std::vector<std::string>, std::function<void()>>> _awaitingCompiled;
   QQuickItem* _canvas;
   WorldViewItem* _world;
   bool _isPaused = false;

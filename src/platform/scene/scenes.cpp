@@ -24,6 +24,12 @@ void Preload(std::string_view name) {
   for (const std::string& templateName : definition->second.templates) Canvas::Precompile(templateName);
 }
 
+Observable<Unit> Prepared(std::string_view name) {
+  const auto definition = definitions.find(name);
+  if (definition == definitions.end()) return Observable<Unit>::Return();
+  return Canvas::WhenPrecompiled(definition->second.templates);
+}
+
 void Load(std::string_view name, Mode mode) {
   if (mode == Mode::Replace) UnloadAll();
   loaded.push_back({.name = std::string(name)});

@@ -25,6 +25,8 @@ void Define(std::string name, Definition definition);
 
 // Has the scene's templates compiled on a worker thread, without showing anything of it.
 void Preload(std::string_view name);
+// Completes once what Preload began is done, while the frames go on; at once for a scene never preloaded.
+Observable<Unit> Prepared(std::string_view name);
 void Load(std::string_view name, Mode mode = Mode::Replace);
 void Unload(std::string_view name);
 void UnloadAll();

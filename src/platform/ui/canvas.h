@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/observable.h"
 #include "platform/ui/widget.h"
 
 namespace velmora::Canvas {
@@ -26,6 +27,8 @@ void SetMinimumTextSize(int size);
 std::vector<std::string> TemplateNames();
 // Has a template read and compiled on a worker thread ahead of its first use, which then waits only for what is left.
 void Precompile(std::string_view templateName);
+// Completes once none of the templates is left to be compiled ahead, while the frames go on.
+Observable<Unit> WhenPrecompiled(std::vector<std::string> templateNames);
 
 // Window pixels to a canvas unit.
 float PixelScale();

@@ -25,6 +25,9 @@ void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0
 Observable<Unit> Change(SceneType type, bool isAdditive) {
   // Whoever asked is still in the middle of its own step.
   co_await NextFrame();
+  // The scene's templates compiled ahead are waited for while the frames go on, and with them what the other threads
+  // need of this one, such as the server's certificate checked.
+  co_await Scenes::Prepared(NameOf(type));
   // Back at the title, what the scene left had started ends with its views: a call that it made is not sent or not
   // answered, so that no dialog of the old garden opens over the sign-in, which empties the user data.
   if (type == SceneType::Title && !isAdditive) APIConnection::AbandonCallsMadeSoFar();
