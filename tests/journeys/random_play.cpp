@@ -449,10 +449,10 @@ bool RandomPlay::AwaitReachable(Player& player, const std::string& target) {
   return false;
 }
 
+// A control that goes between the look and the tap, as a notice that a scene's change takes away, is not tapped, as
+// a player's finger finds nothing there.
 bool RandomPlay::TapIfReachable(Player& player, const std::string& target) {
-  if (!IsReachable(player, target)) return false;
-  player.Tap(target);
-  return true;
+  return IsReachable(player, target) && player.TryTap(target);
 }
 
 bool RandomPlay::TapUnlessCovered(Player& player, const std::string& target) {
