@@ -6,7 +6,6 @@
 #include "master/master_record.h"
 #include "rules/garden_progress.h"
 #include "rules/heartplot.h"
-#include "rules/item.h"
 #include "rules/obje_nature.h"
 
 namespace velmora::ObjeUtil {
@@ -96,9 +95,10 @@ bool CanPresentIgnoringCost(const UserDataInfo& data, const UserObjeInfo& userOb
 }
 
 bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId) {
-  return CanPresentIgnoringCost(data, userObje, currentUserGardenId) &&
-         ItemUtil::GetPossessionNum(data, PropertyType::Coin) >=
-             GetMasterOf<ObjeMB>().Require(userObje.objeId).presentCost;
+  // A user without a coin record pays for nothing, not even a free present.
+  const UserPropertyInfo* coins = FindBy(data.userPropertyList, &UserPropertyInfo::propertyId, PropertyType::Coin);
+  return CanPresentIgnoringCost(data, userObje, currentUserGardenId) && coins &&
+         coins->num >= GetMasterOf<ObjeMB>().Require(userObje.objeId).presentCost;
 }
 
 }  // namespace velmora::ObjeUtil

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
 #include "master/tables/system.h"
@@ -147,6 +149,33 @@ TEST_F(ObjeRules, ALevelNeedsEnoughDropsAndAnOwnerWhoIsAhead) {
     UserObjeInfo obje = ObjeUtil::CreateUserObje(ObjeSetMI{.objeId = 1, .level = c.objeLevel, .build = 1});
     obje.exp = 95;
     EXPECT_EQ(ObjeUtil::CanLevelUp(user, obje), c.canLevelUp) << c.userLevel << " " << c.objeLevel << " " << c.drops;
+  }
+}
+
+TEST_F(ObjeRules, APresentIsGivenInASharedGardenOnlyWithCoinsForIt) {
+  SetMasterOf<ObjeMB>({{.id = 1, .isPermittedPresent = true, .presentCost = 0},
+                       {.id = 3, .isPermittedPresent = true, .presentCost = 50}});
+  struct Case {
+    int64_t objeId;
+    std::optional<int> coins;  // none: no coin record at all
+    int64_t shownGardenId;
+    bool canPresent;
+  };
+  constexpr int64_t kOwn = 10, kShared = 11;
+  for (const Case c : {Case{1, 0, kShared, true}, Case{1, std::nullopt, kShared, false}, Case{3, 50, kShared, true},
+                       Case{3, 49, kShared, false}, Case{3, 50, kOwn, false}}) {
+    UserDataInfo user;
+    user.userGardenList = {{.id = kOwn}, {.id = kShared, .shareUserId = 7}};
+    if (c.coins) {
+      UserPropertyInfo& coins = user.userPropertyList.emplace_back();
+      coins.propertyId = PropertyType::Coin;
+      coins.num = *c.coins;
+    }
+    UserObjeInfo obje;
+    obje.objeId = c.objeId;
+    obje.num = 2;
+    EXPECT_EQ(ObjeUtil::CanPresent(user, obje, c.shownGardenId), c.canPresent)
+        << c.objeId << " " << c.coins.value_or(-1) << " " << c.shownGardenId;
   }
 }
 
