@@ -1,8 +1,13 @@
 #include "ui/screenshot/screen_shot_panels.h"
 
+#include "base/files.h"
+#include "master/constants/const_manager.h"
+#include "master/master_record.h"
+#include "master/tables/system.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/ui_hooks.h"
+#include "ui/screenshot/camera_roll.h"
 
 namespace velmora {
 namespace {
@@ -72,6 +77,34 @@ TEST_F(CameraMode, AShotThatFailsSaysSoAndLeavesTheCameraOpen) {
 
   UIManager::DestroyAll();
   EXPECT_THAT(modes, ElementsAre(true, false));
+}
+
+// Only a switch of 1 or more takes the new mark; 0, and a negative value that a table may hold, keep the old one.
+TEST_F(CameraMode, AGardenShotIsStampedWithTheMarkTheSwitchChooses) {
+  const auto stamped = [](std::string_view mark) {
+    const Sprite sprite{.address = std::string(mark), .pivot = {0, 0}};
+    const Vec2 size = Pictures::SizeOf(mark);
+    Bitmap photo = Photo();
+    CameraRollUtil::OverlayCopyrightImage(photo, Bitmap::Render({&sprite, 1}, {0, 0, size.x, size.y},
+                                                                static_cast<int>(size.x), static_cast<int>(size.y)));
+    return photo;
+  };
+  const Bitmap oldMark = stamped("Title/copyright_old"), newMark = stamped("Title/copyright");
+  ASSERT_FALSE(std::ranges::equal(oldMark.pixels(), newMark.pixels()));
+
+  for (const auto& [value, expected] : {std::pair{"-1", &oldMark}, {"0", &oldMark}, {"1", &newMark}, {"2", &newMark}}) {
+    MasterRecord::SetMasterOf<ConstMB>({{.id = 1, .name = "ScreenShotIsEnabledNewCopyrightImage", .value = value}});
+    ConstManager::ClearCache();
+    RemovePath(CameraRollUtil::GetScreenShotPath());
+    ScreenShotConfirmPanelFactory::Create({Photo()}).Subscribe();
+    Advance(0.3);
+    Tap("shareButton");
+    WaitFor("~ScreenShot.png");
+    const std::optional<Bitmap> shared = Bitmap::Decode(ReadFile(CameraRollUtil::GetScreenShotPath()));
+    ASSERT_TRUE(shared) << value;
+    EXPECT_TRUE(std::ranges::equal(shared->pixels(), expected->pixels())) << "switch " << value;
+    UIManager::DestroyAll();
+  }
 }
 
 }  // namespace

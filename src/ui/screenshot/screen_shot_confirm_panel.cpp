@@ -25,7 +25,7 @@ class ScreenShotConfirmPanelUIScript
  private:
   void StampCopyright() {
     const Sprite mark[] = {
-        {.address = ConstScreenShot::IsEnabledNewCopyrightImage() ? "Title/copyright" : "Title/copyright_old",
+        {.address = ConstScreenShot::IsEnabledNewCopyrightImage() >= 1 ? "Title/copyright" : "Title/copyright_old",
          .pivot = {0, 0}}};
     const Vec2 size = Pictures::SizeOf(mark->address);
     CameraRollUtil::OverlayCopyrightImage(
