@@ -124,6 +124,7 @@ TEST_F(ServerNotifications, QuestsAndGardenPointsAreToastedOnceEach) {
   std::vector<UserGardenInfo> after = before;
   for (UserGardenInfo& garden : after) garden.gp = 30;
   ToastManager::Dispose();
+  ToastManager::Init();
   ToastManager::SetReadyToShowToast(true);
   NotificationManager::ShowGPToastIfNecessary(before, after);
   Advance(1);

@@ -75,6 +75,7 @@ TEST_F(Effects, TheBasketStaysUntilTheLastRewardHasLanded) {
   const auto source = UIManager::CreateContent<IconItem>();
   source->widget().SetCanvasPosition({300, 1300});
   const ItemMI crop{.itemType = ItemType::Crop, .itemId = 103, .num = 2};
+  ToastManager::Init();
   ToastManager::SetReadyToShowToast(true);
 
   ItemUtil::PlayRewardReceiveAnimationFromButton({crop, crop, crop}, source->widget(), *basket);

@@ -64,6 +64,7 @@ TEST_F(LockedUI, ATapOnTheCoverSaysWhatOpensThePart) {
       {.id = 1, .targetUIName = "covered", .triggerType = LockTriggerType::Task, .toValue = 5},
       {.id = 2, .targetUIName = "free", .triggerType = LockTriggerType::Battle, .toValue = 100},
   });
+  ToastManager::Init();
   ToastManager::SetReadyToShowToast(true);
   const auto view = UIManager::CreateContent<LockedSample>();
   view->Init();

@@ -7,7 +7,10 @@
 namespace velmora {
 namespace {
 
-using Toasts = InterfaceTest;
+// The garden makes the view as its scene loads.
+struct Toasts : InterfaceTest {
+  Toasts() { ToastManager::Init(); }
+};
 
 TEST_F(Toasts, WaitUntilReadyAndThenShowInTurnForThreeSecondsEach) {
   ToastManager::Add("First");
@@ -98,6 +101,19 @@ TEST_F(Toasts, PointsCountFromTheOldValueToTheNew) {
     if (to == 135) Shot("toast_points");
     Advance(1.7);
   }
+}
+
+// A late word from a garden that has gone makes no view: the next garden's toasts wait until it is ready for them.
+TEST_F(Toasts, AReadinessSetWithoutAViewIsNotKeptForTheNext) {
+  ToastManager::Dispose();
+  ToastManager::SetReadyToShowToast(true);
+  ToastManager::Add("Queued while the garden starts");
+  Advance(0.5);
+  EXPECT_FALSE(Sees("=Queued while the garden starts"));
+
+  ToastManager::SetReadyToShowToast(true);
+  Advance(0.3);
+  EXPECT_TRUE(Sees("=Queued while the garden starts"));
 }
 
 }  // namespace

@@ -110,7 +110,9 @@ void Withdraw(std::string_view message) {
   if (view) Toaster()->Withdraw(message);
 }
 
-void SetReadyToShowToast(bool isReady) { Toaster()->SetReadyToShowToast(isReady); }
+void SetReadyToShowToast(bool isReady) {
+  if (view) Toaster()->SetReadyToShowToast(isReady);
+}
 
 Hold HoldToasts() { return holds.Acquire(); }
 Hold CoverToasts() { return covers.Acquire(); }
