@@ -119,8 +119,11 @@ TEST_F(Live, MessagesTravelInOrderAndOnlyToTheSignedInUser) {
   EXPECT_THAT(Logged(), HasSubstr(R"("password":"***")"));
 }
 
+// The first failure to connect of a run is an error, and a broker that drops the connection before it does not take
+// its place.
 TEST_F(Live, ALostBrokerCostsOnlyTheMessagesAndTheNextPublishReconnects) {
-  AllowError("MQConnection error: connection is disconnected.");
+  AllowError("connection is disconnected.");
+  AllowError("MQConnection error: ");
   TestBroker broker;
   DevServer server{{.broker = &broker}};
   SignIn(server);
@@ -133,6 +136,8 @@ TEST_F(Live, ALostBrokerCostsOnlyTheMessagesAndTheNextPublishReconnects) {
   MQConnectionManager::Publish(ownKey, {.value = 1});
   RunUntil([&] { return Contains(Logged(), "dropped a message"); });
   Await(UserFetch());
+  EXPECT_EQ(TimesErrorsWereAllowed()["connection is disconnected."], 0);
+  EXPECT_EQ(TimesErrorsWereAllowed()["MQConnection error: "], 1) << Logged();
 
   broker.Start();
   MQConnectionManager::Publish(ownKey, {.userId = ApplicationContext::userId(), .value = 2});

@@ -31,7 +31,7 @@ Manager& TheManager() {
   return manager;
 }
 
-// A broker that is down would otherwise fill the client log.
+// Only the first failure to connect is an error: a broker that is down would otherwise fill the client log.
 void OutputErrorLog(std::string_view reason) {
   const std::string line = Format("MQConnection error: {0}", reason);
   std::exchange(TheManager().loggedError, true) ? Log(line) : LogError(line);
@@ -82,7 +82,10 @@ AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address, Vo
       TheManager().deliveries.OnNext(delivery);
     });
   };
-  const auto onDisconnected = [post] { post([](Connection&) { OutputErrorLog("connection is disconnected."); }); };
+  // A broker that goes away is no failure to connect: it leaves the error-level line to the first of those.
+  const auto onDisconnected = [post] {
+    post([](Connection&) { Log("MQConnection error: connection is disconnected."); });
+  };
   return {onConnected, onConnectionError, onReceived, onDisconnected};
 }
 
