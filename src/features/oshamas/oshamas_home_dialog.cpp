@@ -98,7 +98,7 @@ class OshamasHomeDialogUIScript
     gachaBoxList = request.gachaBoxList;
     receivableMilestoneRewardItemList = request.receivableMilestoneRewardItemList;
     rankingLastUpdateTime = request.rankingLastUpdateTime;
-    if (rankingLastUpdateTime <= DateTime{}) rankingLastUpdateTime = QenEnv::Now();
+    if (rankingLastUpdateTime <= QenEnv::Epoch()) rankingLastUpdateTime = QenEnv::Now();
     // Boxes that share a banner stand for one, the first by id.
     for (const GachaBoxInfo& box : OrderBy(request.gachaBoxList, &GachaBoxInfo::id)) {
       if (!FindBy(targetGachaBoxList, &GachaBoxInfo::bannerId, box.bannerId)) targetGachaBoxList.push_back(box);

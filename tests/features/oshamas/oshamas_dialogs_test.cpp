@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "base/string_util.h"
 #include "features/fashion_contest/oshamas_prefs.h"
 #include "features/fashion_contest/oshamas_state.h"
 #include "features/oshamas/avatar_image_check_dialog.h"
@@ -342,6 +343,29 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   Tap("[COLLECTION_EVENT_TAB_BONUS]");
   Advance(0.5);
   Shot("oshamas_home_bonus_ja");
+}
+
+// A ranking whose last update the server left unset, as its epoch or as no date at all, names the next update from
+// now.
+TEST_F(OshamasDialogs, ARankingNeverUpdatedNamesItsNextUpdateFromNow) {
+  ApplicationContext::UserData().userGardenList = {UserGardenInfo{.id = 9, .userId = 5}};
+  const DateTime updated = QenEnv::Now().AddMinutes(-42);
+  for (const auto& [lastUpdate, counted] :
+       {std::pair{QenEnv::Epoch(), QenEnv::Now()}, {DateTime{}, QenEnv::Now()}, {updated, updated}}) {
+    OshamasHomeDialogRequest request;
+    request.oshamasId = kStyleVote;
+    request.userOshamas = UserOshamasInfo{.oshamasId = kStyleVote, .isJoined = 1, .groupId = 2};
+    request.rankingLastUpdateTime = lastUpdate;
+    OshamasHomeDialogFactory::Create(request).Subscribe();
+    Advance(1);
+    Tap("[COLLECTION_EVENT_TAB_RANKING]");
+    Advance(0.5);
+    EXPECT_EQ(TextOf("rankingTabCautionText"),
+              Text("[COLLECTION_EVENT_RANKING_CAUTIONS_2]",
+                   StringUtil::GetTimeText(counted.AddSeconds(ConstOshamas::CacheChangeTermSeconds()))))
+        << Format("{0}", lastUpdate);
+    UIManager::DestroyAll();
+  }
 }
 
 // Every dialog of the event in the languages other than English, its texts whole.
