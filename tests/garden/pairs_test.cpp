@@ -31,6 +31,8 @@
 #include "server/context/locale/text.h"
 #include "services/util/user_gardens.h"
 #include "tests/garden/garden_test.h"
+#include "ui/dialogs/common_dialog.h"
+#include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -456,6 +458,35 @@ TEST_F(PairDialogs, TheSenderSeesTheOfferSceneAndLaterTheAcceptedSceneOnce) {
   Advance(3);
   EXPECT_FALSE(Sees("couple_offer_effect_dialog/okButton")) << "once";
   EXPECT_TRUE(UserGardens::SharedWith(ren.id())->isCouple);
+}
+
+// A notice that came while the player chatted waits through the whole offer: its scene, the pause and its message.
+TEST_F(PairDialogs, ANoticeThatWaitedBehindTheChatWaitsUntilTheOfferHasBeenRead) {
+  constexpr int64_t kOfferableTask = 20040018;
+  ApiUser ren = Pair();
+  server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
+  EnterGarden();
+  const UserGardenInfo garden = *UserGardens::SharedWith(ren.id());
+  GardenManager::ActivateFooterTab(FooterTabType::TimeLine);
+  Tap("#timelineScrollItem");
+  WaitFor("chat_window/inputField", 10);
+  // The chat first asks the player to verify their age; the notice waits behind the chat only once that is answered.
+  Tap("age_verification_confirm_dialog/closeButton");
+  const auto notice = Record(
+      StackableDialogManager::Push(CommonDialogFactory::CreateWithTitleAndContent("Notice", "Waited behind the chat"),
+                                   NoticePriority::Warning, "WaitedBehindTheChat"));
+  Advance(1);
+  ASSERT_FALSE(Sees("=Waited behind the chat"));
+
+  const auto offered = Record(MatchingUtil::CoupleOfferObservable("Be my couple?", garden));
+  for (int step = 0; step < 40 * 30 && !Sees("[COUPLE_OFFERED]"); ++step) {
+    Advance(1.0 / 30);
+    ASSERT_FALSE(Sees("=Waited behind the chat")) << "shown " << step / 30.0 << " s into the offer";
+  }
+  ASSERT_TRUE(Sees("[COUPLE_OFFERED]"));
+  Tap("common_dialog/okButton");
+  WaitFor("=Waited behind the chat");
+  EXPECT_EQ(offered->size(), 1u);
 }
 
 class CoupleJourney : public PairDialogs, public testing::WithParamInterface<InAppLanguage> {};

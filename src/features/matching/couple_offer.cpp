@@ -14,6 +14,7 @@
 #include "services/core/other_users.h"
 #include "services/core/scenes/scene_type.h"
 #include "ui/dialogs/common_dialog.h"
+#include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 
@@ -29,8 +30,17 @@ Hold HoldNotices() {
   return Hold([] { GardenManager::SetReadyToShowStackDialog(true); });
 }
 
+// From the moment the windows close until the closing message has been read: the garden is idle meanwhile, and the
+// notices, toasts and reloads that waited behind the windows would otherwise start under the scene. The window's
+// return to the garden makes the garden ready for notices again a frame later, which the queue's own hold outlasts.
+struct OfferHolds {
+  Hold notices = HoldNotices();
+  Hold queue = StackableDialogManager::HoldNotices();
+  Hold toasts = ToastManager::HoldToasts();
+  Hold reloads = GardenManager::HoldReloads();
+};
+
 Observable<Unit> PresentOffer(int64_t partnerId, std::string message) {
-  const Hold holds[] = {HoldNotices(), ToastManager::HoldToasts(), GardenManager::HoldReloads()};
   co_await PlayCoupleOfferEffectObservable(CoupleOfferEffectType::Offer, partnerId, message);
   GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
   GardenManager::SetMyThumbanilFrameImage(partnerId);
@@ -51,12 +61,15 @@ Observable<Unit> CoupleOfferObservable(std::string message, UserGardenInfo targe
   const auto response = co_await APIConnection::CoupleOffer(partnerId, message, OnErrorAction);
   GardenMQPublisher::TellToRefresh(partnerId);
   UIManager::CloseAllWindow(false, WindowAnimationType::None);
-  // The garden shows from here on; the tab itself is switched once the offer has been presented.
-  GardenManager::LightFooterTab(FooterTabType::Home);
-  // The closed windows answer in the next frame, and the timeline's answer brings the garden's buttons back: the
-  // scene, which takes them away, begins after it.
-  co_await NextFrame();
-  co_await PresentOffer(partnerId, response.userCoupleOffer.message);
+  {
+    const OfferHolds holds;
+    // The garden shows from here on; the tab itself is switched once the offer has been presented.
+    GardenManager::LightFooterTab(FooterTabType::Home);
+    // The closed windows answer in the next frame, and the timeline's answer brings the garden's buttons back: the
+    // scene, which takes them away, begins after it.
+    co_await NextFrame();
+    co_await PresentOffer(partnerId, response.userCoupleOffer.message);
+  }
   GardenManager::ActivateFooterTab(FooterTabType::Home);
   co_return {};
 }
