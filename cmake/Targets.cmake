@@ -72,11 +72,29 @@ function(velmora_header_checks target)
   add_dependencies(${target} ${target}_headers)
 endfunction()
 
+# Holds the folders inside FOLDER to the order that FOLDER/order.txt gives, as a part of the build of library `target`:
+# an include against it stops the build before the library compiles, naming the file and the way to mend it.
+function(velmora_folder_order target folder)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  cmake_path(SET check NORMALIZE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/folder_order)
+  string(REPLACE "/" "_" name ${folder})
+  set(stamp ${CMAKE_BINARY_DIR}/order/${name}.stamp)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/order)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND Python3::Interpreter -B ${check} --root ${PROJECT_SOURCE_DIR} --stamp ${stamp} ${folder}
+    DEPENDS ${check} ${PROJECT_SOURCE_DIR}/${folder}/order.txt ${files}
+    COMMENT "Checking the order of the folders of ${folder}")
+  add_custom_target(${name}_order DEPENDS ${stamp})
+  add_dependencies(${target} ${name}_order)
+endfunction()
+
 # Declares the shared library velmora_<name>; with OBJECTS, a set of objects for another library to take in.
 # Its sources see the headers of its own FOLDERS and of the velmora libraries it links (those that these link PUBLIC,
 # and so on down), and of the folders named after SEES; WHOLE lets them see all of src, as the test support does.
 # COMPACT makes the optimised build of its code small rather than fast, for code that runs once for each tap rather than
-# in every frame: what is loaded of a library's code stays resident.
+# in every frame: what is loaded of a library's code stays resident. A folder of FOLDERS that holds an order.txt keeps
+# its own folders to that order (velmora_folder_order).
 function(velmora_library name)
   cmake_parse_arguments(arg "OBJECTS;WHOLE;COMPACT" "" "FOLDERS;EXCLUDE;SEES;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
   velmora_sources(sources FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE})
@@ -120,6 +138,11 @@ function(velmora_library name)
   target_precompile_headers(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/precompiled.h ${arg_PRECOMPILE})
   velmora_header_checks(${target} FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE} LINKS ${arg_PUBLIC} ${arg_PRIVATE}
     PRECOMPILE ${arg_PRECOMPILE})
+  foreach(folder IN LISTS arg_FOLDERS)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${folder}/order.txt)
+      velmora_folder_order(${target} ${folder})
+    endif()
+  endforeach()
   if(arg_COMPACT)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Os>)
   endif()

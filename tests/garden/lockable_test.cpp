@@ -10,8 +10,8 @@
 #include "records/records_hooks.h"
 #include "scene/lockable_util.h"
 #include "server/context/velmora_logger.h"
+#include "services/core/links/web_util.h"
 #include "services/util/collection_event_prefs.h"
-#include "services/util/web_util.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {

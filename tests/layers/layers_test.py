@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The layers' rule on a small tree: a header of a lower layer that includes a higher one fails the lower layer's own
-build, even when no source includes that header.
+"""The layers' rules on a small tree: a header of a lower layer that includes a higher one fails the lower layer's own
+build, even when no source includes that header, and a file that includes against the order of its layer's folders
+stops that layer's build.
 
     layers_test.py CXX    builds with the C++ compiler CXX
 """
@@ -40,7 +41,7 @@ class Layers(unittest.TestCase):
         self.folder.cleanup()
 
     def test_layers_that_include_only_downward_build(self):
-        result = build(self.tree, "velmora_high")
+        result = build(self.tree, "all")
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_a_header_that_includes_upward_fails_its_own_layer_though_nothing_includes_it(self):
@@ -55,6 +56,14 @@ class Layers(unittest.TestCase):
         result = build(self.tree, "velmora_low")
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("low/count.cpp:6:10: fatal error: 'high/twice.h' file not found", result.stdout)
+
+    def test_an_include_upward_between_the_folders_of_a_layer_stops_its_build_naming_the_file(self):
+        with open(self.tree / "src/parts/stem/stem.cpp", "a") as source:
+            source.write("#include <parts/leaf/leaf.h>\n")
+        result = build(self.tree, "velmora_parts")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("src/parts/stem/stem.cpp:6: includes parts/leaf/leaf.h, but leaf stands above stem in "
+                      "src/parts/order.txt; move what they share below both, or call leaf through a hook", result.stdout)
 
 
 if __name__ == "__main__":

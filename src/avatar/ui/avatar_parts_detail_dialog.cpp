@@ -2,7 +2,7 @@
 
 #include "avatar/ui/avatar_equipment_cells.h"
 #include "master/master_record.h"
-#include "services/util/web_util.h"
+#include "services/core/links/web_util.h"
 #include "ui/framework/factory.h"
 #include "ui/lists/recycling_list.h"
 

@@ -67,10 +67,7 @@ Observable<Unit> SelectStage() {
   });
   const auto battles = (co_await APIConnection::BattleGetUserBattleList()).userBattleList;
   UpdateMaxProgressScorePrefs(battles);
-  const auto history = (co_await APIConnection::GetHistoryRisingPurchase()).userRisingPurchaseHistoryList;
-  const auto* challenges =
-      FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
-  ChallengedNum.Set(challenges ? challenges->count : 0);
+  co_await StoreChallengedNumObservable(true);
 
   const auto choice = co_await BattleSelectStageDialogFactory::Create(
       {.userBattleList = battles, .challengedNum = ChallengedNum.Get()});
@@ -139,6 +136,14 @@ Observable<Unit> SkipBattleObservable(int64_t battleStageId, int skipTimesNum) {
   GardenManager::ActivateBattleButtonBadge();
   GardenManager::ActivateHomeTabBadge();
   AllowToastsAndNotices(true);
+  co_return {};
+}
+
+Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView) {
+  const auto history =
+      (co_await APIConnection::GetHistoryRisingPurchase(isShowLoadingView)).userRisingPurchaseHistoryList;
+  const auto* battles = FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
+  ChallengedNum.Set(battles ? battles->count : 0);
   co_return {};
 }
 

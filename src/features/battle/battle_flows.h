@@ -28,6 +28,8 @@ void OpenBattleDialogAndChallengeBattle();
 Observable<Unit> ChallengeBattleObservable(int64_t battleStageId, std::vector<int64_t> userObjeIdList,
                                            std::vector<int64_t> secretUserObjeIdList, AfterBattleAction callback);
 Observable<Unit> SkipBattleObservable(int64_t battleStageId, int skipTimesNum);
+// Fetches how many battles the player has started today.
+Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView);
 
 // After a stage's first clear: the notice of an achievement pack that the battle's progress put on sale, if one did.
 // Its shop button answers MoveToShop; closing it, or no pack, answers None.

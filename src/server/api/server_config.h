@@ -34,9 +34,6 @@ std::string MasterCatalogUrl(EnvironmentTarget target);
 std::string AssetBundleUrl(EnvironmentTarget target);
 std::string ThumbnailUrl(EnvironmentTarget target);
 
-// The log types that the client log collects, bit n standing for type n: errors only.
-constexpr int GetCollectLogType() { return 1; }
-
 bool IsStaging();
 bool IsProduction();
 

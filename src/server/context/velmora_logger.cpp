@@ -9,7 +9,6 @@
 #include "base/log.h"
 #include "base/stack_trace.h"
 #include "platform/app.h"
-#include "server/api/server_config.h"
 
 namespace velmora::VelmoraLogger {
 namespace {
@@ -17,11 +16,13 @@ namespace {
 using ClientLogUtil::LogType;
 
 constexpr int kAllLevels = 0b11111;
+// What is collected at the start, bit n standing for log type n: errors only.
+constexpr int kErrorsOnly = 1;
 // The file goes whole with the next session, whose body the server bounds: a log grown past that bound would keep
 // every later sign-in out, and so never be emptied. Past this size the oldest lines go, down to half of it.
 constexpr uintmax_t kFileBytesAtMost = 4 << 20;
 
-std::atomic<int> gLogOutBit = ServerConfig::GetCollectLogType();
+std::atomic<int> gLogOutBit = kErrorsOnly;
 std::mutex gFileMutex;
 
 std::string FilePath() { return Platform::ProfileFolder() + "/log/client-log.txt"; }
@@ -76,7 +77,7 @@ void Install() {
 
 void SetLogOutBitToDebug() { gLogOutBit = kAllLevels; }
 
-void ResetLogOutBit() { gLogOutBit = ServerConfig::GetCollectLogType(); }
+void ResetLogOutBit() { gLogOutBit = kErrorsOnly; }
 
 void LogException(const std::exception& exception) { Capture(LogType::Exception, exception.what()); }
 

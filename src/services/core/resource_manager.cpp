@@ -10,8 +10,8 @@
 #include "server/api/server_config.h"
 #include "server/context/locale/text.h"
 #include "services/core/downloads/local_files.h"
+#include "services/core/links/web_util.h"
 #include "services/core/scenes/scene_loader.h"
-#include "services/util/web_util.h"
 
 namespace velmora::ResourceManager {
 namespace {

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
+#include "features/battle/battle_flows.h"
 #include "features/notices/notice_queue.h"
 #include "features/present/present_flows.h"
 #include "platform/device/device_info.h"
@@ -22,7 +23,6 @@
 #include "services/util/collection_event_prefs.h"
 #include "services/util/collection_event_state.h"
 #include "services/util/matching_state.h"
-#include "shell/start/garden_start.h"
 #include "ui/covers/dummy_canvas.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
@@ -104,7 +104,7 @@ Observable<Unit> RefreshDateObservable() {
   co_await DownloadBroker::DownloadInGame();
   blocker.Release();
 
-  co_await GardenStart::StoreChallengedNumObservable(true);
+  co_await BattleUtil::StoreChallengedNumObservable(true);
   GardenManager::ActivateBadge();
   VelmoraStackableDialogManager::RestackLoginBonus();
   MatchingUtil::UpdateMatchableReferenceDate();

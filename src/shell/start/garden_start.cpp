@@ -1,10 +1,10 @@
 #include "shell/start/garden_start.h"
 
 #include "base/format.h"
-#include "base/lists.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/string_util.h"
+#include "features/battle/battle_flows.h"
 #include "features/collaboration/lusken_flows.h"
 #include "features/notices/notice_queue.h"
 #include "features/oshamas/oshamas_flows.h"
@@ -13,7 +13,6 @@
 #include "features/tutorial/tutorial_manager.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
-#include "prefs/battle.h"
 #include "prefs/config.h"
 #include "prefs/invite.h"
 #include "prefs/stackable_dialog.h"
@@ -23,7 +22,6 @@
 #include "scene/garden_manager.h"
 #include "server/api/endpoints/invite.h"
 #include "server/api/endpoints/popup_questionnaire.h"
-#include "server/api/endpoints/shop.h"
 #include "server/api/endpoints/user.h"
 #include "server/context/application_context.h"
 #include "services/core/analytics/milestones.h"
@@ -144,16 +142,8 @@ Observable<Unit> ChooseGardenObservable() {
   co_return co_await Observable<Unit>::Empty();
 }
 
-Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView) {
-  const auto history =
-      (co_await APIConnection::GetHistoryRisingPurchase(isShowLoadingView)).userRisingPurchaseHistoryList;
-  const auto* battles = FindBy(history, &UserRisingPurchaseHistoryInfo::groupId, RisingPurchaseTableGroupType::Battle);
-  LocalPrefsUtil::Battle::ChallengedNum.Set(battles ? battles->count : 0);
-  co_return {};
-}
-
 Observable<Unit> RunSideJobsObservable() {
-  return WhenAll(EvenIfGivenUp(StoreChallengedNumObservable(false)), EvenIfGivenUp(ResetExclusiveMode()),
+  return WhenAll(EvenIfGivenUp(BattleUtil::StoreChallengedNumObservable(false)), EvenIfGivenUp(ResetExclusiveMode()),
                  EvenIfGivenUp(StoreOpenQuestionnaires()))
       .AsUnit();
 }

@@ -12,8 +12,6 @@ Observable<Unit> RefreshEventsObservable();
 Observable<Unit> ChooseGardenObservable();
 // Beside the build: today's battle count, the exclusive mode and the open questionnaires.
 Observable<Unit> RunSideJobsObservable();
-// Fetches how many battles the player has started today.
-Observable<Unit> StoreChallengedNumObservable(bool isShowLoadingView);
 // Once the garden has faded in: the hearts that the partner shared. Given up, they wait in the box for the garden's
 // next load.
 Observable<Unit> ReceiveHeartsObservable();

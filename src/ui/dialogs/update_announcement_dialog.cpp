@@ -1,6 +1,6 @@
 #include "ui/dialogs/update_announcement_dialog.h"
 
-#include "services/util/web_util.h"
+#include "services/core/links/web_util.h"
 #include "ui/framework/factory.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 #include "platform/net/http.h"
 #include "prefs/system.h"
 #include "server/context/application_context.h"
-#include "services/util/web_util.h"
+#include "services/core/links/web_util.h"
 
 namespace velmora {
 namespace {

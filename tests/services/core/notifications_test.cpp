@@ -8,8 +8,8 @@
 #include "prefs/config.h"
 #include "prefs/local_push_notification.h"
 #include "services/core/notifications/push_notification_manager.h"
-#include "services/core/notifications/reminders.h"
 #include "services/util/notification_util.h"
+#include "services/util/reminders/reminders.h"
 #include "tests/services/core/device_test.h"
 #include "tests/support/shipped_master.h"
 

@@ -12,7 +12,7 @@
 #include "server/context/application_context.h"
 #include "server/realtime/mq_connection_manager.h"
 #include "services/core/notifications/push_notification_manager.h"
-#include "services/core/notifications/reminders.h"
+#include "services/util/reminders/reminders.h"
 #include "shell/debug/actions/action_sets.h"
 #include "shell/realtime/mq_response_manager.h"
 #include "ui/dialogs/common_dialog.h"

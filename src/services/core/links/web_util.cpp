@@ -1,4 +1,4 @@
-#include "services/util/web_util.h"
+#include "services/core/links/web_util.h"
 
 #include "base/log.h"
 #include "master/tables/avatar.h"

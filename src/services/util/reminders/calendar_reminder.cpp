@@ -1,4 +1,4 @@
-#include "services/core/notifications/calendar_reminder.h"
+#include "services/util/reminders/calendar_reminder.h"
 
 #include "base/string_util.h"
 #include "master/constants/chat.h"
@@ -8,9 +8,9 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/core_hooks.h"
-#include "services/core/notifications/reminder_wording.h"
 #include "services/core/other_users.h"
 #include "services/util/calendar_event_util.h"
+#include "services/util/reminders/reminder_wording.h"
 #include "services/util/text_util.h"
 
 namespace velmora::CalendarReminder {

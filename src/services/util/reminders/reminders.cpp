@@ -1,4 +1,4 @@
-#include "services/core/notifications/reminders.h"
+#include "services/util/reminders/reminders.h"
 
 #include "base/format.h"
 #include "base/log.h"
@@ -12,9 +12,9 @@
 #include "prefs/local_push_notification.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
-#include "services/core/notifications/calendar_reminder.h"
 #include "services/core/notifications/push_notification_manager.h"
-#include "services/core/notifications/reminder_wording.h"
+#include "services/util/reminders/calendar_reminder.h"
+#include "services/util/reminders/reminder_wording.h"
 
 namespace velmora::VelmoraPushNotificationManager {
 namespace {

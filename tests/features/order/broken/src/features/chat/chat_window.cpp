@@ -1,0 +1,2 @@
+#include "chat_window.h"
+#include "../notices/notice_queue.h"

@@ -1,0 +1,1 @@
+#include <features/notices/notice_queue.h>

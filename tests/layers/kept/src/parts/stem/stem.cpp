@@ -1,0 +1,5 @@
+#include "parts/stem/stem.h"
+
+namespace parts {
+int Stem() { return low::Count(); }
+}  // namespace parts
