@@ -105,6 +105,17 @@ std::string Wrap(const ApiResponse& envelope, std::string_view result) {
   return text;
 }
 
+ReadRequest ReadRecordOf(const ApiRequest& request) {
+  ReadRequest read{.endpoint = FindEndpoint(request.path)};
+  if (!read.endpoint) return read;
+  try {
+    read.record = read.endpoint->read(request.body);
+  } catch (...) {
+    read.failure = std::current_exception();
+  }
+  return read;
+}
+
 }  // namespace
 
 Api::Api(Surroundings surroundings)
@@ -120,10 +131,12 @@ Api::Api(Surroundings surroundings)
 Api::~Api() { RecordsHooks() = {}; }
 
 ApiAnswer Api::Answer(const ApiRequest& request) {
+  // Outside the lock, so that the reading of a large body keeps no other call waiting.
+  const ReadRequest read = ReadRecordOf(request);
   Prepared prepared;
   for (;;) {
     try {
-      ApiAnswer answer = AnswerWith(request, prepared);
+      ApiAnswer answer = AnswerWith(request, read, prepared);
       // Outside the lock, so that the calls wait for the disk together rather than one after another.
       if (!_surroundings.database.SyncCommitted()) return FailedAnswer(request.path, "The database's log was not kept");
       return answer;
@@ -145,7 +158,7 @@ ApiAnswer Api::FailedAnswer(std::string_view path, std::string_view why) {
           {}};
 }
 
-ApiAnswer Api::AnswerWith(const ApiRequest& request, const Prepared& prepared) {
+ApiAnswer Api::AnswerWith(const ApiRequest& request, const ReadRequest& read, const Prepared& prepared) {
   const std::scoped_lock lock(_mutex);
   ApiResponse envelope = NewEnvelope();
   Call::Outcome outcome;
@@ -154,7 +167,7 @@ ApiAnswer Api::AnswerWith(const ApiRequest& request, const Prepared& prepared) {
   _surroundings.database.InTransaction([&] {
     Call call(_surroundings, request.client, &prepared);
     try {
-      result = RunEndpoint(request, call, envelope);
+      result = RunEndpoint(request, read, call, envelope);
       outcome = call.outcome;
     } catch (const std::exception&) {
       outcome.delay = call.outcome.delay;
@@ -170,8 +183,8 @@ ApiAnswer Api::AnswerWith(const ApiRequest& request, const Prepared& prepared) {
   return {Wrap(envelope, result), outcome.delay};
 }
 
-std::string Api::RunEndpoint(const ApiRequest& request, Call& call, ApiResponse& envelope) {
-  const Endpoint* endpoint = FindEndpoint(request.path);
+std::string Api::RunEndpoint(const ApiRequest& request, const ReadRequest& read, Call& call, ApiResponse& envelope) {
+  const Endpoint* endpoint = read.endpoint;
   const bool isOnBehalf = request.onBehalfOfUserId != 0;
   int64_t userId = request.onBehalfOfUserId;
   if (!isOnBehalf && (!endpoint || endpoint->needsSession)) {
@@ -188,7 +201,8 @@ std::string Api::RunEndpoint(const ApiRequest& request, Call& call, ApiResponse&
     if (userId != 0) call.SetCaller(userId, isOnBehalf);
     if (userId != 0 && !isOnBehalf) CheckAccess(call.player(), request.path);
     std::optional<std::string> kept = mayBeSentAgain ? RecallAnswer(call.player(), sent) : std::nullopt;
-    result = kept ? std::move(*kept) : endpoint->run(call, request.body);
+    if (!kept && read.failure) std::rethrow_exception(read.failure);
+    result = kept ? std::move(*kept) : endpoint->run(call, read.record.get());
     call.store().Save();
     if (mayBeSentAgain && !kept) KeepAnswer(call.player(), sent, result);
   });

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,6 +32,16 @@ struct ApiAnswer {
   TimeSpan delay;
 };
 
+struct Endpoint;
+
+// The request record of a call, read before the calls' lock is taken, or why it could not be read, which is told where
+// the handler would have run.
+struct ReadRequest {
+  const Endpoint* endpoint = nullptr;
+  std::shared_ptr<const void> record;
+  std::exception_ptr failure;
+};
+
 // Safe to use from any thread. Calls run one at a time; their slow work that touches no stored data, and what they
 // publish, do not hold up the others.
 class Api {
@@ -49,9 +61,9 @@ class Api {
 
  private:
   // Under the lock, with the slow work done so far.
-  ApiAnswer AnswerWith(const ApiRequest& request, const Prepared& prepared);
+  ApiAnswer AnswerWith(const ApiRequest& request, const ReadRequest& read, const Prepared& prepared);
   static ApiAnswer FailedAnswer(std::string_view path, std::string_view why);
-  std::string RunEndpoint(const ApiRequest& request, Call& call, ApiResponse& envelope);
+  std::string RunEndpoint(const ApiRequest& request, const ReadRequest& read, Call& call, ApiResponse& envelope);
 
   Surroundings _surroundings;
   std::mutex _mutex;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,8 +20,11 @@ namespace velmora::devserver {
 
 struct Endpoint {
   bool needsSession = true;
-  // From the text of the request record to that of the response record.
-  std::function<std::string(Call&, std::string_view)> run;
+  // The request record from its text. It touches no stored data, so a large body is read before the calls' lock is
+  // taken, keeping no other call waiting.
+  std::function<std::shared_ptr<const void>(std::string_view)> read;
+  // From the request record that `read` gave to the text of the response record.
+  std::function<std::string(Call&, const void*)> run;
 };
 
 void AddEndpoint(std::string_view path, Endpoint endpoint);
@@ -38,8 +42,11 @@ struct EndpointGroup {
  private:
   template <class Result, class Request>
   static void Add(Result (*handler)(Call&, const Request&)) {
-    const auto run = [handler](Call& call, std::string_view body) {
-      const auto request = FromJson<Request>(body);
+    const auto read = [](std::string_view body) -> std::shared_ptr<const void> {
+      return std::make_shared<const Request>(FromJson<Request>(body));
+    };
+    const auto run = [handler](Call& call, const void* record) {
+      const Request& request = *static_cast<const Request*>(record);
       if constexpr (std::is_base_of_v<VelmoraApiRequest, Request>) call.Begin(request);
       typename Request::Response response;
       if constexpr (std::is_void_v<Result>) {
@@ -50,7 +57,7 @@ struct EndpointGroup {
       if constexpr (std::is_base_of_v<VelmoraApiResponse, decltype(response)>) call.Finish(response);
       return ToJson(response);
     };
-    AddEndpoint(Request::kEndpoint, {kNeedsSession, run});
+    AddEndpoint(Request::kEndpoint, {kNeedsSession, read, run});
   }
 };
 

@@ -5,6 +5,7 @@
 #include "devserver/core/database.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/core/id_lists.h"
 #include "devserver/host/published_files.h"
 #include "devserver/services/players.h"
 #include "master/master_record.h"
@@ -106,7 +107,7 @@ void UpdateFavoriteStatus(Call& call, const AvatarUpdateFavoriteStatusApiRequest
 }
 
 void UpdateLockStatus(Call& call, const AvatarUpdateLockStatusApiRequest& request) {
-  for (const int64_t id : request.userAvatarEquipmentIdList) {
+  for (const int64_t id : DistinctIds(request.userAvatarEquipmentIdList, "userAvatarEquipmentIdList")) {
     call.player().All<UserAvatarEquipmentInfo>().Require(id).isLocked = request.isLocked;
   }
 }

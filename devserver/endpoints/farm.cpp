@@ -6,6 +6,7 @@
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/core/id_lists.h"
 #include "devserver/core/master_rows.h"
 #include "devserver/services/collection_events.h"
 #include "devserver/services/crops.h"
@@ -73,9 +74,11 @@ FarmSprinkleWaterApiResponse SprinkleWater(Call& call, const FarmSprinkleWaterAp
   return {.userFarm = Water(RequirePlot(call, request.userFarmId))};
 }
 
+// A plot named twice is watered, and answered, once.
 FarmSprinkleWaterListApiResponse SprinkleWaterList(Call& call, const FarmSprinkleWaterListApiRequest& request) {
   FarmSprinkleWaterListApiResponse response;
-  for (const int64_t id : request.userFarmIdList) response.userFarmList.push_back(Water(RequirePlot(call, id)));
+  for (const int64_t id : DistinctIds(request.userFarmIdList, "userFarmIdList"))
+    response.userFarmList.push_back(Water(RequirePlot(call, id)));
   return response;
 }
 

@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/id_lists.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/items.h"
 #include "master/constants/obje.h"
@@ -181,7 +182,8 @@ ObjeReceiveBuildUpRewardApiResponse ReceiveBuildUpReward(Call& call,
 }
 
 void UpdateLockStatus(Call& call, const ObjeUpdateLockStatusApiRequest& request) {
-  for (const int64_t id : request.userObjeIdList) OwnObje(call, id).isLocked = request.isLocked;
+  for (const int64_t id : DistinctIds(request.userObjeIdList, "userObjeIdList"))
+    OwnObje(call, id).isLocked = request.isLocked;
 }
 
 void RaiseToTheTop(Player player, UserObjeInfo& obje) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "devserver/core/endpoint.h"
+#include "devserver/core/id_lists.h"
 #include "devserver/endpoints/partner_bonds.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
@@ -95,7 +96,7 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
 // that they may be left without penalty.
 PairCheckWithdrawPenaltyApiResponse CheckPenalty(Call& call, const PairCheckWithdrawPenaltyApiRequest& request) {
   PairCheckWithdrawPenaltyApiResponse response;
-  for (const int64_t id : request.userGardenIdList) {
+  for (const int64_t id : DistinctIds(request.userGardenIdList, "userGardenIdList")) {
     const std::optional<Garden> garden = call.player().FindGarden(id);
     if (garden && garden->isShared() && WasQuiet(*garden, QenEnv::Now())) response.userGardenIdList.push_back(id);
   }

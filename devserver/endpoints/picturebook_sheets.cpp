@@ -5,6 +5,7 @@
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/core/id_lists.h"
 #include "devserver/services/items.h"
 #include "devserver/services/picturebook.h"
 #include "master/constants/shop.h"
@@ -97,7 +98,7 @@ PicturebookCompleteApiResponse Complete(Call& call, const PicturebookCompleteApi
 PicturebookCompleteListApiResponse CompleteList(Call& call, const PicturebookCompleteListApiRequest& request) {
   PicturebookCompleteListApiResponse response;
   bool isRefused = false;
-  for (const int64_t id : request.picturebookIdList) {
+  for (const int64_t id : DistinctIds(request.picturebookIdList, "picturebookIdList")) {
     const PicturebookMB* stage = GetMasterOf<PicturebookMB>().Get(id);
     if (stage && HasReceived(call.player(), id)) {
       isRefused = true;

@@ -4,6 +4,7 @@
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/core/id_lists.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/players.h"
@@ -80,10 +81,15 @@ UserGetApiResponse Get(Call& call, const UserGetApiRequest& request) {
   return response;
 }
 
-// Ids that are no user's are passed over. The share view of a stranger falls back to the profile.
+// The most users whose views one call may ask for. The longest list the app sends, for a ranking's rows of players
+// and of pairs with the day's tops, names about two hundred.
+constexpr size_t kViewsAtMost = 500;
+
+// Each user once, in the order first asked for; ids that are no user's are passed over. The share view of a stranger
+// falls back to the profile.
 std::vector<UserDataInfo> ViewsOf(Call& call, const std::vector<int64_t>& userIds, View view) {
   std::vector<UserDataInfo> views;
-  for (const int64_t userId : userIds) {
+  for (const int64_t userId : DistinctIds(userIds, "userIdList", kViewsAtMost)) {
     const std::optional<Player> other = call.FindPlayer(userId);
     if (!other) continue;
     const bool isClose = *other == call.player() || call.player().GardenSharedWith(userId);

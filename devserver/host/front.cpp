@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,7 +60,10 @@ struct Connection {
   Clock::time_point phaseStart;
   // Since when it has waited for its current request; the oldest is the first to make room.
   Clock::time_point waitingSince;
+  // What has come and is not yet taken starts at `inStart`: requests sent ahead of their answers are taken from the
+  // front without moving the rest each time.
   std::string in;
+  size_t inStart = 0;
   size_t bodyLength = 0;
   // Of the body, what has come so far and counts against the bodies' budget.
   size_t heldBodyBytes = 0;
@@ -157,6 +161,29 @@ std::string Serialize(const httplib::Request& request, httplib::Response& respon
   return head + body;
 }
 
+// A header's name is a token: no space before its colon, as "Content-Length :" would have, and no fold of a line.
+bool IsFieldName(std::string_view name) {
+  constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  return !name.empty() && std::ranges::all_of(name, [&](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           kMarks.find(c) != std::string_view::npos;
+  });
+}
+
+// The length of the body: 0 without a Content-Length, nothing unless there is exactly one of plain digits, since two
+// that differ, or a sign, would let whatever stands before this server read another request than it does. A length
+// beyond any bound reads as the largest there is.
+std::optional<size_t> BodyLengthOf(const httplib::Request& request) {
+  const size_t count = request.get_header_value_count("Content-Length");
+  if (count == 0) return 0;
+  const std::string value = request.get_header_value("Content-Length");
+  if (count > 1 || value.empty() || !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  constexpr size_t kDigitsAtMost = 15;
+  if (value.size() > kDigitsAtMost) return std::numeric_limits<size_t>::max();
+  return std::stoull(value);
+}
+
 void MakeNonBlocking(int socket) { fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK); }
 
 std::string AddressOf(const sockaddr_storage& peer) {
@@ -168,6 +195,40 @@ std::string AddressOf(const sockaddr_storage& peer) {
   return text;
 }
 
+// The connections of every front counted together, so that an address's bound holds whichever front its connections
+// land on. Safe to use from any thread.
+class Census {
+ public:
+  enum class Room { Taken, AddressFull, ServerFull };
+
+  explicit Census(const FrontLimits& limits)
+      : _perAddressBound(limits.connectionsPerAddress), _bound(limits.connections) {}
+
+  // Counts a new connection of the address, if there is room for it.
+  Room Take(const std::string& address) {
+    const std::scoped_lock lock(_mutex);
+    if (_count >= _bound) return Room::ServerFull;
+    const auto found = _perAddress.find(address);
+    if (found != _perAddress.end() && found->second >= _perAddressBound) return Room::AddressFull;
+    ++_count;
+    ++_perAddress[address];
+    return Room::Taken;
+  }
+
+  void Release(const std::string& address) {
+    const std::scoped_lock lock(_mutex);
+    --_count;
+    if (const auto found = _perAddress.find(address); --found->second == 0) _perAddress.erase(found);
+  }
+
+ private:
+  const size_t _perAddressBound;
+  const size_t _bound;
+  std::mutex _mutex;
+  std::unordered_map<std::string, size_t> _perAddress;
+  size_t _count = 0;
+};
+
 // What a worker hands back.
 struct Finished {
   uint64_t connectionId = 0;
@@ -177,15 +238,17 @@ struct Finished {
 
 class Front {
  public:
-  // `limits` are this front's share.
-  Front(int listener, SSL_CTX& context, const FrontLimits& limits, const RequestHandler& handle, Workers& workers)
+  // `limits` are this front's share of the bodies; the connections are counted in the `census` of all fronts.
+  Front(int listener, SSL_CTX& context, const FrontLimits& limits, const RequestHandler& handle, Workers& workers,
+        Census& census)
       : _listener(listener),
         _context(context),
         _limits(limits),
         _handle(handle),
         _poll(epoll_create1(EPOLL_CLOEXEC)),
         _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-        _workers(workers) {
+        _workers(workers),
+        _census(census) {
     // Each new connection wakes one front only.
     Watch(_listener, EPOLLIN | EPOLLEXCLUSIVE, kListenerKey);
     Watch(_wake, EPOLLIN, kWakeKey);
@@ -240,13 +303,11 @@ class Front {
   }
 
   void Admit(int socket, std::string address) {
-    if (_perAddress[address] >= _limits.connectionsPerAddress && !MakeRoom(address)) {
-      close(socket);
-      return;
-    }
-    if (_connections.size() >= _limits.connections && !MakeRoom({})) {
-      close(socket);
-      return;
+    for (Census::Room room = _census.Take(address); room != Census::Room::Taken; room = _census.Take(address)) {
+      if (!MakeRoom(room == Census::Room::AddressFull ? address : std::string())) {
+        close(socket);
+        return;
+      }
     }
     const int isOn = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &isOn, sizeof isOn);
@@ -263,31 +324,39 @@ class Front {
     connection->waitingSince = now;
     connection->events = EPOLLIN | EPOLLRDHUP;
     Watch(socket, connection->events, connection->id);
-    ++_perAddress[connection->address];
     _connections.emplace(connection->id, std::move(connection));
   }
 
-  static bool IsWaiting(const Connection& connection) {
-    return connection.phase != Phase::Working && connection.phase != Phase::Writing;
+  // Of the connections that may make room, the one waiting between requests goes before one still in its greeting;
+  // one whose request has begun never does.
+  static int RankToMakeRoom(const Connection& connection) {
+    switch (connection.phase) {
+      case Phase::Idle: return 2;
+      case Phase::Greeting: return 1;
+      default: return 0;
+    }
   }
 
-  // Closes the connection, of the address if one is given, that has waited longest for a whole request. False if
-  // there is none that waits.
+  // Closes the connection of this front, of the address if one is given, that has waited longest without a request
+  // begun. False if there is none.
   bool MakeRoom(const std::string& address) {
-    Connection* oldest = nullptr;
+    Connection* chosen = nullptr;
     for (const auto& [id, connection] : _connections) {
-      if (!IsWaiting(*connection) || (!address.empty() && connection->address != address)) continue;
-      if (!oldest || connection->waitingSince < oldest->waitingSince) oldest = connection.get();
+      const int rank = RankToMakeRoom(*connection);
+      if (rank == 0 || (!address.empty() && connection->address != address)) continue;
+      const int chosenRank = chosen ? RankToMakeRoom(*chosen) : 0;
+      if (rank > chosenRank || (rank == chosenRank && connection->waitingSince < chosen->waitingSince))
+        chosen = connection.get();
     }
-    if (!oldest) return false;
-    Close(*oldest);
+    if (!chosen) return false;
+    Close(*chosen);
     return true;
   }
 
   void Close(Connection& connection) {
     epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
     LetGoOfBody(connection);
-    if (--_perAddress[connection.address] == 0) _perAddress.erase(connection.address);
+    _census.Release(connection.address);
     _connections.erase(connection.id);
   }
 
@@ -348,52 +417,80 @@ class Front {
     Want(connection, EPOLLIN | EPOLLRDHUP);
   }
 
+  // What has come already is taken before more is read, and no more is read than the request at hand can use, so that
+  // requests sent ahead of their answers are read no faster than they are answered, and a connection holds no more
+  // than the bound of a request's headers or the body at hand.
   void Read(Connection& connection) {
     char chunk[kReadChunk];
-    for (;;) {
-      const int result = SSL_read(connection.tls, chunk, sizeof chunk);
+    while (TakeIn(connection)) {
+      Compact(connection);
+      const size_t wanted = BytesAwaited(connection) - connection.in.size();
+      const int result = SSL_read(connection.tls, chunk, static_cast<int>(std::min(wanted, sizeof chunk)));
       if (result <= 0) {
-        if (GoOnAfter(connection, result)) TakeIn(connection);
+        GoOnAfter(connection, result);
         return;
       }
       connection.in.append(chunk, static_cast<size_t>(result));
-      if (connection.in.size() >= BytesAwaited(connection) && !TakeIn(connection)) return;
     }
   }
 
-  // How much a connection may hold before it is looked at.
-  size_t BytesAwaited(const Connection& connection) const {
-    return connection.phase == Phase::Body ? connection.bodyLength : kMaxHeaderBytes;
+  // How much of the current request a connection may hold: its body, or its headers and one byte that tells they are
+  // too long.
+  static size_t BytesAwaited(const Connection& connection) {
+    return connection.phase == Phase::Body ? connection.bodyLength : kMaxHeaderBytes + 1;
+  }
+
+  static std::string_view Pending(const Connection& connection) {
+    return std::string_view(connection.in).substr(connection.inStart);
+  }
+
+  static std::string Take(Connection& connection, size_t size) {
+    std::string taken;
+    if (connection.inStart == 0 && connection.in.size() == size) {
+      taken = std::exchange(connection.in, {});
+    } else {
+      taken = connection.in.substr(connection.inStart, size);
+      connection.inStart += size;
+    }
+    return taken;
+  }
+
+  // Drops what has been taken before more is read; what is left is less than a request.
+  static void Compact(Connection& connection) {
+    if (connection.inStart == 0) return;
+    connection.in.erase(0, connection.inStart);
+    connection.inStart = 0;
+    if (connection.in.capacity() > 2 * std::max(connection.in.size(), kReadChunk)) connection.in.shrink_to_fit();
   }
 
   // Moves the connection on with what it has received. True while it is still to be read from; false once a worker
   // has its request or it is being answered or closed.
   bool TakeIn(Connection& connection) {
     const Clock::time_point now = Clock::now();
-    if (connection.phase == Phase::Idle && !connection.in.empty()) {
+    if (connection.phase == Phase::Idle && !Pending(connection).empty()) {
       connection.phase = Phase::Headers;
       connection.deadline = now + _limits.headerLife;
     }
     if (connection.phase == Phase::Headers) {
-      const size_t end = connection.in.find(kHeaderEnd);
+      const size_t end = Pending(connection).find(kHeaderEnd);
       if (end == std::string::npos) {
-        if (connection.in.size() <= kMaxHeaderBytes) return true;
+        if (Pending(connection).size() <= kMaxHeaderBytes) return true;
         Refuse(connection, 431);
         return false;
       }
-      if (!ParseHead(connection, std::string_view(connection.in).substr(0, end))) return false;
-      connection.in.erase(0, end + kHeaderEnd.size());
+      if (!ParseHead(connection, Pending(connection).substr(0, end))) return false;
+      connection.inStart += end + kHeaderEnd.size();
     }
     if (connection.phase != Phase::Body) return true;
-    connection.deadline = MovingDeadline(connection, connection.in.size());
-    if (connection.in.size() >= connection.bodyLength) {
+    const size_t received = Pending(connection).size();
+    connection.deadline = MovingDeadline(connection, received);
+    if (received >= connection.bodyLength) {
       LetGoOfBody(connection);
-      connection.request->body = connection.in.substr(0, connection.bodyLength);
-      connection.in.erase(0, connection.bodyLength);
+      connection.request->body = Take(connection, connection.bodyLength);
       Dispatch(connection);
       return false;
     }
-    HoldBody(connection, connection.in.size());
+    HoldBody(connection, received);
     return MakeRoomForBodies(connection);
   }
 
@@ -455,16 +552,15 @@ class Front {
     request.path = httplib::detail::decode_url(request.target.substr(0, query), false);
     if (query != std::string::npos) httplib::detail::parse_query_text(request.target.substr(query + 1), request.params);
     for (size_t i = 1; i < lines.size(); ++i) {
-      const size_t colon = lines[i].find(':');
-      if (colon == std::string_view::npos) return Refuse(connection, 400), false;
       const std::string_view line = lines[i];
-      request.headers.emplace(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+      const size_t colon = line.find(':');
+      if (colon == std::string_view::npos || !IsFieldName(line.substr(0, colon))) return Refuse(connection, 400), false;
+      request.headers.emplace(line.substr(0, colon), Trim(line.substr(colon + 1)));
     }
     if (request.has_header("Transfer-Encoding")) return Refuse(connection, 411), false;
-    const std::optional<int> length =
-        request.has_header("Content-Length") ? ParseInt(request.get_header_value("Content-Length")) : 0;
-    if (!length || *length < 0) return Refuse(connection, 400), false;
-    if (static_cast<size_t>(*length) > _limits.maxBodyBytes) return Refuse(connection, 413), false;
+    const std::optional<size_t> length = BodyLengthOf(request);
+    if (!length) return Refuse(connection, 400), false;
+    if (*length > _limits.maxBodyBytes) return Refuse(connection, 413), false;
 
     const std::string said = ToLower(request.get_header_value("Connection"));
     connection.closesAfterAnswer = said == "close" || (request.version == "HTTP/1.0" && said != "keep-alive");
@@ -479,6 +575,7 @@ class Front {
   void Refuse(Connection& connection, int status) {
     LetGoOfBody(connection);
     connection.in = {};
+    connection.inStart = 0;
     connection.closesAfterAnswer = true;
     connection.request.reset();
     StartWriting(connection, Format("HTTP/1.1 {0} {1}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
@@ -572,7 +669,6 @@ class Front {
   const int _poll;
   const int _wake;
   std::unordered_map<uint64_t, std::unique_ptr<Connection>> _connections;
-  std::unordered_map<std::string, size_t> _perAddress;
   std::unordered_map<std::string, size_t> _bodyBytesOf;
   uint64_t _nextId = 2;
   size_t _bufferedBodyBytes = 0;
@@ -580,6 +676,7 @@ class Front {
   std::mutex _finishedMutex;
   std::vector<Finished> _finished;
   Workers& _workers;
+  Census& _census;
 };
 
 // Each front takes a share of the connections, so that the secure greetings and the encryption of many are spread
@@ -587,8 +684,6 @@ class Front {
 constexpr size_t kFronts = 4;
 
 FrontLimits ShareOf(FrontLimits limits) {
-  limits.connectionsPerAddress = std::max<size_t>(1, limits.connectionsPerAddress / kFronts);
-  limits.connections = std::max<size_t>(1, limits.connections / kFronts);
   limits.bufferedBodyBytes = std::max(limits.maxBodyBytes, limits.bufferedBodyBytes / kFronts);
   return limits;
 }
@@ -598,10 +693,11 @@ FrontLimits ShareOf(FrontLimits limits) {
 void ServeConnections(int listener, ssl_ctx_st& context, const FrontLimits& limits, RequestHandler handle) {
   MakeNonBlocking(listener);
   Workers workers(limits.workers, kWorkerIdleLife);
+  Census census(limits);
   const FrontLimits share = ShareOf(limits);
   std::vector<std::unique_ptr<Front>> fronts;
   for (size_t i = 0; i < kFronts; ++i)
-    fronts.push_back(std::make_unique<Front>(listener, context, share, handle, workers));
+    fronts.push_back(std::make_unique<Front>(listener, context, share, handle, workers, census));
   std::vector<std::thread> others;
   for (size_t i = 1; i < kFronts; ++i) others.emplace_back([&front = *fronts[i]] { front.Run(); });
   fronts.front()->Run();

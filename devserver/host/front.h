@@ -22,8 +22,9 @@ struct FrontLimits {
   std::chrono::seconds headerLife{5};
   // A body, and an answer to its reader, must move at least this fast once the headers' time is over.
   size_t floorBytesPerSecond = 256 << 10;
-  // Of one address. A new connection beyond it closes the address's one that has waited longest for a whole request,
-  // so that players behind one address go on while whatever idles or crawls there makes room.
+  // Of one address, on all the fronts together. A new connection beyond it closes, on the front that took it, the
+  // address's one that has waited longest between requests, or else in its greeting, and is refused if there is none:
+  // a connection whose request has begun is never closed to make room.
   size_t connectionsPerAddress = 1024;
   // Of all; beyond it the same holds across addresses.
   size_t connections = 16'384;

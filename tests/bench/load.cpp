@@ -44,7 +44,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Bounds that no setting passes, so that a run never grows into a siege of the machine.
-constexpr int kMostPlayers = 500;
+constexpr int kMostPlayers = 1000;
 constexpr double kLongestMinutes = 30;
 
 constexpr int64_t kTomatoGoods = 1002;  // A tomato seed for coins.
