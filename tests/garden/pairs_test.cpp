@@ -12,6 +12,7 @@
 #include "features/pair/pair_withdraw_dialog.h"
 #include "features/pair/pair_withdrawn_reward_receive_dialog.h"
 #include "features/pair/pairing_dialog.h"
+#include "features/present/present_dialog.h"
 #include "features/profile/emblem_promotion_dialog.h"
 #include "features/profile/emblem_reward_dialog.h"
 #include "master/constants/matching.h"
@@ -31,6 +32,7 @@
 #include "server/context/locale/text.h"
 #include "services/util/user_gardens.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/languages.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -487,6 +489,22 @@ TEST_F(PairDialogs, ANoticeThatWaitedBehindTheChatWaitsUntilTheOfferHasBeenRead)
   Tap("common_dialog/okButton");
   WaitFor("=Waited behind the chat");
   EXPECT_EQ(offered->size(), 1u);
+}
+
+// A newcomer has nothing to spare yet: the empty list says what can be given and where more comes from.
+TEST_F(PairDialogs, ANewcomerWithNothingToGiveLearnsWhatCanBeGiven) {
+  const ApiUser ren = Pair();
+  EnterGarden();
+  // The way to the lawn, told on arrival, has gone.
+  Advance(15);
+  const int64_t gardenId = UserGardens::SharedWith(ren.id())->id;
+  for (const InAppLanguage language : kEveryLanguage) {
+    UseLanguage(language);
+    Open("present_dialog_empty_" + EnumName(language),
+         PresentDialogFactory::Create({.shareUserId = ren.id(), .targetUserGardenId = gardenId}));
+    EXPECT_TRUE(Sees("[NO_PRESENT_ITEM]")) << EnumName(language);
+    UIManager::DestroyAll();
+  }
 }
 
 class CoupleJourney : public PairDialogs, public testing::WithParamInterface<InAppLanguage> {};

@@ -7,10 +7,12 @@
 #include "features/chat/chat_window.h"
 #include "features/notices/notification_manager.h"
 #include "prefs/badge.h"
+#include "prefs/develop.h"
 #include "records/qen_env.h"
 #include "records/records_hooks.h"
 #include "records/user/couple_life.h"
 #include "records/user/system.h"
+#include "scene/camera_controller.h"
 #include "scene/garden_manager.h"
 #include "scene/garden_mq_publisher.h"
 #include "server/realtime/mq_connection_manager.h"
@@ -67,6 +69,34 @@ TEST_F(Realtime, ForgedAndMalformedMessagesChangeNothing) {
 
   Receive(partnerId, SerializeMessageSet({}, {arrival, chat}));
   EXPECT_TRUE(GardenManager::GetPair() && LocalPrefsUtil::Badge::ChatTabBadge.Get());
+}
+
+// A partner who stands by the edge of the screen has their words shown whole, clear of the buttons along it.
+TEST_F(Realtime, APartnersLineStaysOnTheScreenBesideTheButtons) {
+  // Shown as it was written, and once the word of the partner's arrival has gone.
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  Receive(partnerId, SerializePairAppeared({.userId = partnerId}, {17, 0, -0.7f}, true));
+  ASSERT_TRUE(GardenManager::GetPair());
+  Advance(15);
+  Receive(partnerId, {.type = MQMessageType::Chat, .message = "Shall we water the plot by the pond?"});
+  const Vec3 partner = GardenManager::GetPair()->object().Position();
+  constexpr float kHeight = 30;
+  LookAt({partner.x, partner.z}, kHeight);
+  const float perUnit =
+      CameraController::GetOnUIPosition(partner + Vec3{1, 0, 0}).x - CameraController::GetOnUIPosition(partner).x;
+  for (const float side : {-1.f, 1.f}) {
+    // The partner a little way in from the edge.
+    LookAt({partner.x - side * (kCanvasSize.x / 2 - 80) / perUnit, partner.z}, kHeight);
+    Advance(0.5);
+    Shot(side < 0 ? "partner_balloon_left_edge" : "partner_balloon_right_edge");
+    const std::vector<Sighting> balloons = Look("chat_balloon");
+    ASSERT_EQ(balloons.size(), 1u);
+    const Rect rect = balloons.front().rect;
+    const Rect settings = Look("optionSettingsButton").at(0).rect;
+    const Rect album = Look("pictureBookButton").at(0).rect;
+    EXPECT_GE(rect.x, album.x + album.width) << side;
+    EXPECT_LE(rect.x + rect.width, settings.x) << side;
+  }
 }
 
 TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {

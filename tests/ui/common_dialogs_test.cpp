@@ -1,4 +1,6 @@
 #include "platform/device/journal.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "rules/item.h"
 #include "server/context/locale/text.h"
@@ -179,6 +181,25 @@ TEST_F(CommonDialogs, EscapeClosesTheTopDialogByItsCloseButton) {
 TEST_F(CommonDialogs, APartnersNameIsNeverMarkup) {
   CoupleRewardDialogFactory::Create({.shareUserName = "<size=99>Mika"}).Subscribe();
   EXPECT_THAT(TextOf("contentText"), testing::HasSubstr("<size=99>Mika"));
+}
+
+// An emoji keeps its colours, whichever language's font writes the text around it.
+TEST_F(CommonDialogs, EmojiAreDrawnInColour) {
+  const auto redPixels = [this](const std::string& content, const std::string& shot) {
+    CommonDialogFactory::CreateWithTitleAndContent(Text("[NOTICE]"), content).Subscribe();
+    Advance(0.5);
+    Shot(shot);
+    const Bitmap shown = Canvas::Capture();
+    UIManager::DestroyAll();
+    return std::ranges::count_if(shown.pixels(), [](uint32_t pixel) {
+      const uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+      return red > 200 && green < 100 && blue < 100;
+    });
+  };
+  InEachLanguage([&](InAppLanguage language) {
+    const std::string shot = "emoji_in_colour_" + EnumName(language);
+    EXPECT_GT(redPixels("❤️ ❤️ ❤️", shot), redPixels("a b c", shot + "_letters") + 200);
+  });
 }
 
 TEST_F(CommonDialogs, ARepeatableUseKeepsTheDialogOpenAndRestartsItsCountdown) {

@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QQuickItemGrabResult>
 #include <QThreadPool>
@@ -10,6 +11,11 @@
 #include "platform/qt/widget_node.h"
 
 namespace velmora {
+namespace {
+
+const QString kEmojiFamily = "Noto Color Emoji";
+
+}  // namespace
 
 Widget Canvas::Layer(std::string_view name, int order) {
   QQuickItem* canvas = Stage::Require().canvas();
@@ -27,7 +33,12 @@ void Canvas::SetTextSource(std::function<std::string(std::string_view)> source) 
   TemplateTexts::Instance().source = std::move(source);
 }
 
-void Canvas::SetFontFamily(std::string_view family) { TemplateTexts::Instance().setProperty("font", ToQt(family)); }
+void Canvas::SetFontFamily(std::string_view family) {
+  // Emoji are drawn in colour whatever the language: the system's own fallbacks would first find the monochrome
+  // shapes that some text fonts carry for them.
+  QFont::insertSubstitution(ToQt(family), kEmojiFamily);
+  TemplateTexts::Instance().setProperty("font", ToQt(family));
+}
 
 void Canvas::ReadFontsAhead() {
   // The font database guards itself with a lock; the pool is waited for before the application goes.
