@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "base/crypto.h"
 #include "base/string_util.h"
@@ -16,6 +17,7 @@
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
 #include "devserver/services/players.h"
+#include "devserver/services/sign_in_throttle.h"
 #include "master/constants/user.h"
 #include "records/endpoints/develop.h"
 #include "records/user/pair.h"
@@ -56,7 +58,8 @@ std::optional<Player> FindByMail(Call& call, std::string_view mail) {
 }
 
 void SetCredentials(Player player, const std::string& mail, const std::string& password) {
-  if (!StringUtil::ValidateMailAddress(mail)) Refuse("Invalid your mail address");
+  if (mail.size() > SignInThrottle::kLongestMail || !StringUtil::ValidateMailAddress(mail))
+    Refuse("Invalid your mail address");
   if (!StringUtil::ValidatePassword(password)) Refuse("Invalid your password");
   if (FindByMail(player.call(), mail).value_or(player) != player) Refuse("Duplicate your mail address");
   auto& credentials = player.One<Credentials>();
@@ -66,94 +69,49 @@ void SetCredentials(Player player, const std::string& mail, const std::string& p
   credentials.passwordHash = std::move(key.key);
 }
 
-// Failed sign-ins, counted where a guesser makes them: at one mail from one address, at one mail from anywhere, and by
-// one caller from one address over all mails. Each key may fail a few times, then a wait begins that doubles with each
-// further failure up to a minute; failures are forgotten an hour after the last, and a restart forgives them all. A
-// guesser who comes from a new address each time is slowed by the mail's own count, which allows more failures than
-// one address's, so that the owner, calling from elsewhere, is not kept waiting by one stranger's guesses; and however
-// long a guesser goes on, whoever shares the mail or the address waits a minute at most. Calls run one at a time, so
-// it needs no lock of its own.
-class SignInFailures {
- public:
-  struct Attempt {
-    std::string address;
-    std::string mail;  // As written, in any case; whether it names an account is not asked.
-    int64_t callerId = 0;
-  };
-
-  // What is left of the wait before the attempt may be checked; zero or less when it may.
-  TimeSpan WaitFor(const Attempt& attempt, DateTime now) {
-    Forget(now);
-    const auto left = [now](const auto& failures, const auto& key, int freeFailures) {
-      const auto found = failures.find(key);
-      return found == failures.end() ? TimeSpan() : found->second.WaitAfter(freeFailures) - (now - found->second.last);
-    };
-    return std::max({left(_byMailAtAddress, MailAtAddressKey(attempt), kFreeMailAtAddressFailures),
-                     left(_byMail, MailKey(attempt), kFreeMailFailures),
-                     left(_byCaller, CallerKey(attempt), kFreeCallerFailures)});
-  }
-
-  void Fail(const Attempt& attempt, DateTime now) {
-    _byMailAtAddress[MailAtAddressKey(attempt)].Add(now);
-    _byMail[MailKey(attempt)].Add(now);
-    _byCaller[CallerKey(attempt)].Add(now);
-  }
-
-  // The caller keeps its failures, or one account of its own would let it guess at the others.
-  void Succeed(const Attempt& attempt) {
-    _byMailAtAddress.erase(MailAtAddressKey(attempt));
-    _byMail.erase(MailKey(attempt));
-  }
-
- private:
-  using MailAtAddress = std::pair<std::string, std::string>;
-  using CallerAtAddress = std::pair<std::string, int64_t>;
-
-  // Those of one mail at one address are few, for its owner mistyping; those of the mail anywhere leave room for one
-  // stranger's guesses besides; those of a caller cover the accounts of a household.
-  static constexpr int kFreeMailAtAddressFailures = 5;
-  static constexpr int kFreeMailFailures = 10;
-  static constexpr int kFreeCallerFailures = 20;
-  static constexpr TimeSpan kFirstWait = TimeSpan::FromSeconds(1);
-  static constexpr TimeSpan kLongestWait = TimeSpan::FromMinutes(1);
-  static constexpr TimeSpan kMemory = TimeSpan::FromHours(1);
-
-  struct Failures {
-    int count = 0;
-    DateTime last;
-
-    void Add(DateTime now) {
-      ++count;
-      last = now;
-    }
-    TimeSpan WaitAfter(int freeFailures) const {
-      const int doublings = count - freeFailures;
-      if (doublings < 0) return {};
-      // Past this many the doubled wait is longer than the longest anyway, and the shift stays small.
-      constexpr int kDoublingsPastTheLongest = 16;
-      return std::min(kFirstWait * (1 << std::min(doublings, kDoublingsPastTheLongest)), kLongestWait);
-    }
-  };
-
-  static MailAtAddress MailAtAddressKey(const Attempt& attempt) { return {attempt.address, ToLower(attempt.mail)}; }
-  static std::string MailKey(const Attempt& attempt) { return ToLower(attempt.mail); }
-  static CallerAtAddress CallerKey(const Attempt& attempt) { return {attempt.address, attempt.callerId}; }
-
-  void Forget(DateTime now) {
-    const auto isOld = [now](const auto& entry) { return now - entry.second.last > kMemory; };
-    std::erase_if(_byMailAtAddress, isOld);
-    std::erase_if(_byMail, isOld);
-    std::erase_if(_byCaller, isOld);
-  }
-
-  std::map<MailAtAddress, Failures> _byMailAtAddress;
-  std::map<std::string, Failures> _byMail;
-  std::map<CallerAtAddress, Failures> _byCaller;
+// A device and a network that the account was signed in from, its registration included: they are known to it, so
+// that strangers' guesses do not keep them out.
+struct SignInPlace {
+  int64_t id = 0;
+  std::string address;
+  int64_t deviceUserId = 0;
+  DateTime lastTime;
+  VELMORA_FIELDS(id, address, deviceUserId, lastTime)
 };
 
-SignInFailures& Failures() {
-  static SignInFailures failures;
-  return failures;
+// Enough for a few phones and the networks that they move between.
+constexpr size_t kSignInPlacesKept = 8;
+
+void RememberSignInPlace(Call& call, Player owner) {
+  Rows<SignInPlace>& places = owner.All<SignInPlace>();
+  const std::string& address = call.client().address;
+  const int64_t device = call.player().id();
+  SignInPlace* place =
+      places.Find([&](const SignInPlace& row) { return row.address == address && row.deviceUserId == device; });
+  if (!place) place = &places.Add({.address = address, .deviceUserId = device});
+  place->lastTime = QenEnv::Now();
+  if (std::cmp_less_equal(places.Count(), kSignInPlacesKept)) return;
+  const std::vector<SignInPlace> all = places.ToVector();
+  places.Remove(std::ranges::min(all, {}, &SignInPlace::lastTime).id);
+}
+
+SignInThrottle::Source SourceOf(Call& call, const std::optional<Player>& owner) {
+  using enum SignInThrottle::Source;
+  if (!owner) return Stranger;
+  const int64_t device = call.player().id();
+  if (device == owner->id()) return KnownDevice;
+  SignInThrottle::Source source = Stranger;
+  for (const SignInPlace& place : owner->All<SignInPlace>().ToVector()) {
+    if (place.deviceUserId == device) return KnownDevice;
+    if (place.address == call.client().address) source = KnownNetwork;
+  }
+  return source;
+}
+
+// Calls run one at a time, so the throttle needs no lock of its own.
+SignInThrottle& Throttle() {
+  static SignInThrottle throttle;
+  return throttle;
 }
 
 // What an unknown mail is checked against, so that it costs the time a known one does and can never match.
@@ -164,28 +122,35 @@ const Credentials& NobodysCredentials() {
 
 // A mail that names no account is answered as a wrong password is, so that nobody learns whose mail is known here.
 Player Identify(Call& call, std::string_view mail, const std::string& password) {
-  const SignInFailures::Attempt attempt{
-      .address = call.client().address, .mail = std::string(mail), .callerId = call.player().id()};
-  const DateTime now = QenEnv::Now();
   // Worded so that the app shows its message for a wrong password.
-  if (const TimeSpan wait = Failures().WaitFor(attempt, now); wait > TimeSpan()) {
-    Refuse(Format("password is mistaken. Too many attempts: try again after {0} s.",
+  constexpr char kMistaken[] = "password is mistaken.";
+  // Names no account, since none was registered with it; nothing of it is kept.
+  if (mail.size() > SignInThrottle::kLongestMail) Refuse(kMistaken);
+  const std::optional<Player> player = FindByMail(call, mail);
+  const SignInThrottle::Attempt attempt{.address = call.client().address,
+                                        .mail = std::string(mail),
+                                        .callerId = call.player().id(),
+                                        .source = SourceOf(call, player)};
+  const DateTime now = QenEnv::Now();
+  if (const TimeSpan wait = Throttle().WaitFor(attempt, now); wait > TimeSpan()) {
+    Refuse(Format("{0} Too many attempts: try again after {1} s.", kMistaken,
                   static_cast<int>(std::ceil(wait.TotalSeconds()))));
   }
-  const std::optional<Player> player = FindByMail(call, mail);
   const Credentials& credentials = player ? player->One<Credentials>() : NobodysCredentials();
   const std::string hash = call.DerivedKey(password, credentials.salt, kPasswordIterations);
   if (!player || !SecretsEqual(hash, credentials.passwordHash)) {
-    Failures().Fail(attempt, now);
-    Refuse("password is mistaken.");
+    Throttle().Fail(attempt, now);
+    Refuse(kMistaken);
   }
-  Failures().Succeed(attempt);
+  Throttle().Succeed(attempt);
+  RememberSignInPlace(call, *player);
   return *player;
 }
 
 // This server sends no mail, and says so.
 AccountRegisterApiResponse Register(Call& call, const AccountRegisterApiRequest& request) {
   SetCredentials(call.player(), request.mail, request.pass);
+  RememberSignInPlace(call, call.player());
   Announce(Progress{call.player().ownGarden(), QuestType::ACCOUNT_REGISTER});
   return {.isSucceededSendMail = false};
 }

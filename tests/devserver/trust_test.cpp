@@ -13,13 +13,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "base/files.h"
 #include "base/strings.h"
 #include "devserver/core/broker.h"
+#include "devserver/services/sign_in_throttle.h"
 #include "records/endpoints/account.h"
 #include "records/endpoints/battle.h"
 #include "records/endpoints/campaign.h"
@@ -637,6 +640,96 @@ TEST(Trust, AGuesserWhoGoesOnKeepsTheOwnerWaitingAMinuteAtMost) {
     EXPECT_EQ(miosDevice.Call(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).userId, mio.id())
         << address;
   }
+}
+
+// A stranger guesses at Mio's mail about once a minute, each time from a new address, and so keeps the mail's count of
+// strangers waiting. Mio is not kept out: her own session signs in anywhere, her new phone on the network that she
+// registered from signs in and moves the account over, and from then on it is known wherever it goes. A guesser from
+// yet another address still waits.
+TEST(Trust, AStrangerGuessingFromEverNewAddressesKeepsNeitherTheOwnerNorHerNewPhoneOut) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  mio.Call(AccountRegisterApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  ApiUser stranger(server);
+  const auto guess = [&](int round) {
+    stranger.address = Format("127.0.3.{0}", round + 1);
+    return RefusalOf(stranger, AccountCheckApiRequest{.mail = "MIO@example.com", .pass = Format("tulip{0}", round)});
+  };
+  // Each guess comes once the wait of the last has passed, and starts it anew.
+  for (int round = 0; round < 30; ++round) {
+    if (round > 0) server.MoveClock(TimeSpan::FromSeconds(61));
+    guess(round);
+  }
+  EXPECT_THAT(guess(30).message, testing::StartsWith("password is mistaken. Too many attempts"));
+
+  const auto check = [](ApiUser& device) {
+    return device.Try(AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"});
+  };
+  mio.address = "127.0.0.9";
+  EXPECT_TRUE(check(mio).result) << "her own session, elsewhere";
+  ApiUser newPhone(server);
+  ASSERT_TRUE(check(newPhone).result) << "her new phone at home";
+  newPhone.address = "127.0.0.10";
+  EXPECT_EQ(newPhone
+                .Call(AccountMigrateApiRequest{
+                    .mail = "mio@example.com", .pass = "sunflower", .clientKey = newPhone.clientKey})
+                .userId,
+            mio.id())
+      << "her new phone, having signed in, on another network";
+  EXPECT_THAT(guess(31).message, testing::StartsWith("password is mistaken. Too many attempts"));
+  ApiUser anotherStranger(server);
+  anotherStranger.address = "127.0.3.200";
+  EXPECT_THAT(
+      RefusalOf(anotherStranger, AccountCheckApiRequest{.mail = "mio@example.com", .pass = "sunflower"}).message,
+      testing::StartsWith("password is mistaken. Too many attempts"));
+}
+
+size_t ResidentBytesOf(int processId) {
+  std::istringstream status(ReadFile(Format("/proc/{0}/status", processId)));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stoull(line.substr(std::strlen("VmRSS:"))) << 10;
+  }
+  return 0;
+}
+
+// Sign-ins that name mails of megabytes, far longer than any mail is, are refused before anything of them is kept: the
+// server holds what one request takes, and no more, after ten of them. Such a mail is no more registered.
+TEST(Trust, SignInsNamingHugeMailsLeaveNothingBehind) {
+  DevServer server;
+  server.KeepRequests(false);  // The test's own log of requests would keep every body.
+  ApiUser mio = server.NewUser();
+  ApiUser guesser(server);
+  const size_t before = ResidentBytesOf(server.processId());
+  std::string huge = std::string(10 << 20, 'm') + "@example.com";
+  EXPECT_EQ(RefusalOf(mio, AccountRegisterApiRequest{.mail = huge, .pass = "sunflower"}).message,
+            "Invalid your mail address");
+  for (int i = 0; i < 10; ++i) {
+    huge[0] = static_cast<char>('a' + i);
+    guesser.address = Format("127.0.2.{0}", i + 1);
+    EXPECT_EQ(RefusalOf(guesser, AccountCheckApiRequest{.mail = huge, .pass = "tulip"}).message,
+              "password is mistaken.");
+  }
+  const size_t after = ResidentBytesOf(server.processId());
+  EXPECT_LT(after, before + (100 << 20)) << "from " << (before >> 20) << " MiB to " << (after >> 20) << " MiB";
+}
+
+// A hundred thousand addresses, each guessing at Mio's mail and at one of its own, leave the counts bounded; the mail
+// that they all guessed at still keeps strangers waiting, and so does the address that guessed last.
+TEST(Trust, TheSignInCountsStayBoundedUnderAHundredThousandAddresses) {
+  using devserver::SignInThrottle;
+  SignInThrottle throttle;
+  DateTime now = DateTime::Parse("2027-01-02 09:00:00");
+  SignInThrottle::Attempt latest;
+  for (int i = 0; i < 100'000; ++i) {
+    const std::string address = Format("10.{0}.{1}.{2}", i >> 16, (i >> 8) & 255, i & 255);
+    throttle.Fail({.address = address, .mail = "mio@example.com", .callerId = i}, now);
+    latest = {.address = address, .mail = Format("who{0}@example.com", i), .callerId = i};
+    for (int j = 0; j < 6; ++j) throttle.Fail(latest, now);
+    now = now + TimeSpan::FromMilliseconds(10);
+  }
+  EXPECT_LE(throttle.KeysHeld(), 3 * SignInThrottle::kKeysAtMost);
+  EXPECT_GT(throttle.WaitFor({.address = "10.200.0.1", .mail = "mio@example.com", .callerId = -1}, now), TimeSpan());
+  EXPECT_GT(throttle.WaitFor(latest, now), TimeSpan());
 }
 
 // The hashing of a guess holds up no other call. The guessers are players already, so that only their guesses run
