@@ -6,6 +6,7 @@
 #include "avatar/thumbnail_cache.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "platform/net/web_request.h"
 #include "records/qen_env.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::string_view kTimeFormat = "yyyyMMddHHmmss";
 
-bool isProcessing = false;
+Resettable<bool> isProcessing{false};
 
 // Lets one render run at a time, which keeps a list of new faces from stalling a frame.
 Observable<Unit> WhenGateIsFree() {

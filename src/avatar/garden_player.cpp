@@ -2,6 +2,7 @@
 
 #include "avatar/avatar_background.h"
 #include "avatar/character_animation.h"
+#include "base/process_state.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "platform/navigation/navigation.h"
@@ -16,8 +17,8 @@ constexpr float kWalkingSpeed = 3.5f;
 }  // namespace
 
 AvatarHookTable& AvatarHooks() {
-  static AvatarHookTable hooks;
-  return hooks;
+  static Resettable<AvatarHookTable> hooks;
+  return *hooks;
 }
 
 void GardenPlayer::Awake() {

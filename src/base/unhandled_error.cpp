@@ -3,18 +3,19 @@
 #include <string>
 
 #include "base/log.h"
+#include "base/process_state.h"
 
 namespace velmora {
 namespace {
 
-std::function<void(std::string_view)> gListener;
+Resettable<std::function<void(std::string_view)>> gListener;
 
 }  // namespace
 
 void ReportUnhandledError(std::string_view message) {
   LogError("Unhandled error: " + std::string(message));
   // The listener is set aside while it runs, so that an error of its own does not come back to it.
-  if (auto listener = std::exchange(gListener, nullptr)) {
+  if (auto listener = std::exchange(*gListener, nullptr)) {
     listener(message);
     gListener = std::move(listener);
   }

@@ -1,10 +1,12 @@
 #include "features/feature_hooks.h"
 
+#include "base/process_state.h"
+
 namespace velmora {
 
 FeatureHookTable& FeatureHooks() {
-  static FeatureHookTable hooks;
-  return hooks;
+  static Resettable<FeatureHookTable> hooks;
+  return *hooks;
 }
 
 }  // namespace velmora

@@ -1,18 +1,20 @@
 #include "master/language.h"
 
+#include "base/process_state.h"
+
 namespace velmora {
 namespace {
 
-LanguageSource languageSource;
+Resettable<LanguageSource> languageSource;
 
 TextLookup& InstalledLookup() {
-  static TextLookup lookup;
-  return lookup;
+  static Resettable<TextLookup> lookup;
+  return *lookup;
 }
 
 }  // namespace
 
-InAppLanguage CurrentLanguage() { return languageSource ? languageSource() : InAppLanguage::None; }
+InAppLanguage CurrentLanguage() { return *languageSource ? (*languageSource)() : InAppLanguage::None; }
 
 void SetLanguageSource(LanguageSource source) { languageSource = std::move(source); }
 

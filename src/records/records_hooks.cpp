@@ -1,10 +1,12 @@
 #include "records/records_hooks.h"
 
+#include "base/process_state.h"
+
 namespace velmora {
 
 RecordsHookTable& RecordsHooks() {
-  static RecordsHookTable hooks;
-  return hooks;
+  static Resettable<RecordsHookTable> hooks;
+  return *hooks;
 }
 
 }  // namespace velmora

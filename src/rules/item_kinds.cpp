@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "master/enums/item_extends.h"
 #include "master/language.h"
 #include "master/master_record.h"
@@ -258,9 +259,9 @@ void LogUnknownOnce(ItemType type) {
   const auto value = static_cast<int>(type);
   if (value == 0) return;
   static std::mutex mutex;
-  static std::set<int> logged;
+  static Resettable<std::set<int>> logged;
   const std::scoped_lock lock(mutex);
-  if (logged.insert(value).second) LogError(Format("An item of unknown kind {0} is shown as nothing", value));
+  if (logged->insert(value).second) LogError(Format("An item of unknown kind {0} is shown as nothing", value));
 }
 
 }  // namespace

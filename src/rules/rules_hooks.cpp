@@ -1,10 +1,12 @@
 #include "rules/rules_hooks.h"
 
+#include "base/process_state.h"
+
 namespace velmora {
 
 RulesHookTable& RulesHooks() {
-  static RulesHookTable hooks;
-  return hooks;
+  static Resettable<RulesHookTable> hooks;
+  return *hooks;
 }
 
 }  // namespace velmora

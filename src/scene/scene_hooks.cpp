@@ -1,10 +1,12 @@
 #include "scene/scene_hooks.h"
 
+#include "base/process_state.h"
+
 namespace velmora {
 
 SceneHookTable& SceneHooks() {
-  static SceneHookTable hooks;
-  return hooks;
+  static Resettable<SceneHookTable> hooks;
+  return *hooks;
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "records/qen_env.h"
 #include "records/records_hooks.h"
 #include "tests/avatar/avatar_test.h"
+#include "tests/support/scoped_value.h"
 
 namespace velmora {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(GardenAvatar, AWarpAskedForWhileItIsStillBeingDressedIsNotLost) {
 
 TEST_F(GardenAvatar, AnActionOpensAChainUnlessAWalkCutsItShort) {
   DateTime now = QenEnv::Now();
-  RecordsHooks().serverNow = [&] { return now; };
+  const ScopedValue clock(RecordsHooks().serverNow, [&] { return now; });
   const auto player = Enter({4, 0, 0}, true);
 
   const Subscription cutShort = player->PlayActionObservable(kWave).Subscribe([] { FAIL(); });
@@ -167,7 +168,6 @@ TEST_F(GardenAvatar, AnActionOpensAChainUnlessAWalkCutsItShort) {
   EXPECT_EQ(player->FindAchievedActionChain(kWave, {4, 0, 5}), nullptr);
   now = now + TimeSpan::FromSeconds(10);
   EXPECT_EQ(player->FindAchievedActionChain(kWave, {4, 0, 0}), nullptr);
-  RecordsHooks() = {};
 }
 
 TEST_F(GardenAvatar, IsDressedAnewOnItsCardAndLeavesNothingBehind) {

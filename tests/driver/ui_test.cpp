@@ -5,13 +5,10 @@
 #include "platform/device/settings_store.h"
 #include "platform/graphics/pictures.h"
 #include "records/qen_env.h"
-#include "records/records_hooks.h"
 
 namespace velmora {
 
 UiTest::UiTest() {
-  // The machine's clock, whatever an earlier test of the program set.
-  RecordsHooks() = {};
   Platform::SetOptions({"--profile-folder", _profile.path()});
   Platform::Start(Platform::Display::Offscreen);
   Pictures::AddFolder(Platform::ContentFolder() + "/../served/art");

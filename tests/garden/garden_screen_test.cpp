@@ -180,7 +180,6 @@ TEST_F(GardenTest, TheDebugOverlayCoversNoButtonWhereverAHoldMovesIt) {
     Advance(0.4);
   }
   UIManager::ShowDebugUI(false, false);
-  UIManager::isUnlockAllUI = false;
 }
 
 }  // namespace

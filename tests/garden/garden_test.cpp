@@ -14,7 +14,6 @@
 #include "server/api/login.h"
 #include "server/api/user_data.h"
 #include "server/context/settings.h"
-#include "services/core/other_users.h"
 #include "services/core/scenes/scene_type.h"
 #include "services/core/session.h"
 #include "shell/app/server_wiring.h"
@@ -24,9 +23,8 @@ namespace velmora {
 
 GardenTest::GardenTest(DevServer::Options options) : server(std::move(options)) {
   Platform::SetOptions({"--profile-folder", Platform::ProfileFolder(), "--settings", server.settingsPath()});
-  // This test's server, and the other users as it knows them, not what an earlier test of the program met.
+  // The settings that name this test's server.
   ForgetAppSettings();
-  UserDataCacheManager::Clear();
   WireServerConnection();
   // There is no title here, so the garden stays to be looked at.
   ApiHooks().returnToTitle = [] {};

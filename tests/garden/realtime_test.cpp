@@ -19,6 +19,7 @@
 #include "shell/realtime/garden_mq_subscriber.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/broker.h"
+#include "tests/support/scoped_value.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora {
@@ -32,7 +33,6 @@ class Realtime : public GardenTest {
     partnerId = Pair().id();
     EnterGarden();
   }
-  ~Realtime() override { MQResponseManager::Clear(); }
 
   void Receive(int64_t senderId, MQMessageInfo message, MQOrigin origin = MQOrigin::Sender) {
     message.userId = senderId;
@@ -101,7 +101,7 @@ TEST_F(Realtime, APartnersLineStaysOnTheScreenBesideTheButtons) {
 
 TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   DateTime now{2030, 1, 10, 12, 0, 0};
-  RecordsHooks().serverNow = [&now] { return now; };
+  const ScopedValue clock(RecordsHooks().serverNow, [&now] { return now; });
   ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
   Advance(2);
   const LocalPrefsUtil::DateKey lastSeen = LocalPrefsUtil::Badge::ChatMessageLastSeenTime(partnerId);
@@ -133,7 +133,6 @@ TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   EXPECT_FALSE(Sees("~Stored 3"));
   Advance(0.5);
   for (const char* line : {"~Stored 1", "~Stored 2", "~Stored 3"}) EXPECT_TRUE(Sees(line)) << line;
-  RecordsHooks() = {};
 }
 
 TEST_F(Realtime, AGivenUpQueueRequestEndsTheWaitAndTheNextConnectAsksAgain) {

@@ -45,7 +45,6 @@ class ServerNotifications : public InterfaceTest {
     data.userGardenList = {{.id = 1, .gardenId = 1}, {.id = 2, .gardenId = 2, .shareUserId = kPartner}};
     ApplicationContext::SetUserData(data);
   }
-  ~ServerNotifications() override { RecordsHooks() = {}; }
 };
 
 TEST_F(ServerNotifications, AWithdrawalIsStoredWithItsMessageAndTime) {

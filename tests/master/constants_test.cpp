@@ -12,19 +12,13 @@
 namespace velmora {
 namespace {
 
-// Each test reads the constants afresh, whatever an earlier one left in the cache.
-class Constants : public testing::Test {
- protected:
-  Constants() { ConstManager::ClearCache(); }
-};
-
 void SetConstants(std::initializer_list<std::pair<const char*, const char*>> values) {
   std::vector<ConstMB> rows;
   for (const auto& [name, value] : values) rows.push_back({.id = std::ssize(rows), .name = name, .value = value});
   MasterRecord::SetMasterOf(std::move(rows));
 }
 
-TEST_F(Constants, TheFirstRowOfANameOverridesTheDefault) {
+TEST(Constants, TheFirstRowOfANameOverridesTheDefault) {
   SetConstants({{"ShopOpenTaskId", " +7 "},
                 {"ShopOpenTaskId", "8"},
                 {"PetUntilSleepTime", "1,200.5"},
@@ -36,7 +30,7 @@ TEST_F(Constants, TheFirstRowOfANameOverridesTheDefault) {
   EXPECT_EQ(ConstRoyalToken::NoticeUrl(), "");
 }
 
-TEST_F(Constants, AValueIsKeptUntilTheCacheIsCleared) {
+TEST(Constants, AValueIsKeptUntilTheCacheIsCleared) {
   SetConstants({});
   EXPECT_EQ(ConstShop::CostTextSize(), 18);
   SetConstants({{"ShopCostTextSize", "20"}});
@@ -45,13 +39,13 @@ TEST_F(Constants, AValueIsKeptUntilTheCacheIsCleared) {
   EXPECT_EQ(ConstShop::CostTextSize(), 20);
 }
 
-TEST_F(Constants, AMalformedOrMissingValueIsAnError) {
+TEST(Constants, AMalformedOrMissingValueIsAnError) {
   SetConstants({{"ShopCostTextSize", "large"}});
   EXPECT_THROW(ConstShop::CostTextSize(), ConstError);
   EXPECT_THROW(ConstManager::ConstValueAsInt("Unknown"), ConstError);
 }
 
-TEST_F(Constants, ChoosersKeepTheirBoundaries) {
+TEST(Constants, ChoosersKeepTheirBoundaries) {
   SetConstants({{"ChatRestrictionApplyPermanentlyUserIdList", "x, 5, 7"}});
   EXPECT_TRUE(ConstChatRestriction::IsApplyPermanentlyUserId(5));
   EXPECT_FALSE(ConstChatRestriction::IsApplyPermanentlyUserId(6));

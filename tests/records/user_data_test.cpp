@@ -38,7 +38,6 @@ TEST(UserData, AgeTurnsOnTheBirthday) {
     EXPECT_EQ(UserDetailExtends::Age({.birthday = birthday}), age);
     EXPECT_EQ(UserDetailExtends::CanMatching({.birthday = birthday}), age >= 18);
   }
-  RecordsHooks() = {};
 }
 
 TEST(UserData, ItemStateSurvivesAnItemReference) {

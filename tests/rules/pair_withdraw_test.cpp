@@ -13,7 +13,6 @@ TEST(PairWithdrawUtil, LooksBackFromATimeThatHasCome) {
   RecordsHooks().serverNow = [now] { return now; };
   EXPECT_EQ(PairWithdrawUtil::GetUnignorablePenaltyPeriod(now).start, DateTime(2024, 5, 7, 12));
   EXPECT_THROW(PairWithdrawUtil::GetUnignorablePenaltyPeriod(now.AddTicks(1)), std::invalid_argument);
-  RecordsHooks() = {};
 }
 
 }  // namespace

@@ -79,7 +79,6 @@ TEST_F(Core, FetchesAnotherUserOnlyWhenTheCacheHoldsTooLittle) {
 // The cache keeps only what a record was sent with, and must give back exactly that: an empty list that was sent
 // still satisfies a view, an absent one does not, and a later record replaces the earlier whole.
 TEST(Context, TheCacheGivesBackWhatItWasGiven) {
-  UserDataCacheManager::Clear();
   const auto profile = FromJson<UserDataInfo>(R"({"user": {"id": 8}, "userDetail": {"name": "Mio", "emblemLevel": 3},
       "userAvatar": {"userId": 8}, "userOptionSettings": {}, "userProfileList": [],
       "userAvatarDeckList": [{"name": "Work"}], "userSeedList": [{"id": 5, "num": 1}]})");

@@ -1,46 +1,23 @@
-#include "tests/support/between_tests.h"
+// Before every test of a program, what the code keeps for the whole process is put back as a fresh process has it
+// (base/process_state.h), so that a program passes whole as well as one test at a time.
 
 #include <gmock/gmock.h>
 
-#include "records/records_hooks.h"
-#include "rules/rules_hooks.h"
+#include "base/process_state.h"
 
 namespace velmora {
 namespace {
 
-class Resets : public testing::EmptyTestEventListener {
+class ForgetBetweenTests : public testing::EmptyTestEventListener {
  public:
-  void OnTestStart(const testing::TestInfo&) override {
-    for (const auto& reset : resets) reset();
-  }
-
-  std::vector<std::function<void()>> resets;
+  void OnTestStart(const testing::TestInfo&) override { ProcessState::ForgetAll(); }
 };
 
-Resets& TheResets() {
-  // gtest owns the listener once it is appended.
-  static Resets* const resets = [] {
-    auto* listener = new Resets;
-    testing::UnitTest::GetInstance()->listeners().Append(listener);
-    return listener;
-  }();
-  return *resets;
-}
-
-}  // namespace
-
-bool ResetBeforeEachTest(std::function<void()> reset) {
-  TheResets().resets.push_back(std::move(reset));
+// gtest owns the listener once it is appended.
+[[maybe_unused]] const bool kAppended = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new ForgetBetweenTests);
   return true;
-}
-
-namespace {
-
-// The game's own tables are put back by game_state.cpp, in the programs that hold the game.
-[[maybe_unused]] const bool kResetRules = ResetBeforeEachTest([] {
-  RecordsHooks() = {};
-  RulesHooks() = {};
-});
+}();
 
 }  // namespace
 }  // namespace velmora

@@ -14,12 +14,6 @@ class InterfaceTest : public UiTest {
  protected:
   InterfaceTest() {
     Device::Traits().edition = AppEdition::Foreign;
-    // No player is signed in, as when the app starts; an earlier test of the program may have played one.
-    ApplicationContext::SetSimulationMode(false);
-    ApplicationContext::ClearUserData();
-    ApplicationContext::SetUserId(0);
-    ApplicationContext::SetUserGardenId(0);
-    ApplicationContext::SetCurrentUserGardenId(0);
     LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
     UseShippedMaster();
     StartInterface();

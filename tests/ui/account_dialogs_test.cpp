@@ -10,6 +10,7 @@
 #include "records/records_hooks.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "tests/support/scoped_value.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -17,8 +18,6 @@ namespace {
 
 class AccountDialogs : public InterfaceTest {
  protected:
-  ~AccountDialogs() override { RecordsHooks() = {}; }
-
   bool CanTapOk() { return Button(SceneObject::FindByName("okButton")).IsInteractable(); }
 
   void Choose(const std::string& row, const std::string& choice) {
@@ -30,7 +29,7 @@ class AccountDialogs : public InterfaceTest {
   // Opens the birthday dialog with the clock standing at `start`, and records its answers.
   void OpenBirthdayDialog(DateTime start) {
     now = start;
-    RecordsHooks().serverNow = [this] { return now; };
+    clock.emplace(RecordsHooks().serverNow, [this] { return now; });
     birthdays = Record(BirthdayDialogFactory::Create({}));
   }
   // Confirms the birthday that is chosen, which is refused while its owner is underage; a minute later, as they come of
@@ -46,6 +45,7 @@ class AccountDialogs : public InterfaceTest {
   }
 
   DateTime now;
+  std::optional<ScopedValue<Hook<DateTime()>>> clock;
   std::shared_ptr<std::vector<BirthdayDialogResponse>> birthdays;
 };
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/process_state.h"
 #include "features/account/warning_dialog.h"
 #include "features/calendar/calendar_event_detail_dialog.h"
 #include "features/coax/coax_receive_dialog.h"
@@ -210,9 +211,9 @@ void StackRushEventDialogs() {
 
 void StartOnce(std::string key, Observable<Unit> chain) {
   // Never destroyed, as a chain may end while the app quits.
-  static auto& running = *new std::set<std::string>;
-  if (!running.insert(key).second) return;
-  chain.Finally([key] { running.erase(key); }).Subscribe();
+  static auto& running = *new Resettable<std::set<std::string>>;
+  if (!running->insert(key).second) return;
+  chain.Finally([key] { running->erase(key); }).Subscribe();
 }
 
 // Notices of equal priority are shown in this order.

@@ -7,6 +7,7 @@
 #include "avatar/garden_player.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "features/tutorial/tutorial_screen.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
@@ -41,8 +42,8 @@ struct State {
 };
 
 State& state() {
-  static State instance;
-  return instance;
+  static Resettable<State> instance;
+  return *instance;
 }
 
 // The rows of the player's play type, in table order.

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include "base/process_state.h"
 #include "base/strings.h"
 #include "master/master_record.h"
 #include "master/tables/system.h"
@@ -72,5 +73,12 @@ void ClearCache() {
   std::unique_lock lock(TheCache().mutex);
   TheCache().values.clear();
 }
+
+namespace {
+
+// The values come from tables that may be replaced; they are read again after the process's state is forgotten.
+const ForgetWithProcess kForgetValues(&ClearCache);
+
+}  // namespace
 
 }  // namespace velmora::ConstManager

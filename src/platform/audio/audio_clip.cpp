@@ -51,6 +51,7 @@ std::shared_ptr<const AudioClip> ReadClip(const std::string& path) {
 }  // namespace
 
 std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path) {
+  // Shared while in use, for the whole process: a file read does not change while it runs.
   static std::map<std::string, std::weak_ptr<const AudioClip>> inUse;
   if (auto clip = inUse[path].lock()) return clip;
   auto clip = ReadClip(path);

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/strings.h"
 #include "platform/app.h"
 
@@ -40,7 +41,7 @@ struct ProfileSettings {
   VELMORA_FIELDS(device)
 };
 
-std::optional<DeviceTraits> traits;
+Resettable<std::optional<DeviceTraits>> traits;
 
 std::string_view Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -80,13 +81,13 @@ DeviceTraits ReadTraits() {
 }  // namespace
 
 DeviceTraits& Traits() {
-  if (traits) return *traits;
+  if (traits->has_value()) return **traits;
   traits = ReadTraits();
-  if (const auto language = Platform::Option("language")) traits->language = *language;
-  return *traits;
+  if (const auto language = Platform::Option("language")) (*traits)->language = *language;
+  return **traits;
 }
 
-void ForgetTraits() { traits.reset(); }
+void ForgetTraits() { traits->reset(); }
 
 std::string UniqueIdentifier() {
   const std::string path = Platform::ProfileFolder() + "/device/identifier";

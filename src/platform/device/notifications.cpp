@@ -2,6 +2,7 @@
 
 #include "base/crypto.h"
 #include "base/format.h"
+#include "base/process_state.h"
 #include "platform/device/journal.h"
 #include "platform/device/permissions.h"
 
@@ -12,29 +13,29 @@ namespace {
 
 constexpr std::string_view kJournal = "notifications";
 
-std::map<std::string, NotificationChannel> channels;
-std::map<int, LocalNotification> scheduled;
-int lastId = 0;
+Resettable<std::map<std::string, NotificationChannel>> channels;
+Resettable<std::map<int, LocalNotification>> scheduled;
+Resettable<int> lastId{0};
 
 }  // namespace
 
 void RegisterChannel(const NotificationChannel& channel) {
-  channels[channel.id] = channel;
+  (*channels)[channel.id] = channel;
   Journal::Write(kJournal, {"registerChannel", {{"id", channel.id}, {"name", channel.name}}});
 }
 
 std::optional<NotificationChannel> FindChannel(const std::string& id) {
-  const auto found = channels.find(id);
-  if (found == channels.end()) return std::nullopt;
+  const auto found = channels->find(id);
+  if (found == channels->end()) return std::nullopt;
   return found->second;
 }
 
 bool AreNotificationsEnabled() { return Permissions::IsGranted(Permissions::kPostNotifications); }
 
 int Schedule(const LocalNotification& notification, const std::string& channelId) {
-  scheduled[++lastId] = notification;
+  (*scheduled)[++*lastId] = notification;
   Journal::Write(kJournal, {"schedule",
-                            {{"id", ToString(lastId)},
+                            {{"id", ToString(*lastId)},
                              {"channel", channelId},
                              {"title", notification.title},
                              {"text", notification.text},
@@ -43,18 +44,18 @@ int Schedule(const LocalNotification& notification, const std::string& channelId
 }
 
 void Cancel(int id) {
-  scheduled.erase(id);
+  scheduled->erase(id);
   Journal::Write(kJournal, {"cancel", {{"id", ToString(id)}}});
 }
 
 void CancelAllScheduled() {
-  scheduled.clear();
+  scheduled->clear();
   Journal::Write(kJournal, {"cancelAllScheduled"});
 }
 
 void RemoveAllShown() { Journal::Write(kJournal, {"removeAllShown"}); }
 
-const std::map<int, LocalNotification>& Scheduled() { return scheduled; }
+const std::map<int, LocalNotification>& Scheduled() { return *scheduled; }
 
 }  // namespace NotificationCenter
 

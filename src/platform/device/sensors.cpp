@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "base/format.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "platform/app.h"
 #include "platform/device/journal.h"
@@ -15,9 +16,9 @@ namespace {
 
 constexpr double kSecondsToFirstFix = 0.2;
 
-std::optional<double> startedAt;
+Resettable<std::optional<double>> startedAt;
 // The wall-clock second of the first fix after the service started.
-double fixedAt = 0;
+Resettable<double> fixedAt{0.0};
 
 }  // namespace
 
@@ -34,12 +35,12 @@ void Start(float desiredAccuracyMeters, float updateDistanceMeters) {
       {"start", {{"accuracy", ToString(desiredAccuracyMeters)}, {"distance", ToString(updateDistanceMeters)}}});
 }
 
-void Stop() { startedAt.reset(); }
+void Stop() { startedAt->reset(); }
 
 State Status() {
-  if (!startedAt) return State::Stopped;
+  if (!startedAt->has_value()) return State::Stopped;
   if (!IsEnabledByUser()) return State::Failed;
-  return Time::RealNow() - *startedAt < kSecondsToFirstFix ? State::Initializing : State::Running;
+  return Time::RealNow() - **startedAt < kSecondsToFirstFix ? State::Initializing : State::Running;
 }
 
 DeviceLocation LastFix() {

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "platform/app.h"
 #include "platform/device/journal.h"
 #include "platform/device/permissions.h"
@@ -68,7 +69,7 @@ void ShareSheet::Open(const std::string& text, const std::string& link, const st
 namespace Clipboard {
 namespace {
 
-std::string headlessText;
+Resettable<std::string> headlessText;
 
 }  // namespace
 
@@ -80,7 +81,7 @@ void SetText(const std::string& text) {
   }
 }
 
-std::string GetText() { return Platform::IsHeadless() ? headlessText : Desktop::ClipboardText(); }
+std::string GetText() { return Platform::IsHeadless() ? *headlessText : Desktop::ClipboardText(); }
 
 }  // namespace Clipboard
 

@@ -75,8 +75,6 @@ void SetCertificateVerifier(CertificateVerifier verifier);
 
 // Adds a PEM certificate to those of the system's trust store.
 void AddSystemRoot(std::string_view pem);
-// Forgets the verifier and the added roots, which otherwise hold until the process ends; for tests.
-void ForgetTrust();
 
 // Resolves a reference against a base address, as a browser does.
 std::string ResolveUrl(std::string_view base, std::string_view reference);

@@ -9,6 +9,7 @@
 #include <ranges>
 
 #include "base/compression.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 
 namespace velmora {
@@ -23,6 +24,11 @@ struct Client {
 
 Client& TheClient() {
   static Client client;
+  // What is trusted goes with the process's other state; the managers stay, for their connections.
+  static const ForgetWithProcess forgetTrust([] {
+    client.verifier = {};
+    client.addedRoots.clear();
+  });
   return client;
 }
 
@@ -272,11 +278,6 @@ void Http::SetCertificateVerifier(CertificateVerifier verifier) { TheClient().ve
 
 void Http::AddSystemRoot(std::string_view pem) {
   TheClient().addedRoots += QSslCertificate::fromData(QByteArray(pem.data(), std::ssize(pem)));
-}
-
-void Http::ForgetTrust() {
-  TheClient().verifier = {};
-  TheClient().addedRoots.clear();
 }
 
 std::string Http::ResolveUrl(std::string_view base, std::string_view reference) {

@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "platform/app.h"
 #include "platform/qt/conversions.h"
@@ -63,7 +64,7 @@ using Sources = std::unordered_map<std::string, std::unique_ptr<PictureSource>, 
 std::vector<std::string> addedFolders;
 Sources loaded;  // Null stands for an address that was looked for in vain.
 Sources registered;
-std::set<std::string, std::less<>> reportedMissing;
+Resettable<std::set<std::string, std::less<>>> reportedMissing;
 bool isAwaitingArt = false;
 struct CachedRaster {
   QImage image;  // Null while it is kept as its runs.
@@ -181,7 +182,7 @@ QImage PixelRuns::Image() const {
 PictureSource* PictureSource::Require(std::string_view address) {
   if (address.empty()) return nullptr;
   PictureSource* source = Find(address);
-  if (!source && !isAwaitingArt && reportedMissing.emplace(address).second)
+  if (!source && !isAwaitingArt && reportedMissing->emplace(address).second)
     LogError("Missing picture: " + std::string(address));
   return source;
 }
@@ -328,7 +329,7 @@ void Register(const std::string& address, std::function<Bitmap()> make) {
 
 void Unregister(const std::string& address) {
   // What still shows the address goes blank, which is no fault of the content.
-  if (registered.erase(address) > 0) reportedMissing.insert(address);
+  if (registered.erase(address) > 0) reportedMissing->insert(address);
 }
 
 void ClearCache() {

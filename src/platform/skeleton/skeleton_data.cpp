@@ -90,6 +90,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view json) {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view address) {
+  // Shared while in use, for the whole process: a file read does not change while it runs.
   static std::map<std::string, std::weak_ptr<const SkeletonData>> inUse;
 
   const auto file = Pictures::Locate(address, ".json");

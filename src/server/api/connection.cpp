@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "platform/device/device_info.h"
 #include "server/api/hooks.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int64_t kSendRequestWaitIntervalMilliseconds = 20;
 constexpr double kSendRequestWaitIntervalSeconds = kSendRequestWaitIntervalMilliseconds / 1000.0;
 
-bool gIsGateTaken = false;
+Resettable<bool> gIsGateTaken{false};
 int64_t gCallGeneration = 0;
 
 struct ServerClock {
@@ -25,8 +26,8 @@ struct ServerClock {
 };
 
 ServerClock& Clock() {
-  static ServerClock clock;
-  return clock;
+  static Resettable<ServerClock> clock;
+  return *clock;
 }
 
 bool IsGateFree(int attempt, const std::string& url, double timeOutSeconds) {
@@ -85,8 +86,8 @@ void SetCurrentTime(DateTime time) {
 }  // namespace APIConnection
 
 ApiHookTable& ApiHooks() {
-  static ApiHookTable hooks;
-  return hooks;
+  static Resettable<ApiHookTable> hooks;
+  return *hooks;
 }
 
 }  // namespace velmora

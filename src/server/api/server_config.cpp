@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/format.h"
+#include "base/process_state.h"
 
 namespace velmora::ServerConfig {
 namespace {
@@ -14,8 +15,8 @@ std::string BaseOf(const std::map<std::string, std::string>& bases, EnvironmentT
 }
 
 std::optional<Locations>& HeldLocations() {
-  static std::optional<Locations> locations;
-  return locations;
+  static Resettable<std::optional<Locations>> locations;
+  return *locations;
 }
 
 }  // namespace
@@ -29,8 +30,6 @@ Locations& Current() {
   }
   return *locations;
 }
-
-void ForgetLocations() { HeldLocations().reset(); }
 
 std::string GetApiUrl(EnvironmentTarget target) { return BaseOf(AppSettings().api, target, IsDefined(target)); }
 

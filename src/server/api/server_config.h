@@ -23,8 +23,6 @@ struct Locations {
 };
 
 Locations& Current();
-// The next `Current` starts from the settings again; for tests.
-void ForgetLocations();
 
 // Empty when the settings name no base. Both throw std::invalid_argument for an environment that has none of the kind.
 std::string GetApiUrl(EnvironmentTarget target);

@@ -1,5 +1,6 @@
 #include "server/context/application_context.h"
 
+#include "base/process_state.h"
 #include "base/reflection.h"
 #include "master/master_record.h"
 #include "master/tables/system.h"
@@ -27,8 +28,8 @@ struct Context {
 };
 
 Context& TheContext() {
-  static Context context;
-  return context;
+  static Resettable<Context> context;
+  return *context;
 }
 
 Player& Current() { return IsSimulationMode() ? TheContext().simulated : TheContext().real; }
@@ -126,8 +127,6 @@ const std::string& SessionToken() { return TheContext().sessionToken; }
 const std::string& OnetimeToken() { return TheContext().onetimeToken; }
 void SetSessionToken(std::string token) { TheContext().sessionToken = std::move(token); }
 void SetOnetimeToken(std::string token) { TheContext().onetimeToken = std::move(token); }
-
-void Reset() { TheContext() = {}; }
 
 bool IsReviewMode() { return TheContext().isReviewMode; }
 

@@ -49,9 +49,6 @@ const std::string& OnetimeToken();
 void SetSessionToken(std::string token);
 void SetOnetimeToken(std::string token);
 
-// Forgets the players, their ids, the tokens and the review mode, as when the process started; for tests.
-void Reset();
-
 // Whether this version of the app is under a store's review.
 bool IsReviewMode();
 // Looks that up in the master data.

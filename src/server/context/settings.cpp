@@ -5,12 +5,13 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "platform/app.h"
 
 namespace velmora {
 namespace {
 
-std::optional<Settings> gSettings;
+Resettable<std::optional<Settings>> gSettings;
 
 Settings ReadSettings() {
   const std::filesystem::path file =
@@ -28,12 +29,12 @@ Settings ReadSettings() {
 }  // namespace
 
 const Settings& AppSettings() {
-  if (!gSettings) gSettings = ReadSettings();
-  return *gSettings;
+  if (!gSettings->has_value()) gSettings = ReadSettings();
+  return **gSettings;
 }
 
 void SetAppSettings(Settings settings) { gSettings = std::move(settings); }
 
-void ForgetAppSettings() { gSettings.reset(); }
+void ForgetAppSettings() { gSettings->reset(); }
 
 }  // namespace velmora

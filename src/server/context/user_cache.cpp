@@ -1,10 +1,12 @@
 #include "server/context/user_cache.h"
 
+#include "base/process_state.h"
+
 namespace velmora {
 
 UserCacheRepository& ApplicationContext::UserCache() {
-  static UserCacheRepository cache;
-  return cache;
+  static Resettable<UserCacheRepository> cache;
+  return *cache;
 }
 
 }  // namespace velmora

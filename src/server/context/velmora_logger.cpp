@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/stack_trace.h"
 #include "platform/app.h"
 
@@ -22,12 +23,12 @@ constexpr int kErrorsOnly = 1;
 // every later sign-in out, and so never be emptied. Past this size the oldest lines go, down to half of it.
 constexpr uintmax_t kFileBytesAtMost = 4 << 20;
 
-std::atomic<int> gLogOutBit = kErrorsOnly;
+Resettable<std::atomic<int>> gLogOutBit{kErrorsOnly};
 std::mutex gFileMutex;
 
 std::string FilePath() { return Platform::ProfileFolder() + "/log/client-log.txt"; }
 
-bool Collects(LogType type) { return (gLogOutBit >> static_cast<int>(type) & 1) != 0; }
+bool Collects(LogType type) { return (*gLogOutBit >> static_cast<int>(type) & 1) != 0; }
 
 LogType TypeOfLevel(LogLevel level) {
   if (level == LogLevel::Error) return LogType::Error;
@@ -76,8 +77,6 @@ void Install() {
 }
 
 void SetLogOutBitToDebug() { gLogOutBit = kAllLevels; }
-
-void ResetLogOutBit() { gLogOutBit = kErrorsOnly; }
 
 void LogException(const std::exception& exception) { Capture(LogType::Exception, exception.what()); }
 

@@ -15,8 +15,6 @@ namespace velmora::VelmoraLogger {
 void Install();
 // Collects every level from now on, not errors alone.
 void SetLogOutBitToDebug();
-// Back to collecting errors alone, as at the start; for tests.
-void ResetLogOutBit();
 
 void LogException(const std::exception& exception);
 // A failed check that went on: an Assert line.

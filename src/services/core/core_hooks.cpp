@@ -1,10 +1,12 @@
 #include "services/core/core_hooks.h"
 
+#include "base/process_state.h"
+
 namespace velmora {
 
 CoreHookTable& CoreHooks() {
-  static CoreHookTable hooks;
-  return hooks;
+  static Resettable<CoreHookTable> hooks;
+  return *hooks;
 }
 
 }  // namespace velmora

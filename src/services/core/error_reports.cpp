@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "base/stack_trace.h"
 #include "base/strings.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr int kCutStringLength = 350;
 constexpr int kCountToRequestLimit = 10;
 
-std::string gLastPostContentText;
-int gCountToRequest = 0;
+Resettable<std::string> gLastPostContentText;
+Resettable<int> gCountToRequest{0};
 
 std::string Shorten(std::string_view text) {
   const int excess = Utf16Length(text) - kCutStringLength;
@@ -59,7 +60,7 @@ std::string GameLine() {
 std::optional<std::string> ReasonToRefuse(const std::string& message) {
   const std::string& token = AppSettings().errorReports.token;
   if (token.empty() || token == "dummy") return "API_TOKENが不正値です。正しい環境か確認してください";
-  if (message == gLastPostContentText) return "連続で同じエラーを送信はできません";
+  if (message == *gLastPostContentText) return "連続で同じエラーを送信はできません";
   if (gCountToRequest < kCountToRequestLimit) return std::nullopt;
   return Format("{0}回のRequest送信上限に達成しています。送りたい場合はタスキルし再度ご確認ください。",
                 kCountToRequestLimit);
@@ -92,12 +93,7 @@ void SlackManager::PostMessage(const std::string& message, const PostOptions& op
   const auto warn = [](std::exception_ptr error) {
     LogWarning("An error report was not sent: " + ErrorMessage(error));
   };
-  WebRequest::PostForm(settings.host + "/api/chat.postMessage", form).Subscribe([] { ++gCountToRequest; }, warn);
-}
-
-void SlackManager::ForgetPosts() {
-  gLastPostContentText.clear();
-  gCountToRequest = 0;
+  WebRequest::PostForm(settings.host + "/api/chat.postMessage", form).Subscribe([] { ++*gCountToRequest; }, warn);
 }
 
 }  // namespace velmora

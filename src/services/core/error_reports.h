@@ -36,8 +36,6 @@ struct PostOptions {
 
 // Refuses, with a warning, when there is no token, the text repeats the last one or ten posts have been answered.
 void PostMessage(const std::string& message, const PostOptions& options = {});
-// Forgets the last text and the posts counted, which otherwise hold until the process ends; for tests.
-void ForgetPosts();
 
 }  // namespace SlackManager
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/reflection.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
@@ -77,8 +78,8 @@ class CompactUserData {
 };
 
 std::map<int64_t, CompactUserData>& Cached() {
-  static std::map<int64_t, CompactUserData> users;
-  return users;
+  static Resettable<std::map<int64_t, CompactUserData>> users;
+  return *users;
 }
 
 }  // namespace

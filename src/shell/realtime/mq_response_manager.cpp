@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "server/realtime/mq_connection_manager.h"
 
 namespace velmora::MQResponseManager {
@@ -12,33 +13,31 @@ struct Registration {
   std::shared_ptr<IMQSubscriber> subscriber;
 };
 
-std::vector<Registration> subscriberList;
+Resettable<std::vector<Registration>> subscriberList;
 Subscription deliveries;
 
 }  // namespace
 
 void AddSubscriber(std::shared_ptr<IMQSubscriber> subscriber, std::string routingKey) {
-  subscriberList.push_back({std::move(routingKey), std::move(subscriber)});
+  subscriberList->push_back({std::move(routingKey), std::move(subscriber)});
   if (deliveries.IsActive()) return;
   deliveries = MQConnectionManager::OnReceived().Subscribe(
       [](const MQDelivery& delivery) { AddMessage(delivery.message, delivery.routingKey, delivery.origin); });
 }
 
 void RemoveSubscriber(const IMQSubscriber& subscriber) {
-  std::erase_if(subscriberList, [&](const Registration& entry) { return entry.subscriber.get() == &subscriber; });
+  std::erase_if(*subscriberList, [&](const Registration& entry) { return entry.subscriber.get() == &subscriber; });
 }
 
 void RemoveSubscriberByRoutingKey(const IMQSubscriber& subscriber, const std::string& routingKey) {
-  std::erase_if(subscriberList, [&](const Registration& entry) {
+  std::erase_if(*subscriberList, [&](const Registration& entry) {
     return entry.subscriber.get() == &subscriber && entry.routingKey == routingKey;
   });
 }
 
-void Clear() { subscriberList.clear(); }
-
 void AddMessage(const MQMessageInfo& message, const std::string& routingKey, MQOrigin origin) {
   try {
-    for (const Registration& entry : std::vector(subscriberList)) {
+    for (const Registration& entry : std::vector(*subscriberList)) {
       if (entry.routingKey.empty() || entry.routingKey == routingKey)
         entry.subscriber->OnUpdateMQMessage(message, routingKey, origin);
     }

@@ -34,7 +34,6 @@ namespace MQResponseManager {
 void AddSubscriber(std::shared_ptr<IMQSubscriber> subscriber, std::string routingKey = {});
 void RemoveSubscriber(const IMQSubscriber& subscriber);
 void RemoveSubscriberByRoutingKey(const IMQSubscriber& subscriber, const std::string& routingKey);
-void Clear();
 
 // As if the message had arrived. A subscriber that throws ends its way.
 void AddMessage(const MQMessageInfo& message, const std::string& routingKey, MQOrigin origin = MQOrigin::Sender);

@@ -2,16 +2,16 @@
 
 #include <map>
 
+#include "base/process_state.h"
+
 namespace velmora::BadgeManager {
 namespace {
 
 std::map<std::string, std::function<bool()>> isShowBadgeFuncCache;
 std::map<std::string, std::function<bool(int64_t)>> isShowBadgeFuncCacheWithId;
-std::map<std::string, bool> isShowBadgeCache;
+Resettable<std::map<std::string, bool>> isShowBadgeCache;
 
 }  // namespace
-
-void ForgetResults() { isShowBadgeCache.clear(); }
 
 void SubscribeShowBadgeFunc(const std::string& key, std::function<bool()> isShow) {
   isShowBadgeFuncCache[key] = std::move(isShow);
@@ -24,11 +24,11 @@ void SubscribeShowBadgeFunc(const std::string& key, std::function<bool(int64_t)>
 bool IsShowBadge(const std::string& key, bool requireCalculation, int64_t id) {
   const std::string cacheKey = id < 1 ? key : key + "_" + std::to_string(id);
   if (!requireCalculation) {
-    const auto cached = isShowBadgeCache.find(cacheKey);
-    return cached != isShowBadgeCache.end() && cached->second;
+    const auto cached = isShowBadgeCache->find(cacheKey);
+    return cached != isShowBadgeCache->end() && cached->second;
   }
   const bool isShow = id < 1 ? isShowBadgeFuncCache.at(key)() : isShowBadgeFuncCacheWithId.at(key)(id);
-  return isShowBadgeCache[cacheKey] = isShow;
+  return (*isShowBadgeCache)[cacheKey] = isShow;
 }
 
 }  // namespace velmora::BadgeManager

@@ -12,8 +12,6 @@ void SubscribeShowBadgeFunc(const std::string& key, std::function<bool()> isShow
 void SubscribeShowBadgeFunc(const std::string& key, std::function<bool(int64_t)> isShow);
 // Without calculation, the last result, or false. With it, a key that has no rule throws.
 bool IsShowBadge(const std::string& key, bool requireCalculation, int64_t id = 0);
-// Forgets the last results and keeps the rules; for tests.
-void ForgetResults();
 
 void SubScribeGardenUIBadgeFunc();
 void SubScribeGardenFieldObjectBadgeFunc();

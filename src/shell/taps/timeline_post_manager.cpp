@@ -3,6 +3,7 @@
 #include "base/enum.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "master/constants/chat.h"
 #include "records/qen_env.h"
@@ -13,6 +14,12 @@ namespace {
 
 std::vector<TimelinePostSetMI> timelinePostSetList;
 Subscription timer;
+
+// What waited to be posted goes with the rest of the process's state, and its timer with it.
+const ForgetWithProcess kForget([] {
+  timer.Dispose();
+  timelinePostSetList.clear();
+});
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 #include "ui/framework/ui_hooks.h"
 
+#include "base/process_state.h"
+
 namespace velmora {
 
 UIHookTable& UIHooks() {
-  static UIHookTable hooks;
-  return hooks;
+  static Resettable<UIHookTable> hooks;
+  return *hooks;
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/process_state.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {
@@ -34,8 +35,8 @@ struct WindowOptions {
 namespace UIManager {
 
 // Developer switches.
-inline bool isUnlockAllUI = false;
-inline bool isSkipTutorial = false;
+inline Resettable<bool> isUnlockAllUI{false};
+inline Resettable<bool> isSkipTutorial{false};
 
 // Once the platform has started, and before anything is shown.
 void Start();

@@ -202,7 +202,6 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
   Advance(0.5);
   EXPECT_FALSE(Sees("boostButton"));
   EXPECT_EQ(TextOf("pointText"), "40");
-  RecordsHooks() = {};
 }
 
 TEST_F(FashionContestViews, FitInFourLanguages) {

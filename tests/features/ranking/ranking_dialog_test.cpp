@@ -131,7 +131,6 @@ TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
     unsetenv("TZ");
   }
   tzset();
-  RecordsHooks() = {};
   MasterRecord::SetMasterOf(shipped);
   ConstManager::ClearCache();
 }

@@ -16,11 +16,7 @@ struct DeviceTest : testing::Test {
     RecordsHooks().serverNow = [this] { return serverNow; };
   }
 
-  ~DeviceTest() override {
-    Scheduler::Shutdown();
-    ApplicationContext::ClearUserData();
-    RecordsHooks() = {};
-  }
+  ~DeviceTest() override { Scheduler::Shutdown(); }
 
   static void Pass(double seconds) {
     for (double passed = 0; passed < seconds; passed += 0.02) Scheduler::Advance(0.02);

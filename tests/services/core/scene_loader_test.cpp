@@ -7,7 +7,6 @@
 #include "services/core/core_hooks.h"
 #include "services/core/downloads/local_files.h"
 #include "tests/services/core/device_test.h"
-#include "tests/support/between_tests.h"
 #include "tests/support/logged_errors.h"
 
 namespace velmora {
@@ -15,9 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// The controller of the last test's scene would otherwise be deactivated by the next, after its steps are gone.
-[[maybe_unused]] const bool kForgetScenes = ResetBeforeEachTest(&SceneLoader::Forget);
 
 // Writes down what the loader asks of it, as "<scene> <step>".
 class FakeController : public ISceneLoadable {

@@ -28,7 +28,6 @@ TEST_F(UiAnimationSettings, TakeANumberWhenTheEditEndsAndKeepItAfterwards) {
   UIAnimationTestDialogFactory::Create({}).Subscribe();
   Advance(0.8);
   EXPECT_EQ(TextOf("dialogAnimationTimeInputField"), "0.5");
-  UIConfig::dialogAnimationTime = 0.1f;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 class VibrationTests : public InterfaceTest {};
 
 TEST_F(VibrationTests, ThePanelsTuneTheSharedEventsUntilALengthIsRefused) {
-  const int before = VibrationConfig::plantSeed.androidTime;
+  const int before = VibrationConfig::plantSeed->androidTime;
   VibrationTestDialogFactory::Create({}).Subscribe();
   Advance(0.4);
   EXPECT_TRUE(Sees("=タイトル画面 (ms):"));
@@ -18,7 +18,7 @@ TEST_F(VibrationTests, ThePanelsTuneTheSharedEventsUntilALengthIsRefused) {
 
   Type("timeInputField", "120");
   PressKey("return");
-  EXPECT_EQ(VibrationConfig::titleScreen.androidTime, 120);
+  EXPECT_EQ(VibrationConfig::titleScreen->androidTime, 120);
   Type("timeInputField", "abc");
   PressKey("return");
   EXPECT_FALSE(Sees("=エラー"));
@@ -28,8 +28,8 @@ TEST_F(VibrationTests, ThePanelsTuneTheSharedEventsUntilALengthIsRefused) {
   Tap("common_dialog/okButton");
   Type("timeInputField", "300");
   PressKey("return");
-  EXPECT_EQ(VibrationConfig::titleScreen.androidTime, 120);
-  EXPECT_EQ(VibrationConfig::plantSeed.androidTime, before);
+  EXPECT_EQ(VibrationConfig::titleScreen->androidTime, 120);
+  EXPECT_EQ(VibrationConfig::plantSeed->androidTime, before);
 
   Wheel("vibration_test_dialog/panels", -30);
   EXPECT_TRUE(Sees("=オブジェビルドアップ (ms):"));

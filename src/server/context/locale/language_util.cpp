@@ -1,5 +1,6 @@
 #include "server/context/locale/language_util.h"
 
+#include "base/process_state.h"
 #include "platform/app.h"
 #include "platform/device/device_info.h"
 #include "prefs/config.h"
@@ -14,7 +15,7 @@ constexpr std::pair<std::string_view, InAppLanguage> kLaunchCodes[] = {{"ja", In
                                                                        {"ko", InAppLanguage::Korean},
                                                                        {"zh-TW", InAppLanguage::TraditionalChinese}};
 
-bool isLaunchLanguageForgotten = false;
+Resettable<bool> isLaunchLanguageForgotten{false};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "services/core/location/gps_manager.h"
 
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "platform/device/permissions.h"
 #include "platform/device/sensors.h"
@@ -20,7 +21,7 @@ constexpr int kRetryCount = 4;
 constexpr float kDesiredAccuracyMeters = 10;
 constexpr float kUpdateDistanceMeters = 10;
 
-bool isStopped = false;
+Resettable<bool> isStopped{false};
 
 Observable<UserGpsInfo> PollForFix() {
   Lifetime polling;

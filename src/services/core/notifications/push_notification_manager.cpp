@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "platform/device/notifications.h"
 #include "platform/device/permissions.h"
 #include "prefs/icon_badge.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr char kChannelId[] = "VelmoraPushNotification";
 
-std::string deviceToken;
+Resettable<std::string> deviceToken;
 
 void TakeToken(std::string_view providerName, const std::string& token) {
   Log(Format("VelmoraPushNotificationRegisterTokenSubscriber.OnSendRegistrationId: {0}", providerName));
@@ -61,7 +62,7 @@ Observable<Unit> InitObservable() {
   co_return {};
 }
 
-const std::string& DeviceToken() { return deviceToken; }
+const std::string& DeviceToken() { return *deviceToken; }
 
 bool IsEnabled() {
   const auto channel = NotificationCenter::FindChannel(kChannelId);

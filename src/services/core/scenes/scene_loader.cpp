@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "platform/scene/scenes.h"
 #include "server/api/connection.h"
@@ -19,6 +20,13 @@ SceneType loaded = SceneType::Splash;
 std::shared_ptr<ISceneLoadable> controller;
 std::shared_ptr<ISceneLoadable> previousController;
 Subscription runningChange;
+
+// Back at the splash, with no controller and no change running, as at the start of the process.
+const ForgetWithProcess kForget([] {
+  runningChange.Dispose();
+  controller = previousController = nullptr;
+  activated = loaded = SceneType::Splash;
+});
 
 void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0}: {1}", step, NameOf(type))); }
 
@@ -98,11 +106,5 @@ std::string NameOf(SceneType type) {
 SceneType activateSceneType() { return activated; }
 SceneType loadedSceneType() { return loaded; }
 std::shared_ptr<ISceneLoadable> loadedController() { return controller; }
-
-void Forget() {
-  runningChange.Dispose();
-  controller = previousController = nullptr;
-  activated = loaded = SceneType::Splash;
-}
 
 }  // namespace velmora::SceneLoader

@@ -21,8 +21,4 @@ SceneType activateSceneType();
 SceneType loadedSceneType();
 std::shared_ptr<ISceneLoadable> loadedController();
 
-// Back at the splash, with no controller and no change running, as at the start of the process; for tests that run
-// one after another in one process.
-void Forget();
-
 }  // namespace velmora::SceneLoader

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/describe.h"
+#include "base/process_state.h"
 
 namespace velmora {
 
@@ -26,33 +27,43 @@ struct VibrationConfigItem {
 // Developers tune the lengths while the app runs; a restart brings these back.
 namespace VibrationConfig {
 
-inline VibrationConfigItem titleScreen{"タイトル画面", 75, IosVibrationType::id1519};
-inline VibrationConfigItem plantSeed{"作物の種まき", 50, IosVibrationType::id1521};
-inline VibrationConfigItem harvestCrop{"作物の収穫", 200, IosVibrationType::id1521};
-inline VibrationConfigItem useFertilizer{"肥料使用", 100, IosVibrationType::id1521};
-inline VibrationConfigItem sprinkleWater{"水やり", 100, IosVibrationType::id1519};
-inline VibrationConfigItem minePick{"素材の収集", 50, IosVibrationType::id1521};
-inline VibrationConfigItem battleProgressIncrease{"バトルの作物ゲージ増加", 200, IosVibrationType::id1106};
-inline VibrationConfigItem battleGrowCrop{"バトル作物の成長", 50, IosVibrationType::id1519};
-inline VibrationConfigItem battleHarvestCrop{"バトル作物の収穫", 200, IosVibrationType::id1521};
-inline VibrationConfigItem battleEnd{"バトル結果", 400, IosVibrationType::id1106};
-inline VibrationConfigItem taskClear{"タスククリア", 200, IosVibrationType::id1521};
-inline VibrationConfigItem areaComplete{"エリアコンプリート", 400, IosVibrationType::id1164};
-inline VibrationConfigItem matching{"ヴェルモラ誕生"};
-inline VibrationConfigItem coupleOffer{"伝えたいことがある"};
-inline VibrationConfigItem coupleOfferMessage{"オファーメッセージ"};
-inline VibrationConfigItem coupleReply{"返信メッセージ"};
-inline VibrationConfigItem coupleAccept{"カップル成立"};
-inline VibrationConfigItem buddyAccept{"バディ成立"};
-inline VibrationConfigItem gachaDraw1{"1連のガチャ"};
-inline VibrationConfigItem gachaDraw10{"10連のガチャ"};
-inline VibrationConfigItem elementChange{"エレメント変更", 50, IosVibrationType::id1519};
-inline VibrationConfigItem decorationChange{"デコレーション変更", 50, IosVibrationType::id1519};
-inline VibrationConfigItem objeChange{"オブジェ変更", 50, IosVibrationType::id1519};
-inline VibrationConfigItem objeLevelUp{"オブジェレベルアップ", 50, IosVibrationType::id1519};
-inline VibrationConfigItem objeRankUp{"オブジェランクアップ", 50, IosVibrationType::id1519};
-inline VibrationConfigItem objeGradeUp{"オブジェグレードアップ", 50, IosVibrationType::id1519};
-inline VibrationConfigItem objeBuildUp{"オブジェビルドアップ", 50, IosVibrationType::id1519};
+inline Resettable<VibrationConfigItem> titleScreen{VibrationConfigItem{"タイトル画面", 75, IosVibrationType::id1519}};
+inline Resettable<VibrationConfigItem> plantSeed{VibrationConfigItem{"作物の種まき", 50, IosVibrationType::id1521}};
+inline Resettable<VibrationConfigItem> harvestCrop{VibrationConfigItem{"作物の収穫", 200, IosVibrationType::id1521}};
+inline Resettable<VibrationConfigItem> useFertilizer{VibrationConfigItem{"肥料使用", 100, IosVibrationType::id1521}};
+inline Resettable<VibrationConfigItem> sprinkleWater{VibrationConfigItem{"水やり", 100, IosVibrationType::id1519}};
+inline Resettable<VibrationConfigItem> minePick{VibrationConfigItem{"素材の収集", 50, IosVibrationType::id1521}};
+inline Resettable<VibrationConfigItem> battleProgressIncrease{
+    VibrationConfigItem{"バトルの作物ゲージ増加", 200, IosVibrationType::id1106}};
+inline Resettable<VibrationConfigItem> battleGrowCrop{
+    VibrationConfigItem{"バトル作物の成長", 50, IosVibrationType::id1519}};
+inline Resettable<VibrationConfigItem> battleHarvestCrop{
+    VibrationConfigItem{"バトル作物の収穫", 200, IosVibrationType::id1521}};
+inline Resettable<VibrationConfigItem> battleEnd{VibrationConfigItem{"バトル結果", 400, IosVibrationType::id1106}};
+inline Resettable<VibrationConfigItem> taskClear{VibrationConfigItem{"タスククリア", 200, IosVibrationType::id1521}};
+inline Resettable<VibrationConfigItem> areaComplete{
+    VibrationConfigItem{"エリアコンプリート", 400, IosVibrationType::id1164}};
+inline Resettable<VibrationConfigItem> matching{VibrationConfigItem{"ヴェルモラ誕生"}};
+inline Resettable<VibrationConfigItem> coupleOffer{VibrationConfigItem{"伝えたいことがある"}};
+inline Resettable<VibrationConfigItem> coupleOfferMessage{VibrationConfigItem{"オファーメッセージ"}};
+inline Resettable<VibrationConfigItem> coupleReply{VibrationConfigItem{"返信メッセージ"}};
+inline Resettable<VibrationConfigItem> coupleAccept{VibrationConfigItem{"カップル成立"}};
+inline Resettable<VibrationConfigItem> buddyAccept{VibrationConfigItem{"バディ成立"}};
+inline Resettable<VibrationConfigItem> gachaDraw1{VibrationConfigItem{"1連のガチャ"}};
+inline Resettable<VibrationConfigItem> gachaDraw10{VibrationConfigItem{"10連のガチャ"}};
+inline Resettable<VibrationConfigItem> elementChange{
+    VibrationConfigItem{"エレメント変更", 50, IosVibrationType::id1519}};
+inline Resettable<VibrationConfigItem> decorationChange{
+    VibrationConfigItem{"デコレーション変更", 50, IosVibrationType::id1519}};
+inline Resettable<VibrationConfigItem> objeChange{VibrationConfigItem{"オブジェ変更", 50, IosVibrationType::id1519}};
+inline Resettable<VibrationConfigItem> objeLevelUp{
+    VibrationConfigItem{"オブジェレベルアップ", 50, IosVibrationType::id1519}};
+inline Resettable<VibrationConfigItem> objeRankUp{
+    VibrationConfigItem{"オブジェランクアップ", 50, IosVibrationType::id1519}};
+inline Resettable<VibrationConfigItem> objeGradeUp{
+    VibrationConfigItem{"オブジェグレードアップ", 50, IosVibrationType::id1519}};
+inline Resettable<VibrationConfigItem> objeBuildUp{
+    VibrationConfigItem{"オブジェビルドアップ", 50, IosVibrationType::id1519}};
 
 }  // namespace VibrationConfig
 

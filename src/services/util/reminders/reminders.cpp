@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/string_util.h"
 #include "master/constants/chat.h"
 #include "master/constants/garden.h"
@@ -55,10 +56,10 @@ class ReminderList {
   std::vector<Entry> _entries;
 };
 
-ReminderList farmReminders;
-ReminderList mineReminders;
-ReminderList calendarReminders;
-ReminderList offerReminders;
+Resettable<ReminderList> farmReminders;
+Resettable<ReminderList> mineReminders;
+Resettable<ReminderList> calendarReminders;
+Resettable<ReminderList> offerReminders;
 Subscription calendarRegistration;
 
 // When the device's clock will have reached that time of the server's; nothing when it has passed.
@@ -77,7 +78,7 @@ bool RegisterHarvest(const UserFarmInfo& farm) {
   const CropFamilyMB* family = GetMasterOf<CropFamilyMB>().Get(crop->cropFamily);
   const std::string text = StringUtil::ReplaceDefinedWord(ReminderWording(ConstFarm::LocalPushNotificationMessage()),
                                                           family ? family->name() : crop->name());
-  return farmReminders.ScheduleIfWanted(text, *fireTime, farm.seedId);
+  return farmReminders->ScheduleIfWanted(text, *fireTime, farm.seedId);
 }
 
 bool HasWorkingMine(const UserDataInfo& data) {
@@ -155,8 +156,8 @@ bool RegisterMinePickTimerLocalPushNotification() {
   const auto due = HasWorkingMine(data) ? WhenMinesAreFull(data.userMineList) : std::nullopt;
   const auto fireTime = due ? FireTimeOf(*due) : std::nullopt;
   if (!fireTime || !WillSendLocalPushNotificationEvenAtMidnight(*fireTime)) return false;
-  mineReminders.CancelAll();
-  return mineReminders.ScheduleIfWanted(ReminderWording(ConstMine::LocalPushNotificationMessage()), *fireTime);
+  mineReminders->CancelAll();
+  return mineReminders->ScheduleIfWanted(ReminderWording(ConstMine::LocalPushNotificationMessage()), *fireTime);
 }
 
 Observable<bool> RegisterUserCalendarEventLocalPushNotificationObservable() {
@@ -167,9 +168,9 @@ Observable<bool> RegisterUserCalendarEventLocalPushNotificationObservable() {
     if (event.notificationIntervalType == IntervalType::None) continue;
     // An anniversary falls on the same date and hour wherever the player is, so this time is not shifted.
     const DateTime fireTime = CalendarReminder::DueTime(event);
-    if (fireTime < QenEnv::Now() || !calendarReminders.Wants(fireTime, event.id)) continue;
+    if (fireTime < QenEnv::Now() || !calendarReminders->Wants(fireTime, event.id)) continue;
     const std::string text = co_await CalendarReminder::Message(event);
-    hasScheduled |= calendarReminders.ScheduleIfWanted(text, fireTime, event.id);
+    hasScheduled |= calendarReminders->ScheduleIfWanted(text, fireTime, event.id);
   }
   co_return hasScheduled;
 }
@@ -186,22 +187,22 @@ bool RegisterLimitedTimeLocalPushNotification() {
   bool hasScheduled = false;
   for (const auto& [dueTimes, text] : offers) {
     for (const DateTime due : dueTimes) {
-      if (const auto fireTime = FireTimeOf(due)) hasScheduled |= offerReminders.ScheduleIfWanted(text, *fireTime);
+      if (const auto fireTime = FireTimeOf(due)) hasScheduled |= offerReminders->ScheduleIfWanted(text, *fireTime);
     }
   }
   return hasScheduled;
 }
 
-bool UnregisterFarmHarvestTimerLocalPushNotification() { return farmReminders.CancelAll(); }
+bool UnregisterFarmHarvestTimerLocalPushNotification() { return farmReminders->CancelAll(); }
 
-bool UnregisterMinePickTimerLocalPushNotification() { return mineReminders.CancelAll(); }
+bool UnregisterMinePickTimerLocalPushNotification() { return mineReminders->CancelAll(); }
 
 bool UnregisterUserCalendarEventLocalPushNotification() {
   calendarRegistration.Dispose();
-  return calendarReminders.CancelAll();
+  return calendarReminders->CancelAll();
 }
 
-bool UnregisterLimitedTimeLocalPushNotification() { return offerReminders.CancelAll(); }
+bool UnregisterLimitedTimeLocalPushNotification() { return offerReminders->CancelAll(); }
 
 void UpdateLocalPushNotification(bool isRegistered) {
   if (!ApplicationContext::UserData().userGachaTicketList.IsPresent()) {

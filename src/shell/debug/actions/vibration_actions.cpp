@@ -1,6 +1,7 @@
 // The developer tools of vibration.
 #include <charconv>
 
+#include "base/process_state.h"
 #include "services/core/vibration/vibration.h"
 #include "shell/debug/actions/action_sets.h"
 #include "shell/debug/tools/vibration_ios_test_dialog.h"
@@ -12,8 +13,8 @@ namespace velmora::DebugActionSets {
 namespace {
 
 VibrationConfigItem& TestItem() {
-  static VibrationConfigItem item{"Android VibrationTest", 0, IosVibrationType::None};
-  return item;
+  static Resettable<VibrationConfigItem> item{VibrationConfigItem{"Android VibrationTest", 0, IosVibrationType::None}};
+  return *item;
 }
 
 Observable<Unit> VibrateForAskedLength() {

@@ -1,6 +1,7 @@
 #include "shell/debug/tools/debug_item.h"
 
 #include "base/format.h"
+#include "base/process_state.h"
 #include "prefs/user.h"
 #include "server/context/application_context.h"
 #include "services/core/scenes/scene_loader.h"
@@ -12,12 +13,12 @@ namespace velmora {
 namespace {
 
 constexpr double kFpsWindowSeconds = 0.5;
-Vec2 heldShift;
-Vec2 scenePlaceShift;
+Resettable<Vec2> heldShift;
+Resettable<Vec2> scenePlaceShift;
 
 }  // namespace
 
-Vec2 DebugOverlay::Shift() { return scenePlaceShift + heldShift; }
+Vec2 DebugOverlay::Shift() { return *scenePlaceShift + *heldShift; }
 
 std::optional<std::string> DebugFpsMeter::Frame(double now) {
   ++_frameCount;

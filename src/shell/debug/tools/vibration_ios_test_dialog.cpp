@@ -2,6 +2,7 @@
 
 #include "base/enum.h"
 #include "base/format.h"
+#include "base/process_state.h"
 #include "services/core/vibration/vibration.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/factory.h"
@@ -10,8 +11,8 @@ namespace velmora {
 namespace {
 
 VibrationConfigItem& TestItem() {
-  static VibrationConfigItem item{"iOS VibrationTest", 0, IosVibrationType::None};
-  return item;
+  static Resettable<VibrationConfigItem> item{VibrationConfigItem{"iOS VibrationTest", 0, IosVibrationType::None}};
+  return *item;
 }
 
 class VibrationIOSTestDialogUIScript

@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 // The events that can be tuned, in the order shown.
-VibrationConfigItem* const kTunedItems[] = {
+Resettable<VibrationConfigItem>* const kTunedItems[] = {
     &VibrationConfig::titleScreen,
     &VibrationConfig::plantSeed,
     &VibrationConfig::harvestCrop,
@@ -40,7 +40,7 @@ class VibrationTestDialogUIScript : public GenericDialogBase<VibrationTestDialog
 
   void Init() override {
     OnTapOnce(_closeButton, [this] { CloseAndAnswer(); });
-    for (VibrationConfigItem* item : kTunedItems) {
+    for (Resettable<VibrationConfigItem>* item : kTunedItems) {
       UIManager::CreateContent<VibrationTestPanel>(_panels)->Init(*item, bindings());
     }
   }
