@@ -5,7 +5,9 @@
 #include <httplib.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "base/crypto.h"
 #include "base/format.h"
@@ -22,8 +24,8 @@ constexpr amqp_channel_t kChannel = 1;
 constexpr int32_t kMessageLifeMilliseconds = 30'000;
 // A queue holds what an app takes within moments; beyond it the broker refuses what is sent, rather than dropping what
 // already waits, so that nobody can push a player's own messages out or fill the broker by writing to one queue.
-constexpr int32_t kQueueMessages = 500;
-constexpr int32_t kQueueBytes = 256 << 10;
+constexpr int32_t kQueueMessages = 100;
+constexpr int32_t kQueueBytes = 64 << 10;
 // An app needs one connection, and one more while it connects anew; a channel for publishing and one for consuming.
 constexpr int kPlayerConnections = 3;
 constexpr int kPlayerChannels = 4;
@@ -74,9 +76,16 @@ std::string KeysOf(int64_t userId, const std::vector<int64_t>& receivers) {
 }  // namespace
 
 // One connection and one channel of the server's account, in confirm mode, so that every message published has the
-// broker's word of whether it was taken.
+// broker's word of whether it was taken. The connection hears when the broker stops taking messages, short of memory,
+// and when it takes them again, so that a message is not even sent while it would wait.
 class Broker::Connection {
  public:
+  // The broker closed the connection before the job sent anything, so another connection may do it.
+  struct Gone : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  enum class Answer { Taken, Refused, Held, Silent };
+
   explicit Connection(const BrokerAccount& account)
       : _state(amqp_new_connection(), amqp_destroy_connection), _user(account.user) {
     timeval limit = kAnswerTime;
@@ -85,8 +94,12 @@ class Broker::Connection {
     if (amqp_socket_open_noblock(amqp_tcp_socket_new(state()), Broker::kHost, account.port, &limit) != AMQP_STATUS_OK) {
       throw std::runtime_error("it does not answer");
     }
-    Check(amqp_login(state(), Broker::kVirtualHost, 0, AMQP_DEFAULT_FRAME_SIZE, 0, AMQP_SASL_METHOD_PLAIN,
-                     account.user.c_str(), account.password.c_str()));
+    // The broker tells a connection that says it can hear it when it stops and starts taking messages again.
+    amqp_table_entry_t capability{AsBytes("connection.blocked"), {AMQP_FIELD_KIND_BOOLEAN, {.boolean = 1}}};
+    amqp_table_entry_t properties{AsBytes("capabilities"), {AMQP_FIELD_KIND_TABLE, {.table = {1, &capability}}}};
+    const amqp_table_t table{1, &properties};
+    Check(amqp_login_with_properties(state(), Broker::kVirtualHost, 0, AMQP_DEFAULT_FRAME_SIZE, 0, &table,
+                                     AMQP_SASL_METHOD_PLAIN, account.user.c_str(), account.password.c_str()));
     amqp_channel_open(state(), kChannel);
     Check();
     amqp_confirm_select(state(), kChannel);
@@ -96,9 +109,34 @@ class Broker::Connection {
     amqp_exchange_declare(state(), kChannel, AsBytes(kExchange), AsBytes("topic"), /*passive=*/0, /*durable=*/1,
                           /*auto_delete=*/0, /*internal=*/0, amqp_empty_table);
     Check();
+    _isSound = true;
   }
 
-  ~Connection() { amqp_connection_close(state(), AMQP_REPLY_SUCCESS); }
+  // A connection that failed is closed at once: a broker that stalls would not answer the close either.
+  ~Connection() {
+    if (_isSound) amqp_connection_close(state(), AMQP_REPLY_SUCCESS);
+  }
+
+  void Abandon() { _isSound = false; }
+  bool isSound() const { return _isSound; }
+  // The broker reads a connection that is not waiting for its word on a message, and takes messages over it unless it
+  // is short of memory.
+  bool canAsk() const { return !_unsettledTag; }
+  bool canPublish() const { return canAsk() && !_isBlocked; }
+
+  // Takes what the broker said since the connection was last used, without waiting.
+  void TakeNews() {
+    for (;;) {
+      timeval none{};
+      amqp_frame_t frame;
+      const int status = amqp_simple_wait_frame_noblock(state(), &frame, &none);
+      if (status == AMQP_STATUS_TIMEOUT) return;
+      if (status != AMQP_STATUS_OK || Heed(frame) != Answer::Held) {
+        Abandon();
+        throw Gone("it closed the connection");
+      }
+    }
+  }
 
   // Returns how many are consuming the queue.
   uint32_t DeclareQueue(const std::string& queue) {
@@ -126,26 +164,36 @@ class Broker::Connection {
     Check();
   }
 
-  // As the server's account, which the broker vouches for to the receiver. False when the broker refused it: a queue
-  // that is full refuses, which costs the receiver that one message.
-  bool Publish(const std::string& key, const std::string& body) {
+  // As the server's account, which the broker vouches for to the receiver. A queue that is full refuses, which costs
+  // the receiver that one message. While the broker holds what is sent, short of memory or still silent on what came
+  // before, nothing is sent. A message that the broker has not answered by the deadline may still arrive; its word
+  // comes with a later use of the connection.
+  Answer Publish(const std::string& key, const std::string& body, Clock::time_point deadline) {
+    if (!canPublish()) return Answer::Held;
     const amqp_basic_properties_t properties{._flags = AMQP_BASIC_USER_ID_FLAG, .user_id = AsBytes(_user)};
     if (amqp_basic_publish(state(), kChannel, AsBytes(kExchange), AsBytes(key), 0, 0, &properties, AsBytes(body)) !=
         AMQP_STATUS_OK) {
-      throw std::runtime_error("it has gone");
+      Abandon();
+      return Answer::Silent;
     }
+    _unsettledTag = ++_lastTag;
     for (;;) {
-      timeval limit = kAnswerTime;
+      if (!_unsettledTag) return _word;
+      const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+      if (left.count() <= 0) return Answer::Silent;
+      timeval limit{.tv_sec = left.count() / 1'000'000, .tv_usec = left.count() % 1'000'000};
       amqp_frame_t frame;
-      if (amqp_simple_wait_frame_noblock(state(), &frame, &limit) != AMQP_STATUS_OK)
-        throw std::runtime_error("it is silent");
-      if (frame.frame_type != AMQP_FRAME_METHOD) continue;
-      switch (frame.payload.method.id) {
-        case AMQP_BASIC_ACK_METHOD: return true;
-        case AMQP_BASIC_NACK_METHOD: return false;
-        case AMQP_CHANNEL_CLOSE_METHOD:
-        case AMQP_CONNECTION_CLOSE_METHOD: throw std::runtime_error("it closed the channel over a message");
-        default: break;  // Such as word that the node is short of memory.
+      const int status = amqp_simple_wait_frame_noblock(state(), &frame, &limit);
+      if (status == AMQP_STATUS_TIMEOUT) continue;
+      if (status != AMQP_STATUS_OK) {
+        Abandon();
+        return Answer::Silent;
+      }
+      // Closed over this message, which it routed nowhere then; or closed altogether, whatever it had done with it.
+      switch (Heed(frame)) {
+        case Answer::Refused: Abandon(); return Answer::Refused;
+        case Answer::Silent: Abandon(); return Answer::Silent;
+        default: break;
       }
     }
   }
@@ -154,8 +202,8 @@ class Broker::Connection {
   void ReleaseBuffers() { amqp_maybe_release_buffers(state()); }
 
  private:
-  // Long enough for a busy node, short enough that a call waiting for it is still answered.
-  static constexpr timeval kAnswerTime{.tv_sec = 2};
+  // Long enough for a busy node, short enough that a call waiting for it is still answered soon.
+  static constexpr timeval kAnswerTime{.tv_sec = 1};
 
   amqp_connection_state_t state() const { return _state.get(); }
 
@@ -164,51 +212,97 @@ class Broker::Connection {
     if (reply.reply_type != AMQP_RESPONSE_NORMAL) throw std::runtime_error("it refused");
   }
 
+  // Notes the broker's word on what was published, and whether it is blocked; Refused for a channel that it closed,
+  // Silent for the connection.
+  Answer Heed(const amqp_frame_t& frame) {
+    if (frame.frame_type != AMQP_FRAME_METHOD) return Answer::Held;
+    const amqp_method_t& method = frame.payload.method;
+    switch (method.id) {
+      case AMQP_BASIC_ACK_METHOD: {
+        const auto& ack = *static_cast<const amqp_basic_ack_t*>(method.decoded);
+        Settle(ack.delivery_tag, ack.multiple != 0, Answer::Taken);
+        break;
+      }
+      case AMQP_BASIC_NACK_METHOD: {
+        const auto& nack = *static_cast<const amqp_basic_nack_t*>(method.decoded);
+        Settle(nack.delivery_tag, nack.multiple != 0, Answer::Refused);
+        break;
+      }
+      case AMQP_CONNECTION_BLOCKED_METHOD: _isBlocked = true; break;
+      case AMQP_CONNECTION_UNBLOCKED_METHOD: _isBlocked = false; break;
+      case AMQP_CHANNEL_CLOSE_METHOD: return Answer::Refused;
+      case AMQP_CONNECTION_CLOSE_METHOD: return Answer::Silent;
+      default: break;
+    }
+    return Answer::Held;
+  }
+
+  void Settle(uint64_t tag, bool isMultiple, Answer answer) {
+    if (!_unsettledTag || (*_unsettledTag != tag && !(isMultiple && *_unsettledTag <= tag))) return;
+    _unsettledTag.reset();
+    _word = answer;
+  }
+
   std::unique_ptr<amqp_connection_state_t_, decltype(&amqp_destroy_connection)> _state;
   std::string _user;
+  bool _isSound = false;
+  bool _isBlocked = false;
+  // One message at a time is sent, and the next once the broker has said what became of it.
+  uint64_t _lastTag = 0;
+  std::optional<uint64_t> _unsettledTag;
+  Answer _word = Answer::Held;
 };
 
 Broker::Broker(BrokerAccount account) : _account(std::move(account)) {}
 
 Broker::~Broker() = default;
 
-bool Broker::Run(Connection& connection, const std::function<void(Connection&)>& job, bool logsFailure) {
-  try {
-    job(connection);
-    return true;
-  } catch (const std::runtime_error& error) {
-    if (logsFailure) LogWarning(Format("The message broker cannot be used: {0}", error.what()));
-    return false;
-  }
+// One that can do the job is taken first. One that cannot publish now still serves to publish, as it says so at once;
+// questions need one that the broker reads, or a new one.
+std::unique_ptr<Broker::Connection> Broker::TakeIdle(Use use) const {
+  const std::scoped_lock lock(_mutex);
+  // A node that restarted since closed some; nothing was sent over them.
+  std::erase_if(_idle, [](const std::unique_ptr<Connection>& connection) {
+    try {
+      connection->TakeNews();
+      return false;
+    } catch (const Connection::Gone&) {
+      return true;
+    }
+  });
+  const auto take = [this](auto at) {
+    std::unique_ptr<Connection> taken = std::move(*at);
+    _idle.erase(at);
+    return taken;
+  };
+  const auto ready = std::find_if(_idle.rbegin(), _idle.rend(), [use](const auto& idle) {
+    return use == Use::Asking ? idle->canAsk() : idle->canPublish();
+  });
+  if (ready != _idle.rend()) return take(std::next(ready).base());
+  if (use == Use::Publishing && !_idle.empty()) return take(std::prev(_idle.end()));
+  return nullptr;
 }
 
-bool Broker::GiveBack(std::unique_ptr<Connection> connection) const {
+void Broker::GiveBack(std::unique_ptr<Connection> connection) const {
+  if (!connection->isSound()) return;
   connection->ReleaseBuffers();
   const std::scoped_lock lock(_mutex);
   if (_idle.size() < kIdleConnectionsAtMost) _idle.push_back(std::move(connection));
-  return true;
 }
 
-bool Broker::WithConnection(const std::function<void(Connection&)>& job) const {
+bool Broker::WithConnection(Use use, const std::function<void(Connection&)>& job) const {
   if (_account.port == 0) return false;
-  std::unique_ptr<Connection> kept;
-  {
-    const std::scoped_lock lock(_mutex);
-    if (!_idle.empty()) {
-      kept = std::move(_idle.back());
-      _idle.pop_back();
-    }
-  }
-  // A kept connection may have been closed by a node that restarted since; a new one is tried then.
-  if (kept && Run(*kept, job, /*logsFailure=*/false)) return GiveBack(std::move(kept));
-  kept.reset();
+  std::unique_ptr<Connection> connection = TakeIdle(use);
   try {
-    auto connection = std::make_unique<Connection>(_account);
-    if (Run(*connection, job, /*logsFailure=*/true)) return GiveBack(std::move(connection));
+    if (!connection) connection = std::make_unique<Connection>(_account);
+    job(*connection);
+    GiveBack(std::move(connection));
+    return true;
   } catch (const std::runtime_error& error) {
+    if (connection) connection->Abandon();
     LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+    return false;
   }
-  return false;
 }
 
 std::string Broker::QueueName(int64_t userId) const {
@@ -268,7 +362,7 @@ void Broker::PutReceivers(httplib::Client& management, int64_t userId, const std
 }
 
 void Broker::PrepareQueue(int64_t userId) const {
-  WithConnection([this, userId](Connection& connection) {
+  WithConnection(Use::Asking, [this, userId](Connection& connection) {
     const std::string queue = QueueName(userId);
     // What was sent while the user was away is stale.
     if (connection.DeclareQueue(queue) == 0) connection.Purge(queue);
@@ -276,24 +370,39 @@ void Broker::PrepareQueue(int64_t userId) const {
   });
 }
 
-bool Broker::IsListening(int64_t userId) const {
-  bool isListening = false;
-  WithConnection([&](Connection& connection) { isListening = connection.DeclareQueue(QueueName(userId)) > 0; });
+std::optional<bool> Broker::IsListening(int64_t userId) const {
+  std::optional<bool> isListening;
+  WithConnection(Use::Asking,
+                 [&](Connection& connection) { isListening = connection.DeclareQueue(QueueName(userId)) > 0; });
   return isListening;
 }
 
-bool Broker::Publish(int64_t userId, const MQMessageInfo& message) const {
+Broker::Sent Broker::Publish(int64_t userId, const MQMessageInfo& message, Clock::time_point deadline) const {
   const std::string body = ToJson(message);
   if (body.size() > kMessageBytesAtMost) {
     LogWarning(
         Format("A message for {0} is not sent: {1} bytes is more than the message broker takes", userId, body.size()));
-    return false;
+    return Sent::Refused;
   }
-  bool isTaken = false;
-  if (!WithConnection([&](Connection& connection) { isTaken = connection.Publish(RoutingKey(userId), body); }))
-    return false;
-  if (!isTaken) LogWarning(Format("The message broker refused a message for {0}, whose queue is full", userId));
-  return isTaken;
+  // Nothing was sent when no connection could be had.
+  Connection::Answer answer = Connection::Answer::Held;
+  if (!WithConnection(Use::Publishing, [&](Connection& connection) {
+        answer = connection.Publish(RoutingKey(userId), body, deadline);
+      })) {
+    return Sent::Refused;
+  }
+  switch (answer) {
+    case Connection::Answer::Taken: return Sent::Taken;
+    case Connection::Answer::Refused:
+      LogWarning(Format("The message broker refused a message for {0}, whose queue is full", userId));
+      return Sent::Refused;
+    case Connection::Answer::Held:
+      LogWarning(Format("A message for {0} is not sent: the message broker takes none at the moment", userId));
+      return Sent::Refused;
+    case Connection::Answer::Silent: break;
+  }
+  LogWarning(Format("The message broker did not say in time whether it took a message for {0}", userId));
+  return Sent::NotKnown;
 }
 
 }  // namespace velmora::devserver

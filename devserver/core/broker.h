@@ -2,6 +2,7 @@
 // messages of its own.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,11 @@ class Broker {
   // The node closes the channel of one who sends a longer message; scripts/broker sets the same.
   static constexpr size_t kMessageBytesAtMost = 64 << 10;
 
+  using Clock = std::chrono::steady_clock;
+  // What became of a message: the broker took it, or refused it or was never given it, or had not said by the deadline,
+  // in which case it may still arrive.
+  enum class Sent { Taken, Refused, NotKnown };
+
   explicit Broker(BrokerAccount account);
   ~Broker();
 
@@ -57,18 +63,26 @@ class Broker {
   // Whose queues the player's account may publish to from now on; false when the broker cannot be told.
   bool LetPublishTo(int64_t userId, const std::vector<int64_t>& receivers) const;
   void PrepareQueue(int64_t userId) const;
-  bool IsListening(int64_t userId) const;
-  // True once the broker has taken the message; a full queue, a message too long or a broker away is logged.
-  bool Publish(int64_t userId, const MQMessageInfo& message) const;
+  // Whether anyone consumes the player's queue; empty when the broker did not answer.
+  std::optional<bool> IsListening(int64_t userId) const;
+  // Waits for the broker's word until the deadline at most. A message that was not taken is logged: a full queue, a
+  // message too long, a broker away, short of memory or silent.
+  Sent Publish(int64_t userId, const MQMessageInfo& message, Clock::time_point deadline) const;
 
  private:
   class Connection;
-  static bool Run(Connection& connection, const std::function<void(Connection&)>& job, bool logsFailure);
+  // What a job needs of the connection that it is given.
+  enum class Use {
+    Asking,      // Questions, which a connection that the broker has stopped reading would leave unanswered.
+    Publishing,  // A connection that cannot publish now says so at once.
+  };
+
   static void PutReceivers(httplib::Client& management, int64_t userId, const std::vector<int64_t>& receivers);
   std::unique_ptr<httplib::Client> Management() const;
-  bool GiveBack(std::unique_ptr<Connection> connection) const;
+  std::unique_ptr<Connection> TakeIdle(Use use) const;
+  void GiveBack(std::unique_ptr<Connection> connection) const;
   // Over a connection kept from an earlier job where one is free, so that a busy server does not sign in for each.
-  bool WithConnection(const std::function<void(Connection&)>& job) const;
+  bool WithConnection(Use use, const std::function<void(Connection&)>& job) const;
 
   // A few for the publishing threads and the calls that ask the broker at once; more are opened while all are busy.
   static constexpr size_t kIdleConnectionsAtMost = 8;

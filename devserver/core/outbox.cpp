@@ -12,6 +12,8 @@ namespace {
 // Each keeps a connection of its own while it sends, so that a message that waits for the broker's word holds up only
 // its own sender.
 constexpr int kPublishers = 4;
+// What the server sends of its own accord is given up when the broker has not taken it by then.
+constexpr auto kOwnMessageWait = std::chrono::seconds(1);
 // A receiver's queue holds no more; past it a sender's oldest go, as stale as they are by then.
 constexpr size_t kMostWaitingOfOne = 500;
 // A broker that stalls for long keeps messages back; past this many, new ones are not kept.
@@ -63,22 +65,36 @@ void Outbox::Post(std::vector<Message> messages) {
   _changed.notify_all();
 }
 
-Outbox::Delivery Outbox::Deliver(Message message) {
-  auto taken = std::make_shared<std::promise<bool>>();
-  std::future<bool> answer = taken->get_future();
-  {
-    const std::scoped_lock lock(_mutex);
-    if (!IsWithin(_relays, message.second.userId, kRelaysAtMost, kRelayPeriod, Clock::now())) return Delivery::TooFast;
-    if (_isClosing) return Delivery::Refused;
-    Enqueue({std::move(message), taken});
-  }
+Outbox::Delivery Outbox::Deliver(Message message, Clock::time_point deadline) {
+  const auto answer = std::make_shared<Answer>(Answer{.deadline = deadline});
+  std::unique_lock lock(_mutex);
+  if (!IsWithin(_relays, message.second.userId, kRelaysAtMost, kRelayPeriod, Clock::now())) return Delivery::TooFast;
+  if (_isClosing) return Delivery::Refused;
+  Enqueue({std::move(message), answer});
   _changed.notify_all();
-  return answer.get() ? Delivery::Taken : Delivery::Refused;
+  _answered.wait_until(lock, deadline, [&] { return answer->sent.has_value(); });
+  if (!answer->sent) {
+    if (answer->isOnItsWay) return Delivery::NotKnown;
+    // Its sender is told that it was not delivered, so it never goes.
+    answer->isWithdrawn = true;
+    return Delivery::Refused;
+  }
+  switch (*answer->sent) {
+    case Broker::Sent::Taken: return Delivery::Taken;
+    case Broker::Sent::Refused: return Delivery::Refused;
+    case Broker::Sent::NotKnown: return Delivery::NotKnown;
+  }
+  return Delivery::NotKnown;
+}
+
+void Outbox::Settle(Answer& answer, Broker::Sent sent) {
+  answer.sent = sent;
+  _answered.notify_all();
 }
 
 void Outbox::Enqueue(Waiting waiting) {
-  const auto drop = [](Waiting& dropped) {
-    if (dropped.taken) dropped.taken->set_value(false);
+  const auto drop = [this](Waiting& dropped) {
+    if (dropped.answer) Settle(*dropped.answer, Broker::Sent::Refused);
   };
   if (_waitingCount >= kMostWaiting) {
     LogWarning(Format("The message broker is behind: a message for {0} is dropped", waiting.message.first));
@@ -159,10 +175,16 @@ void Outbox::Serve() {
     sender.waiting.pop_front();
     --_waitingCount;
     sender.isServed = true;
-    lock.unlock();
-    const bool isTaken = _broker.Publish(next.message.first, next.message.second);
-    if (next.taken) next.taken->set_value(isTaken);
-    lock.lock();
+    const Clock::time_point deadline = next.answer ? next.answer->deadline : Clock::now() + kOwnMessageWait;
+    if (!next.answer || (!next.answer->isWithdrawn && Clock::now() < deadline)) {
+      if (next.answer) next.answer->isOnItsWay = true;
+      lock.unlock();
+      const Broker::Sent sent = _broker.Publish(next.message.first, next.message.second, deadline);
+      lock.lock();
+      if (next.answer) Settle(*next.answer, sent);
+    } else if (!next.answer->isWithdrawn) {
+      Settle(*next.answer, Broker::Sent::Refused);
+    }
     // Behind every other sender who waits, so that each sends one in turn.
     sender.isServed = false;
     if (sender.waiting.empty()) {

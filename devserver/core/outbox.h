@@ -7,7 +7,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,18 +15,20 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/core/broker.h"
 #include "records/mq_message.h"
 
 namespace velmora::devserver {
-
-class Broker;
 
 // Safe to use from any thread.
 class Outbox {
  public:
   // By receiver. The sender, whose turn it goes in, is the message's user.
   using Message = std::pair<int64_t, MQMessageInfo>;
-  enum class Delivery { Taken, Refused, TooFast };
+  // Refused is never delivered: the broker refused it, or it was not sent. A message whose fate is not known may still
+  // arrive.
+  enum class Delivery { Taken, Refused, TooFast, NotKnown };
+  using Clock = std::chrono::steady_clock;
 
   explicit Outbox(const Broker& broker);
   // Sends what is waiting first.
@@ -37,15 +38,21 @@ class Outbox {
   // Requests to fetch all user data, which another player's doing may cause, are bounded: a receiver gets one at a
   // time, those that come meanwhile become one, and one player causes a few a minute.
   void Post(std::vector<Message> messages);
-  // Sends a message that a player relays in its turn and waits for the broker's word; one who relays more than a few a
-  // second is refused.
-  Delivery Deliver(Message message);
+  // Sends a message that a player relays in its turn and waits for the broker's word until the deadline at most; one
+  // who relays more than a few a second is refused. A message that has not gone by then is not sent at all.
+  Delivery Deliver(Message message, Clock::time_point deadline);
 
  private:
-  using Clock = std::chrono::steady_clock;
+  // For one who waits for the broker's word.
+  struct Answer {
+    Clock::time_point deadline;
+    bool isOnItsWay = false;
+    bool isWithdrawn = false;
+    std::optional<Broker::Sent> sent;
+  };
   struct Waiting {
     Message message;
-    std::shared_ptr<std::promise<bool>> taken;  // For one who waits for the broker's word.
+    std::shared_ptr<Answer> answer;
   };
   struct Sender {
     std::deque<Waiting> waiting;
@@ -64,6 +71,7 @@ class Outbox {
 
   void Serve();
   void Enqueue(Waiting waiting);
+  void Settle(Answer& answer, Broker::Sent sent);
   void PostFetchRequest(Message message, Clock::time_point now);
   // Moves the fetch requests whose window has ended to their senders' turns; gives when the next one ends.
   std::optional<Clock::time_point> ReleaseFetchRequests(Clock::time_point now);
@@ -73,6 +81,7 @@ class Outbox {
   const Broker& _broker;
   std::mutex _mutex;
   std::condition_variable _changed;
+  std::condition_variable _answered;
   std::map<int64_t, Sender> _senders;
   // Those with messages waiting and no thread serving them, in the order of their turns.
   std::deque<int64_t> _turns;

@@ -6,6 +6,7 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/core/outbox.h"
 #include "devserver/services/notifications.h"
+#include "devserver/services/players.h"
 #include "records/endpoints/develop.h"
 
 namespace velmora::devserver {
@@ -27,11 +28,15 @@ std::optional<PlayerBrokerAccount> AdmitToBroker(Call& call) {
   return PlayerBrokerAccount{.user = account.substr(0, lineBreak), .password = account.substr(lineBreak + 1)};
 }
 
-bool IsListening(Call& call, int64_t userId) {
+// Empty when the broker did not answer.
+std::optional<bool> IsListening(Call& call, int64_t userId) {
   const Broker& broker = call.surroundings().broker;
-  return !call.Prepare({"listening", std::to_string(userId)},
-                       [&broker, userId] { return broker.IsListening(userId) ? "yes" : ""; })
-              .empty();
+  const std::string answer = call.Prepare({"listening", std::to_string(userId)}, [&broker, userId] {
+    const std::optional<bool> isListening = broker.IsListening(userId);
+    return isListening ? (*isListening ? "yes" : "no") : "";
+  });
+  if (answer.empty()) return std::nullopt;
+  return answer == "yes";
 }
 
 // Succeeds even while the broker is down: the app then fails to connect, quietly, and asks again later.
@@ -52,7 +57,7 @@ MQTellConnectionApiResponse TellConnection(Call& call, const MQTellConnectionApi
   MQTellConnectionApiResponse response;
   for (const Garden side : call.garden().sides()) {
     const Player member = side.player();
-    if (!IsListening(call, member.id())) continue;
+    if (!IsListening(call, member.id()).value_or(false)) continue;
     response.userIdList.push_back(member.id());
     if (member.id() != call.player().id()) SendRealtime(member, {call.player().id(), MQMessageType::PairConnected});
   }
@@ -67,28 +72,56 @@ std::optional<Player> ReceiverOf(Call& call, const MQSendMessageApiRequest& requ
   return shared->partner();
 }
 
+// A line of the chat is shown to the partner as it is, so it keeps to the bound of a stored one; so do those that a set
+// of messages carries, which the partner's game plays back one by one.
+void CheckPlayersText(const MQMessageInfo& message) {
+  if (message.type == MQMessageType::Chat)
+    CheckPlayerText(message.message.value_or(""), PlayerText::ChatLine, "message");
+  if (message.type != MQMessageType::MessageSet) return;
+  std::vector<MQMessageInfo> set;
+  try {
+    set = MQMessageInfoExtensions::DeserializeMessageSet(message);
+  } catch (const std::exception&) {
+    return;  // The partner's game drops what it cannot read, and shows nothing of it.
+  }
+  for (const MQMessageInfo& inner : set) CheckPlayersText(inner);
+}
+
+// How long a call waits for the broker's word on a message that it relays. A message that has not gone by then is not
+// sent at all, and one that has may still arrive: the sender is told which.
+constexpr auto kRelayWait = std::chrono::seconds(1);
+
 // Answers once the broker has taken the message, so that the sender hears of one it refused.
 void Relay(Call& call, int64_t receiverId, const MQMessageInfo& message) {
-  if (ToJson(message).size() > Broker::kMessageBytesAtMost) Refuse("The message is too long");
   Outbox& outbox = *call.surroundings().outbox;
   // Known by what the sender asked for, since the time of the message is another at each run of the call.
   const std::string delivery =
       call.Prepare({"relay", std::to_string(receiverId), std::to_string(static_cast<int>(message.type)),
                     std::to_string(message.value), message.message.value_or("")},
                    [&outbox, receiverId, message] {
-                     return std::to_string(static_cast<int>(outbox.Deliver({receiverId, message})));
+                     const auto deadline = Outbox::Clock::now() + kRelayWait;
+                     return std::to_string(static_cast<int>(outbox.Deliver({receiverId, message}, deadline)));
                    });
   switch (static_cast<Outbox::Delivery>(std::stoi(delivery))) {
     case Outbox::Delivery::Taken: return;
     case Outbox::Delivery::TooFast: Refuse("Too many messages at once");
     case Outbox::Delivery::Refused: Refuse("The message was not delivered");
+    case Outbox::Delivery::NotKnown: Refuse("Whether the message was delivered is not known");
   }
 }
 
+// The list names the partner once the broker has taken the message, and is empty when the partner is not connected; a
+// broker that does not answer is a failure to the sender, not a partner away.
 MQSendMessageApiResponse SendMessage(Call& call, const MQSendMessageApiRequest& request) {
+  const MQMessageInfo message{call.player().id(), request.type, request.value, request.message};
+  if (ToJson(message).size() > Broker::kMessageBytesAtMost) Refuse("The message is too long");
+  CheckPlayersText(message);
   const std::optional<Player> receiver = ReceiverOf(call, request);
-  if (!receiver || !IsListening(call, receiver->id())) return {};
-  Relay(call, receiver->id(), {call.player().id(), request.type, request.value, request.message});
+  if (!receiver) return {};
+  const std::optional<bool> isListening = IsListening(call, receiver->id());
+  if (!isListening) Refuse("The message was not delivered");
+  if (!*isListening) return {};
+  Relay(call, receiver->id(), message);
   return {.userIdList = {receiver->id()}};
 }
 

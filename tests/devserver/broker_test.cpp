@@ -4,12 +4,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "base/json.h"
 #include "records/endpoints/mq.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/tutorial.h"
+#include "records/endpoints/user.h"
 #include "records/mq_message.h"
 #include "server/realtime/mq_names.h"
 #include "tests/support/dev_server.h"
@@ -17,6 +20,7 @@
 namespace velmora {
 namespace {
 
+using namespace std::string_literals;
 using testing::HasSubstr;
 
 // What reaches the queue of a consumer that reads it as the app does, and whom the broker vouches for as its sender.
@@ -167,9 +171,12 @@ TEST(Trust, ALiveLineTheBrokerWouldRefuseIsAnErrorToItsSender) {
                 HasSubstr("too long"))
         << length;
   }
+  // A line of the chat keeps to the bound of a stored line; a message of another kind may be as long as the broker
+  // takes.
   const std::string longest(60'000, 'y');
-  EXPECT_THAT(pair.sender.Call(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = longest}).userIdList,
-              testing::ElementsAre(pair.receiver.id()));
+  EXPECT_THAT(
+      pair.sender.Call(MQSendMessageApiRequest{.type = MQMessageType::AvatarUpdate, .message = longest}).userIdList,
+      testing::ElementsAre(pair.receiver.id()));
   const std::vector<MQMessageInfo> arrived = partner.Drain(2);
   ASSERT_EQ(arrived.size(), 1u);
   EXPECT_EQ(arrived[0].message, longest);
@@ -239,6 +246,131 @@ TEST(Trust, APlayerPublishesToPartnersAloneAndARelayingFloodIsBounded) {
   const auto flood = static_cast<int>(std::count(texts.begin(), texts.end(), "flood"));
   EXPECT_EQ(flood + refused, kFlood);
   EXPECT_LE(flood, 20 * (seconds + 1)) << "in " << seconds << " s";
+}
+
+// A live line of the chat, alone or in a set of messages, keeps to the rule of a stored line: one that would not show
+// as written, or is longer than a line may be, is refused to its sender and never reaches the partner.
+TEST(Trust, ALiveLineKeepsToTheRuleOfAStoredLine) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Pair pair = NewPair(server);
+  Listener partner(pair.receiver);
+  const auto inASet = [&](const std::string& text) {
+    const MQMessageInfo line{.userId = pair.sender.id(), .type = MQMessageType::Chat, .message = text};
+    const MQMessageInfo set = MQMessageInfoExtensions::SerializeMessageSet({.userId = pair.sender.id()}, {line, line});
+    return MQSendMessageApiRequest{.type = set.type, .value = set.value, .message = set.message};
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"a NUL", "Hi\0there"s, "message contains unusable characters"},
+      {"a bidi override", "Hi \u202Eereht", "message contains unusable characters"},
+      {"an escape sequence", "\x1b[2J\x1b[31mHi", "message contains unusable characters"},
+      {"60,000 characters", std::string(60'000, 'y'), "message is too long"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THAT(pair.sender.RefusalOf(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = c.text}),
+                HasSubstr(c.refusal))
+        << c.what;
+    EXPECT_THAT(pair.sender.RefusalOf(inASet(c.text)), HasSubstr(c.refusal)) << c.what << ", in a set";
+  }
+  const std::string fine = "Hi!\nSee you at the pond 🌷";
+  pair.sender.Call(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = fine});
+  pair.sender.Call(inASet(fine));
+  const std::vector<MQMessageInfo> arrived = partner.Drain(1);
+  ASSERT_EQ(arrived.size(), 2u);
+  EXPECT_EQ(arrived[0].message, fine);
+  EXPECT_EQ(arrived[1].type, MQMessageType::MessageSet);
+}
+
+// What the sender of a live line was told.
+enum class Told { Delivered, PartnerAway, NotDelivered, NotKnown, TooFast, Other };
+
+Told TellingOf(const ApiResponseOf<MQSendMessageApiResponse>& answer) {
+  if (answer.result) return answer.result->userIdList.empty() ? Told::PartnerAway : Told::Delivered;
+  const std::string message = answer.error.value_or(ApiErrorInfo()).message;
+  if (message == "The message was not delivered") return Told::NotDelivered;
+  if (message == "Whether the message was delivered is not known") return Told::NotKnown;
+  if (message == "Too many messages at once") return Told::TooFast;
+  return Told::Other;
+}
+
+// Pairs chat through the server while the broker raises its memory alarm, and again while it stalls for a few seconds.
+// No call waits for the broker past a second or two, and a bystander's calls go on; each line arrives at most once, and
+// none that its sender was told was not delivered arrives once the broker goes on. A line told delivered arrives.
+TEST(Trust, ABrokerInItsAlarmOrStalledHoldsNoCallAndTellsTheSenderTheTruth) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  constexpr int kPairs = 8;
+  std::vector<Pair> pairs;
+  std::vector<std::unique_ptr<Listener>> partners;
+  for (int i = 0; i < kPairs; ++i) {
+    pairs.push_back(NewPair(server));
+    partners.push_back(std::make_unique<Listener>(pairs.back().receiver));
+  }
+  ApiUser bystander = server.NewUser("Kai", GenderType::Male);
+  struct Case {
+    const char* what;
+    std::function<void(bool)> fault;
+  };
+  const Case cases[] = {
+      {"in its memory alarm", [&](bool isOn) { broker.RaiseMemoryAlarm(isOn); }},
+      {"stalled", [&](bool isOn) { broker.Stall(isOn); }},
+  };
+  for (const Case& c : cases) {
+    struct Line {
+      std::string text;
+      Told told;
+      double seconds;
+    };
+    std::vector<std::vector<Line>> sent(kPairs);
+    c.fault(true);
+    const Clock::time_point start = Clock::now();
+    {
+      std::vector<std::jthread> senders;
+      for (int i = 0; i < kPairs; ++i) {
+        senders.emplace_back([&, i] {
+          for (int n = 0; SecondsSince(start) < 3; ++n) {
+            const std::string text = Format("{0} {1} {2}", c.what, i, n);
+            const Clock::time_point asked = Clock::now();
+            const Told told =
+                TellingOf(pairs[i].sender.Try(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = text}));
+            sent[i].push_back({text, told, SecondsSince(asked)});
+          }
+        });
+      }
+      std::vector<double> fetches;
+      while (SecondsSince(start) < 3) {
+        const Clock::time_point asked = Clock::now();
+        bystander.Call(UserFetchApiRequest{});
+        fetches.push_back(SecondsSince(asked));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      EXPECT_LT(std::ranges::max(fetches), 1.0) << c.what;
+    }
+    c.fault(false);
+    for (int i = 0; i < kPairs; ++i) {
+      std::map<std::string, int> arrived;
+      for (const MQMessageInfo& message : partners[i]->Drain(i == 0 ? 3 : 0.2)) ++arrived[message.message.value_or("")];
+      for (const Line& line : sent[i]) {
+        EXPECT_LT(line.seconds, 2.0) << c.what << ": " << line.text;
+        EXPECT_NE(line.told, Told::Other) << c.what << ": " << line.text;
+        EXPECT_NE(line.told, Told::PartnerAway) << c.what << ": " << line.text;
+        EXPECT_LE(arrived[line.text], 1) << c.what << ": " << line.text;
+        if (line.told == Told::NotDelivered) EXPECT_EQ(arrived[line.text], 0) << c.what << ": " << line.text;
+        if (line.told == Told::Delivered) EXPECT_EQ(arrived[line.text], 1) << c.what << ": " << line.text;
+      }
+    }
+    // Once the broker goes on, lines are delivered again.
+    EXPECT_THAT(
+        pairs[0].sender.Call(MQSendMessageApiRequest{.type = MQMessageType::Chat, .message = "Back"}).userIdList,
+        testing::ElementsAre(pairs[0].receiver.id()))
+        << c.what;
+    EXPECT_EQ(partners[0]->Drain(1).size(), 1u) << c.what;
+  }
 }
 
 ApiUser Adult(DevServer& server, const std::string& name) {

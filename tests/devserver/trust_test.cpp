@@ -777,7 +777,7 @@ TEST(Trust, WhatTheServerSendsToAFullQueueIsRefusedAndTheCallGoesOn) {
     adult->Call(TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-30)});
   ren.Call(MQRequestQueueApiRequest{});
   BrokerClient filler(broker.ServersAccount());
-  // As long as the broker takes, so that four leave the queue no room.
+  // As long as the broker takes, so that one leaves the queue no room.
   const std::string line(kMQMessageBytesAtMost, 'x');
   for (int i = 0; i < 20; ++i)
     ASSERT_EQ(filler.Publish(MQExchange::kDirect, MQRoutingKey::Direct(ren.id()), line, filler.user()), "");

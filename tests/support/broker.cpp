@@ -5,8 +5,12 @@
 #include <httplib.h>
 
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "base/files.h"
+#include "base/format.h"
 #include "base/json.h"
 
 namespace velmora {
@@ -93,6 +97,19 @@ int64_t TestBroker::MemoryInUse() const {
   const httplib::Result result = management.Get("/api/nodes/velmora@localhost/memory");
   if (!result || result->status != 200) throw std::runtime_error("The broker tells nothing of its memory.");
   return FromJson<NodeMemory>(result->body).memory.total.erlang;
+}
+
+void TestBroker::Stall(bool stalls) const {
+  const int node = std::stoi(ReadFile(folder() + "/node/pid"));
+  if (kill(node, stalls ? SIGSTOP : SIGCONT) != 0) throw std::runtime_error("The broker's node cannot be stopped.");
+}
+
+void TestBroker::RaiseMemoryAlarm(bool raises) const {
+  // Below what the node holds as it starts, or the bound that scripts/broker sets.
+  const int64_t bound = raises ? 1 << 20 : int64_t{1} << 30;
+  const std::string command = Format("'{0}/broker' '{1}' ctl set_vm_memory_high_watermark absolute {2} > /dev/null",
+                                     VELMORA_SCRIPTS, folder(), bound);
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("The broker's memory bound cannot be set.");
 }
 
 BrokerClient::BrokerClient(const MQRequestQueueApiResponse& queue, const std::string& user, const std::string& password)

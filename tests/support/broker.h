@@ -28,6 +28,10 @@ class TestBroker {
   MQRequestQueueApiResponse ServersAccount() const;
   // The bytes the node holds, as it reckons them itself.
   int64_t MemoryInUse() const;
+  // Stops the node as one that has stalled, its connections open and silent, or lets it go on.
+  void Stall(bool stalls) const;
+  // Has the node behave as one short of memory, which takes no message from anyone, or lifts that.
+  void RaiseMemoryAlarm(bool raises) const;
 
  private:
   TemporaryFolder _folder;
