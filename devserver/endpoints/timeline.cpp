@@ -3,6 +3,8 @@
 #include "records/endpoints/timeline.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "base/json.h"
 #include "base/lists.h"
@@ -43,6 +45,27 @@ void CountStampPost(Player player, int64_t stampId) {
   held->lastPostedTime = QenEnv::Now();
 }
 
+// Each new entry rides on the partner's next answer as a notice, for the open chat to show and the badges to count. Of
+// a flood that comes between two of the partner's answers only the newest, a chat's page of them, wait: the chat reads
+// the timeline itself when it opens, the list of pairs shows the latest line, and the app's badges count no further.
+void NotifyOfEntry(Player partner, const Garden& garden, const UserTimelineInfo& entry) {
+  Rows<UserNotificationInfo>& waiting = partner.All<UserNotificationInfo>();
+  const auto isOfGarden = [id = garden.id()](const UserNotificationInfo& notice) {
+    return notice.notificationType == NotificationType::UpdateTimeline && notice.notificationValue == id;
+  };
+  std::vector<int64_t> ids;
+  for (const UserNotificationInfo& notice : waiting.ToVector()) {
+    if (isOfGarden(notice)) ids.push_back(notice.id);
+  }
+  const auto most = static_cast<size_t>(ConstTimeline::MaxGetCount());
+  if (ids.size() >= most) {
+    std::ranges::nth_element(ids, ids.end() - static_cast<std::ptrdiff_t>(most - 1));
+    const int64_t oldestKept = *(ids.end() - static_cast<std::ptrdiff_t>(most - 1));
+    waiting.RemoveIf([&](const UserNotificationInfo& notice) { return isOfGarden(notice) && notice.id < oldestKept; });
+  }
+  Notify(partner, NotificationType::UpdateTimeline, garden.id(), ToJson(entry));
+}
+
 UserTimelineInfo AddPost(Player player, const TimelinePostSetMI& post) {
   const std::optional<Garden> garden = player.FindGarden(post.toUserGardenId);
   if (!garden) Refuse("UserGarden not found");
@@ -56,9 +79,7 @@ UserTimelineInfo AddPost(Player player, const TimelinePostSetMI& post) {
                                            .toUserId = post.toUserId,
                                            .message = post.message,
                                            .createAt = std::min(post.createdAt, QenEnv::Now())});
-  if (const std::optional<Player> partner = garden->partner()) {
-    Notify(*partner, NotificationType::UpdateTimeline, garden->id(), ToJson(entry));
-  }
+  if (const std::optional<Player> partner = garden->partner()) NotifyOfEntry(*partner, *garden, entry);
   // A written message counts for the pair's quests of messages sent and for the total of the writer's.
   if (post.timelineType == TimelineType::Message) {
     Announce(Progress{*garden, QuestType::USER_SEND_MESSAGE_X_TIMES});
@@ -171,7 +192,7 @@ UserTimelineInfo AddApiAction(Garden garden, Player actor, ApiFunctionCode code,
                                                                      .toUserId = partner->id(),
                                                                      .message = std::move(message),
                                                                      .createAt = QenEnv::Now()});
-  Notify(*partner, NotificationType::UpdateTimeline, garden.id(), ToJson(entry));
+  NotifyOfEntry(*partner, garden, entry);
   return entry;
 }
 

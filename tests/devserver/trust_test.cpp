@@ -793,6 +793,38 @@ TEST(Trust, WhatTheServerSendsToAFullQueueIsRefusedAndTheCallGoesOn) {
   EXPECT_TRUE(hasRefusal());
 }
 
+// Mio floods her chat with Ren. Ren's next answer brings the notices of the newest lines alone, a chat's page of them,
+// in their order, and stays small.
+TEST(Trust, AChatFloodsNoticesRideOnThePartnersNextAnswerBounded) {
+  DevServer server;
+  ApiUser mio = server.NewUser("Mio");
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  const int64_t garden = server.Pair(mio.id(), ren.id());
+  ren.Call(UserFetchApiRequest{});
+  constexpr int kLines = 1'000;
+  TimelinePostListApiRequest flood;
+  for (int i = 0; i < kLines; ++i) {
+    flood.timelinePostSetList.push_back({.timelineType = TimelineType::Message,
+                                         .toUserId = ren.id(),
+                                         .toUserGardenId = garden,
+                                         .message = Format("Line {0} of a flood, as long as lines go", i)});
+  }
+  mio.Call(flood);
+
+  const auto answer = ren.Try(UserFetchApiRequest{});
+  ASSERT_TRUE(answer.result);
+  std::vector<std::string> lines;
+  for (const UserNotificationInfo& notice : answer.result->userNotificationList) {
+    if (notice.notificationType != NotificationType::UpdateTimeline) continue;
+    EXPECT_EQ(notice.notificationValue, garden);
+    lines.push_back(FromJson<UserTimelineInfo>(notice.message).message);
+  }
+  ASSERT_EQ(lines.size(), 100u);
+  EXPECT_EQ(lines.front(), Format("Line {0} of a flood, as long as lines go", kLines - 100));
+  EXPECT_EQ(lines.back(), Format("Line {0} of a flood, as long as lines go", kLines - 1));
+  EXPECT_LT(ToJson(*answer.result).size(), 100'000u);
+}
+
 // A disk of its own for the server's folder, a little larger than what is there, which a test can fill up.
 class SmallDisk {
  public:
