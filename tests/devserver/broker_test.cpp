@@ -312,6 +312,16 @@ TEST(Trust, ABrokerInItsAlarmOrStalledHoldsNoCallAndTellsTheSenderTheTruth) {
     partners.push_back(std::make_unique<Listener>(pairs.back().receiver));
   }
   ApiUser bystander = server.NewUser("Kai", GenderType::Male);
+
+  // What one account can make the node hold is little: its own queue, which it may fill, takes 64 KiB at most, so that
+  // only thousands of accounts together bring the node to its alarm.
+  const MQRequestQueueApiResponse kaisQueue = bystander.Call(MQRequestQueueApiRequest{});
+  BrokerClient asKai(kaisQueue);
+  const std::string kibibyte(1 << 10, 'k');
+  for (int i = 0; i < 200; ++i)
+    asKai.Publish(MQExchange::kDirect, MQRoutingKey::Direct(bystander.id()), kibibyte, asKai.user());
+  EXPECT_LE(asKai.Inspect(kaisQueue.queueName).messages, 64u);
+
   struct Case {
     const char* what;
     std::function<void(bool)> fault;
