@@ -4,6 +4,7 @@
 #include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
 #include "platform/graphics/pictures.h"
+#include "platform/ui/canvas.h"
 #include "records/qen_env.h"
 
 namespace velmora {
@@ -12,6 +13,8 @@ UiTest::UiTest() {
   Platform::SetOptions({"--profile-folder", _profile.path()});
   Platform::Start(Platform::Display::Offscreen);
   Pictures::AddFolder(Platform::ContentFolder() + "/../served/art");
+  // The samples that tests open, which stand apart from the templates that ship.
+  Canvas::AddTemplateFolder(Platform::ContentFolder() + "/../tests/templates");
   _driver = std::make_unique<Driver>();
 }
 

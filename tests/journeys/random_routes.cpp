@@ -323,8 +323,6 @@ const std::vector<Unrouted> kUnrouted = {
       "pair_withdrawn_reward_receive_dialog", "withdraw_present_dialog"}},
     {"the server holds both partners' proof of age before play, so the proof's own dialogs never ask",
      {"age_verification_confirm_dialog", "age_verification_dialog", "age_verification_result_dialog"}},
-    {"they are samples of the interface kit's tests and of the benchmark, which the app never opens",
-     {"kit_sample_dialog", "kit_sample_window", "bench_bare_dialog"}},
     {"only the debug overlay opens them: the search by ID and the one nearby stand as tabs of the matching dialog",
      {"gps_matching_dialog", "id_search_dialog"}},
     {"they come up on their own over whatever is in front: the news of the quests and tasks that the partner cleared, "

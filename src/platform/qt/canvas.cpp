@@ -55,6 +55,8 @@ std::vector<std::string> Canvas::TemplateNames() {
   return names;
 }
 
+void Canvas::AddTemplateFolder(std::string folder) { Stage::AddTemplateFolder(std::move(folder)); }
+
 void Canvas::Precompile(std::string_view templateName) { Stage::Require().CompileAhead(templateName); }
 
 Observable<Unit> Canvas::WhenPrecompiled(std::vector<std::string> templateNames) {

@@ -3,6 +3,7 @@
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickImageProvider>
 #include <QScreen>
@@ -55,7 +56,18 @@ void RegisterPrimitives() {
 
 QString TemplateFolder() { return QDir::cleanPath(ToQt(Platform::ContentFolder() + "/templates")); }
 
-QUrl TemplateFile(std::string_view name) { return QUrl::fromLocalFile(TemplateFolder() + "/" + ToQt(name) + ".qml"); }
+std::vector<QString> addedTemplateFolders;
+
+// In the shipped folder, else in the first added one that holds it; one that none holds is named as a shipped one.
+QUrl TemplateFile(std::string_view name) {
+  const QString file = "/" + ToQt(name) + ".qml";
+  if (!QFileInfo::exists(TemplateFolder() + file)) {
+    for (const QString& folder : addedTemplateFolders) {
+      if (QFileInfo::exists(folder + file)) return QUrl::fromLocalFile(folder + file);
+    }
+  }
+  return QUrl::fromLocalFile(TemplateFolder() + file);
+}
 
 // The toolkit's own wheel scrolling crawls on a canvas of this size.
 void ScrollByWheel(QQuickItem* target, qreal distance) {
@@ -124,6 +136,12 @@ Stage::~Stage() {
   _templatesAhead.clear();
   _engine.reset();
   _current = nullptr;
+}
+
+void Stage::AddTemplateFolder(std::string folder) {
+  const QString added = QDir::cleanPath(ToQt(folder));
+  if (std::ranges::find(addedTemplateFolders, added) == addedTemplateFolders.end())
+    addedTemplateFolders.push_back(added);
 }
 
 Stage& Stage::Require() {

@@ -50,6 +50,8 @@ class Stage : public QQuickWindow {
   static Stage* Current() { return _current; }
   // Throws outside Start and Stop.
   static Stage& Require();
+  // Where templates are looked for after the shipped ones, by any stage; a folder added before is added once.
+  static void AddTemplateFolder(std::string folder);
 
   Platform::Display display() const { return _display; }
   QQuickItem* canvas() const { return _canvas; }

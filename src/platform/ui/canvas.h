@@ -24,7 +24,11 @@ void ReadFontsAhead();
 // What `Texts.minimumSize` answers: how far a text may shrink to fit its box.
 void SetMinimumTextSize(int size);
 
+// Of the templates that ship.
 std::vector<std::string> TemplateNames();
+// Templates that do not ship, as the test programs' own, are looked for in `folder` after those that do. A folder
+// added before is added once.
+void AddTemplateFolder(std::string folder);
 // Has a template read and compiled on a worker thread ahead of its first use, which then waits only for what is left.
 void Precompile(std::string_view templateName);
 // Completes once none of the templates is left to be compiled ahead, while the frames go on.
