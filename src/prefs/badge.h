@@ -18,6 +18,8 @@ constexpr DateKey ChatMessageLastSeenTime(int64_t shareUserId) {
   return {{"badge/chatMessageLastSeenTime_{}", shareUserId}};
 }
 inline constexpr FlagKey ChatTabBadge{"badge/chatTabBadge"};
+// The partners whose couple offer waits for the player's answer, from its notice until the answer.
+inline constexpr IdListKey CoupleOfferWaitingUserIdList{"badge/coupleOfferWaitingUserIdList"};
 constexpr FlagKey CoaxReceiveButtonBadge(int64_t shareUserId) {
   return {{"badge/coaxReceiveButtonBadge_{}", shareUserId}};
 }

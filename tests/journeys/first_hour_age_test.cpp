@@ -33,7 +33,8 @@ void LeaveTheChat(Player& player) {
 }
 
 // Mio closes the age notice and writes; Ren, whose debug switch is on, reads her line as it is and is asked nothing,
-// while his answer reaches Mio covered. Switched off, Ren's chat covers her line too.
+// while his answer reaches Mio covered. Switched off, Ren's chat covers her line too; the open one follows the switch
+// at once.
 TEST(FirstHour, BeforeAPairHasShownTheirAgeTheirLinesAreCoveredSaveOnADeviceWhoseDebugSwitchIsOn) {
   TwoPlayers two("ja");
   two.PairUp({.country = ""});
@@ -62,8 +63,18 @@ TEST(FirstHour, BeforeAPairHasShownTheirAgeTheirLinesAreCoveredSaveOnADeviceWhos
   EXPECT_TRUE(mio.Sees(kPartnersLineCovered)) << "Ren's line on the device without the switch";
   mio.Shot("first_hour/age_unchecked_line_covered");
 
-  LeaveTheChat(ren);
+  // Flipped while the chat is open, the switch covers her line at once, and uncovers it as soon; off, it covers her
+  // line again when the chat is opened anew.
   FlipTheDebugSwitch(ren, false);
+  ren.Advance(1);
+  EXPECT_TRUE(ren.Sees(kPartnersLineCovered)) << "Mio's line in the chat left open once the switch is off";
+  ren.Shot("first_hour/age_unchecked_line_covered_in_the_open_chat");
+  FlipTheDebugSwitch(ren, true);
+  ren.Advance(1);
+  EXPECT_FALSE(ren.Sees(kPartnersLineCovered)) << "Mio's line in the chat left open once the switch is on";
+  EXPECT_TRUE(ren.Sees("=はじめまして"));
+  FlipTheDebugSwitch(ren, false);
+  LeaveTheChat(ren);
   OpenChat(ren, "Mio");
   ren.WaitFor("age_verification_confirm_dialog/closeButton", 10);
   ren.Tap("age_verification_confirm_dialog/closeButton");

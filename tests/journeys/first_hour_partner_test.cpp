@@ -1060,11 +1060,11 @@ void PartnersJourney::APlayerWhoComesIntoTheSharedGardenAloneIsToldWhereThePairM
 // What the notice of a present says of the way to its chest, in one language.
 struct ChestWords {
   const char* language;
-  const char* theWay;  // A part of the notice's words: the lawn across the bridge.
+  const char* theWay;  // A part of the notice's words: the chest beside the shared plots.
 };
 
 // Mio sends Ren a present while he plays on his side of the shared garden. Its notice tells him that the chest stands
-// across the bridge, on the heart lawn; there he finds it, and the present in it.
+// across the bridge, beside the shared plots; there he finds it, and the present in it.
 void APresentsNoticeLeadsOverTheBridgeToItsChest(const ChestWords& words) {
   constexpr int64_t kPresent = kTwinBuns;
   TwoPlayers two(words.language);
@@ -1089,7 +1089,7 @@ void APresentsNoticeLeadsOverTheBridgeToItsChest(const ChestWords& words) {
   ren.WaitUntilGone("notification_with_thumbnail_dialog");
   DismissNotices(ren);
 
-  // Over the bridge, on the lawn, the chest.
+  // Over the bridge, beside the shared plots, the chest.
   DragToTheMiddle(ren, kLandmark);
   ren.WaitFor("treasureBox", 10);
   DragToTheMiddle(ren, "treasureBox");
@@ -1107,7 +1107,7 @@ void APresentsNoticeLeadsOverTheBridgeToItsChest(const ChestWords& words) {
 }
 
 TEST(FirstHour, APresentsNoticeLeadsOverTheBridgeToItsChestInKorean) {
-  APresentsNoticeLeadsOverTheBridgeToItsChest({"ko", "다리를 건너면 나오는 하트 잔디밭"});
+  APresentsNoticeLeadsOverTheBridgeToItsChest({"ko", "둘의 밭 옆 보물 상자"});
 }
 
 }  // namespace

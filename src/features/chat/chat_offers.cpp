@@ -9,6 +9,7 @@
 #include "features/couple/couple_dialog.h"
 #include "features/couple/couple_offer_effect_dialog.h"
 #include "features/couple/couple_offer_message_dialog.h"
+#include "features/couple/waiting_couple_offer.h"
 #include "features/matching/offer_flows.h"
 #include "master/constants/matching.h"
 #include "master/master_record.h"
@@ -81,6 +82,7 @@ Observable<Unit> ChatOffers::Reload() {
   _standing.sentCouple = PendingOffer(couples.sentUserCoupleOfferList, &UserCoupleOfferInfo::userId, partner);
   _standing.receivedCouple =
       PendingOffer(couples.receivedUserCoupleOfferList, &UserCoupleOfferInfo::shareUserId, partner);
+  WaitingCoupleOffer::Note(partner, _standing.receivedCouple.has_value());
   _standing.canCouple = Contains(couples.canCoupleOfferShareUserIdList, partner);
   _standing.sentBuddy = PendingOffer(buddies.sentUserBuddyOfferList, &UserBuddyOfferInfo::userId, partner);
   _standing.receivedBuddy = PendingOffer(buddies.receivedUserBuddyOfferList, &UserBuddyOfferInfo::shareUserId, partner);

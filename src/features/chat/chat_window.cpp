@@ -149,6 +149,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   }
 
   void ShowWithdrawDialog(WithdrawType type) override { _withdrawal.Show(type); }
+  void RedrawCovers() override { RefreshScroll(true, 0, true); }
 
  protected:
   void Refresh() override { LoadPage().Subscribe(); }

@@ -12,6 +12,7 @@
 #include "features/chat/chat_timeline.h"
 #include "features/chat/chat_window.h"
 #include "features/chat/timeline_rows.h"
+#include "features/couple/waiting_couple_offer.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_dialog.h"
 #include "features/matching/offer_flows.h"
@@ -100,6 +101,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
     const auto response = co_await APIConnection::CoupleGetOfferList();
     _sentUserCoupleOfferList = response.sentUserCoupleOfferList;
     _receivedUserCoupleOfferList = response.receivedUserCoupleOfferList;
+    WaitingCoupleOffer::NoteAll(_receivedUserCoupleOfferList);
     _canCoupleOfferShareUserIdList = response.canCoupleOfferShareUserIdList;
     co_return {};
   }
@@ -260,7 +262,8 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
   }
 
   int BadgeCount(int64_t partner) const {
-    return GetUnreadCount(partner) + (LocalPrefsUtil::Badge::CoaxReceiveButtonBadge(partner).Get() ? 1 : 0);
+    return GetUnreadCount(partner) + (LocalPrefsUtil::Badge::CoaxReceiveButtonBadge(partner).Get() ? 1 : 0) +
+           (LocalPrefsUtil::Badge::CoupleOfferWaitingUserIdList.Contains(partner) ? 1 : 0);
   }
 
   void ShowPartner(MessageScrollItem& row, const UserGardenInfo& garden, const UserTimelineInfo& entry,

@@ -29,7 +29,7 @@ DialogFrame {
         Layout.fillWidth: true
 
         Thumbnail { objectName: "userThumbnail"; size: 110; Layout.alignment: Qt.AlignTop }
-        TextBox { objectName: "inputField"; lineLimit: 4; Layout.fillWidth: true }
+        TextBox { objectName: "inputField"; minimumLines: 4; Layout.fillWidth: true }
     }
     Note { objectName: "withdrawCautionTextPanel"; key: "[WITHDRAW_MESSAGE_CAUTION]" }
 }

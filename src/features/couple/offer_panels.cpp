@@ -3,6 +3,7 @@
 #include "base/scheduler.h"
 #include "features/couple/couple_offer_effect.h"
 #include "features/couple/couple_offer_message_dialog.h"
+#include "features/couple/waiting_couple_offer.h"
 #include "features/pair/pairing_dialog.h"
 #include "prefs/badge.h"
 #include "rules/item.h"
@@ -93,6 +94,7 @@ Observable<Unit> CoupleOfferPanel::Accept(UserCoupleOfferInfo offer, std::string
   // Until the sequence below holds them itself.
   const CoupleFormingHold hold;
   const auto accepted = co_await APIConnection::CoupleAccept(offer.shareUserId, *reply.message, _onErrorAction);
+  WaitingCoupleOffer::Note(offer.shareUserId, false);
   GardenMQPublisher::TellToRefresh(offer.shareUserId);
   co_await APIConnection::GetUserInfo();
   CalendarEventUtil::RefreshBadgePrefs();
@@ -110,6 +112,7 @@ Observable<Unit> CoupleOfferPanel::Deny(UserCoupleOfferInfo offer, std::string s
       {.isReceived = true, .isAccept = false, .message = offer.message, .shareUserId = offer.shareUserId});
   if (!reply.message || reply.message->empty()) co_return {};
   co_await APIConnection::CoupleDeny(offer.shareUserId, *reply.message, _onErrorAction);
+  WaitingCoupleOffer::Note(offer.shareUserId, false);
   GardenMQPublisher::TellToRefresh(offer.shareUserId);
   co_await Inform(Text("[COUPLE_OFFER_DENIED_CONTENT_1]", shareUserName));
   if (_onEndNGButtonAction) _onEndNGButtonAction();

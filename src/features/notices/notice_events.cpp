@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "features/chat/chat_flows.h"
+#include "features/couple/waiting_couple_offer.h"
 #include "features/matching/matching_dialog.h"
 #include "features/notices/notification_manager.h"
 #include "master/constants/user.h"
@@ -141,7 +142,10 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
       IconBadge::PairAcceptCount.Add(value);
       MatchingDialogFactory::TellOfNewPartner(value);
       return Milestones::EstablishMatching();
-    case Event::CoupleOffered: Stored::CoupleOfferedIdList.Add(value); return IconBadge::CoupleOfferCount.Add(value);
+    case Event::CoupleOffered:
+      Stored::CoupleOfferedIdList.Add(value);
+      WaitingCoupleOffer::Note(value, true);
+      return IconBadge::CoupleOfferCount.Add(value);
     case Event::CoupleAccepted:
       Stored::CoupleAcceptedIdList.Add(value);
       IconBadge::CoupleAcceptCount.Add(value);

@@ -85,7 +85,8 @@ bool AvatarTab() {
 
 bool ChatTab() {
   return Stored::ChatTabBadge.Get() || any_of(UserData().userGardenList, [](const UserGardenInfo& garden) {
-           return garden.shareUserId > 0 && Stored::CoaxReceiveButtonBadge(garden.shareUserId).Get();
+           return garden.shareUserId > 0 && (Stored::CoaxReceiveButtonBadge(garden.shareUserId).Get() ||
+                                             Stored::CoupleOfferWaitingUserIdList.Contains(garden.shareUserId));
          });
 }
 

@@ -184,7 +184,13 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
   Observable<Unit> ChangeGardenObservable(UserGardenInfo userGarden) override {
     return GardenChange::ChangeGardenObservable(std::move(userGarden));
   }
-  Observable<Unit> RefreshObservable(bool isForce) override { return GardenChange::RefreshObservable(isForce); }
+  Observable<Unit> RefreshObservable(bool isForce) override {
+    const auto screen = weak_from_this();
+    co_await GardenChange::RefreshObservable(isForce);
+    // The reload puts the player back at the start, off the shared lawn, so the way there is told again.
+    if (!screen.expired()) _gardenToldTheWay = 0;
+    co_return {};
+  }
   Observable<Unit> RefreshDateObservable() override { return GardenChange::RefreshDateObservable(); }
   Observable<bool> GreetPartnerObservable(int64_t shareUserId) override {
     return GardenChange::GreetPartnerObservable(shareUserId);

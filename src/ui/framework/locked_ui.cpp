@@ -113,7 +113,8 @@ void LockableParts::UpdateLockStateUIByTaskId() { Update(LockTriggerType::Task, 
 
 void LockableParts::UpdateLockStateUIByTaskId(int64_t taskId) {
   const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId);
-  if (!task || !task->isLove) Update(LockTriggerType::Task, taskId);
+  // The flow of a task ends once its notices are closed, and tasks done meanwhile, as by a skip, must stay open.
+  if (!task || !task->isLove) Update(LockTriggerType::Task, std::max(taskId, HighestCompletedOwnTask()));
 }
 
 void LockableParts::UpdateLockStateUIByBattle() {
