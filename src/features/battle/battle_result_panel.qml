@@ -27,10 +27,14 @@ FullScreen {
             size: Theme.bodyText
             color: formation.isMine ? Theme.pine : Theme.berry
         }
+        // Its cards stand in the middle of it, with room above and below for a card that rises towards the field as
+        // it plays, or sinks towards it on the rival's side, and is not cut by the list's edge.
         RecyclingList {
+            readonly property real cardMove: 50
+
             objectName: formation.side + "FormationList"
-            anchors { left: parent.left; leftMargin: 146; right: parent.right; rightMargin: 10; bottom: parent.bottom; bottomMargin: 10 }
-            height: 220
+            anchors { left: parent.left; leftMargin: 146; right: parent.right; rightMargin: 10; bottom: parent.bottom; bottomMargin: 10 - cardMove }
+            height: 220 + 2 * cardMove
             horizontal: true
             enableAnimation: false
         }

@@ -6,7 +6,9 @@
 #include "features/battle/battle_result_panel.h"
 #include "features/battle/stage/battle_stage.h"
 #include "master/master_record.h"
+#include "master/tables/battle.h"
 #include "master/tables/farm.h"
+#include "master/tables/obje.h"
 #include "prefs/battle.h"
 #include "scene/battle_ground.h"
 #include "scene/camera_controller.h"
@@ -207,6 +209,35 @@ TEST_F(BattleShow, WithNothingScoredTheSharesAreEmptyAndTheRowsFull) {
   EXPECT_THAT(shares, testing::ElementsAre("0%", "0%"));
   EXPECT_EQ(widest, 0);
   for (const Sighting& bar : Look("scoreBar")) EXPECT_FLOAT_EQ(bar.rect.width, BattleScoreItem::PROGRESS_BAR_WIDTH);
+}
+
+// A card that plays rises towards the field, and the rival's sinks towards it: each shows whole all the while.
+TEST_F(BattleShow, ACardThatPlaysIsNotCutByItsRow) {
+  std::vector<ObjeSetMI> formation;
+  for (const ObjeMB& obje : GetMasterOf<ObjeMB>()) {
+    if (!obje.isSecret && formation.size() < 3) formation.push_back({.objeId = obje.id, .level = 1, .build = 1});
+  }
+  std::shared_ptr<BattlePlayer> own, rival;
+  BattleStage::CreateBattleAvatarObservable(ground, {}, true).Subscribe([&](auto shown) { own = shown; });
+  BattleStage::CreateBattleAvatarObservable(ground, {}, false).Subscribe([&](auto shown) { rival = shown; });
+  Advance(0.1);
+  effect = std::make_shared<BattleMainEffect>();
+  effect->InitObservable(101, ground, formation, {}, own, rival).Subscribe();
+  effect->PlayObjeFadeInAnimationObservable().Subscribe();
+  Advance(2);
+  show = effect->PlayEffectObservable(Side({30, 60, 10, 20, 40}), Side({80, 20, 20, 20, 20}), true, false).Subscribe();
+  for (int step = 0; step < 40; ++step) {
+    Advance(0.2);
+    if (step == 12 || step == 22) Shot(Format("battle_show_card_rises_{0}", step));
+    for (const char* row : {"myFormationList", "enemyFormationList"}) {
+      const Rect list = Look(row).at(0).rect;
+      for (const Sighting& card : Look("battle_obje_icon_item")) {
+        if (!list.Contains(card.rect.Center())) continue;
+        EXPECT_GE(card.rect.y, list.y) << row << " at step " << step;
+        EXPECT_LE(card.rect.y + card.rect.height, list.y + list.height) << row << " at step " << step;
+      }
+    }
+  }
 }
 
 }  // namespace
