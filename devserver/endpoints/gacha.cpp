@@ -16,12 +16,12 @@
 #include "master/tables/gacha.h"
 #include "records/endpoints/web_browser.h"
 #include "rules/condition.h"
+#include "rules/gacha_cost.h"
 #include "rules/game_calendar.h"
+#include "rules/item.h"
 
 namespace velmora::devserver {
 namespace {
-
-constexpr int64_t kPaidOrbs = 2;
 
 bool IsOnSale(const GachaBoxMB& box) {
   const OpeningConditionMI& opening = box.openingCondition;
@@ -158,40 +158,16 @@ GachaApplyGachaRevivalApiResponse ApplyRevival(Call& call, const GachaApplyGacha
 
 // Pays for one draw; a ticket is named by the player's row.
 void Pay(Player player, const ItemMI& cost, int64_t userGachaTicketId) {
-  switch (cost.itemType) {
-    case ItemType::Currency:
-      return Spend(
-          player,
-          OrbItem(cost.num, cost.itemId == kPaidOrbs ? CurrencyConsumeType::Paid : CurrencyConsumeType::FreeAndPaid),
-          "No enough orbs");
-    case ItemType::Property: {
-      const auto property = static_cast<PropertyType>(cost.itemId);
-      if (property != PropertyType::ShilverScroll && property != PropertyType::GoldScroll &&
-          property != PropertyType::GachaTicketPlus) {
-        Refuse("The draw is not paid in that");
-      }
-      return Spend(player, PropertyItem(property, cost.num));
-    }
-    case ItemType::GachaTicket: {
-      UserGachaTicketInfo* ticket = player.All<UserGachaTicketInfo>().Get(userGachaTicketId);
-      if (!ticket || ticket->userId != player.id()) Refuse("No such gacha ticket");
-      if (ticket->endDate < QenEnv::Now()) Refuse("The gacha ticket has expired");
-      if (ticket->num < cost.num) Refuse("No enough item");
-      ticket->num -= cost.num;
-      return;
-    }
-    case ItemType::Seed:
-    case ItemType::Crop:
-    case ItemType::Fertilizer:
-    case ItemType::Obje:
-    case ItemType::Material:
-    case ItemType::AvatarEquipment:
-    case ItemType::Stamp:
-    case ItemType::Ribbon:
-    case ItemType::VoteTicket:
-    case ItemType::RoyalPass: break;
-  }
-  Refuse("The draw is not paid in that");
+  if (!GachaCostUtil::IsPayableIn(cost.itemType)) Refuse("The draw is not paid in that");
+  if (cost.itemType == ItemType::Currency)
+    return Spend(player, OrbItem(cost.num, GachaCostUtil::OrbsTaken(cost)), "No enough orbs");
+  if (cost.itemType == ItemType::Property)
+    return Spend(player, PropertyItem(static_cast<PropertyType>(cost.itemId), cost.num));
+  UserGachaTicketInfo* ticket = player.All<UserGachaTicketInfo>().Get(userGachaTicketId);
+  if (!ticket || ticket->userId != player.id()) Refuse("No such gacha ticket");
+  if (!ItemUtil::IsRunning(*ticket, QenEnv::Now())) Refuse("The gacha ticket has expired");
+  if (!GachaCostUtil::CanPayWith(*ticket, cost, QenEnv::Now())) Refuse("No enough item");
+  ticket->num -= cost.num;
 }
 
 GachaDrawApiResponse Draw(Call& call, const GachaDrawApiRequest& request) {

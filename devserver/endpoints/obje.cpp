@@ -31,15 +31,6 @@ void CheckStep(int32_t stored, int32_t before) {
   if (stored != before) Refuse(kAlreadyEnhanced);
 }
 
-int DropExp(DropSizeType size) {
-  switch (size) {
-    case DropSizeType::S: return ConstObje::DropExpS();
-    case DropSizeType::M: return ConstObje::DropExpM();
-    case DropSizeType::L: return ConstObje::DropExpL();
-    default: return 0;
-  }
-}
-
 template <class Response>
 Response Answer(const UserObjeInfo& obje) {
   Response response;
@@ -88,7 +79,7 @@ ObjeLevelUpApiResponse LevelUp(Call& call, const ObjeLevelUpApiRequest& request)
         PropertyTypeExtends::Drop(category, PropertyTypeExtends::DropSize(property)) != property)
       Refuse("Only drops of the obje's colour raise it");
     Spend(call.player(), drop, "No enough drop");
-    gained += drop.num * DropExp(PropertyTypeExtends::DropSize(property));
+    gained += drop.num * ConstObje::DropExp(PropertyTypeExtends::DropSize(property));
   }
   if (gained < 1) Refuse("No drop was given");
   const int32_t levelBefore = obje.level;

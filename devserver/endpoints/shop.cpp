@@ -216,31 +216,13 @@ RisingPurchaseGetHistoryApiResponse GetRisingHistory(Call& call, const RisingPur
   return response;
 }
 
-// Takes the items of one entry, and returns what they fetch.
-int32_t TakeForSale(Garden shown, const ShopSellSetMI& sale) {
-  const Player player = shown.player();
-  const auto take = [&](const UserItemInfo& held, int32_t unitPrice) {
-    if (sale.num < 1 || unitPrice < 1) Refuse("Cannot be sold");
-    Spend(player, held.CreateItemMI(sale.num));
-    return Times(unitPrice, sale.num);
-  };
+// The holding that an entry names, of the kinds that the player holds by record and id.
+const UserItemInfo& HeldForSale(Player player, const ShopSellSetMI& sale) {
   switch (sale.itemType) {
-    case ItemType::Crop: {
-      const UserCropInfo& crop = player.All<UserCropInfo>().Require(sale.userItemId);
-      return take(crop, GetMasterOf<CropMB>().Require(crop.cropId).priceQualitySet.Value(crop.quality));
-    }
-    case ItemType::Seed: {
-      const UserSeedInfo& seed = player.All<UserSeedInfo>().Require(sale.userItemId);
-      return take(seed, GetMasterOf<SeedMB>().Require(seed.seedId).price);
-    }
-    case ItemType::Fertilizer: {
-      const UserFertilizerInfo& fertilizer = player.All<UserFertilizerInfo>().Require(sale.userItemId);
-      return take(fertilizer, GetMasterOf<FertilizerMB>().Require(fertilizer.fertilizerId).price);
-    }
-    case ItemType::Material: {
-      const UserMaterialInfo& material = player.All<UserMaterialInfo>().Require(sale.userItemId);
-      return take(material, GetMasterOf<MaterialMB>().Require(material.materialId).salePrice);
-    }
+    case ItemType::Crop: return player.All<UserCropInfo>().Require(sale.userItemId);
+    case ItemType::Seed: return player.All<UserSeedInfo>().Require(sale.userItemId);
+    case ItemType::Fertilizer: return player.All<UserFertilizerInfo>().Require(sale.userItemId);
+    case ItemType::Material: return player.All<UserMaterialInfo>().Require(sale.userItemId);
     case ItemType::Currency:
     case ItemType::Property:
     case ItemType::Obje:
@@ -252,6 +234,16 @@ int32_t TakeForSale(Garden shown, const ShopSellSetMI& sale) {
     case ItemType::RoyalPass: break;
   }
   Refuse("Cannot be sold");
+}
+
+// Takes the items of one entry, at the price that the app shows for them, and returns what they fetch.
+int32_t TakeForSale(Garden shown, const ShopSellSetMI& sale) {
+  const Player player = shown.player();
+  const UserItemInfo& held = HeldForSale(player, sale);
+  const int32_t unitPrice = ShopUtil::GetUnitSalePrice(held);
+  if (sale.num < 1 || unitPrice < 1) Refuse("Cannot be sold");
+  Spend(player, held.CreateItemMI(sale.num));
+  return Times(unitPrice, sale.num);
 }
 
 bool IsExchange(const ShopSellSetMI& sale) {

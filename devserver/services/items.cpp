@@ -9,6 +9,7 @@
 #include "master/tables/garden.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
+#include "rules/item.h"
 #include "rules/item_kinds.h"
 #include "rules/obje_nature.h"
 #include "rules/shop.h"
@@ -16,8 +17,6 @@
 namespace velmora::devserver {
 namespace {
 
-constexpr int64_t kFreeOrbs = 1;
-constexpr int64_t kPaidOrbs = 2;
 constexpr int kTicketLifeDays = 365;
 
 // The counts that an item reference stands for, in the order in which they are spent.
@@ -70,8 +69,8 @@ Stacks StacksOfKind(Player player, const ItemMI& item, IfMissing ifMissing) {
 
 Stacks OrbStacks(Player player, const ItemMI& item) {
   auto& orbs = player.One<UserCurrencyInfo>();
-  if (item.itemId == kFreeOrbs) return {&orbs.free};
-  if (item.itemId == kPaidOrbs) return {&orbs.paid};
+  if (item.itemId == ItemUtil::OrbItemId(CurrencyType::Free)) return {&orbs.free};
+  if (item.itemId == ItemUtil::OrbItemId(CurrencyType::Paid)) return {&orbs.paid};
   return {&orbs.free, &orbs.paid};
 }
 
@@ -101,7 +100,7 @@ Stacks TicketStacks(Player player, const ItemMI& item, IfMissing ifMissing) {
   if (!item.extendedParameters && ifMissing == IfMissing::Nothing) {
     std::multimap<DateTime, int32_t*> byEndDate;
     for (UserGachaTicketInfo& ticket : player.All<UserGachaTicketInfo>()) {
-      if (ticket.endDate >= QenEnv::Now()) byEndDate.emplace(ticket.endDate, &ticket.num);
+      if (ItemUtil::IsRunning(ticket, QenEnv::Now())) byEndDate.emplace(ticket.endDate, &ticket.num);
     }
     const auto stacks = std::views::values(byEndDate);
     return {stacks.begin(), stacks.end()};
@@ -160,7 +159,7 @@ void RaiseLevel(Player player, int32_t experience) {
 
 // Paid orbs count towards the VIP level for good, whatever is spent later.
 void RaiseVipLevel(Player player, const ItemMI& item) {
-  if (item.itemType != ItemType::Currency || item.itemId != kPaidOrbs || item.num < 1) return;
+  if (!ItemUtil::IsPaidOrbs(item) || item.num < 1) return;
   auto& orbs = player.One<UserCurrencyInfo>();
   orbs.totalPaidUntilNow =
       static_cast<int32_t>(std::min<int64_t>(int64_t{orbs.totalPaidUntilNow} + item.num, INT32_MAX));
@@ -179,7 +178,8 @@ ItemMI PropertyItem(PropertyType type, int32_t num) {
 }
 
 ItemMI OrbItem(int32_t num, CurrencyConsumeType paidWith) {
-  return {.itemType = ItemType::Currency, .itemId = paidWith == CurrencyConsumeType::Paid ? kPaidOrbs : 0, .num = num};
+  const CurrencyType part = paidWith == CurrencyConsumeType::Paid ? CurrencyType::Paid : CurrencyType::None;
+  return {.itemType = ItemType::Currency, .itemId = ItemUtil::OrbItemId(part), .num = num};
 }
 
 int32_t CountOf(Player player, const ItemMI& item) {

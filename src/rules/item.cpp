@@ -9,10 +9,17 @@ namespace velmora::ItemUtil {
 namespace {
 
 std::vector<UserGachaTicketInfo> UsableTickets(const UserDataInfo& data, DateTime now) {
-  return Filter(data.userGachaTicketList, [now](const auto& ticket) { return ticket.endDate > now && ticket.num > 0; });
+  return Filter(data.userGachaTicketList,
+                [now](const auto& ticket) { return IsRunning(ticket, now) && ticket.num > 0; });
 }
 
 }  // namespace
+
+bool IsPaidOrbs(const ItemMI& item) {
+  return item.itemType == ItemType::Currency && item.itemId == OrbItemId(CurrencyType::Paid);
+}
+
+bool IsRunning(const UserGachaTicketInfo& ticket, DateTime now) { return ticket.endDate > now; }
 
 UserItemPtr CreateUserItemInfo(const ItemMI& item) {
   const ItemKind& kind = ItemKinds::Of(item.itemType);

@@ -12,6 +12,15 @@ namespace velmora::ItemUtil {
 // A count or rank from here on stands for no limit.
 inline constexpr int UnlimitedThreshold = 1'000'000;
 
+// The orbs that an item of the currency stands for are named by its id: the free part, the paid part (the orbs that
+// only money buys), or both for any other id.
+constexpr int64_t OrbItemId(CurrencyType part) { return static_cast<int64_t>(part); }
+// Whether the item is orbs of the paid part alone.
+bool IsPaidOrbs(const ItemMI& item);
+
+// A gacha ticket serves until its end date: one that ends at this very moment has ended.
+bool IsRunning(const UserGachaTicketInfo& ticket, DateTime now);
+
 // A holding that shows the reference; null for a kind that has no record, such as a vote ticket. To show a reference
 // of any kind, an icon takes the reference itself.
 [[nodiscard]] UserItemPtr CreateUserItemInfo(const ItemMI& item);

@@ -14,6 +14,7 @@
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
+#include "rules/item.h"
 
 namespace velmora::ItemKinds {
 
@@ -68,16 +69,15 @@ constexpr ItemCount ById() {
 
 int CurrencyPartOf(const UserDataInfo& data, int64_t itemId, DateTime) {
   if (!data.userCurrency) return 0;
-  if (itemId == static_cast<int64_t>(CurrencyType::Free)) return data.userCurrency->free;
-  if (itemId == static_cast<int64_t>(CurrencyType::Paid)) return data.userCurrency->paid;
+  if (itemId == ItemUtil::OrbItemId(CurrencyType::Free)) return data.userCurrency->free;
+  if (itemId == ItemUtil::OrbItemId(CurrencyType::Paid)) return data.userCurrency->paid;
   return data.userCurrency->total();
 }
 
-// A ticket that ends at this very moment has ended.
 int UnexpiredTicketsOf(const UserDataInfo& data, int64_t, DateTime now) {
   int total = 0;
   for (const UserGachaTicketInfo& ticket : data.userGachaTicketList) {
-    if (ticket.endDate > now) total += ticket.num;
+    if (ItemUtil::IsRunning(ticket, now)) total += ticket.num;
   }
   return total;
 }

@@ -20,7 +20,7 @@ struct NameAndDescription {
 // How a player's holdings of a kind add up to the count of one item.
 enum class ItemCounting : uint8_t {
   ById,          // The first holding of the item's id.
-  CurrencyPart,  // The free part for id 1, the paid part for id 2, both for any other id.
+  CurrencyPart,  // The free or the paid part by the id (`ItemUtil::OrbItemId`), both for any other id.
   AllUnexpired,  // Every holding whose end date is still ahead, whatever the id.
   AllOfKind,     // Every holding of the kind, whatever the id.
   NotHeld,       // The user data lists no holdings of the kind: always 0.

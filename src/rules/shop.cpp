@@ -4,6 +4,8 @@
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/couple.h"
+#include "master/tables/farm.h"
+#include "master/tables/material.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
@@ -117,6 +119,41 @@ bool IsBuyTimesValid(const ShopItemMB& shopItem, const PurchaseHistory& history)
 
 bool CanBuy(const UserDataInfo& data, const ShopItemMB& shopItem, const PurchaseHistory& history) {
   return IsEnoughCurrency(data, shopItem) && IsBuyTimesValid(shopItem, history);
+}
+
+int GetUnitSalePrice(const UserItemInfo& userItem) {
+  switch (userItem.itemType()) {
+    case ItemType::Crop: {
+      const auto& crop = static_cast<const UserCropInfo&>(userItem);
+      const CropMB* row = GetMasterOf<CropMB>().Get(crop.cropId);
+      return row ? row->priceQualitySet.Value(crop.quality) : 0;
+    }
+    case ItemType::Fertilizer: {
+      const FertilizerMB* row = GetMasterOf<FertilizerMB>().Get(userItem.itemId());
+      return row ? row->price : 0;
+    }
+    case ItemType::Material: {
+      const MaterialMB* row = GetMasterOf<MaterialMB>().Get(userItem.itemId());
+      return row ? row->salePrice : 0;
+    }
+    case ItemType::Currency:
+    case ItemType::Property:
+    case ItemType::Seed:
+    case ItemType::Obje:
+    case ItemType::AvatarEquipment:
+    case ItemType::GachaTicket:
+    case ItemType::Stamp:
+    case ItemType::Ribbon:
+    case ItemType::VoteTicket:
+    case ItemType::RoyalPass: break;
+  }
+  return 0;
+}
+
+int GetSalePrice(const std::vector<UserItemPtr>& userItemList) {
+  int total = 0;
+  for (const UserItemPtr& item : userItemList) total += GetUnitSalePrice(*item) * item->num;
+  return total;
 }
 
 bool IsGachaTicket(const ShopItemMB& shopItem) {

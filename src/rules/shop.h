@@ -1,4 +1,4 @@
-// What is on sale for a player, what they can pay for, and how prices and VIP levels rise.
+// What is on sale for a player, what they can pay for, what the shop buys back, and how prices and VIP levels rise.
 #pragma once
 
 #include <vector>
@@ -28,6 +28,12 @@ bool IsEnoughCurrency(const UserDataInfo& data, const ShopItemMB& shopItem);
 int64_t GetPurchasedNum(const ShopItemMB& shopItem, const PurchaseHistory& history);
 bool IsBuyTimesValid(const ShopItemMB& shopItem, const PurchaseHistory& history);
 bool CanBuy(const UserDataInfo& data, const ShopItemMB& shopItem, const PurchaseHistory& history);
+
+// Coins for one unit of a held item sold back: a crop by its quality, a fertilizer or a material by its price; 0 for
+// any other kind, seeds among them, which the shop does not buy back.
+int GetUnitSalePrice(const UserItemInfo& userItem);
+// The unit prices times the counts.
+int GetSalePrice(const std::vector<UserItemPtr>& userItemList);
 
 bool IsGachaTicket(const ShopItemMB& shopItem);
 bool IsSetItem(const ShopItemMB& shopItem);

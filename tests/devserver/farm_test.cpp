@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "records/endpoints/shop.h"
 #include "rules/item.h"
+#include "rules/shop.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
 
@@ -97,6 +98,32 @@ TEST_F(Farming, TheShopChecksGoodsNumbersAndFunds) {
   const ShopBuyApiResponse bought = mio.Call(ShopBuyApiRequest{.shopItemId = kTomatoGoods, .num = 2});
   EXPECT_EQ(bought.rewardItemList.at(0).itemId, kTomatoSeed);
   EXPECT_EQ(Coins(), before - bought.coin);
+}
+
+// The shop pays what the item box shows: the unit price of a fertilizer, and nothing for a seed, which it refuses to
+// take back and leaves held.
+TEST_F(Farming, TheShopBuysBackAtTheItemBoxsPricesAndTakesNoSeedBack) {
+  server.Grant(mio.id(), {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 2},
+                          {.itemType = ItemType::Fertilizer, .itemId = kJumboMix, .num = 2}});
+  const UserDataInfo before = mio.Data();
+  const UserSeedInfo& seed = *FindBy(before.userSeedList, &UserSeedInfo::seedId, kTomatoSeed);
+  const UserFertilizerInfo& fertilizer =
+      *FindBy(before.userFertilizerList, &UserFertilizerInfo::fertilizerId, kJumboMix);
+  ASSERT_EQ(ShopUtil::GetUnitSalePrice(seed), 0);
+  ASSERT_GT(ShopUtil::GetUnitSalePrice(fertilizer), 0);
+
+  EXPECT_THAT(mio.RefusalOf(ShopSellApiRequest{.shopSellSetList = {{seed.id, ItemType::Seed, 1}}}),
+              HasSubstr("Cannot be sold"));
+  // A list that holds a seed is refused whole.
+  EXPECT_THAT(mio.RefusalOf(ShopSellApiRequest{
+                  .shopSellSetList = {{fertilizer.id, ItemType::Fertilizer, 1}, {seed.id, ItemType::Seed, 1}}}),
+              HasSubstr("Cannot be sold"));
+  EXPECT_EQ(ItemUtil::GetPossessionNum(mio.Data(), ItemType::Seed, kTomatoSeed), 2);
+  EXPECT_EQ(Coins(), ItemUtil::GetPossessionNum(before, PropertyType::Coin));
+
+  mio.Call(ShopSellApiRequest{.shopSellSetList = {{fertilizer.id, ItemType::Fertilizer, 2}}});
+  EXPECT_EQ(Coins(),
+            ItemUtil::GetPossessionNum(before, PropertyType::Coin) + 2 * ShopUtil::GetUnitSalePrice(fertilizer));
 }
 
 TEST_F(Farming, RisingPricesStartOverEachDay) {

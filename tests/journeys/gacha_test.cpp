@@ -25,8 +25,9 @@ class Gacha : public testing::Test {
     userId = mio.UserData().user->id;
     server.CompleteTask(userId, kLaterTask);
     server.CompleteTask(userId, kShopTask);
-    server.Grant(userId, {{.itemType = ItemType::Currency, .itemId = 1, .num = 2000},
-                          {.itemType = ItemType::Currency, .itemId = 2, .num = 100}});
+    server.Grant(userId,
+                 {{.itemType = ItemType::Currency, .itemId = 1, .num = 2000},
+                  {.itemType = ItemType::Currency, .itemId = ItemUtil::OrbItemId(CurrencyType::Paid), .num = 100}});
     server.FixGachaSeed(20261229);
     mio.Restart();
     EnterGarden(mio);

@@ -1,12 +1,11 @@
 #include "features/gacha/gacha_execute_button.h"
 
+#include "rules/item.h"
 #include "server/context/locale/text.h"
 #include "services/util/item_icon.h"
 
 namespace velmora {
 namespace {
-
-constexpr int64_t kPaidOrbId = 2;
 
 std::string PropertyIcon(PropertyType property) {
   return ItemUtil::GetIconImagePath(IconItemType::Property, static_cast<int64_t>(property));
@@ -42,7 +41,7 @@ void GachaExecuteButton::SetCost(const ItemMI& requiredItem) const {
     }
     case ItemType::Currency:
       _costImage.SetPicture(ItemUtil::GetIconImagePath(IconItemType::Currency, requiredItem.itemId));
-      _paidText.SetActive(requiredItem.itemId == kPaidOrbId);
+      _paidText.SetActive(ItemUtil::IsPaidOrbs(requiredItem));
       return;
     case ItemType::GachaTicket:
       _costImage.SetPicture(ItemUtil::GetIconImagePath(IconItemType::GachaTicket, requiredItem.itemId));

@@ -57,29 +57,7 @@ int Orbs(const UserDataInfo& data, bool paidOnly) {
 
 const UserGachaTicketInfo* UsableTicket(const UserDataInfo& data, int64_t userGachaTicketId, DateTime now) {
   const auto* ticket = FindBy(data.userGachaTicketList, &UserGachaTicketInfo::id, userGachaTicketId);
-  return ticket && ticket->endDate > now ? ticket : nullptr;
-}
-
-bool CanUseRequiredItem(const UserDataInfo& data, const ItemMI& cost, DateTime now) {
-  switch (cost.itemType) {
-    case ItemType::Currency: return Orbs(data, cost.itemId == kPaidOrbs) >= cost.num;
-    case ItemType::Property: return PropertyCount(data, static_cast<PropertyType>(cost.itemId)) >= cost.num;
-    case ItemType::GachaTicket:
-      return std::ranges::any_of(data.userGachaTicketList, [&](const UserGachaTicketInfo& ticket) {
-        return ticket.endDate > now && ticket.num >= cost.num;
-      });
-    case ItemType::Seed:
-    case ItemType::Crop:
-    case ItemType::Fertilizer:
-    case ItemType::Obje:
-    case ItemType::Material:
-    case ItemType::AvatarEquipment:
-    case ItemType::Stamp:
-    case ItemType::Ribbon:
-    case ItemType::VoteTicket:
-    case ItemType::RoyalPass: break;
-  }
-  return false;
+  return ticket && ItemUtil::IsRunning(*ticket, now) ? ticket : nullptr;
 }
 
 }  // namespace GachaRules

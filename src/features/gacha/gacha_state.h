@@ -13,9 +13,6 @@ namespace velmora {
 
 namespace GachaRules {
 
-// The orbs that only money buys, as a cost's item id.
-inline constexpr int64_t kPaidOrbs = 2;
-
 // The obje and VIP tabs list obje boxes; the others, avatar boxes.
 bool IsObjeTab(int tab);
 GachaBoxType BoxTypeOfTab(int tab);
@@ -30,8 +27,6 @@ int PropertyCount(const UserDataInfo& data, PropertyType property);
 int Orbs(const UserDataInfo& data, bool paidOnly);
 // The player's ticket of that id while it runs.
 const UserGachaTicketInfo* UsableTicket(const UserDataInfo& data, int64_t userGachaTicketId, DateTime now);
-// Whether the player holds what a draw costs: orbs, a property, or enough of one running ticket.
-bool CanUseRequiredItem(const UserDataInfo& data, const ItemMI& cost, DateTime now);
 
 }  // namespace GachaRules
 

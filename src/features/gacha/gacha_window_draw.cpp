@@ -5,6 +5,7 @@
 #include "features/gacha/select_gacha_ticket_dialog.h"
 #include "features/shop/open_shop.h"
 #include "master/master_record.h"
+#include "rules/gacha_cost.h"
 #include "rules/item.h"
 #include "rules/shop.h"
 #include "scene/garden_manager.h"
@@ -39,7 +40,7 @@ PropertyGroupType GroupOfBox(const GachaBoxInfo& box) {
 // Which bar shows what a draw was paid with.
 std::optional<PropertyGroupType> GroupOfCost(const ItemMI& cost) {
   switch (cost.itemType) {
-    case ItemType::Currency: return cost.itemId == kPaidOrbs ? PropertyGroupType::PaidOrb : PropertyGroupType::Orb;
+    case ItemType::Currency: return ItemUtil::IsPaidOrbs(cost) ? PropertyGroupType::PaidOrb : PropertyGroupType::Orb;
     case ItemType::GachaTicket: return PropertyGroupType::GachaTicket;
     case ItemType::Property:
       switch (static_cast<PropertyType>(cost.itemId)) {
@@ -126,7 +127,7 @@ Observable<GachaUIScript::GachaDrawInfo> GachaUIScript::OpenShopDialogIfNeededOb
     GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail) {
   const bool isShopOpened = ShopUtil::IsOpened(UserData());
   const ItemMI& cost = gachaDetail.requiredItem;
-  if (CanUseRequiredItem(UserData(), cost, QenEnv::Now()) && cost.itemType == ItemType::GachaTicket) {
+  if (GachaCostUtil::CanPay(UserData(), cost, QenEnv::Now()) && cost.itemType == ItemType::GachaTicket) {
     const auto chosen =
         co_await SelectGachaTicketDialogFactory::Create({.gachaBox = gachaBox,
                                                          .gachaBoxDetail = gachaDetail,
@@ -134,7 +135,7 @@ Observable<GachaUIScript::GachaDrawInfo> GachaUIScript::OpenShopDialogIfNeededOb
                                                          .isShopOpened = isShopOpened});
     co_return GachaDrawInfo{.isOK = chosen.userGachaTicketId > 0, .userGachaTicketId = chosen.userGachaTicketId};
   }
-  if (CanUseRequiredItem(UserData(), cost, QenEnv::Now())) {
+  if (GachaCostUtil::CanPay(UserData(), cost, QenEnv::Now())) {
     const auto confirmed = co_await CommonDialogFactory::CreateConfirm(gachaDetail.display, gachaBox.name);
     co_return GachaDrawInfo{.isOK = confirmed.IsYes()};
   }
@@ -269,7 +270,7 @@ void GachaUIScript::RefreshReExecuteGrayoutPanel() const {
   } else if (cost.itemType == ItemType::Property) {
     held = PropertyCount(UserData(), static_cast<PropertyType>(cost.itemId));
   } else {
-    held = Orbs(UserData(), cost.itemId == kPaidOrbs);
+    held = Orbs(UserData(), ItemUtil::IsPaidOrbs(cost));
   }
   _reExecuteGrayoutPanel.SetActive(held < cost.num || !_state.CanDraw(detail));
 }

@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "base/string_util.h"
 #include "features/shop/open_shop.h"
+#include "rules/item.h"
 #include "server/context/application_context.h"
 #include "server/context/edition.h"
 #include "server/context/locale/text.h"
@@ -51,7 +52,7 @@ class SelectGachaTicketItem : public ScrollItem {
 // Received tickets come after the player's own; in each group the latest expiry comes first.
 std::vector<UserGachaTicketInfo> GetSelectableUserGachaTicketList(std::vector<UserGachaTicketInfo> tickets,
                                                                   DateTime now) {
-  std::erase_if(tickets, [now](const UserGachaTicketInfo& ticket) { return ticket.endDate <= now; });
+  std::erase_if(tickets, [now](const UserGachaTicketInfo& ticket) { return !ItemUtil::IsRunning(ticket, now); });
   std::ranges::stable_sort(tickets, std::greater{}, &UserGachaTicketInfo::endDate);
   std::ranges::stable_sort(tickets, std::greater{},
                            [](const UserGachaTicketInfo& ticket) { return ticket.ownerUserId == 0; });

@@ -8,6 +8,7 @@
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "rules/item.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/util/text_util.h"
@@ -133,7 +134,7 @@ void StatusScrollItem::DrawProperty(const PropertyFigure& figure) {
 void StatusScrollItem::SetGachaTicketNum() {
   int64_t count = 0;
   for (const UserGachaTicketInfo& ticket : ApplicationContext::UserData().userGachaTicketList) {
-    if (ticket.endDate > QenEnv::Now()) count += ticket.num;
+    if (ItemUtil::IsRunning(ticket, QenEnv::Now())) count += ticket.num;
   }
   Figure("gachaTicketText").SetText(GetFormatString(count));
 }

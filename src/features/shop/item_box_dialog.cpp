@@ -9,6 +9,7 @@
 #include "prefs/sort.h"
 #include "rules/item.h"
 #include "rules/item_shares.h"
+#include "rules/shop.h"
 #include "server/api/endpoints/shop.h"
 #include "server/context/application_context.h"
 #include "services/util/crop_category.h"
@@ -20,42 +21,6 @@
 #include "ui/lists/recycling_list.h"
 
 namespace velmora {
-
-// Coins for one unit of a held crop, material or fertilizer; 0 for anything else.
-int ItemBoxUnitPrice(const UserItemInfo& userItem) {
-  switch (userItem.itemType()) {
-    case ItemType::Crop: {
-      const auto& crop = static_cast<const UserCropInfo&>(userItem);
-      const CropMB* row = GetMasterOf<CropMB>().Get(crop.cropId);
-      return row ? row->priceQualitySet.Value(crop.quality) : 0;
-    }
-    case ItemType::Fertilizer: {
-      const FertilizerMB* row = GetMasterOf<FertilizerMB>().Get(userItem.itemId());
-      return row ? row->price : 0;
-    }
-    case ItemType::Material: {
-      const MaterialMB* row = GetMasterOf<MaterialMB>().Get(userItem.itemId());
-      return row ? row->salePrice : 0;
-    }
-    case ItemType::Currency:
-    case ItemType::Property:
-    case ItemType::Seed:
-    case ItemType::Obje:
-    case ItemType::AvatarEquipment:
-    case ItemType::GachaTicket:
-    case ItemType::Stamp:
-    case ItemType::Ribbon:
-    case ItemType::VoteTicket:
-    case ItemType::RoyalPass: break;
-  }
-  return 0;
-}
-
-int ItemBoxTotalPrice(const std::vector<UserItemPtr>& userItemList) {
-  int total = 0;
-  for (const UserItemPtr& item : userItemList) total += ItemBoxUnitPrice(*item) * item->num;
-  return total;
-}
 
 namespace {
 
@@ -145,7 +110,7 @@ int64_t SortKey(const PanelKind& kind, const UserItemInfo& item, OrderByType ord
   switch (order) {
     case OrderByType::getTime: return item.modifyAt.Ticks();
     case OrderByType::count: return item.num;
-    case OrderByType::price: return ItemBoxUnitPrice(item);
+    case OrderByType::price: return ShopUtil::GetUnitSalePrice(item);
     default: return kind.extraKey(item, order).value_or(item.itemId());
   }
 }
@@ -244,7 +209,7 @@ class ItemBoxPanel : public UIScript {
     _onClickIconItem(_selected);
     _detailIcon->SetIcon(*_selected);
     _nameText.SetText(_kind->name(*_selected));
-    _priceText.SetText(Text("[COIN]", Format("{0:#,0}", ItemBoxUnitPrice(*_selected))));
+    _priceText.SetText(Text("[COIN]", Format("{0:#,0}", ShopUtil::GetUnitSalePrice(*_selected))));
     _numText.SetText(ToString(_selected->num));
     _descriptionText.SetText(_kind->description(*_selected));
     _categoryImage.SetPicture(_kind->categoryImage(*_selected));
@@ -336,14 +301,14 @@ class ItemBoxDialogUIScript : public DialogWithLockedUIBase<ItemBoxDialogRequest
   Observable<Unit> SellSelected() {
     if (!IsTab(_currentTab)) co_return {};
     const UserItemPtr item = _selected[_currentTab];
-    if (!item || ItemBoxUnitPrice(*item) <= 0) co_return {};
-    co_return co_await SellItemObservable({item}, ItemBoxUnitPrice(*item), false);
+    if (!item || ShopUtil::GetUnitSalePrice(*item) <= 0) co_return {};
+    co_return co_await SellItemObservable({item}, ShopUtil::GetUnitSalePrice(*item), false);
   }
 
   Observable<Unit> SellAll() {
     const std::vector<UserItemPtr> items = CurrentList();
-    if (items.empty() || ItemBoxTotalPrice(items) <= 0) co_return {};
-    co_return co_await SellItemObservable(items, ItemBoxTotalPrice(items), true);
+    if (items.empty() || ShopUtil::GetSalePrice(items) <= 0) co_return {};
+    co_return co_await SellItemObservable(items, ShopUtil::GetSalePrice(items), true);
   }
 
   Observable<Unit> SellItemObservable(std::vector<UserItemPtr> items, int price, bool isAllSell) {

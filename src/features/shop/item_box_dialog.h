@@ -17,10 +17,6 @@ struct ItemBoxDialogRequest : GenericDialogParamBase {
 
 struct ItemBoxDialogResponse {};
 
-// Coins for one unit of a held crop (by its quality), material or fertilizer; 0 for anything else.
-int ItemBoxUnitPrice(const UserItemInfo& userItem);
-int ItemBoxTotalPrice(const std::vector<UserItemPtr>& userItemList);
-
 namespace ItemBoxDialogFactory {
 Observable<ItemBoxDialogResponse> Create(ItemBoxDialogRequest request);
 }

@@ -2,6 +2,7 @@
 
 #include "master/enums/item_extends.h"
 #include "records/qen_env.h"
+#include "rules/item.h"
 #include "server/context/application_context.h"
 #include "services/util/item_icon.h"
 #include "ui/framework/ui_hooks.h"
@@ -71,7 +72,8 @@ PropertyType HeartOf(const UserGardenInfo& garden) { return PropertyTypeExtends:
 int64_t GachaTicketsHeld(int64_t userGachaTicketId) {
   int64_t sum = 0;
   for (const UserGachaTicketInfo& ticket : ApplicationContext::UserData().userGachaTicketList) {
-    if (ticket.endDate > QenEnv::Now() && (userGachaTicketId < 1 || ticket.id == userGachaTicketId)) sum += ticket.num;
+    if (ItemUtil::IsRunning(ticket, QenEnv::Now()) && (userGachaTicketId < 1 || ticket.id == userGachaTicketId))
+      sum += ticket.num;
   }
   return sum;
 }

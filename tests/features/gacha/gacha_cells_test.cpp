@@ -2,6 +2,7 @@
 #include "features/gacha/gacha_banner_scroll_item.h"
 #include "features/gacha/gacha_execute_button.h"
 #include "platform/graphics/pictures.h"
+#include "rules/item.h"
 #include "server/context/locale/text.h"
 #include "services/util/item_icon.h"
 #include "tests/support/interface_test.h"
@@ -82,7 +83,11 @@ TEST_F(GachaCells, ADrawButtonShowsItsCostColourAndCaption) {
        false,
        orb,
        Text("[DRAW_SEVERAL_TIMES]", 10)},
-      {{.id = 2, .count = 1, .requiredItem = {.itemType = ItemType::Currency, .itemId = 2, .num = 150}},
+      {{.id = 2,
+        .count = 1,
+        .requiredItem = {.itemType = ItemType::Currency,
+                         .itemId = ItemUtil::OrbItemId(CurrencyType::Paid),
+                         .num = 150}},
        false,
        true,
        orb,

@@ -134,48 +134,23 @@ TEST_F(GachaState, EachTabListsTheOpenBoxesOfItsKindThatPassItsFilter) {
   EXPECT_FALSE(HasEndedBy(Box(1, GachaBoxType::Avatar, {}), kNow));  // no end date: always open
 }
 
-TEST_F(GachaState, ADrawIsPaidWithOrbsAPropertyOrOneRunningTicketThatHoldsEnough) {
+// What pays for a draw is a rule shared with the server (tests/rules); the window keeps the ticket in use while it
+// runs, and counts the orbs of a player who has none yet as none.
+TEST_F(GachaState, TheTicketInUseIsTheOneOfItsIdWhileItRuns) {
   UserDataInfo data;
-  data.userCurrency.emplace();
-  data.userCurrency->free = 100;
-  data.userCurrency->paid = 30;
-  UserPropertyInfo scrolls;
-  scrolls.propertyId = PropertyType::GoldScroll;
-  scrolls.num = 3;
-  data.userPropertyList.push_back(scrolls);
   UserGachaTicketInfo running;
   running.id = 1;
   running.num = 2;
   running.endDate = kNow.AddDays(1);
-  UserGachaTicketInfo expired;
-  expired.id = 2;
-  expired.num = 10;
-  expired.endDate = kNow;
-  data.userGachaTicketList = {running, expired};
-  const int64_t gold = static_cast<int64_t>(PropertyType::GoldScroll);
-  struct Case {
-    ItemMI cost;
-    bool canUse;
-  };
-  for (const Case& c : {
-           Case{{.itemType = ItemType::Currency, .itemId = 3, .num = 130}, true},  // all orbs
-           Case{{.itemType = ItemType::Currency, .itemId = 3, .num = 131}, false},
-           Case{{.itemType = ItemType::Currency, .itemId = kPaidOrbs, .num = 30}, true},  // paid ones only
-           Case{{.itemType = ItemType::Currency, .itemId = kPaidOrbs, .num = 31}, false},
-           Case{{.itemType = ItemType::Property, .itemId = gold, .num = 3}, true},
-           Case{{.itemType = ItemType::Property, .itemId = gold, .num = 4}, false},
-           Case{{.itemType = ItemType::GachaTicket, .num = 2}, true},
-           Case{{.itemType = ItemType::GachaTicket, .num = 3}, false},  // only the expired ticket holds three
-           Case{{.itemType = ItemType::AvatarEquipment, .itemId = 1008, .num = 1}, false},
-       }) {
-    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.cost.itemType) << " " << c.cost.itemId << " x"
-                                      << c.cost.num);
-    EXPECT_EQ(CanUseRequiredItem(data, c.cost, kNow), c.canUse);
-  }
+  UserGachaTicketInfo endingNow;
+  endingNow.id = 2;
+  endingNow.num = 10;
+  endingNow.endDate = kNow;
+  data.userGachaTicketList = {running, endingNow};
   EXPECT_EQ(UsableTicket(data, 1, kNow), &data.userGachaTicketList[0]);
   EXPECT_EQ(UsableTicket(data, 2, kNow), nullptr);
-  EXPECT_EQ(Orbs(UserDataInfo{}, false), 0);  // no wallet yet
-  EXPECT_FALSE(CanUseRequiredItem(UserDataInfo{}, {.itemType = ItemType::Currency, .itemId = 3, .num = 1}, kNow));
+  EXPECT_EQ(UsableTicket(data, 3, kNow), nullptr);
+  EXPECT_EQ(Orbs(UserDataInfo{}, false), 0);
 }
 
 }  // namespace

@@ -31,18 +31,6 @@ class ItemBox : public InterfaceTest {
   }
 };
 
-TEST_F(ItemBox, ACropIsPricedByItsQuality) {
-  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
-  for (const QualityType quality : {QualityType::C, QualityType::A, QualityType::SS}) {
-    EXPECT_EQ(ItemBoxUnitPrice(Crop(1, turnip.id, quality, 1)), turnip.priceQualitySet.Value(quality));
-  }
-  EXPECT_EQ(ItemBoxUnitPrice(Crop(1, turnip.id, QualityType::None, 1)), 0);
-  const std::vector<UserItemPtr> two = {std::make_shared<UserCropInfo>(Crop(1, turnip.id, QualityType::C, 3)),
-                                        std::make_shared<UserCropInfo>(Crop(2, turnip.id, QualityType::A, 2))};
-  EXPECT_EQ(ItemBoxTotalPrice(two),
-            3 * turnip.priceQualitySet.Value(QualityType::C) + 2 * turnip.priceQualitySet.Value(QualityType::A));
-}
-
 TEST_F(ItemBox, AnEmptyKindCoversBothSellButtons) {
   ItemBoxDialogFactory::Create({}).Subscribe();
   Advance(0.4);

@@ -3,13 +3,12 @@
 #include "base/lists.h"
 #include "features/shop/sell_item_dialog.h"
 #include "master/constants/shop.h"
-#include "master/master_record.h"
-#include "master/tables/farm.h"
 #include "rules/crop_quests.h"
 #include "rules/farm_growth.h"
 #include "rules/garden_progress.h"
 #include "rules/item.h"
 #include "rules/item_shares.h"
+#include "rules/shop.h"
 #include "server/api/endpoints/shop.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -22,10 +21,6 @@ namespace {
 using ApplicationContext::UserData;
 
 const UserCropInfo& AsCrop(const UserItemPtr& item) { return dynamic_cast<const UserCropInfo&>(*item); }
-
-int UnitPrice(const UserCropInfo& crop) {
-  return GetMasterOf<CropMB>().Require(crop.cropId).priceQualitySet.Value(crop.quality);
-}
 
 const UserCropInfo* FindHeld(const UserCropInfo& crop) {
   return FindIf(UserData().userCropList,
@@ -42,7 +37,7 @@ std::string WhySellingIsClosed(bool isItemBoxFull) {
 
 Observable<bool> SellCropsObservable(std::vector<UserItemPtr> crops, bool isAllSell) {
   int price = 0;
-  for (const UserItemPtr& crop : crops) price += UnitPrice(AsCrop(crop)) * (isAllSell ? crop->num : 1);
+  for (const UserItemPtr& crop : crops) price += ShopUtil::GetUnitSalePrice(AsCrop(crop)) * (isAllSell ? crop->num : 1);
   if (price < 1) co_return false;
   const SellItemDialogResponse order = co_await SellItemDialogFactory::Create(
       {.userItemList = crops, .price = price, .isFocusMaxNum = !isAllSell, .isAllSell = isAllSell});

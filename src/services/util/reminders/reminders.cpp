@@ -11,6 +11,7 @@
 #include "platform/device/device_info.h"
 #include "prefs/config.h"
 #include "prefs/local_push_notification.h"
+#include "rules/item.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/notifications/push_notification_manager.h"
@@ -122,7 +123,7 @@ std::vector<DateTime> TicketReminderTimes() {
   }
   std::vector<DateTime> times;
   for (const UserGachaTicketInfo& ticket : tickets) {
-    if (ticket.endDate > QenEnv::Now())
+    if (ItemUtil::IsRunning(ticket, QenEnv::Now()))
       times.push_back(ticket.endDate.AddHours(-static_cast<double>(ConstLocalPushNotification::IntervalHour())));
   }
   std::ranges::sort(times);
