@@ -209,7 +209,13 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::InviteCompleted: return Stored::InviteCompletedUserIdList.Add(value);
     case Event::SuspiciousActivityWarning: return Stored::SuspiciousActivityTypeList.Add(value);
     case Event::CalendarEventThatDay: return Stored::UserCalendarEventIdList.Add(value);
-    default: return;
+
+    // These change nothing here: a profile or a question that a task opens is stored as the task completes.
+    case Event::PairDenied:
+    case Event::ProfileOpened:
+    case Event::PrivateQuestionOpened:
+    case Event::CoaxPresentAvatarDialog:
+    case Event::CoaxWearCompleted: return;
   }
 }
 

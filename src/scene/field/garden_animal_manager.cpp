@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
@@ -28,7 +29,7 @@ constexpr double kPredictionRefreshIntervalSeconds = 1;
 
 std::vector<Animal> animals;
 std::vector<Element> elements;
-std::vector<UserAnimalAppearanceHistoryInfo> predictions;
+Resettable<std::vector<UserAnimalAppearanceHistoryInfo>> predictions;
 std::weak_ptr<GardenFeedSpaceProperty> feedSpace;
 std::weak_ptr<GardenAnimalPushNotificationSettingsProperty> signpost;
 Subscription nextUpdate;
@@ -68,7 +69,7 @@ void ShowVisit(const UserAnimalInfo& visit) {
 std::optional<DateTime> NextPredictedChange() {
   const DateTime now = QenEnv::Now();
   std::optional<DateTime> next;
-  for (const UserAnimalAppearanceHistoryInfo& visit : predictions) {
+  for (const UserAnimalAppearanceHistoryInfo& visit : *predictions) {
     const DateTime due = visit.appearTime > now ? visit.appearTime
                                                 : visit.appearTime.AddSeconds(static_cast<double>(visit.durationTime));
     if (due > now) next = std::min(next.value_or(due), due);
@@ -122,7 +123,7 @@ void Update() {
 void SetPredictionList(std::vector<UserAnimalAppearanceHistoryInfo> userAnimalPredictionList) {
   predictions = std::move(userAnimalPredictionList);
   std::vector<NoticedAnimalInfo> noticed = LocalPrefsUtil::Animal::NoticedAnimalList.Get();
-  for (const UserAnimalAppearanceHistoryInfo& visit : predictions) {
+  for (const UserAnimalAppearanceHistoryInfo& visit : *predictions) {
     if (IsAnnounced(visit.pushNotificationType)) noticed.push_back(NoticedAnimalInfo::Create(visit));
   }
   std::erase_if(noticed, std::mem_fn(&NoticedAnimalInfo::IsDeletedTarget));
