@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -49,13 +50,35 @@ bool EndsInCutLine(const std::string& path) {
   return file.seekg(-1, std::ios::end) && file.get() != '\n';
 }
 
+uintmax_t SizeOf(const std::string& path) {
+  std::error_code error;
+  const uintmax_t bytes = std::filesystem::file_size(path, error);
+  return error ? 0 : bytes;
+}
+
 // Keeps the newest whole lines of a file grown past its bound.
 void KeepNewestLines(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::file_size(path, error) <= kFileBytesAtMost || error) return;
+  if (SizeOf(path) <= kFileBytesAtMost) return;
   const std::string text = ReadFile(path);
   const size_t lineEnd = text.find('\n', text.size() - kFileBytesAtMost / 2);
   WriteFileAtomically(path, lineEnd == std::string::npos ? "" : std::string_view(text).substr(lineEnd + 1));
+}
+
+// What this process has learnt of the file, so that a line costs one append: a start logs some hundred lines. A line
+// cut short can only be left by an append that an earlier process did not finish, so the end is looked at once; the
+// bytes are counted from there, and the file is measured again only once they pass its bound.
+struct KnownFile {
+  std::string path;
+  uintmax_t bytes = 0;
+};
+std::optional<KnownFile> gKnownFile;  // Under gFileMutex.
+
+KnownFile& Known(const std::string& path) {
+  if (!gKnownFile || gKnownFile->path != path) {
+    if (EndsInCutLine(path)) AppendToFile(path, "\n");
+    gKnownFile = KnownFile{path, SizeOf(path)};
+  }
+  return *gKnownFile;
 }
 
 // A log that cannot be written must not stop its caller, and has nowhere to say so.
@@ -87,8 +110,12 @@ void AddLine(const std::string& line) {
   const std::string countLine = Collects(LogType::Log) ? LineOf(LogType::Log, "logListCount:1") : "";
   Quietly([&] {
     const std::string path = FilePath();
-    AppendToFile(path, (EndsInCutLine(path) ? "\n" : "") + line + countLine);
+    KnownFile& file = Known(path);
+    AppendToFile(path, line + countLine);
+    file.bytes += line.size() + countLine.size();
+    if (file.bytes <= kFileBytesAtMost) return;
     KeepNewestLines(path);
+    file.bytes = SizeOf(path);
   });
 }
 
@@ -101,6 +128,7 @@ std::vector<ClientLog> GetLog() {
 void Clear() {
   Quietly([] {
     if (FileExists(FilePath())) WriteFileAtomically(FilePath(), "");
+    gKnownFile = KnownFile{FilePath(), 0};
   });
 }
 
