@@ -10,12 +10,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -692,9 +694,32 @@ size_t ResidentBytesOf(int processId) {
   return 0;
 }
 
+// For the servers started meanwhile: one built with the address checker would keep what it frees aside for a while, to
+// catch a late use of it, and so seem to hold it.
+class FreedMemoryGoesBack {
+ public:
+  FreedMemoryGoesBack() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    if (options) _before = options;
+    const std::string added = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+    setenv("ASAN_OPTIONS", (_before ? *_before + ":" + added : added).c_str(), 1);
+  }
+  ~FreedMemoryGoesBack() {
+    if (_before) {
+      setenv("ASAN_OPTIONS", _before->c_str(), 1);
+    } else {
+      unsetenv("ASAN_OPTIONS");
+    }
+  }
+
+ private:
+  std::optional<std::string> _before;
+};
+
 // Sign-ins that name mails of megabytes, far longer than any mail is, are refused before anything of them is kept: the
 // server holds what one request takes, and no more, after ten of them. Such a mail is no more registered.
 TEST(Trust, SignInsNamingHugeMailsLeaveNothingBehind) {
+  const FreedMemoryGoesBack freedMemoryGoesBack;
   DevServer server;
   server.KeepRequests(false);  // The test's own log of requests would keep every body.
   ApiUser mio = server.NewUser();
