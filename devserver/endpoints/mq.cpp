@@ -52,12 +52,15 @@ MQRequestQueueApiResponse RequestQueue(Call& call, const MQRequestQueueApiReques
           .serverUserName = broker.account().user};
 }
 
-// A partner who is there hears that the caller has come, and answers with where their avatar stands.
+// A partner who is there hears that the caller has come, and answers with where their avatar stands. A broker that does
+// not answer for one is not asked of the other.
 MQTellConnectionApiResponse TellConnection(Call& call, const MQTellConnectionApiRequest&) {
   MQTellConnectionApiResponse response;
   for (const Garden side : call.garden().sides()) {
     const Player member = side.player();
-    if (!IsListening(call, member.id()).value_or(false)) continue;
+    const std::optional<bool> isListening = IsListening(call, member.id());
+    if (!isListening) break;
+    if (!*isListening) continue;
     response.userIdList.push_back(member.id());
     if (member.id() != call.player().id()) SendRealtime(member, {call.player().id(), MQMessageType::PairConnected});
   }
