@@ -16,8 +16,6 @@
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/couple.h"
-#include "master/tables/farm.h"
-#include "master/tables/material.h"
 #include "master/tables/obje.h"
 #include "master/tables/task.h"
 #include "records/endpoints/shop.h"

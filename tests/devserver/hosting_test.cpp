@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "base/compression.h"
 #include "base/crypto.h"
 #include "records/endpoints/login.h"
@@ -75,6 +77,23 @@ TEST(Hosting, LogsTheFaultThatACallMetAsItWasSet) {
   EXPECT_EQ(logged.back().faultMet->error.errorCode, maintenance.error.errorCode);
   EXPECT_EQ(mio.RefusalOf(UserDataApiRequest{}), "");
   EXPECT_FALSE(server.Requests("user/").back().faultMet.has_value());
+}
+
+// A call that a stall holds keeps neither the controls nor the other player's calls waiting, however long it is held.
+TEST(Hosting, AStalledCallHoldsUpNoControlAndNoOtherCall) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  server.Inject({.path = "user/*", .kind = FaultKind::Stall, .duration = TimeSpan::FromMinutes(2)});
+  std::thread held([&mio] { mio.Try(UserDataApiRequest{}); });
+  while (server.Requests("user/").empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(server.UserData(mio.id()).user->id, mio.id());
+  EXPECT_EQ(ren.RefusalOf(UserDataApiRequest{}), "") << "another player's call, which the stall, set once, lets by";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  server.ClearFaults();
+  held.join();
 }
 
 TEST(Hosting, SaysSoWhenItsPortIsTaken) {

@@ -14,6 +14,8 @@
 namespace velmora {
 namespace {
 
+constexpr int kReadSeconds = 60;
+
 // Certificates are the business of the app's own client; this one must also reach a server that shows a bad one.
 DevServer::HttpAnswer Send(int port, const std::function<httplib::Result(httplib::SSLClient&)>& send,
                            const std::string& from = {}) {
@@ -21,9 +23,13 @@ DevServer::HttpAnswer Send(int port, const std::function<httplib::Result(httplib
   if (!from.empty()) client.set_interface(from);
   client.enable_server_certificate_verification(false);
   client.set_tcp_nodelay(true);
-  client.set_read_timeout(60);
+  client.set_read_timeout(kReadSeconds);
   const httplib::Result result = send(client);
-  if (!result) return {};
+  if (!result) {
+    const httplib::Error error = result.error();
+    return {.failure = error == httplib::Error::Read ? Format("no answer within {0} s", kReadSeconds)
+                                                     : httplib::to_string(error)};
+  }
   return {result->status, result->body};
 }
 
@@ -96,7 +102,9 @@ DevServer::HttpAnswer DevServer::Post(const std::string& path, const std::string
 std::string DevServer::SendControl(std::string_view name, const std::string& body) const {
   const HttpAnswer answer = Post(Format("control/{0}", name), body,
                                  {{devserver::kControlTokenHeader, ReadFile(folder() + "/control-token")}});
-  if (answer.status != 200) throw std::runtime_error(Format("The control {0} failed: {1}", name, answer.body));
+  if (answer.status == 0) throw std::runtime_error(Format("The control {0} failed: {1}", name, answer.failure));
+  if (answer.status != 200)
+    throw std::runtime_error(Format("The control {0} failed with status {1}: {2}", name, answer.status, answer.body));
   return answer.body;
 }
 
@@ -165,7 +173,7 @@ std::string ApiUser::Post(const std::string& path, const std::string& body) {
                      {VornApiHeaderNames::kDeviceType, ToString(DeviceType::Android, "D")},
                      {VornApiHeaderNames::kRequestId, requestId}},
                     address);
-  if (answer.status == 0) throw std::runtime_error(Format("{0} got no answer", path));
+  if (answer.status == 0) throw std::runtime_error(Format("{0} got no answer: {1}", path, answer.failure));
   onetimeToken = FromJson<ApiResponse>(answer.body).onetimeToken.value_or(onetimeToken);
   return answer.body;
 }

@@ -146,6 +146,8 @@ class DevServer {
   struct HttpAnswer {
     int status = 0;  // 0 if there was no whole answer.
     std::string body;
+    // Why there was none: the connection refused, the time to read run out, and the like.
+    std::string failure;
   };
   HttpAnswer Get(const std::string& path) const;
   // `from` is the loopback address the call comes from, such as 127.0.0.2; empty for the usual one.
