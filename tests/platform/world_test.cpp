@@ -276,6 +276,17 @@ TEST_F(TheWorld, DeletedArtLeavesWhatIsDrawnAndIsAwaitedQuietly) {
   EXPECT_EQ(DrawnAt({3, 0.5f, 0}), kBlue);
 }
 
+// A name looked for in vain is looked for again once the folders change, as when a download brings its file.
+TEST_F(TheWorld, AFileLookedForInVainIsFoundOnceItsFolderIsAdded) {
+  const TemporaryFolder downloads;
+  EXPECT_FALSE(Pictures::Locate("arrived", ".json"));
+  WriteFileAtomically(downloads.path() + "/arrived.json", "{}");
+  Pictures::AddFolder(downloads.path());
+  EXPECT_THAT(Pictures::Locate("arrived", ".json"), testing::Optional(testing::EndsWith("/arrived.json")));
+  Pictures::ForgetFolders(downloads.path());
+  EXPECT_FALSE(Pictures::Locate("arrived", ".json"));
+}
+
 // Parsed drawings are let go of a few seconds after their last raster; a size that was not drawn before is parsed anew.
 TEST_F(TheWorld, ADrawingLetGoOfIsParsedAgainForANewSize) {
   World::SetBackground(kBlue);

@@ -62,6 +62,9 @@ struct AddressHash : std::hash<std::string_view> {
 using Sources = std::unordered_map<std::string, std::unique_ptr<PictureSource>, AddressHash, std::equal_to<>>;
 
 std::vector<std::string> addedFolders;
+// Where each file name was found among the folders, or that it was not: a window looks for the same names at every
+// opening, and the folders change only through this file.
+std::unordered_map<std::string, std::optional<std::string>> located;
 Sources loaded;  // Null stands for an address that was looked for in vain.
 Sources registered;
 Resettable<std::set<std::string, std::less<>>> reportedMissing;
@@ -291,22 +294,22 @@ void AddFolder(const std::string& folder) {
 void ForgetFolders(std::string_view root) {
   const std::string prefix = std::string(root) + "/";
   std::erase_if(addedFolders, [&](const std::string& folder) { return folder == root || folder.starts_with(prefix); });
+  located.clear();
   isAwaitingArt = true;
 }
 
 bool IsAwaitingArt() { return isAwaitingArt; }
 
 std::optional<std::string> Locate(std::string_view address, std::string_view extension) {
-  const std::string name = std::string(address).append(extension);
+  std::string name = std::string(address).append(extension);
+  if (const auto known = located.find(name); known != located.end()) return known->second;
   const auto fileIn = [&](const std::string& folder) {
     const std::optional<std::string> path = SafeJoin(folder, name);
     return path && FileExists(*path) ? path : std::nullopt;
   };
-  if (auto path = fileIn(Platform::ContentFolder() + "/art")) return path;
-  for (const std::string& folder : addedFolders) {
-    if (auto path = fileIn(folder)) return path;
-  }
-  return std::nullopt;
+  std::optional<std::string> path = fileIn(Platform::ContentFolder() + "/art");
+  for (auto folder = addedFolders.begin(); !path && folder != addedFolders.end(); ++folder) path = fileIn(*folder);
+  return located.emplace(std::move(name), std::move(path)).first->second;
 }
 
 bool Exists(std::string_view address) { return Find(address) != nullptr; }
@@ -333,6 +336,7 @@ void Unregister(const std::string& address) {
 }
 
 void ClearCache() {
+  located.clear();
   loaded.clear();
   rasters.clear();
 }

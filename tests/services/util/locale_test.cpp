@@ -62,6 +62,15 @@ TEST_F(Locale, DownloadedTablesLieOverTheBuiltInOne) {
   EXPECT_EQ(Text("[FRESH]"), "[FRESH]");
 }
 
+TEST_F(Locale, InEnglishTheOneDownloadedTableLiesOverTheBuiltInOne) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
+  EXPECT_EQ(Download({{"text_resource.json", R"({"[YES]": "Sure", "[FRESH]": "Fresh"})"}}), "");
+  EXPECT_THAT(requests, ElementsAre("text_resource.json"));
+  EXPECT_EQ(Text("[YES]"), "Sure");
+  EXPECT_EQ(Text("[FRESH]"), "Fresh");
+  EXPECT_EQ(Text("[NO]"), "No");
+}
+
 TEST_F(Locale, ATableReadAheadServesItsOwnLanguageAlone) {
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
   LocaledTextResource::ReadAhead();

@@ -1,5 +1,7 @@
 #include "server/context/locale/addressable_asset_util.h"
 
+#include <unordered_map>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "base/scheduler.h"
@@ -11,8 +13,13 @@
 namespace velmora::AddressableAssetUtil {
 namespace {
 
+// The templates are built in, so whether a key names one never changes while the app runs; a window looks for the same
+// keys at every opening.
 bool IsTemplate(std::string_view key) {
-  return FileExists(Format("{0}/templates/{1}.qml", Platform::ContentFolder(), key));
+  static std::unordered_map<std::string, bool> known;
+  const auto [entry, isNew] = known.try_emplace(std::string(key));
+  if (isNew) entry->second = FileExists(Format("{0}/templates/{1}.qml", Platform::ContentFolder(), key));
+  return entry->second;
 }
 
 }  // namespace

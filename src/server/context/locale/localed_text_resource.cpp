@@ -111,20 +111,20 @@ Observable<Unit> InitObservable() {
 
 Observable<Unit> InitObservable(TableFetcher fetch) {
   const InAppLanguage language = LanguageUtil::GetInAppLanguage();
+  const bool isEnglish = GetFileName(language) == GetFileName(InAppLanguage::CanadianEnglish);
   std::optional<Pairs> english = co_await GetTextResourceObservable(fetch, InAppLanguage::CanadianEnglish);
-  std::optional<Pairs> own = english;
-  if (english && GetFileName(language) != GetFileName(InAppLanguage::CanadianEnglish)) {
-    own = co_await GetTextResourceObservable(fetch, language);
-  }
+  std::optional<Pairs> own;
+  if (english && !isEnglish) own = co_await GetTextResourceObservable(fetch, language);
 
   // English only fills the gaps that both tables of the language leave. The texts shown until now are often the
   // shipped ones already, read once.
   const bool hasBuiltIn = current && current->isBuiltIn && current->language == language;
   Table table = hasBuiltIn ? *std::exchange(current, std::nullopt) : BuiltInTable(language);
-  if (own) {
+  if (english && (isEnglish || own)) {
     table.isBuiltIn = false;
-    for (auto& [key, text] : *own) table.texts[key] = std::move(text);
-    table.texts.insert(english->begin(), english->end());
+    // English is its own table: its texts are taken as the language's own, once.
+    for (auto& [key, text] : isEnglish ? *english : *own) table.texts[key] = std::move(text);
+    if (!isEnglish) table.texts.insert(english->begin(), english->end());
   }
   current = std::move(table);
   co_return {};
