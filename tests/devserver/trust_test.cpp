@@ -787,8 +787,10 @@ TEST(Trust, ASignInKeepsNobodyWaiting) {
   for (std::thread& thread : threads) thread.join();
   ASSERT_FALSE(fetches.empty());
   std::ranges::nth_element(fetches, fetches.begin() + std::ssize(fetches) / 2);
-  // Were the guesses hashed one at a time in the way of every call, the typical call would wait for a hash or more.
-  EXPECT_LT(fetches[fetches.size() / 2], check / 2);
+  // Were the guesses hashed one at a time in the way of every call, the typical call would wait behind the hashes
+  // queued before it, one or more. Eight threads hashing still take cores from the fetches, which on a machine busy
+  // with other tests can make a plain call take half as long as a hash, so the bound is one hash.
+  EXPECT_LT(fetches[fetches.size() / 2], check);
 }
 
 // Ren's queue is full, as a partner who sent much while he was away would leave it. What the server then tells Ren is
