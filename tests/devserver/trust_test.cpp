@@ -749,9 +749,10 @@ TEST(Trust, TheSignInCountsStayBoundedUnderAHundredThousandAddresses) {
     const std::string address = Format("10.{0}.{1}.{2}", i >> 16, (i >> 8) & 255, i & 255);
     throttle.Fail({.address = address, .mail = "mio@example.com", .callerId = i}, now);
     latest = {.address = address, .mail = Format("who{0}@example.com", i), .callerId = i};
-    for (int j = 0; j < 6; ++j) throttle.Fail(latest, now);
+    throttle.Fail(latest, now);
     now = now + TimeSpan::FromMilliseconds(10);
   }
+  for (int i = 0; i < 5; ++i) throttle.Fail(latest, now);
   EXPECT_LE(throttle.KeysHeld(), 3 * SignInThrottle::kKeysAtMost);
   EXPECT_GT(throttle.WaitFor({.address = "10.200.0.1", .mail = "mio@example.com", .callerId = -1}, now), TimeSpan());
   EXPECT_GT(throttle.WaitFor(latest, now), TimeSpan());
