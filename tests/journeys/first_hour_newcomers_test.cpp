@@ -1,0 +1,310 @@
+// What newcomers met in their first hour, each in their own language: the garden that a task skip opens while a notice
+// waits, the love house that a skip raises where the pair stands, a couple offer's long message, an offer that comes
+// while matching is open, and a couple offer that waits over a restart.
+#include <map>
+#include <set>
+
+#include "base/format.h"
+#include "base/strings.h"
+#include "records/endpoints/couple.h"
+#include "rules/item.h"
+#include "tests/journeys/two_players.h"
+
+namespace velmora {
+namespace {
+
+constexpr int64_t kTaskBeforeTheMailbox = 10010004;  // The mailbox's task, next, opens a field.
+constexpr int64_t kCoaxOpenTaskId = 20030017;
+constexpr int64_t kCoupleOfferableTaskId = 20040018;
+constexpr auto kOwnAvatar = "playerContainer";
+constexpr auto kLoveHouse = "house";
+
+void BothPlay(Player& first, Player& second, double seconds) {
+  for (double played = 0; played < seconds; played += 0.5) {
+    first.Advance(0.5);
+    second.Advance(0.5);
+  }
+}
+
+bool IsOnScreen(const Sighting& seen) { return Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(seen.rect.Center()); }
+
+bool SeesDrawn(Player& player, const std::string& avatar) {
+  const std::vector<Sighting> sightings = player.Look(avatar);
+  return std::ranges::any_of(sightings, [](const Sighting& seen) { return seen.isDrawn && IsOnScreen(seen); });
+}
+
+// Mio plays the mailbox's task by hand, and keeps the notice of the field that it opens on screen while she skips to
+// the task that opens matching: once the notice is closed, the garden shows all that the skip opened, as without it.
+TEST(FirstHour, ATaskSkipOverTheNoticeOfANewFieldOpensTheGardenAsWithoutIt) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  Player mio(server, {.language = "ja"});
+  Register(mio, "美緒", "");
+  const int64_t mioId = mio.UserData().user->id;
+  server.CompleteTask(mioId, kTaskBeforeTheMailbox);
+  server.Grant(mioId,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Clover), .num = 100}});
+  mio.Restart();
+  EnterGarden(mio);
+
+  mio.Tap("taskButton");
+  mio.Tap("[TASK_DO]");
+  for (int step = 0; step < 80 && !mio.Sees("[NEW_FARM_OPENED]"); ++step) {
+    if (mio.Sees("changeElementButton")) {
+      mio.Tap("changeElementButton");
+    } else if (mio.Sees("common_receive_dialog/okButton")) {
+      mio.Tap("common_receive_dialog/okButton");
+    } else {
+      mio.Advance(0.5);
+    }
+  }
+  ASSERT_TRUE(mio.Sees("[NEW_FARM_OPENED]")) << "the mailbox's task did not open its field";
+  SkipTasks(mio, kMatchingTaskId);
+  DismissNotices(mio);
+  mio.Advance(2);
+  mio.Shot("first_hour/skip_over_the_field_notice");
+
+  EXPECT_FALSE(mio.Sees("~マッチング解放まで")) << "the countdown to matching, which the skip opened";
+  for (const char* button : {"shopButton", "calendarEventButton", "newsButton", "presentBoxButton"}) {
+    EXPECT_TRUE(mio.Sees(button)) << button << ", which the skip opened, is gone";
+  }
+  mio.Tap("chatTab");
+  mio.Advance(2);
+  EXPECT_TRUE(mio.Sees("timeline_window")) << "the chat tab stays locked";
+}
+
+// Where the house stands, seen from the landmark.
+Rect HouseSeenFromTheLandmark(Player& player) {
+  const Rect house = player.Look(kLoveHouse).at(0).rect;
+  const Vec2 landmark = player.Look(kLandmark).at(0).rect.Center();
+  return {house.x - landmark.x, house.y - landmark.y, house.width, house.height};
+}
+
+// Mio, in Korean, and Ren, in English, stand together on the shared lawn, where the way from the bridge comes onto it,
+// when Mio's debug skip raises the love house: on both screens it stands off the spot where they stood. Her reload puts
+// her back on her own side, where she is told the way to Ren again.
+TEST(FirstHour, TheLoveHouseThatASkipRaisesLeavesThePairInSightAndTheOneWhoSkippedIsToldTheWayBack) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio(server, {.language = "ko"});
+  Player ren(server, {.language = "en"});
+  const PairIds pair = PairUp(server, mio, "Mio", &ren, "Ren");
+  server.SetDebugUser(pair.firstId);
+  for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
+  BothPlay(mio, ren, 3);
+  ASSERT_TRUE(ren.Look(kLoveHouse).empty()) << "the love house stands before its task";
+  // Onto the lawn by the plots, and from there up to where the way from the bridge comes onto it, above the path.
+  for (auto [player, x] : {std::pair{&mio, -200.0F}, {&ren, -60.0F}}) {
+    DragToTheMiddle(*player, kLandmark);
+    player->Tap(Lawn(*player, {x, 260}));
+  }
+  BothPlay(mio, ren, 8);
+  for (auto [player, x] : {std::pair{&mio, -400.0F}, {&ren, -290.0F}}) player->Tap(Lawn(*player, {x, -330}));
+  BothPlay(mio, ren, 8);
+  mio.Shot("first_hour/love_house_pair_met_mio");
+  struct Spots {
+    Vec2 own;
+    Vec2 partner;
+  };
+  std::map<Player*, Spots> stood;
+  for (Player* player : {&mio, &ren}) {
+    ASSERT_TRUE(SeesDrawn(*player, kPartnersAvatar)) << "the partner is not seen on the lawn";
+    stood[player] = {Standing(*player, kOwnAvatar), Standing(*player, kPartnersAvatar)};
+  }
+
+  SkipTasks(mio, kCoupleOfferableTaskId);
+  for (int look = 0; look < 60 && !mio.Sees("~다리를 건너 하트 잔디밭으로"); ++look) BothPlay(mio, ren, 0.5);
+  mio.Shot("first_hour/love_house_skip_tells_the_way");
+  EXPECT_TRUE(mio.Sees("~다리를 건너 하트 잔디밭으로")) << "the reload put Mio back on her side without a word";
+  DismissNotices(mio);
+  for (int look = 0; look < 20 && ren.Look(kLoveHouse).empty(); ++look) BothPlay(mio, ren, 0.5);
+  ASSERT_FALSE(ren.Look(kLoveHouse).empty()) << "the love house that Mio's skip raised is not on Ren's screen";
+  DragToTheMiddle(mio, kLandmark);
+  for (Player* player : {&mio, &ren}) {
+    const Rect house = HouseSeenFromTheLandmark(*player);
+    player->Shot(player == &mio ? "first_hour/love_house_raised_mio" : "first_hour/love_house_raised_ren");
+    EXPECT_FALSE(house.Contains(stood[player].own)) << "the house stands on the player's spot";
+    EXPECT_FALSE(house.Contains(stood[player].partner)) << "the house stands on the partner's spot";
+  }
+}
+
+// Both partners in the shared garden, grown far enough for a couple offer, with their chats open.
+struct CoupleInTheirChats {
+  explicit CoupleInTheirChats(const std::string& language) : two(language) {
+    two.PairUp();
+    for (const int64_t userId : {two.mioId, two.renId}) {
+      two.server.CompleteTask(userId, kCoaxOpenTaskId, two.gardenId);
+      two.server.CompleteTask(userId, kCoupleOfferableTaskId, two.gardenId);
+    }
+    StartInSharedGarden(two.ren);
+    StartInSharedGarden(two.mio);
+    two.BothPlay(3);
+    OpenChat(two.ren, "Mio");
+    OpenChat(two.mio, "Ren");
+  }
+
+  TwoPlayers two;
+};
+
+// Types the text as a player does, one character after the other, into the focused field.
+void TypeByHand(Player& player, const std::string& field, const std::string& text) {
+  player.Type(field, "");
+  for (const char32_t code : ToCodePoints(text)) {
+    player.Do("type", {{"text", FromCodePoints(std::u32string(1, code))}, {"insert", true}});
+  }
+}
+
+// Waits through a couple scene until its belts are gone, and tells which of the targets showed in it meanwhile, each
+// pictured as it first showed under a name that begins with `shots`.
+std::set<std::string> SeenInTheScene(Player& player, const std::vector<std::string>& targets,
+                                     const std::string& shots = "") {
+  player.WaitFor("play_animation_black_belt", 15);
+  std::set<std::string> seen;
+  for (int step = 0; step < 120 && player.Sees("play_animation_black_belt"); ++step) {
+    player.Advance(0.5);
+    for (const std::string& target : targets) {
+      if (seen.contains(target) || !player.Sees(target)) continue;
+      seen.insert(target);
+      player.Shot(Format("{0}_{1}", shots, seen.size()));
+    }
+  }
+  return seen;
+}
+
+// Mio asks Ren, in Korean, with a message of 160 characters typed by hand: it is sent whole, and Ren reads it whole in
+// his answer's dialog. In the scene of his yes on her screen she reads her line, then his, then the narration that
+// names them both.
+TEST(FirstHour, ACoupleOfferWithALongMessageIsSentWholeAndBothLinesPlayInTheAnswersScene) {
+  CoupleInTheirChats couple("ko");
+  Player& mio = couple.two.mio;
+  Player& ren = couple.two.ren;
+  const std::string message =
+      "처음 만난 날부터 오늘까지 정원에서 함께한 모든 순간이 정말 소중했어요. 아침마다 인사를 나누고 저녁이면 같이 "
+      "꽃을 "
+      "가꾸던 시간이 제일 행복했어요. 앞으로도 당신 곁에서 계속 웃고 싶어요. 우리 커플이 되어 줄래요? 오늘 밤에도 하트 "
+      "잔디밭에서 기다릴게요. 다정한 대답 꼭 들려주세요!!";
+  ASSERT_EQ(Utf16Length(message), 160);
+  const std::string reply = "좋아요, 기꺼이!";
+
+  TapMenuItem(mio, "coupleOfferButton");
+  mio.Tap("couple_dialog/okButton");
+  mio.WaitFor("couple_offer_message_dialog/inputField");
+  TypeByHand(mio, "couple_offer_message_dialog/inputField", message);
+  mio.Advance(0.5);
+  mio.Shot("first_hour/couple_offer_long_message_typed");
+  mio.Tap("couple_offer_message_dialog/okButton");
+  mio.WaitUntilGone("couple_offer_message_dialog", 20);
+  const auto sent = couple.two.server.CallAs(couple.two.renId, CoupleGetOfferListApiRequest{});
+  ASSERT_EQ(sent.receivedUserCoupleOfferList.size(), 1u);
+  EXPECT_EQ(sent.receivedUserCoupleOfferList.front().message, message) << "the message was cut without a word";
+  SeenInTheScene(mio, {});
+  mio.WaitFor("common_dialog/okButton", 60);
+  mio.Tap("common_dialog/okButton");
+  mio.WaitUntilGone("chat_window");
+
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+  ren.Tap("couple_offer_panel/okButton");
+  ren.WaitFor("couple_offer_message_dialog/okButton");
+  ren.Advance(0.5);
+  ren.Shot("first_hour/couple_answer_reads_the_long_message");
+  EXPECT_EQ(ren.TextOf("couple_offer_message_dialog/shareUserMessageText"), message);
+  ren.Type("couple_offer_message_dialog/inputField", reply);
+  ren.Tap("couple_offer_message_dialog/okButton");
+  SeenInTheScene(ren, {});
+
+  mio.WaitFor("couple_offer_effect_dialog/okButton", 20);
+  mio.Advance(0.5);
+  mio.Tap("couple_offer_effect_dialog/okButton");
+  // The narration's second name, as its first, takes the honorific.
+  const std::string narration = "~ 님\n이제부터 두 사람만의 시간이";
+  const std::set<std::string> seen =
+      SeenInTheScene(mio, {"=" + message, "=" + reply, narration}, "first_hour/couple_answer_scene_mio");
+  EXPECT_TRUE(seen.contains("=" + message)) << "Mio's own line is not in the scene of the answer";
+  EXPECT_TRUE(seen.contains("=" + reply)) << "Ren's answer is not in the scene of the answer on Mio's screen";
+  EXPECT_TRUE(seen.contains(narration)) << "the couple's narration does not name both alike";
+}
+
+// The first of the hearts beside the player's picture, which opens matching.
+void OpenMatching(Player& player) {
+  player.WaitFor("pairButton");
+  player.Tap(At(player.Look("pairButton").front().rect.Center()));
+  player.WaitFor("matching_dialog");
+}
+
+// 怡君 looks at her own id on the id tab of her matching when 志明 finds her by it and likes her: she is told at once,
+// and his like waits among her offers once she has closed matching.
+TEST(FirstHour, AnOfferByIdThatComesWhileThePlayerLooksAtHerOwnIdIsToldAtOnce) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker, .everyoneIsDebugUser = true}};
+  Player yijun(server, {.language = "zh-TW"});
+  Player zhiming(server, {.language = "zh-TW"});
+  for (auto [player, name] : {std::pair{&yijun, "怡君"}, {&zhiming, "志明"}}) {
+    Register(*player, name);
+    SkipTasks(*player, kMatchingTaskId);
+    DismissNotices(*player);
+    OpenMatching(*player);
+  }
+  yijun.Tap("[MATCHING_TAB_ID_SEARCH]");
+  yijun.Advance(1);
+
+  zhiming.Tap("[MATCHING_TAB_ID_SEARCH]");
+  zhiming.Type("inputField", yijun.UserData().user->playerId);
+  zhiming.Tap("matching_dialog/okButton");
+  zhiming.WaitFor("id_search_confirm_dialog/okButton", 20);
+  zhiming.Tap("id_search_confirm_dialog/okButton");
+  zhiming.WaitFor("[PAIR_OFFERED]", 20);
+
+  for (int look = 0; look < 10 && !yijun.Sees("[LIKE_RECEIVED_IN_MATCHING]"); ++look) yijun.Advance(0.5);
+  yijun.Shot("first_hour/like_told_over_the_own_id");
+  EXPECT_TRUE(yijun.Sees("[LIKE_RECEIVED_IN_MATCHING]")) << "the like is not told in the open matching";
+  yijun.Tap("matching_dialog/closeButton");
+  yijun.WaitUntilGone("matching_dialog");
+  yijun.Advance(2);
+  EXPECT_TRUE(HasBadge(yijun, "receivedPairOfferButton"));
+  yijun.Tap("receivedPairOfferButton");
+  yijun.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
+  EXPECT_TRUE(yijun.Sees("=志明"));
+}
+
+// Mio, in English, asks Ren, in traditional Chinese, to be a couple while he plays; he watches the scene of her offer
+// and closes the game before he answers. When it starts again, the offer that waits for him is shown.
+TEST(FirstHour, ACoupleOfferLeftUnansweredOverARestartIsShownAgain) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio(server, {.language = "en"});
+  Player ren(server, {.language = "zh-TW"});
+  const PairIds pair = PairUp(server, mio, "Mio", &ren, "Ren");
+  for (const int64_t userId : {pair.firstId, pair.secondId}) {
+    server.CompleteTask(userId, kCoaxOpenTaskId, pair.gardenId);
+    server.CompleteTask(userId, kCoupleOfferableTaskId, pair.gardenId);
+  }
+  StartInSharedGarden(ren);
+  CoupleOfferApiRequest offer{.shareUserId = pair.secondId, .message = "Will you be mine?"};
+  offer.userGardenId = pair.gardenId;
+  server.CallAs(pair.firstId, offer);
+  // Back from a pause, the game learns of the offer.
+  ren.Raise("pause");
+  ren.Raise("resume");
+  ren.WaitFor("couple_offer_effect_dialog/okButton", 20);
+  ren.Advance(0.5);
+  ren.Tap("couple_offer_effect_dialog/okButton");
+  SeenInTheScene(ren, {});
+  ren.WaitFor("common_dialog/okButton", 30);
+  ren.Shot("first_hour/couple_offer_told_before_the_restart");
+  ren.Tap("common_dialog/okButton");
+  ren.WaitUntilGone("common_dialog");
+  ren.SaveSettings();
+  ren.Kill();
+
+  ren.Start();
+  EnterGarden(ren);
+  ren.Advance(3);
+  ren.Shot("first_hour/couple_offer_waiting_after_the_restart");
+  EXPECT_TRUE(HasBadge(ren, "chatTab")) << "nothing marks the offer that waits";
+  OpenTimeline(ren);
+  ren.Shot("first_hour/couple_offer_waiting_in_the_timeline");
+  OpenChat(ren, "Mio");
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+}
+
+}  // namespace
+}  // namespace velmora
