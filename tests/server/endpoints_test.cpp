@@ -47,10 +47,7 @@ class Endpoints : public testing::Test {
     };
   }
 
-  void TearDown() override {
-    Scheduler::Shutdown();
-    ApiHooks() = {};
-  }
+  void TearDown() override { Scheduler::Shutdown(); }
 
   template <class Response>
   std::string BodyOf(Observable<Response> call) {
