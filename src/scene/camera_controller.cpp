@@ -114,7 +114,8 @@ void ResetInitialPosition() { rig.initialPosition = Position(); }
 Hold DisableTracking() { return trackingDisables.Acquire(); }
 
 void MoveToInitialPosition(bool isImmediately) {
-  PlayAnimationObservable(isImmediately ? 0 : UIConfig::focusAnimationTime, rig.initialPosition, false, Ease::OutCubic)
+  PlayAnimationObservable(isImmediately ? 0.0f : *UIConfig::focusAnimationTime, rig.initialPosition, false,
+                          Ease::OutCubic)
       .Subscribe([] { rig.newPosition = rig.initialPosition; });
 }
 

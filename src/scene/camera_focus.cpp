@@ -74,7 +74,7 @@ Observable<Unit> FocusOnAvatarObservable(const WorldScript& player, bool isTaskC
 }
 
 Observable<Unit> FocusOnBattlePropertyObservable(bool isImmediately) {
-  return FocusObservable(battlePropertyFocusPosition(), isImmediately ? 0 : UIConfig::focusAnimationTime);
+  return FocusObservable(battlePropertyFocusPosition(), isImmediately ? 0.0f : *UIConfig::focusAnimationTime);
 }
 
 Observable<Unit> FocusOnShopPropertyObservable() { return FocusObservable(shopPropertyFocusPosition()); }
