@@ -1,6 +1,6 @@
 // What newcomers met in their first hour, each in their own language: the garden that a task skip opens while a notice
 // waits, the love house that a skip raises where the pair stands, a couple offer's long message, an offer that comes
-// while matching is open, and a couple offer that waits over a restart.
+// while matching is open, a couple offer that waits over a restart, and a partner who went back to the title.
 #include <map>
 #include <set>
 
@@ -327,6 +327,38 @@ TEST(FirstHour, ACoupleOfferLeftUnansweredOverARestartIsShownAgain) {
   ren.Shot("first_hour/couple_offer_waiting_in_the_timeline");
   OpenChat(ren, "Mio");
   ren.WaitFor("couple_offer_panel/okButton", 10);
+}
+
+// Mio waits in the shared garden, on her own side, when Ren comes into it and soon goes back to the title from his
+// settings: while his game waits there for his tap, with the garden made behind it, nothing tells her that he is in
+// the garden; once he taps to start, she is told.
+TEST(FirstHour, APartnerWhoWentBackToTheTitleIsNotToldToBeInTheGarden) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio(server, {.language = "en"});
+  Player ren(server, {.language = "en"});
+  PairUp(server, mio, "Mio", &ren, "Ren");
+  StartInSharedGarden(mio);
+  StartInSharedGarden(ren);
+  constexpr auto kRenIsThere = "~Ren is in the garden too!";
+  for (int look = 0; look < 20 && !mio.Sees(kRenIsThere); ++look) BothPlay(mio, ren, 0.5);
+  ASSERT_TRUE(mio.Sees(kRenIsThere)) << "Ren's coming is not told";
+  for (int look = 0; look < 40 && mio.Sees(kRenIsThere); ++look) BothPlay(mio, ren, 0.5);
+
+  ren.Tap("optionSettingsButton");
+  ren.Tap("returnToTitleButton");
+  ren.WaitFor("[TAP_TO_START]", 60);
+  for (int look = 0; look < 30; ++look) {
+    BothPlay(mio, ren, 0.5);
+    if (!mio.Sees(kRenIsThere)) continue;
+    mio.Shot("first_hour/partner_gone_to_the_title");
+    FAIL() << "Mio is told that Ren is in the garden " << look * 0.5 << " s after he went to the title";
+  }
+
+  ren.Tap("[TAP_TO_START]");
+  ren.WaitUntilGone("dummy_title_canvas");
+  for (int look = 0; look < 20 && !mio.Sees(kRenIsThere); ++look) BothPlay(mio, ren, 0.5);
+  EXPECT_TRUE(mio.Sees(kRenIsThere)) << "Ren's coming back into the garden is not told";
 }
 
 }  // namespace
