@@ -1,6 +1,6 @@
 // What newcomers met in their first hour, each in their own language: the garden that a task skip opens while a notice
 // waits, the love house that a skip raises where the pair stands, a couple offer's long message, an offer that comes
-// while matching is open, and a couple offer that waits over a restart.
+// while matching is open, a couple offer that waits over a restart, and a partner who went back to the title.
 #include <map>
 #include <set>
 
@@ -79,9 +79,25 @@ Rect HouseSeenFromTheLandmark(Player& player) {
   return {house.x - landmark.x, house.y - landmark.y, house.width, house.height};
 }
 
-// Mio, in Korean, and Ren, in English, stand together on the shared lawn, where the way from the bridge comes onto it,
-// when Mio's debug skip raises the love house: on both screens it stands off the spot where they stood. Her reload puts
-// her back on her own side, where she is told the way to Ren again.
+// Where the avatar's feet touch the ground, seen from the landmark.
+Vec2 FeetSeenFromTheLandmark(Player& player, const std::string& avatar) {
+  const Rect seen = player.Look(avatar).at(0).rect;
+  return Vec2{seen.x + seen.width / 2, seen.y + seen.height} - player.Look(kLandmark).at(0).rect.Center();
+}
+
+Vec2 CentreOf(Player& player, const std::string& target) { return player.Look(target).at(0).rect.Center(); }
+
+// A point of the ground by its place in the garden's units from the landmark, east and north, as the plots beside it
+// measure them on the screen: the plots of a row stand 2.55 apart, and the rows 2.9.
+std::string GroundFromTheLandmark(Player& player, Vec2 eastNorth) {
+  const float acrossARow = (CentreOf(player, "farm103").x - CentreOf(player, "farm101").x) / (2 * 2.55F);
+  const float downTheRows = (CentreOf(player, "farm105").y - CentreOf(player, kLandmark).y) / 2.9F;
+  return Lawn(player, {eastNorth.x * acrossARow, -eastNorth.y * downTheRows});
+}
+
+// Mio, in Korean, and Ren, in English, meet on the shared lawn where the way from the bridge comes onto it, a few
+// steps above the path, when Mio's debug skip raises the love house: on both screens it stands off the spot where they
+// met, and neither stood behind it. Her reload puts her back on her own side, where she is told the way to Ren again.
 TEST(FirstHour, TheLoveHouseThatASkipRaisesLeavesThePairInSightAndTheOneWhoSkippedIsToldTheWayBack) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
@@ -92,13 +108,17 @@ TEST(FirstHour, TheLoveHouseThatASkipRaisesLeavesThePairInSightAndTheOneWhoSkipp
   for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
   BothPlay(mio, ren, 3);
   ASSERT_TRUE(ren.Look(kLoveHouse).empty()) << "the love house stands before its task";
-  // Onto the lawn by the plots, and from there up to where the way from the bridge comes onto it, above the path.
+  // Onto the lawn by the plots, and from there to a few steps above where the path from the bridge comes onto it, side
+  // by side.
   for (auto [player, x] : {std::pair{&mio, -200.0F}, {&ren, -60.0F}}) {
     DragToTheMiddle(*player, kLandmark);
     player->Tap(Lawn(*player, {x, 260}));
   }
   BothPlay(mio, ren, 8);
-  for (auto [player, x] : {std::pair{&mio, -400.0F}, {&ren, -290.0F}}) player->Tap(Lawn(*player, {x, -330}));
+  for (auto [player, east] : {std::pair{&mio, -5.4F}, {&ren, -3.6F}}) {
+    DragToTheMiddle(*player, kOwnAvatar);
+    player->Tap(GroundFromTheLandmark(*player, {east, 7.3F}));
+  }
   BothPlay(mio, ren, 8);
   mio.Shot("first_hour/love_house_pair_met_mio");
   struct Spots {
@@ -108,7 +128,7 @@ TEST(FirstHour, TheLoveHouseThatASkipRaisesLeavesThePairInSightAndTheOneWhoSkipp
   std::map<Player*, Spots> stood;
   for (Player* player : {&mio, &ren}) {
     ASSERT_TRUE(SeesDrawn(*player, kPartnersAvatar)) << "the partner is not seen on the lawn";
-    stood[player] = {Standing(*player, kOwnAvatar), Standing(*player, kPartnersAvatar)};
+    stood[player] = {FeetSeenFromTheLandmark(*player, kOwnAvatar), FeetSeenFromTheLandmark(*player, kPartnersAvatar)};
   }
 
   SkipTasks(mio, kCoupleOfferableTaskId);
@@ -120,10 +140,13 @@ TEST(FirstHour, TheLoveHouseThatASkipRaisesLeavesThePairInSightAndTheOneWhoSkipp
   ASSERT_FALSE(ren.Look(kLoveHouse).empty()) << "the love house that Mio's skip raised is not on Ren's screen";
   DragToTheMiddle(mio, kLandmark);
   for (Player* player : {&mio, &ren}) {
+    SCOPED_TRACE(player == &mio ? "Mio's screen" : "Ren's screen");
     const Rect house = HouseSeenFromTheLandmark(*player);
+    const Spots& spots = stood[player];
     player->Shot(player == &mio ? "first_hour/love_house_raised_mio" : "first_hour/love_house_raised_ren");
-    EXPECT_FALSE(house.Contains(stood[player].own)) << "the house stands on the player's spot";
-    EXPECT_FALSE(house.Contains(stood[player].partner)) << "the house stands on the partner's spot";
+    EXPECT_FALSE(house.Contains(spots.own)) << "the house stands on the player's spot";
+    EXPECT_FALSE(house.Contains(spots.partner)) << "the house stands on the partner's spot";
+    EXPECT_FALSE(house.Contains((spots.own + spots.partner) * 0.5F)) << "the house stands where they met";
   }
 }
 
@@ -304,6 +327,38 @@ TEST(FirstHour, ACoupleOfferLeftUnansweredOverARestartIsShownAgain) {
   ren.Shot("first_hour/couple_offer_waiting_in_the_timeline");
   OpenChat(ren, "Mio");
   ren.WaitFor("couple_offer_panel/okButton", 10);
+}
+
+// Mio waits in the shared garden, on her own side, when Ren comes into it and soon goes back to the title from his
+// settings: while his game waits there for his tap, with the garden made behind it, nothing tells her that he is in
+// the garden; once he taps to start, she is told.
+TEST(FirstHour, APartnerWhoWentBackToTheTitleIsNotToldToBeInTheGarden) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player mio(server, {.language = "en"});
+  Player ren(server, {.language = "en"});
+  PairUp(server, mio, "Mio", &ren, "Ren");
+  StartInSharedGarden(mio);
+  StartInSharedGarden(ren);
+  constexpr auto kRenIsThere = "~Ren is in the garden too!";
+  for (int look = 0; look < 20 && !mio.Sees(kRenIsThere); ++look) BothPlay(mio, ren, 0.5);
+  ASSERT_TRUE(mio.Sees(kRenIsThere)) << "Ren's coming is not told";
+  for (int look = 0; look < 40 && mio.Sees(kRenIsThere); ++look) BothPlay(mio, ren, 0.5);
+
+  ren.Tap("optionSettingsButton");
+  ren.Tap("returnToTitleButton");
+  ren.WaitFor("[TAP_TO_START]", 60);
+  for (int look = 0; look < 30; ++look) {
+    BothPlay(mio, ren, 0.5);
+    if (!mio.Sees(kRenIsThere)) continue;
+    mio.Shot("first_hour/partner_gone_to_the_title");
+    FAIL() << "Mio is told that Ren is in the garden " << look * 0.5 << " s after he went to the title";
+  }
+
+  ren.Tap("[TAP_TO_START]");
+  ren.WaitUntilGone("dummy_title_canvas");
+  for (int look = 0; look < 20 && !mio.Sees(kRenIsThere); ++look) BothPlay(mio, ren, 0.5);
+  EXPECT_TRUE(mio.Sees(kRenIsThere)) << "Ren's coming back into the garden is not told";
 }
 
 }  // namespace

@@ -206,10 +206,19 @@ void PartnersJourney::PartnersStandApartAndSeeEachOthersActions() {
   mio.Tap("avatar_action_icon_item/iconButton", "=Wave");
   mio.Tap("avatar_action_window/screenButton");
   mio.WaitUntilGone("avatar_action_window");
+  const Vec2 waved = Standing(ren, kPartnersAvatar);
   mio.Tap(Lawn(mio, {-300, 300}));
-  BothPlay(1);
-  ren.WaitFor("=101_Wave", 3);
+  // The wave lasts on Ren's screen only until her walk reaches it, a window of messages later: it is watched closely.
+  bool isWaveSeen = false;
+  for (int step = 0; step < 40 && !isWaveSeen; ++step) {
+    mio.Advance(0.1);
+    ren.Advance(0.1);
+    isWaveSeen = ren.Sees("=101_Wave");
+  }
   ren.Shot("first_hour/partner_waves");
+  EXPECT_TRUE(isWaveSeen) << "Mio's wave did not play on Ren's screen";
+  BothPlay(4);
+  EXPECT_GT(Distance(WhereThePartnerRests(ren), waved), 60) << "Mio did not walk on after her wave";
 }
 
 // Ren has the chat open when Mio asks him to be a couple: the offer shows there at once. Mio waits over the garden,

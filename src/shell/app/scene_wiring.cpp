@@ -32,10 +32,6 @@ std::shared_ptr<ISceneLoadable> MakeController(SceneType type) {
   return nullptr;
 }
 
-bool IsInGarden() {
-  return std::min(SceneLoader::loadedSceneType(), SceneLoader::activateSceneType()) >= SceneType::Garden;
-}
-
 void LeaveGarden() {
   if (const auto player = GardenManager::GetPlayer()) player->TellPairWillDisappear();
   LocalPrefsUtil::Config::CameraHeight.Set(CameraController::Position().y);
@@ -50,8 +46,8 @@ Observable<Unit> ReturnToGarden() {
     }
   }
   co_await APIConnection::UserFetch();
-  while (IsInGarden() && !GardenManager::CanReload()) co_await NextFrame();
-  if (!IsInGarden()) co_return {};
+  while (SceneLoader::IsInGarden() && !GardenManager::CanReload()) co_await NextFrame();
+  if (!SceneLoader::IsInGarden()) co_return {};
   const Hold blocker = UIManager::ShowTapBlocker();
   co_await GardenManager::RefreshBackgroundObservable();
   co_return {};
@@ -61,7 +57,7 @@ void OnApplicationPause(bool isPaused) {
   Log(Format("OnApplicationPause: {0}", isPaused));
   VelmoraPushNotificationManager::UpdateLocalPushNotification(isPaused);
   static Subscription returning;
-  if (!IsInGarden()) return;
+  if (!SceneLoader::IsInGarden()) return;
   if (isPaused) {
     LeaveGarden();
   } else if (!returning.IsActive()) {

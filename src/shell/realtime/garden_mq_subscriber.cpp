@@ -19,6 +19,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/other_users.h"
+#include "services/core/scenes/scene_loader.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora {
@@ -112,7 +113,10 @@ void Mirror(const MQMessageInfo& message, GardenPlayer& pair) {
 void TakeFromShownPartner(const MQMessageInfo& message) {
   switch (message.type) {
     case MQMessageType::PairConnected:
-      if (const auto player = GardenManager::GetPlayer()) player->TellPairWillAppear();
+      // A garden made behind the title is not yet the player's: she greets the partner herself as she enters it.
+      if (const auto player = GardenManager::GetPlayer(); player && SceneLoader::IsInGarden()) {
+        player->TellPairWillAppear();
+      }
       break;
     case MQMessageType::PairAppeared: {
       const MQAreaPosition at = DeserializePairAppeared(message);

@@ -2,6 +2,7 @@
 
 #include "avatar/garden_player.h"
 #include "base/lists.h"
+#include "base/scheduler.h"
 #include "features/account/age_verification_util.h"
 #include "features/matching/matching_availability.h"
 #include "features/matching/matching_dialog.h"
@@ -20,6 +21,7 @@
 #include "server/context/edition.h"
 #include "server/context/locale/text.h"
 #include "services/core/other_users.h"
+#include "services/core/scenes/scene_loader.h"
 #include "services/util/matching_state.h"
 #include "shell/screen/garden_change.h"
 #include "ui/framework/stackable_dialog_manager.h"
@@ -50,6 +52,14 @@ Observable<Unit> OpenProfile(int64_t userGardenId, int64_t userId) {
   request.emblemLevel = user.userDetail.value().emblemLevel;
   request.userAvatarDeckList = user.userAvatarDeckList;
   co_await ProfileWithPrivateQuestionDialogFactory::Create(std::move(request));
+  co_return {};
+}
+
+// A garden is made behind the title while the player has yet to tap its start button, as when a fault sent her back
+// there: the partner hears of her only once she is in it.
+Observable<Unit> GreetPartnerOnceInTheGarden(int64_t partnerId) {
+  while (!SceneLoader::IsInGarden()) co_await NextFrame();
+  co_await GardenChange::GreetPartnerObservable(partnerId);
   co_return {};
 }
 
@@ -94,7 +104,7 @@ void PairButtons::Init() {
     const bool hasOnePartner = garden->isCouple || UserData().userOptionSettings.value().enableExclusiveMode;
     ShowArrowButton(!hasOnePartner);
     Expand(_isExpanded && !hasOnePartner, false);
-    GardenChange::GreetPartnerObservable(garden->shareUserId).Subscribe().AddTo(lifetime());
+    GreetPartnerOnceInTheGarden(garden->shareUserId).Subscribe().AddTo(lifetime());
     return;
   }
   if (!_pairButtonList.empty()) _pairButtonList.front()->widget().SetTag(kPairButtonTag);

@@ -53,7 +53,8 @@ SPOTS = {
     "GardenGPSChallengeProperty": (11.4, -9.6),
     "GardenAnimalPushNotificationSettingsProperty": (21.4, -23),
 }
-HOUSE, TREASURE_BOX, COUPLE_STAGE = (13, 2.2), (22.9, -9), (21, 3)
+# The house stands back by the hedge, off the lawn by the bridge where partners coming over it meet.
+HOUSE, TREASURE_BOX, COUPLE_STAGE = (12.6, 6.2), (22.9, -9), (21, 3)
 # Row by row, so that the first three plots lie side by side.
 _PLOTS = [(x, z) for z in (-4.3, -7.2, -10.1) for x in (-2.55, 0, 2.55)]
 FARMS = {

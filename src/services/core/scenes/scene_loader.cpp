@@ -1,5 +1,7 @@
 #include "services/core/scenes/scene_loader.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "base/process_state.h"
@@ -105,6 +107,7 @@ std::string NameOf(SceneType type) {
 
 SceneType activateSceneType() { return activated; }
 SceneType loadedSceneType() { return loaded; }
+bool IsInGarden() { return std::min(loaded, activated) >= SceneType::Garden; }
 std::shared_ptr<ISceneLoadable> loadedController() { return controller; }
 
 }  // namespace velmora::SceneLoader

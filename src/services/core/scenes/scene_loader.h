@@ -20,5 +20,7 @@ std::string NameOf(SceneType type);
 SceneType activateSceneType();
 SceneType loadedSceneType();
 std::shared_ptr<ISceneLoadable> loadedController();
+// A garden has been entered whole, past the title's start button, and nothing has left it for the title since.
+bool IsInGarden();
 
 }  // namespace velmora::SceneLoader
