@@ -32,6 +32,7 @@ struct Loop {
   std::atomic<int> backgroundWork = 0;
   std::mutex postedMutex;
   std::vector<std::function<void()>> posted;
+  std::function<void()> postedNotice;  // Under postedMutex, so that it never runs once it is replaced.
 };
 
 // Never destroyed, as other statics use it in their destructors.
@@ -131,6 +132,12 @@ Observable<Unit> WaitUntil(std::function<bool()> condition) {
 void PostToMainThread(std::function<void()> action) {
   const std::lock_guard lock(TheLoop().postedMutex);
   TheLoop().posted.push_back(std::move(action));
+  if (TheLoop().postedNotice) TheLoop().postedNotice();
+}
+
+void SetPostedNotice(std::function<void()> notice) {
+  const std::lock_guard lock(TheLoop().postedMutex);
+  TheLoop().postedNotice = std::move(notice);
 }
 
 BackgroundWork::BackgroundWork() { ++TheLoop().backgroundWork; }

@@ -57,6 +57,10 @@ class TimeoutError : public std::runtime_error {
 
 // Callable from any thread.
 void PostToMainThread(std::function<void()> action);
+// Called, from whichever thread posts, once something is posted for the main thread; none by default. A main thread
+// that sleeps until its next event, as it does between a virtual clock's frames, is woken by it to take up at once
+// what a thread has finished.
+void SetPostedNotice(std::function<void()> notice);
 
 // Marks work that takes real time (a thread, a request), so that a virtual clock can wait for it. Any thread.
 class BackgroundWork {

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAnimationDriver>
 #include <QGuiApplication>
 #include <cmath>
@@ -121,6 +122,8 @@ void Start(Display display) {
   QQuickWindow::setSceneGraphBackend("software");
   qInstallMessageHandler(LogToolkitMessage);
   toolkit = std::make_unique<Toolkit>(display);
+  // A wait for events between frames, as automation's, ends as soon as a thread has posted its result.
+  SetPostedNotice([dispatcher = QCoreApplication::eventDispatcher()] { dispatcher->wakeUp(); });
   QCoreApplication::processEvents();
 }
 
@@ -135,6 +138,7 @@ void Stop() {
   toolkit->frameTimer.stop();
   Http::LetGo();
   QCoreApplication::sendPostedEvents();
+  SetPostedNotice({});
   toolkit.reset();
 }
 

@@ -15,15 +15,15 @@
 namespace velmora {
 
 void StartApp() {
-  // First, so that the handshakes are on their way while the rest is set up: the title's first request waits for
-  // them.
+  // First, as the title waits for nothing longer: the loader's thread registers the toolkit's types for the first of
+  // them, some ten milliseconds, while this one sets up the rest.
+  WireScenes();
+  SceneLoader::PreloadScene(SceneType::Title);
+  // Then the handshakes, which are on their way well before the title's first request waits for them.
   WireServerConnection();
   APIConnection::ConnectAhead();
   Canvas::ReadFontsAhead();
   LocaledTextResource::ReadAhead();
-  WireScenes();
-  // The title's templates are compiled while the connection to the server and the interface are set up.
-  SceneLoader::PreloadScene(SceneType::Title);
   RulesHooks().hasPicture = Pictures::Exists;
   MasterRecord::SetAssetsFolder(LocalFiles::PersistentAssetsPath());
   StartInterface();
