@@ -61,6 +61,10 @@ Observable<std::string> CreateUserThumbnailSpriteObservable(UserAvatarInfo userA
   const std::string key = GetUserThumbnailUniqueKey(userAvatar);
   const auto cached = [&] { return isUseRemoteCache ? GetFromCache(cacheTypeKey, key) : std::nullopt; };
 
+  // A row of a list asks for the same face as the rows around it: the file that memory holds is not copied for each.
+  if (isUseRemoteCache) {
+    if (std::optional<std::string> held = HeldSpriteOf(cacheTypeKey, key, isFaceThumbnail)) co_return std::move(*held);
+  }
   std::optional<ThumbanilCacheContainer> thumbnail;
   if (isUseRemoteCache) thumbnail = co_await GetFromCacheObservable(cacheTypeKey, key);
   if (!thumbnail) {

@@ -183,6 +183,15 @@ void AddToDiskCache(const std::string& cacheTypeKey, const std::string& uniqueKe
   }
 }
 
+std::optional<std::string> HeldSpriteOf(const std::string& cacheTypeKey, const std::string& uniqueKey, bool isFace) {
+  if (uniqueKey.empty()) return std::nullopt;
+  auto& bucket = memory[cacheTypeKey];
+  const auto found = bucket.find(uniqueKey);
+  if (found == bucket.end()) return std::nullopt;
+  Log(Format("AvatarThumbnailManager.GetFromCache from Memory: {0}/{1}", cacheTypeKey, uniqueKey));
+  return found->second.Sprite(isFace);
+}
+
 std::string SpriteOf(const std::string& cacheTypeKey, const std::string& uniqueKey,
                      const ThumbanilCacheContainer& cache, bool isFace) {
   if (uniqueKey.empty()) return Store(kKeylessType, Md5Hex(cache.png), cache).Sprite(isFace);
