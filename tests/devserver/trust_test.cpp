@@ -694,33 +694,18 @@ size_t ResidentBytesOf(int processId) {
   return 0;
 }
 
-// For the servers started meanwhile: one built with the address checker would keep what it frees aside for a while, to
-// catch a late use of it, and so seem to hold it.
-class FreedMemoryGoesBack {
- public:
-  FreedMemoryGoesBack() {
-    const char* options = std::getenv("ASAN_OPTIONS");
-    if (options) _before = options;
-    const std::string added = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
-    setenv("ASAN_OPTIONS", (_before ? *_before + ":" + added : added).c_str(), 1);
-  }
-  ~FreedMemoryGoesBack() {
-    if (_before) {
-      setenv("ASAN_OPTIONS", _before->c_str(), 1);
-    } else {
-      unsetenv("ASAN_OPTIONS");
-    }
-  }
-
- private:
-  std::optional<std::string> _before;
-};
+// A server built with the address checker would keep what it frees aside for a while, to catch a late use of it, and
+// so seem to hold it: this one gives it back at once.
+DevServer::Options FreedMemoryGoesBack() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  const std::string added = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+  return {.environment = {{"ASAN_OPTIONS", options && *options ? std::string(options) + ":" + added : added}}};
+}
 
 // Sign-ins that name mails of megabytes, far longer than any mail is, are refused before anything of them is kept: the
 // server holds what one request takes, and no more, after ten of them. Such a mail is no more registered.
 TEST(Trust, SignInsNamingHugeMailsLeaveNothingBehind) {
-  const FreedMemoryGoesBack freedMemoryGoesBack;
-  DevServer server;
+  DevServer server(FreedMemoryGoesBack());
   server.KeepRequests(false);  // The test's own log of requests would keep every body.
   ApiUser mio = server.NewUser();
   ApiUser guesser(server);
