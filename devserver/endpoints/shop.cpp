@@ -17,11 +17,9 @@
 #include "master/tables/avatar.h"
 #include "master/tables/couple.h"
 #include "master/tables/obje.h"
-#include "master/tables/task.h"
 #include "records/endpoints/shop.h"
 #include "records/user/couple_life.h"
 #include "rules/avatar.h"
-#include "rules/condition.h"
 #include "rules/game_calendar.h"
 
 namespace velmora::devserver {
@@ -77,18 +75,6 @@ int64_t PurchasedNum(Garden shown, const ShopItemMB& goods) {
     if (purchase.shopItemId == goods.id && CountsTowardsLimit(purchase, goods.limitType, shown)) num += purchase.num;
   }
   return num;
-}
-
-bool IsOnSale(Garden shown, const ShopItemMB& goods) {
-  if (const auto& opening = goods.conditionToOpen) {
-    const auto hasCompleted = [&](Garden garden) { return HasCompleted(garden, opening->value); };
-    // As the shop lists them: never a timed offer, nor one opened by a task of a pair.
-    if (opening->type != ShopItemConditionToOpenType::TaskProgress || opening->timeSaleSeconds >= 1) return false;
-    const TaskMB* task = GetMasterOf<TaskMB>().Get(opening->value);
-    if (!task || task->isLove) return false;
-    if (std::ranges::none_of(shown.player().gardens(), hasCompleted)) return false;
-  }
-  return goods.conditionId < 1 || ConditionUtil::ValidateUserCondition({WholeUserData(shown)}, goods.conditionId);
 }
 
 // The partner's share of a present waits in the partner's box, for the treasure box of their garden.
@@ -155,7 +141,7 @@ ShopBuyApiResponse Buy(Call& call, const ShopBuyApiRequest& request) {
   const bool isPresent = request.targetUserGardenId != 0;
   const Garden shown = isPresent ? call.player().RequireGarden(request.targetUserGardenId) : call.garden();
   const ShopItemMB* goods = GetMasterOf<ShopItemMB>().Get(request.shopItemId);
-  if (!goods || !IsOnSale(shown, *goods)) Refuse("Not on sale");
+  if (!goods || !ShopUtil::IsOnSaleInShop({WholeUserData(shown)}, *goods)) Refuse("Not on sale");
   // A parting present reaches the partner as one, whatever the pair becomes.
   const ReceiveType presentType = !isPresent                                    ? ReceiveType::None
                                   : goods->tabType == ShopTabType::PairWithdraw ? ReceiveType::PairWithdrawPresent
@@ -301,7 +287,8 @@ ShopSellApiResponse Sell(Call& call, const ShopSellApiRequest& request) {
   Grant(call.player(), response.rewardItemList);
   if (coins < 1 && !response.rewardItemList.empty()) return response;
 
-  const ItemMI proceeds = PropertyItem(PropertyType::Coin, Times(request.isDoublePrice ? 2 : 1, coins));
+  const ItemMI proceeds =
+      PropertyItem(PropertyType::Coin, Times(request.isDoublePrice ? ShopUtil::kDoublePriceFactor : 1, coins));
   Grant(call.player(), proceeds);
   if (coins > 0) Announce(Progress{shown, QuestType::SHOP_SELL_X_TIMES});
   Announce(Progress{shown, QuestType::SHOP_SELL_X_COINS, proceeds.num});

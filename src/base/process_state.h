@@ -8,6 +8,7 @@
 // A cache of what never changes while the process runs (the shipped tables, their indexes) stays a plain variable.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -45,8 +46,24 @@ class Resettable final : ProcessState {
   const T& operator*() const { return *_value; }
   T* operator->() { return &*_value; }
   const T* operator->() const { return &*_value; }
-  operator T&() { return *_value; }
-  operator const T&() const { return *_value; }
+  // To T itself, and to what T is promoted to (a bool or a char to an int), as a value of T converts. No further: a
+  // float setting that became an int made `cond ? 0 : setting` a whole number, the literal's type, where a float
+  // value takes the type of both. A read as another type spells out `*setting`.
+  template <class Same>
+    requires std::same_as<Same, T>
+  operator Same&() {
+    return *_value;
+  }
+  template <class Same>
+    requires std::same_as<Same, T>
+  operator const Same&() const {
+    return *_value;
+  }
+  template <class Promoted>
+    requires(!std::same_as<Promoted, T> && std::same_as<Promoted, decltype(+std::declval<const T&>())>)
+  operator Promoted() const {
+    return *_value;
+  }
 
   template <class Value>
     requires std::is_assignable_v<T&, Value&&>

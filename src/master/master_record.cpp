@@ -9,6 +9,7 @@
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "master/all_tables.h"
 #include "master/json_zip.h"
 
@@ -104,6 +105,10 @@ MasterStore& TheStore() {
   static MasterStore& store = *new MasterStore;  // Never destroyed: rows are promised for the life of the process.
   return store;
 }
+
+// Forgetting the process state forgets the folder and every book, the rows given in place of a file among them, as a
+// fresh process starts; the books stay made, so that rows read before remain valid.
+const ForgetWithProcess kForgetStore([] { SetAssetsFolder(""); });
 
 }  // namespace
 

@@ -28,7 +28,8 @@ struct UnknownMasterRecordTypeException : std::logic_error {
 
 namespace MasterRecord {
 
-// The folder that holds "master/<table>.acp". Setting it forgets every loaded book.
+// The folder that holds "master/<table>.acp". Setting it forgets every loaded book; forgetting the process state sets
+// it empty.
 void SetAssetsFolder(std::string folder);
 std::string AssetsFolder();
 
@@ -64,7 +65,8 @@ const CachedRecords<Row>& LoadMasterDataDirect() {
   return static_cast<const CachedRecords<Row>&>(detail::Load(detail::TableOf<Row>()));
 }
 
-// Puts the given rows in the place of a table's file, until the next load.
+// Puts the given rows in the place of a table's file, until the next load or until the process state is forgotten
+// (base/process_state.h), which a test leaves to the reset before the next one.
 template <MasterBookBase Row>
 void SetMasterOf(std::vector<Row> rows) {
   detail::Store(detail::TableOf<Row>(), std::make_unique<CachedRecords<Row>>(std::move(rows)));

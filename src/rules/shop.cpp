@@ -6,9 +6,11 @@
 #include "master/tables/couple.h"
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
+#include "master/tables/task.h"
 #include "rules/condition.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
+#include "rules/item.h"
 
 namespace velmora::ShopUtil {
 
@@ -35,6 +37,11 @@ bool IsOnShelf(const PlayerState& player, const ShopItemMB& shopItem) {
 bool IsSoldOutForGood(const ShopItemMB& shopItem, const PurchaseHistory& history) {
   const auto* purchases = FindBy(history, &ShopItemPurchaseHistoryMI::shopItemId, shopItem.id);
   return shopItem.limitType == ShopItemLimitType::ForEachUsers && purchases && purchases->num >= shopItem.limitTimes;
+}
+
+bool HasCompletedOwnTask(const UserDataInfo& data, int64_t taskId) {
+  const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId);
+  return task && !task->isLove && TaskUtil::IsCompletedAnywhere(data.userTaskList, taskId);
 }
 
 const DistributionItemMI* FindContent(const ShopItemMB& shopItem, ItemType itemType, int64_t itemId) {
@@ -96,6 +103,12 @@ ShopItemList GetPairWithdrawPresentShopItemList(const PlayerState& player,
     return isOpen && ConditionUtil::ValidateUserCondition(player, shopItem.conditionId);
   };
   return OrderBy(GetMasterOf<ShopItemMB>().FindAll(isOffered), &ShopItemMB::sortOrder);
+}
+
+bool IsOnSaleInShop(const PlayerState& player, const ShopItemMB& shopItem) {
+  if (!ConditionUtil::ValidateUserCondition(player, shopItem.conditionId)) return false;
+  if (!shopItem.conditionToOpen) return true;
+  return IsOpenedByTask(shopItem) && HasCompletedOwnTask(player.data, shopItem.conditionToOpen->value);
 }
 
 bool IsEnoughCurrency(const UserDataInfo& data, const ShopItemMB& shopItem) {
@@ -189,7 +202,7 @@ int GetVipLevel(int totalPaidUntilNow) {
 bool IsVipLevelUp(const UserDataInfo& data, const ShopItemMB& shopItem) {
   const int paid = data.userCurrency.value_or(UserCurrencyInfo{}).totalPaidUntilNow;
   const VipBonusMB* next = GetMasterOf<VipBonusMB>().Find([paid](const VipBonusMB& vip) { return vip.orbNum > paid; });
-  const ItemMI* paidOrbs = FindContent(shopItem, ItemType::Currency, static_cast<int64_t>(CurrencyType::Paid));
+  const ItemMI* paidOrbs = FindContent(shopItem, ItemType::Currency, ItemUtil::OrbItemId(CurrencyType::Paid));
   return next && paidOrbs && paidOrbs->num >= next->orbNum - paid;
 }
 

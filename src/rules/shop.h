@@ -24,6 +24,11 @@ ShopItemList GetPairWithdrawPresentShopItemList(const PlayerState& player,
                                                 const std::vector<UserTaskInfo>& userTaskList,
                                                 const PurchaseHistory& history);
 
+// Whether the shop's own tabs offer the row now: its user condition holds, and it has no open condition or is opened by
+// a completed task of the player's own (one of a pair opens nothing here) with no sale period. A timed offer, or one
+// opened any other way, is never on sale in the shop, whatever the buyable list above may show elsewhere.
+bool IsOnSaleInShop(const PlayerState& player, const ShopItemMB& shopItem);
+
 bool IsEnoughCurrency(const UserDataInfo& data, const ShopItemMB& shopItem);
 int64_t GetPurchasedNum(const ShopItemMB& shopItem, const PurchaseHistory& history);
 bool IsBuyTimesValid(const ShopItemMB& shopItem, const PurchaseHistory& history);
@@ -34,6 +39,8 @@ bool CanBuy(const UserDataInfo& data, const ShopItemMB& shopItem, const Purchase
 int GetUnitSalePrice(const UserItemInfo& userItem);
 // The unit prices times the counts.
 int GetSalePrice(const std::vector<UserItemPtr>& userItemList);
+// What a sale at the doubled price multiplies the coins by.
+inline constexpr int kDoublePriceFactor = 2;
 
 bool IsGachaTicket(const ShopItemMB& shopItem);
 bool IsSetItem(const ShopItemMB& shopItem);

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -17,6 +20,33 @@ Resettable<std::map<std::string, int>> gSeen;
 std::string& Named() {
   static Resettable<std::string> name{"Mio"};
   return *name;
+}
+
+// A setting converts as its value does, no further. Beside a literal of another type it takes the type that both make
+// together, as the value itself would: it once became the literal's type (a float setting beside `0` a whole number).
+template <class Setting, class Other>
+using Mixed = decltype(std::declval<bool>() ? std::declval<Other>() : std::declval<Setting&>());
+static_assert(std::same_as<Mixed<Resettable<float>, int>, float>);
+static_assert(std::same_as<Mixed<const Resettable<float>, int>, float>);
+static_assert(std::same_as<Mixed<Resettable<double>, float>, double>);
+static_assert(std::same_as<Mixed<Resettable<int>, bool>, int>);
+static_assert(!std::is_convertible_v<Resettable<float>&, int>);
+static_assert(!std::is_convertible_v<Resettable<float>&, double>);
+static_assert(std::is_convertible_v<Resettable<float>&, float&>);
+static_assert(std::is_convertible_v<const Resettable<float>&, const float&>);
+static_assert(std::is_convertible_v<Resettable<bool>&, bool>);
+static_assert(std::is_convertible_v<Resettable<bool>&, int>, "promoted, as a bool is");
+static_assert(!std::is_convertible_v<Resettable<int>&, bool>);
+
+TEST(ProcessState, ASettingComparesAndComputesAsItsValue) {
+  Resettable<float> seconds{0.25f};
+  Resettable<bool> isOn{true};
+  EXPECT_FLOAT_EQ(true ? 0 : seconds, 0.0f);
+  EXPECT_FLOAT_EQ(false ? 0 : seconds, 0.25f) << "not cut to a whole number";
+  EXPECT_FLOAT_EQ(seconds * 2, 0.5f);
+  EXPECT_EQ(isOn, true);
+  EXPECT_TRUE(seconds == 0.25f);
+  EXPECT_FALSE(0 == seconds);
 }
 
 TEST(ProcessState, EveryOwnerForgetsItsOwnInOneCall) {

@@ -1,19 +1,14 @@
 // What the server's front and its lists answer to a client that asks for much at once: one user named many times,
 // requests sent far ahead of their answers, many connections from one address and bodies of doubtful length.
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <openssl/ssl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -21,6 +16,7 @@
 #include "base/strings.h"
 #include "records/endpoints/farm.h"
 #include "records/endpoints/user.h"
+#include "tests/devserver/raw_connections.h"
 #include "tests/support/dev_server.h"
 
 namespace velmora {
@@ -103,71 +99,6 @@ TEST(Trust, AnAskForMuchKeepsNobodyWaiting) {
   EXPECT_LT(repeatedAnswer, size_t{1} << 20);
 }
 
-// Room for thousands of connections in this process, as far as the machine allows.
-size_t RaiseSocketLimit(size_t wanted) {
-  rlimit limit{};
-  getrlimit(RLIMIT_NOFILE, &limit);
-  limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, std::max<rlim_t>(limit.rlim_cur, wanted));
-  setrlimit(RLIMIT_NOFILE, &limit);
-  return limit.rlim_cur;
-}
-
-int ConnectTo(int port) {
-  const int connection = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  return connection;
-}
-
-// True once the server has closed the connection, whatever it said before.
-bool IsClosedByServer(int connection) {
-  for (;;) {
-    char bytes[256];
-    const ssize_t received = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT);
-    if (received == 0) return true;
-    if (received < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
-  }
-}
-
-// A secure connection to the server.
-class Secure {
- public:
-  explicit Secure(int port)
-      : _context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
-        _socket(ConnectTo(port)),
-        _tls(SSL_new(_context.get()), SSL_free) {
-    // A write to a connection that the server has closed fails instead of ending the test.
-    signal(SIGPIPE, SIG_IGN);
-    SSL_set_fd(_tls.get(), _socket);
-    EXPECT_EQ(SSL_connect(_tls.get()), 1);
-  }
-  Secure(const Secure&) = delete;
-  ~Secure() {
-    _tls.reset();
-    close(_socket);
-  }
-
-  bool Say(std::string_view bytes) const {
-    return SSL_write(_tls.get(), bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
-  }
-  // The status of the answer that comes next, 0 if none comes.
-  int StatusOfAnswer() const {
-    std::string head;
-    char byte = 0;
-    while (!head.ends_with("\r\n") && SSL_read(_tls.get(), &byte, 1) == 1) head += byte;
-    const std::vector<std::string> words = Split(head, " ");
-    return words.size() >= 2 ? ParseInt(words[1]).value_or(0) : 0;
-  }
-  SSL* tls() const { return _tls.get(); }
-  int socket() const { return _socket; }
-
- private:
-  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _context;
-  int _socket;
-  std::unique_ptr<SSL, decltype(&SSL_free)> _tls;
-};
-
 // How far the requests that a connection sends ahead of their answers may get: those sent that the server has taken
 // from the connection, held in its buffers or the system's, and not yet answered.
 struct Backlog {
@@ -177,7 +108,7 @@ struct Backlog {
 
 // Sends requests as fast as the connection takes them and reads their answers as they come, for a while.
 Backlog Pipeline(int port, Clock::duration lasting) {
-  const Secure connection(port);
+  const SecureConnection connection(port);
   // The system's own buffer on this side stays small, so what gets ahead is held by the server's side.
   const int sendBuffer = 16 << 10;
   setsockopt(connection.socket(), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
@@ -234,20 +165,6 @@ TEST(Trust, RequestsSentAheadOfTheirAnswersAreReadAsTheyAreAnswered) {
   }
 }
 
-// A connection that opens and says nothing, or not yet all of its request.
-class Lingerer {
- public:
-  explicit Lingerer(int port) : _socket(ConnectTo(port)) {}
-  Lingerer(Lingerer&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
-  ~Lingerer() {
-    if (_socket >= 0) close(_socket);
-  }
-  bool IsClosedByServer() const { return velmora::IsClosedByServer(_socket); }
-
- private:
-  int _socket;
-};
-
 // The bound of an address holds whichever of the server's threads its connections land on, and past the bound a
 // connection whose request has begun is not the one that makes room.
 TEST(Trust, ConnectionsFromOneAddressStayOpenUpToItsBound) {
@@ -255,7 +172,7 @@ TEST(Trust, ConnectionsFromOneAddressStayOpenUpToItsBound) {
   ASSERT_GE(RaiseSocketLimit(kConnections + 500), kConnections + 200u);
   DevServer server;
   ApiUser mio = server.NewUser();
-  const Secure halfIn(server.port());
+  const SecureConnection halfIn(server.port());
   EXPECT_TRUE(halfIn.Say("POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\n"));
   std::vector<Lingerer> lingerers;
   for (int i = 0; i < kConnections; ++i) lingerers.emplace_back(server.port());
@@ -295,7 +212,7 @@ TEST(Trust, ABodyOfDoubtfulLengthIsRefused) {
       {"a length beyond the bound", "Content-Length: 99999999999999999999999\r\n", 413},
   };
   for (const Case& c : cases) {
-    const Secure connection(server.port());
+    const SecureConnection connection(server.port());
     EXPECT_TRUE(connection.Say(start + c.headers + "\r\n{}"));
     EXPECT_EQ(connection.StatusOfAnswer(), c.status) << c.what;
   }

@@ -4,12 +4,9 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
-#include <openssl/ssl.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <csignal>
 #include <cstdlib>
 
 #include <algorithm>
@@ -36,6 +33,7 @@
 #include "records/endpoints/tutorial.h"
 #include "records/endpoints/user.h"
 #include "server/realtime/mq_names.h"
+#include "tests/devserver/raw_connections.h"
 #include "tests/support/broker.h"
 #include "tests/support/dev_server.h"
 
@@ -158,82 +156,6 @@ Clock::duration TimeOf(const std::function<void()>& work) {
   return Clock::now() - start;
 }
 
-int ConnectTo(int port) {
-  const int connection = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  return connection;
-}
-
-// True once the server has closed the connection, whatever it said before.
-bool IsClosedByServer(int connection) {
-  for (;;) {
-    char bytes[256];
-    const ssize_t received = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT);
-    if (received == 0) return true;
-    if (received < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
-  }
-}
-
-// A connection to the server that says nothing more after its first bytes, or says them slowly.
-class Lingerer {
- public:
-  Lingerer(int port, std::string_view firstBytes) : _socket(ConnectTo(port)) {
-    if (!firstBytes.empty()) EXPECT_EQ(send(_socket, firstBytes.data(), firstBytes.size(), 0), std::ssize(firstBytes));
-  }
-  Lingerer(Lingerer&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
-  ~Lingerer() {
-    if (_socket >= 0) close(_socket);
-  }
-
-  void Say(char byte) const { send(_socket, &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL); }
-  bool IsClosedByServer() const { return velmora::IsClosedByServer(_socket); }
-
- private:
-  int _socket;
-};
-
-// A secure connection on which a request comes a few bytes at a time.
-class Crawler {
- public:
-  explicit Crawler(int port)
-      : _context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
-        _socket(ConnectTo(port)),
-        _tls(SSL_new(_context.get()), SSL_free) {
-    // A write to a connection that the server has closed fails instead of ending the test.
-    signal(SIGPIPE, SIG_IGN);
-    SSL_set_fd(_tls.get(), _socket);
-    EXPECT_EQ(SSL_connect(_tls.get()), 1);
-  }
-  ~Crawler() {
-    _tls.reset();
-    close(_socket);
-  }
-
-  bool Say(std::string_view bytes) const {
-    return SSL_write(_tls.get(), bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
-  }
-  // Some of what has come, at most `size` bytes; 0 if nothing came.
-  int Read(char* bytes, size_t size) const { return std::max(0, SSL_read(_tls.get(), bytes, static_cast<int>(size))); }
-  bool IsClosedByServer() const { return velmora::IsClosedByServer(_socket); }
-  int socket() const { return _socket; }
-
- private:
-  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _context;
-  int _socket;
-  std::unique_ptr<SSL, decltype(&SSL_free)> _tls;
-};
-
-// Room for thousands of connections in this process, as far as the machine allows.
-size_t RaiseSocketLimit(size_t wanted) {
-  rlimit limit{};
-  getrlimit(RLIMIT_NOFILE, &limit);
-  limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, std::max<rlim_t>(limit.rlim_cur, wanted));
-  setrlimit(RLIMIT_NOFILE, &limit);
-  return limit.rlim_cur;
-}
-
 TEST(Trust, ConnectionsThatHangKeepNobodyWaiting) {
   DevServer server;
   ApiUser mio = server.NewUser();
@@ -291,7 +213,7 @@ TEST(Trust, ARequestThatTricklesInIsCutOffAtItsDeadline) {
   std::vector<std::jthread> crawls;
   for (const Case& c : cases) {
     crawls.emplace_back([&server, &c] {
-      const Crawler crawler(server.port());
+      const SecureConnection crawler(server.port());
       const auto start = Clock::now();
       bool isCut = !crawler.Say(c.start);
       while (!isCut && Clock::now() - start < std::chrono::seconds(15)) {
@@ -312,7 +234,7 @@ enum class Ending {
 
 // A secure connection that goes away after its greeting and `sent`; the server answers the others all the same.
 void SendAndGoAway(int port, std::string_view sent, Ending ending) {
-  const Crawler crawler(port);
+  const SecureConnection crawler(port);
   if (!sent.empty()) EXPECT_TRUE(crawler.Say(sent));
   if (ending == Ending::Close) return;
   const timeval patience{.tv_sec = 0, .tv_usec = 200'000};
@@ -359,9 +281,9 @@ TEST(Trust, LargeUploadsOnTheirWayKeepNobodyOut) {
   constexpr size_t kChunk = 1 << 20;
   constexpr size_t kChunksSent = 24;
   const std::string head = "POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 33554432\r\n\r\n";
-  std::vector<std::unique_ptr<Crawler>> uploads;
+  std::vector<std::unique_ptr<SecureConnection>> uploads;
   for (int i = 0; i < kUploads; ++i) {
-    uploads.push_back(std::make_unique<Crawler>(server.port()));
+    uploads.push_back(std::make_unique<SecureConnection>(server.port()));
     EXPECT_TRUE(uploads.back()->Say(head));
   }
   const auto othersAreServed = [&](const char* when) {
@@ -694,33 +616,18 @@ size_t ResidentBytesOf(int processId) {
   return 0;
 }
 
-// For the servers started meanwhile: one built with the address checker would keep what it frees aside for a while, to
-// catch a late use of it, and so seem to hold it.
-class FreedMemoryGoesBack {
- public:
-  FreedMemoryGoesBack() {
-    const char* options = std::getenv("ASAN_OPTIONS");
-    if (options) _before = options;
-    const std::string added = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
-    setenv("ASAN_OPTIONS", (_before ? *_before + ":" + added : added).c_str(), 1);
-  }
-  ~FreedMemoryGoesBack() {
-    if (_before) {
-      setenv("ASAN_OPTIONS", _before->c_str(), 1);
-    } else {
-      unsetenv("ASAN_OPTIONS");
-    }
-  }
-
- private:
-  std::optional<std::string> _before;
-};
+// A server built with the address checker would keep what it frees aside for a while, to catch a late use of it, and
+// so seem to hold it: this one gives it back at once.
+DevServer::Options FreedMemoryGoesBack() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  const std::string added = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+  return {.environment = {{"ASAN_OPTIONS", options && *options ? std::string(options) + ":" + added : added}}};
+}
 
 // Sign-ins that name mails of megabytes, far longer than any mail is, are refused before anything of them is kept: the
 // server holds what one request takes, and no more, after ten of them. Such a mail is no more registered.
 TEST(Trust, SignInsNamingHugeMailsLeaveNothingBehind) {
-  const FreedMemoryGoesBack freedMemoryGoesBack;
-  DevServer server;
+  DevServer server(FreedMemoryGoesBack());
   server.KeepRequests(false);  // The test's own log of requests would keep every body.
   ApiUser mio = server.NewUser();
   ApiUser guesser(server);

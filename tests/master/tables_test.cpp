@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "master/all_tables.h"
 #include "master/master_record.h"
 #include "master/parameters.h"
@@ -31,6 +33,20 @@ TEST(Tables, LookupsKeepFileOrder) {
   EXPECT_EQ(crops.Get(5), nullptr);
   EXPECT_EQ(crops.GetAt(crops.Count()), nullptr);
   EXPECT_THROW(crops.Require(5), std::out_of_range);
+}
+
+// What a test put in place of a table, and the folder it read, go with the process state, as a fresh process has
+// neither; the rows handed out before stay valid.
+TEST(Tables, TheResetForgetsGivenRowsAndTheFolder) {
+  const TemporaryFolder assets;
+  MasterRecord::SetAssetsFolder(assets.path());
+  MasterRecord::SetMasterOf<CropMB>({{.id = 9}});
+  const CropMB* given = GetMasterOf<CropMB>().Get(9);
+
+  ProcessState::ForgetAll();
+  EXPECT_EQ(MasterRecord::AssetsFolder(), "");
+  EXPECT_EQ(GetMasterOf<CropMB>().Count(), 0);
+  EXPECT_EQ(given->id, 9);
 }
 
 TEST(Tables, ALocalizedColumnFallsBackToItsBase) {

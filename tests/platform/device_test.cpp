@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "base/process_state.h"
+#include "platform/device/device_info.h"
 #include "platform/device/journal.h"
 #include "platform/device/permissions.h"
 #include "platform/device/sharing.h"
+#include "records/qen_env.h"
 #include "tests/support/temporary_profile.h"
 
 namespace velmora {
@@ -30,7 +33,6 @@ TEST(Device, TheLanguageChoosesEditionAndCountry) {
 }
 
 TEST(Device, WithoutAnOptionTheSystemLocaleChoosesTheLanguage) {
-  const std::string saved = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
   const std::pair<const char*, const char*> cases[] = {
       {"ja_JP.UTF-8", "Japanese"},
       {"ko_KR.UTF-8", "Korean"},
@@ -41,15 +43,30 @@ TEST(Device, WithoutAnOptionTheSystemLocaleChoosesTheLanguage) {
       {"de_DE.UTF-8", "English"},
   };
   for (const auto& [locale, language] : cases) {
-    setenv("LC_ALL", locale, 1);
     const TemporaryProfile profile;
+    Device::Traits().locale = locale;
     EXPECT_EQ(Device::SystemLanguage(), language) << locale;
   }
-  if (saved.empty()) {
-    unsetenv("LC_ALL");
-  } else {
-    setenv("LC_ALL", saved.c_str(), 1);
+}
+
+// The phone's zone is the one that local times are read in, by the device and by the C library, until the process
+// state is forgotten: then the desktop's is back, also for a reader that never asks the device.
+TEST(Device, ThePhonesTimeZoneHoldsUntilTheReset) {
+  const DateTime winter(2024, 1, 10, 12, 0);
+  const std::string desktopZone = Device::TimeZoneId();
+  const TimeSpan desktopOffset = Device::UtcOffset(winter);
+  const DateTime desktopEpoch = DateUtil::LocalEpoch();
+  for (const auto& [zone, hours] : {std::pair("Etc/GMT-3", 3), {"Etc/GMT+5", -5}, {"Asia/Tokyo", 9}}) {
+    Device::Traits().timeZone = zone;
+    EXPECT_EQ(Device::TimeZoneId(), zone);
+    EXPECT_EQ(Device::UtcOffset(winter), TimeSpan::FromHours(hours)) << zone;
+    EXPECT_EQ(DateUtil::LocalEpoch(), DateUtil::Epoch().AddHours(hours)) << zone;
   }
+
+  ProcessState::ForgetAll();
+  EXPECT_EQ(DateUtil::LocalEpoch(), desktopEpoch);
+  EXPECT_EQ(Device::TimeZoneId(), desktopZone);
+  EXPECT_EQ(Device::UtcOffset(winter), desktopOffset);
 }
 
 TEST(Device, TheSettingsDescribeThePhone) {

@@ -4,9 +4,11 @@
 
 #include "base/format.h"
 #include "master/master_record.h"
+#include "master/tables/condition.h"
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
+#include "master/tables/task.h"
 #include "rules/gacha_cost.h"
 #include "rules/item.h"
 #include "rules/shop.h"
@@ -65,6 +67,38 @@ TEST(SaleRules, CropsFertilizersAndMaterialsSellForTheirPricesAndNothingElseSell
                                          Held(&UserSeedInfo::seedId, seed.id, 5)};
   EXPECT_EQ(ShopUtil::GetSalePrice(list),
             3 * turnip.priceQualitySet.Value(QualityType::C) + 2 * turnip.priceQualitySet.Value(QualityType::A));
+}
+
+// The shop's own tabs, in the app and on the server alike: a row opened by a task is on sale once the player's own task
+// is done, never by a pair's task, a timed offer or another kind of opening; the user condition holds over all.
+TEST(SaleRules, TheShopSellsWhatNoConditionHoldsBackAndWhatTheOwnDoneTaskOpened) {
+  constexpr int64_t kOwnTask = 10, kPairTask = 20, kOpenTask = 30, kNeedsAPair = 7;
+  MasterRecord::SetMasterOf<TaskMB>({{.id = kOwnTask}, {.id = kPairTask, .isLove = true}, {.id = kOpenTask}});
+  MasterRecord::SetMasterOf<ConditionMB>({{.id = kNeedsAPair, .hasPair = true}});
+  UserDataInfo data;
+  for (const int64_t task : {kOwnTask, kPairTask}) data.userTaskList.push_back({.taskId = task, .completeTime = kNow});
+  data.userTaskList.push_back({.taskId = kOpenTask});
+  using enum ShopItemConditionToOpenType;
+  const struct Case {
+    const char* what;
+    std::optional<ShopItemConditionToOpenMI> opening;
+    int64_t conditionId;
+    bool isOnSale;
+  } cases[] = {
+      {"no condition", std::nullopt, 0, true},
+      {"the own task, done", ShopItemConditionToOpenMI{.type = TaskProgress, .value = kOwnTask}, 0, true},
+      {"a pair's task, done", ShopItemConditionToOpenMI{.type = TaskProgress, .value = kPairTask}, 0, false},
+      {"the own task, open", ShopItemConditionToOpenMI{.type = TaskProgress, .value = kOpenTask}, 0, false},
+      {"a task with no row", ShopItemConditionToOpenMI{.type = TaskProgress, .value = 99}, 0, false},
+      {"a timed offer of a done task",
+       ShopItemConditionToOpenMI{.type = TaskProgress, .value = kOwnTask, .timeSaleSeconds = 60}, 0, false},
+      {"opened by pairing", ShopItemConditionToOpenMI{.type = Pairing, .value = kOwnTask}, 0, false},
+      {"a user condition that fails", std::nullopt, kNeedsAPair, false},
+  };
+  for (const Case& c : cases) {
+    const ShopItemMB row{.id = 1, .conditionToOpen = c.opening, .conditionId = c.conditionId};
+    EXPECT_EQ(ShopUtil::IsOnSaleInShop({.data = data, .now = kNow}, row), c.isOnSale) << c.what;
+  }
 }
 
 UserGachaTicketInfo Ticket(int64_t id, int num, DateTime endDate) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <string_view>
 #include <thread>
 
 #include "base/files.h"
@@ -14,11 +15,22 @@
 
 namespace velmora {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command, std::string logPath)
+ChildProcess::ChildProcess(const std::vector<std::string>& command, std::string logPath,
+                           const std::map<std::string, std::string>& environment)
     : _logPath(std::move(logPath)) {
   std::vector<char*> arguments;
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
+  // Made before the fork: the child of a process with threads may only call what is safe in a signal handler.
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view entry(*variable);
+    if (!environment.contains(std::string(entry.substr(0, entry.find('='))))) variables.emplace_back(entry);
+  }
+  for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
+  std::vector<char*> variablesOfChild;
+  for (std::string& variable : variables) variablesOfChild.push_back(variable.data());
+  variablesOfChild.push_back(nullptr);
 
   _id = fork();
   if (_id < 0) throw std::runtime_error("Cannot start " + command.front());
@@ -30,7 +42,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, std::string 
   dup2(log, STDOUT_FILENO);
   dup2(log, STDERR_FILENO);
   closefrom(STDERR_FILENO + 1);
-  execv(arguments.front(), arguments.data());
+  execve(arguments.front(), arguments.data(), variablesOfChild.data());
   _exit(127);
 }
 

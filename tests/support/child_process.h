@@ -1,6 +1,7 @@
 // A program that a test runs in the background. It ends with this object, and with the test if that crashes.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@ namespace velmora {
 
 class ChildProcess {
  public:
-  // Both of its outputs are added to the file `logPath`.
-  ChildProcess(const std::vector<std::string>& command, std::string logPath);
+  // Both of its outputs are added to the file `logPath`. It has this process's environment, with the variables of
+  // `environment` set over it for the program alone.
+  ChildProcess(const std::vector<std::string>& command, std::string logPath,
+               const std::map<std::string, std::string>& environment = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -79,7 +79,7 @@ void DevServer::Start() {
 
   const std::string portFile = folder() + "/port";
   RemovePath(portFile);
-  _process.emplace(command, folder() + "/log").WaitForFile(portFile);
+  _process.emplace(command, folder() + "/log", _options.environment).WaitForFile(portFile);
   _port = ParseInt(ReadFile(portFile)).value();
 }
 

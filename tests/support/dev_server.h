@@ -41,9 +41,10 @@ class DevServer {
     std::string brokerFolder;            // In place of a broker's own: a folder with the account.json of one.
     bool everyoneIsDebugUser = false;
     CertificateFault certificateFault = CertificateFault::None;
-    std::string contentFolder;      // In place of the build's content/served.
-    std::optional<DateTime> clock;  // Where the server's clock stands when it is first started.
-    bool mayLogErrors = false;      // For a test that makes the server fail on purpose.
+    std::string contentFolder;                       // In place of the build's content/served.
+    std::optional<DateTime> clock;                   // Where the server's clock stands when it is first started.
+    bool mayLogErrors = false;                       // For a test that makes the server fail on purpose.
+    std::map<std::string, std::string> environment;  // Set for the server alone, over what this process has.
   };
 
   DevServer() : DevServer(Options{}) {}

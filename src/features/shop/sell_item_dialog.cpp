@@ -1,5 +1,6 @@
 #include "features/shop/sell_item_dialog.h"
 
+#include "rules/shop.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/framework/factory.h"
 
@@ -7,7 +8,6 @@ namespace velmora {
 namespace {
 
 constexpr int kLongHoldStep = 10;
-constexpr int64_t kDoublePriceFactor = 2;
 
 class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, SellItemDialogResponse> {
  public:
@@ -47,7 +47,7 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
     const int64_t usual = int64_t{param().price} * _sellNum;
     _priceText.SetText(Text("[COIN]", Format("{0:#,0}", usual)));
     // The sale on offer pays double, so the player is shown what that brings beside the usual price.
-    _doublePriceText.SetText(Text("[COIN]", Format("{0:#,0}", usual * kDoublePriceFactor)));
+    _doublePriceText.SetText(Text("[COIN]", Format("{0:#,0}", usual * ShopUtil::kDoublePriceFactor)));
   }
 
   int _sellNum = 1;

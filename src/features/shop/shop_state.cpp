@@ -5,21 +5,11 @@
 #include "base/lists.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
-#include "master/tables/task.h"
-#include "rules/condition.h"
 #include "rules/garden_progress.h"
 #include "rules/item.h"
 
 namespace velmora::ShopState {
 namespace {
-
-bool HasCompletedOwnTask(const UserDataInfo& data, int64_t taskId) {
-  const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId);
-  if (!task || task->isLove) return false;
-  return std::ranges::any_of(data.userTaskList, [taskId](const UserTaskInfo& userTask) {
-    return userTask.taskId == taskId && TaskUtil::IsCompleted(userTask);
-  });
-}
 
 // The pack that the row sells is marked as owned by the pack's property.
 bool HoldsItsPack(const UserDataInfo& data, const ShopItemMB& shopItem) {
@@ -31,14 +21,6 @@ bool HoldsItsPack(const UserDataInfo& data, const ShopItemMB& shopItem) {
 const VipBonusMB* VipRowOf(int level) { return FindBy(GetMasterOf<VipBonusMB>(), &VipBonusMB::level, level); }
 
 }  // namespace
-
-bool IsValid(const PlayerState& player, const ShopItemMB& shopItem) {
-  if (!ConditionUtil::ValidateUserCondition(player, shopItem.conditionId)) return false;
-  const auto& opening = shopItem.conditionToOpen;
-  if (!opening) return true;
-  return opening->type == ShopItemConditionToOpenType::TaskProgress && opening->timeSaleSeconds < 1 &&
-         HasCompletedOwnTask(player.data, opening->value);
-}
 
 bool IsShown(const ShopItemMB& shopItem, const PurchaseHistory& history) {
   return shopItem.limitType != ShopItemLimitType::ForEachUsers ||
@@ -52,7 +34,7 @@ bool CanStillBuy(const UserDataInfo& data, const ShopItemMB& shopItem, const Pur
 ShopItemList GetTabRows(const PlayerState& player, ShopTabType tab, const PurchaseHistory& history,
                         bool sortsPurchased) {
   ShopItemList rows = GetMasterOf<ShopItemMB>().FindAll([&](const ShopItemMB& shopItem) {
-    return shopItem.tabType == tab && IsValid(player, shopItem) && IsShown(shopItem, history);
+    return shopItem.tabType == tab && ShopUtil::IsOnSaleInShop(player, shopItem) && IsShown(shopItem, history);
   });
   std::ranges::stable_sort(rows, {}, [&](const ShopItemMB* shopItem) {
     const bool isBoughtUp = sortsPurchased && !CanStillBuy(player.data, *shopItem, history);

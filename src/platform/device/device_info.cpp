@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 
 #include "base/crypto.h"
 #include "base/files.h"
@@ -49,11 +51,39 @@ std::string_view Environment(const char* name) {
 }
 
 std::string_view SystemLocale() {
+  if (!Traits().locale.empty()) return Traits().locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (!Environment(name).empty()) return Environment(name);
   }
   return {};
 }
+
+// The C library reckons local times in the zone that TZ names, for the whole process. The phone's own zone is put
+// there while it is set, and the desktop's back once it is not, at the latest when the process state is forgotten.
+std::mutex zoneMutex;
+std::string appliedZone;
+const std::optional<std::string> desktopZone = [] {
+  const char* zone = std::getenv("TZ");
+  return zone ? std::optional<std::string>(zone) : std::nullopt;
+}();
+
+void ApplyZone(const std::string& zone) {
+  const std::scoped_lock lock(zoneMutex);
+  if (zone == appliedZone) return;
+  if (!zone.empty()) {
+    setenv("TZ", zone.c_str(), 1);
+  } else if (desktopZone) {
+    setenv("TZ", desktopZone->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  appliedZone = zone;
+}
+
+const ForgetWithProcess kDesktopZoneBack([] { ApplyZone(""); });
+
+void ApplyPhoneZone() { ApplyZone(Traits().timeZone); }
 
 Language CurrentLanguage() {
   const std::string& code = Traits().language;
@@ -116,6 +146,7 @@ std::string LocaleCountry() {
 
 std::string TimeZoneId() {
   constexpr std::string_view kZoneFolder = "zoneinfo/";
+  ApplyPhoneZone();
   if (!Environment("TZ").empty()) return std::string(Environment("TZ"));
   std::error_code ignored;
   const std::string zoneFile = std::filesystem::read_symlink("/etc/localtime", ignored);
@@ -125,6 +156,7 @@ std::string TimeZoneId() {
 
 TimeSpan UtcOffset(DateTime utc) {
   const std::time_t instant = (utc - DateTime::UnixEpoch()).Ticks() / kTicksPerSecond;
+  ApplyPhoneZone();
   std::tm local{};
   localtime_r(&instant, &local);
   return TimeSpan(local.tm_gmtoff * kTicksPerSecond);

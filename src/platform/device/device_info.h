@@ -39,12 +39,16 @@ struct DeviceTraits {
   bool isNetworkReachable = true;
   bool limitsAdTracking = false;
   DeviceLocation location;
+  // The system's locale, such as "ja_JP.UTF-8", and its time zone, such as "Asia/Tokyo"; by default the desktop's own
+  // (its LC_ALL, LC_MESSAGES or LANG, and its TZ or /etc/localtime).
+  std::string locale;
+  std::string timeZone;
   // The player's answers, by the permission's name. What is not listed is granted.
   std::map<std::string, PermissionState> permissions;
   // What the image picker answers without being shown.
   std::string pickedImage;
   VELMORA_FIELDS(language, country, edition, appVersion, model, operatingSystem, memoryMegabytes, isNetworkReachable,
-                 limitsAdTracking, location, permissions, pickedImage)
+                 limitsAdTracking, location, locale, timeZone, permissions, pickedImage)
 };
 
 namespace Device {

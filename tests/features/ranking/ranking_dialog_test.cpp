@@ -1,8 +1,6 @@
 // The ranking dialog's tabs, rows and badges, on rankings handed in as the opener fetched them.
 #include "features/ranking/ranking_dialog.h"
 
-#include <cstdlib>
-
 #include "base/format.h"
 #include "base/hold.h"
 #include "features/ranking/ranking_receive_ranking_reward_dialog.h"
@@ -98,10 +96,7 @@ TEST_F(RankingDialog, TheNextRefreshIsAWholeNumberOfIntervalsBeforeTheNextGameDa
 // The next refresh is reckoned on the server's day, then told in the device's zone; the Japanese edition keeps server
 // time.
 TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
-  const char* const zone = std::getenv("TZ");
-  const std::string savedZone = zone ? zone : "";
-  setenv("TZ", "Etc/GMT-1", 1);  // an hour ahead of UTC, eight behind the server
-  tzset();
+  Device::Traits().timeZone = "Etc/GMT-1";  // an hour ahead of UTC, eight behind the server
   RecordsHooks().serverNow = [] { return DateTime(2024, 5, 10, 10, 17); };
   const std::vector<ConstMB> shipped = GetMasterOf<ConstMB>().GetAll();
   std::vector<ConstMB> constants{{.id = -1, .name = "GPRankingIsEnableRedisCache", .value = "1"},
@@ -124,15 +119,6 @@ TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
   // Japanese sets the zone in full-width brackets.
   EXPECT_EQ(TextOf("cautionText"),
             Text("[GP_RANKING_REALTIME_CAUTIONS]", "10:20\uFF08UTC+9\uFF09", "4:00\uFF08UTC+9\uFF09"));
-
-  if (zone) {
-    setenv("TZ", savedZone.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
-  MasterRecord::SetMasterOf(shipped);
-  ConstManager::ClearCache();
 }
 
 TEST_F(RankingDialog, ProfilesAreAskedForOnceEach) {

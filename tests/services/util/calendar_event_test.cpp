@@ -1,12 +1,11 @@
 // The calendars as the player reads them: local days, countdowns, month counts and the badge of presents to send.
-#include <cstdlib>
-#include <ctime>
 
+#include "prefs/calendar_event.h"
 #include "master/tables/couple.h"
 #include "master/tables/shop.h"
 #include "master/tables/system.h"
+#include "platform/device/device_info.h"
 #include "prefs/badge.h"
-#include "prefs/calendar_event.h"
 #include "records/records_hooks.h"
 #include "server/context/edition.h"
 #include "services/util/calendar_event_util.h"
@@ -69,8 +68,7 @@ TEST_F(CalendarEvents, AbroadTheDayIsShiftedByTheRegisteredMinutes) {
 }
 
 TEST_F(CalendarEvents, AbroadTheNextGameDayIsReadInTheDevicesZone) {
-  setenv("TZ", "Etc/GMT-1", 1);  // an hour ahead of UTC, eight behind the server
-  tzset();
+  Device::Traits().timeZone = "Etc/GMT-1";  // an hour ahead of UTC, eight behind the server
   // The next day starts on the 11th at 04:00 of the server, which is 19:00 UTC on the 10th.
   EXPECT_EQ(ForeignVersionUtil::GetLocalRefreshTime(), DateTime(2024, 5, 10, 20, 0));
   Device::Traits().edition = AppEdition::Japanese;

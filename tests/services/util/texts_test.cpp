@@ -1,8 +1,7 @@
-#include <cstdlib>
-#include <ctime>
 #include <map>
 
 #include "base/strings.h"
+#include "platform/device/device_info.h"
 #include "records/records_hooks.h"
 #include "server/context/locale/text.h"
 #include "services/util/text_util.h"
@@ -105,8 +104,7 @@ TEST_F(Texts, AnAgeBandReadsInTheLanguageOfTheApp) {
 // The chat and the timeline tell the time of the device abroad, as the clock beside them does, and the server's at
 // home.
 TEST_F(Texts, ATimelineTimeIsReadInTheDevicesZoneAbroad) {
-  setenv("TZ", "Etc/GMT", 1);  // nine hours behind the server
-  tzset();
+  Device::Traits().timeZone = "Etc/GMT";  // nine hours behind the server
   RecordsHooks().serverNow = [] { return DateTime(2030, 1, 6, 6, 30); };
   struct Case {
     DateTime sent;
