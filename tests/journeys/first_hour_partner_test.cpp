@@ -129,6 +129,7 @@ class PartnersJourney : private TwoPlayers {
   void AWishShowsInTheWishBoxUnderItsOwnBannerAndAsItsFilterKeepsIt();
   void TheCoupleSceneIsOneOnBothScreens();
   void AnOfferReceivedWhileAwayPlaysWhereItWasAsked();
+  void TheSceneOfAnOfferTakesNoTapUntilItEnds();
   void ACoupleReplayedFromTheChatPlaysInOneSpot();
   void TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne();
   void ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnItsOwner();
@@ -443,6 +444,32 @@ void PartnersJourney::AnOfferReceivedWhileAwayPlaysWhereItWasAsked() {
         std::tuple{"farm plot", mios.plot, rens.plot}}) {
     EXPECT_LT(Distance(seenByMio, seenByRen), 4) << "the " << part << " stands elsewhere on the two screens";
   }
+}
+
+// The scene of an offer that came while Ren was away takes no tap: the chat tab, tapped where it stands while the
+// scene plays, opens no window under the scene, where the garden's buttons that the scene's end gives back would cover
+// it.
+TEST(FirstHour, TheSceneOfAnOfferTakesNoTapUntilItEnds) { PartnersJourney().TheSceneOfAnOfferTakesNoTapUntilItEnds(); }
+
+void PartnersJourney::TheSceneOfAnOfferTakesNoTapUntilItEnds() {
+  StartInSharedGarden(mio);
+  ren.Kill();
+  OpenChat(mio, "Ren");
+  AskToBeACouple(mio);
+
+  ren.Start();
+  EnterGarden(ren);
+  ren.WaitFor("couple_offer_effect_dialog/okButton", 30);
+  const Vec2 chatTab = ren.Look("chatTab").at(0).rect.Center();
+  ren.Advance(0.5);
+  ren.Tap("couple_offer_effect_dialog/okButton");
+  ren.WaitFor("play_animation_black_belt", 10);
+  ren.Advance(2);
+  ren.Tap(At(chatTab));
+  ren.WaitUntilGone("play_animation_black_belt", 60);
+  ren.Advance(2);
+  ren.Shot("first_hour/couple_scene_tapped_during_it");
+  EXPECT_FALSE(ren.Sees("timeline_window")) << "a tab tapped during the scene opened its window under it";
 }
 
 // Ren asked and Mio said yes while both were away; once his scene of her answer is over, each replays the couple from

@@ -51,7 +51,10 @@ constexpr std::string_view kChoicesConfirmed[] = {"changeElementButton"};
 bool IsAnAnswerToAnOffer(const Sighting& seen) { return seen.view.ends_with("_offer_panel"); }
 
 bool IsBlocked(const std::vector<Sighting>& controls) {
-  return std::ranges::all_of(controls, [](const Sighting& seen) { return seen.view == "tap_blocker"; });
+  // The tap blocker, or the belts of a scene, which take every tap while it plays.
+  return std::ranges::all_of(controls, [](const Sighting& seen) {
+    return seen.view == "tap_blocker" || seen.view == "play_animation_black_belt";
+  });
 }
 
 }  // namespace
