@@ -99,9 +99,6 @@ Observable<Unit> CoupleOfferEffect::InitObservable(int64_t shareUserId, bool isM
   _offerMessage = std::move(offerMessage);
   _replyMessage = std::move(replyMessage);
   _blackBelt = UIManager::CreateContent<PlayAnimationBlackBelt>();
-  // The belt lies over the windows and the garden's footer, and takes every tap until the scene is released: a tab
-  // tapped meanwhile would open its window under the scene, and the panels that the end gives back would cover it.
-  _blackBelt->ShowBlockPanel(true);
 
   const Vec3 left{-100, 0, 0.6f};
   const Vec3 right{100, 0, 0.6f};
