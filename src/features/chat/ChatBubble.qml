@@ -26,7 +26,8 @@ Item {
             id: messageText
             objectName: "messageText"
             anchors { fill: parent; margins: Theme.smallGap; leftMargin: Theme.gap; rightMargin: Theme.gap }
-            visible: !bubble.stamp
+            // Under the cover it is laid out still, for the balloon's width, but not drawn.
+            visible: !bubble.stamp && !cover.visible
             textFormat: Text.PlainText
             color: Theme.ink
             font { family: Texts.font; pixelSize: 30 }
@@ -44,6 +45,7 @@ Item {
         TapArea { objectName: "messageButton"; anchors.fill: parent }
         // Made for the first message that is hidden under it.
         Item {
+            id: cover
             objectName: "mosaicImage"
 
             property Component part: Panel {
