@@ -100,6 +100,8 @@ TEST_F(Realtime, APartnersLineStaysOnTheScreenBesideTheButtons) {
 }
 
 TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
+  // The lines are shown as they were written, not under the cover of a pair who have not shown their age.
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
   DateTime now{2030, 1, 10, 12, 0, 0};
   const ScopedValue clock(RecordsHooks().serverNow, [&now] { return now; });
   ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
