@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "master/enums/item_extends.h"
 #include "rules/item_kinds.h"
+#include "rules/shop.h"
 
 namespace velmora::ItemUtil {
 
@@ -106,9 +107,9 @@ std::vector<ReceivedItemInfo> GetReceivedItemList(const std::vector<UserItemPtr>
   for (const UserItemPtr& userItem : userItemList) {
     const bool isCoin = userItem && userItem->itemType() == ItemType::Property && userItem->itemId() == kCoinId;
     if (isCoin && isDoublePriceReward) {
-      const int plainHalf = userItem->num / 2;
-      rows.push_back({.userItem = coins(plainHalf)});
-      rows.push_back({.userItem = coins(userItem->num - plainHalf), .isBonus = true});
+      const int plain = userItem->num / ShopUtil::kDoublePriceFactor;
+      rows.push_back({.userItem = coins(plain)});
+      rows.push_back({.userItem = coins(userItem->num - plain), .isBonus = true});
     } else {
       rows.push_back({.userItem = userItem});
     }

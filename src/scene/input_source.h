@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/observable.h"
+#include "base/process_state.h"
 #include "platform/geometry.h"
 #include "platform/scene/scene_object.h"
 
@@ -21,7 +22,7 @@ struct TouchInfo {
 class InputSource : public Component {
  public:
   // Off while a dialog, or a window over the garden screen, is open.
-  static inline bool isEnabled = true;
+  static inline Resettable<bool> isEnabled{true};
 
   static Observable<TouchInfo> On(InputSourceType type);
 

@@ -2,7 +2,6 @@
 #include "features/ranking/ranking_dialog.h"
 
 #include "base/format.h"
-#include "base/hold.h"
 #include "features/ranking/ranking_receive_ranking_reward_dialog.h"
 #include "master/constants/const_manager.h"
 #include "master/tables/system.h"
@@ -186,7 +185,6 @@ TEST_F(RankingDialog, EachTabShowsItsRowsOwnRowAndButtons) {
 // user it showed before, so no offer goes to them under another's place.
 TEST_F(RankingDialog, ARowWithoutItsProfileShowsNobody) {
   // The server has no profile of the user who left.
-  const Hold rewire([wired = ApiHooks().sendHttp] { ApiHooks().sendHttp = wired; });
   ApiHooks().sendHttp = [](const HttpRequest&) {
     return Observable<HttpResponse>::Return(
         {HttpRequestState::Finished, 200, R"({"status":1,"result":{"userDataProfileList":[]}})"});

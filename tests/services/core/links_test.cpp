@@ -1,5 +1,4 @@
 #include "base/crypto.h"
-#include "base/hold.h"
 #include "base/strings.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
@@ -37,18 +36,17 @@ TEST_F(Links, TheCipherRoundTripsAndRefusesDamage) {
 }
 
 TEST_F(Links, TheCipherMeetsItsVectorWhenKeyAndVectorAreGiven) {
-  VelmoraLuskenEncryptor::KeyProvider = [] { return std::string("0123456789abcdef0123456789abcdef"); };
-  VelmoraLuskenEncryptor::IVProvider = [] {
+  VelmoraLuskenEncryptor::SetKeyProvider([] { return std::string("0123456789abcdef0123456789abcdef"); });
+  VelmoraLuskenEncryptor::SetIVProvider([] {
     std::string vector(16, '\0');
     for (size_t i = 0; i < vector.size(); ++i) vector[i] = static_cast<char>(i);
     return vector;
-  };
-  const Hold unset([] { VelmoraLuskenEncryptor::KeyProvider = VelmoraLuskenEncryptor::IVProvider = nullptr; });
+  });
   // AES-256-CBC of the query under that key and vector, the vector in front.
   EXPECT_EQ(Encrypt("inviteUserId=42"), "param=AAECAwQFBgcICQoLDA0OD1cm5aix2xnl93KyNt9wVxg");
   EXPECT_EQ(Encrypt("inviteUserId=42"), Encrypt("inviteUserId=42"));
   // The setting's key no longer opens it.
-  VelmoraLuskenEncryptor::KeyProvider = nullptr;
+  VelmoraLuskenEncryptor::SetKeyProvider(nullptr);
   EXPECT_THROW(Decrypt("param=AAECAwQFBgcICQoLDA0OD1cm5aix2xnl93KyNt9wVxg"), CryptoError);
 }
 

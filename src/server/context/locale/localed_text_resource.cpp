@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/strings.h"
 #include "master/language.h"
 #include "platform/app.h"
@@ -30,6 +31,10 @@ struct Table {
 };
 
 std::optional<Table> current;
+// A table that the server gave goes with the process; the shipped one stays, as it never changes.
+ForgetWithProcess forgetDownloaded{[] {
+  if (current && !current->isBuiltIn) current.reset();
+}};
 
 // The built-in table of the language that the start expects, read on a worker thread.
 struct Ahead {

@@ -1,8 +1,11 @@
 #include "services/core/links/link_cipher.h"
 
 #include "base/crypto.h"
+#include "base/process_state.h"
 #include "base/strings.h"
 #include "server/context/settings.h"
+
+#include <utility>
 
 namespace velmora::VelmoraLuskenEncryptor {
 namespace {
@@ -10,8 +13,11 @@ namespace {
 constexpr std::string_view kMarker = "param";
 constexpr size_t kKeySize = 32;
 
+Resettable<std::function<std::string()>> keyProvider;
+Resettable<std::function<std::string()>> vectorProvider;
+
 std::string GetKey() {
-  if (KeyProvider) return KeyProvider();
+  if (*keyProvider) return (*keyProvider)();
   const std::string& setting = AppSettings().linkCipherKey;
   const std::string key = setting.size() == kKeySize ? setting : FromHex(setting).value_or("");
   if (key.size() != kKeySize) throw CryptoError("linkCipherKey must be 32 bytes, as they are or in hexadecimal");
@@ -19,6 +25,9 @@ std::string GetKey() {
 }
 
 }  // namespace
+
+void SetKeyProvider(std::function<std::string()> provider) { keyProvider = std::move(provider); }
+void SetIVProvider(std::function<std::string()> provider) { vectorProvider = std::move(provider); }
 
 std::string Encrypt(std::string_view query) { return Format("{0}={1}", kMarker, AesEncrypt(query)); }
 
@@ -28,7 +37,7 @@ std::string Decrypt(std::string_view query) {
 }
 
 std::string AesEncrypt(std::string_view message) {
-  const std::string vector = IVProvider ? IVProvider() : SecureRandomBytes(kAesBlockSize);
+  const std::string vector = *vectorProvider ? (*vectorProvider)() : SecureRandomBytes(kAesBlockSize);
   return ToBase64Url(vector + velmora::AesEncrypt(message, GetKey(), vector));
 }
 

@@ -9,9 +9,10 @@
 namespace velmora::VelmoraLuskenEncryptor {
 
 // When set, they give the key in place of the setting and the vector in place of a random one, which fixes the output,
-// as for a test vector. The app leaves both unset.
-inline std::function<std::string()> KeyProvider;
-inline std::function<std::string()> IVProvider;
+// as for a test vector; an empty function takes the setting or a random vector again. The app sets neither, and the
+// process forgets both as it forgets its state.
+void SetKeyProvider(std::function<std::string()> provider);
+void SetIVProvider(std::function<std::string()> provider);
 
 std::string Encrypt(std::string_view query);
 // A query that does not start with "param" is plain, and comes back as it is.

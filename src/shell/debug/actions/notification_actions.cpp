@@ -7,6 +7,7 @@
 #include "features/notices/notice_queue.h"
 #include "features/notices/notification_manager.h"
 #include "prefs/stackable_dialog.h"
+#include "rules/item.h"
 #include "server/api/endpoints/coax.h"
 #include "server/api/endpoints/develop.h"
 #include "server/context/application_context.h"
@@ -170,7 +171,8 @@ Observable<Unit> RunBuddyAccepted() {
 }
 
 void RunOfferWallReward() {
-  const std::vector<ItemMI> reward{{.itemType = ItemType::Currency, .itemId = 1, .num = 100}};
+  const std::vector<ItemMI> reward{
+      {.itemType = ItemType::Currency, .itemId = ItemUtil::OrbItemId(CurrencyType::Free), .num = 100}};
   ExecuteAndRestack(NoticeEvent(NotificationNoticeEventType::OfferWallRewardReceived, 0, ToJson(reward)));
 }
 

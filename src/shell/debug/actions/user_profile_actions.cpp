@@ -88,7 +88,8 @@ Observable<Unit> OpenPartnersProfile() {
 Observable<Unit> OpenFreeText() {
   const InputDialogResponse answer = co_await InputDialogFactory::Create(
       {.titleText = Text("[RESIDENCE]"),
-       .rewardItem = ItemMI{.itemType = ItemType::Currency, .itemId = 1, .num = 100}});
+       .rewardItem =
+           ItemMI{.itemType = ItemType::Currency, .itemId = ItemUtil::OrbItemId(CurrencyType::Free), .num = 100}});
   if (answer.answer && !answer.answer->empty()) Log("入力文字列は「" + *answer.answer + "」です");
   co_return {};
 }
