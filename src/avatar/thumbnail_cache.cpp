@@ -123,6 +123,15 @@ std::string DiskCacheFilePath(const std::string& cacheTypeKey, const std::string
 
 namespace {
 
+// The thumbnail that memory holds under the key, with the log's word that it came from there; null when it holds none.
+Entry* HeldInMemory(const std::string& cacheTypeKey, const std::string& uniqueKey) {
+  auto& bucket = memory[cacheTypeKey];
+  const auto found = bucket.find(uniqueKey);
+  if (found == bucket.end()) return nullptr;
+  Log(Format("AvatarThumbnailManager.GetFromCache from Memory: {0}/{1}", cacheTypeKey, uniqueKey));
+  return &found->second;
+}
+
 // A thumbnail read from the disk is kept in memory too.
 std::optional<ThumbanilCacheContainer> KeptFromDisk(const std::string& cacheTypeKey, const std::string& uniqueKey,
                                                     std::optional<Stored> stored) {
@@ -136,11 +145,7 @@ std::optional<ThumbanilCacheContainer> KeptFromDisk(const std::string& cacheType
 
 std::optional<ThumbanilCacheContainer> GetFromCache(const std::string& cacheTypeKey, const std::string& uniqueKey) {
   if (uniqueKey.empty()) return std::nullopt;
-  const auto& bucket = memory[cacheTypeKey];
-  if (const auto found = bucket.find(uniqueKey); found != bucket.end()) {
-    Log(Format("AvatarThumbnailManager.GetFromCache from Memory: {0}/{1}", cacheTypeKey, uniqueKey));
-    return found->second.cache();
-  }
+  if (const Entry* held = HeldInMemory(cacheTypeKey, uniqueKey)) return held->cache();
   if (!UsesDisk()) return std::nullopt;
   return KeptFromDisk(cacheTypeKey, uniqueKey, ReadFromDisk(DiskCacheFilePath(cacheTypeKey, uniqueKey)));
 }
@@ -185,11 +190,9 @@ void AddToDiskCache(const std::string& cacheTypeKey, const std::string& uniqueKe
 
 std::optional<std::string> HeldSpriteOf(const std::string& cacheTypeKey, const std::string& uniqueKey, bool isFace) {
   if (uniqueKey.empty()) return std::nullopt;
-  auto& bucket = memory[cacheTypeKey];
-  const auto found = bucket.find(uniqueKey);
-  if (found == bucket.end()) return std::nullopt;
-  Log(Format("AvatarThumbnailManager.GetFromCache from Memory: {0}/{1}", cacheTypeKey, uniqueKey));
-  return found->second.Sprite(isFace);
+  Entry* held = HeldInMemory(cacheTypeKey, uniqueKey);
+  if (!held) return std::nullopt;
+  return held->Sprite(isFace);
 }
 
 std::string SpriteOf(const std::string& cacheTypeKey, const std::string& uniqueKey,

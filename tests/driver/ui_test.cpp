@@ -1,7 +1,6 @@
 #include "tests/driver/ui_test.h"
 
 #include "platform/app.h"
-#include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
 #include "platform/graphics/pictures.h"
 #include "platform/ui/canvas.h"
@@ -21,7 +20,6 @@ UiTest::UiTest() {
 UiTest::~UiTest() {
   Platform::Stop();
   Device::CloseSettings();
-  Device::ForgetTraits();
   // Collects what was logged since the last command.
   Advance(0);
 }
