@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "base/crypto.h"
 #include "base/strings.h"
@@ -16,6 +17,14 @@ namespace fs = std::filesystem;
 [[noreturn]] void Fail(std::string_view action, const std::string& path,
                        std::error_code error = {errno, std::generic_category()}) {
   throw FileError(Format("Cannot {0} {1}: {2}", action, path, error.message()));
+}
+
+void WriteAllTo(int descriptor, const std::string& path, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor, content.data(), content.size()));
+    if (count < 0) Fail("write", path);
+    content.remove_prefix(count);
+  }
 }
 
 class OpenFile {
@@ -37,13 +46,7 @@ class OpenFile {
     return content;
   }
 
-  void WriteAll(std::string_view content) {
-    while (!content.empty()) {
-      const ssize_t count = TEMP_FAILURE_RETRY(write(_descriptor, content.data(), content.size()));
-      if (count < 0) Fail("write", _path);
-      content.remove_prefix(count);
-    }
-  }
+  void WriteAll(std::string_view content) { WriteAllTo(_descriptor, _path, content); }
 
  private:
   std::string _path;
@@ -93,6 +96,30 @@ void AppendToFile(const std::string& path, std::string_view content) {
   CreateFolderOf(path);
   OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
 }
+
+AppendingFile::AppendingFile(const std::string& path) : _path(path) {
+  CreateFolderOf(path);
+  _descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (_descriptor < 0) Fail("open", path);
+}
+
+AppendingFile::~AppendingFile() {
+  if (_descriptor >= 0) close(_descriptor);
+}
+
+AppendingFile::AppendingFile(AppendingFile&& other) noexcept
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
+
+AppendingFile& AppendingFile::operator=(AppendingFile&& other) noexcept {
+  if (this != &other) {
+    if (_descriptor >= 0) close(_descriptor);
+    _path = std::move(other._path);
+    _descriptor = std::exchange(other._descriptor, -1);
+  }
+  return *this;
+}
+
+void AppendingFile::Append(std::string_view content) { WriteAllTo(_descriptor, _path, content); }
 
 void CreateFolders(const std::string& path) {
   std::error_code error;

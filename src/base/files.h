@@ -26,6 +26,23 @@ std::optional<std::string> TryReadFile(const std::string& path);
 void WriteFileAtomically(const std::string& path, std::string_view content);
 void AppendToFile(const std::string& path, std::string_view content);
 
+// A file that is kept open for appends, for one that takes many small ones: each costs a single write. Opening makes
+// the folders on the way, as AppendToFile does. What replaces or removes the file by its path leaves this one writing
+// to what was there before, so open it again after that. Throws FileError.
+class AppendingFile {
+ public:
+  explicit AppendingFile(const std::string& path);
+  ~AppendingFile();
+  AppendingFile(AppendingFile&& other) noexcept;
+  AppendingFile& operator=(AppendingFile&& other) noexcept;
+
+  void Append(std::string_view content);
+
+ private:
+  std::string _path;
+  int _descriptor = -1;
+};
+
 void CreateFolders(const std::string& path);
 // Removes a file, or a folder with all that it holds. A missing one is no error.
 void RemovePath(const std::string& path);

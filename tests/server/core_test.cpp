@@ -115,6 +115,13 @@ TEST_F(Core, TheClientLogCollectsErrorsAndSurvivesACutLine) {
   for (const ClientLog& line : VelmoraLogger::GetLog()) kinds.push_back(line.type + " " + line.subType);
   EXPECT_THAT(kinds, ElementsAre("Error ApplicationLog", "UserActivity VibrationChangeLog", "Log ApplicationLog",
                                  "Log ApplicationLog"));
+
+  // The session took the file and left an empty one in its place: lines go on into that.
+  VelmoraLogger::Clear();
+  Log("after the session");
+  const std::vector<ClientLog> after = VelmoraLogger::GetLog();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_THAT(after.front().body, HasSubstr("after the session"));
 }
 
 // The log goes whole with the next session, so one that grew while no session could be made, as when a held call

@@ -15,10 +15,9 @@ constexpr double kLoginTimeOutSeconds = 60;
 
 }  // namespace
 
-void ConnectAhead() {
-  Http::Preconnect(ServerConfig::GetApiUrl(EnvironmentTarget::Production), HttpTrust::Verifier);
-  Http::Preconnect(AppSettings().textTableBase, HttpTrust::System);
-}
+void ConnectAhead() { Http::Preconnect(ServerConfig::GetApiUrl(EnvironmentTarget::Production), HttpTrust::Verifier); }
+
+void ConnectToTextsAhead() { Http::Preconnect(AppSettings().textTableBase, HttpTrust::System); }
 
 Observable<EndpointApiResponse> RequestEndPoint(bool retry) {
   ServerConfig::Locations& locations = ServerConfig::Current();

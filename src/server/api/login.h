@@ -7,9 +7,11 @@
 
 namespace velmora::APIConnection {
 
-// Opens the connections that the sign-in's first requests go out on, the production base's and the text tables', with
-// their handshakes, while the title is still being made.
+// Open the connections that the sign-in's first requests go out on, with their handshakes, while the title is still
+// being made: the production base's, which this thread's certificate check lets through, and the text tables', which
+// needs the roots that the settings add to the system's.
 void ConnectAhead();
+void ConnectToTextsAhead();
 
 // Asks the production base where everything lies, and puts the answer in ServerConfig.
 Observable<EndpointApiResponse> RequestEndPoint(bool retry = true);

@@ -64,21 +64,29 @@ void KeepNewestLines(const std::string& path) {
   WriteFileAtomically(path, lineEnd == std::string::npos ? "" : std::string_view(text).substr(lineEnd + 1));
 }
 
-// What this process has learnt of the file, so that a line costs one append: a start logs some hundred lines. A line
-// cut short can only be left by an append that an earlier process did not finish, so the end is looked at once; the
-// bytes are counted from there, and the file is measured again only once they pass its bound.
+// What this process has learnt of the file, so that a line costs one write: a start logs some hundred lines, and
+// opening the file for each took longer than all their writes. A line cut short can only be left by an append that an
+// earlier process did not finish, so the end is looked at once; the bytes are counted from there, and the file is
+// measured again only once they pass its bound. The file stays open until it is replaced.
 struct KnownFile {
   std::string path;
   uintmax_t bytes = 0;
+  std::optional<AppendingFile> file;
+
+  void Append(std::string_view text) {
+    if (!file) file.emplace(path);
+    file->Append(text);
+    bytes += text.size();
+  }
 };
-std::optional<KnownFile> gKnownFile;  // Under gFileMutex.
+Resettable<std::optional<KnownFile>> gKnownFile;  // Under gFileMutex.
 
 KnownFile& Known(const std::string& path) {
-  if (!gKnownFile || gKnownFile->path != path) {
+  if (!*gKnownFile || (*gKnownFile)->path != path) {
     if (EndsInCutLine(path)) AppendToFile(path, "\n");
     gKnownFile = KnownFile{path, SizeOf(path)};
   }
-  return *gKnownFile;
+  return **gKnownFile;
 }
 
 // A log that cannot be written must not stop its caller, and has nowhere to say so.
@@ -111,11 +119,10 @@ void AddLine(const std::string& line) {
   Quietly([&] {
     const std::string path = FilePath();
     KnownFile& file = Known(path);
-    AppendToFile(path, line + countLine);
-    file.bytes += line.size() + countLine.size();
+    file.Append(line + countLine);
     if (file.bytes <= kFileBytesAtMost) return;
     KeepNewestLines(path);
-    file.bytes = SizeOf(path);
+    file = KnownFile{path, SizeOf(path)};
   });
 }
 

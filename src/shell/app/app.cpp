@@ -15,13 +15,16 @@
 namespace velmora {
 
 void StartApp() {
-  // First, as the title waits for nothing longer: the loader's thread registers the toolkit's types for the first of
-  // them, some ten milliseconds, while this one sets up the rest.
+  // First the handshake with the server, which stops for this thread to check the server's certificate: it can do so
+  // while the title waits for its templates, but not while it builds the title. Begun after the templates, the
+  // handshake reached its check only once the title was built, and the title's first request waited for it.
+  APIConnection::ConnectAhead();
+  // Then the templates, as the title waits for nothing longer: the loader's thread registers the toolkit's types for
+  // the first of them, some ten milliseconds, while this one sets up the rest.
   WireScenes();
   SceneLoader::PreloadScene(SceneType::Title);
-  // Then the handshakes, which are on their way well before the title's first request waits for them.
   WireServerConnection();
-  APIConnection::ConnectAhead();
+  APIConnection::ConnectToTextsAhead();
   Canvas::ReadFontsAhead();
   LocaledTextResource::ReadAhead();
   RulesHooks().hasPicture = Pictures::Exists;
