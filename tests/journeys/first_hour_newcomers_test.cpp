@@ -253,39 +253,83 @@ void OpenMatching(Player& player) {
   player.WaitFor("matching_dialog");
 }
 
+// 怡君 and 志明, newcomers in traditional Chinese on one server, each with matching open.
+struct NewcomersInMatching {
+  NewcomersInMatching() {
+    for (auto [player, name] : {std::pair{&yijun, "怡君"}, {&zhiming, "志明"}}) {
+      Register(*player, name);
+      SkipTasks(*player, kMatchingTaskId);
+      DismissNotices(*player);
+      OpenMatching(*player);
+    }
+  }
+
+  TestBroker broker;
+  DevServer server{{.broker = &broker, .everyoneIsDebugUser = true}};
+  Player yijun{server, {.language = "zh-TW"}};
+  Player zhiming{server, {.language = "zh-TW"}};
+};
+
+// On the id tab of the player's open matching: finds the other by their player id and likes them; the notice that the
+// like was sent stays open.
+void LikeById(Player& player, Player& liked) {
+  player.Tap("[MATCHING_TAB_ID_SEARCH]");
+  player.Type("inputField", liked.UserData().user->playerId);
+  player.Tap("matching_dialog/okButton");
+  player.WaitFor("id_search_confirm_dialog/okButton", 20);
+  player.Tap("id_search_confirm_dialog/okButton");
+  player.WaitFor("[PAIR_OFFERED]", 20);
+}
+
+// Whether the open matching tells of the like within a few seconds, pictured as it then stands.
+bool IsToldOfTheLike(Player& player, const std::string& shot) {
+  for (int look = 0; look < 10 && !player.Sees("[LIKE_RECEIVED_IN_MATCHING]"); ++look) player.Advance(0.5);
+  player.Shot(shot);
+  return player.Sees("[LIKE_RECEIVED_IN_MATCHING]");
+}
+
+// Closes matching; the like of the partner named waits among the offers, which the garden marks.
+void ExpectTheLikeAmongTheOffers(Player& player, const std::string& likedBy) {
+  player.Tap("matching_dialog/closeButton");
+  player.WaitUntilGone("matching_dialog");
+  player.Advance(2);
+  EXPECT_TRUE(HasBadge(player, "receivedPairOfferButton"));
+  player.Tap("receivedPairOfferButton");
+  player.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
+  EXPECT_TRUE(player.Sees("=" + likedBy));
+}
+
 // 怡君 looks at her own id on the id tab of her matching when 志明 finds her by it and likes her: she is told at once,
 // and his like waits among her offers once she has closed matching.
 TEST(FirstHour, AnOfferByIdThatComesWhileThePlayerLooksAtHerOwnIdIsToldAtOnce) {
-  TestBroker broker;
-  DevServer server{{.broker = &broker, .everyoneIsDebugUser = true}};
-  Player yijun(server, {.language = "zh-TW"});
-  Player zhiming(server, {.language = "zh-TW"});
-  for (auto [player, name] : {std::pair{&yijun, "怡君"}, {&zhiming, "志明"}}) {
-    Register(*player, name);
-    SkipTasks(*player, kMatchingTaskId);
-    DismissNotices(*player);
-    OpenMatching(*player);
-  }
-  yijun.Tap("[MATCHING_TAB_ID_SEARCH]");
+  NewcomersInMatching two;
+  two.yijun.Tap("[MATCHING_TAB_ID_SEARCH]");
+  two.yijun.Advance(1);
+  LikeById(two.zhiming, two.yijun);
+  EXPECT_TRUE(IsToldOfTheLike(two.yijun, "first_hour/like_told_over_the_own_id"))
+      << "the like is not told in the open matching";
+  ExpectTheLikeAmongTheOffers(two.yijun, "志明");
+}
+
+// 怡君 starts her game again and opens matching at once, before anything else: its second opening brings the notice of
+// badges over it, and 志明's like by her id comes while that notice is open. She is told at once over it, and his like
+// waits among her offers once she has closed the notice and matching.
+TEST(FirstHour, AnOfferByIdThatComesOverTheNoticeOfMatchingOpenedAtOnceAfterARestartIsToldAtOnce) {
+  NewcomersInMatching two;
+  Player& yijun = two.yijun;
+  yijun.Restart();
+  yijun.WaitFor("[TAP_TO_START]", 120);
+  yijun.Tap("[TAP_TO_START]");
+  yijun.WaitUntilGone("dummy_title_canvas");
   yijun.Advance(1);
-
-  zhiming.Tap("[MATCHING_TAB_ID_SEARCH]");
-  zhiming.Type("inputField", yijun.UserData().user->playerId);
-  zhiming.Tap("matching_dialog/okButton");
-  zhiming.WaitFor("id_search_confirm_dialog/okButton", 20);
-  zhiming.Tap("id_search_confirm_dialog/okButton");
-  zhiming.WaitFor("[PAIR_OFFERED]", 20);
-
-  for (int look = 0; look < 10 && !yijun.Sees("[LIKE_RECEIVED_IN_MATCHING]"); ++look) yijun.Advance(0.5);
-  yijun.Shot("first_hour/like_told_over_the_own_id");
-  EXPECT_TRUE(yijun.Sees("[LIKE_RECEIVED_IN_MATCHING]")) << "the like is not told in the open matching";
-  yijun.Tap("matching_dialog/closeButton");
-  yijun.WaitUntilGone("matching_dialog");
-  yijun.Advance(2);
-  EXPECT_TRUE(HasBadge(yijun, "receivedPairOfferButton"));
-  yijun.Tap("receivedPairOfferButton");
-  yijun.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
-  EXPECT_TRUE(yijun.Sees("=志明"));
+  OpenMatching(yijun);
+  yijun.WaitFor("emblem_promotion_dialog/closeButton", 10);
+  LikeById(two.zhiming, yijun);
+  EXPECT_TRUE(IsToldOfTheLike(yijun, "first_hour/like_told_over_the_badge_notice"))
+      << "the like is not told over the notice that covers matching";
+  yijun.Tap("emblem_promotion_dialog/closeButton");
+  yijun.WaitUntilGone("emblem_promotion_dialog");
+  ExpectTheLikeAmongTheOffers(yijun, "志明");
 }
 
 // Mio, in English, asks Ren, in traditional Chinese, to be a couple while he plays; he watches the scene of her offer

@@ -1,4 +1,5 @@
 #include "base/enum.h"
+#include "base/format.h"
 #include "tests/support/interface_test.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/factory.h"
@@ -38,6 +39,21 @@ TEST_F(Toasts, WaitUntilReadyAndThenShowInTurnForThreeSecondsEach) {
   Advance(0.3);
   Shot("toast_level_up");
   EXPECT_TRUE(Sees("level_up_toast_item"));
+}
+
+// Words about the open window go before the toasts that wait, as the points of tasks done do: behind them, they would
+// be withdrawn with the window before their turn came. Those that wait keep their order.
+TEST_F(Toasts, WordsAboutTheOpenWindowGoBeforeTheWaitingOnes) {
+  ToastManager::SetReadyToShowToast(true);
+  for (const char* task : {"Task 1 done", "Task 2 done", "Task 3 done"}) ToastManager::Add(task);
+  Advance(0.5);
+  ToastManager::Add({.message = "You got a like! Close Matching to see it under Offers.", .speaksOfOpenWindow = true});
+  Advance(2.7);
+  EXPECT_TRUE(Sees("=You got a like! Close Matching to see it under Offers."));
+  for (const char* task : {"Task 2 done", "Task 3 done"}) {
+    Advance(3);
+    EXPECT_TRUE(Sees(Format("={0}", task))) << task;
+  }
 }
 
 // Words about a window that has closed go, whether on screen or waiting; the next toast shows at once in full.

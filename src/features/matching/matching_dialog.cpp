@@ -85,7 +85,7 @@ class MatchingDialogUIScript : public MatchingSendPairOfferDialogBase {
 
   // What it told in toasts speaks of this dialog, as "close matching to...".
   void Tell(std::string news) {
-    ToastManager::Add(news);
+    ToastManager::Add({.message = news, .speaksOfOpenWindow = true});
     _toldNews.push_back(std::move(news));
   }
 

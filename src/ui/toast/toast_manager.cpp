@@ -25,7 +25,7 @@ class ToastUIScript : public UIScript {
 
   void Add(ToastInfo toast) {
     Log("Add Toast: " + toast.message);
-    if (toast.answersTap) {
+    if (toast.answersTap || toast.speaksOfOpenWindow) {
       _toastInfoList.insert(_toastInfoList.begin() + (_isShowing ? 1 : 0), std::move(toast));
     } else {
       _toastInfoList.push_back(std::move(toast));

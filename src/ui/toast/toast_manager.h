@@ -22,6 +22,9 @@ struct ToastInfo {
   DateTime limitedDate;
   // Answers the player's tap, so it goes before the waiting ones and needs no garden to be ready.
   bool answersTap = false;
+  // Speaks of the window that is open and goes when it closes, so it goes before the waiting ones: behind a line of
+  // them, it would be withdrawn before its turn came.
+  bool speaksOfOpenWindow = false;
 };
 
 namespace ToastManager {
