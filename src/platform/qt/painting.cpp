@@ -130,12 +130,21 @@ void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affi
 
 void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground,
                           std::span<const QRect> pieces) {
-  Scene scene{camera, painter.transform(), painter.device()->devicePixelRatio(), {}};
-  for (const DrawItem& item : ground)
-    scene.pieces.push_back({{item.polygons.begin(), item.polygons.end()}, item.position, item.scale, item.tint});
-  const bool isStill = scene == _scene && !scene.toDevice.isRotating();
-  _scene = std::move(scene);
-  if (!isStill) {
+  // Looked at in place: the ground of a garden holds many outlines, and it mostly stays as it was.
+  const QTransform toDevice = painter.transform();
+  const qreal pixelRatio = painter.device()->devicePixelRatio();
+  const auto isShownBy = [](const DrawItem& item, const Piece& piece) {
+    return std::ranges::equal(item.polygons, piece.polygons) && item.position == piece.position &&
+           item.scale == piece.scale && item.tint == piece.tint;
+  };
+  const bool isSame = _scene.camera == camera && _scene.toDevice == toDevice && _scene.pixelRatio == pixelRatio &&
+                      std::ranges::equal(ground, _scene.pieces, isShownBy);
+  if (!isSame) {
+    _scene = {camera, toDevice, pixelRatio, {}};
+    for (const DrawItem& item : ground)
+      _scene.pieces.push_back({{item.polygons.begin(), item.polygons.end()}, item.position, item.scale, item.tint});
+  }
+  if (!isSame || toDevice.isRotating()) {
     _picture = {};
     return PaintEachPiece(painter, pieces, [&](const QRect*) { PaintGround(painter, camera, ground); });
   }

@@ -30,8 +30,6 @@ class GroundPicture {
     Vec3 position;
     float scale = 1;
     Color tint;
-
-    bool operator==(const Piece&) const = default;
   };
 
   struct Scene {
@@ -39,8 +37,6 @@ class GroundPicture {
     QTransform toDevice;
     qreal pixelRatio = 1;
     std::vector<Piece> pieces;
-
-    bool operator==(const Scene&) const = default;
   };
 
   Scene _scene;
