@@ -482,19 +482,20 @@ void WorldViewItem::RepaintStale() const {
     const Camera camera = World::MainCamera();
     const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
     // An item just as the last refresh saw it is where that refresh found it; any other is painted.
-    const auto isWanted = [&](size_t index, const DrawItem& item) {
+    const auto isWanted = [&](size_t index, const DrawItem& item) -> std::optional<QRectF> {
       if (index >= _shown.size() || _shown[index].object != item.object ||
           (!isListed && _shown[index].look != LookOf(item))) {
-        return true;
+        return QRectF();
       }
-      const QRectF bounds = _shown[index].bounds.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
+      const QRectF& found = _shown[index].bounds;
+      const QRectF bounds = found.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
       const QRect tiles = TilesOf(bounds);
       for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
         for (int column = tiles.left(); column <= tiles.right(); ++column) {
-          if (repainted[row * kTileColumns + column].intersects(bounds)) return true;
+          if (repainted[row * kTileColumns + column].intersects(bounds)) return found;
         }
       }
-      return false;
+      return std::nullopt;
     };
     if (isListed) {
       PaintWorld(picture, camera, _items, &_ground, isWanted, pieces);

@@ -167,14 +167,12 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   painter.restore();
 }
 
-void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept,
-                const std::function<bool(size_t index, const DrawItem& item)>& isWanted) {
+void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* kept, const WantedBounds& isWanted) {
   PaintWorld(painter, camera, BuildDrawList(camera), kept, isWanted);
 }
 
 void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawItem> items, GroundPicture* kept,
-                const std::function<bool(size_t index, const DrawItem& item)>& isWanted,
-                std::span<const QRect> pieces) {
+                const WantedBounds& isWanted, std::span<const QRect> pieces) {
   constexpr Affine kFromCanvas{1, 0, 0, -1, 0, kCanvasSize.y};
   const auto groundEnd = std::ranges::find_if_not(items, [](const DrawItem& item) { return item.sprites.empty(); });
   const std::span<const DrawItem> ground(items.begin(), groundEnd);
@@ -192,8 +190,10 @@ void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawIte
   constexpr qreal kSmoothing = 2;
   std::vector<Wanted> wanted;
   for (auto at = groundEnd; at != items.end(); ++at) {
-    if (isWanted && !isWanted(static_cast<size_t>(at - items.begin()), *at)) continue;
-    const QRectF bounds = pieces.empty() ? QRectF() : painter.transform().mapRect(CanvasBounds(*at));
+    const std::optional<QRectF> known = isWanted ? isWanted(static_cast<size_t>(at - items.begin()), *at) : QRectF();
+    if (!known) continue;
+    const QRectF bounds =
+        pieces.empty() ? QRectF() : painter.transform().mapRect(known->isNull() ? CanvasBounds(*at) : *known);
     wanted.push_back({&*at, bounds.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing)});
   }
   painter.setPen(Qt::NoPen);

@@ -43,15 +43,18 @@ class GroundPicture {
   QImage _picture;
 };
 
+// Whether an item above the ground is to be painted, none for one that is not, and what part of the canvas it covers,
+// if that is known already, or a null rectangle.
+using WantedBounds = std::function<std::optional<QRectF>(size_t index, const DrawItem& item)>;
+
 // The painter counts canvas units from the top left. A view that is painted again and again keeps its `ground`, and
 // may leave out, by `isWanted`, the items above the ground that lie wholly outside what it paints again.
 void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* ground = nullptr,
-                const std::function<bool(size_t index, const DrawItem& item)>& isWanted = {});
+                const WantedBounds& isWanted = {});
 // The same, of a draw list that the camera gave while the world was as it is now. Given `pieces`, rectangles of the
 // painter's device, it paints within each of them in turn rather than through the painter's clip.
 void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawItem> items, GroundPicture* ground,
-                const std::function<bool(size_t index, const DrawItem& item)>& isWanted,
-                std::span<const QRect> pieces = {});
+                const WantedBounds& isWanted, std::span<const QRect> pieces = {});
 
 // What part of the canvas, counted from the top left, an item of the world covers.
 QRectF CanvasBounds(const DrawItem& item);
