@@ -25,7 +25,8 @@
 namespace velmora::devserver {
 namespace {
 
-// A voter's day: how many votes were spent, and the two entries last offered.
+// A voter's day: how many votes were spent, and the two entries last offered. The pair outlives the day, as
+// the app keeps a drawn pair open until it is voted on, however late that is.
 struct FashionContestBallot {
   int64_t id = 0;
   int64_t fashionContestId = 0;
@@ -139,7 +140,10 @@ FashionContestBallot& BallotOf(Player player, const FashionContestMB& contest) {
   Rows<FashionContestBallot>& ballots = player.All<FashionContestBallot>();
   FashionContestBallot* ballot = ballots.Find(&FashionContestBallot::fashionContestId, contest.id);
   if (!ballot) ballot = &ballots.Add({.fashionContestId = contest.id, .day = today});
-  if (ballot->day < today) *ballot = {.id = ballot->id, .fashionContestId = contest.id, .day = today};
+  if (ballot->day < today) {
+    ballot->day = today;
+    ballot->usedVoteNum = 0;
+  }
   return *ballot;
 }
 

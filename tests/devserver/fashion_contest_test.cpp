@@ -6,6 +6,7 @@
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "records/endpoints/user.h"
+#include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -77,6 +78,25 @@ TEST_F(FashionContests, AVoterSpendsTheDaysVotesOnlyOnWhatWasOffered) {
   // A new day brings the votes back.
   server.MoveClock(TimeSpan::FromDays(1));
   EXPECT_EQ(Extract(voter).restVoteNum, kVotesPerDay);
+}
+
+TEST_F(FashionContests, APairDrawnYesterdayMayStillBeVotedOnWithTodaysVotes) {
+  for (int vote = 0; vote < kVotesPerDay - 1; ++vote) {
+    const auto pair = Extract(voter).fashionContestCandidateList;
+    ASSERT_EQ(pair.size(), 2u);
+    voter.Call(FashionContestVoteUserContestApiRequest{.selectedFashionContestCandidateId = pair[0].id,
+                                                       .notSelectedFashionContestCandidateId = pair[1].id});
+  }
+  // The last vote of the day is drawn late and cast after midnight, as a player who left the vote open would.
+  const auto pair = Extract(voter).fashionContestCandidateList;
+  ASSERT_EQ(pair.size(), 2u);
+  const DateTime now = server.Now();
+  server.MoveClock(DateTimeExtends::GetStartOfNextDay(now).AddMinutes(5) - now);
+  const FashionContestVoteUserContestApiRequest vote{.selectedFashionContestCandidateId = pair[0].id,
+                                                     .notSelectedFashionContestCandidateId = pair[1].id};
+  EXPECT_EQ(voter.Call(vote).restVoteNum, kVotesPerDay - 1);  // The new day's votes, one spent.
+  // The pair is spent with the vote, as on any day.
+  EXPECT_EQ(voter.RefusalOf(vote), "These entries were not offered");
 }
 
 TEST_F(FashionContests, APairEntryIsVotedOnBoostedAndPaidOnce) {
