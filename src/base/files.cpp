@@ -19,42 +19,14 @@ namespace fs = std::filesystem;
   throw FileError(Format("Cannot {0} {1}: {2}", action, path, error.message()));
 }
 
-void WriteAllTo(int descriptor, const std::string& path, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor, content.data(), content.size()));
-    if (count < 0) Fail("write", path);
-    content.remove_prefix(count);
-  }
-}
-
-class OpenFile {
- public:
-  OpenFile(const std::string& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
-    if (_descriptor < 0) Fail("open", path);
-  }
-  ~OpenFile() { close(_descriptor); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-
-  std::string ReadAll() {
-    std::string content;
-    char chunk[1 << 16];
-    while (const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, chunk, sizeof chunk))) {
-      if (count < 0) Fail("read", _path);
-      content.append(chunk, count);
-    }
-    return content;
-  }
-
-  void WriteAll(std::string_view content) { WriteAllTo(_descriptor, _path, content); }
-
- private:
-  std::string _path;
-  int _descriptor;
-};
-
 void CreateFolderOf(const std::string& path) {
   if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolders(folder);
+}
+
+// The path, once the folders on its way are made.
+const std::string& WithFoldersOf(const std::string& path) {
+  CreateFolderOf(path);
+  return path;
 }
 
 }  // namespace
@@ -92,25 +64,21 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
   }
 }
 
-void AppendToFile(const std::string& path, std::string_view content) {
-  CreateFolderOf(path);
-  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
-}
+void AppendToFile(const std::string& path, std::string_view content) { AppendingFile(path).Append(content); }
 
-AppendingFile::AppendingFile(const std::string& path) : _path(path) {
-  CreateFolderOf(path);
-  _descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+OpenFile::OpenFile(const std::string& path, int flags)
+    : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
   if (_descriptor < 0) Fail("open", path);
 }
 
-AppendingFile::~AppendingFile() {
+OpenFile::~OpenFile() {
   if (_descriptor >= 0) close(_descriptor);
 }
 
-AppendingFile::AppendingFile(AppendingFile&& other) noexcept
+OpenFile::OpenFile(OpenFile&& other) noexcept
     : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
 
-AppendingFile& AppendingFile::operator=(AppendingFile&& other) noexcept {
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   if (this != &other) {
     if (_descriptor >= 0) close(_descriptor);
     _path = std::move(other._path);
@@ -119,7 +87,25 @@ AppendingFile& AppendingFile::operator=(AppendingFile&& other) noexcept {
   return *this;
 }
 
-void AppendingFile::Append(std::string_view content) { WriteAllTo(_descriptor, _path, content); }
+std::string OpenFile::ReadAll() {
+  std::string content;
+  char chunk[1 << 16];
+  while (const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, chunk, sizeof chunk))) {
+    if (count < 0) Fail("read", _path);
+    content.append(chunk, count);
+  }
+  return content;
+}
+
+void OpenFile::WriteAll(std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(write(_descriptor, content.data(), content.size()));
+    if (count < 0) Fail("write", _path);
+    content.remove_prefix(count);
+  }
+}
+
+AppendingFile::AppendingFile(const std::string& path) : _file(WithFoldersOf(path), O_WRONLY | O_CREAT | O_APPEND) {}
 
 void CreateFolders(const std::string& path) {
   std::error_code error;

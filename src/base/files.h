@@ -26,21 +26,34 @@ std::optional<std::string> TryReadFile(const std::string& path);
 void WriteFileAtomically(const std::string& path, std::string_view content);
 void AppendToFile(const std::string& path, std::string_view content);
 
+// A file's descriptor, open from construction to destruction, with the flags that open(2) takes; only the owner may
+// read a file that it makes. Throws FileError.
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags);
+  ~OpenFile();
+  OpenFile(OpenFile&& other) noexcept;
+  OpenFile& operator=(OpenFile&& other) noexcept;
+
+  std::string ReadAll();
+  void WriteAll(std::string_view content);
+
+ private:
+  std::string _path;
+  int _descriptor = -1;
+};
+
 // A file that is kept open for appends, for one that takes many small ones: each costs a single write. Opening makes
 // the folders on the way, as AppendToFile does. What replaces or removes the file by its path leaves this one writing
 // to what was there before, so open it again after that. Throws FileError.
 class AppendingFile {
  public:
   explicit AppendingFile(const std::string& path);
-  ~AppendingFile();
-  AppendingFile(AppendingFile&& other) noexcept;
-  AppendingFile& operator=(AppendingFile&& other) noexcept;
 
-  void Append(std::string_view content);
+  void Append(std::string_view content) { _file.WriteAll(content); }
 
  private:
-  std::string _path;
-  int _descriptor = -1;
+  OpenFile _file;
 };
 
 void CreateFolders(const std::string& path);
