@@ -481,13 +481,11 @@ void WorldViewItem::RepaintStale() const {
     // Unless the world has changed since the last refresh, which keeps the list of what it found.
     const Camera camera = World::MainCamera();
     const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
-    // An item just as the last refresh saw it is where that refresh found it; any other is painted.
+    // An item just as the last refresh saw it is where that refresh found it.
     const auto isWanted = [&](size_t index, const DrawItem& item) -> std::optional<QRectF> {
-      if (index >= _shown.size() || _shown[index].object != item.object ||
-          (!isListed && _shown[index].look != LookOf(item))) {
-        return QRectF();
-      }
-      const QRectF& found = _shown[index].bounds;
+      const bool isAsFound = index < _shown.size() && _shown[index].object == item.object &&
+                             (isListed || _shown[index].look == LookOf(item));
+      const QRectF found = isAsFound ? _shown[index].bounds : CanvasBounds(item);
       const QRectF bounds = found.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
       const QRect tiles = TilesOf(bounds);
       for (int row = tiles.top(); row <= tiles.bottom(); ++row) {

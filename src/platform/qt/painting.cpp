@@ -190,11 +190,14 @@ void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawIte
   constexpr qreal kSmoothing = 2;
   std::vector<Wanted> wanted;
   for (auto at = groundEnd; at != items.end(); ++at) {
-    const std::optional<QRectF> known = isWanted ? isWanted(static_cast<size_t>(at - items.begin()), *at) : QRectF();
-    if (!known) continue;
-    const QRectF bounds =
-        pieces.empty() ? QRectF() : painter.transform().mapRect(known->isNull() ? CanvasBounds(*at) : *known);
-    wanted.push_back({&*at, bounds.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing)});
+    if (!isWanted) {
+      wanted.push_back({&*at, pieces.empty() ? QRectF() : painter.transform().mapRect(CanvasBounds(*at))});
+    } else if (const std::optional<QRectF> bounds = isWanted(static_cast<size_t>(at - items.begin()), *at)) {
+      wanted.push_back({&*at, painter.transform().mapRect(*bounds)});
+    } else {
+      continue;
+    }
+    wanted.back().bounds.adjust(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
   }
   painter.setPen(Qt::NoPen);
   PaintEachPiece(painter, pieces, [&](const QRect* piece) {

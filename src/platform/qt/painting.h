@@ -43,8 +43,7 @@ class GroundPicture {
   QImage _picture;
 };
 
-// Whether an item above the ground is to be painted, none for one that is not, and what part of the canvas it covers,
-// if that is known already, or a null rectangle.
+// What part of the canvas an item above the ground covers where it is to be painted, and none for one that is not.
 using WantedBounds = std::function<std::optional<QRectF>(size_t index, const DrawItem& item)>;
 
 // The painter counts canvas units from the top left. A view that is painted again and again keeps its `ground`, and
