@@ -287,6 +287,26 @@ TEST_F(TheWorld, AFileLookedForInVainIsFoundOnceItsFolderIsAdded) {
   EXPECT_FALSE(Pictures::Locate("arrived", ".json"));
 }
 
+// A registered picture is the one shown by its address, whether a file of that name was read before or looked for in
+// vain, and the file shows again once the picture is unregistered.
+TEST_F(TheWorld, ARegisteredPictureGoesBeforeTheFileOfItsName) {
+  const TemporaryFolder art;
+  WriteFileAtomically(art.path() + "/filed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 120">)"
+                                                 R"(<rect width="240" height="120" fill="#f00"/></svg>)");
+  Pictures::AddFolder(art.path());
+  const Bitmap square(60, 60);
+  for (const std::string address : {"filed", "unfiled"}) {
+    SCOPED_TRACE(address);
+    const bool isFiled = address == "filed";
+    EXPECT_EQ(Pictures::Exists(address), isFiled);
+    Pictures::Register(address, square);
+    EXPECT_EQ(Pictures::SizeOf(address), (Vec2{60, 60}));
+    Pictures::Unregister(address);
+    EXPECT_EQ(Pictures::SizeOf(address), (isFiled ? Vec2{240, 120} : Vec2{}));
+  }
+  Pictures::ForgetFolders(art.path());
+}
+
 // Parsed drawings are let go of a few seconds after their last raster; a size that was not drawn before is parsed anew.
 TEST_F(TheWorld, ADrawingLetGoOfIsParsedAgainForANewSize) {
   World::SetBackground(kBlue);

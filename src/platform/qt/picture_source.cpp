@@ -93,10 +93,14 @@ std::unique_ptr<PictureSource> Load(std::string_view address) {
   return nullptr;
 }
 
+// Most of the pictures asked for, many times in every frame, are files: they are looked for first, as registering an
+// address forgets what was read under it.
 PictureSource* Find(std::string_view address) {
-  if (const auto found = registered.find(address); found != registered.end()) return found->second.get();
   auto found = loaded.find(address);
-  if (found == loaded.end()) found = loaded.emplace(address, Load(address)).first;
+  if (found == loaded.end()) {
+    if (const auto own = registered.find(address); own != registered.end()) return own->second.get();
+    found = loaded.emplace(address, Load(address)).first;
+  }
   if (found->second) found->second->usedAt = Time::RealNow();
   return found->second.get();
 }
@@ -320,11 +324,13 @@ Vec2 SizeOf(std::string_view address) {
 }
 
 void Register(const std::string& address, const Bitmap& bitmap) {
+  loaded.erase(address);
   registered[address] = std::make_unique<PictureSource>(ToQt(bitmap));
   emit PictureChanges::Instance().changed(ToQt(address));
 }
 
 void Register(const std::string& address, std::function<Bitmap()> make) {
+  loaded.erase(address);
   registered[address] = std::make_unique<PictureSource>(
       [make = std::move(make)] { return ToQt(make()).convertToFormat(QImage::Format_ARGB32_Premultiplied); });
   emit PictureChanges::Instance().changed(ToQt(address));
