@@ -6,7 +6,6 @@
 #include "server/api/request.h"
 #include "server/api/server_config.h"
 #include "server/context/ini_data.h"
-#include "server/context/settings.h"
 
 namespace velmora::APIConnection {
 namespace {
@@ -16,8 +15,6 @@ constexpr double kLoginTimeOutSeconds = 60;
 }  // namespace
 
 void ConnectAhead() { Http::Preconnect(ServerConfig::GetApiUrl(EnvironmentTarget::Production), HttpTrust::Verifier); }
-
-void ConnectToTextsAhead() { Http::Preconnect(AppSettings().textTableBase, HttpTrust::System); }
 
 Observable<EndpointApiResponse> RequestEndPoint(bool retry) {
   ServerConfig::Locations& locations = ServerConfig::Current();

@@ -7,11 +7,9 @@
 
 namespace velmora::APIConnection {
 
-// Open the connections that the sign-in's first requests go out on, with their handshakes, while the title is still
-// being made: the production base's, which this thread's certificate check lets through, and the text tables', which
-// needs the roots that the settings add to the system's.
+// Opens the connection that the sign-in's first requests go out on, with its handshake, while the title is still being
+// made: the production base's, which this thread's certificate check lets through.
 void ConnectAhead();
-void ConnectToTextsAhead();
 
 // Asks the production base where everything lies, and puts the answer in ServerConfig.
 Observable<EndpointApiResponse> RequestEndPoint(bool retry = true);

@@ -24,7 +24,9 @@ void StartApp() {
   WireScenes();
   SceneLoader::PreloadScene(SceneType::Title);
   WireServerConnection();
-  APIConnection::ConnectToTextsAhead();
+  // The English texts, which the sign-in lays under the player's language once the player's data has come, are on
+  // their way meanwhile; the text tables' connection needs the roots that the settings add to the system's.
+  LocaledTextResource::FetchAhead();
   Canvas::ReadFontsAhead();
   LocaledTextResource::ReadAhead();
   RulesHooks().hasPicture = Pictures::Exists;

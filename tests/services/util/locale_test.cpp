@@ -71,6 +71,41 @@ TEST_F(Locale, InEnglishTheOneDownloadedTableLiesOverTheBuiltInOne) {
   EXPECT_EQ(Text("[NO]"), "No");
 }
 
+TEST_F(Locale, TheEnglishTableFetchedAheadServesTheNextDownloadAlone) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  Completer<std::string> english;
+  LocaledTextResource::FetchAhead([&](const std::string& name) {
+    requests.push_back(name);
+    return english.AsObservable();
+  });
+  // Still on its way when the download starts, which waits for it rather than asking again.
+  bool isDone = false;
+  LocaledTextResource::InitObservable([&](const std::string& name) {
+    requests.push_back(name);
+    return Observable<std::string>::Return(R"({"[NO]": "싫어"})");
+  }).Subscribe([&] { isDone = true; });
+  EXPECT_FALSE(isDone);
+  english.Complete(R"({"[YES]": "Sure", "[FRESH]": "Fresh"})");
+  EXPECT_TRUE(isDone);
+  EXPECT_THAT(requests, ElementsAre("text_resource.json", "text_resource_ko_kr.json"));
+  EXPECT_EQ(Text("[FRESH]"), "Fresh");
+  EXPECT_EQ(Text("[NO]"), "싫어");
+
+  // Taken once: the next download asks for English itself.
+  requests.clear();
+  EXPECT_EQ(Download({{"text_resource.json", R"({"[FRESH]": "New"})"}, {"text_resource_ko_kr.json", "{}"}}), "");
+  EXPECT_THAT(requests, ElementsAre("text_resource.json", "text_resource_ko_kr.json"));
+  EXPECT_EQ(Text("[FRESH]"), "New");
+}
+
+TEST_F(Locale, AnEnglishTableThatCouldNotBeFetchedAheadLeavesTheBuiltInOne) {
+  LocaledTextResource::FetchAhead(
+      [](const std::string&) { return Observable<std::string>::Throw(WebRequestError("Not found", 404)); });
+  EXPECT_EQ(Download({{"text_resource.json", R"({"[YES]": "Sure"})"}}), "");
+  EXPECT_THAT(requests, ElementsAre());
+  EXPECT_EQ(Text("[YES]"), "Yes");
+}
+
 TEST_F(Locale, ATableReadAheadServesItsOwnLanguageAlone) {
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
   LocaledTextResource::ReadAhead();

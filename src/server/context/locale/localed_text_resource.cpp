@@ -43,6 +43,15 @@ struct Ahead {
 };
 std::optional<Ahead> ahead;
 
+// The English table, asked for at the start: every language's table is filled in from it, and the sign-in would
+// otherwise ask for it only once the player's data has come. It serves the first fetch that wants it.
+struct Fetched {
+  std::string body;
+  std::exception_ptr error;
+};
+std::optional<Completer<Fetched>> englishAhead;
+ForgetWithProcess forgetEnglishAhead{[] { englishAhead.reset(); }};
+
 Pairs Parse(std::string_view json) { return FromJson<Pairs>(Replace(json, kByteOrderMark, "")); }
 
 std::string FileOf(InAppLanguage language) { return Format("{0}.json", GetFileName(language)); }
@@ -68,16 +77,32 @@ const Table& CurrentTable() {
   return *current;
 }
 
+Observable<std::string> TakeFetchedAhead(Observable<Fetched> ahead) {
+  Fetched fetched = co_await ahead;
+  if (fetched.error) std::rethrow_exception(fetched.error);
+  co_return std::move(fetched.body);
+}
+
+Observable<std::string> Fetch(const TableFetcher& fetch, InAppLanguage language) {
+  if (language == InAppLanguage::CanadianEnglish && englishAhead)
+    return TakeFetchedAhead(std::exchange(englishAhead, std::nullopt)->AsObservable());
+  return fetch(FileOf(language));
+}
+
 Observable<std::optional<Pairs>> GetTextResourceObservable(TableFetcher fetch, InAppLanguage language) {
   const std::string fileName = FileOf(language);
   std::string body;
   try {
-    body = co_await fetch(fileName);
+    body = co_await Fetch(fetch, language);
   } catch (const WebRequestError& error) {
     Log(Format("not found json. url :{0}{1}, error :{2}", AppSettings().textTableBase, fileName, error.what()));
     co_return std::nullopt;
   }
   co_return Parse(body);
+}
+
+Observable<std::string> FetchFromServer(std::string fileName) {
+  return WebRequest::Get(AppSettings().textTableBase + fileName);
 }
 
 }  // namespace
@@ -100,6 +125,16 @@ void ReadAhead() {
   ahead = Ahead{language, std::async(std::launch::async, ReadBuiltInTable, language, Platform::ContentFolder())};
 }
 
+void FetchAhead() { FetchAhead(FetchFromServer); }
+
+void FetchAhead(const TableFetcher& fetch) {
+  const Completer<Fetched> ahead;
+  englishAhead = ahead;
+  fetch(FileOf(InAppLanguage::CanadianEnglish))
+      .Subscribe([ahead](std::string body) { ahead.Complete({.body = std::move(body), .error = nullptr}); },
+                 [ahead](std::exception_ptr error) { ahead.Complete({.body = {}, .error = std::move(error)}); });
+}
+
 void Init() {
   // A built-in table already read stays; CurrentTable reads another if the language has changed.
   if (current && !current->isBuiltIn) current.reset();
@@ -109,10 +144,7 @@ void Init() {
   Canvas::SetTextSource(lookUp);
 }
 
-Observable<Unit> InitObservable() {
-  return InitObservable(
-      [](const std::string& fileName) { return WebRequest::Get(AppSettings().textTableBase + fileName); });
-}
+Observable<Unit> InitObservable() { return InitObservable(FetchFromServer); }
 
 Observable<Unit> InitObservable(TableFetcher fetch) {
   const InAppLanguage language = LanguageUtil::GetInAppLanguage();

@@ -25,6 +25,11 @@ Observable<Unit> InitObservable();
 using TableFetcher = std::function<Observable<std::string>(std::string fileName)>;
 Observable<Unit> InitObservable(TableFetcher fetch);
 
+// Starts fetching the English table, which every language's lies over, for the next InitObservable to take on its way
+// or come already instead of asking for it again; the second fetches it through `fetch`.
+void FetchAhead();
+void FetchAhead(const TableFetcher& fetch);
+
 std::string_view GetFileName(InAppLanguage language);
 
 }  // namespace velmora::LocaledTextResource
