@@ -91,7 +91,9 @@ const AvatarEquipmentColorMI& SkinOf(const AvatarOutfit& outfit) {
 
 class Assembly {
  public:
-  explicit Assembly(const AvatarOutfit& outfit) : _outfit(outfit) {
+  // With `named`, only names there the pictures that it would look for first, each taken to be there.
+  explicit Assembly(const AvatarOutfit& outfit, std::vector<std::string>* named = nullptr)
+      : _outfit(outfit), _named(named) {
     const AvatarEquipmentColorMI& skin = SkinOf(outfit);
     _skinColor = Color::Parse(skin.code).value_or(Color{});
     isAsWorn = LoadRegions(Format("Base/{0}/{1}", skin.name, kBodyFolder), AvatarRegions::kBase, Tint::None);
@@ -111,7 +113,9 @@ class Assembly {
   };
 
   std::optional<Worn> FindWorn(Type type) const {
-    const AvatarEquipmentMB* row = TryGetAvatarPart(AvatarUtil::GetSelectedPartsId(_outfit, type), type);
+    const int64_t id = AvatarUtil::GetSelectedPartsId(_outfit, type);
+    // What is missing is told once, when the parts are put on.
+    const AvatarEquipmentMB* row = _named ? GetMasterOf<AvatarEquipmentMB>().Get(id) : TryGetAvatarPart(id, type);
     if (!row) return std::nullopt;
     const int64_t index = AvatarUtil::GetSelectedColorListIndex(_outfit, type == Type::Ear ? Type::Countours : type);
     return Worn{row->id, AvatarUtil::GetColorPathFromColorList(row->colorList, index)};
@@ -190,6 +194,10 @@ class Assembly {
     for (const std::string_view region : regions) {
       std::erase_if(attachments, [&](const AttachmentInfo& attachment) { return attachment.regionName == region; });
       std::string address = Format("{0}/{1}/{2}", AvatarRegions::kRootPath, partAddress, region);
+      if (_named) {
+        if (!partAddress.empty()) _named->push_back(std::move(address));
+        continue;
+      }
       if (partAddress.empty() || !IsInCatalogue(address)) {
         address = kAvatarPlaceholderAddress;
       } else if (!Pictures::Exists(address)) {
@@ -203,6 +211,7 @@ class Assembly {
   }
 
   const AvatarOutfit& _outfit;
+  std::vector<std::string>* _named;
   Color _skinColor;
 };
 
@@ -214,6 +223,12 @@ std::string AvatarCardAddress(int64_t backgroundId) {
 
 void AnimationNameInfo::SetIdleAnimationName(int64_t actionId) {
   if (const ActionMB* pose = GetMasterOf<ActionMB>().Get(actionId)) idle = pose->animationName;
+}
+
+std::vector<std::string> AvatarAnimationAsset::PicturesOf(const AvatarOutfit& outfit) {
+  std::vector<std::string> named;
+  Assembly{outfit, &named};
+  return named;
 }
 
 Observable<bool> AvatarAnimationAsset::LoadAsync(const AvatarOutfit& outfit, bool isThumbnail) {

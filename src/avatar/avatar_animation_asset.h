@@ -41,6 +41,9 @@ struct AvatarAnimationAsset {
   // Emits whether every part could be drawn as worn. Either way the asset then holds all that can be drawn.
   Observable<bool> LoadAsync(const AvatarOutfit& outfit, bool isThumbnail);
 
+  // The pictures of the parts that LoadAsync looks for first, for them to be read ahead.
+  static std::vector<std::string> PicturesOf(const AvatarOutfit& outfit);
+
   // Regions without a record keep the skeleton's own picture.
   void Dress(Skeleton& skeleton) const;
 

@@ -307,6 +307,35 @@ TEST_F(TheWorld, ARegisteredPictureGoesBeforeTheFileOfItsName) {
   Pictures::ForgetFolders(art.path());
 }
 
+// What was read ahead shows as what is read at its first use: a drawing, a bitmap where there is no drawing, and
+// nothing for a file that cannot be read or is not there, all of it looked for in the folders as they were.
+TEST_F(TheWorld, PicturesReadAheadAreThoseReadAtTheirFirstUse) {
+  World::SetBackground(kBlue);
+  const TemporaryFolder art;
+  WriteFileAtomically(art.path() + "/square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 120">)"
+                                                  R"(<rect width="240" height="120" fill="#f00"/></svg>)");
+  WriteFileAtomically(art.path() + "/broken.svg", "<svg");
+  WriteFileAtomically(art.path() + "/flat.png", Bitmap(30, 20).Encode());
+  Pictures::AddFolder(art.path());
+  Pictures::ReadAhead({"square", "broken", "flat", "missing", "square"});
+
+  EXPECT_EQ(Pictures::SizeOf("square"), (Vec2{240, 120}));
+  EXPECT_EQ(Pictures::SizeOf("flat"), (Vec2{30, 20}));
+  EXPECT_THAT(Pictures::Locate("flat", ".png"), testing::Optional(testing::EndsWith("/flat.png")));
+  for (const char* address : {"broken", "missing"}) EXPECT_FALSE(Pictures::Exists(address)) << address;
+  EXPECT_FALSE(Pictures::Locate("missing", ".png"));
+  const WorldObject square = WorldObject::Create("square");
+  square.SetPicture("square");
+  Advance(0.1);
+  EXPECT_EQ(DrawnAt({0, 0.25f, 0}), kRed);
+
+  // What is still being read when the folders change is let go of, and looked for afresh.
+  Pictures::ReadAhead({"gone"});
+  WriteFileAtomically(art.path() + "/gone.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"/>)");
+  Pictures::AddFolder(art.path() + "/more");
+  EXPECT_EQ(Pictures::SizeOf("gone"), (Vec2{10, 10}));
+}
+
 // Parsed drawings are let go of a few seconds after their last raster; a size that was not drawn before is parsed anew.
 TEST_F(TheWorld, ADrawingLetGoOfIsParsedAgainForANewSize) {
   World::SetBackground(kBlue);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -38,6 +39,9 @@ bool IsAwaitingArt();
 // The file of an address, such as Locate("Skeleton/Avatar", ".json").
 std::optional<std::string> Locate(std::string_view address, std::string_view extension);
 bool Exists(std::string_view address);
+// Starts reading the files of these addresses on worker threads, for their first use to find them read: a screen about
+// to be built names what it will show while this thread still has other work to do.
+void ReadAhead(const std::vector<std::string>& addresses);
 // In picture units; zero for an address that does not exist.
 Vec2 SizeOf(std::string_view address);
 

@@ -1,7 +1,10 @@
 #include "platform/qt/picture_source.h"
 
+#include <QCoreApplication>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <set>
 #include <span>
@@ -83,14 +86,68 @@ int paintedBitmaps = 0;
 double bitmapRastersDueAt = 0;
 QCache<RasterKey, CachedRaster> rasters(kRasterBudgetBytes);
 
-std::unique_ptr<PictureSource> Load(std::string_view address) {
-  if (const auto path = Pictures::Locate(address, ".svg")) {
-    auto drawing = std::make_unique<QSvgRenderer>(ToQt(*path));
-    if (drawing->isValid()) return std::make_unique<PictureSource>(std::move(drawing), ToQt(*path));
-  } else if (const auto bitmapPath = Pictures::Locate(address, ".png")) {
-    if (QImage image(ToQt(*bitmapPath)); !image.isNull()) return std::make_unique<PictureSource>(std::move(image));
+// Where a picture's file was found, and what was read of it: a drawing, or else a bitmap; neither for a file that
+// cannot be read as its kind. Its bitmap is looked for only where it has no drawing.
+struct FileRead {
+  std::optional<std::string> drawingPath;
+  std::optional<std::string> bitmapPath;
+  std::unique_ptr<QSvgRenderer> drawing;
+  QImage image;
+};
+
+// Any thread.
+std::optional<std::string> FindIn(const std::vector<std::string>& folders, const std::string& name) {
+  for (const std::string& folder : folders) {
+    if (std::optional<std::string> path = SafeJoin(folder, name); path && FileExists(*path)) return path;
   }
+  return std::nullopt;
+}
+
+std::vector<std::string> SearchedFolders() {
+  std::vector<std::string> folders{Platform::ContentFolder() + "/art"};
+  folders.insert(folders.end(), addedFolders.begin(), addedFolders.end());
+  return folders;
+}
+
+// Any thread, given where to look; a drawing belongs to the main thread once it is read.
+FileRead Read(std::optional<std::string> drawingPath, const std::function<std::optional<std::string>()>& findBitmap) {
+  FileRead read{.drawingPath = std::move(drawingPath), .bitmapPath = std::nullopt, .drawing = nullptr, .image = {}};
+  if (read.drawingPath) {
+    read.drawing = std::make_unique<QSvgRenderer>(ToQt(*read.drawingPath));
+    if (!read.drawing->isValid()) read.drawing.reset();
+    if (read.drawing) read.drawing->moveToThread(QCoreApplication::instance()->thread());
+  } else if ((read.bitmapPath = findBitmap())) {
+    read.image = QImage(ToQt(*read.bitmapPath));
+  }
+  return read;
+}
+
+std::unique_ptr<PictureSource> SourceOf(FileRead read) {
+  if (read.drawing) return std::make_unique<PictureSource>(std::move(read.drawing), ToQt(*read.drawingPath));
+  if (!read.image.isNull()) return std::make_unique<PictureSource>(std::move(read.image));
   return nullptr;
+}
+
+// The files of the addresses that a screen about to be built named, being looked for and read on the pool's threads.
+std::unordered_map<std::string, std::future<FileRead>, AddressHash, std::equal_to<>> readingAhead;
+
+std::unique_ptr<PictureSource> Load(std::string_view address) {
+  const auto ahead = readingAhead.find(address);
+  if (ahead == readingAhead.end()) {
+    return SourceOf(Read(Pictures::Locate(address, ".svg"), [&] { return Pictures::Locate(address, ".png"); }));
+  }
+  FileRead read = ahead->second.get();
+  readingAhead.erase(ahead);
+  // What was found stays known, as it would have had it been looked for here.
+  located.try_emplace(std::string(address).append(".svg"), read.drawingPath);
+  if (!read.drawingPath) located.try_emplace(std::string(address).append(".png"), read.bitmapPath);
+  return SourceOf(std::move(read));
+}
+
+// Waits for what is being read ahead and lets it go here, where its drawings belong.
+void ForgetReadingAhead() {
+  for (auto& [address, read] : readingAhead) read.wait();
+  readingAhead.clear();
 }
 
 // Most of the pictures asked for, many times in every frame, are files: they are looked for first, as registering an
@@ -298,6 +355,7 @@ void AddFolder(const std::string& folder) {
 void ForgetFolders(std::string_view root) {
   const std::string prefix = std::string(root) + "/";
   std::erase_if(addedFolders, [&](const std::string& folder) { return folder == root || folder.starts_with(prefix); });
+  ForgetReadingAhead();
   located.clear();
   isAwaitingArt = true;
 }
@@ -307,16 +365,27 @@ bool IsAwaitingArt() { return isAwaitingArt; }
 std::optional<std::string> Locate(std::string_view address, std::string_view extension) {
   std::string name = std::string(address).append(extension);
   if (const auto known = located.find(name); known != located.end()) return known->second;
-  const auto fileIn = [&](const std::string& folder) {
-    const std::optional<std::string> path = SafeJoin(folder, name);
-    return path && FileExists(*path) ? path : std::nullopt;
-  };
-  std::optional<std::string> path = fileIn(Platform::ContentFolder() + "/art");
-  for (auto folder = addedFolders.begin(); !path && folder != addedFolders.end(); ++folder) path = fileIn(*folder);
+  std::optional<std::string> path = FindIn(SearchedFolders(), name);
   return located.emplace(std::move(name), std::move(path)).first->second;
 }
 
 bool Exists(std::string_view address) { return Find(address) != nullptr; }
+
+void ReadAhead(const std::vector<std::string>& addresses) {
+  // All on one of the pool's threads: each task more costs this thread about as much as it saves.
+  using Batch = std::vector<std::pair<std::string, std::promise<FileRead>>>;
+  auto batch = std::make_shared<Batch>();
+  for (const std::string& address : addresses) {
+    if (registered.contains(address) || loaded.contains(address) || readingAhead.contains(address)) continue;
+    batch->emplace_back(address, std::promise<FileRead>());
+    readingAhead.emplace(address, batch->back().second.get_future());
+  }
+  if (batch->empty()) return;
+  QThreadPool::globalInstance()->start([batch, folders = SearchedFolders()] {
+    for (auto& [address, read] : *batch)
+      read.set_value(Read(FindIn(folders, address + ".svg"), [&] { return FindIn(folders, address + ".png"); }));
+  });
+}
 
 Vec2 SizeOf(std::string_view address) {
   const PictureSource* source = Find(address);
@@ -342,6 +411,7 @@ void Unregister(const std::string& address) {
 }
 
 void ClearCache() {
+  ForgetReadingAhead();
   located.clear();
   loaded.clear();
   rasters.clear();

@@ -1,5 +1,6 @@
 #include "shell/start/garden_game_controller.h"
 
+#include "avatar/avatar_animation_asset.h"
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
@@ -9,6 +10,7 @@
 #include "master/master_update.h"
 #include "platform/app.h"
 #include "platform/device/device_info.h"
+#include "platform/graphics/pictures.h"
 #include "scene/background_loader.h"
 #include "scene/garden_avatars.h"
 #include "scene/garden_manager.h"
@@ -44,10 +46,12 @@ Widget CloudParent() { return Canvas::Layer("titleCloudParent", 50); }
 Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   _dummyCanvas = parameters.dummyCanvas;
   Platform::SetTargetFrameRate(ConfigData::Instance().fpsHigh);
-  // The garden's header shows the player's own thumbnail, which is read from the disk while the garden is made.
+  // The garden's header shows the player's own thumbnail, which is read from the disk while the garden is made, and
+  // the pictures of the avatar's parts are looked for and parsed meanwhile too.
   if (const auto& avatar = ApplicationContext::UserData().userAvatar) {
     AvatarThumbnailManager::ReadAheadFromDisk(AvatarThumbnailManager::kDefaultQueueKey,
                                               AvatarThumbnailManager::GetUserThumbnailUniqueKey(*avatar));
+    Pictures::ReadAhead(AvatarAnimationAsset::PicturesOf(*avatar));
   }
   co_await FontManager::LoadObservable(LanguageUtil::GetInAppLanguage());
   co_await GardenLocalState::RestorationLocalPrefsIfNeededObservable();
