@@ -98,12 +98,12 @@ TEST_F(Locale, TheEnglishTableFetchedAheadServesTheNextDownloadAlone) {
   EXPECT_EQ(Text("[FRESH]"), "New");
 }
 
-TEST_F(Locale, AnEnglishTableThatCouldNotBeFetchedAheadLeavesTheBuiltInOne) {
+TEST_F(Locale, AnEnglishTableThatCouldNotBeFetchedAheadIsAskedForAgain) {
   LocaledTextResource::FetchAhead(
       [](const std::string&) { return Observable<std::string>::Throw(WebRequestError("Not found", 404)); });
   EXPECT_EQ(Download({{"text_resource.json", R"({"[YES]": "Sure"})"}}), "");
-  EXPECT_THAT(requests, ElementsAre());
-  EXPECT_EQ(Text("[YES]"), "Yes");
+  EXPECT_THAT(requests, ElementsAre("text_resource.json"));
+  EXPECT_EQ(Text("[YES]"), "Sure");
 }
 
 TEST_F(Locale, ATableReadAheadServesItsOwnLanguageAlone) {

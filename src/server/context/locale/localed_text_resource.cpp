@@ -77,15 +77,16 @@ const Table& CurrentTable() {
   return *current;
 }
 
-Observable<std::string> TakeFetchedAhead(Observable<Fetched> ahead) {
+// What could not be fetched ahead is asked for again, as the player may have come online since the start.
+Observable<std::string> TakeFetchedAhead(Observable<Fetched> ahead, TableFetcher fetch) {
   Fetched fetched = co_await ahead;
-  if (fetched.error) std::rethrow_exception(fetched.error);
+  if (fetched.error) co_return co_await fetch(FileOf(InAppLanguage::CanadianEnglish));
   co_return std::move(fetched.body);
 }
 
 Observable<std::string> Fetch(const TableFetcher& fetch, InAppLanguage language) {
   if (language == InAppLanguage::CanadianEnglish && englishAhead)
-    return TakeFetchedAhead(std::exchange(englishAhead, std::nullopt)->AsObservable());
+    return TakeFetchedAhead(std::exchange(englishAhead, std::nullopt)->AsObservable(), fetch);
   return fetch(FileOf(language));
 }
 
