@@ -14,7 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // Far longer than it takes to see the death, and never waited out: the apps are killed as soon as it is seen.
-constexpr double kLongAdvance = 3600;
+constexpr double kLongAdvance = 100 * 3600;
 constexpr auto kPromptly = 10s;
 
 TEST(Player, AnAppThatIsKilledEndsTheCommandAtOnceSayingHow) {
