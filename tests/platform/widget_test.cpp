@@ -197,8 +197,9 @@ TEST_F(UiTest, WhatAPictureDoesNotCoverIsPaintedAgain) {
   }
 }
 
-// A picture that fills the window is too large to keep once it is gone, and is made again when it shows again: it looks
-// as it did, tinted or not.
+// A picture that fills the window is too large to keep once it is gone, and is made again, or copied out of what is
+// kept of it, when it shows again: it looks as it did, tinted or not, in whole and where it is painted again in part,
+// as around a badge over it that moves.
 TEST_F(UiTest, AFullWindowPictureShownAgainLooksAsItDid) {
   const auto show = [this](std::optional<Color> tint) {
     const Widget view = Widget::Instantiate("cover_sample", Canvas::Layer("samples", 0));
@@ -210,16 +211,21 @@ TEST_F(UiTest, AFullWindowPictureShownAgainLooksAsItDid) {
     cover.Set("height", kCanvasSize.y);
     if (tint) cover.Set("tint", *tint);
     Automation::Draw();
-    const Bitmap shown = Automation::Shown();
+    std::vector<Bitmap> shown{Automation::Shown()};
+    view.Find("badge").SetTopLeft(523, 771);
+    Automation::Draw();
+    shown.push_back(Automation::Shown());
     view.Destroy();
     Advance(10);
     Pictures::TrimUnused();
     return shown;
   };
   for (const std::optional<Color> tint : {std::optional<Color>(), Color::Parse("#80c0ff")}) {
-    const Bitmap first = show(tint);
-    const Bitmap again = show(tint);
-    EXPECT_TRUE(std::ranges::equal(first.pixels(), again.pixels())) << tint.has_value();
+    SCOPED_TRACE(tint.has_value());
+    const std::vector<Bitmap> first = show(tint);
+    const std::vector<Bitmap> again = show(tint);
+    for (size_t frame = 0; frame < first.size(); ++frame)
+      EXPECT_TRUE(std::ranges::equal(first[frame].pixels(), again[frame].pixels())) << frame;
   }
 }
 

@@ -287,20 +287,44 @@ void PictureItem::Paint(QPainter& painter) const {
   const qreal pixelRatio = painter.device()->devicePixelRatio();
   const qreal restScale = Canvas::PixelScale();
   const QSize pixels = (area.size() * restScale).toSize();
-  _raster = source->HeldRaster(pixels, _tint.rgb(), _isGrey);
-  const QImage& raster = _raster;
   painter.setOpacity(painter.opacity() * _tint.alphaF());
 
   const QTransform toDevice = painter.transform();
   const bool isAtRest = !toDevice.isRotating() && qFuzzyCompare(float(toDevice.m11() * pixelRatio), float(restScale));
   if (isAtRest) {
-    const QPointF corner = (toDevice.map(area.topLeft()) * pixelRatio).toPoint();
+    const QPoint corner = (toDevice.map(area.topLeft()) * pixelRatio).toPoint();
     painter.setTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
-    painter.drawImage(corner, raster);
+    // A raster that the cache has packed, as that of a window's backdrop shown again, is copied out of its runs
+    // wherever the copy is a plain one, rather than unpacked into a picture of its own that is then copied over.
+    if (_raster.isNull() && IsCopiedOver(painter) &&
+        source->CopyPackedInto(*static_cast<QImage*>(painter.device()), corner, ClipOf(painter), pixels)) {
+      return;
+    }
+    _raster = source->HeldRaster(pixels, _tint.rgb(), _isGrey);
+    painter.drawImage(corner, _raster);
     return;
   }
+  _raster = source->HeldRaster(pixels, _tint.rgb(), _isGrey);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(area, raster);
+  painter.drawImage(area, _raster);
+}
+
+bool PictureItem::IsCopiedOver(const QPainter& painter) const {
+  // An opaque picture shown in full is copied over what lies beneath, which is not painted at all.
+  const bool isPlain = painter.compositionMode() == QPainter::CompositionMode_Source && painter.opacity() >= 1;
+  if (!isPlain || _tint.rgb() != PictureSource::kNoTint || _isGrey) return false;
+  if (painter.device()->devType() != QInternal::Image || painter.device()->devicePixelRatio() != 1) return false;
+  const auto& target = *static_cast<const QImage*>(painter.device());
+  const QImage::Format format = target.format();
+  const bool isOfWords = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ||
+                         format == QImage::Format_ARGB32;
+  // Writing into a target that shares its pixels would first copy them away from the painter.
+  return isOfWords && target.isDetached() && painter.transform().isIdentity();
+}
+
+QRegion PictureItem::ClipOf(const QPainter& painter) {
+  return painter.hasClipping() ? painter.clipRegion()
+                               : QRegion(0, 0, painter.device()->width(), painter.device()->height());
 }
 
 void SpriteViewItem::Show(std::span<const Sprite> sprites, Rect view) {

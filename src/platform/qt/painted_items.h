@@ -105,6 +105,10 @@ class PictureItem : public PaintedItem {
   void Reload();
   // Where the picture lies in the item, by its fill mode.
   QRectF AreaOf(const PictureSource& source) const;
+  // Whether painting its raster at rest copies the raster's pixels into the painter's picture as they are.
+  bool IsCopiedOver(const QPainter& painter) const;
+  // Where the painter paints, in its own units.
+  static QRegion ClipOf(const QPainter& painter);
 
   QString _address;
   // Kept while it shows, so that the cache keeps it too.

@@ -243,6 +243,44 @@ QImage PixelRuns::Image() const {
   return image;
 }
 
+void PixelRuns::CopyInto(QImage& target, QPoint at, const QRegion& clip) const {
+  const QRegion shown = clip & QRect(at, _size) & target.rect();
+  if (shown.isEmpty()) return;
+  const std::vector<QRect> areas(shown.begin(), shown.end());
+  const int lastRow = shown.boundingRect().bottom() - at.y();
+  const auto width = static_cast<size_t>(_size.width());
+  // Each row that shows is unpacked here and its parts within the areas copied out; the runs of the rows above it are
+  // only passed over.
+  std::vector<uint32_t> row(width);
+  const uint32_t* word = _words.data();
+  uint32_t left = 0;  // Of the run being read, which a row may end within.
+  bool isRepeated = false;
+  for (int y = 0; y <= lastRow; ++y) {
+    const int targetY = at.y() + y;
+    const auto isInRow = [&](const QRect& area) { return area.top() <= targetY && targetY <= area.bottom(); };
+    const bool isShown = std::ranges::any_of(areas, isInRow);
+    for (size_t x = 0; x < width;) {
+      if (left == 0) {
+        isRepeated = *word & kRepeated;
+        left = *word++ & ~kRepeated;
+      }
+      const uint32_t count = std::min(left, static_cast<uint32_t>(width - x));
+      if (isShown && isRepeated) std::fill_n(row.begin() + static_cast<ptrdiff_t>(x), count, *word);
+      if (isShown && !isRepeated) std::copy_n(word, count, row.begin() + static_cast<ptrdiff_t>(x));
+      if (!isRepeated) word += count;
+      x += count;
+      left -= count;
+      // The repeated pixel follows its count.
+      if (isRepeated && left == 0) ++word;
+    }
+    if (!isShown) continue;
+    auto* line = reinterpret_cast<uint32_t*>(target.scanLine(targetY));
+    for (const QRect& area : areas) {
+      if (isInRow(area)) std::copy_n(row.begin() + (area.left() - at.x()), area.width(), line + area.left());
+    }
+  }
+}
+
 PictureSource* PictureSource::Require(std::string_view address) {
   if (address.empty()) return nullptr;
   PictureSource* source = Find(address);
@@ -288,6 +326,21 @@ QImage PictureSource::Raster(QSize pixels, QRgb tint, bool isGrey, std::optional
   rasters.insert(key, new CachedRaster{image, Time::RealNow(), paintedBitmaps > 0, isHeld.value_or(false)},
                  image.sizeInBytes());
   return image;
+}
+
+bool PictureSource::CopyPackedInto(QImage& target, QPoint at, const QRegion& clip, QSize pixels) const {
+  CachedRaster* cached = rasters.object({_id, pixels.expandedTo({1, 1}), kNoTint, false});
+  const PixelRuns* runs = nullptr;
+  if (cached && cached->runs) {
+    cached->usedAt = Time::RealNow();
+    runs = &*cached->runs;
+  } else if (!cached && _largeRuns && _largeRuns->size() == pixels) {
+    // As a raster made again of them would be.
+    _drawnAt = Time::RealNow();
+    runs = &*_largeRuns;
+  }
+  if (runs) runs->CopyInto(target, at, clip);
+  return runs;
 }
 
 bool PictureSource::IsOpaque(QSize pixels) const {

@@ -26,6 +26,9 @@ class PixelRuns {
   QSize size() const { return _size; }
   qsizetype bytes() const { return std::ssize(_words) * qsizetype{sizeof(uint32_t)}; }
   QImage Image() const;
+  // Writes the pixels that fall within `clip` into `target`, its top left corner at `at`, as a plain copy of the image
+  // would. The target is of 32-bit pixels.
+  void CopyInto(QImage& target, QPoint at, const QRegion& clip) const;
 
  private:
   QSize _size;
@@ -55,6 +58,10 @@ class PictureSource {
   // Whether its raster of that size covers every pixel in full; found once for each of the last few sizes asked, so
   // that a window shown again need not look through its raster again.
   bool IsOpaque(QSize pixels) const;
+  // Copies the raster of that size into `target` as `PixelRuns::CopyInto` does, if it is kept as its runs alone, in the
+  // cache or as a large raster's: a picture shown again after a while, as a window's backdrop, is copied out of them
+  // where it shows, rather than unpacked into a raster of its own first.
+  bool CopyPackedInto(QImage& target, QPoint at, const QRegion& clip, QSize pixels) const;
 
   // Frees the parsed drawing, or the bitmap that is made on demand, if no raster was made of it since `since`, on the
   // real clock; a drawing stays while its last raster was a large one, which goes as soon as nothing holds it. Its
