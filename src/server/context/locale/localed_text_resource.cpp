@@ -45,11 +45,7 @@ std::optional<Ahead> ahead;
 
 // The English table, asked for at the start: every language's table is filled in from it, and the sign-in would
 // otherwise ask for it only once the player's data has come. It serves the first fetch that wants it.
-struct Fetched {
-  std::string body;
-  std::exception_ptr error;
-};
-std::optional<Completer<Fetched>> englishAhead;
+std::optional<Completer<std::string>> englishAhead;
 ForgetWithProcess forgetEnglishAhead{[] { englishAhead.reset(); }};
 
 Pairs Parse(std::string_view json) { return FromJson<Pairs>(Replace(json, kByteOrderMark, "")); }
@@ -78,10 +74,12 @@ const Table& CurrentTable() {
 }
 
 // What could not be fetched ahead is asked for again, as the player may have come online since the start.
-Observable<std::string> TakeFetchedAhead(Observable<Fetched> ahead, TableFetcher fetch) {
-  Fetched fetched = co_await ahead;
-  if (fetched.error) co_return co_await fetch(FileOf(InAppLanguage::CanadianEnglish));
-  co_return std::move(fetched.body);
+Observable<std::string> TakeFetchedAhead(Observable<std::string> ahead, TableFetcher fetch) {
+  try {
+    co_return co_await ahead;
+  } catch (...) {
+  }
+  co_return co_await fetch(FileOf(InAppLanguage::CanadianEnglish));
 }
 
 Observable<std::string> Fetch(const TableFetcher& fetch, InAppLanguage language) {
@@ -129,11 +127,11 @@ void ReadAhead() {
 void FetchAhead() { FetchAhead(FetchFromServer); }
 
 void FetchAhead(const TableFetcher& fetch) {
-  const Completer<Fetched> ahead;
+  const Completer<std::string> ahead;
   englishAhead = ahead;
   fetch(FileOf(InAppLanguage::CanadianEnglish))
-      .Subscribe([ahead](std::string body) { ahead.Complete({.body = std::move(body), .error = nullptr}); },
-                 [ahead](std::exception_ptr error) { ahead.Complete({.body = {}, .error = std::move(error)}); });
+      .Subscribe([ahead](std::string body) { ahead.Complete(std::move(body)); },
+                 [ahead](std::exception_ptr error) { ahead.Fail(std::move(error)); });
 }
 
 void Init() {
