@@ -246,10 +246,8 @@ TEST(FirstHour, ACoupleOfferWithALongMessageIsSentWholeAndBothLinesPlayInTheAnsw
   EXPECT_TRUE(seen.contains(narration)) << "the couple's narration does not name both alike";
 }
 
-// The first of the hearts beside the player's picture, which opens matching.
 void OpenMatching(Player& player) {
-  player.WaitFor("pairButton");
-  player.Tap(At(player.Look("pairButton").front().rect.Center()));
+  TapFirstPairHeart(player);
   player.WaitFor("matching_dialog");
 }
 

@@ -31,13 +31,6 @@ void RegisterAndSkipInTheTutorial(Player& player, const std::string& name, int64
   SkipTasks(player, taskId);
 }
 
-// The first of the hearts beside the player's picture, which opens matching; found by its place, as the tag that the
-// tutorials look for leaves it once the own garden is shown as the selected one.
-void TapFirstPairSlot(Player& player) {
-  player.WaitFor("pairButton");
-  player.Tap(At(player.Look("pairButton").front().rect.Center()));
-}
-
 // Another player, made on the server, with matching open and an age to be proposed at.
 int64_t ReadyPartner(DevServer& server, const std::string& name) {
   const int64_t userId = server.NewUser(name, GenderType::Male).id();
@@ -105,7 +98,7 @@ TEST(FirstHour, APlayerWhoSkippedTheTutorialsBirthdayIsAskedForItOnTheWayToMatch
   // Both registered as women, whom the first filter would not show each other.
   server.CallAs(mioId, PairUpdateMatchingFilterApiRequest{});
 
-  TapFirstPairSlot(mio);
+  TapFirstPairHeart(mio);
   mio.WaitFor("birthday_dialog/okButton", 20);
   mio.Shot("first_hour/birthday_before_matching");
   mio.Tap("birthday_dialog/okButton");
@@ -129,7 +122,7 @@ TEST(FirstHour, TwoPlayersWhoFinishedTheTutorialFindEachOtherById) {
   }
   const std::string mioPlayerId = mio.UserData().user->playerId;
 
-  TapFirstPairSlot(ren);
+  TapFirstPairHeart(ren);
   ren.WaitFor("matching_dialog");
   ren.Tap("[MATCHING_TAB_ID_SEARCH]");
   ren.Type("inputField", mioPlayerId);
@@ -155,7 +148,7 @@ struct BothInMatching {
       Register(*player, name);
       SkipTasks(*player, kMatchingTaskId);
       DismissNotices(*player);
-      TapFirstPairSlot(*player);
+      TapFirstPairHeart(*player);
       player->WaitFor("matching_dialog");
     }
   }
@@ -291,7 +284,7 @@ struct FoundBeforeHerBirthday {
     Register(ren, "Ren");
     SkipTasks(ren, kMatchingTaskId);
     DismissNotices(ren);
-    TapFirstPairSlot(ren);
+    TapFirstPairHeart(ren);
     ren.WaitFor("matching_dialog");
     ren.Tap("[MATCHING_TAB_ID_SEARCH]");
     ren.Type("inputField", mio.UserData().user->playerId);

@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+void TapFirstPairHeart(Player& player) { player.Tap("pairButton", "myThumbnailIcon"); }
+
 std::string At(Vec2 point) { return Format("@{0},{1}", static_cast<int>(point.x), static_cast<int>(point.y)); }
 
 std::string Plot(Player& player, int slot) {

@@ -14,6 +14,10 @@ namespace velmora {
 inline constexpr int64_t kMatchingTaskId = 10030012;
 inline constexpr auto kPairButton = "#gardenUIScriptPair1Button";
 
+// The first of the hearts beside the player's picture, which opens matching while no partner holds it: the one nearest
+// the picture, once the row has slid in. Found by its place, as the tag that the tutorials look for leaves it once the
+// own garden is shown as the selected one.
+void TapFirstPairHeart(Player& player);
 // The target of a point on the screen, to the pixel.
 std::string At(Vec2 point);
 // The soil of a plot, by the garden's slot number: a little below the middle of its box.
