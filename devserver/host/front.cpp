@@ -427,11 +427,20 @@ class Front {
       const size_t wanted = BytesAwaited(connection) - connection.in.size();
       const int result = SSL_read(connection.tls, chunk, static_cast<int>(std::min(wanted, sizeof chunk)));
       if (result <= 0) {
+        if (connection.phase == Phase::Headers || connection.phase == Phase::Body) AcknowledgeAtOnce(connection);
         GoOnAfter(connection, result);
         return;
       }
       connection.in.append(chunk, static_cast<size_t>(result));
     }
+  }
+
+  // What has come of a request is acknowledged before the rest is waited for. A client that sends a request in many
+  // pieces, as one of many records of the secure layer is sent, holds a short last piece back until the pieces before
+  // it are acknowledged, and the acknowledgement of one piece alone is otherwise put off by some 40 ms.
+  static void AcknowledgeAtOnce(const Connection& connection) {
+    const int isOn = 1;
+    setsockopt(connection.socket, IPPROTO_TCP, TCP_QUICKACK, &isOn, sizeof isOn);
   }
 
   // How much of the current request a connection may hold: its body, or its headers and one byte that tells they are

@@ -53,7 +53,7 @@ constexpr PlainPart kPlainParts[] = {
     {Type::Shoes, "Shoes", AvatarRegions::kShoes},
 };
 
-// One set of pictures of a part, in "<folder>/<id>/<variant>".
+// One set of pictures of a part, in "<folder>/<worn>/<variant>".
 struct Layer {
   std::string_view folder;
   std::string variant;
@@ -74,37 +74,67 @@ bool IsInCatalogue(const std::string& address) {
   return Pictures::Exists(address) || Pictures::Locate(address, ".svg") || Pictures::Locate(address, ".png");
 }
 
-const AvatarEquipmentMB* TryGetAvatarPart(int64_t id, Type type) {
-  const auto& table = GetMasterOf<AvatarEquipmentMB>();
-  const AvatarEquipmentMB* row = table.Get(id);
-  if (row || id == 0) return row;
-  LogError(Format("AvatarEquipmentMBに該当データが存在しません。デフォルトデータを表示します。ID：{0}", id));
-  if (!table.Find(&AvatarEquipmentMB::type, type)) LogError("AvatarEquipmentMBからデフォルトデータが取得できません。");
-  return nullptr;
-}
-
 const AvatarEquipmentColorMI& SkinOf(const AvatarOutfit& outfit) {
   const AvatarEquipmentMB* contours = GetMasterOf<AvatarEquipmentMB>().Get(outfit.countoursId);
   const auto* skin = contours ? AvatarUtil::FindColor(contours->colorList, outfit.skinColorListIndex) : nullptr;
   return skin ? *skin : kDefaultSkin;
 }
 
-class Assembly {
+std::string RegionAddress(std::string_view partAddress, std::string_view region) {
+  return Format("{0}/{1}/{2}", AvatarRegions::kRootPath, partAddress, region);
+}
+
+// One part of an outfit as it is worn, before any of its pictures is looked for.
+struct Part {
+  // Of a part that gives way to the default of its type when one of its pictures is broken; the body has none.
+  std::optional<Type> type;
+  // What lies between each layer's folder and its variant: the id worn, or the skin's name for the body. Empty for a
+  // part that is not worn, whose regions show the placeholder.
+  std::string worn;
+  std::vector<Layer> layers;
+};
+
+std::string PartAddress(const Layer& layer, std::string_view worn) {
+  return Format("{0}/{1}/{2}", layer.folder, worn, layer.variant);
+}
+
+// What an outfit puts on, part by part in the order in which a later part covers an earlier one's regions.
+struct Plan {
+  std::vector<Part> parts;
+  Color skinColor;
+  // False where the eye, the mouth or the hair is not among the master's rows, and the skeleton's own shows.
+  bool hasWholeFace = true;
+  // The ids worn that the master does not hold, each with the type whose default shows in its stead.
+  std::vector<std::pair<int64_t, Type>> missing;
+
+  std::vector<std::string> Pictures() const {
+    std::vector<std::string> pictures;
+    for (const Part& part : parts) {
+      if (part.worn.empty()) continue;
+      for (const Layer& layer : part.layers) {
+        for (const std::string_view region : layer.regions)
+          pictures.push_back(RegionAddress(PartAddress(layer, part.worn), region));
+      }
+    }
+    return pictures;
+  }
+};
+
+class Planner {
  public:
-  // With `named`, only names there the pictures that it would look for first, each taken to be there.
-  explicit Assembly(const AvatarOutfit& outfit, std::vector<std::string>* named = nullptr)
-      : _outfit(outfit), _named(named) {
+  explicit Planner(const AvatarOutfit& outfit) : _outfit(outfit) {
     const AvatarEquipmentColorMI& skin = SkinOf(outfit);
-    _skinColor = Color::Parse(skin.code).value_or(Color{});
-    isAsWorn = LoadRegions(Format("Base/{0}/{1}", skin.name, kBodyFolder), AvatarRegions::kBase, Tint::None);
-    LoadEye();
-    LoadMouth();
-    LoadHair();
-    for (const PlainPart& part : kPlainParts) LoadPlainPart(part);
+    plan.skinColor = Color::Parse(skin.code).value_or(Color{});
+    plan.parts.push_back({.type = std::nullopt,
+                          .worn = skin.name,
+                          .layers = {{"Base", std::string(kBodyFolder), AvatarRegions::kBase}}});
+    PlanEye();
+    PlanMouth();
+    PlanHair();
+    for (const PlainPart& part : kPlainParts) PlanPlainPart(part);
   }
 
-  std::vector<AttachmentInfo> attachments;
-  bool isAsWorn = true;
+  Plan plan;
 
  private:
   struct Worn {
@@ -112,11 +142,13 @@ class Assembly {
     std::string color;
   };
 
-  std::optional<Worn> FindWorn(Type type) const {
+  std::optional<Worn> FindWorn(Type type) {
     const int64_t id = AvatarUtil::GetSelectedPartsId(_outfit, type);
-    // What is missing is told once, when the parts are put on.
-    const AvatarEquipmentMB* row = _named ? GetMasterOf<AvatarEquipmentMB>().Get(id) : TryGetAvatarPart(id, type);
-    if (!row) return std::nullopt;
+    const AvatarEquipmentMB* row = GetMasterOf<AvatarEquipmentMB>().Get(id);
+    if (!row) {
+      if (id != 0) plan.missing.emplace_back(id, type);
+      return std::nullopt;
+    }
     const int64_t index = AvatarUtil::GetSelectedColorListIndex(_outfit, type == Type::Ear ? Type::Countours : type);
     return Worn{row->id, AvatarUtil::GetColorPathFromColorList(row->colorList, index)};
   }
@@ -124,80 +156,101 @@ class Assembly {
   // Without one of these the skeleton's own face or hair shows.
   std::optional<Worn> FindFacePart(Type type) {
     auto worn = FindWorn(type);
-    if (!worn) isAsWorn = false;
+    if (!worn) plan.hasWholeFace = false;
     return worn;
   }
 
-  void LoadEye() {
+  void Add(Type type, int64_t id, std::vector<Layer> layers) {
+    plan.parts.push_back({.type = type, .worn = Format("{0}", id), .layers = std::move(layers)});
+  }
+
+  void PlanEye() {
     const auto eye = FindFacePart(Type::Eye);
     if (!eye) return;
     const auto variant = [&](const FormatArg& kind) {
       return Format("{0}/{1}/{2}", kind, kBodyFolder, SizeName(_outfit.eyeSizeListIndex));
     };
     const int64_t eyelids = _outfit.eyelidsIndex == 0 ? kDefaultEyelidsIndex : _outfit.eyelidsIndex;
-    LoadPart(Type::Eye, eye->id,
-             {{"Eye", variant(eye->color), AvatarRegions::kEye},
-              {"Eyelashes", variant(_outfit.onEyelashes ? "2" : "0"), AvatarRegions::kEyelashes},
-              {"Eyelids", variant(eyelids), AvatarRegions::kEyelids, Tint::Skin}});
+    Add(Type::Eye, eye->id,
+        {{"Eye", variant(eye->color), AvatarRegions::kEye},
+         {"Eyelashes", variant(_outfit.onEyelashes ? "2" : "0"), AvatarRegions::kEyelashes},
+         {"Eyelids", variant(eyelids), AvatarRegions::kEyelids, Tint::Skin}});
   }
 
-  void LoadMouth() {
+  void PlanMouth() {
     const auto mouth = FindFacePart(Type::Mouth);
     if (!mouth) return;
     const std::string tail = Format("/{0}/{1}", kBodyFolder, HeightName(_outfit.mouthHeightIndex));
-    LoadPart(Type::Mouth, mouth->id,
-             {{"Lip", mouth->color + tail, AvatarRegions::kLip},
-              {"Mouth", "NonColor" + tail, AvatarRegions::kMouth, Tint::Skin}});
+    Add(Type::Mouth, mouth->id,
+        {{"Lip", mouth->color + tail, AvatarRegions::kLip},
+         {"Mouth", "NonColor" + tail, AvatarRegions::kMouth, Tint::Skin}});
   }
 
-  void LoadHair() {
+  void PlanHair() {
     const auto hair = FindFacePart(Type::Hair);
     if (!hair) return;
-    LoadPart(Type::Hair, hair->id,
-             {{"Hair", Format("{0}/{1}", hair->color, kBodyFolder), AvatarRegions::kHair},
-              {"HairShadow", Format("NonColor/{0}", kBodyFolder), AvatarRegions::kHairShadow, Tint::Skin}});
+    Add(Type::Hair, hair->id,
+        {{"Hair", Format("{0}/{1}", hair->color, kBodyFolder), AvatarRegions::kHair},
+         {"HairShadow", Format("NonColor/{0}", kBodyFolder), AvatarRegions::kHairShadow, Tint::Skin}});
   }
 
-  void LoadPlainPart(const PlainPart& part) {
+  void PlanPlainPart(const PlainPart& part) {
     const bool comesWithTops =
         part.type == Type::Bottoms && AvatarUtil::IsOnePiece(_outfit.topsId, _outfit.topsColorListIndex);
     const auto worn = FindWorn(comesWithTops ? Type::Tops : part.type);
     if (!worn) {
-      isAsWorn &= LoadRegions("", part.regions, Tint::None);
+      plan.parts.push_back({.type = part.type, .worn = "", .layers = {{part.folder, "", part.regions}}});
       return;
     }
     std::string variant = Format("{0}/{1}", worn->color, kBodyFolder);
     if (part.type == Type::Eyebrow) variant += Format("/{0}", HeightName(_outfit.eyebrowHeightIndex));
     if (part.type == Type::Beard) variant += Format("/{0}", _outfit.countoursId);
-    LoadPart(part.type, worn->id, {{part.folder, variant, part.regions, part.tint}});
+    Add(part.type, worn->id, {{part.folder, std::move(variant), part.regions, part.tint}});
   }
 
+  const AvatarOutfit& _outfit;
+};
+
+// Puts on what a plan names, where its pictures are found.
+class Assembly {
+ public:
+  explicit Assembly(const Plan& plan) : isAsWorn(plan.hasWholeFace), _skinColor(plan.skinColor) {
+    for (const auto& [id, type] : plan.missing) {
+      LogError(Format("AvatarEquipmentMBに該当データが存在しません。デフォルトデータを表示します。ID：{0}", id));
+      if (!GetMasterOf<AvatarEquipmentMB>().Find(&AvatarEquipmentMB::type, type))
+        LogError("AvatarEquipmentMBからデフォルトデータが取得できません。");
+    }
+    for (const Part& part : plan.parts) Put(part);
+  }
+
+  std::vector<AttachmentInfo> attachments;
+  bool isAsWorn;
+
+ private:
   // One broken picture gives the whole part up for the default of its type, which goes by the player's own gender.
-  void LoadPart(Type type, int64_t id, std::initializer_list<Layer> layers) {
-    if (LoadLayers(id, layers)) return;
+  void Put(const Part& part) {
+    if (PutLayers(part.worn, part.layers)) return;
     isAsWorn = false;
+    if (!part.type) return;
     const auto& player = ApplicationContext::UserData().userDetail;
-    LoadLayers(AvatarUtil::GetDefaultAvatarEquipmentId(type, player ? player->gender : GenderType::None), layers);
+    const int64_t fallback =
+        AvatarUtil::GetDefaultAvatarEquipmentId(*part.type, player ? player->gender : GenderType::None);
+    PutLayers(fallback == 0 ? "" : Format("{0}", fallback), part.layers);
   }
 
-  bool LoadLayers(int64_t id, std::initializer_list<Layer> layers) {
+  bool PutLayers(const std::string& worn, const std::vector<Layer>& layers) {
     bool isLoaded = true;
     for (const Layer& layer : layers) {
-      const std::string address = id == 0 ? "" : Format("{0}/{1}/{2}", layer.folder, id, layer.variant);
-      isLoaded &= LoadRegions(address, layer.regions, layer.tint);
+      isLoaded &= PutRegions(worn.empty() ? "" : PartAddress(layer, worn), layer.regions, layer.tint);
     }
     return isLoaded;
   }
 
-  bool LoadRegions(const std::string& partAddress, Regions regions, Tint tint) {
+  bool PutRegions(const std::string& partAddress, Regions regions, Tint tint) {
     bool isLoaded = true;
     for (const std::string_view region : regions) {
       std::erase_if(attachments, [&](const AttachmentInfo& attachment) { return attachment.regionName == region; });
-      std::string address = Format("{0}/{1}/{2}", AvatarRegions::kRootPath, partAddress, region);
-      if (_named) {
-        if (!partAddress.empty()) _named->push_back(std::move(address));
-        continue;
-      }
+      std::string address = RegionAddress(partAddress, region);
       if (partAddress.empty() || !IsInCatalogue(address)) {
         address = kAvatarPlaceholderAddress;
       } else if (!Pictures::Exists(address)) {
@@ -210,8 +263,6 @@ class Assembly {
     return isLoaded;
   }
 
-  const AvatarOutfit& _outfit;
-  std::vector<std::string>* _named;
   Color _skinColor;
 };
 
@@ -226,13 +277,11 @@ void AnimationNameInfo::SetIdleAnimationName(int64_t actionId) {
 }
 
 std::vector<std::string> AvatarAnimationAsset::PicturesOf(const AvatarOutfit& outfit) {
-  std::vector<std::string> named;
-  Assembly{outfit, &named};
-  return named;
+  return Planner(outfit).plan.Pictures();
 }
 
 Observable<bool> AvatarAnimationAsset::LoadAsync(const AvatarOutfit& outfit, bool isThumbnail) {
-  Assembly assembly(outfit);
+  Assembly assembly(Planner(outfit).plan);
   attachments = std::move(assembly.attachments);
   scale = isThumbnail ? kThumbnailScale : kStageScale;
   animationNameInfo = {};

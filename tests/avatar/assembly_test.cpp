@@ -109,6 +109,11 @@ TEST_F(AvatarAssembly, BuildsAddressesFromTheChoices) {
                                        {"Lip_Head", "/Dummy/"}}) {
     EXPECT_THAT(PictureOn(region), HasSubstr(folder));
   }
+  // What is read ahead for an outfit holds every picture that it puts on.
+  std::vector<std::string> worn;
+  for (const AttachmentInfo& attachment : asset.attachments)
+    if (attachment.sprite != kAvatarPlaceholderAddress) worn.push_back(attachment.sprite);
+  EXPECT_THAT(AvatarAnimationAsset::PicturesOf(outfit), testing::IsSupersetOf(worn));
 }
 
 TEST_F(AvatarAssembly, PartsWithoutARowLeaveTheSkeletonsOwnFaceAndHair) {

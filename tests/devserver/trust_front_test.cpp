@@ -13,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "base/format.h"
 #include "base/strings.h"
 #include "records/endpoints/farm.h"
 #include "records/endpoints/user.h"
@@ -163,6 +164,31 @@ TEST(Trust, RequestsSentAheadOfTheirAnswersAreReadAsTheyAreAnswered) {
     // What the system may hold on the server's side of a connection, with room to spare.
     EXPECT_LT(backlog.mostBytesAhead, size_t{4} << 20) << backlog.answers << " answers";
   }
+}
+
+// A body sent as many records of the secure layer, from a client that holds a short last piece back until the pieces
+// before it are acknowledged, as the app's connections do, is taken in without waiting out a delayed acknowledgement,
+// some 40 ms, that could hold up the sign-in whose body carries the last session's log.
+TEST(Trust, ABodyOfManyPiecesIsTakenInWithoutDelay) {
+  DevServer server;
+  const SecureConnection connection(server.port());
+  const std::string body(88'000, 'x');
+  const std::string request =
+      Format("POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: {0}\r\n\r\n{1}", body.size(), body);
+  constexpr int kRequests = 20;
+  std::vector<Clock::duration> answers;
+  for (int index = 0; index < kRequests; ++index) {
+    const auto start = Clock::now();
+    ASSERT_TRUE(connection.Say(request));
+    ASSERT_EQ(connection.StatusOfAnswer(), 200);
+    answers.push_back(Clock::now() - start);
+    // The rest of the answer, so that the next one starts with its status.
+    char rest[4096];
+    connection.Read(rest, sizeof rest);
+  }
+  // All but the slowest two, which a busy machine may hold up.
+  std::ranges::sort(answers);
+  EXPECT_LT(answers[kRequests - 3], std::chrono::milliseconds(30));
 }
 
 // The bound of an address holds whichever of the server's threads its connections land on, and past the bound a

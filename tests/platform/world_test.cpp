@@ -321,6 +321,8 @@ TEST_F(TheWorld, PicturesReadAheadAreThoseReadAtTheirFirstUse) {
 
   EXPECT_EQ(Pictures::SizeOf("square"), (Vec2{240, 120}));
   EXPECT_EQ(Pictures::SizeOf("flat"), (Vec2{30, 20}));
+  // Where the reading found a file is known as had it been looked for here: it is not looked for again.
+  RemovePath(art.path() + "/flat.png");
   EXPECT_THAT(Pictures::Locate("flat", ".png"), testing::Optional(testing::EndsWith("/flat.png")));
   for (const char* address : {"broken", "missing"}) EXPECT_FALSE(Pictures::Exists(address)) << address;
   EXPECT_FALSE(Pictures::Locate("missing", ".png"));

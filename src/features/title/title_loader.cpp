@@ -38,6 +38,7 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
+#include "ui/framework/overlays.h"
 
 namespace velmora {
 namespace {
@@ -219,6 +220,9 @@ void TitleLoader::OnLoadComplete() {
   const auto title = UIManager::CreateContent<TitleScript>(UIManager::DialogParent());
   Scenes::Own(title->widget());
   title->Init(cover);
+  // The overlays that the sign-in and the way into the garden show first go before the garden's own templates: the
+  // loading view comes with the player's data, the progress bar with the download.
+  UIManager::CompileOverlaysAhead();
   // After the sign-in has sent its first request, so that the garden is prepared while the answer is on its way.
   if (!ResourceManager::IsLowMemoryDevice()) {
     Log("PreloadScene: Garden");

@@ -65,9 +65,11 @@ struct AddressHash : std::hash<std::string_view> {
 using Sources = std::unordered_map<std::string, std::unique_ptr<PictureSource>, AddressHash, std::equal_to<>>;
 
 std::vector<std::string> addedFolders;
-// Where each file name was found among the folders, or that it was not: a window looks for the same names at every
-// opening, and the folders change only through this file.
-std::unordered_map<std::string, std::optional<std::string>> located;
+// Where each file name was found among the folders, or that it was not.
+using Located = std::unordered_map<std::string, std::optional<std::string>>;
+// What this thread knows: a window looks for the same names at every opening, and the folders change only through this
+// file.
+Located located;
 Sources loaded;  // Null stands for an address that was looked for in vain.
 Sources registered;
 Resettable<std::set<std::string, std::less<>>> reportedMissing;
@@ -86,6 +88,9 @@ int paintedBitmaps = 0;
 double bitmapRastersDueAt = 0;
 QCache<RasterKey, CachedRaster> rasters(kRasterBudgetBytes);
 
+constexpr std::string_view kDrawingExtension = ".svg";
+constexpr std::string_view kBitmapExtension = ".png";
+
 // Where a picture's file was found, and what was read of it: a drawing, or else a bitmap; neither for a file that
 // cannot be read as its kind. Its bitmap is looked for only where it has no drawing.
 struct FileRead {
@@ -93,6 +98,8 @@ struct FileRead {
   std::optional<std::string> bitmapPath;
   std::unique_ptr<QSvgRenderer> drawing;
   QImage image;
+  // What a read on another thread found, for this thread to know as well.
+  Located located;
 };
 
 // Any thread.
@@ -109,14 +116,26 @@ std::vector<std::string> SearchedFolders() {
   return folders;
 }
 
-// Any thread, given where to look; a drawing belongs to the main thread once it is read.
-FileRead Read(std::optional<std::string> drawingPath, const std::function<std::optional<std::string>()>& findBitmap) {
-  FileRead read{.drawingPath = std::move(drawingPath), .bitmapPath = std::nullopt, .drawing = nullptr, .image = {}};
-  if (read.drawingPath) {
+// Where the file of an address's picture of one kind lies among the folders that `folders()` gives, as `known` has it
+// or else as looked for and kept there. Any thread, with a `known` of its own.
+template <class Folders>
+const std::optional<std::string>& LocateIn(Located& known, std::string_view address, std::string_view extension,
+                                           const Folders& folders) {
+  std::string name = std::string(address).append(extension);
+  if (const auto found = known.find(name); found != known.end()) return found->second;
+  std::optional<std::string> path = FindIn(folders(), name);
+  return known.emplace(std::move(name), std::move(path)).first->second;
+}
+
+// Any thread, given where to look and what is known of it; a drawing belongs to the main thread once it is read.
+template <class Folders>
+FileRead Read(std::string_view address, Located& known, const Folders& folders) {
+  FileRead read;
+  if ((read.drawingPath = LocateIn(known, address, kDrawingExtension, folders))) {
     read.drawing = std::make_unique<QSvgRenderer>(ToQt(*read.drawingPath));
     if (!read.drawing->isValid()) read.drawing.reset();
     if (read.drawing) read.drawing->moveToThread(QCoreApplication::instance()->thread());
-  } else if ((read.bitmapPath = findBitmap())) {
+  } else if ((read.bitmapPath = LocateIn(known, address, kBitmapExtension, folders))) {
     read.image = QImage(ToQt(*read.bitmapPath));
   }
   return read;
@@ -133,14 +152,11 @@ std::unordered_map<std::string, std::future<FileRead>, AddressHash, std::equal_t
 
 std::unique_ptr<PictureSource> Load(std::string_view address) {
   const auto ahead = readingAhead.find(address);
-  if (ahead == readingAhead.end()) {
-    return SourceOf(Read(Pictures::Locate(address, ".svg"), [&] { return Pictures::Locate(address, ".png"); }));
-  }
+  if (ahead == readingAhead.end()) return SourceOf(Read(address, located, SearchedFolders));
   FileRead read = ahead->second.get();
   readingAhead.erase(ahead);
   // What was found stays known, as it would have had it been looked for here.
-  located.try_emplace(std::string(address).append(".svg"), read.drawingPath);
-  if (!read.drawingPath) located.try_emplace(std::string(address).append(".png"), read.bitmapPath);
+  located.merge(read.located);
   return SourceOf(std::move(read));
 }
 
@@ -416,10 +432,7 @@ void ForgetFolders(std::string_view root) {
 bool IsAwaitingArt() { return isAwaitingArt; }
 
 std::optional<std::string> Locate(std::string_view address, std::string_view extension) {
-  std::string name = std::string(address).append(extension);
-  if (const auto known = located.find(name); known != located.end()) return known->second;
-  std::optional<std::string> path = FindIn(SearchedFolders(), name);
-  return located.emplace(std::move(name), std::move(path)).first->second;
+  return LocateIn(located, address, extension, SearchedFolders);
 }
 
 bool Exists(std::string_view address) { return Find(address) != nullptr; }
@@ -435,8 +448,13 @@ void ReadAhead(const std::vector<std::string>& addresses) {
   }
   if (batch->empty()) return;
   QThreadPool::globalInstance()->start([batch, folders = SearchedFolders()] {
-    for (auto& [address, read] : *batch)
-      read.set_value(Read(FindIn(folders, address + ".svg"), [&] { return FindIn(folders, address + ".png"); }));
+    const auto searched = [&]() -> const std::vector<std::string>& { return folders; };
+    for (auto& [address, read] : *batch) {
+      Located found;
+      FileRead fileRead = Read(address, found, searched);
+      fileRead.located = std::move(found);
+      read.set_value(std::move(fileRead));
+    }
   });
 }
 

@@ -20,6 +20,7 @@
 #include "shell/start/simulated_garden_game_controller.h"
 #include "ui/covers/title_canvas.h"
 #include "ui/framework/overlays.h"
+#include "ui/items/harvest_basket_item.h"
 
 namespace velmora {
 namespace {
@@ -68,9 +69,9 @@ void OnApplicationPause(bool isPaused) {
 // What each scene shows first, for its templates to be compiled while the scene before it is still at work.
 void DefineScenes() {
   Scenes::Define(SceneLoader::NameOf(SceneType::Title), {.templates = {DummyTitleCanvas::kTemplate, "title_menu"}});
-  Scenes::Define(
-      SceneLoader::NameOf(SceneType::Garden),
-      {.templates = {TitleCloud::kTemplate, "garden_ui", CacheClearButton::kTemplate, TapToStartButton::kTemplate}});
+  Scenes::Define(SceneLoader::NameOf(SceneType::Garden),
+                 {.templates = {TitleCloud::kTemplate, "garden_ui", HarvestBasketItem::kTemplate,
+                                CacheClearButton::kTemplate, TapToStartButton::kTemplate}});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/framework/overlays.h"
 
 #include "base/format.h"
+#include "platform/ui/canvas.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_script.h"
@@ -11,6 +12,8 @@ namespace {
 class Overlay {
  public:
   Overlay(std::string_view templateName, Widget (*parent)()) : _templateName(templateName), _parent(parent) {}
+
+  std::string_view templateName() const { return _templateName; }
 
   Hold Show() {
     if (!_widget) _widget = Widget::Instantiate(_templateName, _parent());
@@ -78,6 +81,12 @@ bool IsTapBlockerShown() { return tapBlocker.IsShown(); }
 Hold LiftOverlays() {
   liftedLayer = BlockParent();
   return lifts.Acquire();
+}
+
+void CompileOverlaysAhead() {
+  for (const std::string_view name :
+       {loadingView.templateName(), tapBlocker.templateName(), std::string_view(LoadingProgressUIScript::kTemplate)})
+    Canvas::Precompile(name);
 }
 
 void CreateLoadingProgressBar() {

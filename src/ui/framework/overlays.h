@@ -15,6 +15,10 @@ bool IsTapBlockerShown();
 // Takes the loading view and the tap blocker down while held: for an error dialog that interrupts whoever holds them.
 Hold LiftOverlays();
 
+// Has the templates of the loading view, the tap blocker and the progress bar compiled on the loader's thread, ahead
+// of their first showing, which is otherwise held up by their compiling.
+void CompileOverlaysAhead();
+
 // Makes the bar, or sets the one there is back to nothing. It never moves back otherwise.
 void CreateLoadingProgressBar();
 void AdvanceLoadingProgressBar(float percentageValue);
