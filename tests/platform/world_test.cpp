@@ -35,6 +35,12 @@ class TheWorld : public UiTest {
     return block;
   }
 
+  static int64_t WrongPixels(const Bitmap& one, const Bitmap& other) {
+    EXPECT_EQ(one.pixels().size(), other.pixels().size());
+    return std::ranges::count_if(std::views::iota(size_t(0), std::min(one.pixels().size(), other.pixels().size())),
+                                 [&](size_t at) { return one.pixels()[at] != other.pixels()[at]; });
+  }
+
   static Color DrawnAt(Vec3 point) {
     const Vec2 pixel = World::MainCamera().WorldToCanvas(point) * Canvas::PixelScale();
     return Canvas::Capture().Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
@@ -210,11 +216,6 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
       {"the background comes back", [] { World::SetBackground({1, 1, 1}); }},
       {"moves over it again", [&] { newcomer.SetPosition({1, 0, 1}); }},
   };
-  const auto wrongPixels = [](const Bitmap& one, const Bitmap& other) {
-    EXPECT_EQ(one.pixels().size(), other.pixels().size());
-    return std::ranges::count_if(std::views::iota(size_t(0), std::min(one.pixels().size(), other.pixels().size())),
-                                 [&](size_t at) { return one.pixels()[at] != other.pixels()[at]; });
-  };
   // Of each step, what the window showed and what a fresh picture of the world does.
   std::vector<std::pair<Bitmap, Bitmap>> shownAndFresh;
   for (const auto& [step, change] : steps) {
@@ -226,7 +227,7 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
     const Bitmap shown = Canvas::Capture();
     shownAndFresh.back().second = World::Capture(World::MainCamera(), shown.width(), shown.height());
     if (World::MainCamera().background.a >= 1)
-      EXPECT_EQ(wrongPixels(shown, shownAndFresh.back().second), 0) << "pixels off after the block " << step;
+      EXPECT_EQ(WrongPixels(shown, shownAndFresh.back().second), 0) << "pixels off after the block " << step;
   }
 
   // The window with nothing of the world on it.
@@ -245,7 +246,35 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
       if (world >> 24 == 0xff) expected.pixels()[at] = world;
       if (world >> 24 == 0) expected.pixels()[at] = bare.pixels()[at];
     }
-    EXPECT_EQ(wrongPixels(onScreen, expected), 0) << "pixels left as they were after the block " << steps[step].first;
+    EXPECT_EQ(WrongPixels(onScreen, expected), 0) << "pixels left as they were after the block " << steps[step].first;
+  }
+}
+
+// Changes all over the view in one frame are more areas than are painted apart, so some are joined, and what marks an
+// area for the window to draw again marks another in the next frame: the window shows every change all the same.
+TEST_F(TheWorld, ManyChangesApartInOneFrameAreAllDrawnAgain) {
+  World::SetBackground({1, 1, 1});
+  std::vector<WorldObject> blocks;
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      blocks.push_back(Block("block", {static_cast<float>(column) * 1.4f - 3.5f, 0, static_cast<float>(row) * 2 - 8},
+                             row % 2 ? kRed : kBlue));
+      blocks.back().SetScale(0.2f);
+    }
+  }
+  Advance(0.05);
+  Automation::Draw();
+  for (int round = 0; round < 3; ++round) {
+    for (size_t index = 0; index < blocks.size(); ++index) {
+      const WorldObject& block = blocks[index];
+      index % 3 == 0 ? block.SetTint(round % 2 ? kBlue : kRed)
+                     : block.SetPosition(block.Position() + Vec3{index % 3 == 1 ? 0.3f : -0.3f, 0, 0});
+    }
+    Advance(0.05);
+    Automation::Draw();
+    const Bitmap shown = Automation::Shown();
+    EXPECT_EQ(WrongPixels(shown, World::Capture(World::MainCamera(), shown.width(), shown.height())), 0)
+        << "pixels off after the round " << round;
   }
 }
 

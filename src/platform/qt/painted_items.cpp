@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -28,7 +29,7 @@ constexpr int kPieceLines = 90;
 constexpr qreal kSmallShareOfDevice = 0.25;
 
 // The pieces of a small area, in the painter's own units, to be painted one after the other; none for a large one.
-std::vector<QRect> PiecesOf(const QRegion& area, const QPaintDevice& device) {
+std::vector<QRect> PiecesOf(std::span<const QRect> area, const QPaintDevice& device) {
   const qreal pixelRatio = device.devicePixelRatio();
   qint64 pixels = 0;
   for (const QRect& rect : area) pixels += static_cast<qint64>(rect.width()) * rect.height();
@@ -75,7 +76,8 @@ class PaintNode : public QSGRenderNode {
     const bool isCopied = _isOpaque && inheritedOpacity() >= 1;
     painter->setCompositionMode(isCopied ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     const QRegion* area = state->clipRegion();
-    const std::vector<QRect> pieces = area ? PiecesOf(*area, *painter->device()) : std::vector<QRect>();
+    const std::vector<QRect> pieces =
+        area ? PiecesOf({area->begin(), area->end()}, *painter->device()) : std::vector<QRect>();
     if (pieces.empty()) {
       if (area) painter->setClipRegion(*area);
       return Paint(*painter);
@@ -344,11 +346,19 @@ constexpr int kTileColumns = 8;
 // How far the smoothing of an edge reaches beyond an item's bounds.
 constexpr qreal kSmoothing = 2;
 constexpr int kTileRows = 12;
+// Each stale rectangle is a piece of the picture painted on its own, with the ground under it and every item that
+// reaches into it, so a frame paints at most this many: beyond, the two that leave the least between them become one.
+constexpr size_t kMostStaleRectangles = 20;
+// While a frame's changes come, a new rectangle beyond this many joins the one that it adds the least to, which is
+// quicker to find than the two that leave the least between them.
+constexpr size_t kMostStaleRectanglesComing = 48;
+
+qreal AreaOf(const QRectF& rect) { return rect.width() * rect.height(); }
 
 }  // namespace
 
 WorldViewItem::WorldViewItem(QQuickItem* parent)
-    : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true), _stale(_isTileChanged.size()) {
+    : PaintedItem(parent), _isTileChanged(kTileColumns * kTileRows, true), _damage(_isTileChanged.size()) {
   connect(&PictureChanges::Instance(), &PictureChanges::changed, this, [this] {
     InvalidateAll();
     update();
@@ -411,7 +421,25 @@ void WorldViewItem::Refresh() {
   for (const Shown& gone : before) {
     if (gone.object) Invalidate(gone.bounds);
   }
+  JoinStale();
   if (std::ranges::find(_isTileChanged, true) != _isTileChanged.end()) update();
+}
+
+void WorldViewItem::JoinStale() {
+  while (_stale.size() > kMostStaleRectangles) {
+    std::pair<size_t, size_t> closest;
+    qreal leastBetween = std::numeric_limits<qreal>::max();
+    for (size_t one = 0; one < _stale.size(); ++one) {
+      for (size_t other = one + 1; other < _stale.size(); ++other) {
+        const qreal between = AreaOf(_stale[one] | _stale[other]) - AreaOf(_stale[one]) - AreaOf(_stale[other]);
+        if (between < leastBetween) std::tie(leastBetween, closest) = std::pair(between, std::pair(one, other));
+      }
+    }
+    const QRectF joined = _stale[closest.first] | _stale[closest.second];
+    _stale.erase(_stale.begin() + static_cast<ptrdiff_t>(closest.second));
+    _stale.erase(_stale.begin() + static_cast<ptrdiff_t>(closest.first));
+    AddStale(joined);
+  }
 }
 
 void WorldViewItem::Invalidate(const QRectF& area) {
@@ -422,9 +450,37 @@ void WorldViewItem::Invalidate(const QRectF& area) {
     for (int column = tiles.left(); column <= tiles.right(); ++column) {
       const int tile = row * kTileColumns + column;
       _isTileChanged[tile] = true;
-      _stale[tile] |= changed & TileRect(tile);
+      _damage[tile] |= changed & TileRect(tile);
     }
   }
+  // In whole pixels of the picture, so that rectangles apart share none of them, which would be painted twice over.
+  bool isInvertible = false;
+  const QTransform fromWindow = _pictureTransform.inverted(&isInvertible);
+  AddStale(isInvertible ? fromWindow.mapRect(QRectF(_pictureTransform.mapRect(changed).toAlignedRect())) : changed);
+}
+
+void WorldViewItem::AddStale(QRectF area) {
+  for (;;) {
+    // What overlaps the grown rectangle is taken into it in turn, so that no part of the picture is painted twice.
+    for (size_t index = 0; index < _stale.size();) {
+      if (!_stale[index].intersects(area)) {
+        ++index;
+        continue;
+      }
+      area |= _stale[index];
+      _stale[index] = _stale.back();
+      _stale.pop_back();
+      index = 0;
+    }
+    if (_stale.size() < kMostStaleRectanglesComing) break;
+    // With as many as there may be, it joins the one that it adds the least to.
+    const auto nearest =
+        std::ranges::min_element(_stale, {}, [&](const QRectF& rect) { return AreaOf(rect | area) - AreaOf(rect); });
+    area |= *nearest;
+    *nearest = _stale.back();
+    _stale.pop_back();
+  }
+  _stale.push_back(area);
 }
 
 QRect WorldViewItem::TilesOf(const QRectF& area) const {
@@ -438,10 +494,11 @@ QRect WorldViewItem::TilesOf(const QRectF& area) const {
 }
 
 void WorldViewItem::InvalidateAll() {
-  for (int tile = 0; tile < std::ssize(_stale); ++tile) {
+  for (int tile = 0; tile < std::ssize(_damage); ++tile) {
     _isTileChanged[tile] = true;
-    _stale[tile] = TileRect(tile);
+    _damage[tile] = TileRect(tile);
   }
+  _stale.assign(1, boundingRect());
   ForgetWhatIsOpaque();
 }
 
@@ -462,7 +519,7 @@ QSGNode* WorldViewItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   if (!node) {
     node = new QSGNode;
     node->appendChildNode(new PaintNode(this));
-    for (size_t tile = 0; tile < _stale.size(); ++tile) node->appendChildNode(new DamageNode);
+    for (size_t tile = 0; tile < _damage.size(); ++tile) node->appendChildNode(new DamageNode);
   }
   // Where the world leaves nothing to see through, as over the ground of a garden, nothing beneath need be painted. The
   // picture is looked at only once it stays: while the camera moves, it is painted anew for every frame.
@@ -473,7 +530,7 @@ QSGNode* WorldViewItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   for (QSGNode* child = view->nextSibling(); child; child = child->nextSibling(), ++tile) {
     if (!_isTileChanged[tile]) continue;
     _isTileChanged[tile] = false;
-    static_cast<DamageNode*>(child)->SetArea(_stale[tile]);
+    static_cast<DamageNode*>(child)->SetArea(std::exchange(_damage[tile], {}));
   }
   return node;
 }
@@ -484,52 +541,47 @@ void WorldViewItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void WorldViewItem::RepaintStale() const {
-  QRegion inWindow;
-  std::vector<QRectF> repainted(_stale.size());
-  for (size_t tile = 0; tile < _stale.size(); ++tile) {
-    if (_stale[tile].isEmpty()) continue;
-    repainted[tile] = std::exchange(_stale[tile], {});
-    inWindow += _pictureTransform.mapRect(repainted[tile]).toAlignedRect();
+  const std::vector<QRectF> repainted = std::exchange(_stale, {});
+  // Each lies on whole pixels of the picture already, but for the rounding of its corners there and back.
+  constexpr qreal kRounding = 1e-3;
+  std::vector<QRect> inWindow;
+  for (const QRectF& area : repainted) {
+    const QRectF mapped = _pictureTransform.mapRect(area);
+    inWindow.push_back(mapped.adjusted(kRounding, kRounding, -kRounding, -kRounding).toAlignedRect());
   }
-  if (!inWindow.isEmpty()) {
-    QPainter picture(&_picture);
-    const std::vector<QRect> pieces = PiecesOf(inWindow, _picture);
-    picture.setCompositionMode(QPainter::CompositionMode_Source);
-    if (pieces.empty()) {
-      picture.setClipRegion(inWindow);
-      picture.fillRect(inWindow.boundingRect(), Qt::transparent);
-    }
-    for (const QRect& piece : pieces) picture.fillRect(piece, Qt::transparent);
-    picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    picture.setTransform(_pictureTransform);
-    // Unless the world has changed since the last refresh, which keeps the list of what it found.
-    const Camera camera = World::MainCamera();
-    const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
-    // An item just as the last refresh saw it is where that refresh found it.
-    const auto isWanted = [&](size_t index, const DrawItem& item) -> std::optional<QRectF> {
-      const bool isAsFound = index < _shown.size() && _shown[index].object == item.object &&
-                             (isListed || _shown[index].look == LookOf(item));
-      const QRectF found = isAsFound ? _shown[index].bounds : CanvasBounds(item);
-      const QRectF bounds = found.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
-      const QRect tiles = TilesOf(bounds);
-      for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
-        for (int column = tiles.left(); column <= tiles.right(); ++column) {
-          if (repainted[row * kTileColumns + column].intersects(bounds)) return found;
-        }
-      }
-      return std::nullopt;
-    };
-    if (isListed) {
-      PaintWorld(picture, camera, _items, &_ground, isWanted, pieces);
-    } else {
-      PaintWorld(picture, camera, BuildDrawList(camera), &_ground, isWanted, pieces);
-    }
+  QPainter picture(&_picture);
+  const std::vector<QRect> pieces = PiecesOf(inWindow, _picture);
+  picture.setCompositionMode(QPainter::CompositionMode_Source);
+  if (pieces.empty()) {
+    QRegion area;
+    for (const QRect& rect : inWindow) area += rect;
+    picture.setClipRegion(area);
+    picture.fillRect(area.boundingRect(), Qt::transparent);
+  }
+  for (const QRect& piece : pieces) picture.fillRect(piece, Qt::transparent);
+  picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  picture.setTransform(_pictureTransform);
+  // Unless the world has changed since the last refresh, which keeps the list of what it found.
+  const Camera camera = World::MainCamera();
+  const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
+  // An item just as the last refresh saw it is where that refresh found it.
+  const auto isWanted = [&](size_t index, const DrawItem& item) -> std::optional<QRectF> {
+    const bool isAsFound = index < _shown.size() && _shown[index].object == item.object &&
+                           (isListed || _shown[index].look == LookOf(item));
+    const QRectF found = isAsFound ? _shown[index].bounds : CanvasBounds(item);
+    const QRectF bounds = found.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
+    const bool isReached = std::ranges::any_of(repainted, [&](const QRectF& area) { return area.intersects(bounds); });
+    return isReached ? std::optional(found) : std::nullopt;
+  };
+  if (isListed) {
+    PaintWorld(picture, camera, _items, &_ground, isWanted, pieces);
+  } else {
+    PaintWorld(picture, camera, BuildDrawList(camera), &_ground, isWanted, pieces);
   }
   // The picture painted anew whole is looked at for pixels to see through, unless painted anew again before the next
   // frame.
-  bool isWhole = true;
-  for (size_t tile = 0; tile < repainted.size(); ++tile) isWhole &= repainted[tile] == TileRect(static_cast<int>(tile));
-  if (isWhole) _isToLookAt = true;
+  if (std::ranges::any_of(repainted, [&](const QRectF& area) { return area.contains(boundingRect()); }))
+    _isToLookAt = true;
 }
 
 void WorldViewItem::LookForPixelsToSeeThrough() {
@@ -550,12 +602,12 @@ void WorldViewItem::Paint(QPainter& painter) const {
     _picture = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     _picture.setDevicePixelRatio(pixelRatio);
     _pictureTransform = toWindow;
-    for (int tile = 0; tile < std::ssize(_stale); ++tile) _stale[tile] = TileRect(tile);
+    _stale.assign(1, boundingRect());
     ForgetWhatIsOpaque();
   }
   // The view's node paints through here, once for each part of what the toolkit draws again, and the first call of a
   // frame repaints what went stale.
-  if (std::ranges::any_of(_stale, [](const QRectF& area) { return !area.isEmpty(); })) RepaintStale();
+  if (!_stale.empty()) RepaintStale();
   painter.resetTransform();
   // A clip of many rectangles is slow to paint through, so the part of the picture under each is copied on its own.
   const QRect window(QPoint(0, 0), size);

@@ -132,8 +132,9 @@ class SpriteViewItem : public PaintedItem {
   Rect _view;
 };
 
-// The world is painted into a picture of the window's size, and only where it has changed. The view is cut into
-// tiles, so that the toolkit too draws again only those parts of the window, and what lies over them.
+// The world is painted into a picture of the window's size, and only where it has changed: in a few rectangles apart,
+// that hold what changed and little else. The view is cut into tiles too, so that the toolkit draws again only those
+// parts of the window, and what lies over them.
 class WorldViewItem : public PaintedItem {
  public:
   explicit WorldViewItem(QQuickItem* parent = nullptr);
@@ -155,6 +156,11 @@ class WorldViewItem : public PaintedItem {
 
   void Invalidate(const QRectF& area);
   void InvalidateAll();
+  // Takes an area into what is stale, as one rectangle with every other that it overlaps, and with the nearest if there
+  // are many.
+  void AddStale(QRectF area);
+  // Makes what is stale few enough rectangles to paint.
+  void JoinStale();
   // Paints what went stale into the picture.
   void RepaintStale() const;
   void LookForPixelsToSeeThrough();
@@ -172,9 +178,11 @@ class WorldViewItem : public PaintedItem {
   // The draw list of the last refresh, painted from for as long as the world stays as it was.
   std::vector<DrawItem> _items;
   uint64_t _itemsGeneration = 0;
-  // For the toolkit to draw again.
+  // For the toolkit to draw again: which tiles have changed, and where in each.
   std::vector<bool> _isTileChanged;
-  // What waits to be painted into the picture, in the item's units, by tile.
+  std::vector<QRectF> _damage;
+  // What waits to be painted into the picture, in the item's units: rectangles on whole pixels of the picture that do
+  // not overlap.
   mutable std::vector<QRectF> _stale;
   // Whether the picture has no pixel to see through, as last looked at, and whether it has been painted anew whole
   // since, to be looked at again.
