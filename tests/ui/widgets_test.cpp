@@ -88,6 +88,21 @@ TEST_F(Widgets, AFaceMakesACoverOnlyOnceItIsCovered) {
   EXPECT_TRUE(face->widget().Find("penaltyImage").Children().empty());
 }
 
+TEST_F(Widgets, AFaceMakesItsNameOnlyOnceItIsNamed) {
+  const auto face = Make<ThumbnailIconButton>();
+  const Widget name = face->widget().Find("name");
+  face->ResetThumbnail();
+  EXPECT_TRUE(name.Children().empty()) << "without a name, it is not made";
+
+  face->SetName("Mika");
+  Advance(0.1);
+  EXPECT_TRUE(Sees("=Mika"));
+  face->ResetThumbnail();
+  Advance(0.1);
+  EXPECT_FALSE(Sees("=Mika"));
+  EXPECT_EQ(name.Children().size(), 1u);
+}
+
 TEST_F(Widgets, ARecycledIconKeepsNothingOfItsLastItem) {
   const auto icon = Make<IconItem>();
   icon->SetItem(Crop(103, QualityType::SS));

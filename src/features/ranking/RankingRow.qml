@@ -31,8 +31,19 @@ ListRow {
         }
     }
     Thumbnail { objectName: "myThumbnailIcon"; size: 96 }
-    Icon { objectName: "heartImage"; address: "Icon/heart"; size: 26; visible: false; Layout.leftMargin: -12; Layout.rightMargin: -12 }
-    // Only pairs show a second face, so it is made for the first pair that the row shows.
+    // Only pairs show a heart and a second face, so they are made for the first pair that the row shows.
+    Item {
+        objectName: "heartImage"
+
+        property Component part: Icon { anchors.fill: parent; address: "Icon/heart"; size: 26 }
+
+        implicitWidth: 26
+        implicitHeight: 26
+        visible: false
+        Layout.alignment: Qt.AlignCenter
+        Layout.leftMargin: -12
+        Layout.rightMargin: -12
+    }
     Item {
         objectName: "shareUserThumbnailIcon"
 

@@ -109,7 +109,7 @@ class RankingScrollItem : public ScrollItem {
   Child<ThumbnailIconButton> _myThumbnailIcon{this, "myThumbnailIcon"};
   LazyChild<ThumbnailIconButton> _shareUserThumbnailIcon{this, "shareUserThumbnailIcon"};
   LazyChild<IconItem> _rewardIcon{this, "rewardIcon"};
-  Widget _heartImage{this, "heartImage"};
+  LazyPart _heartImage{this, "heartImage"};
   Button _offerButton{this, "offerButton", Presence::Optional};
   Widget _fashionCheckButtonBase{this, "fashionCheckButtonBase", Presence::Optional};
   ClickBinding _offerClick;

@@ -244,18 +244,43 @@ std::optional<PixelRuns> PixelRuns::Of(const QImage& image, qsizetype budget) {
   return runs;
 }
 
-QImage PixelRuns::Image() const {
-  QImage image(_size, QImage::Format_ARGB32_Premultiplied);
-  auto* out = reinterpret_cast<uint32_t*>(image.bits());
-  for (auto word = _words.begin(); word != _words.end();) {
-    const uint32_t count = *word & ~kRepeated;
-    if (*word++ & kRepeated) {
-      out = std::fill_n(out, count, *word++);
-    } else {
-      out = std::copy_n(word, count, out);
-      word += count;
+// Reads the runs a row at a time, from the top.
+class PixelRuns::Rows {
+ public:
+  explicit Rows(const PixelRuns& runs) : _word(runs._words.data()), _width(static_cast<uint32_t>(runs._size.width())) {}
+
+  // Unpacks the next row into `out`, which has room for a row; with no `out` the row is only passed over.
+  void Next(uint32_t* out) {
+    for (uint32_t x = 0; x < _width;) {
+      if (_left == 0) {
+        _isRepeated = *_word & kRepeated;
+        _left = *_word++ & ~kRepeated;
+      }
+      const uint32_t count = std::min(_left, _width - x);
+      if (_isRepeated) {
+        if (out) std::fill_n(out + x, count, *_word);
+      } else {
+        if (out) std::copy_n(_word, count, out + x);
+        _word += count;
+      }
+      x += count;
+      _left -= count;
+      // The repeated pixel follows its count.
+      if (_isRepeated && _left == 0) ++_word;
     }
   }
+
+ private:
+  const uint32_t* _word;
+  uint32_t _width;
+  uint32_t _left = 0;  // Of the run being read, which a row may end within.
+  bool _isRepeated = false;
+};
+
+QImage PixelRuns::Image() const {
+  QImage image(_size, QImage::Format_ARGB32_Premultiplied);
+  Rows rows(*this);
+  for (int y = 0; y < _size.height(); ++y) rows.Next(reinterpret_cast<uint32_t*>(image.scanLine(y)));
   return image;
 }
 
@@ -264,32 +289,18 @@ void PixelRuns::CopyInto(QImage& target, QPoint at, const QRegion& clip) const {
   if (shown.isEmpty()) return;
   const std::vector<QRect> areas(shown.begin(), shown.end());
   const int lastRow = shown.boundingRect().bottom() - at.y();
-  const auto width = static_cast<size_t>(_size.width());
-  // Each row that shows is unpacked here and its parts within the areas copied out; the runs of the rows above it are
-  // only passed over.
-  std::vector<uint32_t> row(width);
-  const uint32_t* word = _words.data();
-  uint32_t left = 0;  // Of the run being read, which a row may end within.
-  bool isRepeated = false;
+  // Each row that shows is unpacked here and its parts within the areas copied out; the rows above it are only passed
+  // over.
+  std::vector<uint32_t> row(static_cast<size_t>(_size.width()));
+  Rows rows(*this);
   for (int y = 0; y <= lastRow; ++y) {
     const int targetY = at.y() + y;
     const auto isInRow = [&](const QRect& area) { return area.top() <= targetY && targetY <= area.bottom(); };
-    const bool isShown = std::ranges::any_of(areas, isInRow);
-    for (size_t x = 0; x < width;) {
-      if (left == 0) {
-        isRepeated = *word & kRepeated;
-        left = *word++ & ~kRepeated;
-      }
-      const uint32_t count = std::min(left, static_cast<uint32_t>(width - x));
-      if (isShown && isRepeated) std::fill_n(row.begin() + static_cast<ptrdiff_t>(x), count, *word);
-      if (isShown && !isRepeated) std::copy_n(word, count, row.begin() + static_cast<ptrdiff_t>(x));
-      if (!isRepeated) word += count;
-      x += count;
-      left -= count;
-      // The repeated pixel follows its count.
-      if (isRepeated && left == 0) ++word;
+    if (!std::ranges::any_of(areas, isInRow)) {
+      rows.Next(nullptr);
+      continue;
     }
-    if (!isShown) continue;
+    rows.Next(row.data());
     auto* line = reinterpret_cast<uint32_t*>(target.scanLine(targetY));
     for (const QRect& area : areas) {
       if (isInRow(area)) std::copy_n(row.begin() + (area.left() - at.x()), area.width(), line + area.left());

@@ -31,8 +31,11 @@ class PixelRuns {
   void CopyInto(QImage& target, QPoint at, const QRegion& clip) const;
 
  private:
+  class Rows;
+
   QSize _size;
-  // Each run is a count, whose top bit marks a repeated pixel, followed by that pixel or by as many as it counts.
+  // Each run is a count, whose top bit marks a repeated pixel, followed by that pixel or by as many as it counts. A
+  // run may go on from the end of one row into the next.
   std::vector<uint32_t> _words;
 };
 

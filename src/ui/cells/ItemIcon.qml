@@ -25,21 +25,27 @@ Panel {
     Layout.alignment: Qt.AlignCenter
 
     Picture { objectName: "iconImage"; anchors { fill: parent; margins: tile.width * 0.1 } }
-    Chip {
+    // Most icons have no quality and are never selected, so the quality's chip and the ring of a selected icon are
+    // made only while they show.
+    Loader {
         anchors { left: parent.left; top: parent.top; margins: -4 }
-        visible: tile.quality !== ""
-        text: tile.quality
-        size: Math.min(Theme.tinyText + 2, tile.width * 0.18)
-        tone: ({ SS: "coral", S: "gold", A: "water", B: "leaf" })[tile.quality] ?? "stone"
+        active: tile.quality !== ""
+        sourceComponent: Chip {
+            text: tile.quality
+            size: Math.min(Theme.tinyText + 2, tile.width * 0.18)
+            tone: ({ SS: "coral", S: "gold", A: "water", B: "leaf" })[tile.quality] ?? "stone"
+        }
     }
     ToggleArea { id: toggle; objectName: "iconToggle" }
-    Panel {
+    Loader {
         anchors { fill: parent; margins: -5 }
-        visible: toggle.isOn
-        radius: tile.radius + 5
-        color: "transparent"
-        borderColor: Theme.leaf
-        borderWidth: 10
+        active: toggle.isOn
+        sourceComponent: Panel {
+            radius: tile.radius + 5
+            color: "transparent"
+            borderColor: Theme.leaf
+            borderWidth: 10
+        }
     }
     Chip {
         objectName: "iconNumText"

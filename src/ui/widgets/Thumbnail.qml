@@ -66,11 +66,14 @@ Item {
     }
     Cover { objectName: "penaltyImage"; mark: "Icon/block"; radius: frame.radius; markSize: thumbnail.width * 0.5 }
     Cover { objectName: "lockImage"; mark: "Icon/lock"; radius: frame.radius; markSize: thumbnail.width * 0.5 }
-    Label {
-        objectName: "itemName"
+    // The owner's name under the face, made for the first name given: most faces go without one.
+    Item {
+        objectName: "name"
+
+        property Component part: Label { objectName: "itemName"; width: parent.width; size: Theme.tinyText + 2; centered: true }
+
         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: thumbnail.width * 1.3
-        size: Theme.tinyText + 2
-        centered: true
+        visible: false
     }
 }

@@ -87,6 +87,12 @@ void ThumbnailIconButton::ResetThumbnail() {
   SetPenaltyImage(false);
 }
 
+void ThumbnailIconButton::SetName(std::string_view name) {
+  if (name.empty() && !_name.IsMade()) return;
+  _name.SetActive(true);
+  Label(_name.Make()).SetText(name);
+}
+
 void ThumbnailIconButton::SetFrameImage(int64_t shareUserId) { SetFrameImage(GardenSharedWith(shareUserId)); }
 
 void ThumbnailIconButton::SetFrameImage(const UserGardenInfo* garden) {

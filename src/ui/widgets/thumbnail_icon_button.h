@@ -45,6 +45,8 @@ class ThumbnailIconButton : public GenericItemUIScript {
   void SetRibbonImage(int64_t ribbonId);
   void SetBackgroundImage(int64_t backgroundId);
   void SetAvatarImage(std::string_view address) { _avatarImage.SetPicture(address); }
+  // The name under the face; an empty one shows none.
+  void SetName(std::string_view name);
 
   // Until it is given an action, it leaves its taps to what lies beneath.
   template <class Action>
@@ -71,6 +73,7 @@ class ThumbnailIconButton : public GenericItemUIScript {
   Image _ribbonImage{this, "ribbonImage"};
   LazyPart _penaltyImage{this, "penaltyImage"};
   LazyPart _lockImage{this, "lockImage"};
+  LazyPart _name{this, "name", Presence::Optional};
   Widget _timelineBalloon;
   ClickBinding _click;
   Subscription _load;
