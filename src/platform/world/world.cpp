@@ -15,8 +15,16 @@ constexpr float kNearest = 1;
 Camera mainCamera;
 WorldObject mainCameraObject;
 
+// Asked for several times for each item drawn, in every step, of a field of view that hardly ever changes: the last one
+// is kept, for each thread.
 float FocalLength(const Camera& camera) {
-  return kCanvasSize.y / 2 / std::tan(camera.fieldOfView / 2 * kRadiansPerDegree);
+  thread_local float lastFieldOfView = 0;
+  thread_local float lastFocalLength = 0;
+  if (camera.fieldOfView != lastFieldOfView || lastFocalLength == 0) {
+    lastFieldOfView = camera.fieldOfView;
+    lastFocalLength = kCanvasSize.y / 2 / std::tan(camera.fieldOfView / 2 * kRadiansPerDegree);
+  }
+  return lastFocalLength;
 }
 
 Camera& ChangingMainCamera() {
