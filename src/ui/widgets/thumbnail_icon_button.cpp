@@ -1,5 +1,6 @@
 #include "ui/widgets/thumbnail_icon_button.h"
 
+#include "base/format.h"
 #include "master/constants/system.h"
 #include "platform/tween/tween.h"
 #include "rules/heartplot.h"

@@ -1,7 +1,7 @@
 // A user as a picture that can be tapped, on a `Thumbnail` block.
 #pragma once
 
-#include "ui/cells/generic_item.h"
+#include "ui/framework/ui_script.h"
 #include "ui/widgets/click_binding.h"
 
 namespace velmora {
@@ -24,7 +24,7 @@ class TimelineBalloon : public UIScript {
   void SetText(std::string_view message) { Label(widget()).SetText(message); }
 };
 
-class ThumbnailIconButton : public GenericItemUIScript {
+class ThumbnailIconButton : public UIScript {
  public:
   static constexpr auto kTemplate = "thumbnail_icon_button";
 
