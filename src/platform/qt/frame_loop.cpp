@@ -6,6 +6,7 @@
 #include <QAnimationDriver>
 #include <QGuiApplication>
 #include <cmath>
+#include <utility>
 
 #include "base/log.h"
 #include "base/scheduler.h"
@@ -21,6 +22,10 @@
 
 namespace velmora::Platform {
 namespace {
+
+// What a trim does next, in order: what was painted and parsed, the scripts' garbage, the memory that went back to the
+// heap.
+enum class TrimPart { None, Pictures, Scripts, Memory };
 
 // Runs the animations of templates, and the glide of scroll views, on our clock.
 class AnimationClock : public QAnimationDriver {
@@ -206,18 +211,31 @@ void RunFrame(double seconds) {
   if (!toolkit) return;
   // What a closed view alone used goes back to the system, a few frames after the last one has gone, its scripts'
   // garbage too. Scrolling lists make and delete views all the time, hence the gap. So does what went into a bitmap,
-  // once it is due.
+  // once it is due. The three parts of a trim take a frame each, from the one after it fell due: the frame in which a
+  // view goes often builds the next, as a toast does, and together the parts cost as much as a whole frame.
   constexpr int64_t kFramesBetweenTrims = 10;
   static int64_t trimmedAt = 0;
   static bool isTrimDue = false;
+  static TrimPart nextTrimPart = TrimPart::None;
   isTrimDue |= WidgetNode::TakeViewGone();
   isTrimDue |= Pictures::TakeTrimDue();
-  if (isTrimDue && Time::FrameCount() - trimmedAt >= kFramesBetweenTrims) {
-    isTrimDue = false;
-    trimmedAt = Time::FrameCount();
-    Pictures::TrimUnused();
-    toolkit->stage.CollectGarbage();
-    malloc_trim(0);
+  switch (std::exchange(nextTrimPart, TrimPart::None)) {
+    case TrimPart::Pictures:
+      Pictures::TrimUnused();
+      nextTrimPart = TrimPart::Scripts;
+      break;
+    case TrimPart::Scripts:
+      toolkit->stage.CollectGarbage();
+      nextTrimPart = TrimPart::Memory;
+      break;
+    case TrimPart::Memory: malloc_trim(0); break;
+    case TrimPart::None:
+      if (isTrimDue && Time::FrameCount() - trimmedAt >= kFramesBetweenTrims) {
+        isTrimDue = false;
+        trimmedAt = Time::FrameCount();
+        nextTrimPart = TrimPart::Pictures;
+      }
+      break;
   }
   if (toolkit->animationClock.isRunning()) toolkit->animationClock.advance();
   if (WorldNode::TakeChanged()) toolkit->stage.RedrawWorld();
