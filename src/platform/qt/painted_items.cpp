@@ -76,8 +76,9 @@ class PaintNode : public QSGRenderNode {
     const bool isCopied = _isOpaque && inheritedOpacity() >= 1;
     painter->setCompositionMode(isCopied ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     const QRegion* area = state->clipRegion();
-    const std::vector<QRect> pieces =
-        area ? PiecesOf({area->begin(), area->end()}, *painter->device()) : std::vector<QRect>();
+    const std::vector<QRect> pieces = area && !_item->IsPaintedByRectangles()
+                                          ? PiecesOf({area->begin(), area->end()}, *painter->device())
+                                          : std::vector<QRect>();
     if (pieces.empty()) {
       if (area) painter->setClipRegion(*area);
       return Paint(*painter);
@@ -609,12 +610,15 @@ void WorldViewItem::Paint(QPainter& painter) const {
   // frame repaints what went stale.
   if (!_stale.empty()) RepaintStale();
   painter.resetTransform();
-  // A clip of many rectangles is slow to paint through, so the part of the picture under each is copied on its own.
+  // A clip of many rectangles is slow to paint through, so the part of the picture under each is copied on its own, and
+  // in pieces where the area is small, as a painted item's area is painted.
   const QRect window(QPoint(0, 0), size);
   const QRegion area = painter.hasClipping() ? painter.clipRegion() & window : QRegion(window);
+  std::vector<QRect> pieces = PiecesOf({area.begin(), area.end()}, *painter.device());
+  if (pieces.empty()) pieces.assign(area.begin(), area.end());
   painter.save();
   painter.setClipping(false);
-  for (const QRect& rect : area) {
+  for (const QRect& rect : pieces) {
     painter.drawImage(rect, _picture, QRectF(QPointF(rect.topLeft()) * pixelRatio, QSizeF(rect.size()) * pixelRatio));
   }
   painter.restore();
