@@ -356,6 +356,13 @@ constexpr size_t kMostStaleRectanglesComing = 48;
 
 qreal AreaOf(const QRectF& rect) { return rect.width() * rect.height(); }
 
+// Whether two rectangles that are not empty overlap, as the toolkit's test tells, but worked out in place: a repaint
+// asks it of every item in the world for each rectangle that it paints.
+bool IsOverlapping(const QRectF& one, const QRectF& other) {
+  return one.left() < other.right() && other.left() < one.right() && one.top() < other.bottom() &&
+         other.top() < one.bottom();
+}
+
 }  // namespace
 
 WorldViewItem::WorldViewItem(QQuickItem* parent)
@@ -565,13 +572,18 @@ void WorldViewItem::RepaintStale() const {
   // Unless the world has changed since the last refresh, which keeps the list of what it found.
   const Camera camera = World::MainCamera();
   const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
+  // What an item can reach, as an empty rectangle reaches nothing.
+  std::vector<QRectF> reachable;
+  std::ranges::copy_if(repainted, std::back_inserter(reachable), [](const QRectF& area) { return !area.isEmpty(); });
   // An item just as the last refresh saw it is where that refresh found it.
   const auto isWanted = [&](size_t index, const DrawItem& item) -> std::optional<QRectF> {
     const bool isAsFound = index < _shown.size() && _shown[index].object == item.object &&
                            (isListed || _shown[index].look == LookOf(item));
     const QRectF found = isAsFound ? _shown[index].bounds : CanvasBounds(item);
+    // Never empty, as it reaches as far as the smoothing on every side.
     const QRectF bounds = found.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
-    const bool isReached = std::ranges::any_of(repainted, [&](const QRectF& area) { return area.intersects(bounds); });
+    const bool isReached =
+        std::ranges::any_of(reachable, [&](const QRectF& area) { return IsOverlapping(area, bounds); });
     return isReached ? std::optional(found) : std::nullopt;
   };
   if (isListed) {
