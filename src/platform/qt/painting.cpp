@@ -134,15 +134,14 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   const QTransform toDevice = painter.transform();
   const qreal pixelRatio = painter.device()->devicePixelRatio();
   const auto isShownBy = [](const DrawItem& item, const Piece& piece) {
-    return std::ranges::equal(item.polygons, piece.polygons) && item.position == piece.position &&
-           item.scale == piece.scale && item.tint == piece.tint;
+    return item.version == piece.version && item.position == piece.position && item.scale == piece.scale &&
+           item.tint == piece.tint;
   };
   const bool isSame = _scene.camera == camera && _scene.toDevice == toDevice && _scene.pixelRatio == pixelRatio &&
                       std::ranges::equal(ground, _scene.pieces, isShownBy);
   if (!isSame) {
     _scene = {camera, toDevice, pixelRatio, {}};
-    for (const DrawItem& item : ground)
-      _scene.pieces.push_back({{item.polygons.begin(), item.polygons.end()}, item.position, item.scale, item.tint});
+    for (const DrawItem& item : ground) _scene.pieces.push_back({item.version, item.position, item.scale, item.tint});
   }
   if (!isSame || toDevice.isRotating()) {
     _picture = {};

@@ -25,8 +25,9 @@ class GroundPicture {
   void Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground, std::span<const QRect> pieces);
 
  private:
+  // Its outlines by their object's version, which is another whenever they change and never the same for two objects.
   struct Piece {
-    std::vector<GroundPolygon> polygons;
+    uint64_t version = 0;
     Vec3 position;
     float scale = 1;
     Color tint;
