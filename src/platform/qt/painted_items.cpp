@@ -557,17 +557,14 @@ void WorldViewItem::RepaintStale() const {
     const QRectF mapped = _pictureTransform.mapRect(area);
     inWindow.push_back(mapped.adjusted(kRounding, kRounding, -kRounding, -kRounding).toAlignedRect());
   }
+  // Painted anew where it went stale, the kept ground first in place of what was there.
   QPainter picture(&_picture);
   const std::vector<QRect> pieces = PiecesOf(inWindow, _picture);
-  picture.setCompositionMode(QPainter::CompositionMode_Source);
   if (pieces.empty()) {
     QRegion area;
     for (const QRect& rect : inWindow) area += rect;
     picture.setClipRegion(area);
-    picture.fillRect(area.boundingRect(), Qt::transparent);
   }
-  for (const QRect& piece : pieces) picture.fillRect(piece, Qt::transparent);
-  picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
   picture.setTransform(_pictureTransform);
   // Unless the world has changed since the last refresh, which keeps the list of what it found.
   const Camera camera = World::MainCamera();

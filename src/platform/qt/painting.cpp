@@ -85,6 +85,17 @@ void PaintEachPiece(QPainter& painter, std::span<const QRect> pieces, Paint pain
   }
 }
 
+// Makes the piece, or all of the painter's clip with none given, wholly transparent, to be painted anew.
+void Clear(QPainter& painter, const QRect* piece) {
+  const QTransform transform = painter.transform();
+  const QPainter::CompositionMode mode = painter.compositionMode();
+  painter.resetTransform();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(piece ? QRectF(*piece) : painter.clipBoundingRect(), Qt::transparent);
+  painter.setCompositionMode(mode);
+  painter.setTransform(transform);
+}
+
 // The background and what lies flat under everything else.
 void PaintGround(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground) {
   painter.fillRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y), ToQt(camera.background));
@@ -145,7 +156,10 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   }
   if (!isSame || toDevice.isRotating()) {
     _picture = {};
-    return PaintEachPiece(painter, pieces, [&](const QRect*) { PaintGround(painter, camera, ground); });
+    return PaintEachPiece(painter, pieces, [&](const QRect* piece) {
+      Clear(painter, piece);
+      PaintGround(painter, camera, ground);
+    });
   }
 
   const QRect area = _scene.toDevice.mapRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y)).toAlignedRect();
@@ -160,9 +174,14 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   }
   painter.save();
   painter.resetTransform();
-  // What lies under the ground has just been cleared, so its picture is copied rather than blended, which costs less.
+  // The picture is copied over what was there, transparent pixels and all, so only what lies beyond it need be cleared:
+  // nothing, mostly, as the ground fills the view. A picture of another scale than the device's may fall short of a
+  // whole pixel at its edges.
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  PaintEachPiece(painter, pieces, [&](const QRect*) { painter.drawImage(area.topLeft(), _picture); });
+  PaintEachPiece(painter, pieces, [&](const QRect* piece) {
+    if (!piece || !area.contains(*piece) || _scene.pixelRatio != 1) Clear(painter, piece);
+    painter.drawImage(area.topLeft(), _picture);
+  });
   painter.restore();
 }
 
