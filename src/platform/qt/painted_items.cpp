@@ -76,8 +76,9 @@ class PaintNode : public QSGRenderNode {
     const bool isCopied = _isOpaque && inheritedOpacity() >= 1;
     painter->setCompositionMode(isCopied ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     const QRegion* area = state->clipRegion();
-    const std::vector<QRect> pieces =
-        area ? PiecesOf({area->begin(), area->end()}, *painter->device()) : std::vector<QRect>();
+    const std::vector<QRect> pieces = area && !_item->IsPaintedByRectangles()
+                                          ? PiecesOf({area->begin(), area->end()}, *painter->device())
+                                          : std::vector<QRect>();
     if (pieces.empty()) {
       if (area) painter->setClipRegion(*area);
       return Paint(*painter);
@@ -355,6 +356,13 @@ constexpr size_t kMostStaleRectanglesComing = 48;
 
 qreal AreaOf(const QRectF& rect) { return rect.width() * rect.height(); }
 
+// Whether two rectangles that are not empty overlap, as the toolkit's test tells, but worked out in place: a repaint
+// asks it of every item in the world for each rectangle that it paints.
+bool IsOverlapping(const QRectF& one, const QRectF& other) {
+  return one.left() < other.right() && other.left() < one.right() && one.top() < other.bottom() &&
+         other.top() < one.bottom();
+}
+
 }  // namespace
 
 WorldViewItem::WorldViewItem(QQuickItem* parent)
@@ -549,28 +557,30 @@ void WorldViewItem::RepaintStale() const {
     const QRectF mapped = _pictureTransform.mapRect(area);
     inWindow.push_back(mapped.adjusted(kRounding, kRounding, -kRounding, -kRounding).toAlignedRect());
   }
+  // Painted anew where it went stale, the kept ground first in place of what was there.
   QPainter picture(&_picture);
   const std::vector<QRect> pieces = PiecesOf(inWindow, _picture);
-  picture.setCompositionMode(QPainter::CompositionMode_Source);
   if (pieces.empty()) {
     QRegion area;
     for (const QRect& rect : inWindow) area += rect;
     picture.setClipRegion(area);
-    picture.fillRect(area.boundingRect(), Qt::transparent);
   }
-  for (const QRect& piece : pieces) picture.fillRect(piece, Qt::transparent);
-  picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
   picture.setTransform(_pictureTransform);
   // Unless the world has changed since the last refresh, which keeps the list of what it found.
   const Camera camera = World::MainCamera();
   const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
+  // What an item can reach, as an empty rectangle reaches nothing.
+  std::vector<QRectF> reachable;
+  std::ranges::copy_if(repainted, std::back_inserter(reachable), [](const QRectF& area) { return !area.isEmpty(); });
   // An item just as the last refresh saw it is where that refresh found it.
   const auto isWanted = [&](size_t index, const DrawItem& item) -> std::optional<QRectF> {
     const bool isAsFound = index < _shown.size() && _shown[index].object == item.object &&
                            (isListed || _shown[index].look == LookOf(item));
     const QRectF found = isAsFound ? _shown[index].bounds : CanvasBounds(item);
+    // Never empty, as it reaches as far as the smoothing on every side.
     const QRectF bounds = found.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
-    const bool isReached = std::ranges::any_of(repainted, [&](const QRectF& area) { return area.intersects(bounds); });
+    const bool isReached =
+        std::ranges::any_of(reachable, [&](const QRectF& area) { return IsOverlapping(area, bounds); });
     return isReached ? std::optional(found) : std::nullopt;
   };
   if (isListed) {
@@ -609,12 +619,15 @@ void WorldViewItem::Paint(QPainter& painter) const {
   // frame repaints what went stale.
   if (!_stale.empty()) RepaintStale();
   painter.resetTransform();
-  // A clip of many rectangles is slow to paint through, so the part of the picture under each is copied on its own.
+  // A clip of many rectangles is slow to paint through, so the part of the picture under each is copied on its own, and
+  // in pieces where the area is small, as a painted item's area is painted.
   const QRect window(QPoint(0, 0), size);
   const QRegion area = painter.hasClipping() ? painter.clipRegion() & window : QRegion(window);
+  std::vector<QRect> pieces = PiecesOf({area.begin(), area.end()}, *painter.device());
+  if (pieces.empty()) pieces.assign(area.begin(), area.end());
   painter.save();
   painter.setClipping(false);
-  for (const QRect& rect : area) {
+  for (const QRect& rect : pieces) {
     painter.drawImage(rect, _picture, QRectF(QPointF(rect.topLeft()) * pixelRatio, QSizeF(rect.size()) * pixelRatio));
   }
   painter.restore();

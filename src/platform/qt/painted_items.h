@@ -24,6 +24,9 @@ class PaintedItem : public QQuickItem {
   virtual void Paint(QPainter& painter) const = 0;
   // Covers every pixel of its bounds with no transparency, so that nothing beneath it need be painted.
   virtual bool IsOpaque() const { return false; }
+  // Paints each rectangle of the painter's clip apart, and in pieces of its own where the area is small, so that it is
+  // given all of the area in one clip rather than piece by piece.
+  virtual bool IsPaintedByRectangles() const { return false; }
 
  signals:
   void lookChanged();
@@ -141,6 +144,7 @@ class WorldViewItem : public PaintedItem {
   // Finds what has changed in the world since the last call, and has it drawn.
   void Refresh();
   void Paint(QPainter& painter) const override;
+  bool IsPaintedByRectangles() const override { return true; }
 
  protected:
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;

@@ -85,6 +85,17 @@ void PaintEachPiece(QPainter& painter, std::span<const QRect> pieces, Paint pain
   }
 }
 
+// Makes the piece, or all of the painter's clip with none given, wholly transparent, to be painted anew.
+void Clear(QPainter& painter, const QRect* piece) {
+  const QTransform transform = painter.transform();
+  const QPainter::CompositionMode mode = painter.compositionMode();
+  painter.resetTransform();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(piece ? QRectF(*piece) : painter.clipBoundingRect(), Qt::transparent);
+  painter.setCompositionMode(mode);
+  painter.setTransform(transform);
+}
+
 // The background and what lies flat under everything else.
 void PaintGround(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground) {
   painter.fillRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y), ToQt(camera.background));
@@ -134,19 +145,21 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   const QTransform toDevice = painter.transform();
   const qreal pixelRatio = painter.device()->devicePixelRatio();
   const auto isShownBy = [](const DrawItem& item, const Piece& piece) {
-    return std::ranges::equal(item.polygons, piece.polygons) && item.position == piece.position &&
-           item.scale == piece.scale && item.tint == piece.tint;
+    return item.version == piece.version && item.position == piece.position && item.scale == piece.scale &&
+           item.tint == piece.tint;
   };
   const bool isSame = _scene.camera == camera && _scene.toDevice == toDevice && _scene.pixelRatio == pixelRatio &&
                       std::ranges::equal(ground, _scene.pieces, isShownBy);
   if (!isSame) {
     _scene = {camera, toDevice, pixelRatio, {}};
-    for (const DrawItem& item : ground)
-      _scene.pieces.push_back({{item.polygons.begin(), item.polygons.end()}, item.position, item.scale, item.tint});
+    for (const DrawItem& item : ground) _scene.pieces.push_back({item.version, item.position, item.scale, item.tint});
   }
   if (!isSame || toDevice.isRotating()) {
     _picture = {};
-    return PaintEachPiece(painter, pieces, [&](const QRect*) { PaintGround(painter, camera, ground); });
+    return PaintEachPiece(painter, pieces, [&](const QRect* piece) {
+      Clear(painter, piece);
+      PaintGround(painter, camera, ground);
+    });
   }
 
   const QRect area = _scene.toDevice.mapRect(QRectF(0, 0, kCanvasSize.x, kCanvasSize.y)).toAlignedRect();
@@ -161,9 +174,14 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   }
   painter.save();
   painter.resetTransform();
-  // What lies under the ground has just been cleared, so its picture is copied rather than blended, which costs less.
+  // The picture is copied over what was there, transparent pixels and all, so only what lies beyond it need be cleared:
+  // nothing, mostly, as the ground fills the view. A picture of another scale than the device's may fall short of a
+  // whole pixel at its edges.
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  PaintEachPiece(painter, pieces, [&](const QRect*) { painter.drawImage(area.topLeft(), _picture); });
+  PaintEachPiece(painter, pieces, [&](const QRect* piece) {
+    if (!piece || !area.contains(*piece) || _scene.pixelRatio != 1) Clear(painter, piece);
+    painter.drawImage(area.topLeft(), _picture);
+  });
   painter.restore();
 }
 

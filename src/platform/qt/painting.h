@@ -20,13 +20,14 @@ void PaintSprites(QPainter& painter, std::span<const Sprite> sprites, const Affi
 // long as it stays the same. The picture is made once the ground has been painted twice alike.
 class GroundPicture {
  public:
-  // Paints the run of ground items at the front of the world, within each of `pieces` if there are any, onto what has
-  // just been cleared: its picture is copied as it stands.
+  // Paints the run of ground items at the front of the world anew, in place of what was within each of `pieces` if
+  // there are any, or within the painter's clip: its picture is copied as it stands.
   void Paint(QPainter& painter, const Camera& camera, std::span<const DrawItem> ground, std::span<const QRect> pieces);
 
  private:
+  // Its outlines by their object's version, which is another whenever they change and never the same for two objects.
   struct Piece {
-    std::vector<GroundPolygon> polygons;
+    uint64_t version = 0;
     Vec3 position;
     float scale = 1;
     Color tint;
@@ -46,8 +47,9 @@ class GroundPicture {
 // What part of the canvas an item above the ground covers where it is to be painted, and none for one that is not.
 using WantedBounds = std::function<std::optional<QRectF>(size_t index, const DrawItem& item)>;
 
-// The painter counts canvas units from the top left. A view that is painted again and again keeps its `ground`, and
-// may leave out, by `isWanted`, the items above the ground that lie wholly outside what it paints again.
+// The painter counts canvas units from the top left. A view that is painted again and again keeps its `ground`, which
+// is painted in place of what was there, and may leave out, by `isWanted`, the items above the ground that lie wholly
+// outside what it paints again.
 void PaintWorld(QPainter& painter, const Camera& camera, GroundPicture* ground = nullptr,
                 const WantedBounds& isWanted = {});
 // The same, of a draw list that the camera gave while the world was as it is now. Given `pieces`, rectangles of the
