@@ -90,7 +90,8 @@ TEST_F(TheWorld, ASequenceWalksThroughATriggerAndOut) {
   EXPECT_EQ(walker.Alpha(), 0.5f);
 }
 
-// Nothing moves here: what a trigger touches changes by colliders alone, and by objects that come and go out of sight.
+// Nothing moves here: what a trigger touches changes by colliders alone, and by objects that come and go out of sight,
+// or whose parent does.
 TEST_F(TheWorld, ATriggerAtRestSeesCollidersThatChangeAndObjectsThatComeAndGo) {
   const WorldObject sentry = Block("sentry", {}, kRed);
   const WorldObject post = Block("post", {5, 0, 0}, kBlue);
@@ -106,7 +107,15 @@ TEST_F(TheWorld, ATriggerAtRestSeesCollidersThatChangeAndObjectsThatComeAndGo) {
   Advance(0.1);
   visitor.SetActive(false);
   Advance(0.1);
-  EXPECT_THAT(events, ElementsAre("enter post", "leave post", "enter visitor", "leave visitor"));
+  const WorldObject cart = WorldObject::Create("cart");
+  Block("load", {0.5f, 0, 0}, kBlue).SetParent(cart);
+  Advance(0.1);
+  cart.SetActive(false);
+  Advance(0.1);
+  cart.SetActive(true);
+  Advance(0.1);
+  EXPECT_THAT(events, ElementsAre("enter post", "leave post", "enter visitor", "leave visitor", "enter load",
+                                  "leave load", "enter load"));
 }
 
 TEST_F(TheWorld, AYoyoSequenceComesBackToItsStart) {

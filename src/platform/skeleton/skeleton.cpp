@@ -53,9 +53,9 @@ void Skeleton::SetToSetupPose() {
   _tints.assign(_data->slots.size(), Color{});
 }
 
-std::vector<Affine> Skeleton::BoneTransforms() const {
+void Skeleton::BoneTransforms(std::vector<Affine>& transforms) const {
   const Affine base = Affine::Scaling(scaleX, 1) * kUpsideDown;
-  std::vector<Affine> transforms;
+  transforms.clear();
   transforms.reserve(pose.bones.size());
   for (size_t i = 0; i < pose.bones.size(); ++i) {
     const BoneData& setup = _data->bones[i];
@@ -64,36 +64,44 @@ std::vector<Affine> Skeleton::BoneTransforms() const {
                          Affine::Translation({setup.x + bone.x, setup.y + bone.y}) * Affine::Rotation(bone.turn) *
                          Affine::Scaling(bone.scaleX, bone.scaleY));
   }
-  return transforms;
 }
 
 std::optional<Vec2> Skeleton::BonePosition(std::string_view name) const {
   const auto bone = _data->FindBone(name);
   if (!bone) return std::nullopt;
-  return BoneTransforms()[*bone].Apply({});
+  BoneTransforms(_bones);
+  return _bones[*bone].Apply({});
 }
 
 std::vector<Sprite> Skeleton::Sprites(float scale) const {
-  std::vector<const RegionAttachment*> shown(pose.slots.size());
+  std::vector<Sprite> sprites;
+  Sprites(sprites, scale);
+  return sprites;
+}
+
+void Skeleton::Sprites(std::vector<Sprite>& sprites, float scale) const {
+  _shown.assign(pose.slots.size(), nullptr);
   for (const Skin* skin : {&_data->defaultSkin(), &_skin}) {
     for (const RegionAttachment& region : skin->regions) {
-      if (region.name == pose.slots[region.slot].attachment) shown[region.slot] = &region;
+      if (region.name == pose.slots[region.slot].attachment) _shown[region.slot] = &region;
     }
   }
 
-  const std::vector<Affine> bones = BoneTransforms();
-  std::vector<Sprite> sprites;
-  for (size_t slot = 0; slot < shown.size(); ++slot) {
-    const RegionAttachment* region = shown[slot];
+  BoneTransforms(_bones);
+  size_t count = 0;
+  for (size_t slot = 0; slot < _shown.size(); ++slot) {
+    const RegionAttachment* region = _shown[slot];
     const float alpha = _tints[slot].a * pose.slots[slot].alpha;
     if (!region || region->picture.empty() || alpha <= 0) continue;
     const Affine onBone = Affine::Translation({region->x, region->y}) * Affine::Scaling(region->scale, -region->scale);
-    sprites.push_back({.address = region->picture,
-                       .transform = Affine::Scaling(scale, scale) * bones[_data->slots[slot].bone] * onBone,
-                       .tint = _tints[slot].WithAlpha(alpha),
-                       .pivot = kTopLeftPivot});
+    if (count == sprites.size()) sprites.emplace_back();
+    Sprite& sprite = sprites[count++];
+    sprite.address.assign(region->picture);
+    sprite.transform = Affine::Scaling(scale, scale) * _bones[_data->slots[slot].bone] * onBone;
+    sprite.tint = _tints[slot].WithAlpha(alpha);
+    sprite.pivot = kTopLeftPivot;
   }
-  return sprites;
+  sprites.resize(count);
 }
 
 }  // namespace velmora

@@ -52,16 +52,22 @@ class Skeleton {
   // Both are in the space of sprites: picture units from the skeleton's origin, y up.
   std::optional<Vec2> BonePosition(std::string_view name) const;
   std::vector<Sprite> Sprites(float scale = 1) const;
+  // The same into `sprites`, whose room, and that of the addresses in it, serves again: a figure posed again and again
+  // then asks the allocator for nothing.
+  void Sprites(std::vector<Sprite>& sprites, float scale = 1) const;
 
   SkeletonPose pose;
   float scaleX = 1;  // -1 faces the other way
 
  private:
-  std::vector<Affine> BoneTransforms() const;
+  void BoneTransforms(std::vector<Affine>& transforms) const;
 
   std::shared_ptr<const SkeletonData> _data;
   Skin _skin;
   std::vector<Color> _tints;
+  // Room for the workings of a pose, kept from one to the next.
+  mutable std::vector<Affine> _bones;
+  mutable std::vector<const RegionAttachment*> _shown;
 };
 
 }  // namespace velmora

@@ -49,6 +49,8 @@ class SkeletonAnimation : public Component {
   AnimationState _state;
   Rect _view;
   int64_t _lastPose = -1;
+  // What the object showed before the last pose, whose room the next fills.
+  std::vector<Sprite> _sprites;
 };
 
 }  // namespace velmora

@@ -32,11 +32,28 @@ Camera& ChangingMainCamera() {
   return mainCamera;
 }
 
+// The objects with a collider that are active, as are all above them, in the order of the world. A trigger looks for
+// what it touches in every step in which anything moves, as the marks over a garden at rest bob in each: they are found
+// again only once something comes, goes, shows, hides or changes its collider, rather than in a walk of the whole world
+// each time.
+const std::vector<WorldNode*>& Colliders() {
+  static std::vector<WorldNode*> colliders;
+  static std::optional<uint64_t> foundAt;
+  if (foundAt != WorldNode::ColliderGeneration()) {
+    colliders.clear();
+    WorldNode::Root().ForEachActive([](WorldNode& node) {
+      if (node.collider) colliders.push_back(&node);
+    });
+    foundAt = WorldNode::ColliderGeneration();
+  }
+  return colliders;
+}
+
 template <class Visit>
 void ForEachCollider(uint32_t layerMask, const Visit& visit) {
-  WorldNode::Root().ForEachActive([&](WorldNode& node) {
-    if (node.collider && IsInMask(node.EffectiveLayer(), layerMask)) visit(node, *node.WorldCollider());
-  });
+  for (WorldNode* node : Colliders()) {
+    if (IsInMask(node->EffectiveLayer(), layerMask)) visit(*node, *node->WorldCollider());
+  }
 }
 
 }  // namespace

@@ -29,10 +29,14 @@ class WorldNode : public Node {
   // Another whenever anything moves, comes, goes, or changes its collider or layer, but not for a change of look alone:
   // what touches what holds while it stays.
   static uint64_t PlaceGeneration() { return _placeGeneration; }
+  // Another whenever anything comes, goes, shows, hides, or gains, loses or changes its collider, but not for a move:
+  // which objects have colliders, and their order in the world, holds while it stays.
+  static uint64_t ColliderGeneration() { return _colliderGeneration; }
   // A change that is not drawn, such as to a collider.
   static void NoteUnseenChange() {
     ++_generation;
     ++_placeGeneration;
+    ++_colliderGeneration;
   }
   static void UpdateTriggers();
 
@@ -60,7 +64,11 @@ class WorldNode : public Node {
   void SetTag(std::string_view value) override { tag = value; }
   bool IsActive() const override { return isActive; }
   bool IsActiveInHierarchy() const override { return isActive && (!parent || parent->IsActiveInHierarchy()); }
-  void SetActive(bool value) override { Change(isActive, value); }
+  void SetActive(bool value) override {
+    if (std::exchange(isActive, value) == value) return;
+    ++_colliderGeneration;
+    MarkChanged();
+  }
   float Alpha() const override { return tint.a; }
   void SetAlpha(float value) override { ChangeLook(tint.a, value); }
   float Scale() const override { return scale; }
@@ -92,8 +100,11 @@ class WorldNode : public Node {
   uint64_t version = NextVersion();
 
   static uint64_t NextVersion() { return ++_lastVersion; }
+  // For a move, or another change to where it is or what it shows.
   void MarkChanged() {
-    NoteChange();
+    _hasChanged = true;
+    ++_generation;
+    ++_placeGeneration;
     version = NextVersion();
   }
   // The same for a change to how it looks alone, which moves nothing.
@@ -106,6 +117,7 @@ class WorldNode : public Node {
     _hasChanged = true;
     ++_generation;
     ++_placeGeneration;
+    ++_colliderGeneration;
   }
 
  protected:
@@ -126,6 +138,7 @@ class WorldNode : public Node {
   static inline bool _hasChanged = false;
   static inline uint64_t _generation = 0;
   static inline uint64_t _placeGeneration = 0;
+  static inline uint64_t _colliderGeneration = 0;
   static inline uint64_t _lastVersion = 0;
   std::unique_ptr<Trigger> _trigger;
 };

@@ -105,6 +105,12 @@ void WorldObject::SetLocalPosition(Vec3 position) const { Write(*this, &WorldNod
 void WorldObject::SetSprites(std::vector<Sprite> sprites) const {
   WriteLook(*this, &WorldNode::sprites, std::move(sprites));
 }
+void WorldObject::ExchangeSprites(std::vector<Sprite>& sprites) const {
+  WorldNode* node = WorldNode::Of(*this);
+  if (!node || node->sprites == sprites) return;
+  node->MarkLookChanged();
+  std::swap(node->sprites, sprites);
+}
 void WorldObject::SetStance(Stance stance) const { WriteLook(*this, &WorldNode::stance, stance); }
 void WorldObject::SetFlipped(bool isFlipped) const { WriteLook(*this, &WorldNode::isFlipped, isFlipped); }
 void WorldObject::SetTint(Color tint) const { WriteLook(*this, &WorldNode::tint, tint); }

@@ -59,6 +59,9 @@ class WorldObject : public SceneObject {
 
   // What it shows, first sprite at the back, in picture units around its position.
   void SetSprites(std::vector<Sprite> sprites) const;
+  // The same, handing back in `sprites` what it showed before, for one that fills the same room again and again.
+  // Sprites alike to those it shows leave it as it is.
+  void ExchangeSprites(std::vector<Sprite>& sprites) const;
   const std::vector<Sprite>& Sprites() const;
   // One picture standing on the object's position, or centred on it when flat. An empty address shows nothing.
   void SetPicture(std::string_view address, Stance stance = Stance::Upright) const;
