@@ -76,7 +76,7 @@ class PaintNode : public QSGRenderNode {
     const bool isCopied = _isOpaque && inheritedOpacity() >= 1;
     painter->setCompositionMode(isCopied ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     const QRegion* area = state->clipRegion();
-    const std::vector<QRect> pieces = area && !_item->IsPaintedByRectangles()
+    const std::vector<QRect> pieces = area && !_item->PaintsItsOwnPieces()
                                           ? PiecesOf({area->begin(), area->end()}, *painter->device())
                                           : std::vector<QRect>();
     if (pieces.empty()) {

@@ -24,9 +24,9 @@ class PaintedItem : public QQuickItem {
   virtual void Paint(QPainter& painter) const = 0;
   // Covers every pixel of its bounds with no transparency, so that nothing beneath it need be painted.
   virtual bool IsOpaque() const { return false; }
-  // Paints each rectangle of the painter's clip apart, and in pieces of its own where the area is small, so that it is
-  // given all of the area in one clip rather than piece by piece.
-  virtual bool IsPaintedByRectangles() const { return false; }
+  // Splits the painter's clip into pieces itself, each rectangle apart and in smaller pieces where the area is small,
+  // so it is given all of the area in one clip rather than painted once for each piece.
+  virtual bool PaintsItsOwnPieces() const { return false; }
 
  signals:
   void lookChanged();
@@ -144,7 +144,7 @@ class WorldViewItem : public PaintedItem {
   // Finds what has changed in the world since the last call, and has it drawn.
   void Refresh();
   void Paint(QPainter& painter) const override;
-  bool IsPaintedByRectangles() const override { return true; }
+  bool PaintsItsOwnPieces() const override { return true; }
 
  protected:
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;

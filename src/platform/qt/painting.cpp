@@ -85,13 +85,15 @@ void PaintEachPiece(QPainter& painter, std::span<const QRect> pieces, Paint pain
   }
 }
 
-// Makes the piece, or all of the painter's clip with none given, wholly transparent, to be painted anew.
+// Makes the piece wholly transparent, to be painted anew; with none given, all of the painter's clip, or all of its
+// device where it has none.
 void Clear(QPainter& painter, const QRect* piece) {
   const QTransform transform = painter.transform();
   const QPainter::CompositionMode mode = painter.compositionMode();
   painter.resetTransform();
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.fillRect(piece ? QRectF(*piece) : painter.clipBoundingRect(), Qt::transparent);
+  const QRectF whole = painter.hasClipping() ? painter.clipBoundingRect() : QRectF(painter.viewport());
+  painter.fillRect(piece ? QRectF(*piece) : whole, Qt::transparent);
   painter.setCompositionMode(mode);
   painter.setTransform(transform);
 }
@@ -175,11 +177,13 @@ void GroundPicture::Paint(QPainter& painter, const Camera& camera, std::span<con
   painter.save();
   painter.resetTransform();
   // The picture is copied over what was there, transparent pixels and all, so only what lies beyond it need be cleared:
-  // nothing, mostly, as the ground fills the view. A picture of another scale than the device's may fall short of a
-  // whole pixel at its edges.
+  // nothing, mostly, as the ground fills the view. Where a window pixel is not one pixel of the picture, the copy's
+  // edges are only as exact as the scaling, so the piece is cleared first there too, as it is where the picture could
+  // not be made.
   painter.setCompositionMode(QPainter::CompositionMode_Source);
+  const bool isExactCopy = _scene.pixelRatio == 1 && !_picture.isNull();
   PaintEachPiece(painter, pieces, [&](const QRect* piece) {
-    if (!piece || !area.contains(*piece) || _scene.pixelRatio != 1) Clear(painter, piece);
+    if (!piece || !area.contains(*piece) || !isExactCopy) Clear(painter, piece);
     painter.drawImage(area.topLeft(), _picture);
   });
   painter.restore();

@@ -75,11 +75,11 @@ std::optional<Vec2> Skeleton::BonePosition(std::string_view name) const {
 
 std::vector<Sprite> Skeleton::Sprites(float scale) const {
   std::vector<Sprite> sprites;
-  Sprites(sprites, scale);
+  FillSprites(sprites, scale);
   return sprites;
 }
 
-void Skeleton::Sprites(std::vector<Sprite>& sprites, float scale) const {
+void Skeleton::FillSprites(std::vector<Sprite>& sprites, float scale) const {
   _shown.assign(pose.slots.size(), nullptr);
   for (const Skin* skin : {&_data->defaultSkin(), &_skin}) {
     for (const RegionAttachment& region : skin->regions) {

@@ -54,7 +54,7 @@ class Skeleton {
   std::vector<Sprite> Sprites(float scale = 1) const;
   // The same into `sprites`, whose room, and that of the addresses in it, serves again: a figure posed again and again
   // then asks the allocator for nothing.
-  void Sprites(std::vector<Sprite>& sprites, float scale = 1) const;
+  void FillSprites(std::vector<Sprite>& sprites, float scale = 1) const;
 
   SkeletonPose pose;
   float scaleX = 1;  // -1 faces the other way
@@ -65,7 +65,8 @@ class Skeleton {
   std::shared_ptr<const SkeletonData> _data;
   Skin _skin;
   std::vector<Color> _tints;
-  // Room for the workings of a pose, kept from one to the next.
+  // Room for the workings of a pose, kept from one to the next: a skeleton is read by one thread at a time, even where
+  // it is const.
   mutable std::vector<Affine> _bones;
   mutable std::vector<const RegionAttachment*> _shown;
 };

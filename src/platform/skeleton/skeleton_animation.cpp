@@ -35,7 +35,7 @@ float SkeletonAnimation::DurationOf(std::string_view animation) const {
 void SkeletonAnimation::Redraw() {
   _state.Apply(_skeleton);
   if (const WorldObject object(sceneObject()); object) {
-    _skeleton.Sprites(_sprites, kPictureUnitsPerWorldUnit / data().pixelsPerUnit);
+    _skeleton.FillSprites(_sprites, kPictureUnitsPerWorldUnit / data().pixelsPerUnit);
     object.ExchangeSprites(_sprites);
   } else {
     SpriteImage(sceneObject()).SetSprites(_skeleton.Sprites(), _view);
