@@ -209,10 +209,10 @@ void RunFrame(double seconds) {
   Node::Sweep();
 
   if (!toolkit) return;
-  // What a closed view alone used goes back to the system, its scripts' garbage too, at most once in so many frames:
-  // scrolling lists make and delete views all the time. So does what went into a bitmap,
-  // once it is due. The three parts of a trim take a frame each, from the one after it fell due: the frame in which a
-  // view goes often builds the next, as a toast does, and together the parts cost as much as a whole frame.
+  // What a closed view alone used goes back to the system, its scripts' garbage too, and so does what went into a
+  // bitmap once it is due. A trim runs at most once in so many frames: scrolling lists make and delete views all the
+  // time. Its three parts take a frame each, from the one after it fell due: the frame in which a view goes often
+  // builds the next, as a toast does, and together the parts cost as much as a whole frame.
   constexpr int64_t kFramesBetweenTrims = 10;
   static int64_t trimmedAt = 0;
   static bool isTrimDue = false;
