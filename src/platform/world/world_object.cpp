@@ -15,13 +15,19 @@ void Write(const WorldObject& object, Field WorldNode::* field, Value&& value) {
   node->*field = std::forward<Value>(value);
 }
 
-// What changes only how it is drawn, which leaves what touches what as it was.
+// The node about to take `value` in a field that changes only how it is drawn, which leaves what touches what as it
+// was, marked as such; none where the value is the one it has.
+template <class Field, class Value>
+WorldNode* LookChanging(const WorldObject& object, Field WorldNode::* field, const Value& value) {
+  WorldNode* node = WorldNode::Of(object);
+  if (!node || node->*field == value) return nullptr;
+  node->MarkLookChanged();
+  return node;
+}
+
 template <class Field, class Value>
 void WriteLook(const WorldObject& object, Field WorldNode::* field, Value&& value) {
-  WorldNode* node = WorldNode::Of(object);
-  if (!node || node->*field == value) return;
-  node->MarkLookChanged();
-  node->*field = std::forward<Value>(value);
+  if (WorldNode* node = LookChanging(object, field, value)) node->*field = std::forward<Value>(value);
 }
 
 // What is not drawn, such as a collider.
@@ -106,10 +112,7 @@ void WorldObject::SetSprites(std::vector<Sprite> sprites) const {
   WriteLook(*this, &WorldNode::sprites, std::move(sprites));
 }
 void WorldObject::ExchangeSprites(std::vector<Sprite>& sprites) const {
-  WorldNode* node = WorldNode::Of(*this);
-  if (!node || node->sprites == sprites) return;
-  node->MarkLookChanged();
-  std::swap(node->sprites, sprites);
+  if (WorldNode* node = LookChanging(*this, &WorldNode::sprites, sprites)) std::swap(node->sprites, sprites);
 }
 void WorldObject::SetStance(Stance stance) const { WriteLook(*this, &WorldNode::stance, stance); }
 void WorldObject::SetFlipped(bool isFlipped) const { WriteLook(*this, &WorldNode::isFlipped, isFlipped); }
