@@ -33,11 +33,7 @@ class WorldNode : public Node {
   // which objects have colliders, and their order in the world, holds while it stays.
   static uint64_t ColliderGeneration() { return _colliderGeneration; }
   // A change that is not drawn, such as to a collider.
-  static void NoteUnseenChange() {
-    ++_generation;
-    ++_placeGeneration;
-    ++_colliderGeneration;
-  }
+  static void NoteUnseenChange() { Note({.place = true, .colliders = true}); }
   static void UpdateTriggers();
 
   WorldObject Handle() { return WorldObject(weak_from_this()); }
@@ -66,8 +62,7 @@ class WorldNode : public Node {
   bool IsActiveInHierarchy() const override { return isActive && (!parent || parent->IsActiveInHierarchy()); }
   void SetActive(bool value) override {
     if (std::exchange(isActive, value) == value) return;
-    ++_colliderGeneration;
-    MarkChanged();
+    Mark({.shown = true, .place = true, .colliders = true});
   }
   float Alpha() const override { return tint.a; }
   void SetAlpha(float value) override { ChangeLook(tint.a, value); }
@@ -101,24 +96,11 @@ class WorldNode : public Node {
 
   static uint64_t NextVersion() { return ++_lastVersion; }
   // For a move, or another change to where it is or what it shows.
-  void MarkChanged() {
-    _hasChanged = true;
-    ++_generation;
-    ++_placeGeneration;
-    version = NextVersion();
-  }
+  void MarkChanged() { Mark({.shown = true, .place = true}); }
   // The same for a change to how it looks alone, which moves nothing.
-  void MarkLookChanged() {
-    _hasChanged = true;
-    ++_generation;
-    version = NextVersion();
-  }
-  static void NoteChange() {
-    _hasChanged = true;
-    ++_generation;
-    ++_placeGeneration;
-    ++_colliderGeneration;
-  }
+  void MarkLookChanged() { Mark({.shown = true}); }
+  // For an object that comes or goes, or a change to the world as a whole.
+  static void NoteChange() { Note({.shown = true, .place = true, .colliders = true}); }
 
  protected:
   void Collect(std::vector<std::shared_ptr<Node>>& nodes) override;
@@ -133,6 +115,24 @@ class WorldNode : public Node {
   template <class T>
   void ChangeLook(T& field, T value) {
     if (std::exchange(field, value) != value) MarkLookChanged();
+  }
+
+  // What a kind of change moves besides the generation, which every change moves.
+  struct Moves {
+    bool shown = false;      // what the world shows, which is drawn again
+    bool place = false;      // what touches what
+    bool colliders = false;  // which objects have colliders, and their order
+  };
+  static void Note(Moves moves) {
+    _hasChanged |= moves.shown;
+    ++_generation;
+    if (moves.place) ++_placeGeneration;
+    if (moves.colliders) ++_colliderGeneration;
+  }
+  // The same for a change to this object, which shows in its version.
+  void Mark(Moves moves) {
+    Note(moves);
+    version = NextVersion();
   }
 
   static inline bool _hasChanged = false;
