@@ -1,5 +1,7 @@
 #include "ui/lists/recycling_list.h"
 
+#include <cmath>
+
 #include "tests/support/interface_test.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/framework/layers.h"
@@ -30,10 +32,14 @@ class RecyclingListTest : public InterfaceTest {
 
 TEST_F(RecyclingListTest, TenThousandRowsScrollOnAHandfulOfCells) {
   ShowRows(10'000);
-  const int scriptCount = Component::LiveCount();
-  EXPECT_LE(sample->rows->CellCount(), 6);
+  const int opened = sample->rows->CellCount();
+  EXPECT_LE(opened, 6);
 
-  for (int stroke = 0; stroke < 3; ++stroke) Drag({"@400,1100", "@400,1750"}, {.holdAfter = 0});
+  // Scrolled between two lines, the list shows one more than at its start, and makes no cell after that one.
+  Drag({"@400,1100", "@400,1750"}, {.holdAfter = 0});
+  const int scriptCount = Component::LiveCount();
+  EXPECT_LE(sample->rows->CellCount(), opened + 1);
+  for (int stroke = 0; stroke < 2; ++stroke) Drag({"@400,1100", "@400,1750"}, {.holdAfter = 0});
   Advance(3);
   EXPECT_GT(sample->rows->FirstItemIndex(), 5);
   EXPECT_FALSE(Sees("=Row 0"));
@@ -46,6 +52,26 @@ TEST_F(RecyclingListTest, TenThousandRowsScrollOnAHandfulOfCells) {
   Tap("button", "=Row 9999");
   EXPECT_EQ(tapped, (std::vector{7'001, 9'999}));
   EXPECT_EQ(Component::LiveCount(), scriptCount);
+}
+
+TEST_F(RecyclingListTest, ALineIsGivenItsCellOnceItComesIntoView) {
+  ShowRows(100);
+  // The sample's list has margins of 4 and a padding of 16.
+  const float line = sample->rows.CellAt(0)->widget().Size().y + 16;
+  const float height = sample->rows->widget().Size().y;
+  const int opened = static_cast<int>(std::ceil((height - 4) / line));
+  EXPECT_EQ(sample->rows->CellCount(), opened);
+
+  // The first line's padding still at the top, the view's bottom reaches into the line after those it opened with.
+  const ScrollView view(sample->rows->widget());
+  view.ScrollTo({0, 4 + static_cast<float>(opened) * line - height + 1});
+  EXPECT_EQ(sample->rows->CellCount(), opened + 1);
+  EXPECT_TRUE(sample->rows.CellAt(opened));
+  view.ScrollTo({0, 1.5f * line});
+  Advance(0.5);
+  EXPECT_EQ(sample->rows->CellCount(), opened + 1);
+  Tap("button", Format("=Row {0}", opened));
+  EXPECT_EQ(tapped, std::vector{opened});
 }
 
 TEST_F(RecyclingListTest, AListThatShrinksWhileScrolledShowsWhatIsLeft) {

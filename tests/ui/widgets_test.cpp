@@ -88,6 +88,30 @@ TEST_F(Widgets, AFaceMakesACoverOnlyOnceItIsCovered) {
   EXPECT_TRUE(face->widget().Find("penaltyImage").Children().empty());
 }
 
+TEST_F(Widgets, AFaceMakesItsRibbonAndMarkOnlyOnceItWearsThem) {
+  const auto face = Make<ThumbnailIconButton>();
+  const UserGardenInfo couple{.isCouple = true};
+  face->SetRibbonImage(0);
+  face->SetRelationMarkImage(nullptr, true);
+  for (const char* mark : {"ribbonImage", "relationMarkImage"})
+    EXPECT_TRUE(face->widget().Find(mark).Children().empty()) << mark << " is not made without a picture";
+
+  face->SetRibbonImage(101);
+  face->SetRelationMarkImage(&couple, true);
+  Advance(0.1);
+  EXPECT_TRUE(Sees("&Image/Ribbon/101"));
+  EXPECT_TRUE(Sees("&Icon/heart"));
+  face->ResetThumbnail();
+  Advance(0.1);
+  EXPECT_FALSE(Sees("&Image/Ribbon/101"));
+  EXPECT_FALSE(Sees("&Icon/heart"));
+  face->SetRelationMarkImage(&couple, true);
+  Advance(0.1);
+  EXPECT_TRUE(Sees("&Icon/heart"));
+  for (const char* mark : {"ribbonImage", "relationMarkImage"})
+    EXPECT_EQ(face->widget().Find(mark).Children().size(), 1u) << mark << " is made once";
+}
+
 TEST_F(Widgets, AFaceMakesItsNameOnlyOnceItIsNamed) {
   const auto face = Make<ThumbnailIconButton>();
   const Widget name = face->widget().Find("name");

@@ -99,10 +99,18 @@ void InfiniteScroll::GrowPool() {
   if (_pool.empty()) AddCell();
   if (!_layout.isHorizontal && _layout.inlineItemCount == 1) _cellSize.x = _viewSize.x - 2 * _layout.sideMargin;
 
-  // A line may be cut at either end of the viewport.
-  const int lineCount = static_cast<int>(std::ceil(Along(_viewSize) / LineSpace())) + 1;
-  while (CellCount() < std::min(lineCount * _layout.inlineItemCount, _maxDataCount)) AddCell();
+  while (CellCount() < CellsInView()) AddCell();
   for (const Slot& slot : _pool) slot.cell->widget().SetSize(_cellSize);
+}
+
+int InfiniteScroll::CellsInView() const {
+  // The lines that the viewport shows where it is scrolled to, a line cut at either end of it counted too. A list
+  // opened at its start shows one line fewer than one scrolled between two, which is made once it comes into view.
+  const float space = LineSpace();
+  const float start = Scrolled() - _layout.firstItemMargin;
+  const int firstLine = static_cast<int>(std::max(start, 0.f) / space);
+  const int endLine = static_cast<int>(std::ceil((start + Along(_viewSize)) / space));
+  return std::min(std::max(endLine - firstLine, 1) * _layout.inlineItemCount, _maxDataCount);
 }
 
 void InfiniteScroll::UpdateCurrentDisplayItems() {
@@ -112,6 +120,7 @@ void InfiniteScroll::UpdateCurrentDisplayItems() {
 
 void InfiniteScroll::Recycle() {
   if (_pool.empty() || !_updateCell) return;
+  if (CellCount() < CellsInView()) GrowPool();
   const int firstLine = static_cast<int>((Scrolled() - _layout.firstItemMargin) / LineSpace());
   _firstItemIndex = std::clamp(firstLine * _layout.inlineItemCount, 0, std::max(_maxDataCount - CellCount(), 0));
 

@@ -77,7 +77,9 @@ class InfiniteScroll : public WidgetScript {
 
   void ReadLayout();
   void AddCell();
+  // Makes cells until there is one for each entry in view.
   void GrowPool();
+  int CellsInView() const;
   void Recycle();
   void Place(const Widget& cell, int index) const;
   void AdvanceEntryAnimation();

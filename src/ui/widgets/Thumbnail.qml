@@ -31,15 +31,23 @@ Item {
         borderColor: Theme.gardenColors[thumbnail.gardenColor] ?? Theme.sand
         borderWidth: width * 0.06
     }
-    Icon {
-        objectName: "ribbonImage"
-        anchors { left: parent.left; top: parent.top; margins: -size * 0.2 }
-        size: thumbnail.width * 0.4
+    // A ribbon and a mark on the corners, each made for the first face that wears one: most never do.
+    component Mark: Item {
+        property Component part: Component { Picture { anchors.fill: parent } }
+
+        visible: false
     }
-    Icon {
+    Mark {
+        objectName: "ribbonImage"
+        anchors { left: parent.left; top: parent.top; margins: -width * 0.2 }
+        width: thumbnail.width * 0.4
+        height: width
+    }
+    Mark {
         objectName: "relationMarkImage"
-        anchors { right: parent.right; bottom: parent.bottom; margins: -size * 0.2 }
-        size: thumbnail.width * 0.4
+        anchors { right: parent.right; bottom: parent.bottom; margins: -width * 0.2 }
+        width: thumbnail.width * 0.4
+        height: width
     }
     // Covers that say nothing and let taps through to the face: a veil and a mark, no more, as every row has them. They
     // are made when a face is first covered, as most never are.

@@ -22,6 +22,13 @@ const UserGardenInfo* GardenSharedWith(int64_t userId) {
   return GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), userId);
 }
 
+// A mark that has not been made shows nothing already.
+void ShowMark(const LazyPart& mark, std::string_view address) {
+  if (address.empty() && !mark.IsMade()) return;
+  mark.SetActive(true);
+  Image(mark.Make()).SetPicture(address);
+}
+
 std::string_view RelationMark(const UserGardenInfo& garden) {
   if (garden.isCouple) return "Icon/heart";
   return garden.buddyExpirationTime > QenEnv::Now() ? "Icon/sprout" : "";
@@ -33,7 +40,8 @@ int ThumbnailIconButton::BeginRequest(int64_t userId) {
   if (ConstSettings::IsEnabledUseLoadThumbnailDispose() > 0) _load.Dispose();
   // A recycled row must not show its last user while the next one loads.
   if (std::exchange(_currentUserId, userId) != userId) {
-    for (const Image& image : {_avatarImage, _backGroundImage, _ribbonImage}) image.SetPicture("");
+    for (const Image& image : {_avatarImage, _backGroundImage}) image.SetPicture("");
+    ShowMark(_ribbonImage, "");
   }
   return ++_latestRequest;
 }
@@ -82,7 +90,8 @@ Observable<Unit> ThumbnailIconButton::LoadFace(int request, Observable<std::stri
 
 void ThumbnailIconButton::ResetThumbnail() {
   BeginRequest(0);
-  for (const Image& image : {_avatarImage, _backGroundImage, _ribbonImage, _relationMarkImage}) image.SetPicture("");
+  for (const Image& image : {_avatarImage, _backGroundImage}) image.SetPicture("");
+  for (const LazyPart* mark : {&_ribbonImage, &_relationMarkImage}) ShowMark(*mark, "");
   SetFrameImage(nullptr);
   SetName("");
   SetPenaltyImage(false);
@@ -106,12 +115,12 @@ void ThumbnailIconButton::SetRelationMarkImage(int64_t shareUserId, bool isExpan
 
 void ThumbnailIconButton::SetRelationMarkImage(const UserGardenInfo* garden, bool isExpandedPairButton) {
   const bool isMarked = garden && (isExpandedPairButton || garden->id == ApplicationContext::currentUserGardenId());
-  _relationMarkImage.SetPicture(isMarked ? RelationMark(*garden) : "");
+  ShowMark(_relationMarkImage, isMarked ? RelationMark(*garden) : "");
 }
 
 void ThumbnailIconButton::SetRibbonImage(int64_t ribbonId) {
-  _ribbonImage.SetPicture(ribbonId < 1 ? ""
-                                       : AddressableAssetUtil::GetValidAddress(Format("Image/Ribbon/{0}", ribbonId)));
+  ShowMark(_ribbonImage,
+           ribbonId < 1 ? "" : AddressableAssetUtil::GetValidAddress(Format("Image/Ribbon/{0}", ribbonId)));
 }
 
 void ThumbnailIconButton::SetBackgroundImage(int64_t backgroundId) {

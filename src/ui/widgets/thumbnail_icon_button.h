@@ -69,8 +69,8 @@ class ThumbnailIconButton : public UIScript {
   Button _button{this, "thumbnailButton"};
   Image _avatarImage{this, "avatarImage"};
   Image _backGroundImage{this, "backGroundImage"};
-  Image _relationMarkImage{this, "relationMarkImage"};
-  Image _ribbonImage{this, "ribbonImage"};
+  LazyPart _relationMarkImage{this, "relationMarkImage"};
+  LazyPart _ribbonImage{this, "ribbonImage"};
   LazyPart _penaltyImage{this, "penaltyImage"};
   LazyPart _lockImage{this, "lockImage"};
   LazyPart _name{this, "name", Presence::Optional};
