@@ -197,6 +197,17 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
   const WorldObject still = Block("still", {0, 0, 0}, kRed);
   const WorldObject walker = Block("walker", {-3, 0, 0.5f}, kBlue);
   const WorldObject faller = Block("faller", {2, 0, -1}, kGreen);
+  // A figure of three blocks, whose limbs move on their own.
+  const WorldObject figure = Block("figure", {-2, 0, -1.5f}, {1, 1, 1});
+  const auto limb = [](Vec2 at, float size, Color tint) {
+    return Sprite{.address = "block", .transform = Affine::Translation(at) * Affine::Scaling(size, size), .tint = tint};
+  };
+  std::vector<Sprite> limbs{limb({0, 0}, 0.5f, kRed), limb({-100, 40}, 0.3f, kBlue), limb({0, 140}, 0.4f, kGreen)};
+  const auto moveLimb = [&](size_t index, Vec2 by) {
+    limbs[index].transform = Affine::Translation(by) * limbs[index].transform;
+    figure.SetSprites(limbs);
+  };
+  figure.SetSprites(limbs);
   WorldObject newcomer;
   const std::vector<std::pair<std::string, std::function<void()>>> steps{
       {"nothing yet", [] {}},
@@ -208,6 +219,20 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
       {"turns", [&] { faller.SetRotation(30); }},
       {"fades out", [&] { faller.SetAlpha(0); }},
       {"comes back", [&] { faller.SetAlpha(1); }},
+      {"moves one limb", [&] { moveLimb(1, {-30, 0}); }},
+      {"moves a limb across another", [&] { moveLimb(1, {110, 20}); }},
+      {"moves a limb and tints another",
+       [&] {
+         moveLimb(2, {10, -20});
+         limbs[0].tint = kBlue;
+         figure.SetSprites(limbs);
+       }},
+      {"moves the whole figure", [&] { figure.SetPosition({-2.5f, 0, -1.5f}); }},
+      {"loses a limb",
+       [&] {
+         limbs.pop_back();
+         figure.SetSprites(limbs);
+       }},
       {"changes with another far off",
        [&] {
          still.SetTint(kRed);
@@ -241,7 +266,7 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
 
   // The window with nothing of the world on it.
   World::SetBackground({0, 0, 0, 0});
-  for (const WorldObject& block : {still, faller, newcomer}) block.Destroy();
+  for (const WorldObject& block : {still, faller, figure, newcomer}) block.Destroy();
   Advance(0.05);
   Automation::Draw();
   const Bitmap bare = Automation::Shown();

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <limits>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -379,7 +380,9 @@ void WorldViewItem::Refresh() {
   _itemsGeneration = WorldNode::Generation();
   const std::vector<DrawItem>& items = _items;
   std::swap(_shown, _shownBefore);
+  std::swap(_pieces, _piecesBefore);
   _shown.clear();
+  _pieces.clear();
   std::vector<Shown>& before = _shownBefore;
   // Mostly the order is the one of the last frame, but for what came or went before an item, which moves the rest of
   // them along by as many places; the list by object finds each place that the run of alike items does not.
@@ -400,18 +403,45 @@ void WorldViewItem::Refresh() {
   };
 
   bool isGroundChanged = camera != std::exchange(_camera, camera);
-  std::vector<std::pair<const Shown*, QRectF>> changes;
+  // What came, went or changed is drawn again where it was and where it is.
+  std::vector<QRectF> changes;
   for (size_t index = 0; index < items.size(); ++index) {
     const DrawItem& item = items[index];
-    Shown now{item.object, LookOf(item), {}, item.sprites.empty()};
+    Shown now{item.object, LookOf(item), {}, item.sprites.empty(), _pieces.size()};
     Shown* last = findBefore(index, item.object);
+    const auto piecesBefore =
+        last ? std::span(_piecesBefore).subspan(last->firstPiece, last->pieceCount) : std::span<const Piece>();
+    const bool isPieced = item.sprites.size() > 1 && item.polygons.empty();
     if (last && last->look == now.look) {
       now.bounds = last->bounds;
+      if (isPieced) _pieces.insert(_pieces.end(), piecesBefore.begin(), piecesBefore.end());
+      now.pieceCount = _pieces.size() - now.firstPiece;
+    } else if (isPieced) {
+      for (size_t sprite = 0; sprite < item.sprites.size(); ++sprite) {
+        _pieces.push_back({LookOf(item, sprite), CanvasBounds(item, sprite)});
+        now.bounds |= _pieces.back().bounds;
+      }
+      now.pieceCount = item.sprites.size();
+      isGroundChanged |= last && last->isGround;
+      // Of the same sprites, only those that changed, unless all of them did.
+      const auto pieces = std::span(_pieces).subspan(now.firstPiece, now.pieceCount);
+      const auto isChanged = [&](size_t sprite) { return pieces[sprite].look != piecesBefore[sprite].look; };
+      const auto sprites = std::views::iota(size_t(0), pieces.size());
+      if (piecesBefore.size() == pieces.size() && !std::ranges::all_of(sprites, isChanged)) {
+        for (const size_t sprite : sprites | std::views::filter(isChanged)) {
+          changes.push_back(pieces[sprite].bounds);
+          changes.push_back(piecesBefore[sprite].bounds);
+        }
+      } else {
+        changes.push_back(now.bounds);
+        if (last) changes.push_back(last->bounds);
+      }
     } else {
       now.bounds = CanvasBounds(item);
       // The ground lies under everything, so a change to it changes all of the view.
       isGroundChanged |= now.isGround || (last && last->isGround);
-      changes.emplace_back(last, now.bounds);
+      changes.push_back(now.bounds);
+      if (last) changes.push_back(last->bounds);
     }
     if (last) last->object = nullptr;
     _shown.push_back(now);
@@ -421,11 +451,7 @@ void WorldViewItem::Refresh() {
     update();
     return;
   }
-  // What came, went or changed is drawn again where it was and where it is.
-  for (const auto& [last, bounds] : changes) {
-    Invalidate(bounds);
-    if (last) Invalidate(last->bounds);
-  }
+  for (const QRectF& area : changes) Invalidate(area);
   for (const Shown& gone : before) {
     if (gone.object) Invalidate(gone.bounds);
   }

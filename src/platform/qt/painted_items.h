@@ -156,6 +156,15 @@ class WorldViewItem : public PaintedItem {
     uint64_t look = 0;
     QRectF bounds;
     bool isGround = false;
+    // Of an item of several sprites, its run of them in the pieces shown.
+    size_t firstPiece = 0;
+    size_t pieceCount = 0;
+  };
+  // One sprite of an item of several: a figure at rest moves only some of its limbs, and the rest of it is not drawn
+  // again.
+  struct Piece {
+    uint64_t look = 0;
+    QRectF bounds;
   };
 
   void Invalidate(const QRectF& area);
@@ -179,6 +188,8 @@ class WorldViewItem : public PaintedItem {
   // Of the refresh before, and where each object stood in it, kept for their room.
   std::vector<Shown> _shownBefore;
   std::vector<std::pair<const void*, size_t>> _placeBefore;
+  std::vector<Piece> _pieces;
+  std::vector<Piece> _piecesBefore;
   // The draw list of the last refresh, painted from for as long as the world stays as it was.
   std::vector<DrawItem> _items;
   uint64_t _itemsGeneration = 0;

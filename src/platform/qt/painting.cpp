@@ -233,31 +233,51 @@ void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawIte
 }
 
 QRectF CanvasBounds(const DrawItem& item) {
-  constexpr Affine kFromCanvas{1, 0, 0, -1, 0, kCanvasSize.y};
   // Ground polygons are clipped to the view only when painted, so one may cover any part of it.
   if (!item.polygons.empty()) return {0, 0, kCanvasSize.x, kCanvasSize.y};
   QRectF bounds;
-  for (const Sprite& sprite : item.sprites) {
-    const PictureSource* source = PictureSource::Require(sprite.address);
-    if (!source) continue;
-    const QSizeF size = source->size();
-    const QRectF area(QPointF(-sprite.pivot.x * size.width(), (sprite.pivot.y - 1) * size.height()), size);
-    bounds |= ToQt(kFromCanvas * item.toCanvas * sprite.transform * Affine::Scaling(1, -1)).mapRect(area);
-  }
+  for (size_t sprite = 0; sprite < item.sprites.size(); ++sprite) bounds |= CanvasBounds(item, sprite);
   return bounds;
 }
 
+QRectF CanvasBounds(const DrawItem& item, size_t index) {
+  constexpr Affine kFromCanvas{1, 0, 0, -1, 0, kCanvasSize.y};
+  const Sprite& sprite = item.sprites[index];
+  const PictureSource* source = PictureSource::Require(sprite.address);
+  if (!source) return {};
+  const QSizeF size = source->size();
+  const QRectF area(QPointF(-sprite.pivot.x * size.width(), (sprite.pivot.y - 1) * size.height()), size);
+  return ToQt(kFromCanvas * item.toCanvas * sprite.transform * Affine::Scaling(1, -1)).mapRect(area);
+}
+
+namespace {
+
+template <class Value>
+void HashInto(uint64_t& hash, const Value& value) {
+  std::array<uint32_t, sizeof value / sizeof(uint32_t)> words{};
+  std::memcpy(words.data(), &value, sizeof words);
+  for (const uint32_t word : words) hash = (hash ^ word) * 0x100000001b3u + (hash >> 29);
+}
+
+}  // namespace
+
 uint64_t LookOf(const DrawItem& item) {
   uint64_t hash = item.version;
-  const auto add = [&hash](const auto& value) {
-    std::array<uint32_t, sizeof value / sizeof(uint32_t)> words{};
-    std::memcpy(words.data(), &value, sizeof words);
-    for (const uint32_t word : words) hash = (hash ^ word) * 0x100000001b3u + (hash >> 29);
-  };
-  add(item.toCanvas);
-  add(item.tint);
-  add(item.position);
-  add(item.scale);
+  HashInto(hash, item.toCanvas);
+  HashInto(hash, item.tint);
+  HashInto(hash, item.position);
+  HashInto(hash, item.scale);
+  return hash;
+}
+
+uint64_t LookOf(const DrawItem& item, size_t index) {
+  const Sprite& sprite = item.sprites[index];
+  uint64_t hash = std::hash<std::string_view>()(sprite.address);
+  HashInto(hash, sprite.transform);
+  HashInto(hash, sprite.tint);
+  HashInto(hash, sprite.pivot);
+  HashInto(hash, item.toCanvas);
+  HashInto(hash, item.tint);
   return hash;
 }
 

@@ -59,8 +59,12 @@ void PaintWorld(QPainter& painter, const Camera& camera, std::span<const DrawIte
 
 // What part of the canvas, counted from the top left, an item of the world covers.
 QRectF CanvasBounds(const DrawItem& item);
+// The same of one of its sprites, which covers nothing where its picture is missing.
+QRectF CanvasBounds(const DrawItem& item, size_t sprite);
 // Another whenever the item is painted otherwise; by chance alike for two different looks only once in 2^64.
 uint64_t LookOf(const DrawItem& item);
+// The same of one of the sprites of an item without polygons, as it is painted among the others.
+uint64_t LookOf(const DrawItem& item, size_t sprite);
 
 // Fits `view` into the middle of an area of that size.
 Affine ViewTransform(Rect view, QSizeF size);
