@@ -385,21 +385,40 @@ void WorldViewItem::Refresh() {
   _pieces.clear();
   std::vector<Shown>& before = _shownBefore;
   // Mostly the order is the one of the last frame, but for what came or went before an item, which moves the rest of
-  // them along by as many places; the list by object finds each place that the run of alike items does not.
+  // them along by as many places, and for one that moved a few places among its neighbours, as a butterfly does: each
+  // is looked for a few places either side of where the run of alike items puts it. What is not near, as what has just
+  // come, is looked for through the whole list a few times in a frame, and beyond that in the list by object.
+  constexpr ptrdiff_t kNearPlaces = 8;
+  constexpr int kWholeSearches = 4;
   ptrdiff_t shift = 0;
+  int wholeSearches = 0;
   std::vector<std::pair<const void*, size_t>>& placeBefore = _placeBefore;
   placeBefore.clear();
   const auto findBefore = [&](size_t index, const void* object) -> Shown* {
-    const size_t guess = index + shift;
-    if (guess < before.size() && before[guess].object == object) return &before[guess];
+    const auto placeOf = [&](ptrdiff_t place) {
+      shift = place - static_cast<ptrdiff_t>(index);
+      return &before[place];
+    };
+    const auto isAt = [&](ptrdiff_t place) {
+      return place >= 0 && place < std::ssize(before) && before[place].object == object;
+    };
+    const ptrdiff_t guess = static_cast<ptrdiff_t>(index) + shift;
+    if (isAt(guess)) return &before[guess];
+    for (ptrdiff_t distance = 1; distance <= kNearPlaces; ++distance) {
+      if (isAt(guess + distance)) return placeOf(guess + distance);
+      if (isAt(guess - distance)) return placeOf(guess - distance);
+    }
+    if (placeBefore.empty() && wholeSearches++ < kWholeSearches) {
+      const auto found = std::ranges::find(before, object, &Shown::object);
+      return found == before.end() ? nullptr : placeOf(found - before.begin());
+    }
     if (placeBefore.empty()) {
       for (size_t place = 0; place < before.size(); ++place) placeBefore.emplace_back(before[place].object, place);
       std::ranges::sort(placeBefore);
     }
     const auto found = std::ranges::lower_bound(placeBefore, std::pair(object, size_t(0)));
-    if (found == placeBefore.end() || found->first != object) return nullptr;
-    shift = static_cast<ptrdiff_t>(found->second) - static_cast<ptrdiff_t>(index);
-    return &before[found->second];
+    return found == placeBefore.end() || found->first != object ? nullptr
+                                                                : placeOf(static_cast<ptrdiff_t>(found->second));
   };
 
   bool isGroundChanged = camera != std::exchange(_camera, camera);
