@@ -357,6 +357,28 @@ constexpr size_t kMostStaleRectanglesComing = 48;
 
 qreal AreaOf(const QRectF& rect) { return rect.width() * rect.height(); }
 
+// A rectangle's edges and area, read once for each of the many others that it may be joined with.
+struct Edges {
+  qreal left = 0;
+  qreal top = 0;
+  qreal right = 0;
+  qreal bottom = 0;
+  qreal area = 0;
+  // Neither null nor of a negative size, so that the union of two is worked out in place as the toolkit's would be.
+  bool isPlain = false;
+};
+
+Edges EdgesOf(const QRectF& rect) {
+  return {rect.left(),   rect.top(),   rect.right(),
+          rect.bottom(), AreaOf(rect), !rect.isNull() && rect.width() >= 0 && rect.height() >= 0};
+}
+
+// The area of the rectangle that holds both.
+qreal AreaJoined(const Edges& one, const Edges& other) {
+  return (std::max(one.right, other.right) - std::min(one.left, other.left)) *
+         (std::max(one.bottom, other.bottom) - std::min(one.top, other.top));
+}
+
 // Whether two rectangles that are not empty overlap, as the toolkit's test tells, but worked out in place: a repaint
 // asks it of every item in the world for each rectangle that it paints.
 bool IsOverlapping(const QRectF& one, const QRectF& other) {
@@ -479,12 +501,17 @@ void WorldViewItem::Refresh() {
 }
 
 void WorldViewItem::JoinStale() {
+  std::vector<Edges> edges;
   while (_stale.size() > kMostStaleRectangles) {
+    edges.clear();
+    std::ranges::transform(_stale, std::back_inserter(edges), EdgesOf);
     std::pair<size_t, size_t> closest;
     qreal leastBetween = std::numeric_limits<qreal>::max();
     for (size_t one = 0; one < _stale.size(); ++one) {
       for (size_t other = one + 1; other < _stale.size(); ++other) {
-        const qreal between = AreaOf(_stale[one] | _stale[other]) - AreaOf(_stale[one]) - AreaOf(_stale[other]);
+        const qreal joined = edges[one].isPlain && edges[other].isPlain ? AreaJoined(edges[one], edges[other])
+                                                                        : AreaOf(_stale[one] | _stale[other]);
+        const qreal between = joined - edges[one].area - edges[other].area;
         if (between < leastBetween) std::tie(leastBetween, closest) = std::pair(between, std::pair(one, other));
       }
     }
