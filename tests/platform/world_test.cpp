@@ -1,5 +1,6 @@
 #include "platform/world/world.h"
 
+#include <random>
 #include <ranges>
 
 #include "base/files.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
+#include "platform/world/draw_list.h"
 #include "tests/driver/ui_test.h"
 
 namespace velmora {
@@ -68,6 +70,82 @@ TEST_F(TheWorld, TheNearerIsInFrontUnlessTheOrderSaysOtherwise) {
   far.SetDrawOrder({.order = 1});
   Advance(0.1);
   EXPECT_EQ(DrawnAt({0, 1.5f, 0}), kBlue);
+}
+
+// Each list starts from the order of the one before: it must come out as a sort of its own would, whatever moved.
+TEST_F(TheWorld, TheDrawListKeepsItsOrderThroughMovesComingsAndGoings) {
+  struct Placed {
+    WorldObject object;
+    float x;  // tells the items apart
+    float z = 0;
+    int order = 0;
+  };
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> depth(0, 10);
+  std::vector<Placed> placed;
+  const auto place = [&](Placed& one, float z, int order) {
+    one.z = z;
+    one.order = order;
+    one.object.SetPosition({one.x, 0, z});
+    one.object.SetDrawOrder({.order = order});
+  };
+  const auto add = [&] {
+    const float x = static_cast<float>(placed.size()) / 100;
+    placed.push_back({Block("block", {x, 0, 0}, kRed), x});
+    place(placed.back(), depth(random), random() % 4 == 0);
+  };
+  for (int count = 0; count < 80; ++count) add();
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"the first list", [] {}},
+      {"a few move a little",
+       [&] {
+         for (int moved = 0; moved < 3; ++moved) {
+           Placed& one = placed[random() % placed.size()];
+           place(one, one.z + (random() % 2 ? 0.05f : -0.05f), one.order);
+         }
+       }},
+      {"one comes to the front", [&] { place(placed[random() % placed.size()], -1, 0); }},
+      {"one goes to another order",
+       [&] {
+         Placed& one = placed[random() % placed.size()];
+         place(one, one.z, 1 - one.order);
+       }},
+      {"a few hide and show",
+       [&] {
+         for (int shown = 0; shown < 4; ++shown) {
+           const WorldObject& one = placed[random() % placed.size()].object;
+           one.SetActive(!one.IsActive());
+         }
+       }},
+      {"a few come and one goes",
+       [&] {
+         add();
+         add();
+         placed.front().object.Destroy();
+         placed.erase(placed.begin());
+       }},
+      {"all move",
+       [&] {
+         for (Placed& one : placed) place(one, depth(random), one.order);
+       }},
+      {"many come",
+       [&] {
+         for (int count = 0; count < 40; ++count) add();
+       }},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [change, make] : changes) {
+      make();
+      std::vector<const Placed*> expected;
+      for (const Placed& one : placed) {
+        if (one.object.IsActive()) expected.push_back(&one);
+      }
+      std::ranges::stable_sort(expected, {}, [](const Placed* one) { return std::pair(one->order, -one->z); });
+      std::vector<float> drawn;
+      for (const DrawItem& item : BuildDrawList(World::MainCamera())) drawn.push_back(item.position.x);
+      EXPECT_TRUE(std::ranges::equal(drawn, expected, {}, {}, &Placed::x)) << change << " in round " << round;
+    }
+  }
 }
 
 TEST_F(TheWorld, ASequenceWalksThroughATriggerAndOut) {

@@ -357,6 +357,28 @@ constexpr size_t kMostStaleRectanglesComing = 48;
 
 qreal AreaOf(const QRectF& rect) { return rect.width() * rect.height(); }
 
+// A rectangle's edges and area, read once for each of the many others that it may be joined with.
+struct Edges {
+  qreal left = 0;
+  qreal top = 0;
+  qreal right = 0;
+  qreal bottom = 0;
+  qreal area = 0;
+  // Neither null nor of a negative size, so that the union of two is worked out in place as the toolkit's would be.
+  bool isPlain = false;
+};
+
+Edges EdgesOf(const QRectF& rect) {
+  return {rect.left(),   rect.top(),   rect.right(),
+          rect.bottom(), AreaOf(rect), !rect.isNull() && rect.width() >= 0 && rect.height() >= 0};
+}
+
+// The area of the rectangle that holds both.
+qreal AreaJoined(const Edges& one, const Edges& other) {
+  return (std::max(one.right, other.right) - std::min(one.left, other.left)) *
+         (std::max(one.bottom, other.bottom) - std::min(one.top, other.top));
+}
+
 // Whether two rectangles that are not empty overlap, as the toolkit's test tells, but worked out in place: a repaint
 // asks it of every item in the world for each rectangle that it paints.
 bool IsOverlapping(const QRectF& one, const QRectF& other) {
@@ -385,21 +407,40 @@ void WorldViewItem::Refresh() {
   _pieces.clear();
   std::vector<Shown>& before = _shownBefore;
   // Mostly the order is the one of the last frame, but for what came or went before an item, which moves the rest of
-  // them along by as many places; the list by object finds each place that the run of alike items does not.
+  // them along by as many places, and for one that moved a few places among its neighbours, as a butterfly does: each
+  // is looked for a few places either side of where the run of alike items puts it. What is not near, as what has just
+  // come, is looked for through the whole list a few times in a frame, and beyond that in the list by object.
+  constexpr ptrdiff_t kNearPlaces = 8;
+  constexpr int kWholeSearches = 4;
   ptrdiff_t shift = 0;
+  int wholeSearches = 0;
   std::vector<std::pair<const void*, size_t>>& placeBefore = _placeBefore;
   placeBefore.clear();
   const auto findBefore = [&](size_t index, const void* object) -> Shown* {
-    const size_t guess = index + shift;
-    if (guess < before.size() && before[guess].object == object) return &before[guess];
+    const auto placeOf = [&](ptrdiff_t place) {
+      shift = place - static_cast<ptrdiff_t>(index);
+      return &before[place];
+    };
+    const auto isAt = [&](ptrdiff_t place) {
+      return place >= 0 && place < std::ssize(before) && before[place].object == object;
+    };
+    const ptrdiff_t guess = static_cast<ptrdiff_t>(index) + shift;
+    if (isAt(guess)) return &before[guess];
+    for (ptrdiff_t distance = 1; distance <= kNearPlaces; ++distance) {
+      if (isAt(guess + distance)) return placeOf(guess + distance);
+      if (isAt(guess - distance)) return placeOf(guess - distance);
+    }
+    if (placeBefore.empty() && wholeSearches++ < kWholeSearches) {
+      const auto found = std::ranges::find(before, object, &Shown::object);
+      return found == before.end() ? nullptr : placeOf(found - before.begin());
+    }
     if (placeBefore.empty()) {
       for (size_t place = 0; place < before.size(); ++place) placeBefore.emplace_back(before[place].object, place);
       std::ranges::sort(placeBefore);
     }
     const auto found = std::ranges::lower_bound(placeBefore, std::pair(object, size_t(0)));
-    if (found == placeBefore.end() || found->first != object) return nullptr;
-    shift = static_cast<ptrdiff_t>(found->second) - static_cast<ptrdiff_t>(index);
-    return &before[found->second];
+    return found == placeBefore.end() || found->first != object ? nullptr
+                                                                : placeOf(static_cast<ptrdiff_t>(found->second));
   };
 
   bool isGroundChanged = camera != std::exchange(_camera, camera);
@@ -460,12 +501,17 @@ void WorldViewItem::Refresh() {
 }
 
 void WorldViewItem::JoinStale() {
+  std::vector<Edges> edges;
   while (_stale.size() > kMostStaleRectangles) {
+    edges.clear();
+    std::ranges::transform(_stale, std::back_inserter(edges), EdgesOf);
     std::pair<size_t, size_t> closest;
     qreal leastBetween = std::numeric_limits<qreal>::max();
     for (size_t one = 0; one < _stale.size(); ++one) {
       for (size_t other = one + 1; other < _stale.size(); ++other) {
-        const qreal between = AreaOf(_stale[one] | _stale[other]) - AreaOf(_stale[one]) - AreaOf(_stale[other]);
+        const qreal joined = edges[one].isPlain && edges[other].isPlain ? AreaJoined(edges[one], edges[other])
+                                                                        : AreaOf(_stale[one] | _stale[other]);
+        const qreal between = joined - edges[one].area - edges[other].area;
         if (between < leastBetween) std::tie(leastBetween, closest) = std::pair(between, std::pair(one, other));
       }
     }

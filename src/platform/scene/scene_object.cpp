@@ -27,51 +27,90 @@ SceneObject SceneObject::FindByTag(std::string_view tag) {
 
 Node* SceneObject::node() const { return _node.lock().get(); }
 
-SceneObject::operator bool() const { return node() && !node()->IsDoomed(); }
+namespace {
 
-std::string SceneObject::Name() const { return node() ? node()->Name() : ""; }
-std::string SceneObject::Tag() const { return node() ? node()->Tag() : ""; }
-bool SceneObject::IsActive() const { return *this && node()->IsActive(); }
-bool SceneObject::IsActiveInHierarchy() const { return *this && node()->IsActiveInHierarchy(); }
-float SceneObject::Alpha() const { return node() ? node()->Alpha() : 0; }
-float SceneObject::Scale() const { return node() ? node()->Scale() : 1; }
-float SceneObject::Rotation() const { return node() ? node()->Rotation() : 0; }
+// What the handle points at, unless it is gone or going. Each look through the handle takes a share in the object and
+// gives it back, an atomic change of its count each way: each of the many calls of every frame looks once.
+Node* Live(const SceneObject& object) {
+  Node* node = object.node();
+  return node && !node->IsDoomed() ? node : nullptr;
+}
+
+}  // namespace
+
+SceneObject::operator bool() const { return Live(*this); }
+
+std::string SceneObject::Name() const {
+  const Node* node = this->node();
+  return node ? node->Name() : "";
+}
+
+std::string SceneObject::Tag() const {
+  const Node* node = this->node();
+  return node ? node->Tag() : "";
+}
+
+bool SceneObject::IsActive() const {
+  const Node* node = Live(*this);
+  return node && node->IsActive();
+}
+
+bool SceneObject::IsActiveInHierarchy() const {
+  const Node* node = Live(*this);
+  return node && node->IsActiveInHierarchy();
+}
+
+float SceneObject::Alpha() const {
+  const Node* node = this->node();
+  return node ? node->Alpha() : 0;
+}
+
+float SceneObject::Scale() const {
+  const Node* node = this->node();
+  return node ? node->Scale() : 1;
+}
+
+float SceneObject::Rotation() const {
+  const Node* node = this->node();
+  return node ? node->Rotation() : 0;
+}
 
 void SceneObject::SetName(std::string_view name) const {
-  if (*this) node()->SetName(name);
+  if (Node* node = Live(*this)) node->SetName(name);
 }
 
 void SceneObject::SetTag(std::string_view tag) const {
-  if (*this) node()->SetTag(tag);
+  if (Node* node = Live(*this)) node->SetTag(tag);
 }
 
 void SceneObject::SetActive(bool isActive) const {
-  if (*this) node()->SetActive(isActive);
+  if (Node* node = Live(*this)) node->SetActive(isActive);
 }
 
 void SceneObject::SetAlpha(float alpha) const {
-  if (*this) node()->SetAlpha(alpha);
+  if (Node* node = Live(*this)) node->SetAlpha(alpha);
 }
 
 void SceneObject::SetScale(float scale) const {
-  if (*this) node()->SetScale(scale);
+  if (Node* node = Live(*this)) node->SetScale(scale);
 }
 
 void SceneObject::SetRotation(float degrees) const {
-  if (*this) node()->SetRotation(degrees);
+  if (Node* node = Live(*this)) node->SetRotation(degrees);
 }
 
 void SceneObject::Destroy() const {
-  if (*this) node()->Destroy();
+  if (Node* node = Live(*this)) node->Destroy();
 }
 
 void SceneObject::DestroyChildren() const {
-  if (!*this) return;
-  for (const std::shared_ptr<Node>& child : node()->Children()) child->Destroy();
+  Node* node = Live(*this);
+  if (!node) return;
+  for (const std::shared_ptr<Node>& child : node->Children()) child->Destroy();
 }
 
 Lifetime& SceneObject::lifetime() const {
-  if (node()) return node()->lifetime;
+  if (Node* node = this->node()) return node->lifetime;
   static Lifetime ended;
   ended.End();
   return ended;

@@ -1,5 +1,7 @@
 #include "platform/world/draw_list.h"
 
+#include <algorithm>
+
 #include "platform/world/world_node.h"
 
 namespace velmora {
@@ -35,12 +37,32 @@ Affine ToCanvas(const WorldNode& node, const Inherited& placed, const Camera& ca
          Affine::Scaling(node.isFlipped ? -size : size, size);
 }
 
+// An item's place in the order, and the item: no two are alike.
+using Entry = std::pair<SortKey, size_t>;
+
+// Sorts entries that are mostly in order by moving each one back past those that belong after it, unless that would
+// take more than `mostMoves` moves in all, which leaves them out of order.
+bool IsPutRightByMoving(std::span<Entry> entries, size_t mostMoves) {
+  size_t moves = 0;
+  for (size_t next = 1; next < entries.size(); ++next) {
+    if (!(entries[next] < entries[next - 1])) continue;
+    const Entry moving = entries[next];
+    size_t place = next;
+    for (; place > 0 && moving < entries[place - 1]; --place) entries[place] = entries[place - 1];
+    entries[place] = moving;
+    moves += next - place;
+    if (moves > mostMoves) return false;
+  }
+  return true;
+}
+
 class Builder {
  public:
   // Room for as many items as `expected`.
   Builder(const Camera& camera, size_t expected) : _camera(camera) {
     _items.reserve(expected);
     _order.reserve(expected);
+    _placesBefore.reserve(expected);
   }
 
   void Visit(const WorldNode& node, const Inherited& parent) {
@@ -49,17 +71,49 @@ class Builder {
     const bool showsSomething = !node.sprites.empty() || !node.polygons.empty();
     if (showsSomething && IsInMask(placed.layer, _camera.cullingMask)) {
       _order.emplace_back(placed.key, _items.size());
+      _placesBefore.push_back(node.drawPlace);
       _items.push_back({node.sprites, ToCanvas(node, placed, _camera), node.polygons, placed.position, placed.scale,
                         placed.tint, &node, node.version});
     }
     for (const std::shared_ptr<WorldNode>& child : node.children) Visit(*child, placed);
   }
 
+  // Mostly the order is the one of the last list, in which each object found its place: the items are laid out in
+  // those places first and put right by moving back each one that is out of order, and those that had no place, as
+  // what has just come, are put into theirs one by one. Where that would take long, as for the first list or another
+  // camera's, they are sorted anew.
   void Sort(std::vector<DrawItem>& sorted) {
-    std::sort(_order.begin(), _order.end());
+    constexpr size_t kMostPlaceless = 16;
+    constexpr uint32_t kNoItem = WorldNode::kNoDrawPlace;
+    const size_t count = _order.size();
+    std::vector<uint32_t> atPlace(count, kNoItem);
+    std::vector<uint32_t> placeless;
+    for (uint32_t item = 0; item < count; ++item) {
+      const uint32_t place = _placesBefore[item];
+      if (place < count && atPlace[place] == kNoItem) {
+        atPlace[place] = item;
+      } else {
+        placeless.push_back(item);
+      }
+    }
+    std::vector<Entry> order;
+    order.reserve(count);
+    for (const uint32_t item : atPlace) {
+      if (item != kNoItem) order.push_back(_order[item]);
+    }
+    if (placeless.size() <= kMostPlaceless && IsPutRightByMoving(order, 4 * count)) {
+      for (const uint32_t item : placeless) order.insert(std::ranges::upper_bound(order, _order[item]), _order[item]);
+    } else {
+      order = std::move(_order);
+      std::ranges::sort(order);
+    }
     sorted.clear();
-    sorted.reserve(_items.size());
-    for (const auto& [key, index] : _order) sorted.push_back(_items[index]);
+    sorted.reserve(count);
+    for (uint32_t place = 0; place < count; ++place) {
+      const DrawItem& item = _items[order[place].second];
+      static_cast<const WorldNode*>(item.object)->drawPlace = place;
+      sorted.push_back(item);
+    }
   }
 
  private:
@@ -81,7 +135,8 @@ class Builder {
 
   const Camera& _camera;
   std::vector<DrawItem> _items;
-  std::vector<std::pair<SortKey, size_t>> _order;
+  std::vector<Entry> _order;
+  std::vector<uint32_t> _placesBefore;
   int _groups = 0;
 };
 

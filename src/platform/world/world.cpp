@@ -52,7 +52,8 @@ const std::vector<WorldNode*>& Colliders() {
 template <class Visit>
 void ForEachCollider(uint32_t layerMask, const Visit& visit) {
   for (WorldNode* node : Colliders()) {
-    if (IsInMask(node->EffectiveLayer(), layerMask)) visit(*node, *node->WorldCollider());
+    // An object's layer is found among those above it, which a mask of every layer need not ask.
+    if (layerMask == kAllLayers || IsInMask(node->EffectiveLayer(), layerMask)) visit(*node, *node->WorldCollider());
   }
 }
 

@@ -93,6 +93,9 @@ class WorldNode : public Node {
   std::optional<Box> collider;
   // Another whenever something changes that it shows, and never the same for two objects.
   uint64_t version = NextVersion();
+  // Where the last draw list put it among what it draws, from which the next list starts its sort.
+  static constexpr uint32_t kNoDrawPlace = UINT32_MAX;
+  mutable uint32_t drawPlace = kNoDrawPlace;
 
   static uint64_t NextVersion() { return ++_lastVersion; }
   // For a move, or another change to where it is or what it shows.

@@ -56,9 +56,12 @@ Observable<Unit> OpenProfile(int64_t userGardenId, int64_t userId) {
 }
 
 // A garden is made behind the title while the player has yet to tap its start button, as when a fault sent her back
-// there: the partner hears of her only once she is in it.
+// there: the partner hears of her only once she is in it, from the frame after she entered.
 Observable<Unit> GreetPartnerOnceInTheGarden(int64_t partnerId) {
-  while (!SceneLoader::IsInGarden()) co_await NextFrame();
+  while (!SceneLoader::IsInGarden()) {
+    co_await SceneLoader::EntersGarden().First();
+    co_await NextFrame();
+  }
   co_await GardenChange::GreetPartnerObservable(partnerId);
   co_return {};
 }

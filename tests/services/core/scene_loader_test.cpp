@@ -99,6 +99,22 @@ TEST_F(SceneLoaderTest, AnAdditiveSceneKeepsTheViewsAndHandsBackTheControllerBel
   EXPECT_EQ(SceneLoader::loadedController(), garden);
 }
 
+TEST_F(SceneLoaderTest, WhoeverWaitsForTheGardenHearsOfEachEntryWhole) {
+  std::vector<bool> entries;  // whether the garden was entered whole when told
+  const auto watch = SceneLoader::EntersGarden().Subscribe([&] { entries.push_back(SceneLoader::IsInGarden()); });
+  ChangeTo(SceneType::Title);
+  EXPECT_THAT(entries, IsEmpty());
+  ChangeTo(SceneType::Garden);
+  EXPECT_THAT(entries, ElementsAre(true));
+  // A scene over the garden leaves the player in it, and one back at the title ends the stay.
+  ChangeTo(SceneType::Battle, /*isAdditive=*/true);
+  ChangeTo(SceneType::Title);
+  EXPECT_THAT(entries, ElementsAre(true));
+  EXPECT_FALSE(SceneLoader::IsInGarden());
+  ChangeTo(SceneType::Garden);
+  EXPECT_THAT(entries, ElementsAre(true, true));
+}
+
 TEST_F(SceneLoaderTest, AFailedChangeClearsTheDownloadsAndLeadsToTheTitle) {
   ChangeTo(SceneType::Title);
   WriteFileAtomically(LocalFiles::PersistentAssetsPath() + "/master/ItemMB.json.gz", "tables");

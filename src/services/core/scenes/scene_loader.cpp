@@ -23,6 +23,18 @@ std::shared_ptr<ISceneLoadable> controller;
 std::shared_ptr<ISceneLoadable> previousController;
 Subscription runningChange;
 
+Subject<Unit>& Entering() {
+  static Subject<Unit> entering;
+  return entering;
+}
+
+// Moves `scene` to `type`, telling whoever waits for a garden once one has been entered whole.
+void Enter(SceneType& scene, SceneType type) {
+  const bool wasInGarden = IsInGarden();
+  scene = type;
+  if (!wasInGarden && IsInGarden()) Entering().OnNext();
+}
+
 // Back at the splash, with no controller and no change running, as at the start of the process.
 const ForgetWithProcess kForget([] {
   runningChange.Dispose();
@@ -47,7 +59,7 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
 
   LogStep("LoadScene", type);
   Scenes::Load(NameOf(type), isAdditive ? Scenes::Mode::Additive : Scenes::Mode::Replace);
-  activated = type;
+  Enter(activated, type);
   ApplicationContext::SetSimulationMode(type == SceneType::SimulatedGarden);
   previousController = isAdditive ? controller : nullptr;
   controller = CoreHooks().makeController(type);
@@ -65,7 +77,7 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
   LogStep("SetCamera", type);
   CoreHooks().setCameraMode(type);
   LogStep("CleanUp", type);
-  if (!isAdditive) loaded = type;
+  if (!isAdditive) Enter(loaded, type);
   controller->OnLoadComplete();
   co_return {};
 }
@@ -108,6 +120,7 @@ std::string NameOf(SceneType type) {
 SceneType activateSceneType() { return activated; }
 SceneType loadedSceneType() { return loaded; }
 bool IsInGarden() { return std::min(loaded, activated) >= SceneType::Garden; }
+Observable<Unit> EntersGarden() { return Entering().AsObservable(); }
 std::shared_ptr<ISceneLoadable> loadedController() { return controller; }
 
 }  // namespace velmora::SceneLoader

@@ -22,5 +22,7 @@ SceneType loadedSceneType();
 std::shared_ptr<ISceneLoadable> loadedController();
 // A garden has been entered whole, past the title's start button, and nothing has left it for the title since.
 bool IsInGarden();
+// Emits each time that IsInGarden comes to hold.
+Observable<Unit> EntersGarden();
 
 }  // namespace velmora::SceneLoader
