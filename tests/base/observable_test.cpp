@@ -161,6 +161,31 @@ TEST_F(Flows, ACallbackMayDisposeItsSubscriptionAndDestroyItsSource) {
   EXPECT_THAT(events, ElementsAre(std::string(40, 'a')));
 }
 
+// A value goes to those there when it was given: not to one that came meanwhile, nor to one that left.
+TEST_F(Flows, SubscribersMaySubscribeLeaveAndEmitWhileAValueIsHandedOut) {
+  const Subject<int> source;
+  const auto note = [this](std::string_view who) {
+    return [this, who](int value) { events.push_back(std::string(who) + std::to_string(value)); };
+  };
+  Subscription c;
+  Subscription d;
+  const Subscription a = source.AsObservable().Subscribe([&](int value) {
+    note("a")(value);
+    if (value != 1) return;
+    d = source.AsObservable().Subscribe(note("d"));
+    c.Dispose();
+  });
+  const Subscription b = source.AsObservable().Subscribe([&](int value) {
+    note("b")(value);
+    if (value == 1) source.OnNext(2);
+  });
+  c = source.AsObservable().Subscribe(note("c"));
+  source.OnNext(1);
+  EXPECT_THAT(TakeEvents(), ElementsAre("a1", "b1", "a2", "b2", "d2"));
+  source.OnNext(3);
+  EXPECT_THAT(TakeEvents(), ElementsAre("a3", "b3", "d3"));
+}
+
 TEST_F(Flows, AnUnhandledErrorIsLoggedAndEndsOnlyItsOwnSubscription) {
   const Subject<int> source;
   source.AsObservable().Subscribe([] { throw std::runtime_error("callback"); });
