@@ -50,6 +50,8 @@ std::string ProfileFolder() {
   return folder;
 }
 
+std::string ProfileFolderPath() { return ChosenProfileFolder(); }
+
 std::string ContentFolder() {
   static const std::string folder = ExecutableFolder() + "/../content/builtin";
   return folder;

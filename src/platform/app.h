@@ -17,6 +17,8 @@ std::optional<std::string> Option(std::string_view name);
 
 // This player's own folder: "--profile NAME" below the XDG data folder, or "--profile-folder PATH". Made on demand.
 std::string ProfileFolder();
+// The same folder's path without making it, for a writer whose file makes the folders on its way.
+std::string ProfileFolderPath();
 // What ships with the app: art/, text/, sound/ and templates/.
 std::string ContentFolder();
 

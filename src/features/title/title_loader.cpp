@@ -56,6 +56,15 @@ Observable<Unit> ShowInquiryWebViewDialog() {
   co_return co_await WebViewDialogFactory::CreatePage("[CONTACT_US]", ConfigData::Instance().velmoraContactURL);
 }
 
+// A newcomer's way in: to register, or to carry on with an account from another device.
+struct NewcomerButtons {
+  explicit NewcomerButtons(const WidgetScript* owner) : script(owner) {}
+
+  const WidgetScript* script;
+  Button userRegistrationButton{script, "userRegistrationButton"};
+  Button loginToContinueButton{script, "loginToContinueButton"};
+};
+
 class TitleScript : public UIScript {
  public:
   static constexpr auto kTemplate = "title_menu";
@@ -64,8 +73,6 @@ class TitleScript : public UIScript {
     _dummyCanvas = std::move(cover);
     LocalPrefsUtil::System::AppVersion.Set(Device::AppVersion());
     _version.SetText("v" + Device::AppVersion());
-    OnTap(_userRegistrationButton, [this] { return Register(); });
-    OnTap(_loginToContinueButton, [this] { return LoginToContinue(); });
     OnTap(_inquiryButton, ShowInquiryWebViewDialog);
     _inquiryButton.SetActive(!LocalPrefsUtil::System::AccountBanned.Get());
     Login()
@@ -128,7 +135,7 @@ class TitleScript : public UIScript {
 
     if (data.userDetail.value().name.empty()) {
       Mark("[6-1]APIConnection.GetUserInfo");
-      _interactiveObjects.SetActive(true);
+      ShowNewcomerButtons();
       co_return {};
     }
     Mark("[6-2]APIConnection.GetUserInfo");
@@ -152,7 +159,7 @@ class TitleScript : public UIScript {
     _interactiveObjects.SetActive(false);
     // However it fails, the menu must come back.
     if (!co_await SignIn::RegisterObservable(*newcomer).Maybe()) {
-      _interactiveObjects.SetActive(true);
+      ShowNewcomerButtons();
       co_return {};
     }
     co_await LocaledTextResource::InitObservable();
@@ -168,6 +175,17 @@ class TitleScript : public UIScript {
     if (!(co_await LoginToContinueDialogFactory::Create({})).isMigrated) co_return {};
     _interactiveObjects.SetActive(false);
     co_return co_await GetUserInfoObservable();
+  }
+
+  // Made the first time they show.
+  void ShowNewcomerButtons() {
+    if (!_newcomerButtons) {
+      widget().Set("hasNewcomerButtons", true);
+      NewcomerButtons& buttons = _newcomerButtons.emplace(this);
+      OnTap(buttons.userRegistrationButton, [this] { return Register(); });
+      OnTap(buttons.loginToContinueButton, [this] { return LoginToContinue(); });
+    }
+    _interactiveObjects.SetActive(true);
   }
 
   void ExecuteInitializer(DownloadBroker::Callbacks callbacks) {
@@ -190,8 +208,7 @@ class TitleScript : public UIScript {
   std::string _loginLogText;
   Widget _interactiveObjects{this, TitleLoader::kMenuName};
   Widget _inquiryButtonBase{this, "inquiryButtonBase"};
-  Button _userRegistrationButton{this, "userRegistrationButton"};
-  Button _loginToContinueButton{this, "loginToContinueButton"};
+  std::optional<NewcomerButtons> _newcomerButtons;
   Button _inquiryButton{this, "inquiryButton"};
   Label _version{this, "version"};
 };

@@ -4,17 +4,22 @@ import Velmora
 // What lies over the title's picture.
 Item {
     property string tag: "titleScript"
+    // A returning player never sees the newcomer's buttons, so they are made only once they are to show.
+    property bool hasNewcomerButtons: false
 
     anchors.fill: parent
 
-    Column {
+    Loader {
         objectName: "interactiveObjects"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
-        spacing: 28
         visible: false
+        active: parent.hasNewcomerButtons
+        sourceComponent: Column {
+            spacing: 28
 
-        Button { objectName: "userRegistrationButton"; key: "[TITLE_START]"; icon: "Icon/sprout"; width: 680; height: 150 }
-        Button { objectName: "loginToContinueButton"; key: "[TITLE_CONTINUE]"; tone: "cream"; width: 680 }
+            Button { objectName: "userRegistrationButton"; key: "[TITLE_START]"; icon: "Icon/sprout"; width: 680; height: 150 }
+            Button { objectName: "loginToContinueButton"; key: "[TITLE_CONTINUE]"; tone: "cream"; width: 680 }
+        }
     }
     Item {
         objectName: "inquiryButtonBase"

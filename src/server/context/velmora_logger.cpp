@@ -27,7 +27,8 @@ constexpr uintmax_t kFileBytesAtMost = 4 << 20;
 Resettable<std::atomic<int>> gLogOutBit{kErrorsOnly};
 std::mutex gFileMutex;
 
-std::string FilePath() { return Platform::ProfileFolder() + "/log/client-log.txt"; }
+// Looked up for each line, which must not cost a look at the disk: the folders are made when the file is opened.
+std::string FilePath() { return Platform::ProfileFolderPath() + "/log/client-log.txt"; }
 
 bool Collects(LogType type) { return (*gLogOutBit >> static_cast<int>(type) & 1) != 0; }
 
