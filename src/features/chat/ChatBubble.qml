@@ -68,7 +68,16 @@ Item {
         anchors.leftMargin: Theme.smallGap
         anchors.rightMargin: Theme.smallGap
 
-        Label { objectName: "optionText"; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: 120 }
+        // The read mark, made for the first of the player's lines that the partner has read: most rows go without.
+        Item {
+            objectName: "optionText"
+
+            property Component part: Label { size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: parent.width }
+
+            width: 120
+            height: childrenRect.height
+            visible: false
+        }
         Label { objectName: "dateText"; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: 120 }
     }
 }

@@ -26,6 +26,12 @@ void ChatScrollItem::Awake() {
 
 void ChatScrollItem::SetDate(DateTime dateTime) { _dateText.SetText(TextUtil::GetLocalTimelineDate(dateTime)); }
 
+void ChatScrollItem::SetOptionText(std::string_view text) {
+  if (text.empty() && !_optionText.IsMade()) return;
+  _optionText.SetActive(!text.empty());
+  Label(_optionText.Make()).SetText(text);
+}
+
 void ChatScrollItem::SetThumbnail(int64_t targetUserId, int64_t shareUserId) {
   if (!_thumbnail) return;
   _thumbnail->SetThumbnail(targetUserId, {.isShowLoadingView = true});

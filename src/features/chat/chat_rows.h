@@ -20,7 +20,8 @@ struct ChatCellData : PooledScrollCellData {
 class ChatScrollItem : public UIScript {
  public:
   void SetDate(DateTime dateTime);
-  void SetOptionText(std::string_view text) { _optionText.SetText(text); }
+  // The read mark; an empty one shows none.
+  void SetOptionText(std::string_view text);
   void SetThumbnail(int64_t targetUserId, int64_t shareUserId);
   // The private question's picture for its notice, else the profile's.
   void SetTitleIconImage(int64_t timelineValue);
@@ -46,7 +47,7 @@ class ChatScrollItem : public UIScript {
 
  private:
   Label _dateText{this, "dateText", Presence::Optional};
-  Label _optionText{this, "optionText", Presence::Optional};
+  LazyPart _optionText{this, "optionText", Presence::Optional};
   Child<ThumbnailIconButton> _thumbnail{this, "thumbnail", Presence::Optional};
   Image _titleIconImage{this, "titleIconImage", Presence::Optional};
   Label _messageText{this, "messageText", Presence::Optional};
