@@ -286,6 +286,8 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
     figure.SetSprites(limbs);
   };
   figure.SetSprites(limbs);
+  // Stands just behind the figure, over which the figure's order can put it.
+  const WorldObject behindFigure = Block("behind the figure", {-2, 0, -1.4f}, kGreen);
   WorldObject newcomer;
   const std::vector<std::pair<std::string, std::function<void()>>> steps{
       {"nothing yet", [] {}},
@@ -304,6 +306,12 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
          moveLimb(2, {10, -20});
          limbs[0].tint = kBlue;
          figure.SetSprites(limbs);
+       }},
+      {"the figure is put behind what stood behind it by its order", [&] { figure.SetDrawOrder({.order = -1}); }},
+      {"the figure comes back in front as a limb moves",
+       [&] {
+         figure.SetDrawOrder({});
+         moveLimb(2, {0, 10});
        }},
       {"moves the whole figure", [&] { figure.SetPosition({-2.5f, 0, -1.5f}); }},
       {"loses a limb",
@@ -344,7 +352,7 @@ TEST_F(TheWorld, WhatIsDrawnAgainOnlyWhereItChangedLooksAsIfAllWere) {
 
   // The window with nothing of the world on it.
   World::SetBackground({0, 0, 0, 0});
-  for (const WorldObject& block : {still, faller, figure, newcomer}) block.Destroy();
+  for (const WorldObject& block : {still, faller, figure, behindFigure, newcomer}) block.Destroy();
   Advance(0.05);
   Automation::Draw();
   const Bitmap bare = Automation::Shown();

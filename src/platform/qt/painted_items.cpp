@@ -464,11 +464,13 @@ void WorldViewItem::Refresh() {
       }
       now.pieceCount = item.sprites.size();
       isGroundChanged |= last && last->isGround;
-      // Of the same sprites, only those that changed, unless all of them did.
+      // Of the same sprites, only those that changed, unless all of them did, or none did, as where the object's
+      // look changed in what no sprite tells.
       const auto pieces = std::span(_pieces).subspan(now.firstPiece, now.pieceCount);
       const auto isChanged = [&](size_t sprite) { return pieces[sprite].look != piecesBefore[sprite].look; };
       const auto sprites = std::views::iota(size_t(0), pieces.size());
-      if (piecesBefore.size() == pieces.size() && !std::ranges::all_of(sprites, isChanged)) {
+      if (piecesBefore.size() == pieces.size() && std::ranges::any_of(sprites, isChanged) &&
+          !std::ranges::all_of(sprites, isChanged)) {
         for (const size_t sprite : sprites | std::views::filter(isChanged)) {
           changes.push_back(pieces[sprite].bounds);
           changes.push_back(piecesBefore[sprite].bounds);

@@ -278,6 +278,10 @@ uint64_t LookOf(const DrawItem& item, size_t index) {
   HashInto(hash, sprite.pivot);
   HashInto(hash, item.toCanvas);
   HashInto(hash, item.tint);
+  // What it is drawn over or under: a sprite that stays where it was is drawn anew where it comes over another.
+  HashInto(hash, item.position);
+  HashInto(hash, item.order);
+  HashInto(hash, item.orderInGroup);
   return hash;
 }
 

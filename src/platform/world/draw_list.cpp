@@ -73,7 +73,7 @@ class Builder {
       _order.emplace_back(placed.key, _items.size());
       _placesBefore.push_back(node.drawPlace);
       _items.push_back({node.sprites, ToCanvas(node, placed, _camera), node.polygons, placed.position, placed.scale,
-                        placed.tint, &node, node.version});
+                        placed.tint, &node, node.version, placed.key.order, placed.key.orderInGroup});
     }
     for (const std::shared_ptr<WorldNode>& child : node.children) Visit(*child, placed);
   }

@@ -18,6 +18,9 @@ struct DrawItem {
   Color tint;
   const void* object = nullptr;  // What it shows, to tell it apart from the others.
   uint64_t version = 0;          // Another whenever the object's own look changes.
+  // Its place in the order of drawing, with its nearness: another may draw it over or under other items.
+  DrawOrder order;
+  int orderInGroup = 0;
 };
 
 // Back to front.
