@@ -1,6 +1,7 @@
 #include "services/core/scenes/scene_loader.h"
 
 #include "base/files.h"
+#include "base/process_state.h"
 #include "prefs/system.h"
 #include "server/api/hooks.h"
 #include "server/context/locale/text.h"
@@ -39,7 +40,9 @@ class FakeController : public ISceneLoadable {
 };
 
 struct SceneLoaderTest : DeviceTest {
-  SceneLoaderTest() {
+  SceneLoaderTest() { SetHooks(); }
+
+  void SetHooks() {
     CoreHooks().makeController = [this](SceneType type) -> std::shared_ptr<ISceneLoadable> {
       if (type == SceneType::Splash) return nullptr;
       return std::make_shared<FakeController>(type, steps, type == failingScene);
@@ -112,6 +115,13 @@ TEST_F(SceneLoaderTest, WhoeverWaitsForTheGardenHearsOfEachEntryWhole) {
   EXPECT_THAT(entries, ElementsAre(true));
   EXPECT_FALSE(SceneLoader::IsInGarden());
   ChangeTo(SceneType::Garden);
+  EXPECT_THAT(entries, ElementsAre(true, true));
+
+  // Nobody who waited before the process was put back as it starts is told of an entry after.
+  ProcessState::ForgetAll();
+  SetHooks();
+  ChangeTo(SceneType::Garden);
+  EXPECT_TRUE(SceneLoader::IsInGarden());
   EXPECT_THAT(entries, ElementsAre(true, true));
 }
 

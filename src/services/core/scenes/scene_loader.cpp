@@ -35,11 +35,13 @@ void Enter(SceneType& scene, SceneType type) {
   if (!wasInGarden && IsInGarden()) Entering().OnNext();
 }
 
-// Back at the splash, with no controller and no change running, as at the start of the process.
+// Back at the splash, with no controller, no change running and nobody waiting for a garden, as at the start of the
+// process.
 const ForgetWithProcess kForget([] {
   runningChange.Dispose();
   controller = previousController = nullptr;
   activated = loaded = SceneType::Splash;
+  Entering().Detach();
 });
 
 void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0}: {1}", step, NameOf(type))); }
