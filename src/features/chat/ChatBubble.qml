@@ -8,6 +8,9 @@ Item {
 
     property bool own: false
     property bool stamp: false
+    // What the row of a stamp shows in the balloon, over it and under the balloon's button and cover: the rows of words
+    // have nothing there, and are made the quicker.
+    default property alias content: balloon.data
 
     Panel {
         id: balloon
@@ -36,17 +39,12 @@ Item {
             lineHeightMode: Text.FixedHeight
             lineHeight: 42
         }
-        // Only the rows of stamps have one, so that the many rows of words are made the quicker.
-        Loader {
-            anchors.centerIn: parent
-            active: bubble.stamp
-            sourceComponent: ItemIcon { objectName: "stampImage"; size: 190; framed: false }
-        }
-        TapArea { objectName: "messageButton"; anchors.fill: parent }
+        TapArea { objectName: "messageButton"; anchors.fill: parent; z: 1 }
         // Made for the first message that is hidden under it.
         Item {
             id: cover
             objectName: "mosaicImage"
+            z: 1
 
             property Component part: Panel {
                 anchors.fill: parent
