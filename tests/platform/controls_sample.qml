@@ -32,4 +32,9 @@ Item {
         }
     }
     TapArea { objectName: "cover"; anchors.fill: parent; visible: false }
+    Item {
+        objectName: "mark"; visible: false; width: 200; height: 60
+
+        property Component part: Text { font.pixelSize: 48; font.family: Texts.font }
+    }
 }

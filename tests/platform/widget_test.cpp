@@ -130,6 +130,31 @@ TEST_F(Widgets, WhatAPlayerWroteIsNeverMarkup) {
   EXPECT_EQ(sample->label.CountLines("one two three", sample->label.Measure("one two").x + 10), 2);
 }
 
+// A part waits for its first value to be made; given nothing again, it stays shown to be emptied, or hides, as its
+// owner asks.
+TEST_F(Widgets, ALazyPartIsMadeForAValueAndEmptiedAsItsOwnerAsks) {
+  struct Marked : WidgetScript {
+    LazyPart mark{this, "mark"};
+  };
+  for (const auto whenEmpty : {LazyPart::WhenEmpty::Shown, LazyPart::WhenEmpty::Hidden}) {
+    const bool staysShown = whenEmpty == LazyPart::WhenEmpty::Shown;
+    const auto marked = Widget::Instantiate("controls_sample", view).Add<Marked>();
+    const LazyPart& mark = marked->mark;
+    EXPECT_FALSE(mark.ShowFor(false, whenEmpty)) << staysShown;
+    EXPECT_TRUE(mark.slot().Children().empty()) << "without a value, it is not made";
+    EXPECT_FALSE(mark.IsActive());
+
+    const Widget part = mark.ShowFor(true, whenEmpty);
+    ASSERT_TRUE(part);
+    EXPECT_TRUE(mark.IsActive());
+    EXPECT_TRUE(mark.ShowFor(false, whenEmpty) == part) << "a made part is given back to be emptied";
+    EXPECT_EQ(mark.IsActive(), staysShown);
+    EXPECT_TRUE(mark.ShowFor(true, whenEmpty) == part);
+    EXPECT_TRUE(mark.IsActive());
+    EXPECT_EQ(mark.slot().Children().size(), 1u) << "made once";
+  }
+}
+
 TEST_F(Widgets, AWidgetCanBeCapturedAlone) {
   const Bitmap picture = sample->button.Capture();
   ASSERT_EQ(picture.width(), 400);

@@ -8,6 +8,9 @@ Item {
 
     property bool own: false
     property bool stamp: false
+    // What the row of a stamp shows in the balloon, over it and under the balloon's button and cover: the rows of words
+    // have nothing there, and are made the quicker.
+    default property alias content: balloon.data
 
     Panel {
         id: balloon
@@ -16,7 +19,7 @@ Item {
         anchors.right: bubble.own ? parent.right : undefined
         // Rounded up, so that a text measured a fraction wider than its whole pixels does not wrap its last word. The
         // widest line that the chat breaks a message into fits beside the time.
-        width: bubble.stamp ? 200 : Math.min(Math.ceil(messageText.implicitWidth) + 2 * Theme.gap + 1, bubble.width - side.width - Theme.smallGap)
+        width: bubble.stamp ? 200 : Math.min(Math.ceil(messageText.implicitWidth) + 2 * Theme.gap + 1, bubble.width - dateText.width - Theme.smallGap)
         radius: Theme.radius
         color: bubble.stamp ? "transparent" : bubble.own ? Theme.blush : Theme.white
         borderColor: bubble.stamp ? "transparent" : Theme.outline
@@ -36,17 +39,12 @@ Item {
             lineHeightMode: Text.FixedHeight
             lineHeight: 42
         }
-        // Only the rows of stamps have one, so that the many rows of words are made the quicker.
-        Loader {
-            anchors.centerIn: parent
-            active: bubble.stamp
-            sourceComponent: ItemIcon { objectName: "stampImage"; size: 190; framed: false }
-        }
-        TapArea { objectName: "messageButton"; anchors.fill: parent }
+        TapArea { objectName: "messageButton"; anchors.fill: parent; z: 1 }
         // Made for the first message that is hidden under it.
         Item {
             id: cover
             objectName: "mosaicImage"
+            z: 1
 
             property Component part: Panel {
                 anchors.fill: parent
@@ -60,24 +58,26 @@ Item {
             visible: false
         }
     }
-    Column {
-        id: side
-        anchors { bottom: balloon.bottom }
+    // The time at the foot of the balloon, beside it, with the read mark above.
+    Label {
+        id: dateText
+        objectName: "dateText"
+        anchors { bottom: balloon.bottom; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
         anchors.right: bubble.own ? balloon.left : undefined
         anchors.left: bubble.own ? undefined : balloon.right
-        anchors.leftMargin: Theme.smallGap
-        anchors.rightMargin: Theme.smallGap
+        width: 120
+        size: Theme.tinyText
+        color: Theme.softInk
+        bold: false
+        horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft
+    }
+    // The read mark, made for the first of the player's lines that the partner has read: most rows go without.
+    Item {
+        objectName: "optionText"
 
-        // The read mark, made for the first of the player's lines that the partner has read: most rows go without.
-        Item {
-            objectName: "optionText"
+        property Component part: Label { anchors.bottom: parent.bottom; width: parent.width; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: dateText.horizontalAlignment }
 
-            property Component part: Label { size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: parent.width }
-
-            width: 120
-            height: childrenRect.height
-            visible: false
-        }
-        Label { objectName: "dateText"; size: Theme.tinyText; color: Theme.softInk; bold: false; horizontalAlignment: bubble.own ? Text.AlignRight : Text.AlignLeft; width: 120 }
+        anchors { bottom: dateText.top; left: dateText.left; right: dateText.right }
+        visible: false
     }
 }

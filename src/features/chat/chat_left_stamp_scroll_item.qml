@@ -7,5 +7,10 @@ Item {
     height: 230
 
     Thumbnail { objectName: "thumbnail"; x: 0; y: 8; size: 96 }
-    ChatBubble { anchors { fill: parent; leftMargin: 112 } stamp: true }
+    ChatBubble {
+        anchors { fill: parent; leftMargin: 112 }
+        stamp: true
+
+        ItemIcon { objectName: "stampImage"; anchors.centerIn: parent; size: 190; framed: false }
+    }
 }

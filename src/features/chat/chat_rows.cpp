@@ -27,9 +27,7 @@ void ChatScrollItem::Awake() {
 void ChatScrollItem::SetDate(DateTime dateTime) { _dateText.SetText(TextUtil::GetLocalTimelineDate(dateTime)); }
 
 void ChatScrollItem::SetOptionText(std::string_view text) {
-  if (text.empty() && !_optionText.IsMade()) return;
-  _optionText.SetActive(!text.empty());
-  Label(_optionText.Make()).SetText(text);
+  if (const Widget part = _optionText.ShowFor(!text.empty(), LazyPart::WhenEmpty::Hidden)) Label(part).SetText(text);
 }
 
 void ChatScrollItem::SetThumbnail(int64_t targetUserId, int64_t shareUserId) {

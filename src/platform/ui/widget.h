@@ -129,7 +129,16 @@ class LazyPart {
     _slot.SetActive(isActive);
   }
   bool IsActive() const { return _slot.IsActive(); }
-  bool IsMade() const { return bool(_part); }
+  // What a part that has been made does when it is given nothing to show.
+  enum class WhenEmpty { Shown, Hidden };
+  // Readies the part for a value: with one, the part is made if need be and shown, and given back to show it. With
+  // none, a part that was never made stays unmade and none is given; a made one is given back to be emptied, and
+  // stays shown or is hidden as `whenEmpty` says.
+  Widget ShowFor(bool hasValue, WhenEmpty whenEmpty = WhenEmpty::Shown) const {
+    if (!hasValue && !_part) return {};
+    SetActive(hasValue || whenEmpty == WhenEmpty::Shown);
+    return Make();
+  }
   // Where the part stands, made or not.
   const Widget& slot() const { return _slot; }
   // Makes the part if need be; it stays hidden for as long as the slot is. Without a slot there is none.

@@ -31,49 +31,52 @@ Item {
         borderColor: Theme.gardenColors[thumbnail.gardenColor] ?? Theme.sand
         borderWidth: width * 0.06
     }
-    // A ribbon and a mark on the corners, each made for the first face that wears one: most never do.
-    component Mark: Item {
-        property Component part: Component { Picture { anchors.fill: parent } }
-
-        visible: false
-    }
-    Mark {
+    // A ribbon and a mark on the corners, each made for the first face that wears one: most never do. The slots hold
+    // nothing but the part, which lays itself out when it is made, so that the many faces without one bind nothing.
+    Item {
         objectName: "ribbonImage"
-        anchors { left: parent.left; top: parent.top; margins: -width * 0.2 }
-        width: thumbnail.width * 0.4
-        height: width
+        visible: false
+
+        property Component part: Picture { x: -width * 0.2; y: x; width: thumbnail.width * 0.4; height: width }
     }
-    Mark {
+    Item {
         objectName: "relationMarkImage"
-        anchors { right: parent.right; bottom: parent.bottom; margins: -width * 0.2 }
-        width: thumbnail.width * 0.4
-        height: width
+        visible: false
+
+        property Component part: Picture {
+            x: thumbnail.width - width + width * 0.2
+            y: thumbnail.height - height + height * 0.2
+            width: thumbnail.width * 0.4
+            height: width
+        }
     }
     // Covers that say nothing and let taps through to the face: a veil and a mark, no more, as every row has them. They
     // are made when a face is first covered, as most never are.
-    component Cover: Item {
-        id: cover
+    component Veil: Panel {
+        property alias mark: markIcon.address
+        property alias markSize: markIcon.size
 
-        property string mark
-        property real radius
-        property real markSize
+        anchors.fill: parent
+        color: Theme.veil
 
-        property Component part: Component {
-            Panel {
-                anchors.fill: parent
-                radius: cover.radius
-                color: Theme.veil
-
-                Icon { anchors.centerIn: parent; address: cover.mark; size: cover.markSize }
-            }
-        }
-
+        Icon { id: markIcon; anchors.centerIn: parent }
+    }
+    Item {
+        objectName: "penaltyImage"
         anchors.fill: parent
         z: 2
         visible: false
+
+        property Component part: Veil { mark: "Icon/block"; radius: frame.radius; markSize: thumbnail.width * 0.5 }
     }
-    Cover { objectName: "penaltyImage"; mark: "Icon/block"; radius: frame.radius; markSize: thumbnail.width * 0.5 }
-    Cover { objectName: "lockImage"; mark: "Icon/lock"; radius: frame.radius; markSize: thumbnail.width * 0.5 }
+    Item {
+        objectName: "lockImage"
+        anchors.fill: parent
+        z: 2
+        visible: false
+
+        property Component part: Veil { mark: "Icon/lock"; radius: frame.radius; markSize: thumbnail.width * 0.5 }
+    }
     // The owner's name under the face, made for the first name given: most faces go without one.
     Item {
         objectName: "name"

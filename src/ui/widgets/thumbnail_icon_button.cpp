@@ -22,11 +22,9 @@ const UserGardenInfo* GardenSharedWith(int64_t userId) {
   return GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), userId);
 }
 
-// A mark that has not been made shows nothing already.
+// A mark is made for its first picture; given none, a made one stays shown and empty.
 void ShowMark(const LazyPart& mark, std::string_view address) {
-  if (address.empty() && !mark.IsMade()) return;
-  mark.SetActive(true);
-  Image(mark.Make()).SetPicture(address);
+  if (const Widget part = mark.ShowFor(!address.empty())) Image(part).SetPicture(address);
 }
 
 std::string_view RelationMark(const UserGardenInfo& garden) {
@@ -98,9 +96,7 @@ void ThumbnailIconButton::ResetThumbnail() {
 }
 
 void ThumbnailIconButton::SetName(std::string_view name) {
-  if (name.empty() && !_name.IsMade()) return;
-  _name.SetActive(true);
-  Label(_name.Make()).SetText(name);
+  if (const Widget part = _name.ShowFor(!name.empty())) Label(part).SetText(name);
 }
 
 void ThumbnailIconButton::SetFrameImage(int64_t shareUserId) { SetFrameImage(GardenSharedWith(shareUserId)); }
