@@ -32,6 +32,10 @@ TEST(Start, ANewcomerRegistersAndComesBackToTheSameGarden) {
   EnterGarden(mio);
   EXPECT_EQ(mio.UserData().user->id, userId);
   EXPECT_THAT(server.Requests("init/user"), testing::IsEmpty());
+  // The sign-in's first request, sent as the app starts, reaches the server once and in the title's language.
+  const auto endpoints = server.Requests("endpoint");
+  ASSERT_THAT(endpoints, testing::SizeIs(1));
+  EXPECT_EQ(endpoints[0].headers.at("in-app-language"), "CanadianEnglish");
   ASSERT_THAT(server.Requests(), testing::Not(testing::IsEmpty()));
   for (const LoggedRequest& request : server.Requests()) {
     EXPECT_THAT(request.path, testing::Not(testing::EndsWith(".acp"))) << "downloaded twice";

@@ -210,6 +210,42 @@ TEST_F(Pipeline, ACallCutOffBeforeItsAnswerGoesOnceMoreUnderItsIdAndThenFails) {
   EXPECT_FALSE(IsRunningSendRequest() || loadingView.IsHeld());
 }
 
+// What is sent ahead holds the gate until its answer has come, and the first call of the very same request reads that
+// answer as its own: the refusal leads to its new session and resend only then, under the same request id. A call that
+// would send anything else sends its own, and nothing goes ahead of a request that runs.
+TEST_F(Pipeline, ACallTakesTheAnswerToTheSameRequestSentAhead) {
+  server.Expect(kFetch, Refusal(2, -11));
+  server.Expect(kFetch, Success("{}"));
+  SendAhead(UserFetchApiRequest{});
+  EXPECT_TRUE(IsRunningSendRequest());
+  RunUntil([] { return !IsRunningSendRequest(); });
+  EXPECT_THAT(server.TakePaths(), ElementsAre(kFetch));
+  Finish(Fetch());
+  EXPECT_THAT(TakeEvents(), ElementsAre("answer"));
+  EXPECT_THAT(server.TakePaths(), ElementsAre(kSession, kFetch));
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(RequestIdOf(requests[2]), RequestIdOf(requests[0]));
+
+  for (int reply = 0; reply < 3; ++reply) server.Expect(kFetch, Success("{}"));
+  SendAhead(UserFetchApiRequest{});
+  RunUntil([] { return !IsRunningSendRequest(); });
+  ApplicationContext::SetCurrentUserGardenId(3);
+  Finish(Fetch());
+  Finish(Fetch());
+  EXPECT_THAT(TakeEvents(), ElementsAre("answer", "answer"));
+  EXPECT_THAT(server.TakePaths(), ElementsAre(kFetch, kFetch, kFetch));
+  EXPECT_THAT(server.Requests().back().body, HasSubstr(R"("userGardenId":3)"));
+
+  const Subscription stalled = FetchFromStalledServer();
+  SendAhead(UserFetchApiRequest{});
+  stalled.Dispose();
+  server.Expect(kFetch, Success("{}"));
+  Finish(Fetch());
+  EXPECT_THAT(server.TakePaths(), ElementsAre(kFetch));
+  EXPECT_FALSE(IsRunningSendRequest() || loadingView.IsHeld());
+}
+
 TEST_F(Pipeline, ADisposedRequestReleasesOnlyWhatItHolds) {
   const Subscription stalled = FetchFromStalledServer();
   Fetch().Dispose();

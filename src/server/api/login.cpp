@@ -12,9 +12,21 @@ namespace {
 
 constexpr double kLoginTimeOutSeconds = 60;
 
+RequestOptions EndPointOptions(bool retry) {
+  return {.displayLoadingView = false,
+          .method = HttpMethod::Get,
+          .timeOutSeconds = kLoginTimeOutSeconds,
+          .retry = retry,
+          .needsSession = false,
+          .toEndpoint = true,
+          .pathSuffix = "/" + GetPlatformName()};
+}
+
 }  // namespace
 
 void ConnectAhead() { Http::Preconnect(ServerConfig::GetApiUrl(EnvironmentTarget::Production), HttpTrust::Verifier); }
+
+void RequestEndPointAhead() { SendAhead(EndpointApiRequest{}, EndPointOptions(true)); }
 
 Observable<EndpointApiResponse> RequestEndPoint(bool retry) {
   ServerConfig::Locations& locations = ServerConfig::Current();
@@ -22,13 +34,7 @@ Observable<EndpointApiResponse> RequestEndPoint(bool retry) {
     locations.endPointURL = stored->url;
     locations.mqClientPass = stored->mqpass;
   }
-  const EndpointApiResponse response = co_await Send(EndpointApiRequest{}, {.displayLoadingView = false,
-                                                                            .method = HttpMethod::Get,
-                                                                            .timeOutSeconds = kLoginTimeOutSeconds,
-                                                                            .retry = retry,
-                                                                            .needsSession = false,
-                                                                            .toEndpoint = true,
-                                                                            .pathSuffix = "/" + GetPlatformName()});
+  const EndpointApiResponse response = co_await Send(EndpointApiRequest{}, EndPointOptions(retry));
   locations.endPointURL = response.apiEndpoint;
   locations.masterLocationRoot = response.masterLocationRoot;
   locations.masterCatalogURL = response.masterCatalogUri;

@@ -2,6 +2,7 @@
 
 #include "base/crypto.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
 #include "platform/device/device_info.h"
@@ -69,16 +70,53 @@ std::vector<HttpHeader> Headers(const Call& call) {
 }
 
 HttpRequest BuildRequest(const Call& call, const std::string& url) {
-  Log("【API】：" + url);
   HttpRequest request{.url = url,
                       .method = call.options.method,
                       .headers = Headers(call),
                       .timeOutSeconds = call.options.timeOutSeconds};
-  if (request.method == HttpMethod::Post) {
-    Log("【Input】：" + RedactForLog(call.body));
-    request.body = call.body;
-  }
+  if (request.method == HttpMethod::Post) request.body = call.body;
   return request;
+}
+
+Observable<HttpResponse> SendHttp(const Call& call, const std::string& url) {
+  Log("【API】：" + url);
+  if (call.options.method == HttpMethod::Post) Log("【Input】：" + RedactForLog(call.body));
+  return ApiHooks().sendHttp(BuildRequest(call, url));
+}
+
+// A request sent before its call is made, whose answer the call reads as if it had just come. Dropped unread, it is
+// abandoned.
+struct SentAhead {
+  HttpRequest request;
+  std::string requestId;
+  Completer<HttpResponse> response;
+  // Taken over by the call, or given back once the answer has come.
+  Hold gate;
+  Lifetime sending;
+};
+
+Resettable<std::shared_ptr<SentAhead>> gSentAhead;
+
+bool IsSame(const HttpRequest& one, const HttpRequest& other) {
+  const auto fields = [](const HttpRequest& request) {
+    return std::tie(request.url, request.method, request.body, request.timeOutSeconds, request.trust);
+  };
+  const auto same = [](const HttpHeader& one, const HttpHeader& other) {
+    return one.name == other.name && one.value == other.value;
+  };
+  return fields(one) == fields(other) && std::ranges::equal(one.headers, other.headers, same);
+}
+
+// The first call to the address takes what was sent ahead to it, if it would send the very same, and goes on under its
+// request id.
+std::shared_ptr<SentAhead> TakeSentAhead(Call& call) {
+  if (!*gSentAhead || (*gSentAhead)->request.url != UrlOf(call)) return nullptr;
+  std::shared_ptr<SentAhead> ahead = std::exchange(*gSentAhead, nullptr);
+  Call same = call;
+  same.requestId = ahead->requestId;
+  if (!IsSame(BuildRequest(same, UrlOf(same)), ahead->request)) return nullptr;
+  call.requestId = same.requestId;
+  return ahead;
 }
 
 void LogStatus(const HttpResponse& response) {
@@ -129,20 +167,22 @@ Observable<Unit> RequireNetwork() {
   co_return co_await Abandon();
 }
 
-// Sends once. It holds the gate until the answer is applied or the failure is decided on.
-Observable<std::variant<Answer, Outcome>> Attempt(Call call) {
+// Sends once, or reads the answer to what was sent ahead. It holds the gate until the answer is applied or the failure
+// is decided on.
+Observable<std::variant<Answer, Outcome>> Attempt(Call call, std::shared_ptr<SentAhead> ahead) {
   co_await RequireNetwork();
   const std::string url = UrlOf(call);
-  co_await WaitSendRequestWillFinish(url, call.options.timeOutSeconds);
+  Hold gate = ahead ? std::move(ahead->gate) : Hold();
+  if (!gate) co_await WaitSendRequestWillFinish(url, call.options.timeOutSeconds);
   co_await GoOnUnlessGivenUp(call, url);
-  const Hold gate = TakeGate(url);
+  if (!gate) gate = TakeGate(url);
 
   Hold loadingView = call.options.displayLoadingView ? ApiHooks().showLoadingView() : Hold();
-  HttpResponse response = co_await ApiHooks().sendHttp(BuildRequest(call, url));
+  HttpResponse response = co_await (ahead ? ahead->response.AsObservable() : SendHttp(call, url));
   // The server keeps the answer to each request id, so a second sending under the same id is never applied twice.
   if (response.isCutOff) {
     LogWarning("【Resent】: the connection closed before the answer");
-    response = co_await ApiHooks().sendHttp(BuildRequest(call, url));
+    response = co_await SendHttp(call, url);
   }
   loadingView.Release();
   LogStatus(response);
@@ -179,8 +219,9 @@ Observable<Unit> PrepareResend(Outcome outcome, bool needsSession) {
 }
 
 Observable<Answer> Run(Call call) {
+  std::shared_ptr<SentAhead> ahead = TakeSentAhead(call);
   while (true) {
-    const std::variant<Answer, Outcome> result = co_await Attempt(call);
+    const std::variant<Answer, Outcome> result = co_await Attempt(call, std::exchange(ahead, nullptr));
     if (const Answer* answer = std::get_if<Answer>(&result)) co_return *answer;
     co_await PrepareResend(std::get<Outcome>(result), call.options.needsSession);
     call.options.retry = false;
@@ -194,6 +235,25 @@ Observable<Answer> Run(Call call) {
 void detail::FillIds(VelmoraApiRequest& request) {
   request.userId = ApplicationContext::userId();
   request.userGardenId = ApplicationContext::currentUserGardenId();
+}
+
+void detail::SendRequestAhead(std::string_view path, std::string body, RequestOptions options) {
+  Call call{std::string(path) + options.pathSuffix, std::move(body), nullptr, std::move(options), NewGuid()};
+  const std::string url = UrlOf(call);
+  // Otherwise the call sends it in its own time, and meets what stands in its way itself.
+  if (!Device::IsNetworkReachable() || IsRunningSendRequest()) return;
+  auto ahead = std::make_shared<SentAhead>(BuildRequest(call, url), call.requestId);
+  ahead->gate = TakeGate(url);
+  const auto arrive = [ahead = ahead.get()](HttpResponse response) {
+    ahead->gate.Release();
+    ahead->response.Complete(std::move(response));
+  };
+  const auto fail = [ahead = ahead.get()](std::exception_ptr error) {
+    ahead->gate.Release();
+    ahead->response.Fail(std::move(error));
+  };
+  SendHttp(call, url).Subscribe(arrive, fail).AddTo(ahead->sending);
+  *gSentAhead = std::move(ahead);
 }
 
 velmora::detail::Stream detail::SendRequest(std::string_view path, std::string body, Decoder decode,

@@ -68,6 +68,7 @@ Answer Decode(std::string_view text) {
 
 void FillIds(VelmoraApiRequest& request);
 velmora::detail::Stream SendRequest(std::string_view path, std::string body, Decoder decode, RequestOptions options);
+void SendRequestAhead(std::string_view path, std::string body, RequestOptions options);
 
 }  // namespace detail
 
@@ -79,6 +80,17 @@ Observable<typename Request::Response> Send(Request request, RequestOptions opti
   }
   return Observable<Response>(
       detail::SendRequest(Request::kEndpoint, ToJson(request), &detail::Decode<Response>, std::move(options)));
+}
+
+// Sends the request now, while its caller gets ready, for the first call of the very same request to take the answer
+// rather than send it again: the call reads the answer, and meets a failure, as if the answer had just come. Sends
+// nothing while another request runs, and the call then sends its own.
+template <class Request>
+void SendAhead(Request request, RequestOptions options = {}) {
+  if constexpr (std::derived_from<Request, VelmoraApiRequest>) {
+    if (options.fillsIds) detail::FillIds(request);
+  }
+  detail::SendRequestAhead(Request::kEndpoint, ToJson(request), std::move(options));
 }
 
 }  // namespace velmora::APIConnection
