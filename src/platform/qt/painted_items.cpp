@@ -398,7 +398,9 @@ WorldViewItem::WorldViewItem(QQuickItem* parent)
 
 void WorldViewItem::Refresh() {
   const Camera camera = World::MainCamera();
-  BuildDrawList(camera, _items);
+  const uint64_t listNumber = BuildDrawList(camera, _items);
+  // The list tells where each item stood in the list built just before it, which is mostly the last refresh's own.
+  const bool isAfterOwnList = listNumber == std::exchange(_itemsNumber, listNumber) + 1;
   _itemsGeneration = WorldNode::Generation();
   const std::vector<DrawItem>& items = _items;
   std::swap(_shown, _shownBefore);
@@ -406,41 +408,22 @@ void WorldViewItem::Refresh() {
   _shown.clear();
   _pieces.clear();
   std::vector<Shown>& before = _shownBefore;
-  // Mostly the order is the one of the last frame, but for what came or went before an item, which moves the rest of
-  // them along by as many places, and for one that moved a few places among its neighbours, as a butterfly does: each
-  // is looked for a few places either side of where the run of alike items puts it. What is not near, as what has just
-  // come, is looked for through the whole list a few times in a frame, and beyond that in the list by object.
-  constexpr ptrdiff_t kNearPlaces = 8;
-  constexpr int kWholeSearches = 4;
-  ptrdiff_t shift = 0;
-  int wholeSearches = 0;
+  // What another list built in between, as for another camera or to repaint a world that changed since, does not tell
+  // is looked for in the last showings sorted by object.
   std::vector<std::pair<const void*, size_t>>& placeBefore = _placeBefore;
   placeBefore.clear();
-  const auto findBefore = [&](size_t index, const void* object) -> Shown* {
-    const auto placeOf = [&](ptrdiff_t place) {
-      shift = place - static_cast<ptrdiff_t>(index);
-      return &before[place];
-    };
-    const auto isAt = [&](ptrdiff_t place) {
-      return place >= 0 && place < std::ssize(before) && before[place].object == object;
-    };
-    const ptrdiff_t guess = static_cast<ptrdiff_t>(index) + shift;
-    if (isAt(guess)) return &before[guess];
-    for (ptrdiff_t distance = 1; distance <= kNearPlaces; ++distance) {
-      if (isAt(guess + distance)) return placeOf(guess + distance);
-      if (isAt(guess - distance)) return placeOf(guess - distance);
-    }
-    if (placeBefore.empty() && wholeSearches++ < kWholeSearches) {
-      const auto found = std::ranges::find(before, object, &Shown::object);
-      return found == before.end() ? nullptr : placeOf(found - before.begin());
+  const auto findBefore = [&](const DrawItem& item) -> Shown* {
+    if (isAfterOwnList) {
+      // What was not in the last list has just come.
+      const bool isThere = item.placeBefore < before.size() && before[item.placeBefore].object == item.object;
+      return isThere ? &before[item.placeBefore] : nullptr;
     }
     if (placeBefore.empty()) {
       for (size_t place = 0; place < before.size(); ++place) placeBefore.emplace_back(before[place].object, place);
       std::ranges::sort(placeBefore);
     }
-    const auto found = std::ranges::lower_bound(placeBefore, std::pair(object, size_t(0)));
-    return found == placeBefore.end() || found->first != object ? nullptr
-                                                                : placeOf(static_cast<ptrdiff_t>(found->second));
+    const auto found = std::ranges::lower_bound(placeBefore, std::pair(item.object, size_t(0)));
+    return found == placeBefore.end() || found->first != item.object ? nullptr : &before[found->second];
   };
 
   bool isGroundChanged = camera != std::exchange(_camera, camera);
@@ -449,7 +432,7 @@ void WorldViewItem::Refresh() {
   for (size_t index = 0; index < items.size(); ++index) {
     const DrawItem& item = items[index];
     Shown now{item.object, LookOf(item), {}, item.sprites.empty(), _pieces.size()};
-    Shown* last = findBefore(index, item.object);
+    Shown* last = findBefore(item);
     const auto piecesBefore =
         last ? std::span(_piecesBefore).subspan(last->firstPiece, last->pieceCount) : std::span<const Piece>();
     const bool isPieced = item.sprites.size() > 1 && item.polygons.empty();

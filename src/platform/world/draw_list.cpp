@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+static_assert(DrawItem::kNoPlace == WorldNode::kNoDrawPlace);
+
 struct SortKey {
   DrawOrder order;
   float nearness = 0;
@@ -62,7 +64,6 @@ class Builder {
   Builder(const Camera& camera, size_t expected) : _camera(camera) {
     _items.reserve(expected);
     _order.reserve(expected);
-    _placesBefore.reserve(expected);
   }
 
   void Visit(const WorldNode& node, const Inherited& parent) {
@@ -71,9 +72,8 @@ class Builder {
     const bool showsSomething = !node.sprites.empty() || !node.polygons.empty();
     if (showsSomething && IsInMask(placed.layer, _camera.cullingMask)) {
       _order.emplace_back(placed.key, _items.size());
-      _placesBefore.push_back(node.drawPlace);
       _items.push_back({node.sprites, ToCanvas(node, placed, _camera), node.polygons, placed.position, placed.scale,
-                        placed.tint, &node, node.version, placed.key.order, placed.key.orderInGroup});
+                        placed.tint, &node, node.version, placed.key.order, placed.key.orderInGroup, node.drawPlace});
     }
     for (const std::shared_ptr<WorldNode>& child : node.children) Visit(*child, placed);
   }
@@ -89,7 +89,7 @@ class Builder {
     std::vector<uint32_t> atPlace(count, kNoItem);
     std::vector<uint32_t> placeless;
     for (uint32_t item = 0; item < count; ++item) {
-      const uint32_t place = _placesBefore[item];
+      const uint32_t place = _items[item].placeBefore;
       if (place < count && atPlace[place] == kNoItem) {
         atPlace[place] = item;
       } else {
@@ -136,7 +136,6 @@ class Builder {
   const Camera& _camera;
   std::vector<DrawItem> _items;
   std::vector<Entry> _order;
-  std::vector<uint32_t> _placesBefore;
   int _groups = 0;
 };
 
@@ -148,10 +147,12 @@ std::vector<DrawItem> BuildDrawList(const Camera& camera) {
   return list;
 }
 
-void BuildDrawList(const Camera& camera, std::vector<DrawItem>& list) {
+uint64_t BuildDrawList(const Camera& camera, std::vector<DrawItem>& list) {
+  static uint64_t lastNumber = 0;
   Builder builder(camera, list.capacity());
   builder.Visit(WorldNode::Root(), {});
   builder.Sort(list);
+  return ++lastNumber;
 }
 
 }  // namespace velmora
