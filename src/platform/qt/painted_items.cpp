@@ -441,8 +441,9 @@ void WorldViewItem::Refresh() {
       if (isPieced) _pieces.insert(_pieces.end(), piecesBefore.begin(), piecesBefore.end());
       now.pieceCount = _pieces.size() - now.firstPiece;
     } else if (isPieced) {
+      const uint64_t ofItem = LookOfSprites(item);
       for (size_t sprite = 0; sprite < item.sprites.size(); ++sprite) {
-        _pieces.push_back({LookOf(item, sprite), CanvasBounds(item, sprite)});
+        _pieces.push_back({LookOf(item.sprites[sprite], ofItem), CanvasBounds(item, sprite)});
         now.bounds |= _pieces.back().bounds;
       }
       now.pieceCount = item.sprites.size();
