@@ -440,20 +440,25 @@ void WorldViewItem::Refresh() {
       now.bounds = last->bounds;
       if (isPieced) _pieces.insert(_pieces.end(), piecesBefore.begin(), piecesBefore.end());
       now.pieceCount = _pieces.size() - now.firstPiece;
-    } else if (isPieced) {
-      const uint64_t ofItem = LookOfSprites(item);
-      for (size_t sprite = 0; sprite < item.sprites.size(); ++sprite) {
-        _pieces.push_back({LookOf(item.sprites[sprite], ofItem), CanvasBounds(item, sprite)});
-        now.bounds |= _pieces.back().bounds;
+    } else {
+      if (isPieced) {
+        const uint64_t ofItem = LookOfSprites(item);
+        for (size_t sprite = 0; sprite < item.sprites.size(); ++sprite) {
+          _pieces.push_back({LookOf(item.sprites[sprite], ofItem), CanvasBounds(item, sprite)});
+          now.bounds |= _pieces.back().bounds;
+        }
+        now.pieceCount = item.sprites.size();
+      } else {
+        now.bounds = CanvasBounds(item);
       }
-      now.pieceCount = item.sprites.size();
-      isGroundChanged |= last && last->isGround;
+      // The ground lies under everything, so a change to it changes all of the view.
+      isGroundChanged |= now.isGround || (last && last->isGround);
       // Of the same sprites, only those that changed, unless all of them did, or none did, as where the object's
       // look changed in what no sprite tells.
       const auto pieces = std::span(_pieces).subspan(now.firstPiece, now.pieceCount);
       const auto isChanged = [&](size_t sprite) { return pieces[sprite].look != piecesBefore[sprite].look; };
       const auto sprites = std::views::iota(size_t(0), pieces.size());
-      if (piecesBefore.size() == pieces.size() && std::ranges::any_of(sprites, isChanged) &&
+      if (isPieced && piecesBefore.size() == pieces.size() && std::ranges::any_of(sprites, isChanged) &&
           !std::ranges::all_of(sprites, isChanged)) {
         for (const size_t sprite : sprites | std::views::filter(isChanged)) {
           changes.push_back(pieces[sprite].bounds);
@@ -463,12 +468,6 @@ void WorldViewItem::Refresh() {
         changes.push_back(now.bounds);
         if (last) changes.push_back(last->bounds);
       }
-    } else {
-      now.bounds = CanvasBounds(item);
-      // The ground lies under everything, so a change to it changes all of the view.
-      isGroundChanged |= now.isGround || (last && last->isGround);
-      changes.push_back(now.bounds);
-      if (last) changes.push_back(last->bounds);
     }
     if (last) last->object = nullptr;
     _shown.push_back(now);

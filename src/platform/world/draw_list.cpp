@@ -58,12 +58,20 @@ bool IsPutRightByMoving(std::span<Entry> entries, size_t mostMoves) {
   return true;
 }
 
+// What a build works in, kept from one list to the next for its room.
+struct Room {
+  std::vector<DrawItem> items;
+  std::vector<Entry> order;
+  std::vector<Entry> sorted;
+  std::vector<uint32_t> atPlace;
+  std::vector<uint32_t> placeless;
+};
+
 class Builder {
  public:
-  // Room for as many items as `expected`.
-  Builder(const Camera& camera, size_t expected) : _camera(camera) {
-    _items.reserve(expected);
-    _order.reserve(expected);
+  Builder(const Camera& camera, Room& room) : _camera(camera), _room(room), _items(room.items), _order(room.order) {
+    _items.clear();
+    _order.clear();
   }
 
   void Visit(const WorldNode& node, const Inherited& parent) {
@@ -86,8 +94,10 @@ class Builder {
     constexpr size_t kMostPlaceless = 16;
     constexpr uint32_t kNoItem = WorldNode::kNoDrawPlace;
     const size_t count = _order.size();
-    std::vector<uint32_t> atPlace(count, kNoItem);
-    std::vector<uint32_t> placeless;
+    std::vector<uint32_t>& atPlace = _room.atPlace;
+    atPlace.assign(count, kNoItem);
+    std::vector<uint32_t>& placeless = _room.placeless;
+    placeless.clear();
     for (uint32_t item = 0; item < count; ++item) {
       const uint32_t place = _items[item].placeBefore;
       if (place < count && atPlace[place] == kNoItem) {
@@ -96,15 +106,15 @@ class Builder {
         placeless.push_back(item);
       }
     }
-    std::vector<Entry> order;
-    order.reserve(count);
+    std::vector<Entry>& order = _room.sorted;
+    order.clear();
     for (const uint32_t item : atPlace) {
       if (item != kNoItem) order.push_back(_order[item]);
     }
     if (placeless.size() <= kMostPlaceless && IsPutRightByMoving(order, 4 * count)) {
       for (const uint32_t item : placeless) order.insert(std::ranges::upper_bound(order, _order[item]), _order[item]);
     } else {
-      order = std::move(_order);
+      std::swap(order, _order);
       std::ranges::sort(order);
     }
     sorted.clear();
@@ -134,8 +144,9 @@ class Builder {
   }
 
   const Camera& _camera;
-  std::vector<DrawItem> _items;
-  std::vector<Entry> _order;
+  Room& _room;
+  std::vector<DrawItem>& _items;
+  std::vector<Entry>& _order;
   int _groups = 0;
 };
 
@@ -148,8 +159,10 @@ std::vector<DrawItem> BuildDrawList(const Camera& camera) {
 }
 
 uint64_t BuildDrawList(const Camera& camera, std::vector<DrawItem>& list) {
+  // Lists are built on the main thread alone.
+  static Room room;
   static uint64_t lastNumber = 0;
-  Builder builder(camera, list.capacity());
+  Builder builder(camera, room);
   builder.Visit(WorldNode::Root(), {});
   builder.Sort(list);
   return ++lastNumber;
