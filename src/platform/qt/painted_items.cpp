@@ -626,9 +626,12 @@ void WorldViewItem::RepaintStale() const {
   // Unless the world has changed since the last refresh, which keeps the list of what it found.
   const Camera camera = World::MainCamera();
   const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
-  // What an item can reach, as an empty rectangle reaches nothing.
+  // What an item can reach, as an empty rectangle reaches nothing, and the rectangle that holds all of that: most
+  // items, as the many beyond the view, lie wholly outside it, which tells that they reach none of the others.
   std::vector<QRectF> reachable;
   std::ranges::copy_if(repainted, std::back_inserter(reachable), [](const QRectF& area) { return !area.isEmpty(); });
+  QRectF aroundReachable;
+  for (const QRectF& area : reachable) aroundReachable |= area;
   // An item just as the last refresh saw it is where that refresh found it.
   const auto isWanted = [&](size_t index, const DrawItem& item) -> std::optional<QRectF> {
     const bool isAsFound = index < _shown.size() && _shown[index].object == item.object &&
@@ -637,6 +640,7 @@ void WorldViewItem::RepaintStale() const {
     // Never empty, as it reaches as far as the smoothing on every side.
     const QRectF bounds = found.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
     const bool isReached =
+        IsOverlapping(aroundReachable, bounds) &&
         std::ranges::any_of(reachable, [&](const QRectF& area) { return IsOverlapping(area, bounds); });
     return isReached ? std::optional(found) : std::nullopt;
   };
