@@ -398,7 +398,9 @@ WorldViewItem::WorldViewItem(QQuickItem* parent)
 
 void WorldViewItem::Refresh() {
   const Camera camera = World::MainCamera();
-  BuildDrawList(camera, _items);
+  const uint64_t listNumber = BuildDrawList(camera, _items);
+  // The list tells where each item stood in the list built just before it, which is mostly the last refresh's own.
+  const bool isAfterOwnList = listNumber == std::exchange(_itemsNumber, listNumber) + 1;
   _itemsGeneration = WorldNode::Generation();
   const std::vector<DrawItem>& items = _items;
   std::swap(_shown, _shownBefore);
@@ -406,41 +408,22 @@ void WorldViewItem::Refresh() {
   _shown.clear();
   _pieces.clear();
   std::vector<Shown>& before = _shownBefore;
-  // Mostly the order is the one of the last frame, but for what came or went before an item, which moves the rest of
-  // them along by as many places, and for one that moved a few places among its neighbours, as a butterfly does: each
-  // is looked for a few places either side of where the run of alike items puts it. What is not near, as what has just
-  // come, is looked for through the whole list a few times in a frame, and beyond that in the list by object.
-  constexpr ptrdiff_t kNearPlaces = 8;
-  constexpr int kWholeSearches = 4;
-  ptrdiff_t shift = 0;
-  int wholeSearches = 0;
+  // What another list built in between, as for another camera or to repaint a world that changed since, does not tell
+  // is looked for in the last showings sorted by object.
   std::vector<std::pair<const void*, size_t>>& placeBefore = _placeBefore;
   placeBefore.clear();
-  const auto findBefore = [&](size_t index, const void* object) -> Shown* {
-    const auto placeOf = [&](ptrdiff_t place) {
-      shift = place - static_cast<ptrdiff_t>(index);
-      return &before[place];
-    };
-    const auto isAt = [&](ptrdiff_t place) {
-      return place >= 0 && place < std::ssize(before) && before[place].object == object;
-    };
-    const ptrdiff_t guess = static_cast<ptrdiff_t>(index) + shift;
-    if (isAt(guess)) return &before[guess];
-    for (ptrdiff_t distance = 1; distance <= kNearPlaces; ++distance) {
-      if (isAt(guess + distance)) return placeOf(guess + distance);
-      if (isAt(guess - distance)) return placeOf(guess - distance);
-    }
-    if (placeBefore.empty() && wholeSearches++ < kWholeSearches) {
-      const auto found = std::ranges::find(before, object, &Shown::object);
-      return found == before.end() ? nullptr : placeOf(found - before.begin());
+  const auto findBefore = [&](const DrawItem& item) -> Shown* {
+    if (isAfterOwnList) {
+      // What was not in the last list has just come.
+      const bool isThere = item.placeBefore < before.size() && before[item.placeBefore].object == item.object;
+      return isThere ? &before[item.placeBefore] : nullptr;
     }
     if (placeBefore.empty()) {
       for (size_t place = 0; place < before.size(); ++place) placeBefore.emplace_back(before[place].object, place);
       std::ranges::sort(placeBefore);
     }
-    const auto found = std::ranges::lower_bound(placeBefore, std::pair(object, size_t(0)));
-    return found == placeBefore.end() || found->first != object ? nullptr
-                                                                : placeOf(static_cast<ptrdiff_t>(found->second));
+    const auto found = std::ranges::lower_bound(placeBefore, std::pair(item.object, size_t(0)));
+    return found == placeBefore.end() || found->first != item.object ? nullptr : &before[found->second];
   };
 
   bool isGroundChanged = camera != std::exchange(_camera, camera);
@@ -449,7 +432,7 @@ void WorldViewItem::Refresh() {
   for (size_t index = 0; index < items.size(); ++index) {
     const DrawItem& item = items[index];
     Shown now{item.object, LookOf(item), {}, item.sprites.empty(), _pieces.size()};
-    Shown* last = findBefore(index, item.object);
+    Shown* last = findBefore(item);
     const auto piecesBefore =
         last ? std::span(_piecesBefore).subspan(last->firstPiece, last->pieceCount) : std::span<const Piece>();
     const bool isPieced = item.sprites.size() > 1 && item.polygons.empty();
@@ -457,19 +440,25 @@ void WorldViewItem::Refresh() {
       now.bounds = last->bounds;
       if (isPieced) _pieces.insert(_pieces.end(), piecesBefore.begin(), piecesBefore.end());
       now.pieceCount = _pieces.size() - now.firstPiece;
-    } else if (isPieced) {
-      for (size_t sprite = 0; sprite < item.sprites.size(); ++sprite) {
-        _pieces.push_back({LookOf(item, sprite), CanvasBounds(item, sprite)});
-        now.bounds |= _pieces.back().bounds;
+    } else {
+      if (isPieced) {
+        const uint64_t ofItem = LookOfSprites(item);
+        for (size_t sprite = 0; sprite < item.sprites.size(); ++sprite) {
+          _pieces.push_back({LookOf(item.sprites[sprite], ofItem), CanvasBounds(item, sprite)});
+          now.bounds |= _pieces.back().bounds;
+        }
+        now.pieceCount = item.sprites.size();
+      } else {
+        now.bounds = CanvasBounds(item);
       }
-      now.pieceCount = item.sprites.size();
-      isGroundChanged |= last && last->isGround;
+      // The ground lies under everything, so a change to it changes all of the view.
+      isGroundChanged |= now.isGround || (last && last->isGround);
       // Of the same sprites, only those that changed, unless all of them did, or none did, as where the object's
       // look changed in what no sprite tells.
       const auto pieces = std::span(_pieces).subspan(now.firstPiece, now.pieceCount);
       const auto isChanged = [&](size_t sprite) { return pieces[sprite].look != piecesBefore[sprite].look; };
       const auto sprites = std::views::iota(size_t(0), pieces.size());
-      if (piecesBefore.size() == pieces.size() && std::ranges::any_of(sprites, isChanged) &&
+      if (isPieced && piecesBefore.size() == pieces.size() && std::ranges::any_of(sprites, isChanged) &&
           !std::ranges::all_of(sprites, isChanged)) {
         for (const size_t sprite : sprites | std::views::filter(isChanged)) {
           changes.push_back(pieces[sprite].bounds);
@@ -479,12 +468,6 @@ void WorldViewItem::Refresh() {
         changes.push_back(now.bounds);
         if (last) changes.push_back(last->bounds);
       }
-    } else {
-      now.bounds = CanvasBounds(item);
-      // The ground lies under everything, so a change to it changes all of the view.
-      isGroundChanged |= now.isGround || (last && last->isGround);
-      changes.push_back(now.bounds);
-      if (last) changes.push_back(last->bounds);
     }
     if (last) last->object = nullptr;
     _shown.push_back(now);
@@ -643,9 +626,12 @@ void WorldViewItem::RepaintStale() const {
   // Unless the world has changed since the last refresh, which keeps the list of what it found.
   const Camera camera = World::MainCamera();
   const bool isListed = _itemsGeneration == WorldNode::Generation() && camera == _camera;
-  // What an item can reach, as an empty rectangle reaches nothing.
+  // What an item can reach, as an empty rectangle reaches nothing, and the rectangle that holds all of that: most
+  // items, as the many beyond the view, lie wholly outside it, which tells that they reach none of the others.
   std::vector<QRectF> reachable;
   std::ranges::copy_if(repainted, std::back_inserter(reachable), [](const QRectF& area) { return !area.isEmpty(); });
+  QRectF aroundReachable;
+  for (const QRectF& area : reachable) aroundReachable |= area;
   // An item just as the last refresh saw it is where that refresh found it.
   const auto isWanted = [&](size_t index, const DrawItem& item) -> std::optional<QRectF> {
     const bool isAsFound = index < _shown.size() && _shown[index].object == item.object &&
@@ -654,6 +640,7 @@ void WorldViewItem::RepaintStale() const {
     // Never empty, as it reaches as far as the smoothing on every side.
     const QRectF bounds = found.adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
     const bool isReached =
+        IsOverlapping(aroundReachable, bounds) &&
         std::ranges::any_of(reachable, [&](const QRectF& area) { return IsOverlapping(area, bounds); });
     return isReached ? std::optional(found) : std::nullopt;
   };

@@ -190,8 +190,9 @@ class WorldViewItem : public PaintedItem {
   std::vector<std::pair<const void*, size_t>> _placeBefore;
   std::vector<Piece> _pieces;
   std::vector<Piece> _piecesBefore;
-  // The draw list of the last refresh, painted from for as long as the world stays as it was.
+  // The draw list of the last refresh and its number, painted from for as long as the world stays as it was.
   std::vector<DrawItem> _items;
+  uint64_t _itemsNumber = 0;
   uint64_t _itemsGeneration = 0;
   // For the toolkit to draw again: which tiles have changed, and where in each.
   std::vector<bool> _isTileChanged;

@@ -270,18 +270,23 @@ uint64_t LookOf(const DrawItem& item) {
   return hash;
 }
 
-uint64_t LookOf(const DrawItem& item, size_t index) {
-  const Sprite& sprite = item.sprites[index];
-  uint64_t hash = std::hash<std::string_view>()(sprite.address);
-  HashInto(hash, sprite.transform);
-  HashInto(hash, sprite.tint);
-  HashInto(hash, sprite.pivot);
+uint64_t LookOfSprites(const DrawItem& item) {
+  uint64_t hash = 0xcbf29ce484222325u;
   HashInto(hash, item.toCanvas);
   HashInto(hash, item.tint);
   // What it is drawn over or under: a sprite that stays where it was is drawn anew where it comes over another.
   HashInto(hash, item.position);
   HashInto(hash, item.order);
   HashInto(hash, item.orderInGroup);
+  return hash;
+}
+
+uint64_t LookOf(const Sprite& sprite, uint64_t ofItem) {
+  uint64_t hash = ofItem;
+  HashInto(hash, std::hash<std::string_view>()(sprite.address));
+  HashInto(hash, sprite.transform);
+  HashInto(hash, sprite.tint);
+  HashInto(hash, sprite.pivot);
   return hash;
 }
 

@@ -63,8 +63,10 @@ QRectF CanvasBounds(const DrawItem& item);
 QRectF CanvasBounds(const DrawItem& item, size_t sprite);
 // Another whenever the item is painted otherwise; by chance alike for two different looks only once in 2^64.
 uint64_t LookOf(const DrawItem& item);
-// The same of one of the sprites of an item without polygons, as it is painted among the others.
-uint64_t LookOf(const DrawItem& item, size_t sprite);
+// What of an item without polygons tells how its sprites are painted among the others, the same for each of them.
+uint64_t LookOfSprites(const DrawItem& item);
+// The look of one of those sprites, going on from its item's part.
+uint64_t LookOf(const Sprite& sprite, uint64_t ofItem);
 
 // Fits `view` into the middle of an area of that size.
 Affine ViewTransform(Rect view, QSizeF size);

@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+static_assert(DrawItem::kNoPlace == WorldNode::kNoDrawPlace);
+
 struct SortKey {
   DrawOrder order;
   float nearness = 0;
@@ -56,13 +58,20 @@ bool IsPutRightByMoving(std::span<Entry> entries, size_t mostMoves) {
   return true;
 }
 
+// What a build works in, kept from one list to the next for its room.
+struct Room {
+  std::vector<DrawItem> items;
+  std::vector<Entry> order;
+  std::vector<Entry> sorted;
+  std::vector<uint32_t> atPlace;
+  std::vector<uint32_t> placeless;
+};
+
 class Builder {
  public:
-  // Room for as many items as `expected`.
-  Builder(const Camera& camera, size_t expected) : _camera(camera) {
-    _items.reserve(expected);
-    _order.reserve(expected);
-    _placesBefore.reserve(expected);
+  Builder(const Camera& camera, Room& room) : _camera(camera), _room(room), _items(room.items), _order(room.order) {
+    _items.clear();
+    _order.clear();
   }
 
   void Visit(const WorldNode& node, const Inherited& parent) {
@@ -71,9 +80,8 @@ class Builder {
     const bool showsSomething = !node.sprites.empty() || !node.polygons.empty();
     if (showsSomething && IsInMask(placed.layer, _camera.cullingMask)) {
       _order.emplace_back(placed.key, _items.size());
-      _placesBefore.push_back(node.drawPlace);
       _items.push_back({node.sprites, ToCanvas(node, placed, _camera), node.polygons, placed.position, placed.scale,
-                        placed.tint, &node, node.version, placed.key.order, placed.key.orderInGroup});
+                        placed.tint, &node, node.version, placed.key.order, placed.key.orderInGroup, node.drawPlace});
     }
     for (const std::shared_ptr<WorldNode>& child : node.children) Visit(*child, placed);
   }
@@ -86,25 +94,27 @@ class Builder {
     constexpr size_t kMostPlaceless = 16;
     constexpr uint32_t kNoItem = WorldNode::kNoDrawPlace;
     const size_t count = _order.size();
-    std::vector<uint32_t> atPlace(count, kNoItem);
-    std::vector<uint32_t> placeless;
+    std::vector<uint32_t>& atPlace = _room.atPlace;
+    atPlace.assign(count, kNoItem);
+    std::vector<uint32_t>& placeless = _room.placeless;
+    placeless.clear();
     for (uint32_t item = 0; item < count; ++item) {
-      const uint32_t place = _placesBefore[item];
+      const uint32_t place = _items[item].placeBefore;
       if (place < count && atPlace[place] == kNoItem) {
         atPlace[place] = item;
       } else {
         placeless.push_back(item);
       }
     }
-    std::vector<Entry> order;
-    order.reserve(count);
+    std::vector<Entry>& order = _room.sorted;
+    order.clear();
     for (const uint32_t item : atPlace) {
       if (item != kNoItem) order.push_back(_order[item]);
     }
     if (placeless.size() <= kMostPlaceless && IsPutRightByMoving(order, 4 * count)) {
       for (const uint32_t item : placeless) order.insert(std::ranges::upper_bound(order, _order[item]), _order[item]);
     } else {
-      order = std::move(_order);
+      std::swap(order, _order);
       std::ranges::sort(order);
     }
     sorted.clear();
@@ -134,9 +144,9 @@ class Builder {
   }
 
   const Camera& _camera;
-  std::vector<DrawItem> _items;
-  std::vector<Entry> _order;
-  std::vector<uint32_t> _placesBefore;
+  Room& _room;
+  std::vector<DrawItem>& _items;
+  std::vector<Entry>& _order;
   int _groups = 0;
 };
 
@@ -148,10 +158,14 @@ std::vector<DrawItem> BuildDrawList(const Camera& camera) {
   return list;
 }
 
-void BuildDrawList(const Camera& camera, std::vector<DrawItem>& list) {
-  Builder builder(camera, list.capacity());
+uint64_t BuildDrawList(const Camera& camera, std::vector<DrawItem>& list) {
+  // Lists are built on the main thread alone.
+  static Room room;
+  static uint64_t lastNumber = 0;
+  Builder builder(camera, room);
   builder.Visit(WorldNode::Root(), {});
   builder.Sort(list);
+  return ++lastNumber;
 }
 
 }  // namespace velmora

@@ -21,11 +21,17 @@ struct DrawItem {
   // Its place in the order of drawing, with its nearness: another may draw it over or under other items.
   DrawOrder order;
   int orderInGroup = 0;
+  // Where the list built just before this one put it, if it was in that list; otherwise none, or a place in a list
+  // built before that.
+  uint32_t placeBefore = kNoPlace;
+
+  static constexpr uint32_t kNoPlace = UINT32_MAX;
 };
 
 // Back to front.
 std::vector<DrawItem> BuildDrawList(const Camera& camera);
-// The same into `list`, for one drawn again and again: what it holds goes, and its room is kept for the next.
-void BuildDrawList(const Camera& camera, std::vector<DrawItem>& list);
+// The same into `list`, for one drawn again and again: what it holds goes, and its room is kept for the next. Returns
+// the list's number: each list built, for whichever camera, is numbered one after the list built before it.
+uint64_t BuildDrawList(const Camera& camera, std::vector<DrawItem>& list);
 
 }  // namespace velmora
