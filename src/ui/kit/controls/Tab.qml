@@ -19,6 +19,9 @@ ToggleArea {
     objectName: "tab"
     group: parent
     implicitWidth: 100
+    // The bar's row sizes every tab before it is drawn. Made wide until then, the caption is laid out once at its own
+    // size, instead of being searched down through font sizes to fit the implicit width that the row then replaces.
+    width: 1000
     implicitHeight: 80
     opacity: interactable ? 1 : 0.5
     Layout.fillWidth: true
