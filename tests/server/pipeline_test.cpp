@@ -212,7 +212,8 @@ TEST_F(Pipeline, ACallCutOffBeforeItsAnswerGoesOnceMoreUnderItsIdAndThenFails) {
 
 // What is sent ahead holds the gate until its answer has come, and the first call of the very same request reads that
 // answer as its own: the refusal leads to its new session and resend only then, under the same request id. A call that
-// would send anything else sends its own, and nothing goes ahead of a request that runs.
+// would send anything else sends its own, a call made before the answer has come waits for it, and nothing goes ahead
+// of a request that runs.
 TEST_F(Pipeline, ACallTakesTheAnswerToTheSameRequestSentAhead) {
   server.Expect(kFetch, Refusal(2, -11));
   server.Expect(kFetch, Success("{}"));
@@ -236,6 +237,14 @@ TEST_F(Pipeline, ACallTakesTheAnswerToTheSameRequestSentAhead) {
   EXPECT_THAT(TakeEvents(), ElementsAre("answer", "answer"));
   EXPECT_THAT(server.TakePaths(), ElementsAre(kFetch, kFetch, kFetch));
   EXPECT_THAT(server.Requests().back().body, HasSubstr(R"("userGardenId":3)"));
+
+  // A call made while what was sent ahead is still on its way waits for that answer.
+  server.Expect(kFetch, Success("{}"));
+  SendAhead(UserFetchApiRequest{});
+  Finish(Fetch());
+  EXPECT_THAT(TakeEvents(), ElementsAre("answer"));
+  EXPECT_THAT(server.TakePaths(), ElementsAre(kFetch));
+  EXPECT_FALSE(IsRunningSendRequest());
 
   const Subscription stalled = FetchFromStalledServer();
   SendAhead(UserFetchApiRequest{});

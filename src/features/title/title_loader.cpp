@@ -246,7 +246,7 @@ void TitleLoader::OnLoadComplete() {
   // The overlays that the sign-in and the way into the garden show first go before the garden's own templates: the
   // loading view comes with the player's data, the progress bar with the download.
   UIManager::CompileOverlaysAhead();
-  // After the sign-in has sent its first request, so that the garden is prepared while the answer is on its way.
+  // Once the sign-in has begun, so that the garden is prepared while the server's answers are on their way.
   if (!ResourceManager::IsLowMemoryDevice()) {
     Log("PreloadScene: Garden");
     SceneLoader::PreloadScene(SceneType::Garden);

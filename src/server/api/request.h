@@ -84,7 +84,7 @@ Observable<typename Request::Response> Send(Request request, RequestOptions opti
 
 // Sends the request now, while its caller gets ready, for the first call of the very same request to take the answer
 // rather than send it again: the call reads the answer, and meets a failure, as if the answer had just come. Sends
-// nothing while another request runs, and the call then sends its own.
+// nothing while another request runs or the network cannot be reached, and the call then sends its own.
 template <class Request>
 void SendAhead(Request request, RequestOptions options = {}) {
   if constexpr (std::derived_from<Request, VelmoraApiRequest>) {
