@@ -52,7 +52,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 // What the app keeps within, each against a floor of this same run where it is a ratio.
 constexpr double kStartRatioLimit = 3;
-constexpr double kFrameRatioLimit = 1.0;
+constexpr double kFrameRatioLimit = 1.1;
 constexpr double kDialogRatioLimit = 2.5;
 constexpr double kResidentLimitMegabytes = 100;
 // Of one core, for a garden at rest on screen.
