@@ -22,6 +22,8 @@ VELMORA_ENUM(HttpRequestState, int32_t, Initial = 0, Queued = 1, Processing = 2,
 struct HttpHeader {
   std::string name;
   std::string value;
+
+  bool operator==(const HttpHeader&) const = default;
 };
 
 struct HttpRequest {

@@ -410,20 +410,20 @@ void WorldViewItem::Refresh() {
   std::vector<Shown>& before = _shownBefore;
   // What another list built in between, as for another camera or to repaint a world that changed since, does not tell
   // is looked for in the last showings sorted by object.
-  std::vector<std::pair<const void*, size_t>>& placeBefore = _placeBefore;
-  placeBefore.clear();
+  std::vector<std::pair<const void*, size_t>>& byObject = _shownByObject;
+  byObject.clear();
   const auto findBefore = [&](const DrawItem& item) -> Shown* {
     if (isAfterOwnList) {
       // What was not in the last list has just come.
       const bool isThere = item.placeBefore < before.size() && before[item.placeBefore].object == item.object;
       return isThere ? &before[item.placeBefore] : nullptr;
     }
-    if (placeBefore.empty()) {
-      for (size_t place = 0; place < before.size(); ++place) placeBefore.emplace_back(before[place].object, place);
-      std::ranges::sort(placeBefore);
+    if (byObject.empty()) {
+      for (size_t place = 0; place < before.size(); ++place) byObject.emplace_back(before[place].object, place);
+      std::ranges::sort(byObject);
     }
-    const auto found = std::ranges::lower_bound(placeBefore, std::pair(item.object, size_t(0)));
-    return found == placeBefore.end() || found->first != item.object ? nullptr : &before[found->second];
+    const auto found = std::ranges::lower_bound(byObject, std::pair(item.object, size_t(0)));
+    return found == byObject.end() || found->first != item.object ? nullptr : &before[found->second];
   };
 
   bool isGroundChanged = camera != std::exchange(_camera, camera);

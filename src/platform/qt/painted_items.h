@@ -187,7 +187,7 @@ class WorldViewItem : public PaintedItem {
   std::vector<Shown> _shown;
   // Of the refresh before, and where each object stood in it, kept for their room.
   std::vector<Shown> _shownBefore;
-  std::vector<std::pair<const void*, size_t>> _placeBefore;
+  std::vector<std::pair<const void*, size_t>> _shownByObject;
   std::vector<Piece> _pieces;
   std::vector<Piece> _piecesBefore;
   // The draw list of the last refresh and its number, painted from for as long as the world stays as it was.

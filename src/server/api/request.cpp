@@ -99,12 +99,9 @@ Resettable<std::shared_ptr<SentAhead>> gSentAhead;
 
 bool IsSame(const HttpRequest& one, const HttpRequest& other) {
   const auto fields = [](const HttpRequest& request) {
-    return std::tie(request.url, request.method, request.body, request.timeOutSeconds, request.trust);
+    return std::tie(request.url, request.method, request.headers, request.body, request.timeOutSeconds, request.trust);
   };
-  const auto same = [](const HttpHeader& one, const HttpHeader& other) {
-    return one.name == other.name && one.value == other.value;
-  };
-  return fields(one) == fields(other) && std::ranges::equal(one.headers, other.headers, same);
+  return fields(one) == fields(other);
 }
 
 // The first call to the address takes what was sent ahead to it, if it would send the very same, and goes on under its
