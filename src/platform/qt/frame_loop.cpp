@@ -118,9 +118,10 @@ void DestroyEverything() {
 
 void Start(Display display) {
   // Each background job runs on a thread of its own, and the allocator gives each thread that runs beside others an
-  // arena of its own, which keeps its pages: after a quarter of an hour of play, 15 arenas held 44 MB. The main arena
-  // and one more serve a few jobs at a time as well.
-  mallopt(M_ARENA_MAX, 2);
+  // arena of its own, which keeps its pages: after a quarter of an hour of play, 15 arenas held 44 MB. Four arenas are
+  // shared by all. With two, the threads that work at once as the app starts (the loader compiling the title, the
+  // fonts, the certificates, the connections) queued for their locks, and the title came some 8 ms later.
+  mallopt(M_ARENA_MAX, 4);
   if (display == Display::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Our primitives paint with the software renderer, on the main thread.
   qputenv("QSG_RENDER_LOOP", "basic");
