@@ -1,10 +1,12 @@
 #include "scene/garden_scenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "base/format.h"
 #include "base/scheduler.h"
+#include "platform/graphics/pictures.h"
 #include "platform/navigation/navigation.h"
 #include "scene/garden_ground.h"
 
@@ -12,6 +14,21 @@ namespace velmora {
 namespace {
 
 constexpr int kButterflyKinds = 3;
+constexpr std::string_view kGlint = "Garden/Scenery/glint";
+
+std::string ButterflyPicture(int index) { return Format("Garden/Scenery/butterfly_{0}", index % kButterflyKinds + 1); }
+
+// Parsed on a worker while the rest of the garden is made, for its first frame to find them so.
+void ReadPicturesAhead(const GardenLayout& layout) {
+  std::vector<std::string> pictures;
+  for (const GardenLayout::Scenery& scenery : layout.scenery) pictures.push_back(scenery.picture);
+  if (!layout.glints.empty()) pictures.emplace_back(kGlint);
+  for (int index = 0; index < std::min<int>(std::ssize(layout.butterflies), kButterflyKinds); ++index) {
+    pictures.push_back(ButterflyPicture(index));
+  }
+  Pictures::ReadAhead(pictures);
+}
+
 // Whether the life of the garden takes a step in this frame, for one that last stepped at `last`.
 bool TakesStep(int64_t& last) {
   const auto step = static_cast<int64_t>(std::floor(Time::Now() * kAmbientStepsPerSecond));
@@ -50,16 +67,17 @@ void Flutter(const WorldObject& butterfly, Vec3 home) {
 }  // namespace
 
 GardenScenery::GardenScenery(const GardenLayout& layout) {
+  ReadPicturesAhead(layout);
   for (const GardenLayout::Scenery& scenery : layout.scenery) Plant(scenery);
   for (const Vec2 at : layout.glints) {
     const WorldObject glint = object().CreateChild("glint", OnGround(at));
-    glint.SetPicture("Garden/Scenery/glint");
+    glint.SetPicture(kGlint);
     glint.SetDrawOrder({GardenDrawLayer::kOnGround, -1});
     _glints.push_back({glint, OnGround(at)});
   }
   for (const Vec2 at : layout.butterflies) {
     const WorldObject butterfly = object().CreateChild("butterfly", OnGround(at));
-    butterfly.SetSprites({{Format("Garden/Scenery/butterfly_{0}", std::ssize(_butterflies) % kButterflyKinds + 1)}});
+    butterfly.SetSprites({{ButterflyPicture(static_cast<int>(std::ssize(_butterflies)))}});
     butterfly.SetDrawOrder({0, GardenDrawOrder::kButterflies});
     _butterflies.push_back({butterfly, OnGround(at)});
   }
