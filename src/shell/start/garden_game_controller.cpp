@@ -59,8 +59,8 @@ Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
   if (_dummyCanvas) _titleCloud = UIManager::CreateContent<TitleCloud>(CloudParent());
   co_await GardenStart::ChooseGardenObservable();
-  co_await BuildGarden();
-  co_await MasterRecord::LoadMasterDataSecond();
+  // The rest of the master, which the garden's build does not wait for, is loaded on a worker meanwhile.
+  co_await WhenAll(MasterRecord::LoadMasterDataSecond(), BuildGarden());
   UIManager::DestroyLoadingProgressBar();
 
   if (parameters.isShowStartButton) {
