@@ -59,7 +59,8 @@ Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
   if (_dummyCanvas) _titleCloud = UIManager::CreateContent<TitleCloud>(CloudParent());
   co_await GardenStart::ChooseGardenObservable();
-  // The rest of the master, which the garden's build does not wait for, is loaded on a worker meanwhile.
+  // The rest of the master is loaded on a worker while the garden is built. Each of the few of its tables that the
+  // build reads is parsed once, by whichever thread comes to it first.
   co_await WhenAll(MasterRecord::LoadMasterDataSecond(), BuildGarden());
   UIManager::DestroyLoadingProgressBar();
 
