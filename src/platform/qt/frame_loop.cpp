@@ -120,7 +120,8 @@ void Start(Display display) {
   // Each background job runs on a thread of its own, and the allocator gives each thread that runs beside others an
   // arena of its own, which keeps its pages: after a quarter of an hour of play, 15 arenas held 44 MB. Four arenas are
   // shared by all. With two, the threads that work at once as the app starts (the loader compiling the title, the
-  // fonts, the certificates, the connections) queued for their locks, and the title came some 8 ms later.
+  // fonts, the certificates, the connections) queued for their locks, and the title came some 8 ms later; in a long
+  // play, four hold about 12 MB more than two did.
   mallopt(M_ARENA_MAX, 4);
   if (display == Display::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Our primitives paint with the software renderer, on the main thread.
