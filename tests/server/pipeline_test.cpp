@@ -165,7 +165,29 @@ TEST_F(Pipeline, AStalledRequestTimesOutAndSoDoesTheOneBehindIt) {
   Fetch();
   for (int frame = 0; frame < 2001; ++frame) Scheduler::Advance(0.02);
   Finish(stalled);
-  EXPECT_THAT(events, ElementsAre("API waiter timed out: 30020", Text("[NETWORK_ERROR_TITLE]"), "answer"));
+  EXPECT_THAT(events, ElementsAre("API waiter timed out: 30019", Text("[NETWORK_ERROR_TITLE]"), "answer"));
+}
+
+// A check every 20 ms, counted in single precision: the last check that passes comes to the time-out exactly.
+TEST_F(Pipeline, AWaiterAtTheGateGivesUpOnTheFirstCheckPastItsTimeOut) {
+  struct Case {
+    double timeOutSeconds;
+    int checks;
+    std::string failure;
+  };
+  const Hold gate = TakeGate("https://held.example/");
+  for (const Case& wait :
+       {Case{30, 1501, "API waiter timed out: 30019"}, Case{60, 3001, "API waiter timed out: 60020"}}) {
+    std::string failure;
+    const Subscription waiting =
+        WaitSendRequestWillFinish("https://waiting.example/", wait.timeOutSeconds)
+            .Subscribe([] {}, [&](std::exception_ptr error) { failure = ErrorMessage(error); });
+    // The first check is made as it is subscribed to, and one more as each 20 ms pass.
+    for (int check = 2; check < wait.checks; ++check) Scheduler::Advance(0.02);
+    EXPECT_EQ(failure, "") << wait.checks - 1 << " checks of " << wait.timeOutSeconds << " s";
+    Scheduler::Advance(0.02);
+    EXPECT_EQ(failure, wait.failure);
+  }
 }
 
 // The first sending may have been applied, so the resend after a new session names the same call; another

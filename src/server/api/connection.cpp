@@ -13,8 +13,9 @@ namespace velmora {
 namespace APIConnection {
 namespace {
 
-constexpr int64_t kSendRequestWaitIntervalMilliseconds = 20;
-constexpr double kSendRequestWaitIntervalSeconds = kSendRequestWaitIntervalMilliseconds / 1000.0;
+// In single precision, as the wait has always been counted: the 1500th check of a 30 s time-out comes to 30000 ms
+// exactly and passes, and the 1501st fails, reading 30019.
+constexpr float kSendRequestWaitIntervalSeconds = 0.02f;
 
 Resettable<bool> gIsGateTaken{false};
 int64_t gCallGeneration = 0;
@@ -31,10 +32,10 @@ ServerClock& Clock() {
 }
 
 bool IsGateFree(int attempt, const std::string& url, double timeOutSeconds) {
-  // Whole milliseconds: in single precision, the 1501st attempt of a 30 s time-out would read 30019.
-  const int64_t waitedMilliseconds = attempt * kSendRequestWaitIntervalMilliseconds;
-  if (static_cast<double>(waitedMilliseconds) > timeOutSeconds * 1000) {
-    throw std::runtime_error(Format("API waiter timed out: {0}", waitedMilliseconds));
+  const double waitedMilliseconds =
+      static_cast<double>(static_cast<float>(attempt) * kSendRequestWaitIntervalSeconds) * 1000.0;
+  if (waitedMilliseconds > timeOutSeconds * 1000) {
+    throw std::runtime_error(Format("API waiter timed out: {0}", static_cast<int64_t>(waitedMilliseconds)));
   }
   if (gIsGateTaken) {
     Log(Format("【Wait】({0})： {1}", attempt, url));
