@@ -183,18 +183,15 @@ TEST_F(ActionFlows, DummyCacheFilesAreOneMegabyteWithinSixtyDaysAndAFailedWriteC
   EXPECT_EQ(TextOf("common_dialog/contentText"), "ファイルを3個生成しました");
   Tap("common_dialog/okButton");
   // The ages count back from the server's clock, which need not be the machine's.
-  const auto serverNow = fs::file_time_type::clock::now() -
-                         std::chrono::duration_cast<fs::file_time_type::duration>(
-                             std::chrono::duration<double>((DateTime::SystemUtcNow() - QenEnv::Now()).TotalSeconds()));
   int files = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(LocalFiles::CachePath())) {
     if (!entry.is_regular_file()) continue;
     ++files;
     EXPECT_EQ(entry.path().filename(), "dummy.bin");
     EXPECT_EQ(entry.file_size(), 1'048'576u);
-    const auto age = serverNow - entry.last_write_time();
-    EXPECT_GE(age, -std::chrono::minutes(1));
-    EXPECT_LE(age, std::chrono::days(60) + std::chrono::minutes(1));
+    const double ageInDays = (QenEnv::Now() - LocalFiles::LastWriteTime(entry.path()).value()).TotalDays();
+    EXPECT_GE(ageInDays, -1.0 / 1440);
+    EXPECT_LE(ageInDays, 60 + 1.0 / 1440);
   }
   // Two files may draw the same path; the second replaces the first.
   EXPECT_GE(files, 1);

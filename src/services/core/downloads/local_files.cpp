@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "platform/app.h"
 #include "platform/net/http.h"
+#include "records/qen_env.h"
 
 namespace velmora::LocalFiles {
 
@@ -21,16 +23,49 @@ Observable<std::string> LoadFileFromRemote(std::string fromUrl) {
   co_return std::move(response.body);
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
+
+// The server's clock is a wall time of its own zone (QenEnv), and the file system's an instant.
+DateTime ServerTimeOf(fs::file_time_type written) {
+  const auto sinceEpoch =
+      std::chrono::duration_cast<Ticks>(std::chrono::file_clock::to_sys(written).time_since_epoch());
+  return DateTime::UnixEpoch() + QenEnv::kUtcOffset + TimeSpan(sinceEpoch.count());
+}
+
+fs::file_time_type FileTimeOf(DateTime serverTime) {
+  const TimeSpan sinceEpoch = serverTime - QenEnv::kUtcOffset - DateTime::UnixEpoch();
+  return std::chrono::file_clock::from_sys(std::chrono::sys_time<Ticks>(Ticks(sinceEpoch.Ticks())));
+}
+
+}  // namespace
+
+std::optional<DateTime> LastWriteTime(const std::string& path) {
+  std::error_code error;
+  const fs::file_time_type written = fs::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return ServerTimeOf(written);
+}
+
+bool SetLastWriteTime(const std::string& path, DateTime time) {
+  std::error_code error;
+  fs::last_write_time(path, FileTimeOf(time), error);
+  return !error;
+}
+
 void CleanDiskCache(int days) {
   if (days < 1) return;
-  const auto oldest = std::filesystem::file_time_type::clock::now() - std::chrono::days(days);
+  const DateTime now = QenEnv::Now();
   for (const std::string& name : ListFiles(CachePath())) {
     const std::string path = CachePath() + "/" + name;
+    // Linux keeps no creation time that a copy or a restore would carry; the last write is the file's age.
+    const std::optional<DateTime> written = LastWriteTime(path);
+    if (!written || (now - *written).TotalDays() <= days) continue;
+    Log(Format("CleanDiskCache: {0}, {1}", path, *written));
     std::error_code error;
-    if (std::filesystem::last_write_time(path, error) >= oldest) continue;
-    Log("CleanDiskCache: " + path);
-    if (!std::filesystem::remove(path, error))
-      Log("Failed to delete disk cache: " + CachePath() + ", " + error.message());
+    if (!fs::remove(path, error)) Log("Failed to delete disk cache: " + CachePath() + ", " + error.message());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/observable.h"
 
 namespace velmora {
@@ -26,7 +27,14 @@ std::string CachePath();
 // The whole body. Fails with DownloadException.
 Observable<std::string> LoadFileFromRemote(std::string fromUrl);
 
-// Deletes the cached files that were last written more than `days` ago; nothing when that is below 1.
+// When a file was last written, on the server's clock, by which the game counts the age of what it keeps; nothing
+// when that cannot be read.
+std::optional<DateTime> LastWriteTime(const std::string& path);
+// Dates the file to that time of the server's clock. False when it cannot.
+bool SetLastWriteTime(const std::string& path, DateTime time);
+
+// Deletes the cached files, in every folder of the cache, that were last written more than `days` ago by the server's
+// clock; nothing when that is below 1.
 void CleanDiskCache(int days);
 
 }  // namespace LocalFiles

@@ -29,9 +29,9 @@ bool WriteDummyFiles(int count) {
   const auto draw = [&random](int64_t min, int64_t max) {
     return std::uniform_int_distribution<int64_t>(min, max)(random);
   };
-  // Linux keeps no settable creation time; the last write carries the age.
-  const auto fileNow = std::filesystem::file_time_type::clock::now();
-  const double serverLag = (DateTime::SystemUtcNow() - QenEnv::Now()).TotalSeconds();
+  // Linux keeps no settable creation time; the last write carries the age, on the server's clock as the cleaning
+  // counts it.
+  const DateTime now = QenEnv::Now();
   for (int i = 0; i < count; ++i) {
     std::filesystem::path folder = LocalFiles::CachePath();
     for (int64_t level = draw(1, kMaxDepth); level > 0; --level) {
@@ -49,10 +49,9 @@ bool WriteDummyFiles(int count) {
     if (!out.write(content.data(), static_cast<std::streamsize>(content.size()))) return false;
     out.close();
     if (!out) return false;
-    const auto age = std::chrono::duration<double>(static_cast<double>(draw(0, kMaxAgeSeconds)) + serverLag);
-    std::filesystem::last_write_time(
-        file, fileNow - std::chrono::duration_cast<std::filesystem::file_time_type::duration>(age), error);
-    if (error) return false;
+    if (!LocalFiles::SetLastWriteTime(file, now.AddSeconds(-static_cast<double>(draw(0, kMaxAgeSeconds))))) {
+      return false;
+    }
   }
   return true;
 }
