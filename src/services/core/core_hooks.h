@@ -34,8 +34,8 @@ struct CoreHookTable {
   Hook<void()> closeAllWindows;
   // Before a scene is replaced: every view goes.
   Hook<void()> destroyAllViews;
-  // Takes away the cover over a change of scene.
-  Hook<void(DummyCanvas& cover)> removeCover;
+  // Takes away the cover over a change of scene; false when it had gone already.
+  Hook<bool(DummyCanvas& cover)> removeCover;
   // Shows the message in a toast unless one already shows it.
   Hook<void(const std::string& message)> showToastOnce;
   // What a button's press does besides its own animation: the screen takes no other tap meanwhile, and it clicks.

@@ -133,7 +133,11 @@ void WireServices() {
   CoreHooks().liftOverlays = UIManager::LiftOverlays;
   CoreHooks().closeAllWindows = [] { UIManager::CloseAllWindow(true, WindowAnimationType::None); };
   CoreHooks().destroyAllViews = UIManager::DestroyAll;
-  CoreHooks().removeCover = [](DummyCanvas& cover) { cover.widget().Destroy(); };
+  CoreHooks().removeCover = [](DummyCanvas& cover) {
+    if (!cover.widget()) return false;
+    cover.widget().Destroy();
+    return true;
+  };
   CoreHooks().showToastOnce = [](const std::string& message) {
     if (!ToastManager::ExistsSameMessage(message)) ToastManager::Add(message);
   };

@@ -70,9 +70,7 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
 
   // However the change ends, its cover goes.
   const Hold cover([canvas = parameters.dummyCanvas, type] {
-    if (!canvas) return;
-    CoreHooks().removeCover(*canvas);
-    LogStep("Destroy DummyCanvas", type);
+    if (canvas && CoreHooks().removeCover(*canvas)) LogStep("Destroy DummyCanvas", type);
   });
   LogStep("Activate", type);
   co_await controller->Activate(parameters);
