@@ -1,4 +1,5 @@
-// Errors that no code of the app dealt with, as opposed to those that it chose to log. Main thread only.
+// Errors that no code of the app dealt with, as opposed to those that it chose to log, and the errors that the
+// libraries under the platform report of themselves. The listener hears both, on the main thread.
 #pragma once
 
 #include <functional>
@@ -6,8 +7,10 @@
 
 namespace velmora {
 
-// Logs the error, and tells the listener.
+// Main thread only. Logs the error, and tells the listener that it is an exception.
 void ReportUnhandledError(std::string_view message);
-void SetUnhandledErrorListener(std::function<void(std::string_view message)> listener);
+// From any thread. Logs the error, and tells the listener on the main thread that it is an error.
+void ReportLibraryError(std::string_view message);
+void SetUnhandledErrorListener(std::function<void(std::string_view type, std::string_view message)> listener);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
+#include "base/unhandled_error.h"
 #include "prefs/system.h"
 #include "server/api/login.h"
 #include "server/api/server_config.h"
@@ -195,6 +196,22 @@ TEST_F(Core, UnhandledErrorsAreReportedTenTimesAtMostAndNeverTwiceInARow) {
   EXPECT_THAT(UrlUnescape(posts[0].body), testing::AllOf(testing::StartsWith("token=bot&channel=C1&text=```\n◆Ver:"),
                                                          HasSubstr("◆Dialog:なし"), HasSubstr("aaa...1字省略")));
   EXPECT_THAT(posts[1].body, HasSubstr("bbb"));
+}
+
+// The libraries' own errors reach the chat as errors, the app's own lines do not.
+TEST_F(Core, AnErrorThatALibraryReportsIsPostedAsAnError) {
+  AllowError("the toolkit's line");
+  AllowError("the app's own line");
+  Settings settings = AppSettings();
+  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
+  SetAppSettings(settings);
+  BuildInfo::StartToErrorMonitoringToChatWork();
+  LogError("the app's own line");
+  ReportLibraryError("the toolkit's line");
+  RunUntil([&] { return !server.Requests().empty() && !Scheduler::HasBackgroundWork(); });
+  const auto posts = server.Requests();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_THAT(UrlUnescape(posts[0].body), HasSubstr("◆type:Error\t◆condition:the toolkit's line\n"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "base/scheduler.h"
+#include "base/unhandled_error.h"
 #include "platform/app.h"
 #include "platform/input.h"
 #include "platform/motion.h"
@@ -102,7 +103,7 @@ int MillisecondsToNextStep() {
 void LogToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   const std::string text = message.toStdString();
   if (type == QtDebugMsg || type == QtInfoMsg) return Log(text);
-  type == QtWarningMsg ? LogWarning(text) : LogError(text);
+  type == QtWarningMsg ? LogWarning(text) : ReportLibraryError(text);
 }
 
 void DestroyEverything() {

@@ -69,8 +69,8 @@ std::optional<std::string> ReasonToRefuse(const std::string& message) {
 }  // namespace
 
 void BuildInfo::StartToErrorMonitoringToChatWork() {
-  SetUnhandledErrorListener([](std::string_view condition) {
-    Log(Format("◆type:Exception\t◆condition:{0}\n{1}", Shorten(condition), Shorten(CurrentStackTrace())));
+  SetUnhandledErrorListener([](std::string_view type, std::string_view condition) {
+    Log(Format("◆type:{0}\t◆condition:{1}\n{2}", type, Shorten(condition), Shorten(CurrentStackTrace())));
   });
   velmora::Log("Start monitoring chatwork sending client errors");
 }
