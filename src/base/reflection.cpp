@@ -146,6 +146,8 @@ RecordBuilder::~RecordBuilder() = default;
 
 void RecordBuilder::Add(std::string_view names, std::initializer_list<Member> members) {
   const std::vector<std::string_view> words = Words(names);
+  // A base describes its members first, so the last call names the record's own.
+  _type.ownFieldsFrom = _type.fields.size();
   for (size_t i = 0; Member member : members) {
     const size_t offset = static_cast<const char*>(member.address) - static_cast<const char*>(_sample);
     if (member.keySuffixes.empty()) {

@@ -82,6 +82,8 @@ struct TypeInfo {
   const EnumTable* enumerators = nullptr;
   ContainerInfo container;
   std::vector<FieldInfo> fields;
+  // Of a record that extends another, the first of `fields` that the record declares itself: the base's come first.
+  size_t ownFieldsFrom = 0;
 
   const FieldInfo* FindField(std::string_view fieldName) const;
 };

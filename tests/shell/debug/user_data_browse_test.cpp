@@ -28,8 +28,9 @@ TEST_F(UserDataBrowser, ShowsPlainRecordsAsLinesAndListsElementByElement) {
   EXPECT_TRUE(Sees("=user"));
   Shot("user_data_browser");
 
+  // The currency extends the record of any holding: only its own members are listed, not the base's.
   Tap("button", "=userCurrency");
-  EXPECT_THAT(TextOf("common_long_sentence_dialog/contentText"), HasSubstr("free:120\r\npaid:0"));
+  EXPECT_EQ(TextOf("common_long_sentence_dialog/contentText"), "free:120\r\npaid:0\r\ntotalPaidUntilNow:0");
   EXPECT_FALSE(Sees("user_data_browse_detail_dialog/titleText"));
   Tap("common_long_sentence_dialog/closeButton");
 

@@ -73,7 +73,9 @@ std::vector<UserDataBrowseDisplayInfo> UserDataBrowse::GetParameterNameAndValue(
     const UserDataBrowseDisplayInfo& target) {
   std::vector<UserDataBrowseDisplayInfo> rows;
   if (!target.value || target.valueType->kind != TypeKind::Record) return rows;
-  for (const FieldInfo& field : target.valueType->fields) {
+  // Only what the record's own type declares: the members of a base record it extends are left out.
+  const std::vector<FieldInfo>& fields = target.valueType->fields;
+  for (const FieldInfo& field : std::span(fields).subspan(target.valueType->ownFieldsFrom)) {
     rows.push_back(RowOf(std::shared_ptr<const void>(target.value, field.In(target.value.get())), field.type(),
                          std::string(field.name)));
   }
