@@ -56,12 +56,15 @@ TEST_F(QuestHint, ATapFinishesTheSentenceAndTheNextOneEndsTheHints) {
   EXPECT_TRUE(isDone);
   EXPECT_FALSE(Sees("quest_hint_panel"));
 
-  // Without hints the panel comes and goes at once.
-  isDone = false;
-  PlayQuestHintObservable(10008).Subscribe([&isDone] { isDone = true; });
-  Advance(1.2);
-  EXPECT_TRUE(isDone);
-  EXPECT_FALSE(Sees("quest_hint_panel"));
+  // Without hints, or without the quest, the hint is done at once and no panel is made.
+  for (const int64_t questId : {10008, 999}) {
+    isDone = false;
+    PlayQuestHintObservable(questId).Subscribe([&isDone] { isDone = true; });
+    EXPECT_TRUE(isDone) << questId;
+    EXPECT_TRUE(UIManager::TutorialParent().Children().empty()) << questId;
+    Advance(0.1);
+    EXPECT_FALSE(Sees("quest_hint_panel")) << questId;
+  }
 }
 
 }  // namespace
