@@ -75,10 +75,13 @@ TEST(DebugActions, ProgressShortcutsMoveTheServerOnAndTheGardenFollows) {
   mio.Tap("common_input_dialog/okButton");
   mio.WaitFor("=庭をリロードします", 60);
   mio.Tap("common_dialog/okButton");
-  mio.Advance(2);
-  EXPECT_FALSE(mio.Sees("test_dialog/panelContent")) << "the menu stays over the garden that the tasks opened";
+  mio.Advance(3);
+  EXPECT_TRUE(mio.Sees("test_dialog/panelContent")) << "the menu stays open on its list once the garden has reloaded";
+  EXPECT_TRUE(mio.Sees("~タスクスキップ"));
   EXPECT_TRUE(IsDone(server.UserData(userId), 10030012));
   EXPECT_TRUE(IsDone(mio.UserData(), 10030012));
+  mio.Tap("test_dialog/closeButton");
+  mio.WaitUntilGone("test_dialog/panelContent");
 
   const int before = CropsOf(server.UserData(userId));
   TapDebugMenuEntry(mio, "デバッグ機能", "作物連続収穫");

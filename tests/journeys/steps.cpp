@@ -8,6 +8,7 @@
 #include "records/endpoints/animal.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/tutorial.h"
+#include "records/qen_env.h"
 
 namespace velmora {
 
@@ -293,9 +294,21 @@ void SkipTasks(Player& player, int64_t taskId) {
   player.Tap("common_input_dialog/okButton");
   player.WaitFor("=庭をリロードします", 60);
   player.Tap("common_dialog/okButton");
-  // The menu goes once the garden has caught up, before the garden that the tasks opened takes a tap.
-  player.WaitUntilGone("test_dialog/panelContent");
+  // The menu stays open while the garden reloads beneath it; it is closed once the garden has the tasks done, before
+  // the garden that they opened takes a tap.
+  for (int frame = 0; frame < 60; ++frame) {
+    const UserDataInfo data = player.UserData();
+    if (std::ranges::any_of(data.userTaskList, [taskId](const UserTaskInfo& task) {
+          return task.taskId == taskId && task.completeTime > QenEnv::Epoch();
+        })) {
+      break;
+    }
+    player.Advance(0.5);
+  }
   player.Advance(3);
+  player.Tap("test_dialog/closeButton");
+  player.WaitUntilGone("test_dialog/panelContent");
+  player.Advance(1);
 }
 
 void FailOnce(DevServer& server, Player& player, const char* path) {

@@ -20,7 +20,6 @@
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/common_input_dialog.h"
 #include "ui/dialogs/common_receive_dialog.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora::DevelopActions {
@@ -61,11 +60,8 @@ int64_t NonNegative(int64_t value) {
   return value;
 }
 
+// The menu stays open on its list: the skip's dialogs stack above it, and the garden reloads beneath it.
 Observable<Unit> SkipTasksOrFail() {
-  // The menu that the skip was chosen in goes once the garden has caught up, so that what the tasks opened is in front
-  // and takes the next tap.
-  const std::weak_ptr<DialogBaseCore> menu =
-      UIManager::IsCurrentDialog("TestDialogUIScript") ? UIManager::CurrentDialog() : nullptr;
   const std::string typed =
       (co_await Ask("タスクスキップ", "指定したIDまでのタスクを全て完了します\nタスクIDを入力してください")).input;
   const int64_t taskId = RequireLong(typed);
@@ -89,7 +85,6 @@ Observable<Unit> SkipTasksOrFail() {
     GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
     GardenManager::SetIsNeedCheckTriggerTutorial(true);
   }
-  if (const std::shared_ptr<DialogBaseCore> shown = menu.lock()) UIManager::CloseDialog(*shown);
   co_return {};
 }
 
