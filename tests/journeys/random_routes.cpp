@@ -323,8 +323,8 @@ const std::vector<Unrouted> kUnrouted = {
       "pair_withdrawn_reward_receive_dialog", "withdraw_present_dialog"}},
     {"the server holds both partners' proof of age before play, so the proof's own dialogs never ask",
      {"age_verification_confirm_dialog", "age_verification_dialog", "age_verification_result_dialog"}},
-    {"only the debug overlay opens them: the search by ID and the one nearby stand as tabs of the matching dialog",
-     {"gps_matching_dialog", "id_search_dialog"}},
+    {"only the debug overlay opens it: the search by ID stands as a tab of the matching dialog", {"id_search_dialog"}},
+    {"nothing in the app opens it: the search nearby stands as a tab of the matching dialog", {"gps_matching_dialog"}},
     {"they come up on their own over whatever is in front: the news of the quests and tasks that the partner cleared, "
      "the question, the profile's entry or the place for an obje that a task cleared asks or opens, a new day's card "
      "of matching, the group of the rush joined",

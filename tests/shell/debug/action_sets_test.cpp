@@ -91,7 +91,7 @@ TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
       {&DebugActionSets::GardenPoint, 1, "GPランキング取得動作テスト"},
       {&DebugActionSets::Garden, 6, "reload farm"},
       {&DebugActionSets::GpRanking, 1, "GPランキングダイアログテスト"},
-      {&DebugActionSets::Gps, 6, "GPS位置情報取得テスト"},
+      {&DebugActionSets::Gps, 5, "GPS位置情報取得テスト"},
       {&DebugActionSets::Item, 4, "商品入荷 ダイアログ テスト"},
       {&DebugActionSets::JsonSerializeDeserialize, 1, "Json変換テスト"},
       {&DebugActionSets::LoginBonus, 3, "デイリーログインボーナステスト"},
@@ -319,7 +319,6 @@ TEST_F(ActionFlows, MadeUpDataOpensTheFeaturesDialogs) {
       {&DebugActionSets::Coax, "おねだり達成ダイアログテスト", "coax_present_achieve_dialog"},
       {&DebugActionSets::GpRanking, "GPランキングダイアログテスト", "ranking_dialog"},
       {&DebugActionSets::LoginBonus, "デイリーログインボーナステスト", "login_bonus_dialog"},
-      {&DebugActionSets::Gps, "GPSマッチングダイアログ", "gps_matching_dialog"},
   };
   for (const auto& [set, key, shown] : cases) {
     Run(set(), key);

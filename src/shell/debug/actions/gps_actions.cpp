@@ -1,6 +1,5 @@
 // The developer tools of location and of shaking.
 #include "features/matching/search/furufuru_challenge_dialog.h"
-#include "features/matching/search/gps_matching_dialog.h"
 #include "server/api/endpoints/gps.h"
 #include "server/context/application_context.h"
 #include "services/core/location/gps_manager.h"
@@ -52,7 +51,6 @@ EntryList Entries() {
       MakeEntry(FuruFuru, "ふるふる機能のテスト", [] { FurufuruDialogFactory::Create({}).Subscribe(); }),
       MakeEntry(FuruFuru, "ふるふるチャレンジダイアログ", [] { OpenShakeChallenge().Subscribe(); }),
       MakeEntry(Develop, "位置情報設定画面への遷移テスト", [] { OpenDeviceSettings().Subscribe(); }),
-      MakeEntry(Gps, "GPSマッチングダイアログ", [] { GpsMatchingDialogFactory::Create({}).Subscribe(); }),
   };
 }
 
