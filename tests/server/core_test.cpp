@@ -169,6 +169,45 @@ TEST_F(Core, AStoredServerChoiceKeepsItsPasswordSecretAndReachesDiscovery) {
   EXPECT_EQ(ServerConfig::Current().mqClientPass, "secret");
 }
 
+// A stored choice is read whole: one that lacks a member, or is not JSON, fails rather than selecting defaults; with
+// nothing stored the selection stays as it was.
+TEST_F(Core, LoadingAStoredServerChoiceThatLacksAMemberFails) {
+  INIData ini;
+  ASSERT_TRUE(ini.Parse(R"({"api": [{"name": "A", "url": "u", "mqpass": ""}], "photon": [{"name": "P", "address": "a"}],
+      "prefsSuffix": [{"name": "S", "suffix": "s"}]})"));
+  ini.Save();
+  ini.apiSelector = ini.photonSelector = ini.prefsSelector = 5;
+  ini.Load();
+  EXPECT_EQ(ini.apiSelector, 0);
+  EXPECT_EQ(ini.photonSelector, 0);
+  EXPECT_EQ(ini.prefsSelector, 0);
+
+  const struct {
+    const char* lacking;
+    std::string stored;
+  } broken[] = {
+      {"photon", R"({"api": {"name": "A", "url": "u", "mqpass": ""}, "prefsSuffix": {"name": "S", "suffix": "s"},
+         "isSkipTutorial": false})"},
+      {"prefsSuffix", R"({"api": {"name": "A", "url": "u", "mqpass": ""}, "photon": {"name": "P", "address": "a"},
+         "isSkipTutorial": false})"},
+      {"isSkipTutorial", R"({"api": {"name": "A", "url": "u", "mqpass": ""}, "photon": {"name": "P", "address": "a"},
+         "prefsSuffix": {"name": "S", "suffix": "s"}})"},
+      {"api's url", R"({"api": {"name": "A", "mqpass": ""}, "photon": {"name": "P", "address": "a"},
+         "prefsSuffix": {"name": "S", "suffix": "s"}, "isSkipTutorial": false})"},
+      {"photon's address", R"({"api": {"name": "A", "url": "u", "mqpass": ""}, "photon": {"name": "P"},
+         "prefsSuffix": {"name": "S", "suffix": "s"}, "isSkipTutorial": false})"},
+      {"everything: not JSON", "{api"},
+  };
+  for (const auto& c : broken) {
+    LocalPrefsUtil::System::INI.Set(c.stored);
+    EXPECT_THROW(ini.Load(), JsonError) << c.lacking;
+  }
+  LocalPrefsUtil::System::INI.Set("");
+  ini.apiSelector = 5;
+  ini.Load();
+  EXPECT_EQ(ini.apiSelector, 5) << "nothing stored";
+}
+
 TEST_F(Core, TheShippedConfigurationLeavesNothingEmpty) {
   for (const FieldInfo& field : TypeOf<ConfigData>().fields) {
     EXPECT_FALSE(IsDefault(field.type(), field.In(&ConfigData::Instance()))) << field.name;

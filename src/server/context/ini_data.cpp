@@ -17,7 +17,8 @@ struct StoredChoice {
   PrefsSuffixConfig prefsSuffix;
   bool isSkipTutorial = false;
   VELMORA_FIELDS(api, photon, prefsSuffix, isSkipTutorial)
-  VELMORA_REQUIRED(api)
+  // A stored choice that lacks a member is broken, not a choice of defaults.
+  VELMORA_REQUIRED(api, photon, prefsSuffix, isSkipTutorial)
 };
 
 std::optional<StoredChoice> ReadStoredChoice() {

@@ -15,18 +15,21 @@ struct ApiEndPointConfig {
   std::string url;
   std::string mqpass;  // The broker password.
   VELMORA_FIELDS(name, url, mqpass)
+  VELMORA_REQUIRED(name, url, mqpass)
 };
 
 struct PhotonConfig {
   std::string name;
   std::string address;
   VELMORA_FIELDS(name, address)
+  VELMORA_REQUIRED(name, address)
 };
 
 struct PrefsSuffixConfig {
   std::string name;
   std::string suffix;
   VELMORA_FIELDS(name, suffix)
+  VELMORA_REQUIRED(name, suffix)
 };
 
 class INIData {
@@ -39,7 +42,8 @@ class INIData {
 
   // Replaces the lists that the text has. Logs an error and returns false when it is malformed.
   bool Parse(std::string_view json);
-  // Selects what is stored; a name that its list no longer has gives the selector -1.
+  // Selects what is stored; a name that its list no longer has gives the selector -1. Throws JsonError when what is
+  // stored is not JSON or lacks a member.
   void Load();
 
   // These three throw std::out_of_range unless each list has a selection.
