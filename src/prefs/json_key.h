@@ -16,7 +16,13 @@ class JsonKey : public Key {
     const std::string json = ReadText().value_or("");
     return json.empty() ? T{} : FromJson<T>(json);
   }
-  void Set(const T& value) const { WriteText(ToJson(value)); }
+  // A dictionary with no entry is written as the empty text; any other value, an empty list too, as its JSON.
+  void Set(const T& value) const {
+    if constexpr (requires { typename T::mapped_type; }) {
+      if (value.empty()) return WriteText("");
+    }
+    WriteText(ToJson(value));
+  }
   void Clear() const { Set({}); }
 };
 

@@ -6,6 +6,7 @@
 #include "prefs/coax.h"
 #include "prefs/config.h"
 #include "prefs/icon_badge.h"
+#include "prefs/json_key.h"
 #include "prefs/local_push_notification.h"
 #include "prefs/pushed_updates.h"
 #include "prefs/rush_event.h"
@@ -52,6 +53,29 @@ TEST_F(LocalPrefs, StoresEachKindUnderItsExactNameAndReadsItAfterARestart) {
   EXPECT_EQ(Tutorial::PlayedSpotTutorialId(TutorialCategoryType::System5).Get(), 5'000'000'000);
   EXPECT_EQ(Chat::FixedMessagePermittedDateTime(12, FixedMessageType::RequestAgeVerification).Get(), time);
   EXPECT_THAT(LocalPushNotification::ShopNotificationDateList.Get(), ElementsAre(time));
+}
+
+TEST_F(LocalPrefs, AnEmptyDictionaryIsStoredAsTheEmptyTextAndAnEmptyListAsItsJson) {
+  const JsonKey<std::map<int64_t, int64_t>> banners{"test/banners", Scope::Shared};
+  const JsonListKey<int64_t> boxes{"test/boxes", Scope::Shared};
+  const struct {
+    std::map<int64_t, int64_t> banners;
+    std::vector<int64_t> boxes;
+    const char* storedBanners;
+    const char* storedBoxes;
+  } cases[] = {
+      {{}, {}, "", "[]"},
+      {{{1, 5}, {2, 7}}, {5, 7}, R"({"1":5,"2":7})", "[5,7]"},
+  };
+  for (const auto& c : cases) {
+    banners.Set(c.banners);
+    boxes.Set(c.boxes);
+    const SettingsStore::Entries stored = Device::Settings().All();
+    EXPECT_EQ(stored.at("test/banners"), SettingsStore::Value(std::string(c.storedBanners))) << c.storedBanners;
+    EXPECT_EQ(stored.at("test/boxes"), SettingsStore::Value(std::string(c.storedBoxes))) << c.storedBoxes;
+    EXPECT_EQ(banners.Get(), c.banners);
+    EXPECT_EQ(boxes.Get(), c.boxes);
+  }
 }
 
 TEST_F(LocalPrefs, APrefixHidesAllButSharedValues) {
