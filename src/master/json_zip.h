@@ -7,6 +7,7 @@
 
 #include "base/compression.h"
 #include "base/json.h"
+#include "base/scheduler.h"
 
 namespace velmora {
 
@@ -23,6 +24,13 @@ namespace JsonZipUtil {
 template <class T>
 T ReadObject(std::string_view bytes) {
   return FromJson<T>(bytes.starts_with("BZh") ? Bzip2Decompress(bytes) : GzipDecompress(bytes));
+}
+
+// The same on another thread, for data too large to unpack in a frame: emits the record once, on the main thread, and
+// completes, or fails with what ReadObject throws.
+template <class T>
+Observable<T> ReadObjectObservable(std::string bytes) {
+  return RunInBackground([bytes = std::move(bytes)] { return ReadObject<T>(bytes); });
 }
 
 }  // namespace JsonZipUtil
