@@ -1,6 +1,5 @@
 #include "features/collection_event/collection_event_flows.h"
 
-#include "base/lists.h"
 #include "features/collection_event/collection_event_home_dialog.h"
 #include "features/collection_event/collection_event_result_dialog.h"
 #include "features/shop/open_shop.h"
@@ -68,8 +67,9 @@ Observable<CollectionEventHomeDialogRequest> PrepareHome(const CollectionEventMB
   };
 }
 
-// Point 0 asks for all there is, on both tracks. A tapped milestone that is not due (not reached, or received
-// already) asks for nothing, so that it brings no refusal; the list of what came, empty then, is shown all the same,
+// Point 0 asks for all there is, on both tracks; a tapped milestone asks for itself on its own track. A track asks
+// only while something on it is due: then even a milestone that is not due (not reached, or received already) is
+// asked for, and the server's refusal ends the receipt. The list of what came is shown, empty when nothing was due,
 // and the lists are brought up to date after it.
 Observable<Unit> ReceiveMilestones(int64_t eventId, CollectionEventHomeDialogResponse wish) {
   const int64_t point = wish.receivedMilestoneRewardPoint;
@@ -79,7 +79,6 @@ Observable<Unit> ReceiveMilestones(int64_t eventId, CollectionEventHomeDialogRes
     const auto& track = isRoyal ? due.royalMilestoneRewardList : due.milestoneRewardList;
     const bool isAsked = point == 0 || isRoyal == wish.isRoyalMilestoneReward;
     if (!isAsked || track.empty()) continue;
-    if (point != 0 && !FindBy(track, &CollectionEventMilestoneRewardItemListForEachPointMI::point, point)) continue;
     const auto received = co_await APIConnection::CollectionEventReceiveMilestoneReward(eventId, point, isRoyal);
     items.insert(items.end(), received.rewardItemList.begin(), received.rewardItemList.end());
   }
