@@ -34,7 +34,8 @@ namespace {
 
 Observable<Unit> OpenProfileOf(int64_t partnerId, std::vector<UserTaskInfo> tasks, ProfileDialogTabType tab,
                                int64_t focusProfileId, int64_t focusPrivateQuestionId) {
-  const auto info = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, partnerId);
+  // Asked anew: the partner may have answered more of the profile since it was cached.
+  const auto info = co_await ApplicationContext::FetchUserDataInfoAnew(UserDataView::Profile, partnerId);
   if (!info) co_return {};
   PrivateQuestionBoxDialogRequest request;
   request.tabType = tab;

@@ -162,6 +162,12 @@ Observable<std::optional<UserDataInfo>> FetchUserDataInfoFromCache(UserDataView 
   co_return std::move(users.front());
 }
 
+Observable<std::optional<UserDataInfo>> FetchUserDataInfoAnew(UserDataView view, int64_t userId,
+                                                              bool isShowLoadingView) {
+  ClearUserDataInfoFromCache(userId);
+  return FetchUserDataInfoFromCache(view, userId, isShowLoadingView);
+}
+
 Observable<std::vector<UserDataInfo>> UserGetUserData(UserDataView view, std::vector<int64_t> userIdList,
                                                       bool isShowLoadingView) {
   switch (view) {

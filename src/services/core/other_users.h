@@ -53,6 +53,10 @@ Observable<std::vector<UserDataInfo>> FetchUserDataInfoListFromCache(UserDataVie
 // Empty when the server does not know the user.
 Observable<std::optional<UserDataInfo>> FetchUserDataInfoFromCache(UserDataView view, int64_t userId,
                                                                    bool isShowLoadingView = true);
+// Drops what the cache holds of the user and fetches it again into the cache: for what the user may have changed since
+// it was cached, which nothing else tells, such as the answers of a profile.
+Observable<std::optional<UserDataInfo>> FetchUserDataInfoAnew(UserDataView view, int64_t userId,
+                                                              bool isShowLoadingView = true);
 // Always asks the server, and leaves the cache alone.
 Observable<std::vector<UserDataInfo>> UserGetUserData(UserDataView view, std::vector<int64_t> userIdList,
                                                       bool isShowLoadingView = true);

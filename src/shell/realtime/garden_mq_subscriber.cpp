@@ -76,14 +76,10 @@ Observable<Unit> RefreshUserData(int64_t senderId, std::string toast) {
   co_return {};
 }
 
-Observable<std::optional<UserDataInfo>> FetchAnew(int64_t userId) {
-  ApplicationContext::ClearUserDataInfoFromCache(userId);
-  return ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, userId);
-}
-
 Observable<Unit> RedressPair(int64_t userId) {
   Log("ペアアバターの更新");
-  const std::optional<UserDataInfo> partner = co_await FetchAnew(userId);
+  const std::optional<UserDataInfo> partner =
+      co_await ApplicationContext::FetchUserDataInfoAnew(UserDataView::Common, userId);
   GardenManager::RefreshPairButton();
   const auto pair = GardenManager::GetPair();
   if (!pair || !partner || !partner->userAvatar) co_return {};
@@ -150,7 +146,9 @@ void GardenMQSubscriber::OnUpdateMQMessage(const MQMessageInfo& message, const s
   switch (message.type) {
     case MQMessageType::Chat:
     case MQMessageType::Stamp: TakeWords(message, sender); break;
-    case MQMessageType::PairApprovedCertAge: FetchAnew(message.userId).Subscribe(); break;
+    case MQMessageType::PairApprovedCertAge:
+      ApplicationContext::FetchUserDataInfoAnew(UserDataView::Common, message.userId).Subscribe();
+      break;
     case MQMessageType::UpdateReadFlag: ChatFlows::TakeReadFlag(message.userId); break;
     case MQMessageType::MessageSet: Replay(message, routingKey, origin); break;
     default:

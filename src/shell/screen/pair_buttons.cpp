@@ -45,8 +45,7 @@ Observable<Unit> OpenProfile(int64_t userGardenId, int64_t userId) {
   request.shareUserId = garden ? garden->shareUserId : 0;
   request.userTaskList = UserData().userTaskList;
   request.isShowRibbonBoxButton = userId == ApplicationContext::userId();
-  const UserDataInfo user =
-      (co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)).value();
+  const UserDataInfo user = (co_await ApplicationContext::FetchUserDataInfoAnew(UserDataView::Profile, userId)).value();
   request.userAvatar = user.userAvatar.value();
   request.userProfileList = user.userProfileList;
   request.emblemLevel = user.userDetail.value().emblemLevel;

@@ -32,7 +32,7 @@ using ApplicationContext::currentUserGardenId;
 using ApplicationContext::UserData;
 
 Observable<Unit> OpenProfile(int64_t shareUserId) {
-  const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, shareUserId);
+  const auto partner = co_await ApplicationContext::FetchUserDataInfoAnew(UserDataView::Profile, shareUserId);
   if (!partner) co_return {};
   PrivateQuestionBoxDialogRequest request;
   request.tabType = ProfileDialogTabType::PrivateQuestion;
