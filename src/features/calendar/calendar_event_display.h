@@ -36,7 +36,8 @@ std::optional<UserCalendarEventInfo> FixedTopEvent(const std::vector<UserCalenda
 
 // Forgets the stored badges of events that are gone or more than a day past.
 void PruneBadges(const std::vector<UserCalendarEventInfo>& events);
-// The event is marked as ready for a present, and it is its day by the server clock.
+// The event is marked as ready for a present, and it is the player's own day of it: abroad, the server dates an
+// event's day from the start of the player's day, so that its calendar date is not the day's.
 bool ShowsPresentBadge(const UserCalendarEventInfo& event);
 
 }  // namespace velmora::CalendarEventDisplay

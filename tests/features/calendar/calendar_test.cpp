@@ -109,6 +109,29 @@ TEST_F(Calendar, ABadgeIsPrunedWhenItsEventIsGoneOrLongPastAndShowsOnlyOnTheDay)
   EXPECT_FALSE(CalendarEventDisplay::ShowsPresentBadge(events[2]));
 }
 
+// Abroad the server dates the player's day from its start, ten hours into the server's: the badge of presents shows
+// through the player's own day of the event, on either side of the server's midnight, and not the day before.
+TEST_F(Calendar, APresentBadgeShowsThroughThePlayersOwnDayAbroad) {
+  ApplicationContext::UserData().user->dateSwitchReferenceMinute = 600;  // The player's day begins at 10:00.
+  LocalPrefsUtil::Badge::SendablePresentUserCalendarEventIdList.Add(1);
+  UserCalendarEventInfo event = Event(1, 0);
+  event.nextEventDate = {2024, 5, 10, 10, 0};  // The player's 10th, as the server dates it.
+  const struct {
+    const char* name;
+    DateTime serverNow;
+    bool showsBadge;
+  } cases[] = {
+      {"the player's 9th, the server's 10th", {2024, 5, 10, 5, 0}, false},
+      {"the start of the player's 10th", {2024, 5, 10, 10, 0}, true},
+      {"the player's 10th, past the server's midnight", {2024, 5, 11, 5, 0}, true},
+      {"the player's 11th", {2024, 5, 11, 10, 0}, false},
+  };
+  for (const auto& c : cases) {
+    RecordsHooks().serverNow = [now = c.serverNow] { return now; };
+    EXPECT_EQ(CalendarEventDisplay::ShowsPresentBadge(event), c.showsBadge) << c.name;
+  }
+}
+
 TEST_F(Calendar, AlertsAreStoredAsTheMinutesFromTheAlertToTheDay) {
   const DateTime midnight{2026, 6, 1};
   const struct {
