@@ -140,6 +140,32 @@ TEST_F(EventState, TheLatestCollaborationThatAdmitsThePlayerRuns) {
   EXPECT_EQ(runningAt(Day(2)), 0);
 }
 
+TEST_F(EventState, AStoredRegistrationReplacesTheReceivedQuestsOnlyWithQuestsReceived) {
+  namespace Stored = LocalPrefsUtil::Lusken;
+  const auto quest = [](int64_t id, DateTime receiveTime) {
+    return UserLuskenCollaborationQuestInfo{.luskenCollaborationQuestId = id, .receiveTime = receiveTime};
+  };
+  const UserLuskenCollaborationInfo registration{.luskenCollaborationId = 4, .luskenUserId = 90, .expireDate = Day(9)};
+  const std::pair<std::vector<UserLuskenCollaborationQuestInfo>, std::vector<int64_t>> cases[] = {
+      {{quest(5, Day(3)), quest(6, {}), quest(7, Day(4))}, {5, 7}},
+      {{quest(5, {}), quest(6, QenEnv::Epoch())}, {1, 2}},
+      {{}, {1, 2}},
+  };
+  for (const auto& [quests, received] : cases) {
+    Stored::ReceivedCollaborationQuestIdList.Set({1, 2});
+    LuskenCollaborationUtil::SetLatestRegisteredLuskenCollaborationPrefs({registration, quests});
+    EXPECT_EQ(Stored::ReceivedCollaborationQuestIdList.Get(), received) << quests.size();
+    EXPECT_EQ(Stored::LatestRegisteredLuskenUserId.Get(), 90);
+    EXPECT_EQ(Stored::LatestRegisteredLuskenCollaborationId.Get(), 4);
+    EXPECT_EQ(Stored::ExpireDateTime.Get(), Day(9));
+  }
+
+  LuskenCollaborationUtil::SetLatestRegisteredLuskenCollaborationPrefs({});
+  EXPECT_EQ(Stored::LatestRegisteredLuskenUserId.Get(), -1);
+  EXPECT_EQ(Stored::LatestRegisteredLuskenCollaborationId.Get(), 4);
+  EXPECT_EQ(Stored::ReceivedCollaborationQuestIdList.Get(), (std::vector<int64_t>{1, 2}));
+}
+
 TEST_F(EventState, ARushGroupIsOpenThroughItsEndAndThenOwesAResult) {
   SetMasterOf<RushEventMB>({{.id = 1, .groupRankingEndSeconds = 24 * 60 * 60}});
   EXPECT_EQ(RushEventUtil::GetNeedStackResultDialogGroupId(), 0);

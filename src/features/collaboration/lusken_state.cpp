@@ -94,6 +94,8 @@ void SetLatestRegisteredLuskenCollaborationPrefs(const LuskenCollaborationDataSe
   Stored::ExpireDateTime.Set(registration->expireDate);
   const auto received = Filter(latest.userLuskenCollaborationQuestList,
                                [](const auto& quest) { return DateTimeUtil::IsSet(quest.receiveTime); });
+  // An answer in which no quest has been received leaves the list that is recorded as it was.
+  if (received.empty()) return;
   Stored::ReceivedCollaborationQuestIdList.Set(
       Map(received, &UserLuskenCollaborationQuestInfo::luskenCollaborationQuestId));
 }
