@@ -19,6 +19,7 @@
 #include "rules/battle.h"
 #include "rules/game_calendar.h"
 #include "rules/obje_nature.h"
+#include "rules/obje_power.h"
 
 namespace velmora::devserver {
 namespace {
@@ -97,31 +98,31 @@ struct Side {
   ObjeUtil::SkillList skills;
 };
 
+// An obje as it fights: its strengths computed afresh.
+UserObjeInfo Fighting(const UserObjeInfo& obje) {
+  UserObjeInfo fighting = obje;
+  fighting.natureSet = ObjeUtil::CalculateNatureSet(obje);
+  return fighting;
+}
+
 // The garden's own strengths stand beside the formation, as the stage's knowledge does for the enemy.
 Side PlayerSide(Player player, const Formation& formation) {
-  Side side{.userId = player.id(), .natureSet = player.ownGarden().info().natureSet};
-  const float bonus = ConstBattle::SecretObjeBonusCoefficient();
+  Side side{.userId = player.id()};
+  const auto objes = Map(formation.objes, [](const UserObjeInfo* obje) { return Fighting(*obje); });
+  const auto secrets = Map(formation.secrets, [](const UserObjeInfo* secret) { return Fighting(*secret); });
+  side.natureSet = player.ownGarden().info().natureSet + ObjeUtil::CalculateFormationNatureSet(objes, secrets);
   for (const UserObjeInfo* obje : formation.objes) {
-    side.natureSet = side.natureSet + ObjeUtil::CalculateNatureSet(*obje);
     for (const UserObjeSkillInfo& skill : player.All<UserObjeSkillInfo>()) {
       if (skill.userObjeId == obje->id) side.skills.push_back(skill);
     }
   }
-  for (const UserObjeInfo* secret : formation.secrets)
-    side.natureSet = side.natureSet + ObjeUtil::CalculateNatureSet(*secret) * bonus;
   return side;
-}
-
-NatureSetMI NatureOf(const ObjeSetMI& set) {
-  const ObjeMB* row = GetMasterOf<ObjeMB>().Get(set.objeId);
-  return row ? ObjeUtil::CalculateNatureSet(*row, set.level, set.grade, set.rank, set.build) : NatureSetMI{};
 }
 
 Side EnemySide(const BattleStageMB& stage) {
   Side side;
-  for (const ObjeSetMI& set : stage.enemyObjeSetList) side.natureSet = side.natureSet + NatureOf(set);
-  for (const ObjeSetMI& set : stage.enemySecretObjeSetList)
-    side.natureSet = side.natureSet + NatureOf(set) * ConstBattle::SecretObjeBonusCoefficient();
+  side.natureSet = ObjeUtil::CalculateFormationNatureSet(ObjeUtil::CreateUserObje(stage.enemyObjeSetList),
+                                                         ObjeUtil::CreateUserObje(stage.enemySecretObjeSetList));
   side.natureSet.big += stage.enemyKnowledge;
   side.natureSet.fresh += stage.enemyKnowledge;
   side.natureSet.taste += stage.enemyKnowledge;

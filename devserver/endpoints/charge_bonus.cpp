@@ -9,6 +9,7 @@
 #include "master/tables/bonus.h"
 #include "records/endpoints/campaign.h"
 #include "rules/game_calendar.h"
+#include "rules/shop.h"
 
 namespace velmora::devserver {
 namespace {
@@ -22,8 +23,6 @@ struct ChargeBonusTally {
   VELMORA_FIELDS(id, chargeBonusId, termStart, paidOrb, receivedRewardIdList)
 };
 
-bool IsRunning(const ChargeBonusMB& bonus) { return DateTimeUtil::IsInSession(bonus.startDate, bonus.endDate); }
-
 DateTime TermStart(const ChargeBonusMB& bonus) {
   switch (bonus.termType) {
     case ChargeBonusTermType::Daily: return DateTimeExtends::GetStartOfDay(QenEnv::Now());
@@ -35,7 +34,7 @@ DateTime TermStart(const ChargeBonusMB& bonus) {
 
 ChargeBonusTally& TallyOf(Player player, int64_t bonusId) {
   const ChargeBonusMB* bonus = GetMasterOf<ChargeBonusMB>().Get(bonusId);
-  if (!bonus || !IsRunning(*bonus)) Refuse("ChargeBonus not found");
+  if (!bonus || !ShopUtil::IsRunning(*bonus)) Refuse("ChargeBonus not found");
   auto& tallies = player.All<ChargeBonusTally>();
   ChargeBonusTally* tally = tallies.Find(&ChargeBonusTally::chargeBonusId, bonusId);
   if (!tally) tally = &tallies.Add({.chargeBonusId = bonusId});
@@ -51,7 +50,8 @@ bool IsReceivable(const ChargeBonusTally& tally, const ChargeBonusRewardMB& rewa
 void CountPaidOrbs(const ItemGained& gain) {
   const ItemMI paidOrbs = OrbItem(0, CurrencyConsumeType::Paid);
   if (gain.item.itemType != paidOrbs.itemType || gain.item.itemId != paidOrbs.itemId) return;
-  for (const ChargeBonusMB* bonus : GetMasterOf<ChargeBonusMB>().FindAll(IsRunning)) {
+  for (const ChargeBonusMB* bonus :
+       GetMasterOf<ChargeBonusMB>().FindAll([](const ChargeBonusMB& bonus) { return ShopUtil::IsRunning(bonus); })) {
     TallyOf(gain.player, bonus->id).paidOrb += gain.item.num;
   }
 }

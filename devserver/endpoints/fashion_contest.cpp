@@ -20,6 +20,7 @@
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "rules/avatar.h"
+#include "rules/fashion_contest.h"
 #include "rules/game_calendar.h"
 
 namespace velmora::devserver {
@@ -49,11 +50,6 @@ struct FashionContestBots {
   bool isSeeded = false;
   VELMORA_FIELDS(id, isSeeded)
 };
-
-bool InEntryWindow(const FashionContestMB& contest) {
-  const DateTime now = QenEnv::Now();
-  return now >= contest.settingDate && now < contest.settingDate.AddDays(contest.targetDateUserChangeAvatar);
-}
 
 bool IsRunning(const FashionContestMB& contest) {
   const DateTime now = QenEnv::Now();
@@ -301,9 +297,10 @@ FashionContestGetDetailApiResponse GetDetail(Call& call, const FashionContestGet
 
 void Enter(Call& call, const FashionContestEntryApiRequest& request) {
   const auto& contests = GetMasterOf<FashionContestMB>();
-  if (std::ranges::none_of(contests, InEntryWindow)) Refuse("Entryable fashionContest not found.");
+  if (!FashionContestUtil::FindEntryContest()) Refuse("Entryable fashionContest not found.");
   const FashionContestMB* contest = contests.Get(request.fashionContestId);
-  if (!contest || !InEntryWindow(*contest)) Refuse("Unentryable fashionContest specified. fashionContestId");
+  if (!contest || !FashionContestUtil::IsInEntryWindow(*contest))
+    Refuse("Unentryable fashionContest specified. fashionContestId");
   if (request.targetUserGardenIdList.empty()) Refuse("targetUserGardenIdList is not specified");
   const Player player = call.player();
   for (const int64_t gardenId : request.targetUserGardenIdList) {

@@ -181,10 +181,8 @@ GachaDrawApiResponse Draw(Call& call, const GachaDrawApiRequest& request) {
   UserGachaBoxDetailInfo* drawn = counts.Find(&UserGachaBoxDetailInfo::gachaBoxDetailId, detail.id);
   if (!drawn) drawn = &counts.Add({.userId = player.id(), .gachaBoxDetailId = detail.id});
   drawn->dailyCount = DrawnToday(*drawn);
-  if (detail.dailyLimitCount > 0 && drawn->dailyCount >= detail.dailyLimitCount) Refuse("Reached the daily limit");
-  if (detail.permanentLimitCount > 0 && drawn->permanentCount >= detail.permanentLimitCount) {
-    Refuse("Reached the limit");
-  }
+  if (!GachaCostUtil::IsBelowDrawLimit(drawn->dailyCount, detail.dailyLimitCount)) Refuse("Reached the daily limit");
+  if (!GachaCostUtil::IsBelowDrawLimit(drawn->permanentCount, detail.permanentLimitCount)) Refuse("Reached the limit");
 
   Pay(player, detail.requiredItem, request.userGachaTicketId);
   GachaDrawApiResponse response;
@@ -239,13 +237,13 @@ GachaExchangeGachaPointApiResponse ExchangePoints(Call& call, const GachaExchang
   return {.rewardItemList = {wanted}, .restUserGachaPointNum = point->num};
 }
 
-// Royal tokens buy anything that a box held once it has been out for long enough.
+// Royal tokens buy anything that a past box held once it has been out for long enough: the boxes that the revival's
+// list holds and the royal-token window lists.
 RoyalTokenExchangeApiResponse ExchangeRoyalTokens(Call& call, const RoyalTokenExchangeApiRequest& request) {
   Player player = call.player();
   const GachaBoxMB* box = GetMasterOf<GachaBoxMB>().Get(request.gachaBoxId);
-  const DateTime start = box ? box->openingCondition.startDate : DateTime();
-  if (!box || !box->openingCondition.hasDateCondition || !DateTimeUtil::IsSet(start) ||
-      start.AddMonths(ConstRoyalToken::DisplayableMonthAgo()) > QenEnv::Now()) {
+  if (!box || !IsRevivable(*box) ||
+      !GachaCostUtil::IsTradedForRoyalTokens(box->openingCondition.startDate, QenEnv::Now())) {
     Refuse("The gacha box is not traded for royal tokens");
   }
   const ItemMI wanted = EquipmentItem(request.avatarEquipmentId);

@@ -58,10 +58,7 @@ int32_t LevelOf(const UserDataInfo& data, const UserObjeInfo& obje) {
   for (const ObjeLevelUpTableMB& step : GetMasterOf<ObjeLevelUpTableMB>()) {
     if (step.type == curve && step.total <= obje.exp) level = std::max(level, step.nextLevel);
   }
-  int32_t cap = ConstObje::MaxLevelObjeBuild(obje.build);
-  const int userLevel = data.userDetail.value().level;
-  if (userLevel < ConstObje::MaxLevelObjeBuild1()) cap = std::min(cap, userLevel);
-  return std::max(obje.level, std::min(level, cap));
+  return std::max(obje.level, std::min(level, ObjeUtil::GetLevelCap(data, obje)));
 }
 
 ObjeLevelUpApiResponse LevelUp(Call& call, const ObjeLevelUpApiRequest& request) {

@@ -16,6 +16,7 @@
 #include "master/constants/event.h"
 #include "master/master_record.h"
 #include "rules/avatar.h"
+#include "rules/fashion_contest.h"
 #include "rules/game_calendar.h"
 
 namespace velmora::devserver {
@@ -38,8 +39,8 @@ const OshamasMB& RequireOshamas(int64_t oshamasId) {
   return *oshamas;
 }
 
-bool IsVoting(const OshamasMB& oshamas) { return DateTimeUtil::IsInSession(oshamas.startDate, oshamas.endDate); }
-bool IsResult(const OshamasMB& oshamas) { return DateTimeUtil::IsInSession(oshamas.aggregateDate, oshamas.expireDate); }
+bool IsVoting(const OshamasMB& oshamas) { return OshamasUtil::IsVotingPeriod(oshamas); }
+bool IsResult(const OshamasMB& oshamas) { return OshamasUtil::IsResultPeriod(oshamas); }
 
 struct Entry {
   Player keeper;
@@ -105,8 +106,7 @@ OshamasGetDetailApiResponse GetDetail(Call& call, const OshamasGetDetailApiReque
 
 void Enter(Call& call, const OshamasEntryApiRequest& request) {
   const OshamasMB& oshamas = RequireOshamas(request.oshamasId);
-  if (!DateTimeUtil::IsInSession(oshamas.settingDate, oshamas.settingEndDate))
-    Refuse("Specified oshamasId is Unentryable");
+  if (!OshamasUtil::IsEntryPeriod(oshamas)) Refuse("Specified oshamasId is Unentryable");
   if (request.entrySetList.empty() || std::ssize(request.entrySetList) > std::max(oshamas.maxSlotNumber, 1))
     Refuse("Invalid userGardenId was specified");
   const Player player = call.player();
@@ -508,7 +508,7 @@ OshamasUseBoostTicketApiResponse UseBoostTicket(Call& call, const OshamasUseBoos
   UserOshamasInfo& row = *entry->row;
   // Another kind of ticket replaces the running boost; the same kind adds to it, up to the cap.
   const int rest = row.boostPropertyType == request.propertyType ? row.boostEffectRestCount : 0;
-  if (rest + activations > ConstOshamas::BoostEffectActivationCapacity()) Refuse("The boost is at its capacity");
+  if (!OshamasUtil::IsWithinBoostCapacity(rest, activations)) Refuse("The boost is at its capacity");
   Spend(call.player(), PropertyItem(request.propertyType, 1), "No boost ticket is left");
   row.boostPropertyType = request.propertyType;
   row.boostEffectRestCount = rest + activations;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "master/constants/shop.h"
 #include "rules/item.h"
 
 namespace velmora::GachaCostUtil {
@@ -44,6 +45,12 @@ bool CanPay(const UserDataInfo& data, const ItemMI& cost, DateTime now) {
     return (OrbsTaken(cost) == CurrencyConsumeType::Paid ? orbs.paid : orbs.total()) >= cost.num;
   }
   return ItemUtil::GetPossessionNum(data, static_cast<PropertyType>(cost.itemId)) >= cost.num;
+}
+
+bool IsBelowDrawLimit(int drawnNum, int limitCount) { return limitCount < 1 || drawnNum < limitCount; }
+
+bool IsTradedForRoyalTokens(DateTime openingStartDate, DateTime now) {
+  return openingStartDate <= now.AddMonths(-ConstRoyalToken::DisplayableMonthAgo());
 }
 
 }  // namespace velmora::GachaCostUtil

@@ -1,5 +1,6 @@
-// What pays for a gacha draw, as the option's cost names it: orbs, a property or a gacha ticket. The app greys a draw
-// and asks for what is missing by these rules, and the development server takes the payment by them.
+// What pays for a gacha draw, as the option's cost names it: orbs, a property or a gacha ticket; how many draws an
+// option allows; and which past boxes royal tokens buy from. The app greys a draw, asks for what is missing and lists
+// the boxes by these rules, and the development server takes the payment and the trade by them.
 #pragma once
 
 #include "records/qen_env.h"
@@ -15,5 +16,11 @@ CurrencyConsumeType OrbsTaken(const ItemMI& cost);
 bool CanPayWith(const UserGachaTicketInfo& ticket, const ItemMI& cost, DateTime now);
 // Whether the player holds what a draw costs: the orbs it takes, the property's count, or one ticket that can pay.
 bool CanPay(const UserDataInfo& data, const ItemMI& cost, DateTime now);
+
+// A limit below 1 is none: the count drawn, today's or ever, stays below the limit.
+bool IsBelowDrawLimit(int drawnNum, int limitCount);
+// A box whose opening started `ConstRoyalToken::DisplayableMonthAgo` calendar months before now or earlier; one
+// without a start date started at the epoch.
+bool IsTradedForRoyalTokens(DateTime openingStartDate, DateTime now);
 
 }  // namespace velmora::GachaCostUtil

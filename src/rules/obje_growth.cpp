@@ -1,5 +1,7 @@
 #include "rules/obje_growth.h"
 
+#include <algorithm>
+
 #include "base/lists.h"
 #include "master/constants/obje.h"
 #include "master/enums/item_extends.h"
@@ -52,8 +54,13 @@ const ObjeBuildUpTableMB* FindBuildUp(const UserObjeInfo& userObje) {
 }
 
 bool CanLevelUp(const UserDataInfo& data, const UserObjeInfo& userObje) {
-  return !IsReachedMaxLevel(userObje) && !IsReachedUserLevelLimit(data, userObje) &&
-         !IsReachedBuildLevelLimit(userObje) && IsDropEnough(data, userObje);
+  return !IsReachedMaxLevel(userObje) && userObje.level < GetLevelCap(data, userObje) && IsDropEnough(data, userObje);
+}
+
+int GetLevelCap(const UserDataInfo& data, const UserObjeInfo& userObje) {
+  const int cap = ConstObje::MaxLevelObjeBuild(userObje.build);
+  const int userLevel = data.userDetail.value().level;
+  return userLevel < ConstObje::MaxLevelObjeBuild1() ? std::min(cap, userLevel) : cap;
 }
 
 bool IsReachedMaxLevel(const UserObjeInfo& userObje) {

@@ -15,6 +15,9 @@ const ObjeGradeUpTableMB* FindGradeUp(const UserObjeInfo& userObje);
 const ObjeBuildUpTableMB* FindBuildUp(const UserObjeInfo& userObje);
 
 bool CanLevelUp(const UserDataInfo& data, const UserObjeInfo& userObje);
+// The highest level that the obje may reach now: its build's cap, and a beginner's own level while that is lower.
+// The obje's window offers a level up below it and the development server raises the level up to it.
+int GetLevelCap(const UserDataInfo& data, const UserObjeInfo& userObje);
 bool IsReachedMaxLevel(const UserObjeInfo& userObje);
 // A beginner's objes cannot pass the beginner's own level.
 bool IsReachedUserLevelLimit(const UserDataInfo& data, const UserObjeInfo& userObje);

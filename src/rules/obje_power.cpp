@@ -54,6 +54,32 @@ int CalculateFormationTotalPower(const std::vector<ObjeSetMI>& objeSetList,
   return total;
 }
 
+NatureSetMI WithSecretBonus(const NatureSetMI& natureSet) {
+  return natureSet * ConstBattle::SecretObjeBonusCoefficient();
+}
+
+NatureSetMI CalculateBattleNatureSet(const NatureSetMI& natureSet, const NatureSetMI* secretNatureSet) {
+  return secretNatureSet ? WithSecretBonus(natureSet + *secretNatureSet) : natureSet;
+}
+
+const UserObjeInfo* FindSecretOf(const UserObjeInfo& obje, const std::vector<UserObjeInfo>& secrets) {
+  for (const UserObjeInfo& secret : secrets) {
+    const ObjeMB* row = GetMasterOf<ObjeMB>().Get(secret.objeId);
+    if (row && row->isSecret && row->baseObjeId == obje.objeId) return &secret;
+  }
+  return nullptr;
+}
+
+NatureSetMI CalculateFormationNatureSet(const std::vector<UserObjeInfo>& objes,
+                                        const std::vector<UserObjeInfo>& secrets) {
+  NatureSetMI total;
+  for (const UserObjeInfo& obje : objes) {
+    const UserObjeInfo* secret = FindSecretOf(obje, secrets);
+    total = total + CalculateBattleNatureSet(obje.natureSet, secret ? &secret->natureSet : nullptr);
+  }
+  return total;
+}
+
 ObjeSetMI CreateObjeSetMI(const UserDataInfo& data, int64_t userObjeId) {
   const UserObjeInfo* held = FindBy(data.userObjeList, &UserObjeInfo::id, userObjeId);
   if (!held) return {};

@@ -18,6 +18,17 @@ int CalculateTotalPower(const ObjeSetMI& objeSet, const ObjeSetMI& secretObjeSet
 int CalculateFormationTotalPower(const std::vector<ObjeSetMI>& objeSetList,
                                  const std::vector<ObjeSetMI>& secretObjeSetList);
 
+// What an obje brings to a battle's plots: its own nature, or beside its secret obje the two together times
+// `ConstBattle::SecretObjeBonusCoefficient`, each field truncated. The battle's windows show it and the development
+// server grows the crops by it.
+NatureSetMI WithSecretBonus(const NatureSetMI& natureSet);
+NatureSetMI CalculateBattleNatureSet(const NatureSetMI& natureSet, const NatureSetMI* secretNatureSet);
+// The secret obje that rides with the obje: the one whose row names it as its base.
+const UserObjeInfo* FindSecretOf(const UserObjeInfo& obje, const std::vector<UserObjeInfo>& secrets);
+// The sum over a formation, each obje with its secret; a secret without its base brings nothing.
+NatureSetMI CalculateFormationNatureSet(const std::vector<UserObjeInfo>& objes,
+                                        const std::vector<UserObjeInfo>& secrets);
+
 // All zero for an obje that the user does not hold.
 ObjeSetMI CreateObjeSetMI(const UserDataInfo& data, int64_t userObjeId);
 std::vector<ObjeSetMI> CreateObjeSetMI(const UserDataInfo& data, const std::vector<int64_t>& userObjeIdList);

@@ -111,6 +111,14 @@ bool IsOnSaleInShop(const PlayerState& player, const ShopItemMB& shopItem) {
   return IsOpenedByTask(shopItem) && HasCompletedOwnTask(player.data, shopItem.conditionToOpen->value);
 }
 
+bool IsRunning(const ChargeBonusMB& bonus, DateTime now) {
+  return DateTimeUtil::IsInSession(bonus.startDate, bonus.endDate, now);
+}
+
+const ChargeBonusMB* FindRunningChargeBonus(DateTime now) {
+  return GetMasterOf<ChargeBonusMB>().Find([now](const ChargeBonusMB& bonus) { return IsRunning(bonus, now); });
+}
+
 bool IsEnoughCurrency(const UserDataInfo& data, const ShopItemMB& shopItem) {
   switch (shopItem.currencyType) {
     case ShopItemCurrencyType::Orb: return data.userCurrency.value_or(UserCurrencyInfo{}).total() >= shopItem.price;

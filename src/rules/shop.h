@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "master/tables/bonus.h"
 #include "master/tables/shop.h"
 #include "rules/player_state.h"
 
@@ -28,6 +29,11 @@ ShopItemList GetPairWithdrawPresentShopItemList(const PlayerState& player,
 // a completed task of the player's own (one of a pair opens nothing here) with no sale period. A timed offer, or one
 // opened any other way, is never on sale in the shop, whatever the buyable list above may show elsewhere.
 bool IsOnSaleInShop(const PlayerState& player, const ShopItemMB& shopItem);
+
+// The charge bonus that runs now, from its start up to, not including, its end: the first in table order. The shop's
+// bonus window shows it and the development server counts a charge towards it.
+bool IsRunning(const ChargeBonusMB& bonus, DateTime now = QenEnv::Now());
+const ChargeBonusMB* FindRunningChargeBonus(DateTime now = QenEnv::Now());
 
 bool IsEnoughCurrency(const UserDataInfo& data, const ShopItemMB& shopItem);
 int64_t GetPurchasedNum(const ShopItemMB& shopItem, const PurchaseHistory& history);

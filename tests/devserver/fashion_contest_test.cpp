@@ -6,6 +6,7 @@
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "records/endpoints/user.h"
+#include "rules/fashion_contest.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "tests/support/dev_server.h"
@@ -30,6 +31,24 @@ class FashionContests : public testing::Test {
   DevServer server;
   ApiUser voter = server.NewUser("Chika");
 };
+
+// The contest's windows, the garden's badge and the entry's confirmation read the entry window as the server does: an
+// entry a second before its end is taken, one at its end is not, whichever contest takes entries then.
+TEST_F(FashionContests, AtTheEndOfTheEntryWindowTheServerRefusesWhatTheAppNoLongerOffers) {
+  const FashionContestMB& contest = GetMasterOf<FashionContestMB>().Require(kRunningSingle);
+  const DateTime end = FashionContestUtil::GetEntryEndDate(contest);
+  const FashionContestEntryApiRequest entry{.fashionContestId = kRunningSingle,
+                                            .targetUserGardenIdList = {voter.Data().userGardenList[0].id}};
+  server.MoveClock(end - TimeSpan::FromSeconds(1) - server.Now());
+  EXPECT_TRUE(FashionContestUtil::IsInEntryWindow(contest, server.Now()));
+  EXPECT_EQ(FashionContestUtil::FindEntryContest(server.Now()), &contest);
+  EXPECT_EQ(voter.RefusalOf(entry), "");
+  server.MoveClock(TimeSpan::FromSeconds(1));
+  ASSERT_GE(server.Now(), end);  // By as long as the calls take: the server's clock runs on.
+  EXPECT_FALSE(FashionContestUtil::IsInEntryWindow(contest, server.Now()));
+  EXPECT_NE(FashionContestUtil::FindEntryContest(server.Now()), &contest);
+  EXPECT_THAT(voter.RefusalOf(entry), testing::HasSubstr("ntryable fashionContest"));
+}
 
 TEST_F(FashionContests, AVoterSpendsTheDaysVotesOnlyOnWhatWasOffered) {
   const auto first = Extract(voter);

@@ -5,10 +5,14 @@
 #include <set>
 
 #include "base/format.h"
+#include "base/lists.h"
 #include "base/strings.h"
 #include "master/constants/shop.h"
+#include "master/master_record.h"
+#include "master/tables/gacha.h"
 #include "records/endpoints/quest.h"
 #include "records/endpoints/web_browser.h"
+#include "rules/gacha_cost.h"
 #include "rules/item.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -221,21 +225,50 @@ TEST_F(GachaServer, PointsBuyOnlyPickUpsAtTheirGradesPrice) {
 }
 
 TEST_F(GachaServer, RoyalTokensBuyWhatAnOldBoxHeldByGrade) {
-  constexpr int64_t kSr = 1008, kR = 2007;  // Grades 3 and 2 of the first box, which opened long ago.
-  EXPECT_THAT(mio.RefusalOf(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kSr}),
+  constexpr int64_t kSr = 1009, kR = 3005;  // Grades 3 and 2 of a box that ended long ago.
+  EXPECT_THAT(mio.RefusalOf(RoyalTokenExchangeApiRequest{.gachaBoxId = kSpringBreeze, .avatarEquipmentId = kSr}),
               testing::HasSubstr("No enough royal tokens"));
   server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = 71, .num = 150},
                           {.itemType = ItemType::Property, .itemId = 72, .num = 150}});
-  const auto rare = mio.Call(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kSr});
+  const auto rare = mio.Call(RoyalTokenExchangeApiRequest{.gachaBoxId = kSpringBreeze, .avatarEquipmentId = kSr});
   EXPECT_EQ(rare.consumedRoyalTokenType, PropertyType::RoyalToken3);
   EXPECT_EQ(rare.consumedRoyalTokenNum, ConstRoyalToken::RequiredNum(3, false));
-  mio.Call(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = kR});
+  mio.Call(RoyalTokenExchangeApiRequest{.gachaBoxId = kSpringBreeze, .avatarEquipmentId = kR});
   const UserDataInfo data = mio.Data();
   EXPECT_EQ(ItemUtil::GetPossessionNum(data, PropertyType::RoyalToken3), 150 - ConstRoyalToken::RequiredNum(3, false));
   EXPECT_EQ(ItemUtil::GetPossessionNum(data, PropertyType::RoyalToken2), 150 - ConstRoyalToken::RequiredNum(2, false));
-  // A box that opened this month is not traded yet.
-  EXPECT_THAT(mio.RefusalOf(RoyalTokenExchangeApiRequest{.gachaBoxId = 6, .avatarEquipmentId = kSr}),
+  // A box still on sale is not traded, whenever it opened.
+  EXPECT_THAT(mio.RefusalOf(RoyalTokenExchangeApiRequest{.gachaBoxId = kCloverLane, .avatarEquipmentId = 1008}),
               testing::HasSubstr("not traded"));
+}
+
+// The royal-token window lists the boxes of the revival's list that the window's rule keeps, and the server trades
+// those and no other: each box, on the second before the past box is listed and on the second it is.
+TEST_F(GachaServer, APastBoxIsTradedForRoyalTokensExactlyWhenTheWindowListsIt) {
+  server.Grant(mio.id(), {{.itemType = ItemType::Property, .itemId = 71, .num = 10000},
+                          {.itemType = ItemType::Property, .itemId = 72, .num = 10000}});
+  const int months = ConstRoyalToken::DisplayableMonthAgo();
+  const DateTime opened = GetMasterOf<GachaBoxMB>().Require(kSpringBreeze).openingCondition.startDate;
+  DateTime listed = opened.AddMonths(months);  // Month ends clamp, so the first such day may come later.
+  while (listed.AddMonths(-months) < opened) listed = listed.AddDays(1);
+  const auto isListed = [&](int64_t boxId) {
+    const auto boxes = mio.Call(GachaGetGachaRevivalInformationApiRequest{}).gachaBoxList;
+    const GachaBoxInfo* box = FindBy(boxes, &GachaBoxInfo::id, boxId);
+    return box && GachaCostUtil::IsTradedForRoyalTokens(box->openingCondition.startDate, server.Now());
+  };
+  const auto isTraded = [&](int64_t boxId) {
+    const auto* held = GetMasterOf<GachaBoxContainerMB>().Find(&GachaBoxContainerMB::gachaBoxId, boxId);
+    const std::string refusal = mio.RefusalOf(
+        RoyalTokenExchangeApiRequest{.gachaBoxId = boxId, .avatarEquipmentId = held ? held->gachaItem.itemId : 0});
+    return !Contains(refusal, "not traded");
+  };
+  for (const TimeSpan before : {TimeSpan::FromSeconds(1), TimeSpan()}) {
+    server.MoveClock(listed - before - server.Now());
+    for (const GachaBoxMB& box : GetMasterOf<GachaBoxMB>()) {
+      EXPECT_EQ(isTraded(box.id), isListed(box.id)) << "box " << box.id << " at " << server.Now().ToString();
+    }
+  }
+  EXPECT_TRUE(isListed(kSpringBreeze));
 }
 
 }  // namespace

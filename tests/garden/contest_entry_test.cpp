@@ -4,9 +4,15 @@
 
 #include "features/fashion_contest/fashion_contest_flows.h"
 #include "features/oshamas/oshamas_flows.h"
+#include "master/constants/event.h"
+#include "master/master_record.h"
+#include "master/tables/contest.h"
+#include "records/records_hooks.h"
 #include "records/user/contest.h"
+#include "rules/fashion_contest.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/scoped_value.h"
 #include "ui/framework/overlays.h"
 
 namespace velmora {
@@ -76,6 +82,24 @@ TEST_F(ContestEntries, AVoteEntryBlocksTapsWithAHoldOfItsOwn) {
   EXPECT_TRUE(UIManager::IsTapBlockerShown());
   rendering.Dispose();
   EXPECT_FALSE(UIManager::IsTapBlockerShown());
+}
+
+// At the end of a contest's entry window the confirmation says that the entry period is over rather than sending an
+// entry that the server would refuse, as the contest's window no longer offers the contest by then.
+TEST_F(ContestEntries, AFashionEntryConfirmedAtTheEndOfItsWindowIsNotSent) {
+  constexpr int64_t kSingle = 2;
+  const FashionContestMB& contest = GetMasterOf<FashionContestMB>().Require(kSingle);
+  const DateTime end = FashionContestUtil::GetEntryEndDate(contest);
+  CompleteTask(ConstFashionContest::OpenTaskId());
+  server.MoveClock(end - server.Now());
+  const ScopedValue clock(RecordsHooks().serverNow, Hook<DateTime()>([end] { return end; }));
+  server.ClearRequests();
+  const auto entered = Record(FashionContestUtil::ConfirmToEntryFashionContestObservable(&contest, worn, worn));
+  WaitFor("fashion_contest_entry_dialog/okButton");
+  Tap("fashion_contest_entry_dialog/okButton");
+  WaitFor("[FASHION_CONTEST_ENTRY_CONDITION_TEXT_6]");
+  EXPECT_THAT(server.Requests("fashionContest/entry"), IsEmpty());
+  EXPECT_THAT(server.Requests("avatar/update"), IsEmpty());
 }
 
 }  // namespace

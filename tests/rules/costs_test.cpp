@@ -8,6 +8,7 @@
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "master/tables/obje.h"
+#include "master/tables/system.h"
 #include "master/tables/task.h"
 #include "rules/gacha_cost.h"
 #include "rules/item.h"
@@ -157,6 +158,28 @@ TEST(GachaCostRules, ADrawIsPaidInOrbsAnyPropertyOrOneRunningTicketThatHoldsEnou
   const UserGachaTicketInfo& endingNow = data.userGachaTicketList[1];
   EXPECT_TRUE(GachaCostUtil::CanPayWith(endingNow, {.itemType = GachaTicket, .num = 10}, kNow.AddSeconds(-1)));
   EXPECT_FALSE(GachaCostUtil::CanPayWith(endingNow, {.itemType = GachaTicket, .num = 10}, kNow));
+}
+
+// A past box is traded, and listed, from the moment its start lies the window's months back: a start late in a month
+// waits for that day, not for the clamped day that adding the months to the start would give.
+TEST(GachaCostRules, RoyalTokensBuyFromABoxOnceItsStartLiesTheWindowsMonthsBack) {
+  MasterRecord::SetMasterOf<ConstMB>({{.id = 1, .name = "RoyalTokenDisplayableMonthAgo", .value = "1"}});
+  ConstManager::ClearCache();
+  const DateTime endOfJanuary(2025, 1, 31, 10, 0, 0);
+  struct Case {
+    DateTime start, now;
+    bool isTraded;
+  };
+  for (const Case& c : {
+           Case{endOfJanuary, DateTime(2025, 2, 28, 23, 59, 59), false},  // The start plus a month is already past.
+           Case{endOfJanuary, DateTime(2025, 3, 1, 0, 0, 0), true},
+           Case{DateTime(2025, 1, 15, 10, 0, 0), DateTime(2025, 2, 15, 9, 59, 59), false},
+           Case{DateTime(2025, 1, 15, 10, 0, 0), DateTime(2025, 2, 15, 10, 0, 0), true},
+           Case{QenEnv::Epoch(), DateTime(2025, 2, 15, 10, 0, 0), true},  // No start date: it started long ago.
+       }) {
+    EXPECT_EQ(GachaCostUtil::IsTradedForRoyalTokens(c.start, c.now), c.isTraded)
+        << c.start.ToString() << " " << c.now.ToString();
+  }
 }
 
 }  // namespace

@@ -134,6 +134,28 @@ TEST_F(ObjeRules, PowerIsTheStrengthsWithTheSkillLevelsAndTheSecretBonus) {
   }
 }
 
+// The battle's windows and the server's battle both count a formation by this: a base of 100 with its secret of 50
+// brings 180 at a bonus of 1.2, not 100 and 50 times the bonus.
+TEST_F(ObjeRules, ABattleCountsAnObjeAndItsSecretTogetherTimesTheBonus) {
+  SetMasterOf<ObjeMB>({{.id = 1}, {.id = 2, .isSecret = true, .baseObjeId = 1}, {.id = 3}});
+  SetMasterOf<ConstMB>({{.id = 1, .name = "BattleSecretObjeBonusCoefficient", .value = "1.2"}});
+  ConstManager::ClearCache();
+  const auto obje = [](int64_t objeId, NatureSetMI natureSet) {
+    UserObjeInfo made;
+    made.objeId = objeId;
+    made.natureSet = natureSet;
+    return made;
+  };
+  const UserObjeInfo base = obje(1, {.big = 100, .fresh = 10});
+  const UserObjeInfo secret = obje(2, {.big = 50, .fresh = 1});
+  const UserObjeInfo plain = obje(3, {.big = 7});
+  EXPECT_EQ(ObjeUtil::CalculateBattleNatureSet(base.natureSet, &secret.natureSet),
+            (NatureSetMI{.big = 180, .fresh = 13}));
+  EXPECT_EQ(ObjeUtil::CalculateFormationNatureSet({base, plain}, {secret}), (NatureSetMI{.big = 187, .fresh = 13}));
+  EXPECT_EQ(ObjeUtil::CalculateFormationNatureSet({plain}, {secret}), (NatureSetMI{.big = 7})) << "no base beside it";
+  EXPECT_EQ(ObjeUtil::CalculateFormationNatureSet({base}, {}), base.natureSet);
+}
+
 TEST_F(ObjeRules, ALevelNeedsEnoughDropsAndAnOwnerWhoIsAhead) {
   SetMasterOf<ObjeLevelUpTableMB>({{.id = 1, .type = 1, .nextLevel = 6, .total = 100}});
   struct Case {

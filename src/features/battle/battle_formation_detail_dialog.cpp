@@ -1,7 +1,6 @@
 #include "features/battle/battle_formation_detail_dialog.h"
 
 #include "features/obje/cells/obje_icon_item.h"
-#include "master/constants/battle.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
 #include "rules/obje_nature.h"
@@ -122,17 +121,16 @@ class BattleFormationDetailDialogUIScript
     const SeedConditionToEvolutionMB* outcome =
         GetMasterOf<SeedConditionToEvolutionMB>().Find(&SeedConditionToEvolutionMB::seedId, seedId);
     const CropMB* crop = outcome ? GetMasterOf<CropMB>().Get(outcome->cropId) : nullptr;
-    const float coefficient = ConstBattle::SecretObjeBonusCoefficient();
     NatureSetMI plain;
     NatureSetMI skilled;
     for (const ObjeSetMI& set : _shown) {
       const UserObjeInfo obje = CreateUserObje(set, shownId);
       const bool isBonus = HasSecretBonus(set);
-      plain = plain + (isBonus ? obje.natureSet * coefficient : obje.natureSet);
+      plain = plain + (isBonus ? ObjeUtil::WithSecretBonus(obje.natureSet) : obje.natureSet);
       NatureSetMI value = ObjeUtil::CalculateObjeSkillEnhancement(shownId, obje, skills, AffectContentType::Battle);
       if (crop)
         value = ObjeUtil::CalculateCropSkillEnhancement(shownId, value, skills, *crop, AffectContentType::Battle);
-      skilled = skilled + (isBonus ? value * coefficient : value);
+      skilled = skilled + (isBonus ? ObjeUtil::WithSecretBonus(value) : value);
     }
     _totalPowerText.SetText(std::to_string(skilled.Sum()));
     _bigText.SetText(std::to_string(skilled.big));

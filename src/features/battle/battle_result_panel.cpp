@@ -6,7 +6,6 @@
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "features/battle/cells/battle_obje_icon_item.h"
-#include "master/constants/battle.h"
 #include "master/constants/obje.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
@@ -454,14 +453,10 @@ Observable<Unit> BattleResultPanel::PlayObjeFadeInAnimationObservable() {
 std::vector<int> BattleResultPanel::GPs(bool isMine) const {
   std::vector<int> gps;
   for (const ObjeAnimationDataSet& set : isMine ? _myObjeAnimationSetList : _enemyObjeAnimationSetList) {
-    const int own = ObjeUtil::CreateUserObje(set.objeSet).natureSet.GP();
+    const NatureSetMI own = ObjeUtil::CreateUserObje(set.objeSet).natureSet;
     const ObjeSetMI* secret = SecretOf(isMine, set.objeSet);
-    if (!secret) {
-      gps.push_back(own);
-      continue;
-    }
-    const int pair = own + ObjeUtil::CreateUserObje(*secret).natureSet.GP();
-    gps.push_back(static_cast<int>(ConstBattle::SecretObjeBonusCoefficient() * static_cast<float>(pair)));
+    const NatureSetMI secretNature = secret ? ObjeUtil::CreateUserObje(*secret).natureSet : NatureSetMI{};
+    gps.push_back(ObjeUtil::CalculateBattleNatureSet(own, secret ? &secretNature : nullptr).GP());
   }
   return gps;
 }

@@ -287,8 +287,7 @@ class BattleSelectFormationDialogUIScript : public GenericDialogBase<BattleSelec
     }
     const auto score = [this](const UserObjeInfo* obje) {
       const UserObjeInfo* secret = OwnedSecretOf(*obje);
-      if (!secret) return obje->natureSet.Sum();
-      return ((obje->natureSet + secret->natureSet) * ConstBattle::SecretObjeBonusCoefficient()).Sum();
+      return ObjeUtil::CalculateBattleNatureSet(obje->natureSet, secret ? &secret->natureSet : nullptr).Sum();
     };
     std::ranges::stable_sort(candidates, std::greater{}, score);
     _slots.clear();

@@ -11,6 +11,7 @@
 #include "master/master_record.h"
 #include "prefs/avatar.h"
 #include "prefs/sort.h"
+#include "rules/fashion_contest.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
 #include "scene/camera_controller.h"
@@ -35,10 +36,7 @@ namespace Sort = LocalPrefsUtil::Sort;
 // Contests, settings and the screenshot.
 
 void AvatarUIScript::RefreshFooter() {
-  _nextFashionContest = GetMasterOf<FashionContestMB>().Find([](const FashionContestMB& contest) {
-    return DateTimeUtil::IsInSession(contest.settingDate,
-                                     contest.settingDate.AddDays(contest.targetDateUserChangeAvatar));
-  });
+  _nextFashionContest = FashionContestUtil::FindEntryContest();
   const bool isOshamasHome = param().isShowOshamasEntryButton;
   _nextOshamas = GetMasterOf<OshamasMB>().Find([isOshamasHome](const OshamasMB& oshamas) {
     return DateTimeUtil::IsInSession(oshamas.settingDate, isOshamasHome ? oshamas.settingEndDate : oshamas.startDate);

@@ -15,6 +15,7 @@
 #include "features/fashion_contest/fashion_contest_vote_history_dialog.h"
 #include "features/fashion_contest/oshamas_state.h"
 #include "master/master_record.h"
+#include "rules/fashion_contest.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/fashion_contest.h"
@@ -394,9 +395,7 @@ class FashionContestDialogUIScript : public FashionContestDialogBase {
   }
 
   void SetNextContestPanel() {
-    const FashionContestMB* next = GetMasterOf<FashionContestMB>().Find([](const FashionContestMB& row) {
-      return DateTimeUtil::IsInSession(row.settingDate, row.settingDate.AddDays(row.targetDateUserChangeAvatar));
-    });
+    const FashionContestMB* next = FashionContestUtil::FindEntryContest();
     if (OshamasUtil::GetIsOpenedOshamas(CurrentPeriodType::Entry)) {
       _oshamasButton.SetActive(true);
       _nextEntryPanelBase.SetActive(false);

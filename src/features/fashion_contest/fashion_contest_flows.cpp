@@ -9,6 +9,7 @@
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "prefs/badge.h"
+#include "rules/fashion_contest.h"
 #include "rules/heartplot.h"
 #include "server/api/endpoints/avatar.h"
 #include "server/api/endpoints/fashion_contest.h"
@@ -41,7 +42,7 @@ Observable<bool> AskToEnter(const FashionContestMB* contest, int64_t gardenId, U
       .targetUserGardenId = gardenId,
   });
   if (!answer.IsYes()) co_return false;
-  if (QenEnv::Now() <= contest->settingDate.AddDays(contest->targetDateUserChangeAvatar)) co_return true;
+  if (FashionContestUtil::IsInEntryWindow(*contest)) co_return true;
   co_await ContestEntry::ShowRefusal(ContestEntry::kTooLate);
   co_return false;
 }

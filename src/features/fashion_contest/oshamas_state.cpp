@@ -35,19 +35,6 @@ bool GetIsOpenedOshamas(CurrentPeriodType period) { return GetOpenedOshamas(peri
 
 bool GetIsCompletedOpenTask() { return ConstOshamas::IsEnabled() >= 1 && ContestEntry::IsOpenTaskCompleted(); }
 
-CurrentPeriodType GetCurrentPeriodType(const OshamasMB* oshamas, DateTime now) {
-  using enum CurrentPeriodType;
-  if (!oshamas) return None;
-  const bool isVoting = IsInSession(oshamas->startDate, oshamas->endDate, now);
-  if (IsInSession(oshamas->settingDate, oshamas->settingEndDate, now))
-    return isVoting ? AvatarChangeWithPointSpawn : Entry;
-  if (isVoting) return PointSpawn;
-  if (IsInSession(oshamas->endDate, oshamas->aggregateDate, now)) return Aggregation;
-  return IsInSession(oshamas->aggregateDate, oshamas->expireDate, now) ? Result : None;
-}
-
-bool IsVotingPeriod(const OshamasMB& oshamas) { return IsInSession(oshamas.startDate, oshamas.endDate); }
-
 int64_t GetCurrentEventId() {
   const OshamasMB* oshamas = GetOpenedOshamas();
   return oshamas ? oshamas->id : 0;

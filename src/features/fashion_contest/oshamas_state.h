@@ -5,10 +5,9 @@
 
 #include "master/tables/contest.h"
 #include "records/qen_env.h"
+#include "rules/fashion_contest.h"
 
 namespace velmora {
-
-enum class CurrentPeriodType { None, Entry, AvatarChangeWithPointSpawn, PointSpawn, Aggregation, Result };
 
 namespace OshamasUtil {
 
@@ -16,8 +15,6 @@ namespace OshamasUtil {
 const OshamasMB* GetOpenedOshamas(CurrentPeriodType period = CurrentPeriodType::None, DateTime now = QenEnv::Now());
 bool GetIsOpenedOshamas(CurrentPeriodType period = CurrentPeriodType::None);
 bool GetIsCompletedOpenTask();
-CurrentPeriodType GetCurrentPeriodType(const OshamasMB* oshamas, DateTime now = QenEnv::Now());
-bool IsVotingPeriod(const OshamasMB& oshamas);
 // 0 between events.
 int64_t GetCurrentEventId();
 bool IsCurrentSingleEvent();

@@ -5,15 +5,16 @@
 #include "base/lists.h"
 #include "master/master_record.h"
 #include "master/tables/condition.h"
+#include "rules/gacha_cost.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 
 namespace velmora {
 namespace {
 
-bool Below(const std::map<int64_t, int>& counts, int64_t id, int limit) {
+int CountOf(const std::map<int64_t, int>& counts, int64_t id) {
   const auto found = counts.find(id);
-  return found == counts.end() || found->second < limit;
+  return found == counts.end() ? 0 : found->second;
 }
 
 }  // namespace
@@ -87,26 +88,24 @@ const GachaBoxDetailInfo* GachaState::FindOption(int64_t id) const {
   return FindBy(_options, &GachaBoxDetailInfo::id, id);
 }
 
-int GachaState::DrawnToday(int64_t optionId) const {
-  const auto found = _drawnToday.find(optionId);
-  return found == _drawnToday.end() ? 0 : found->second;
-}
+int GachaState::DrawnToday(int64_t optionId) const { return CountOf(_drawnToday, optionId); }
 
 bool GachaState::IsWithinDailyLimit(const GachaBoxDetailInfo& option) const {
-  return option.dailyLimitCount >= 1 && Below(_drawnToday, option.id, option.dailyLimitCount);
+  return option.dailyLimitCount >= 1 && GachaCostUtil::IsBelowDrawLimit(DrawnToday(option.id), option.dailyLimitCount);
 }
 
 bool GachaState::IsWithinPermanentLimit(const GachaBoxDetailInfo& option) const {
-  return option.permanentLimitCount >= 1 && Below(_drawnEver, option.id, option.permanentLimitCount);
+  return option.permanentLimitCount >= 1 &&
+         GachaCostUtil::IsBelowDrawLimit(CountOf(_drawnEver, option.id), option.permanentLimitCount);
 }
 
 bool GachaState::CanDraw(const GachaBoxDetailInfo& option) const {
-  return (option.dailyLimitCount < 1 || IsWithinDailyLimit(option)) &&
-         (option.permanentLimitCount < 1 || IsWithinPermanentLimit(option));
+  return GachaCostUtil::IsBelowDrawLimit(DrawnToday(option.id), option.dailyLimitCount) &&
+         GachaCostUtil::IsBelowDrawLimit(CountOf(_drawnEver, option.id), option.permanentLimitCount);
 }
 
 bool GachaState::IsShown(const GachaBoxDetailInfo& option) const {
-  return option.permanentLimitCount < 1 || IsWithinPermanentLimit(option);
+  return GachaCostUtil::IsBelowDrawLimit(CountOf(_drawnEver, option.id), option.permanentLimitCount);
 }
 
 bool GachaState::HasDrawableOption(const GachaBoxInfo& box) const {

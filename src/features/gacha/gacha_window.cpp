@@ -12,6 +12,7 @@
 #include "master/tables/condition.h"
 #include "prefs/config.h"
 #include "prefs/local_push_notification.h"
+#include "rules/gacha_cost.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "scene/garden_manager.h"
@@ -250,7 +251,7 @@ void GachaUIScript::FillGachaButton(GachaExecuteButton& button, const GachaBoxIn
                                     const GachaBoxDetailInfo& detail, bool isVipOk) {
   button.Init(detail);
   const bool isUsable =
-      isVipOk && (detail.dailyLimitCount < 1 || _state.DrawnToday(detail.id) < detail.dailyLimitCount);
+      isVipOk && GachaCostUtil::IsBelowDrawLimit(_state.DrawnToday(detail.id), detail.dailyLimitCount);
   button.SetGrayOutPanel(!isUsable);
   button.SetOnClickAction([this, box, detail] { return OnClickGachaExecute(box, detail); });
 }

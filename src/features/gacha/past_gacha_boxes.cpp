@@ -15,6 +15,7 @@
 #include "master/tables/avatar.h"
 #include "prefs/badge.h"
 #include "prefs/sort.h"
+#include "rules/gacha_cost.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "server/api/endpoints/gacha.h"
@@ -184,9 +185,8 @@ class RoyalTokenBoxDialogUIScript
     if (token2 >= ConstRoyalToken::RequiredNum(2, false) || token3 >= ConstRoyalToken::RequiredNum(3, false)) {
       LocalPrefsUtil::Badge::IsRoyalTokenBoxDialogOpenedOnce.Set(true);
     }
-    const DateTime limit = QenEnv::Now().AddMonths(-ConstRoyalToken::DisplayableMonthAgo());
-    std::vector<GachaBoxInfo> shown = Filter(param().gachaBoxList, [limit](const GachaBoxInfo& box) {
-      return DateTimeUtil::IsSet(box.openingCondition.startDate) && box.openingCondition.startDate <= limit;
+    std::vector<GachaBoxInfo> shown = Filter(param().gachaBoxList, [now = QenEnv::Now()](const GachaBoxInfo& box) {
+      return GachaCostUtil::IsTradedForRoyalTokens(box.openingCondition.startDate, now);
     });
     const std::string notice = ConstRoyalToken::NoticeUrl();
     _noticeButtonPanel.SetActive(!notice.empty());

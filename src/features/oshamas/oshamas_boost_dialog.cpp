@@ -11,6 +11,7 @@
 #include "master/constants/event.h"
 #include "master/tables/item_text.h"
 #include "master/tables/shop.h"
+#include "rules/fashion_contest.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "rules/shop.h"
@@ -133,15 +134,14 @@ class OshamasBoostDialogUIScript
   }
 
   Observable<Unit> Use(BoostDataSet data) {
-    if (!oshamas || !DateTimeUtil::IsInSession(oshamas->startDate, oshamas->endDate, QenEnv::Now())) {
+    if (!oshamas || !OshamasUtil::IsVotingPeriod(*oshamas)) {
       co_await CommonDialogFactory::CreateConfirmOverPeriod();
       CloseAndAnswer({});
       co_return {};
     }
     const bool isSwitching = HasActiveBoost() && userOshamas.boostPropertyType != data.propertyType;
     const int activations = ConstOshamas::BoostEffectActivationCount(data.propertyType);
-    if (!isSwitching &&
-        ConstOshamas::BoostEffectActivationCapacity() < activations + userOshamas.boostEffectRestCount) {
+    if (!isSwitching && !OshamasUtil::IsWithinBoostCapacity(userOshamas.boostEffectRestCount, activations)) {
       co_await CommonDialogFactory::CreateInformation(Text("[OSHAMAS_BOOST_CONFIRM]"));
       co_return {};
     }

@@ -19,6 +19,7 @@
 #include "master/tables/task.h"
 #include "prefs/badge.h"
 #include "prefs/battle.h"
+#include "rules/fashion_contest.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
 #include "rules/heartplot.h"
@@ -63,9 +64,7 @@ bool ObjeBoxTab() {
 }
 
 bool CanEnterFashionContest() {
-  const FashionContestMB* contest = GetMasterOf<FashionContestMB>().Find([](const FashionContestMB& row) {
-    return DateTimeUtil::IsInSession(row.settingDate, row.settingDate.AddDays(row.targetDateUserChangeAvatar));
-  });
+  const FashionContestMB* contest = FashionContestUtil::FindEntryContest();
   return contest && FashionContestUtil::CanEntry(contest) && !FashionContestUtil::IsEntried(contest->id);
 }
 

@@ -7,6 +7,7 @@
 #include "master/master_record.h"
 #include "master/tables/bonus.h"
 #include "rules/game_calendar.h"
+#include "rules/shop.h"
 #include "server/context/locale/text.h"
 #include "ui/cells/quest_scroll_item.h"
 #include "ui/framework/factory.h"
@@ -25,8 +26,7 @@ class ChargeBonusDialogUIScript : public GenericDialogBase<ChargeBonusDialogRequ
     _received = param().receivedChargeBonusRewardIdList;
     _receivable = param().receivableChargeBonusRewardIdList;
     _paidOrbNum = param().paidOrb;
-    _bonus = GetMasterOf<ChargeBonusMB>().Find(
-        [](const ChargeBonusMB& bonus) { return DateTimeUtil::IsInSession(bonus.startDate, bonus.endDate); });
+    _bonus = ShopUtil::FindRunningChargeBonus();
     if (_bonus) {
       const int64_t bonusId = _bonus->id;
       _tiers = GetMasterOf<ChargeBonusRewardMB>().FindAll(

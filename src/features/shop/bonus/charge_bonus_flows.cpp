@@ -6,6 +6,7 @@
 #include "prefs/collection_event.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "rules/shop.h"
 #include "server/api/endpoints/campaign.h"
 #include "server/context/locale/text.h"
 #include "ui/dialogs/common_receive_dialog.h"
@@ -17,10 +18,7 @@ using Response = ChargeBonusDialogResponse;
 
 namespace {
 
-const ChargeBonusMB* FindRunningBonus() {
-  return GetMasterOf<ChargeBonusMB>().Find(
-      [](const ChargeBonusMB& bonus) { return DateTimeUtil::IsInSession(bonus.startDate, bonus.endDate); });
-}
+const ChargeBonusMB* FindRunningBonus() { return ShopUtil::FindRunningChargeBonus(); }
 
 Observable<ChargeBonusGetApiResponse> FetchStatus(int64_t bonusId) {
   const auto status = co_await APIConnection::ChargeBonusGet(bonusId);

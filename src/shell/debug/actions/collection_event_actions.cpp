@@ -14,6 +14,7 @@
 #include "master/tables/event.h"
 #include "rules/game_calendar.h"
 #include "rules/item.h"
+#include "rules/shop.h"
 #include "scene/garden_manager.h"
 #include "server/api/endpoints/campaign.h"
 #include "server/api/endpoints/collection_event.h"
@@ -57,10 +58,7 @@ using DebugActionFlows::ShowLongText;
 
 const CollectionEventMB* RunningEvent() { return CollectionEventUtil::GetOpenedCollectionEvent(true); }
 
-const ChargeBonusMB* RunningChargeBonus() {
-  return GetMasterOf<ChargeBonusMB>().Find(
-      [](const ChargeBonusMB& row) { return DateTimeUtil::IsInSession(row.startDate, row.endDate); });
-}
+const ChargeBonusMB* RunningChargeBonus() { return ShopUtil::FindRunningChargeBonus(); }
 
 Observable<Unit> ShowRunningEvent() {
   constexpr std::string_view kTitle = "開催中の収集イベント確認";
