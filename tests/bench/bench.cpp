@@ -51,12 +51,12 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 
 // What the app keeps within, each against a floor of this same run where it is a ratio.
-constexpr double kStartRatioLimit = 3;
-constexpr double kFrameRatioLimit = 1.1;
-constexpr double kDialogRatioLimit = 2.5;
+constexpr double kStartRatioLimit = 2.6;
+constexpr double kFrameRatioLimit = 1.0;
+constexpr double kDialogRatioLimit = 2.2;
 constexpr double kResidentLimitMegabytes = 100;
 // Of one core, for a garden at rest on screen.
-constexpr double kIdleCpuLimitPercent = 3;
+constexpr double kIdleCpuLimitPercent = 2.5;
 // Over a hundred openings and closings of one window.
 constexpr double kGrowthLimitMegabytes = 5;
 
