@@ -129,8 +129,8 @@ Observable<std::shared_ptr<GardenObjeProperty>> ReplaceGardenObjePropertyObserva
     const std::vector<UserObjeSkillInfo>& userObjeSkillList, const std::optional<UserAreaInfo>& userArea);
 inline Observable<Unit> ReplaceGardenHousePropertyObservable() { return ReloadHouseObservable(); }
 
+// The plot of the garden shown that has the farm's slot; null without a garden or such a plot.
 std::shared_ptr<GardenFarmProperty> GetGardenFarmProperty(const UserFarmInfo& userFarm);
-// Harvests and shows the result. If the request fails, the crops are shown again.
 
 constexpr int GetAreaIndex(int64_t areaId) { return static_cast<int32_t>(areaId) % 100 - 1; }
 constexpr int GetObjeSlotIndex(int slotNumber) { return slotNumber % 100 - 1; }
