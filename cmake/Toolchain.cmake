@@ -16,6 +16,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 add_compile_options(
   -Wall -Wextra -Werror
+  # A member of a class of one file that nothing calls is left over from what was removed.
+  -Wunused-member-function
   -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
   # The standard library of Debian 12 trips this warning in its own stable_sort.
   -Wno-deprecated-declarations

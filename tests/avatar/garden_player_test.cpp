@@ -17,6 +17,9 @@ namespace {
 constexpr int64_t kWave = 6;
 constexpr Rect kPond{-1, -1, 2, 4};
 
+// A mock names every call it may take, and the test expects a few of them: the members behind the rest stay unused.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-member-function"
 class PartnerDevice : public AvatarPublisher {
  public:
   MOCK_METHOD(void, Move, (Vec3), (override));
@@ -30,6 +33,7 @@ class PartnerDevice : public AvatarPublisher {
   MOCK_METHOD(void, PairWillAppear, (Vec3, bool), (override));
   MOCK_METHOD(void, PairWillDisappear, (), (override));
 };
+#pragma clang diagnostic pop
 
 class GardenAvatar : public AvatarTest {
  protected:

@@ -26,7 +26,6 @@ class SelectGachaTicketItem : public ScrollItem {
  public:
   static constexpr auto kTemplate = "select_gacha_ticket_item";
 
-  const Toggle& toggle() const { return _toggle; }
   void SetNumText(int num) const { _numText.SetText(Format("{0}", num)); }
   void SetOwnerText(std::string_view text) const { _ownerText.SetText(text); }
   void SetSelectionState(bool isSelected) const { _toggle.SetOn(isSelected); }

@@ -39,8 +39,6 @@ class OshamasVotedScrollItem : public ScrollItem {
     });
   }
 
-  bool IsWin() const { return _winSprite.IsActive(); }
-
  private:
   Child<ThumbnailIconButton> _myThumbnailIcon{this, "myThumbnailIcon"};
   Label _pointText{this, "pointText"};

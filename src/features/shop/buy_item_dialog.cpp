@@ -77,16 +77,6 @@ class BuyItemDialogUIScript : public GenericDialogBase<BuyItemDialogRequest, Buy
                                                                                   : PropertyGroupType::CoinOrb);
   }
 
-  // The step operations of a layout with step buttons.
-  void IncreaseBySelectedNum(int selectedNum) {
-    if (selectedNum > 0) _buyNum = std::min(_maxNumAtOnce, (_buyNum / selectedNum + 1) * selectedNum);
-  }
-  void DecreaseBySelectedNum(int selectedNum) {
-    if (selectedNum < 1) return;
-    const int rest = _buyNum % selectedNum;
-    _buyNum = std::max(1, _buyNum - (rest == 0 ? selectedNum : rest));
-  }
-
  private:
   ShopItemCurrencyType currency() const {
     if (param().shopItem) return param().shopItem->currencyType;

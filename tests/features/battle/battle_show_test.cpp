@@ -78,8 +78,6 @@ class BattleShow : public InterfaceTest {
     show = effect->PlayEffectObservable(std::move(mine), std::move(theirs), true, isSkip).Subscribe();
   }
 
-  float BarOf(int plot) { return Look(Format("myFarm{0}/mainProgressBar", plot)).front().rect.width; }
-
   std::shared_ptr<BattleGroundProperty> ground;
   std::shared_ptr<BattleMainEffect> effect;
   Subscription show;
