@@ -3,8 +3,10 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <set>
 
 #include "base/log.h"
+#include "base/reflection_checks.h"
 #include "base/strings.h"
 
 namespace velmora {
@@ -17,6 +19,17 @@ const T& Keep(T value) {
   static auto* const kept = new std::deque<T>;
   const std::scoped_lock lock(mutex);
   return kept->emplace_back(std::move(value));
+}
+
+// The records described with a member left out of their list. Never destroyed, as the descriptions are not.
+struct Unlisted {
+  std::mutex mutex;
+  std::set<const TypeInfo*> records;
+};
+
+Unlisted& TheUnlisted() {
+  static auto* const unlisted = new Unlisted;
+  return *unlisted;
 }
 
 // The names and quoted keys in the text of a macro's arguments.
@@ -190,10 +203,14 @@ const TypeInfo& RecordBuilder::Finish(const WireRules& rules, bool isAggregate) 
   const std::vector<std::string_view> keys = Words(rules.wireKeys);
   for (size_t i = 0; i + 1 < keys.size(); i += 2) field(keys[i]).key = keys[i + 1];
 
-  if (isAggregate && rules.unsent.empty() && HasUnlistedMember()) {
-    LogError(Format("{0} has a member that neither VELMORA_FIELDS nor VELMORA_UNSENT names", _type.name));
+  const bool isUnlisted = isAggregate && rules.unsent.empty() && HasUnlistedMember();
+  if (isUnlisted) LogError(Format("{0} has a member that neither VELMORA_FIELDS nor VELMORA_UNSENT names", _type.name));
+  const TypeInfo& kept = Keep(std::move(_type));
+  if (isUnlisted) {
+    const std::scoped_lock lock(TheUnlisted().mutex);
+    TheUnlisted().records.insert(&kept);
   }
-  return Keep(std::move(_type));
+  return kept;
 }
 
 const TypeInfo& MakeScalar(TypeKind kind, size_t size, bool isSigned, const EnumTable* enumerators) {
@@ -205,4 +222,10 @@ const TypeInfo& MakeContainer(TypeKind kind, const ContainerInfo& container) {
 }
 
 }  // namespace reflection_detail
+
+bool HasUnlistedMember(const TypeInfo& record) {
+  const std::scoped_lock lock(TheUnlisted().mutex);
+  return TheUnlisted().records.contains(&record);
+}
+
 }  // namespace velmora

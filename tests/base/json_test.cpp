@@ -2,8 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "base/log.h"
+#include "base/reflection_checks.h"
 #include "base/strings.h"
+#include "tests/support/logged_errors.h"
 
 namespace velmora {
 namespace {
@@ -95,13 +96,11 @@ struct Forgetful {
   VELMORA_FIELDS(listed)
 };
 
+// The error is logged as the process first describes the record, in whichever test that is; the description keeps it.
 TEST(Reflection, ReportsAMemberLeftOutOfTheList) {
-  std::vector<std::string> lines;
-  const LogSink previous = SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-  TypeOf<Tree>();
-  TypeOf<Forgetful>();
-  SetLogSink(previous);
-  EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("Forgetful has a member")));
+  AllowError("Forgetful has a member that neither VELMORA_FIELDS nor VELMORA_UNSENT names");
+  EXPECT_FALSE(HasUnlistedMember(TypeOf<Tree>()));
+  EXPECT_TRUE(HasUnlistedMember(TypeOf<Forgetful>()));
 }
 
 }  // namespace

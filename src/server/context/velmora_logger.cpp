@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -102,9 +103,15 @@ void Quietly(const std::function<void()>& changeFile) {
 }  // namespace
 
 void Install() {
-  static const LogSink next = SetLogSink([](LogLevel level, std::string_view message) {
-    Capture(TypeOfLevel(level), message);
-    if (next) next(level, message);
+  // Once a use of the process. A sink that an earlier use left in the log's chain, where nothing took it away, only
+  // passes the lines on.
+  static Resettable<std::shared_ptr<const bool>> installed;
+  if (*installed) return;
+  *installed = std::make_shared<const bool>(true);
+  auto next = std::make_shared<LogSink>();
+  *next = SetLogSink([next, current = std::weak_ptr(*installed)](LogLevel level, std::string_view message) {
+    if (!current.expired()) Capture(TypeOfLevel(level), message);
+    if (*next) (*next)(level, message);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "records/endpoints/mq.h"
 #include "server/api/endpoints/mq.h"
@@ -23,7 +24,6 @@ struct Connection {
 struct Manager {
   std::shared_ptr<Connection> connection;
   Subject<MQDelivery> deliveries;
-  bool loggedError = false;
 };
 
 Manager& TheManager() {
@@ -32,9 +32,11 @@ Manager& TheManager() {
 }
 
 // Only the first failure to connect is an error: a broker that is down would otherwise fill the client log.
+Resettable<bool> gLoggedError{false};
+
 void OutputErrorLog(std::string_view reason) {
   const std::string line = Format("MQConnection error: {0}", reason);
-  std::exchange(TheManager().loggedError, true) ? Log(line) : LogError(line);
+  std::exchange(*gLoggedError, true) ? Log(line) : LogError(line);
 }
 
 // Whose word the broker's vouching for a sender stands for. With the account of the settings, which every player

@@ -70,7 +70,9 @@ struct SecondSet : ITestAction {
 };
 
 TEST(DebugMenu, GatheringConcatenatesFreshSetsInRegistrationOrderAndSkipsThoseNotBuilt) {
-  static int made = 0;
+  // The makers are plain functions, so they count in a static, which each run of the test starts again.
+  static int made;
+  made = 0;
   const TestActionRegistration registry[] = {
       {"First",
        []() -> std::unique_ptr<ITestAction> {

@@ -1,6 +1,7 @@
 #include "services/core/sound/sound_manager.h"
 
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "prefs/config.h"
 
@@ -85,19 +86,20 @@ bool SFXPlayer::ForcePlay(const std::string& filePath, bool isStopCurrentSfx) {
 
 namespace SoundManager {
 
+// What one use of the process left playing stops with it.
 BGMPlayer& Bgm() {
-  static BGMPlayer player;
-  return player;
+  static Resettable<BGMPlayer> player;
+  return *player;
 }
 
 BGMPlayer& SubBgm() {
-  static BGMPlayer player;
-  return player;
+  static Resettable<BGMPlayer> player;
+  return *player;
 }
 
 SFXPlayer& Sfx() {
-  static SFXPlayer player;
-  return player;
+  static Resettable<SFXPlayer> player;
+  return *player;
 }
 
 void SetBgmVolume(float volume) { kBgm.SetVolume(volume); }
