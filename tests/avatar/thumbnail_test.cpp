@@ -5,6 +5,7 @@
 #include "platform/graphics/bitmap.h"
 #include "server/api/server_config.h"
 #include "tests/avatar/avatar_test.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -18,12 +19,7 @@ class Thumbnails : public AvatarTest {
     DisposeAllCache();
     ServerConfig::Current().thumbnailLocationRoot = "http://127.0.0.1:1/";
     avatar.changedTime = DateTime(2024, 1, 5, 10, 30, 7);
-    _earlierSink = SetLogSink([this](LogLevel level, std::string_view line) {
-      _lines.emplace_back(line);
-      _earlierSink(level, line);
-    });
   }
-  ~Thumbnails() override { SetLogSink(_earlierSink); }
 
   std::string Await(const Observable<std::string>& sprite) {
     std::string address;
@@ -40,7 +36,10 @@ class Thumbnails : public AvatarTest {
   UserAvatarInfo avatar = Wearing();
 
  private:
-  LogSink _earlierSink;
+  const ScopedLogSink _sink{[this](LogLevel level, std::string_view line) {
+    _lines.emplace_back(line);
+    _sink.PassOn(level, line);
+  }};
   std::vector<std::string> _lines;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/log_sink.h"
 #include "tests/support/logged_errors.h"
 
 namespace velmora {
@@ -9,12 +10,13 @@ namespace {
 
 TEST(Log, ASinkMayItselfLog) {
   std::vector<std::string> lines;
-  const LogSink before = SetLogSink([&](LogLevel level, std::string_view line) {
-    lines.emplace_back(line);
-    if (level == LogLevel::Error) Log("reported");
-  });
-  LogError("broken");
-  SetLogSink(before);
+  {
+    const ScopedLogSink reading([&](LogLevel level, std::string_view line) {
+      lines.emplace_back(line);
+      if (level == LogLevel::Error) Log("reported");
+    });
+    LogError("broken");
+  }
   EXPECT_THAT(lines, testing::ElementsAre("broken", "reported"));
 }
 

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -17,7 +18,6 @@ using testing::IsEmpty;
 class Flows : public testing::Test {
  protected:
   void TearDown() override {
-    SetLogSink(_sinkBefore);
     EXPECT_EQ(blocker.Count(), 0);
     EXPECT_EQ(detail::Flow::Count(), 0);
     EXPECT_THAT(logged, IsEmpty());
@@ -50,7 +50,7 @@ class Flows : public testing::Test {
   std::vector<std::string> logged;
 
  private:
-  LogSink _sinkBefore = SetLogSink([this](LogLevel, std::string_view line) { logged.emplace_back(line); });
+  const ScopedLogSink _sink{[this](LogLevel, std::string_view line) { logged.emplace_back(line); }};
 };
 
 TEST_F(Flows, StartOnSubscriptionAndReleaseTheirHoldsBeforeAnswering) {

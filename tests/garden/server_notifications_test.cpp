@@ -1,5 +1,7 @@
 // What the server's notifications leave behind: stored notices, badges, pushed preferences and new master tables.
 
+#include <optional>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -17,6 +19,7 @@
 #include "records/user/couple_life.h"
 #include "records/user/system.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/log_sink.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora {
@@ -143,14 +146,15 @@ TEST_F(MasterUpdateNotice, LoadsTheTablesThatItHasDownloaded) {
   ConstManager::ClearCache();
 
   bool isDone = false;
-  const LogSink next = SetLogSink(nullptr);
-  SetLogSink([&](LogLevel level, std::string_view line) {
-    if (line.find("データ更新が完了しました") != std::string_view::npos) isDone = true;
-    next(level, line);
-  });
-  NotificationManager::ExecuteNotificate({.notificationType = NotificationType::UpdateMasterData});
-  for (int step = 0; step < 600 && !isDone; ++step) Advance(0.05);
-  SetLogSink(next);
+  {
+    std::optional<ScopedLogSink> watching;
+    watching.emplace([&](LogLevel level, std::string_view line) {
+      if (line.find("データ更新が完了しました") != std::string_view::npos) isDone = true;
+      watching->PassOn(level, line);
+    });
+    NotificationManager::ExecuteNotificate({.notificationType = NotificationType::UpdateMasterData});
+    for (int step = 0; step < 600 && !isDone; ++step) Advance(0.05);
+  }
   EXPECT_TRUE(isDone);
   EXPECT_FALSE(GetMasterOf<TaskMB>().GetAll().empty());
 }

@@ -9,6 +9,7 @@
 #include "master/enums/progress_extends.h"
 #include "master/enums/user_extends.h"
 #include "master/language.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -24,7 +25,7 @@ int CountNamed(std::string (*name)(Enum)) {
 TEST(Enumerations, EveryDisplayNameHasAShippedText) {
   const std::string folder = ExecutableFolder() + "/../content/served/text/";
   const std::string texts = ReadFile(folder + ListFiles(folder).at(0));
-  const LogSink before = SetLogSink([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
+  const ScopedLogSink failing([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
   SetTextLookup([&](std::string_view key) {
     EXPECT_NE(texts.find(key), texts.npos) << key;
     return std::string(key);
@@ -41,7 +42,6 @@ TEST(Enumerations, EveryDisplayNameHasAShippedText) {
   EXPECT_EQ(CountNamed(InAppLanguageExtends::Name), 5);
   EXPECT_EQ(CountNamed(QualityTypeExtends::Name), 6);
   EXPECT_EQ(Name(PropertyType::Clover), "[PROPERTY_TYPE_NAME_CLOVER]");
-  SetLogSink(before);
 }
 
 TEST(Enumerations, DropsAndEmblemsMapBothWays) {

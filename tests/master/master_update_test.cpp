@@ -15,6 +15,7 @@
 #include "master/local_catalog.h"
 #include "master/tables/farm.h"
 #include "master/tables/task.h"
+#include "tests/support/log_sink.h"
 #include "tests/support/logged_errors.h"
 
 namespace velmora {
@@ -42,16 +43,11 @@ class MasterUpdate : public testing::Test {
  protected:
   MasterUpdate() {
     // What an update says on its way is of no interest here; an error still reaches the sink before.
-    _before = SetLogSink([this](LogLevel level, std::string_view line) {
-      if (level == LogLevel::Error) _before(level, line);
-    });
     MasterRecord::SetAssetsFolder(_assets);
     Publish("crop", TableOf(R"({"id": 1, "name": "Turnip"})"));
     Publish("seed", TableOf(R"({"id": 2})"));
     Publish("task", TableOf(R"({"id": 3})"));
   }
-
-  ~MasterUpdate() override { SetLogSink(_before); }
 
   ContentAssetCatalogEntry& Publish(const std::string& table, const std::string& bytes) {
     const std::string file = table + ".acp";
@@ -77,7 +73,9 @@ class MasterUpdate : public testing::Test {
 
   TemporaryFolder _profile;
   const std::string _assets = _profile.path() + "/Assets";
-  LogSink _before;
+  const ScopedLogSink _sink{[this](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) _sink.PassOn(level, line);
+  }};
   ContentAssetCatalog _catalog;
   std::map<std::string, std::string> _served;
   std::vector<std::string> _fetched;

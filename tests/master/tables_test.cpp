@@ -9,18 +9,18 @@
 #include "master/all_tables.h"
 #include "master/master_record.h"
 #include "master/parameters.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
 
 TEST(Tables, EachHasItsOwnPathAndListsAllItsColumns) {
-  const LogSink before = SetLogSink([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
+  const ScopedLogSink failing([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
   std::set<std::string_view> paths;
   AllTables::ForEach([&]<class Row> {
     EXPECT_TRUE(paths.insert(Row::kEntry.path).second) << Row::kEntry.path;
     EXPECT_NE(TypeOf<Row>().FindField("id"), nullptr);
   });
-  SetLogSink(before);
 }
 
 TEST(Tables, LookupsKeepFileOrder) {

@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "platform/device/key_store.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -84,14 +85,15 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileSavingLeavesWholeContents) {
 
 TEST_F(SettingsStoreTest, SetsEachDamagedFileAsideAndSaysSo) {
   int errors = 0;
-  const LogSink before = SetLogSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
-  for (const char* damage : {R"({"ints": {"a")", ""}) {
-    WriteFileAtomically(file, damage);
-    SettingsStore store(file);
-    EXPECT_TRUE(store.All().empty());
-    store.Set("a", 1);
+  {
+    const ScopedLogSink counting([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    for (const char* damage : {R"({"ints": {"a")", ""}) {
+      WriteFileAtomically(file, damage);
+      SettingsStore store(file);
+      EXPECT_TRUE(store.All().empty());
+      store.Set("a", 1);
+    }
   }
-  SetLogSink(before);
   EXPECT_EQ(errors, 2);
   EXPECT_EQ(ReadFile(file + ".damaged"), R"({"ints": {"a")");
   EXPECT_EQ(ReadFile(file + ".damaged2"), "");

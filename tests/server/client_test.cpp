@@ -19,13 +19,6 @@ namespace velmora {
 using namespace std::chrono_literals;
 
 ClientTest::ClientTest() {
-  _before = SetLogSink([this](LogLevel level, std::string_view line) {
-    {
-      const std::scoped_lock lock(_logMutex);
-      _logged.append(line).append("\n");
-    }
-    if (level == LogLevel::Error && _before) _before(level, line);
-  });
   Platform::Start(Platform::Display::Offscreen);
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
   LocaledTextResource::Init();
@@ -36,7 +29,6 @@ ClientTest::~ClientTest() {
   EXPECT_FALSE(loadingView.IsHeld());
   MQConnectionManager::Close();
   Platform::Stop();
-  SetLogSink(_before);
 }
 
 void ClientTest::UseSettings(Settings settings) {

@@ -10,6 +10,7 @@
 #include "platform/net/http.h"
 #include "server/context/settings.h"
 #include "tests/server/scripted_server.h"
+#include "tests/support/log_sink.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/temporary_profile.h"
 
@@ -48,7 +49,13 @@ class ClientTest : public testing::Test {
 
   mutable std::mutex _logMutex;
   std::string _logged;
-  LogSink _before;
+  ScopedLogSink _sink{[this](LogLevel level, std::string_view line) {
+    {
+      const std::scoped_lock lock(_logMutex);
+      _logged.append(line).append("\n");
+    }
+    if (level == LogLevel::Error) _sink.PassOn(level, line);
+  }};
 };
 
 // A known installation with a session, whose server is scripted.

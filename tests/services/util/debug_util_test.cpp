@@ -8,6 +8,7 @@
 #include "server/api/server_config.h"
 #include "server/context/settings.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/log_sink.h"
 #include "tests/support/temporary_profile.h"
 #include "ui/toast/toast_manager.h"
 
@@ -59,14 +60,15 @@ TEST_F(DebugErrorLog, TheEndpointEndsInOneSlash) {
 TEST_F(DebugErrorLog, AFailedRequestIsLoggedWithoutItsSecrets) {
   ServerConfig::Current().endPointURL = "https://api.test/";
   std::vector<std::pair<LogLevel, std::string>> lines;
-  const LogSink before = SetLogSink([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
   const APIConnectionErrorEventRequest request{.apiName = "user/login",
                                                .requestJson = R"({"userId":7,"pass":"hunter2"})"};
   const APIResponseException refused(HttpRequestState::Finished, WebApiStatusCode::Error,
                                      ApiErrorInfo{.apiCode = 12, .errorCode = -14, .message = "Bad pass"});
-  DebugUtil::CreateAPIResponseCommonErrorLogMessage(&request, &refused);
-  DebugUtil::CreateAPIResponseCommonErrorLogMessage(nullptr, nullptr);
-  SetLogSink(before);
+  {
+    const ScopedLogSink reading([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+    DebugUtil::CreateAPIResponseCommonErrorLogMessage(&request, &refused);
+    DebugUtil::CreateAPIResponseCommonErrorLogMessage(nullptr, nullptr);
+  }
 
   ASSERT_EQ(lines.size(), 2);
   EXPECT_EQ(lines[0].first, LogLevel::Error);

@@ -6,6 +6,7 @@
 #include "shell/debug/tools/debug_simple_hack_account_dialog.h"
 #include "shell/debug/tools/test_dialog.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/log_sink.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
@@ -161,12 +162,13 @@ TEST_F(DebugViews, TheDevelopersDialogsLogWhichButtonClosedThem) {
   };
   for (const auto& [open, button, line] : cases) {
     std::vector<std::string> lines;
-    const LogSink before = SetLogSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
-    open();
-    Advance(0.4);
-    Tap(button);
-    Advance(0.5);
-    SetLogSink(before);
+    {
+      const ScopedLogSink reading([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+      open();
+      Advance(0.4);
+      Tap(button);
+      Advance(0.5);
+    }
     EXPECT_THAT(lines, testing::Contains(line)) << button;
     EXPECT_FALSE(Sees(button)) << button;
   }

@@ -5,6 +5,7 @@
 #include "base/scheduler.h"
 #include "platform/world/world_object.h"
 #include "tests/driver/ui_test.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -29,7 +30,7 @@ class SceneObjectDestroyTests : public UiTest {};
 
 TEST_F(SceneObjectDestroyTests, SceneObjectDestroyTest) {
   std::vector<std::string> lines;
-  const LogSink before = SetLogSink([&](LogLevel, std::string_view line) {
+  const ScopedLogSink reading([&](LogLevel, std::string_view line) {
     if (line.ends_with("Animal") && (lines.empty() || lines.back() != line)) lines.emplace_back(line);
   });
   const WorldObject object = WorldObject::Create("animal");
@@ -46,7 +47,6 @@ TEST_F(SceneObjectDestroyTests, SceneObjectDestroyTest) {
 
   EXPECT_TRUE(animal->isDestroyed);
   EXPECT_FALSE(animal->sceneObject());
-  SetLogSink(before);
   EXPECT_THAT(lines, testing::ElementsAre("Awake Animal", "Update Animal", "OnDestroy Animal"));
 }
 
