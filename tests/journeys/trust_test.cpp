@@ -1,7 +1,11 @@
 // A third player tries to speak to a partner or for one and to read, bind or empty a partner's queue on the real
 // broker: the broker refuses what her account may not do, which is everything but her own queue, and the pair's chat
 // and garden go on, also after the broker has restarted.
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <stdexcept>
+#include <thread>
 
 #include "base/format.h"
 #include "base/json.h"
@@ -157,39 +161,52 @@ TEST(Trust, AFloodOfAnothersQueueIsRefusedAtTheBrokersBoundsAndTheChatGoesOn) {
   const std::string kaisQueue = kai.Call(MQRequestQueueApiRequest{}).queueName;
   ApiUser eve = pair.server.NewUser("Eve");
   const MQRequestQueueApiResponse evesQueue = eve.Call(MQRequestQueueApiRequest{});
-  BrokerClient asEve(evesQueue);
+  auto asEve = std::make_unique<BrokerClient>(evesQueue);
   BrokerClient asServer(pair.broker.ServersAccount());
   const int64_t memoryBefore = pair.broker.MemoryInUse();
 
+  // An app needs a connection or two at a time; Eve may open no more. She lets go of them before her flood.
+  {
+    std::vector<std::unique_ptr<BrokerClient>> evesConnections;
+    int refused = 0;
+    for (int i = 0; i < 6; ++i) {
+      evesConnections.push_back(std::make_unique<BrokerClient>(evesQueue));
+      if (!evesConnections.back()->signInRefusal().empty()) ++refused;
+    }
+    EXPECT_EQ(refused, 4);
+  }
+
+  // Each refusal closes her channel and her client opens the next at once, sooner than the broker may count the closed
+  // one down. When the broker refuses her that channel for her few, she signs in again a moment later and sends the
+  // line once more, which is refused as before.
+  const auto publish = [&](const std::string& routingKey, const std::string& body) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      try {
+        if (!asEve) asEve = std::make_unique<BrokerClient>(evesQueue);
+        if (asEve->signInRefusal().empty()) return asEve->Publish(MQExchange::kDirect, routingKey, body, asEve->user());
+      } catch (const std::runtime_error& refusal) {
+        EXPECT_THAT(refusal.what(), HasSubstr("opens no channel"));
+      }
+      asEve.reset();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    throw std::runtime_error("The broker lets Eve sign in no more.");
+  };
   const std::string renKey = MQRoutingKey::Direct(pair.renId);
   const auto line = [&](size_t length) {
     return ToJson(MQMessageInfo{.userId = eve.id(), .type = MQMessageType::Chat, .message = std::string(length, 'x')});
   };
-  EXPECT_THAT(asEve.Publish(MQExchange::kDirect, renKey, line(1 << 20), asEve.user()), HasSubstr(kTooLong))
-      << "a message of a megabyte";
+  EXPECT_THAT(publish(renKey, line(1 << 20)), HasSubstr(kTooLong)) << "a message of a megabyte";
   constexpr int kFlood = 1'000;
   const std::string longLine = line(60'000);
-  for (int i = 0; i < kFlood; ++i) {
-    ASSERT_THAT(asEve.Publish(MQExchange::kDirect, MQRoutingKey::Direct(kai.id()), longLine, asEve.user()),
-                HasSubstr(kNotPermitted))
-        << i;
-  }
-  for (int i = 0; i < kFlood / 10; ++i)
-    ASSERT_THAT(asEve.Publish(MQExchange::kDirect, renKey, longLine, asEve.user()), HasSubstr(kNotPermitted));
+  for (int i = 0; i < kFlood; ++i)
+    ASSERT_THAT(publish(MQRoutingKey::Direct(kai.id()), longLine), HasSubstr(kNotPermitted)) << i;
+  for (int i = 0; i < kFlood / 10; ++i) ASSERT_THAT(publish(renKey, longLine), HasSubstr(kNotPermitted)) << i;
   // None of her lines reaches Kai's queue, and the broker holds far less than she sent.
   const BrokerClient::QueueState kais = asServer.Inspect(kaisQueue);
   EXPECT_EQ(kais.refusal, "");
   EXPECT_EQ(kais.messages, 0u);
   EXPECT_LT(pair.broker.MemoryInUse() - memoryBefore, 20 << 20) << "Eve sent " << kFlood * longLine.size() << " bytes";
-
-  // An app needs a connection or two at a time; Eve may open no more.
-  std::vector<std::unique_ptr<BrokerClient>> evesConnections;
-  int refused = 0;
-  for (int i = 0; i < 6; ++i) {
-    evesConnections.push_back(std::make_unique<BrokerClient>(evesQueue));
-    if (!evesConnections.back()->signInRefusal().empty()) ++refused;
-  }
-  EXPECT_EQ(refused, 4);
 
   Send(mio, "Still here");
   ren.WaitFor("=Still here", 5);
