@@ -524,6 +524,11 @@ TEST(FirstHour, ACoupleOfferWaitsOverTwoRestartsAndTheAnswerTypedOutlivesAKill) 
   jianhong.Advance(0.5);
   jianhong.Shot("first_hour/couple_answer_after_the_kill");
   EXPECT_EQ(jianhong.TextOf("couple_offer_message_dialog/inputField"), answer) << "the answer typed was lost";
+  jianhong.Tap("couple_offer_message_dialog/okButton");
+  SeenInTheScene(jianhong, {});
+  const auto sent = two.server.CallAs(two.pair.firstId, CoupleGetOfferListApiRequest{});
+  ASSERT_EQ(sent.sentUserCoupleOfferList.size(), 1u);
+  EXPECT_EQ(sent.sentUserCoupleOfferList.front().acceptMessage, answer);
 }
 
 }  // namespace
