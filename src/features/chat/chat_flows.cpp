@@ -61,7 +61,7 @@ bool TakeStoredEntry(int64_t userGardenId, const UserTimelineInfo& entry) {
 bool TakeOfferNews(int64_t partnerId) {
   const auto chat = ChatWith(partnerId);
   if (!chat) return false;
-  chat->ReloadOffers().Subscribe();
+  chat->ReloadOffers();
   return true;
 }
 
