@@ -87,6 +87,8 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
     Notify(*partner, wasCouple ? Event::CoupleWithdrawn : Event::PairWithdrawn, player.id(), request.message);
     // A removal rides on no answer, so the partner's app fetches its user data whole.
     Notify(*partner, NotificationType::GetUserDataInfo);
+    // And it learns of it now, not at its next call, wherever its player is.
+    TellToFetch(*partner, player);
   }
   call.outcome.sendsWholeUserData = true;
   return response;

@@ -487,9 +487,7 @@ TEST_F(Chat, LeavingFromTheMenuEndsThePairOnBothSides) {
   EXPECT_FALSE(mio.Sees("=Ren"));
   mio.Shot("chat_withdrawn_timeline");
 
-  // Ren hears of it with the next request, and reads the parting word.
-  OpenTimeline(ren);
-  ren.Tap("timeline_window/closeButton");
+  // Ren hears of it at once, and reads the parting word.
   ren.WaitFor("pair_withdraw_dialog/=Take care, Ren", 10);
   ren.Shot("chat_withdrawn_partner");
   DismissNotices(ren);
@@ -544,9 +542,8 @@ TEST_F(Chat, TheGardenOfAPartnerWhoLeftLeavesTheTimeline) {
   mio.Tap("timeline_window/closeButton");
   mio.Advance(1);
   server.CallAs(renId, PairWithdrawApiRequest{.shareUserId = mioId, .message = "Take care, Mio"});
-  // The news comes with Mio's next request, and shows once the garden screen is free again.
-  OpenTimeline(mio);
-  mio.Tap("timeline_window/closeButton");
+  // The news comes at once, and shows over the garden.
+  mio.WaitFor("pair_withdraw_dialog/=Take care, Mio", 10);
   DismissNotices(mio);
   OpenTimeline(mio);
   EXPECT_FALSE(mio.Sees("=Ren"));

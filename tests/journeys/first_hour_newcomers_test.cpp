@@ -310,9 +310,9 @@ TEST(FirstHour, AnOfferByIdThatComesWhileThePlayerLooksAtHerOwnIdIsToldAtOnce) {
 }
 
 // 怡君 starts her game again and opens matching at once, before anything else: its second opening brings the notice of
-// badges over it, and 志明's like by her id comes while that notice is open. She is told at once over it, and his like
-// waits among her offers once she has closed the notice and matching.
-TEST(FirstHour, AnOfferByIdThatComesOverTheNoticeOfMatchingOpenedAtOnceAfterARestartIsToldAtOnce) {
+// badges over it, and 志明's like by her id comes while that notice is open. Matching, under the notice, does not take
+// it: once she has closed the notice and matching, the like's own notice asks her to see it, and leads to it.
+TEST(FirstHour, AnOfferByIdThatComesOverTheNoticeOfMatchingOpenedAtOnceAfterARestartWaitsForItsNotice) {
   NewcomersInMatching two;
   Player& yijun = two.yijun;
   yijun.Restart();
@@ -323,11 +323,20 @@ TEST(FirstHour, AnOfferByIdThatComesOverTheNoticeOfMatchingOpenedAtOnceAfterARes
   OpenMatching(yijun);
   yijun.WaitFor("emblem_promotion_dialog/closeButton", 10);
   LikeById(two.zhiming, yijun);
-  EXPECT_TRUE(IsToldOfTheLike(yijun, "first_hour/like_told_over_the_badge_notice"))
-      << "the like is not told over the notice that covers matching";
+  EXPECT_FALSE(IsToldOfTheLike(yijun, "first_hour/like_over_the_badge_notice"))
+      << "matching under the notice told of the like";
   yijun.Tap("emblem_promotion_dialog/closeButton");
   yijun.WaitUntilGone("emblem_promotion_dialog");
-  ExpectTheLikeAmongTheOffers(yijun, "志明");
+  yijun.Advance(1);
+  EXPECT_FALSE(yijun.Sees("[LIKE_RECEIVED_IN_MATCHING]")) << "the like was told twice";
+  yijun.Tap("matching_dialog/closeButton");
+  yijun.WaitUntilGone("matching_dialog");
+  yijun.WaitFor("transition_to_matching_dialog/okButton", 20);
+  yijun.Advance(0.5);
+  yijun.Shot("first_hour/like_notice_after_matching");
+  yijun.Tap("transition_to_matching_dialog/okButton");
+  yijun.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
+  EXPECT_TRUE(yijun.Sees("=志明"));
 }
 
 // Mio, in English, asks Ren, in traditional Chinese, to be a couple while he plays; he watches the scene of her offer
@@ -401,6 +410,125 @@ TEST(FirstHour, APartnerWhoWentBackToTheTitleIsNotToldToBeInTheGarden) {
   ren.WaitUntilGone("dummy_title_canvas");
   for (int look = 0; look < 20 && !mio.Sees(kRenIsThere); ++look) BothPlay(mio, ren, 0.5);
   EXPECT_TRUE(mio.Sees(kRenIsThere)) << "Ren's coming back into the garden is not told";
+}
+
+// Emma and 建宏, a pair in their shared garden: she plays in English, he in traditional Chinese.
+struct EmmaAndJianhong {
+  EmmaAndJianhong() {
+    pair = PairUp(server, emma, "Emma", &jianhong, "建宏");
+    for (const int64_t userId : {pair.firstId, pair.secondId}) {
+      server.CompleteTask(userId, kCoaxOpenTaskId, pair.gardenId);
+      server.CompleteTask(userId, kCoupleOfferableTaskId, pair.gardenId);
+    }
+    StartInSharedGarden(jianhong);
+    StartInSharedGarden(emma);
+  }
+
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player emma{server, {.language = "en"}};
+  Player jianhong{server, {.language = "zh-TW"}};
+  PairIds pair;
+};
+
+// Emma ends the pair from her chat with a parting word and a parting present while 建宏 reads his chat with her: his
+// chat closes within seconds and his garden tells him, with her word, and his list of pairs no longer names her. Her
+// own list shows the slot that is free again with nobody's face or heart on it.
+TEST(FirstHour, APartnerWhoEndsThePairIsToldToTheOtherAtOnce) {
+  EmmaAndJianhong two;
+  Player& emma = two.emma;
+  Player& jianhong = two.jianhong;
+  two.server.Grant(two.pair.firstId,
+                   {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 1000}});
+  OpenChat(jianhong, "Emma");
+  OpenChat(emma, "建宏");
+  TapMenuItem(emma, "withdrawButton");
+  emma.WaitFor("couple_dialog/confirmDetailToggle");
+  emma.Tap("couple_dialog/confirmDetailToggle");
+  emma.Tap("couple_dialog/okButton");
+  emma.WaitFor("couple_offer_message_dialog");
+  emma.Type("couple_offer_message_dialog/inputField", "Take care, 建宏");
+  emma.Tap("couple_offer_message_dialog/okButton");
+  emma.WaitFor("=Thank-you Parcel");
+  emma.Tap("button", "=Thank-you Parcel");
+  emma.WaitFor("couple_dialog/=Take care, 建宏");
+  emma.Tap("couple_dialog/okButton");
+  emma.WaitFor("[PAIR_WITHDRAWN]");
+
+  for (int look = 0; look < 16 && !jianhong.Sees("pair_withdraw_dialog"); ++look) BothPlay(emma, jianhong, 0.5);
+  jianhong.Shot("first_hour/pair_ended_told_to_the_partner");
+  EXPECT_FALSE(jianhong.Sees("chat_window")) << "the chat with a partner who has left stays open";
+  EXPECT_TRUE(jianhong.Sees("pair_withdraw_dialog/=Take care, 建宏")) << "nothing tells 建宏 that the pair ended";
+  DismissNotices(jianhong);
+  OpenTimeline(jianhong);
+  jianhong.Shot("first_hour/pair_ended_partners_list");
+  EXPECT_FALSE(jianhong.Sees("=Emma")) << "the list of pairs still names her";
+
+  DismissNotices(emma);
+  emma.WaitUntilGone("chat_window");
+  emma.WaitFor("timeline_window");
+  emma.Advance(1);
+  emma.Shot("first_hour/pair_ended_own_list");
+  EXPECT_TRUE(emma.Sees("[MOVE_TO_MATCHING]"));
+  EXPECT_THAT(emma.Look("message_scroll_item/relationMarkImage"), testing::IsEmpty())
+      << "the free slot keeps the heart of the pair that ended";
+  for (const Sighting& face : emma.Look("message_scroll_item/avatarImage")) {
+    EXPECT_EQ(face.picture, "") << "the free slot keeps the face of the partner who has gone";
+  }
+}
+
+// 建宏 watches the scene of Emma's couple offer and starts his game again twice before he answers: each time the offer
+// that waits is marked on the chat tab. He types his answer, and his game is killed before he sends it: the answer
+// waits in its dialog when he opens it again, and goes to Emma as he typed it.
+TEST(FirstHour, ACoupleOfferWaitsOverTwoRestartsAndTheAnswerTypedOutlivesAKill) {
+  EmmaAndJianhong two;
+  Player& jianhong = two.jianhong;
+  CoupleOfferApiRequest offer{.shareUserId = two.pair.secondId, .message = "Will you be mine?"};
+  offer.userGardenId = two.pair.gardenId;
+  two.server.CallAs(two.pair.firstId, offer);
+  jianhong.Raise("pause");
+  jianhong.Raise("resume");
+  jianhong.WaitFor("couple_offer_effect_dialog/okButton", 20);
+  jianhong.Advance(0.5);
+  jianhong.Tap("couple_offer_effect_dialog/okButton");
+  SeenInTheScene(jianhong, {});
+  jianhong.WaitFor("common_dialog/okButton", 30);
+  jianhong.Tap("common_dialog/okButton");
+  jianhong.WaitUntilGone("common_dialog");
+
+  for (int start = 1; start <= 2; ++start) {
+    jianhong.SaveSettings();
+    jianhong.Kill();
+    jianhong.Start();
+    EnterGarden(jianhong);
+    jianhong.Advance(3);
+    jianhong.Shot(Format("first_hour/couple_offer_waiting_after_start_{0}", start));
+    EXPECT_TRUE(HasBadge(jianhong, "chatTab")) << "nothing marks the offer that waits after start " << start;
+  }
+
+  const std::string answer = "我願意，Emma！";
+  OpenChat(jianhong, "Emma");
+  jianhong.WaitFor("couple_offer_panel/okButton", 10);
+  jianhong.Tap("couple_offer_panel/okButton");
+  jianhong.WaitFor("couple_offer_message_dialog/inputField");
+  jianhong.Type("couple_offer_message_dialog/inputField", answer);
+  jianhong.Advance(1);
+  jianhong.SaveSettings();
+  jianhong.Kill();
+  jianhong.Start();
+  EnterGarden(jianhong);
+  OpenChat(jianhong, "Emma");
+  jianhong.WaitFor("couple_offer_panel/okButton", 10);
+  jianhong.Tap("couple_offer_panel/okButton");
+  jianhong.WaitFor("couple_offer_message_dialog/inputField");
+  jianhong.Advance(0.5);
+  jianhong.Shot("first_hour/couple_answer_after_the_kill");
+  EXPECT_EQ(jianhong.TextOf("couple_offer_message_dialog/inputField"), answer) << "the answer typed was lost";
+  jianhong.Tap("couple_offer_message_dialog/okButton");
+  SeenInTheScene(jianhong, {});
+  const auto sent = two.server.CallAs(two.pair.firstId, CoupleGetOfferListApiRequest{});
+  ASSERT_EQ(sent.sentUserCoupleOfferList.size(), 1u);
+  EXPECT_EQ(sent.sentUserCoupleOfferList.front().acceptMessage, answer);
 }
 
 }  // namespace

@@ -230,19 +230,28 @@ TEST(FirstHour, AnOfferByIdAndItsAcceptanceAreToldAtOnceInTheOpenMatching) {
   CloseThePairingNotices(both);
 }
 
-// Mio looks at Ren's card, found on the id tab of her matching, when his offer comes: she is told at once, over it.
-TEST(FirstHour, AnOfferByIdIsToldOverTheIdTabAndWhatItOpened) {
+// Mio looks at Ren's card, found on the id tab of her matching, when his offer comes: matching, under the card, does
+// not take it. Once she has closed the card and matching, its notice asks her to see it, and leads to it.
+TEST(FirstHour, AnOfferThatComesOverTheIdTabsCardWaitsForItsNoticeAfterMatching) {
   BothInMatching both;
   Player& mio = both.mio;
   Player& ren = both.ren;
   FindById(mio, ren);
   OfferById(ren, mio);
 
-  mio.WaitFor("[LIKE_RECEIVED_IN_MATCHING]", 5);
+  for (int look = 0; look < 10; ++look) mio.Advance(0.5);
+  mio.Shot("first_hour/offer_over_the_id_search");
+  EXPECT_FALSE(mio.Sees("[LIKE_RECEIVED_IN_MATCHING]")) << "matching under the card told of the offer";
+  mio.Tap("id_search_confirm_dialog/closeButton");
+  mio.WaitUntilGone("id_search_confirm_dialog");
+  mio.Tap("matching_dialog/closeButton");
+  mio.WaitUntilGone("matching_dialog");
+  mio.WaitFor("transition_to_matching_dialog/okButton", 20);
   mio.Advance(0.5);
-  mio.Shot("first_hour/like_told_over_the_id_search");
-  EXPECT_TRUE(mio.Sees("id_search_confirm_dialog"));
-  ExpectToastLasts(mio, "[LIKE_RECEIVED_IN_MATCHING]");
+  mio.Shot("first_hour/offer_notice_after_matching");
+  mio.Tap("transition_to_matching_dialog/okButton");
+  mio.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
+  EXPECT_TRUE(mio.Sees("=Ren"));
 }
 
 // Ren still reads the notice that his offer was sent when Mio says yes: the news shows over it, and the notice closed

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "base/scheduler.h"
+#include "features/chat/chat_partner.h"
 #include "features/chat/open_chat.h"
 #include "services/util/user_gardens.h"
 #include "ui/framework/ui_manager.h"
@@ -59,7 +61,7 @@ bool TakeStoredEntry(int64_t userGardenId, const UserTimelineInfo& entry) {
 bool TakeOfferNews(int64_t partnerId) {
   const auto chat = ChatWith(partnerId);
   if (!chat) return false;
-  chat->ReloadOffers().Subscribe();
+  chat->ReloadOffers();
   return true;
 }
 
@@ -73,6 +75,15 @@ bool TakeStoredNotice(int64_t userGardenId, const UserTimelineInfo& entry) {
 bool TakeNewName(int64_t partnerId) {
   if (!ChatWith(partnerId)) return false;
   ReadNewName(partnerId).Subscribe();
+  return true;
+}
+
+bool TakeParting(int64_t partnerId) {
+  if (!ChatWith(partnerId)) return false;
+  // Once the answer that told of it has been taken whole.
+  PostToMainThread([partnerId] {
+    if (ChatWith(partnerId)) ChatOnErrorAction();
+  });
   return true;
 }
 

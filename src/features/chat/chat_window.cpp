@@ -141,7 +141,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     }
   }
 
-  Observable<Unit> ReloadOffers() override { return _offers.Reload(); }
+  void ReloadOffers() override { _offers.Reload().Subscribe().AddTo(*this); }
 
   void Rename(std::string name) override {
     _titleText.SetText(name);

@@ -26,6 +26,8 @@ class MessageScrollItem : public UIScript {
   void SetDate(DateTime date);
   void SetThumbnail(int64_t targetUserId, int64_t shareUserId);
   void SetRelationMarkImage(int64_t targetUserId);
+  // A row of no partner shows no face and no mark, whoever it showed before.
+  void ClearThumbnail() { _thumbnail->ResetThumbnail(); }
   void SubscribeShowBadgeFunc();
   void ActivateBadge(int count);
   void SetHgpPanel(bool isShow, int hgp);

@@ -204,6 +204,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
     row.SubscribeShowBadgeFunc();
     row.ActivateBadge(0);
     const auto hidePanels = [&] {
+      row.ClearThumbnail();
       row.SetHgpPanel(false, 0);
       row.SetClosenessPanel(false, 0);
       row.SetMosaic(false);

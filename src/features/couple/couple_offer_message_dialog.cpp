@@ -1,6 +1,7 @@
 #include "features/couple/couple_offer_message_dialog.h"
 
 #include "base/strings.h"
+#include "prefs/chat.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "ui/framework/factory.h"
@@ -32,6 +33,18 @@ Wording WordingOf(const CoupleOfferMessageDialogRequest& request) {
           "[COUPLE_OFFER_MESSAGE_PLACEHOLDER]"};
 }
 
+PartnerMessageKind KindOf(const CoupleOfferMessageDialogRequest& request) {
+  if (request.isWithdraw) return PartnerMessageKind::Parting;
+  if (!request.isReceived) return PartnerMessageKind::CoupleOffer;
+  return request.isAccept ? PartnerMessageKind::CoupleAccept : PartnerMessageKind::CoupleDeny;
+}
+
+// Kept as it is typed, as the chat keeps its line, so that an app ended meanwhile finds it again.
+LocalPrefsUtil::TextKey DraftOf(const CoupleOfferMessageDialogRequest& request) {
+  if (request.shareUserId <= 0) return {LocalPrefsUtil::KeyName::Nowhere()};
+  return LocalPrefsUtil::Chat::EnteringPartnerMessage(request.shareUserId, KindOf(request));
+}
+
 class CoupleOfferMessageDialogUIScript
     : public GenericDialogBase<CoupleOfferMessageDialogRequest, CoupleOfferMessageDialogResponse> {
  public:
@@ -51,8 +64,12 @@ class CoupleOfferMessageDialogUIScript
     const Wording wording = WordingOf(request);
     _titleText.SetText(Text(wording.title));
     _contentText.SetText(Text(wording.content));
-    _inputField.SetText(Text(wording.sample));
+    const std::string draft = DraftOf(request).Get();
+    _inputField.SetText(draft.empty() ? Text(wording.sample) : draft);
     _inputField.Set("placeholder", Text(wording.placeholder));
+    _inputField.OnChange()
+        .Subscribe([draft = DraftOf(request)](const std::string& text) { draft.Set(text); })
+        .AddTo(bindings());
     const bool showsPartner = request.isReceived && !request.isWithdraw;
     _shareUserMessagePanel.SetActive(showsPartner);
     if (showsPartner) {
@@ -70,6 +87,7 @@ class CoupleOfferMessageDialogUIScript
       _inputField.Focus();
       co_return {};
     }
+    DraftOf(param()).Delete();
     CloseAndAnswer({.message = text});
     co_return {};
   }

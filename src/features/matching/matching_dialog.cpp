@@ -249,7 +249,8 @@ Observable<Unit> AnnounceNewPartner(int64_t partnerId) {
 }  // namespace
 
 bool MatchingDialogFactory::TellOfReceivedOffer() {
-  const auto dialog = DialogToTell();
+  if (TutorialManager::isPlayingTutorial()) return false;
+  const auto dialog = std::dynamic_pointer_cast<MatchingDialogUIScript>(UIManager::CurrentDialog());
   if (!dialog) return false;
   dialog->Tell(Text("[LIKE_RECEIVED_IN_MATCHING]"));
   dialog->RefreshUserListObservable().Subscribe();

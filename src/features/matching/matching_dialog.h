@@ -22,10 +22,14 @@ struct MatchingDialogResponse {
 namespace MatchingDialogFactory {
 Observable<MatchingDialogResponse> CreateMatching(MatchingDialogRequest request);
 Observable<MatchingDialogResponse> CreateConditionMatch(MatchingDialogRequest request);
-// The notices of offers wait for the garden, which an open matching dialog hides, even under the dialogs opened over
-// it: so it tells the player of an offer received, or of their own accepted by `partnerId`, in a toast, and loads its
-// deck again. False, doing nothing, when no matching dialog is open or a tutorial plays.
+// The notices of offers wait for the garden, which an open matching dialog hides. An offer received while the matching
+// dialog is on top is told in a toast there, and its deck is loaded again; under anything opened over it, the offer
+// waits for its own notice, which then leads to it. False, doing nothing, when matching is not on top or a tutorial
+// plays.
 bool TellOfReceivedOffer();
+// The player's own offer accepted by `partnerId`, told in a toast by a matching dialog open anywhere in the stack, even
+// under the dialogs opened over it, which loads its deck again. False, doing nothing, when no matching dialog is open
+// or a tutorial plays.
 bool TellOfNewPartner(int64_t partnerId);
 }  // namespace MatchingDialogFactory
 

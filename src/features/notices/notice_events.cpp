@@ -165,7 +165,9 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::PairWithdrawn:
     case Event::CoupleWithdrawn:
       Stored::PairWithdrawnMessage(value).Set(message);
-      return StoreParting(Stored::PairWithdrawnIdList, userNotification);
+      StoreParting(Stored::PairWithdrawnIdList, userNotification);
+      ChatFlows::TakeParting(value);
+      return;
     case Event::PairWithdrawRewardReceived: return StorePartingReward(userNotification);
     case Event::ShadowBannedFromChatRestriction:
       return StoreParting(Stored::ShadowbanFromChatRestrictionIdList, userNotification);

@@ -170,7 +170,9 @@ Observable<Unit> AnnounceParting(Request request, Observable<Response> (*create)
   if (interrupts) TutorialManager::Stop();
   co_await (interrupts ? create : push)(request);
   co_await ItemUtil::GetUnreceivedPresentObservable(partner, partedAt);
-  // Only now: the records are all that leads back to those presents.
+  // Only now: the records are all that leads back to those presents, as the present box lists no present of a
+  // partner's and their chest went with the shared garden. A receipt that fails shows the parting again, and tries
+  // again.
   ClearPairWithdrawnStackableDialog(partner);
   Stored::PresentReceivedIdList.Remove(partner);
   co_await GardenManager::RefreshObservable(false);
