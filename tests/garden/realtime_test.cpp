@@ -137,6 +137,37 @@ TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   for (const char* line : {"~Stored 1", "~Stored 2", "~Stored 3"}) EXPECT_TRUE(Sees(line)) << line;
 }
 
+// A line that comes live is the newest one in the open chat, whatever time its sender's device wrote on it: a line
+// that waited in a batch, or a forged time, does not put it above the lines already there.
+TEST_F(Realtime, ALiveLineGoesBelowTheLinesTheChatHolds) {
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  DateTime now{2030, 1, 10, 12, 0, 0};
+  const ScopedValue clock(RecordsHooks().serverNow, [&now] { return now; });
+  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  const UserTimelineInfo stored{
+      .id = 90, .timelineType = TimelineType::Message, .fromUserId = partnerId, .message = "Stored", .createAt = now};
+  NotificationManager::ExecuteNotificate({.notificationType = NotificationType::UpdateTimeline,
+                                          .notificationValue = ApplicationContext::currentUserGardenId(),
+                                          .message = ToJson(stored)});
+  Advance(0.5);
+
+  now = now.AddMinutes(1);
+  std::string above = "Stored";
+  const std::pair<DateTime, std::string> kLines[] = {{now.AddMinutes(-5), "Batched"}, {now.AddDays(-2), "Forged"}};
+  for (const auto& [written, line] : kLines) {
+    Receive(partnerId, {.type = MQMessageType::Chat, .message = line, .createAt = written});
+    Advance(0.5);
+    const std::vector<Sighting> live = Look("=" + line);
+    const std::vector<Sighting> before = Look("=" + above);
+    ASSERT_EQ(live.size(), 1u) << line;
+    ASSERT_EQ(before.size(), 1u) << line;
+    // The canvas counts from the bottom.
+    EXPECT_LT(live.front().rect.y, before.front().rect.y) << line << " shows above " << above;
+    above = line;
+  }
+}
+
 TEST_F(Realtime, AGivenUpQueueRequestEndsTheWaitAndTheNextConnectAsksAgain) {
   MQConnectionManager::Close();
   server.Inject({.path = "mq/requestQueue", .error = {.errorCode = 503}});

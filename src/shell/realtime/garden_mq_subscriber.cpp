@@ -48,13 +48,15 @@ void TakeWords(const MQMessageInfo& message, Sender sender) {
   const bool isRestricted = LocalPrefsUtil::Matching::ChatRestrictionAppliedUserIdList.Contains(message.userId);
   if (message.type == MQMessageType::Chat && isRestricted) return;
   // While the sender's chat is on top it takes the entry, and a line counts as seen; otherwise the badges tell of it.
+  // The entry is as new as its arrival: the time that the sender's device wrote on it, after a batch's wait or forged,
+  // would put it among older lines rather than at the bottom.
   const bool isStamp = message.type == MQMessageType::Stamp;
   const UserTimelineInfo entry{.timelineType = isStamp ? TimelineType::Stamp : TimelineType::Message,
                                .timelineValue = message.value,
                                .fromUserId = message.userId,
                                .toUserId = ApplicationContext::userId(),
                                .message = isStamp ? "" : message.message.value_or(""),
-                               .createAt = message.createAt};
+                               .createAt = QenEnv::Now()};
   if (ChatFlows::TakeLiveEntry(message.userId, entry)) {
     if (!isStamp) LocalPrefsUtil::Badge::ChatMessageLastSeenTime(message.userId).Set(QenEnv::Now());
   } else {
