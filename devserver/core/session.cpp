@@ -16,6 +16,11 @@ std::string IssueToken(std::string& storedHash, std::string_view prefix = {}) {
 
 bool Matches(std::string_view token, std::string_view storedHash) { return SecretsEqual(Sha256Hex(token), storedHash); }
 
+Session* FindSession(Store& store, std::string_view sessionToken) {
+  const int64_t userId = ParseLong(sessionToken.substr(0, sessionToken.find('.'))).value_or(0);
+  return store.Of<Session>({userId}).Find([&](const Session& s) { return Matches(sessionToken, s.tokenHash); });
+}
+
 }  // namespace
 
 std::string OpenSession(Player player) {
@@ -29,11 +34,15 @@ std::string OpenSession(Player player) {
 
 void CloseSession(Player player) { player.One<Session>().tokenHash.clear(); }
 
+bool IsOpenSession(Database& database, std::string_view sessionToken) {
+  Store store(database);
+  return FindSession(store, sessionToken) != nullptr;
+}
+
 Admission Admit(Database& database, std::string_view sessionToken, std::string_view onetimeToken) {
   const int64_t userId = ParseLong(sessionToken.substr(0, sessionToken.find('.'))).value_or(0);
   Store store(database);
-  Session* session =
-      store.Of<Session>({userId}).Find([&](const Session& s) { return Matches(sessionToken, s.tokenHash); });
+  Session* session = FindSession(store, sessionToken);
   if (!session) {
     throw Refusal(WebApiStatusCode::Unauthorized, WebApiCommonError::AuthenticateError, "The session is not valid");
   }

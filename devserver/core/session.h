@@ -32,6 +32,8 @@ struct Admission {
 std::string OpenSession(Player player);
 void CloseSession(Player player);
 
+// Whether the token is the current one of its user's session, without using anything up.
+bool IsOpenSession(Database& database, std::string_view sessionToken);
 // Refuses unless both tokens are the current ones, and uses the one-time token up.
 Admission Admit(Database& database, std::string_view sessionToken, std::string_view onetimeToken);
 
