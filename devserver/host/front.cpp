@@ -504,7 +504,7 @@ class Front {
     if (received >= connection.bodyLength) {
       // The worker's copies of the body count as long as it has them.
       HoldBody(connection, connection.bodyLength);
-      if (!MakeRoomForBodies(connection)) return false;
+      if (connection.bodyLength > kAlwaysTakenBodyBytes && !MakeRoomForBodies(connection)) return false;
       connection.request->body = Take(connection, connection.bodyLength);
       Dispatch(connection);
       return false;
