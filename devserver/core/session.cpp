@@ -2,6 +2,7 @@
 
 #include "base/crypto.h"
 #include "base/strings.h"
+#include "master/constants/user.h"
 
 namespace velmora::devserver {
 namespace {
@@ -21,6 +22,11 @@ Session* FindSession(Store& store, std::string_view sessionToken) {
   return store.Of<Session>({userId}).Find([&](const Session& s) { return Matches(sessionToken, s.tokenHash); });
 }
 
+// The server's clock decides, whatever the caller says of the time.
+bool HasEnded(const Session& session) {
+  return QenEnv::Now() - session.onetimeTokenIssuedAt > ConstSession::ExpireOnetimeTokenNo();
+}
+
 }  // namespace
 
 std::string OpenSession(Player player) {
@@ -28,6 +34,7 @@ std::string OpenSession(Player player) {
   session.sentRevision = session.receivedRevision;
   session.sentGardenId = session.receivedGardenId;
   player.call().outcome.onetimeToken = IssueToken(session.onetimeTokenHash);
+  session.onetimeTokenIssuedAt = QenEnv::Now();
   // The token names its user, which tells where to look for its digest.
   return IssueToken(session.tokenHash, Format("{0}.", player.id()));
 }
@@ -36,7 +43,8 @@ void CloseSession(Player player) { player.One<Session>().tokenHash.clear(); }
 
 bool IsOpenSession(Database& database, std::string_view sessionToken) {
   Store store(database);
-  return FindSession(store, sessionToken) != nullptr;
+  const Session* session = FindSession(store, sessionToken);
+  return session && !HasEnded(*session);
 }
 
 Admission Admit(Database& database, std::string_view sessionToken, std::string_view onetimeToken) {
@@ -46,12 +54,16 @@ Admission Admit(Database& database, std::string_view sessionToken, std::string_v
   if (!session) {
     throw Refusal(WebApiStatusCode::Unauthorized, WebApiCommonError::AuthenticateError, "The session is not valid");
   }
+  if (HasEnded(*session)) {
+    throw Refusal(WebApiStatusCode::Unauthorized, WebApiCommonError::AuthenticateError, "The session has ended");
+  }
   if (!Matches(onetimeToken, session->onetimeTokenHash)) {
     throw Refusal(WebApiStatusCode::Error, WebApiCommonError::OnetimeTokenDeviated, "The one-time token is not valid");
   }
   session->receivedRevision = session->sentRevision;
   session->receivedGardenId = session->sentGardenId;
   const Admission admission{userId, IssueToken(session->onetimeTokenHash)};
+  session->onetimeTokenIssuedAt = QenEnv::Now();
   store.Save();
   return admission;
 }

@@ -312,5 +312,22 @@ TEST(Trust, LookingUpPlayersCostsTheSameHoweverManyThereAre) {
   for (size_t i = 0; i < few.size(); ++i) EXPECT_LT(many[i], few[i] * 5 / 4) << i << ": from " << few[i];
 }
 
+// A session whose last call is more than a day old by the server's clock has ended, however the caller reckons the
+// time; the app, like the test's user, then opens another.
+TEST(Trust, ASessionEndsADayAfterItsLastCall) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  const auto envelopeOfFetch = [&] {
+    return FromJson<ApiResponse>(mio.PostOnce("user/fetch", ToJson(UserFetchApiRequest{{.userId = mio.id()}})));
+  };
+  server.MoveClock(TimeSpan::FromHours(23));
+  EXPECT_EQ(envelopeOfFetch().status, WebApiStatusCode::OK);
+  server.MoveClock(TimeSpan::FromDays(400));
+  const ApiResponse ended = envelopeOfFetch();
+  EXPECT_EQ(ended.status, WebApiStatusCode::Unauthorized);
+  EXPECT_EQ(ended.error.value_or(ApiErrorInfo()).message, "The session has ended");
+  EXPECT_NO_THROW(mio.Call(UserFetchApiRequest{}));
+}
+
 }  // namespace
 }  // namespace velmora
