@@ -105,9 +105,19 @@ std::string Wrap(const ApiResponse& envelope, std::string_view result) {
   return text;
 }
 
-ReadRequest ReadRecordOf(const ApiRequest& request) {
+// A body larger than this is read only for a caller whose session is open: one without costs no more than its refusal.
+constexpr size_t kBodyReadForAnyoneAtMost = 64 << 10;
+
+ReadRequest ReadRecordOf(const ApiRequest& request, const std::function<bool()>& isSessionOpen) {
   ReadRequest read{.endpoint = FindEndpoint(request.path)};
   if (!read.endpoint) return read;
+  const bool needsSession = read.endpoint->needsSession && request.onBehalfOfUserId == 0;
+  if (needsSession && request.body.size() > kBodyReadForAnyoneAtMost && !isSessionOpen()) {
+    // Should the session open meanwhile, the call is refused all the same, as one whose body was not read.
+    read.failure = std::make_exception_ptr(
+        Refusal(WebApiStatusCode::Unauthorized, WebApiCommonError::AuthenticateError, "The session is not valid"));
+    return read;
+  }
   try {
     read.record = read.endpoint->read(request.body);
   } catch (...) {
@@ -132,7 +142,10 @@ Api::~Api() { RecordsHooks() = {}; }
 
 ApiAnswer Api::Answer(const ApiRequest& request) {
   // Outside the lock, so that the reading of a large body keeps no other call waiting.
-  const ReadRequest read = ReadRecordOf(request);
+  const ReadRequest read = ReadRecordOf(request, [&] {
+    const std::scoped_lock lock(_mutex);
+    return IsOpenSession(_surroundings.database, request.sessionToken);
+  });
   Prepared prepared;
   for (;;) {
     try {
@@ -226,10 +239,8 @@ void Api::Transact(const std::function<void(Call&)>& work) {
   });
 }
 
-std::optional<std::string> Api::LoadFile(std::string_view path) {
-  const std::scoped_lock lock(_mutex);
-  return _surroundings.database.LoadFile(path);
-}
+// Outside the calls' lock, so that downloads of pictures keep no call waiting.
+std::optional<std::string> Api::LoadFile(std::string_view path) { return _surroundings.database.ReadFileApart(path); }
 
 void Api::MoveClock(TimeSpan shift) {
   const std::scoped_lock lock(_mutex);

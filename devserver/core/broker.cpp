@@ -23,7 +23,10 @@ constexpr amqp_channel_t kChannel = 1;
 // A move or a greeting that nobody took within this time is no longer true.
 constexpr int32_t kMessageLifeMilliseconds = 30'000;
 // A queue holds what an app takes within moments; beyond it the broker refuses what is sent, rather than dropping what
-// already waits, so that nobody can push a player's own messages out or fill the broker by writing to one queue.
+// already waits, so that nobody can push a player's own messages out or fill the broker by writing to one queue. The
+// bytes count bodies alone, so what waits is kept on the node's disk rather than in its memory: a message's headers,
+// which the node's smallest frame bounds to a few kilobytes, cost its memory little however they are made up, while a
+// message for an app that is reading goes to it at once all the same.
 constexpr int32_t kQueueMessages = 100;
 constexpr int32_t kQueueBytes = 64 << 10;
 // An app needs one connection, and one more while it connects anew; a channel for publishing and one for consuming.
@@ -146,6 +149,7 @@ class Broker::Connection {
         {AsBytes("x-max-length"), number(kQueueMessages)},
         {AsBytes("x-max-length-bytes"), number(kQueueBytes)},
         {AsBytes("x-overflow"), {AMQP_FIELD_KIND_UTF8, {.bytes = AsBytes("reject-publish")}}},
+        {AsBytes("x-queue-mode"), {AMQP_FIELD_KIND_UTF8, {.bytes = AsBytes("lazy")}}},
     };
     const amqp_queue_declare_ok_t* declared =
         amqp_queue_declare(state(), kChannel, AsBytes(queue), /*passive=*/0, /*durable=*/0, /*exclusive=*/0,
@@ -301,6 +305,7 @@ bool Broker::WithConnection(Use use, const std::function<void(Connection&)>& job
   } catch (const std::runtime_error& error) {
     if (connection) connection->Abandon();
     LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+    ForgetListening();
     return false;
   }
 }
@@ -337,8 +342,12 @@ std::optional<PlayerBrokerAccount> Broker::AdmitPlayer(int64_t userId, const std
     PutReceivers(*management, userId, receivers);
   } catch (const std::runtime_error& error) {
     LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+    ForgetListening();
     return std::nullopt;
   }
+  // The player is about to connect, or connect anew.
+  const std::scoped_lock lock(_mutex);
+  _listening.erase(userId);
   return player;
 }
 
@@ -348,6 +357,7 @@ bool Broker::LetPublishTo(int64_t userId, const std::vector<int64_t>& receivers)
     PutReceivers(*Management(), userId, receivers);
   } catch (const std::runtime_error& error) {
     LogWarning(Format("The message broker cannot be used: {0}", error.what()));
+    ForgetListening();
     return false;
   }
   return true;
@@ -371,10 +381,29 @@ void Broker::PrepareQueue(int64_t userId) const {
 }
 
 std::optional<bool> Broker::IsListening(int64_t userId) const {
+  if (const std::optional<bool> lately = WasListeningLately(userId)) return lately;
   std::optional<bool> isListening;
   WithConnection(Use::Asking,
                  [&](Connection& connection) { isListening = connection.DeclareQueue(QueueName(userId)) > 0; });
+  if (!isListening) return isListening;
+  const Clock::time_point now = Clock::now();
+  const std::scoped_lock lock(_mutex);
+  std::erase_if(_listening, [now](const auto& entry) { return now - entry.second.second >= kListeningKept; });
+  _listening[userId] = {*isListening, now};
   return isListening;
+}
+
+// A broker that has failed may have lost its consumers, or may come back without them.
+void Broker::ForgetListening() const {
+  const std::scoped_lock lock(_mutex);
+  _listening.clear();
+}
+
+std::optional<bool> Broker::WasListeningLately(int64_t userId) const {
+  const std::scoped_lock lock(_mutex);
+  const auto found = _listening.find(userId);
+  if (found == _listening.end() || Clock::now() - found->second.second >= kListeningKept) return std::nullopt;
+  return found->second.first;
 }
 
 Broker::Sent Broker::Publish(int64_t userId, const MQMessageInfo& message, Clock::time_point deadline) const {

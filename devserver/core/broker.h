@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -63,8 +64,11 @@ class Broker {
   // Whose queues the player's account may publish to from now on; false when the broker cannot be told.
   bool LetPublishTo(int64_t userId, const std::vector<int64_t>& receivers) const;
   void PrepareQueue(int64_t userId) const;
-  // Whether anyone consumes the player's queue; empty when the broker did not answer.
+  // Whether anyone consumes the player's queue; empty when the broker did not answer. The answer is kept for a moment,
+  // so that many asking of one player ask the broker once.
   std::optional<bool> IsListening(int64_t userId) const;
+  // The answer that the broker gave of the player within that moment, without asking it; empty if there is none.
+  std::optional<bool> WasListeningLately(int64_t userId) const;
   // Waits for the broker's word until the deadline at most. A message that was not taken is logged: a full queue, a
   // message too long, a broker away, short of memory or silent.
   Sent Publish(int64_t userId, const MQMessageInfo& message, Clock::time_point deadline) const;
@@ -77,6 +81,7 @@ class Broker {
     Publishing,  // A connection that cannot publish now says so at once.
   };
 
+  void ForgetListening() const;
   static void PutReceivers(httplib::Client& management, int64_t userId, const std::vector<int64_t>& receivers);
   std::unique_ptr<httplib::Client> Management() const;
   std::unique_ptr<Connection> TakeIdle(Use use) const;
@@ -87,9 +92,14 @@ class Broker {
   // A few for the publishing threads and the calls that ask the broker at once; more are opened while all are busy.
   static constexpr size_t kIdleConnectionsAtMost = 8;
 
+  // How long an answer of whether a player listens is kept.
+  static constexpr Clock::duration kListeningKept = std::chrono::seconds(1);
+
   BrokerAccount _account;
   mutable std::mutex _mutex;
   mutable std::vector<std::unique_ptr<Connection>> _idle;
+  // Of the players asked of within the moment, whether they listened, and when the broker said so.
+  mutable std::map<int64_t, std::pair<bool, Clock::time_point>> _listening;
 };
 
 }  // namespace velmora::devserver

@@ -114,9 +114,9 @@ Call::SaltedKey Call::NewDerivedKey(const std::string& password, int iterations)
   return {both.substr(0, space), both.substr(space + 1)};
 }
 
-std::vector<Player> Call::PlayersWith(const TypeInfo& type) {
+std::vector<Player> Call::PlayersWith(const TypeInfo& type, size_t atMost) {
   std::vector<Player> players;
-  for (const int64_t owner : _store.OwnersOf(type)) {
+  for (const int64_t owner : _store.OwnersOf(type, atMost)) {
     if (const std::optional<Player> player = FindPlayer(owner)) players.push_back(*player);
   }
   return players;

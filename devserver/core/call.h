@@ -2,6 +2,7 @@
 // value.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -141,10 +142,11 @@ class Call {
   std::optional<Player> FindPlayer(int64_t userId);
   // Refuses an id that is no user's.
   Player RequirePlayer(int64_t userId);
-  // Every player who has a row of this type; with UserInfo, all of them.
+  // Every player who has a row of this type; with UserInfo, all of them. A call that any player may make in a loop
+  // asks for the newest players only, at most `atMost` of them, so that it costs the same however many there are.
   template <class Row>
-  std::vector<Player> PlayersWith() {
-    return PlayersWith(TypeOf<Row>());
+  std::vector<Player> PlayersWith(size_t atMost = SIZE_MAX) {
+    return PlayersWith(TypeOf<Row>(), atMost);
   }
 
   // Rows that are nobody's, such as the groups of a ranking.
@@ -189,7 +191,7 @@ class Call {
   void Finish(VelmoraApiResponse& response);
 
  private:
-  std::vector<Player> PlayersWith(const TypeInfo& type);
+  std::vector<Player> PlayersWith(const TypeInfo& type, size_t atMost);
 
   const Surroundings& _surroundings;
   Client _client;

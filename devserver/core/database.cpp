@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <memory>
 
 #include "base/format.h"
 
@@ -24,6 +25,8 @@ constexpr char kSchema[] = R"(
   -- A sign-in finds its account by the mail, written in any case, without reading anyone else's. The other rows are
   -- indexed as null: a partial index would have each query of a kind prepared anew whenever the kind differs.
   CREATE INDEX IF NOT EXISTS rowsByMail ON rows ((CASE WHEN kind = 'Credentials' THEN lower(body ->> '$.mail') END));
+  -- A player is looked up by the public id that others are given, in the same way.
+  CREATE INDEX IF NOT EXISTS rowsByPlayerId ON rows ((CASE WHEN kind = 'UserInfo' THEN body ->> '$.playerId' END));
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BLOB NOT NULL);
   CREATE TABLE IF NOT EXISTS answers (owner INTEGER, requestId TEXT, digest TEXT NOT NULL, revision INTEGER NOT NULL,
@@ -154,6 +157,7 @@ Database::Database(const std::string& path) {
   Check(
       sqlite3_open_v2(path.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failing_writes::Name()));
   Check(sqlite3_exec(_connection, kSchema, nullptr, nullptr, nullptr));
+  Check(sqlite3_open_v2(path.c_str(), &_reader, SQLITE_OPEN_READONLY, failing_writes::Name()));
   // The log is made as the database is opened, and lasts as long as the connection.
   _log = open((path + "-wal").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
   if (_log < 0) throw std::runtime_error(Format("The database's log {0}-wal cannot be opened", path));
@@ -161,6 +165,7 @@ Database::Database(const std::string& path) {
 
 Database::~Database() {
   for (const auto& [sql, statement] : _statements) sqlite3_finalize(statement);
+  sqlite3_close(_reader);
   sqlite3_close(_connection);
   close(_log);
 }
@@ -276,6 +281,24 @@ void Database::RemoveFile(std::string_view path) { Run("DELETE FROM files WHERE 
 std::optional<std::string> Database::LoadFile(std::string_view path) {
   std::optional<std::string> content;
   Run("SELECT content FROM files WHERE path = ?", {path}, [&](Result row) { content = row.Data(0); });
+  return content;
+}
+
+std::optional<std::string> Database::ReadFileApart(std::string_view path) {
+  const std::scoped_lock lock(_readerMutex);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(_reader, "SELECT content FROM files WHERE path = ?", -1, &statement, nullptr) != SQLITE_OK)
+    throw std::runtime_error(Format("The database failed: {0}", sqlite3_errmsg(_reader)));
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizing(statement, sqlite3_finalize);
+  sqlite3_bind_text64(statement, 1, path.empty() ? "" : path.data(), path.size(), SQLITE_STATIC, SQLITE_UTF8);
+  std::optional<std::string> content;
+  const int result = sqlite3_step(statement);
+  if (result == SQLITE_ROW) {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+    content.emplace(data ? data : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+  } else if (result != SQLITE_DONE) {
+    throw std::runtime_error(Format("The database failed: {0}", sqlite3_errmsg(_reader)));
+  }
   return content;
 }
 

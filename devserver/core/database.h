@@ -60,12 +60,17 @@ class Database {
   void SaveFile(std::string_view path, std::string_view content);
   void RemoveFile(std::string_view path);
   std::optional<std::string> LoadFile(std::string_view path);
+  // The same over a connection of its own, which reads what has been committed beside the calls and their lock. Safe
+  // to use from any thread.
+  std::optional<std::string> ReadFileApart(std::string_view path);
 
  private:
   void Check(int result) const;
   void EndOutermost(bool commits);
 
   sqlite3* _connection = nullptr;
+  std::mutex _readerMutex;
+  sqlite3* _reader = nullptr;
   int _log = -1;  // The write-ahead log's file.
   std::atomic<uint64_t> _commits = 0;
   std::mutex _syncMutex;

@@ -20,7 +20,11 @@ struct Session {
   // answer did not show may hold changes older than them, so an answer that shows it sends it whole.
   int64_t sentGardenId = 0;
   int64_t receivedGardenId = 0;
-  VELMORA_FIELDS(id, tokenHash, onetimeTokenHash, sentRevision, receivedRevision, sentGardenId, receivedGardenId)
+  // By the server's clock. A session whose one-time token has gone unused for longer than a one-time token lives has
+  // ended, and the app opens another.
+  DateTime onetimeTokenIssuedAt;
+  VELMORA_FIELDS(id, tokenHash, onetimeTokenHash, sentRevision, receivedRevision, sentGardenId, receivedGardenId,
+                 onetimeTokenIssuedAt)
 };
 
 struct Admission {
@@ -32,7 +36,10 @@ struct Admission {
 std::string OpenSession(Player player);
 void CloseSession(Player player);
 
-// Refuses unless both tokens are the current ones, and uses the one-time token up.
+// Whether the token is the current one of its user's session, and the session has not ended, without using anything
+// up.
+bool IsOpenSession(Database& database, std::string_view sessionToken);
+// Refuses unless both tokens are the current ones and the session has not ended, and uses the one-time token up.
 Admission Admit(Database& database, std::string_view sessionToken, std::string_view onetimeToken);
 
 }  // namespace velmora::devserver

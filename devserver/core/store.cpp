@@ -1,5 +1,6 @@
 #include "devserver/core/store.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/json.h"
@@ -39,11 +40,15 @@ Store::~Store() = default;
 int64_t Store::NewId() { return _database.AddToCounter("id", 1); }
 int64_t Store::LatestRevision() { return _database.AddToCounter("revision", 0); }
 
-std::vector<int64_t> Store::OwnersOf(const TypeInfo& type) {
+std::vector<int64_t> Store::OwnersOf(const TypeInfo& type, size_t atMost) {
   Save();
   std::vector<int64_t> owners;
-  _database.Run("SELECT DISTINCT owner FROM rows WHERE kind = ? ORDER BY owner", {type.name},
-                [&](Database::Result row) { owners.push_back(row.Integer(0)); });
+  // The newest, those of the highest ids, are read from the end of the index, and told in the order of their ids.
+  const auto limit = static_cast<int64_t>(std::min<size_t>(atMost, std::numeric_limits<int64_t>::max()));
+  _database.Run(
+      "SELECT owner FROM (SELECT DISTINCT owner FROM rows WHERE kind = ? ORDER BY owner DESC LIMIT ?) "
+      "ORDER BY owner",
+      {type.name, limit}, [&](Database::Result row) { owners.push_back(row.Integer(0)); });
   return owners;
 }
 

@@ -281,7 +281,7 @@ class Store {
   }
 
   // Those who have a row of this type, in the order of their ids.
-  std::vector<int64_t> OwnersOf(const TypeInfo& type);
+  std::vector<int64_t> OwnersOf(const TypeInfo& type, size_t atMost = SIZE_MAX);
 
   // Copies of the owner's rows of a type with ids below `belowId` (0 for all), newest first, until `take` returns
   // false; the rest stay unread, so that a look at the latest of a long list costs the same however long it is. What

@@ -6,6 +6,7 @@
 #include "devserver/core/events.h"
 #include "devserver/services/invitations.h"
 #include "devserver/services/notifications.h"
+#include "devserver/services/players.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "records/endpoints/develop.h"
@@ -16,10 +17,7 @@ namespace {
 
 std::optional<Player> FindInviter(Call& call, const InviteCompleteApiRequest& request) {
   if (request.invitingUserId > 0) return call.FindPlayer(request.invitingUserId);
-  for (const Player player : call.PlayersWith<UserInfo>()) {
-    if (player.One<UserInfo>().playerId == request.invitingPlayerId) return player;
-  }
-  return std::nullopt;
+  return FindByPlayerId(call, request.invitingPlayerId);
 }
 
 InviteGetApiResponse Get(Call& call, const InviteGetApiRequest&) {
@@ -32,9 +30,9 @@ InviteGetApiResponse Get(Call& call, const InviteGetApiRequest&) {
 // A stale or foreign link is no error: the app would send it again at every start.
 InviteCompleteApiResponse Complete(Call& call, const InviteCompleteApiRequest& request) {
   const Player guest = call.player();
-  const auto inviter = FindInviter(call, request);
   const InviteEventMB* event = GetMasterOf<InviteEventMB>().Get(request.inviteEventId);
   if (!event || !DateTimeUtil::IsInSession(event->startDate, event->endDate)) return {};
+  const auto inviter = FindInviter(call, request);
   if (!inviter || *inviter == guest || !inviter->IsRegistered() || InvitationThatBrought(guest)) return {};
 
   const auto earlier = std::ranges::count_if(inviter->All<UserInviteInfo>(), [&](const UserInviteInfo& invitation) {

@@ -34,6 +34,8 @@ EndpointApiResponse Discover(Call& call, const EndpointApiRequest&) {
 }
 
 CreateUserApiResponse CreateUser(Call& call, const CreateUserApiRequest& request) {
+  // Anyone may sign up, so what a sign-up keeps is bounded before a player is made for it.
+  CheckDeviceText(request.uuid, "uuid");
   const Player player = CreatePlayer(call);
   BindInstallation(player, request.clientKey, request.uuid);
   CreateUserApiResponse response;

@@ -52,15 +52,48 @@ MQRequestQueueApiResponse RequestQueue(Call& call, const MQRequestQueueApiReques
           .serverUserName = broker.account().user};
 }
 
+// Whether each of the players listens, asked of the broker at once for all of them, and of none that it answered a
+// moment ago: so that a call asked in a loop runs once, without leaving the lock to wait for the broker. Shorter than
+// the list where the broker did not answer for one, which is not asked of those after it.
+std::vector<bool> AreListening(Call& call, const std::vector<int64_t>& userIds) {
+  const Broker& broker = call.surroundings().broker;
+  std::vector<bool> lately;
+  for (const int64_t userId : userIds) {
+    const std::optional<bool> isListening = broker.WasListeningLately(userId);
+    if (!isListening) break;
+    lately.push_back(*isListening);
+  }
+  if (lately.size() == userIds.size()) return lately;
+  Prepared::key_type what{"listening"};
+  for (const int64_t userId : userIds) what.push_back(std::to_string(userId));
+  const std::string answers = call.Prepare(std::move(what), [&broker, userIds] {
+    std::string answers;
+    for (const int64_t userId : userIds) {
+      const std::optional<bool> isListening = broker.IsListening(userId);
+      if (!isListening) break;
+      answers += *isListening ? 'y' : 'n';
+    }
+    return answers;
+  });
+  std::vector<bool> listening;
+  for (const char answer : answers) listening.push_back(answer == 'y');
+  return listening;
+}
+
 // A partner who is there hears that the caller has come, and answers with where their avatar stands. A broker that does
 // not answer for one is not asked of the other.
 MQTellConnectionApiResponse TellConnection(Call& call, const MQTellConnectionApiRequest&) {
   MQTellConnectionApiResponse response;
+  std::vector<Player> members;
+  std::vector<int64_t> memberIds;
   for (const Garden side : call.garden().sides()) {
-    const Player member = side.player();
-    const std::optional<bool> isListening = IsListening(call, member.id());
-    if (!isListening) break;
-    if (!*isListening) continue;
+    members.push_back(side.player());
+    memberIds.push_back(side.player().id());
+  }
+  const std::vector<bool> listening = AreListening(call, memberIds);
+  for (size_t i = 0; i < listening.size(); ++i) {
+    const Player member = members[i];
+    if (!listening[i]) continue;
     response.userIdList.push_back(member.id());
     if (member.id() != call.player().id()) SendRealtime(member, {call.player().id(), MQMessageType::PairConnected});
   }

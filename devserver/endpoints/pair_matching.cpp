@@ -160,6 +160,10 @@ void RequireCard(Player player, PropertyType card) {
   if (CountOf(player, PropertyItem(card, 1)) < 1) Refuse("No enough matching card");
 }
 
+// A search looks among the newest players only, who are the likeliest to be looking too, so that it costs the same
+// however many have signed up.
+constexpr size_t kPlayersLookedAtMost = 200;
+
 PairFindApiResponse Find(Call& call, const PairFindApiRequest& request) {
   const Player player = call.player();
   PairFindApiResponse response;
@@ -174,7 +178,7 @@ PairFindApiResponse Find(Call& call, const PairFindApiRequest& request) {
   };
   const int32_t count = std::clamp(request.count, 0, static_cast<int32_t>(ConstPair::MaxFindCount()));
   int32_t skipped = 0;
-  for (const Player other : call.PlayersWith<UserInfo>()) {
+  for (const Player other : call.PlayersWith<UserInfo>(kPlayersLookedAtMost)) {
     if (std::ssize(response.userDataProfileList) >= count) break;
     if (!isCandidate(other) || skipped++ < request.index) continue;
     response.userDataProfileList.push_back(ProfileOf(other));

@@ -20,6 +20,12 @@ namespace {
 
 using Event = NotificationNoticeEventType;
 
+// The app takes the time of its check as the player confirms, and sends it at once: a time older than this was not
+// taken then, and would have the pair judged on days that the caller picked.
+constexpr TimeSpan kValidationTimeAgeAtMost = TimeSpan::FromMinutes(5);
+// A player holds a few gardens; the app asks of those it shows, far fewer than this.
+constexpr size_t kGardensAskedAtMost = 100;
+
 // A pair that met so recently may part without penalty.
 bool IsNew(const UserGardenInfo& garden) {
   return garden.createAt.AddDays(ConstPair::DaysToIgnoreWithdrawPenalty()) > QenEnv::Now();
@@ -59,7 +65,10 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
   const Player player = call.player();
   const std::optional<Garden> garden = player.GardenSharedWith(request.shareUserId);
   if (!garden) Refuse("UserGarden not found");
-  if (request.validationTime > QenEnv::Now()) Refuse("Illegal validation time");
+  const DateTime now = QenEnv::Now();
+  const bool isChecked = request.validationTime > QenEnv::Epoch();
+  if (request.validationTime > now || (isChecked && request.validationTime < now - kValidationTimeAgeAtMost))
+    Refuse("Illegal validation time");
   PartnerBonds::CheckMessage(request.message, false);
   const UserGardenInfo mine = garden->info();
   const bool wasCouple = mine.isCouple;
@@ -74,7 +83,7 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
     }
   }
   // The time of the app's check says that the player leaves on the reminder of a quiet pair.
-  const bool isLeftOnReminder = request.validationTime > QenEnv::Epoch() && WasQuiet(*garden, request.validationTime);
+  const bool isLeftOnReminder = isChecked && WasQuiet(*garden, request.validationTime);
   if (!IsNew(mine) && !isLeftOnReminder) BarSlot(player, mine);
 
   // The other's record goes too, so that the garden is nobody's any more.
@@ -98,7 +107,7 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
 // that they may be left without penalty.
 PairCheckWithdrawPenaltyApiResponse CheckPenalty(Call& call, const PairCheckWithdrawPenaltyApiRequest& request) {
   PairCheckWithdrawPenaltyApiResponse response;
-  for (const int64_t id : DistinctIds(request.userGardenIdList, "userGardenIdList")) {
+  for (const int64_t id : DistinctIds(request.userGardenIdList, "userGardenIdList", kGardensAskedAtMost)) {
     const std::optional<Garden> garden = call.player().FindGarden(id);
     if (garden && garden->isShared() && WasQuiet(*garden, QenEnv::Now())) response.userGardenIdList.push_back(id);
   }

@@ -66,19 +66,25 @@ void NotifyOfEntry(Player partner, const Garden& garden, const UserTimelineInfo&
   Notify(partner, NotificationType::UpdateTimeline, garden.id(), ToJson(entry));
 }
 
+// The app dates a post as it is made and sends it within seconds. The server's clock has the last word: a post is dated
+// no later than now, and no earlier than this before it, whatever it says, so that nobody writes into a pair's past
+// days, which decide whether the pair has gone quiet.
+constexpr TimeSpan kPostAgeAtMost = TimeSpan::FromMinutes(5);
+
 UserTimelineInfo AddPost(Player player, const TimelinePostSetMI& post) {
   const std::optional<Garden> garden = player.FindGarden(post.toUserGardenId);
   if (!garden) Refuse("UserGarden not found");
   if (!garden->isShared() || garden->info().shareUserId != post.toUserId) Refuse("Illegal userId");
   CheckPlayerText(post.message, PlayerText::ChatLine, "message");
   if (post.timelineType == TimelineType::Stamp) CountStampPost(player, post.timelineValue);
-  const UserTimelineInfo entry =
-      garden->All<UserTimelineInfo>().Add({.timelineType = post.timelineType,
-                                           .timelineValue = post.timelineValue,
-                                           .fromUserId = player.id(),
-                                           .toUserId = post.toUserId,
-                                           .message = post.message,
-                                           .createAt = std::min(post.createdAt, QenEnv::Now())});
+  const DateTime now = QenEnv::Now();
+  const UserTimelineInfo entry = garden->All<UserTimelineInfo>().Add(
+      {.timelineType = post.timelineType,
+       .timelineValue = post.timelineValue,
+       .fromUserId = player.id(),
+       .toUserId = post.toUserId,
+       .message = post.message,
+       .createAt = post.createdAt == DateTime() ? now : std::clamp(post.createdAt, now - kPostAgeAtMost, now)});
   if (const std::optional<Player> partner = garden->partner()) NotifyOfEntry(*partner, *garden, entry);
   // A written message counts for the pair's quests of messages sent and for the total of the writer's.
   if (post.timelineType == TimelineType::Message) {

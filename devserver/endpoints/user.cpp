@@ -35,6 +35,9 @@ struct DeviceFacts {
 
 UserDataApiResponse Data(Call& call, const UserDataApiRequest& request) {
   const Player player = call.player();
+  CheckDeviceText(request.deviceInfo, "deviceInfo");
+  CheckDeviceText(request.osVer, "osVer");
+  CheckDeviceText(request.deviceToken, "deviceToken");
   auto& device = player.One<DeviceFacts>();
   device.model = request.deviceInfo;
   device.system = request.osVer;
@@ -120,11 +123,9 @@ bool HasOpenedMatching(Player player) {
 }
 
 UserGetUserIdFromPlayerIdApiResponse FindByPlayerId(Call& call, const UserGetUserIdFromPlayerIdApiRequest& request) {
-  for (const Player player : call.PlayersWith<UserInfo>()) {
-    if (player.One<UserInfo>().playerId != request.targetPlayerId || !player.IsRegistered()) continue;
-    return {.targetUserId = player.id(), .isTutorialCompleted = HasOpenedMatching(player)};
-  }
-  return {};
+  const std::optional<Player> player = FindByPlayerId(call, request.targetPlayerId);
+  if (!player || !player->IsRegistered()) return {};
+  return {.targetUserId = player->id(), .isTutorialCompleted = HasOpenedMatching(*player)};
 }
 
 UserDetectNgWordApiResponse DetectNgWord(Call&, const UserDetectNgWordApiRequest& request) {
@@ -136,11 +137,14 @@ void Recalculate(Call& call, const UserRecalculateStatusApiRequest& request) {
 }
 
 void RegisterAdvertisingId(Call& call, const UserRegisterAdvertisingIdApiRequest& request) {
+  CheckDeviceText(request.advertisingId, "advertisingId");
   call.player().One<DeviceFacts>().advertisingId = request.advertisingId;
 }
 
 UserSetDeviceSpecificSettingApiResponse SetDeviceSetting(Call& call,
                                                          const UserSetDeviceSpecificSettingApiRequest& request) {
+  CheckDeviceText(request.systemLanguage, "systemLanguage");
+  CheckDeviceText(request.timeZoneId, "timeZoneId");
   auto& device = call.player().One<DeviceFacts>();
   device.language = request.systemLanguage;
   device.timeZoneId = request.timeZoneId;

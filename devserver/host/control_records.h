@@ -79,14 +79,18 @@ struct SetEventPhase {
   VELMORA_FIELDS(table, id, phase)
 };
 
+// A request's body is logged whole up to this size, and by its size alone beyond it: only uploads are larger.
+inline constexpr size_t kLoggedBodyBytesAtMost = 64 << 10;
+
 struct LoggedRequest {
   std::string path;
   std::map<std::string, std::string> headers;  // By their names in lower case.
-  std::string body;
-  std::optional<FaultKind> fault;  // The kind of the one that it met,
-  std::optional<Fault> faultMet;   // and the whole of it as set: the status and code it answered, how long it held.
-  VELMORA_FIELDS(path, headers, body, fault, faultMet)
-  VELMORA_OMIT_DEFAULT(fault, faultMet)
+  std::string body;                            // Empty for a body too large to keep, whose size `bodyBytes` tells.
+  std::optional<FaultKind> fault;              // The kind of the one that it met,
+  std::optional<Fault> faultMet;  // and the whole of it as set: the status and code it answered, how long it held.
+  int64_t bodyBytes = 0;
+  VELMORA_FIELDS(path, headers, body, fault, faultMet, bodyBytes)
+  VELMORA_OMIT_DEFAULT(fault, faultMet, bodyBytes)
 };
 
 // Answers with the requests that have arrived since the log was last cleared.

@@ -16,8 +16,16 @@
 namespace velmora::devserver {
 namespace {
 
-// Enough for the longest journey; a run of many players keeps only the latest.
+// Enough for the longest journey; a run of many players keeps only the latest. The bytes count too, so that a log of
+// many calls with large bodies stays bounded.
 constexpr size_t kLoggedRequests = 10'000;
+constexpr size_t kLoggedBytesAtMost = 64 << 20;
+
+size_t BytesOf(const LoggedRequest& request) {
+  size_t bytes = request.path.size() + request.body.size();
+  for (const auto& [name, value] : request.headers) bytes += name.size() + value.size();
+  return bytes;
+}
 
 bool Matches(std::string_view pattern, std::string_view path) {
   return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
@@ -62,8 +70,12 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
     request.faultMet = armed->fault;
   }
   if (_keepsLog) {
+    _loggedBytes += BytesOf(request);
     _log.push_back(std::move(request));
-    if (_log.size() > kLoggedRequests) _log.pop_front();
+    while (_log.size() > kLoggedRequests || _loggedBytes > kLoggedBytesAtMost) {
+      _loggedBytes -= BytesOf(_log.front());
+      _log.pop_front();
+    }
   }
   if (armed == _faults.end()) return std::nullopt;
 
@@ -114,14 +126,19 @@ std::string Controls::Run(SetEventPhase command) {
 std::string Controls::Run(ReadLog command) {
   const std::scoped_lock lock(_mutex);
   const std::vector<LoggedRequest> log(_log.begin(), _log.end());
-  if (command.clears) _log.clear();
+  if (command.clears) {
+    _log.clear();
+    _loggedBytes = 0;
+  }
   return ToJson(log);
 }
 
 void Controls::Run(KeepLog command) {
   const std::scoped_lock lock(_mutex);
   _keepsLog = command.keeps;
-  if (!_keepsLog) _log.clear();
+  if (_keepsLog) return;
+  _log.clear();
+  _loggedBytes = 0;
 }
 
 std::string Controls::Run(ReadQueryWork) {

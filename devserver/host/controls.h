@@ -65,6 +65,7 @@ class Controls {
   std::vector<ArmedFault> _faults;
   // The latest requests only, so that a long run does not fill the memory.
   std::deque<LoggedRequest> _log;
+  size_t _loggedBytes = 0;
   bool _keepsLog = true;
 };
 

@@ -35,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t kMaxHeaderBytes = 64 << 10;
 constexpr size_t kReadChunk = 64 << 10;
+// The body of a small call, such as "session/new", is taken in whatever the others hold.
+constexpr size_t kAlwaysTakenBodyBytes = 64 << 10;
 constexpr int kEvents = 256;
 // How often deadlines are looked at; a connection outlives its deadline by at most this much.
 constexpr int kTickMilliseconds = 200;
@@ -65,7 +67,8 @@ struct Connection {
   std::string in;
   size_t inStart = 0;
   size_t bodyLength = 0;
-  // Of the body, what has come so far and counts against the bodies' budget.
+  // Of the body, what has come so far and counts against the bodies' budget; a whole body counts until its answer is
+  // handed back.
   size_t heldBodyBytes = 0;
   std::optional<httplib::Request> request;
   std::string out;
@@ -355,7 +358,12 @@ class Front {
 
   void Close(Connection& connection) {
     epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
-    LetGoOfBody(connection);
+    // A worker still has the body of a connection closed under it, which counts until it hands its answer back.
+    if (connection.phase == Phase::Working && connection.heldBodyBytes > 0) {
+      _bodiesOfClosed.emplace(connection.id, std::make_pair(connection.address, connection.heldBodyBytes));
+    } else {
+      LetGoOfBody(connection);
+    }
     _census.Release(connection.address);
     _connections.erase(connection.id);
   }
@@ -494,7 +502,9 @@ class Front {
     const size_t received = Pending(connection).size();
     connection.deadline = MovingDeadline(connection, received);
     if (received >= connection.bodyLength) {
-      LetGoOfBody(connection);
+      // The worker's copies of the body count as long as it has them.
+      HoldBody(connection, connection.bodyLength);
+      if (connection.bodyLength > kAlwaysTakenBodyBytes && !MakeRoomForBodies(connection)) return false;
       connection.request->body = Take(connection, connection.bodyLength);
       Dispatch(connection);
       return false;
@@ -517,28 +527,43 @@ class Front {
     connection.heldBodyBytes = 0;
   }
 
+  void LetGoOfBodyOfClosed(uint64_t connectionId) {
+    const auto found = _bodiesOfClosed.find(connectionId);
+    if (found == _bodiesOfClosed.end()) return;
+    const auto& [address, bytes] = found->second;
+    _bufferedBodyBytes -= bytes;
+    if ((_bodyBytesOf[address] -= bytes) == 0) _bodyBytesOf.erase(address);
+    _bodiesOfClosed.erase(found);
+  }
+
   // Past the budget, the largest body of the address that holds the most is refused, until the rest fit: whoever
   // sends a few large bodies slowly makes room for the others, and small calls, of the players behind that address
   // too, go on. False if `reading` was refused itself.
-  bool MakeRoomForBodies(const Connection& reading) {
+  bool MakeRoomForBodies(Connection& reading) {
     bool isReadingRefused = false;
     while (_bufferedBodyBytes > _limits.bufferedBodyBytes) {
-      Connection& largest = LargestBodyOfGreediestAddress();
-      isReadingRefused = isReadingRefused || &largest == &reading;
-      Refuse(largest, 503);
+      // What the workers hold, and small bodies, are never refused: past them, the rest waits for their answers.
+      Connection* const largest = LargestBodyOfGreediestAddress();
+      if (!largest) break;
+      isReadingRefused = isReadingRefused || largest == &reading;
+      Refuse(*largest, 503);
     }
     return !isReadingRefused;
   }
 
-  // Only called while some body is held, so there is one.
-  Connection& LargestBodyOfGreediestAddress() {
-    const auto greediest = std::ranges::max_element(_bodyBytesOf, {}, [](const auto& entry) { return entry.second; });
+  // Of the bodies not yet with a worker, beyond those of small calls, the largest of the address that holds the most; a
+  // body that a worker has cannot be refused any more. Null if there is none.
+  Connection* LargestBodyOfGreediestAddress() {
     Connection* largest = nullptr;
     for (const auto& [id, connection] : _connections) {
-      if (connection->address != greediest->first) continue;
-      if (!largest || connection->heldBodyBytes > largest->heldBodyBytes) largest = connection.get();
+      if (connection->heldBodyBytes <= kAlwaysTakenBodyBytes || connection->phase == Phase::Working) continue;
+      const size_t addressBytes = _bodyBytesOf[connection->address];
+      const size_t largestAddressBytes = largest ? _bodyBytesOf[largest->address] : 0;
+      if (!largest || addressBytes > largestAddressBytes ||
+          (addressBytes == largestAddressBytes && connection->heldBodyBytes > largest->heldBodyBytes))
+        largest = connection.get();
     }
-    return *largest;
+    return largest;
   }
 
   // A body or an answer that has moved at the floor rate since the headers' time was over may go on.
@@ -591,7 +616,9 @@ class Front {
                                     ReasonOf(status)));
   }
 
+  // A request that finds the workers' queue full is refused, so that what waits for them is bounded.
   void Dispatch(Connection& connection) {
+    if (_workers.WaitingJobs() >= _limits.queuedRequests) return Refuse(connection, 503);
     connection.phase = Phase::Working;
     Want(connection, EPOLLRDHUP);
     _workers.Run([this, id = connection.id, closes = connection.closesAfterAnswer,
@@ -634,7 +661,11 @@ class Front {
     }
     for (Finished& one : finished) {
       const auto found = _connections.find(one.connectionId);
-      if (found == _connections.end()) continue;
+      if (found == _connections.end()) {
+        LetGoOfBodyOfClosed(one.connectionId);
+        continue;
+      }
+      LetGoOfBody(*found->second);
       found->second->closesAfterAnswer = one.closesAfter;
       StartWriting(*found->second, std::move(one.out));
     }
@@ -679,6 +710,8 @@ class Front {
   const int _wake;
   std::unordered_map<uint64_t, std::unique_ptr<Connection>> _connections;
   std::unordered_map<std::string, size_t> _bodyBytesOf;
+  // The bodies that workers have of connections closed since, by the connection, with its address.
+  std::unordered_map<uint64_t, std::pair<std::string, size_t>> _bodiesOfClosed;
   uint64_t _nextId = 2;
   size_t _bufferedBodyBytes = 0;
   Clock::time_point _lastSweep;

@@ -15,6 +15,8 @@ namespace velmora::devserver {
 
 struct FrontLimits {
   size_t workers = 64;
+  // Whole requests waiting for a worker, of all the fronts; one more is refused with 503.
+  size_t queuedRequests = 4'096;
   size_t maxBodyBytes = 32 << 20;
   // Before the first byte of a request, on a new connection or between two requests.
   std::chrono::seconds idleLife{5};
@@ -33,7 +35,8 @@ struct FrontLimits {
   size_t bufferedBodyBytes = size_t{512} << 20;
 };
 
-using RequestHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+// The handler may take the body of the request, so that a large one is held once.
+using RequestHandler = std::function<void(httplib::Request&, httplib::Response&)>;
 
 // Serves connections on the listening socket until the process ends.
 [[noreturn]] void ServeConnections(int listener, ssl_ctx_st& context, const FrontLimits& limits, RequestHandler handle);

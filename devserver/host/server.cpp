@@ -46,14 +46,23 @@ Client ClientOf(const httplib::Request& request) {
           .address = request.remote_addr};
 }
 
+// A body larger than any call but an upload is logged by its size alone, so that large uploads cannot fill the memory
+// of a server that keeps its log.
 LoggedRequest ToLogged(const httplib::Request& request) {
-  LoggedRequest logged{.path = PathOf(request), .body = request.body};
+  LoggedRequest logged{.path = PathOf(request)};
+  if (request.body.size() <= kLoggedBodyBytesAtMost) {
+    logged.body = request.body;
+  } else {
+    logged.bodyBytes = static_cast<int64_t>(request.body.size());
+  }
   for (const auto& [name, value] : request.headers) logged.headers[ToLower(name)] = value;
   return logged;
 }
 
 // Goes through a provider because the library would otherwise compress it anew, slowly, for every request.
 void SendFile(PublishedFile file, httplib::Response& response) {
+  // What players uploaded is served as what it was checked to be, and never taken for anything else.
+  response.set_header("X-Content-Type-Options", "nosniff");
   const size_t size = file.content.size();
   if (size == 0) return response.set_content("", file.mediaType);
   response.set_content_provider(
@@ -74,7 +83,7 @@ class Router {
  public:
   Router(const Options& options, Api& api, Controls* controls) : _options(options), _api(api), _controls(controls) {}
 
-  void Handle(const httplib::Request& request, httplib::Response& response) const {
+  void Handle(httplib::Request& request, httplib::Response& response) const {
     if (!_controls) return Answer(request, response);
     if (PathOf(request).starts_with(kControlLocation)) return Control(request, response);
     const std::optional<Fault> fault = _controls->Intercept(ToLogged(request));
@@ -87,16 +96,16 @@ class Router {
     return request.method == "POST" || IsDiscovery(PathOf(request));
   }
 
-  void Answer(const httplib::Request& request, httplib::Response& response) const {
+  void Answer(httplib::Request& request, httplib::Response& response) const {
     if (IsApiCall(request)) return AnswerApiCall(request, response);
     std::optional<PublishedFile> file = FindPublishedFile(_api, _options, PathOf(request));
     if (file) return SendFile(std::move(*file), response);
     response.status = 404;
   }
 
-  void AnswerApiCall(const httplib::Request& request, httplib::Response& response) const {
+  void AnswerApiCall(httplib::Request& request, httplib::Response& response) const {
     ApiRequest call{.path = PathOf(request),
-                    .body = request.body,
+                    .body = std::move(request.body),
                     .client = ClientOf(request),
                     .sessionToken = request.get_header_value(VornApiHeaderNames::kSessionToken),
                     .onetimeToken = request.get_header_value(VornApiHeaderNames::kOnetimeToken),
@@ -119,7 +128,7 @@ class Router {
     }
   }
 
-  void Misbehave(const Fault& fault, const httplib::Request& request, httplib::Response& response) const {
+  void Misbehave(const Fault& fault, httplib::Request& request, httplib::Response& response) const {
     switch (fault.kind) {
       case FaultKind::Error:
         if (!IsApiCall(request)) response.status = 500;
@@ -245,7 +254,7 @@ void Serve(const Options& given) {
   limits.connections = std::min(limits.connections, MostConnections());
   WriteAppSettings(folder, baseUrl);
   WriteFileAtomically(folder + "/port", std::to_string(port));
-  ServeConnections(listener, *context, limits, [&router](const httplib::Request& request, httplib::Response& response) {
+  ServeConnections(listener, *context, limits, [&router](httplib::Request& request, httplib::Response& response) {
     if (request.method != "GET" && request.method != "POST") {
       response.status = 405;
       return;

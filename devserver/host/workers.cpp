@@ -27,6 +27,11 @@ size_t Workers::Count() {
   return _threads.size();
 }
 
+size_t Workers::WaitingJobs() {
+  std::unique_lock lock(_mutex);
+  return _jobs.size();
+}
+
 void Workers::Serve() {
   std::unique_lock lock(_mutex);
   for (;;) {

@@ -24,6 +24,8 @@ class Workers {
 
   void Run(std::function<void()> job);
   size_t Count();
+  // The jobs that wait for a thread.
+  size_t WaitingJobs();
 
  private:
   void Serve();

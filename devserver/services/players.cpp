@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "base/random.h"
 #include "base/string_util.h"
+#include "devserver/core/database.h"
 #include "devserver/core/events.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
@@ -88,11 +89,23 @@ void RegisterPlayer(Player player, const std::string& name, GenderType gender) {
   Announce(PlayerRegistered{player});
 }
 
+std::optional<Player> FindByPlayerId(Call& call, std::string_view playerId) {
+  // The query reads the database, so what the call has changed is saved first.
+  call.store().Save();
+  std::optional<int64_t> owner;
+  call.store().database().Run(
+      "SELECT owner FROM rows INDEXED BY rowsByPlayerId "
+      "WHERE (CASE WHEN kind = 'UserInfo' THEN body ->> '$.playerId' END) = ? LIMIT 1",
+      {playerId}, [&](Database::Result row) { owner = row.Integer(0); });
+  return owner ? call.FindPlayer(*owner) : std::nullopt;
+}
+
 void BindInstallation(Player player, const Bytes& clientKey, const std::string& uuid) {
   const std::string key = FromBytes(clientKey);
   if (key.size() != kClientKeySize || Md5(key.substr(0, kClientKeyRandomSize)) != key.substr(kClientKeyRandomSize)) {
     Refuse("clientKey is not valid");
   }
+  CheckDeviceText(uuid, "uuid");
   player.One<Account>().clientKeyHash = Sha256Hex(key);
   player.One<Account>().uuid = uuid;
 }
@@ -124,6 +137,10 @@ void CheckPlayerText(std::string_view text, PlayerText kind, std::string_view fi
     case TextFault::TooManyLines: Refuse(Format("{0} is too long", field));
     case TextFault::UnusableCharacter: Refuse(Format("{0} contains unusable characters", field));
   }
+}
+
+void CheckDeviceText(std::string_view text, std::string_view field) {
+  if (text.size() > kDeviceTextBytesAtMost) Refuse(Format("{0} is too long", field));
 }
 
 void CheckBirthday(DateTime birthday) {

@@ -45,6 +45,9 @@ Player CreatePlayer(Call& call);
 Player CreatePlayer(Call& call, int64_t userId);
 void RegisterPlayer(Player player, const std::string& name, GenderType gender);
 
+// The player whom the public id names, through the database's index of them, however many players there are.
+std::optional<Player> FindByPlayerId(Call& call, std::string_view playerId);
+
 // Makes an installation the only one that can open the player's sessions. Refuses a malformed key.
 void BindInstallation(Player player, const Bytes& clientKey, const std::string& uuid);
 bool IsInstallationOf(Player player, const Bytes& clientKey);
@@ -55,6 +58,10 @@ std::vector<std::string> NgWordsIn(std::string_view text, bool isName);
 void CheckName(const std::string& name);
 // Refuses a text that breaks the bounds of its kind, with `field` at the head of the message.
 void CheckPlayerText(std::string_view text, PlayerText kind, std::string_view field);
+// What a device says of itself (its identifier, model, system, push token, language, time zone) is a few dozen bytes on
+// any device; one longer than this is refused before anything is kept, with `field` at the head of the message.
+inline constexpr size_t kDeviceTextBytesAtMost = 512;
+void CheckDeviceText(std::string_view text, std::string_view field);
 void CheckBirthday(DateTime birthday);
 // Refuses a country that the master data lacks.
 void SetCountry(Player player, int64_t countryId);

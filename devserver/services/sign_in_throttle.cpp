@@ -56,21 +56,25 @@ SignInThrottle::MailAtPlace SignInThrottle::MailAtPlaceKey(const Attempt& attemp
 
 std::string SignInThrottle::MailKey(const Attempt& attempt) { return ToLower(attempt.mail); }
 
-// A full count forgets the older half of its keys at once, so that a flood of new keys costs a sort now and then. Those
-// forgotten are the ones that failed longest ago: whoever waits now has failed lately, and stays.
+// A full count forgets half of its keys at once, so that a flood of new keys costs a sort now and then. Those
+// forgotten are the ones that failed fewest times, and of those alike the ones that failed longest ago: a key that is
+// being guessed at has failed more often than any of a flood of new keys, each failing once or twice, and stays with
+// its wait, while whoever waits now has failed lately, and stays too.
 template <class Key>
 void SignInThrottle::Add(Counts<Key>& counts, const Key& key, DateTime now) {
   if (counts.size() >= kKeysAtMost && !counts.contains(key)) {
-    std::vector<DateTime> lasts;
-    lasts.reserve(counts.size());
-    for (const auto& [_, failures] : counts) lasts.push_back(failures.last);
-    const auto middle = lasts.begin() + std::ssize(lasts) / 2;
-    std::ranges::nth_element(lasts, middle);
-    const DateTime median = *middle;
-    std::erase_if(counts, [median](const auto& entry) { return entry.second.last < median; });
-    // Many of one moment leave the median itself as the oldest; they go then too.
+    using Weight = std::pair<int, DateTime>;
+    const auto weightOf = [](const Failures& failures) { return Weight{failures.count, failures.last}; };
+    std::vector<Weight> weights;
+    weights.reserve(counts.size());
+    for (const auto& [_, failures] : counts) weights.push_back(weightOf(failures));
+    const auto middle = weights.begin() + std::ssize(weights) / 2;
+    std::ranges::nth_element(weights, middle);
+    const Weight median = *middle;
+    std::erase_if(counts, [&](const auto& entry) { return weightOf(entry.second) < median; });
+    // Many alike leave the median itself as the lightest; they go then too.
     if (counts.size() >= kKeysAtMost) {
-      std::erase_if(counts, [median](const auto& entry) { return entry.second.last <= median; });
+      std::erase_if(counts, [&](const auto& entry) { return weightOf(entry.second) <= median; });
     }
   }
   Failures& failures = counts[key];

@@ -6,6 +6,7 @@
 #include "records/endpoints/thumbnail.h"
 #include "rules/item.h"
 #include "tests/support/dev_server.h"
+#include "tests/support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +28,7 @@ class ServerAvatar : public testing::Test {
 TEST_F(ServerAvatar, EveryChangeOfOutfitGetsALaterSecondAndWithdrawsTheOldThumbnail) {
   const UserAvatarInfo first = *mio.Data().userAvatar;
   const std::string thumbnail = Format("contents/thumbnail-data/default/{0}.png", mio.id());
-  mio.Call(ThumbnailRegisterApiRequest{.imageFileBase64 = ToBase64("\x89PNG\r\n\x1A\n"),
+  mio.Call(ThumbnailRegisterApiRequest{.imageFileBase64 = ToBase64(SmallPng()),
                                        .thumbnailRegistrationType = ThumbnailRegistrationType::Default});
   EXPECT_EQ(server.Get(thumbnail).status, 200);
 

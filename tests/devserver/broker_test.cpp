@@ -436,5 +436,54 @@ TEST(Trust, StrangersOffersAskAGameToFetchItsDataAFewTimesAtMost) {
   EXPECT_EQ(offers.userDataProfileList[0].user->id, strangers[0].id());
 }
 
+// Throwaway accounts fill their own queues with messages of one byte, each with as large a table of headers as the
+// broker takes: what the node holds for each stays within what thousands of full queues leave room for, far below its
+// alarm, and a table as large as a frame could once carry is refused outright.
+TEST(Trust, HeaderHeavyMessagesToOnesOwnQueueLeaveTheBrokerFarFromItsAlarm) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  constexpr int kAccounts = 12;
+  constexpr int kMessagesEach = 100;
+  std::vector<ApiUser> players;
+  for (int i = 0; i < kAccounts; ++i) players.push_back(server.NewUser(Format("Filler{0}", i)));
+  const int64_t before = broker.MemoryInUse();
+  for (ApiUser& player : players) {
+    const MQRequestQueueApiResponse queue = player.Call(MQRequestQueueApiRequest{});
+    BrokerClient app(queue);
+    const std::string ownKey = MQRoutingKey::Direct(player.id());
+    EXPECT_NE(app.Publish(MQExchange::kDirect, ownKey, "x", app.user(), 12'000), "");
+    BrokerClient again(queue);
+    // Each entry takes three bytes; the rest of a frame holds the other properties.
+    for (int i = 0; i < kMessagesEach; ++i) {
+      ASSERT_EQ(again.Publish(MQExchange::kDirect, ownKey, "x", again.user(), 1'300), "") << i;
+    }
+  }
+  const int64_t added = broker.MemoryInUse() - before;
+  // The node's alarm is at 1 GiB: fifty-three such accounts stay below a fifth of it. Before the headers counted, each
+  // held some 16 MiB here, and fifty-three raised the alarm.
+  EXPECT_LT(added / kAccounts, 4 << 20) << (added >> 10) << " KiB for " << kAccounts << " accounts";
+}
+
+// A game asks who of its garden is connected whenever it connects; asked over and over, the call asks the broker at
+// most once a second, and so runs once, holding others up no longer than a plain call, where it ran once for the
+// call and once more for each player whom the broker was asked of.
+TEST(Trust, AskingWhoIsConnectedOverAndOverCostsOneRunOfTheCall) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Pair pair = NewPair(server);
+  Listener partner(pair.receiver);
+  const auto workOf = [&](const std::function<void()>& call) {
+    const int64_t before = server.QueryWork();
+    call();
+    return server.QueryWork() - before;
+  };
+  const auto tell = [&] {
+    EXPECT_THAT(pair.sender.Call(MQTellConnectionApiRequest{}).userIdList, testing::Contains(pair.receiver.id()));
+  };
+  const int64_t first = workOf(tell);
+  const int64_t again = workOf(tell);
+  EXPECT_LT(again * 10, first * 7) << "the first " << first << ", again " << again;
+}
+
 }  // namespace
 }  // namespace velmora

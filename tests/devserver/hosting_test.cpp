@@ -8,6 +8,7 @@
 #include "records/endpoints/thumbnail.h"
 #include "records/endpoints/user.h"
 #include "tests/support/dev_server.h"
+#include "tests/support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -34,7 +35,7 @@ TEST(Hosting, PublishesAnUploadedThumbnail) {
   DevServer server;
   ApiUser mio = server.NewUser();
   const std::string path = Format("contents/thumbnail-data/default/{0}.png?version=1", mio.id());
-  const std::string image = "\x89PNG\r\n\x1A\n" + SecureRandomBytes(5000);
+  const std::string image = SmallPng(60, 80);
   ThumbnailRegisterApiRequest request{.imageFileBase64 = ToBase64("<html>"),
                                       .thumbnailRegistrationType = ThumbnailRegistrationType::Default};
   EXPECT_NE(mio.RefusalOf(request), "");

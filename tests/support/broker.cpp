@@ -145,10 +145,20 @@ std::string BrokerClient::Outcome() {
 }
 
 std::string BrokerClient::Publish(const std::string& exchange, const std::string& routingKey, const std::string& body,
-                                  const std::string& userId) {
+                                  const std::string& userId, size_t headerEntries) {
   amqp_basic_properties_t properties{};
   if (!userId.empty()) properties = {._flags = AMQP_BASIC_USER_ID_FLAG, .user_id = Bytes(userId)};
-  amqp_basic_publish(_connection, _channel, Bytes(exchange), Bytes(routingKey), 0, 0, &properties, Bytes(body));
+  std::vector<std::string> names;
+  std::vector<amqp_table_entry_t> entries;
+  for (size_t i = 0; i < headerEntries; ++i) names.push_back(std::string(1, static_cast<char>('a' + i % 26)));
+  for (const std::string& name : names) entries.push_back({Bytes(name), {AMQP_FIELD_KIND_VOID, {}}});
+  if (headerEntries > 0) {
+    properties._flags |= AMQP_BASIC_HEADERS_FLAG;
+    properties.headers = {static_cast<int>(entries.size()), entries.data()};
+  }
+  const int status =
+      amqp_basic_publish(_connection, _channel, Bytes(exchange), Bytes(routingKey), 0, 0, &properties, Bytes(body));
+  if (status != AMQP_STATUS_OK) return amqp_error_string2(status);
   // A publish has no answer; the broker has routed it, or refused it, once it answers what comes next.
   amqp_basic_qos(_connection, _channel, 0, 0, 0);
   return Outcome();

@@ -60,9 +60,11 @@ class BrokerClient {
   // Empty when the broker took the account.
   const std::string& signInRefusal() const { return _signInRefusal; }
 
-  // Waits until the broker has routed the message. An empty user id leaves the property out.
+  // Waits until the broker has routed the message. An empty user id leaves the property out. The message may carry a
+  // table of headers with as many entries, each of a short name and no value, the most that few bytes can ask the node
+  // to hold.
   std::string Publish(const std::string& exchange, const std::string& routingKey, const std::string& body,
-                      const std::string& userId = {});
+                      const std::string& userId = {}, size_t headerEntries = 0);
   std::string Declare(const std::string& queue);
   std::string Bind(const std::string& queue, const std::string& exchange, const std::string& routingKey);
   std::string Consume(const std::string& queue);

@@ -165,6 +165,18 @@ void ApiUser::OpenSession() {
 }
 
 std::string ApiUser::Post(const std::string& path, const std::string& body) {
+  std::string envelope = PostOnce(path, body);
+  // As the app does, a user whose session has ended, as it does when the clock moves on a day, opens another and sends
+  // the call again.
+  const ApiResponse read = FromJson<ApiResponse>(envelope);
+  if (read.status == WebApiStatusCode::Unauthorized && read.error && read.error->message == "The session has ended") {
+    OpenSession();
+    envelope = PostOnce(path, body);
+  }
+  return envelope;
+}
+
+std::string ApiUser::PostOnce(const std::string& path, const std::string& body) {
   const DevServer::HttpAnswer answer =
       _server->Post(path, body,
                     {{VornApiHeaderNames::kSessionToken, sessionToken},

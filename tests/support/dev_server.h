@@ -205,6 +205,8 @@ class ApiUser {
 
   // Returns the envelope as text. Throws if there is none.
   std::string Post(const std::string& path, const std::string& body);
+  // The same, without opening another session when the one it has has ended.
+  std::string PostOnce(const std::string& path, const std::string& body);
 
   // The stored state, with the current garden.
   UserDataInfo Data() const { return _server->UserData(_id, currentGardenId); }
