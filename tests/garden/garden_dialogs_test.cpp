@@ -21,6 +21,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/language_util.h"
 #include "tests/garden/garden_test.h"
+#include "ui/dialogs/common_dialog.h"
 #include "ui/framework/locked_ui.h"
 #include "ui/framework/ui_manager.h"
 
@@ -101,6 +102,30 @@ TEST_P(GardenDialogs, AGreyedSellButtonSaysWhichTaskOpensIt) {
   Advance(0.5);
   Shot(Format("garden_dialog_sell_locked_{0}", EnumName(GetParam())));
   EXPECT_THAT(WhatOpensIt(ConstItemBox::OpenTaskId()), testing::Not(testing::HasSubstr("[")));
+}
+
+// The result of a harvest of several plots keeps the dialog beneath in view, or hides it, as its request asks.
+using HarvestOfSeveral = GardenTest;
+
+TEST_F(HarvestOfSeveral, KeepsOrHidesTheDialogBeneathAsAsked) {
+  EnterGarden();
+  const auto& user = ApplicationContext::UserData();
+  for (const bool displayingOnDialog : {true, false}) {
+    CommonDialogFactory::CreateInformation("beneath").Subscribe();
+    Advance(1);
+    CropAllDialogRequest request{.rewardItemList = ItemUtil::CreateUserItemInfo(std::vector{Crops(103, 3)}),
+                                 .userFarmList = user.userFarmList};
+    request.displayingOnDialog = displayingOnDialog;
+    CropAllDialogFactory::Create(request).Subscribe();
+    Advance(1);
+    EXPECT_TRUE(Sees("crop_all_dialog"));
+    EXPECT_EQ(Sees("common_dialog"), displayingOnDialog) << "displayingOnDialog " << displayingOnDialog;
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+    EXPECT_TRUE(Sees("common_dialog")) << "shown again once the harvest closes";
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, GardenDialogs,

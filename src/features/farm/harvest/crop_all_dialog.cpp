@@ -48,7 +48,8 @@ class CropAllDialogUIScript : public CommonReceiveDialogUIScriptBase<CropAllDial
 }  // namespace
 
 Observable<CropAllDialogResponse> CropAllDialogFactory::Create(CropAllDialogRequest request) {
-  return ShowDialog<CropAllDialogUIScript>(std::move(request));
+  const bool displayingOnDialog = request.displayingOnDialog;
+  return ShowDialog<CropAllDialogUIScript>(std::move(request), {.displayingOnDialog = displayingOnDialog});
 }
 
 }  // namespace velmora
