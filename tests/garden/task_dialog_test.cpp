@@ -2,8 +2,10 @@
 #include "features/task/task_dialog.h"
 #include "base/enum.h"
 #include "base/format.h"
+#include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
+#include "rules/item.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -36,6 +38,26 @@ TEST_F(TaskDialog, ATaskCompletedElsewhereLeavesTheListOpenAndTheToastsFree) {
   ToastManager::Add("Still here");
   Advance(1);
   EXPECT_TRUE(Sees("=Still here"));
+}
+
+// A newcomer without clovers finds the task's button greyed; a tap on it names what is short and sends nothing.
+class TaskDialogShortOfClovers : public GardenTest {
+ protected:
+  TaskDialogShortOfClovers() { EnterGarden(); }
+};
+
+TEST_F(TaskDialogShortOfClovers, AGreyedTaskSaysWhatIsShortWhenTapped) {
+  ASSERT_EQ(ItemUtil::GetPossessionNum(ApplicationContext::UserData(), PropertyType::Clover), 0);
+  TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();
+  WaitFor("task_dialog");
+  Advance(1);
+  Tap("shortTap");
+  const std::string told = Text("[MISSING]", PropertyTypeExtends::Name(PropertyType::Clover));
+  WaitFor("=" + told);
+  Shot("task_dialog_short_of_clovers");
+  EXPECT_THAT(told, testing::Not(testing::HasSubstr("[")));
+  EXPECT_THAT(server.Requests("task/complete"), testing::IsEmpty());
+  EXPECT_TRUE(Sees("task_dialog"));
 }
 
 // Without a shared garden the Heartplot tab has no area, and so no reward to show a row for.

@@ -22,6 +22,15 @@ ListRow {
             ItemIcon { objectName: "propertyIcon"; size: 72 }
             Label { id: price; objectName: "numToClearText" }
         }
-        Button { objectName: "button"; key: "[TASK_DO]"; small: true; implicitWidth: 200 }
+        Button {
+            id: button
+            objectName: "button"
+            key: "[TASK_DO]"
+            small: true
+            implicitWidth: 200
+
+            // A greyed button says what is missing when tapped.
+            TapArea { objectName: "shortTap"; anchors.fill: parent; visible: !button.interactable }
+        }
     }
 }
