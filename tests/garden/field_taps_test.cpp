@@ -56,6 +56,16 @@ TEST_F(FieldTaps, InTheOwnGardenActionsAreToldToNobody) {
   WaitUntilGone("avatar_action_window");
 }
 
+// The tray has no close button: Escape leaves it as a tap beside it does, and the garden's panels come back.
+TEST_F(FieldTaps, EscapeLeavesTheActionTray) {
+  EnterGarden();
+  OpenActions();
+  PressKey("escape");
+  WaitUntilGone("avatar_action_window");
+  Advance(1);
+  EXPECT_TRUE(Sees("taskButton"));
+}
+
 TEST_F(FieldTaps, ActionsReachTheTimelineTogetherAndMessagesAtOnce) {
   ApiUser partner = Pair();
   EnterGarden();

@@ -99,19 +99,24 @@ void RemovePanel(const ScreenShotPanelBase* panel, bool isForce) {
 }
 
 // Escape is the desktop's way back: it clicks the close button of the top view, a window over the garden screen or
-// anything above, as a tap would, and only while a tap could reach it. The garden screen itself has no way back.
+// anything above, as a tap would, and only while a tap could reach it. A window without one, such as a tray over the
+// garden, is left by a tap on the open area around it, and so by Escape. A dialog without a close button stays, and
+// the garden screen itself has no way back.
 void GoBack() {
   if (IsLoadingViewShown() || IsTapBlockerShown()) return;
   Widget top;
+  bool isWindow = false;
   if (const auto panel = panels.Top()) {
     top = panel->widget();
   } else if (const auto dialog = dialogs.Top()) {
     top = dialog->widget();
   } else if (IsWindowAtLast()) {
     top = windows.Top()->widget();
+    isWindow = true;
   }
   if (!top) return;
-  const Button close(top.Find("closeButton"));
+  Button close(top.Find("closeButton"));
+  if (!close && isWindow) close = Button(top.Find("screenButton"));
   if (close && close.IsActiveInHierarchy() && close.IsInteractable()) close.Click();
 }
 
