@@ -129,12 +129,12 @@ TEST_F(Farming, TheShopBuysBackAtTheItemBoxsPricesAndTakesNoSeedBack) {
 TEST_F(Farming, RisingPricesStartOverEachDay) {
   server.Grant(mio.id(), {{.itemType = ItemType::Currency, .itemId = 1, .num = 100}});
   const RisingPurchaseBuyApiRequest one{.groupId = RisingPurchaseTableGroupType::Fertilizer};
-  EXPECT_EQ(mio.Call(one).orb, 0);
+  EXPECT_EQ(mio.Call(one).orb, 5);
   EXPECT_EQ(mio.Call(one).orb, 10);
   EXPECT_THAT(mio.RefusalOf(RisingPurchaseBuyApiRequest{.groupId = one.groupId, .num = 500}), HasSubstr("limit"));
   server.MoveClock(TimeSpan::FromDays(1));
   mio.OpenSession();
-  EXPECT_EQ(mio.Call(one).orb, 0);
+  EXPECT_EQ(mio.Call(one).orb, 5);
 }
 
 }  // namespace

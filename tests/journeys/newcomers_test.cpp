@@ -273,7 +273,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   ren.Tap("closeButton");
   DismissNotices(ren);
 
-  // Mio shops: the day's first fertilizer is free.
+  // Mio shops: the day's first fertilizer, for 5 orbs.
   mio.Tap("shopButton");
   mio.WaitFor("shop_dialog");
   Screen(mio, "shop");

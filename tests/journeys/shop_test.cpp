@@ -148,18 +148,18 @@ TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
     EXPECT_FLOAT_EQ(rows[index].rect.y + rows[index].rect.height, rows[index - 1].rect.y) << index;
   }
 
-  // The first is free and the next two cost 10 each; the most that can be bought today is 3.
+  // The first costs 5 and the next two 10 each; the most that can be bought today is 3.
   mio.Tap("shop_rising_purchase_scroll_item/button", "=Instant Grow");
   mio.WaitFor("buy_item_dialog");
   mio.Tap("buy_item_dialog/maxButton");
   EXPECT_EQ(mio.TextOf("buy_item_dialog/numText"), "3");
-  EXPECT_EQ(mio.TextOf("buy_item_dialog/totalPriceText"), "20");
+  EXPECT_EQ(mio.TextOf("buy_item_dialog/totalPriceText"), "25");
   mio.Shot("shop_buy_fertilizer");
   mio.Tap("buy_item_dialog/buyButton");
   mio.WaitFor("common_receive_dialog");
   mio.Tap("common_receive_dialog/okButton");
   mio.Advance(1);
-  EXPECT_EQ(Stored().userCurrency->total(), orbs - 20);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 25);
   EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 3/3");
   mio.Shot("shop_rising_at_limit");
 
@@ -172,7 +172,7 @@ TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
   mio.Tap("vip_dialog/closeButton");
   mio.Advance(1);
   EXPECT_TRUE(mio.Sees("=x100"));
-  EXPECT_EQ(Stored().userCurrency->total(), orbs - 20);
+  EXPECT_EQ(Stored().userCurrency->total(), orbs - 25);
 }
 
 // The error's dialog sends a refused request again: the purchase then goes through once, and what the app shows

@@ -50,9 +50,9 @@ TEST(Fertilizers, ThoseThatCutTimeGoOnLast) {
 
 TEST(Fertilizers, TheSpeedUpOfferClimbsThePriceLadderWithinTheLimit) {
   UseShippedMaster();
-  // Three to a purchase; the first of a day is free and the next two cost 10 each.
+  // Three to a purchase; the first of a day costs 5 and the next two 10 each.
   EXPECT_EQ(PlanMachFertilizerOrder(7, 0, 0).value().purchases, 3);
-  EXPECT_EQ(PlanMachFertilizerOrder(7, 0, 0).value().orbs, 20);
+  EXPECT_EQ(PlanMachFertilizerOrder(7, 0, 0).value().orbs, 25);
   EXPECT_EQ(PlanMachFertilizerOrder(0, 99, 0).value().purchases, 0);
   EXPECT_FALSE(PlanMachFertilizerOrder(1, 99, 0));
 }
