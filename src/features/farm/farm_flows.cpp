@@ -240,6 +240,7 @@ Observable<Unit> HarvestObservable(std::vector<int64_t> userFarmIdList) {
   }
 
   const std::vector<ItemMI> rewardItems = ItemUtil::PutTogetherItemMI(harvest.rewardItemList);
+  const bool wasSpotShown = CollectionEventUtil::IsSpotShown();
   for (const ItemMI& item : rewardItems) {
     if (item.itemType == ItemType::Property &&
         item.itemId == static_cast<int64_t>(PropertyType::CollectionEventHarvestPoint)) {
@@ -250,6 +251,9 @@ Observable<Unit> HarvestObservable(std::vector<int64_t> userFarmIdList) {
   const auto crops = Filter(rewards, [](const UserItemPtr& item) { return item->itemType() == ItemType::Crop; });
   co_await PlayGetNewCropEffectObservable(crops, DistinctBy(newCropIds));
   co_await OpenHarvestCropDialogObservable(harvest.userFarmList, rewards);
+  // The first points of a running event open its spot to a player whom the tasks have not led there yet.
+  if (!wasSpotShown && CollectionEventUtil::IsSpotShown())
+    co_await GardenManager::ReloadLockableFieldObjectObservable();
   co_return {};
 }
 
