@@ -29,6 +29,8 @@ ListRow {
 
             Icon { objectName: "headerIconImage"; size: 52 }
             Label { objectName: "itemName"; Layout.fillWidth: true }
+            // The name stops short of the link icon above its end.
+            Item { implicitWidth: linkIcon.width; visible: linkIcon.visible }
         }
         RowLayout {
             spacing: 14
@@ -66,6 +68,7 @@ ListRow {
     overlay: [
         // Beside the buttons, not over them.
         Icon {
+            id: linkIcon
             objectName: "externalLinkIcon"
             anchors { right: parent.right; top: parent.top; margins: 18; rightMargin: buttonPanel.visible ? buttonPanel.width + 40 : 18 }
             size: 48

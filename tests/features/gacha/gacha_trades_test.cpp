@@ -165,6 +165,16 @@ TEST_F(GachaTrades, TheTradeDialogsFitInFourLanguages) {
       dialog.Subscribe();
       Advance(0.6);
       EXPECT_EQ(ClippedTexts(), std::vector<std::string>{}) << name << " " << static_cast<int>(language);
+      // The link icon at a row's top stands clear of the item's name, the longest of them a Japanese one.
+      const std::vector<Sighting> names = Look("itemName"), links = Look("externalLinkIcon");
+      for (const Sighting& link : links) {
+        for (const Sighting& itemName : names) {
+          const bool overlaps =
+              link.rect.x < itemName.rect.x + itemName.rect.width && itemName.rect.x < link.rect.x + link.rect.width &&
+              link.rect.y < itemName.rect.y + itemName.rect.height && itemName.rect.y < link.rect.y + link.rect.height;
+          EXPECT_FALSE(overlaps) << name << ": " << itemName.text;
+        }
+      }
       if (language == Japanese) Shot(Format("gacha_{0}_ja", name));
       UIManager::CloseDialog();
       Advance(0.6);
