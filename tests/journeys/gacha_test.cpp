@@ -112,6 +112,43 @@ TEST_F(Gacha, ATenDrawTwiceFillsTheBoxAndTheWindowComesBack) {
   mio.Tap("web_view_dialog/closeButton");
 }
 
+// The app is killed while a ten-draw's tree still plays: the items are in the box, and the next time the gacha opens it
+// shows them, once.
+TEST_F(Gacha, ADrawKilledBeforeItsRevealShowsWhatItBroughtWhenTheGachaOpensAgain) {
+  mio.Tap("gachaTab");
+  mio.WaitFor("gacha_window");
+  const int held = HeldAvatarEquipment();
+  server.ClearRequests();
+  mio.Tap("=Draw 10");
+  mio.WaitFor("[YES]");
+  mio.Tap("[YES]");
+  while (server.Requests("gacha/draw").empty()) mio.Advance(0.1);
+  mio.Advance(0.5);
+  ASSERT_FALSE(mio.Sees("reExecuteButton")) << "the reveal was over before the kill";
+  mio.SaveSettings();
+  mio.Kill();
+  EXPECT_EQ(HeldAvatarEquipment(), held + 10);
+
+  mio.Restart();
+  EnterGarden(mio);
+  mio.Tap("gachaTab");
+  mio.WaitFor("common_receive_dialog/okButton");
+  mio.Advance(1);
+  mio.Shot("gacha_journey_cut_short");
+  EXPECT_TRUE(mio.Sees("=Your last draw"));
+  EXPECT_TRUE(mio.Sees("=A draw that was cut short brought you these."));
+  mio.Tap("common_receive_dialog/okButton");
+  mio.WaitUntilGone("common_receive_dialog");
+
+  mio.Tap("footerDummyLeaveButton", "homeTab");
+  mio.WaitUntilGone("gacha_window");
+  mio.Tap("gachaTab");
+  mio.WaitFor("gacha_window");
+  mio.Advance(2);
+  EXPECT_FALSE(mio.Sees("common_receive_dialog")) << "the cut-short draw was shown twice";
+  EXPECT_EQ(server.Requests("gacha/draw").size(), 1u);
+}
+
 TEST_F(Gacha, ADailyOptionDrawnToItsLimitStaysGreyAfterARestart) {
   mio.Tap("gachaTab");
   mio.WaitFor("gacha_window");

@@ -83,6 +83,7 @@ void GachaUIScript::Init() {
       .Do([this] { SetProperty(); })
       .Subscribe()
       .AddTo(bindings());
+  ShowDrawCutShortObservable().Subscribe().AddTo(bindings());
 }
 
 void GachaUIScript::Open() {

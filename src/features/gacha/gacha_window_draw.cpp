@@ -5,6 +5,7 @@
 #include "features/gacha/select_gacha_ticket_dialog.h"
 #include "features/shop/open_shop.h"
 #include "master/master_record.h"
+#include "prefs/gacha.h"
 #include "rules/gacha_cost.h"
 #include "rules/item.h"
 #include "rules/shop.h"
@@ -18,6 +19,7 @@
 #include "services/util/text_util.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
+#include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/items/reward_fly_in.h"
 #include "ui/screenshot/camera_roll.h"
@@ -165,6 +167,7 @@ Observable<std::vector<UserItemPtr>> GachaUIScript::OnClickGachaExecuteObservabl
                                                                                   int64_t userGachaTicketId) {
   PropertyManager::SetPropertyGroup(PropertyGroupType::None);
   const GachaDrawApiResponse drawn = co_await APIConnection::GachaDraw(gachaBox.id, gachaDetail.id, userGachaTicketId);
+  LocalPrefsUtil::Gacha::UnrevealedItemList.Set(Map(drawn.gachaItemInfoList, &GachaItemInfo::item));
   _state.TakeDraw(gachaDetail.id, drawn.drawnCount);
   RefreshGachaExecuteButton(gachaDetail);
   co_return co_await PlayGachaAnimationObservable(drawn, gachaBox, gachaDetail, userGachaTicketId);
@@ -197,6 +200,7 @@ Observable<std::vector<UserItemPtr>> GachaUIScript::PlayGachaAnimationObservable
   _gachaAnimationFx->SetCircleLight(grade);
   _gachaRewardFx->SetStarPanel(rewards);
   co_await _gachaRewardFx->ShowRewardItemObservable(rewards.size() == 1, EFFECT_INTERVAL_TIME);
+  LocalPrefsUtil::Gacha::UnrevealedItemList.Clear();
 
   if (const auto group = GroupOfCost(gachaDetail.requiredItem)) {
     if (gachaDetail.requiredItem.itemType == ItemType::GachaTicket) PropertyManager::Sync(userGachaTicketId);
@@ -220,6 +224,17 @@ Observable<std::vector<UserItemPtr>> GachaUIScript::PlayGachaAnimationObservable
   std::vector<UserItemPtr> next = co_await OnClickGachaExecuteObservable(gachaBox, gachaDetail, userGachaTicketId);
   rewards.insert(rewards.end(), next.begin(), next.end());
   co_return rewards;
+}
+
+// A draw whose result screen was cut short shows what it brought once the gacha opens again; the items were in the
+// box all along.
+Observable<Unit> GachaUIScript::ShowDrawCutShortObservable() {
+  const std::vector<ItemMI> items = LocalPrefsUtil::Gacha::UnrevealedItemList.Get();
+  if (items.empty()) co_return {};
+  co_await CommonReceiveDialogFactory::Create(items, Text("[GACHA_CUT_SHORT_TITLE]"), Text("[GACHA_CUT_SHORT_CONTENT]"))
+      .Maybe();
+  LocalPrefsUtil::Gacha::UnrevealedItemList.Clear();
+  co_return {};
 }
 
 // The effects of a draw hold two dozen item icons, so a window that is only looked at goes without them.

@@ -91,6 +91,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
                                                                     int64_t userGachaTicketId);
 
   void MakeDrawEffects();
+  Observable<Unit> ShowDrawCutShortObservable();
   Observable<Unit> OnceTapped(const Button& button);
   void ClearResultScreen() const;
   void SetRewardItemInfo(const std::vector<UserItemPtr>& rewards) const;
