@@ -15,6 +15,7 @@
 #include "devserver/services/picturebook.h"
 #include "master/constants/garden.h"
 #include "master/constants/user.h"
+#include "master/enums/garden_extends.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "rules/farm_growth.h"
@@ -121,7 +122,11 @@ std::vector<ItemMI> Harvest(Plot plot) {
       PropertyItem(PropertyTypeExtends::CloverOrHeart(garden.info().gardenId), crop.taskProgressNum),
       PropertyItem(PropertyType::Exp,
                    std::min(crop.expQualitySet.Value(farm.quality) * farm.num, ConstCrop::MaxUserExpForOneTime())),
-      PropertyItem(PropertyType::Mana, crop.manaQualitySet.Value(farm.quality) * farm.num)};
+      PropertyItem(PropertyType::Mana, crop.manaQualitySet.Value(farm.quality) * farm.num),
+      // Small drops of the crop's colour, one a crop, on which the objes of that colour grow.
+      PropertyItem(
+          PropertyTypeExtends::Drop(CropCategoryTypeExtends::ToObjeCategoryType(crop.category), DropSizeType::S),
+          farm.num)};
   const bool fitsInBox = CountOf(player, crops) <= ConstUser::MaxItemNum() - crops.num;
   if (fitsInBox) rewards.insert(rewards.begin(), crops);
   std::erase_if(rewards, [](const ItemMI& reward) { return reward.num <= 0; });

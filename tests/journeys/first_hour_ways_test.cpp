@@ -59,7 +59,7 @@ TEST(FirstHour, TheSpeedUpOfferPricesTheFertilizerThatIsMissingAndChargesThatPri
 // 建宏, in traditional Chinese, harvests his first crop in the tutorial while the harvest festival runs: its points
 // set the festival's table up in his garden at once, though the tasks have not led him there, and it opens the
 // festival. Later he draws a red obje before he has any red drops; the shortcut of its level-up takes him to the fruit
-// seeds, where grapes are sold, and he plants them.
+// seeds, where grapes are sold; he plants them, and their harvest brings red drops.
 TEST(FirstHour, TheFirstHarvestsPointsShowTheRunningFestivalAndARedDropsShortcutLeadsToSeedsForSale) {
   DevServer server;
   Player jianHong(server, {.language = "zh-TW"});
@@ -104,7 +104,37 @@ TEST(FirstHour, TheFirstHarvestsPointsShowTheRunningFestivalAndARedDropsShortcut
   jianHong.WaitUntilGone("seed_dialog");
   jianHong.Advance(2);
   EXPECT_EQ(coins(), before - kGrapeSeedPrice) << "the grapes were not bought";
-  EXPECT_EQ(server.UserData(userId).userFarmList.front().currentState, UserFarmCurrentStateType::Farming);
+  // Grapes take four hours; the offer to speed them up is declined.
+  if (jianHong.Sees("confirmed_mach_fertilizer_use_dialog")) {
+    jianHong.Tap("confirmed_mach_fertilizer_use_dialog/closeButton");
+    jianHong.WaitUntilGone("confirmed_mach_fertilizer_use_dialog");
+  }
+
+  // Back from the obje box, which the shortcut returns to, the grapes' harvest brings red drops.
+  jianHong.WaitFor("obje_box_window");
+  jianHong.Tap("obje_box_window/closeButton");
+  jianHong.WaitUntilGone("obje_box_window");
+  server.MoveClock(TimeSpan::FromHours(5));
+  jianHong.Raise("pause");
+  jianHong.Raise("resume");
+  jianHong.Advance(2);
+  // The camera stays on the plot that the shortcut led to.
+  jianHong.Drag({Plot(jianHong, 1), Plot(jianHong, 2)});
+  for (int step = 0; step < 20; ++step) {
+    jianHong.Advance(2);
+    if (jianHong.Sees("new_item_get_panel/okButton")) {
+      jianHong.Tap("new_item_get_panel/okButton");
+    } else if (jianHong.Sees("crop_dialog/okButton")) {
+      jianHong.Shot("first_hour/grape_harvest");
+      jianHong.Tap("crop_dialog/okButton");
+    } else if (jianHong.Sees("crop_all_dialog/okButton")) {
+      jianHong.Tap("crop_all_dialog/okButton");
+    } else {
+      break;
+    }
+  }
+  EXPECT_GT(ItemUtil::GetPossessionNum(server.UserData(userId), PropertyType::DropRedS), 0)
+      << "the fruit that the shortcut leads to brings no red drop";
 }
 
 // Mio came the day before the festival; once it runs, her next harvest earns its first points, and the festival's table
