@@ -1,9 +1,9 @@
 #include "features/chat/chat_offers.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/lists.h"
+#include "base/strings.h"
 #include "features/chat/pending_offer.h"
 #include "features/couple/buddy_offer_dialog.h"
 #include "features/couple/couple_dialog.h"
@@ -124,7 +124,7 @@ Observable<Unit> ChatOffers::OnClickCoupleOffer() {
   if (!(co_await CoupleDialogFactory::CreateOffer({.shareUserId = partner})).IsYes()) co_return {};
   const auto answer = co_await CoupleOfferMessageDialogFactory::Create({.isReceived = false, .shareUserId = partner});
   const std::string message = answer.message.value_or("");
-  if (std::ranges::all_of(message, [](unsigned char c) { return std::isspace(c); })) co_return {};
+  if (IsBlank(message)) co_return {};
   co_await MatchingUtil::CoupleOfferObservable(message, _partner.garden());
   co_return {};
 }
