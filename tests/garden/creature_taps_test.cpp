@@ -2,6 +2,7 @@
 #include "master/constants/garden.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "rules/item.h"
 #include "scene/field/garden_animal_manager.h"
 #include "scene/field/garden_animal_property.h"
@@ -84,6 +85,26 @@ TEST_F(CreatureTaps, APetStandsForAPictureWhereItsOutfitSaysAndThenFollowsAgain)
   avatar()->Move(avatar()->object().Position() + Vec3{4, 0, 0});
   Advance(4);
   EXPECT_LT(Distance(pet->object().Position(), avatar()->object().Position()), 2.5f);
+}
+
+TEST_F(CreatureTaps, AnIdlePetDozesOffUnlessItHasNothingToPlayWhileWaiting) {
+  EnterGarden();
+  constexpr int64_t kPuppy = 1;
+  const PetMB puppy = GetMasterOf<PetMB>().Require(kPuppy);
+  for (const bool hasWaiting : {true, false}) {
+    PetMB pet = puppy;
+    if (!hasWaiting) pet.waitAnimationName.clear();
+    MasterRecord::SetMasterOf<PetMB>({pet});
+    std::shared_ptr<GardenPetProperty> created;
+    GardenAvatars::CreatePetObservable(kPuppy, avatar()).Subscribe([&](auto made) { created = made; });
+    Advance(ConstPet::UntilSleepTime() + 0.5f);
+    ASSERT_TRUE(created) << hasWaiting;
+    const auto skeleton = created->object().Find("petBody").Get<SkeletonAnimation>();
+    ASSERT_TRUE(skeleton);
+    EXPECT_EQ(skeleton->AnimationName(1) == puppy.sleepAnimationName, hasWaiting) << hasWaiting;
+    created->object().Destroy();
+    Advance(0.1f);
+  }
 }
 
 TEST_F(CreatureTaps, FeedBringsAnAnimalThatStaysCaught) {

@@ -84,6 +84,8 @@ void GardenPetProperty::PlayOnceThenWait(const std::string& animation) {
 }
 
 void GardenPetProperty::PlayWaitAnimation(bool isSetSleepAnimationTimer) {
+  // A pet with nothing to play while waiting goes on with what it plays, and so never dozes off.
+  if (_pet->waitAnimationName.empty()) return;
   if (_skeletonAnimation->AnimationName(kTrack) != _pet->waitAnimationName) PlayLoop(_pet->waitAnimationName);
   if (!isSetSleepAnimationTimer) return _sleepAnimationTimer.Dispose();
   if (_sleepAnimationTimer.IsActive()) return;
