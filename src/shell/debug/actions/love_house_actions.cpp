@@ -1,4 +1,6 @@
 // The developer tools of the love house: its window for the current garden, and the house built in the garden.
+#include "scene/background_loader.h"
+#include "scene/field_object.h"
 #include "scene/garden_manager.h"
 #include "server/api/endpoints/house.h"
 #include "server/context/application_context.h"
@@ -26,12 +28,20 @@ Observable<Unit> OpenLoveHouse() {
   co_return {};
 }
 
+// The first house's picture under the garden's house base, whatever the user holds: a look at the house where it
+// stands, also before any task has built it. Nothing keeps it; it is left where it stands.
+void PlaceHouseObject() {
+  const std::shared_ptr<BackgroundLoader> loader = GardenManager::GetBackgroundLoader();
+  if (!loader) return;
+  const WorldObject house = loader->GetGardenHouseBase().CreateChild("house_1");
+  ShowTappablePicture(house, "Garden/Object/House/1");
+}
+
 EntryList Entries() {
   using enum DebugCategory;
   return {
       MakeEntry(Develop, "ラブハウス画面", [] { OpenLoveHouse().Subscribe(); }),
-      // The garden builds its house object from the user data, under the house's base.
-      MakeEntry(Develop, "ラブハウス生成", [] { GardenManager::ReloadHouseObservable().Subscribe(); }),
+      MakeEntry(Develop, "ラブハウス生成", &PlaceHouseObject),
   };
 }
 
