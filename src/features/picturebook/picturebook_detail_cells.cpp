@@ -225,6 +225,8 @@ void PicturebookUnlockedScrollItem::SetItemStatus(const UserPicturebookStatusInf
   _numBonusPanel.SetActive(status.category != Crop);
   if (!SetCommon(status, true)) return;
   SetPicture(status, OpenState::Opened);
+  // A crop's icon carries the best quality harvested so far.
+  if (status.category == Crop) _picturebookItem->iconItemWithBadge().SetQuality(status.quality);
   _totalNumTitleText.SetText(Text(status.category == Animal     ? "[DISCOVERY_TIMES]"
                                   : status.category == Material ? "[EARN_NUM]"
                                                                 : "[CROP_NUM]"));

@@ -31,6 +31,7 @@ Panel {
         anchors { left: parent.left; top: parent.top; margins: -4 }
         active: tile.quality !== ""
         sourceComponent: Chip {
+            objectName: "qualityChip"
             text: tile.quality
             size: Math.min(Theme.tinyText + 2, tile.width * 0.18)
             tone: ({ SS: "coral", S: "gold", A: "water", B: "leaf" })[tile.quality] ?? "stone"

@@ -193,6 +193,33 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   Shot("picturebook_locked_dialog");
 }
 
+// A crop's detail carries the best quality harvested so far on its icon; a crop never harvested well has none.
+TEST_F(PicturebookDialog, ACropDetailShowsTheBestQualityHarvested) {
+  const std::pair<QualityType, std::string> cases[] = {
+      {QualityType::C, "C"}, {QualityType::B, "B"}, {QualityType::SS, "SS"}, {QualityType::None, ""}};
+  for (const auto& [quality, chip] : cases) {
+    SCOPED_TRACE(EnumName(quality));
+    const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, quality);
+    Data().userPicturebookStatusList = {turnip};
+    PicturebookDetailDialogFactory::CreateUnlockedDialog(
+        {.userPicturebookStatus = turnip, .openState = OpenState::Opened})
+        .Subscribe();
+    Advance(0.5);
+    // What is written on the chips, read from the texts that stand on them.
+    std::vector<std::string> chips;
+    const std::vector<Sighting> everything = Look();
+    for (const Sighting& seen : Look("qualityChip")) {
+      for (const Sighting& text : everything) {
+        if (!text.text.empty() && seen.rect.Contains(text.rect.Center())) chips.push_back(text.text);
+      }
+    }
+    EXPECT_EQ(chips, chip.empty() ? std::vector<std::string>{} : std::vector<std::string>{chip});
+    if (quality == QualityType::SS) Shot("picturebook_unlocked_dialog_best_quality");
+    Tap("picturebook_unlocked_dialog/closeButton");
+    Advance(0.5);
+  }
+}
+
 TEST_F(PicturebookDialog, TheFashionTabShowsBrandsTheirBoxesAndWhatIsLeftToCollect) {
   const PicturebookMB& stage = *GetMasterOf<PicturebookMB>().Find(
       [](const PicturebookMB& row) { return row.category == PicturebookCategoryType::AvatarEquipment; });
