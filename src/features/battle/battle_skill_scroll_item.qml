@@ -12,7 +12,13 @@ ListRow {
         RowLayout {
             Label { objectName: "itemName"; Layout.fillWidth: true }
             Label { key: "[BATTLE_SKILL_LEVEL]"; size: Theme.smallText; color: Theme.softInk }
-            Label { objectName: "skillLevelText"; color: Theme.pine }
+            // Its room is kept: the level comes after the row is laid out, and the name would take it.
+            Label {
+                objectName: "skillLevelText"
+                color: Theme.pine
+                horizontalAlignment: Text.AlignRight
+                Layout.preferredWidth: 40
+            }
         }
         BoxedText { objectName: "itemDescription"; color: Theme.softInk }
     }

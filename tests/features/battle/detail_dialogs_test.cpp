@@ -62,6 +62,12 @@ TEST_F(DetailDialogs, AFormationShowsItsSkillsAndFollowsTheChosenSeed) {
   Advance(1);
   Shot("battle_formation_detail");
   EXPECT_THAT(ClippedTexts(), IsEmpty());
+  const std::vector<Sighting> rows = Look("battle_skill_scroll_item");
+  for (const Sighting& level : Look("battle_skill_scroll_item/skillLevelText")) {
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const Sighting& row) {
+      return level.rect.x >= row.rect.x && level.rect.x + level.rect.width <= row.rect.x + row.rect.width;
+    })) << "the skill level lies inside its row";
+  }
   EXPECT_NE(TextOf("totalPowerText"), "0");
   EXPECT_EQ(Look("battle_skill_scroll_item/skillLevelText").size(), 2);
   const std::string header = TextOf("statusHeaderText");
