@@ -32,24 +32,37 @@ ListRow {
             // The name stops short of the link icon above its end.
             Item { implicitWidth: linkIcon.width; visible: linkIcon.visible }
         }
-        RowLayout {
-            spacing: 14
+        // The possession stands at the end of the stars' line, or under it where the line leaves it too little room.
+        GridLayout {
+            id: gradeLine
+            // The pill may give up some of its margin to stay on the line, as it did before it could move under.
+            readonly property bool holdsPossession:
+                width >= brand.implicitWidth + stars.implicitWidth + possess.implicitWidth + 16 + 2 * columnSpacing
+            columns: holdsPossession ? 3 : 2
+            columnSpacing: 14
+            rowSpacing: 8
+            Layout.fillWidth: true
 
-            Icon { objectName: "brandImage"; size: 64; visible: false }
+            Icon { id: brand; objectName: "brandImage"; size: 64; visible: false }
             Row {
+                id: stars
                 objectName: "gradeImagePanel"
                 spacing: 2
                 visible: false
+                Layout.fillWidth: true
 
                 Repeater { model: 5; Icon { objectName: "gradeImage"; size: 40; address: "Icon/star_empty" } }
             }
-            Item { Layout.fillWidth: true }
             Well {
+                id: possessPanel
                 objectName: "possessStatusPanel"
                 implicitWidth: possess.implicitWidth + 40
                 implicitHeight: 56
                 radius: 28
                 visible: false
+                Layout.columnSpan: gradeLine.holdsPossession ? 1 : 2
+                Layout.fillWidth: false
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
 
                 Label { id: possess; objectName: "possessStatusText"; anchors.centerIn: parent; size: Theme.smallText }
             }

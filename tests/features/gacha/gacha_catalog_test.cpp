@@ -89,6 +89,17 @@ TEST_F(GachaCatalog, WithAPartnerARowHoldsJustItsTwoRequests) {
   for (size_t row = 0; row + 1 < wears.size(); ++row) {
     EXPECT_LT(wears[row].rect.y + wears[row].rect.height, icons[row + 1].rect.y) << "row " << row;
   }
+  // Where the requests leave the stars' line too little room, the possession goes under it, whole, inside its pill.
+  auto words = Look("gacha_catalog_avatar_equipment_scroll_item/possessStatusText");
+  auto pills = Look("gacha_catalog_avatar_equipment_scroll_item/possessStatusPanel");
+  ASSERT_EQ(words.size(), 3u);
+  ASSERT_EQ(pills.size(), 3u);
+  for (auto* seen : {&words, &pills}) std::ranges::sort(*seen, {}, [](const Sighting& s) { return s.rect.y; });
+  for (size_t row = 0; row < words.size(); ++row) {
+    EXPECT_GE(words[row].rect.x, pills[row].rect.x) << "row " << row;
+    EXPECT_LE(words[row].rect.x + words[row].rect.width, pills[row].rect.x + pills[row].rect.width) << "row " << row;
+    EXPECT_LT(pills[row].rect.x + pills[row].rect.width, wears[row].rect.x) << "row " << row;
+  }
   Shot("gacha_catalog_coax");
 }
 
