@@ -115,25 +115,44 @@ std::string ControlTextNewLine(std::string_view text, int maxTextLength) {
                           (first >= 0xAC00 && first <= 0xD7AF);
     return first != U' ' && first != U'\t' && (first < 0x2E80 || isHangul);
   };
+  // Punctuation that closes what comes before it, and the small kana and marks that belong to the syllable before
+  // them: in Japanese and Chinese none of them begins a line.
+  const auto closesTheLineBefore = [](const std::string& grapheme) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．：；！？）］｝」』】〕〉》〙〗’”…‥ー〜～・ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"｡､｣ｧｨｩｪｫｯｬｭｮｰﾞﾟ";
+    const std::u32string codes = ToCodePoints(grapheme);
+    return codes.size() == 1 && kClosing.find(codes.front()) != std::u32string_view::npos;
+  };
   std::string wrapped;
   std::vector<std::string> line;
+  // Set while the line is one that a full line before it began: the space that a break stands for is not shown.
+  bool isBroken = false;
   for (const std::string& grapheme : Graphemes(ReplaceNewlineCode(text, "\n"))) {
     if (grapheme == "\n") {
       // A full line keeps its own break before the typed one.
       wrapped += Join("", line) + (std::ssize(line) == maxTextLength ? "\n\n" : "\n");
       line.clear();
+      isBroken = false;
       continue;
     }
     if (std::ssize(line) == maxTextLength) {
-      // A full line that would cut a word goes to its last space, and the word starts the next line whole.
       auto cut = line.end();
       if (isInWord(line.back()) && isInWord(grapheme)) {
+        // A full line that would cut a word goes to its last space, and the word starts the next line whole.
         const auto space = std::ranges::find(line.rbegin(), line.rend(), std::string(" "));
         if (space != line.rend() && space.base() != line.end()) cut = space.base();
+      } else if (closesTheLineBefore(grapheme)) {
+        // Punctuation goes down with the characters that it closes, as long as they leave something on the line.
+        cut = std::prev(line.end());
+        while (cut != line.begin() && closesTheLineBefore(*cut)) --cut;
+        if (cut == line.begin()) cut = line.end();
       }
       wrapped += Join("", std::vector(line.begin(), cut)) + "\n";
       line.erase(line.begin(), cut);
+      isBroken = true;
     }
+    if (isBroken && line.empty() && grapheme == " ") continue;
     line.push_back(grapheme);
   }
   return wrapped + Join("", line);

@@ -60,7 +60,14 @@ TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {
            std::tuple{"Shall we plant something?", 24, "Shall we plant \nsomething?"},
            std::tuple{"Shall we plant some?", 24, "Shall we plant some?"},
            std::tuple{"Tomatoes tomorrow", 6, "Tomato\nes \ntomorr\now"},
-           std::tuple{"なにか植えようか？", 4, "なにか植\nえようか\n？"},
+           std::tuple{"なにか植えようか？", 4, "なにか植\nえよう\nか？"},
+           // Nor does a line begin with the punctuation or the small kana that close the characters before them,
+           // unless they fill the line, nor with the space that its break stands for.
+           std::tuple{"今日はね、晴れ", 4, "今日は\nね、晴れ"},
+           std::tuple{"すごいよ！！", 4, "すごい\nよ！！"},
+           std::tuple{"！！！！！", 4, "！！！！\n！"},
+           std::tuple{"Shall we plant", 8, "Shall we\nplant"},
+           std::tuple{"Shall we  plant", 8, "Shall we\nplant"},
            std::tuple{"토마토 좋아요", 5, "토마토 \n좋아요"},
        }) {
     EXPECT_EQ(TextUtil::ControlTextNewLine(text, length), lines) << text;
