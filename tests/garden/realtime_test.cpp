@@ -168,6 +168,18 @@ TEST_F(Realtime, ALiveLineGoesBelowTheLinesTheChatHolds) {
   }
 }
 
+// A chat with nothing in it yet says so, and stops saying so once the first line comes.
+TEST_F(Realtime, AnEmptyChatSaysSoUntilItsFirstLine) {
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  Shot("chat_empty");
+  EXPECT_TRUE(Sees("chat_window/noListText"));
+  Receive(partnerId, {.type = MQMessageType::Chat, .message = "Hello there"});
+  EXPECT_TRUE(Sees("~Hello there"));
+  EXPECT_FALSE(Sees("chat_window/noListText"));
+}
+
 TEST_F(Realtime, AGivenUpQueueRequestEndsTheWaitAndTheNextConnectAsksAgain) {
   MQConnectionManager::Close();
   server.Inject({.path = "mq/requestQueue", .error = {.errorCode = 503}});

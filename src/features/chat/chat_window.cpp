@@ -111,7 +111,11 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   void AddTimeline(std::vector<UserTimelineInfo> entries, bool isAddBottom) override {
     const std::vector<UserTimelineInfo> added = _pages.Add(std::move(entries));
-    if (added.empty()) return;
+    if (added.empty()) {
+      // A first page with nothing on it lays nothing out, and the list says that it is empty.
+      _noListText.SetActive(_pages.entries().empty());
+      return;
+    }
     const int focusIndex = isAddBottom ? std::ssize(_pages.entries()) - 1 : std::ssize(added) - 1;
     RefreshScroll(false, focusIndex, isAddBottom);
   }
