@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "records/endpoints/animal.h"
 #include "records/endpoints/pair.h"
@@ -196,22 +197,48 @@ void TapThroughFailures(Player& player, const std::string& button, const std::st
 
 void DragToTheMiddle(Player& player, const std::string& target) {
   const Vec2 middle{540, 1000};
+  // Beside the buttons, where the garden shows its ground unless it is zoomed in.
   const Vec2 grips[] = {middle, {540, 700}, {540, 1300}, {280, 1000}, {800, 1000}, {280, 1400}, {800, 600}};
-  for (int stroke = 0; stroke < 3; ++stroke) {
+  // In a garden zoomed in so far that its plots cover those: the points of a grid over the ground between the header
+  // and the footer, nearest the middle first.
+  std::vector<Vec2> grid;
+  for (float y = 400; y <= 1600; y += 100) {
+    for (float x = 140; x <= 940; x += 100) grid.push_back({x, y});
+  }
+  std::ranges::stable_sort(grid, {}, [&](Vec2 point) { return Distance(point, middle); });
+  constexpr int kStrokes = 3;
+  constexpr int kZoomsOut = 3;
+  for (int stroke = 0, zooms = 0; stroke < kStrokes;) {
     const auto sightings = player.Look(target);
     ASSERT_FALSE(sightings.empty()) << target;
     const Vec2 offset = middle - sightings.front().rect.Center();
     if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
-    // One look for every grip tried: the garden stands still between strokes.
+    // One look for every grip tried: the garden stands still between strokes. A stroke that begins on a plot tends it
+    // instead, harvesting what is ripe there, and one that begins on a button taps it.
     const std::vector<Sighting> seen = player.Look();
-    const auto isOnAPlot = [&](Vec2 point) {
+    const auto isOn = [&](Vec2 point, bool isButtonToo) {
       return std::ranges::any_of(seen, [&](const Sighting& thing) {
-        return thing.view.empty() && thing.name.starts_with("farm") && thing.rect.Contains(point);
+        const bool isPlot = thing.view.empty() && thing.name.starts_with("farm");
+        const bool isButton = !thing.view.empty() && thing.takesTaps;
+        return (isPlot || (isButtonToo && isButton)) && thing.rect.Contains(point);
       });
     };
-    const auto free = std::ranges::find_if(grips, [&](Vec2 grip) { return !isOnAPlot(grip); });
-    const Vec2 grip = free == std::end(grips) ? middle : *free;
-    player.Drag({At(grip), At(grip + offset / 2)});
+    std::optional<Vec2> grip;
+    if (const auto free = std::ranges::find_if(grips, [&](Vec2 point) { return !isOn(point, false); });
+        free != std::end(grips)) {
+      grip = *free;
+    } else if (const auto ground = std::ranges::find_if(grid, [&](Vec2 point) { return !isOn(point, true); });
+               ground != grid.end()) {
+      grip = *ground;
+    }
+    if (!grip) {
+      // Nowhere but on a plot: the garden is zoomed out until its ground shows between them.
+      ASSERT_LT(zooms++, kZoomsOut) << "no ground to drag the garden by beside its plots";
+      player.Wheel(At(middle), -3);
+      continue;
+    }
+    player.Drag({At(*grip), At(*grip + offset / 2)});
+    ++stroke;
   }
 }
 

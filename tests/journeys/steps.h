@@ -106,8 +106,8 @@ void TapDebugMenuEntry(Player& player, const std::string& category, const std::s
 // The debug menu's task skip, with the id typed as the README has it, and the reload of the garden that it brings.
 void SkipTasks(Player& player, int64_t taskId);
 // Drags the garden, in up to three strokes, until the target stands near the middle of the screen. Each stroke begins
-// beside the plots where it can: one that begins on a ripe plot is a harvest's stroke instead, as a zoomed garden's
-// large plots make likely.
+// beside the plots and the buttons, zooming the garden out first where its large plots leave no ground between them:
+// one that begins on a ripe plot is a harvest's stroke instead, whose panels would cover the target.
 void DragToTheMiddle(Player& player, const std::string& target);
 // Swipes the card on top of the matching deck to the right, which offers to pair.
 void SwipeCardRight(Player& player);
