@@ -232,11 +232,15 @@ std::string Api::ErrorEnvelope(WebApiStatusCode status, ApiErrorInfo error) {
 
 void Api::Transact(const std::function<void(Call&)>& work) {
   const std::scoped_lock lock(_mutex);
+  std::vector<std::pair<int64_t, MQMessageInfo>> messages;
   _surroundings.database.InTransaction([&] {
     Call call(_surroundings, {});
     work(call);
     call.store().Save();
+    messages = std::move(call.outcome.messages);
   });
+  // What the work tells the players' apps leaves once it is stored, as a call's does.
+  _outbox.Post(std::move(messages));
 }
 
 // Outside the calls' lock, so that downloads of pictures keep no call waiting.

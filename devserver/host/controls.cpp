@@ -193,6 +193,14 @@ void Controls::Run(EndAgeReview command) {
     status = command.status;
     Notify(player, NotificationNoticeEventType::AgeVerificationFinished, static_cast<int64_t>(command.status),
            std::to_string(command.ngReason));
+    // The review rides on no answer of the player's, so the app fetches its user data whole, with the new status.
+    Notify(player, NotificationType::GetUserDataInfo);
+    if (command.status != DoneOK) return;
+    // Each partner's app learns of it at once, and shows the player's lines uncovered.
+    for (const Garden garden : player.gardens()) {
+      if (const std::optional<Player> partner = garden.partner())
+        SendRealtime(*partner, {.userId = player.id(), .type = MQMessageType::PairApprovedCertAge});
+    }
   });
 }
 

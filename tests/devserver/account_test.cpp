@@ -30,10 +30,12 @@ TEST(Account, AnAgeDocumentIsReviewedOnceAtATimeAndNeverPublished) {
   server.EndAgeReview(mio.id(), CertImageStatusType::DoneNG, 3);
   const UserDataApiResponse data = mio.Call(UserDataApiRequest{});
   EXPECT_EQ(mio.Data().userDetail->certImageStatusType, CertImageStatusType::DoneNG);
-  ASSERT_EQ(data.userNotificationList.size(), 1);
+  // With the result, the app is told to fetch its user data whole, which holds the new status.
+  ASSERT_EQ(data.userNotificationList.size(), 2);
   EXPECT_EQ(data.userNotificationList[0].notificationNoticeEventType,
             NotificationNoticeEventType::AgeVerificationFinished);
   EXPECT_EQ(data.userNotificationList[0].message, "3");
+  EXPECT_EQ(data.userNotificationList[1].notificationType, NotificationType::GetUserDataInfo);
   mio.Call(Document("a better photo", "png"));
 }
 

@@ -54,6 +54,30 @@ TEST(Broker, RoutesToThePartnersQueueInTheServersNameAndIsNotNeededToPlay) {
   EXPECT_THAT(mio.Call(MQTellConnectionApiRequest{}).userIdList, testing::IsEmpty());
 }
 
+// The end of a review of the player's age reaches the partner's app at once, in the server's name, so that it shows
+// the player's lines uncovered; the player's own app is told to fetch its user data whole, with the new status.
+TEST(Broker, AnAgeFoundRightReachesThePartnerAtOnceAndThePlayerFetchesTheNewStatus) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  ApiUser mio = server.NewUser();
+  ApiUser ren = server.NewUser("Ren");
+  server.Pair(mio.id(), ren.id());
+  const MQRequestQueueApiResponse queue = ren.Call(MQRequestQueueApiRequest{});
+  BrokerClient consumer(queue);
+  ASSERT_EQ(consumer.Consume(queue.queueName), "");
+
+  server.SetCertImageStatus(mio.id(), CertImageStatusType::Uploaded);
+  server.EndAgeReview(mio.id(), CertImageStatusType::DoneOK);
+  const BrokerClient::Delivery approval = Received(consumer);
+  EXPECT_EQ(FromJson<MQMessageInfo>(approval.body).type, MQMessageType::PairApprovedCertAge);
+  EXPECT_EQ(FromJson<MQMessageInfo>(approval.body).userId, mio.id());
+  EXPECT_EQ(approval.sender, queue.serverUserName);
+  const std::vector<UserNotificationInfo> told = mio.Call(UserDataApiRequest{}).userNotificationList;
+  EXPECT_TRUE(std::ranges::any_of(told, [](const UserNotificationInfo& notification) {
+    return notification.notificationType == NotificationType::GetUserDataInfo;
+  }));
+}
+
 TEST(Broker, GivesEachPlayerAnAccountForTheirOwnQueueAloneAndMakesItAnewAfterARestart) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
