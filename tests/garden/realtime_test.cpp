@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "base/lists.h"
+#include "base/strings.h"
 #include "features/chat/chat_window.h"
 #include "features/notices/notification_manager.h"
 #include "prefs/badge.h"
@@ -178,6 +179,24 @@ TEST_F(Realtime, AnEmptyChatSaysSoUntilItsFirstLine) {
   Receive(partnerId, {.type = MQMessageType::Chat, .message = "Hello there"});
   EXPECT_TRUE(Sees("~Hello there"));
   EXPECT_FALSE(Sees("chat_window/noListText"));
+}
+
+// A partner's long lines wrap where they may: no line begins with the punctuation that closes the words before it, nor
+// with the space that the break stands for.
+TEST_F(Realtime, APartnersLongLinesWrapWithNoLineBeginningWithPunctuationOrASpace) {
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  Receive(partnerId, {.type = MQMessageType::Chat,
+                      .message = "今日はお庭で赤いトマトをたくさん収穫したんだよね、明日も水やりしようね！"});
+  Receive(partnerId,
+          {.type = MQMessageType::Chat, .message = "Shall we plant the seeds by the pond tomorrow morning?"});
+  Shot("chat_wrapped_lines");
+  for (const Sighting& row : Look("chat_left_scroll_item/messageText")) {
+    for (const std::string& line : Split(row.text, "\n")) {
+      EXPECT_FALSE(line.starts_with("、") || line.starts_with("！") || line.starts_with(" ")) << row.text;
+    }
+  }
 }
 
 TEST_F(Realtime, AGivenUpQueueRequestEndsTheWaitAndTheNextConnectAsksAgain) {
