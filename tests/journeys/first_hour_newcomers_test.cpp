@@ -1,12 +1,15 @@
 // What newcomers met in their first hour, each in their own language: the garden that a task skip opens while a notice
 // waits, the love house that a skip raises where the pair stands, a couple offer's long message, an offer that comes
-// while matching is open, a couple offer that waits over a restart, and a partner who went back to the title.
+// while matching is open, a couple offer that waits over a restart, a partner who went back to the title, and a garden
+// come back to in another language.
 #include <map>
 #include <set>
 
 #include "base/format.h"
 #include "base/strings.h"
 #include "records/endpoints/couple.h"
+#include "records/endpoints/pair.h"
+#include "records/endpoints/tutorial.h"
 #include "rules/item.h"
 #include "tests/journeys/two_players.h"
 
@@ -529,6 +532,47 @@ TEST(FirstHour, ACoupleOfferWaitsOverTwoRestartsAndTheAnswerTypedOutlivesAKill) 
   const auto sent = two.server.CallAs(two.pair.firstId, CoupleGetOfferListApiRequest{});
   ASSERT_EQ(sent.sentUserCoupleOfferList.size(), 1u);
   EXPECT_EQ(sent.sentUserCoupleOfferList.front().acceptMessage, answer);
+}
+
+// 建宏 plays in traditional Chinese in the garden that he shares with Emma, where an animal has come, and switches to
+// English in his settings, which starts his game again at the title. The garden that he comes back to shows the
+// Animals button as before, and when Aoi takes the like that he sent her, he is told of the new pair at once, as the
+// partner's lines are.
+TEST(FirstHour, AfterALanguageSwitchTheGardenKeepsItsAnimalsAndTheNewsOfANewPairComesAtOnce) {
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  Player emma(server, {.language = "en"});
+  Player jianhong(server, {.language = "zh-TW"});
+  const PairIds pair = PairUp(server, emma, "Emma", &jianhong, "建宏", {.matchable = true});
+  BringAnimal(server, pair.secondId, pair.gardenId);
+  StartInSharedGarden(jianhong);
+  jianhong.WaitFor("animalButton", 20);
+
+  jianhong.Tap("optionSettingsButton");
+  jianhong.WaitFor("option_settings_box_dialog/systemButton");
+  jianhong.Tap("languageButton");
+  jianhong.Tap("[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
+  jianhong.Tap("select_from_list_dialog/okButton");
+  jianhong.WaitFor("=Tap to start", 120);
+  jianhong.Tap("[TAP_TO_START]");
+  jianhong.WaitUntilGone("dummy_title_canvas");
+  DismissNotices(jianhong);
+  if (const Player::Gardens gardens = jianhong.ShownGardens(); gardens.shown == gardens.own) GoToSharedGarden(jianhong);
+  jianhong.Advance(3);
+  jianhong.Shot("first_hour/garden_after_the_language_switch");
+  EXPECT_TRUE(jianhong.Sees("animalButton")) << "the Animals button is gone after the switch";
+
+  const int64_t aoiId = server.NewUser("Aoi").id();
+  server.CallAs(aoiId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-26)});
+  server.CallAs(pair.secondId, PairOfferApiRequest{.shareUserId = aoiId, .message = "Hello!"});
+  server.CallAs(aoiId, PairAcceptApiRequest{.shareUserId = pair.secondId});
+  bool isTold = false;
+  for (int second = 0; second < 10 && !isTold; ++second) {
+    jianhong.Advance(1);
+    isTold = jianhong.Sees("pairing_dialog");
+  }
+  jianhong.Shot("first_hour/new_pair_after_the_language_switch");
+  EXPECT_TRUE(isTold) << "the new pair is not told within 10 s of the switch";
 }
 
 }  // namespace
