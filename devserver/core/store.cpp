@@ -52,6 +52,13 @@ std::vector<int64_t> Store::OwnersOf(const TypeInfo& type, size_t atMost) {
   return owners;
 }
 
+std::optional<int64_t> Store::FirstOwner(const char* sql, std::string_view key) {
+  Save();
+  std::optional<int64_t> owner;
+  _database.Run(sql, {key}, [&](Database::Result row) { owner = row.Integer(0); });
+  return owner;
+}
+
 void Store::VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
                         const std::function<bool(int64_t id, std::string_view body)>& take) {
   constexpr int64_t kBatch = 64;

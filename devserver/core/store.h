@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -282,6 +283,9 @@ class Store {
 
   // Those who have a row of this type, in the order of their ids.
   std::vector<int64_t> OwnersOf(const TypeInfo& type, size_t atMost = SIZE_MAX);
+  // The owner of the first row that `sql`, a literal query of owners with one parameter, finds for `key`. What the
+  // call has changed is saved first, since the query reads the database.
+  std::optional<int64_t> FirstOwner(const char* sql, std::string_view key);
 
   // Copies of the owner's rows of a type with ids below `belowId` (0 for all), newest first, until `take` returns
   // false; the rest stay unread, so that a look at the latest of a long list costs the same however long it is. What

@@ -44,15 +44,12 @@ struct AgeDocument {
 };
 
 // Mails are compared in any case, through the database's index of them, so that a sign-in reads one account's
-// credentials however many there are; no two accounts share a mail. The query reads the database, so what the call
-// has changed is saved first.
+// credentials however many there are; no two accounts share a mail.
 std::optional<Player> FindByMail(Call& call, std::string_view mail) {
-  call.store().Save();
-  std::optional<int64_t> owner;
-  call.store().database().Run(
+  const std::optional<int64_t> owner = call.store().FirstOwner(
       "SELECT owner FROM rows INDEXED BY rowsByMail "
       "WHERE (CASE WHEN kind = 'Credentials' THEN lower(body ->> '$.mail') END) = lower(?) LIMIT 1",
-      {mail}, [&](Database::Result row) { owner = row.Integer(0); });
+      mail);
   if (!owner) return std::nullopt;
   return call.RequirePlayer(*owner);
 }

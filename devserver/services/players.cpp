@@ -3,7 +3,6 @@
 #include "base/crypto.h"
 #include "base/random.h"
 #include "base/string_util.h"
-#include "devserver/core/database.h"
 #include "devserver/core/events.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
@@ -90,13 +89,10 @@ void RegisterPlayer(Player player, const std::string& name, GenderType gender) {
 }
 
 std::optional<Player> FindByPlayerId(Call& call, std::string_view playerId) {
-  // The query reads the database, so what the call has changed is saved first.
-  call.store().Save();
-  std::optional<int64_t> owner;
-  call.store().database().Run(
+  const std::optional<int64_t> owner = call.store().FirstOwner(
       "SELECT owner FROM rows INDEXED BY rowsByPlayerId "
       "WHERE (CASE WHEN kind = 'UserInfo' THEN body ->> '$.playerId' END) = ? LIMIT 1",
-      {playerId}, [&](Database::Result row) { owner = row.Integer(0); });
+      playerId);
   return owner ? call.FindPlayer(*owner) : std::nullopt;
 }
 
