@@ -522,18 +522,20 @@ class Front {
 
   void LetGoOfBody(Connection& connection) {
     if (connection.heldBodyBytes == 0) return;
-    _bufferedBodyBytes -= connection.heldBodyBytes;
-    if ((_bodyBytesOf[connection.address] -= connection.heldBodyBytes) == 0) _bodyBytesOf.erase(connection.address);
+    LetGoOfBodyBytes(connection.address, connection.heldBodyBytes);
     connection.heldBodyBytes = 0;
   }
 
   void LetGoOfBodyOfClosed(uint64_t connectionId) {
     const auto found = _bodiesOfClosed.find(connectionId);
     if (found == _bodiesOfClosed.end()) return;
-    const auto& [address, bytes] = found->second;
+    LetGoOfBodyBytes(found->second.first, found->second.second);
+    _bodiesOfClosed.erase(found);
+  }
+
+  void LetGoOfBodyBytes(const std::string& address, size_t bytes) {
     _bufferedBodyBytes -= bytes;
     if ((_bodyBytesOf[address] -= bytes) == 0) _bodyBytesOf.erase(address);
-    _bodiesOfClosed.erase(found);
   }
 
   // Past the budget, the largest body of the address that holds the most is refused, until the rest fit: whoever
