@@ -216,17 +216,11 @@ void DragToTheMiddle(Player& player, const std::string& target) {
     // One look for every grip tried: the garden stands still between strokes. A stroke that begins on a plot tends it
     // instead, harvesting what is ripe there, and one that begins on a button taps it.
     const std::vector<Sighting> seen = player.Look();
-    // A plot's place as seen is drawn from its box at its middle, and a tap picks the box as the camera sees it, which
-    // reaches past that on every side, the more so up and down: so a plot is given a margin of its own size around.
-    const auto around = [](const Rect& plot) {
-      return Rect{plot.x - plot.width / 2, plot.y - plot.height, plot.width * 2, plot.height * 3};
-    };
     const auto isOn = [&](Vec2 point, bool isButtonToo) {
       return std::ranges::any_of(seen, [&](const Sighting& thing) {
         const bool isPlot = thing.view.empty() && thing.name.starts_with("farm");
         const bool isButton = !thing.view.empty() && thing.takesTaps;
-        return (isPlot && around(thing.rect).Contains(point)) ||
-               (isButtonToo && isButton && thing.rect.Contains(point));
+        return (isPlot || (isButtonToo && isButton)) && thing.rect.Contains(point);
       });
     };
     std::optional<Vec2> grip;
