@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "platform/app.h"
 #include "platform/device/settings_store.h"
+#include "scene/garden_player_input.h"
 #include "server/context/application_context.h"
 #include "shell/app/app.h"
 #include "tests/driver/driver.h"
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
   driver.Teach("gardens", [](const JsonValue&) {
     return JsonValue::Object(
         {{"own", ApplicationContext::userGardenId()}, {"shown", ApplicationContext::currentUserGardenId()}});
+  });
+  // A stroke that begins on a plot with a crop tends it rather than moving the garden: the plots a tap there picks, as
+  // the garden picks them, for a journey that must drag the garden without harvesting.
+  driver.Teach("plotsAt", [](const JsonValue& arguments) {
+    const Vec2 point{static_cast<float>(arguments["x"].AsDouble()), static_cast<float>(arguments["y"].AsDouble())};
+    return JsonValue(static_cast<int64_t>(GardenPlayerInput::GetTappedFarmList(point).size()));
   });
   // What a journey would otherwise lose to the kill that follows: the settings reach the disk a moment after a change.
   driver.Teach("save", [](const JsonValue&) {

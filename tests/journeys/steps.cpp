@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "records/endpoints/animal.h"
@@ -213,23 +214,24 @@ void DragToTheMiddle(Player& player, const std::string& target) {
     ASSERT_FALSE(sightings.empty()) << target;
     const Vec2 offset = middle - sightings.front().rect.Center();
     if (std::abs(offset.x) + std::abs(offset.y) < 200) break;
-    // One look for every grip tried: the garden stands still between strokes. A stroke that begins on a plot tends it
-    // instead, harvesting what is ripe there, and one that begins on a button taps it.
-    const std::vector<Sighting> seen = player.Look();
-    const auto isOn = [&](Vec2 point, bool isButtonToo) {
-      return std::ranges::any_of(seen, [&](const Sighting& thing) {
-        const bool isPlot = thing.view.empty() && thing.name.starts_with("farm");
-        const bool isButton = !thing.view.empty() && thing.takesTaps;
-        return (isPlot || (isButtonToo && isButton)) && thing.rect.Contains(point);
-      });
+    // A stroke that begins on a plot tends it instead, harvesting what is ripe there, and one that begins on a button
+    // taps it. The garden stands still between strokes.
+    const auto isOnPlot = [&](Vec2 point) {
+      return player.Do("plotsAt", {{"x", double{point.x}}, {"y", double{point.y}}}).AsInteger() > 0;
     };
     std::optional<Vec2> grip;
-    if (const auto free = std::ranges::find_if(grips, [&](Vec2 point) { return !isOn(point, false); });
-        free != std::end(grips)) {
+    if (const auto free = std::ranges::find_if(grips, std::not_fn(isOnPlot)); free != std::end(grips)) {
       grip = *free;
-    } else if (const auto ground = std::ranges::find_if(grid, [&](Vec2 point) { return !isOn(point, true); });
-               ground != grid.end()) {
-      grip = *ground;
+    } else {
+      const std::vector<Sighting> seen = player.Look();
+      const auto isOnButton = [&](Vec2 point) {
+        return std::ranges::any_of(seen, [&](const Sighting& thing) {
+          return !thing.view.empty() && thing.takesTaps && thing.rect.Contains(point);
+        });
+      };
+      const auto ground =
+          std::ranges::find_if(grid, [&](Vec2 point) { return !isOnButton(point) && !isOnPlot(point); });
+      if (ground != grid.end()) grip = *ground;
     }
     if (!grip) {
       // Nowhere but on a plot: the garden is zoomed out until its ground shows between them.

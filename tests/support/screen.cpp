@@ -33,7 +33,7 @@ bool Screen::TryTap(const std::string& target, std::vector<JsonValue::Member> ar
 
 // A failure that holds `expected` is no failure of the test's, and leaves no screenshot.
 JsonValue Screen::Run(const std::string& command, std::vector<JsonValue::Member> arguments, std::string_view expected) {
-  constexpr std::string_view kLooks[] = {"look", "wait", "shot", "userData", "gardens", "save"};
+  constexpr std::string_view kLooks[] = {"look", "wait", "shot", "userData", "gardens", "plotsAt", "save"};
   if (std::ranges::find(kLooks, command) == std::end(kLooks)) ++_actionsSent[command];
   arguments.push_back({"do", command});
   const JsonValue answer = Send(JsonValue::Object(std::move(arguments)));
