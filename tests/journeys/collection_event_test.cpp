@@ -72,23 +72,6 @@ class CollectionEvent : public testing::Test {
     ++answered;
   }
 
-  // Plants tomatoes on every plot, lets them ripen and harvests them all with one stroke.
-  void HarvestTomatoes() {
-    mio.Tap(Plot(mio, 1));
-    mio.Tap("plantAllToggle");
-    mio.Tap("seed_dialog/button", "=Tomato Seeds");
-    mio.Advance(1);
-    server.MoveClock(TimeSpan::FromHours(1));
-    mio.Raise("pause");
-    mio.Raise("resume");
-    mio.Advance(2);
-    mio.Drag({Plot(mio, 3), Plot(mio, 2), Plot(mio, 1), Plot(mio, 4)});
-    for (mio.Advance(3); mio.Sees("new_item_get_panel"); mio.Advance(2)) mio.Tap("new_item_get_panel/okButton");
-    mio.WaitFor("crop_all_dialog");
-    mio.Tap("crop_all_dialog/okButton");
-    mio.WaitUntilGone("crop_all_dialog");
-  }
-
   // Drags the garden until the event's table stands in the middle, and taps it.
   void TapEventTable() {
     DragToTheMiddle(mio, "GardenCollectionEventProperty");
@@ -130,7 +113,7 @@ class CollectionEvent : public testing::Test {
 // On the way the questionnaire of a new player is asked at a start, paid once and not asked again. The server fails
 // the first call of each of the event's requests, and nothing stays blocked.
 TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) {
-  HarvestTomatoes();
+  HarvestTomatoes(server, mio);
   const int64_t points = Due().maxCollectionEventPoint;
   ASSERT_GT(points, 0) << "the harvest earned points";
 

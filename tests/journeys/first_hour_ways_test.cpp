@@ -152,19 +152,7 @@ TEST(FirstHour, TheFirstPointsOfAFestivalThatBeganMeanwhileSetItsTableUpAtOnce) 
   DismissNotices(mio);
   ASSERT_TRUE(mio.Look("GardenCollectionEventProperty").empty()) << "the table stands before any point";
 
-  mio.Tap(Plot(mio, 1));
-  mio.Tap("plantAllToggle");
-  mio.Tap("seed_dialog/button", "=Tomato Seeds");
-  mio.Advance(1);
-  server.MoveClock(TimeSpan::FromHours(1));
-  mio.Raise("pause");
-  mio.Raise("resume");
-  mio.Advance(2);
-  mio.Drag({Plot(mio, 3), Plot(mio, 2), Plot(mio, 1), Plot(mio, 4)});
-  for (mio.Advance(3); mio.Sees("new_item_get_panel"); mio.Advance(2)) mio.Tap("new_item_get_panel/okButton");
-  mio.WaitFor("crop_all_dialog");
-  mio.Tap("crop_all_dialog/okButton");
-  mio.WaitUntilGone("crop_all_dialog");
+  HarvestTomatoes(server, mio);
   mio.Advance(2);
   ASSERT_FALSE(mio.Look("GardenCollectionEventProperty").empty()) << "the first points left the table out";
   DragToTheMiddle(mio, "GardenCollectionEventProperty");

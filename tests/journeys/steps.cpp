@@ -244,6 +244,23 @@ void DragToTheMiddle(Player& player, const std::string& target) {
   }
 }
 
+void HarvestTomatoes(DevServer& server, Player& player) {
+  player.Tap(Plot(player, 1));
+  player.Tap("plantAllToggle");
+  player.Tap("seed_dialog/button", "=Tomato Seeds");
+  player.Advance(1);
+  server.MoveClock(TimeSpan::FromHours(1));
+  player.Raise("pause");
+  player.Raise("resume");
+  player.Advance(2);
+  player.Drag({Plot(player, 3), Plot(player, 2), Plot(player, 1), Plot(player, 4)});
+  for (player.Advance(3); player.Sees("new_item_get_panel"); player.Advance(2))
+    player.Tap("new_item_get_panel/okButton");
+  player.WaitFor("crop_all_dialog");
+  player.Tap("crop_all_dialog/okButton");
+  player.WaitUntilGone("crop_all_dialog");
+}
+
 void SwipeCardRight(Player& player) {
   const Vec2 middle = player.Look("matching_swipe_item").at(0).rect.Center();
   player.Drag({At(middle), At(middle + Vec2{200, 0}), At(middle + Vec2{420, 0})});

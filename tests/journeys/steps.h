@@ -109,6 +109,9 @@ void SkipTasks(Player& player, int64_t taskId);
 // beside the plots and the buttons, zooming the garden out first where its large plots leave no ground between them:
 // one that begins on a ripe plot is a harvest's stroke instead, whose panels would cover the target.
 void DragToTheMiddle(Player& player, const std::string& target);
+// With tomato seeds in the bag: plants them on every plot, lets them ripen and harvests them all with one stroke, past
+// the panels of what the harvest brings, to the harvest's dialog closed.
+void HarvestTomatoes(DevServer& server, Player& player);
 // Swipes the card on top of the matching deck to the right, which offers to pair.
 void SwipeCardRight(Player& player);
 // Opens the feed space of a shared garden, lays out the first feed and lets time pass until an animal has come to it.
