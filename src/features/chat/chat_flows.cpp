@@ -68,7 +68,7 @@ bool TakeOfferNews(int64_t partnerId) {
 bool TakeStoredNotice(int64_t userGardenId, const UserTimelineInfo& entry) {
   const auto chat = ChatOfGarden(userGardenId);
   if (!chat) return false;
-  chat->AddReturnedTimeline({entry}).Subscribe();
+  chat->AddReturnedTimeline({entry});
   return true;
 }
 

@@ -131,10 +131,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     });
   }
 
-  Observable<Unit> AddReturnedTimeline(std::vector<UserTimelineInfo> entries) override {
-    if (entries.empty()) co_return {};
-    AddTimeline(co_await _pages.Worded(std::move(entries)), true);
-    co_return {};
+  void AddReturnedTimeline(std::vector<UserTimelineInfo> entries) override {
+    AddWorded(std::move(entries)).Subscribe().AddTo(*this);
   }
 
   void UpdateReadFlagByMQ(bool isReceivedChat) override {
@@ -175,6 +173,13 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
  private:
   // The list.
+
+  // Lines whose notices are worded with the partner's name first.
+  Observable<Unit> AddWorded(std::vector<UserTimelineInfo> entries) {
+    if (entries.empty()) co_return {};
+    AddTimeline(co_await _pages.Worded(std::move(entries)), true);
+    co_return {};
+  }
 
   Observable<Unit> LoadPage() {
     const ChatPages::Page page = co_await _pages.LoadPage();
@@ -399,8 +404,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   ChatOffers _offers{this, _partner, [this] { ShowMenuOffers(); }};
   ChatComposer _composer{this, _partner, [this](const UserTimelineInfo& entry) { ShowPosted(entry); }};
   ChatReadCheck _readCheck{_partner};
-  ChatGifts _gifts{_partner,
-                   [this](std::vector<UserTimelineInfo> entries) { return AddReturnedTimeline(std::move(entries)); },
+  ChatGifts _gifts{_partner, [this](std::vector<UserTimelineInfo> entries) { return AddWorded(std::move(entries)); },
                    [this] {
                      if (_menu) _menu->coaxReceiveButton.ActivateBadge();
                    }};
