@@ -1,7 +1,7 @@
 // What newcomers met in their first hour, each in their own language: the garden that a task skip opens while a notice
 // waits, the love house that a skip raises where the pair stands, a couple offer's long message, an offer that comes
-// while matching is open, a couple offer that waits over a restart, a partner who went back to the title, and a garden
-// come back to in another language.
+// while matching is open, a couple offer that waits over a restart or whose news comes as the game goes back to the
+// title, a partner who went back to the title, and a garden come back to in another language.
 #include <map>
 #include <set>
 
@@ -532,6 +532,50 @@ TEST(FirstHour, ACoupleOfferWaitsOverTwoRestartsAndTheAnswerTypedOutlivesAKill) 
   const auto sent = two.server.CallAs(two.pair.firstId, CoupleGetOfferListApiRequest{});
   ASSERT_EQ(sent.sentUserCoupleOfferList.size(), 1u);
   EXPECT_EQ(sent.sentUserCoupleOfferList.front().acceptMessage, answer);
+}
+
+// 建宏 opens his chat tab as Emma asks him to be a couple, leaves it and goes back to the title from his settings while
+// the list of offers that the tab asked for is still on its way: that answer, the one that brings the news of her
+// offer, comes to a game that has left the garden. Once he taps to start again, the garden tells him of the offer and
+// marks it on the chat tab, as a garden that the news reaches does.
+TEST(FirstHour, ACoupleOfferWhoseNewsComesAsTheGameGoesBackToTheTitleIsToldInTheGardenAfterIt) {
+  EmmaAndJianhong two;
+  Player& jianhong = two.jianhong;
+  jianhong.Advance(2);
+  two.server.Inject({.path = std::string(CoupleGetOfferListApiRequest::kEndpoint),
+                     .kind = FaultKind::LateAnswer,
+                     .duration = TimeSpan::FromSeconds(4)});
+  CoupleOfferApiRequest offer{.shareUserId = two.pair.secondId, .message = "Will you be mine?"};
+  offer.userGardenId = two.pair.gardenId;
+  two.server.CallAs(two.pair.firstId, offer);
+  jianhong.Tap("chatTab");
+  jianhong.WaitFor("timeline_window");
+  jianhong.PressKey("escape");
+  jianhong.WaitUntilGone("timeline_window");
+  jianhong.Tap("optionSettingsButton");
+  jianhong.Tap("returnToTitleButton");
+  jianhong.WaitFor("[TAP_TO_START]", 60);
+  jianhong.Tap("[TAP_TO_START]");
+  jianhong.WaitUntilGone("dummy_title_canvas");
+
+  bool isTold = false;
+  for (int look = 0; look < 20 && !isTold; ++look) {
+    jianhong.Advance(0.5);
+    isTold = jianhong.Sees("couple_offer_effect_dialog/okButton");
+  }
+  jianhong.Shot("first_hour/couple_offer_told_after_the_title");
+  EXPECT_TRUE(isTold) << "the offer whose news came as the game left the garden is not told";
+  EXPECT_TRUE(HasBadge(jianhong, "chatTab")) << "nothing marks the offer that waits";
+  if (!isTold) return;
+  jianhong.Tap("couple_offer_effect_dialog/okButton");
+  SeenInTheScene(jianhong, {});
+  jianhong.WaitFor("common_dialog/okButton", 30);
+  jianhong.Advance(0.5);
+  jianhong.Shot("first_hour/couple_offer_after_the_title_scene");
+  jianhong.Tap("common_dialog/okButton");
+  jianhong.WaitUntilGone("common_dialog");
+  jianhong.Advance(1);
+  EXPECT_TRUE(HasBadge(jianhong, "chatTab")) << "nothing marks the offer that waits once its scene has played";
 }
 
 // 建宏 plays in traditional Chinese in the garden that he shares with Emma, where an animal has come, and switches to

@@ -5,6 +5,7 @@
 #include "prefs/develop.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
+#include "server/api/apply_response.h"
 #include "server/api/connection.h"
 #include "server/api/error_events.h"
 #include "server/api/hooks.h"
@@ -314,6 +315,36 @@ TEST_F(Pipeline, AppliesAnAnswerBeforeItsCallerSeesIt) {
   const DateTime answered = CurrentTime();
   Scheduler::Advance(60);
   EXPECT_EQ(ToString(answered, "yyyy-MM-dd HH:mm ") + ToString(CurrentTime(), "HH:mm"), "2030-01-02 03:04 03:05");
+}
+
+// The server sends a notification once, so the news of an answer that came to a call given up goes with the next answer
+// applied, before that answer's own; a player who signs in on the device meanwhile is not told it.
+TEST_F(Pipeline, TheNewsOfAnAnswerGivenUpGoesWithTheNextOneToTheSameUser) {
+  ApiHooks().executeNotification = [this](const UserNotificationInfo& notification) {
+    events.push_back(Format("news {0}", notification.notificationValue));
+  };
+  ApiHooks().restackDialogs = [this] { events.push_back("restack"); };
+  const auto givenUp = [](int64_t value) {
+    VelmoraApiResponse answer;
+    answer.userNotificationList = {{.notificationValue = value}};
+    KeepNewsOf(answer);
+  };
+  const Reply withNews = Success(R"({"userNotificationList": [{"notificationValue": 3}]})");
+
+  givenUp(1);
+  givenUp(2);
+  server.Expect(kFetch, withNews);
+  Finish(Fetch());
+  EXPECT_THAT(TakeEvents(), ElementsAre("news 1", "news 2", "news 3", "restack", "answer"));
+  server.Expect(kFetch, withNews);
+  Finish(Fetch());
+  EXPECT_THAT(TakeEvents(), ElementsAre("news 3", "restack", "answer"));
+
+  givenUp(4);
+  ApplicationContext::SetUserId(kUserId + 1);
+  server.Expect(kFetch, withNews);
+  Finish(Fetch());
+  EXPECT_THAT(TakeEvents(), ElementsAre("news 3", "restack", "answer"));
 }
 
 TEST_F(Pipeline, AGardenThatIsGoneLeadsBackToTheOwnOne) {

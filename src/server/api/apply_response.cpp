@@ -1,11 +1,26 @@
 #include "server/api/apply_response.h"
 
+#include "base/process_state.h"
 #include "prefs/icon_badge.h"
 #include "server/api/hooks.h"
 #include "server/context/application_context.h"
 
 namespace velmora::APIConnection {
 namespace {
+
+// The notifications of answers given up, oldest first, for the user whom they came to: another who signs in on the
+// device meanwhile is not told them.
+struct KeptNews {
+  int64_t userId = 0;
+  std::vector<UserNotificationInfo> notifications;
+};
+Resettable<KeptNews> gKeptNews;
+
+std::vector<UserNotificationInfo> TakeKeptNews() {
+  KeptNews kept = std::exchange(*gKeptNews, {});
+  if (kept.userId != ApplicationContext::userId()) return {};
+  return std::move(kept.notifications);
+}
 
 bool ChangesCurrencies(const UserDataInfo& changes) {
   return changes.userPropertyList.IsPresent() || changes.userCurrency || changes.userGachaTicketList.IsPresent();
@@ -41,11 +56,19 @@ void ApplyResponse(const VelmoraApiResponse& response, const RequestOptions& opt
   if (response.userData) ApplyUserData(*response.userData, options);
   const bool enteredNewGroup = response.questResultInfo && ApplyQuestResults(*response.questResultInfo);
 
-  const bool hasNotifications = !response.userNotificationList.empty();
-  for (const UserNotificationInfo& notification : response.userNotificationList)
-    ApiHooks().executeNotification(notification);
+  std::vector<UserNotificationInfo> notifications = TakeKeptNews();
+  notifications.insert(notifications.end(), response.userNotificationList.begin(), response.userNotificationList.end());
+  const bool hasNotifications = !notifications.empty();
+  for (const UserNotificationInfo& notification : notifications) ApiHooks().executeNotification(notification);
   if (hasNotifications) ApiHooks().setIconBadge(LocalPrefsUtil::IconBadge::Total());
   if (hasNotifications || enteredNewGroup) ApiHooks().restackDialogs();
+}
+
+void KeepNewsOf(const VelmoraApiResponse& response) {
+  if (response.userNotificationList.empty()) return;
+  if (gKeptNews->userId != ApplicationContext::userId()) *gKeptNews = {.userId = ApplicationContext::userId()};
+  std::vector<UserNotificationInfo>& kept = gKeptNews->notifications;
+  kept.insert(kept.end(), response.userNotificationList.begin(), response.userNotificationList.end());
 }
 
 }  // namespace velmora::APIConnection

@@ -34,9 +34,11 @@ struct Call {
   int64_t generation = 0;
 };
 
+bool IsGivenUp(const Call& call) { return call.generation != CallGeneration(); }
+
 // A call of a play that has been left ends here, without a word; what awaits it is unwound.
 Observable<Unit> GoOnUnlessGivenUp(const Call& call, std::string_view url) {
-  if (call.generation == CallGeneration()) return Observable<Unit>::Return();
+  if (!IsGivenUp(call)) return Observable<Unit>::Return();
   Log(Format("【Given up】：{0}", url));
   return Observable<Unit>::Empty();
 }
@@ -192,6 +194,8 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call, std::shared_ptr<Sen
   } catch (const std::exception&) {
     failure = std::current_exception();
   }
+  // The server has done the work and will not send the news of this answer again.
+  if (!failure && answer.common && IsGivenUp(call)) KeepNewsOf(*answer.common);
   co_await GoOnUnlessGivenUp(call, url);
   if (failure) {
     const Hold way = ApiHooks().makeWayForDialog();
