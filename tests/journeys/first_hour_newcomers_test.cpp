@@ -1,12 +1,14 @@
 // What newcomers met in their first hour, each in their own language: the garden that a task skip opens while a notice
 // waits, the love house that a skip raises where the pair stands, a couple offer's long message, an offer that comes
 // while matching is open, a couple offer that waits over a restart or whose news comes as the game goes back to the
-// title, a partner who went back to the title, and a garden come back to in another language.
+// title, a partner who went back to the title, and a garden come back to in another language, with the notice that
+// waited behind the switch.
 #include <map>
 #include <set>
 
 #include "base/format.h"
 #include "base/strings.h"
+#include "records/endpoints/account.h"
 #include "records/endpoints/couple.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/tutorial.h"
@@ -617,6 +619,39 @@ TEST(FirstHour, AfterALanguageSwitchTheGardenKeepsItsAnimalsAndTheNewsOfANewPair
   }
   jianhong.Shot("first_hour/new_pair_after_the_language_switch");
   EXPECT_TRUE(isTold) << "the new pair is not told within 10 s of the switch";
+}
+
+// Emma changes her name while 建宏 has his settings open, so that the notice of it waits behind them; he switches from
+// traditional Chinese to English there, which starts his game again at the title. The garden that he comes back to
+// tells him of her new name in English, as it tells of all it has to say.
+TEST(FirstHour, ANoticeThatWaitedBehindTheLanguageSettingIsToldInTheLanguageChosen) {
+  EmmaAndJianhong two;
+  Player& jianhong = two.jianhong;
+  jianhong.Advance(2);
+  jianhong.Tap("optionSettingsButton");
+  jianhong.WaitFor("option_settings_box_dialog/systemButton");
+  two.server.Grant(two.pair.firstId, {{.itemType = ItemType::Currency, .itemId = 1, .num = 500}});
+  two.server.CallAs(two.pair.firstId, AccountChangeNameApiRequest{.name = "Emmy"});
+  // The news comes over the broker and waits behind the settings.
+  jianhong.Advance(3);
+  ASSERT_FALSE(jianhong.Sees("notification_with_thumbnail_dialog")) << "the notice did not wait behind the settings";
+
+  jianhong.Tap("languageButton");
+  jianhong.Tap("[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
+  jianhong.Tap("select_from_list_dialog/okButton");
+  jianhong.WaitFor("=Tap to start", 120);
+  jianhong.Tap("[TAP_TO_START]");
+  jianhong.WaitUntilGone("dummy_title_canvas");
+  jianhong.WaitFor("notification_with_thumbnail_dialog", 20);
+  jianhong.Advance(0.5);
+  jianhong.Shot("first_hour/name_change_told_after_the_language_switch");
+  EXPECT_TRUE(jianhong.Sees("notification_with_thumbnail_dialog/=Name Change"))
+      << "the notice is titled in the language left";
+  EXPECT_TRUE(jianhong.Sees("notification_with_thumbnail_dialog/~now goes by Emmy"));
+  jianhong.Tap("notification_with_thumbnail_dialog/okButton");
+  jianhong.WaitUntilGone("notification_with_thumbnail_dialog");
+  jianhong.Advance(3);
+  EXPECT_FALSE(jianhong.Sees("notification_with_thumbnail_dialog")) << "the new name is told twice";
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "ui/dialogs/web_view_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/overlays.h"
+#include "ui/framework/stackable_dialog_manager.h"
 
 namespace velmora {
 namespace {
@@ -224,6 +225,9 @@ void TitleLoader::SignInAhead() {
 Observable<Unit> TitleLoader::Activate(SceneParameters) {
   UIManager::WindowParent().DestroyChildren();
   UIManager::DestroyLoadingProgressBar();
+  // Back at the title, as at the start, no notice waits: those of the garden that was left were worded in its language
+  // and for its user data, and their records bring them back once the next garden is built.
+  StackableDialogManager::Clear();
   return Observable<Unit>::Return();
 }
 
