@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "master/constants/system.h"
 #include "platform/graphics/bitmap.h"
@@ -94,6 +95,9 @@ void EmptyBucket(std::map<std::string, Entry>& bucket) {
   for (const auto& [key, entry] : bucket) entry.DestroySprites();
   bucket.clear();
 }
+
+// What memory holds goes with the process's state, as the files it was read from go with the profile.
+const ForgetWithProcess kForgetMemory(&DisposeAllCache);
 
 bool UsesDisk() { return ConstCache::IgnoreDiskCache() < 1; }
 

@@ -15,8 +15,6 @@ using namespace AvatarThumbnailManager;
 class Thumbnails : public AvatarTest {
  protected:
   Thumbnails() {
-    // What an earlier test of the program kept in memory goes, as its files went with its profile.
-    DisposeAllCache();
     ServerConfig::Current().thumbnailLocationRoot = "http://127.0.0.1:1/";
     avatar.changedTime = DateTime(2024, 1, 5, 10, 30, 7);
   }
