@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "platform/app.h"
 #include "prefs/user.h"
@@ -145,28 +146,56 @@ TEST_F(Live, ALostBrokerCostsOnlyTheMessagesAndTheNextPublishReconnects) {
   EXPECT_THAT(events, IsEmpty());
 }
 
-using SilentBroker = ScriptedClientTest;
+class SilentBroker : public ScriptedClientTest {
+ protected:
+  // The listener takes the connection but says nothing, as long as nobody accepts it.
+  SilentBroker() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_FALSE(bind(listener, generic, size) || listen(listener, 1) || getsockname(listener, generic, &size));
+    server.Expect("mq/requestQueue/", {Format(R"({{"status": 1, "result": {{"hostName": "127.0.0.1", "port": {0}}}}})",
+                                              ntohs(address.sin_port))});
+  }
+  ~SilentBroker() override { close(listener); }
+
+  void AwaitKnock() {
+    pollfd knock{.fd = listener, .events = POLLIN};
+    RunUntil([&] { return poll(&knock, 1, 0) == 1; });
+  }
+
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+};
 
 TEST_F(SilentBroker, NeverHoldsUpTheMainThread) {
-  // The listener takes the connection but says nothing, as long as nobody accepts it.
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  ASSERT_FALSE(bind(listener, generic, size) || listen(listener, 1) || getsockname(listener, generic, &size));
-  server.Expect("mq/requestQueue/", {Format(R"({{"status": 1, "result": {{"hostName": "127.0.0.1", "port": {0}}}}})",
-                                            ntohs(address.sin_port))});
-
   const auto start = std::chrono::steady_clock::now();
   const Subscription connecting = MQConnectionManager::Connect().Subscribe();
-  pollfd knock{.fd = listener, .events = POLLIN};
-  RunUntil([&] { return poll(&knock, 1, 0) == 1; });
+  AwaitKnock();
   Await(UserFetch());
   EXPECT_TRUE(connecting.IsActive());
   MQConnectionManager::Close();
   EXPECT_FALSE(connecting.IsActive());
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "the handshake alone would take 12 s";
-  close(listener);
+}
+
+// What the process knows of the broker and of the player it signed in goes with its state: the attempt to connect
+// that was under way ends, whoever listened hears no more, and the same player signed in again is news.
+TEST_F(SilentBroker, TheConnectionAndThePlayerGoWithTheProcessState) {
+  int changes = 0;
+  const Subscription userChanges = ApplicationContext::OnUserChanged().Subscribe([&] { ++changes; });
+  ApplicationContext::SetSessionUserId(kUserId);
+  const Subscription connecting = MQConnectionManager::Connect().Subscribe();
+  const Subscription deliveries = MQConnectionManager::OnReceived().Subscribe();
+  AwaitKnock();
+  ASSERT_TRUE(connecting.IsActive());
+
+  ProcessState::ForgetAll();
+  EXPECT_FALSE(connecting.IsActive());
+  EXPECT_FALSE(deliveries.IsActive());
+  EXPECT_FALSE(userChanges.IsActive());
+  const Subscription again = ApplicationContext::OnUserChanged().Subscribe([&] { ++changes; });
+  ApplicationContext::SetSessionUserId(kUserId);
+  EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

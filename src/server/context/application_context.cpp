@@ -114,8 +114,8 @@ void SetAndSaveCurrentUserGardenId(int64_t id) {
 namespace {
 
 const Property<int64_t>& SessionUserId() {
-  static const Property<int64_t> id;
-  return id;
+  static Resettable<Property<int64_t>> id;
+  return *id;
 }
 
 }  // namespace

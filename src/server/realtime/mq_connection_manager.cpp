@@ -31,6 +31,12 @@ Manager& TheManager() {
   return manager;
 }
 
+// The connection goes with the process's state, and whoever listened for its deliveries hears no more.
+const ForgetWithProcess kForget([] {
+  Close();
+  TheManager().deliveries.Detach();
+});
+
 // Only the first failure to connect is an error: a broker that is down would otherwise fill the client log.
 Resettable<bool> gLoggedError{false};
 
