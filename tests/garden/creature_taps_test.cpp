@@ -1,4 +1,5 @@
 #include "avatar/garden_player.h"
+#include "base/process_state.h"
 #include "master/constants/garden.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
@@ -128,6 +129,11 @@ TEST_F(CreatureTaps, FeedBringsAnAnimalThatStaysCaught) {
   Rebuild();
   EXPECT_FALSE(animal->object());
   EXPECT_TRUE(GardenAnimalManager::propertyList().at(0)->IsCaptured());
+
+  // The lists that name the garden's objects go with the process state, as a fresh process has none.
+  ProcessState::ForgetAll();
+  EXPECT_THAT(GardenAnimalManager::propertyList(), testing::IsEmpty());
+  EXPECT_THAT(GardenAnimalManager::gardenElementPropertyList(), testing::IsEmpty());
 }
 
 TEST_F(CreatureTaps, TheHintBirdShowsTheHintsOfAnOpenQuest) {

@@ -27,8 +27,10 @@ using ApplicationContext::UserData;
 constexpr double kRefreshIntervalSeconds = 30;
 constexpr double kPredictionRefreshIntervalSeconds = 1;
 
-std::vector<Animal> animals;
-std::vector<Element> elements;
+// The objects die with the platform, but the lists that name them would outlast it: they go with the process's state,
+// so that a later use, such as the laboratory's search for animals, finds none of an earlier one.
+Resettable<std::vector<Animal>> animals;
+Resettable<std::vector<Element>> elements;
 Resettable<std::vector<UserAnimalAppearanceHistoryInfo>> predictions;
 std::weak_ptr<GardenFeedSpaceProperty> feedSpace;
 std::weak_ptr<GardenAnimalPushNotificationSettingsProperty> signpost;
@@ -49,13 +51,13 @@ bool ValidateUpdate() {
     return obje.objeId == ConstTutorial::AnimalFeedObjeId() && obje.level > 0;
   };
   if (std::ranges::none_of(data.userObjeList, isFeedingObje)) return false;
-  return !animals.empty() || FindIf(data.userAnimalList, [](const UserAnimalInfo& it) { return it.animalId > 0; }) ||
+  return !animals->empty() || FindIf(data.userAnimalList, [](const UserAnimalInfo& it) { return it.animalId > 0; }) ||
          FindIf(data.userFeedList, [](const UserFeedInfo& it) { return it.num > 0; });
 }
 
 template <class Key>
 Animal FindShown(Key key, int64_t value) {
-  const Animal* found = FindIf(animals, [&](const Animal& animal) { return animal->userAnimal().*key == value; });
+  const Animal* found = FindIf(*animals, [&](const Animal& animal) { return animal->userAnimal().*key == value; });
   return found ? *found : nullptr;
 }
 
@@ -134,11 +136,11 @@ void SetPredictionList(std::vector<UserAnimalAppearanceHistoryInfo> userAnimalPr
 
 void Clear() {
   Stop();
-  for (const Animal& animal : std::exchange(animals, {})) animal->object().Destroy();
-  for (const Element& element : std::exchange(elements, {})) element->object().Destroy();
+  for (const Animal& animal : std::exchange(*animals, {})) animal->object().Destroy();
+  for (const Element& element : std::exchange(*elements, {})) element->object().Destroy();
 }
 
-const std::vector<Animal>& propertyList() { return animals; }
+const std::vector<Animal>& propertyList() { return *animals; }
 
 void CreateGardenAnimal(const UserAnimalInfo& userAnimal) {
   const std::string address = Format("{0}/{1}", ConfigData::Instance().gardenAnimalPath, userAnimal.animalId);
@@ -146,14 +148,14 @@ void CreateGardenAnimal(const UserAnimalInfo& userAnimal) {
   if (!skeleton) return Log("該当のアドレスがありません。" + address);
   const auto* decoration = FindBy(UserData().userDecorationList, &UserDecorationInfo::id, userAnimal.userDecorationId);
   const Element* element =
-      decoration ? FindBy(elements, &GardenElementProperty::decorationId, decoration->decorationId) : nullptr;
+      decoration ? FindBy(*elements, &GardenElementProperty::decorationId, decoration->decorationId) : nullptr;
   if (!element || FindShown(&UserAnimalInfo::id, userAnimal.id)) return;
   const auto* target = FindBy(GetMasterOf<AnimalMB>().Require(userAnimal.animalId).targetDecorationList,
                               &AnimalTargetDecorationMI::decorationId, decoration->decorationId);
   if (!target) return;
 
   const Animal animal = (*element)->object().CreateChild("animal").Add<GardenAnimalProperty>(skeleton, *target);
-  animals.push_back(animal);
+  animals->push_back(animal);
   animal->SetUserAnimal(userAnimal);
   RefreshGardenAnimalPushNotificationSettingsPropertyAnimation();
   GardenManager::ActivateAnimalButton();
@@ -161,24 +163,24 @@ void CreateGardenAnimal(const UserAnimalInfo& userAnimal) {
 
 void DestroyProperty(Animal animal) {
   if (animal) animal->object().Destroy();
-  std::erase(animals, animal);
+  std::erase(*animals, animal);
   GardenManager::ActivateAnimalButton();
   RefreshGardenAnimalPushNotificationSettingsPropertyAnimation();
 }
 
 void CleanGardenAnimalPropertyList() {
-  std::erase_if(animals, [](const Animal& animal) { return !animal->object(); });
-  for (const Animal& animal : std::vector(animals)) {
+  std::erase_if(*animals, [](const Animal& animal) { return !animal->object(); });
+  for (const Animal& animal : std::vector(*animals)) {
     if (animal->userAnimal().animalId < 1) DestroyProperty(animal);
   }
 }
 
-const std::vector<Element>& gardenElementPropertyList() { return elements; }
-void AddGardenElement(Element element) { elements.push_back(std::move(element)); }
+const std::vector<Element>& gardenElementPropertyList() { return *elements; }
+void AddGardenElement(Element element) { elements->push_back(std::move(element)); }
 
 void DestroyGardenElement(Element element) {
   element->object().Destroy();
-  std::erase(elements, element);
+  std::erase(*elements, element);
   CleanGardenAnimalPropertyList();
 }
 
@@ -205,7 +207,7 @@ void RefreshGardenAnimalPushNotificationSettingsPropertyAnimation() {
 }
 
 bool ExistsNotificationTarget() {
-  if (animals.empty()) return false;
+  if (animals->empty()) return false;
   return std::ranges::any_of(LocalPrefsUtil::Animal::NoticedAnimalList.Get(), [](const NoticedAnimalInfo& noticed) {
     const Animal shown = FindShown(&UserAnimalInfo::animalId, noticed.animalId);
     return shown && !shown->IsCaptured() && IsAnnounced(noticed.pushNotificationType) &&
