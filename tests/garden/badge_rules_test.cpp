@@ -1,6 +1,7 @@
 // When the badges of the garden screen show, and how the registry keeps their results.
 #include <gmock/gmock.h>
 
+#include "base/process_state.h"
 #include "master/constants/battle.h"
 #include "master/tables/bonus.h"
 #include "master/tables/event.h"
@@ -152,7 +153,6 @@ TEST_F(BadgeRules, ShowWhatCallsForAttention) {
   }
 }
 
-// Needs a process of its own, as the results are kept for the process.
 TEST_F(BadgeRules, TheHomeTabReflectsTheButtonsAsLastCalculated) {
   EXPECT_FALSE(BadgeManager::IsShowHomeTabBadge()) << "nothing calculated yet";
   ApplicationContext::UserData().userQuestList.push_back({.id = 1, .completeTime = QenEnv::Now()});
@@ -183,6 +183,12 @@ TEST_F(BadgeRules, KeepTheLastResultOfEachKeyAndId) {
 
   EXPECT_THROW(BadgeManager::IsShowBadge("unknown", true), std::out_of_range);
   EXPECT_FALSE(BadgeManager::IsShowBadge("unknown", false));
+
+  // The rule, which refers to this test's own variable, goes with the process state, as its results do.
+  ProcessState::ForgetAll();
+  EXPECT_THROW(BadgeManager::IsShowBadge("sample", true), std::out_of_range);
+  EXPECT_THROW(BadgeManager::IsShowBadge("sample", true, 7), std::out_of_range);
+  EXPECT_FALSE(BadgeManager::IsShowBadge("sample", false, 7));
 }
 
 }  // namespace

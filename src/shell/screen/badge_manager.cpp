@@ -7,18 +7,19 @@
 namespace velmora::BadgeManager {
 namespace {
 
-std::map<std::string, std::function<bool()>> isShowBadgeFuncCache;
-std::map<std::string, std::function<bool(int64_t)>> isShowBadgeFuncCacheWithId;
+// The rules go with the process's state, as their results do: a rule may hold what its subscriber held.
+Resettable<std::map<std::string, std::function<bool()>>> isShowBadgeFuncCache;
+Resettable<std::map<std::string, std::function<bool(int64_t)>>> isShowBadgeFuncCacheWithId;
 Resettable<std::map<std::string, bool>> isShowBadgeCache;
 
 }  // namespace
 
 void SubscribeShowBadgeFunc(const std::string& key, std::function<bool()> isShow) {
-  isShowBadgeFuncCache[key] = std::move(isShow);
+  (*isShowBadgeFuncCache)[key] = std::move(isShow);
 }
 
 void SubscribeShowBadgeFunc(const std::string& key, std::function<bool(int64_t)> isShow) {
-  isShowBadgeFuncCacheWithId[key] = std::move(isShow);
+  (*isShowBadgeFuncCacheWithId)[key] = std::move(isShow);
 }
 
 bool IsShowBadge(const std::string& key, bool requireCalculation, int64_t id) {
@@ -27,7 +28,7 @@ bool IsShowBadge(const std::string& key, bool requireCalculation, int64_t id) {
     const auto cached = isShowBadgeCache->find(cacheKey);
     return cached != isShowBadgeCache->end() && cached->second;
   }
-  const bool isShow = id < 1 ? isShowBadgeFuncCache.at(key)() : isShowBadgeFuncCacheWithId.at(key)(id);
+  const bool isShow = id < 1 ? isShowBadgeFuncCache->at(key)() : isShowBadgeFuncCacheWithId->at(key)(id);
   return (*isShowBadgeCache)[cacheKey] = isShow;
 }
 
