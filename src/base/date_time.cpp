@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "base/enum.h"
+#include "base/process_state.h"
 #include "base/strings.h"
 #include "base/system_clock.h"
 
@@ -177,7 +178,10 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 namespace {
 
+// As the owner of the phone has moved the clock. It is read from any thread, so the process's state puts it back in
+// place rather than making it anew.
 std::atomic<int64_t> systemClockShift;
+const ForgetWithProcess kClockBack([] { systemClockShift = 0; });
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "base/process_state.h"
 #include "base/strings.h"
+#include "base/system_clock.h"
 
 namespace velmora {
 namespace {
@@ -47,6 +49,15 @@ TEST(DateTime, ParsesOnlyWholeTexts) {
   for (const char* text : {"", "2024-13-01", "2024-01-01T24:00", "2024-01-01x", "0000-01-01"}) {
     EXPECT_FALSE(DateTime::TryParse(text)) << text;
   }
+}
+
+// A clock that the owner of the phone moved reads as the machine's again once the process state is forgotten.
+TEST(DateTime, TheMovedSystemClockIsPutBackWithTheProcessState) {
+  const DateTime before = DateTime::SystemUtcNow();
+  SystemClock::Move(TimeSpan::FromDays(400));
+  EXPECT_GE(DateTime::SystemUtcNow() - before, TimeSpan::FromDays(400));
+  ProcessState::ForgetAll();
+  EXPECT_LT(DateTime::SystemUtcNow() - before, TimeSpan::FromDays(1));
 }
 
 TEST(Strings, MeasuresAndCutsWhatAReaderSees) {
