@@ -199,11 +199,13 @@ void PanelItem::Paint(QPainter& painter) const {
   const QTransform placing = toDevice * QTransform::fromTranslate(-whole.x(), -whole.y());
   if (placing != _lastPlacing) {
     // One that has just come is kept at once, as it is mostly painted again in the frames that follow; one that moves
-    // is smoothed where it stands until it keeps still.
+    // is smoothed where it stands until it keeps still. One that comes at another scale than the canvas's own is
+    // growing or shrinking into place, as a dialog that opens does, and each of the frames that follow finds it at
+    // another scale: what it would keep of the first is never copied again.
     const bool isNew = std::exchange(_isNew, false);
     _lastPlacing = placing;
     _snapshot = {};
-    if (!isNew) return PaintShape(painter);
+    if (!isNew || !IsAtCanvasScale(toDevice)) return PaintShape(painter);
   }
   if (_snapshot.isNull()) {
     const QRect pixels = placing.mapRect(boundingRect().adjusted(-kFringe, -kFringe, kFringe, kFringe)).toAlignedRect();
@@ -216,6 +218,12 @@ void PanelItem::Paint(QPainter& painter) const {
   }
   painter.setTransform(QTransform::fromScale(1 / pixelRatio, 1 / pixelRatio));
   painter.drawImage(whole + _snapshotOffset, _snapshot);
+}
+
+bool PanelItem::IsAtCanvasScale(const QTransform& toDevice) {
+  const auto scale = static_cast<float>(Canvas::PixelScale());
+  return qFuzzyCompare(static_cast<float>(toDevice.m11()), scale) &&
+         qFuzzyCompare(static_cast<float>(toDevice.m22()), scale);
 }
 
 void PanelItem::PaintShape(QPainter& painter) const {

@@ -62,6 +62,7 @@ class PanelItem : public PaintedItem {
   void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
+  static bool IsAtCanvasScale(const QTransform& toDevice);
   QPainterPath Outline(const QRectF& area, qreal inset) const;
   void PaintShape(QPainter& painter) const;
   void Forget();
