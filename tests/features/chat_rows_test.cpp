@@ -52,9 +52,10 @@ TEST_F(ChatRowsView, ALongMessageStaysInsideItsBalloon) {
       for (const std::string& message : words) {
         const UserTimelineInfo entry{.timelineType = TimelineType::Message, .message = message};
         const auto row = UIManager::CreateContent<ChatRightScrollItem>(UIManager::WindowParent());
-        row->SetMessage(ChatRows::GetChatText(entry));
+        const std::string lines = ChatRows::GetChatText(entry);
+        row->SetMessage(lines);
         row->widget().SetHeight(
-            ChatRows::GetCellHeight(row->widget().CanvasRect().height, ChatTimeline::RowKind::Right, entry));
+            ChatRows::GetCellHeight(row->widget().CanvasRect().height, ChatTimeline::RowKind::Right, lines));
         Advance(0.1);
         const Widget text = row->widget().Find("messageText");
         EXPECT_LE(text.GetFloat("contentHeight"), text.CanvasRect().height + 1)

@@ -80,6 +80,20 @@ TEST_F(CellScrollers, ACellHasItsRowsSizeWhenItIsFilled) {
   }
 }
 
+// A list laid out again to stand at a row that only its new sizes place fills the rows there, and none on its way.
+TEST_F(CellScrollers, AReloadToARowFillsOnlyTheRowsWhereTheListStands) {
+  view->scroller().JumpToDataIndex(300);
+  view->stretch = 10;
+  view->sizesWhenFilled.clear();
+  view->scroller().ReloadSizes();
+  EXPECT_TRUE(view->sizesWhenFilled.empty());
+  view->scroller().JumpToDataIndex(5000);
+  ASSERT_FALSE(view->sizesWhenFilled.empty());
+  for (const auto& [index, size] : view->sizesWhenFilled) EXPECT_GE(index, 5000) << "row " << index;
+  EXPECT_TRUE(Sees("=Row 5000"));
+  EXPECT_FALSE(Sees("=Row 300"));
+}
+
 TEST_F(CellScrollers, APullPastTheTopRefreshesOnce) {
   for (int pull = 1; pull <= 2; ++pull) {
     Drag({"@540,1400", "@540,900"});

@@ -94,9 +94,8 @@ std::string GetChatText(const UserTimelineInfo& entry) {
   return TextUtil::ControlTextNewLine(text, ChatUtil::GetInlineMaxTextLength());
 }
 
-float GetCellHeight(float templateHeight, ChatTimeline::RowKind kind, const UserTimelineInfo& entry) {
-  if (MessageOf(entry).empty()) return templateHeight;
-  const std::string text = GetChatText(entry);
+float GetCellHeight(float templateHeight, ChatTimeline::RowKind kind, std::string_view text) {
+  if (text.empty()) return templateHeight;
   const int lines = static_cast<int>(std::ranges::count(text, '\n')) + 1;
   const float line =
       ChatUtil::GetMessageLineHeight(CurrentLanguage(), LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get());

@@ -14,6 +14,8 @@ namespace velmora {
 
 struct ChatCellData : PooledScrollCellData {
   UserTimelineInfo userTimeline;
+  // What GetChatText gives for the entry: the words that the row shows, broken into lines.
+  std::string text;
 };
 
 // Every part is optional: each template has those of its kind.
@@ -97,8 +99,8 @@ namespace ChatRows {
 std::string MessageOf(const UserTimelineInfo& entry);
 // The text that a row shows, wrapped to the line length of the chosen font size.
 std::string GetChatText(const UserTimelineInfo& entry);
-// The height that a row of that template takes for the entry.
-float GetCellHeight(float templateHeight, ChatTimeline::RowKind kind, const UserTimelineInfo& entry);
+// The height that a row of that template takes for the entry whose GetChatText that is.
+float GetCellHeight(float templateHeight, ChatTimeline::RowKind kind, std::string_view text);
 
 }  // namespace ChatRows
 

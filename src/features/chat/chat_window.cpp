@@ -75,7 +75,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       // A prompt that ends with the pair counted as verified shows the partner's lines as they are.
       _composer.ShowAgeVerificationStatus(ChatPartner::UserDetail().certImageStatusType)
           .Subscribe([this, wasChecked = _partner.IsPairAgeChecked()] {
-            if (_partner.IsPairAgeChecked() != wasChecked) RefreshScroll(true, 0, true);
+            if (_partner.IsPairAgeChecked() != wasChecked) RefreshScroll(0, true);
           })
           .AddTo(*this);
     }
@@ -117,7 +117,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       return;
     }
     const int focusIndex = isAddBottom ? std::ssize(_pages.entries()) - 1 : std::ssize(added) - 1;
-    RefreshScroll(false, focusIndex, isAddBottom);
+    RefreshScroll(focusIndex, isAddBottom);
   }
 
   // Such lines come one notification at a time, but many in one answer: they are shown together once the answer has
@@ -139,7 +139,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     if (_partner.IsShareReadCheckRunning() && isReceivedChat) _readCheck.ReportRead().Subscribe();
     if (_partner.IsOwnReadCheckRunning()) {
       _pages.MarkAllRead();
-      RefreshScroll(true, 0, true);
+      RefreshScroll(0, true);
     }
   }
 
@@ -151,7 +151,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   }
 
   void ShowWithdrawDialog(WithdrawType type) override { _withdrawal.Show(type); }
-  void RedrawCovers() override { RefreshScroll(true, 0, true); }
+  void RedrawCovers() override { RefreshScroll(0, true); }
 
  protected:
   void Refresh() override { LoadPage().Subscribe(); }
@@ -160,14 +160,13 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     if (dataIndex < 0 || dataIndex >= std::ssize(_cellDataList)) return 0;
     const ChatCellData& cell = _cellDataList[dataIndex];
     const float base = WindowPooledScrollBase::GetCellViewSize(dataIndex);
-    return ChatRows::GetCellHeight(base, static_cast<RowKind>(cell.typeIndex), cell.userTimeline);
+    return ChatRows::GetCellHeight(base, static_cast<RowKind>(cell.typeIndex), cell.text);
   }
 
   Widget GetCellView(int dataIndex) override {
     const Widget view = WindowPooledScrollBase::GetCellView(dataIndex);
     const ChatCellData& cell = _cellDataList.at(dataIndex);
-    if (const auto row = view.Get<ChatScrollItem>())
-      FillRow(*row, static_cast<RowKind>(cell.typeIndex), cell.userTimeline);
+    if (const auto row = view.Get<ChatScrollItem>()) FillRow(*row, cell);
     return view;
   }
 
@@ -190,25 +189,27 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   void ShowPosted(const UserTimelineInfo& entry) {
     _pages.Append(entry);
-    RefreshScroll(true, 0, true);
+    RefreshScroll(0, true);
   }
 
-  void RefreshScroll(bool isRefreshAll, int focusIndex, bool isAddBottom) {
+  // Lays the rows out again and fills those in view anew, at the row given (0 for the newest).
+  void RefreshScroll(int focusIndex, bool isAddBottom) {
     _cellDataList.clear();
     _partner.ReloadAgeVerification();
     const bool isAgeChecked = _partner.IsPairAgeChecked();
     const int64_t userId = ApplicationContext::userId();
+    // Each row's words are broken into lines once, for its height and for the row that shows it.
     for (const UserTimelineInfo& entry : _pages.entries()) {
       const RowKind kind = ChatTimeline::RowKindOf(entry, userId, isAgeChecked);
-      _cellDataList.push_back({{.typeIndex = static_cast<int>(kind)}, entry});
+      _cellDataList.push_back({{.typeIndex = static_cast<int>(kind)}, entry, ChatRows::GetChatText(entry)});
     }
-    if (isRefreshAll) _scroller->RefreshActiveCellViews();
     const int index = focusIndex == 0 ? std::ssize(_cellDataList) - 1 : focusIndex;
     // The newest row at the bottom is where the list ends, which the list is shown at straight away.
     const bool isAtEnd = isAddBottom && index == std::ssize(_cellDataList) - 1;
-    _scroller->ReloadData(isAtEnd ? 1 : 0);
     _noListText.SetActive(_cellDataList.empty());
-    if (_cellDataList.empty() || isAtEnd) return;
+    if (_cellDataList.empty() || isAtEnd) return _scroller->ReloadData(isAtEnd ? 1 : 0);
+    // Elsewhere the rows are filled once the list stands at that row, and not first at the top.
+    _scroller->ReloadSizes();
     if (isAddBottom) {
       // The row's bottom at the bottom of the view.
       const float bottom = _scroller->GetScrollPositionForDataIndex(index + 1);
@@ -222,10 +223,11 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     return ChatMenuActions::OpenProfile(_partner, tab, focusProfileId, focusQuestionId);
   }
 
-  void FillPresentRow(ChatPresentReceiveScrollItem& present, const UserTimelineInfo& entry, bool isOwn) {
+  void FillPresentRow(ChatPresentReceiveScrollItem& present, const ChatCellData& cell, bool isOwn) {
+    const UserTimelineInfo& entry = cell.userTimeline;
     present.SetIconImage(IconItemType::AvatarEquipment, entry.timelineOptionalValue);
     present.SetGradeImage(ItemType::AvatarEquipment, entry.timelineOptionalValue);
-    present.SetMessage(ChatRows::GetChatText(entry));
+    present.SetMessage(cell.text);
     present.SetDate(entry.createAt);
     const auto event = static_cast<NotificationNoticeEventType>(entry.timelineValue);
     const bool isTappable = !isOwn && (event == NotificationNoticeEventType::CoaxPresentAvatar ||
@@ -237,9 +239,10 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     if (isTappable) present.SetOnClickAction([this, tab] { return _gifts.OpenCoaxBox(tab); });
   }
 
-  void FillNoticeRow(ChatScrollItem& row, const UserTimelineInfo& entry) {
+  void FillNoticeRow(ChatScrollItem& row, const ChatCellData& cell) {
+    const UserTimelineInfo& entry = cell.userTimeline;
     row.SetTitleIconImage(entry.timelineValue);
-    row.SetMessage(ChatRows::GetChatText(entry));
+    row.SetMessage(cell.text);
     row.SetDate(entry.createAt);
     row.ShowTapImage(true);
     const bool isPrivateQuestion =
@@ -251,12 +254,14 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     });
   }
 
-  void FillRow(ChatScrollItem& row, RowKind kind, const UserTimelineInfo& entry) {
+  void FillRow(ChatScrollItem& row, const ChatCellData& cell) {
+    const UserTimelineInfo& entry = cell.userTimeline;
+    const auto kind = static_cast<RowKind>(cell.typeIndex);
     const bool isOwn = entry.fromUserId == ApplicationContext::userId();
     row.ClearOnClickAction();
     row.SetMessageButtonOnHoldAction({});
-    if (kind == RowKind::Present) return FillPresentRow(static_cast<ChatPresentReceiveScrollItem&>(row), entry, isOwn);
-    if (kind == RowKind::Center) return FillNoticeRow(row, entry);
+    if (kind == RowKind::Present) return FillPresentRow(static_cast<ChatPresentReceiveScrollItem&>(row), cell, isOwn);
+    if (kind == RowKind::Center) return FillNoticeRow(row, cell);
     const bool isMosaic = !_partner.IsPairAgeChecked() && !ChatTimeline::IsFixedMessage(entry);
     if (kind == RowKind::Left || kind == RowKind::LeftStamp) {
       row.SetThumbnail(_partner.userId(), _partner.userId());
@@ -272,7 +277,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
         row.SetStampIconImage(entry.timelineValue);
       }
     } else if (entry.timelineType == TimelineType::Message) {
-      row.SetMessage(ChatRows::GetChatText(entry));
+      row.SetMessage(cell.text);
       if (!isMosaic) {
         row.SetMessageButtonOnHoldAction(
             [message = ChatRows::MessageOf(entry)] { TextUtil::CopyToClipBoard(message, Text("[MESSAGE_COPIED]")); });
@@ -289,7 +294,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   Observable<Unit> OpenFontSettings() {
     co_await FeatureHooks().openChatSettings();
-    RefreshScroll(true, 0, true);
+    RefreshScroll(0, true);
     co_return {};
   }
 

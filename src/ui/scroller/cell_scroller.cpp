@@ -11,17 +11,16 @@ void CellScroller::Awake() {
 }
 
 void CellScroller::ReloadData(float scrollPositionFactor) {
+  ReloadSizes();
+  SetScrollPosition(scrollPositionFactor * ScrollSize());
+}
+
+void CellScroller::ReloadSizes() {
   for (const auto& [index, cell] : std::exchange(_activeCells, {})) cell.SetActive(false);
   _offsets = {0};
   const int count = _delegate ? _delegate->GetNumberOfCells() : 0;
   for (int index = 0; index < count; ++index) _offsets.push_back(_offsets.back() + _delegate->GetCellViewSize(index));
   _view.SetContentSize({_view.Size().x, _offsets.back()});
-  SetScrollPosition(scrollPositionFactor * ScrollSize());
-}
-
-void CellScroller::RefreshActiveCellViews() {
-  for (const auto& [index, cell] : std::exchange(_activeCells, {})) cell.SetActive(false);
-  ShowCellsInView();
 }
 
 Widget CellScroller::GetCellView(const ViewType& type) {

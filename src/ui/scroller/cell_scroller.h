@@ -28,8 +28,9 @@ class CellScroller : public UIScript {
 
   // Asks for every size again and scrolls to a share of the way, 0 being the top.
   void ReloadData(float scrollPositionFactor = 0);
-  // Fills the cells in view again.
-  void RefreshActiveCellViews();
+  // Asks for every size again and lets go of the cells, which the next scroll fills where the list then stands: for a
+  // reload whose place is known only from the new sizes, so that no rows are filled where the list does not stay.
+  void ReloadSizes();
 
   // For the delegate: a free cell of that type, or a new one.
   Widget GetCellView(const ViewType& type);
