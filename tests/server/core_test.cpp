@@ -77,6 +77,26 @@ TEST_F(Core, FetchesAnotherUserOnlyWhenTheCacheHoldsTooLittle) {
   EXPECT_THAT(server.TakePaths(), ElementsAre("user/getUserDataCommon/", "user/getUserDataShare/"));
 }
 
+// The rows of a list that show one face ask for its user together: the server is asked once, and each row has the
+// answer.
+TEST_F(Core, AskingForAUserWhoseFetchIsOnItsWayWaitsForThatAnswer) {
+  // Answers enough for a request from each, so that asking again shows as such rather than as a wait.
+  const std::string mio = R"({"status": 1, "result": {"userDataProfileList": [
+      {"user": {"id": 8}, "userDetail": {"name": "Mio"}, "userAvatar": {}, "userOptionSettings": {},
+       "userProfileList": [], "userAvatarDeckList": []}]}})";
+  for (int request = 0; request < 4; ++request) server.Expect("user/getUserDataProfile/", {mio});
+  SetUserData(FromJson<UserDataInfo>(R"({"user": {"id": 7}})"));
+  std::vector<std::string> names;
+  for (int row = 0; row < 3; ++row) {
+    FetchUserDataInfoFromCache(UserDataView::Profile, 8).Subscribe([&](const std::optional<UserDataInfo>& user) {
+      names.push_back(user ? user->userDetail->name : "none");
+    });
+  }
+  EXPECT_EQ(Await(FetchUserDataInfoFromCache(UserDataView::Profile, 8))->userDetail->name, "Mio");
+  EXPECT_THAT(names, ElementsAre("Mio", "Mio", "Mio"));
+  EXPECT_THAT(server.TakePaths(), ElementsAre("user/getUserDataProfile/"));
+}
+
 // The cache keeps only what a record was sent with, and must give back exactly that: an empty list that was sent
 // still satisfies a view, an absent one does not, and a later record replaces the earlier whole.
 TEST(Context, TheCacheGivesBackWhatItWasGiven) {

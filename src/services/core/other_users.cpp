@@ -82,6 +82,42 @@ std::map<int64_t, CompactUserData>& Cached() {
   return *users;
 }
 
+using Fetched = std::vector<UserDataInfo>;
+
+// The fetches of one user in one view that are on their way. Who asks for the same user meanwhile, as each row of a
+// list that shows one face does, waits for that answer rather than asking the server again.
+std::map<std::pair<UserDataView, int64_t>, Completer<Fetched>>& FetchesUnderWay() {
+  static Resettable<std::map<std::pair<UserDataView, int64_t>, Completer<Fetched>>> fetches;
+  return *fetches;
+}
+
+// The fetch is no one caller's: it ends for all who wait, also when the first of them has gone. A call given up
+// brings nothing.
+Observable<Fetched> FetchSharedWithOthers(UserDataView view, int64_t userId, bool isShowLoadingView) {
+  const auto key = std::pair(view, userId);
+  const auto [entry, isNew] = FetchesUnderWay().try_emplace(key);
+  const Completer<Fetched> answer = entry->second;
+  if (isNew) {
+    auto fetched = std::make_shared<Fetched>();
+    ApplicationContext::UserGetUserData(view, {userId}, isShowLoadingView)
+        .Subscribe([fetched](Fetched users) { *fetched = std::move(users); },
+                   [key, answer](std::exception_ptr error) {
+                     FetchesUnderWay().erase(key);
+                     answer.Fail(error);
+                   },
+                   [key, answer, fetched] {
+                     FetchesUnderWay().erase(key);
+                     try {
+                       UserDataCacheManager::Set(*fetched);
+                     } catch (const UserDataCacheException&) {
+                       return answer.Fail(std::current_exception());
+                     }
+                     answer.Complete(std::move(*fetched));
+                   });
+  }
+  return answer.AsObservable();
+}
+
 }  // namespace
 
 UserDataCacheException::UserDataCacheException(const std::string& message) : runtime_error(message) {
@@ -137,6 +173,7 @@ Observable<std::vector<UserDataInfo>> FetchUncachedUserDataInfoList(UserDataView
                                                                     bool isShowLoadingView) {
   std::erase_if(userIdList, [view](int64_t id) { return HoldsUserDataInfo(view, id); });
   if (userIdList.empty()) co_return {};
+  if (userIdList.size() == 1) co_return co_await FetchSharedWithOthers(view, userIdList.front(), isShowLoadingView);
   std::vector<UserDataInfo> fetched = co_await UserGetUserData(view, std::move(userIdList), isShowLoadingView);
   UserDataCacheManager::Set(fetched);
   co_return fetched;
