@@ -5,7 +5,6 @@
 #include "prefs/develop.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
-#include "server/api/apply_response.h"
 #include "server/api/connection.h"
 #include "server/api/error_events.h"
 #include "server/api/hooks.h"
@@ -324,25 +323,34 @@ TEST_F(Pipeline, TheNewsOfAnAnswerGivenUpGoesWithTheNextOneToTheSameUser) {
     events.push_back(Format("news {0}", notification.notificationValue));
   };
   ApiHooks().restackDialogs = [this] { events.push_back("restack"); };
-  const auto givenUp = [](int64_t value) {
-    VelmoraApiResponse answer;
-    answer.userNotificationList = {{.notificationValue = value}};
-    KeepNewsOf(answer);
+  const auto withNews = [](int64_t value) {
+    return Success(Format(R"({{"userNotificationList": [{{"notificationValue": {0}}}]}})", value));
   };
-  const Reply withNews = Success(R"({"userNotificationList": [{"notificationValue": 3}]})");
+  // The call is given up as its request leaves, as by a return to the title: its answer is not applied.
+  const auto givenUp = [&](int64_t value) {
+    server.Expect(kFetch, withNews(value));
+    const auto send = ApiHooks().sendHttp;
+    ApiHooks().sendHttp = [send](HttpRequest request) {
+      AbandonCallsMadeSoFar();
+      return send(std::move(request));
+    };
+    Finish(Fetch());
+    ApiHooks().sendHttp = send;
+    EXPECT_THAT(TakeEvents(), IsEmpty()) << "the answer to a call given up is applied";
+  };
 
   givenUp(1);
   givenUp(2);
-  server.Expect(kFetch, withNews);
+  server.Expect(kFetch, withNews(3));
   Finish(Fetch());
   EXPECT_THAT(TakeEvents(), ElementsAre("news 1", "news 2", "news 3", "restack", "answer"));
-  server.Expect(kFetch, withNews);
+  server.Expect(kFetch, withNews(3));
   Finish(Fetch());
   EXPECT_THAT(TakeEvents(), ElementsAre("news 3", "restack", "answer"));
 
   givenUp(4);
   ApplicationContext::SetUserId(kUserId + 1);
-  server.Expect(kFetch, withNews);
+  server.Expect(kFetch, withNews(3));
   Finish(Fetch());
   EXPECT_THAT(TakeEvents(), ElementsAre("news 3", "restack", "answer"));
 }
