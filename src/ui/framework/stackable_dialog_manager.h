@@ -53,7 +53,8 @@ bool IsHeld();
 // Also true for the notice that is being shown.
 bool IsStacked(std::string_view type);
 void Remove(std::string_view type);
-// Forgets every notice, the one being shown too, as the interface ends with the app's run.
+// Forgets every notice, the one being shown too: as the interface ends with the app's run, and back at the title,
+// where the records of the notices bring them back once the next garden is built.
 void Clear();
 
 }  // namespace StackableDialogManager
