@@ -560,11 +560,7 @@ TEST(FirstHour, ACoupleOfferWhoseNewsComesAsTheGameGoesBackToTheTitleIsToldInThe
   jianhong.Tap("[TAP_TO_START]");
   jianhong.WaitUntilGone("dummy_title_canvas");
 
-  bool isTold = false;
-  for (int look = 0; look < 20 && !isTold; ++look) {
-    jianhong.Advance(0.5);
-    isTold = jianhong.Sees("couple_offer_effect_dialog/okButton");
-  }
+  const bool isTold = SeesWithin(jianhong, "couple_offer_effect_dialog/okButton", 10);
   jianhong.Shot("first_hour/couple_offer_told_after_the_title");
   EXPECT_TRUE(isTold) << "the offer whose news came as the game left the garden is not told";
   EXPECT_TRUE(HasBadge(jianhong, "chatTab")) << "nothing marks the offer that waits";
@@ -612,11 +608,7 @@ TEST(FirstHour, AfterALanguageSwitchTheGardenKeepsItsAnimalsAndTheNewsOfANewPair
   server.CallAs(aoiId, TutorialRegisterBirthdayApiRequest{.birthday = server.Now().AddYears(-26)});
   server.CallAs(pair.secondId, PairOfferApiRequest{.shareUserId = aoiId, .message = "Hello!"});
   server.CallAs(aoiId, PairAcceptApiRequest{.shareUserId = pair.secondId});
-  bool isTold = false;
-  for (int second = 0; second < 10 && !isTold; ++second) {
-    jianhong.Advance(1);
-    isTold = jianhong.Sees("pairing_dialog");
-  }
+  const bool isTold = SeesWithin(jianhong, "pairing_dialog", 10);
   jianhong.Shot("first_hour/new_pair_after_the_language_switch");
   EXPECT_TRUE(isTold) << "the new pair is not told within 10 s of the switch";
 }

@@ -288,6 +288,14 @@ bool HasBadge(Player& player, const std::string& button) {
                              [&](const Sighting& badge) { return around.Contains(badge.rect.Center()); });
 }
 
+bool SeesWithin(Player& player, const std::string& target, double seconds) {
+  for (double waited = 0; waited < seconds; waited += 0.5) {
+    player.Advance(0.5);
+    if (player.Sees(target)) return true;
+  }
+  return false;
+}
+
 void OpenTimeline(Player& player) {
   if (!player.Sees("timeline_window")) player.Tap("chatTab");
   player.WaitFor("timeline_window");

@@ -90,6 +90,9 @@ void FailOnce(DevServer& server, Player& player, const char* path);
 void RetryAfterError(Player& player);
 // Whether a badge shows on, or close to, a button over the garden.
 bool HasBadge(Player& player, const std::string& button);
+// Lets time pass, half a second at a time, until the target shows or `seconds` have passed, and tells whether it
+// shows: for a test that looks at the screen before it fails.
+bool SeesWithin(Player& player, const std::string& target, double seconds);
 // From the garden's chat tab to the timeline, unless it is open already. When a pair has been quiet for some days, the
 // window first asks whether to leave it, which is declined.
 void OpenTimeline(Player& player);
