@@ -592,10 +592,7 @@ TEST(FirstHour, AfterALanguageSwitchTheGardenKeepsItsAnimalsAndTheNewsOfANewPair
 
   jianhong.Tap("optionSettingsButton");
   jianhong.WaitFor("option_settings_box_dialog/systemButton");
-  jianhong.Tap("languageButton");
-  jianhong.Tap("[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
-  jianhong.Tap("select_from_list_dialog/okButton");
-  jianhong.WaitFor("=Tap to start", 120);
+  ChooseLanguage(jianhong, "[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
   jianhong.Tap("[TAP_TO_START]");
   jianhong.WaitUntilGone("dummy_title_canvas");
   DismissNotices(jianhong);
@@ -628,10 +625,7 @@ TEST(FirstHour, ANoticeThatWaitedBehindTheLanguageSettingIsToldInTheLanguageChos
   jianhong.Advance(3);
   ASSERT_FALSE(jianhong.Sees("notification_with_thumbnail_dialog")) << "the notice did not wait behind the settings";
 
-  jianhong.Tap("languageButton");
-  jianhong.Tap("[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
-  jianhong.Tap("select_from_list_dialog/okButton");
-  jianhong.WaitFor("=Tap to start", 120);
+  ChooseLanguage(jianhong, "[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
   jianhong.Tap("[TAP_TO_START]");
   jianhong.WaitUntilGone("dummy_title_canvas");
   jianhong.WaitFor("notification_with_thumbnail_dialog", 20);

@@ -82,10 +82,7 @@ TEST(SettingsJourney, AnotherLanguageRestartsAtTheTitleInIt) {
   Player mio(server);
   Register(mio, "Mio");
   OpenSettings(mio);
-  mio.Tap("languageButton");
-  mio.Tap("~Korean");
-  mio.Tap("select_from_list_dialog/okButton");
-  mio.WaitFor("[TAP_TO_START]", 120);
+  ChooseLanguage(mio, "~Korean");
   EXPECT_EQ(server.UserData(server.UserIds().front()).userOptionSettings->inAppLanguage,
             static_cast<uint8_t>(InAppLanguage::Korean));
   const std::string greeting = mio.TextOf("[TAP_TO_START]");
@@ -118,10 +115,7 @@ TEST(SettingsJourney, TheLanguageARunIsStartedInWinsOnceOverTheOneChosenBefore) 
   mio.WaitUntilGone("dummy_title_canvas");
   DismissNotices(mio);
   OpenSettings(mio);
-  mio.Tap("languageButton");
-  mio.Tap("[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
-  mio.Tap("select_from_list_dialog/okButton");
-  mio.WaitFor("=Tap to start", 120);
+  ChooseLanguage(mio, "[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
   mio.Advance(2);
   EXPECT_EQ(stored(), static_cast<uint8_t>(InAppLanguage::CanadianEnglish));
   EXPECT_EQ(mio.TextOf("[TAP_TO_START]"), "Tap to start");

@@ -383,6 +383,13 @@ void CloseSurveyIfAsked(Player& player) {
   player.Tap("common_dialog/okButton");
 }
 
+void ChooseLanguage(Player& player, const std::string& choice) {
+  player.Tap("languageButton");
+  player.Tap(choice);
+  player.Tap("select_from_list_dialog/okButton");
+  player.WaitFor("[TAP_TO_START]", 120);
+}
+
 void ComeBackToTheApp(Player& player) {
   player.Raise("pause");
   player.Raise("resume");

@@ -73,6 +73,8 @@ void WalkThroughTutorial(Player& player);
 bool WalkOneStep(Player& player);
 // Says OK until nothing more comes up, walking the tutorials that come up meanwhile, and counts the dialogs.
 int DismissNotices(Player& player, const std::string& shotName = "");
+// From the open settings: picks the language by its choice's target, which starts the game again at its title.
+void ChooseLanguage(Player& player, const std::string& choice);
 // Sends the app to the background and back, so that it fetches what the server changed meanwhile, and says OK to
 // what that brings.
 void ComeBackToTheApp(Player& player);
