@@ -17,6 +17,8 @@
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "prefs/badge.h"
+#include "records/qen_env.h"
+#include "records/records_hooks.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/other_users.h"
@@ -349,9 +351,11 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
 // now.
 TEST_F(OshamasDialogs, ARankingNeverUpdatedNamesItsNextUpdateFromNow) {
   ApplicationContext::UserData().userGardenList = {UserGardenInfo{.id = 9, .userId = 5}};
-  const DateTime updated = QenEnv::Now().AddMinutes(-42);
-  for (const auto& [lastUpdate, counted] :
-       {std::pair{QenEnv::Epoch(), QenEnv::Now()}, {DateTime{}, QenEnv::Now()}, {updated, updated}}) {
+  // The server's clock stands still, so that the minute the dialog names is the one the test reckons.
+  const DateTime now = QenEnv::Now();
+  RecordsHooks().serverNow = [now] { return now; };
+  const DateTime updated = now.AddMinutes(-42);
+  for (const auto& [lastUpdate, counted] : {std::pair{QenEnv::Epoch(), now}, {DateTime{}, now}, {updated, updated}}) {
     OshamasHomeDialogRequest request;
     request.oshamasId = kStyleVote;
     request.userOshamas = UserOshamasInfo{.oshamasId = kStyleVote, .isJoined = 1, .groupId = 2};
