@@ -1,7 +1,14 @@
 #include "base/line_breaks.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
+#include <stdexcept>
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include "base/strings.h"
 
@@ -10,102 +17,121 @@ namespace {
 
 constexpr char32_t kJoiner = 0x2060;
 
-// Closing brackets and quotes, sentence ends, commas and colons, small kana, the long vowel mark, iteration marks.
-constexpr std::u32string_view kNoLineStart =
-    U")]}）］｝〕〉》」』】〙〗〟’”｠»"
-    U"、。，．,.：；:;！？!?‼⁇⁈⁉・…‥"
-    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
-    U"ーゝゞヽヾ々〻゠〜～";
-constexpr std::u32string_view kNoLineEnd = U"([{（［｛〔〈《「『【〘〖〝‘“｟«";
-constexpr std::u32string_view kSentenceEnd = U"。！？!?．";
-// An ending of at most this many kana stays with the word before it, so that no line holds only "です。"; the word is
-// the run of kanji before it, as long as a compound of this many.
-constexpr size_t kShortEnding = 4;
-constexpr size_t kLongestStem = 3;
-// Chinese ends a sentence with a particle as Japanese does with kana; it stays with the two characters before it, so
-// that no line holds only "吧！".
-constexpr std::u32string_view kFinalParticles = U"吧呢嗎啊呀啦喔哦囉耶唷";
-constexpr size_t kParticleStem = 2;
-
-bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != set.npos; }
-bool IsKana(char32_t c) { return (c >= 0x3041 && c <= 0x3096) || c == U'ー'; }
-bool IsEastAsian(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-         (c >= 0x20000 && c <= 0x3FFFF);
-}
-bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || c == U'々' || (c >= 0x20000 && c <= 0x3FFFF); }
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\n' || c == U'\t' || c == 0x3000 || c == 0x2028; }
-
-// For each gap (before character i), whether a break there is forbidden.
-std::vector<bool> Joins(std::u32string_view text) {
-  std::vector<bool> joins(text.size() + 1, false);
-  for (size_t i = 1; i < text.size(); ++i) {
-    const char32_t before = text[i - 1];
-    const char32_t after = text[i];
-    if (IsSpace(before) || IsSpace(after)) continue;
-    const bool touchesEastAsian = IsEastAsian(before) || IsEastAsian(after);
-    if (touchesEastAsian && (IsIn(kNoLineStart, after) || IsIn(kNoLineEnd, before))) joins[i] = true;
-  }
-  // A short kana ending, with what closes the sentence, holds on to the word before it.
-  for (size_t end = 0; end <= text.size(); ++end) {
-    const bool endsSentence = end == text.size() || IsIn(kSentenceEnd, text[end]) || IsSpace(text[end]);
-    if (!endsSentence) continue;
-    size_t start = end;
-    while (start > 0 && IsKana(text[start - 1])) --start;
-    const size_t length = end - start;
-    if (length == 0) {
-      const bool endsWithParticle = end > kParticleStem && IsIn(kFinalParticles, text[end - 1]);
-      if (!endsWithParticle) continue;
-      for (size_t i = end - kParticleStem; i < end; ++i) {
-        if (IsIdeograph(text[i - 1])) joins[i] = true;
-      }
-      continue;
-    }
-    const bool hasStem = start > 0 && IsEastAsian(text[start - 1]) && !IsIn(kSentenceEnd, text[start - 1]);
-    // A longer one keeps as many of its last kana together.
-    size_t first = hasStem && length <= kShortEnding ? start : end - std::min(length - 1, kShortEnding - 1);
-    if (first == start) {
-      for (size_t stem = 1; stem < kLongestStem && start > stem && IsIdeograph(text[start - stem]) &&
-                            IsIdeograph(text[start - stem - 1]);
-           ++stem) {
-        first = start - stem;
-      }
-    }
-    for (size_t i = first; i < end; ++i) joins[i] = true;
-  }
-  return joins;
+// Strict rules keep small kana and the long vowel mark off the start of a line too; they suit Chinese as well.
+icu::BreakIterator& LineBreaks(std::string_view text) {
+  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createLineInstance(icu::Locale::createFromName("ja@lb=strict"), status));
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("No line break rules: ") + u_errorName(status));
+    return made;
+  }();
+  UErrorCode status = U_ZERO_ERROR;
+  UText* const utext = utext_openUTF8(nullptr, text.data(), std::ssize(text), &status);
+  iterator->setText(utext, status);
+  utext_close(utext);  // the iterator keeps a copy of its own
+  return *iterator;
 }
 
-std::u32string Joined(std::u32string_view text) {
-  const std::vector<bool> joins = Joins(text);
-  std::u32string joined;
+char32_t Before(std::string_view text, size_t offset) {
+  auto at = static_cast<int32_t>(offset);
+  UChar32 code = 0;
+  U8_PREV(text.data(), 0, at, code);
+  return static_cast<char32_t>(code);
+}
+
+// The character at the offset, and the offset after it.
+std::pair<char32_t, size_t> At(std::string_view text, size_t offset) {
+  auto at = static_cast<int32_t>(offset);
+  UChar32 code = 0;
+  U8_NEXT(text.data(), at, std::ssize(text), code);
+  return {static_cast<char32_t>(code), static_cast<size_t>(at)};
+}
+
+bool IsSpace(char32_t code) { return u_isUWhiteSpace(static_cast<UChar32>(code)); }
+
+bool IsHangul(char32_t code) {
+  UErrorCode status = U_ZERO_ERROR;
+  return uscript_getScript(static_cast<UChar32>(code), &status) == USCRIPT_HANGUL;
+}
+
+// Japanese and Chinese, whose lines the layout would break anywhere; Korean parts its words with spaces.
+bool IsWide(char32_t code) {
+  const int width = u_getIntPropertyValue(static_cast<UChar32>(code), UCHAR_EAST_ASIAN_WIDTH);
+  return (width == U_EA_WIDE || width == U_EA_FULLWIDTH) && !IsHangul(code);
+}
+
+bool EndsSentence(char32_t code) { return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_S_TERM); }
+
+// The rule on top of ICU's: a break before the last character of a sentence would leave it alone on its line.
+bool LeavesASentenceEndAlone(std::string_view text, size_t offset) {
+  const auto [code, next] = At(text, offset);
+  return IsWide(code) && next < text.size() && EndsSentence(At(text, next).first);
+}
+
+bool IsAnyWide(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const auto [code, next] = At(text, at);
+    if (IsWide(code)) return true;
+    at = next;
+  }
+  return false;
+}
+
+std::string Joined(std::string_view text) {
+  const std::vector<size_t> breaks = LineBreakOffsets(text);
+  std::string joined;
   joined.reserve(text.size() * 2);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (i > 0 && joins[i] && text[i - 1] != kJoiner && text[i] != kJoiner) joined += kJoiner;
-    joined += text[i];
+  size_t at = 0;
+  auto nextBreak = breaks.begin();
+  for (const std::string& grapheme : Graphemes(text)) {
+    if (at > 0) {
+      nextBreak = std::find_if(nextBreak, breaks.end(), [at](size_t offset) { return offset >= at; });
+      const bool mayBreak = nextBreak != breaks.end() && *nextBreak == at;
+      const char32_t before = Before(text, at);
+      const char32_t after = At(text, at).first;
+      const bool isJoinable = (IsWide(before) || IsWide(after)) && !IsSpace(before) && !IsSpace(after) &&
+                              before != kJoiner && after != kJoiner;
+      if (!mayBreak && isJoinable) joined += kWordJoiner;
+    }
+    joined += grapheme;
+    at += grapheme.size();
   }
   return joined;
 }
 
 }  // namespace
 
-std::string WithLineBreakRules(std::string_view text, bool isMarkup) {
-  const std::u32string codes = ToCodePoints(text);
-  if (std::ranges::none_of(codes, IsEastAsian)) return std::string(text);
-  if (!isMarkup) return FromCodePoints(Joined(codes));
+std::vector<size_t> LineBreakOffsets(std::string_view text) {
+  std::vector<size_t> offsets;
+  if (text.empty()) return offsets;
+  icu::BreakIterator& breaks = LineBreaks(text);
+  for (int32_t at = breaks.following(0); at != icu::BreakIterator::DONE && std::cmp_less(at, text.size());
+       at = breaks.next()) {
+    const auto offset = static_cast<size_t>(at);
+    const bool isInsideAKoreanWord = IsHangul(Before(text, offset)) && IsHangul(At(text, offset).first);
+    if (isInsideAKoreanWord || LeavesASentenceEndAlone(text, offset)) continue;
+    offsets.push_back(offset);
+  }
+  return offsets;
+}
 
-  std::u32string result;
+std::string WithLineBreakRules(std::string_view text, bool isMarkup) {
+  if (!IsAnyWide(text)) return std::string(text);
+  if (!isMarkup) return Joined(text);
+
+  std::string result;
   size_t at = 0;
-  while (at < codes.size()) {
-    const size_t tag = codes.find(U'<', at);
-    result += Joined(std::u32string_view(codes).substr(at, tag == codes.npos ? codes.npos : tag - at));
-    if (tag == codes.npos) break;
-    const size_t close = codes.find(U'>', tag);
-    const size_t next = close == codes.npos ? codes.size() : close + 1;
-    result += std::u32string_view(codes).substr(tag, next - tag);
+  while (at < text.size()) {
+    const size_t tag = text.find('<', at);
+    result += Joined(text.substr(at, tag == text.npos ? text.npos : tag - at));
+    if (tag == text.npos) break;
+    const size_t close = text.find('>', tag);
+    const size_t next = close == text.npos ? text.size() : close + 1;
+    result += text.substr(tag, next - tag);
     at = next;
   }
-  return FromCodePoints(result);
+  return result;
 }
 
 std::string WithoutLineBreakRules(std::string_view text) {

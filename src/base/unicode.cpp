@@ -2,38 +2,17 @@
 
 #include "base/strings.h"
 
+#include <memory>
+#include <stdexcept>
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+
 namespace velmora {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kJoiner = 0x200D;
-
-struct CodeRange {
-  char32_t first;
-  char32_t last;
-};
-
-constexpr CodeRange kSpaces[] = {{0x09, 0x0D},     {0x20, 0x20},     {0x85, 0x85},     {0xA0, 0xA0},
-                                 {0x1680, 0x1680}, {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F},
-                                 {0x205F, 0x205F}, {0x3000, 0x3000}};
-
-// Marks, joiners, selectors, skin tones and tags, which attach to what stands before them.
-constexpr CodeRange kExtenders[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD},   {0x0610, 0x061A},   {0x064B, 0x065F},  {0x0900, 0x0903},
-    {0x093A, 0x093C}, {0x093E, 0x094F}, {0x0E31, 0x0E31},   {0x0E33, 0x0E3A},   {0x0E47, 0x0E4E},  {0x1AB0, 0x1AFF},
-    {0x1DC0, 0x1DFF}, {0x200C, 0x200D}, {0x20D0, 0x20FF},   {0x302A, 0x302F},   {0x3099, 0x309A},  {0xFE00, 0xFE0F},
-    {0xFE20, 0xFE2F}, {0xFF9E, 0xFF9F}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF}};
-
-constexpr CodeRange kPictographs[] = {
-    {0x2190, 0x21FF}, {0x2300, 0x23FF}, {0x25A0, 0x27BF}, {0x2B00, 0x2BFF}, {0x1F000, 0x1FAFF}};
-constexpr CodeRange kFlagLetters[] = {{0x1F1E6, 0x1F1FF}};
-constexpr CodeRange kHangulLeads[] = {{0x1100, 0x115F}};
-constexpr CodeRange kHangulTails[] = {{0x1160, 0x11FF}};
-constexpr CodeRange kHangul[] = {{0x1100, 0x11FF}, {0xAC00, 0xD7A3}};
-
-bool In(std::span<const CodeRange> ranges, char32_t c) {
-  return std::ranges::any_of(ranges, [c](CodeRange range) { return range.first <= c && c <= range.last; });
-}
 
 struct Character {
   char32_t code;
@@ -65,35 +44,47 @@ Character Take(std::string_view& text) {
   return character;
 }
 
-bool Continues(char32_t first, char32_t previous, char32_t next, int countSoFar) {
-  if (previous < 0x20) return previous == '\r' && next == '\n';
-  if (In(kExtenders, next)) return true;
-  if (previous == kJoiner) return In(kPictographs, first) && In(kPictographs, next);
-  if (In(kFlagLetters, next)) return countSoFar == 1 && In(kFlagLetters, previous);
-  return In(kHangul, previous) && (In(kHangulTails, next) || (In(kHangulLeads, previous) && In(kHangul, next)));
+// ICU's rules of what a reader takes for one character, over the text's own bytes. The iterator is made once a
+// thread: making one reads the rules' data.
+icu::BreakIterator& GraphemeBreaks(std::string_view text) {
+  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("No grapheme rules: ") + u_errorName(status));
+    return made;
+  }();
+  UErrorCode status = U_ZERO_ERROR;
+  UText* const utext = utext_openUTF8(nullptr, text.data(), std::ssize(text), &status);
+  iterator->setText(utext, status);
+  utext_close(utext);  // the iterator keeps a copy of its own
+  return *iterator;
 }
 
-std::string_view TakeGrapheme(std::string_view& text) {
-  const std::string_view whole = text;
-  const char32_t first = Take(text).code;
-  char32_t previous = first;
-  for (int count = 1; !text.empty() && Continues(first, previous, First(text).code, count); ++count) {
-    previous = Take(text).code;
+// Calls visit(grapheme) for each grapheme in turn, until it returns false.
+template <class Visit>
+void ForEachGrapheme(std::string_view text, Visit visit) {
+  if (text.empty()) return;
+  icu::BreakIterator& breaks = GraphemeBreaks(text);
+  for (int32_t start = breaks.first(), end = breaks.next(); end != icu::BreakIterator::DONE;
+       start = end, end = breaks.next()) {
+    if (!visit(text.substr(start, end - start))) return;
   }
-  return whole.substr(0, whole.size() - text.size());
 }
 
 }  // namespace
 
+bool IsSpace(char32_t code) { return u_isUWhiteSpace(static_cast<UChar32>(code)); }
+
 std::string TrimStart(std::string_view text) {
-  while (!text.empty() && In(kSpaces, First(text).code)) Take(text);
+  while (!text.empty() && IsSpace(First(text).code)) Take(text);
   return std::string(text);
 }
 
 std::string TrimEnd(std::string_view text) {
   size_t end = 0;
   for (std::string_view rest = text; !rest.empty();) {
-    if (!In(kSpaces, Take(rest).code)) end = text.size() - rest.size();
+    if (!IsSpace(Take(rest).code)) end = text.size() - rest.size();
   }
   return std::string(text.substr(0, end));
 }
@@ -144,20 +135,30 @@ std::string Utf16Substring(std::string_view text, int start, int length) {
 
 std::vector<std::string> Graphemes(std::string_view text) {
   std::vector<std::string> graphemes;
-  while (!text.empty()) graphemes.emplace_back(TakeGrapheme(text));
+  ForEachGrapheme(text, [&](std::string_view grapheme) {
+    graphemes.emplace_back(grapheme);
+    return true;
+  });
   return graphemes;
 }
 
 int GraphemeLength(std::string_view text) {
   int length = 0;
-  for (; !text.empty(); ++length) TakeGrapheme(text);
+  ForEachGrapheme(text, [&](std::string_view) {
+    ++length;
+    return true;
+  });
   return length;
 }
 
 std::string GraphemeLeft(std::string_view text, int length) {
-  std::string left;
-  for (; !text.empty() && length > 0; --length) left += TakeGrapheme(text);
-  return left;
+  size_t end = 0;
+  ForEachGrapheme(text, [&](std::string_view grapheme) {
+    if (length-- <= 0) return false;
+    end = grapheme.data() + grapheme.size() - text.data();
+    return true;
+  });
+  return std::string(text.substr(0, end));
 }
 
 }  // namespace velmora

@@ -1,18 +1,12 @@
 #include "records/qen_env.h"
 
-#include <ctime>
-
+#include "base/time_zone.h"
 #include "records/records_hooks.h"
 
 namespace velmora::DateUtil {
 
 DateTime Now() { return RecordsHooks().serverNow(); }
 
-DateTime LocalEpoch() {
-  const std::time_t epoch = 0;
-  std::tm local{};
-  localtime_r(&epoch, &local);
-  return Epoch().AddSeconds(static_cast<double>(local.tm_gmtoff));
-}
+DateTime LocalEpoch() { return Epoch() + LocalTimeZone::UtcOffset(Epoch()); }
 
 }  // namespace velmora::DateUtil

@@ -63,6 +63,12 @@ TEST(DateTime, TheMovedSystemClockIsPutBackWithTheProcessState) {
 TEST(Strings, MeasuresAndCutsWhatAReaderSees) {
   const std::string text = "e\u0301👨‍👩‍👧🇯🇵🇰🇷한👍🏽";
   EXPECT_THAT(Graphemes(text), testing::ElementsAre("e\u0301", "👨‍👩‍👧", "🇯🇵", "🇰🇷", "한", "👍🏽"));
+  // Hangul spelt in jamo, a keycap, a kana with its voicing mark apart, a line end and a stray byte.
+  EXPECT_THAT(Graphemes("\u1112\u1161\u11AB#\uFE0F\u20E3\u304B\u3099\r\n\xFF"
+                        "a"),
+              testing::ElementsAre("\u1112\u1161\u11AB", "#\uFE0F\u20E3", "\u304B\u3099", "\r\n", "\xFF", "a"));
+  EXPECT_EQ(GraphemeLength("👩‍🌾🇯🇵"), 2);
+  EXPECT_EQ(GraphemeLeft("👩‍🌾🇯🇵x", 2), "👩‍🌾🇯🇵");
   EXPECT_EQ(Utf16Length(text), 23);
   EXPECT_EQ(Utf16Left("あ😀い", 2), "あ");
   EXPECT_EQ(Utf16Substring("あ😀い", 1), "😀い");

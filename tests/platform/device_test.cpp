@@ -49,9 +49,14 @@ TEST(Device, WithoutAnOptionTheSystemLocaleChoosesTheLanguage) {
   }
 }
 
-// The phone's zone is the one that local times are read in, by the device and by the C library, until the process
-// state is forgotten: then the desktop's is back, also for a reader that never asks the device.
+// The phone's zone is the one that local times are read in until the process state is forgotten: then the desktop's
+// is back, also for a reader that never asks the device. The process's environment, which other threads read, stays
+// as it was.
 TEST(Device, ThePhonesTimeZoneHoldsUntilTheReset) {
+  const auto desktopTz = [] {
+    return std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+  };
+  const std::optional<std::string> tzBefore = desktopTz();
   const DateTime winter(2024, 1, 10, 12, 0);
   const std::string desktopZone = Device::TimeZoneId();
   const TimeSpan desktopOffset = Device::UtcOffset(winter);
@@ -61,6 +66,7 @@ TEST(Device, ThePhonesTimeZoneHoldsUntilTheReset) {
     EXPECT_EQ(Device::TimeZoneId(), zone);
     EXPECT_EQ(Device::UtcOffset(winter), TimeSpan::FromHours(hours)) << zone;
     EXPECT_EQ(DateUtil::LocalEpoch(), DateUtil::Epoch().AddHours(hours)) << zone;
+    EXPECT_EQ(desktopTz(), tzBefore) << zone;
   }
 
   ProcessState::ForgetAll();

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 
 #include "base/crypto.h"
@@ -14,6 +12,7 @@
 #include "base/log.h"
 #include "base/process_state.h"
 #include "base/strings.h"
+#include "base/time_zone.h"
 #include "platform/app.h"
 
 namespace velmora::Device {
@@ -58,32 +57,14 @@ std::string_view SystemLocale() {
   return {};
 }
 
-// The C library reckons local times in the zone that TZ names, for the whole process. The phone's own zone is put
-// there while it is set, and the desktop's back once it is not, at the latest when the process state is forgotten.
-std::mutex zoneMutex;
-std::string appliedZone;
+// The desktop's own zone, as TZ names it when the program starts.
 const std::optional<std::string> desktopZone = [] {
   const char* zone = std::getenv("TZ");
-  return zone ? std::optional<std::string>(zone) : std::nullopt;
+  return zone && *zone ? std::optional<std::string>(zone) : std::nullopt;
 }();
 
-void ApplyZone(const std::string& zone) {
-  const std::scoped_lock lock(zoneMutex);
-  if (zone == appliedZone) return;
-  if (!zone.empty()) {
-    setenv("TZ", zone.c_str(), 1);
-  } else if (desktopZone) {
-    setenv("TZ", desktopZone->c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
-  appliedZone = zone;
-}
-
-const ForgetWithProcess kDesktopZoneBack([] { ApplyZone(""); });
-
-void ApplyPhoneZone() { ApplyZone(Traits().timeZone); }
+// Local times are reckoned in the phone's zone while one is set, and in the desktop's once it is not.
+void ApplyPhoneZone() { LocalTimeZone::Use(Traits().timeZone); }
 
 Language CurrentLanguage() {
   const std::string& code = Traits().language;
@@ -147,7 +128,8 @@ std::string LocaleCountry() {
 std::string TimeZoneId() {
   constexpr std::string_view kZoneFolder = "zoneinfo/";
   ApplyPhoneZone();
-  if (!Environment("TZ").empty()) return std::string(Environment("TZ"));
+  if (!Traits().timeZone.empty()) return Traits().timeZone;
+  if (desktopZone) return *desktopZone;
   std::error_code ignored;
   const std::string zoneFile = std::filesystem::read_symlink("/etc/localtime", ignored);
   const size_t folder = zoneFile.find(kZoneFolder);
@@ -155,11 +137,8 @@ std::string TimeZoneId() {
 }
 
 TimeSpan UtcOffset(DateTime utc) {
-  const std::time_t instant = (utc - DateTime::UnixEpoch()).Ticks() / kTicksPerSecond;
   ApplyPhoneZone();
-  std::tm local{};
-  localtime_r(&instant, &local);
-  return TimeSpan(local.tm_gmtoff * kTicksPerSecond);
+  return LocalTimeZone::UtcOffset(utc);
 }
 
 DateTime LocalNow() { return DateTime::SystemUtcNow() + UtcOffset(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/line_breaks.h"
 #include "base/string_util.h"
 #include "base/strings.h"
 #include "platform/device/sharing.h"
@@ -107,28 +108,24 @@ std::string ReplaceNewlineCode(std::string_view text, std::string_view replaceme
 
 std::string ControlTextNewLine(std::string_view text, int maxTextLength) {
   if (IsBlank(text) || maxTextLength <= 0) return std::string(text);
-  // A letter of a script that puts spaces between its words, such as Latin, Hangul or Greek, rather than a character
-  // that may stand at either end of a line, as in Japanese.
-  const auto isInWord = [](const std::string& grapheme) {
-    const char32_t first = ToCodePoints(grapheme).front();
-    const bool isHangul = (first >= 0x1100 && first <= 0x11FF) || (first >= 0x3130 && first <= 0x318F) ||
-                          (first >= 0xAC00 && first <= 0xD7AF);
-    return first != U' ' && first != U'\t' && (first < 0x2E80 || isHangul);
-  };
-  // Punctuation that closes what comes before it, and the small kana and marks that belong to the syllable before
-  // them: in Japanese and Chinese none of them begins a line.
-  const auto closesTheLineBefore = [](const std::string& grapheme) {
-    static constexpr std::u32string_view kClosing =
-        U"、。，．：；！？）］｝」』】〕〉》〙〗’”…‥ー〜～・ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
-        U"｡､｣ｧｨｩｪｫｯｬｭｮｰﾞﾟ";
-    const std::u32string codes = ToCodePoints(grapheme);
-    return codes.size() == 1 && kClosing.find(codes.front()) != std::u32string_view::npos;
-  };
+  const std::string unified = ReplaceNewlineCode(text, "\n");
+  const std::vector<std::string> graphemes = Graphemes(unified);
+  // Before which graphemes a line may break, as the line break rules of each script have it.
+  std::vector<bool> mayBreakBefore(graphemes.size(), false);
+  size_t at = 0;
+  auto offsets = LineBreakOffsets(unified);
+  auto nextOffset = offsets.begin();
+  for (size_t i = 0; i < graphemes.size(); at += graphemes[i++].size()) {
+    while (nextOffset != offsets.end() && *nextOffset < at) ++nextOffset;
+    mayBreakBefore[i] = nextOffset != offsets.end() && *nextOffset == at;
+  }
+
   std::string wrapped;
   std::vector<std::string> line;
   // Set while the line is one that a full line before it began: the space that a break stands for is not shown.
   bool isBroken = false;
-  for (const std::string& grapheme : Graphemes(ReplaceNewlineCode(text, "\n"))) {
+  for (size_t i = 0; i < graphemes.size(); ++i) {
+    const std::string& grapheme = graphemes[i];
     if (grapheme == "\n") {
       // A full line keeps its own break before the typed one.
       wrapped += Join("", line) + (std::ssize(line) == maxTextLength ? "\n\n" : "\n");
@@ -137,19 +134,20 @@ std::string ControlTextNewLine(std::string_view text, int maxTextLength) {
       continue;
     }
     if (std::ssize(line) == maxTextLength) {
-      auto cut = line.end();
-      if (isInWord(line.back()) && isInWord(grapheme)) {
-        // A full line that would cut a word goes to its last space, and the word starts the next line whole.
-        const auto space = std::ranges::find(line.rbegin(), line.rend(), std::string(" "));
-        if (space != line.rend() && space.base() != line.end()) cut = space.base();
-      } else if (closesTheLineBefore(grapheme)) {
-        // Punctuation goes down with the characters that it closes, as long as they leave something on the line.
-        cut = std::prev(line.end());
-        while (cut != line.begin() && closesTheLineBefore(*cut)) --cut;
-        if (cut == line.begin()) cut = line.end();
+      // A full line breaks where the rules allow: before the grapheme that comes, or before a space, which the break
+      // then stands for; else at the last place on the line where one may, so that a word or the characters that a
+      // mark closes go down whole; and only where there is none, as it stands.
+      size_t kept = line.size();
+      if (!mayBreakBefore[i] && !IsBlank(grapheme)) {
+        for (size_t back = line.size() - 1; back > 0; --back) {
+          if (mayBreakBefore[i - line.size() + back]) {
+            kept = back;
+            break;
+          }
+        }
       }
-      wrapped += Join("", std::vector(line.begin(), cut)) + "\n";
-      line.erase(line.begin(), cut);
+      wrapped += Join("", std::vector(line.begin(), line.begin() + static_cast<ptrdiff_t>(kept))) + "\n";
+      line.erase(line.begin(), line.begin() + static_cast<ptrdiff_t>(kept));
       isBroken = true;
     }
     if (isBroken && line.empty() && grapheme == " ") continue;

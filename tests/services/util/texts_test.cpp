@@ -60,11 +60,14 @@ TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {
            std::tuple{"Shall we plant something?", 24, "Shall we plant \nsomething?"},
            std::tuple{"Shall we plant some?", 24, "Shall we plant some?"},
            std::tuple{"Tomatoes tomorrow", 6, "Tomato\nes \ntomorr\now"},
-           std::tuple{"なにか植えようか？", 4, "なにか植\nえよう\nか？"},
+           std::tuple{"なにか植えようか？", 4, "なにか植\nえよ\nうか？"},
            // Nor does a line begin with the punctuation or the small kana that close the characters before them,
-           // unless they fill the line, nor with the space that its break stands for.
+           // unless they fill the line, nor with the space that its break stands for; and the last character of a
+           // sentence does not begin one alone.
            std::tuple{"今日はね、晴れ", 4, "今日は\nね、晴れ"},
-           std::tuple{"すごいよ！！", 4, "すごい\nよ！！"},
+           std::tuple{"すごいよ！！", 4, "すご\nいよ！！"},
+           std::tuple{"ちょっと待って", 3, "ちょっ\nと待っ\nて"},
+           std::tuple{"請再試一次。", 5, "請再試\n一次。"},
            std::tuple{"！！！！！", 4, "！！！！\n！"},
            std::tuple{"Shall we plant", 8, "Shall we\nplant"},
            std::tuple{"Shall we  plant", 8, "Shall we\nplant"},
