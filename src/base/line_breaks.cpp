@@ -27,9 +27,10 @@ icu::BreakIterator& LineBreaks(std::string_view text) {
     return made;
   }();
   UErrorCode status = U_ZERO_ERROR;
-  UText* const utext = utext_openUTF8(nullptr, text.data(), std::ssize(text), &status);
-  iterator->setText(utext, status);
-  utext_close(utext);  // the iterator keeps a copy of its own
+  UText utext = UTEXT_INITIALIZER;
+  utext_openUTF8(&utext, text.data(), std::ssize(text), &status);
+  iterator->setText(&utext, status);
+  utext_close(&utext);  // the iterator keeps a copy of its own
   return *iterator;
 }
 
