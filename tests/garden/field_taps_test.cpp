@@ -2,7 +2,10 @@
 #include "avatar/ui/avatar_widgets.h"
 #include "base/lists.h"
 #include "master/master_record.h"
+#include "master/tables/garden.h"
 #include "master/tables/task.h"
+#include "platform/device/journal.h"
+#include "prefs/config.h"
 #include "records/endpoints/timeline.h"
 #include "scene/camera_controller.h"
 #include "scene/field/garden_animal_manager.h"
@@ -11,6 +14,7 @@
 #include "scene/field/garden_feed_space_property.h"
 #include "scene/garden_manager.h"
 #include "scene/placed_objects.h"
+#include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "services/util/item_icon.h"
 #include "shell/taps/obje_taps.h"
@@ -121,6 +125,35 @@ TEST_F(FieldTaps, AFlowThatIsCutShortGivesBackTheCameraAndTheReloads) {
   for (const auto flow : {&ObjeStrengthenObservable, &ObjeSelectObservable}) {
     flow(loader()->gardenObjePropertyList().at(0)).Subscribe();
     expectRestAfterDismissal();
+  }
+}
+
+// The obje-change vibration marks a change on the site: an empty site left empty, or given back as it stood, is still.
+TEST_F(FieldTaps, ThePreviewOfAnObjeVibratesOnlyWhenTheSiteChanges) {
+  constexpr int64_t kObjeId = 300005;
+  Pair();
+  // Opens an empty slot of the couple's island.
+  CompleteTask(40010004);
+  server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Obje, .itemId = kObjeId, .num = 1}});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  EnterGarden();
+  const auto site = FindPlaced<GardenObjeProperty>(loader()->GetGardenObjeBase(GetMasterOf<AreaMB>().Require(4001), 3));
+  ASSERT_TRUE(site && site->IsEmpty());
+  LocalPrefsUtil::Config::EnableVibration.Set(true);
+  ObjeSelectObservable(site).Subscribe();
+  WaitFor("obje_select_window");
+  Advance(0.6);
+  const struct {
+    const char* tap;
+    size_t vibrations;
+  } steps[] = {{"[OBJE_REMOVE]", 0},
+               {"&IconImage/Obje/300005/Card/first", 1},
+               {"[OBJE_REMOVE]", 2},
+               {"obje_select_window/cancelButton", 2}};
+  for (const auto& [tap, vibrations] : steps) {
+    Tap(tap);
+    Advance(1);
+    EXPECT_EQ(Journal::Read("vibrator").size(), vibrations) << tap;
   }
 }
 

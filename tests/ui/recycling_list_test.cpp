@@ -1,8 +1,11 @@
 #include "ui/lists/recycling_list.h"
 
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "tests/support/interface_test.h"
+#include "tests/support/log_sink.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/framework/layers.h"
 
@@ -111,6 +114,46 @@ TEST_F(RecyclingListTest, ScrollsOnlyAsFarAsItTakesToShowAnEntry) {
   sample->strip->FocusIndexIfOutOfViewport(20);
   EXPECT_TRUE(Sees("=x20"));
   EXPECT_FALSE(Sees("=x21"));
+}
+
+// Scrolled forward to an entry past the viewport's far edge, the list goes as far as the entry's line with its padding
+// and the last margin reach, as it would to show the entry mirrored from the end.
+TEST_F(RecyclingListTest, AnEntryPastTheFarEdgeEndsItsLineAndTheLastMarginThere) {
+  ShowRows(50);
+  sample->strip.Show(50, [](IconItem& icon, int index) { icon.SetNum(index); });
+  Advance(0.5);
+  // The sample's lists have margins of 4 and a padding of 16.
+  const struct {
+    const char* name;
+    InfiniteScroll& list;
+    bool isHorizontal;
+  } lists[] = {{"rows", *sample->rows, false}, {"strip", *sample->strip, true}};
+  for (const auto& [name, list, isHorizontal] : lists) {
+    const auto along = [&](Vec2 size) { return isHorizontal ? size.x : size.y; };
+    const float line = along(list.CellAt(0)->widget().Size()) + 16;
+    list.FocusIndexIfOutOfViewport(20, {.offset = 3});
+    EXPECT_FLOAT_EQ(along(ScrollView(list.widget()).Scrolled()), 4 + 21 * line + 4 - along(list.widget().Size()) - 3)
+        << name;
+  }
+}
+
+TEST_F(RecyclingListTest, ACellThatLeavesNoRoomBetweenEntriesIsToldOfOnceAndTakesOneUnit) {
+  std::vector<std::string> told;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info && line.find("スクロール") != std::string_view::npos) told.emplace_back(line);
+  });
+  sample->grid->widget().Set("linePadding", -5000);
+  sample->grid->widget().Set("inlineItemPadding", -5000);
+  for (int fill = 0; fill < 2; ++fill) {
+    sample->grid->Clear();
+    sample->grid.Show(7, [](IconItem& icon, int index) { icon.SetNum(index); });
+    Advance(0.5);
+  }
+  EXPECT_THAT(told, testing::ElementsAre("スクロールのlineSpaceは0以下になっています。",
+                                         "スクロールのinlineItemSpaceは0以下になっています。"));
+  const auto placeOf = [this](int index) { return sample->grid.CellAt(index)->widget().CanvasPosition(); };
+  EXPECT_FLOAT_EQ(placeOf(1).x - placeOf(0).x, 1);
+  EXPECT_FLOAT_EQ(placeOf(0).y - placeOf(3).y, 1) << "the canvas counts upwards";
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ class FashionContestResultDialogUIScript : public FashionContestDialogBase {
                              FillPairEntryRow(row, unit, userFashionContestAvatarList, contestId);
                            });
     }
+    // The list opens at its far end.
+    if (fashionContestUnitList.empty()) return;
+    if (isSingle) {
+      _singleScrollItem->ChangeScrollPositionEdge(false);
+    } else {
+      _pairScrollItem->ChangeScrollPositionEdge(false);
+    }
   }
 
   Button _myPointButton{this, "myPointButton"};

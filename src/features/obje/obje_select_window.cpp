@@ -147,6 +147,8 @@ class ObjeSelectUIScript : public WindowWithLockedUIBase<ObjeSelectUIRequest, Ob
     _targetUserObjeList = ObjeSort::GetSortedUserObjeList(filtered, _userObje, _orderByType, _isAscendingOrder);
     List().Show(std::ssize(_targetUserObjeList),
                 [this](ObjeSelectIconScrollItem& cell, int index) { OnUpdateIconItem(index, cell); });
+    // Every new order starts at the top, with the remove entry.
+    List()->ChangeScrollPositionEdge(true);
   }
 
   void OnUpdateIconItem(int index, ObjeSelectIconScrollItem& cell) {
@@ -226,7 +228,7 @@ class ObjeSelectUIScript : public WindowWithLockedUIBase<ObjeSelectUIRequest, Ob
     ShowSprite(_rankImage, "Icon/obje_rank_", record.rank, 5);
     ShowSprite(_buildImage, "Icon/obje_build_", record.build, 7);
     _nameText.SetText(row->name());
-    _levelText.SetText(Format("Lv.{0:#,0}", record.level));
+    _levelText.SetText(Format("{0:#,0}", record.level));
     _totalText.SetText(Format("{0:#,0}", ObjeUtil::CalculateTotalPower(record.natureSet, SkillsOf(record.id))));
     _bigText.SetText(Format("{0:#,0}", record.natureSet.big));
     _freshText.SetText(Format("{0:#,0}", record.natureSet.fresh));

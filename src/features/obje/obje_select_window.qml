@@ -54,7 +54,8 @@ FullScreen {
                 spacing: 8
 
                 Row { Repeater { model: 5; Picture { objectName: "statusGradeStar"; width: 40; height: 40; address: "Icon/star_empty" } } }
-                Label { objectName: "levelText"; size: Theme.smallText }
+                Label { key: "[OBJE_STATUS_LEVEL]"; size: Theme.tinyText; color: Theme.softInk; visible: levelText.text !== "" }
+                Label { id: levelText; objectName: "levelText"; size: Theme.smallText }
                 Label { objectName: "totalText"; size: Theme.smallText; color: Theme.pine }
                 Label { key: "[OBJE_STATUS_BIG]"; size: Theme.tinyText; color: Theme.softInk }
                 Label { objectName: "bigText"; size: Theme.smallText }

@@ -209,11 +209,7 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     const DateTime first = isRealTime ? ForeignVersionUtil::ConvertDateToLocalIfNeeded(RankingNextRefreshTime(
                                             opendDialogDate, ConstBattleRanking::CacheChangeTermSeconds()))
                                       : dayRefresh;
-    // The times are the player's own, so the zone goes with them.
-    const auto zoned = [](DateTime time) {
-      return Text("[RANKING_TIME_WITH_ZONE]", StringUtil::GetTimeText(time), ForeignVersionUtil::GetTimeZoneLabel());
-    };
-    _cautionText.SetText(Text(key, zoned(first), zoned(dayRefresh)));
+    _cautionText.SetText(Text(key, StringUtil::GetTimeText(first), StringUtil::GetTimeText(dayRefresh)));
   }
 
   Observable<Unit> SetMyScoreItem() {

@@ -1,6 +1,5 @@
 #include "server/context/edition.h"
 
-#include "base/format.h"
 #include "base/string_util.h"
 #include "platform/device/device_info.h"
 #include "rules/game_calendar.h"
@@ -20,15 +19,6 @@ DateTime ConvertDateToLocalIfNeeded(DateTime serverDate) {
 int32_t GetDateSwitchReferenceMinute() {
   const TimeSpan behindServer = QenEnv::kUtcOffset - Device::UtcOffset();
   return static_cast<int32_t>(behindServer.Ticks() / TimeSpan::FromMinutes(1).Ticks());
-}
-
-std::string GetTimeZoneLabel() {
-  const TimeSpan offset = AgeVerificationUtil::IsJapaneseVersion() ? QenEnv::kUtcOffset : Device::UtcOffset();
-  const int64_t minutes = offset.Ticks() / TimeSpan::FromMinutes(1).Ticks();
-  const int64_t whole = minutes < 0 ? -minutes : minutes;
-  std::string label = Format("UTC{0}{1}", minutes < 0 ? "-" : "+", whole / 60);
-  if (whole % 60 != 0) label += Format(":{0:00}", whole % 60);
-  return label;
 }
 
 DateTime GetLocalRefreshTime() { return ConvertDateToLocalIfNeeded(DateTimeExtends::GetStartOfNextDay(QenEnv::Now())); }

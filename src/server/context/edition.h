@@ -22,8 +22,6 @@ DateTime GetLocalRefreshTime();
 // The minutes by which the device's calendar day starts later than the server's: what abroad makes the calendar count
 // the days as the player lives them (Ontario in winter is 840).
 int32_t GetDateSwitchReferenceMinute();
-// The zone of the times shown, such as "UTC+9" or "UTC-3:30": the server's in the Japanese edition, else the device's.
-std::string GetTimeZoneLabel();
 // To the day in the Japanese edition, to the minute abroad.
 std::string GetTermText(DateTime startDate, DateTime endDate);
 // A term whose end is told to the minute in every edition; the start only outside the Japanese one.

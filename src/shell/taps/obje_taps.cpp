@@ -74,7 +74,7 @@ Observable<Unit> Preview(std::shared_ptr<Choice> choice, int64_t objeId) {
   const UserObjeInfo* owned = objeId > 0 ? FindBy(UserData().userObjeList, &UserObjeInfo::objeId, objeId) : nullptr;
   const UserObjeInfo candidate = owned ? *owned : UserObjeInfo();
   const Hold blocker = UIManager::ShowTapBlocker();
-  if (!owned || candidate.id != choice->shown->userObje.id) VibrationManager::Vibrate(VibrationConfig::objeChange);
+  if (candidate.id != choice->shown->userObje.id) VibrationManager::Vibrate(VibrationConfig::objeChange);
   if (Obje rebuilt = co_await ShowInSlot(*choice->shown, candidate)) choice->shown = std::move(rebuilt);
   co_return {};
 }

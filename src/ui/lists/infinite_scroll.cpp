@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/log.h"
 #include "base/scheduler.h"
 #include "platform/motion.h"
 #include "ui/framework/ui_config.h"
@@ -89,9 +90,18 @@ void InfiniteScroll::AddCell() {
   if (_pool.empty()) {
     _cellSize = cell->widget().Size();
     if (_layout.cellLength > 0) _cellSize = Compose(_layout.cellLength, Across(_cellSize));
+    MeasureSpaces();
   }
   cell->widget().SetActive(false);
   _pool.push_back({cell});
+}
+
+void InfiniteScroll::MeasureSpaces() {
+  // Told once for each cell and padding, as a list is filled again and again with the same ones.
+  const Vec2 spaces{Along(_cellSize) + _layout.linePadding, Across(_cellSize) + _layout.inlineItemPadding};
+  if (std::exchange(_measuredSpaces, spaces) == spaces) return;
+  if (spaces.x <= 0) Log("スクロールのlineSpaceは0以下になっています。");
+  if (spaces.y <= 0) Log("スクロールのinlineItemSpaceは0以下になっています。");
 }
 
 void InfiniteScroll::GrowPool() {
@@ -140,8 +150,8 @@ void InfiniteScroll::Recycle() {
 }
 
 void InfiniteScroll::Place(const Widget& cell, int index) const {
-  const float inlineSpace = Across(_cellSize) + _layout.inlineItemPadding;
-  const float lineBreadth = inlineSpace * _layout.inlineItemCount - _layout.inlineItemPadding;
+  const float inlineSpace = InlineItemSpace();
+  const float lineBreadth = inlineSpace * static_cast<float>(_layout.inlineItemCount - 1) + Across(_cellSize);
   const float across = (Across(_viewSize) - lineBreadth) / 2 + inlineSpace * (index % _layout.inlineItemCount);
   const Vec2 corner = Compose(LineStart(index), across);
   cell.SetTopLeft(corner.x, corner.y);
@@ -190,13 +200,14 @@ void InfiniteScroll::FocusIndex(int index, FocusOptions options) {
 }
 
 void InfiniteScroll::FocusIndexIfOutOfViewport(int index, FocusOptions options) {
-  const float end = LineStart(index) + Along(_cellSize);
+  const float start = LineStart(index);
   options.isReverse = false;
-  if (LineStart(index) < Scrolled()) {
+  if (start < Scrolled()) {
     FocusIndex(index, options);
-  } else if (end > Scrolled() + Along(_viewSize)) {
-    options.offset = -options.offset;
-    Focus(end + _layout.lastItemMargin - Along(_viewSize), options);
+  } else if (start + Along(_cellSize) > Scrolled() + Along(_viewSize)) {
+    // Counted from the end, so that the entry's line with its padding and the last margin end at the far edge.
+    options.isReverse = true;
+    FocusIndex(_maxDataCount - 1 - index, options);
   }
 }
 
@@ -217,6 +228,8 @@ Vec2 InfiniteScroll::Compose(float along, float across) const {
 }
 
 float InfiniteScroll::LineSpace() const { return std::max(Along(_cellSize) + _layout.linePadding, 1.f); }
+
+float InfiniteScroll::InlineItemSpace() const { return std::max(Across(_cellSize) + _layout.inlineItemPadding, 1.f); }
 
 float InfiniteScroll::LineStart(int index) const {
   const int line = index / _layout.inlineItemCount;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/tween/tween.h"
@@ -77,6 +78,8 @@ class InfiniteScroll : public WidgetScript {
 
   void ReadLayout();
   void AddCell();
+  // Tells of a cell that leaves no room between lines or between the entries of a line; 1 is taken for it.
+  void MeasureSpaces();
   // Makes cells until there is one for each entry in view.
   void GrowPool();
   int CellsInView() const;
@@ -90,6 +93,7 @@ class InfiniteScroll : public WidgetScript {
   float Across(Vec2 size) const { return _layout.isHorizontal ? size.y : size.x; }
   Vec2 Compose(float along, float across) const;
   float LineSpace() const;
+  float InlineItemSpace() const;
   float LineStart(int index) const;
   float Scrolled() const { return Along(_view.Scrolled()); }
   float Range() const { return Along(_view.ScrollRange()); }
@@ -101,6 +105,8 @@ class InfiniteScroll : public WidgetScript {
   // An entry always takes the slot of its index modulo the pool's size.
   std::vector<Slot> _pool;
   Vec2 _cellSize;
+  // The spaces between lines and between the entries of a line, as last measured, before 1 is taken for one of 0.
+  std::optional<Vec2> _measuredSpaces;
   Vec2 _viewSize;
   int _maxDataCount = 0;
   int _firstItemIndex = 0;

@@ -97,14 +97,26 @@ TEST_F(FashionContestViews, WithoutAContestTheHomeSaysSoAndStillAnswers) {
   EXPECT_EQ(answers->front().result, FashionContestDialogResult::Close);
 }
 
-TEST_F(FashionContestViews, TheRunningListOpensAtItsFarEnd) {
-  FashionContestDialogRequest request{.fashionContest = Contest(kRunningSingle)};
-  for (int64_t id = 1; id <= 12; ++id)
-    request.fashionContestUnitList.push_back(Entry(id, ProfileOf(10 + id, Format("P{0}", id))));
-  FashionContestDialogFactory::CreateMain(request).Subscribe();
-  Advance(1);
-  EXPECT_TRUE(Sees("=P12"));
-  EXPECT_FALSE(Sees("=P1"));
+TEST_F(FashionContestViews, TheRunningListAndTheFinalRankingOpenAtTheirFarEnd) {
+  const auto requestOf = [](int64_t contestId) {
+    FashionContestDialogRequest request{.fashionContest = Contest(contestId)};
+    for (int64_t id = 1; id <= 12; ++id)
+      request.fashionContestUnitList.push_back(Entry(id, ProfileOf(10 + id, Format("P{0}", id))));
+    return request;
+  };
+  const std::pair<const char*, Observable<FashionContestDialogResponse>> dialogs[] = {
+      {"running", FashionContestDialogFactory::CreateMain(requestOf(kRunningSingle))},
+      {"final", FashionContestDialogFactory::CreateResult(requestOf(kEndedSingle))},
+  };
+  for (const auto& [name, dialog] : dialogs) {
+    dialog.Subscribe();
+    Advance(1);
+    EXPECT_TRUE(Sees("=P12")) << name;
+    EXPECT_FALSE(Sees("=P1")) << name;
+    if (std::string_view(name) == "final") Shot("fashion_contest_final_ranking_far_end");
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
 }
 
 TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {

@@ -43,6 +43,7 @@ class ObjeSelect : public InterfaceTest {
 };
 
 TEST_F(ObjeSelect, TheRemoveEntryAndTheSitesObjeLeadAndAnObjeElsewhereCannotBeChosen) {
+  ApplicationContext::UserData().userObjeList.at(1).level = 1200;
   Open();
   // Remove, the site's own obje, then the two candidates; the default obje is not offered.
   EXPECT_EQ(std::ssize(Look("#objeIconItem")), 3);
@@ -53,6 +54,9 @@ TEST_F(ObjeSelect, TheRemoveEntryAndTheSitesObjeLeadAndAnObjeElsewhereCannotBeCh
   Tap("&IconImage/Obje/300005/Card/first");
   EXPECT_EQ(previews, std::vector<int64_t>{300005});
   EXPECT_EQ(TextOf("obje_select_window/nameText"), GetMasterOf<ObjeMB>().Require(300005).name());
+  // The level stands as a number beside its own label.
+  EXPECT_EQ(TextOf("obje_select_window/levelText"), "1,200");
+  Shot("obje_select_status");
   Tap("[OBJE_REMOVE]");
   EXPECT_EQ(previews.back(), 0);
 }
@@ -72,6 +76,20 @@ TEST_F(ObjeSelect, OkAnswersYesAndCancelPutsTheSitesObjeBack) {
   EXPECT_FALSE(left->at(0).IsYes());
   EXPECT_EQ(left->at(0).selectedTabValue, 4);
   EXPECT_EQ(previews.back(), 300001);
+}
+
+// A new order, or the other direction, lists the objes again from the top, where the remove entry stands.
+TEST_F(ObjeSelect, EachNewOrderStartsAtTheTop) {
+  for (int64_t id = 100; id < 130; ++id) ApplicationContext::UserData().userObjeList.push_back(Obje(id, 300005));
+  Open();
+  for (const char* control : {"obje_select_window/objeSortButton", "obje_select_window/isAscendingOrderToggle"}) {
+    Wheel("obje_select_window/objeList", -30);
+    Advance(1);
+    ASSERT_FALSE(Sees("[OBJE_REMOVE]")) << control;
+    Tap(control);
+    Advance(0.6);
+    EXPECT_TRUE(Sees("[OBJE_REMOVE]")) << control;
+  }
 }
 
 }  // namespace

@@ -107,17 +107,15 @@ TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
   // Server 10:20 is 01:20 UTC; the next day begins at server 04:00 on the 11th, 19:00 UTC on the 10th.
   RankingDialogFactory::Create(Request(0)).Subscribe();
   Advance(0.5);
-  // The zone goes with the times.
-  EXPECT_EQ(TextOf("cautionText"), Text("[GP_RANKING_REALTIME_CAUTIONS]", "2:20 (UTC+1)", "20:00 (UTC+1)"));
+  // The times stand alone, with no zone beside them.
+  EXPECT_EQ(TextOf("cautionText"), Text("[GP_RANKING_REALTIME_CAUTIONS]", "2:20", "20:00"));
   UIManager::CloseDialog(true);
   Advance(0.5);
 
   Device::Traits().edition = AppEdition::Japanese;
   RankingDialogFactory::Create(Request(0)).Subscribe();
   Advance(0.5);
-  // Japanese sets the zone in full-width brackets.
-  EXPECT_EQ(TextOf("cautionText"),
-            Text("[GP_RANKING_REALTIME_CAUTIONS]", "10:20\uFF08UTC+9\uFF09", "4:00\uFF08UTC+9\uFF09"));
+  EXPECT_EQ(TextOf("cautionText"), Text("[GP_RANKING_REALTIME_CAUTIONS]", "10:20", "4:00"));
 }
 
 TEST_F(RankingDialog, ProfilesAreAskedForOnceEach) {

@@ -1,3 +1,10 @@
+#include "base/format.h"
+#include "base/json.h"
+#include "master/master_record.h"
+#include "master/tables/avatar.h"
+#include "master/tables/farm.h"
+#include "records/endpoints/develop.h"
+#include "server/api/hooks.h"
 #include "server/context/locale/language_util.h"
 #include "shell/debug/tools/debug_increase_select_item_dialog.h"
 #include "shell/debug/tools/debug_increase_select_item_state.h"
@@ -7,8 +14,10 @@ namespace velmora {
 namespace {
 
 using namespace DebugIncreaseSelectItem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(ItemGrant, TheIdCriterionNarrowsByTextOrByValue) {
   std::vector<SelectableItem> rows;
@@ -97,6 +106,74 @@ TEST_F(ItemGrantDialog, OpensOnTheIdSearchOfPropertiesAndListsPresets) {
   EXPECT_TRUE(Sees("=コイン(1億個)"));
   EXPECT_TRUE(Sees("=すべて"));
   Shot("item_grant_presets");
+}
+
+// Rows show their table's own name column; the name search reads the in-app language's name, a stamp's own column.
+TEST_F(ItemGrantDialog, RowsShowTheNameColumnAndOnlyStampsAreSearchedByIt) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  const auto& seed = GetMasterOf<SeedMB>().Require(10130001);
+  const auto& stamp = GetMasterOf<StampMB>().Require(101);
+  const struct {
+    ItemType type;
+    int64_t id;
+    const LocalizedText& name;
+    bool isSearchedInTheColumn;
+  } cases[] = {{ItemType::Seed, seed.id, seed.name, false}, {ItemType::Stamp, stamp.id, stamp.name, true}};
+  for (const auto& [type, id, name, isSearchedInTheColumn] : cases) {
+    ASSERT_NE(name(), name.Base());
+    const std::vector<SelectableItem> rows = RowsOf(type);
+    const auto row = std::ranges::find(rows, id, &SelectableItem::itemId);
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->name, name.Base());
+    const auto found = [type](const std::string& text) {
+      std::vector<int64_t> ids;
+      for (const SelectableItem& each : RowsNamed(text)) {
+        if (each.itemType == type) ids.push_back(each.itemId);
+      }
+      return ids;
+    };
+    EXPECT_THAT(found(isSearchedInTheColumn ? name.Base() : name()), Contains(id)) << id;
+    EXPECT_THAT(found(isSearchedInTheColumn ? name() : name.Base()), Not(Contains(id))) << id;
+  }
+}
+
+// Cells are reused as the list narrows and as it scrolls: a tick stays with the row that was ticked, shown or not, and
+// only that row is granted.
+TEST_F(ItemGrantDialog, ATickStaysWithItsRowAsTheListNarrowsOrScrolls) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  const std::vector<SelectableItem> properties = RowsOf(ItemType::Property);
+  ASSERT_GT(properties.size(), 20u);
+  ASSERT_FALSE(std::to_string(properties.front().itemId).starts_with("2"));
+  std::vector<int64_t> granted;
+  ApiHooks().sendHttp = [&granted](const HttpRequest& request) {
+    for (const ItemMI& item : FromJson<DevelopIncreaseSelectedItemListApiRequest>(request.body).itemList)
+      granted.push_back(item.itemId);
+    return Observable<HttpResponse>::Return({HttpRequestState::Finished, 200, R"({"status":1,"result":{}})"});
+  };
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"narrowed", [this] { Type("idInputField", "2"); }},
+      {"scrolled",
+       [this] {
+         Wheel("infiniteScroll", -30);
+         Advance(1);
+         Wheel("infiniteScroll", 30);
+         Advance(1);
+       }},
+  };
+  for (const auto& [name, move] : moves) {
+    DebugIncreaseSelectItemDialogFactory::Create({}).Subscribe();
+    Advance(0.4);
+    Tap("selectToggle", "=" + properties.front().name);
+    move();
+    Shot(Format("item_grant_ticked_{0}", name));
+    Tap("addButton");
+    Advance(0.4);
+    EXPECT_THAT(granted, ElementsAre(properties.front().itemId)) << name;
+    granted.clear();
+    while (Sees("common_dialog/okButton")) Tap("common_dialog/okButton");
+    Tap("debug_increase_select_item_dialog/closeButton");
+    Advance(0.5);
+  }
 }
 
 }  // namespace

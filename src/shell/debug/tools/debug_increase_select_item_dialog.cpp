@@ -165,9 +165,13 @@ class DebugIncreaseSelectItemDialogUIScript
     cell.SetIdText(item.itemId);
     cell.SetName(item.name);
     cell.SetNumText(Format("x{0}", item.num));
+    cell.DropSwitchAction();
+    cell.SetSelectValue(static_cast<int>(item.itemId));
     cell.selectToggle().SetOn(item.isSelected);
-    cell.SetOnSwitchAction([this, row](bool isOn) {
-      if (row < _targetSelectableItemList.size()) _targetSelectableItemList[row].isSelected = isOn;
+    cell.SetOnSwitchAction([this, row](bool isOn, int value) {
+      if (row >= _targetSelectableItemList.size()) return;
+      SelectableItem& shown = _targetSelectableItemList[row];
+      if (value == shown.itemId) shown.isSelected = isOn;
     });
     if (item.itemType == ItemType::Obje) {
       cell.iconItem().SetIconImage(Format("IconImage/Obje/{0}/Icon/first", item.itemId));

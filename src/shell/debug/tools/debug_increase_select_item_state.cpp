@@ -39,14 +39,16 @@ std::vector<SelectableItem> PropertyRows(const std::string& part = {}) {
   return rows;
 }
 
+// A row shows the table's own name column. The name search reads the name in the in-app language, but a stamp's its
+// own column.
 template <class MB, class Keep>
 void AddRows(std::vector<SelectableItem>& rows, ItemType type, const std::string& part, Keep keep) {
   for (const MB& row : GetMasterOf<MB>()) {
-    const std::string name = row.name();
-    if (!keep(row) || name.find(part) == std::string::npos) continue;
+    const std::string& searched = type == ItemType::Stamp ? row.name.Base() : row.name();
+    if (!keep(row) || searched.find(part) == std::string::npos) continue;
     int32_t category = 0;
     if constexpr (requires { row.brandId; }) category = static_cast<int32_t>(row.type);
-    rows.push_back(Row(type, row.id, name, category));
+    rows.push_back(Row(type, row.id, row.name.Base(), category));
   }
 }
 
