@@ -2,6 +2,7 @@
 
 #include "avatar/garden_player.h"
 #include "base/lists.h"
+#include "platform/app.h"
 #include "platform/input.h"
 #include "scene/camera_controller.h"
 #include "scene/field/field_marks.h"
@@ -78,6 +79,7 @@ void GardenPlayerInput::Awake() {
   Listen(InputSourceType::Drag, &GardenPlayerInput::OnDragged);
   Listen(InputSourceType::Pinch, &GardenPlayerInput::OnPinch);
   Listen(InputSourceType::TapOut, &GardenPlayerInput::OnTapOuted);
+  Platform::On(Platform::DeviceEvent::Pause).Subscribe([this] { OnPaused(); }).AddTo(*this);
   OnUpdate([this] { Fling(); });
 }
 
@@ -226,6 +228,11 @@ void GardenPlayerInput::OnTapOuted(const TouchInfo&) {
 void GardenPlayerInput::EndDrag() {
   _basePosition.reset();
   if (const std::shared_ptr<TapTracker> tracker = std::exchange(_tapTracker, nullptr)) tracker->OnDragEnd();
+}
+
+// A stroke that the app's pause cuts short sends nothing; the rest of the drag, after the return, is a drag of its own.
+void GardenPlayerInput::OnPaused() {
+  if (const std::shared_ptr<TapTracker> tracker = std::exchange(_tapTracker, nullptr)) tracker->OnPause();
 }
 
 void GardenPlayerInput::Fling() {

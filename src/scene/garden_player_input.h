@@ -28,6 +28,8 @@ class TapTracker {
   virtual ~TapTracker() = default;
   virtual void OnDrag(Vec2 trackPosition) = 0;
   virtual void OnDragEnd() = 0;
+  // The app was paused in mid-stroke: what the stroke collected is forgotten before its end step runs.
+  virtual void OnPause() = 0;
 };
 
 class GardenPlayerInput : public WorldScript, public AvatarInput {
@@ -76,6 +78,7 @@ class GardenPlayerInput : public WorldScript, public AvatarInput {
   void MoveCamera(Vec2 trackPosition);
   Vec3 RecentSpeed() const;
   void EndDrag();
+  void OnPaused();
   void Fling();
 
   std::array<HoldCounter, 6> _disables;

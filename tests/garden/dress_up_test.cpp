@@ -288,8 +288,9 @@ TEST_F(DressUp, AGrantedPetStandsInTheChosenPlaceAndTheSaveKeepsIt) {
   // A pet not yet scouted is greyed.
   EXPECT_TRUE(Sees("=???"));
 
-  // Taking the pet off leaves no place that it does not have.
-  Tap("&Icon/close");
+  // Taking the pet off leaves no place that it does not have. Its entry is a word alone, with no picture.
+  EXPECT_FALSE(Sees("avatar_pet_scroll_item/&Icon/close"));
+  Tap("avatar_pet_scroll_item/iconButton", "[REMOVE_2]");
   Advance(1);
   EXPECT_FALSE(avatar()->GetGardenPetProperty<GardenPetProperty>());
   EXPECT_EQ(avatar()->currentUserAvatar.petId, 0);

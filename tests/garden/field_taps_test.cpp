@@ -1,4 +1,5 @@
 #include "avatar/garden_player.h"
+#include "avatar/garden_player_parts.h"
 #include "avatar/ui/avatar_widgets.h"
 #include "base/lists.h"
 #include "master/master_record.h"
@@ -19,6 +20,7 @@
 #include "services/util/item_icon.h"
 #include "shell/taps/obje_taps.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/scoped_value.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -105,6 +107,43 @@ TEST_F(FieldTaps, AnAnsweredActionMakesOneChain) {
   EXPECT_EQ(server.Requests("timeline/postList").size(), 1u);
   Play("Wave");
   EXPECT_EQ(server.Requests("pair/achieveActionChain").size(), 1u);
+}
+
+// What the partner's device hears of the avatar's actions.
+class PartnerDevice : public AvatarPublisher {
+ public:
+  void Move(Vec3) override {}
+  void Warp(Vec3, bool) override {}
+  void Action(int64_t actionId, Vec3) override { actions.push_back(actionId); }
+  void ActionChain(int64_t) override {}
+  void Chat(const std::string&) override {}
+  void SendFixedMessage(FixedMessageType) override {}
+  void Stamp(int64_t) override {}
+  void AvatarUpdate() override {}
+  void PairWillAppear(Vec3, bool) override {}
+  void PairWillDisappear() override {}
+
+  std::vector<int64_t> actions;
+};
+
+TEST_F(FieldTaps, ThePartnerIsToldOfAnActionOnceItHasPlayedAndNeverOfOneCutShort) {
+  constexpr int64_t kWave = 6;
+  Pair();
+  EnterGarden();
+  GardenManager::AddPairPlayer(2.5f, 0, 0.6f);
+  Advance(1);
+  PartnerDevice partner;
+  const ScopedValue publisher(AvatarHooks().publisher, [&partner]() -> AvatarPublisher* { return &partner; });
+  OpenActions();
+  Tap("iconButton", "=Wave");
+  EXPECT_THAT(partner.actions, testing::IsEmpty()) << "told while it still plays";
+  Advance(3);
+  EXPECT_THAT(partner.actions, testing::ElementsAre(kWave));
+
+  Tap("iconButton", "=Wave");
+  avatar()->Move(avatar()->object().Position() + Vec3{0, 0, 1});
+  Advance(3);
+  EXPECT_THAT(partner.actions, testing::ElementsAre(kWave));
 }
 
 TEST_F(FieldTaps, AFlowThatIsCutShortGivesBackTheCameraAndTheReloads) {

@@ -1,9 +1,16 @@
 #include "avatar/garden_player.h"
+#include "base/lists.h"
+#include "platform/app.h"
+#include "platform/automation.h"
+#include "records/endpoints/farm.h"
 #include "scene/camera_controller.h"
 #include "scene/field/field_marks.h"
+#include "scene/field/garden_farm_property.h"
 #include "scene/garden_layout.h"
 #include "scene/garden_manager.h"
 #include "scene/garden_player_input.h"
+#include "server/api/user_data.h"
+#include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {
@@ -141,6 +148,75 @@ TEST_F(GardenInput, InputComesBackWhenTheLastHoldIsGone) {
   second.Release();
   Tap(At({-2, 0, 3}));
   EXPECT_EQ(marker->clicks, 1);
+}
+
+// Every plot of the own garden holds a ripe tomato.
+class FarmStrokes : public GardenTest {
+ protected:
+  FarmStrokes() {
+    const int64_t user = ApplicationContext::userId();
+    const UserDataInfo before = server.UserData(user);
+    std::vector<int64_t> plots;
+    for (const UserFarmInfo& farm : before.userFarmList) {
+      if (farm.userGardenId == ApplicationContext::userGardenId()) plots.push_back(farm.id);
+    }
+    server.Grant(user, {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = static_cast<int>(plots.size())}});
+    const UserDataInfo granted = server.UserData(user);
+    FarmPlantListApiRequest planting;
+    for (const int64_t plot : plots) {
+      planting.plantSeedSetList.push_back({FindBy(granted.userSeedList, &UserSeedInfo::seedId, kTomatoSeed)->id, plot});
+    }
+    server.MoveClock(TimeSpan::FromSeconds(server.CallAs(user, planting).userFarmList.at(0).harvestDuration));
+    Run(APIConnection::GetUserInfo().AsUnit());
+    EnterGarden();
+  }
+
+  static int CropsShown() {
+    int shown = 0;
+    for (const UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
+      const auto plot = farm.userGardenId == ApplicationContext::userGardenId()
+                            ? GardenManager::GetGardenFarmProperty(farm)
+                            : nullptr;
+      shown += plot && plot->HasCropObject();
+    }
+    return shown;
+  }
+
+  Vec2 PlotAt(int slot) { return Look(Format("farm{0}", slot)).at(0).rect.Center() + Vec2{0, 60}; }
+
+  void MoveFinger(Vec2 from, Vec2 to) {
+    for (int step = 1; step <= 10; ++step) {
+      Automation::MoveTo(Lerp(from, to, static_cast<float>(step) / 10));
+      Advance(0.02);
+    }
+  }
+
+  static constexpr int64_t kTomatoSeed = 10130001;
+};
+
+TEST_F(FarmStrokes, APauseInMidStrokeTellsTheStrokeFailedAndSendsNothing) {
+  const int plots = CropsShown();
+  Automation::Press(PlotAt(1));
+  Advance(0.02);
+  MoveFinger(PlotAt(1), PlotAt(2));
+  ASSERT_TRUE(Sees("tap_tracker_icon"));
+  EXPECT_LT(CropsShown(), plots) << "the sickle cut the crops it passed";
+  Platform::Raise(Platform::DeviceEvent::Pause);
+  Advance(0.1);
+  Platform::Raise(Platform::DeviceEvent::Resume);
+  Advance(1);
+  EXPECT_TRUE(Sees("[HARVEST_FAILED_CONTENT]")) << "told before the finger lifts";
+  EXPECT_FALSE(Sees("tap_tracker_icon"));
+  Shot("farm_stroke_paused");
+
+  // The finger goes on over the other ripe plots and lifts.
+  MoveFinger(PlotAt(2), PlotAt(4));
+  Automation::Release(PlotAt(4));
+  Advance(1);
+  Tap("common_dialog/okButton");
+  Advance(2);
+  EXPECT_TRUE(server.Requests("farm/harvestList").empty());
+  EXPECT_EQ(CropsShown(), plots) << "the cut crops are back";
 }
 
 }  // namespace

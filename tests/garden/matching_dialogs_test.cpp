@@ -209,7 +209,7 @@ TEST(MatchingFilterLayout, ASectionIsItsHeaderWithRowsOf54And24BetweenAndAround)
   }
 }
 
-TEST_F(MatchingDialogs, TheFilterKeepsAStoredDistanceUntilTheSliderMovesAndADistanceAloneIsSaved) {
+TEST_F(MatchingDialogs, TheFilterAnswersTheDistanceItsSliderShowsAndADistanceAloneIsSaved) {
   Adult("Ren");
   UserMatchingFilterInfo filter{.maxDistanceKilometers = 100};
   auto edited = Record(MatchingFilterDialogFactory::Create(
@@ -228,17 +228,31 @@ TEST_F(MatchingDialogs, TheFilterKeepsAStoredDistanceUntilTheSliderMovesAndADist
   ASSERT_EQ(edited->size(), 1);
   EXPECT_EQ(edited->front().userMatchingFilter->maxDistanceKilometers, 100) << "binding the slider changed nothing";
 
-  // A distance that the table no longer has is told, shown as the nearest, and kept until the slider moves.
-  auto kept = Record(MatchingFilterDialogFactory::Create({.userMatchingFilter = {.maxDistanceKilometers = 70}}));
-  Advance(2);
-  EXPECT_TRUE(Sees("[MATCHING_DISTANCE_FILTER_MISSING_CONTENT]"));
-  Tap("common_dialog/okButton");
-  Advance(1);
-  EXPECT_TRUE(Sees("=Within 50 km"));
-  Tap("matching_filter_dialog/okButton");
-  Advance(1);
-  ASSERT_EQ(kept->size(), 1);
-  EXPECT_EQ(kept->front().userMatchingFilter->maxDistanceKilometers, 70);
+  // Where the slider is put on another row than the stored distance's, the distance becomes that row's: no stored
+  // distance is the default row, one that the table no longer has is told and becomes the nearest, also the nearest
+  // on which the slider stood already.
+  struct Placed {
+    float stored;
+    std::string shown;
+    float answered;
+    bool isTold;
+  };
+  for (const auto& [stored, shown, answered, isTold] :
+       {Placed{0, "=Anywhere", 40000, false}, Placed{70, "=Within 50 km", 50, true},
+        Placed{12, "=Within 10 km", 10, true}}) {
+    SCOPED_TRACE(stored);
+    auto placed =
+        Record(MatchingFilterDialogFactory::Create({.userMatchingFilter = {.maxDistanceKilometers = stored}}));
+    Advance(2);
+    EXPECT_EQ(Sees("[MATCHING_DISTANCE_FILTER_MISSING_CONTENT]"), isTold);
+    if (isTold) Tap("common_dialog/okButton");
+    Advance(1);
+    EXPECT_TRUE(Sees(shown));
+    Tap("matching_filter_dialog/okButton");
+    Advance(1);
+    ASSERT_EQ(placed->size(), 1);
+    EXPECT_EQ(placed->front().userMatchingFilter->maxDistanceKilometers, answered);
+  }
 
   MatchingDialogRequest request;
   request.userMatchingFilter = filter;

@@ -2,6 +2,7 @@
 // refused step leaves behind.
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "base/lists.h"
 #include "master/constants/battle.h"
 #include "master/enums/item_extends.h"
@@ -62,6 +63,9 @@ TEST_F(ObjeStrengthening, LevelRankGradeBuildAndLockFollowTheServer) {
   Advance(1);
   EXPECT_EQ(Served().level, before.level + 1);
   EXPECT_EQ(TextOf("obje_detail_window/levelText"), std::to_string(Served().level));
+  // The level panel bears the obje's category as the status above it does.
+  const int category = static_cast<int>(GetMasterOf<ObjeMB>().Require(Served().objeId).category);
+  EXPECT_EQ(Look(Format("obje_detail_window/&Icon/obje_category_{0}", category)).size(), 2u);
   Shot("obje_detail_level");
 
   Tap("[OBJE_DETAIL_RANK]");

@@ -72,8 +72,8 @@ TEST_F(AccountDialogs, FitTheirTextsInFourLanguages) {
 
 TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {
   OpenBirthdayDialog(DateTime(2008, 2, 1, 23, 59));
-  Choose("monthButton", "2");
-  Choose("dayButton", "2");
+  Choose("monthButton", "2 Month");
+  Choose("dayButton", "2 Day");
   Tap("unpublishAgeToggle");
   ConfirmBirthdayOnComingOfAge();
   ASSERT_EQ(birthdays->size(), 1);
@@ -84,10 +84,10 @@ TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {
 // Someone born on 29 February comes of age on 28 February of other years, as matching and profiles count it.
 TEST_F(AccountDialogs, ALeapDayBirthdayComesOfAgeOnTheTwentyEighthOfFebruary) {
   OpenBirthdayDialog(DateTime(2010, 2, 27, 23, 59));
-  Choose("yearButton", "1992");
-  Choose("monthButton", "2");
+  Choose("yearButton", "1992 Year");
+  Choose("monthButton", "2 Month");
   // The list opens on the day chosen last, so the end of the month is reached in steps.
-  for (const char* day : {"10", "17", "24", "29"}) Choose("dayButton", day);
+  for (const char* day : {"10 Day", "17 Day", "24 Day", "29 Day"}) Choose("dayButton", day);
   ConfirmBirthdayOnComingOfAge();
   ASSERT_EQ(birthdays->size(), 1);
   EXPECT_EQ(birthdays->front().birthday, DateTime(1992, 2, 29));
@@ -96,8 +96,8 @@ TEST_F(AccountDialogs, ALeapDayBirthdayComesOfAgeOnTheTwentyEighthOfFebruary) {
   EXPECT_EQ(UserDetailExtends::Age(detail), 18);
 }
 
-// The list takes the place of the dialog that asks for a country, so that no second frame shows behind it.
-TEST_F(AccountDialogs, TheListOfCountriesHidesTheDialogThatAsks) {
+// The list opens over the dialog that asks for a country, which stays in view beneath it.
+TEST_F(AccountDialogs, TheListOfCountriesOpensOverTheDialogThatAsks) {
   for (const InAppLanguage language : {InAppLanguage::CanadianEnglish, InAppLanguage::Japanese}) {
     LanguageUtil::SetTempInAppLanguage(language);
     const auto countries = CountryData::GetCountryList();
@@ -107,13 +107,48 @@ TEST_F(AccountDialogs, TheListOfCountriesHidesTheDialogThatAsks) {
     Tap("editButton");
     WaitFor("select_from_list_dialog");
     Shot(Format("account_country_list_{0}", language));
-    EXPECT_FALSE(Sees("country_dialog"));
+    EXPECT_TRUE(Sees("country_dialog"));
     Tap("toggle_item/=" + countries.front()->name());
     Tap("select_from_list_dialog/okButton");
     EXPECT_TRUE(Sees("country_dialog"));
     Tap("okButton");
     ASSERT_EQ(answers->size(), 1);
     EXPECT_EQ(answers->front().countryId, countries.front()->id);
+  }
+}
+
+// Each number of a birthday picker is followed by its unit; the picker opens on the number chosen, with the birthday
+// dialog in view beneath.
+TEST_F(AccountDialogs, TheBirthdayPickersNameTheirUnitsAndOpenOnTheChosenNumber) {
+  struct Picker {
+    InAppLanguage language;
+    std::string button;
+    std::string chosen;
+  };
+  using enum InAppLanguage;
+  for (const auto& [language, button, chosen] :
+       {Picker{Japanese, "yearButton", "1990年"}, Picker{CanadianEnglish, "yearButton", "1990 Year"},
+        Picker{Korean, "yearButton", "1990년"}, Picker{TraditionalChinese, "yearButton", "1990年"},
+        Picker{CanadianEnglish, "monthButton", "1 Month"}, Picker{Korean, "dayButton", "1일"}}) {
+    SCOPED_TRACE(chosen);
+    LanguageUtil::SetTempInAppLanguage(language);
+    OpenBirthdayDialog(DateTime(2024, 5, 10));
+    Advance(0.4);
+    Tap(button);
+    WaitFor("select_from_list_dialog");
+    Shot(Format("account_birthday_{0}_{1}", button, language));
+    EXPECT_TRUE(Sees("birthday_dialog/okButton"));
+    const auto list = Look("select_from_list_dialog/choiceList").at(0).rect;
+    const auto rows = Look("toggle_item/=" + chosen);
+    ASSERT_EQ(rows.size(), 1u);
+    // The first row in sight (the canvas counts upwards): the row before it, had it been left in sight, would push
+    // it a row of 110 down.
+    const float below = (list.y + list.height) - (rows.front().rect.y + rows.front().rect.height);
+    EXPECT_GE(below, 0);
+    EXPECT_LT(below, 80);
+    UIManager::CloseDialog(true);
+    UIManager::CloseDialog(true);
+    Advance(0.4);
   }
 }
 

@@ -27,7 +27,7 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
   Observable<Unit> Pick(int* number, const char* unitKey, int first, int last) {
     const std::string unit = Text(unitKey);
     std::vector<std::string> choices;
-    for (int value = first; value <= last; ++value) choices.push_back(ToString(value));
+    for (int value = first; value <= last; ++value) choices.push_back(Text("[BIRTHDAY_NUMBER_WITH_UNIT]", value, unit));
     const auto index =
         co_await SelectFromListDialogFactory::ChooseOne(Text("[BIRTHDAY_SELECTION]", unit), choices, *number - first);
     if (index) *number = first + *index;

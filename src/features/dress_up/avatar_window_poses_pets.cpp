@@ -78,10 +78,7 @@ void AvatarUIScript::OnUpdatePetItem(int index, AvatarPetScrollItem& cell) {
   cell.ActivateBadge();
   if (pet.id == 0) {
     cell.SetItemText(Text("[REMOVE_2]"));
-    // The sign of taking off, in place of a pet.
-    cell.ShowIconImage(true);
-    cell.SetIconImage("Icon/close");
-    cell.SetIconColor(IconImageColor::White);
+    cell.ShowIconImage(false);
     cell.ShowGrayOutPanel(false);
     cell.SetSelectionState(false);
     cell.SetOnClickAction([this] { return ChoosePetObservable(PetMB{.id = 0}); });

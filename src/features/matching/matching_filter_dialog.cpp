@@ -190,38 +190,48 @@ class MatchingFilterDialogUIScript
     std::vector<DistanceFilterMB> rows = GetMasterOf<DistanceFilterMB>().GetAll();
     std::ranges::stable_sort(rows, {}, &DistanceFilterMB::sliderValue);
     if (rows.empty()) return;
-    _onDistanceSliderValueChanged.Dispose();
     _distanceSlider.SetRange(static_cast<float>(rows.front().sliderValue), static_cast<float>(rows.back().sliderValue));
+    // The label starts as the row the slider stands on; the handler alone changes it, and the distance, from here on.
+    if (const auto* shown = RowAt(rows, _distanceSlider.Value())) _distanceSliderText.SetText(shown->name());
+    _onDistanceSliderValueChanged.Dispose();
+    _onDistanceSliderValueChanged = _distanceSlider.OnChange()
+                                        .Subscribe([this, rows](float value) {
+                                          if (const auto* row = RowAt(rows, value)) ShowDistance(*row);
+                                        })
+                                        .AddTo(bindings());
 
     const float stored = _filter.maxDistanceKilometers;
     const DistanceFilterMB* exact = stored <= 0 ? FindBy(rows, &DistanceFilterMB::isDefault, true)
                                                 : FindBy(rows, &DistanceFilterMB::distanceKilometers, stored);
-    if (exact) return PlaceSlider(rows, *exact);
+    if (exact) return PlaceSlider(*exact);
     const auto nearest = std::ranges::min_element(
         rows, {}, [stored](const DistanceFilterMB& row) { return std::abs(row.distanceKilometers - stored); });
-    PlaceAfterNotice(rows, *nearest).Subscribe();
+    PlaceNearestAfterNotice(*nearest).Subscribe();
   }
 
-  Observable<Unit> PlaceAfterNotice(std::vector<DistanceFilterMB> rows, DistanceFilterMB nearest) {
+  static const DistanceFilterMB* RowAt(const std::vector<DistanceFilterMB>& rows, float sliderValue) {
+    return FindBy(rows, &DistanceFilterMB::sliderValue, static_cast<int32_t>(sliderValue));
+  }
+
+  void ShowDistance(const DistanceFilterMB& row) {
+    _distanceSliderText.SetText(row.name());
+    _filter.maxDistanceKilometers = row.distanceKilometers;
+  }
+
+  // A slider already on the row changes nothing.
+  void PlaceSlider(const DistanceFilterMB& row) { _distanceSlider.SetValue(static_cast<float>(row.sliderValue)); }
+
+  // The notice says that the nearest distance is set, and so it is, also where the slider already stood on its row:
+  // the distance that is no longer offered would otherwise be what OK answers.
+  Observable<Unit> PlaceNearestAfterNotice(DistanceFilterMB nearest) {
     co_await CommonDialogFactory::CreateInformation(Text("[MATCHING_DISTANCE_FILTER_MISSING_CONTENT]"),
                                                     Text("[NOTICE]"));
-    PlaceSlider(rows, nearest);
+    if (static_cast<int32_t>(_distanceSlider.Value()) == nearest.sliderValue) {
+      ShowDistance(nearest);
+    } else {
+      PlaceSlider(nearest);
+    }
     co_return {};
-  }
-
-  // Puts the slider on a row without touching the stored distance; only a move of the player's changes it.
-  void PlaceSlider(const std::vector<DistanceFilterMB>& rows, const DistanceFilterMB& row) {
-    _distanceSlider.SetValue(static_cast<float>(row.sliderValue));
-    _distanceSliderText.SetText(row.name());
-    _onDistanceSliderValueChanged = _distanceSlider.OnChange()
-                                        .Subscribe([this, rows](float value) {
-                                          const auto* step =
-                                              FindBy(rows, &DistanceFilterMB::sliderValue, static_cast<int32_t>(value));
-                                          if (!step) return;
-                                          _distanceSliderText.SetText(step->name());
-                                          _filter.maxDistanceKilometers = step->distanceKilometers;
-                                        })
-                                        .AddTo(bindings());
   }
 
   void SetDetailConditionInfoPanel() {

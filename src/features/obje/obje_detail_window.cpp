@@ -310,6 +310,7 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
   // Level.
 
   void SetLevelUpPanel() {
+    ShowSprite(_levelCategoryImage, "Icon/obje_category_", static_cast<int>(_obje->category), 5);
     SetDropList();
     RefreshLevelUpPanel();
     _userLevelLimitText = Text("[REACHED_USER_LEVEL_LIMIT_TEXT]", ConstObje::MaxLevelObjeBuild(1));
@@ -714,6 +715,7 @@ class ObjeDetailUIScript : public GenericWindowBase<ObjeDetailUIRequest, ObjeDet
   Widget _levelUpAllGrayOut{this, "levelUpAllButtonGrayOut"};
   Image _levelUpCostImage{this, "levelUpCostImage"};
   Label _levelUpCostText{this, "levelUpCostText"};
+  Image _levelCategoryImage{this, "levelCategoryImage"};
   Label _nextLevelText{this, "nextLevelText"};
   Label _cautionText{this, "cautionText"};
   Widget _materialPanel{this, "materialPanel"};

@@ -96,7 +96,14 @@ FullScreen {
             visible: false
 
             Row { objectName: "dropPanel"; spacing: Theme.smallGap; anchors.horizontalCenter: parent.horizontalCenter }
-            Label { objectName: "nextLevelText"; y: 230; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText }
+            Row {
+                y: 222
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.smallGap
+
+                Picture { objectName: "levelCategoryImage"; width: 56; height: 56 }
+                Label { objectName: "nextLevelText"; anchors.verticalCenter: parent.verticalCenter; size: Theme.largeText }
+            }
             Row {
                 y: 300
                 anchors.horizontalCenter: parent.horizontalCenter

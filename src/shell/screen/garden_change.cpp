@@ -1,13 +1,17 @@
 #include "shell/screen/garden_change.h"
 
+#include <functional>
+
 #include "avatar/garden_player.h"
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
+#include "base/scheduler.h"
 #include "features/battle/battle_flows.h"
 #include "features/notices/notice_queue.h"
 #include "features/present/present_flows.h"
 #include "platform/device/device_info.h"
+#include "platform/scene/scenes.h"
 #include "prefs/config.h"
 #include "rules/heartplot.h"
 #include "scene/background_loader.h"
@@ -49,9 +53,7 @@ Observable<Unit> RefreshPairCollectionEvent() {
   co_return {};
 }
 
-Observable<Unit> ChangeBehindCover(UserGardenInfo garden) {
-  const auto cover = UIManager::CreateContent<DummyGardenCanvas>(UIManager::WindowParent());
-  Hold coverShown([widget = cover->widget()] { widget.Destroy(); });
+Observable<Unit> ChangeBehindCover(UserGardenInfo garden, std::shared_ptr<DummyGardenCanvas> cover) {
   PropertyManager::SetPropertyGroup(PropertyGroupType::None, true);
   cover->SetHeartColor(garden.color);
   cover->SetThumbnailIcon(garden.shareUserId);
@@ -71,13 +73,73 @@ Observable<Unit> ChangeBehindCover(UserGardenInfo garden) {
   CameraController::SetCameraMode(SceneType::Garden);
   player->WarpToDefault(GardenAvatars::ArrivalSpot());
   co_await cover->PlayFadeOutAnimationObservable();
-  coverShown.Release();
+  cover->widget().Destroy();
 
   co_await PresentUtil::ReceiveHeartObservable();
   co_await RefreshPairCollectionEvent();
   if (Device::IsDevelopmentBuild()) UIManager::UpdateDebugUI();
   VelmoraStackableDialogManager::Restack();
   co_return {};
+}
+
+bool IsLeavingForTitle() { return SceneLoader::requestedSceneType() == SceneType::Title; }
+
+// A change that cannot finish leaves its cover over the half-built garden until the garden scene is left; once the
+// title has come, the cover would stand over it.
+void KeepCoverUntilTheSceneIsLeft(const DummyGardenCanvas& cover) {
+  if (IsLeavingForTitle() && SceneLoader::activateSceneType() == SceneType::Title) return cover.widget().Destroy();
+  Scenes::Own(cover.widget());
+}
+
+Observable<Unit> TellFailure(std::shared_ptr<DummyGardenCanvas> cover, Completer<Unit> done) {
+  KeepCoverUntilTheSceneIsLeft(*cover);
+  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[GARDEN_LOAD_FAILED]"));
+  SceneLoader::ChangeScene(SceneType::Title);
+  done.Complete();
+  co_return {};
+}
+
+// A call that the change made was given up: the request layer has shown what it had to, and the change was unwound.
+// A return to the title that the failure itself asked for stands; otherwise the change fails as on an error.
+Observable<Unit> TellGivenUp(std::shared_ptr<DummyGardenCanvas> cover, Completer<Unit> done) {
+  KeepCoverUntilTheSceneIsLeft(*cover);
+  // Not from within the unwinding, and not at all once the app has stopped running frames.
+  co_await NextFrame();
+  if (IsLeavingForTitle()) co_return {};
+  Log("Error Refresh Background: a request of the garden change was given up");
+  co_return co_await TellFailure(std::move(cover), std::move(done));
+}
+
+// Runs its action on destruction unless dismissed: how a flow learns that it was unwound.
+class UnlessDismissed {
+ public:
+  explicit UnlessDismissed(std::function<void()> action) : _action(std::move(action)) {}
+  UnlessDismissed(const UnlessDismissed&) = delete;
+  UnlessDismissed& operator=(const UnlessDismissed&) = delete;
+  ~UnlessDismissed() {
+    if (_action) _action();
+  }
+  void Dismiss() { _action = nullptr; }
+
+ private:
+  std::function<void()> _action;
+};
+
+// Completes `done` once the change has ended, or its failure has been told; abandons it only when the app returns to
+// the title on the way.
+Observable<Unit> RunChange(UserGardenInfo garden, Completer<Unit> done) {
+  const auto cover = UIManager::CreateContent<DummyGardenCanvas>(UIManager::WindowParent());
+  UnlessDismissed givenUp([cover, done] { TellGivenUp(cover, done).Subscribe(); });
+  try {
+    co_await ChangeBehindCover(std::move(garden), cover);
+    givenUp.Dismiss();
+    done.Complete();
+    co_return {};
+  } catch (const std::exception& error) {
+    givenUp.Dismiss();
+    Log(Format("Error Refresh Background: {0}", error.what()));
+  }
+  co_return co_await TellFailure(cover, done);
 }
 
 }  // namespace
@@ -122,15 +184,13 @@ Observable<bool> GreetPartnerObservable(int64_t shareUserId) {
 }
 
 Observable<Unit> ChangeGardenObservable(UserGardenInfo shareUserGarden) {
-  try {
-    co_await ChangeBehindCover(std::move(shareUserGarden));
-    co_return {};
-  } catch (const std::exception& error) {
-    Log(Format("Error Refresh Background: {0}", error.what()));
-  }
-  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[GARDEN_LOAD_FAILED]"));
-  SceneLoader::ChangeScene(SceneType::Title);
-  co_return {};
+  // Once begun, the change runs to its end or to its failure whoever waits for it: a caller's view that closes
+  // meanwhile cannot leave a half-built garden behind.
+  return Observable<Unit>::Defer([garden = std::move(shareUserGarden)] {
+    const Completer<Unit> done;
+    RunChange(garden, done).Subscribe();
+    return done.AsObservable();
+  });
 }
 
 Observable<Unit> GoToGardenObservable(int64_t userGardenId) {

@@ -62,11 +62,11 @@ void AchieveActionChain(GardenPlayer& player, int64_t actionId, int64_t shareUse
 Observable<Unit> PlayAction(std::shared_ptr<GardenPlayer> player, int64_t actionId) {
   const int64_t userGardenId = currentUserGardenId();
   const int64_t shareUserId = CurrentShareUserId();
-  // The partner sees it as it starts here: an action that a walk cuts short never plays through.
-  if (shareUserId > 0) player->TellAction(actionId);
+  // Once it has played: an action that a walk cuts short is told to nobody.
   co_await player->PlayActionObservable(actionId);
   VelmoraLogger::AddUserActivityLog(AvatarActionLog{{ApplicationContext::userId()}, userGardenId, actionId});
   if (shareUserId <= 0) co_return {};
+  player->TellAction(actionId);
   GardenPlayerInputTimelinePostManager::Stack({.timelineType = TimelineType::AvatarAction,
                                                .timelineValue = actionId,
                                                .toUserId = shareUserId,

@@ -2,7 +2,6 @@
 
 #include "base/lists.h"
 #include "features/farm/farm_flows.h"
-#include "platform/app.h"
 #include "platform/ui/controls.h"
 #include "scene/field/garden_farm_property.h"
 #include "scene/garden_manager.h"
@@ -38,11 +37,16 @@ class Stroke : public TapTracker {
  public:
   explicit Stroke(TrackIconType tool) : _tool(UIManager::CreateContent<TapTrackerIcon>(UIManager::WindowParent())) {
     _tool->SetTrackIcon(tool);
-    Platform::On(Platform::DeviceEvent::Pause).Subscribe([this] { _userFarmIdList.clear(); }).AddTo(_tool->widget());
   }
   ~Stroke() override {
     _tool->widget().lifetime().End();
     _tool->widget().Destroy();
+  }
+
+  // Finding nothing collected, the end step tells the stroke failed and brings the cut crops back.
+  void OnPause() final {
+    _userFarmIdList.clear();
+    OnDragEnd();
   }
 
   void OnDrag(Vec2 trackPosition) final {

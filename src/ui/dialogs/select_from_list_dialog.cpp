@@ -11,9 +11,6 @@
 namespace velmora {
 namespace {
 
-// So many rows stay in sight above the initial choice.
-constexpr int kRowsAboveInitial = 2;
-
 class SelectFromListDialogUIScript
     : public DialogWithLockedUIBase<SelectFromListDialogRequest, SelectFromListDialogResponse> {
  public:
@@ -44,7 +41,10 @@ class SelectFromListDialogUIScript
       cell.Show(param().choicesValueAndTextSetList[index].text, _picked.contains(index), !param().isOnCheckBox,
                 [this, index] { OnTapChoice(index); });
     });
-    if (!param().initialValueList.empty()) _list->FocusIndex(param().initialValueList.front() - kRowsAboveInitial);
+    // The first entry picked at the start is the first in sight, the margin above the list scrolled past.
+    if (!param().initialValueList.empty()) {
+      _list->FocusIndex(param().initialValueList.front(), {.offset = _list->widget().GetFloat("firstItemMargin")});
+    }
   }
 
   void Pick(int index) {
@@ -81,17 +81,14 @@ class SelectFromListDialogUIScript
 }  // namespace
 
 Observable<SelectFromListDialogResponse> SelectFromListDialogFactory::Create(SelectFromListDialogRequest request) {
-  const bool displayingOnDialog = request.displayingOnDialog;
-  return ShowDialog<SelectFromListDialogUIScript>(std::move(request), {.displayingOnDialog = displayingOnDialog});
+  return ShowDialog<SelectFromListDialogUIScript>(std::move(request), {.displayingOnDialog = true});
 }
 
 Observable<std::optional<int>> SelectFromListDialogFactory::ChooseOne(std::string title,
                                                                       const std::vector<std::string>& texts,
                                                                       int initialIndex, bool isShowCloseButton) {
-  SelectFromListDialogRequest request{.initialValueList = {initialIndex},
-                                      .title = std::move(title),
-                                      .isShowCloseButton = isShowCloseButton,
-                                      .displayingOnDialog = false};
+  SelectFromListDialogRequest request{
+      .initialValueList = {initialIndex}, .title = std::move(title), .isShowCloseButton = isShowCloseButton};
   for (int index = 0; index < std::ssize(texts); ++index) {
     request.choicesValueAndTextSetList.push_back({index, texts[index]});
   }

@@ -25,8 +25,6 @@ struct SelectFromListDialogRequest : GenericDialogParamBase {
   bool isShowCloseButton = false;
   // Picking nothing is an answer too.
   bool isAllowSwitchOff = false;
-  // Leaves the dialog beneath in view; a choice asked for by another dialog takes its place until it is made.
-  bool displayingOnDialog = true;
 };
 
 struct SelectFromListDialogResponse {
@@ -37,8 +35,8 @@ struct SelectFromListDialogResponse {
 namespace SelectFromListDialogFactory {
 
 Observable<SelectFromListDialogResponse> Create(SelectFromListDialogRequest request);
-// The position of the text that was picked; absent when the dialog was closed. The dialog that asks is hidden
-// meanwhile.
+// The position of the text that was picked; absent when the dialog was closed. The dialog that asks stays in view
+// beneath.
 Observable<std::optional<int>> ChooseOne(std::string title, const std::vector<std::string>& texts,
                                          int initialIndex = -1, bool isShowCloseButton = true);
 

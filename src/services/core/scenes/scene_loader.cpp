@@ -19,6 +19,7 @@ namespace {
 
 SceneType activated = SceneType::Splash;
 SceneType loaded = SceneType::Splash;
+SceneType requested = SceneType::Splash;
 std::shared_ptr<ISceneLoadable> controller;
 std::shared_ptr<ISceneLoadable> previousController;
 Subscription runningChange;
@@ -40,7 +41,7 @@ void Enter(SceneType& scene, SceneType type) {
 const ForgetWithProcess kForget([] {
   runningChange.Dispose();
   controller = previousController = nullptr;
-  activated = loaded = SceneType::Splash;
+  activated = loaded = requested = SceneType::Splash;
   Entering().Detach();
 });
 
@@ -94,6 +95,7 @@ Observable<Unit> ErrorChangeScene(std::exception_ptr error) {
 }  // namespace
 
 void ChangeScene(SceneType type, bool isAdditive) {
+  requested = type;
   runningChange.Dispose();
   runningChange =
       Change(type, isAdditive).Subscribe([] {}, [](std::exception_ptr error) { ErrorChangeScene(error).Subscribe(); });
@@ -119,6 +121,7 @@ std::string NameOf(SceneType type) {
 
 SceneType activateSceneType() { return activated; }
 SceneType loadedSceneType() { return loaded; }
+SceneType requestedSceneType() { return requested; }
 bool IsInGarden() { return std::min(loaded, activated) >= SceneType::Garden; }
 Observable<Unit> EntersGarden() { return Entering().AsObservable(); }
 std::shared_ptr<ISceneLoadable> loadedController() { return controller; }

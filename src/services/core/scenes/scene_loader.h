@@ -19,6 +19,8 @@ std::string NameOf(SceneType type);
 // The scene whose controller was made last, and the last one that was entered whole.
 SceneType activateSceneType();
 SceneType loadedSceneType();
+// The scene that the last change leads to, from the moment it was asked for.
+SceneType requestedSceneType();
 std::shared_ptr<ISceneLoadable> loadedController();
 // A garden has been entered whole, past the title's start button, and nothing has left it for the title since.
 bool IsInGarden();
