@@ -23,6 +23,7 @@ namespace {
 
 using namespace APIConnection;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -353,6 +354,39 @@ TEST_F(Pipeline, TheNewsOfAnAnswerGivenUpGoesWithTheNextOneToTheSameUser) {
   server.Expect(kFetch, withNews(3));
   Finish(Fetch());
   EXPECT_THAT(TakeEvents(), ElementsAre("news 3", "restack", "answer"));
+}
+
+// The news is the call's user's, whoever has signed in by the time its answer comes: the one who comes back is told it,
+// and another is not.
+TEST_F(Pipeline, TheNewsOfAnAnswerGivenUpIsForTheUserItsCallWasMadeFor) {
+  ApiHooks().executeNotification = [this](const UserNotificationInfo& notification) {
+    events.push_back(Format("news {0}", notification.notificationValue));
+  };
+  const auto send = ApiHooks().sendHttp;
+  constexpr int64_t kOther = kUserId + 1;
+  const struct {
+    int64_t answeredTo;
+    std::vector<std::string> told;
+  } cases[] = {{kUserId, {"news 5", "answer"}}, {kOther, {"answer"}}};
+  for (const auto& [answeredTo, told] : cases) {
+    SCOPED_TRACE(answeredTo);
+    ApplicationContext::SetUserId(kUserId);
+    server.Expect(kFetch, Success(R"({"userNotificationList": [{"notificationValue": 5}]})"));
+    // Given up as its request leaves, and another signs in before the answer comes.
+    ApiHooks().sendHttp = [send](HttpRequest request) {
+      AbandonCallsMadeSoFar();
+      ApplicationContext::SetUserId(kOther);
+      return send(std::move(request));
+    };
+    Finish(Fetch());
+    ApiHooks().sendHttp = send;
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+
+    ApplicationContext::SetUserId(answeredTo);
+    server.Expect(kFetch, Success("{}"));
+    Finish(Fetch());
+    EXPECT_THAT(TakeEvents(), ElementsAreArray(told));
+  }
 }
 
 TEST_F(Pipeline, AGardenThatIsGoneLeadsBackToTheOwnOne) {
