@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
@@ -15,6 +16,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "server/context/velmora_logger.h"
+#include "services/core/other_users.h"
 #include "services/core/session.h"
 #include "tests/server/client_test.h"
 
@@ -417,6 +419,7 @@ TEST_F(Pipeline, AResentRegistrationMakesOneUserWithTheStoredKey) {
 TEST_F(Pipeline, AnInvalidLoginForgetsTheInstallationAndItsGarden) {
   LocalPrefsUtil::Develop::CustomDownloadSettingData.Set("kept");
   ApplicationContext::SetAndSaveCurrentUserGardenId(5);
+  UserDataCacheManager::Set(FromJson<UserDataInfo>(R"({"user": {"id": 8}})"));
   server.Expect(kSession, Refusal(2, -1, "invalid login info."));
   ApplicationContext::EstablishSession().Subscribe([this] { events.push_back("signed in"); });
   RunUntil([&] { return events.size() == 2; });
@@ -424,6 +427,7 @@ TEST_F(Pipeline, AnInvalidLoginForgetsTheInstallationAndItsGarden) {
   EXPECT_EQ(LocalPrefsUtil::User::UserId.Get(), 0);
   EXPECT_EQ(ApplicationContext::currentUserGardenId(), 0);
   EXPECT_EQ(LocalPrefsUtil::Develop::CustomDownloadSettingData.Get(), "kept");
+  EXPECT_FALSE(UserDataCacheManager::Get(8)) << "what the forgotten player saw of others is kept";
   EXPECT_EQ(VelmoraLogger::GetLog().size(), 1u) << "only a session that opened empties the client log";
 }
 

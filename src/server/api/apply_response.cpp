@@ -14,7 +14,7 @@ struct KeptNews {
   int64_t userId = 0;
   std::vector<UserNotificationInfo> notifications;
 };
-Resettable<KeptNews> gKeptNews;
+SignInState<KeptNews> gKeptNews;
 
 std::vector<UserNotificationInfo> TakeKeptNews() {
   KeptNews kept = std::exchange(*gKeptNews, {});
