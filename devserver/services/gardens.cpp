@@ -10,6 +10,7 @@
 #include "master/constants/user.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
+#include "rules/garden_progress.h"
 #include "rules/heartplot.h"
 
 namespace velmora::devserver {
@@ -69,8 +70,7 @@ int32_t KnowledgeOf(Player player) {
 
 int32_t TaskBonus(Garden garden) {
   const auto completed = std::ranges::count_if(garden.All<UserTaskInfo>(), IsCompleted);
-  return static_cast<int32_t>(completed) * (garden.isShared() ? ConstUser::TaskProgressMultiplicationValueLove()
-                                                              : ConstUser::TaskProgressMultiplicationValue());
+  return static_cast<int32_t>(TaskUtil::TaskBonus(completed, garden.isShared()));
 }
 
 void RecalculateShownGardens(const CallEnding& ending) {

@@ -20,7 +20,7 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-ProcessState::ProcessState() {
+ProcessState::ProcessState(StateSpan span) : _span(span) {
   Registry& registry = TheRegistry();
   const std::scoped_lock lock(registry.mutex);
   registry.states.push_back(this);
@@ -32,7 +32,11 @@ ProcessState::~ProcessState() {
   std::erase(registry.states, this);
 }
 
-void ProcessState::ForgetAll() {
+void ProcessState::ForgetAll() { ForgetEach(/*isSignInOnly=*/false); }
+
+void ProcessState::ForgetSignIn() { ForgetEach(/*isSignInOnly=*/true); }
+
+void ProcessState::ForgetEach(bool isSignInOnly) {
   Registry& registry = TheRegistry();
   // A state may register another as it forgets, by reaching a function's static for the first time; that one is new.
   std::vector<ProcessState*> states;
@@ -46,7 +50,7 @@ void ProcessState::ForgetAll() {
       const std::scoped_lock lock(registry.mutex);
       if (std::ranges::find(registry.states, *state) == registry.states.end()) continue;
     }
-    (*state)->Forget();
+    if (!isSignInOnly || (*state)->_span == StateSpan::SignIn) (*state)->Forget();
   }
 }
 

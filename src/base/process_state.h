@@ -5,6 +5,10 @@
 //   inline Resettable<bool> isSkipTutorial{false};  // at namespace scope, or as a function's static
 //   if (isSkipTutorial) ...; isSkipTutorial = true; // reads and writes as the value itself
 //
+// What the signed-in player has seen lives for that sign-in only, as a SignInState: it starts again as well when the
+// player returns to the title or the installation is forgotten (ProcessState::ForgetSignIn), so that whoever signs in
+// next, on another account perhaps, finds none of it.
+//
 // A cache of what never changes while the process runs (the shipped tables, their indexes) stays a plain variable.
 #pragma once
 
@@ -16,29 +20,39 @@
 
 namespace velmora {
 
+// How long a state lasts: as long as the process, or as one sign-in within it.
+enum class StateSpan { Process, SignIn };
+
 class ProcessState {
  public:
   // Puts back every registered state, the latest registered first, as the destruction of statics runs.
   static void ForgetAll();
+  // Puts back, in the same order, only the states that last for one sign-in.
+  static void ForgetSignIn();
 
   ProcessState(const ProcessState&) = delete;
   ProcessState& operator=(const ProcessState&) = delete;
 
  protected:
-  ProcessState();
+  explicit ProcessState(StateSpan span = StateSpan::Process);
   ~ProcessState();
 
  private:
+  static void ForgetEach(bool isSignInOnly);
   virtual void Forget() = 0;
+
+  StateSpan _span;
 };
 
-// A value that starts as T(arguments...), and starts so again at each ForgetAll.
-template <class T>
+// A value that starts as T(arguments...), and starts so again at each ForgetAll, and at each ForgetSignIn too where it
+// lasts for one sign-in.
+template <class T, StateSpan kSpan = StateSpan::Process>
 class Resettable final : ProcessState {
  public:
   template <class... Arguments>
   explicit Resettable(Arguments... arguments)
-      : _make([... arguments = std::move(arguments)](std::optional<T>& value) { value.emplace(arguments...); }) {
+      : ProcessState(kSpan),
+        _make([... arguments = std::move(arguments)](std::optional<T>& value) { value.emplace(arguments...); }) {
     _make(_value);
   }
 
@@ -81,6 +95,10 @@ class Resettable final : ProcessState {
   std::function<void(std::optional<T>&)> _make;
   std::optional<T> _value;
 };
+
+// A value of the signed-in player's, such as what the server told of other players, which depends on who asked.
+template <class T>
+using SignInState = Resettable<T, StateSpan::SignIn>;
 
 // For an owner that must do more than start its values again, such as ending the flow that they feed.
 class ForgetWithProcess final : ProcessState {

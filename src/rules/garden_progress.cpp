@@ -1,6 +1,7 @@
 #include "rules/garden_progress.h"
 
 #include "base/lists.h"
+#include "master/constants/user.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "master/tables/garden.h"
@@ -24,6 +25,11 @@ bool IsCompletedAnywhere(const std::vector<UserTaskInfo>& userTaskList, int64_t 
   return std::ranges::any_of(userTaskList, [taskId](const UserTaskInfo& userTask) {
     return userTask.taskId == taskId && IsCompleted(userTask);
   });
+}
+
+int64_t TaskBonus(int64_t completedTasks, bool isSharedGarden) {
+  return completedTasks * (isSharedGarden ? ConstUser::TaskProgressMultiplicationValueLove()
+                                          : ConstUser::TaskProgressMultiplicationValue());
 }
 
 }  // namespace TaskUtil

@@ -64,6 +64,29 @@ TEST(ProcessState, EveryOwnerForgetsItsOwnInOneCall) {
   EXPECT_EQ(flowsEnded, 1);
 }
 
+// The end of a sign-in puts back only what lasts for one; the process put back as it starts takes that too.
+TEST(ProcessState, TheEndOfASignInForgetsOnlyWhatLastsForOne) {
+  SignInState<std::map<std::string, int>> seenOfOthers;
+  SignInState<int> kept{5};
+  const auto play = [&] {
+    gTaps = 7;
+    (*seenOfOthers)["Ren"] = 1;
+    kept = 9;
+  };
+
+  play();
+  ProcessState::ForgetSignIn();
+  EXPECT_EQ(gTaps, 7);
+  EXPECT_THAT(*seenOfOthers, IsEmpty());
+  EXPECT_EQ(kept, 5);
+
+  play();
+  ProcessState::ForgetAll();
+  EXPECT_EQ(gTaps, 3);
+  EXPECT_THAT(*seenOfOthers, IsEmpty());
+  EXPECT_EQ(kept, 5);
+}
+
 TEST(ProcessState, AValueThatCannotBeCopiedIsMadeAnew) {
   // What the value held goes with it: a held resource ends as the statics' destruction would end it.
   auto held = std::make_shared<int>(1);

@@ -1,5 +1,6 @@
 // The task, status and decoration windows fit their texts in every language.
 #include "base/lists.h"
+#include "base/strings.h"
 #include "features/task/status_dialog.h"
 #include "features/task/task_clear_dialog.h"
 #include "features/task/task_dialog.h"
@@ -68,6 +69,38 @@ TEST_P(TaskWindows, FitTheirTexts) {
     ShotAndCheck(Format("task_clear_dialog_{0}", count));
     Tap("task_clear_dialog/okButton");
   }
+}
+
+using GardenStatus = GardenTest;
+
+// What the status lists for a garden adds up to its points, as the server counts them: in the shared garden each task
+// counts for more than in the own.
+TEST_F(GardenStatus, ItsPartsAddUpToThePointsOfEitherGarden) {
+  CompleteTask(10010003);
+  Pair();
+  CompleteTask(20010009);
+  EnterGarden();
+  Advance(4);  // Until the points toast of the completed tasks has gone.
+  StatusDialogFactory::Create({.isShowHGP = true}).Subscribe();
+  for (const std::string tab : {"[TASK_TAB_HEARTPLOT]", "[TASK_TAB_MY_GARDEN]"}) {
+    SCOPED_TRACE(tab);
+    Tap("status_dialog/" + tab);
+    Shot(tab == "[TASK_TAB_HEARTPLOT]" ? "garden_status_shared" : "garden_status_own");
+    std::vector<Sighting> values = Look("status_dialog/valueText");
+    ASSERT_EQ(values.size(), 7u);
+    // From the top, where the canvas counts upwards.
+    std::ranges::sort(values, std::ranges::greater(), [](const Sighting& value) { return value.rect.y; });
+    std::vector<int64_t> numbers;
+    for (Sighting& value : values) {
+      std::erase(value.text, ',');
+      numbers.push_back(ParseLong(value.text).value());
+    }
+    int64_t parts = 0;
+    for (size_t part = 1; part < numbers.size(); ++part) parts += numbers[part];
+    EXPECT_EQ(parts, numbers.front());
+    EXPECT_GT(numbers.back(), 0) << "no task of the garden counted";
+  }
+  Tap("status_dialog/okButton");
 }
 
 INSTANTIATE_TEST_SUITE_P(, TaskWindows,

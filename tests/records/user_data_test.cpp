@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/json.h"
+#include "base/reflection.h"
+#include "master/tables/battle.h"
 #include "records/records_hooks.h"
 #include "records/user/contest.h"
 #include "records/user/system.h"
@@ -74,6 +76,29 @@ TEST(UserData, AvatarsAreComparedByWhatTheyWear) {
   EXPECT_FALSE(worn.IsSameAvatar(entered));
   worn.petPositionListIndex = 1;
   EXPECT_TRUE(worn.IsSameAvatar(entered));
+}
+
+// An enemy of a battle wears all that its row holds: each member a value of its own, so that none is lost unseen.
+TEST(UserData, ABattleDecksAvatarWearsEveryMemberOfItsRow) {
+  const TypeInfo& row = TypeOf<BattleAvatarDeckMB>();
+  BattleAvatarDeckMB deck;
+  int64_t value = 0;
+  for (const FieldInfo& member : row.fields) {
+    if (member.type().kind == TypeKind::Bool) {
+      *static_cast<bool*>(member.In(&deck)) = true;
+    } else {
+      WriteInteger(member.type(), member.In(&deck), ++value);
+    }
+  }
+  const UserAvatarInfo avatar = UserAvatarInfo::Create(deck);
+  const TypeInfo& outfit = TypeOf<UserAvatarInfo>();
+  for (const FieldInfo& member : row.fields) {
+    if (member.name == "id") continue;
+    const FieldInfo* worn = outfit.FindField(member.name);
+    ASSERT_TRUE(worn) << member.name;
+    EXPECT_TRUE(DeepEquals(member.type(), member.In(&deck), worn->In(&avatar))) << member.name;
+  }
+  EXPECT_EQ(avatar.id, 0);
 }
 
 TEST(UserData, ListsAreReadFromSingleValuesAndTexts) {

@@ -1,9 +1,13 @@
 #include "base/json.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
 #include "base/unhandled_error.h"
+#include "platform/device/device_info.h"
 #include "prefs/system.h"
+#include "server/api/connection.h"
+#include "server/api/hooks.h"
 #include "server/api/login.h"
 #include "server/api/server_config.h"
 #include "server/context/application_context.h"
@@ -20,6 +24,7 @@ namespace {
 using namespace ApplicationContext;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Core = ScriptedClientTest;
 
 UserDataInfo Seeds(const std::vector<int64_t>& ids, int num) {
@@ -95,6 +100,64 @@ TEST_F(Core, AskingForAUserWhoseFetchIsOnItsWayWaitsForThatAnswer) {
   EXPECT_EQ(Await(FetchUserDataInfoFromCache(UserDataView::Profile, 8))->userDetail->name, "Mio");
   EXPECT_THAT(names, ElementsAre("Mio", "Mio", "Mio"));
   EXPECT_THAT(server.TakePaths(), ElementsAre("user/getUserDataProfile/"));
+}
+
+// A fetch that ends with neither an answer nor an error, as one given up does, brings nothing: whoever waited for it is
+// unwound, as a flow that cannot go on is, and whoever asks next asks the server again. A chat that waits for the
+// partner's face to show its lines once waited so for good.
+TEST_F(Core, AFetchGivenUpLeavesNoOneWaitingForIt) {
+  const std::string profile = "user/getUserDataProfile/";
+  const std::string mio = R"({"status": 1, "result": {"userDataProfileList": [
+      {"user": {"id": 8}, "userDetail": {"name": "Mio"}, "userAvatar": {}, "userOptionSettings": {},
+       "userProfileList": [], "userAvatarDeckList": []}]}})";
+  const auto send = ApiHooks().sendHttp;
+  const struct {
+    std::string way;
+    std::function<void()> giveUp;
+  } cases[] = {
+      {"without a network", [] { Device::Traits().isNetworkReachable = false; }},
+      {"turned back to the title",
+       [&] {
+         server.Expect(profile, {R"({"status": 4, "error": {"apiCode": 2, "errorCode": -4, "message": ""}})", 500});
+       }},
+      // The answer comes to a sign-in that is over, as the return to the title leaves it: it is neither cached nor
+      // given to the next one's askers.
+      {"ended with its sign-in before the answer",
+       [&] {
+         server.Expect(profile, {mio});
+         ApiHooks().sendHttp = [send](HttpRequest request) {
+           return send(std::move(request)).Do([] {
+             APIConnection::AbandonCallsMadeSoFar();
+             ProcessState::ForgetSignIn();
+           });
+         };
+       }},
+  };
+  for (const auto& [way, giveUp] : cases) {
+    SCOPED_TRACE(way);
+    SetUserData(FromJson<UserDataInfo>(R"({"user": {"id": 7}})"));
+    giveUp();
+    int unwound = 0;
+    std::vector<std::string> names;
+    for (int row = 0; row < 2; ++row) {
+      FetchUserDataInfoFromCache(UserDataView::Profile, 8)
+          .Finally([&] { ++unwound; })
+          .Subscribe([&](const std::optional<UserDataInfo>& user) { names.push_back(user ? "Mio" : "none"); });
+    }
+    int frames = 0;
+    RunUntil([&] { return unwound == 2 || ++frames > 200; });
+    EXPECT_EQ(unwound, 2);
+    EXPECT_THAT(names, IsEmpty());
+    EXPECT_FALSE(UserDataCacheManager::Holds(8, UserDataView::Profile));
+
+    Device::Traits().isNetworkReachable = true;
+    ApiHooks().sendHttp = send;
+    server.TakePaths();
+    server.Expect(profile, {mio});
+    EXPECT_EQ(Await(FetchUserDataInfoFromCache(UserDataView::Profile, 8))->userDetail->name, "Mio");
+    EXPECT_THAT(server.TakePaths(), ElementsAre(profile));
+    EXPECT_TRUE(ClearUserDataInfoFromCache(8));
+  }
 }
 
 // The cache keeps only what a record was sent with, and must give back exactly that: an empty list that was sent

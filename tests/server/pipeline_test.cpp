@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "base/strings.h"
@@ -15,6 +16,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "server/context/velmora_logger.h"
+#include "services/core/other_users.h"
 #include "services/core/session.h"
 #include "tests/server/client_test.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 using namespace APIConnection;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -355,6 +358,39 @@ TEST_F(Pipeline, TheNewsOfAnAnswerGivenUpGoesWithTheNextOneToTheSameUser) {
   EXPECT_THAT(TakeEvents(), ElementsAre("news 3", "restack", "answer"));
 }
 
+// The news is the call's user's, whoever has signed in by the time its answer comes: the one who comes back is told it,
+// and another is not.
+TEST_F(Pipeline, TheNewsOfAnAnswerGivenUpIsForTheUserItsCallWasMadeFor) {
+  ApiHooks().executeNotification = [this](const UserNotificationInfo& notification) {
+    events.push_back(Format("news {0}", notification.notificationValue));
+  };
+  const auto send = ApiHooks().sendHttp;
+  constexpr int64_t kOther = kUserId + 1;
+  const struct {
+    int64_t answeredTo;
+    std::vector<std::string> told;
+  } cases[] = {{kUserId, {"news 5", "answer"}}, {kOther, {"answer"}}};
+  for (const auto& [answeredTo, told] : cases) {
+    SCOPED_TRACE(answeredTo);
+    ApplicationContext::SetUserId(kUserId);
+    server.Expect(kFetch, Success(R"({"userNotificationList": [{"notificationValue": 5}]})"));
+    // Given up as its request leaves, and another signs in before the answer comes.
+    ApiHooks().sendHttp = [send](HttpRequest request) {
+      AbandonCallsMadeSoFar();
+      ApplicationContext::SetUserId(kOther);
+      return send(std::move(request));
+    };
+    Finish(Fetch());
+    ApiHooks().sendHttp = send;
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+
+    ApplicationContext::SetUserId(answeredTo);
+    server.Expect(kFetch, Success("{}"));
+    Finish(Fetch());
+    EXPECT_THAT(TakeEvents(), ElementsAreArray(told));
+  }
+}
+
 TEST_F(Pipeline, AGardenThatIsGoneLeadsBackToTheOwnOne) {
   ApplicationContext::SetUserGardenId(1);
   ApplicationContext::SetCurrentUserGardenId(2);
@@ -383,6 +419,7 @@ TEST_F(Pipeline, AResentRegistrationMakesOneUserWithTheStoredKey) {
 TEST_F(Pipeline, AnInvalidLoginForgetsTheInstallationAndItsGarden) {
   LocalPrefsUtil::Develop::CustomDownloadSettingData.Set("kept");
   ApplicationContext::SetAndSaveCurrentUserGardenId(5);
+  UserDataCacheManager::Set(FromJson<UserDataInfo>(R"({"user": {"id": 8}})"));
   server.Expect(kSession, Refusal(2, -1, "invalid login info."));
   ApplicationContext::EstablishSession().Subscribe([this] { events.push_back("signed in"); });
   RunUntil([&] { return events.size() == 2; });
@@ -390,6 +427,7 @@ TEST_F(Pipeline, AnInvalidLoginForgetsTheInstallationAndItsGarden) {
   EXPECT_EQ(LocalPrefsUtil::User::UserId.Get(), 0);
   EXPECT_EQ(ApplicationContext::currentUserGardenId(), 0);
   EXPECT_EQ(LocalPrefsUtil::Develop::CustomDownloadSettingData.Get(), "kept");
+  EXPECT_FALSE(UserDataCacheManager::Get(8)) << "what the forgotten player saw of others is kept";
   EXPECT_EQ(VelmoraLogger::GetLog().size(), 1u) << "only a session that opened empties the client log";
 }
 

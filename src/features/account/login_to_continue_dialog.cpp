@@ -1,5 +1,6 @@
 #include "features/account/login_to_continue_dialog.h"
 
+#include "base/process_state.h"
 #include "features/account/account_entries.h"
 #include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
@@ -22,9 +23,11 @@
 namespace velmora {
 namespace {
 
-// Binds this installation to the account: nothing of the device's own settings survives but what the new session
-// needs. The developer's choice of server stays, so that the app comes back to the same one.
+// Binds this installation to the account: nothing of the device's own settings, nor of what was seen signed in so far,
+// survives but what the new session needs. The developer's choice of server stays, so that the app comes back to the
+// same one.
 void BindInstallationLocally(int64_t userId, const std::vector<uint8_t>& clientKey) {
+  ProcessState::ForgetSignIn();
   ApplicationContext::ClearUserData();
   ApplicationContext::SetUserGardenId(0);
   ApplicationContext::SetAndSaveCurrentUserGardenId(0);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "master/constants/user.h"
 #include "rules/garden_progress.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -34,7 +33,7 @@ Status StatusOf(const UserGardenInfo& garden, int64_t knowledge) {
           nature.harvest,
           nature.luck,
           knowledge,
-          tasks * ConstUser::TaskProgressMultiplicationValue()};
+          TaskUtil::TaskBonus(tasks, garden.shareUserId != 0)};
 }
 
 Observable<std::optional<Status>> SharedStatus() {

@@ -1,57 +1,36 @@
 #include "records/user/avatar.h"
 
+#include <cstring>
+#include <stdexcept>
+
+#include "base/format.h"
+#include "base/reflection.h"
 #include "master/tables/battle.h"
 
 namespace velmora {
+namespace {
 
+bool IsPlainValue(TypeKind kind) {
+  return kind == TypeKind::Bool || kind == TypeKind::Integer || kind == TypeKind::Enum || kind == TypeKind::Float ||
+         kind == TypeKind::Double;
+}
+
+}  // namespace
+
+// The row lays an outfit out under the same names, and has no pet: each member that both have is copied, by its name,
+// so that one added to both is never left behind.
 UserAvatarInfo UserAvatarInfo::Create(const BattleAvatarDeckMB& battleAvatarDeck) {
   UserAvatarInfo avatar;
-  avatar.hairId = battleAvatarDeck.hairId;
-  avatar.hairColorListIndex = battleAvatarDeck.hairColorListIndex;
-  avatar.topsId = battleAvatarDeck.topsId;
-  avatar.topsColorListIndex = battleAvatarDeck.topsColorListIndex;
-  avatar.bottomsId = battleAvatarDeck.bottomsId;
-  avatar.bottomsColorListIndex = battleAvatarDeck.bottomsColorListIndex;
-  avatar.shoesId = battleAvatarDeck.shoesId;
-  avatar.shoesColorListIndex = battleAvatarDeck.shoesColorListIndex;
-  avatar.backgroundId = battleAvatarDeck.backgroundId;
-  avatar.backgroundColorListIndex = battleAvatarDeck.backgroundColorListIndex;
-  avatar.backAccessoryId = battleAvatarDeck.backAccessoryId;
-  avatar.backAccessoryColorListIndex = battleAvatarDeck.backAccessoryColorListIndex;
-  avatar.headAccessoryId = battleAvatarDeck.headAccessoryId;
-  avatar.headAccessoryColorListIndex = battleAvatarDeck.headAccessoryColorListIndex;
-  avatar.neckAccessoryId = battleAvatarDeck.neckAccessoryId;
-  avatar.neckAccessoryColorListIndex = battleAvatarDeck.neckAccessoryColorListIndex;
-  avatar.makeupId = battleAvatarDeck.makeupId;
-  avatar.eyeId = battleAvatarDeck.eyeId;
-  avatar.eyeColorListIndex = battleAvatarDeck.eyeColorListIndex;
-  avatar.eyeSizeListIndex = battleAvatarDeck.eyeSizeListIndex;
-  avatar.eyelidsIndex = battleAvatarDeck.eyelidsIndex;
-  avatar.onEyelashes = battleAvatarDeck.onEyelashes;
-  avatar.eyebrowId = battleAvatarDeck.eyebrowId;
-  avatar.eyebrowColorListIndex = battleAvatarDeck.eyebrowColorListIndex;
-  avatar.eyebrowHeightIndex = battleAvatarDeck.eyebrowHeightIndex;
-  avatar.noseId = battleAvatarDeck.noseId;
-  avatar.mouthId = battleAvatarDeck.mouthId;
-  avatar.mouthColorListIndex = battleAvatarDeck.mouthColorListIndex;
-  avatar.mouthHeightIndex = battleAvatarDeck.mouthHeightIndex;
-  avatar.earId = battleAvatarDeck.earId;
-  avatar.countoursId = battleAvatarDeck.countoursId;
-  avatar.skinColorListIndex = battleAvatarDeck.skinColorListIndex;
-  avatar.socksId = battleAvatarDeck.socksId;
-  avatar.socksColorListIndex = battleAvatarDeck.socksColorListIndex;
-  avatar.glassesId = battleAvatarDeck.glassesId;
-  avatar.glassesColorListIndex = battleAvatarDeck.glassesColorListIndex;
-  avatar.earItemId = battleAvatarDeck.earItemId;
-  avatar.earItemColorListIndex = battleAvatarDeck.earItemColorListIndex;
-  avatar.leftHandItemId = battleAvatarDeck.leftHandItemId;
-  avatar.leftHandItemColorListIndex = battleAvatarDeck.leftHandItemColorListIndex;
-  avatar.glovesId = battleAvatarDeck.glovesId;
-  avatar.glovesColorListIndex = battleAvatarDeck.glovesColorListIndex;
-  avatar.frecklesId = battleAvatarDeck.frecklesId;
-  avatar.beardId = battleAvatarDeck.beardId;
-  avatar.beardColorListIndex = battleAvatarDeck.beardColorListIndex;
-  avatar.actionId = battleAvatarDeck.actionId;
+  const TypeInfo& row = TypeOf<BattleAvatarDeckMB>();
+  for (const FieldInfo& member : TypeOf<AvatarOutfit>().fields) {
+    const FieldInfo* same = row.FindField(member.name);
+    if (!same) continue;
+    const TypeInfo& type = member.type();
+    if (&same->type() != &type || !IsPlainValue(type.kind)) {
+      throw std::logic_error(Format("BattleAvatarDeckMB.{0} is not a value of the outfit's type", member.name));
+    }
+    std::memcpy(member.In(static_cast<AvatarOutfit*>(&avatar)), same->In(&battleAvatarDeck), type.size);
+  }
   return avatar;
 }
 

@@ -14,7 +14,7 @@ struct KeptNews {
   int64_t userId = 0;
   std::vector<UserNotificationInfo> notifications;
 };
-Resettable<KeptNews> gKeptNews;
+SignInState<KeptNews> gKeptNews;
 
 std::vector<UserNotificationInfo> TakeKeptNews() {
   KeptNews kept = std::exchange(*gKeptNews, {});
@@ -64,9 +64,9 @@ void ApplyResponse(const VelmoraApiResponse& response, const RequestOptions& opt
   if (hasNotifications || enteredNewGroup) ApiHooks().restackDialogs();
 }
 
-void KeepNewsOf(const VelmoraApiResponse& response) {
+void KeepNewsOf(const VelmoraApiResponse& response, int64_t userId) {
   if (response.userNotificationList.empty()) return;
-  if (gKeptNews->userId != ApplicationContext::userId()) *gKeptNews = {.userId = ApplicationContext::userId()};
+  if (gKeptNews->userId != userId) *gKeptNews = {.userId = userId};
   std::vector<UserNotificationInfo>& kept = gKeptNews->notifications;
   kept.insert(kept.end(), response.userNotificationList.begin(), response.userNotificationList.end());
 }

@@ -9,7 +9,7 @@ namespace velmora::APIConnection {
 // answers kept by KeepNewsOf first.
 void ApplyResponse(const VelmoraApiResponse& response, const RequestOptions& options);
 // An answer that comes to a call given up is not applied, but the server sends its notifications only once: they go
-// with the next answer that is applied, as if they had come with it.
-void KeepNewsOf(const VelmoraApiResponse& response);
+// with the next answer that is applied to the user whom the call was made for, as if they had come with it.
+void KeepNewsOf(const VelmoraApiResponse& response, int64_t userId);
 
 }  // namespace velmora::APIConnection

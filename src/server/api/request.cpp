@@ -32,6 +32,8 @@ struct Call {
   // Kept through every resend, the new sessions before them included: the first sending may have been applied.
   std::string requestId;
   int64_t generation = 0;
+  // Whom it is made for, who may have signed out by the time its answer comes.
+  int64_t userId = 0;
 };
 
 bool IsGivenUp(const Call& call) { return call.generation != CallGeneration(); }
@@ -195,7 +197,7 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call, std::shared_ptr<Sen
     failure = std::current_exception();
   }
   // The server has done the work and will not send the news of this answer again.
-  if (!failure && answer.common && IsGivenUp(call)) KeepNewsOf(*answer.common);
+  if (!failure && answer.common && IsGivenUp(call)) KeepNewsOf(*answer.common, call.userId);
   co_await GoOnUnlessGivenUp(call, url);
   if (failure) {
     const Hold way = ApiHooks().makeWayForDialog();
@@ -268,6 +270,7 @@ velmora::detail::Stream detail::SendRequest(std::string_view path, std::string b
     Call sent = call;
     sent.requestId = NewGuid();
     sent.generation = CallGeneration();
+    sent.userId = ApplicationContext::userId();
     return Run(std::move(sent));
   };
   return Observable<Answer>::Defer(run).stream().Lift(velmora::detail::NewStep(emitResult));

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <memory>
 
 #include "base/log.h"
 #include "base/process_state.h"
@@ -77,45 +78,61 @@ class CompactUserData {
   uint8_t _views = 0;
 };
 
+// What the server tells of another player depends on who asks, so it is kept for the sign-in that asked only.
 std::map<int64_t, CompactUserData>& Cached() {
-  static Resettable<std::map<int64_t, CompactUserData>> users;
+  static SignInState<std::map<int64_t, CompactUserData>> users;
   return *users;
 }
 
 using Fetched = std::vector<UserDataInfo>;
 
+struct FetchUnderWay {
+  // Its only copy: once the fetch is taken out of those under way without an answer, whoever waits is unwound.
+  Completer<Fetched> answer;
+};
+
 // The fetches of one user in one view that are on their way. Who asks for the same user meanwhile, as each row of a
 // list that shows one face does, waits for that answer rather than asking the server again.
-std::map<std::pair<UserDataView, int64_t>, Completer<Fetched>>& FetchesUnderWay() {
-  static Resettable<std::map<std::pair<UserDataView, int64_t>, Completer<Fetched>>> fetches;
+std::map<std::pair<UserDataView, int64_t>, std::shared_ptr<FetchUnderWay>>& FetchesUnderWay() {
+  static SignInState<std::map<std::pair<UserDataView, int64_t>, std::shared_ptr<FetchUnderWay>>> fetches;
   return *fetches;
 }
 
 // The fetch is no one caller's: it ends for all who wait, also when the first of them has gone. A call given up
-// brings nothing.
+// brings nothing, and those who wait for it are unwound, as they are when the sign-in that asked is over; whoever asks
+// next asks the server again.
 Observable<Fetched> FetchSharedWithOthers(UserDataView view, int64_t userId, bool isShowLoadingView) {
   const auto key = std::pair(view, userId);
-  const auto [entry, isNew] = FetchesUnderWay().try_emplace(key);
-  const Completer<Fetched> answer = entry->second;
-  if (isNew) {
-    auto fetched = std::make_shared<Fetched>();
-    ApplicationContext::UserGetUserData(view, {userId}, isShowLoadingView)
-        .Subscribe([fetched](Fetched users) { *fetched = std::move(users); },
-                   [key, answer](std::exception_ptr error) {
-                     FetchesUnderWay().erase(key);
-                     answer.Fail(error);
-                   },
-                   [key, answer, fetched] {
-                     FetchesUnderWay().erase(key);
-                     try {
-                       UserDataCacheManager::Set(*fetched);
-                     } catch (const UserDataCacheException&) {
-                       return answer.Fail(std::current_exception());
-                     }
-                     answer.Complete(std::move(*fetched));
-                   });
-  }
-  return answer.AsObservable();
+  std::shared_ptr<FetchUnderWay>& entry = FetchesUnderWay()[key];
+  if (entry) return entry->answer.AsObservable();
+  entry = std::make_shared<FetchUnderWay>();
+  const Observable<Fetched> answer = entry->answer.AsObservable();
+  // Empty once the fetch was taken out, or forgotten with its sign-in.
+  const auto takeOut = [key, weak = std::weak_ptr(entry)]() -> std::shared_ptr<FetchUnderWay> {
+    std::shared_ptr<FetchUnderWay> self = weak.lock();
+    const auto found = FetchesUnderWay().find(key);
+    if (!self || found == FetchesUnderWay().end() || found->second != self) return nullptr;
+    FetchesUnderWay().erase(found);
+    return self;
+  };
+  auto fetched = std::make_shared<Fetched>();
+  ApplicationContext::UserGetUserData(view, {userId}, isShowLoadingView)
+      .Finally([takeOut] { takeOut(); })
+      .Subscribe([fetched](Fetched users) { *fetched = std::move(users); },
+                 [takeOut](std::exception_ptr error) {
+                   if (const auto self = takeOut()) self->answer.Fail(error);
+                 },
+                 [takeOut, fetched] {
+                   const auto self = takeOut();
+                   if (!self) return;
+                   try {
+                     UserDataCacheManager::Set(*fetched);
+                   } catch (const UserDataCacheException&) {
+                     return self->answer.Fail(std::current_exception());
+                   }
+                   self->answer.Complete(std::move(*fetched));
+                 });
+  return answer;
 }
 
 }  // namespace

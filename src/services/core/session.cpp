@@ -2,6 +2,7 @@
 
 #include "base/crypto.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/strings.h"
 #include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
@@ -33,6 +34,7 @@ void ForgetInstallation() {
   SetUserGardenId(0);
   SetCurrentUserGardenId(0);
   SetSessionUserId(0);
+  ProcessState::ForgetSignIn();
 }
 
 bool HandleInvalidLogin(const APIResponseException& refusal) {

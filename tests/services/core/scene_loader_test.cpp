@@ -1,12 +1,14 @@
 #include "services/core/scenes/scene_loader.h"
 
 #include "base/files.h"
+#include "base/json.h"
 #include "base/process_state.h"
 #include "prefs/system.h"
 #include "server/api/hooks.h"
 #include "server/context/locale/text.h"
 #include "services/core/core_hooks.h"
 #include "services/core/downloads/local_files.h"
+#include "services/core/other_users.h"
 #include "tests/services/core/device_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -123,6 +125,18 @@ TEST_F(SceneLoaderTest, WhoeverWaitsForTheGardenHearsOfEachEntryWhole) {
   ChangeTo(SceneType::Garden);
   EXPECT_TRUE(SceneLoader::IsInGarden());
   EXPECT_THAT(entries, ElementsAre(true, true));
+}
+
+// The next to sign in may be another player, to whom the server shows others otherwise.
+TEST_F(SceneLoaderTest, TheReturnToTheTitleForgetsWhatThePlayerSawOfOthers) {
+  const auto seeRen = [] { UserDataCacheManager::Set(FromJson<UserDataInfo>(R"({"user": {"id": 8}})")); };
+  ChangeTo(SceneType::Garden);
+  seeRen();
+  ChangeTo(SceneType::Battle, /*isAdditive=*/true);
+  ChangeTo(SceneType::Garden);
+  EXPECT_TRUE(UserDataCacheManager::Get(8)) << "forgotten within the sign-in";
+  ChangeTo(SceneType::Title);
+  EXPECT_FALSE(UserDataCacheManager::Get(8));
 }
 
 TEST_F(SceneLoaderTest, AFailedChangeClearsTheDownloadsAndLeadsToTheTitle) {

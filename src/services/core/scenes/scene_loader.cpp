@@ -54,8 +54,12 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
   // need of this one, such as the server's certificate checked.
   co_await Scenes::Prepared(NameOf(type));
   // Back at the title, what the scene left had started ends with its views: a call that it made is not sent or not
-  // answered, so that no dialog of the old garden opens over the sign-in, which empties the user data.
-  if (type == SceneType::Title && !isAdditive) APIConnection::AbandonCallsMadeSoFar();
+  // answered, so that no dialog of the old garden opens over the sign-in, which empties the user data. What the player
+  // saw of others goes with the sign-in, for the next may be another's.
+  if (type == SceneType::Title && !isAdditive) {
+    APIConnection::AbandonCallsMadeSoFar();
+    ProcessState::ForgetSignIn();
+  }
   if (!isAdditive) CoreHooks().destroyAllViews();
   if (controller && !isAdditive) co_await controller->Deactivate();
   const SceneParameters parameters = controller ? std::exchange(controller->param, {}) : SceneParameters();
