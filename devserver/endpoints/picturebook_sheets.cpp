@@ -14,6 +14,7 @@
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
 #include "records/endpoints/picturebook.h"
+#include "rules/item.h"
 #include "rules/picturebook.h"
 
 namespace velmora::devserver {
@@ -87,7 +88,8 @@ std::vector<ItemMI> CompleteEntry(Player player, int64_t picturebookId) {
   }
   if (rewards.empty()) Refuse(Format("already completed. {0}", picturebookId));
   UpdateSheet(player, SheetOf(stage->category, stage->targetId));
-  return rewards;
+  // Stages that pay alike are told as one item of their summed count.
+  return ItemUtil::PutTogetherItemMI(rewards);
 }
 
 PicturebookCompleteApiResponse Complete(Call& call, const PicturebookCompleteApiRequest& request) {
@@ -108,6 +110,7 @@ PicturebookCompleteListApiResponse CompleteList(Call& call, const PicturebookCom
     response.rewardItemList.insert(response.rewardItemList.end(), rewards.begin(), rewards.end());
   }
   if (isRefused && response.rewardItemList.empty()) Refuse("already completed.");
+  response.rewardItemList = ItemUtil::PutTogetherItemMI(response.rewardItemList);
   return response;
 }
 

@@ -12,7 +12,9 @@ namespace velmora {
 namespace AvatarCardOrder {
 inline constexpr int kGrayoutPanel = 80;
 inline constexpr int kCard = 90;
+inline constexpr int kPetBehind = 95;
 inline constexpr int kAvatar = 100;
+inline constexpr int kPetInFront = 105;
 inline constexpr int kCopyright = 110;
 }  // namespace AvatarCardOrder
 

@@ -8,6 +8,7 @@
 #include "records/endpoints/animal.h"
 #include "records/endpoints/farm.h"
 #include "records/endpoints/tutorial.h"
+#include "rules/item.h"
 #include "rules/picturebook.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -41,13 +42,22 @@ class Picturebook : public testing::Test {
 };
 
 TEST_F(Picturebook, ClaimingTheLargestClearedStagePaysEveryUnclaimedOneOnce) {
-  const UserPicturebookStatusInfo status = HarvestTomatoes();
+  // A turnip of quality B, as the first harvest may give, clears the stages of C and of B.
+  server.Collect(mio.id(), PicturebookCategoryType::Crop, 101, 1, QualityType::B);
+  const UserPicturebookStatusInfo status = mio.Data().userPicturebookStatusList.at(0);
   const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&status);
-  ASSERT_FALSE(cleared.empty());
+  ASSERT_GE(cleared.size(), 2u);
   const int64_t largest = *std::ranges::max_element(cleared);
 
+  // Stages that pay alike, as the first two of a crop do, are told as one item of their summed count.
+  std::vector<ItemMI> paid;
+  for (const int64_t id : cleared) {
+    const auto& rewards = GetMasterOf<PicturebookMB>().Require(id).rewardItemList;
+    paid.insert(paid.end(), rewards.begin(), rewards.end());
+  }
+  ASSERT_GT(paid.size(), ItemUtil::PutTogetherItemMI(paid).size());
   const auto answer = mio.Call(PicturebookCompleteApiRequest{.picturebookId = largest});
-  EXPECT_EQ(answer.rewardItemList.size(), cleared.size());
+  EXPECT_EQ(answer.rewardItemList, ItemUtil::PutTogetherItemMI(paid));
   EXPECT_EQ(mio.Data().userPicturebookList.size(), cleared.size());
   EXPECT_THAT(mio.RefusalOf(PicturebookCompleteApiRequest{.picturebookId = largest}), StartsWith("already completed."));
   EXPECT_THAT(mio.Call(PicturebookCompleteListApiRequest{}).rewardItemList, IsEmpty());

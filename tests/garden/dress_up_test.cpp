@@ -386,10 +386,12 @@ TEST_F(DressUp, AResetDressesTheDefaultsAndKeepsTheFaceUnlessFacesGoWithDecks) {
   EXPECT_EQ(avatar()->currentUserAvatar.topsId, 2002);
 }
 
-// The top and bottom of the avatar's card on the canvas, counted from the top as the window's parts are.
+// The edges of the avatar's card on the canvas, its top and bottom counted from the top as the window's parts are.
 struct Span {
   float top = 0;
   float bottom = 0;
+  float left = 0;
+  float right = 0;
 };
 
 std::optional<Span> CardSpan(const GardenPlayer& player) {
@@ -402,7 +404,10 @@ std::optional<Span> CardSpan(const GardenPlayer& player) {
     const Affine toCanvas = item.toCanvas * sprite.transform;
     const float lowest = toCanvas.Apply({0, -sprite.pivot.y * size.y}).y;
     const float highest = toCanvas.Apply({0, (1 - sprite.pivot.y) * size.y}).y;
-    return Span{.top = kCanvasSize.y - highest, .bottom = kCanvasSize.y - lowest};
+    return Span{.top = kCanvasSize.y - highest,
+                .bottom = kCanvasSize.y - lowest,
+                .left = toCanvas.Apply({-sprite.pivot.x * size.x, 0}).x,
+                .right = toCanvas.Apply({(1 - sprite.pivot.x) * size.x, 0}).x};
   }
   return std::nullopt;
 }
@@ -429,6 +434,50 @@ TEST_F(DressUp, TheWholeCardStandsBetweenTheTopButtonsAndTheOptionPanel) {
   Shot("dress_up_fashion_card");
   Tap("avatar_window/petToggle");
   expectCardBetween("avatar_window/avatarPetSelectPanel");
+}
+
+// Where the object's own pictures come in the order of drawing, or none.
+std::optional<size_t> DrawnAt(const WorldObject& object) {
+  const std::vector<DrawItem> items = BuildDrawList(World::MainCamera());
+  for (size_t place = 0; place < items.size(); ++place) {
+    if (!items[place].sprites.empty() && items[place].sprites.data() == object.Sprites().data()) return place;
+  }
+  return std::nullopt;
+}
+
+TEST_F(DressUp, APetInEachOfItsPlacesIsDrawnWithinTheCardBeforeOrBehindTheAvatar) {
+  const int64_t user = ApplicationContext::userId();
+  server.Grant(user,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::PetToken), .num = 10}});
+  server.CallAs(user, PetScoutApiRequest{.petId = 1});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  Open();
+  Tap("avatar_window/petToggle");
+  Tap("&IconImage/Pet/1");
+  Advance(1);
+  const struct {
+    const char* place;
+    bool isInFront;
+  } kPlaces[] = {{"=Right", true}, {"=Left", true}, {"=Behind", false}};
+  for (const auto& [place, isInFront] : kPlaces) {
+    Tap(place);
+    Advance(1);
+    const auto pet = avatar()->GetGardenPetProperty<GardenPetProperty>();
+    ASSERT_TRUE(pet) << place;
+    const std::optional<size_t> card = DrawnAt(avatar()->avatarBackground()->backgroundPanel());
+    const std::optional<size_t> body = DrawnAt(avatar()->GetMeshRenderer());
+    const std::optional<size_t> drawn = DrawnAt(pet->GetMeshRenderer());
+    ASSERT_TRUE(card && body && drawn) << place;
+    EXPECT_GT(*drawn, *card) << place;
+    EXPECT_EQ(*drawn > *body, isInFront) << place;
+    // Within the card from side to side.
+    const std::optional<Span> frame = CardSpan(*avatar());
+    const std::vector<Sighting> seen = Look("petBody");
+    ASSERT_TRUE(frame && seen.size() == 1) << place;
+    EXPECT_GE(seen[0].rect.x, frame->left) << place;
+    EXPECT_LE(seen[0].rect.x + seen[0].rect.width, frame->right) << place;
+    Shot(Format("dress_up_pet_{0}", place + 1));
+  }
 }
 
 TEST_F(DressUp, TheCameraHidesTheWindowAndBringsItBack) {

@@ -244,6 +244,10 @@ class RandomPair : public RandomPlay {
       Faults::Expect(*player);
       // The broker going down is logged as an error, once in each start of the game.
       player->AllowErrorLike("MQConnection error: *");
+      // A greyed row of the trades still offers its trade, which the server refuses once the tokens or the points
+      // held fall short of its price.
+      player->AllowErrorLike("【API_ERROR】[*] No enough royal tokens\n*");
+      player->AllowErrorLike("【API_ERROR】[*] No enough gacha points\n*");
     }
     // Mio takes the reward of that quest while the rush runs, which puts her in one of its groups; Ren's waits for
     // him.

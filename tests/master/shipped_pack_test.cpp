@@ -23,7 +23,9 @@
 #include "master/constants/system.h"
 #include "master/constants/user.h"
 #include "master/localized.h"
+#include "master/tables/contest.h"
 #include "master/tables/gacha.h"
+#include "master/tables/item_text.h"
 #include "master/tables/tutorial.h"
 #include "tests/support/shipped_master.h"
 
@@ -304,6 +306,43 @@ TEST_F(ShippedPack, EveryEventNamesAHowToPlayPageInEveryLanguage) {
         EXPECT_TRUE(FileExists(Served(Format("web/{0}/{1}.html", language, name)))) << language << " " << name;
       }
     }
+  }
+}
+
+// Royal tokens and gacha tickets come only as rewards of events, so what the detail of each tells names, in every
+// language, an event whose rewards hold it.
+TEST_F(ShippedPack, TheDetailOfWhatOnlyEventsGiveNamesAnEventThatGivesIt) {
+  const auto isIt = [](const ItemMI& reward, ItemType type, int64_t id) {
+    return reward.itemType == type && (type != ItemType::Property || reward.itemId == id);
+  };
+  const auto gives = [&](const OshamasMB& event, ItemType type, int64_t id) {
+    const auto inList = [&](const auto& steps) {
+      return std::ranges::any_of(steps, [&](const auto& step) {
+        return std::ranges::any_of(step.rewardItemList, [&](const ItemMI& reward) { return isIt(reward, type, id); });
+      });
+    };
+    return inList(event.milestoneRewardItemListForEachPointList) ||
+           inList(event.royalMilestoneRewardItemListForEachPointList) ||
+           inList(event.rankingRewardItemListForEachRankList);
+  };
+  const std::pair<ItemType, int64_t> items[] = {{ItemType::Property, static_cast<int64_t>(PropertyType::RoyalToken2)},
+                                                {ItemType::Property, static_cast<int64_t>(PropertyType::RoyalToken3)},
+                                                {ItemType::GachaTicket, 0}};
+  for (const auto& [type, id] : items) {
+    int rows = 0;
+    for (const ItemDescriptionMB& row : GetMasterOf<ItemDescriptionMB>().GetAll()) {
+      if (row.itemType != type || (type == ItemType::Property && row.itemId != id)) continue;
+      ++rows;
+      const bool isNamed = std::ranges::any_of(GetMasterOf<OshamasMB>().GetAll(), [&](const OshamasMB& event) {
+        if (!gives(event, type, id)) return false;
+        for (size_t language = 1; language < row.description.forms.size(); ++language) {
+          if (row.description.forms[language].find(event.name.forms[language]) == std::string::npos) return false;
+        }
+        return true;
+      });
+      EXPECT_TRUE(isNamed) << "itemDescription " << row.id;
+    }
+    EXPECT_GT(rows, 0) << static_cast<int>(type) << " " << id;
   }
 }
 

@@ -76,6 +76,12 @@ std::vector<std::pair<std::string, Observable<Unit>>> Samples() {
            .AsUnit()},
       {"long_sentence", CommonLongSentenceDialogFactory::Create({.content = longText})},
       {"item_detail", ItemDetailDialogFactory::Create(boost)},
+      // The longest details, which tell where the item comes from as well as what it does.
+      {"item_detail_token",
+       ItemDetailDialogFactory::Create(
+           {.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::RoyalToken2)})},
+      {"item_detail_drop", ItemDetailDialogFactory::Create({.itemType = ItemType::Property,
+                                                            .itemId = static_cast<int64_t>(PropertyType::DropRedS)})},
       {"item_use", ItemDetailConfirmDialogFactory::Create({boost, true, true, QenEnv::Now().AddMinutes(40)}).AsUnit()},
       {"daily_bonus", LoginBonusDialogFactory::CreateDailyLoginBonus({.dailyLoginBonusId = 1})},
       {"special_bonus",

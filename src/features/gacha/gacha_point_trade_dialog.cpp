@@ -29,11 +29,10 @@ class GachaPointTradeScrollItem : public AvatarEquipmentDetailScrollItem {
  public:
   static constexpr auto kTemplate = "gacha_point_trade_scroll_item";
 
-  // A greyed row still leads to the item's page; only its trade button is covered.
+  // A greyed row still leads to the item's page and its trade, which the server then answers.
   void ShowShortOfPoints(bool isShort) {
     ShowGrayoutPanel(isShort);
     _grayoutPanel.Set("clickable", true);
-    _gachaPointTradeButton.SetInteractable(!isShort);
   }
 };
 

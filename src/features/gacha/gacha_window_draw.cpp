@@ -229,7 +229,8 @@ Observable<std::vector<UserItemPtr>> GachaUIScript::PlayGachaAnimationObservable
 // A draw whose result screen was cut short shows what it brought once the gacha opens again; the items were in the
 // box all along.
 Observable<Unit> GachaUIScript::ShowDrawCutShortObservable() {
-  const std::vector<ItemMI> items = LocalPrefsUtil::Gacha::UnrevealedItemList.Get();
+  // Each item once, with its count, as a draw of several brings the same item more than once.
+  const std::vector<ItemMI> items = ItemUtil::PutTogetherItemMI(LocalPrefsUtil::Gacha::UnrevealedItemList.Get());
   if (items.empty()) co_return {};
   co_await CommonReceiveDialogFactory::Create(items, Text("[GACHA_CUT_SHORT_TITLE]"), Text("[GACHA_CUT_SHORT_CONTENT]"))
       .Maybe();

@@ -217,6 +217,12 @@ class RoyalTokenBoxDialogUIScript
 class RoyalTokenDetailScrollItem : public AvatarEquipmentDetailScrollItem {
  public:
   static constexpr auto kTemplate = "royal_token_detail_scroll_item";
+
+  // A row beyond the tokens held is greyed, and still leads to its trade, which the server then answers.
+  void ShowShortOfTokens(bool isShort) {
+    ShowGrayoutPanel(isShort);
+    _grayoutPanel.Set("clickable", true);
+  }
 };
 
 class RoyalTokenDetailDialogUIScript
@@ -273,7 +279,7 @@ class RoyalTokenDetailDialogUIScript
     row.SetPossesStatus(Contains(_ownedIds, equipment.id));
     const int price = GetRequiredCost(equipment, TradeItemCostType::RoyalToken);
     row.SetCost(RoyalTokenCurrencyOf(equipment), price);
-    row.ShowGrayoutPanel(ItemUtil::GetPossessionNum(UserData(), RoyalTokenPropertyOf(equipment)) < price);
+    row.ShowShortOfTokens(ItemUtil::GetPossessionNum(UserData(), RoyalTokenPropertyOf(equipment)) < price);
     row.ShowExternalLinkIcon(false);
     row.ShowButton(false);
     row.SetOnClickRow([this, equipment] { Exchange(equipment).Subscribe().AddTo(bindings()); });

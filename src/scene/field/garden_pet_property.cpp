@@ -1,5 +1,6 @@
 #include "scene/field/garden_pet_property.h"
 
+#include "avatar/avatar_background.h"
 #include "avatar/garden_player.h"
 #include "base/format.h"
 #include "base/scheduler.h"
@@ -22,7 +23,6 @@ constexpr Vec3 kInitialPositionOffset{0.7f, 0, 0};
 constexpr Vec3 kHop{0, 3, 3};
 // The places of a pet in the dress-up preview are given for an avatar this much larger.
 constexpr float kPreviewScale = 1.84f;
-constexpr float kPreviewDepth = 0.01f;
 
 Vec3 GetSamplePosition(Vec3 position) { return Navigation::SamplePosition(position, 3).value_or(position); }
 
@@ -143,8 +143,9 @@ void GardenPetProperty::SetThumbnailPosition(const UserAvatarInfo& userAvatar) {
   FlipX(false);
   SetRoaming(false);
   PlayWaitAnimation(false);
-  const Vec3 beside{place.x / kPreviewScale, place.y / kPreviewScale, place.isFront ? -kPreviewDepth : kPreviewDepth};
-  object().SetPosition(player->object().Position() + beside);
+  // Over the card in either place: before the avatar or just behind it.
+  _body.SetDrawOrder({.order = place.isFront ? AvatarCardOrder::kPetInFront : AvatarCardOrder::kPetBehind});
+  object().SetPosition(player->object().Position() + Vec3{place.x / kPreviewScale, place.y / kPreviewScale, 0});
 }
 
 void GardenPetProperty::LeaveThumbnailPosition() { SetRoaming(true); }

@@ -258,6 +258,25 @@ TEST_F(Calendar, AnEntryOfTodaySaysTodayRatherThanNoneToGo) {
   Shot("calendar_today");
 }
 
+// The title of an entry still to come is also that of one due today, so it says "until" rather than "upcoming".
+TEST_F(Calendar, TheTitleOfAnEntryDueTodayDoesNotCallItUpcoming) {
+  ApplicationContext::UserData().userCalendarEventList = {Event(8, 0)};
+  const struct {
+    InAppLanguage language;
+    const char* upcoming;
+  } cases[] = {{InAppLanguage::CanadianEnglish, "Coming up"}, {InAppLanguage::Korean, "다가오는"}};
+  for (const auto& [language, upcoming] : cases) {
+    LanguageUtil::SetTempInAppLanguage(language);
+    CalendarEventBoxDialogFactory::Create({}).Subscribe();
+    Advance(0.4);
+    const std::vector<Sighting> titles = Look("~Event 8");
+    ASSERT_EQ(titles.size(), 1u) << EnumName(language);
+    EXPECT_THAT(titles[0].text, testing::Not(testing::HasSubstr(upcoming))) << EnumName(language);
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+}
+
 TEST_F(Calendar, EditingASpecialDayLeavesOnlyTheAlertAndTheNote) {
   UserCalendarEventInfo special = Event(3, 10, kRen, kFirstDate);
   special.notificationIntervalType = IntervalType::Minutes;

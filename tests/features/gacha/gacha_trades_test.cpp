@@ -81,7 +81,8 @@ TEST_F(GachaTrades, ThePointTradeShowsTheBalanceAndGreysWhatItCannotBuy) {
   EXPECT_TRUE(covers[1].IsActive());
   Shot("gacha_point_trade");
 
-  // The row opens the item's page, and its button, beside that tap, trades; a greyed row keeps only the page.
+  // The row opens the item's page, and its button, beside that tap, trades; a greyed row offers both all the same,
+  // and the server answers a trade beyond the points held.
   const AvatarEquipmentMB& affordable = GetMasterOf<AvatarEquipmentMB>().Require(kGrade2);
   Tap("gacha_point_trade_scroll_item/rowButton", "=" + affordable.name());
   const auto opened = Journal::Read("links");
@@ -90,10 +91,15 @@ TEST_F(GachaTrades, ThePointTradeShowsTheBalanceAndGreysWhatItCannotBuy) {
   EXPECT_FALSE(Sees("trade_item_dialog"));
   const auto buttons = Widget(SceneObject::FindByName("gacha_point_trade_dialog")).FindAll("gachaPointTradeButton");
   ASSERT_EQ(buttons.size(), 2u);
-  EXPECT_FALSE(Button(buttons[1]).IsInteractable());
+  EXPECT_TRUE(Button(buttons[1]).IsInteractable());
   Tap("gachaPointTradeButton", "=" + affordable.name());
   EXPECT_TRUE(Sees("trade_item_dialog/tradeButton"));
   EXPECT_EQ(Journal::Read("links").size(), 1);
+  Tap("trade_item_dialog/closeButton");
+  Advance(0.6);
+  const AvatarEquipmentMB& beyond = GetMasterOf<AvatarEquipmentMB>().Require(kGrade3);
+  Tap("gachaPointTradeButton", "=" + beyond.name());
+  EXPECT_TRUE(Sees("trade_item_dialog/tradeButton"));
 }
 
 TEST_F(GachaTrades, ARevivalListIsByBrandAndItsOrderIsRemembered) {
@@ -144,6 +150,16 @@ TEST_F(GachaTrades, TheRoyalTokenDetailListsOnlyEquipmentAndGreysWhatTheTokensDo
   EXPECT_FALSE(covers[0].IsActive());  // Grade 3, paid in the tokens held.
   EXPECT_TRUE(covers[1].IsActive());   // Grade 2, in the other token.
   Shot("royal_token_detail");
+
+  // The greyed row still leads to its trade, which the server answers: a tap on its name goes through the cover.
+  const AvatarEquipmentMB& beyond = GetMasterOf<AvatarEquipmentMB>().Require(kGrade2);
+  const std::vector<Sighting> names = Look("royal_token_detail_scroll_item/=" + beyond.name());
+  ASSERT_EQ(names.size(), 1u);
+  const Vec2 name = names.front().rect.Center();
+  Tap(Format("@{0},{1}", static_cast<int>(name.x), static_cast<int>(name.y)));
+  Advance(0.6);
+  EXPECT_TRUE(Sees("trade_item_dialog/tradeButton"));
+  EXPECT_EQ(Look("=" + beyond.name()).size(), 2u);  // In its row and in the trade.
 }
 
 TEST_F(GachaTrades, TheTradeDialogsFitInFourLanguages) {

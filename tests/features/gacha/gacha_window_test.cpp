@@ -1,6 +1,7 @@
 #include "features/gacha/gacha_window.h"
 
 #include "platform/ui/controls.h"
+#include "prefs/gacha.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
@@ -147,6 +148,21 @@ TEST_F(GachaWindow, ADrawThatEndsWithoutAnAnswerBringsTheFrameBack) {
   EXPECT_FALSE(Sees("rewardPanel"));
   Tap("=Draw 1");
   EXPECT_TRUE(Sees("[YES]"));
+}
+
+// What a draw cut short brought is shown when the window opens again, each item once with its count.
+TEST_F(GachaWindow, ADrawCutShortShowsEachItemItBroughtOnce) {
+  const ItemMI gloves{.itemType = ItemType::AvatarEquipment, .itemId = 2007, .num = 1};
+  const ItemMI blazer{.itemType = ItemType::AvatarEquipment, .itemId = 2008, .num = 1};
+  LocalPrefsUtil::Gacha::UnrevealedItemList.Set({gloves, blazer, gloves, gloves});
+  Open();
+  ASSERT_TRUE(Sees("common_receive_dialog/okButton"));
+  EXPECT_EQ(Look("&IconImage/Avatar/2007").size(), 1u);
+  EXPECT_EQ(Look("&IconImage/Avatar/2008").size(), 1u);
+  Shot("gacha_cut_short");
+  Tap("common_receive_dialog/okButton");
+  Advance(0.6);
+  EXPECT_TRUE(LocalPrefsUtil::Gacha::UnrevealedItemList.Get().empty());
 }
 
 TEST_F(GachaWindow, FitsInFourLanguages) {
