@@ -1,12 +1,7 @@
 #include "rules/item_kinds.h"
 
-#include <mutex>
-#include <set>
-
 #include "base/format.h"
 #include "base/lists.h"
-#include "base/log.h"
-#include "base/process_state.h"
 #include "master/enums/item_extends.h"
 #include "master/language.h"
 #include "master/master_record.h"
@@ -254,16 +249,6 @@ static_assert(IsInValueOrder(), "the row of a kind stands at its value, counted 
 constexpr ItemKind kNothing{
     .count = kNotHeld, .words = Unnamed, .picture = ItemPicture::None, .grade = NoColumn, .presentCost = NoColumn};
 
-// The 0 of a default reference names no item; it is no kind that a newer server added.
-void LogUnknownOnce(ItemType type) {
-  const auto value = static_cast<int>(type);
-  if (value == 0) return;
-  static std::mutex mutex;
-  static Resettable<std::set<int>> logged;
-  const std::scoped_lock lock(mutex);
-  if (logged->insert(value).second) LogError(Format("An item of unknown kind {0} is shown as nothing", value));
-}
-
 }  // namespace
 
 std::span<const ItemKind> All() { return kKinds; }
@@ -271,7 +256,6 @@ std::span<const ItemKind> All() { return kKinds; }
 const ItemKind& Of(ItemType type) {
   const auto value = static_cast<size_t>(type);
   if (value >= 1 && value <= std::size(kKinds)) return kKinds[value - 1];
-  LogUnknownOnce(type);
   return kNothing;
 }
 

@@ -63,7 +63,7 @@ namespace ItemKinds {
 // One row for each value of `ItemType`, in the order of the values.
 std::span<const ItemKind> All();
 // The row of a kind. A value outside the enumeration, as a newer server may send, gets a row of nothing: no holding,
-// no count, no name, no picture. The first time each such value is met, it is logged as an error.
+// no count, no name, no picture, as None has.
 const ItemKind& Of(ItemType type);
 
 }  // namespace ItemKinds

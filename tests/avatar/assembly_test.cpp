@@ -3,6 +3,7 @@
 #include "avatar/character_thumbnail.h"
 #include "platform/app.h"
 #include "platform/skeleton/animation_state.h"
+#include "services/util/item_icon.h"
 #include "tests/avatar/avatar_test.h"
 
 namespace velmora {
@@ -166,8 +167,7 @@ TEST_F(AvatarAssembly, ContactSheetOfActions) {
   std::vector<std::string> names{"006_Walking", "007_Run", "000_balloon"};
   for (const ActionMB& action : GetMasterOf<ActionMB>()) {
     names.push_back(action.animationName);
-    for (const std::string gender : {"Male", "Female"})
-      EXPECT_TRUE(Pictures::Exists("IconImage/AvatarAction/" + gender + "/" + std::to_string(action.id)));
+    EXPECT_TRUE(Pictures::Exists(ItemUtil::GetIconImagePath(IconItemType::AvatarAction, action.id))) << action.id;
   }
   Assemble(Wearing({1004}));
   std::vector<std::vector<Sprite>> figures;

@@ -175,8 +175,8 @@ TEST_F(Holdings, EveryKindHasOneRowThatHoldsCountsNamesAndDrawsIt) {
   }
 }
 
-TEST_F(Holdings, AKindThisAppDoesNotKnowIsNothingAndIsLoggedOnce) {
-  AllowError("An item of unknown kind 200 is shown as nothing");
+// Nothing, as None is, and with no word in the log.
+TEST_F(Holdings, AKindThisAppDoesNotKnowIsNothing) {
   const auto unknown = static_cast<ItemType>(200);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(ItemUtil::CreateUserItemInfo({.itemType = unknown, .itemId = 1, .num = 1}), nullptr);
@@ -184,7 +184,6 @@ TEST_F(Holdings, AKindThisAppDoesNotKnowIsNothingAndIsLoggedOnce) {
     EXPECT_EQ(ItemKinds::Of(unknown).picture, ItemPicture::None);
     EXPECT_EQ(ItemKinds::Of(unknown).words(1).name, "");
   }
-  EXPECT_EQ(TimesErrorsWereAllowed()["An item of unknown kind 200 is shown as nothing"], 1);
   EXPECT_THAT(ItemUtil::CreateUserItemInfo({{.itemType = ItemType::VoteTicket, .itemId = 1, .num = 1},
                                             {.itemType = ItemType::Seed, .itemId = 10130001, .num = 1}}),
               testing::ElementsAre(testing::Pointee(testing::Property(&UserItemInfo::itemType, ItemType::Seed))))

@@ -26,6 +26,7 @@ namespace velmora {
 namespace {
 
 using namespace APIConnection;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -93,7 +94,8 @@ TEST_F(Endpoints, TurnArgumentsIntoMembers) {
   EXPECT_THAT(BodyOf(ThumbnailRegister("", ThumbnailRegistrationType::AvatarDeck, 0, 0, 3)),
               EndsWith(R"("targetUserGardenIdList":[],"targetFashionContestIdList":[],"targetAvatarDeckIdList":[3]})"));
   EXPECT_THAT(BodyOf(UserSetDeviceSpecificSetting("English", DateTime(2024, 5, 1), TimeSpan::FromHours(-3.5), "")),
-              HasSubstr(R"("currentDateTimeOffset":"2024-05-01T00:00:00-03:30")"));
+              AllOf(HasSubstr(R"("currentDate":"2024-05-01T00:00:00-03:30")"),
+                    HasSubstr(R"("currentDateTimeOffset":"2024-05-01T00:00:00-03:30")")));
 
   DevelopIncreaseItemApiRequest expected{{{}, 1, 11}};
   expected.isStampEquipmentRequire = expected.isDropPropertyRequire = expected.isCropLightRequire = true;

@@ -138,8 +138,7 @@ TEST_F(Widgets, ARecycledIconKeepsNothingOfItsLastItem) {
   EXPECT_FALSE(Sees("=SS"));
 }
 
-TEST_F(Widgets, AnIconOfAKindThisAppDoesNotKnowShowsNothingAndIsLoggedOnce) {
-  AllowError("An item of unknown kind 201 is shown as nothing");
+TEST_F(Widgets, AnIconOfAKindThisAppDoesNotKnowShowsNothing) {
   const auto icon = Make<IconItem>();
   for (int i = 0; i < 2; ++i) {
     icon->SetItem(ItemMI{.itemType = ItemType::Seed, .itemId = 10130001, .num = 3});
@@ -149,7 +148,6 @@ TEST_F(Widgets, AnIconOfAKindThisAppDoesNotKnowShowsNothingAndIsLoggedOnce) {
     EXPECT_EQ(icon->GetIconImageSprite(), "");
     EXPECT_FALSE(Sees("iconNumText"));
   }
-  EXPECT_EQ(TimesErrorsWereAllowed()["An item of unknown kind 201 is shown as nothing"], 1);
 }
 
 TEST_F(Widgets, ChoosingTheFavoriteMarkAgainTakesItOff) {

@@ -79,7 +79,7 @@ class BattleFastReachRewardCrumbListDialogUIScript
     const bool isReached = state != BattleCrumbRewardState::NotCleared;
     cell.SetProgressBarAndText(1, isReached ? 1 : 0);
     cell.ShowHintButton(false);
-    cell.SetName(row.crumbRewardMessage());
+    cell.SetName(row.crumbRewardMessage);
     cell.SetButtonText(Text(state == BattleCrumbRewardState::Received ? "[ALREADY_RECEIVED]" : "[RECEIVE_2]"));
     cell.SetRewardItemList(row.crumbRewardItemList);
     cell.ShowCompletedStamp(isReached);

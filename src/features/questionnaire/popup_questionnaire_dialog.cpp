@@ -77,8 +77,10 @@ class PopupQuestionnaireDialogUIScript
   void OnUpdateItem(int index, ToggleItem& cell) {
     if (index < 0 || index >= std::ssize(choicesValueAndTextSetList)) return;
     const ChoicesValueAndTextSet choice = choicesValueAndTextSetList[index];
-    cell.Show(choice.text, std::ranges::find(choiceValueList, choice.value) != choiceValueList.end(), !isOnCheckBox,
-              [this, value = choice.value] { OnTapChoice(value); });
+    // A box clicks at every change; a round mark only when it turns on, not when it is the one already chosen.
+    cell.Show(
+        choice.text, std::ranges::find(choiceValueList, choice.value) != choiceValueList.end(), !isOnCheckBox,
+        [this, value = choice.value] { OnTapChoice(value); }, isOnCheckBox || choice.value != currentToggleValue);
   }
 
   void OnTapChoice(int value) {

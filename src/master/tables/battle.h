@@ -142,7 +142,8 @@ struct BattleFastReachRewardMB {
   std::vector<BattleFastReachRewardItemListForEachRankMI> fastReachRewardItemListForEachRankList;
   std::vector<ItemMI> crumbRewardItemList;
   std::string fastReachRewardMessage;
-  LocalizedText crumbRewardMessage;
+  // One text for every language, shown as it stands.
+  std::string crumbRewardMessage;
   VELMORA_FIELDS(id, battleAreaId, battleStageNum, fastReachRewardItemListForEachRankList, crumbRewardItemList,
                  fastReachRewardMessage, crumbRewardMessage)
 };

@@ -191,8 +191,8 @@ struct UserSetDeviceSpecificSettingApiRequest : VelmoraApiRequest {
   using Response = UserSetDeviceSpecificSettingApiResponse;
 
   std::string systemLanguage;         // Its English name without spaces, such as "ChineseTraditional".
-  DateTime currentDate;               // The device's wall time.
-  std::string currentDateTimeOffset;  // The same with its offset, as in "2024-05-01T09:05:00+09:00".
+  std::string currentDate;            // The device's wall time with its offset, as in "2024-05-01T09:05:00+09:00".
+  std::string currentDateTimeOffset;  // The same.
   std::string timeZoneId;
   VELMORA_FIELDS_AFTER(VelmoraApiRequest, systemLanguage, currentDate, currentDateTimeOffset, timeZoneId)
 };

@@ -17,11 +17,6 @@ std::string IconFolder(IconItemType iconType) {
     case IconItemType::Stamp: return "/[LANGUAGE_FOLDER_NAME]/Stamp";
     case IconItemType::Battle:
       return "/Battle/" + TextUtil::GetOppositeGender(ApplicationContext::UserData().userDetail.value().gender);
-    // An action is shown on a figure like the player's own.
-    case IconItemType::AvatarAction: {
-      const auto& detail = ApplicationContext::UserData().userDetail;
-      return detail && detail->gender == GenderType::Female ? "/AvatarAction/Female" : "/AvatarAction/Male";
-    }
     default: return IsDefined(iconType) ? "/" + EnumName(iconType) : "";
   }
 }

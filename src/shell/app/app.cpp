@@ -25,9 +25,6 @@ void StartApp() {
   WireScenes();
   SceneLoader::PreloadScene(SceneType::Title);
   WireServerConnection();
-  // The English texts, which the sign-in lays under the player's language once the player's data has come, are on
-  // their way meanwhile; the text tables' connection needs the roots that the settings add to the system's.
-  LocaledTextResource::FetchAhead();
   // The sign-in's first request goes out on the connection opened first, for its answer to come while the title waits
   // for its templates and is built: a request made now leaves once this thread is free, before the title is built.
   TitleLoader::SignInAhead();

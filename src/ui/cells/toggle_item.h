@@ -14,11 +14,14 @@ class ToggleItem : public UIScript {
  public:
   static constexpr auto kTemplate = "toggle_item";
 
-  void Show(std::string_view text, bool isOn, bool isRadio, std::function<void()> onTap) {
+  // `isClickHeard` false keeps the tap silent, as for a round mark already on where nothing changes.
+  void Show(std::string_view text, bool isOn, bool isRadio, std::function<void()> onTap, bool isClickHeard = true) {
     _button.SetText(text);
     _button.Set("isOn", isOn);
     _button.Set("isRadio", isRadio);
-    _click.Bind(_button, _button.OnClick().Where(&ButtonExtension::IsSingleTouch).Do(&ButtonExtension::PlayClickSound),
+    _click.Bind(_button, _button.OnClick().Where(&ButtonExtension::IsSingleTouch).Do([isClickHeard] {
+      if (isClickHeard) ButtonExtension::PlayClickSound();
+    }),
                 std::move(onTap));
   }
 

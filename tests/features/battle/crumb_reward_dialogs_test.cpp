@@ -45,12 +45,16 @@ TEST_F(CrumbRewards, TheStateOfARowFollowsWhoReachedItAndWhatWasReceived) {
   EXPECT_EQ(GetBattleCrumbRewardState(woodland, {}, {kWoodland}), BattleCrumbRewardState::Received);
 }
 
-// The rows' names are the table's own text, in the reader's language.
-TEST_F(CrumbRewards, TheRowsAreNamedInTheReadersLanguage) {
-  SetCurrentLanguage(InAppLanguage::Japanese);
-  const auto answers = Record(BattleFastReachRewardCrumbListDialogFactory::Create({}));
-  Advance(1);
-  EXPECT_THAT(Rows(), ElementsAre("森の大会で優勝", "見習いのミオに勝利"));
+// The rows' names are the table's own text, one for every reader.
+TEST_F(CrumbRewards, TheRowsAreNamedAsTheTableHoldsThemInEveryLanguage) {
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::Korean}) {
+    SetCurrentLanguage(language);
+    const auto answers = Record(BattleFastReachRewardCrumbListDialogFactory::Create({}));
+    Advance(1);
+    EXPECT_THAT(Rows(), ElementsAre("Won the Woodland Cup", "Beat Mio the Apprentice")) << static_cast<int>(language);
+    Tap("closeButton");
+    Advance(0.5);
+  }
 }
 
 TEST_F(CrumbRewards, WithNobodyThereEveryRowIsGreyAndNoProfileIsAsked) {

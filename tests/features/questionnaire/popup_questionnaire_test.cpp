@@ -2,7 +2,9 @@
 #include "base/format.h"
 #include "features/questionnaire/popup_questionnaire_dialog.h"
 #include "prefs/config.h"
+#include "services/core/core_hooks.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/scoped_value.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +35,24 @@ TEST_F(PopupQuestionnaire, AnswersTheChosenPositionsInOrder) {
     ASSERT_EQ(answers->size(), 1u);
     EXPECT_EQ(answers->front().toggleValueList, test.answer);
   }
+}
+
+// In a questionnaire of one choice, a tap clicks when it turns a choice on, not on the one already chosen.
+TEST_F(PopupQuestionnaire, AChoiceClicksOnlyWhenItTurnsOn) {
+  int clicks = 0;
+  const ScopedValue heard(CoreHooks().playClickSound, [&] { ++clicks; });
+  const auto answers = Record(PopupQuestionnaireDialogFactory::Create({.popupQuestionnaireId = 1}));
+  Advance(0.4);
+  clicks = 0;
+  const std::pair<const char*, int> taps[] = {{"~Dressing", 1}, {"~Dressing", 1}, {"=Gardening", 2}, {"=Gardening", 2}};
+  for (const auto& [tap, heardSoFar] : taps) {
+    Tap(tap);
+    EXPECT_EQ(clicks, heardSoFar) << tap;
+  }
+  Tap("okButton");
+  Advance(0.3);
+  ASSERT_EQ(answers->size(), 1u);
+  EXPECT_EQ(answers->front().toggleValueList, std::vector<int>{0});
 }
 
 TEST_F(PopupQuestionnaire, ClosingWithARewardAsksFirstAndTheTickStopsFurtherOnes) {

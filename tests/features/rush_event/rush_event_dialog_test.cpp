@@ -77,7 +77,7 @@ TEST_F(RushEventDialog, TheResultNamesTheFinalPlace) {
   Advance(0.2);
   EXPECT_FALSE(Sees("pointSpawnPanel"));
   EXPECT_EQ(TextOf("resultMessageText"), "Aki, you finished in place 2!");
-  EXPECT_EQ(TextOf("remainingTimeText"), "1h 0s left");
+  EXPECT_EQ(TextOf("remainingTimeText"), "1h0s left");
   UIManager::CloseDialog(true);
   Advance(0.4);
 

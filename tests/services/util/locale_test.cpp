@@ -1,3 +1,4 @@
+#include "base/enum.h"
 #include "master/language.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/net/web_request.h"
@@ -39,7 +40,7 @@ TEST_F(Locale, TheEditionWinsOverTheUsersSettingAndThatOverTheTemporaryLanguage)
   EXPECT_EQ(Text("[NO_SUCH_KEY]", 1), "[NO_SUCH_KEY]");
 }
 
-TEST_F(Locale, DownloadedTablesLieOverTheBuiltInOne) {
+TEST_F(Locale, TheLanguagesDownloadedTableLiesOverTheDownloadedEnglishOne) {
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
   EXPECT_EQ(Download({{"text_resource.json", R"({"[YES]": "Sure", "[FRESH]": "Fresh"})"},
                       {"text_resource_ko_kr.json", "\xEF\xBB\xBF{\"[YES]\": \"네\"}"}}),
@@ -47,63 +48,76 @@ TEST_F(Locale, DownloadedTablesLieOverTheBuiltInOne) {
   EXPECT_THAT(requests, ElementsAre("text_resource.json", "text_resource_ko_kr.json"));
   EXPECT_EQ(Text("[YES]"), "네");
   EXPECT_EQ(Text("[FRESH]"), "Fresh");
-  EXPECT_EQ(Text("[NO]"), "아니요");
+  // Neither download has it: the shipped table no longer answers.
+  AllowError("【LANGUAGE】Key not found:[NO]");
+  EXPECT_EQ(Text("[NO]"), "[NO]");
 
   EXPECT_NE(Download({{"text_resource.json", "[1]"}}), "");
   EXPECT_EQ(Text("[YES]"), "네");
 
-  // Fetched again, the tables lie over the built-in one alone: nothing is left of those before.
+  // Fetched again, the English table is the base: a key the Korean one lacks reads in English.
   EXPECT_EQ(
       Download({{"text_resource.json", R"({"[YES]": "Sure"})"}, {"text_resource_ko_kr.json", R"({"[NO]": "싫어"})"}}),
       "");
   EXPECT_EQ(Text("[NO]"), "싫어");
-  EXPECT_EQ(Text("[YES]"), "예");
+  EXPECT_EQ(Text("[YES]"), "Sure");
   AllowError("【LANGUAGE】Key not found:[FRESH]");
   EXPECT_EQ(Text("[FRESH]"), "[FRESH]");
 }
 
-TEST_F(Locale, InEnglishTheOneDownloadedTableLiesOverTheBuiltInOne) {
+TEST_F(Locale, InEnglishTheOneDownloadedTableIsTheWholeTable) {
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
   EXPECT_EQ(Download({{"text_resource.json", R"({"[YES]": "Sure", "[FRESH]": "Fresh"})"}}), "");
   EXPECT_THAT(requests, ElementsAre("text_resource.json"));
   EXPECT_EQ(Text("[YES]"), "Sure");
   EXPECT_EQ(Text("[FRESH]"), "Fresh");
-  EXPECT_EQ(Text("[NO]"), "No");
+  AllowError("【LANGUAGE】Key not found:[NO]");
+  EXPECT_EQ(Text("[NO]"), "[NO]");
 }
 
-TEST_F(Locale, TheEnglishTableFetchedAheadServesTheNextDownloadAlone) {
+// English is asked for first, and once more for its own table by any other language, None included.
+TEST_F(Locale, EachLanguageAsksForTheEnglishTableThenItsOwn) {
+  const std::pair<InAppLanguage, std::vector<std::string>> cases[] = {
+      {InAppLanguage::CanadianEnglish, {"text_resource.json"}},
+      {InAppLanguage::None, {"text_resource.json", "text_resource.json"}},
+      {InAppLanguage::Korean, {"text_resource.json", "text_resource_ko_kr.json"}},
+      {InAppLanguage::TraditionalChinese, {"text_resource.json", "text_resource_zh_tw.json"}},
+  };
+  for (const auto& [language, asked] : cases) {
+    SCOPED_TRACE(EnumName(language));
+    LanguageUtil::SetTempInAppLanguage(language);
+    requests.clear();
+    EXPECT_EQ(
+        Download(
+            {{"text_resource.json", "{}"}, {"text_resource_ko_kr.json", "{}"}, {"text_resource_zh_tw.json", "{}"}}),
+        "");
+    EXPECT_EQ(requests, asked);
+  }
+}
+
+// The player's settings arrive, or change, after a download: its texts stay until the next one.
+TEST_F(Locale, ADownloadedTableStaysWhenTheLanguageChanges) {
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
-  Completer<std::string> english;
-  LocaledTextResource::FetchAhead([&](const std::string& name) {
-    requests.push_back(name);
-    return english.AsObservable();
-  });
-  // Still on its way when the download starts, which waits for it rather than asking again.
-  bool isDone = false;
-  LocaledTextResource::InitObservable([&](const std::string& name) {
-    requests.push_back(name);
-    return Observable<std::string>::Return(R"({"[NO]": "싫어"})");
-  }).Subscribe([&] { isDone = true; });
-  EXPECT_FALSE(isDone);
-  english.Complete(R"({"[YES]": "Sure", "[FRESH]": "Fresh"})");
-  EXPECT_TRUE(isDone);
-  EXPECT_THAT(requests, ElementsAre("text_resource.json", "text_resource_ko_kr.json"));
-  EXPECT_EQ(Text("[FRESH]"), "Fresh");
-  EXPECT_EQ(Text("[NO]"), "싫어");
+  EXPECT_EQ(
+      Download({{"text_resource.json", R"({"[YES]": "Sure"})"}, {"text_resource_ko_kr.json", R"({"[YES]": "네"})"}}),
+      "");
+  ApplicationContext::UserData().userOptionSettings.emplace().inAppLanguage =
+      static_cast<uint8_t>(InAppLanguage::Japanese);
+  EXPECT_EQ(CurrentLanguage(), InAppLanguage::Japanese);
+  EXPECT_EQ(Text("[YES]"), "네");
 
-  // Taken once: the next download asks for English itself.
-  requests.clear();
-  EXPECT_EQ(Download({{"text_resource.json", R"({"[FRESH]": "New"})"}, {"text_resource_ko_kr.json", "{}"}}), "");
-  EXPECT_THAT(requests, ElementsAre("text_resource.json", "text_resource_ko_kr.json"));
-  EXPECT_EQ(Text("[FRESH]"), "New");
+  // Back at the title the shipped table of the language in force is current again.
+  LocaledTextResource::Init();
+  EXPECT_EQ(Text("[YES]"), "はい");
 }
 
-TEST_F(Locale, AnEnglishTableThatCouldNotBeFetchedAheadIsAskedForAgain) {
-  LocaledTextResource::FetchAhead(
-      [](const std::string&) { return Observable<std::string>::Throw(WebRequestError("Not found", 404)); });
-  EXPECT_EQ(Download({{"text_resource.json", R"({"[YES]": "Sure"})"}}), "");
-  EXPECT_THAT(requests, ElementsAre("text_resource.json"));
-  EXPECT_EQ(Text("[YES]"), "Sure");
+// Shown as the table holds it: the paired form stands for whichever the word takes.
+TEST_F(Locale, AKoreanTextIsShownAsItsTableHoldsIt) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  EXPECT_EQ(
+      Download({{"text_resource.json", "{}"}, {"text_resource_ko_kr.json", R"({"[MISSING]": "{0}이(가) 부족해요."})"}}),
+      "");
+  EXPECT_EQ(Text("[MISSING]", "오브"), "오브이(가) 부족해요.");
 }
 
 TEST_F(Locale, ATableReadAheadServesItsOwnLanguageAlone) {
@@ -122,6 +136,10 @@ TEST_F(Locale, ATableThatCannotBeFetchedLeavesTheBuiltInOne) {
   EXPECT_EQ(Download({}), "");
   EXPECT_THAT(requests, ElementsAre("text_resource.json"));
   EXPECT_EQ(Text("[YES]"), "Yes");
+
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  EXPECT_EQ(Download({{"text_resource.json", R"({"[YES]": "Sure"})"}}), "");
+  EXPECT_EQ(Text("[YES]"), "예");
 }
 
 TEST_F(Locale, AnAddressFallsBackFromItsLanguageToTheSharedOne) {

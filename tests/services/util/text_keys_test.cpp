@@ -6,7 +6,6 @@
 
 #include "base/files.h"
 #include "base/json.h"
-#include "server/context/locale/korean_particles.h"
 
 namespace velmora {
 namespace {
@@ -94,7 +93,7 @@ std::vector<std::pair<std::string, std::string>> KoreanWordings() {
 
 // Korean writes the honorific after a name, filled in as "{0}" or "<pairUserName>", as a word of its own, "{0} 님";
 // quotes a name as Korean does, not in corner brackets; after a filled-in word puts a particle that fits any word,
-// "{0}을(를)", which the text then resolves; and speaks in one polite register, that of -요, never in the formal
+// "{0}을(를)", shown as it stands; and speaks in one polite register, that of -요, never in the formal
 // -ㅂ니다.
 TEST(TextKeys, KoreanWordingsFitAnyNameInOneRegister) {
   static const std::regex fixedParticle(R"re((\{\d+\}|<\w+>)(’|”)?(와|과|을|를|이|가|은|는|로|으로)([\s.,!?]|$))re");
@@ -124,28 +123,6 @@ TEST(TextKeys, TraditionalChineseCallsEachThingByOneName) {
       }
     }
   }
-}
-
-// A paired particle after a filled-in word becomes the form the word takes; where the word cannot tell, both stay.
-TEST(TextKeys, KoreanParticlesFollowTheWordBeforeThem) {
-  const struct {
-    const char* filled;
-    const char* read;
-  } cases[] = {
-      {"파랑와(과) 초록을(를) 둘 수 있는 그룹", "파랑과 초록을 둘 수 있는 그룹"},
-      {"노랑와(과) 빨강을(를)", "노랑과 빨강을"},
-      {"오브이(가) 부족합니다.", "오브가 부족합니다."},
-      {"코인이(가) 부족합니다.", "코인이 부족합니다."},
-      {"「토마토」을(를) 수확했습니다", "「토마토」를 수확했습니다"},
-      {"“민준”(으)로 변경할까요?", "“민준”으로 변경할까요?"},
-      {"「서울」(으)로", "「서울」로"},
-      {"‘하늘’은(는)", "‘하늘’은"},
-      {"코인 ×100을(를)", "코인 ×100을"},
-      {"3개이(가)", "3개가"},
-      {"Velmora을(를) 설치", "Velmora을(를) 설치"},
-      {"(으)로 시작", "(으)로 시작"},
-  };
-  for (const auto& [filled, read] : cases) EXPECT_EQ(KoreanParticles::Resolve(filled), read) << filled;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "platform/device/device_info.h"
 #include "records/records_hooks.h"
+#include "server/context/locale/localed_text_resource.h"
 #include "server/context/locale/text.h"
 #include "services/util/text_util.h"
 #include "tests/support/interface_test.h"
@@ -77,6 +78,22 @@ TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {
   }
   EXPECT_EQ(TextUtil::GetChatShortMessage("a\r\n👩‍🌾", 6), "a 👩‍🌾");
   EXPECT_EQ(TextUtil::GetChatShortMessage("a\r\n👩‍🌾b", 6), "a 👩‍🌾...");
+}
+
+// A duration is its numbers and units put end to end, as the table words each unit, spaces and all.
+TEST_F(Texts, ADurationJoinsItsUnitsAsTheTableHasThem) {
+  LocaledTextResource::InitObservable([](const std::string&) {
+    return Observable<std::string>::Return(
+        R"({"[DAY]": "d ", "[HOUR]": "h ", "[MINUTES]": "m ", "[SECONDS]": "s ", "[EVERY]": "Every {0}"})");
+  }).Subscribe();
+  const struct {
+    int seconds;
+    bool showZeroSecond;
+    const char* text;
+  } cases[] = {
+      {5, false, "5s "}, {3600, false, "1h "}, {3600, true, "1h 0s "}, {90061, false, "1d 1h 1m 1s "}, {0, false, ""}};
+  for (const auto& c : cases) EXPECT_EQ(ItemUtil::GetDurationText(c.seconds, c.showZeroSecond), c.text) << c.seconds;
+  EXPECT_EQ(ItemUtil::GetWaterDurationText(120), "Every 2m ");
 }
 
 TEST_F(Texts, AProfileHidesTheDistanceByItsOwnOption) {

@@ -92,30 +92,26 @@ def background_icon(item_id: int, scene) -> None:
                     place([scene, frame], scale=scale))
 
 
-# What the figure of an action wears, by the player's gender: each player sees a figure like their own.
-MODELS = {
-    "Male": ((1005, HAIR), (2001, LEAF), (3001, NIGHT), (4004, WOOD)),
-    "Female": ((1003, HAIR), (2002, BLUSH), (3005, SKY), (4002, BERRY)),
-}
+# What the figure of an action wears: one figure for every player.
+MODEL = ((1005, HAIR), (2001, LEAF), (3001, NIGHT), (4004, WOOD))
 
 
-def _model(gender: str) -> dict:
+def _model() -> dict:
     regions = body(SKIN) | _plain_head() | face.eyes(10002, "#8a5a3c", "Medium") | face.lips(13001, "#b8645c", "Middle")
-    for item_id, color in MODELS[gender] + ((9001, None), (12001, None)):
+    for item_id, color in MODEL + ((9001, None), (12001, None)):
         regions |= ITEMS[item_id](color)
     return regions | face.eyebrows(11001, HAIR, "Middle")
 
 
 def action_icon(rig: Rig, action_id: int, animation: str) -> None:
-    for gender in MODELS:
-        regions = _model(gender)
+    regions = _model()
 
-        def shapes_of(slot, attachment, regions=regions):
-            return EXTRAS[slot][2][attachment] if slot in EXTRAS else regions.get(slot)
+    def shapes_of(slot, attachment):
+        return EXTRAS[slot][2][attachment] if slot in EXTRAS else regions.get(slot)
 
-        is_airborne = animation == "108_Jump"
-        still = rig.still(animation, 0.25 if is_airborne else 0.68, shapes_of)
-        _icon(f"AvatarAction/{gender}/{action_id}", (0, -400, 840) if is_airborne else (0, -345, 750), still)
+    is_airborne = animation == "108_Jump"
+    still = rig.still(animation, 0.25 if is_airborne else 0.68, shapes_of)
+    _icon(f"AvatarAction/{action_id}", (0, -400, 840) if is_airborne else (0, -345, 750), still)
 
 
 def brand_icons() -> None:

@@ -70,9 +70,9 @@ Observable<UserSetDeviceSpecificSettingApiResponse> UserSetDeviceSpecificSetting
                                                                                  const std::string& timeZoneId) {
   UserSetDeviceSpecificSettingApiRequest request;
   request.systemLanguage = systemLanguage;
-  request.currentDate = currentDate;
+  request.currentDate = currentDate.ToString() + ZoneDesignator(utcOffset);
   request.timeZoneId = timeZoneId;
-  request.currentDateTimeOffset = currentDate.ToString() + ZoneDesignator(utcOffset);
+  request.currentDateTimeOffset = request.currentDate;
   return Send(request);
 }
 

@@ -11,7 +11,6 @@
 #include "platform/app.h"
 #include "platform/net/web_request.h"
 #include "platform/ui/canvas.h"
-#include "server/context/locale/korean_particles.h"
 #include "server/context/locale/language_util.h"
 #include "server/context/locale/text.h"
 #include "server/context/settings.h"
@@ -43,11 +42,6 @@ struct Ahead {
 };
 std::optional<Ahead> ahead;
 
-// The English table, asked for at the start: every language's table is filled in from it, and the sign-in would
-// otherwise ask for it only once the player's data has come. It serves the first fetch that wants it.
-std::optional<Completer<std::string>> englishAhead;
-ForgetWithProcess forgetEnglishAhead{[] { englishAhead.reset(); }};
-
 Pairs Parse(std::string_view json) { return FromJson<Pairs>(Replace(json, kByteOrderMark, "")); }
 
 std::string FileOf(InAppLanguage language) { return Format("{0}.json", GetFileName(language)); }
@@ -66,33 +60,19 @@ Table BuiltInTable(InAppLanguage language) {
   return ReadBuiltInTable(language, Platform::ContentFolder());
 }
 
-// The language changes without notice when the user's settings arrive.
+// The language changes without notice when the user's settings arrive. The shipped table speaks the language in force;
+// a downloaded one stays until the next download or Init, whatever the language has become meanwhile.
 const Table& CurrentTable() {
   const InAppLanguage language = LanguageUtil::GetInAppLanguage();
-  if (!current || current->language != language) current = BuiltInTable(language);
+  if (!current || (current->isBuiltIn && current->language != language)) current = BuiltInTable(language);
   return *current;
-}
-
-// What could not be fetched ahead is asked for again, as the player may have come online since the start.
-Observable<std::string> TakeFetchedAhead(Observable<std::string> ahead, TableFetcher fetch) {
-  try {
-    co_return co_await ahead;
-  } catch (...) {
-  }
-  co_return co_await fetch(FileOf(InAppLanguage::CanadianEnglish));
-}
-
-Observable<std::string> Fetch(const TableFetcher& fetch, InAppLanguage language) {
-  if (language == InAppLanguage::CanadianEnglish && englishAhead)
-    return TakeFetchedAhead(std::exchange(englishAhead, std::nullopt)->AsObservable(), fetch);
-  return fetch(FileOf(language));
 }
 
 Observable<std::optional<Pairs>> GetTextResourceObservable(TableFetcher fetch, InAppLanguage language) {
   const std::string fileName = FileOf(language);
   std::string body;
   try {
-    body = co_await Fetch(fetch, language);
+    body = co_await fetch(fileName);
   } catch (const WebRequestError& error) {
     Log(Format("not found json. url :{0}{1}, error :{2}", AppSettings().textTableBase, fileName, error.what()));
     co_return std::nullopt;
@@ -114,24 +94,13 @@ std::string GetString(std::string_view key, std::span<const FormatArg> parameter
     return std::string(key);
   }
   if (entry->second.empty()) LogError(Format("【LANGUAGE】Value is empty:{0}", key));
-  std::string text = FormatArgs(entry->second, parameters);
-  return CurrentTable().language == InAppLanguage::Korean ? KoreanParticles::Resolve(text) : text;
+  return FormatArgs(entry->second, parameters);
 }
 
 void ReadAhead() {
   // No user data is held yet, so the title will speak its temporary language.
   const InAppLanguage language = LanguageUtil::GetTitleLanguage();
   ahead = Ahead{language, std::async(std::launch::async, ReadBuiltInTable, language, Platform::ContentFolder())};
-}
-
-void FetchAhead() { FetchAhead(FetchFromServer); }
-
-void FetchAhead(const TableFetcher& fetch) {
-  const Completer<std::string> ahead;
-  englishAhead = ahead;
-  fetch(FileOf(InAppLanguage::CanadianEnglish))
-      .Subscribe([ahead](std::string body) { ahead.Complete(std::move(body)); },
-                 [ahead](std::exception_ptr error) { ahead.Fail(std::move(error)); });
 }
 
 void Init() {
@@ -147,22 +116,22 @@ Observable<Unit> InitObservable() { return InitObservable(FetchFromServer); }
 
 Observable<Unit> InitObservable(TableFetcher fetch) {
   const InAppLanguage language = LanguageUtil::GetInAppLanguage();
-  const bool isEnglish = GetFileName(language) == GetFileName(InAppLanguage::CanadianEnglish);
-  std::optional<Pairs> english = co_await GetTextResourceObservable(fetch, InAppLanguage::CanadianEnglish);
-  std::optional<Pairs> own;
-  if (english && !isEnglish) own = co_await GetTextResourceObservable(fetch, language);
-
-  // English only fills the gaps that both tables of the language leave. The texts shown until now are often the
-  // shipped ones already, read once.
-  const bool hasBuiltIn = current && current->isBuiltIn && current->language == language;
-  Table table = hasBuiltIn ? *std::exchange(current, std::nullopt) : BuiltInTable(language);
-  if (english && (isEnglish || own)) {
-    table.isBuiltIn = false;
-    // English is its own table: its texts are taken as the language's own, once.
-    for (auto& [key, text] : isEnglish ? *english : *own) table.texts[key] = std::move(text);
-    if (!isEnglish) table.texts.insert(english->begin(), english->end());
+  std::optional<Pairs> texts = co_await GetTextResourceObservable(fetch, InAppLanguage::CanadianEnglish);
+  // English is the base; another language's own table is asked for only once it has come, and lies over it: the keys
+  // that table lacks keep their English text.
+  if (texts && language != InAppLanguage::CanadianEnglish) {
+    std::optional<Pairs> own = co_await GetTextResourceObservable(fetch, language);
+    if (own) {
+      for (auto& [key, text] : *own) (*texts)[key] = std::move(text);
+    } else {
+      texts.reset();
+    }
   }
-  current = std::move(table);
+  // A table that could not be fetched leaves the shipped one of the language, rather than failing the sign-in or the
+  // change of language that waits for it.
+  current =
+      texts ? Table{language, {std::make_move_iterator(texts->begin()), std::make_move_iterator(texts->end())}, false}
+            : BuiltInTable(language);
   co_return {};
 }
 

@@ -1,4 +1,4 @@
-// The text tables: one for each language ships with the app, and the content server's is laid over it.
+// The text tables: one for each language ships with the app, and the content server's replace it once fetched.
 // Looking a text up needs only server/context/locale/text.h.
 #pragma once
 
@@ -17,18 +17,14 @@ void ReadAhead();
 // Makes the built-in table of the in-app language current, and lets master data and templates look texts up.
 void Init();
 
-// Fetches the texts of the in-app language, at start-up and after a change of language. A table that cannot be fetched
-// leaves the built-in one; one that cannot be read is an error, and changes nothing.
+// Fetches the English table, then the in-app language's own laid over it, and makes the result current: at the sign-in
+// and after a change of language. A table that cannot be fetched leaves the built-in one; one that cannot be read is an
+// error, and changes nothing.
 Observable<Unit> InitObservable();
 
 // The same with another way to fetch a file by its name.
 using TableFetcher = std::function<Observable<std::string>(std::string fileName)>;
 Observable<Unit> InitObservable(TableFetcher fetch);
-
-// Starts fetching the English table, which every language's lies over, for the next InitObservable to take on its way
-// or come already instead of asking for it again; the second fetches it through `fetch`.
-void FetchAhead();
-void FetchAhead(const TableFetcher& fetch);
 
 std::string_view GetFileName(InAppLanguage language);
 

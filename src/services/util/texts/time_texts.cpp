@@ -79,8 +79,7 @@ std::string GetDurationText(int seconds, bool showZeroSecond) {
   if (duration.Hours() > 0) text += ToString(duration.Hours()) + Text("[HOUR]");
   if (duration.Minutes() > 0) text += ToString(duration.Minutes()) + Text("[MINUTES]");
   if (duration.Seconds() > 0 || showZeroSecond) text += ToString(duration.Seconds()) + Text("[SECONDS]");
-  // Some languages put a space after each unit.
-  return TrimEnd(text);
+  return text;
 }
 
 std::string GetWaterDurationText(int seconds) {
