@@ -295,6 +295,26 @@ FashionContestGetDetailApiResponse GetDetail(Call& call, const FashionContestGet
   return response;
 }
 
+// Stores the avatar that the player wears as their outfit in the garden's entry, in place of the one stored before.
+void StoreOutfit(Player player, int64_t fashionContestId, int64_t userGardenId) {
+  UserFashionContestAvatarInfo outfit;
+  static_cast<AvatarOutfit&>(outfit) = player.One<UserAvatarInfo>();
+  Rows<UserFashionContestAvatarInfo>& outfits = player.All<UserFashionContestAvatarInfo>();
+  if (auto* stored = outfits.Find([&](const UserFashionContestAvatarInfo& row) {
+        return row.fashionContestId == fashionContestId && row.userGardenId == userGardenId;
+      })) {
+    outfit.id = stored->id;
+    *stored = outfit;
+  } else {
+    outfit.id = outfits.Add(outfit).id;
+  }
+  auto& saved = *outfits.Get(outfit.id);
+  saved.userId = player.id();
+  saved.userGardenId = userGardenId;
+  saved.fashionContestId = fashionContestId;
+  saved.changedTime = QenEnv::Now();
+}
+
 void Enter(Call& call, const FashionContestEntryApiRequest& request) {
   const auto& contests = GetMasterOf<FashionContestMB>();
   if (!FashionContestUtil::FindEntryContest()) Refuse("Entryable fashionContest not found.");
@@ -310,25 +330,13 @@ void Enter(Call& call, const FashionContestEntryApiRequest& request) {
     if (contest->type == FashionContestType::Couple && !garden.info().isCouple)
       Refuse("Only a couple can enter this fashion contest");
 
-    UserFashionContestAvatarInfo outfit;
-    static_cast<AvatarOutfit&>(outfit) = player.One<UserAvatarInfo>();
-    Rows<UserFashionContestAvatarInfo>& outfits = player.All<UserFashionContestAvatarInfo>();
-    if (auto* stored = outfits.Find([&](const UserFashionContestAvatarInfo& row) {
-          return row.fashionContestId == contest->id && row.userGardenId == garden.id();
-        })) {
-      outfit.id = stored->id;
-      *stored = outfit;
-    } else {
-      outfit.id = outfits.Add(outfit).id;
-    }
-    auto& saved = *outfits.Get(outfit.id);
-    saved.userId = player.id();
-    saved.userGardenId = garden.id();
-    saved.fashionContestId = contest->id;
-    saved.changedTime = QenEnv::Now();
+    StoreOutfit(player, contest->id, garden.id());
+    const auto partner = garden.partner();
+    // A pair enters as the entry dialog showed it: a partner who has put no outfit in yet takes part in the one worn
+    // now, until an entry of their own replaces it.
+    if (partner && !OutfitOf(*partner, contest->id, garden.id())) StoreOutfit(*partner, contest->id, garden.id());
 
     if (EntryOfGarden(garden, contest->id)) continue;
-    const auto partner = garden.partner();
     player.All<UserFashionContestInfo>().Add({.userId = player.id(),
                                               .userGardenId = garden.id(),
                                               .fashionContestId = contest->id,

@@ -147,7 +147,8 @@ PresentSendApiResponse Send(Call& call, const PresentSendApiRequest& request) {
                                               .sentTime = QenEnv::Now()});
   Notify(*partner, NotificationNoticeEventType::PresentReceived, player.id());
   PresentSendApiResponse response{.presentSendCount = ++sentToday};
-  const UserTimelineInfo entry = AddApiAction(*garden, player, ApiFunctionCode::PresentSend, 0, ToJson(item));
+  // The item's id beside its record: the app writes the line of a present only for an entry that names its item.
+  const UserTimelineInfo entry = AddApiAction(*garden, player, ApiFunctionCode::PresentSend, item.itemId, ToJson(item));
   if (entry.id != 0) response.userTimelineList.push_back(entry);
   CompleteCoaxes(*garden, player, *partner, item, response.userTimelineList);
   return response;

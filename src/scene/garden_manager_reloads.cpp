@@ -29,6 +29,8 @@ Observable<Unit> ReloadEverything() {
   co_await WhenAll(std::vector{ReloadFarmObservable(), ReloadElementObservable(), ReloadCloudObservable(),
                                ReloadObjeObservable(), ReloadMineObservable(), ReloadHouseObservable(),
                                ReloadTreasureBoxObservable(), ReloadLockableFieldObjectObservable()});
+  // The animals that stood on the elements replaced went with them, as do those of a garden that is no longer shown.
+  ActivateAnimalButton();
   co_return {};
 }
 

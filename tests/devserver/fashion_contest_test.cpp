@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
+#include "records/endpoints/avatar.h"
 #include "records/endpoints/user.h"
 #include "rules/fashion_contest.h"
 #include "rules/game_calendar.h"
@@ -116,6 +117,45 @@ TEST_F(FashionContests, APairDrawnYesterdayMayStillBeVotedOnWithTodaysVotes) {
   EXPECT_EQ(voter.Call(vote).restVoteNum, kVotesPerDay - 1);  // The new day's votes, one spent.
   // The pair is spent with the vote, as on any day.
   EXPECT_EQ(voter.RefusalOf(vote), "These entries were not offered");
+}
+
+// A pair enters as its entry dialog shows it, with both: the partner who has not entered yet takes part in the
+// outfit worn then, and an entry of their own puts the one they chose in its place.
+TEST_F(FashionContests, APairEntryHoldsThePartnersWornOutfitUntilTheirOwnEntry) {
+  constexpr int64_t kTwinBuns = 1007;
+  ApiUser yijun = server.NewUser("怡君");
+  ApiUser zhiming = server.NewUser("志明", GenderType::Male);
+  const int64_t shared = server.Pair(yijun.id(), zhiming.id());
+  yijun.currentGardenId = zhiming.currentGardenId = shared;
+  const UserAvatarInfo worn = *zhiming.Data().userAvatar;
+  ASSERT_GT(worn.topsId, 0);
+  const auto outfitsSeenBy = [&](ApiUser& user) {
+    return user.Call(FashionContestGetDetailApiRequest{.fashionContestId = kNextPair, .targetUserGardenId = shared});
+  };
+
+  yijun.Call(FashionContestEntryApiRequest{.fashionContestId = kNextPair, .targetUserGardenIdList = {shared}});
+  const auto entered = outfitsSeenBy(yijun);
+  ASSERT_TRUE(entered.userFashionContestAvatar && entered.shareUserFashionContestAvatar)
+      << "the pair's entry holds one partner";
+  EXPECT_EQ(entered.shareUserFashionContestAvatar->userId, zhiming.id());
+  EXPECT_EQ(entered.shareUserFashionContestAvatar->userGardenId, shared);
+  EXPECT_EQ(entered.shareUserFashionContestAvatar->topsId, worn.topsId);
+  EXPECT_EQ(entered.shareUserFashionContestAvatar->hairId, worn.hairId);
+
+  server.Grant(zhiming.id(), {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 1}});
+  AvatarUpdateApiRequest chosen;
+  static_cast<AvatarOutfit&>(chosen) = worn;
+  chosen.hairId = kTwinBuns;
+  chosen.deckNo = 1;
+  zhiming.Call(chosen);
+  zhiming.Call(FashionContestEntryApiRequest{.fashionContestId = kNextPair, .targetUserGardenIdList = {shared}});
+  const auto own = outfitsSeenBy(yijun);
+  ASSERT_TRUE(own.shareUserFashionContestAvatar);
+  EXPECT_EQ(own.shareUserFashionContestAvatar->hairId, kTwinBuns) << "his own entry did not replace the worn outfit";
+  EXPECT_EQ(own.userFashionContest->id, entered.userFashionContest->id) << "the garden entered twice";
+  // Her entry again leaves the outfit that he chose.
+  yijun.Call(FashionContestEntryApiRequest{.fashionContestId = kNextPair, .targetUserGardenIdList = {shared}});
+  EXPECT_EQ(outfitsSeenBy(yijun).shareUserFashionContestAvatar->hairId, kTwinBuns);
 }
 
 TEST_F(FashionContests, APairEntryIsVotedOnBoostedAndPaidOnce) {

@@ -100,6 +100,28 @@ TEST_F(Realtime, APartnersLineStaysOnTheScreenBesideTheButtons) {
   }
 }
 
+// A partner's line that stays covered until both have shown their age says so over the partner, rather than an empty
+// balloon that nothing explains until the chat; once the cover is lifted the line shows, without the reason.
+TEST_F(Realtime, ACoveredLineOverThePartnerSaysWhyItIsCovered) {
+  Receive(partnerId, SerializePairAppeared({.userId = partnerId}, {17, 0, -0.7f}, true));
+  ASSERT_TRUE(GardenManager::GetPair());
+  Advance(15);
+  const Vec3 partner = GardenManager::GetPair()->object().Position();
+  LookAt({partner.x, partner.z}, 30);
+  Receive(partnerId, {.type = MQMessageType::Chat, .message = "By the pond?"});
+  Advance(0.5);
+  Shot("partner_balloon_covered");
+  EXPECT_FALSE(Sees("chat_balloon/~By the pond?"));
+  EXPECT_TRUE(Sees("chat_balloon/[CHAT_BALLOON_COVERED]")) << "the covered line does not say why";
+  Advance(11);
+
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  Receive(partnerId, {.type = MQMessageType::Chat, .message = "By the pond?"});
+  Advance(0.5);
+  EXPECT_TRUE(Sees("chat_balloon/~By the pond?"));
+  EXPECT_FALSE(Sees("chat_balloon/[CHAT_BALLOON_COVERED]"));
+}
+
 TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   // The lines are shown as they were written, not under the cover of a pair who have not shown their age.
   LocalPrefsUtil::Develop::AgeVerified.Set(true);

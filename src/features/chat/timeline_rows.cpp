@@ -16,8 +16,7 @@ void MessageScrollItem::SetUserName(std::string name) {
 }
 
 void MessageScrollItem::SetDate(DateTime date) {
-  if (date == QenEnv::Epoch()) return;
-  _dateText.SetText(TextUtil::GetLocalTimelineDate(date));
+  _dateText.SetText(date == QenEnv::Epoch() ? "" : TextUtil::GetLocalTimelineDate(date));
 }
 
 void MessageScrollItem::SetThumbnail(int64_t targetUserId, int64_t shareUserId) {

@@ -22,7 +22,7 @@ class MessageScrollItem : public UIScript {
   void SetMessage(std::string_view message) { _messageText.SetText(message); }
   void SetMosaic(bool isShow) { _mosaicImage.SetActive(isShow); }
   void SetSuperMatchingBadge(bool isShow) { _superMatchingBadge.SetActive(isShow); }
-  // An unset date leaves the text as it was.
+  // An unset date writes none, whatever the row showed for the slot that it held before.
   void SetDate(DateTime date);
   void SetThumbnail(int64_t targetUserId, int64_t shareUserId);
   void SetRelationMarkImage(int64_t targetUserId);
