@@ -26,6 +26,7 @@
 #include "master/tables/contest.h"
 #include "master/tables/gacha.h"
 #include "master/tables/item_text.h"
+#include "master/tables/shop.h"
 #include "master/tables/tutorial.h"
 #include "tests/support/shipped_master.h"
 
@@ -343,6 +344,44 @@ TEST_F(ShippedPack, TheDetailOfWhatOnlyEventsGiveNamesAnEventThatGivesIt) {
       EXPECT_TRUE(isNamed) << "itemDescription " << row.id;
     }
     EXPECT_GT(rows, 0) << static_cast<int>(type) << " " << id;
+  }
+}
+
+// The vote event's boost tickets differ in price by what they give, so what the shop and the item's detail say of each
+// name both its points and how many times they come.
+TEST_F(ShippedPack, EachBoostTicketOnSaleSaysItsPointsAndItsTimes) {
+  const struct {
+    PropertyType ticket;
+    int points, times;
+  } tickets[] = {
+      {PropertyType::OshamasBoostTicket1, ConstOshamas::BoostEffectTicket1Point(),
+       ConstOshamas::BoostEffectTicket1ActivationCount()},
+      {PropertyType::OshamasBoostTicket2, ConstOshamas::BoostEffectTicket2Point(),
+       ConstOshamas::BoostEffectTicket2ActivationCount()},
+      {PropertyType::OshamasBoostTicket3, ConstOshamas::BoostEffectTicket3Point(),
+       ConstOshamas::BoostEffectTicket3ActivationCount()},
+  };
+  for (const auto& [ticket, points, times] : tickets) {
+    int rows = 0;
+    for (const ShopItemMB& row : GetMasterOf<ShopItemMB>().GetAll()) {
+      if (row.itemList.size() != 1 || row.itemList[0].itemType != ItemType::Property ||
+          row.itemList[0].itemId != static_cast<int64_t>(ticket)) {
+        continue;
+      }
+      ++rows;
+      for (const std::string& wording : row.description.forms | std::views::drop(1)) {
+        EXPECT_THAT(wording, testing::HasSubstr(std::to_string(points))) << "shopItem " << row.id;
+        EXPECT_THAT(wording, testing::HasSubstr(std::to_string(times))) << "shopItem " << row.id;
+      }
+    }
+    for (const ItemDescriptionMB& row : GetMasterOf<ItemDescriptionMB>().GetAll()) {
+      if (row.itemType != ItemType::Property || row.itemId != static_cast<int64_t>(ticket)) continue;
+      for (const std::string& wording : row.description.forms | std::views::drop(1)) {
+        EXPECT_THAT(wording, testing::HasSubstr(std::to_string(points))) << "itemDescription " << row.id;
+        EXPECT_THAT(wording, testing::HasSubstr(std::to_string(times))) << "itemDescription " << row.id;
+      }
+    }
+    EXPECT_GT(rows, 0) << static_cast<int>(ticket);
   }
 }
 
