@@ -23,7 +23,12 @@ constexpr char kUsage[] = R"(Usage: velmora-devserver --data FOLDER [OPTION]...
   --debug-users        every user may use the debug menu and the "develop/" calls
   --controls           obey the test controls
   --certificate FAULT  show a certificate that is Unpinned, Expired or for the WrongHost
-  --clock DATE         set the server's clock, such as 2030-04-01T09:00:00; it runs on from there)";
+  --clock DATE         set the server's clock, such as 2030-04-01T09:00:00; it runs on from there
+  --sign-ups-per-hour N
+                       accounts that one address may make in an hour, 20 by default; 0 for any number
+  --new-account-bytes N
+                       bytes of pictures that the accounts of one address may keep together in their first day,
+                       64 MiB by default; 0 for any amount)";
 
 template <class T>
 T Required(std::optional<T> value) {
@@ -57,6 +62,10 @@ Options ParseOptions(std::span<char*> arguments) {
       options.hasControls = true;
     } else if (option == "--clock") {
       options.clock = ParseClock(next());
+    } else if (option == "--sign-ups-per-hour") {
+      options.signUps.perHour = Required(ParseInt(next()));
+    } else if (option == "--new-account-bytes") {
+      options.signUps.newAccountBytesPerDay = Required(ParseInt(next()));
     } else if (option == "--certificate") {
       options.certificateFault = Required(ParseEnum<CertificateFault>(next()));
     } else {

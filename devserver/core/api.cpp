@@ -126,6 +126,8 @@ ReadRequest ReadRecordOf(const ApiRequest& request, const std::function<bool()>&
   return read;
 }
 
+Caller CallerOf(const ApiRequest& request) { return {request.client.address, request.sessionToken}; }
+
 }  // namespace
 
 Api::Api(Surroundings surroundings)
@@ -143,7 +145,7 @@ Api::~Api() { RecordsHooks() = {}; }
 ApiAnswer Api::Answer(const ApiRequest& request) {
   // Outside the lock, so that the reading of a large body keeps no other call waiting.
   const ReadRequest read = ReadRecordOf(request, [&] {
-    const std::scoped_lock lock(_mutex);
+    const Turn turn(_turns, CallerOf(request));
     return IsOpenSession(_surroundings.database, request.sessionToken);
   });
   Prepared prepared;
@@ -172,7 +174,7 @@ ApiAnswer Api::FailedAnswer(std::string_view path, std::string_view why) {
 }
 
 ApiAnswer Api::AnswerWith(const ApiRequest& request, const ReadRequest& read, const Prepared& prepared) {
-  const std::scoped_lock lock(_mutex);
+  const Turn turn(_turns, CallerOf(request));
   ApiResponse envelope = NewEnvelope();
   Call::Outcome outcome;
   std::string result;
@@ -231,7 +233,7 @@ std::string Api::ErrorEnvelope(WebApiStatusCode status, ApiErrorInfo error) {
 }
 
 void Api::Transact(const std::function<void(Call&)>& work) {
-  const std::scoped_lock lock(_mutex);
+  const Turn turn(_turns, {});
   std::vector<std::pair<int64_t, MQMessageInfo>> messages;
   _surroundings.database.InTransaction([&] {
     Call call(_surroundings, {});
@@ -247,7 +249,7 @@ void Api::Transact(const std::function<void(Call&)>& work) {
 std::optional<std::string> Api::LoadFile(std::string_view path) { return _surroundings.database.ReadFileApart(path); }
 
 void Api::MoveClock(TimeSpan shift) {
-  const std::scoped_lock lock(_mutex);
+  const Turn turn(_turns, {});
   _clockShiftTicks = _surroundings.database.AddToCounter(kClockShift, shift.Ticks());
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "devserver/core/call.h"
+#include "devserver/core/fair_line.h"
 #include "devserver/core/outbox.h"
 
 namespace velmora::devserver {
@@ -42,8 +43,8 @@ struct ReadRequest {
   std::exception_ptr failure;
 };
 
-// Safe to use from any thread. Calls run one at a time; their slow work that touches no stored data, and what they
-// publish, do not hold up the others.
+// Safe to use from any thread. Calls run one at a time, their callers taking turns; their slow work that touches no
+// stored data, and what they publish, do not hold up the others.
 class Api {
  public:
   // Makes the server's clock the one that QenEnv reads.
@@ -66,7 +67,8 @@ class Api {
   std::string RunEndpoint(const ApiRequest& request, const ReadRequest& read, Call& call, ApiResponse& envelope);
 
   Surroundings _surroundings;
-  std::mutex _mutex;
+  // The calls' lock, taken by the callers in turn: address by address, and player by player behind one address.
+  TakingTurns _turns;
   std::atomic<int64_t> _clockShiftTicks;
   Outbox _outbox;
 };

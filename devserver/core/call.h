@@ -98,12 +98,22 @@ class Garden {
   int64_t _id;
 };
 
+// What the accounts made from one address may do: accounts cost nothing to make, so that they are bounded where they
+// come from. 0 bounds nothing.
+struct SignUpBounds {
+  // Accounts made in one hour.
+  int64_t perHour = 20;
+  // The bytes of pictures that the accounts it made may keep together in their first day.
+  int64_t newAccountBytesPerDay = int64_t{64} << 20;
+};
+
 // What stays the same from call to call.
 struct Surroundings {
   Database& database;
   Broker& broker;
   std::string baseUrl;
   bool everyoneIsDebugUser = false;
+  SignUpBounds signUps;
   // Sends what calls publish; the server's Api sets its own.
   Outbox* outbox = nullptr;
 };

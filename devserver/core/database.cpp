@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/crypto.h"
 #include "base/format.h"
 
 namespace velmora::devserver {
@@ -29,6 +30,9 @@ constexpr char kSchema[] = R"(
   CREATE INDEX IF NOT EXISTS rowsByPlayerId ON rows ((CASE WHEN kind = 'UserInfo' THEN body ->> '$.playerId' END));
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BLOB NOT NULL);
+  -- The paths of a content kept once, in files under the name of its digest, which no request reaches by itself.
+  CREATE TABLE IF NOT EXISTS fileLinks (path TEXT PRIMARY KEY, target TEXT NOT NULL);
+  CREATE INDEX IF NOT EXISTS fileLinksByTarget ON fileLinks (target);
   CREATE TABLE IF NOT EXISTS answers (owner INTEGER, requestId TEXT, digest TEXT NOT NULL, revision INTEGER NOT NULL,
                                       result TEXT NOT NULL, PRIMARY KEY (owner, requestId));
 )";
@@ -273,21 +277,39 @@ int64_t Database::AddToCounter(std::string_view name, int64_t amount) {
 }
 
 void Database::SaveFile(std::string_view path, std::string_view content) {
-  Run("REPLACE INTO files VALUES (?, CAST(? AS BLOB))", {path, content});
+  RemoveFile(path);
+  Run("INSERT INTO files VALUES (?, CAST(? AS BLOB))", {path, content});
 }
 
-void Database::RemoveFile(std::string_view path) { Run("DELETE FROM files WHERE path = ?", {path}); }
+void Database::SaveFileAt(const std::vector<std::string>& paths, std::string_view content) {
+  const std::string target = "content/" + Sha256Hex(content);
+  for (const std::string& path : paths) RemoveFile(path);
+  Run("INSERT OR IGNORE INTO files VALUES (?, CAST(? AS BLOB))", {target, content});
+  for (const std::string& path : paths) Run("INSERT INTO fileLinks VALUES (?, ?)", {path, target});
+}
+
+void Database::RemoveFile(std::string_view path) {
+  Run("DELETE FROM files WHERE path = ?", {path});
+  std::string target;
+  Run("DELETE FROM fileLinks WHERE path = ? RETURNING target", {path}, [&](Result row) { target = row.Data(0); });
+  if (target.empty()) return;
+  Run("DELETE FROM files WHERE path = ?1 AND NOT EXISTS (SELECT 1 FROM fileLinks WHERE target = ?1)", {target});
+}
 
 std::optional<std::string> Database::LoadFile(std::string_view path) {
   std::optional<std::string> content;
-  Run("SELECT content FROM files WHERE path = ?", {path}, [&](Result row) { content = row.Data(0); });
+  Run("SELECT content FROM files WHERE path = coalesce((SELECT target FROM fileLinks WHERE path = ?1), ?1)", {path},
+      [&](Result row) { content = row.Data(0); });
   return content;
 }
 
 std::optional<std::string> Database::ReadFileApart(std::string_view path) {
   const std::scoped_lock lock(_readerMutex);
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(_reader, "SELECT content FROM files WHERE path = ?", -1, &statement, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(
+          _reader,
+          "SELECT content FROM files WHERE path = coalesce((SELECT target FROM fileLinks WHERE path = ?1), ?1)", -1,
+          &statement, nullptr) != SQLITE_OK)
     throw std::runtime_error(Format("The database failed: {0}", sqlite3_errmsg(_reader)));
   const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizing(statement, sqlite3_finalize);
   sqlite3_bind_text64(statement, 1, path.empty() ? "" : path.data(), path.size(), SQLITE_STATIC, SQLITE_UTF8);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -58,6 +59,9 @@ class Database {
   static void FailWrites(bool fails);
 
   void SaveFile(std::string_view path, std::string_view content);
+  // One content at several paths, its bytes written once however many there are, and kept until the last of them is
+  // removed or saved anew.
+  void SaveFileAt(const std::vector<std::string>& paths, std::string_view content);
   void RemoveFile(std::string_view path);
   std::optional<std::string> LoadFile(std::string_view path);
   // The same over a connection of its own, which reads what has been committed beside the calls and their lock. Safe

@@ -5,6 +5,7 @@
 #include "devserver/core/access.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/session.h"
+#include "devserver/core/sign_ups.h"
 #include "devserver/host/published_files.h"
 #include "devserver/services/players.h"
 #include "master/master_record.h"
@@ -36,7 +37,9 @@ EndpointApiResponse Discover(Call& call, const EndpointApiRequest&) {
 CreateUserApiResponse CreateUser(Call& call, const CreateUserApiRequest& request) {
   // Anyone may sign up, so what a sign-up keeps is bounded before a player is made for it.
   CheckDeviceText(request.uuid, "uuid");
+  CountSignUp(call);
   const Player player = CreatePlayer(call);
+  RememberSignUp(player);
   BindInstallation(player, request.clientKey, request.uuid);
   CreateUserApiResponse response;
   response.userId = player.id();

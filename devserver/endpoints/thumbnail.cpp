@@ -8,6 +8,7 @@
 #include "devserver/core/database.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/id_lists.h"
+#include "devserver/core/sign_ups.h"
 #include "devserver/host/published_files.h"
 #include "devserver/services/pictures.h"
 #include "master/constants/user.h"
@@ -68,20 +69,31 @@ std::vector<std::string> PathsOf(Player player, const ThumbnailRegisterApiReques
   return paths;
 }
 
-// A picture is kept once for each place it names, and only once it has been read as a picture.
+// The picture that the text gives, read and checked while the other calls go on; empty for one that is none.
+std::string PictureOf(Call& call, const std::string& base64) {
+  if (base64.size() > kPictureBounds.bytesAtMost / 3 * 4 + 4) Refuse("The image is too large");
+  // The request outlives the work, which is done before the call runs again.
+  return call.Prepare({"picture", base64}, [text = &base64] {
+    std::optional<std::string> image = FromBase64(*text);
+    return image && IsWholePng(*image, kPictureBounds) ? std::move(*image) : std::string();
+  });
+}
+
+// A picture is kept once, however many places it names, and only once it has been read as a picture.
 void Register(Call& call, const ThumbnailRegisterApiRequest& request) {
-  if (request.imageFileBase64.size() > kPictureBounds.bytesAtMost / 3 * 4 + 4) Refuse("The image is too large");
-  const std::optional<std::string> image = FromBase64(request.imageFileBase64);
-  if (!image || !IsWholePng(*image, kPictureBounds)) Refuse("The image is not a PNG file");
+  const std::string image = PictureOf(call, request.imageFileBase64);
+  if (image.empty()) Refuse("The image is not a PNG file");
+  CountNewAccountBytes(call.player(), static_cast<int64_t>(image.size()));
   Database& database = call.store().database();
   std::vector<std::string>& kept = call.player().One<UploadedPictures>().paths;
+  std::vector<std::string> paths;
   for (const std::string& place : PathsOf(call.player(), request)) {
-    const std::string path = Format("{0}{1}.png", Locations::kThumbnails, place);
-    database.SaveFile(path, *image);
+    paths.push_back(Format("{0}{1}.png", Locations::kThumbnails, place));
     // The latest is the last to go.
-    std::erase(kept, path);
-    kept.push_back(path);
+    std::erase(kept, paths.back());
+    kept.push_back(paths.back());
   }
+  database.SaveFileAt(paths, image);
   while (kept.size() > kPicturesAtMost) {
     database.RemoveFile(kept.front());
     kept.erase(kept.begin());

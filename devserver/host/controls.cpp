@@ -1,6 +1,7 @@
 #include "devserver/host/controls.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/crypto.h"
 #include "base/json.h"
@@ -16,22 +17,72 @@
 namespace velmora::devserver {
 namespace {
 
-// Enough for the longest journey; a run of many players keeps only the latest. The bytes count too, so that a log of
-// many calls with large bodies stays bounded.
-constexpr size_t kLoggedRequests = 10'000;
-constexpr size_t kLoggedBytesAtMost = 64 << 20;
-
-size_t BytesOf(const LoggedRequest& request) {
-  size_t bytes = request.path.size() + request.body.size();
-  for (const auto& [name, value] : request.headers) bytes += name.size() + value.size();
-  return bytes;
-}
-
 bool Matches(std::string_view pattern, std::string_view path) {
   return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
 }
 
+// A logged request's headers are kept as one text, each name and value behind its length, and made a map again only
+// when the log is read: a map would hold a node and two texts for each, a hundred bytes or more for a header of three
+// letters, where the text counts what it costs.
+void AppendPart(std::string& text, std::string_view part) {
+  const auto size = static_cast<uint32_t>(part.size());
+  text.append(reinterpret_cast<const char*>(&size), sizeof size).append(part);
+}
+
+std::string HeaderTextOf(const std::map<std::string, std::string>& headers) {
+  std::string text;
+  for (const auto& [name, value] : headers) AppendPart(text, name), AppendPart(text, value);
+  return text;
+}
+
+LoggedRequest Unpacked(const RequestLog::Kept& kept) {
+  LoggedRequest request = kept.request;
+  std::string_view text = kept.headers;
+  const auto takePart = [&text] {
+    uint32_t size = 0;
+    std::memcpy(&size, text.data(), sizeof size);
+    const std::string part(text.substr(sizeof size, size));
+    text.remove_prefix(sizeof size + size);
+    return part;
+  };
+  while (!text.empty()) {
+    std::string name = takePart();
+    request.headers.emplace(std::move(name), takePart());
+  }
+  return request;
+}
+
+size_t BytesOf(const RequestLog::Kept& kept) {
+  return sizeof(RequestLog::Kept) + kept.request.path.capacity() + kept.request.body.capacity() +
+         kept.headers.capacity();
+}
+
 }  // namespace
+
+void RequestLog::Add(LoggedRequest request) {
+  Kept kept{.headers = HeaderTextOf(request.headers)};
+  kept.headers.shrink_to_fit();
+  request.headers.clear();
+  kept.request = std::move(request);
+  _bytes += BytesOf(kept);
+  _kept.push_back(std::move(kept));
+  while (_kept.size() > _requestsAtMost || _bytes > _bytesAtMost) {
+    _bytes -= BytesOf(_kept.front());
+    _kept.pop_front();
+  }
+}
+
+std::vector<LoggedRequest> RequestLog::Read() const {
+  std::vector<LoggedRequest> requests;
+  requests.reserve(_kept.size());
+  for (const Kept& kept : _kept) requests.push_back(Unpacked(kept));
+  return requests;
+}
+
+void RequestLog::Clear() {
+  _kept.clear();
+  _bytes = 0;
+}
 
 template <class... Commands>
 std::string Controls::Dispatch(std::string_view name, std::string_view body) {
@@ -70,12 +121,7 @@ std::optional<Fault> Controls::Intercept(LoggedRequest request) {
     request.faultMet = armed->fault;
   }
   if (_keepsLog) {
-    _loggedBytes += BytesOf(request);
-    _log.push_back(std::move(request));
-    while (_log.size() > kLoggedRequests || _loggedBytes > kLoggedBytesAtMost) {
-      _loggedBytes -= BytesOf(_log.front());
-      _log.pop_front();
-    }
+    _log.Add(std::move(request));
   }
   if (armed == _faults.end()) return std::nullopt;
 
@@ -125,20 +171,15 @@ std::string Controls::Run(SetEventPhase command) {
 
 std::string Controls::Run(ReadLog command) {
   const std::scoped_lock lock(_mutex);
-  const std::vector<LoggedRequest> log(_log.begin(), _log.end());
-  if (command.clears) {
-    _log.clear();
-    _loggedBytes = 0;
-  }
+  const std::vector<LoggedRequest> log = _log.Read();
+  if (command.clears) _log.Clear();
   return ToJson(log);
 }
 
 void Controls::Run(KeepLog command) {
   const std::scoped_lock lock(_mutex);
   _keepsLog = command.keeps;
-  if (_keepsLog) return;
-  _log.clear();
-  _loggedBytes = 0;
+  if (!_keepsLog) _log.Clear();
 }
 
 std::string Controls::Run(ReadQueryWork) {

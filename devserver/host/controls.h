@@ -15,6 +15,31 @@ namespace velmora::devserver {
 
 class Api;
 
+// The latest requests, bounded in number and in the memory they hold, so that a long run cannot fill the memory,
+// however many headers or how large a body its requests have. Not safe to use from several threads.
+class RequestLog {
+ public:
+  // By default enough for the longest journey; a run of many players keeps only the latest.
+  explicit RequestLog(size_t requestsAtMost = 10'000, size_t bytesAtMost = size_t{64} << 20)
+      : _requestsAtMost(requestsAtMost), _bytesAtMost(bytesAtMost) {}
+
+  void Add(LoggedRequest request);
+  std::vector<LoggedRequest> Read() const;
+  void Clear();
+
+  // A request as it is kept: its headers as one text.
+  struct Kept {
+    LoggedRequest request;  // Without its headers.
+    std::string headers;
+  };
+
+ private:
+  size_t _requestsAtMost;
+  size_t _bytesAtMost;
+  std::deque<Kept> _kept;
+  size_t _bytes = 0;
+};
+
 // Safe to use from any thread.
 class Controls {
  public:
@@ -64,8 +89,7 @@ class Controls {
   };
   std::vector<ArmedFault> _faults;
   // The latest requests only, so that a long run does not fill the memory.
-  std::deque<LoggedRequest> _log;
-  size_t _loggedBytes = 0;
+  RequestLog _log;
   bool _keepsLog = true;
 };
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kMaxHeaderBytes = 64 << 10;
+// The app sends about ten headers. Each costs the front its parsing and its keeping, so a head of more lines than this
+// is refused once they have come, before any of them is parsed and whether or not the rest has.
+constexpr size_t kMaxHeaders = 64;
 constexpr size_t kReadChunk = 64 << 10;
 // The body of a small call, such as "session/new", is taken in whatever the others hold.
 constexpr size_t kAlwaysTakenBodyBytes = 64 << 10;
@@ -71,12 +75,16 @@ struct Connection {
   // handed back.
   size_t heldBodyBytes = 0;
   std::optional<httplib::Request> request;
+  // Set once the connection of a request that a worker has been given closes, so that a request whose caller has gone
+  // is not run.
+  std::shared_ptr<std::atomic<bool>> isGone;
   std::string out;
   size_t written = 0;
   bool closesAfterAnswer = false;
   uint32_t events = 0;
 
   ~Connection() {
+    if (isGone) *isGone = true;
     if (tls) SSL_free(tls);
     if (socket >= 0) close(socket);
   }
@@ -185,6 +193,24 @@ std::optional<size_t> BodyLengthOf(const httplib::Request& request) {
   constexpr size_t kDigitsAtMost = 15;
   if (value.size() > kDigitsAtMost) return std::numeric_limits<size_t>::max();
   return std::stoull(value);
+}
+
+// The parameters of a query, "a=1&b=x+y", each name and value unescaped, a "+" standing for a space.
+httplib::Params ParamsOf(std::string_view query) {
+  const auto unescaped = [](std::string_view text) {
+    std::string plain(text);
+    std::ranges::replace(plain, '+', ' ');
+    return UrlUnescape(plain);
+  };
+  httplib::Params params;
+  for (const std::string& pair : SplitNonEmpty(query, "&")) {
+    const size_t equals = pair.find('=');
+    const std::string_view name = std::string_view(pair).substr(0, equals);
+    const std::string_view value =
+        equals == std::string::npos ? std::string_view() : std::string_view(pair).substr(equals + 1);
+    params.emplace(unescaped(name), unescaped(value));
+  }
+  return params;
 }
 
 void MakeNonBlocking(int socket) { fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK); }
@@ -490,6 +516,13 @@ class Front {
     }
     if (connection.phase == Phase::Headers) {
       const size_t end = Pending(connection).find(kHeaderEnd);
+      const std::string_view head = Pending(connection).substr(0, end);
+      // Before the end, a line break follows the start line and each header; one more may stand before the end to come.
+      const auto breaks = static_cast<size_t>(std::ranges::count(head, '\n'));
+      if (breaks > kMaxHeaders + (end == std::string::npos ? 1 : 0)) {
+        Refuse(connection, 431);
+        return false;
+      }
       if (end == std::string::npos) {
         if (Pending(connection).size() <= kMaxHeaderBytes) return true;
         Refuse(connection, 431);
@@ -585,8 +618,8 @@ class Front {
     request.version = start[2];
     request.remote_addr = connection.address;
     const size_t query = request.target.find('?');
-    request.path = httplib::detail::decode_url(request.target.substr(0, query), false);
-    if (query != std::string::npos) httplib::detail::parse_query_text(request.target.substr(query + 1), request.params);
+    request.path = UrlUnescape(request.target.substr(0, query));
+    if (query != std::string::npos) request.params = ParamsOf(std::string_view(request.target).substr(query + 1));
     for (size_t i = 1; i < lines.size(); ++i) {
       const std::string_view line = lines[i];
       const size_t colon = line.find(':');
@@ -623,9 +656,13 @@ class Front {
     if (_workers.WaitingJobs() >= _limits.queuedRequests) return Refuse(connection, 503);
     connection.phase = Phase::Working;
     Want(connection, EPOLLRDHUP);
-    _workers.Run([this, id = connection.id, closes = connection.closesAfterAnswer,
-                  request = std::move(*connection.request)]() mutable {
+    connection.isGone = std::make_shared<std::atomic<bool>>(false);
+    const Caller caller{connection.address, connection.request->get_header_value(_limits.playerHeader)};
+    _workers.Run(caller, [this, id = connection.id, closes = connection.closesAfterAnswer, isGone = connection.isGone,
+                          request = std::move(*connection.request)]() mutable {
       Finished finished{.connectionId = id, .closesAfter = closes};
+      // Nobody waits for its answer; what it holds is let go of all the same.
+      if (*isGone) return Hand(std::move(finished));
       try {
         httplib::Response response;
         response.version = "HTTP/1.1";
@@ -669,6 +706,7 @@ class Front {
       }
       LetGoOfBody(*found->second);
       found->second->closesAfterAnswer = one.closesAfter;
+      found->second->isGone.reset();
       StartWriting(*found->second, std::move(one.out));
     }
   }
@@ -736,7 +774,7 @@ FrontLimits ShareOf(FrontLimits limits) {
 
 void ServeConnections(int listener, ssl_ctx_st& context, const FrontLimits& limits, RequestHandler handle) {
   MakeNonBlocking(listener);
-  Workers workers(limits.workers, kWorkerIdleLife);
+  Workers workers(limits.workers, limits.workersPerAddress, kWorkerIdleLife);
   Census census(limits);
   const FrontLimits share = ShareOf(limits);
   std::vector<std::unique_ptr<Front>> fronts;

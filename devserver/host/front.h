@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 struct ssl_ctx_st;
 
@@ -15,6 +16,10 @@ namespace velmora::devserver {
 
 struct FrontLimits {
   size_t workers = 64;
+  // Of one address at once; its other requests wait while those of other addresses are taken in turn.
+  size_t workersPerAddress = 32;
+  // The header that tells the players behind one address apart, whose requests take turns within the address's.
+  std::string playerHeader;
   // Whole requests waiting for a worker, of all the fronts; one more is refused with 503.
   size_t queuedRequests = 4'096;
   size_t maxBodyBytes = 32 << 20;

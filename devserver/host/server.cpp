@@ -241,7 +241,7 @@ void Serve(const Options& given) {
   Broker broker(options.brokerFolder.empty()
                     ? BrokerAccount()
                     : FromJson<BrokerAccount>(ReadFile(options.brokerFolder + "/account.json")));
-  Api api({database, broker, baseUrl, options.everyoneIsDebugUser});
+  Api api({database, broker, baseUrl, options.everyoneIsDebugUser, options.signUps});
   if (options.clock) api.MoveClock(*options.clock - QenEnv::Now());
   options.masterFolder = folder + "/published";
   DateOffsets::ResolveFolder(options.servedFolder, options.masterFolder, CalendarBase(database));
@@ -250,7 +250,7 @@ void Serve(const Options& given) {
   if (options.hasControls) controls.emplace(api, SecretIn(folder + "/control-token"));
 
   const Router router(options, api, controls ? &*controls : nullptr);
-  FrontLimits limits{.maxBodyBytes = kMaxBodyBytes};
+  FrontLimits limits{.playerHeader = std::string(VornApiHeaderNames::kSessionToken), .maxBodyBytes = kMaxBodyBytes};
   limits.connections = std::min(limits.connections, MostConnections());
   WriteAppSettings(folder, baseUrl);
   WriteFileAtomically(folder + "/port", std::to_string(port));

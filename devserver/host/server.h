@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/core/call.h"
 #include "devserver/host/control_records.h"
 
 namespace velmora::devserver {
@@ -16,6 +17,7 @@ struct Options {
   bool hasControls = false;
   bool everyoneIsDebugUser = false;
   CertificateFault certificateFault = CertificateFault::None;
+  SignUpBounds signUps;
   std::optional<DateTime> clock;  // Where the server's clock stands at start; it runs on from there.
   // The tables as they are published, their event dates resolved; made at start below the data folder.
   std::string masterFolder;

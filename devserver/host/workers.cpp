@@ -10,10 +10,11 @@ Workers::~Workers() {
   Reap(lock);
 }
 
-void Workers::Run(std::function<void()> job) {
+void Workers::Run(const Caller& caller, std::function<void()> job) {
   std::unique_lock lock(_mutex);
   Reap(lock);
-  _jobs.push_back(std::move(job));
+  const auto atWork = _atWork.find(caller.address);
+  _jobs.Push(caller, std::move(job), atWork == _atWork.end() || atWork->second < _perAddress);
   if (_jobs.size() > _waiting && _threads.size() < _limit) {
     std::thread thread([this] { Serve(); });
     const std::thread::id id = thread.get_id();
@@ -36,15 +37,24 @@ void Workers::Serve() {
   std::unique_lock lock(_mutex);
   for (;;) {
     ++_waiting;
-    const bool hasJob = _hasWork.wait_for(lock, _idleLife, [this] { return !_jobs.empty() || _isClosing; });
+    const bool hasJob = _hasWork.wait_for(lock, _idleLife, [this] { return _jobs.HasTurn() || _isClosing; });
     --_waiting;
-    if (!hasJob || _jobs.empty()) break;
-    std::function<void()> job = std::move(_jobs.front());
-    _jobs.pop_front();
+    if (!hasJob || !_jobs.HasTurn()) break;
+    auto [address, job] = _jobs.Pop([this](const std::string& name) {
+      const auto atWork = _atWork.find(name);
+      return (atWork == _atWork.end() ? 0 : atWork->second) + 1 < _perAddress;
+    });
+    ++_atWork[address];
     lock.unlock();
     job();
     job = nullptr;
     lock.lock();
+    const auto atWork = _atWork.find(address);
+    if (atWork->second-- == _perAddress) {
+      _jobs.Resume(address);
+      _hasWork.notify_one();
+    }
+    if (atWork->second == 0) _atWork.erase(atWork);
   }
   const auto self = _threads.find(std::this_thread::get_id());
   _ended.push_back(std::move(self->second));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -20,14 +21,19 @@ uint32_t BigEndian(std::string_view bytes) {
   return value;
 }
 
-// The rows of the pixels, pass by pass for an interlaced picture, each a filter byte and then the row.
+// The rows of the pixels, pass by pass for an interlaced picture, each a filter byte and then the row. In a picture of
+// a palette, each row is also undone of its filter and every pixel's index looked up in the palette.
 class Rows {
  public:
-  void Add(uint64_t rows, uint64_t rowBytes) {
-    if (rows > 0 && rowBytes > 0) _passes.push_back({rows, rowBytes + 1});
+  void Add(uint64_t rows, uint64_t pixels, int bitsPerPixel) {
+    const uint64_t rowBytes = (pixels * bitsPerPixel + 7) / 8;
+    if (rows > 0 && rowBytes > 0) _passes.push_back({rows, rowBytes + 1, pixels});
+    _bitsPerPixel = bitsPerPixel;
   }
+  // The entries of the palette, which every index must name; 0 for a picture without one.
+  void LookUpIn(size_t paletteEntries) { _paletteEntries = paletteEntries; }
 
-  // False if a row's filter is none that exists, or the pixels run past the last row.
+  // False if a row's filter is none that exists, the pixels run past the last row, or an index past the palette.
   bool Take(const uint8_t* bytes, size_t size) {
     while (size > 0) {
       if (_pass == _passes.size()) return false;
@@ -35,12 +41,17 @@ class Rows {
       if (_offset == 0) {
         constexpr uint8_t kLastFilter = 4;
         if (*bytes > kLastFilter) return false;
+        _filter = *bytes;
         ++bytes, --size, ++_offset;
+        if (_paletteEntries > 0 && _row == 0) _previous.assign(pass.rowBytes - 1, 0);
+        _current.clear();
       } else {
         const uint64_t step = std::min<uint64_t>(size, pass.rowBytes - _offset);
+        if (_paletteEntries > 0) _current.insert(_current.end(), bytes, bytes + step);
         bytes += step, size -= step, _offset += step;
       }
       if (_offset < pass.rowBytes) continue;
+      if (_paletteEntries > 0 && !IsRowInPalette(pass)) return false;
       _offset = 0;
       if (++_row == pass.rows) _row = 0, ++_pass;
     }
@@ -52,11 +63,48 @@ class Rows {
   struct Pass {
     uint64_t rows;
     uint64_t rowBytes;
+    uint64_t pixels;
   };
+
+  // The row undone of its filter, byte by byte as an index takes a byte at most, and each of its pixels' indices.
+  bool IsRowInPalette(const Pass& pass) {
+    for (size_t i = 0; i < _current.size(); ++i) {
+      const int left = i > 0 ? _current[i - 1] : 0, up = _previous[i], upLeft = i > 0 ? _previous[i - 1] : 0;
+      int add = 0;
+      switch (_filter) {
+        case 1: add = left; break;
+        case 2: add = up; break;
+        case 3: add = (left + up) / 2; break;
+        case 4: {
+          const int estimate = left + up - upLeft;
+          const int toLeft = std::abs(estimate - left), toUp = std::abs(estimate - up),
+                    toUpLeft = std::abs(estimate - upLeft);
+          add = toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft;
+          break;
+        }
+        default: break;
+      }
+      _current[i] = static_cast<uint8_t>(_current[i] + add);
+    }
+    for (uint64_t pixel = 0; pixel < pass.pixels; ++pixel) {
+      const uint64_t bit = pixel * _bitsPerPixel;
+      const int shift = 8 - _bitsPerPixel - static_cast<int>(bit % 8);
+      const size_t index = (_current[bit / 8] >> shift) & ((1 << _bitsPerPixel) - 1);
+      if (index >= _paletteEntries) return false;
+    }
+    _previous.swap(_current);
+    return true;
+  }
+
   std::vector<Pass> _passes;
   size_t _pass = 0;
   uint64_t _row = 0;
   uint64_t _offset = 0;
+  int _bitsPerPixel = 0;
+  size_t _paletteEntries = 0;
+  uint8_t _filter = 0;
+  std::vector<uint8_t> _previous;
+  std::vector<uint8_t> _current;
 };
 
 // The channels of a colour type, with the bit depths that it may have; 0 for a type that does not exist.
@@ -78,10 +126,9 @@ int ChannelsOf(uint8_t colourType, uint8_t depth) {
 }
 
 Rows RowsOf(uint32_t width, uint32_t height, int bitsPerPixel, bool isInterlaced) {
-  const auto rowBytes = [bitsPerPixel](uint64_t pixels) { return (pixels * bitsPerPixel + 7) / 8; };
   Rows rows;
   if (!isInterlaced) {
-    rows.Add(height, rowBytes(width));
+    rows.Add(height, width, bitsPerPixel);
     return rows;
   }
   struct Pass {
@@ -92,7 +139,7 @@ Rows RowsOf(uint32_t width, uint32_t height, int bitsPerPixel, bool isInterlaced
   for (const Pass& pass : kPasses) {
     const uint64_t columns = width > pass.x ? (width - pass.x + pass.dx - 1) / pass.dx : 0;
     const uint64_t lines = height > pass.y ? (height - pass.y + pass.dy - 1) / pass.dy : 0;
-    if (columns > 0) rows.Add(lines, rowBytes(columns));
+    if (columns > 0) rows.Add(lines, columns, bitsPerPixel);
   }
   return rows;
 }
@@ -110,7 +157,7 @@ bool IsWholePng(std::string_view data, PictureBounds bounds) {
   if (inflateInit(inflating.get()) != Z_OK) return false;
   std::array<uint8_t, 64 << 10> pixels{};
   Rows rows;
-  bool hasHeader = false, hasPalette = false, needsPalette = false, isInflated = false;
+  bool hasHeader = false, hasPalette = false, needsPalette = false, mayHavePalette = false, isInflated = false;
   std::string previousType;
   for (;;) {
     constexpr size_t kChunkFrame = 12;  // Its length, its type and its checksum.
@@ -137,6 +184,8 @@ bool IsWholePng(std::string_view data, PictureBounds bounds) {
           body[10] != 0 || body[11] != 0 || (body[12] != 0 && body[12] != 1))
         return false;
       needsPalette = colourType == 3;
+      // A grey picture has no colours to choose from.
+      mayHavePalette = colourType != 0 && colourType != 4;
       rows = RowsOf(width, height, channels * depth, body[12] == 1);
       hasHeader = true;
     } else if (type == "IDAT") {
@@ -160,8 +209,11 @@ bool IsWholePng(std::string_view data, PictureBounds bounds) {
       }
       if (inflating->avail_in > 0) return false;
     } else if (type == "PLTE") {
-      if (hasPalette || inflating->total_in > 0 || length == 0 || length % 3 != 0 || length > 3 * 256) return false;
+      if (!mayHavePalette || hasPalette || inflating->total_in > 0 || length == 0 || length % 3 != 0 ||
+          length > 3 * 256)
+        return false;
       hasPalette = true;
+      if (needsPalette) rows.LookUpIn(length / 3);
     } else if (type == "IEND") {
       // Nothing follows the end.
       return length == 0 && data.empty() && isInflated && rows.isComplete();

@@ -23,8 +23,14 @@
 
 namespace velmora {
 
-inline int ConnectTo(int port) {
+// `from` is the loopback address the connection comes from, such as 127.0.0.2; empty for the usual one.
+inline int ConnectTo(int port, const char* from = nullptr) {
   const int connection = socket(AF_INET, SOCK_STREAM, 0);
+  if (from) {
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &local.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+  }
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
   inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
   EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
@@ -71,9 +77,9 @@ class Lingerer {
 // A secure connection to the server, on which the test writes and reads the bytes itself.
 class SecureConnection {
  public:
-  explicit SecureConnection(int port)
+  explicit SecureConnection(int port, const char* from = nullptr)
       : _context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
-        _socket(ConnectTo(port)),
+        _socket(ConnectTo(port, from)),
         _tls(SSL_new(_context.get()), SSL_free) {
     // A write to a connection that the server has closed fails instead of ending the test.
     signal(SIGPIPE, SIG_IGN);

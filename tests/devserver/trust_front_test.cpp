@@ -11,10 +11,13 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "base/format.h"
 #include "base/strings.h"
+#include "devserver/core/fair_line.h"
+#include "devserver/host/workers.h"
 #include "records/endpoints/farm.h"
 #include "records/endpoints/user.h"
 #include "tests/devserver/raw_connections.h"
@@ -242,6 +245,155 @@ TEST(Trust, ABodyOfDoubtfulLengthIsRefused) {
     EXPECT_TRUE(connection.Say(start + c.headers + "\r\n{}"));
     EXPECT_EQ(connection.StatusOfAnswer(), c.status) << c.what;
   }
+}
+
+// Lines of empty headers, each with a name of its own.
+std::string HeaderLines(int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += Format("X-{0}:\r\n", i);
+  return lines;
+}
+
+// The app sends about ten headers; a head of many more is refused before it is parsed, and as soon as its lines are
+// past the bound, without waiting for the rest.
+TEST(Trust, AHeadOfManyHeadersIsRefusedOnceItsLinesPassTheBound) {
+  DevServer server;
+  const std::string start = "POST /info/status/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int status;
+  };
+  const Case cases[] = {
+      {"the app's few", start + HeaderLines(8) + "\r\n{}", 200},
+      {"as many as the bound", start + HeaderLines(62) + "\r\n{}", 200},
+      {"one past the bound", start + HeaderLines(63) + "\r\n{}", 431},
+      {"past the bound with the end still to come", start + HeaderLines(100), 431},
+  };
+  for (const Case& c : cases) {
+    const SecureConnection connection(server.port());
+    EXPECT_TRUE(connection.Say(c.bytes));
+    const auto sent = Clock::now();
+    EXPECT_EQ(connection.StatusOfAnswer(), c.status) << c.what;
+    // Not the deadline of a head that never ends.
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2)) << c.what;
+  }
+}
+
+// Where a late caller's job runs among those of a caller that sent many before it, on one thread.
+size_t TurnOfLateCaller(const devserver::Caller& flooder, const devserver::Caller& late) {
+  constexpr int kFlood = 200;
+  std::mutex mutex;
+  std::vector<int> order;
+  std::atomic<bool> isOpen = false;
+  {
+    devserver::Workers workers(1, 1, std::chrono::seconds(1));
+    // The first holds the thread until all are queued.
+    workers.Run(flooder, [&] { isOpen.wait(false); });
+    for (int i = 0; i < kFlood; ++i) {
+      workers.Run(flooder, [&, i] {
+        const std::scoped_lock lock(mutex);
+        order.push_back(i);
+      });
+    }
+    workers.Run(late, [&] {
+      const std::scoped_lock lock(mutex);
+      order.push_back(-1);
+    });
+    isOpen = true;
+    isOpen.notify_all();
+  }
+  return static_cast<size_t>(std::ranges::find(order, -1) - order.begin());
+}
+
+// A caller who comes after another has queued hundreds of requests has the next turn but one, whether it is another
+// address or another player behind the same one.
+TEST(Trust, TheWorkersServeAddressesAndThePlayersBehindThemInTurn) {
+  const devserver::Caller flooder{"127.0.0.3", "flooder"};
+  struct Case {
+    const char* what;
+    devserver::Caller late;
+  };
+  const Case cases[] = {
+      {"another address", {"127.0.0.2", "stranger"}},
+      {"another player of the address", {"127.0.0.3", "neighbour"}},
+      {"another address without a session", {"127.0.0.2", ""}},
+  };
+  for (const Case& c : cases) EXPECT_LE(TurnOfLateCaller(flooder, c.late), 1u) << c.what;
+
+  // One address holds at most its share of the threads, so that another's job finds one free.
+  devserver::Workers workers(8, 2, std::chrono::seconds(1));
+  std::atomic<int> atWork = 0, mostAtWork = 0;
+  std::atomic<bool> isOpen = false, hasRun = false;
+  for (int i = 0; i < 8; ++i) {
+    workers.Run(flooder, [&] {
+      mostAtWork = std::max(mostAtWork.load(), ++atWork);
+      isOpen.wait(false);
+      --atWork;
+    });
+  }
+  workers.Run({"127.0.0.2", "stranger"}, [&] { hasRun = true; });
+  const auto start = Clock::now();
+  while (!hasRun && Clock::now() - start < std::chrono::seconds(2))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(hasRun);
+  EXPECT_EQ(mostAtWork, 2);
+  isOpen = true;
+  isOpen.notify_all();
+}
+
+// The calls' lock goes to its waiters in turn by their callers, not to whoever the system wakes first.
+TEST(Trust, TheCallsLockIsTakenInTurnByAddress) {
+  devserver::TakingTurns turns;
+  std::mutex mutex;
+  std::vector<std::string> order;
+  std::vector<std::jthread> waiters;
+  {
+    const devserver::Turn held(turns, {"127.0.0.1", ""});
+    const auto wait = [&](devserver::Caller caller) {
+      waiters.emplace_back([&, caller] {
+        const devserver::Turn turn(turns, caller);
+        const std::scoped_lock lock(mutex);
+        order.push_back(caller.address);
+      });
+    };
+    for (int i = 0; i < 30; ++i) wait({"127.0.0.3", Format("flooder {0}", i)});
+    // Every flooder waits before the stranger comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    wait({"127.0.0.2", "stranger"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  waiters.clear();
+  ASSERT_EQ(order.size(), 31u);
+  EXPECT_LE(std::ranges::find(order, "127.0.0.2") - order.begin(), 1);
+}
+
+// A request whose connection closed while it waited for a worker is not run: a client that gave up costs nothing more.
+TEST(Trust, ARequestWhoseCallerHasGoneIsNotRun) {
+  DevServer server;
+  // Each of these holds a worker for a second; there are more of them than the workers of one address.
+  server.Inject(Fault{.path = "user/fetch",
+                      .kind = FaultKind::Stall,
+                      .duration = TimeSpan::FromSeconds(1),
+                      .times = Fault::kUntilCleared});
+  std::vector<std::unique_ptr<SecureConnection>> stalled;
+  for (int i = 0; i < 70; ++i) {
+    stalled.push_back(std::make_unique<SecureConnection>(server.port()));
+    stalled.back()->Say("POST /user/fetch/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n\r\n{}");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  {
+    std::vector<std::unique_ptr<SecureConnection>> leaving;
+    for (int i = 0; i < 20; ++i) {
+      leaving.push_back(std::make_unique<SecureConnection>(server.port()));
+      leaving.back()->Say("POST /user/data/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n\r\n{}");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  // The stalled ones answered, all of them.
+  for (const auto& connection : stalled) EXPECT_EQ(connection->StatusOfAnswer(), 200);
+  server.ClearFaults();
+  EXPECT_THAT(server.Requests("user/data"), testing::IsEmpty());
 }
 
 }  // namespace

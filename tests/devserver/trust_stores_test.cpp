@@ -2,13 +2,16 @@
 // requests, and the cost of calls that would look at every player.
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
+#include "base/crypto.h"
 #include "base/files.h"
 #include "base/strings.h"
+#include "devserver/host/controls.h"
 #include "devserver/services/sign_in_throttle.h"
 #include "master/constants/matching.h"
 #include "master/constants/user.h"
@@ -105,6 +108,121 @@ TEST(Trust, AnUploadIsKeptOnlyAsAPictureForPlacesThatExist) {
   EXPECT_THAT(head, HasSubstr("x-content-type-options: nosniff"));
 }
 
+// A picture of a palette is kept only if every pixel, its row's filter undone, names an entry of the palette; a grey
+// picture has no palette at all.
+TEST(Trust, APictureIsKeptOnlyIfItsPaletteHoldsEveryPixel) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  struct Case {
+    const char* what;
+    std::string png;
+    bool isKept;
+  };
+  // Rows of 4 pixels, 8 bits each, behind their filter byte.
+  const std::string plain = "\0\1\2\3\0"s + "\0\3\2\1\0"s;
+  const std::string bySub = "\1\1\1\1\1"s + "\0\0\0\0\0"s;  // 1, 2, 3 and 4 once the filter is undone.
+  const Case cases[] = {
+      {"indices within the palette", PngOf(4, 2, 8, 3, plain, 4), true},
+      {"an index that is the palette's size", PngOf(4, 2, 8, 3, plain, 3), false},
+      {"indices past the palette once the filter is undone", PngOf(4, 2, 8, 3, bySub, 4), false},
+      {"the same with room for them", PngOf(4, 2, 8, 3, bySub, 5), true},
+      {"two bits a pixel, the bits past the row ignored", PngOf(3, 1, 2, 3, "\0\x93"s, 3), true},
+      {"two bits a pixel, the last past the palette", PngOf(4, 1, 2, 3, "\0\x93"s, 3), false},
+      {"grey with a palette", PngOf(4, 2, 8, 0, plain, 4), false},
+      {"grey and alpha with a palette", PngOf(2, 2, 8, 4, "\0\1\2\3\4\0\1\2\3\4"s, 4), false},
+      {"colours with a suggested palette", PngOf(1, 1, 8, 2, "\0\1\2\3"s, 4), true},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = mio.RefusalOf(ThumbnailRegisterApiRequest{
+        .imageFileBase64 = ToBase64(c.png), .thumbnailRegistrationType = ThumbnailRegistrationType::Default});
+    EXPECT_EQ(refusal, c.isKept ? "" : "The image is not a PNG file") << c.what;
+  }
+}
+
+// A picture for many places is written once: the database grows by one picture, and every place shows it, until the
+// last of them is given another.
+TEST(Trust, APictureForManyPlacesIsKeptOnce) {
+  UseShippedMaster();
+  DevServer server;
+  server.KeepRequests(false);
+  ApiUser mio = server.NewUser();
+  const int64_t gardenId = mio.Data().userGardenList.front().id;
+  std::vector<int64_t> contests;
+  for (const FashionContestMB& contest : GetMasterOf<FashionContestMB>()) contests.push_back(contest.id);
+  contests.resize(std::min<size_t>(contests.size(), 8));
+  // Of noise, so that it does not pack: some 3 MiB.
+  std::string noise;
+  for (uint32_t y = 0, state = 1; y < 1024; ++y) {
+    noise += '\0';
+    for (int x = 0; x < 1024 * 3; ++x) noise += static_cast<char>((state = state * 1'103'515'245 + 12'345) >> 24);
+  }
+  const std::string large = PngOf(1024, 1024, 8, 2, noise);
+  const int64_t before = DataBytes(server);
+  mio.Call(ThumbnailRegisterApiRequest{.imageFileBase64 = ToBase64(large),
+                                       .thumbnailRegistrationType = ThumbnailRegistrationType::FashionContest,
+                                       .targetUserGardenIdList = {gardenId},
+                                       .targetFashionContestIdList = contests});
+  ASSERT_GE(contests.size(), 2u);
+  EXPECT_LT(DataBytes(server) - before, static_cast<int64_t>(large.size()) * 2) << contests.size() << " places";
+  const auto pathOf = [&](int64_t contest) {
+    return Format("contents/thumbnail-data/fashionContest/{0}/{1}/{2}.png", contest, mio.id(), gardenId);
+  };
+  for (const int64_t contest : contests) EXPECT_EQ(server.Get(pathOf(contest)).body, large) << contest;
+
+  // A new picture for one place leaves the others theirs.
+  const std::string small = SmallPng();
+  mio.Call(ThumbnailRegisterApiRequest{.imageFileBase64 = ToBase64(small),
+                                       .thumbnailRegistrationType = ThumbnailRegistrationType::FashionContest,
+                                       .targetUserGardenIdList = {gardenId},
+                                       .targetFashionContestIdList = {contests.front()}});
+  EXPECT_EQ(server.Get(pathOf(contests.front())).body, small);
+  EXPECT_EQ(server.Get(pathOf(contests.back())).body, large);
+}
+
+// Accounts cost nothing to make, so one address makes only so many in an hour, and what the accounts it made keep in
+// their first day is bounded together; other addresses, and the hour after, are not held back.
+TEST(Trust, TheAccountsOfOneAddressAreBoundedInNumberAndInWhatTheyKeep) {
+  DevServer server(DevServer::Options{.signUpsPerHour = 5, .newAccountBytesPerDay = 1 << 20});
+  server.KeepRequests(false);
+  const auto signUp = [&](const std::string& address) {
+    CreateUserApiRequest request;
+    const std::string random = SecureRandomBytes(112);
+    request.clientKey = ToBytes(random + Md5(random));
+    request.uuid = NewGuid();
+    const DevServer::HttpAnswer answer = server.Post("init/user", ToJson(request), {}, address);
+    return FromJson<ApiResponse>(answer.body).status == WebApiStatusCode::OK;
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(signUp("127.0.0.4")) << i;
+  EXPECT_FALSE(signUp("127.0.0.4"));
+  EXPECT_TRUE(signUp("127.0.0.5"));
+  server.MoveClock(TimeSpan::FromMinutes(61));
+  EXPECT_TRUE(signUp("127.0.0.4"));
+
+  // Pictures of 300 KiB or so, each of its own: three fit in the day's bytes of the new accounts of the address that
+  // made them, not four, whichever of them sends it and from wherever.
+  std::vector<ApiUser> newcomers;
+  for (const char* address : {"127.0.0.6", "127.0.0.7"}) {
+    newcomers.emplace_back(server);
+    newcomers.back().address = address;
+  }
+  const auto upload = [&](ApiUser& user, uint8_t seed) {
+    std::string rows;
+    for (uint32_t y = 0, state = seed + 1u; y < 320; ++y) {
+      rows += '\0';
+      for (int x = 0; x < 320 * 3; ++x) rows += static_cast<char>((state = state * 1'103'515'245 + 12'345) >> 24);
+    }
+    return user.RefusalOf(ThumbnailRegisterApiRequest{.imageFileBase64 = ToBase64(PngOf(320, 320, 8, 2, rows)),
+                                                      .thumbnailRegistrationType = ThumbnailRegistrationType::Default});
+  };
+  EXPECT_EQ(upload(newcomers[0], 1), "");
+  EXPECT_EQ(upload(newcomers[1], 2), "");
+  EXPECT_EQ(upload(newcomers[0], 3), "");
+  EXPECT_THAT(upload(newcomers[1], 4), HasSubstr("pictures"));
+  // A day on, they are new no more.
+  server.MoveClock(TimeSpan::FromDays(1));
+  EXPECT_EQ(upload(newcomers[1], 4), "");
+}
+
 // A player in many gardens who uploads a picture for every place there is keeps the latest few dozen, and the oldest
 // of them go.
 TEST(Trust, APlayersPicturesAreBoundedInNumber) {
@@ -186,6 +304,29 @@ TEST(Trust, TheTestControlsLogLargeBodiesByTheirSize) {
     EXPECT_LE(request.body.size(), devserver::kLoggedBodyBytesAtMost);
     EXPECT_EQ(request.bodyBytes, static_cast<int64_t>(body.size()));
   }
+}
+
+// The log counts a request by what it costs the memory, so that requests of many short headers, each of which would
+// cost a node of a map far larger than its text, hold no more of it than the log's bound.
+TEST(Trust, TheTestControlsLogCountsHeadersByWhatTheyCost) {
+  constexpr size_t kBound = 8 << 20;
+  const auto heapInUse = [] { return mallinfo2().uordblks; };
+  const size_t before = heapInUse();
+  devserver::RequestLog log(1'000'000, kBound);
+  constexpr int kRequests = 20'000, kHeaders = 60;
+  for (int i = 0; i < kRequests; ++i) {
+    LoggedRequest request{.path = "nothing-here"};
+    for (int h = 0; h < kHeaders; ++h) request.headers.emplace(Format("x-{0}", h), "");
+    log.Add(std::move(request));
+  }
+  // Counted by their texts, all 20,000 would be kept, some 130 MiB of maps.
+  const size_t grown = heapInUse() - before;
+  EXPECT_LT(grown, kBound * 3 / 2) << (grown >> 20) << " MiB";
+  const std::vector<LoggedRequest> kept = log.Read();
+  ASSERT_FALSE(kept.empty());
+  EXPECT_LT(kept.size(), size_t{kRequests});
+  EXPECT_EQ(kept.back().headers.size(), size_t{kHeaders});
+  EXPECT_EQ(kept.back().headers.at("x-59"), "");
 }
 
 // Whole bodies that wait for a worker count against the budget of bodies until their call is done: past it, more

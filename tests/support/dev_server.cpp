@@ -76,6 +76,8 @@ void DevServer::Start() {
   if (!_options.contentFolder.empty()) command.insert(command.end(), {"--content", _options.contentFolder});
   if (_options.everyoneIsDebugUser) command.push_back("--debug-users");
   if (_options.clock) command.insert(command.end(), {"--clock", _options.clock->ToString()});
+  command.insert(command.end(), {"--sign-ups-per-hour", std::to_string(_options.signUpsPerHour), "--new-account-bytes",
+                                 std::to_string(_options.newAccountBytesPerDay)});
 
   const std::string portFile = folder() + "/port";
   RemovePath(portFile);

@@ -45,6 +45,9 @@ class DevServer {
     std::optional<DateTime> clock;                   // Where the server's clock stands when it is first started.
     bool mayLogErrors = false;                       // For a test that makes the server fail on purpose.
     std::map<std::string, std::string> environment;  // Set for the server alone, over what this process has.
+    // The bounds of what one address's accounts may do; by default none, as tests make many from one address.
+    int64_t signUpsPerHour = 0;
+    int64_t newAccountBytesPerDay = 0;
   };
 
   DevServer() : DevServer(Options{}) {}

@@ -23,6 +23,30 @@ void AppendChunk(std::string& out, std::string_view type, std::string_view body)
 
 }  // namespace
 
+std::string PngOf(uint32_t width, uint32_t height, uint8_t depth, uint8_t colourType, std::string_view rows,
+                  int paletteEntries) {
+  std::string header;
+  AppendBigEndian(header, width);
+  AppendBigEndian(header, height);
+  header += static_cast<char>(depth);
+  header += static_cast<char>(colourType);
+  header += std::string(3, '\0');
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  std::string packed(size, '\0');
+  if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+               static_cast<uLong>(rows.size())) != Z_OK)
+    throw std::runtime_error("The pixels cannot be packed.");
+  packed.resize(size);
+  std::string palette;
+  for (int i = 0; i < paletteEntries; ++i) palette += std::string(3, static_cast<char>(i * 16));
+  std::string png = "\x89PNG\r\n\x1A\n";
+  AppendChunk(png, "IHDR", header);
+  if (paletteEntries > 0) AppendChunk(png, "PLTE", palette);
+  AppendChunk(png, "IDAT", packed);
+  AppendChunk(png, "IEND", "");
+  return png;
+}
+
 std::string SmallPng(uint32_t width, uint32_t height, uint8_t seed) {
   std::string header;
   AppendBigEndian(header, width);
