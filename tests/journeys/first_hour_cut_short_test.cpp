@@ -54,6 +54,14 @@ struct NewcomerAndPartner {
   PairIds pair;
 };
 
+// Waits through the belts of a couple scene.
+void WatchTheScene(Player& player, const std::string& shot) {
+  player.WaitFor("play_animation_black_belt", 30);
+  player.Advance(3);
+  player.Shot(shot);
+  for (int step = 0; step < 120 && player.Sees("play_animation_black_belt"); ++step) player.Advance(0.5);
+}
+
 }  // namespace
 
 // 健太 deletes his account while 小雯, in traditional Chinese, reads her chat with him, her couple partner: her chat
@@ -95,6 +103,60 @@ TEST(FirstHour, APartnerWhoDeletesTheAccountIsToldToTheOtherAtOnce) {
   OpenTimeline(xiaowen);
   xiaowen.Shot("first_hour/deleted_partner_list_after_restart");
   EXPECT_TRUE(xiaowen.Sees("[MOVE_TO_MATCHING]")) << "the slot he held is not free";
+}
+
+// 지은, in Korean, says yes to 민준's couple offer in her chat, and her game is killed a quarter of a second after the
+// answer went, before it came back. The server made them a couple; when her game starts again it plays the scene of
+// her yes and tells her that they are a couple, once.
+TEST(FirstHour, ACoupleAnswerKilledOnItsWayBringsItsSceneAfterTheRestart) {
+  NewcomerAndPartner two("ko", "지은", "민준");
+  Player& jieun = two.player;
+  StartInSharedGarden(jieun);
+  two.Offer("나와 커플이 되어 줄래?");
+  jieun.Raise("pause");
+  jieun.Raise("resume");
+  jieun.WaitFor("couple_offer_effect_dialog/okButton", 20);
+  jieun.Advance(0.5);
+  jieun.Tap("couple_offer_effect_dialog/okButton");
+  WatchTheScene(jieun, "first_hour/couple_answer_offer_scene");
+  jieun.WaitFor("common_dialog/okButton", 30);
+  jieun.Tap("common_dialog/okButton");
+  jieun.WaitUntilGone("common_dialog");
+
+  OpenChat(jieun, "민준");
+  jieun.WaitFor("couple_offer_panel/okButton", 10);
+  jieun.Tap("couple_offer_panel/okButton");
+  jieun.WaitFor("couple_offer_message_dialog/inputField");
+  jieun.Type("couple_offer_message_dialog/inputField", "좋아!");
+  two.server.Inject({.path = "couple/accept", .kind = FaultKind::LateAnswer});
+  two.server.ClearRequests();
+  jieun.Do("tap", {{"target", "couple_offer_message_dialog/okButton"}, {"settle", 0}});
+  for (int step = 0; step < 200 && two.server.Requests("couple/accept").empty(); ++step) jieun.Advance(0.05);
+  ASSERT_FALSE(two.server.Requests("couple/accept").empty()) << "the answer never went";
+  jieun.Advance(0.25);
+  jieun.Kill();
+  two.server.ClearFaults();
+  ASSERT_TRUE(two.IsCouple()) << "the answer did not land";
+
+  // Into the garden past the couple's tutorial, but not past what greets there, which is the subject.
+  jieun.Start();
+  jieun.WaitFor("[TAP_TO_START]", 120);
+  jieun.Tap("[TAP_TO_START]");
+  jieun.WaitUntilGone("dummy_title_canvas");
+  WalkThroughTutorial(jieun);
+  WatchTheScene(jieun, "first_hour/couple_answer_scene_after_the_kill");
+  const bool isTold = SeesWithin(jieun, "pairing_dialog", 20);
+  jieun.Advance(0.5);
+  jieun.Shot("first_hour/couple_answer_told_after_the_kill");
+  ASSERT_TRUE(isTold) << "nothing tells 지은 that they are a couple";
+  EXPECT_TRUE(jieun.Sees("pairing_dialog/[COUPLE_ACCEPT]"));
+  jieun.Tap("pairing_dialog/closeButton");
+  DismissNotices(jieun);
+
+  jieun.Restart();
+  EnterGarden(jieun);
+  jieun.Advance(3);
+  EXPECT_FALSE(jieun.Sees("play_animation_black_belt")) << "the scene plays again at the next start";
 }
 
 }  // namespace velmora
