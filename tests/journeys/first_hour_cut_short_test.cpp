@@ -159,4 +159,47 @@ TEST(FirstHour, ACoupleAnswerKilledOnItsWayBringsItsSceneAfterTheRestart) {
   EXPECT_FALSE(jieun.Sees("play_animation_black_belt")) << "the scene plays again at the next start";
 }
 
+// 小雯, in traditional Chinese, sends 健太 a line in her chat and her game is killed as it goes: once while its answer
+// is still held back, once just after it came. Each line reached him once, and when she opens the chat again her
+// field no longer holds it, so that no tap sends it twice.
+TEST(FirstHour, AChatLineSentJustBeforeAKillDoesNotComeBackAsADraft) {
+  NewcomerAndPartner two("zh-TW", "小雯", "健太");
+  Player& xiaowen = two.player;
+  xiaowen.Restart();
+  EnterGarden(xiaowen);
+  const struct {
+    const char* line;
+    bool isAnswerHeld;
+  } kCases[] = {{"晚上一起看星星吧", true}, {"明天見", false}};
+  for (const auto& [line, isAnswerHeld] : kCases) {
+    SCOPED_TRACE(line);
+    if (!xiaowen.Sees("chat_window")) OpenChat(xiaowen, "健太");
+    xiaowen.Type("inputField", line);
+    if (isAnswerHeld) two.server.Inject({.path = "timeline/post", .kind = FaultKind::LateAnswer});
+    two.server.ClearRequests();
+    xiaowen.Do("tap", {{"target", "sendButton"}, {"settle", 0}});
+    if (isAnswerHeld) {
+      for (int step = 0; step < 200 && two.server.Requests("timeline/post").empty(); ++step) xiaowen.Advance(0.05);
+      xiaowen.Advance(0.25);
+    } else {
+      // The field empties as the answer comes, and shows its placeholder.
+      for (int step = 0; step < 200 && xiaowen.TextOf("inputField") == line; ++step) xiaowen.Advance(0.05);
+      ASSERT_NE(xiaowen.TextOf("inputField"), line) << "the line's answer never came";
+    }
+    xiaowen.Kill();
+    two.server.ClearFaults();
+    ASSERT_EQ(two.LinesReceived(line), 1);
+
+    xiaowen.Start();
+    EnterGarden(xiaowen);
+    OpenChat(xiaowen, "健太");
+    xiaowen.Advance(1);
+    xiaowen.Shot(Format("first_hour/chat_line_after_the_kill_{0}", isAnswerHeld ? "held" : "answered"));
+    EXPECT_THAT(xiaowen.TextOf("inputField"), testing::Not(testing::HasSubstr(line)))
+        << "the line sent comes back as a draft";
+    EXPECT_EQ(xiaowen.Look(std::string("=") + line).size(), 1u) << "the line is not shown once";
+    EXPECT_EQ(two.LinesReceived(line), 1);
+  }
+}
+
 }  // namespace velmora
