@@ -107,10 +107,12 @@ TEST(FirstHour, APartnerWhoDeletesTheAccountIsToldToTheOtherAtOnce) {
 
 // 지은, in Korean, says yes to 민준's couple offer in her chat, and her game is killed a quarter of a second after the
 // answer went, before it came back. The server made them a couple; when her game starts again it plays the scene of
-// her yes and tells her that they are a couple, once.
+// her yes, tells her that they are a couple and shows what his emblem brought her, once.
 TEST(FirstHour, ACoupleAnswerKilledOnItsWayBringsItsSceneAfterTheRestart) {
   NewcomerAndPartner two("ko", "지은", "민준");
   Player& jieun = two.player;
+  // His silver emblem brings her matching cards as they become a couple.
+  two.server.Grant(two.pair.secondId, {{.itemType = ItemType::Property, .itemId = 29, .num = 1}});
   StartInSharedGarden(jieun);
   two.Offer("나와 커플이 되어 줄래?");
   jieun.Raise("pause");
@@ -151,7 +153,11 @@ TEST(FirstHour, ACoupleAnswerKilledOnItsWayBringsItsSceneAfterTheRestart) {
   ASSERT_TRUE(isTold) << "nothing tells 지은 that they are a couple";
   EXPECT_TRUE(jieun.Sees("pairing_dialog/[COUPLE_ACCEPT]"));
   jieun.Tap("pairing_dialog/closeButton");
+  const bool isRewardShown = SeesWithin(jieun, "couple_reward_dialog", 10);
+  jieun.Shot("first_hour/couple_answer_reward_after_the_kill");
+  EXPECT_TRUE(isRewardShown) << "what his emblem brought her is not shown";
   DismissNotices(jieun);
+  jieun.Shot("first_hour/couple_answer_garden_after_the_kill");
 
   jieun.Restart();
   EnterGarden(jieun);

@@ -29,8 +29,10 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/notifications/push_notification_manager.h"
+#include "services/core/other_users.h"
 #include "services/util/calendar_event_util.h"
 #include "services/util/matching_state.h"
+#include "services/util/text_util.h"
 #include "services/util/user_gardens.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 #include "ui/framework/stackable_dialog_manager.h"
@@ -319,6 +321,17 @@ Observable<Unit> ReplayOwnCoupleAnswer(int64_t partner) {
   GardenManager::SetMyThumbanilFrameImage(partner);
   co_await Delay(kPauseAfterEffect);
   co_await PairingDialogFactory::Create(PairingWith(partner, true));
+  // What the partner's emblem brought her, as the answer would have listed it.
+  const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partner);
+  const int level = profile && profile->userDetail ? profile->userDetail->emblemLevel : 0;
+  if (const EmblemMB* emblem = level > 0 ? GetMasterOf<EmblemMB>().Find(&EmblemMB::level, level) : nullptr) {
+    CoupleRewardDialogRequest reward;
+    reward.shareUserName = TextUtil::ShownUserName(profile->userDetail->name);
+    reward.userItemList = {ItemUtil::CreateUserItemInfo(
+        ItemMI{.itemType = emblem->itemType, .itemId = emblem->itemId, .num = emblem->num})};
+    reward.emblemLevel = emblem->level;
+    co_await CoupleRewardDialogFactory::Create(reward);
+  }
   turn->Release();
   co_return {};
 }
