@@ -1,14 +1,19 @@
 // Leaving a pair. The garden ends for both; the one who was left hears of it with the farewell message, and each
 // receives what the garden had come to. Leaving costs the slot for a while, unless the pair is still new or has gone
-// quiet: a pair that has shared nothing for some days is reminded that it may part freely.
+// quiet: a pair that has shared nothing for some days is reminded that it may part freely. A player who deletes the
+// account leaves every pair so too.
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "devserver/core/endpoint.h"
+#include "devserver/core/events.h"
 #include "devserver/core/id_lists.h"
 #include "devserver/endpoints/partner_bonds.h"
 #include "devserver/services/items.h"
 #include "devserver/services/notifications.h"
+#include "devserver/services/players.h"
 #include "master/constants/matching.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
@@ -61,6 +66,43 @@ void BarSlot(Player player, const UserGardenInfo& garden) {
                                      .until = now.AddDays(ConstPair::DaysToIgnoreWithdrawPenalty())});
 }
 
+// The garden is nobody's any more: both records of it go, and neither publishes to the other's queue any more, from
+// their next connection at the latest. The one who was left hears of it with `message`, at once.
+void EndGarden(Player leaver, Garden garden, const std::string& message) {
+  const UserGardenInfo mine = garden.info();
+  std::vector<Player> members;
+  for (const Garden side : garden.sides()) members.push_back(side.player());
+  for (const Player member : members) member.All<UserGardenInfo>().Remove(mine.id);
+  for (const Player member : members) LetReachPartners(member);
+  for (const Player partner : members) {
+    if (partner == leaver) continue;
+    Notify(partner, mine.isCouple ? Event::CoupleWithdrawn : Event::PairWithdrawn, leaver.id(), message);
+    // A removal rides on no answer, so the partner's app fetches its user data whole.
+    Notify(partner, NotificationType::GetUserDataInfo);
+    // And it learns of it now, not at its next call, wherever its player is.
+    TellToFetch(partner, leaver);
+  }
+}
+
+// The partner receives what the garden had come to, as when left.
+void GrantToPartner(Player leaver, Garden garden) {
+  const PairWithdrawRewardMB* reward = RewardOf(garden);
+  const auto partner = garden.partner();
+  if (!reward || !partner || reward->toUserRewardItemList.empty()) return;
+  Grant(*partner, reward->toUserRewardItemList);
+  Notify(*partner, Event::PairWithdrawRewardReceived, leaver.id(), ToJson(reward->toUserRewardItemList));
+}
+
+// A player who deletes the account leaves every pair, the couple included, without a parting word: each partner is
+// told as one who is left is, and is free to pair again.
+void LeaveOnDeletion(const PlayerDeleted& deleted) {
+  for (const Garden garden : deleted.player.gardens()) {
+    if (!garden.isShared()) continue;
+    GrantToPartner(deleted.player, garden);
+    EndGarden(deleted.player, garden, "");
+  }
+}
+
 PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& request) {
   const Player player = call.player();
   const std::optional<Garden> garden = player.GardenSharedWith(request.shareUserId);
@@ -71,34 +113,18 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
     Refuse("Illegal validation time");
   PartnerBonds::CheckMessage(request.message, false);
   const UserGardenInfo mine = garden->info();
-  const bool wasCouple = mine.isCouple;
 
   PairWithdrawApiResponse response;
   if (const PairWithdrawRewardMB* reward = RewardOf(*garden)) {
     response.rewardItemList = reward->fromUserRewardItemList;
     Grant(player, reward->fromUserRewardItemList);
-    if (const auto partner = garden->partner(); partner && !reward->toUserRewardItemList.empty()) {
-      Grant(*partner, reward->toUserRewardItemList);
-      Notify(*partner, Event::PairWithdrawRewardReceived, player.id(), ToJson(reward->toUserRewardItemList));
-    }
   }
+  GrantToPartner(player, *garden);
   // The time of the app's check says that the player leaves on the reminder of a quiet pair.
   const bool isLeftOnReminder = isChecked && WasQuiet(*garden, request.validationTime);
   if (!IsNew(mine) && !isLeftOnReminder) BarSlot(player, mine);
 
-  // The other's record goes too, so that the garden is nobody's any more.
-  std::vector<Player> members;
-  for (const Garden side : garden->sides()) members.push_back(side.player());
-  for (const Player member : members) member.All<UserGardenInfo>().Remove(mine.id);
-  // Neither publishes to the other's queue any more, from their next connection at the latest.
-  for (const Player member : members) LetReachPartners(member);
-  if (const auto partner = call.FindPlayer(request.shareUserId)) {
-    Notify(*partner, wasCouple ? Event::CoupleWithdrawn : Event::PairWithdrawn, player.id(), request.message);
-    // A removal rides on no answer, so the partner's app fetches its user data whole.
-    Notify(*partner, NotificationType::GetUserDataInfo);
-    // And it learns of it now, not at its next call, wherever its player is.
-    TellToFetch(*partner, player);
-  }
+  EndGarden(player, *garden, request.message);
   call.outcome.sendsWholeUserData = true;
   return response;
 }
@@ -115,6 +141,7 @@ PairCheckWithdrawPenaltyApiResponse CheckPenalty(Call& call, const PairCheckWith
 }
 
 const Endpoints kEndpoints{Withdraw, CheckPenalty};
+const Listeners kListeners{LeaveOnDeletion};
 
 }  // namespace
 }  // namespace velmora::devserver

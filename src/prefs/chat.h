@@ -16,6 +16,10 @@ namespace velmora::LocalPrefsUtil::Chat {
 
 // What was typed and not sent.
 constexpr TextKey EnteringText(int64_t userGardenId) { return {{"chat/enteringText_{}", userGardenId}}; }
+// A line sent and not yet acknowledged, and when it went: the next chat with that partner looks for it among the
+// lines that the server holds, and takes it out of what was typed if it is there.
+constexpr TextKey SendingText(int64_t userGardenId) { return {{"chat/sendingText_{}", userGardenId}}; }
+constexpr DateKey SendingTime(int64_t userGardenId) { return {{"chat/sendingTime_{}", userGardenId}, Scope::Prefixed}; }
 // What was typed in the dialog of such a message to that partner and not sent.
 constexpr TextKey EnteringPartnerMessage(int64_t shareUserId, PartnerMessageKind kind) {
   return {{"chat/enteringPartnerMessage_{}_{}", shareUserId, kind}};

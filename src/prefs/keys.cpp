@@ -26,6 +26,8 @@ std::string KeyName::ToString() const {
 
 std::string FullKey(std::string_view logicalKey) { return System::KeyPrefix.Get().append("_").append(logicalKey); }
 
+void SaveNow() { Device::Settings().Save(); }
+
 std::string Key::StoredName() const { return _scope == Scope::Prefixed ? FullKey(Name()) : Name(); }
 
 void Key::Delete() const {

@@ -57,6 +57,10 @@ class KeyName {
 // The name under which the settings store holds a prefixed logical key.
 std::string FullKey(std::string_view logicalKey);
 
+// Returns once every change made so far is on disk: for a record that must outlive a kill in the moment after it,
+// such as the note that a request is on its way.
+void SaveNow();
+
 class Key {
  public:
   constexpr Key(KeyName name, Scope scope) : _name(name), _scope(scope) {}

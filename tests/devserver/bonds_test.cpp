@@ -197,6 +197,30 @@ TEST_F(Bonds, LeavingEndsTheGardenForBothAndTellsThePartner) {
               testing::StartsWith("UserGarden not found"));
 }
 
+// Her couple and her other pair end with her account: each partner is told at once as one who is left, without a
+// parting word, and neither garden is anyone's any more.
+TEST_F(Bonds, ADeletedAccountEndsEachOfItsPairsAndTellsEachPartner) {
+  server.Pair(mio.id(), kai.id());
+  ren.Call(CoupleOfferApiRequest{.shareUserId = mio.id(), .message = "Will you?"});
+  mio.Call(CoupleAcceptApiRequest{.shareUserId = ren.id(), .message = "Yes!"});
+
+  mio.Call(AccountDeleteApiRequest{.accountDeleteReasonId = 2});
+  ren.currentGardenId = 0;
+  for (const auto& [partner, event] : {std::pair{&ren, NotificationNoticeEventType::CoupleWithdrawn},
+                                       std::pair{&kai, NotificationNoticeEventType::PairWithdrawn}}) {
+    SCOPED_TRACE(partner == &ren ? "Ren" : "Kai");
+    const auto notices = Notices(*partner);
+    const auto parting = std::ranges::find(notices, event, &UserNotificationInfo::notificationNoticeEventType);
+    ASSERT_NE(parting, notices.end()) << "nothing tells the partner";
+    EXPECT_EQ(parting->notificationValue, mio.id());
+    EXPECT_EQ(parting->message, "");
+    EXPECT_TRUE(std::ranges::any_of(notices, [](const UserNotificationInfo& notice) {
+      return notice.notificationType == NotificationType::GetUserDataInfo;
+    })) << "the partner's app is not told to fetch its pairs anew";
+    EXPECT_EQ(SharedWith(partner->Data(), mio.id()), nullptr) << "the partner still shares a garden with her";
+  }
+}
+
 TEST_F(Bonds, OrbsBuyBackTheSlotThatLeavingBarred) {
   server.MoveClock(TimeSpan::FromDays(ConstPair::DaysToIgnoreWithdrawPenalty() + 1));
   mio.Call(PairWithdrawApiRequest{.shareUserId = ren.id()});

@@ -64,7 +64,12 @@ Observable<Unit> ChatComposer::PostMessage() {
   // However the request ends, sending is possible again afterwards.
   const Hold posting = HoldPosting();
   const int64_t partnerId = _partner.userId();
-  const auto response = co_await APIConnection::TimelinePost(partnerId, _partner.garden().id, text, ChatOnErrorAction);
+  const int64_t gardenId = _partner.garden().id;
+  namespace Chat = LocalPrefsUtil::Chat;
+  Chat::SendingText(gardenId).Set(text);
+  Chat::SendingTime(gardenId).Set(QenEnv::Now());
+  LocalPrefsUtil::SaveNow();
+  const auto response = co_await APIConnection::TimelinePost(partnerId, gardenId, text, ChatOnErrorAction);
   if (!ChatUtil::IsChatRestriction(ChatPartner::UserDetail())) {
     GardenMQPublisher::SendMessage(partnerId, {.userId = ApplicationContext::userId(),
                                                .type = MQMessageType::Chat,
@@ -74,8 +79,34 @@ Observable<Unit> ChatComposer::PostMessage() {
   _onPosted(response.userTimeline);
   // What was typed while the message was on its way stays.
   const std::string now = _inputField.GetText();
-  _inputField.SetText(now.starts_with(text) ? now.substr(text.size()) : now);
+  const std::string rest = now.starts_with(text) ? now.substr(text.size()) : now;
+  _inputField.SetText(rest);
+  Chat::EnteringText(gardenId).Set(rest);
+  Chat::SendingText(gardenId).Delete();
+  LocalPrefsUtil::SaveNow();
   co_return {};
+}
+
+void ChatComposer::ForgetDraftOfLineArrived(const std::vector<UserTimelineInfo>& newest) {
+  namespace Chat = LocalPrefsUtil::Chat;
+  const int64_t gardenId = _partner.garden().id;
+  const std::string sent = Chat::SendingText(gardenId).Get();
+  // A line on its way now is acknowledged by its own answer.
+  if (_isPosting || sent.empty()) return;
+  // The server's time of the line and the game's of its sending differ by the request's way there, and by the
+  // clocks' difference.
+  const DateTime since = Chat::SendingTime(gardenId).Get().AddMinutes(-1);
+  const int64_t userId = ApplicationContext::userId();
+  const bool isArrived = std::ranges::any_of(newest, [&](const UserTimelineInfo& entry) {
+    return entry.timelineType == TimelineType::Message && entry.fromUserId == userId && entry.message == sent &&
+           entry.createAt >= since;
+  });
+  Chat::SendingText(gardenId).Delete();
+  if (!isArrived) return;
+  const std::string typed = _inputField.GetText();
+  if (!typed.starts_with(sent)) return;
+  _inputField.SetText(typed.substr(sent.size()));
+  Chat::EnteringText(gardenId).Set(_inputField.GetText());
 }
 
 Hold ChatComposer::HoldPosting() {

@@ -25,6 +25,9 @@ class ChatComposer {
   int64_t stampCategoryId() const { return _currentStampCategoryId; }
 
   Observable<Unit> PostMessage();
+  // With the newest lines that the server holds: a line whose answer never came, as to a game closed while it was on
+  // its way, is taken out of what was typed if the server has it, so that it is not sent twice.
+  void ForgetDraftOfLineArrived(const std::vector<UserTimelineInfo>& newest);
   // Lists the stamp categories the player has and the stamps of the one chosen.
   void ShowStamps();
   // Explains where the player's age check stands, and offers to tell the partner.

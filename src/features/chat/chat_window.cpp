@@ -182,6 +182,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   Observable<Unit> LoadPage() {
     const ChatPages::Page page = co_await _pages.LoadPage();
+    if (!page.isOlder) _composer.ForgetDraftOfLineArrived(page.entries);
     AddTimeline(page.entries, !page.isOlder);
     co_await _readCheck.ReportRead();
     co_return {};

@@ -269,7 +269,8 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
 
   void ShowPartner(MessageScrollItem& row, const UserGardenInfo& garden, const UserTimelineInfo& entry,
                    const UserDataInfo& partner) const {
-    const UserDetailInfo detail = partner.userDetail.value_or(UserDetailInfo{});
+    UserDetailInfo detail = partner.userDetail.value_or(UserDetailInfo{});
+    detail.name = TextUtil::ShownUserName(detail.name);
     const int64_t userId = ApplicationContext::userId();
     row.SetUserName(detail.name);
     row.SetSuperMatchingBadge(garden.isPairOfferSuper);
@@ -368,7 +369,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
     }
     const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, partner);
     const UserDetailInfo detail = profile ? profile->userDetail.value_or(UserDetailInfo{}) : UserDetailInfo{};
-    request.shareUserName = detail.name;
+    request.shareUserName = TextUtil::ShownUserName(detail.name);
     request.isShareUserAgeVerified = detail.certImageStatusType == CertImageStatusType::DoneOK;
     request.isOpenWithdrawDialog = isOpenWithdrawDialog;
     request.isOpenShadowBanWithdrawDialog = isOpenShadowbanWithdrawDialog;

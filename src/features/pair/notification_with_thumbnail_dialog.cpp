@@ -4,6 +4,7 @@
 #include "prefs/stackable_dialog.h"
 #include "server/context/application_context.h"
 #include "services/core/other_users.h"
+#include "services/util/text_util.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/widgets/thumbnail_icon_button.h"
@@ -26,7 +27,8 @@ class NotificationWithThumbnailDialogUIScript
     _thumbnail->SetFrameImage(partnerId);
     ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partnerId)
         .Subscribe([this](const std::optional<UserDataInfo>& partner) {
-          if (partner) _contentText.SetText(param().getContentTextFunc(partner->userDetail.value().name));
+          if (partner)
+            _contentText.SetText(param().getContentTextFunc(TextUtil::ShownUserName(partner->userDetail.value().name)));
         })
         .AddTo(bindings());
   }

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "records/user/account.h"
+#include "services/util/text_util.h"
 
 namespace velmora::PartnerName {
 
 inline std::string AtWithdrawal(const UserDetailInfo& detail, DateTime pairWithdrawnDateTime) {
-  return pairWithdrawnDateTime < detail.renameTime ? detail.beforeName : detail.name;
+  return TextUtil::ShownUserName(pairWithdrawnDateTime < detail.renameTime ? detail.beforeName : detail.name);
 }
 
 }  // namespace velmora::PartnerName

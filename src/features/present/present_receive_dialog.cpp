@@ -18,7 +18,7 @@ namespace {
 // The name the partner had when the pair ended, if they have changed it since.
 std::string NameAtParting(const UserDetailInfo& detail, DateTime pairWithdrawnDateTime) {
   const bool isRenamedSince = pairWithdrawnDateTime > QenEnv::Epoch() && pairWithdrawnDateTime < detail.renameTime;
-  return isRenamedSince ? detail.beforeName : detail.name;
+  return TextUtil::ShownUserName(isRenamedSince ? detail.beforeName : detail.name);
 }
 
 class PresentReceiveDialogUIScript

@@ -51,6 +51,10 @@ std::string GetMatchingFilterAnswerText(const std::vector<std::string>& choicesL
 // Joined with commas and cut to `maxTextCount` UTF-16 units, unless that is 0.
 std::string GetJoinedText(const std::vector<std::string>& textList, int maxTextCount);
 
+// Another player's name as shown: the server names a deleted account by a word of its own, shown in the player's
+// language.
+std::string ShownUserName(std::string_view name);
+
 // The placeholders "{userName}" and "{shareUserName}".
 
 // In a quest that one side must do, "{userName}" is that side.

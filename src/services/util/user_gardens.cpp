@@ -3,6 +3,7 @@
 #include "rules/heartplot.h"
 #include "server/context/application_context.h"
 #include "services/core/other_users.h"
+#include "services/util/text_util.h"
 
 namespace velmora::UserGardens {
 namespace {
@@ -28,7 +29,7 @@ int64_t CurrentPartnerId() {
 
 Observable<std::string> NameOf(int64_t userId) {
   const auto user = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, userId);
-  co_return user && user->userDetail ? user->userDetail->name : "";
+  co_return user && user->userDetail ? TextUtil::ShownUserName(user->userDetail->name) : "";
 }
 
 }  // namespace velmora::UserGardens

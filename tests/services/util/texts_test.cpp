@@ -1,6 +1,7 @@
 #include <map>
 
 #include "base/strings.h"
+#include "master/constants/user.h"
 #include "platform/device/device_info.h"
 #include "records/records_hooks.h"
 #include "server/context/locale/localed_text_resource.h"
@@ -125,6 +126,19 @@ TEST_F(Texts, AnAgeBandReadsInTheLanguageOfTheApp) {
   InEachLanguage([&](InAppLanguage language) {
     EXPECT_EQ(TextUtil::GetAgeText(other.birthday, false, true), bands.at(language));
     EXPECT_EQ(Split(TextUtil::GetProfileText(other, {}, true, true), "/").at(0), "(" + bands.at(language));
+  });
+}
+
+// The server names a deleted account by a word of its own, in Japanese; each game shows it in its own language, and
+// leaves every other name as it is.
+TEST_F(Texts, ADeletedPlayerIsNamedInTheLanguageOfTheApp) {
+  const std::map<InAppLanguage, std::string> names{{InAppLanguage::Japanese, "削除済みユーザー"},
+                                                   {InAppLanguage::CanadianEnglish, "Deleted user"},
+                                                   {InAppLanguage::Korean, "탈퇴한 사용자"},
+                                                   {InAppLanguage::TraditionalChinese, "已刪除的使用者"}};
+  InEachLanguage([&](InAppLanguage language) {
+    EXPECT_EQ(TextUtil::ShownUserName(ConstUserProfile::DeletedUserName()), names.at(language));
+    EXPECT_EQ(TextUtil::ShownUserName("健太"), "健太");
   });
 }
 

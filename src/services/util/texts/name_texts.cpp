@@ -1,5 +1,6 @@
 #include "base/lists.h"
 #include "base/strings.h"
+#include "master/constants/user.h"
 #include "rules/heartplot.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -17,7 +18,7 @@ std::string OwnName() { return ApplicationContext::UserData().userDetail.value()
 
 Observable<std::string> FetchName(UserDataView view, int64_t userId) {
   const std::optional<UserDataInfo> user = co_await ApplicationContext::FetchUserDataInfoFromCache(view, userId);
-  co_return user && user->userDetail ? user->userDetail->name : "";
+  co_return user && user->userDetail ? TextUtil::ShownUserName(user->userDetail->name) : "";
 }
 
 std::string FillNames(std::string_view message, std::string_view userName, std::string_view shareUserName) {
@@ -33,6 +34,10 @@ bool HasInvited(int64_t userId, int64_t invitedUserId) {
 }  // namespace
 
 namespace TextUtil {
+
+std::string ShownUserName(std::string_view name) {
+  return name == ConstUserProfile::DeletedUserName() ? Text("[DELETED_USER_NAME]") : std::string(name);
+}
 
 std::string ReplaceQuestName(std::string_view message, std::string userName, std::string shareUserName, bool isParent,
                              DoingPersonType doingPersonType) {
