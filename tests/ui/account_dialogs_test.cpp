@@ -113,7 +113,8 @@ TEST_F(AccountDialogs, TheBirthdayReadsWithItsUnitsAndKeepsItsDayInTheMonth) {
   Choose("monthButton", "2 Month");
   EXPECT_TRUE(Sees("birthday_dialog/=29 Day"));
   Choose("yearButton", "1993 Year");
-  for (const char* text : {"1993 Year", "2 Month", "28 Day"}) EXPECT_TRUE(Sees(std::string("birthday_dialog/=") + text)) << text;
+  for (const char* text : {"1993 Year", "2 Month", "28 Day"})
+    EXPECT_TRUE(Sees(std::string("birthday_dialog/=") + text)) << text;
   Shot("account_birthday_date_with_units");
 }
 
