@@ -29,6 +29,7 @@
 #include "records/endpoints/pair.h"
 #include "records/endpoints/present.h"
 #include "records/endpoints/shop.h"
+#include "records/endpoints/thumbnail.h"
 #include "records/endpoints/timeline.h"
 #include "records/endpoints/tutorial.h"
 #include "records/endpoints/user.h"
@@ -36,6 +37,7 @@
 #include "tests/devserver/raw_connections.h"
 #include "tests/support/broker.h"
 #include "tests/support/dev_server.h"
+#include "tests/support/pictures.h"
 
 namespace velmora {
 namespace {
@@ -360,6 +362,30 @@ TEST(Trust, RegistrationsInALoopKeepNobodyWaiting) {
   // Were the hashes worked out one at a time in the way of every call, one call would wait for several: about 1.5 s.
   // The hashing still takes cores from the bystander, which on a machine busy with other tests can triple a call of
   // 30 ms, so its idle time counts as 60 ms at least.
+  constexpr auto kIdleAtLeast = std::chrono::milliseconds(60);
+  EXPECT_LT(delays.amidOthers, std::max<Clock::duration>(delays.alone, kIdleAtLeast) * 3);
+}
+
+// A picture is decoded and checked while the other calls go on: uploads of the costliest picture the server takes,
+// 2,048 pixels a side at 16 bits a channel, 32 MiB once inflated, keep a bystander's calls about as quick as they are
+// alone.
+TEST(Trust, UploadsOfTheCostliestPictureKeepNobodyWaiting) {
+  DevServer server;
+  server.KeepRequests(false);
+  ApiUser bystander = server.NewUser("Ren", GenderType::Male);
+  std::vector<ApiUser> uploaders;
+  for (int i = 0; i < 4; ++i) uploaders.push_back(server.NewUser(Format("Mio{0}", i)));
+  constexpr uint32_t kSide = 2048;
+  std::string rows;
+  for (uint32_t y = 0; y < kSide; ++y) rows.append(1, '\0').append(size_t{kSide} * 8, '\0');
+  const std::string picture = ToBase64(PngOf(kSide, kSide, 16, 6, rows));
+  const Delays delays = DelaysOfBystander(bystander, 4, [&](int i) {
+    for (int round = 0; round < 8; ++round) {
+      uploaders[i].Call(ThumbnailRegisterApiRequest{.imageFileBase64 = picture,
+                                                    .thumbnailRegistrationType = ThumbnailRegistrationType::Default});
+    }
+  });
+  // Were they checked under the calls' lock, each call would wait for one or more checks.
   constexpr auto kIdleAtLeast = std::chrono::milliseconds(60);
   EXPECT_LT(delays.amidOthers, std::max<Clock::duration>(delays.alone, kIdleAtLeast) * 3);
 }

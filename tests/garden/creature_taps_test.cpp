@@ -108,6 +108,24 @@ TEST_F(CreatureTaps, AnIdlePetDozesOffUnlessItHasNothingToPlayWhileWaiting) {
   }
 }
 
+// Following its avatar with nothing to walk with, a pet keeps the count that its last wait began.
+TEST_F(CreatureTaps, APetWithNoWalkOfItsOwnDozesOffOnTimeWhileItFollows) {
+  EnterGarden();
+  constexpr int64_t kPuppy = 1;
+  PetMB pet = GetMasterOf<PetMB>().Require(kPuppy);
+  pet.walkAnimationName.clear();
+  MasterRecord::SetMasterOf<PetMB>({pet});
+  std::shared_ptr<GardenPetProperty> created;
+  GardenAvatars::CreatePetObservable(kPuppy, avatar()).Subscribe([&](auto made) { created = made; });
+  Advance(2);
+  ASSERT_TRUE(created);
+  avatar()->Move(avatar()->object().Position() + Vec3{4, 0, 0});
+  Advance(ConstPet::UntilSleepTime() - 1.5f);
+  const auto skeleton = created->object().Find("petBody").Get<SkeletonAnimation>();
+  ASSERT_TRUE(skeleton);
+  EXPECT_EQ(skeleton->AnimationName(1), pet.sleepAnimationName);
+}
+
 TEST_F(CreatureTaps, FeedBringsAnAnimalThatStaysCaught) {
   Pair();
   CompleteTask(20020012);

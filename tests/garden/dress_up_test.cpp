@@ -555,6 +555,13 @@ TEST_P(DressUpLooks, TheWindowItsTabsTheFilterAndTheDetailFitTheirTexts) {
   Tap("avatar_filter_dialog/closeButton");
   AvatarFilterDialogFactory::Create({.filterTargetType = AvatarFilterTargetType::Present}).Subscribe();
   ShotAndCheck("avatar_filter_present");
+  // The brand and kind sections and the kind's two groups are all as wide.
+  for (const std::string section :
+       {"brandSection", "partsTypeSection", "fashionPartsTypePanelRect", "facePartsTypePanelRect"}) {
+    const std::vector<Sighting> seen = Look(section);
+    ASSERT_EQ(seen.size(), 1u) << section;
+    EXPECT_EQ(seen[0].rect.width, 888) << section;
+  }
   Tap("avatar_filter_dialog/closeButton");
   AvatarPartsDetailDialogFactory::Create({.avatarEquipmentId = kCardigan}).Subscribe();
   ShotAndCheck("avatar_parts_detail");

@@ -6,6 +6,7 @@
 #include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "platform/device/journal.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "prefs/config.h"
 #include "records/endpoints/timeline.h"
 #include "scene/camera_controller.h"
@@ -232,6 +233,36 @@ TEST_F(FieldTaps, ABoughtDecorationStaysAndADeclinedOrFailedOneIsTakenOff) {
   EXPECT_EQ(element->decorationId(), kSky);
   EXPECT_EQ(server.Requests("element/buyDecoration").size(), 2u);
   EXPECT_TRUE(GardenManager::CanReload());
+}
+
+TEST_F(FieldTaps, ADecorationChangePlaysOverThePhaseLoopStartedAgain) {
+  constexpr int64_t kElementId = 100101, kSky = 1001012;
+  for (const TaskMB& task : GetMasterOf<TaskMB>()) {
+    if (Contains(task.targetElementIdList, kElementId)) CompleteTask(task.id);
+  }
+  EnterGarden();
+  const auto element = *FindIf(GardenAnimalManager::gardenElementPropertyList(),
+                               [](const auto& each) { return each->userElement.elementId == kElementId; });
+  const auto skeleton = element->object().Find("animation").Get<SkeletonAnimation>();
+  ASSERT_TRUE(skeleton);
+  AnimationState& state = skeleton->state();
+  Advance(0.7);
+  const AnimationState::Entry before = state.GetCurrent(0);
+  ASSERT_TRUE(before);
+  ASSERT_GT(before->trackTime, 0.3f);
+
+  element->ChangeDecoration(kSky, true);
+  ASSERT_TRUE(state.GetCurrent(1));
+  const AnimationState::Entry phase = state.GetCurrent(0);
+  ASSERT_NE(phase, before);
+  EXPECT_EQ(phase->name(), before->name());
+  EXPECT_TRUE(phase->loop);
+  EXPECT_EQ(phase->trackTime, 0);
+  EXPECT_EQ(phase->alpha, 0);
+  Advance(2);
+  EXPECT_FALSE(state.GetCurrent(1)) << "the change has played";
+  EXPECT_EQ(state.GetCurrent(0), phase);
+  EXPECT_EQ(phase->alpha, 1);
 }
 
 TEST_F(FieldTaps, TheFaceOptionReportsOnlyChanges) {

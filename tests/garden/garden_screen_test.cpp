@@ -6,9 +6,11 @@
 #include "rules/game_calendar.h"
 #include "scene/garden_manager.h"
 #include "scene/garden_scenery.h"
+#include "server/api/endpoints/timeline.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/language_util.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/log_sink.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -153,6 +155,27 @@ TEST_F(GardenTest, ANewDayWaitsUntilNoFlowHoldsTheNotices) {
   }
   Advance(3);
   EXPECT_THAT(server.Requests("risingPurchase/getHistory"), testing::SizeIs(1));
+}
+
+// A refresh of the new day that fails only opens the way for the notices again: the call has said what failed.
+TEST_F(GardenTest, ANewDayWhoseRefreshFailsLogsNoErrorOfItsOwn) {
+  EnterGarden();
+  Advance(1);
+  // Another call holds the line, so that the refresh gives up waiting for its turn.
+  server.Inject({.path = "timeline/get", .kind = FaultKind::Stall});
+  APIConnection::TimelineGet(0, 0, 10).Subscribe();
+  Advance(0.5);
+  ApplicationContext::UserData().user->lastAccess = DateTimeExtends::GetStartOfDay(QenEnv::Now()).AddDays(-1);
+  std::vector<std::string> errors;
+  {
+    const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    }};
+    Hurry(32);
+    server.ClearFaults();
+    Advance(2);
+  }
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 // The developer's overlay stands in a gap of the garden screen, and where a hold moves it, another gap: it never lies

@@ -101,6 +101,8 @@ TEST_F(GardenStart, RestorationRunsOnlyWhenDueAndAgainAfterAFailure) {
 
   Run(GardenLocalState::RestorationLocalPrefsIfNeededObservable());
   EXPECT_FALSE(Played::NeedRestoration.Get());
+  // Once for the calendar's history, once more for the shop's.
+  EXPECT_EQ(server.Requests("shop/getLimitedShopItemPurchaseHistory").size(), 2u);
 }
 
 TEST_F(GardenStart, TutorialsBehindThePlayerCountAsPlayedAndTheLatestRestarts) {

@@ -20,6 +20,7 @@
 #include "shell/realtime/garden_mq_subscriber.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/broker.h"
+#include "tests/support/log_sink.h"
 #include "tests/support/scoped_value.h"
 #include "ui/toast/toast_manager.h"
 
@@ -70,6 +71,24 @@ TEST_F(Realtime, ForgedAndMalformedMessagesChangeNothing) {
 
   Receive(partnerId, SerializeMessageSet({}, {arrival, chat}));
   EXPECT_TRUE(GardenManager::GetPair() && LocalPrefsUtil::Badge::ChatTabBadge.Get());
+}
+
+// The values that move the partner's avatar are written in the log, each as it came.
+TEST_F(Realtime, ThePartnersArrivalActionAndWarpAreLoggedWithTheirValues) {
+  std::vector<std::string> lines;
+  const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
+    lines.emplace_back(line);
+    if (level == LogLevel::Error) ADD_FAILURE() << line;
+  }};
+  Receive(partnerId, SerializePairAppeared({}, {17, 0, -0.7f}, true));
+  Advance(2);
+  ASSERT_TRUE(GardenManager::GetPair());
+  ASSERT_TRUE(GardenManager::GetPair()->isInLoveArea());
+  Receive(partnerId, SerializeAvatarAction({}, 2, {17.25f, 0, -0.5f}));
+  Receive(partnerId, SerializeAvatarWarp({}, {3, 0, 2.5f}, false));
+  for (const char* logged : {"PairAppeared: 17.0000, 0.0000, -0.7000, love area", "Action: 2, 17.2500, 0.0000, -0.5000",
+                             "Warp: 3.0000, 0.0000, 2.5000, garden"})
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(logged))) << logged;
 }
 
 // A partner who stands by the edge of the screen has their words shown whole, clear of the buttons along it.

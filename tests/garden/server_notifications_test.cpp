@@ -57,6 +57,16 @@ TEST_F(ServerNotifications, AWithdrawalIsStoredWithItsMessageAndTime) {
   EXPECT_EQ(Stored::PairWithdrawnNotificationCreateDateTime(kPartner).Get(), kNow.AddHours(-1));
 }
 
+// The couple ranking's stored rank is written as 0, as a parting at home or an offer taken does: the key stays.
+TEST_F(ServerNotifications, APartingOrATakenBuddyOfferWritesTheCoupleRankingRankAs0) {
+  const LocalPrefsUtil::IntKey storedOrMissing{"badge/hgpRankingRank", -1};
+  for (const Event event : {Event::PairWithdrawn, Event::BuddyAccepted}) {
+    LocalPrefsUtil::Badge::HgpRankingRank.Set(3);
+    NotificationManager::ExecuteNotificate(NoticeOf(event));
+    EXPECT_EQ(storedOrMissing.Get(), 0) << static_cast<int>(event);
+  }
+}
+
 TEST_F(ServerNotifications, AShadowbannedMatchExemptsFromThePenaltyOnceAtATime) {
   const LocalPrefsUtil::DateKey exemption =
       LocalPrefsUtil::Matching::ShadowbanWithdrawConfirmIgnorePenaltyExpireDate(kPartner);

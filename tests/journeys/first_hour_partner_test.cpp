@@ -170,8 +170,8 @@ bool SeesDrawn(Player& player, const std::string& avatar) {
 }
 
 // Each comes into the shared garden on their own side of it, where the partner is not shown; on the shared lawn both
-// see both, side by side. There a wave of Mio's plays on Ren's screen too, though she walks on at once and so never
-// waves to the end.
+// see both, side by side. There a wave of Mio's plays on Ren's screen too, once it has played on hers, and she walks
+// on after it.
 TEST(FirstHour, PartnersStandApartAndSeeEachOthersActions) {
   PartnersJourney().PartnersStandApartAndSeeEachOthersActions();
 }
@@ -208,16 +208,16 @@ void PartnersJourney::PartnersStandApartAndSeeEachOthersActions() {
   mio.Tap("avatar_action_window/screenButton");
   mio.WaitUntilGone("avatar_action_window");
   const Vec2 waved = Standing(ren, kPartnersAvatar);
-  mio.Tap(Lawn(mio, {-300, 300}));
-  // The wave lasts on Ren's screen only until her walk reaches it, a window of messages later: it is watched closely.
+  // The wave goes to Ren once it has played on Mio's screen, and plays there a window of messages later.
   bool isWaveSeen = false;
-  for (int step = 0; step < 40 && !isWaveSeen; ++step) {
+  for (int step = 0; step < 80 && !isWaveSeen; ++step) {
     mio.Advance(0.1);
     ren.Advance(0.1);
     isWaveSeen = ren.Sees("=101_Wave");
   }
   ren.Shot("first_hour/partner_waves");
   EXPECT_TRUE(isWaveSeen) << "Mio's wave did not play on Ren's screen";
+  mio.Tap(Lawn(mio, {-300, 300}));
   BothPlay(4);
   EXPECT_GT(Distance(WhereThePartnerRests(ren), waved), 60) << "Mio did not walk on after her wave";
 }

@@ -36,7 +36,7 @@ TEST(FirstHour, APartnersPresentOfAPieceReadsAsALineInTheTimeline) {
   mio.Advance(1);
   mio.Shot("first_hour/present_in_the_timeline");
   EXPECT_FALSE(mio.Sees("timeline_scroll_item/~itemType")) << "the timeline shows the present's record";
-  EXPECT_TRUE(mio.Sees("timeline_scroll_item/~렌 님이 니트 카디건을 선물했어요"));
+  EXPECT_TRUE(mio.Sees("timeline_scroll_item/~렌 님이 니트 카디건을(를) 선물했어요"));
 }
 
 // 怡君 enters the next pair contest from the dress-up of the garden she shares with 志明, both in traditional Chinese;

@@ -173,10 +173,14 @@ bool RandomPlay::MakeTaps(Player& player, std::vector<std::string> taps, const s
     }
     // A thing of the garden that stands beyond the screen is dragged into view first, as a player would, once the
     // garden has brought it in.
+    // A dialog in front, such as the notice of a download that failed on the way back to the title, is not dragged
+    // under: it ends the route here, for the way back to answer, as the garden may not outlast its answer.
     std::vector<Sighting> things = player.Look(taps[step]);
     for (int tries = 0; tries < 10 && things.empty(); ++tries, things = player.Look(taps[step])) player.Advance(0.5);
-    if (!things.empty() && things.front().view.empty() && !things.front().isReachable)
+    if (!things.empty() && things.front().view.empty() && !things.front().isReachable) {
+      if (TopView(Controls(player)).ends_with("_dialog")) return false;
       DragToTheMiddle(player, taps[step]);
+    }
     if (!AwaitReachable(player, taps[step]) || !TapUnlessCovered(player, taps[step])) return false;
   }
   return true;

@@ -127,6 +127,28 @@ TEST_F(RandomPlayer, TheWayBackChoosesTheDesignThatATaskOffers) {
   EXPECT_FALSE(player.Sees("element_window"));
 }
 
+// A thing of the garden with a dialog in front of it is not dragged into view under the dialog: the route ends there,
+// and the way back answers the dialog, after which the garden may be gone, as it is once a failed download's notice is
+// answered.
+TEST_F(RandomPlayer, TheWayToAThingOfTheGardenEndsAtADialogInFront) {
+  Player player{server};
+  Register(player, "Mio");
+  player.Restart();
+  EnterGarden(player);
+  ASSERT_FALSE(player.Look("element100101").empty());
+  player.Tap("optionSettingsButton");
+  player.WaitFor("option_settings_box_dialog");
+  player.Advance(1);
+  const auto drags = [&] {
+    const auto sent = player.actionsSent().find("drag");
+    return sent == player.actionsSent().end() ? 0 : sent->second;
+  };
+  const int before = drags();
+  EXPECT_FALSE(MakeTaps(player, {"element100101"}, "Ren"));
+  EXPECT_EQ(drags(), before);
+  EXPECT_TRUE(player.Sees("option_settings_box_dialog"));
+}
+
 // A garden gone while it is shown leaves the player in the own garden, where no pair button bears the tutorials' tag
 // any longer; the way to the shared garden leads back to it all the same, with the hearts beside the player's picture
 // spread or folded one over another.

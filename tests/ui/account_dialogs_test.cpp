@@ -96,6 +96,28 @@ TEST_F(AccountDialogs, ALeapDayBirthdayComesOfAgeOnTheTwentyEighthOfFebruary) {
   EXPECT_EQ(UserDetailExtends::Age(detail), 18);
 }
 
+// The date reads as each number with its unit, and a day that its new month lacks becomes the month's last.
+TEST_F(AccountDialogs, TheBirthdayReadsWithItsUnitsAndKeepsItsDayInTheMonth) {
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  OpenBirthdayDialog(DateTime(2024, 5, 10));
+  Advance(0.4);
+  for (const char* text : {"1990年", "1月", "1日"}) EXPECT_TRUE(Sees(std::string("birthday_dialog/=") + text)) << text;
+  UIManager::CloseDialog(true);
+  Advance(0.4);
+
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
+  OpenBirthdayDialog(DateTime(2024, 5, 10));
+  Choose("yearButton", "1992 Year");
+  for (const char* day : {"10 Day", "17 Day", "24 Day", "31 Day"}) Choose("dayButton", day);
+  EXPECT_TRUE(Sees("birthday_dialog/=31 Day"));
+  Choose("monthButton", "2 Month");
+  EXPECT_TRUE(Sees("birthday_dialog/=29 Day"));
+  Choose("yearButton", "1993 Year");
+  for (const char* text : {"1993 Year", "2 Month", "28 Day"})
+    EXPECT_TRUE(Sees(std::string("birthday_dialog/=") + text)) << text;
+  Shot("account_birthday_date_with_units");
+}
+
 // The list opens over the dialog that asks for a country, which stays in view beneath it.
 TEST_F(AccountDialogs, TheListOfCountriesOpensOverTheDialogThatAsks) {
   for (const InAppLanguage language : {InAppLanguage::CanadianEnglish, InAppLanguage::Japanese}) {

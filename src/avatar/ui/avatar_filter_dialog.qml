@@ -4,6 +4,8 @@ import Velmora
 
 DialogFrame {
     titleKey: "[AVATAR_FILTER_TITLE]"
+    // Room for the brand and kind sections, 888 wide, beside the scroll bar.
+    frameWidth: 1000
     buttons: [
         Button { objectName: "resetButton"; key: "[AVATAR_FILTER_RESET]"; tone: "cream" },
         Button { objectName: "okButton"; key: "[OK]" }

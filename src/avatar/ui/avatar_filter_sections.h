@@ -38,7 +38,7 @@ class BrandScrollItemLinePanel : public UIScript {
 class BrandFilterScrollItem : public FilterScrollItem {
  public:
   static constexpr auto kTemplate = "brand_filter_scroll_item";
-  static constexpr int kLineHeight = 132, kHeaderHeight = 114, kWidth = 860;
+  static constexpr int kLineHeight = 132, kHeaderHeight = 114, kWidth = 888;
 
   // Leaves out the unbranded.
   void SetBrandScrollItem(std::vector<int64_t> brandIdList);
@@ -79,7 +79,7 @@ class AvatarPartsFilterScrollItem : public FilterScrollItem {
  public:
   static constexpr auto kTemplate = "avatar_parts_filter_scroll_item";
   static constexpr int kLineHeight = 96, kGroupHeaderHeight = 56, kNoneTextHeight = 108, kBaseHeight = 114,
-                       kWidth = 860;
+                       kWidth = 888;
 
   // Offers the kinds of which some equipment may be given away, fashion and face apart.
   void SetAvatarPartsScrollItem();

@@ -27,7 +27,7 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
   Observable<Unit> Pick(int* number, const char* unitKey, int first, int last) {
     const std::string unit = Text(unitKey);
     std::vector<std::string> choices;
-    for (int value = first; value <= last; ++value) choices.push_back(Text("[BIRTHDAY_NUMBER_WITH_UNIT]", value, unit));
+    for (int value = first; value <= last; ++value) choices.push_back(NumberWithUnit(value, unitKey));
     const auto index =
         co_await SelectFromListDialogFactory::ChooseOne(Text("[BIRTHDAY_SELECTION]", unit), choices, *number - first);
     if (index) *number = first + *index;
@@ -36,10 +36,15 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
     co_return {};
   }
 
+  // Each number reads with its unit, as in the lists that choose it: "1990年", "1 Month".
   void ShowDate() {
-    _yearButton.Set("detail", ToString(_year));
-    _monthButton.Set("detail", ToString(_month));
-    _dayButton.Set("detail", ToString(_day));
+    _yearButton.SetText(NumberWithUnit(_year, "[YEAR]"));
+    _monthButton.SetText(NumberWithUnit(_month, "[MONTH]"));
+    _dayButton.SetText(NumberWithUnit(_day, "[DAY_OF_MONTH]"));
+  }
+
+  static std::string NumberWithUnit(int number, const char* unitKey) {
+    return Text("[BIRTHDAY_NUMBER_WITH_UNIT]", number, Text(unitKey));
   }
 
   Observable<Unit> Submit() {

@@ -8,9 +8,9 @@ DialogFrame {
     buttons: Button { objectName: "okButton"; key: "[DECIDE]" }
 
     Paragraph { objectName: "japanesePanel"; key: "[BIRTHDAY_DESCRIPTION]" }
-    MenuRow { objectName: "yearButton"; key: "[YEAR]" }
-    MenuRow { objectName: "monthButton"; key: "[MONTH]" }
-    MenuRow { objectName: "dayButton"; key: "[DAY_OF_MONTH]" }
+    MenuRow { objectName: "yearButton" }
+    MenuRow { objectName: "monthButton" }
+    MenuRow { objectName: "dayButton" }
     UnpublishAgeChoice { objectName: "unpublishAgePanel" }
     Note { objectName: "japanesePanel"; key: "[BIRTHDAY_REGISTRATION_CAUTIONS]" }
 }

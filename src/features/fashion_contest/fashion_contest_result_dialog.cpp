@@ -65,11 +65,13 @@ class FashionContestRewardScrollItem : public ScrollItem {
   static constexpr auto kTemplate = "fashion_contest_reward_scroll_item";
 
   void SetItemList(std::vector<ItemMI> items) { itemList = std::move(items); }
+  // A row shown again for another band starts at that band's first reward, wherever the last one was scrolled to.
   void CreateSetItem() {
     infiniteScroll.Show(itemList, [](IconItem& icon, const ItemMI& item) {
       icon.SetIcon(item, false);
       icon.SetNum(item.num);
     });
+    if (!itemList.empty()) infiniteScroll->ChangeScrollPositionEdge(true);
   }
 
  private:

@@ -42,7 +42,7 @@ namespace Stored = StackableDialog;
 using Event = NotificationNoticeEventType;
 
 void RefreshBadges() {
-  Badge::HgpRankingRank.Delete();
+  Badge::HgpRankingRank.Set(0);
   GardenManager::ActivateBadge(true);
 }
 

@@ -173,6 +173,9 @@ class RankingDialogUIScript : public GenericDialogBase<RankingDialogRequest, Ran
     const int tab = currentToggleValue;
     const bool isEmpty = IsListEmpty(tab);
     _warningTextPanel.SetActive(isEmpty);
+    // A pair that is no couple yet is told what the couples' ranking waits for, not that nobody has entered it.
+    _warningTextPanel.Set(
+        "key", std::string(tab == HGP_TAB_VALUE && !isCouple ? "[RANKING_HGP_FOR_COUPLES]" : "[RANKING_EMPTY]"));
     if (!isEmpty) {
       if (tab == BATTLE_TAB_VALUE) {
         _infiniteScroll.Show(static_cast<int>(param().battleRankingList.size()),

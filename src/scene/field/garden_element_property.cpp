@@ -95,9 +95,17 @@ void GardenElementProperty::PlayDecorationTransitionAnimation() {
   AnimationState& state = _animation->state();
   const std::string transition =
       ElementUtil::GetTransitionAnimationName(ElementUtil::GetPreviousAnimationNo(*_animation));
-  const AnimationState::Entry phase = state.GetCurrent(kPhaseTrack);
-  const AnimationState::Entry change = phase ? state.SetAnimation(kTransitionTrack, transition, false) : nullptr;
+  const AnimationState::Entry running = state.GetCurrent(kPhaseTrack);
+  const AnimationState::Entry change = running ? state.SetAnimation(kTransitionTrack, transition, false) : nullptr;
   if (!change) return;
+  running->alpha = 0;
+  // The phase starts its loop again beneath the change, hidden until the change has played.
+  const AnimationState::Entry phase = state.SetAnimation(kPhaseTrack, std::string(running->name()), true);
+  if (!phase) {
+    state.ClearTrack(kTransitionTrack);
+    running->alpha = 1;
+    return;
+  }
   phase->alpha = 0;
   change->mixDuration = 0;
   change->onComplete = [&state, phase] {

@@ -72,6 +72,8 @@ void GardenPetProperty::SetRoaming(bool isRoaming) {
 }
 
 void GardenPetProperty::PlayLoop(const std::string& animation) {
+  // A pet with no walk or warp of its own goes on as it was, its count towards sleep too.
+  if (animation.empty()) return;
   _sleepAnimationTimer.Dispose();
   _skeletonAnimation->state().SetAnimation(kTrack, animation, true);
 }

@@ -94,14 +94,23 @@ Observable<Unit> RedressPair(int64_t userId) {
   co_return {};
 }
 
+void LogAreaPosition(std::string_view what, const MQAreaPosition& at) {
+  Log(Format("{0}: {1:0.0000}, {2:0.0000}, {3:0.0000}, {4}", what, at.position.x, at.position.y, at.position.z,
+             at.isLoveArea ? "love area" : "garden"));
+}
+
 void Mirror(const MQMessageInfo& message, GardenPlayer& pair) {
   if (message.type == MQMessageType::AvatarMove) {
     pair.Move(FromWire(DeserializeAvatarMove(message)));
   } else if (message.type == MQMessageType::AvatarWarp) {
     const MQAreaPosition target = DeserializeAvatarWarp(message);
+    LogAreaPosition("Warp", target);
     pair.WarpWithAnimationObservable(FromWire(target.position), target.isLoveArea).Subscribe();
   } else if (message.type == MQMessageType::AvatarAction && pair.isInLoveArea()) {
-    pair.PlayActionObservable(DeserializeAvatarAction(message).actionId).Subscribe();
+    const MQAvatarAction action = DeserializeAvatarAction(message);
+    Log(Format("Action: {0}, {1:0.0000}, {2:0.0000}, {3:0.0000}", action.actionId, action.position.x, action.position.y,
+               action.position.z));
+    pair.PlayActionObservable(action.actionId).Subscribe();
   } else if (message.type == MQMessageType::AvatarActionChain && pair.isInLoveArea()) {
     const ActionChainMB* chain = GetMasterOf<ActionChainMB>().Get(DeserializeAvatarActionChain(message));
     if (chain) ToastManager::Add(Text("[ACTION_CHAIN_ESTABLISHED]", chain->name()));
@@ -118,6 +127,7 @@ void TakeFromShownPartner(const MQMessageInfo& message) {
       break;
     case MQMessageType::PairAppeared: {
       const MQAreaPosition at = DeserializePairAppeared(message);
+      LogAreaPosition("PairAppeared", at);
       const Vec3 place = FromWire(at.position);
       GardenManager::AddPairPlayer(place.x, place.y, place.z, at.isLoveArea);
       break;

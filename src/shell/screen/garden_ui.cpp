@@ -316,10 +316,10 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
   // A refresh that is abandoned leads out of the garden, so it must not open the gate for another.
   Observable<Unit> StartNewDay() {
     readyToShowStackDialog = false;
+    // A refresh that fails only opens the gate again.
     try {
       co_await RefreshDateObservable();
-    } catch (const std::exception& error) {
-      LogError(error.what());
+    } catch (const std::exception&) {
     }
     readyToShowStackDialog = true;
     co_return {};

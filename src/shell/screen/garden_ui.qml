@@ -49,7 +49,7 @@ FullScreen {
                     Balloon { objectName: "balloon"; anchors.horizontalCenter: parent.horizontalCenter; y: -50; z: 3; visible: false }
                 }
                 GardenButton { objectName: "oshamasButton"; tag: "gardenUIScriptOshamasButton"; icon: "Icon/crown"; key: "[HOME_OSHAMAS]" }
-                GardenButton { objectName: "rushEventButton"; tag: "gardenUIScriptRushEventButton"; icon: "Icon/event"; key: "[HOME_EVENT]" }
+                GardenButton { objectName: "rushEventButton"; tag: "gardenUIScriptRushEventButton"; icon: "Icon/event"; key: "[HOME_RUSH_EVENT]" }
                 GardenButton { objectName: "battleButton"; tag: "gardenUIScriptBattleButton"; icon: "Icon/battle"; key: "[HOME_BATTLE]" }
             }
             PairButtonRow { objectName: "pairButtons"; x: screen.edge; y: 128 }

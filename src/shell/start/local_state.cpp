@@ -61,10 +61,15 @@ Observable<Unit> UpdateHeartplotTutorialPrefsObservable() {
   co_return {};
 }
 
-Observable<Unit> UpdateShopItemPurchaseHistoryPrefsObservable() {
-  const auto history = (co_await APIConnection::ShopGetLimitedShopItemPurchaseHistory()).shopItemPurchaseHistoryList;
-  LocalPrefsUtil::CalendarEvent::CalendarEventShopItemPurchaseHistoryList.Set(history);
-  LocalPrefsUtil::Badge::LimitedShopItemPurchaseHistory.Set(history);
+Observable<Unit> UpdateCalendarEventShopItemPurchaseHistoryPrefsObservable() {
+  LocalPrefsUtil::CalendarEvent::CalendarEventShopItemPurchaseHistoryList.Set(
+      (co_await APIConnection::ShopGetLimitedShopItemPurchaseHistory()).shopItemPurchaseHistoryList);
+  co_return {};
+}
+
+Observable<Unit> UpdateLimitedShopItemPurchaseHistoryPrefsObservable() {
+  LocalPrefsUtil::Badge::LimitedShopItemPurchaseHistory.Set(
+      (co_await APIConnection::ShopGetLimitedShopItemPurchaseHistory()).shopItemPurchaseHistoryList);
   co_return {};
 }
 
@@ -82,7 +87,8 @@ Observable<Unit> UpdateLuskenCollaborationPrefsObservable() {
 Observable<Unit> Restore() {
   co_await InviteUtil::GetInvitingUserIdObservable();
   co_await UpdateHeartplotTutorialPrefsObservable();
-  co_await UpdateShopItemPurchaseHistoryPrefsObservable();
+  co_await UpdateCalendarEventShopItemPurchaseHistoryPrefsObservable();
+  co_await UpdateLimitedShopItemPurchaseHistoryPrefsObservable();
   co_await UpdateLuskenCollaborationPrefsObservable();
   BattleUtil::UpdateMaxProgressScorePrefs((co_await APIConnection::BattleGetUserBattleList()).userBattleList);
   co_await RushEventUtil::UpdateRushEventPrefsObservable();

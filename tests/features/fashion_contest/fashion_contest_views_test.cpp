@@ -119,6 +119,42 @@ TEST_F(FashionContestViews, TheRunningListAndTheFinalRankingOpenAtTheirFarEnd) {
   }
 }
 
+// A band's row that the list shows again for another band starts at that band's first reward.
+TEST_F(FashionContestViews, ARewardRowShownForAnotherBandStartsAtItsFirstReward) {
+  constexpr int kBands = 16, kRewards = 10;
+  std::vector<FashionContestRewardMB> bands;
+  for (int band = 0; band < kBands; ++band) {
+    FashionContestRewardMB row{.id = band + 1,
+                               .fashionContestId = kRunningSingle,
+                               .targetPointStart = (kBands - band) * 100,
+                               .targetPointEnd = (kBands - band) * 100 + 99};
+    for (int reward = 1; reward <= kRewards; ++reward) {
+      row.rewardItemList.push_back(ItemMI{.itemType = ItemType::Property,
+                                          .itemId = static_cast<int64_t>(PropertyType::Coin),
+                                          .num = band * 100 + reward});
+    }
+    bands.push_back(row);
+  }
+  MasterRecord::SetMasterOf<FashionContestRewardMB>(bands);
+  FashionContestDialogFactory::CreateReward({.fashionContest = Contest(kRunningSingle)}).Subscribe();
+  Advance(1);
+  const Widget dialog(SceneObject::FindByName("fashion_contest_reward_dialog"));
+  // Every row in sight is scrolled to its last reward.
+  for (const Widget& strip : dialog.FindAll("itemList")) {
+    const ScrollView view(strip);
+    view.ScrollTo(view.ScrollRange());
+  }
+  Advance(0.5);
+  ASSERT_TRUE(Sees(Format("=x{0}", kRewards))) << "the first band's row shows its last reward";
+
+  const ScrollView list(dialog.FindAll("infiniteScroll").front());
+  list.ScrollTo(list.ScrollRange());
+  Advance(1);
+  EXPECT_TRUE(Sees(Format("=x{0}", (kBands - 1) * 100 + 1)));
+  for (int band = 0; band < kBands; ++band)
+    EXPECT_FALSE(Sees(Format("=x{0}", band * 100 + kRewards))) << "band " << band;
+}
+
 TEST_F(FashionContestViews, TheVoteViewFollowsTheContestsEntrants) {
   const FashionContestDialogRequest single{
       .fashionContest = Contest(kRunningSingle),

@@ -225,6 +225,23 @@ TEST_F(RankingDialog, FromTheOwnGardenTheCouplesRowAndRewardAreTheCoupleGardens)
   EXPECT_TRUE(Sees("rightThumbnailIcon")) << "the partner's face";
 }
 
+// The couples' tab with no entry tells a pair that is no couple yet what the ranking waits for, rather than that
+// nobody has entered it; a couple finds it empty as it is.
+TEST_F(RankingDialog, AnEmptyCouplesTabSaysWhatItWaitsFor) {
+  for (const bool isCouple : {false, true}) {
+    ApplicationContext::UserData().userGardenList.at(1).isCouple = isCouple;
+    RankingDialogRequest request = Request(1);
+    request.hgpRankingList.clear();
+    RankingDialogFactory::Create(request).Subscribe();
+    Advance(0.5);
+    if (!isCouple) Shot("ranking_dialog_couples_before_a_couple");
+    EXPECT_EQ(Sees("ranking_dialog/[RANKING_HGP_FOR_COUPLES]"), !isCouple) << isCouple;
+    EXPECT_EQ(Sees("ranking_dialog/[RANKING_EMPTY]"), isCouple) << isCouple;
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
 TEST_F(RankingDialog, TheRankingRewardBadgeFollowsTheStoredPlaceAndThePeriodsReceipts) {
   struct Case {
     int storedRank;

@@ -47,7 +47,7 @@ SPOTS = {
     "GardenExchangeAvatarProperty": (0.4, -23.4),
     "GardenInviteProperty": (4.6, -22.8),
     "GardenExchangeObjeProperty": (5.6, 14.2),
-    "GardenCollectionEventProperty": (-11.6, -23.4),
+    "GardenCollectionEventProperty": (-2, 3),
     "GardenBattleProperty": (-12.4, 12.4),
     "GardenMaterialLabProperty": (3, 30.6),
     "GardenGPSChallengeProperty": (11.4, -9.6),
