@@ -30,7 +30,11 @@ class Locale : public InterfaceTest {
 
 TEST_F(Locale, TheEditionWinsOverTheUsersSettingAndThatOverTheTemporaryLanguage) {
   EXPECT_EQ(Text("[GARDEN_NAME]", "Mio"), "Garden with Mio");
-  ApplicationContext::UserData().userOptionSettings.emplace().inAppLanguage = 3;
+  // The settings decide once they are known, even when they name no language.
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  ApplicationContext::UserData().userOptionSettings.emplace().inAppLanguage = 0;
+  EXPECT_EQ(CurrentLanguage(), InAppLanguage::None);
+  ApplicationContext::UserData().userOptionSettings->inAppLanguage = 3;
   EXPECT_EQ(Text("[YES]"), "예");
   EXPECT_EQ(CurrentLanguage(), InAppLanguage::Korean);
   Device::Traits().edition = AppEdition::Japanese;
