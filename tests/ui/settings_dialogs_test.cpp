@@ -215,7 +215,7 @@ TEST_F(SettingsDialogs, ARenameNeedsMoreOrbsThanItCosts) {
 
 // Korean has no list of drawable characters, yet a name must still show as it was typed.
 TEST_F(SettingsDialogs, ARenameToANameThatTurnsTheTextAroundIsRefusedInEveryLanguage) {
-  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(InAppLanguage::Korean);
   ApplicationContext::UserData().userCurrency->free = 1000;
   const auto answers = Record(UserNameChangeDialogFactory::Create({}));
   Type("nameInputField", "\u202E오미");

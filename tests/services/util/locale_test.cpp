@@ -30,7 +30,11 @@ class Locale : public InterfaceTest {
 
 TEST_F(Locale, TheEditionWinsOverTheUsersSettingAndThatOverTheTemporaryLanguage) {
   EXPECT_EQ(Text("[GARDEN_NAME]", "Mio"), "Garden with Mio");
-  ApplicationContext::UserData().userOptionSettings.emplace().inAppLanguage = 3;
+  // The settings decide once they are known, even when they name no language.
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  ApplicationContext::UserData().userOptionSettings.emplace().inAppLanguage = 0;
+  EXPECT_EQ(CurrentLanguage(), InAppLanguage::None);
+  ApplicationContext::UserData().userOptionSettings->inAppLanguage = 3;
   EXPECT_EQ(Text("[YES]"), "예");
   EXPECT_EQ(CurrentLanguage(), InAppLanguage::Korean);
   Device::Traits().edition = AppEdition::Japanese;
@@ -132,14 +136,22 @@ TEST_F(Locale, ATableReadAheadServesItsOwnLanguageAlone) {
   EXPECT_EQ(Text("[YES]"), "はい");
 }
 
-TEST_F(Locale, ATableThatCannotBeFetchedLeavesTheBuiltInOne) {
+TEST_F(Locale, ATableThatCannotBeFetchedLeavesTheBuiltInOneOrFailsAnotherLanguage) {
+  // In English a missing base leaves no table, so the shipped one speaks.
   EXPECT_EQ(Download({}), "");
   EXPECT_THAT(requests, ElementsAre("text_resource.json"));
   EXPECT_EQ(Text("[YES]"), "Yes");
 
+  // Any other language fails when either of its tables is missing, and the table in force stays.
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
-  EXPECT_EQ(Download({{"text_resource.json", R"({"[YES]": "Sure"})"}}), "");
-  EXPECT_EQ(Text("[YES]"), "예");
+  EXPECT_EQ(
+      Download({{"text_resource.json", R"({"[YES]": "Sure"})"}, {"text_resource_ko_kr.json", R"({"[YES]": "네"})"}}),
+      "");
+  const std::map<std::string, std::string> missing[] = {{}, {{"text_resource.json", R"({"[YES]": "Sure"})"}}};
+  for (const auto& files : missing) {
+    EXPECT_NE(Download(files), "");
+    EXPECT_EQ(Text("[YES]"), "네");
+  }
 }
 
 TEST_F(Locale, AnAddressFallsBackFromItsLanguageToTheSharedOne) {

@@ -22,8 +22,7 @@ Resettable<bool> isLaunchLanguageForgotten{false};
 InAppLanguage GetInAppLanguage() {
   if (AgeVerificationUtil::IsJapaneseVersion()) return InAppLanguage::Japanese;
   const auto& settings = ApplicationContext::UserData().userOptionSettings;
-  const auto chosen = settings ? static_cast<InAppLanguage>(settings->inAppLanguage) : InAppLanguage::None;
-  return chosen != InAppLanguage::None ? chosen : GetTempInAppLanguage();
+  return settings ? static_cast<InAppLanguage>(settings->inAppLanguage) : GetTempInAppLanguage();
 }
 
 InAppLanguage GetTempInAppLanguage() { return LocalPrefsUtil::Config::TempInAppLanguage.Get(); }

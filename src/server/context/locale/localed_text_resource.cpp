@@ -1,6 +1,7 @@
 #include "server/context/locale/localed_text_resource.h"
 
 #include <future>
+#include <stdexcept>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -68,6 +69,10 @@ const Table& CurrentTable() {
   return *current;
 }
 
+Table Downloaded(InAppLanguage language, Pairs texts) {
+  return {language, {std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end())}, false};
+}
+
 Observable<std::optional<Pairs>> GetTextResourceObservable(TableFetcher fetch, InAppLanguage language) {
   const std::string fileName = FileOf(language);
   std::string body;
@@ -117,21 +122,18 @@ Observable<Unit> InitObservable() { return InitObservable(FetchFromServer); }
 Observable<Unit> InitObservable(TableFetcher fetch) {
   const InAppLanguage language = LanguageUtil::GetInAppLanguage();
   std::optional<Pairs> texts = co_await GetTextResourceObservable(fetch, InAppLanguage::CanadianEnglish);
-  // English is the base; another language's own table is asked for only once it has come, and lies over it: the keys
-  // that table lacks keep their English text.
-  if (texts && language != InAppLanguage::CanadianEnglish) {
-    std::optional<Pairs> own = co_await GetTextResourceObservable(fetch, language);
-    if (own) {
-      for (auto& [key, text] : *own) (*texts)[key] = std::move(text);
-    } else {
-      texts.reset();
-    }
+  if (language == InAppLanguage::CanadianEnglish) {
+    // With no table at all, the next lookup reads the shipped one.
+    current = texts ? std::optional(Downloaded(language, std::move(*texts))) : std::nullopt;
+    co_return {};
   }
-  // A table that could not be fetched leaves the shipped one of the language, rather than failing the sign-in or the
-  // change of language that waits for it.
-  current =
-      texts ? Table{language, {std::make_move_iterator(texts->begin()), std::make_move_iterator(texts->end())}, false}
-            : BuiltInTable(language);
+  // English is the base; another language's own table is asked for only once it has come, and lies over it: the keys
+  // that table lacks keep their English text. Either table missing fails the load, and the table in force stays.
+  if (!texts) throw std::runtime_error(Format("{0} cannot stand without its base", FileOf(language)));
+  std::optional<Pairs> own = co_await GetTextResourceObservable(fetch, language);
+  if (!own) throw std::runtime_error(Format("{0} could not be fetched", FileOf(language)));
+  for (auto& [key, text] : *own) (*texts)[key] = std::move(text);
+  current = Downloaded(language, std::move(*texts));
   co_return {};
 }
 
