@@ -1,38 +1,18 @@
 #include "base/line_breaks.h"
 
 #include <algorithm>
-#include <memory>
-#include <stdexcept>
 
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
-#include <unicode/utext.h>
 #include <unicode/utf8.h>
 
+#include "base/break_iterator.h"
 #include "base/strings.h"
 
 namespace velmora {
 namespace {
 
 constexpr char32_t kJoiner = 0x2060;
-
-// Strict rules keep small kana and the long vowel mark off the start of a line too; they suit Chinese as well.
-icu::BreakIterator& LineBreaks(std::string_view text) {
-  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(
-        icu::BreakIterator::createLineInstance(icu::Locale::createFromName("ja@lb=strict"), status));
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("No line break rules: ") + u_errorName(status));
-    return made;
-  }();
-  UErrorCode status = U_ZERO_ERROR;
-  UText utext = UTEXT_INITIALIZER;
-  utext_openUTF8(&utext, text.data(), std::ssize(text), &status);
-  iterator->setText(&utext, status);
-  utext_close(&utext);  // the iterator keeps a copy of its own
-  return *iterator;
-}
 
 char32_t Before(std::string_view text, size_t offset) {
   auto at = static_cast<int32_t>(offset);
@@ -106,7 +86,7 @@ std::string Joined(std::string_view text) {
 std::vector<size_t> LineBreakOffsets(std::string_view text) {
   std::vector<size_t> offsets;
   if (text.empty()) return offsets;
-  icu::BreakIterator& breaks = LineBreaks(text);
+  icu::BreakIterator& breaks = BreakIteratorOver(BreakKind::Line, text);
   for (int32_t at = breaks.following(0); at != icu::BreakIterator::DONE && std::cmp_less(at, text.size());
        at = breaks.next()) {
     const auto offset = static_cast<size_t>(at);

@@ -2,12 +2,9 @@
 
 #include "base/strings.h"
 
-#include <memory>
-#include <stdexcept>
-
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/utext.h>
+
+#include "base/break_iterator.h"
 
 namespace velmora {
 namespace {
@@ -44,29 +41,11 @@ Character Take(std::string_view& text) {
   return character;
 }
 
-// ICU's rules of what a reader takes for one character, over the text's own bytes. The iterator is made once a
-// thread: making one reads the rules' data.
-icu::BreakIterator& GraphemeBreaks(std::string_view text) {
-  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("No grapheme rules: ") + u_errorName(status));
-    return made;
-  }();
-  UErrorCode status = U_ZERO_ERROR;
-  UText utext = UTEXT_INITIALIZER;
-  utext_openUTF8(&utext, text.data(), std::ssize(text), &status);
-  iterator->setText(&utext, status);
-  utext_close(&utext);  // the iterator keeps a copy of its own
-  return *iterator;
-}
-
 // Calls visit(grapheme) for each grapheme in turn, until it returns false.
 template <class Visit>
 void ForEachGrapheme(std::string_view text, Visit visit) {
   if (text.empty()) return;
-  icu::BreakIterator& breaks = GraphemeBreaks(text);
+  icu::BreakIterator& breaks = BreakIteratorOver(BreakKind::Grapheme, text);
   for (int32_t start = breaks.first(), end = breaks.next(); end != icu::BreakIterator::DONE;
        start = end, end = breaks.next()) {
     if (!visit(text.substr(start, end - start))) return;
