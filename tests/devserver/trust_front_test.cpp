@@ -321,10 +321,11 @@ TEST(Trust, TheWorkersServeAddressesAndThePlayersBehindThemInTurn) {
   };
   for (const Case& c : cases) EXPECT_LE(TurnOfLateCaller(flooder, c.late), 1u) << c.what;
 
-  // One address holds at most its share of the threads, so that another's job finds one free.
-  devserver::Workers workers(8, 2, std::chrono::seconds(1));
+  // One address holds at most its share of the threads, so that another's job finds one free. The workers are
+  // declared after what their jobs read, so that they end first.
   std::atomic<int> atWork = 0, mostAtWork = 0;
   std::atomic<bool> isOpen = false, hasRun = false;
+  devserver::Workers workers(8, 2, std::chrono::seconds(1));
   for (int i = 0; i < 8; ++i) {
     workers.Run(flooder, [&] {
       mostAtWork = std::max(mostAtWork.load(), ++atWork);
