@@ -49,6 +49,16 @@ class FieldTaps : public GardenTest {
   static std::vector<UserTimelineInfo> TimelineOf(ApiUser& user) {
     return user.Call(TimelineGetApiRequest{.targetUserGardenId = user.currentGardenId}).userTimelineList;
   }
+
+  // The element grown by every task that targets it, in the garden entered after them.
+  GardenAnimalManager::Element EnterWithGrownElement(int64_t elementId) {
+    for (const TaskMB& task : GetMasterOf<TaskMB>()) {
+      if (Contains(task.targetElementIdList, elementId)) CompleteTask(task.id);
+    }
+    EnterGarden();
+    return *FindIf(GardenAnimalManager::gardenElementPropertyList(),
+                   [elementId](const auto& each) { return each->userElement.elementId == elementId; });
+  }
 };
 
 TEST_F(FieldTaps, InTheOwnGardenActionsAreToldToNobody) {
@@ -199,12 +209,7 @@ TEST_F(FieldTaps, ThePreviewOfAnObjeVibratesOnlyWhenTheSiteChanges) {
 
 TEST_F(FieldTaps, ABoughtDecorationStaysAndADeclinedOrFailedOneIsTakenOff) {
   constexpr int64_t kElementId = 100101, kSky = 1001012;
-  for (const TaskMB& task : GetMasterOf<TaskMB>()) {
-    if (Contains(task.targetElementIdList, kElementId)) CompleteTask(task.id);
-  }
-  EnterGarden();
-  const auto element = *FindIf(GardenAnimalManager::gardenElementPropertyList(),
-                               [](const auto& each) { return each->userElement.elementId == kElementId; });
+  const auto element = EnterWithGrownElement(kElementId);
   const auto choose = [&](int64_t decorationId) {
     TapOn(element->object());
     Tap("iconButton", "&" + ItemUtil::GetIconImagePath(IconItemType::Decoration, decorationId));
@@ -237,12 +242,7 @@ TEST_F(FieldTaps, ABoughtDecorationStaysAndADeclinedOrFailedOneIsTakenOff) {
 
 TEST_F(FieldTaps, ADecorationChangePlaysOverThePhaseLoopStartedAgain) {
   constexpr int64_t kElementId = 100101, kSky = 1001012;
-  for (const TaskMB& task : GetMasterOf<TaskMB>()) {
-    if (Contains(task.targetElementIdList, kElementId)) CompleteTask(task.id);
-  }
-  EnterGarden();
-  const auto element = *FindIf(GardenAnimalManager::gardenElementPropertyList(),
-                               [](const auto& each) { return each->userElement.elementId == kElementId; });
+  const auto element = EnterWithGrownElement(kElementId);
   const auto skeleton = element->object().Find("animation").Get<SkeletonAnimation>();
   ASSERT_TRUE(skeleton);
   AnimationState& state = skeleton->state();
