@@ -1,4 +1,4 @@
-#include "features/gacha/gacha_window_script.h"
+#include "features/gacha/gacha_draw.h"
 
 #include "base/observable_ops.h"
 #include "features/coax/coax_present_achieve_dialog.h"
@@ -16,6 +16,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/links/web_util.h"
+#include "services/core/sound/sound_manager.h"
 #include "services/util/text_util.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
@@ -67,26 +68,43 @@ std::optional<PropertyGroupType> GroupOfCost(const ItemMI& cost) {
 
 }  // namespace
 
-// The draw.
+GachaDraw::GachaDraw(const WidgetScript* window, GachaState& state, GachaBoxPanel& panel,
+                     std::function<void()> showPanelAgain)
+    : _window(window),
+      _state(state),
+      _panel(panel),
+      _showPanelAgain(std::move(showPanelAgain)),
+      _framePanel(window, "framePanel"),
+      _headerPanel(window, "headerPanel"),
+      _footerDummyButtonPanel(window, "footerDummyButtonPanel"),
+      _animationFxBase(window, "animationFxBase"),
+      _rewardPanel(window, "rewardPanel"),
+      _rewardItemInfoPanel(window, "rewardItemInfoPanel"),
+      _rewardItemInfoText(window, "rewardItemInfoText"),
+      _reExecuteButtonBase(window, "reExecuteButtonBase"),
+      _reExecuteButton(window, "reExecuteButton"),
+      _reExecuteGrayoutPanel(window, "reExecuteGrayoutPanel"),
+      _cancelButton(window, "cancelButton"),
+      _gachaResultScreenShotButton(window, "gachaResultScreenShotButton"),
+      _gachaResultScreenShotTargetBase(window, "gachaResultScreenShotTargetBase") {}
 
-Observable<Unit> GachaUIScript::OnClickGachaExecute(GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail) {
+Observable<Unit> GachaDraw::Draw(GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail) {
   if (HasEndedBy(gachaBox, QenEnv::Now())) {
     co_await CommonDialogFactory::CreateConfirmOverPeriod();
     co_return {};
   }
-  const GachaDrawInfo answer = co_await OpenShopDialogIfNeededObservable(gachaBox, gachaDetail);
+  const Payment answer = co_await AskPayment(gachaBox, gachaDetail);
   PropertyManager::SetPropertyGroup(GroupOfBox(gachaBox));
   if (!answer.isOK) co_return {};
 
   // However the draw ends, the window comes back.
   const Hold drawing = BeginDrawing(gachaBox, gachaDetail, answer.userGachaTicketId);
-  const std::vector<UserItemPtr> rewards =
-      co_await OnClickGachaExecuteObservable(gachaBox, gachaDetail, answer.userGachaTicketId);
+  const std::vector<UserItemPtr> rewards = co_await Request(gachaBox, gachaDetail, answer.userGachaTicketId);
   co_await OpenFulfilledCoaxes(rewards);
   co_return {};
 }
 
-Hold GachaUIScript::BeginDrawing(const GachaBoxInfo& box, const GachaBoxDetailInfo& detail, int64_t userGachaTicketId) {
+Hold GachaDraw::BeginDrawing(const GachaBoxInfo& box, const GachaBoxDetailInfo& detail, int64_t userGachaTicketId) {
   _isGachaExecuting = true;
   _currentGachaDetail = detail;
   _currentUserGachaTicketId = userGachaTicketId;
@@ -105,11 +123,11 @@ Hold GachaUIScript::BeginDrawing(const GachaBoxInfo& box, const GachaBoxDetailIn
           return APIConnection::UserRecalculateStatus(ApplicationContext::currentUserGardenId());
         })
         .Subscribe()
-        .AddTo(lifetime());
+        .AddTo(_window->lifetime());
   });
 }
 
-void GachaUIScript::EndDrawing(const GachaBoxInfo& box) {
+void GachaDraw::EndDrawing(const GachaBoxInfo& box) {
   _isGachaExecuting = false;
   _currentGachaDetail.reset();
   _currentUserGachaTicketId = 0;
@@ -117,16 +135,15 @@ void GachaUIScript::EndDrawing(const GachaBoxInfo& box) {
   _headerPanel.SetActive(true);
   ClearResultScreen();
   _rewardPanel.SetActive(false);
-  RefreshPanel(_currentToggleValue);
+  _showPanelAgain();
   GardenManager::ShowOnFooter();
-  RefreshCurrencies();
-  SetPointText(box);
+  _panel.RefreshCurrencies();
+  _panel.ShowPoints(box);
   PropertyManager::Sync(0);
   PropertyManager::SetPropertyGroup(GroupOfBox(box));
 }
 
-Observable<GachaUIScript::GachaDrawInfo> GachaUIScript::OpenShopDialogIfNeededObservable(
-    GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail) {
+Observable<GachaDraw::Payment> GachaDraw::AskPayment(GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail) {
   const bool isShopOpened = ShopUtil::IsOpened(UserData());
   const ItemMI& cost = gachaDetail.requiredItem;
   if (GachaCostUtil::CanPay(UserData(), cost, QenEnv::Now()) && cost.itemType == ItemType::GachaTicket) {
@@ -135,56 +152,42 @@ Observable<GachaUIScript::GachaDrawInfo> GachaUIScript::OpenShopDialogIfNeededOb
                                                          .gachaBoxDetail = gachaDetail,
                                                          .userGachaTicketList = UserData().userGachaTicketList,
                                                          .isShopOpened = isShopOpened});
-    co_return GachaDrawInfo{.isOK = chosen.userGachaTicketId > 0, .userGachaTicketId = chosen.userGachaTicketId};
+    co_return Payment{.isOK = chosen.userGachaTicketId > 0, .userGachaTicketId = chosen.userGachaTicketId};
   }
   if (GachaCostUtil::CanPay(UserData(), cost, QenEnv::Now())) {
     const auto confirmed = co_await CommonDialogFactory::CreateConfirm(gachaDetail.display, gachaBox.name);
-    co_return GachaDrawInfo{.isOK = confirmed.IsYes()};
+    co_return Payment{.isOK = confirmed.IsYes()};
   }
   if (isShopOpened &&
       !(cost.itemType == ItemType::Property && cost.itemId == static_cast<int64_t>(PropertyType::GachaTicketPlus))) {
-    co_await OpenShopDialogObservable(cost);
-    co_return GachaDrawInfo{};
+    co_await OfferShop(cost);
+    co_return Payment{};
   }
   co_await CommonDialogFactory::CreateInformation(Text("[MISSING]", TextUtil::GetItemName(cost)), Text("[CONFIRM]"));
-  co_return GachaDrawInfo{};
+  co_return Payment{};
 }
 
-ShopTabType GachaUIScript::GetShopTabType(const ItemMI& item) {
-  return item.itemType == ItemType::GachaTicket ? ShopTabType::Present : ShopTabType::Orb;
-}
-
-Observable<Unit> GachaUIScript::OpenShopDialogObservable(ItemMI item) {
+Observable<Unit> GachaDraw::OfferShop(ItemMI item) {
   const auto asked =
       co_await CommonDialogFactory::CreateConfirm(Text("[GACHA_DRAW_FAILURE_REASON]", TextUtil::GetItemName(item)));
   if (!asked.IsYes()) co_return {};
-  co_await ShopUtil::OpenShopDialogObservable(item.itemType, item.itemId, GetShopTabType(item));
+  co_await ShopUtil::OpenShopDialogObservable(
+      item.itemType, item.itemId, item.itemType == ItemType::GachaTicket ? ShopTabType::Present : ShopTabType::Orb);
   co_return {};
 }
 
-Observable<std::vector<UserItemPtr>> GachaUIScript::OnClickGachaExecuteObservable(GachaBoxInfo gachaBox,
-                                                                                  GachaBoxDetailInfo gachaDetail,
-                                                                                  int64_t userGachaTicketId) {
+Observable<std::vector<UserItemPtr>> GachaDraw::Request(GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail,
+                                                        int64_t userGachaTicketId) {
   PropertyManager::SetPropertyGroup(PropertyGroupType::None);
   const GachaDrawApiResponse drawn = co_await APIConnection::GachaDraw(gachaBox.id, gachaDetail.id, userGachaTicketId);
   LocalPrefsUtil::Gacha::UnrevealedItemList.Set(Map(drawn.gachaItemInfoList, &GachaItemInfo::item));
   _state.TakeDraw(gachaDetail.id, drawn.drawnCount);
-  RefreshGachaExecuteButton(gachaDetail);
-  co_return co_await PlayGachaAnimationObservable(drawn, gachaBox, gachaDetail, userGachaTicketId);
+  _panel.RefreshOptionButton(gachaDetail);
+  co_return co_await PlayResult(drawn, gachaBox, gachaDetail, userGachaTicketId);
 }
 
-void GachaUIScript::RefreshGachaExecuteButton(const GachaBoxDetailInfo& detail) const {
-  for (const auto& button : _gachaExecuteButtonList) {
-    if (button->GetGachaDetailId() != detail.id) continue;
-    button->widget().SetActive(_state.IsShown(detail));
-    button->SetGrayOutPanel(_state.DrawnToday(detail.id), detail.dailyLimitCount);
-  }
-}
-
-Observable<std::vector<UserItemPtr>> GachaUIScript::PlayGachaAnimationObservable(GachaDrawApiResponse response,
-                                                                                 GachaBoxInfo gachaBox,
-                                                                                 GachaBoxDetailInfo gachaDetail,
-                                                                                 int64_t userGachaTicketId) {
+Observable<std::vector<UserItemPtr>> GachaDraw::PlayResult(GachaDrawApiResponse response, GachaBoxInfo gachaBox,
+                                                           GachaBoxDetailInfo gachaDetail, int64_t userGachaTicketId) {
   std::vector<UserItemPtr> rewards =
       ItemUtil::CreateUserItemInfo(Map(response.gachaItemInfoList, &GachaItemInfo::item));
   std::ranges::reverse(rewards);
@@ -221,14 +224,13 @@ Observable<std::vector<UserItemPtr>> GachaUIScript::PlayGachaAnimationObservable
   }
   ClearResultScreen();
   if (!isAgain) co_return rewards;
-  std::vector<UserItemPtr> next = co_await OnClickGachaExecuteObservable(gachaBox, gachaDetail, userGachaTicketId);
+  std::vector<UserItemPtr> next = co_await Request(gachaBox, gachaDetail, userGachaTicketId);
   rewards.insert(rewards.end(), next.begin(), next.end());
   co_return rewards;
 }
 
-// A draw whose result screen was cut short shows what it brought once the gacha opens again; the items were in the
-// box all along.
-Observable<Unit> GachaUIScript::ShowDrawCutShortObservable() {
+// The items were in the box all along.
+Observable<Unit> GachaDraw::ShowDrawCutShort() {
   // Each item once, with its count, as a draw of several brings the same item more than once.
   const std::vector<ItemMI> items = ItemUtil::PutTogetherItemMI(LocalPrefsUtil::Gacha::UnrevealedItemList.Get());
   if (items.empty()) co_return {};
@@ -239,20 +241,20 @@ Observable<Unit> GachaUIScript::ShowDrawCutShortObservable() {
 }
 
 // The effects of a draw hold two dozen item icons, so a window that is only looked at goes without them.
-void GachaUIScript::MakeDrawEffects() {
+void GachaDraw::MakeDrawEffects() {
   if (_gachaAnimationFx) return;
   _gachaAnimationFx = UIManager::CreateContent<GachaAnimationFx>(_animationFxBase);
   _gachaAnimationFx->widget().SetActive(false);
   _gachaRewardFx = UIManager::CreateContent<GachaRewardFx>(_gachaResultScreenShotTargetBase);
-  _gachaRewardFx->SetEmptySprite(std::string(kEmptySprite));
+  _gachaRewardFx->SetEmptySprite(std::string(GachaBoxPanel::kEmptySprite));
   _gachaRewardFx->ResetRewardItem();
 }
 
-Observable<Unit> GachaUIScript::OnceTapped(const Button& button) {
+Observable<Unit> GachaDraw::OnceTapped(const Button& button) {
   return ButtonExtension::OnClickIntentAsObservable(button, ButtonClickIntent::OnlyOneTap).First();
 }
 
-void GachaUIScript::ClearResultScreen() const {
+void GachaDraw::ClearResultScreen() const {
   _footerDummyButtonPanel.SetActive(true);
   for (const Widget* part :
        {&_rewardPanel, &_reExecuteButtonBase, &_reExecuteGrayoutPanel, static_cast<const Widget*>(&_cancelButton),
@@ -266,7 +268,7 @@ void GachaUIScript::ClearResultScreen() const {
   if (_gachaRewardFx) _gachaRewardFx->ResetRewardItem();
 }
 
-void GachaUIScript::SetRewardItemInfo(const std::vector<UserItemPtr>& rewards) const {
+void GachaDraw::SetRewardItemInfo(const std::vector<UserItemPtr>& rewards) const {
   _rewardItemInfoPanel.SetActive(rewards.size() == 1);
   if (rewards.size() != 1) return;
   const UserItemInfo& item = *rewards.front();
@@ -275,7 +277,7 @@ void GachaUIScript::SetRewardItemInfo(const std::vector<UserItemPtr>& rewards) c
                                            : Text("[MULTIPLY_NUM_2]", TextUtil::GetItemName(item), item.num));
 }
 
-void GachaUIScript::RefreshReExecuteGrayoutPanel() const {
+void GachaDraw::RefreshReExecuteGrayoutPanel() const {
   if (!_currentGachaDetail) return;
   const GachaBoxDetailInfo& detail = *_currentGachaDetail;
   const ItemMI& cost = detail.requiredItem;
@@ -291,7 +293,7 @@ void GachaUIScript::RefreshReExecuteGrayoutPanel() const {
   _reExecuteGrayoutPanel.SetActive(held < cost.num || !_state.CanDraw(detail));
 }
 
-Observable<Unit> GachaUIScript::OpenFulfilledCoaxes(std::vector<UserItemPtr> rewards) {
+Observable<Unit> GachaDraw::OpenFulfilledCoaxes(std::vector<UserItemPtr> rewards) {
   std::vector<UserCoaxInfo> fulfilled;
   for (const UserCoaxInfo& coax : _userCoaxList) {
     const bool isDrawn = std::ranges::any_of(rewards, [&coax](const UserItemPtr& item) {
@@ -302,6 +304,24 @@ Observable<Unit> GachaUIScript::OpenFulfilledCoaxes(std::vector<UserItemPtr> rew
   if (fulfilled.empty()) co_return {};
   co_await CoaxPresentAchieveDialogFactory::Create({.userCoaxList = fulfilled});
   co_return {};
+}
+
+Observable<Unit> GachaDraw::TakeResultScreenShot() const {
+  Bitmap shot = CameraRollUtil::TakeGachaResultScreenShot(_gachaResultScreenShotTargetBase);
+  SoundManager::Sfx().ForcePlay("Sound/SE/Garden/TakeScreenShot", true);
+  co_await ScreenShotWhiteoutEffectItem::PlayAnimationObservable();
+  if (shot.empty()) {
+    co_await ScreenShotCommonPanelFactory::Create(
+        {.title = Text("[ERROR]"), .content = Text("[SCREENSHOT_ERROR_MESSAGE_1]")});
+    co_return {};
+  }
+  co_await ScreenShotConfirmPanelFactory::Create({.texture = std::move(shot), .isAvatarScreenShot = false});
+  co_return {};
+}
+
+void GachaDraw::ReleaseEffects() {
+  _gachaAnimationFx.reset();
+  _gachaRewardFx.reset();
 }
 
 }  // namespace velmora
