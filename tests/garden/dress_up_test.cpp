@@ -204,6 +204,21 @@ TEST_F(DressUp, DecksSwitchAfterAskingTakeTagsOnceAndCopyIntoTheCurrentOne) {
   EXPECT_TRUE(avatar()->currentUserAvatar.IsSameAvatar(first));
 }
 
+TEST_F(DressUp, ChoosingTheWornDeckAgainAsksAboutEditsAndPutsItsSavedOutfitBack) {
+  Open();
+  const int64_t savedTops = avatar()->currentUserAvatar.topsId;
+  TapItem(kOveralls);
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("avatar_window/dropdownItem", "=Outfit 1");
+  EXPECT_TRUE(Sees("[NO_CHANGES_SAVED_CONFIRM]"));
+  Tap("common_dialog/okButton");
+  Advance(1);
+  EXPECT_EQ(Sent("avatar/applyDeck"), 1u);
+  EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 1);
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, savedTops);
+  EXPECT_TRUE(IsChangeGreyed());
+}
+
 TEST_F(DressUp, MarksAndLocksSendOneRequestEachAndTheFilterAndOrderFollowTheRules) {
   Open();
   TapItem(kCardigan);
