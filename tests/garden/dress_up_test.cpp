@@ -8,6 +8,8 @@
 #include "avatar/ui/avatar_parts_detail_dialog.h"
 #include "base/lists.h"
 #include "master/enums/item.h"
+#include "master/master_record.h"
+#include "master/tables/animal.h"
 #include "platform/world/draw_list.h"
 #include "prefs/sort.h"
 #include "records/endpoints/avatar.h"
@@ -202,6 +204,21 @@ TEST_F(DressUp, DecksSwitchAfterAskingTakeTagsOnceAndCopyIntoTheCurrentOne) {
   EXPECT_TRUE(avatar()->currentUserAvatar.IsSameAvatar(first));
 }
 
+TEST_F(DressUp, ChoosingTheWornDeckAgainAsksAboutEditsAndPutsItsSavedOutfitBack) {
+  Open();
+  const int64_t savedTops = avatar()->currentUserAvatar.topsId;
+  TapItem(kOveralls);
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("avatar_window/dropdownItem", "=Outfit 1");
+  EXPECT_TRUE(Sees("[NO_CHANGES_SAVED_CONFIRM]"));
+  Tap("common_dialog/okButton");
+  Advance(1);
+  EXPECT_EQ(Sent("avatar/applyDeck"), 1u);
+  EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 1);
+  EXPECT_EQ(avatar()->currentUserAvatar.topsId, savedTops);
+  EXPECT_TRUE(IsChangeGreyed());
+}
+
 TEST_F(DressUp, MarksAndLocksSendOneRequestEachAndTheFilterAndOrderFollowTheRules) {
   Open();
   TapItem(kCardigan);
@@ -296,6 +313,25 @@ TEST_F(DressUp, AGrantedPetStandsInTheChosenPlaceAndTheSaveKeepsIt) {
   EXPECT_EQ(avatar()->currentUserAvatar.petId, 0);
   EXPECT_EQ(avatar()->currentUserAvatar.petPositionListIndex, 0);
   EXPECT_FALSE(IsChangeGreyed());
+}
+
+TEST_F(DressUp, APetsPlacesAreLabelledWithTheirOwnNamesInJapaneseToo) {
+  const int64_t user = ApplicationContext::userId();
+  server.Grant(user,
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::PetToken), .num = 10}});
+  server.CallAs(user, PetScoutApiRequest{.petId = 1});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(InAppLanguage::Japanese);
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  Open();
+  Tap("avatar_window/petToggle");
+  Tap("&IconImage/Pet/1");
+  Advance(1);
+  // A place's name has no language variants: it is shown as the pet's row writes it.
+  for (const PetPositionMI& place : GetMasterOf<PetMB>().Require(1).positionList) {
+    EXPECT_TRUE(Sees("pet_position_toggle_item/=" + place.name)) << place.name;
+  }
+  EXPECT_FALSE(Sees("=ひだり"));
 }
 
 TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "rules/avatar.h"
-#include "server/context/locale/text.h"
 #include "services/util/text_util.h"
 
 namespace velmora {
@@ -171,7 +170,7 @@ void AvatarPetSelectPanel::RefreshScroll(AvatarPetSelectType selectType) {
   const int count = _currentPet.id > 0 && isPosition ? static_cast<int>(_currentPet.positionList.size()) : 0;
   _infiniteScroll.Show(count, [this](PetPositionToggleItem& cell, int index) {
     cell.SetSelected(index == _userAvatar.petPositionListIndex);
-    cell.SetName(Text(Format("[PET_POSITION_{0}]", _currentPet.positionList[index].name)));
+    cell.SetName(_currentPet.positionList[index].name);
     cell.SetOnClickAction([this, index] {
       _userAvatar.petPositionListIndex = index;
       if (_positionToggleCallbackAction) _positionToggleCallbackAction(index);

@@ -64,7 +64,6 @@ Observable<Unit> AvatarUIScript::OnAvatarDeckSelected(int index) {
   const std::optional<UserAvatarDeckInfo> remembered = known ? std::optional(*known) : std::nullopt;
   // Until the deck is worn, the dropdown shows the deck of the outfit; a failure leaves it so.
   _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(_userAvatar.deckNo));
-  if (deckNo == _userAvatar.deckNo) co_return {};
   if (_isChange && !(co_await CommonDialogFactory::CreateConfirm(Text("[NO_CHANGES_SAVED_CONFIRM]"))).IsYes()) {
     co_return {};
   }
