@@ -584,7 +584,9 @@ TEST_P(DressUpLooks, TheWindowItsTabsTheFilterAndTheDetailFitTheirTexts) {
   ShotAndCheck("dress_up_pet");
   Tap("avatar_window/avatarDeckDropdown");
   ShotAndCheck("dress_up_decks");
-  Tap("avatar_window/avatarDeckDropdown");
+  // Closed by a tap beside it: the worn deck chosen again would be applied anew, asking about the edits first.
+  Tap("@540,1200");
+  EXPECT_FALSE(Sees("=コーデ2") || Sees("=Outfit 2"));
   Tap("avatar_window/partsTab", "[AVATAR_TAB_FASHION]");
   Tap("avatar_window/avatarFilterButton");
   ShotAndCheck("dress_up_filter");
