@@ -1,379 +1,338 @@
 #include "features/dress_up/avatar_window.h"
 
-#include "features/dress_up/avatar_window_script.h"
-
-#include "avatar/ui/avatar_equipment_list.h"
-#include "avatar/ui/avatar_filter_dialog.h"
 #include "base/lists.h"
-#include "base/strings.h"
-#include "features/oshamas/oshamas_flows.h"
-#include "master/constants/shop.h"
-#include "master/enums/display_extends.h"
+#include "base/observable_ops.h"
+#include "features/dress_up/dress_up_contests.h"
+#include "features/dress_up/dress_up_decks.h"
+#include "features/dress_up/dress_up_history.h"
+#include "features/dress_up/dress_up_outfit.h"
+#include "features/dress_up/dress_up_parts_panel.h"
+#include "features/dress_up/dress_up_poses_pets.h"
+#include "features/dress_up/dress_up_tabs.h"
+#include "features/settings/avatar_option_settings_dialog.h"
 #include "master/master_record.h"
-#include "prefs/sort.h"
-#include "rules/avatar.h"
+#include "rules/garden_progress.h"
 #include "scene/camera_controller.h"
-#include "scene/field/garden_pet_property.h"
-#include "scene/garden_avatars.h"
 #include "scene/garden_manager.h"
+#include "server/api/endpoints/settings.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
-#include "services/util/text_util.h"
 #include "ui/dialogs/common_dialog.h"
-#include "ui/dialogs/common_input_dialog.h"
 #include "ui/framework/factory.h"
+#include "ui/framework/locked_ui.h"
 #include "ui/framework/overlays.h"
 #include "ui/screenshot/screen_shot_panels.h"
+#include "ui/widgets/badges.h"
 #include "ui/widgets/spot_popup_controller.h"
 
 namespace velmora {
 namespace {
 
 using ApplicationContext::UserData;
-namespace List = AvatarEquipmentList;
-namespace Sort = LocalPrefsUtil::Sort;
+using namespace DressUpTabs;
 
 }  // namespace
 
-GenderType AvatarUIScript::Gender() { return UserData().userDetail ? UserData().userDetail->gender : GenderType::Male; }
+// Binds the dress-up window together: its tabs and the footer that leaves it, the outfit on the avatar with its
+// history, the fashion and face list, the poses and pets, the decks and the contests. What each of them does is in its
+// own part.
+class AvatarUIScript : public WindowWithLockedUIBase<AvatarUIRequest, AvatarUIResponse> {
+ public:
+  static constexpr auto kTemplate = "avatar_window";
 
-bool AvatarUIScript::IsApplyFaceToAvatarDeck() {
-  return UserData().userOptionSettings && UserData().userOptionSettings->isApplyFaceToAvatarDeck;
-}
+  void Init() override {
+    WithLockedUI::Init();
+    widget().BringToFront();
+    _outfit.Open(param().player);
+    _parts.Open(param().initialAvatarEquipmentType, param().initialAvatarEquipmentId);
+    _contests.Open(param().isShowOshamasEntryButton);
+    _contests.Refresh();
+    _outfit.Show(_outfit.player().currentUserAvatar, false);
+    _parts.RefreshList();
+    _outfit.player().ShowBackground(true, false, GardenPlayer::kAnimationTime);
+    _isCardShown = true;
+    _outfit.player().SetAvatarBackgroundImage(_outfit.saved().backgroundId);
 
-const UserAvatarEquipmentInfo* AvatarUIScript::OwnedRecord(int64_t avatarEquipmentId) {
-  return List::FindOwned(UserData().userAvatarEquipmentList, avatarEquipmentId);
-}
+    const Binder bind{*this};
+    _parts.Bind(bind);
+    BindOutfitControls();
+    _posesAndPets.Bind();
+    BindTabs();
+    BindFooter();
+    OnTap(_screenShotButton, [this] { return TakeScreenShot(); });
+    _decks.Bind(bind);
+    OnTap(_avatarPartsOptionSettingsButton, [] { return OpenOptionSettings(); });
+    _contests.Bind(bind);
+    _parts.BindLock(bind);
 
-void AvatarUIScript::Init() {
-  WithLockedUI::Init();
-  widget().BringToFront();
-  _player = param().player;
-  _initialAvatarEquipmentType = param().initialAvatarEquipmentType;
-  _initialAvatarEquipmentId = param().initialAvatarEquipmentId;
+    _decks.Refresh();
+    _parts.InitFavorites();
+    SubscribeBadges();
+    ActivateBadges();
+    OpenInitialSlot();
+    SpotPopupController::DisplaySpotPopupObservable("AvatarUIScript").Subscribe().AddTo(bindings());
+    _parts.ForgetInitialItem();
+  }
 
-  _orderByType = static_cast<OrderByType>(Sort::AvatarOrderByType.Get());
-  _isAscendingOrder = Sort::AvatarIsAscendingOrder.Get();
-  _avatarSortButton.SetText(Text("[ORDER]", OrderByTypeExtends::Name(_orderByType)));
-  _isAscendingOrderToggle.SetOn(_isAscendingOrder);
-  RefreshFooter();
-  RefreshUserAvatar(_player->currentUserAvatar, false);
-  RefreshAvatarEquipmentList();
-  RefreshAvatarFilterButton();
-  _player->ShowBackground(true, false, GardenPlayer::kAnimationTime);
-  _isCardShown = true;
-  _player->SetAvatarBackgroundImage(_initialUserAvatar.backgroundId);
+  // Whatever closes the window, such as a flow that closes them all, the avatar leaves its card for the garden.
+  void Close() override { PutCardAway(); }
 
-  BindListControls();
-  BindOutfitControls();
-  BindTabs();
-  BindFooter();
-  OnTap(_screenShotButton, [this] { return OnClickScreenShotObservable(); });
-  OnTap(_editDeckButton, [this] { return OnClickEditAvatarDeckObservable(); });
-  OnTap(_avatarPartsOptionSettingsButton, [this] { return OnClickOptionSettingsObservable(); });
-  OnTap(_fashionContestEntryButton, [this] { return OnClickFashionContestEntryObservable(); });
-  OnTap(_oshamasEntryButton, [this] { return OnClickOshamasEntryObservable(); });
-  OnToggle(_lockToggle, [this](bool isOn) { return OnLockChanged(isOn); });
+ private:
+  // Binds a part's taps and toggles on the window's terms.
+  struct Binder {
+    AvatarUIScript& window;
 
-  RefreshAvatarDeckDropdown();
-  InitItemFavoriteTypeDropdown();
-  SubscribeShowFunc();
-  ActivateBadge();
-  OpenInitialSlot();
-  SpotPopupController::DisplaySpotPopupObservable("AvatarUIScript").Subscribe().AddTo(bindings());
-  _initialAvatarEquipmentType = AvatarEquipmentType::None;
-  _initialAvatarEquipmentId = 0;
-}
-
-// Opening.
-
-void AvatarUIScript::BindListControls() {
-  OnTap(_avatarFilterButton, [this] { return OnClickFilterObservable(); });
-  OnTap(_avatarSortButton, [this] {
-    _orderByType = NextInRing(FilterConfig::avatarPartsOrderList, _orderByType);
-    _avatarSortButton.SetText(Text("[ORDER]", OrderByTypeExtends::Name(_orderByType)));
-    SortList();
-    RefreshAvatarPartsPanel(_currentAvatarEquipmentType);
-  });
-  OnToggle(_isAscendingOrderToggle, [this](bool isOn) {
-    _isAscendingOrder = isOn;
-    SortList();
-    if (_currentTabValue <= kFaceTab && _currentAvatarEquipmentType != AvatarEquipmentType::None) {
-      RefreshAvatarPartsPanel(_currentAvatarEquipmentType);
+    template <class Action>
+    void OnTap(const Button& button, Action action) const {
+      window.OnTap(button, std::move(action));
     }
-  });
-  OnTap(_avatarSearchButton, [this] { return OnClickSearchObservable(); });
-}
+    template <class Action>
+    void OnToggle(const Toggle& toggle, Action action) const {
+      window.OnToggle(toggle, std::move(action));
+    }
+  };
 
-void AvatarUIScript::BindOutfitControls() {
-  OnTap(_changeButton, [this] { return OnClickSaveObservable(); });
-  OnTap(_undoAvatarEquipmentButton, [this] { SetAvatarHistory(true); });
-  OnTap(_redoAvatarEquipmentButton, [this] { SetAvatarHistory(false); });
-  OnTap(_resetDefaultAvatarButton, [this] { Reset(); });
-  _avatarPartsSelectPanel->SetOnClickAction(AvatarSelectType::Color, [this](int64_t index) {
-    if (_avatarHistoryList.empty()) AddAvatarHistory();
-    SetAvatarEquipmentColor(_currentAvatarEquipmentType, index);
-    AfterOptionChoice();
-    AddAvatarHistory();
-  });
-  _avatarPartsSelectPanel->SetOnClickAction(AvatarSelectType::Eyelash, [this](int64_t value) {
-    _userAvatar.onEyelashes = value > 0;
-    AfterOptionChoice();
-  });
-  _avatarPartsSelectPanel->SetOnClickAction(AvatarSelectType::Eyelids, [this](int64_t value) {
-    _userAvatar.eyelidsIndex = value;
-    AfterOptionChoice();
-  });
-  for (const AvatarSelectType type : {AvatarSelectType::Size, AvatarSelectType::Position}) {
-    _avatarPartsSelectPanel->SetOnClickAction(type, [this](int64_t value) {
-      SetAvatarEquipmentSizeOrPosition(_currentAvatarEquipmentType, value);
-      AfterOptionChoice();
-    });
+  void BindOutfitControls() {
+    OnTap(_changeButton, [this] { return Save(); });
+    OnTap(_history.undoButton(), [this] { _history.Step(true); });
+    OnTap(_history.redoButton(), [this] { _history.Step(false); });
+    OnTap(_history.resetButton(), [this] { _history.Reset(); });
   }
-  _avatarPetSelectPanel->SetOnClickAction(AvatarPetSelectType::Position, [this](int32_t index) {
-    _userAvatar.petPositionListIndex = index;
-    SetAvatarAnimation(_userAvatar);
-    if (const auto pet = _player->GetGardenPetProperty<GardenPetProperty>()) pet->SetThumbnailPosition(_userAvatar);
-    SetChanged();
-  });
-}
 
-void AvatarUIScript::BindTabs() {
-  for (const Toggle& tab : _tabList) {
-    OnToggleChange(tab, [this, tab](bool isOn) {
-      if (isOn) ChooseTab(tab.Value());
-    });
-  }
-  for (const std::vector<Toggle>* slots : {&_avatarFashionToggleList, &_avatarFacePartsToggleList}) {
-    for (const Toggle& slot : *slots) {
-      OnToggleChange(slot, [this, slot](bool isOn) {
-        if (isOn) RefreshAvatarPartsPanel(static_cast<AvatarEquipmentType>(slot.Value()));
+  void BindTabs() {
+    for (const Toggle& tab : _tabList) {
+      OnToggleChange(tab, [this, tab](bool isOn) {
+        if (isOn) ChooseTab(tab.Value());
       });
     }
-  }
-  OnToggleChange(_poseToggle, [this](bool isOn) {
-    if (isOn) ShowOtherTab(kPoseTab);
-  });
-  OnToggleChange(_petToggle, [this](bool isOn) {
-    if (isOn) ShowOtherTab(kPetTab);
-  });
-  // The tab that is on in the template is applied as if it had been chosen.
-  const auto shown = FindIf(_tabList, [](const Toggle& tab) { return tab.IsOn(); });
-  ChooseTab(shown ? shown->Value() : kFashionTab);
-}
-
-void AvatarUIScript::BindFooter() {
-  for (const Button& button : _footerDummyButtonList) {
-    OnTap(button, [this, value = button.Value()] { return LeaveObservable(value); });
-  }
-  OnTap(_screenButton, [this] { return LeaveObservable(_footerDummyButtonList.at(0).Value()); });
-  OnTap(_footerDummyAvatarButton, [this] {
-    _tabList.at(0).SetOn(true);
-    _avatarFashionToggleList.at(0).SetOn(true);
-    _avatarPartsInfiniteScroll->ChangeScrollPositionEdge(true, true);
-  });
-}
-
-void AvatarUIScript::OpenInitialSlot() {
-  if (_initialAvatarEquipmentType == AvatarEquipmentType::None) return;
-  const std::vector<Toggle>* groups[] = {&_avatarFashionToggleList, &_avatarFacePartsToggleList};
-  for (int tab = 0; tab < std::ssize(_tabList); ++tab) {
-    const auto slot = FindIf(*groups[tab], [this](const Toggle& toggle) {
-      return toggle.Value() == static_cast<int>(_initialAvatarEquipmentType);
-    });
-    if (!slot) continue;
-    _tabList[tab].SetOn(true);
-    if (slot->IsOn()) {
-      RefreshAvatarPartsPanel(_initialAvatarEquipmentType);
-    } else {
-      slot->SetOn(true);
+    for (const std::vector<Toggle>* slots : {&_avatarFashionToggleList, &_avatarFacePartsToggleList}) {
+      for (const Toggle& slot : *slots) {
+        OnToggleChange(slot, [this, slot](bool isOn) {
+          if (isOn) _parts.Show(static_cast<AvatarEquipmentType>(slot.Value()));
+        });
+      }
     }
-    return;
+    OnToggleChange(_poseToggle, [this](bool isOn) {
+      if (isOn) ShowOtherTab(kPose);
+    });
+    OnToggleChange(_petToggle, [this](bool isOn) {
+      if (isOn) ShowOtherTab(kPet);
+    });
+    // The tab that is on in the template is applied as if it had been chosen.
+    const auto shown = FindIf(_tabList, [](const Toggle& tab) { return tab.IsOn(); });
+    ChooseTab(shown ? shown->Value() : kFashion);
   }
-}
 
-// The outfit on the avatar.
-
-void AvatarUIScript::RefreshUserAvatar(const UserAvatarInfo& userAvatar, bool isHistory, bool isRestore) {
-  _userAvatar = userAvatar;
-  if (!isHistory) {
-    _initialUserAvatar = userAvatar;
-    _isChange = false;
+  void BindFooter() {
+    for (const Button& button : _footerDummyButtonList) {
+      OnTap(button, [this, value = button.Value()] { return Leave(value); });
+    }
+    OnTap(_screenButton, [this] { return Leave(_footerDummyButtonList.at(0).Value()); });
+    OnTap(_footerDummyAvatarButton, [this] {
+      _tabList.at(0).SetOn(true);
+      _avatarFashionToggleList.at(0).SetOn(true);
+      _parts.ScrollToStart();
+    });
   }
-  _changeButtonGrayOutPanel.SetActive(!_isChange);
-  SetAvatarAnimation(_userAvatar, isRestore);
-  if (param().setThumbnailAction) param().setThumbnailAction();
-  SetPetObservable(_userAvatar.petId).Subscribe().AddTo(bindings());
-}
 
-// The tap blocker lasts while the avatar is rebuilt. A rebuild of the saved outfit after a failure that fails too
-// is left as it is: the player may go on, and asking again would never end.
-void AvatarUIScript::SetAvatarAnimation(const UserAvatarInfo& userAvatar, bool isRestore) {
-  auto blocker = std::make_shared<Hold>(UIManager::ShowTapBlocker());
-  std::weak_ptr<AvatarUIScript> self = std::static_pointer_cast<AvatarUIScript>(shared_from_this());
-  _player->SetAvatarAnimation(
-      userAvatar, false, false, [blocker] { blocker->Release(); },
-      [self, blocker, isRestore] {
-        blocker->Release();
-        if (const auto window = self.lock(); window && !isRestore) window->OnErrorAction().Subscribe();
-      });
-}
-
-Observable<Unit> AvatarUIScript::OnErrorAction() {
-  co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[ERROR]"), Text("[AVATAR_CHANGE_FAILED]"));
-  RefreshUserAvatar(_initialUserAvatar, false, true);
-  RefreshPanel(_currentTabValue, _currentAvatarEquipmentType);
-  co_return {};
-}
-
-void AvatarUIScript::SetChanged() {
-  _isChange = true;
-  _changeButtonGrayOutPanel.SetActive(false);
-}
-
-void AvatarUIScript::AfterOptionChoice() {
-  SetAvatarAnimation(_userAvatar);
-  SetChanged();
-  _avatarPartsSelectPanel->ShowOutfit(_userAvatar);
-}
-
-// Tabs and panels.
-
-void AvatarUIScript::ChooseTab(int value) {
-  _currentTabValue = value;
-  ShowTogglePanel(value);
-  ChangeFocusPosition(value);
-  SetAvatarBackground(value);
-  const std::vector<Toggle>& slots = value == kFaceTab ? _avatarFacePartsToggleList : _avatarFashionToggleList;
-  RefreshAvatarPartsPanel(static_cast<AvatarEquipmentType>(slots.at(0).Value()));
-  slots.at(0).SetOn(true);
-}
-
-void AvatarUIScript::ShowOtherTab(int value) {
-  _currentTabValue = value;
-  ShowTogglePanel(value);
-  ChangeFocusPosition(value);
-  SetAvatarBackground(value);
-  RefreshPanel(value, _currentAvatarEquipmentType);
-}
-
-void AvatarUIScript::ShowTogglePanel(int value) {
-  for (int index = 0; index < std::ssize(_togglePanelList); ++index) _togglePanelList[index].SetActive(index == value);
-}
-
-void AvatarUIScript::RefreshPanel(int tabValue, AvatarEquipmentType type) {
-  if (tabValue == kPoseTab) return RefreshAvatarPosePanel();
-  if (tabValue == kPetTab) return RefreshPetPanel();
-  RefreshAvatarPartsPanel(type);
-}
-
-void AvatarUIScript::ChangeFocusPosition(int tabValue) {
-  const Vec3 offset = tabValue == kFashionTab ? CameraController::avatarFocusPosition()
-                      : tabValue == kFaceTab  ? CameraController::avatarFaceFocusPosition()
-                      : tabValue == kPoseTab  ? CameraController::avatarPoseFocusPosition()
-                                              : CameraController::avatarPetFocusPosition();
-  CameraController::PlayAnimationObservable(UIConfig::focusAnimationTime, _player->object().Position() + offset, false,
-                                            Ease::OutCubic)
-      .Subscribe()
-      .AddTo(bindings());
-}
-
-void AvatarUIScript::SetAvatarBackground(int tabValue) const {
-  _player->ShowBackground(tabValue != kFaceTab, true, GardenPlayer::kAnimationTime);
-}
-
-void AvatarUIScript::HideItemPanels() {
-  _avatarPartsSelectPanel->widget().SetActive(false);
-  _avatarPartsInfoPanel->widget().SetActive(false);
-  _avatarPetSelectPanel->widget().SetActive(false);
-  _lockToggle.SetActive(false);
-  _itemFavoriteTypeDropdown.SetActive(false);
-}
-
-void AvatarUIScript::ShowListPanel(int tabValue) {
-  _avatarPartsPanel.SetActive(tabValue <= kFaceTab);
-  _avatarPosePanel.SetActive(tabValue == kPoseTab);
-  _petPanel.SetActive(tabValue == kPetTab);
-}
-
-// The equipment list.
-
-void AvatarUIScript::RefreshAvatarEquipmentList() {
-  _avatarEquipmentList = List::Filtered(UserData().userAvatarEquipmentList, List::Filter::Stored(),
-                                        ConstAvatar::IsEnabledOptimizedAvatarEquipmentFilter());
-}
-
-void AvatarUIScript::RefreshAvatarFilterButton() {
-  const bool isActive = List::Filter::Stored().IsActive();
-  _avatarFilterButton.Set("icon", isActive ? "Icon/filter_active" : "Icon/filter_inactive");
-  _avatarFilterButtonText.SetText(Text(isActive ? "[FILTER_ON]" : "[FILTER_OFF]"));
-  _avatarFilterButtonText.SetColor(
-      TextUtil::GetColorFromHex(TextColorTypeExtends::Color(isActive ? TextColorType::White : TextColorType::Gray)));
-  _avatarFilterButton.Set("tone", isActive ? "leaf" : "cream");
-}
-
-void AvatarUIScript::SortList() {
-  List::Sort(_avatarEquipmentList, _orderByType, _isAscendingOrder, UserData().userAvatarEquipmentList);
-}
-
-void AvatarUIScript::RefreshAvatarPartsPanel(AvatarEquipmentType type, std::string_view word) {
-  _currentAvatarEquipmentType = type;
-  HideItemPanels();
-  ShowListPanel(kFashionTab);
-  _targetAvatarPartsList = List::ForSlot(_avatarEquipmentList, type, word);
-  _noAvatarPartsText.SetActive(_targetAvatarPartsList.empty());
-  _avatarPartsInfiniteScroll.Show(static_cast<int>(_targetAvatarPartsList.size()),
-                                  [this](AvatarPartsIconItem& cell, int index) { OnUpdateItem(index, cell); });
-  const auto initial = std::ranges::find(_targetAvatarPartsList, _initialAvatarEquipmentId, &AvatarEquipmentMB::id);
-  if (type == _initialAvatarEquipmentType && _initialAvatarEquipmentId > 0 && initial != _targetAvatarPartsList.end()) {
-    _avatarPartsInfiniteScroll->FocusIndex(static_cast<int>(initial - _targetAvatarPartsList.begin()) / 5,
-                                           {.enableAnimation = false});
-  } else {
-    _avatarPartsInfiniteScroll->ChangeScrollPositionEdge(true);
+  void OpenInitialSlot() {
+    const AvatarEquipmentType initial = _parts.initialType();
+    if (initial == AvatarEquipmentType::None) return;
+    const std::vector<Toggle>* groups[] = {&_avatarFashionToggleList, &_avatarFacePartsToggleList};
+    for (int tab = 0; tab < std::ssize(_tabList); ++tab) {
+      const auto slot =
+          FindIf(*groups[tab], [initial](const Toggle& toggle) { return toggle.Value() == static_cast<int>(initial); });
+      if (!slot) continue;
+      _tabList[tab].SetOn(true);
+      if (slot->IsOn()) {
+        _parts.Show(initial);
+      } else {
+        slot->SetOn(true);
+      }
+      return;
+    }
   }
-  if (const AvatarEquipmentMB* worn =
-          GetMasterOf<AvatarEquipmentMB>().Get(AvatarUtil::GetSelectedPartsId(_userAvatar, type))) {
-    _currentAvatarEquipmentId = worn->id;
-    RefreshItemPanels(*worn, false);
+
+  // Tabs and panels.
+
+  void ChooseTab(int value) {
+    ShowTab(value);
+    const std::vector<Toggle>& slots = value == kFace ? _avatarFacePartsToggleList : _avatarFashionToggleList;
+    _parts.Show(static_cast<AvatarEquipmentType>(slots.at(0).Value()));
+    slots.at(0).SetOn(true);
   }
-}
 
-void AvatarUIScript::OnUpdateItem(int index, AvatarPartsIconItem& cell) {
-  if (index < 0 || index >= std::ssize(_targetAvatarPartsList)) return;
-  const AvatarEquipmentMB& row = _targetAvatarPartsList[index];
-  const bool isRemove = row.id == 0;
-  cell.SetGradeImage(row);
-  cell.ShowIconImage(!isRemove);
-  cell.SetRemoveText(isRemove);
-  if (!isRemove) cell.SetIconImage(IconItemType::AvatarEquipment, row.id);
-  cell.ShowPickUpMark(Contains(_oshamasBonusAvatarEquipmentIdList, row.id));
-  cell.userAvatarEquipment = OwnedRecord(row.id);
-  cell.SetSelectionState(!isRemove && row.id == AvatarUtil::GetSelectedPartsId(_userAvatar, row.type));
-  cell.SetOnClickAction([this, row] { OnClickAvatarPartsIconItem(row); });
-}
+  void ShowOtherTab(int value) {
+    ShowTab(value);
+    RefreshPanel();
+  }
 
-Observable<Unit> AvatarUIScript::OnClickFilterObservable() {
-  const auto answer = co_await AvatarFilterDialogFactory::Create({.filterTargetType = AvatarFilterTargetType::Avatar});
-  if (!answer.IsYes()) co_return {};
-  RefreshAvatarEquipmentList();
-  RefreshAvatarFilterButton();
-  SortList();
-  RefreshPanel(_currentTabValue, _currentAvatarEquipmentType);
-  co_return {};
-}
+  void ShowTab(int value) {
+    _currentTabValue = value;
+    for (int index = 0; index < std::ssize(_togglePanelList); ++index)
+      _togglePanelList[index].SetActive(index == value);
+    ChangeFocusPosition(value);
+    SetAvatarBackground(value);
+  }
 
-Observable<Unit> AvatarUIScript::OnClickSearchObservable() {
-  CommonInputDialogRequest request;
-  request.type = CommonDialogInfo::DialogType::Confirm;
-  request.title = Text("[AVATAR_SEARCH_DIALOG_TITLE]");
-  request.content = Text("[AVATAR_SEARCH_DIALOG_CONTENT]");
-  request.yesButtonText = Text("[SEARCH]");
-  request.noButtonText = Text("[CLOSE]");
-  const CommonInputDialogResponse answer = co_await CommonInputDialogFactory::Create(std::move(request));
-  if (answer.IsYes() && _currentTabValue <= kFaceTab)
-    RefreshAvatarPartsPanel(_currentAvatarEquipmentType, answer.input);
-  co_return {};
-}
+  // Lists the tab shown again.
+  void RefreshPanel() {
+    if (_currentTabValue == kPose) return _posesAndPets.ShowPoses();
+    if (_currentTabValue == kPet) return _posesAndPets.ShowPets();
+    _parts.Show(_parts.type());
+  }
+
+  void ChangeFocusPosition(int tab) {
+    const Vec3 offset = tab == kFashion ? CameraController::avatarFocusPosition()
+                        : tab == kFace  ? CameraController::avatarFaceFocusPosition()
+                        : tab == kPose  ? CameraController::avatarPoseFocusPosition()
+                                        : CameraController::avatarPetFocusPosition();
+    CameraController::PlayAnimationObservable(UIConfig::focusAnimationTime,
+                                              _outfit.player().object().Position() + offset, false, Ease::OutCubic)
+        .Subscribe()
+        .AddTo(bindings());
+  }
+
+  void SetAvatarBackground(int tab) const {
+    _outfit.player().ShowBackground(tab != kFace, true, GardenPlayer::kAnimationTime);
+  }
+
+  void HideItemPanels() {
+    _parts.HideItemPanels();
+    _posesAndPets.HidePlaces();
+  }
+
+  void ShowListOf(int tab) const {
+    _avatarPartsPanel.SetActive(tab <= kFace);
+    _avatarPosePanel.SetActive(tab == kPose);
+    _petPanel.SetActive(tab == kPet);
+  }
+
+  // The item panels of the slot shown, once the outfit has changed as a whole.
+  void ShowWornItem() {
+    _outfit.SetChanged();
+    if (_currentTabValue > kFace) return;
+    _parts.ShowWorn(_currentTabValue == kFace);
+  }
+
+  // Badges, settings, the screenshot and saving.
+
+  void SubscribeBadges() {
+    _contests.SubscribeBadges();
+    std::vector<PetMB> pets;
+    for (const PetMB& pet : GetMasterOf<PetMB>()) pets.push_back(pet);
+    _petToggle.SubscribeShowFunc([pets] {
+      return std::ranges::any_of(pets, [](const PetMB& pet) { return PetUtil::CanScoutPet(UserData(), pet); });
+    });
+  }
+
+  void ActivateBadges() const {
+    _contests.ActivateBadges();
+    _petToggle.ActivateBadge();
+  }
+
+  Observable<Unit> Save() {
+    if (!_outfit.isChanged()) co_return {};
+    co_await _outfit.Save();
+    _contests.ActivateFashionContestBadge();
+    co_return {};
+  }
+
+  // The settings are sent as the dialog leaves them, changed or not.
+  static Observable<Unit> OpenOptionSettings() {
+    AvatarOptionSettingsDialogRequest request;
+    if (UserData().userOptionSettings) request.userOptionSettingsInfo = *UserData().userOptionSettings;
+    const AvatarOptionSettingsDialogResponse answer =
+        co_await AvatarOptionSettingsDialogFactory::Create(std::move(request));
+    co_await APIConnection::OptionSettingsUpdate(answer.userOptionSettingsInfo);
+    co_return {};
+  }
+
+  Observable<Unit> TakeScreenShot() {
+    GardenManager::ShowOffFooter();
+    Hold blocker = UIManager::ShowTapBlocker();
+    _outfit.player().ShowBackground(true, false, GardenPlayer::kAnimationTime);
+    widget().SetActive(false);
+    const auto shown =
+        std::make_shared<Hold>(Hold([self = std::static_pointer_cast<AvatarUIScript>(shared_from_this())] {
+          self->ChangeFocusPosition(self->_currentTabValue);
+          self->SetAvatarBackground(self->_currentTabValue);
+          GardenManager::ShowOnFooter();
+          self->widget().SetActive(true);
+        }));
+    auto released = std::make_shared<Hold>(std::move(blocker));
+    co_await WhenAll(Delay(1).Do([released] { released->Release(); }),
+                     CameraController::PlayAnimationObservable(
+                         UIConfig::focusAnimationTime,
+                         _outfit.player().object().Position() + CameraController::avatarScreenShotFocusPosition(),
+                         false, Ease::OutCubic),
+                     ScreenShotPanelFactory::Create({.isAvatarScreenShot = true}).Select([] { return Unit{}; }));
+    co_return {};
+  }
+
+  // Leaving.
+
+  Observable<Unit> Leave(int value) {
+    if (_outfit.isChanged()) {
+      if (!(co_await CommonDialogFactory::CreateConfirm(Text("[NO_CHANGES_SAVED_CONFIRM]"))).IsYes()) co_return {};
+      _outfit.DropChanges();
+    }
+    _parts.SaveOrder();
+    PutCardAway();
+    AnswerAndStay({.selectedTabValue = value});
+    co_return {};
+  }
+
+  // The card and the veil fade out, and the avatar and its pet go back among the garden's things.
+  void PutCardAway() {
+    if (std::exchange(_isCardShown, false)) _outfit.player().ShowBackground(false, false, GardenPlayer::kAnimationTime);
+  }
+
+  // Parts of the template.
+  std::vector<Widget> _togglePanelList = All<Widget>(this, "togglePanel");
+  Widget _avatarPartsPanel{this, "avatarPartsPanel"};
+  Widget _avatarPosePanel{this, "avatarPosePanel"};
+  Widget _petPanel{this, "petPanel"};
+  std::vector<Toggle> _tabList = All<Toggle>(this, "partsTab");
+  Toggle _poseToggle{this, "poseToggle"};
+  ToggleWithValueAndBadge _petToggle{this, "petToggle"};
+  std::vector<Toggle> _avatarFashionToggleList = All<Toggle>(this, "fashionSlotToggle");
+  std::vector<Toggle> _avatarFacePartsToggleList = All<Toggle>(this, "faceSlotToggle");
+  Button _changeButton{this, "changeButton"};
+  Button _avatarPartsOptionSettingsButton{this, "avatarPartsOptionSettingsButton"};
+  Button _screenShotButton{this, "screenShotButton"};
+  std::vector<Button> _footerDummyButtonList = All<Button>(this, "footerDummyButton");
+  Button _footerDummyAvatarButton{this, "footerDummyAvatarButton"};
+  Button _screenButton{this, "screenButton"};
+
+  // Its parts.
+  DressUpOutfit _outfit{this, DressUpOutfit::Hooks{.setThumbnail =
+                                                       [this] {
+                                                         if (param().setThumbnailAction) param().setThumbnailAction();
+                                                       },
+                                                   .afterFailure = [this] { RefreshPanel(); },
+                                                   .bindings = [this]() -> Lifetime& { return bindings(); }}};
+  DressUpHistory _history{this, _outfit, [this] { ShowWornItem(); }};
+  DressUpPartsPanel _parts{this, _outfit, _history,
+                           DressUpPartsPanel::Hooks{.tab = [this] { return _currentTabValue; },
+                                                    .hideItemPanels = [this] { HideItemPanels(); },
+                                                    .showListOf = [this](int tab) { ShowListOf(tab); },
+                                                    .refreshPanel = [this] { RefreshPanel(); },
+                                                    .bindings = [this]() -> Lifetime& { return bindings(); }}};
+  DressUpPosesAndPets _posesAndPets{
+      this, _outfit,
+      DressUpPosesAndPets::Hooks{.hideItemPanels = [this] { HideItemPanels(); },
+                                 .showListOf = [this](int tab) { ShowListOf(tab); },
+                                 .afterScout = [this] { _petToggle.ActivateBadge(); },
+                                 .bindings = [this]() -> Lifetime& { return bindings(); }}};
+  DressUpDecks _decks{this, _outfit, _history,
+                      DressUpDecks::Hooks{.refreshPanel = [this] { RefreshPanel(); },
+                                          .bindings = [this]() -> Lifetime& { return bindings(); }}};
+  DressUpContests _contests{this, _outfit, _parts};
+
+  int _currentTabValue = kFashion;
+  bool _isCardShown = false;  // Until the window is left or closed.
+};
 
 Observable<AvatarUIResponse> AvatarUIFactory::Create(AvatarUIRequest request) {
   return ShowWindow<AvatarUIScript>(std::move(request));

@@ -1,18 +1,16 @@
-#include "features/dress_up/avatar_window_script.h"
+#include "features/dress_up/dress_up_poses_pets.h"
 
 #include "base/lists.h"
 #include "features/animal/scout_pet_dialog.h"
+#include "features/dress_up/dress_up_tabs.h"
 #include "master/master_record.h"
 #include "rules/game_calendar.h"
 #include "rules/garden_progress.h"
 #include "scene/field/garden_pet_property.h"
-#include "scene/garden_avatars.h"
-#include "scene/garden_manager.h"
 #include "server/api/endpoints/pet.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "ui/effects/effect_util.h"
-#include "ui/framework/overlays.h"
 
 namespace velmora {
 namespace {
@@ -28,25 +26,43 @@ bool IsPetOwned(int64_t petId) {
 
 }  // namespace
 
+DressUpPosesAndPets::DressUpPosesAndPets(const WidgetScript* window, DressUpOutfit& outfit, Hooks hooks)
+    : _outfit(outfit),
+      _hooks(std::move(hooks)),
+      _avatarPoseInfiniteScroll(window, "avatarPoseList"),
+      _petInfiniteScroll(window, "petList"),
+      _avatarPetSelectPanel(window, "avatarPetSelectPanel") {}
+
+void DressUpPosesAndPets::Bind() {
+  _avatarPetSelectPanel->SetOnClickAction(AvatarPetSelectType::Position, [this](int32_t index) {
+    UserAvatarInfo& outfit = _outfit.working();
+    outfit.petPositionListIndex = index;
+    _outfit.Dress(outfit);
+    if (const auto pet = _outfit.player().GetGardenPetProperty<GardenPetProperty>()) pet->SetThumbnailPosition(outfit);
+    _outfit.SetChanged();
+  });
+}
+
 // Poses.
 
-void AvatarUIScript::RefreshAvatarPosePanel() {
-  HideItemPanels();
-  ShowListPanel(kPoseTab);
+void DressUpPosesAndPets::ShowPoses() {
+  _hooks.hideItemPanels();
+  _hooks.showListOf(DressUpTabs::kPose);
   _targetActionList.clear();
   for (const ActionMB& action : GetMasterOf<ActionMB>()) {
     if (action.type == ActionType::Pose) _targetActionList.push_back(&action);
   }
   _avatarPoseInfiniteScroll.Show(_targetActionList, [this](AvatarActionIconItem& cell, const ActionMB* action) {
+    const UserAvatarInfo& outfit = _outfit.working();
     cell.SetText(Text(action->name));
     cell.SetIconImage(IconItemType::AvatarAction, action->id);
-    cell.SetSelectionState(action->id == _userAvatar.actionId ||
-                           (action->id == kDefaultAvatarActionId && _userAvatar.actionId == 0));
+    cell.SetSelectionState(action->id == outfit.actionId ||
+                           (action->id == kDefaultAvatarActionId && outfit.actionId == 0));
     cell.SetOnClickAction([this, actionId = action->id] {
-      _userAvatar.actionId = actionId;
-      _player->SetBaseAnimation(actionId);
-      _player->currentUserAvatar = _userAvatar;
-      SetChanged();
+      _outfit.working().actionId = actionId;
+      _outfit.player().SetBaseAnimation(actionId);
+      _outfit.player().currentUserAvatar = _outfit.working();
+      _outfit.SetChanged();
       _avatarPoseInfiniteScroll->UpdateCurrentDisplayItems();
     });
   });
@@ -55,23 +71,23 @@ void AvatarUIScript::RefreshAvatarPosePanel() {
 
 // Pets.
 
-void AvatarUIScript::RefreshPetPanel() {
-  HideItemPanels();
+void DressUpPosesAndPets::ShowPets() {
+  _hooks.hideItemPanels();
   _avatarPetSelectPanel->widget().SetActive(true);
-  ShowListPanel(kPetTab);
+  _hooks.showListOf(DressUpTabs::kPet);
   _targetPetList.clear();
   for (const PetMB& pet : GetMasterOf<PetMB>()) _targetPetList.push_back(pet);
   std::ranges::stable_sort(_targetPetList, {}, &PetMB::sortOrder);
   _targetPetList.push_back(PetMB{.id = 0});
   _petInfiniteScroll.Show(static_cast<int>(_targetPetList.size()),
-                          [this](AvatarPetScrollItem& cell, int index) { OnUpdatePetItem(index, cell); });
+                          [this](AvatarPetScrollItem& cell, int index) { FillPet(index, cell); });
   _petInfiniteScroll->ChangeScrollPositionEdge(true);
   // Without a pet, the places are those of none: an empty list that says why.
-  const PetMB* pet = GetMasterOf<PetMB>().Get(_userAvatar.petId);
-  _avatarPetSelectPanel->Refresh(_userAvatar, pet ? *pet : PetMB{.id = 0});
+  const PetMB* pet = GetMasterOf<PetMB>().Get(_outfit.working().petId);
+  _avatarPetSelectPanel->Refresh(_outfit.working(), pet ? *pet : PetMB{.id = 0});
 }
 
-void AvatarUIScript::OnUpdatePetItem(int index, AvatarPetScrollItem& cell) {
+void DressUpPosesAndPets::FillPet(int index, AvatarPetScrollItem& cell) {
   if (index < 0 || index >= std::ssize(_targetPetList)) return;
   const PetMB pet = _targetPetList[index];
   cell.SubscribeShowFunc([pet] { return pet.id > 0 && PetUtil::CanScoutPet(UserData(), pet); });
@@ -81,15 +97,15 @@ void AvatarUIScript::OnUpdatePetItem(int index, AvatarPetScrollItem& cell) {
     cell.ShowIconImage(false);
     cell.ShowGrayOutPanel(false);
     cell.SetSelectionState(false);
-    cell.SetOnClickAction([this] { return ChoosePetObservable(PetMB{.id = 0}); });
+    cell.SetOnClickAction([this] { return ChoosePet(PetMB{.id = 0}); });
   } else if (IsPetOwned(pet.id)) {
     cell.SetItemText(pet.name());
     cell.ShowIconImage(true);
     cell.SetIconImage(IconItemType::Pet, pet.id);
     cell.SetIconColor(IconImageColor::White);
     cell.ShowGrayOutPanel(false);
-    cell.SetSelectionState(pet.id == _userAvatar.petId);
-    cell.SetOnClickAction([this, pet] { return ChoosePetObservable(pet); });
+    cell.SetSelectionState(pet.id == _outfit.working().petId);
+    cell.SetOnClickAction([this, pet] { return ChoosePet(pet); });
   } else {
     cell.SetItemText(Text("[???]"));
     cell.ShowIconImage(true);
@@ -98,45 +114,33 @@ void AvatarUIScript::OnUpdatePetItem(int index, AvatarPetScrollItem& cell) {
     cell.ShowGrayOutPanel(true);
     cell.SetSelectionState(false);
     cell.SetOnClickAction([] {});
-    cell.SetOnGrayOutButtonClickAction([this, pet] { ScoutObservable(pet).Subscribe().AddTo(bindings()); });
+    cell.SetOnGrayOutButtonClickAction([this, pet] { Scout(pet).Subscribe().AddTo(_hooks.bindings()); });
   }
 }
 
 // A pet chosen keeps its place only when the new pet has that place.
-Observable<Unit> AvatarUIScript::ChoosePetObservable(PetMB pet) {
-  _userAvatar.petId = pet.id;
-  if (_userAvatar.petPositionListIndex < 0 || _userAvatar.petPositionListIndex >= std::ssize(pet.positionList)) {
-    _userAvatar.petPositionListIndex = 0;
+Observable<Unit> DressUpPosesAndPets::ChoosePet(PetMB pet) {
+  UserAvatarInfo& outfit = _outfit.working();
+  outfit.petId = pet.id;
+  if (outfit.petPositionListIndex < 0 || outfit.petPositionListIndex >= std::ssize(pet.positionList)) {
+    outfit.petPositionListIndex = 0;
   }
-  SetAvatarAnimation(_userAvatar);
-  co_await SetPetObservable(pet.id);
-  SetChanged();
-  _avatarPetSelectPanel->Refresh(_userAvatar, pet);
+  _outfit.Dress(outfit);
+  co_await _outfit.ShowPet(pet.id);
+  _outfit.SetChanged();
+  _avatarPetSelectPanel->Refresh(_outfit.working(), pet);
   _petInfiniteScroll->UpdateCurrentDisplayItems();
   co_return {};
 }
 
-Observable<Unit> AvatarUIScript::ScoutObservable(PetMB pet) {
+Observable<Unit> DressUpPosesAndPets::Scout(PetMB pet) {
   const ScoutPetDialogResponse answer =
       co_await ScoutPetDialogFactory::Create({.pet = GetMasterOf<PetMB>().Get(pet.id)});
   if (!answer.IsYes()) co_return {};
   co_await APIConnection::PetScout(pet.id);
-  _petToggle.ActivateBadge();
+  _hooks.afterScout();
   co_await EffectUtil::PlayGetNewPetEffectObservable(pet.id);
-  RefreshPetPanel();
-  co_return {};
-}
-
-Observable<Unit> AvatarUIScript::SetPetObservable(int64_t petId) {
-  if (petId < 1) {
-    _player->ReleasePet();
-    co_return {};
-  }
-  Hold blocker = UIManager::ShowTapBlocker();
-  auto pet = _player->GetGardenPetProperty<GardenPetProperty>();
-  if (!pet || pet->petId() != petId) pet = co_await GardenAvatars::CreatePetObservable(petId, _player);
-  _player->SetGardenPetProperty(pet);
-  pet->SetThumbnailPosition(_userAvatar);
+  ShowPets();
   co_return {};
 }
 

@@ -1,11 +1,9 @@
-#include "features/dress_up/avatar_window_script.h"
+#include "features/dress_up/dress_up_decks.h"
 
 #include "avatar/ui/avatar_equipment_list.h"
 #include "base/lists.h"
 #include "base/strings.h"
-#include "features/oshamas/oshamas_flows.h"
 #include "prefs/avatar.h"
-#include "scene/field/garden_pet_property.h"
 #include "server/api/endpoints/avatar.h"
 #include "server/api/endpoints/thumbnail.h"
 #include "server/context/application_context.h"
@@ -22,49 +20,55 @@ namespace List = AvatarEquipmentList;
 
 }  // namespace
 
-// Decks.
+DressUpDecks::DressUpDecks(const WidgetScript* window, DressUpOutfit& outfit, DressUpHistory& history, Hooks hooks)
+    : _outfit(outfit),
+      _history(history),
+      _hooks(std::move(hooks)),
+      _avatarDeckDropdown(window, "avatarDeckDropdown"),
+      _editDeckButton(window, "editDeckButton") {}
 
-void AvatarUIScript::RefreshAvatarDeckDropdown() {
+void DressUpDecks::Refresh() {
   _decks = List::DecksInOrder();
   _targetAvatarDeckTagNameList.clear();
   for (const AvatarDeckMB* deck : _decks) {
     _targetAvatarDeckTagNameList.push_back(List::DeckLabel(UserData().userAvatarDeckList, *deck));
   }
   const auto selected =
-      std::ranges::find(_decks, _userAvatar.deckNo, [](const AvatarDeckMB* deck) { return deck->id; });
+      std::ranges::find(_decks, _outfit.working().deckNo, [](const AvatarDeckMB* deck) { return deck->id; });
   const int selectedIndex =
       selected == _decks.end() ? Dropdown::kUnselectedIndex : static_cast<int>(selected - _decks.begin());
   if (_targetAvatarDeckTagNameList.empty()) return;
   _avatarDeckDropdown->Init<AvatarDeckDropdownItem>(
       static_cast<int>(_decks.size()), selectedIndex,
-      [this](int index) { OnAvatarDeckSelected(index).Subscribe().AddTo(bindings()); },
-      [this](int index, bool isOn, AvatarDeckDropdownItem& item) { OnUpdateAvatarDeckItem(index, isOn, item); });
+      [this](int index) { Wear(index).Subscribe().AddTo(_hooks.bindings()); },
+      [this](int index, bool isOn, AvatarDeckDropdownItem& item) { FillEntry(index, isOn, item); });
 }
 
 // The copy button shows only where the player has that deck's outfit to copy.
-void AvatarUIScript::OnUpdateAvatarDeckItem(int index, bool isOn, AvatarDeckDropdownItem& item) {
+void DressUpDecks::FillEntry(int index, bool isOn, AvatarDeckDropdownItem& item) {
   item.RefreshUI(isOn, _targetAvatarDeckTagNameList.at(index));
   const int32_t deckNo = static_cast<int32_t>(_decks.at(index)->id);
   const bool hasRecord = FindBy(UserData().userAvatarDeckList, &UserAvatarDeckInfo::deckNo, deckNo);
   item.ShowCopyButton(!isOn && hasRecord);
   item.SetOnCopyButtonAction([this, deckNo, label = _targetAvatarDeckTagNameList.at(index)] {
-    CopyDeckObservable(deckNo, label).Subscribe().AddTo(bindings());
+    Copy(deckNo, label).Subscribe().AddTo(_hooks.bindings());
   });
 }
 
-int AvatarUIScript::DeckIndexOf(int32_t deckNo) const {
+int DressUpDecks::DeckIndexOf(int32_t deckNo) const {
   const auto found = std::ranges::find(_decks, deckNo, [](const AvatarDeckMB* deck) { return deck->id; });
   return found == _decks.end() ? Dropdown::kUnselectedIndex : static_cast<int>(found - _decks.begin());
 }
 
-Observable<Unit> AvatarUIScript::OnAvatarDeckSelected(int index) {
+Observable<Unit> DressUpDecks::Wear(int index) {
   if (index < 0 || index >= std::ssize(_decks)) co_return {};
   const auto deckNo = static_cast<int32_t>(_decks[index]->id);
   const auto* known = FindBy(UserData().userAvatarDeckList, &UserAvatarDeckInfo::deckNo, deckNo);
   const std::optional<UserAvatarDeckInfo> remembered = known ? std::optional(*known) : std::nullopt;
   // Until the deck is worn, the dropdown shows the deck of the outfit; a failure leaves it so.
-  _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(_userAvatar.deckNo));
-  if (_isChange && !(co_await CommonDialogFactory::CreateConfirm(Text("[NO_CHANGES_SAVED_CONFIRM]"))).IsYes()) {
+  _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(_outfit.working().deckNo));
+  if (_outfit.isChanged() &&
+      !(co_await CommonDialogFactory::CreateConfirm(Text("[NO_CHANGES_SAVED_CONFIRM]"))).IsYes()) {
     co_return {};
   }
   const AvatarApplyDeckApiResponse answer = co_await APIConnection::AvatarApplyDeck(deckNo);
@@ -73,46 +77,47 @@ Observable<Unit> AvatarUIScript::OnAvatarDeckSelected(int index) {
                                              ? ThumbnailRegistrationType::Default
                                              : ThumbnailRegistrationType::DefaultAndAvatarDeck;
   Hold blocker = UIManager::ShowTapBlocker();
-  const auto picture = co_await RenderThumbnail(worn);
+  const auto picture = co_await DressUpOutfit::RenderThumbnail(worn);
   blocker.Release();
   co_await APIConnection::ThumbnailRegister(ToBase64(picture.png), type, 0, 0, worn.deckNo > 0 ? worn.deckNo : 0);
   LocalPrefsUtil::Avatar::LastChangedTime.Set(QenEnv::Now());
-  RefreshUserAvatar(worn, false);
-  _player->TellAvatarUpdate();
+  _outfit.Show(worn, false);
+  _outfit.player().TellAvatarUpdate();
   _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(worn.deckNo));
-  RefreshPanel(_currentTabValue, _currentAvatarEquipmentType);
-  ClearHistory();
+  _hooks.refreshPanel();
+  _history.Clear();
   co_return {};
 }
 
-Observable<Unit> AvatarUIScript::CopyDeckObservable(int32_t deckNo, std::string label) {
+Observable<Unit> DressUpDecks::Copy(int32_t deckNo, std::string label) {
   if (!(co_await CommonDialogFactory::CreateConfirm(Text("[AVATAR_COPY_DECK_TO_CURRENT_CONFIRM]", label))).IsYes()) {
     co_return {};
   }
   const auto* source = FindBy(UserData().userAvatarDeckList, &UserAvatarDeckInfo::deckNo, deckNo);
   if (!source) co_return {};
-  if (_avatarHistoryList.empty()) AddAvatarHistory();
-  const UserAvatarInfo current = _userAvatar;
+  _history.AddFirst();
+  const UserAvatarInfo current = _outfit.working();
   UserAvatarInfo copy = *source;
   copy.id = current.id;
   copy.userId = current.userId;
   copy.deckNo = current.deckNo;
   copy.changedTime = current.changedTime;
-  _userAvatar = copy;
-  if (!IsApplyFaceToAvatarDeck()) KeepFace(current);
-  SetChanged();
-  RefreshUserAvatar(_userAvatar, true);
-  AddAvatarHistory();
-  RefreshPanel(_currentTabValue, _currentAvatarEquipmentType);
+  _outfit.working() = copy;
+  if (!DressUpOutfit::IsApplyFaceToAvatarDeck()) _outfit.KeepFace(current);
+  _outfit.SetChanged();
+  _outfit.Show(_outfit.working(), true);
+  _history.Add();
+  _hooks.refreshPanel();
   _avatarDeckDropdown->Close(0);
   co_return {};
 }
 
-Observable<Unit> AvatarUIScript::OnClickEditAvatarDeckObservable() {
+Observable<Unit> DressUpDecks::ChooseTag() {
   const std::vector<UserAvatarDeckInfo>& decks = UserData().userAvatarDeckList;
-  const auto* record = FindBy(decks, &UserAvatarDeckInfo::deckNo, _userAvatar.deckNo);
+  const int32_t deckNo = _outfit.working().deckNo;
+  const auto* record = FindBy(decks, &UserAvatarDeckInfo::deckNo, deckNo);
   const int64_t currentTag = record ? record->avatarDeckTagId : 0;
-  const std::vector<AvatarDeckTagMB> choices = List::DeckTagChoices(decks, _userAvatar.deckNo);
+  const std::vector<AvatarDeckTagMB> choices = List::DeckTagChoices(decks, deckNo);
   SelectFromListDialogRequest request;
   for (int index = 0; index < std::ssize(choices); ++index) {
     request.choicesValueAndTextSetList.push_back({.value = index, .text = choices[index].name()});
@@ -123,8 +128,8 @@ Observable<Unit> AvatarUIScript::OnClickEditAvatarDeckObservable() {
   const int chosen = answer.toggleValueList->empty() ? 0 : answer.toggleValueList->front();
   const int64_t tagId = choices.at(chosen).id;
   if (tagId == std::max<int64_t>(currentTag, 0)) co_return {};
-  co_await APIConnection::AvatarRegisterAvatarDeckTag(_userAvatar.deckNo, tagId);
-  RefreshAvatarDeckDropdown();
+  co_await APIConnection::AvatarRegisterAvatarDeckTag(_outfit.working().deckNo, tagId);
+  Refresh();
   co_return {};
 }
 
