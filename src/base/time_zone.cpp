@@ -1,5 +1,7 @@
 #include "base/time_zone.h"
 
+#include <cmath>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,13 +22,18 @@ Resettable<std::string> named;
 const icu::TimeZone& ZoneNamed(const std::string& name) {
   auto found = zones.find(name);
   if (found == zones.end()) {
-    // ICU reads the desktop's zone from TZ or the system's setting, as the C library does.
-    std::unique_ptr<const icu::TimeZone> zone(name.empty()
-                                                  ? icu::TimeZone::detectHostTimeZone()
-                                                  : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
-    found = zones.emplace(name, std::move(zone)).first;
+    found = zones.emplace(name, icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name))).first;
   }
   return *found->second;
+}
+
+// The desktop's zone is the C library's, from TZ or the system's setting: nothing changes TZ while the program runs,
+// so reading it from any thread is safe, and the zones' data of ICU is read only for a zone that is named.
+TimeSpan DesktopOffset(DateTime utc) {
+  const auto seconds = static_cast<std::time_t>(std::floor((utc - DateTime::UnixEpoch()).TotalSeconds()));
+  std::tm local{};
+  if (!localtime_r(&seconds, &local)) return {};
+  return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
 }  // namespace
@@ -45,6 +52,7 @@ TimeSpan UtcOffset(DateTime utc) {
   const UDate instant =
       static_cast<UDate>((utc - DateTime::UnixEpoch()).Ticks()) / static_cast<UDate>(kTicksPerMillisecond);
   const std::scoped_lock lock(zoneMutex);
+  if (named->empty()) return DesktopOffset(utc);
   int32_t raw = 0;
   int32_t daylight = 0;
   UErrorCode status = U_ZERO_ERROR;

@@ -61,6 +61,12 @@ TEST(Device, ThePhonesTimeZoneHoldsUntilTheReset) {
   const std::string desktopZone = Device::TimeZoneId();
   const TimeSpan desktopOffset = Device::UtcOffset(winter);
   const DateTime desktopEpoch = DateUtil::LocalEpoch();
+  // The desktop's zone read by the C library agrees with the same zone named, winter and summer.
+  const DateTime summer(2024, 7, 10, 12, 0);
+  const TimeSpan desktopSummer = Device::UtcOffset(summer);
+  Device::Traits().timeZone = desktopZone;
+  EXPECT_EQ(Device::UtcOffset(winter), desktopOffset);
+  EXPECT_EQ(Device::UtcOffset(summer), desktopSummer);
   for (const auto& [zone, hours] : {std::pair("Etc/GMT-3", 3), {"Etc/GMT+5", -5}, {"Asia/Tokyo", 9}}) {
     Device::Traits().timeZone = zone;
     EXPECT_EQ(Device::TimeZoneId(), zone);
