@@ -81,6 +81,9 @@ struct Page {
 TEST(HtmlUtil, ReadsElementsById) {
   EXPECT_THAT(HtmlUtil::ParseId(R"(<p id="o"><B ID='a'> one </b><i id="a">two</i></p><i id="b">x</u>)"),
               ElementsAre(Pair("a", "one ")));
+  // A text of white space alone keeps the last of it.
+  EXPECT_THAT(HtmlUtil::ParseId("<b id=\"a\"> \n </b><b id=\"c\">\u3000\u3000</b>"),
+              ElementsAre(Pair("a", " "), Pair("c", "\u3000")));
 
   const auto page =
       HtmlUtil::MapId<Page>(R"(<b id="title">Hi</b><b id="count">12 </b><b id="small">300</b><b id="isOpen">True</b>)");
