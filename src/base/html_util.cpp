@@ -29,6 +29,16 @@ bool Skip(std::string_view& rest, std::string_view expected) {
 
 bool SkipQuote(std::string_view& rest) { return Skip(rest, "\"") || Skip(rest, "'"); }
 
+// The text with its leading white space skipped. The text must keep a character of its own, so one of white space
+// alone keeps its last.
+std::string SkipLeadingSpace(std::string_view text) {
+  std::string value = TrimStart(text);
+  if (!value.empty()) return value;
+  size_t last = text.size() - 1;
+  while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
+  return std::string(text.substr(last));
+}
+
 // `rest` begins behind a "<".
 std::optional<std::pair<std::string, std::string>> ReadElement(std::string_view rest) {
   const std::string_view tag = TakeWhile(rest, IsWordCharacter);
@@ -37,7 +47,7 @@ std::optional<std::pair<std::string, std::string>> ReadElement(std::string_view 
   if (id.empty() || !SkipQuote(rest) || !Skip(rest, ">")) return std::nullopt;
   const std::string_view text = TakeWhile(rest, IsText);
   if (text.empty() || !Skip(rest, "</") || !Skip(rest, tag) || !Skip(rest, ">")) return std::nullopt;
-  return std::pair(std::string(id), TrimStart(text));
+  return std::pair(std::string(id), SkipLeadingSpace(text));
 }
 
 // The text as the codec would read it for a member of this kind; the codec then checks the range.

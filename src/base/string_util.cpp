@@ -149,23 +149,14 @@ std::string GetDateTextUpToMinutes(DateTime date) { return date.ToString("yyyy/M
 std::string GetDateTextUpToSeconds(DateTime date) { return date.ToString("yyyy/M/d H:mm:ss"); }
 std::string GetDateTextUpToDaysWithDayOfWeek(DateTime date) { return date.ToString("yyyy/M/d (ddd)"); }
 
-namespace {
-
-// The end of a period leaves out its year when it is that of the start: a period into another year says so.
-std::string EndFormat(DateTime startDate, DateTime endDate, std::string_view format) {
-  return (startDate.Year() == endDate.Year() ? "" : "yyyy/") + std::string(format);
-}
-
-}  // namespace
-
 std::string GetTermTextUpToDays(DateTime startDate, DateTime endDate) {
-  return GetDateTextUpToDays(startDate) + kTermSeparator + endDate.ToString(EndFormat(startDate, endDate, "M/d"));
+  return GetDateTextUpToDays(startDate) + kTermSeparator + endDate.ToString("M/d");
 }
 
 std::string GetTermTextUpToMinutes(DateTime startDate, DateTime endDate, bool isConvertStartDateToMinutes) {
   const std::string start =
       isConvertStartDateToMinutes ? GetDateTextUpToMinutes(startDate) : GetDateTextUpToDays(startDate);
-  return start + kTermSeparator + endDate.ToString(EndFormat(startDate, endDate, "M/d H:mm"));
+  return start + kTermSeparator + endDate.ToString("M/d H:mm");
 }
 
 std::vector<std::string> QueryValues::GetValues(std::string_view name) const {

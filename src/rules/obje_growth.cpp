@@ -23,6 +23,17 @@ bool CanPay(const UserDataInfo& data, PropertyType property, int num, int coins)
   return GetPossessionNum(data, property) >= num && GetPossessionNum(data, PropertyType::Coin) >= coins;
 }
 
+// A price in something never held is not met, even one of none.
+bool HoldsAtLeast(const UserDataInfo& data, PropertyType property, int num) {
+  return FindBy(data.userPropertyList, &UserPropertyInfo::propertyId, property) &&
+         GetPossessionNum(data, property) >= num;
+}
+
+bool HoldsAtLeast(const UserDataInfo& data, const ObjeRankUpItemMaterialMI& material) {
+  return FindBy(data.userMaterialList, &UserMaterialInfo::materialId, material.materialId) &&
+         GetPossessionNum(data, ItemType::Material, material.materialId) >= material.num;
+}
+
 template <class Reward>
 bool HasUnreceived(const std::vector<Reward>& rewards, int32_t Reward::* step, int reached,
                    const std::vector<int32_t>& received) {
@@ -87,14 +98,14 @@ bool IsDropEnough(const UserDataInfo& data, const UserObjeInfo& userObje) {
 bool CanRankUp(const UserDataInfo& data, const UserObjeInfo& userObje) {
   const ObjeRankUpItemMB* step = FindRankUp(userObje);
   return step && GetPossessionNum(data, PropertyType::Coin) >= step->cost &&
-         std::ranges::all_of(step->materialList, [&](const ObjeRankUpItemMaterialMI& material) {
-           return GetPossessionNum(data, ItemType::Material, material.materialId) >= material.num;
-         });
+         std::ranges::all_of(step->materialList,
+                             [&](const ObjeRankUpItemMaterialMI& material) { return HoldsAtLeast(data, material); });
 }
 
 bool CanGradeUp(const UserDataInfo& data, const UserObjeInfo& userObje) {
   const ObjeGradeUpTableMB* step = FindGradeUp(userObje);
-  return step && CanPay(data, PropertyType::Rainbow, step->num, step->cost);
+  return step && HoldsAtLeast(data, PropertyType::Rainbow, step->num) &&
+         HoldsAtLeast(data, PropertyType::Coin, step->cost);
 }
 
 bool CanBuildUp(const UserDataInfo& data, const UserObjeInfo& userObje) {

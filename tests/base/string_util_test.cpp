@@ -58,9 +58,9 @@ TEST(StringUtil, WritesDatesAndPeriods) {
   const DateTime start(2024, 5, 1, 9, 5);
   EXPECT_EQ(GetDateTextUpToDaysWithDayOfWeek(start), "2024/5/1 (Wed)");
   EXPECT_EQ(GetTermTextUpToMinutes(start, DateTime(2024, 5, 31, 23, 59), false), "2024/5/1～5/31 23:59");
-  // A period that ends in another year names it.
-  EXPECT_EQ(GetTermTextUpToDays(start, DateTime(2025, 1, 6)), "2024/5/1～2025/1/6");
-  EXPECT_EQ(GetTermTextUpToMinutes(start, DateTime(2099, 12, 1), true), "2024/5/1 9:05～2099/12/1 0:00");
+  // The end never names its year, also when it lies in another.
+  EXPECT_EQ(GetTermTextUpToDays(start, DateTime(2025, 1, 6)), "2024/5/1～1/6");
+  EXPECT_EQ(GetTermTextUpToMinutes(start, DateTime(2099, 12, 1), true), "2024/5/1 9:05～12/1 0:00");
 }
 
 TEST(StringUtil, ParsesQueries) {
@@ -81,6 +81,9 @@ struct Page {
 TEST(HtmlUtil, ReadsElementsById) {
   EXPECT_THAT(HtmlUtil::ParseId(R"(<p id="o"><B ID='a'> one </b><i id="a">two</i></p><i id="b">x</u>)"),
               ElementsAre(Pair("a", "one ")));
+  // A text of white space alone keeps the last of it.
+  EXPECT_THAT(HtmlUtil::ParseId("<b id=\"a\"> \n </b><b id=\"c\">\u3000\u3000</b>"),
+              ElementsAre(Pair("a", " "), Pair("c", "\u3000")));
 
   const auto page =
       HtmlUtil::MapId<Page>(R"(<b id="title">Hi</b><b id="count">12 </b><b id="small">300</b><b id="isOpen">True</b>)");

@@ -1,5 +1,6 @@
 #include "base/lists.h"
 #include "features/farm/farm_flows.h"
+#include "rules/item.h"
 #include "scene/field/garden_farm_property.h"
 #include "scene/garden_manager.h"
 #include "server/context/application_context.h"
@@ -48,6 +49,25 @@ TEST_F(Planting, AGardenLeftMeanwhileGetsTheSeedWithoutAnEffect) {
   const auto* planted = FindBy(ApplicationContext::UserData().userFarmList, &UserFarmInfo::id, plot.id);
   ASSERT_NE(planted, nullptr);
   EXPECT_EQ(planted->currentState, UserFarmCurrentStateType::Farming);
+}
+
+// What is missing of the chosen fertilizers is bought from its shop row, whatever it is sold for: the fertilizer
+// window has shown each price and led what costs more than coins to the shop.
+TEST_F(Planting, MissingFertilizersAreBoughtWhateverTheyCost) {
+  constexpr int64_t kSoldForOrbs = 1;
+  constexpr int64_t kSoldForCoins = 2;
+  server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Currency, .itemId = 1, .num = 100},
+                                              {.itemType = ItemType::Property, .itemId = 1, .num = 500}});
+  const auto held = [](int64_t fertilizer) {
+    return ItemUtil::GetPossessionNum(ApplicationContext::UserData(), ItemType::Fertilizer, fertilizer);
+  };
+  const int before = std::max(held(kSoldForOrbs), held(kSoldForCoins));
+  // One plot more than either is held for, so that each lacks some.
+  const std::vector<UserFarmInfo> plots(before + 1, FreePlot());
+  Run(FarmUtil::BuyNeedFertilizerObservable({kSoldForOrbs, kSoldForCoins}, plots));
+
+  EXPECT_EQ(server.Requests("shop/buy").size(), 2u);
+  for (const int64_t fertilizer : {kSoldForOrbs, kSoldForCoins}) EXPECT_EQ(held(fertilizer), before + 1) << fertilizer;
 }
 
 // A garden built anew while the seed was chosen has plots of its own: the planting plays on the one now shown.

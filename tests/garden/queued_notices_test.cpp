@@ -178,6 +178,17 @@ TEST_F(QueuedNotices, EachTakesItsTurnIsShownOnlyWhileDueAndLetsTheQueueGoOn) {
   }
 }
 
+// A pairing skipped because the player is in a couple now takes one acceptance of that partner off the stored list.
+TEST_F(QueuedNotices, ASkippedPairingForgetsOneAcceptanceOfItsPartner) {
+  Stand(CoupleWithAnother);
+  Stored::PairAcceptedIdList.Set({partner, 7, partner});
+  const auto answers =
+      Record(PairingDialogFactory::Push({.leftUserId = partner, .rightUserId = ApplicationContext::userId()}));
+  EXPECT_FALSE(CallNext());
+  EXPECT_EQ(answers->size(), 1u);
+  EXPECT_THAT(Stored::PairAcceptedIdList.Get(), testing::ElementsAre(7, partner));
+}
+
 TEST_F(QueuedNotices, ASkippedCoupleNoticeIsForgottenAndHoldsNoOtherBack) {
   Stand(GardenGone);
   Stored::CoupleDeniedIdList.Add(partner);

@@ -174,6 +174,32 @@ TEST_F(ObjeRules, ALevelNeedsEnoughDropsAndAnOwnerWhoIsAhead) {
   }
 }
 
+TEST_F(ObjeRules, ARankOrGradeIsNotPaidWithWhatWasNeverHeld) {
+  SetMasterOf<ObjeRankUpItemMB>({{.id = 1, .objeId = 1, .nextRank = 2, .materialList = {{7, 2}, {8, 0}}}});
+  SetMasterOf<ObjeGradeUpTableMB>({{.id = 1, .nextGrade = 2, .num = 0, .cost = 0}});
+  struct Case {
+    bool holdsMaterial8, holdsRainbow, holdsCoin;
+    bool canRankUp, canGradeUp;
+  };
+  for (const Case c : {Case{true, true, true, true, true}, Case{false, true, true, false, true},
+                       Case{true, false, true, true, false}, Case{true, true, false, true, false}}) {
+    UserDataInfo user;
+    const auto hold = [&](PropertyType property) {
+      UserPropertyInfo& held = user.userPropertyList.emplace_back();
+      held.propertyId = property;
+    };
+    if (c.holdsCoin) hold(PropertyType::Coin);
+    if (c.holdsRainbow) hold(PropertyType::Rainbow);
+    UserMaterialInfo& material7 = user.userMaterialList.emplace_back();
+    material7.materialId = 7;
+    material7.num = 2;
+    if (c.holdsMaterial8) user.userMaterialList.emplace_back().materialId = 8;
+    const UserObjeInfo obje = ObjeUtil::CreateUserObje(ObjeSetMI{.objeId = 1, .level = 1, .rank = 1, .grade = 1});
+    EXPECT_EQ(ObjeUtil::CanRankUp(user, obje), c.canRankUp) << c.holdsMaterial8 << c.holdsRainbow << c.holdsCoin;
+    EXPECT_EQ(ObjeUtil::CanGradeUp(user, obje), c.canGradeUp) << c.holdsMaterial8 << c.holdsRainbow << c.holdsCoin;
+  }
+}
+
 TEST_F(ObjeRules, APresentIsGivenInASharedGardenOnlyWithCoinsForIt) {
   SetMasterOf<ObjeMB>({{.id = 1, .isPermittedPresent = true, .presentCost = 0},
                        {.id = 3, .isPermittedPresent = true, .presentCost = 50}});

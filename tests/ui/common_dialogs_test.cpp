@@ -268,7 +268,9 @@ TEST_F(CommonDialogs, TheDatePickerNamesMonthsAndDaysInEnglishInEveryLanguage) {
   CommonDatePickerDialogFactory::Create({.initialDate = {2024, 3, 15}}).Subscribe();
   Advance(0.5);
   EXPECT_TRUE(Sees("=Mar"));
-  EXPECT_TRUE(Sees("=15日（Friday）"));
+  // The day and its weekday stand as they are, with nothing of the language around them.
+  EXPECT_EQ(TextOf("dayText"), "15");
+  EXPECT_EQ(TextOf("dayOfWeekText"), "Friday");
   for (const char* day : {"=Sun", "=Wed", "=Sat"}) EXPECT_TRUE(Sees(day)) << day;
 }
 

@@ -17,6 +17,7 @@
 #include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "tests/support/log_sink.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
 
@@ -89,6 +90,26 @@ TEST_F(SettingsDialogs, ThePageOverTheSettingsShowsOneCloseButton) {
   Tap("web_view_dialog/closeButton");
   Advance(0.6);
   EXPECT_EQ(visibleCloseButtons(), 1u) << "the settings lost their close button";
+}
+
+// A page logs the whole address it loads, with who and what asks for it, before it is shown.
+TEST_F(SettingsDialogs, APageLogsTheAddressThatItLoads) {
+  std::vector<std::string> told;
+  const ScopedLogSink* logSink = nullptr;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (line.starts_with("【WebView】")) told.emplace_back(line);
+    logSink->PassOn(level, line);
+  });
+  logSink = &sink;
+  OptionSettingsBoxDialogFactory::Create({}).Subscribe();
+  Advance(0.6);
+  AllowError("page could not be loaded");
+  Tap("termsOfServiceButton");
+  Advance(0.8);
+  ASSERT_FALSE(told.empty());
+  EXPECT_THAT(told.front(), testing::StartsWith("【WebView】terms?userName="));
+  EXPECT_THAT(told.front(), testing::MatchesRegex(".*[?&]userName=.*&playerId=.*&terminal=.*&os=.*&version=.*&"
+                                                  "timestamp=[0-9.]+"));
 }
 
 // The question before the fertilizer that ripens a crop at once is set under the name that the shop sells it by.

@@ -1,9 +1,12 @@
 #include "base/enum.h"
 #include "base/format.h"
+#include "platform/device/sharing.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/log_sink.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/factory.h"
 #include "ui/toast/toast_manager.h"
+#include "ui/widgets/text_input.h"
 
 namespace velmora {
 namespace {
@@ -39,6 +42,20 @@ TEST_F(Toasts, WaitUntilReadyAndThenShowInTurnForThreeSecondsEach) {
   Advance(0.3);
   Shot("toast_level_up");
   EXPECT_TRUE(Sees("level_up_toast_item"));
+}
+
+// A copy is told by its toast, once while that toast waits, and the toast is logged as it is added.
+TEST_F(Toasts, ACopyIsToldOnceWhileItsToastWaits) {
+  std::vector<std::string> toasts;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info && line.starts_with("toastMessage:")) toasts.emplace_back(line);
+  });
+  TextUtil::CopyToClipBoard("K7Q2-M9XD", "Copied");
+  TextUtil::CopyToClipBoard("K7Q2-M9XD", "Copied");
+  TextUtil::CopyToClipBoard("K7Q2-M9XD", "");
+  EXPECT_EQ(Clipboard::GetText(), "K7Q2-M9XD");
+  EXPECT_THAT(toasts, testing::ElementsAre("toastMessage:Copied"));
+  EXPECT_TRUE(ToastManager::ExistsSameMessage("Copied"));
 }
 
 // Words about the open window go before the toasts that wait, as the points of tasks done do: behind them, they would

@@ -145,8 +145,7 @@ Observable<Unit> PlantSeedObservable(std::vector<int64_t> userSeedIdList, UserFa
 
 Observable<Unit> BuyNeedFertilizerObservable(std::vector<int64_t> fertilizerIdList, UserFarmList userFarmList) {
   for (const FertilizerDataSet& need : CreateNeedBuyShopDataSetList(UserData(), fertilizerIdList, userFarmList)) {
-    // Only the price in coins was shown, so nothing else may be spent.
-    if (need.GetTotalCoinPrice() > 0) co_await APIConnection::BuyItem(need.shopItemId, need.num);
+    if (need.shopItemId > 0) co_await APIConnection::BuyItem(need.shopItemId, need.num);
   }
   co_return {};
 }

@@ -41,7 +41,11 @@ std::string Key(int64_t shareUserId) { return NoticeKey("PairingDialogUIScript",
 Observable<PairingDialogResponse> ShowIfDue(PairingDialogRequest request, int64_t partner) {
   if (!GardenUtil::FindCoupleGarden(ApplicationContext::UserData()))
     co_return co_await PairingDialogFactory::Create(request);
-  LocalPrefsUtil::StackableDialog::PairAcceptedIdList.Remove(partner);
+  // One acceptance goes with the one notice; the stored list's own removal takes every one.
+  const auto& accepted = LocalPrefsUtil::StackableDialog::PairAcceptedIdList;
+  std::vector<int64_t> ids = accepted.Get();
+  if (const auto found = std::ranges::find(ids, partner); found != ids.end()) ids.erase(found);
+  accepted.Set(ids);
   co_return {};
 }
 

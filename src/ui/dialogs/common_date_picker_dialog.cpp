@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "records/qen_env.h"
-#include "server/context/locale/text.h"
 #include "services/util/calendar_event_util.h"
 #include "ui/cells/common_date_picker_item.h"
 #include "ui/framework/factory.h"
@@ -60,7 +59,8 @@ class CommonDatePickerDialogUIScript
     _yearText.SetText(ToString(headerDate.Year()));
     // The month and the day of the week are English in every language.
     _monthText.SetText(headerDate.ToString("MMM"));
-    _dayText.SetText(Text("[DAY_AND_DAY_OF_THE_WEEK]", headerDate.Day(), headerDate.ToString("dddd")));
+    _dayText.SetText(ToString(headerDate.Day()));
+    _dayOfWeekText.SetText(headerDate.ToString("dddd"));
 
     DateTime date = _firstDate.AddDays(-static_cast<int>(_firstDate.DayOfWeek()));
     for (const auto& item : _dayItemList) {
@@ -82,6 +82,7 @@ class CommonDatePickerDialogUIScript
   Label _yearText{this, "yearText"};
   Label _monthText{this, "monthText"};
   Label _dayText{this, "dayText"};
+  Label _dayOfWeekText{this, "dayOfWeekText"};
   Widget _dayItemParent{this, "dayItemParent"};
   Button _yearDecrementButton{this, "yearDecrementButton"};
   Button _yearIncrementButton{this, "yearIncrementButton"};

@@ -18,7 +18,13 @@ DialogFrame {
         Label { objectName: "monthText"; size: Theme.largeText; centered: true; Layout.preferredWidth: 1 }
         IconButton { objectName: "monthIncrementButton"; icon: "Icon/arrow_right"; size: 84 }
     }
-    Note { objectName: "dayText" }
+    Row {
+        spacing: Theme.smallGap
+        Layout.alignment: Qt.AlignHCenter
+
+        Note { objectName: "dayText"; Layout.fillWidth: false }
+        Note { objectName: "dayOfWeekText"; Layout.fillWidth: false }
+    }
     Card {
         implicitHeight: page.implicitHeight + 2 * Theme.gap
 

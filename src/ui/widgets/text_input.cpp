@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/line_breaks.h"
+#include "base/log.h"
 #include "base/string_util.h"
 #include "base/strings.h"
 #include "platform/device/sharing.h"
@@ -176,7 +177,9 @@ std::string GetTextWithLineBreaksInserted(std::string baseText, std::string_view
 void CopyToClipBoard(const std::string& copyValue, const std::string& toastMessage) {
   // The value is not logged: it may be an invitation or a transfer code.
   Clipboard::SetText(copyValue);
-  if (!toastMessage.empty() && !ToastManager::ExistsSameMessage(toastMessage)) ToastManager::Add(toastMessage);
+  if (toastMessage.empty() || ToastManager::ExistsSameMessage(toastMessage)) return;
+  Log("toastMessage:" + toastMessage);
+  ToastManager::Add(toastMessage);
 }
 
 }  // namespace velmora::TextUtil

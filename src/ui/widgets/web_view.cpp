@@ -57,8 +57,10 @@ void WebView::Awake() {
 }
 
 void WebView::SetWebView(const std::string& url) {
+  const std::string page = WithPageQuery(url);
+  Log(kLogTag + page);
   SetVisibility(true);
-  Load(WithPageQuery(url));
+  Load(page);
 }
 
 void WebView::Follow(const std::string& link) {

@@ -156,10 +156,13 @@ TEST_F(Texts, ATimelineTimeIsReadInTheDevicesZoneAbroad) {
                         Case{{2030, 1, 6, 6, 16}, AppEdition::Japanese, "6:16"},
                         Case{{2030, 1, 5, 8, 0}, AppEdition::Foreign, "23:00"},  // 22 hours ago, the day before there
                         Case{{2030, 1, 5, 6, 0}, AppEdition::Foreign, Text("[YESTERDAY]")},
-                        Case{{2030, 1, 2, 12, 0}, AppEdition::Foreign, Text("[MONTH_AND_DAY]", 1, 2)}}) {
+                        Case{{2030, 1, 2, 12, 0}, AppEdition::Foreign, "1月2日"}}) {
     Device::Traits().edition = c.edition;
     EXPECT_EQ(TextUtil::GetLocalTimelineDate(c.sent), c.shown) << c.sent.ToString("M/d H:mm");
   }
+  // An older day is its month and day in one form for every language.
+  Device::Traits().edition = AppEdition::Japanese;
+  InEachLanguage([&](InAppLanguage) { EXPECT_EQ(TextUtil::GetLocalTimelineDate({2029, 12, 20, 12, 0}), "12月20日"); });
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ float UnitsPerDay(IntervalType unit) {
 
 std::string TimelineText(DateTime shown, int daysAgo) {
   if (daysAgo < 1) return shown.ToString("H:mm");
-  return daysAgo < 2 ? Text("[YESTERDAY]") : Text("[MONTH_AND_DAY]", shown.Month(), shown.Day());
+  // The month and day read the same in every language.
+  return daysAgo < 2 ? Text("[YESTERDAY]") : shown.ToString("M月d日");
 }
 
 }  // namespace
