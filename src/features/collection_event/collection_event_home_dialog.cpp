@@ -141,8 +141,6 @@ class CollectionEventHomeDialogUIScript
           targetGachaBoxList.push_back(box);
       }
     }
-    // The way out is there at once, whatever becomes of the profiles.
-    OnTapOnce(_closeButton, [this] { CloseAndAnswer({.result = CollectionEventHomeDialogResultType::Close}); });
     _tabList[TAB_RANKING].SetOn(true);
     ShowPanels();
     LoadRanking(request.topRankingList, true).Subscribe();
@@ -151,8 +149,8 @@ class CollectionEventHomeDialogUIScript
 
   void Close() override {
     // Without a row from the server the own row stands at 0 points, and that is what is kept; closed before the own
-    // row was drawn, the point kept before stays.
-    if (hasOwnRow) LocalPrefsUtil::CollectionEvent::EventPoint().Set(MyRow().point);
+    // row was made, only a row from the server replaces the point kept before.
+    if (hasOwnRow || selfRanking) LocalPrefsUtil::CollectionEvent::EventPoint().Set(MyRow().point);
     LocalPrefsUtil::CollectionEvent::IsReceivableMilestoneReward().Set(IsMilestoneReceivable());
     GardenManager::ActivateLockableFieldObjectBadge();
     GenericDialogBase<CollectionEventHomeDialogRequest, CollectionEventHomeDialogResponse>::Close();
@@ -541,6 +539,7 @@ class CollectionEventHomeDialogUIScript
            .url = PageUrl(collectionEvent ? collectionEvent->effectiveDescriptionUrl : "")});
     });
     OnTapOnce(_gachaButton, [this] { CloseAndAnswer({.result = CollectionEventHomeDialogResultType::Gacha}); });
+    OnTapOnce(_closeButton, [this] { CloseAndAnswer({.result = CollectionEventHomeDialogResultType::Close}); });
   }
 
   void SetTabAction() {
