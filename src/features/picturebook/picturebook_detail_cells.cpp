@@ -194,6 +194,8 @@ void PicturebookLockedScrollItem::SetInfo(const UserPicturebookStatusInfo& statu
                                           std::function<void(int64_t)> onClickAction) {
   _questionImage.SetActive(openState == OpenState::Locked);
   if (!SetCommon(status, openState != OpenState::Locked)) return;
+  // An entry seen but not yet had is named, and told of only once it is had.
+  SetDescription("");
   SetPicture(status, openState);
   if (status.category == Animal) {
     SetDecorationIconItem(status.topRankingTargetIdList, std::move(onClickAction));
