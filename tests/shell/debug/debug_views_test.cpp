@@ -174,5 +174,23 @@ TEST_F(DebugViews, TheDevelopersDialogsLogWhichButtonClosedThem) {
   }
 }
 
+// The template dialog names its button in the log as it answers, once it has closed.
+TEST_F(DebugViews, TheTemplateDialogLogsItsButtonAfterClosing) {
+  for (const std::string button : {"okButton", "closeButton"}) {
+    std::vector<std::string> events;
+    {
+      const ScopedLogSink reading([&](LogLevel, std::string_view text) {
+        events.push_back(std::string(text) + (UIManager::OpenDialogs().empty() ? "" : " while open"));
+      });
+      TemplateDialogFactory::Create().Subscribe([&](Unit) { events.push_back("answer"); });
+      Advance(0.4);
+      Tap("template_dialog/" + button);
+      Advance(0.5);
+    }
+    const std::string line = button == "okButton" ? "OK" : "Close";
+    EXPECT_THAT(events, testing::ElementsAre(line, "answer")) << button;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
