@@ -272,7 +272,11 @@ void PicturebookUnlockedScrollItem::SetScoreRows(const UserPicturebookStatusInfo
     scores.push_back(score);
     ++index;
   }
-  (isQuality ? _qualityRewardReceiveButtonGrayOutImage : _numRewardReceiveButtonGrayOutImage).SetActive(!hasUnreceived);
+  bool& isFreed = isQuality ? _isQualityRewardReceiveButtonFreed : _isNumRewardReceiveButtonFreed;
+  isFreed |= hasUnreceived;
+  const Widget& grayOut = isQuality ? _qualityRewardReceiveButtonGrayOutImage : _numRewardReceiveButtonGrayOutImage;
+  grayOut.SetActive(!hasUnreceived);
+  grayOut.Set("clickable", isFreed);
 }
 
 void PicturebookUnlockedScrollItem::SetOnClickQualityRewardButton(std::function<void()> callbackAction) {
