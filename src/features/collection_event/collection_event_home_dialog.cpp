@@ -510,8 +510,9 @@ class CollectionEventHomeDialogUIScript
     const auto answer = co_await APIConnection::CollectionEventGetRanking(param().collectionEventId, 0);
     thresholdRankingList = answer.thresholdRankingList;
     selfRanking = answer.userRanking;
-    rankingReflashRemainingSecond = ConstCollectionEvent::CacheChangeTermSeconds() + 1;
     co_await LoadRanking(answer.topRankingList, false);
+    // Only a refresh that ran to its end counts down to the next one.
+    rankingReflashRemainingSecond = ConstCollectionEvent::CacheChangeTermSeconds() + 1;
     co_return {};
   }
 
