@@ -141,6 +141,9 @@ class CollectionEventHomeDialogUIScript
           targetGachaBoxList.push_back(box);
       }
     }
+    // The way out is there at once: the loading view covers it while the profiles are fetched, and a fetch that the
+    // error handling gives up on would otherwise leave the home with no way to close it.
+    OnTapOnce(_closeButton, [this] { CloseAndAnswer({.result = CollectionEventHomeDialogResultType::Close}); });
     _tabList[TAB_RANKING].SetOn(true);
     ShowPanels();
     LoadRanking(request.topRankingList, true).Subscribe();
@@ -540,7 +543,6 @@ class CollectionEventHomeDialogUIScript
            .url = PageUrl(collectionEvent ? collectionEvent->effectiveDescriptionUrl : "")});
     });
     OnTapOnce(_gachaButton, [this] { CloseAndAnswer({.result = CollectionEventHomeDialogResultType::Gacha}); });
-    OnTapOnce(_closeButton, [this] { CloseAndAnswer({.result = CollectionEventHomeDialogResultType::Close}); });
   }
 
   void SetTabAction() {
