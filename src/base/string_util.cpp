@@ -1,10 +1,13 @@
 #include "base/string_util.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <stdexcept>
 
+#include <unicode/coll.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include "base/strings.h"
 
@@ -178,6 +181,30 @@ QueryValues ParseQueryString(std::string_view query) {
     }
   }
   return values;
+}
+
+void SortInLocale(std::vector<std::string>& texts, std::string_view locale) {
+  std::string name(locale.substr(0, locale.find_first_of(".@")));
+  if (name == "C" || name == "POSIX") name.clear();
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(name.c_str()), status));
+  if (U_FAILURE(status) || !collator) {
+    std::ranges::stable_sort(texts);
+    return;
+  }
+  const auto keyOf = [&collator](const std::string& text) {
+    const icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    std::string key(static_cast<size_t>(collator->getSortKey(unicode, nullptr, 0)), '\0');
+    collator->getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+    return key;
+  };
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(texts.size());
+  for (std::string& text : texts) keyed.emplace_back(keyOf(text), std::move(text));
+  std::ranges::stable_sort(keyed, {}, &std::pair<std::string, std::string>::first);
+  texts.clear();
+  for (auto& [key, text] : keyed) texts.push_back(std::move(text));
 }
 
 }  // namespace velmora::StringUtil

@@ -34,6 +34,9 @@ bool IsShowableName(std::string_view name);
 // A control character, a line or paragraph separator, a mark or isolate that turns the direction of the text around it,
 // an annotation mark or a noncharacter: what no text that a player writes may hold, but for its line breaks.
 bool IsHidingCharacter(char32_t code);
+// Sorts texts as people of the locale sort them, such as "ja_JP.UTF-8", equal ones kept in their order; an empty, "C"
+// or "POSIX" locale sorts them in the common order of every language.
+void SortInLocale(std::vector<std::string>& texts, std::string_view locale);
 
 std::string GetTimeText(DateTime date);                       // 9:05
 std::string GetDateTextUpToDays(DateTime date);               // 2024/5/1

@@ -71,6 +71,16 @@ TEST_F(PicturebookClaims, ADetailClaimGreysItsButtonAndMarksTheEntryCompletedEve
   EXPECT_TRUE(Sees(button + "GrayOutImage"));
   EXPECT_TRUE(LocalPrefsUtil::Badge::PicturebookCompletedUserPicturebookStatusIdList.Contains(record.id));
   EXPECT_TRUE(IsReceivedOnTheServer(last));
+
+  // The gray-out only shows that all is received: a second claim is sent, and the server's refusal is answered by
+  // reloading the user data.
+  AllowError("already completed.");
+  server.ClearRequests();
+  Tap(button);
+  Advance(1);
+  EXPECT_EQ(server.Requests("picturebook/complete").size(), 1u) << "the grayed button took no tap";
+  EXPECT_EQ(server.Requests("user/data").size(), 1u);
+  EXPECT_TRUE(Sees(button + "GrayOutImage"));
 }
 
 // With the reward dialog skipped, the rewards fly into the basket only once the server has granted them.

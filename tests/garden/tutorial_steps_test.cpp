@@ -47,8 +47,15 @@ class TutorialSteps : public GardenTest {
 
 TEST_F(TutorialSteps, AFingerOnAButtonLetsOnlyThatButtonThrough) {
   EnterGarden();
-  Play({Row(1, TutorialType::TapGuideUILower, "gardenUIScriptQuestButton"), Row(2, TutorialType::None)});
-  WaitFor("tutorial_screen/tapGuideFingerLower");
+  MasterRecord::SetMasterOf<TutorialMB>(
+      {Row(1, TutorialType::TapGuideUILower, "gardenUIScriptQuestButton"), Row(2, TutorialType::None)});
+  TutorialManager::Execute(kCategory, false, false);
+  // The finger points at once; the way through to the button opens a moment later.
+  Advance(0.1);
+  EXPECT_TRUE(Sees("tutorial_screen/tapGuideFingerLower"));
+  EXPECT_FALSE(Sees("tutorial_screen/tapGuideGlow"));
+  Advance(0.4);
+  EXPECT_TRUE(Sees("tutorial_screen/tapGuideGlow"));
   Shot("tutorial_finger");
   // Beside the target, nothing opens.
   for (const char* other : {"pictureBookButton", "taskButton", "optionSettingsButton"}) {

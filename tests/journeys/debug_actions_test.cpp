@@ -101,6 +101,14 @@ TEST(DebugActions, ProgressShortcutsMoveTheServerOnAndTheGardenFollows) {
 
 // The account shortcuts: a new user by 0, a forced pair with a given partner made a couple on both sides, and the first
 // account taken back over by its id, each followed by the restart from the title on the same server.
+// The account switch keeps no setting but the key, the user and the download path: the title asks a registered user
+// for the terms again.
+void AgreeToTheTermsAgain(Player& player) {
+  player.WaitFor("service_terms_dialog", 120);
+  player.Tap("service_terms_dialog/agreementToggle");
+  player.Tap("service_terms_dialog/okButton");
+}
+
 TEST(DebugActions, AccountsAreMadeSwitchedAndPairedFromTheMenu) {
   DevServer server{{.everyoneIsDebugUser = true}};
   const int64_t ren = server.NewUser("Ren", GenderType::Male).id();
@@ -150,6 +158,7 @@ TEST(DebugActions, AccountsAreMadeSwitchedAndPairedFromTheMenu) {
   mio.Tap("common_dialog/okButton");
   mio.WaitFor("=アプリを再起動します。", 60);
   mio.Tap("[OK]");
+  AgreeToTheTermsAgain(mio);
   EnterGarden(mio);
   EXPECT_EQ(mio.UserData().user->id, first);
   EXPECT_EQ(mio.UserData().userDetail->name, "みお");

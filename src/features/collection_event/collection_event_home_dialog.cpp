@@ -141,7 +141,8 @@ class CollectionEventHomeDialogUIScript
           targetGachaBoxList.push_back(box);
       }
     }
-    // The way out is there at once, whatever becomes of the profiles.
+    // The way out is there at once: the loading view covers it while the profiles are fetched, and a fetch that the
+    // error handling gives up on would otherwise leave the home with no way to close it.
     OnTapOnce(_closeButton, [this] { CloseAndAnswer({.result = CollectionEventHomeDialogResultType::Close}); });
     _tabList[TAB_RANKING].SetOn(true);
     ShowPanels();
@@ -151,8 +152,8 @@ class CollectionEventHomeDialogUIScript
 
   void Close() override {
     // Without a row from the server the own row stands at 0 points, and that is what is kept; closed before the own
-    // row was drawn, the point kept before stays.
-    if (hasOwnRow) LocalPrefsUtil::CollectionEvent::EventPoint().Set(MyRow().point);
+    // row was made, only a row from the server replaces the point kept before.
+    if (hasOwnRow || selfRanking) LocalPrefsUtil::CollectionEvent::EventPoint().Set(MyRow().point);
     LocalPrefsUtil::CollectionEvent::IsReceivableMilestoneReward().Set(IsMilestoneReceivable());
     GardenManager::ActivateLockableFieldObjectBadge();
     GenericDialogBase<CollectionEventHomeDialogRequest, CollectionEventHomeDialogResponse>::Close();
@@ -512,8 +513,9 @@ class CollectionEventHomeDialogUIScript
     const auto answer = co_await APIConnection::CollectionEventGetRanking(param().collectionEventId, 0);
     thresholdRankingList = answer.thresholdRankingList;
     selfRanking = answer.userRanking;
-    rankingReflashRemainingSecond = ConstCollectionEvent::CacheChangeTermSeconds() + 1;
     co_await LoadRanking(answer.topRankingList, false);
+    // Only a refresh that ran to its end counts down to the next one.
+    rankingReflashRemainingSecond = ConstCollectionEvent::CacheChangeTermSeconds() + 1;
     co_return {};
   }
 

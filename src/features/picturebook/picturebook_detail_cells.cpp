@@ -194,6 +194,8 @@ void PicturebookLockedScrollItem::SetInfo(const UserPicturebookStatusInfo& statu
                                           std::function<void(int64_t)> onClickAction) {
   _questionImage.SetActive(openState == OpenState::Locked);
   if (!SetCommon(status, openState != OpenState::Locked)) return;
+  // An entry seen but not yet had is named, and told of only once it is had.
+  SetDescription("");
   SetPicture(status, openState);
   if (status.category == Animal) {
     SetDecorationIconItem(status.topRankingTargetIdList, std::move(onClickAction));
@@ -270,7 +272,11 @@ void PicturebookUnlockedScrollItem::SetScoreRows(const UserPicturebookStatusInfo
     scores.push_back(score);
     ++index;
   }
-  (isQuality ? _qualityRewardReceiveButtonGrayOutImage : _numRewardReceiveButtonGrayOutImage).SetActive(!hasUnreceived);
+  bool& isFreed = isQuality ? _isQualityRewardReceiveButtonFreed : _isNumRewardReceiveButtonFreed;
+  isFreed |= hasUnreceived;
+  const Widget& grayOut = isQuality ? _qualityRewardReceiveButtonGrayOutImage : _numRewardReceiveButtonGrayOutImage;
+  grayOut.SetActive(!hasUnreceived);
+  grayOut.Set("clickable", isFreed);
 }
 
 void PicturebookUnlockedScrollItem::SetOnClickQualityRewardButton(std::function<void()> callbackAction) {

@@ -118,6 +118,9 @@ class PicturebookUnlockedScrollItem : public PicturebookDetailScrollItem {
   Widget _numRewardReceiveButtonGrayOutImage{this, "numRewardReceiveButtonGrayOutImage"};
   std::vector<std::shared_ptr<PicturebookScoreItem>> _qualityScores;
   std::vector<std::shared_ptr<PicturebookScoreItem>> _numScores;
+  // A receive button stays tappable once it has had something to receive; its gray-out then only shows that.
+  bool _isQualityRewardReceiveButtonFreed = false;
+  bool _isNumRewardReceiveButtonFreed = false;
   ClickBinding _qualityClick;
   ClickBinding _numClick;
 };

@@ -403,11 +403,9 @@ Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial)
   co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
   const Button target = ButtonOf(TaggedWidget(tutorial.targetName));
   const Widget finger = tutorial.type == TutorialType::TapGuideUIUpper ? _tapGuideFingerUpper : _tapGuideFingerLower;
-  // Everything stays covered until the finger shows, and then all but the guided element.
-  co_await Delay(kFingerDelay);
-  SetTapBlocker(TapBlockType::None);
+  // The finger points at the element as soon as it is there; everything stays covered for a moment more, and then
+  // all but the guided element.
   _tapGuide.SetActive(true);
-  _dummyButton.SetActive(true);
   PlaceOver(_dummyButton, target);
   const Subscription follow =
       EveryFrame().Subscribe([this, target] { PlaceOver(_dummyButton, target); }).AddTo(bindings());
@@ -422,6 +420,9 @@ Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial)
   finger.SetActive(true);
   const float bob = tutorial.type == TutorialType::TapGuideUIUpper ? kFingerBob : -kFingerBob;
   Tween::Shift(finger, {0, bob}, kFingerBobTime).SetEase(Ease::InOutCubic).SetLoops(kLoopForever, LoopType::Yoyo);
+  co_await Delay(kFingerDelay);
+  SetTapBlocker(TapBlockType::None);
+  _dummyButton.SetActive(true);
   co_await target.OnClick().First();
   co_return {};
 }

@@ -49,7 +49,7 @@ std::string_view Environment(const char* name) {
   return value ? value : "";
 }
 
-std::string_view SystemLocale() {
+std::string_view LocaleName() {
   if (!Traits().locale.empty()) return Traits().locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (!Environment(name).empty()) return Environment(name);
@@ -69,7 +69,7 @@ void ApplyPhoneZone() { LocalTimeZone::Use(Traits().timeZone); }
 Language CurrentLanguage() {
   const std::string& code = Traits().language;
   const auto found = std::ranges::find_if(kLanguages, [&](const Language& language) {
-    return code.empty() ? language.IsSpokenIn(SystemLocale()) : EqualsIgnoreCase(code, language.code);
+    return code.empty() ? language.IsSpokenIn(LocaleName()) : EqualsIgnoreCase(code, language.code);
   });
   return found == std::end(kLanguages) ? kEnglish : *found;
 }
@@ -119,6 +119,8 @@ int SystemMemoryMegabytes() { return Traits().memoryMegabytes; }
 bool IsNetworkReachable() { return Traits().isNetworkReachable; }
 
 std::string SystemLanguage() { return std::string(CurrentLanguage().name); }
+
+std::string SystemLocale() { return std::string(LocaleName()); }
 
 std::string LocaleCountry() {
   if (!Traits().country.empty()) return Traits().country;

@@ -67,6 +67,8 @@ bool IsNetworkReachable();
 
 // "Japanese", "English", "Korean" or "ChineseTraditional".
 std::string SystemLanguage();
+// Such as "ja_JP.UTF-8"; empty when the desktop names none.
+std::string SystemLocale();
 // Such as "JP".
 std::string LocaleCountry();
 // Such as "Asia/Tokyo".

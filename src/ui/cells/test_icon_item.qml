@@ -27,6 +27,11 @@ Panel {
         fontSizeMode: Text.Fit
         minimumPixelSize: Theme.tinyText - 4
     }
-    Chip { objectName: "indexText"; tone: "water"; anchors { left: parent.left; top: parent.top; margins: 8 } }
+    Chip {
+        objectName: "indexText"
+        tone: "water"
+        anchors { left: parent.left; top: parent.top; margins: 8 }
+        visible: text !== ""
+    }
     TapArea { objectName: "iconButton"; anchors.fill: parent }
 }

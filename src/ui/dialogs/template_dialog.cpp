@@ -11,17 +11,20 @@ class TemplateDialogUIScript : public GenericDialogBase<TemplateDialogRequest> {
   static constexpr auto kTemplate = "template_dialog";
 
   void Init() override {
-    OnTapOnce(_okButton, [this] {
-      Log("OK");
-      CloseAndAnswer();
-    });
-    OnTapOnce(_closeButton, [this] {
-      Log("Close");
-      CloseAndAnswer();
-    });
+    OnTapOnce(_okButton, [this] { return CloseLogAndAnswer("OK"); });
+    OnTapOnce(_closeButton, [this] { return CloseLogAndAnswer("Close"); });
   }
 
  private:
+  // The button is named in the log once the dialog has gone, as its answer is given.
+  Observable<Unit> CloseLogAndAnswer(std::string button) {
+    const auto self = shared_from_this();
+    co_await CloseObservable();
+    Log(button);
+    Answer();
+    co_return {};
+  }
+
   Button _okButton{this, "okButton"};
   Button _closeButton{this, "closeButton"};
 };

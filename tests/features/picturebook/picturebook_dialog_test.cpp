@@ -191,6 +191,18 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   EXPECT_TRUE(Sees("[HARVEST_CONDITION]"));
   EXPECT_FALSE(Sees("=Blushing Turnip"));
   Shot("picturebook_locked_dialog");
+  UIManager::CloseDialog(true);
+  Advance(0.4);
+
+  // Half known, an entry is named, with no more said of it.
+  PicturebookDetailDialogFactory::CreateLockedDialog(
+      {.userPicturebookStatus = {.category = PicturebookCategoryType::Crop, .targetId = 102},
+       .openState = OpenState::HalfLocked})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("=Blushing Turnip"));
+  EXPECT_FALSE(Sees("questionImage"));
+  EXPECT_FALSE(Sees("itemDescription"));
 }
 
 // A crop's detail carries the best quality harvested so far on its icon; a crop never harvested well has none.

@@ -56,15 +56,22 @@ TEST_F(QuestHint, ATapFinishesTheSentenceAndTheNextOneEndsTheHints) {
   EXPECT_TRUE(isDone);
   EXPECT_FALSE(Sees("quest_hint_panel"));
 
-  // Without hints, or without the quest, the hint is done at once and no panel is made.
-  for (const int64_t questId : {10008, 999}) {
-    isDone = false;
-    PlayQuestHintObservable(questId).Subscribe([&isDone] { isDone = true; });
-    EXPECT_TRUE(isDone) << questId;
-    EXPECT_TRUE(UIManager::TutorialParent().Children().empty()) << questId;
-    Advance(0.1);
-    EXPECT_FALSE(Sees("quest_hint_panel")) << questId;
-  }
+  // Without hints the panel fades in and straight out again, with nothing typed.
+  isDone = false;
+  PlayQuestHintObservable(10008).Subscribe([&isDone] { isDone = true; });
+  Advance(0.3);
+  EXPECT_TRUE(Sees("quest_hint_panel")) << "a quest without hints shows no panel";
+  EXPECT_EQ(TextOf("quest_hint_panel/text"), "");
+  EXPECT_FALSE(isDone);
+  Advance(1);
+  EXPECT_TRUE(isDone);
+  EXPECT_FALSE(Sees("quest_hint_panel"));
+
+  // Without the quest there is nothing to show: done at once, with no panel.
+  isDone = false;
+  PlayQuestHintObservable(999).Subscribe([&isDone] { isDone = true; });
+  EXPECT_TRUE(isDone);
+  EXPECT_TRUE(UIManager::TutorialParent().Children().empty());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
+#include "avatar/avatar_thumbnail_manager.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "prefs/user.h"
+#include "rules/avatar.h"
+#include "server/api/server_config.h"
 #include "server/context/application_context.h"
 #include "shell/debug/tools/debug_list_dialog.h"
 #include "shell/debug/tools/debug_simple_hack_account_dialog.h"
 #include "shell/debug/tools/test_dialog.h"
+#include "shell/debug/tools/thumbnail_test_dialog.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/log_sink.h"
 #include "ui/dialogs/template_dialog.h"
@@ -171,6 +175,42 @@ TEST_F(DebugViews, TheDevelopersDialogsLogWhichButtonClosedThem) {
     }
     EXPECT_THAT(lines, testing::Contains(line)) << button;
     EXPECT_FALSE(Sees(button)) << button;
+  }
+}
+
+// The thumbnail test shows the player's whole figure; closed before it has come, the thumbnail is still made and kept.
+TEST_F(DebugViews, TheThumbnailTestShowsTheFigureAndItIsKeptWhenClosedEarly) {
+  ServerConfig::Current().thumbnailLocationRoot = "http://127.0.0.1:1/";
+  UserAvatarInfo avatar{AvatarUtil::CreateDefaultOutfit(GenderType::Female)};
+  avatar.userId = 12;
+  ApplicationContext::UserData().userAvatar = avatar;
+  const std::string key = AvatarThumbnailManager::GetUserThumbnailUniqueKey(avatar);
+
+  ThumbnailTestDialogFactory::Create({}).Subscribe();
+  UIManager::CloseDialog(true);
+  Advance(1);
+  EXPECT_TRUE(AvatarThumbnailManager::GetFromCache("default", key)) << "the thumbnail went with the dialog";
+
+  ThumbnailTestDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  EXPECT_FALSE(Look("thumbnail_test_dialog/thumbnailImage").at(0).picture.empty());
+}
+
+// The template dialog names its button in the log as it answers, once it has closed.
+TEST_F(DebugViews, TheTemplateDialogLogsItsButtonAfterClosing) {
+  for (const std::string button : {"okButton", "closeButton"}) {
+    std::vector<std::string> events;
+    {
+      const ScopedLogSink reading([&](LogLevel, std::string_view text) {
+        events.push_back(std::string(text) + (UIManager::OpenDialogs().empty() ? "" : " while open"));
+      });
+      TemplateDialogFactory::Create().Subscribe([&](Unit) { events.push_back("answer"); });
+      Advance(0.4);
+      Tap("template_dialog/" + button);
+      Advance(0.5);
+    }
+    const std::string line = button == "okButton" ? "OK" : "Close";
+    EXPECT_THAT(events, testing::ElementsAre(line, "answer")) << button;
   }
 }
 

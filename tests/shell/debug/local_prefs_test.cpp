@@ -3,6 +3,8 @@
 #include "prefs/develop.h"
 #include "shell/debug/tools/local_prefs_dialog.h"
 #include "shell/debug/tools/local_prefs_tools.h"
+#include "platform/device/device_info.h"
+#include "ui/framework/ui_manager.h"
 #include "tests/support/interface_test.h"
 
 namespace velmora {
@@ -90,6 +92,32 @@ TEST_F(LocalPrefs, TheViewerSearchesEditsAndDeletes) {
   EXPECT_TRUE(Sees("~chat/draft"));
   EXPECT_FALSE(Sees("~localPrefsSearchKeyHistory"));
   EXPECT_EQ(LocalPrefsUtil::Develop::LocalPrefsSearchKeyHistory.Get(), "");
+}
+
+// Keys stand in the order of the device's language, which sorts letters of either case together.
+TEST_F(LocalPrefs, TheViewerListsTheKeysInTheOrderOfTheDevicesLanguage) {
+  SettingsStore& store = Device::Settings();
+  store.DeleteAll();
+  for (const char* key : {"system/INI", "system/clientKey", "system/keyprefix", "Zone/last", "area/first"}) {
+    store.Set(key, std::string("x"));
+  }
+  for (const char* locale : {"ja_JP.UTF-8", "en_US.UTF-8", "C"}) {
+    Device::Traits().locale = locale;
+    LocalPrefsDialogFactory::Create({.initialSearchKey = ""}).Subscribe();
+    Advance(0.4);
+    std::vector<std::string> keys;
+    std::vector<Sighting> names;
+    for (const Sighting& seen : Look()) {
+      if (seen.text.find("\r\n") != std::string::npos) names.push_back(seen);
+    }
+    // The canvas counts y upwards: the top row first.
+    std::ranges::sort(names, std::greater{}, [](const Sighting& name) { return name.rect.Center().y; });
+    for (const Sighting& name : names) keys.push_back(name.text.substr(0, name.text.find('\r')));
+    EXPECT_THAT(keys, ElementsAre("area/first", "system/clientKey", "system/INI", "system/keyprefix", "Zone/last"))
+        << locale;
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
 }
 
 TEST_F(LocalPrefs, TheListEditorRemovesTheFirstEqualItemOfEachChosen) {

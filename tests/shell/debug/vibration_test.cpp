@@ -42,6 +42,8 @@ TEST_F(VibrationTests, TheIosListHoldsThirteenIdsAndAnswersOnce) {
   ASSERT_EQ(ids.size(), 13u);
   EXPECT_EQ(ids.front().text, "ID:1000");
   EXPECT_EQ(ids.back().text, "ID:1521");
+  EXPECT_TRUE(Look("test_icon_item/indexText").empty()) << "a cell tells only its id";
+  Shot("vibration_ios_test_dialog");
   Tap("=ID:1519");
   Tap("vibration_ios_test_dialog/okButton");
   Advance(0.4);

@@ -396,6 +396,8 @@ class DebugSimpleHackAccountDialogUIScript
     }
     _hasChangedAccount = true;
     const int32_t tutorialPlayType = co_await HackAccount::SignIn(userId, clientKey);
+    // The tool's accounts have agreed to the terms; the menu's account switch leaves them to the title.
+    LocalPrefsUtil::System::TermsOfUseAgreement.Set(1);
     if (path == HackAccountType::Select) {
       const TutorialGetApiResponse tutorial = co_await APIConnection::TutorialGet();
       StoreTutorialProgress(TakenOverTutorialProgress(tutorial.tutorialInfo, tutorialPlayType));

@@ -357,7 +357,6 @@ Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
   ApplicationContext::ClearUserData();
   ApplicationContext::SetUserGardenId(0);
   ApplicationContext::SetAndSaveCurrentUserGardenId(0);
-  LocalPrefsUtil::System::TermsOfUseAgreement.Set(1);
   co_return tutorialPlayType;
 }
 

@@ -108,7 +108,7 @@ void StoreTutorialProgress(const TutorialProgress& progress);
 
 // Binds the device to an account that answered to the client key: wipes the stored settings but the chosen server,
 // the key prefix and the download path, stores the key and the user id, and opens a session. Leaves the held user
-// data empty and gives the account's tutorial play type.
+// data empty and gives the account's tutorial play type. The terms of use are left as the wipe leaves them.
 Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey);
 
 // Shows the garden made by a forced pairing, already stored as the current one: reloads it, then lights the pair's

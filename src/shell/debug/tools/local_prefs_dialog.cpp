@@ -1,7 +1,9 @@
 #include "shell/debug/tools/local_prefs_dialog.h"
 
 #include "base/format.h"
+#include "base/string_util.h"
 #include "base/strings.h"
+#include "platform/device/device_info.h"
 #include "prefs/develop.h"
 #include "shell/debug/tools/local_prefs_edit_list_dialog.h"
 #include "shell/debug/tools/local_prefs_paramater_scroll_item.h"
@@ -61,7 +63,7 @@ class LocalPrefsDialogUIScript : public GenericDialogBase<LocalPrefsDialogReques
     _localPrefsDataList.clear();
     std::vector<std::string> keys;
     LocalPrefsTools::GetAllLocalPrefKeys(keys);
-    std::ranges::sort(keys);
+    StringUtil::SortInLocale(keys, Device::SystemLocale());
     const std::string wanted = Lower(_searchKey);
     const std::string history = Stored::LocalPrefsSearchKeyHistory.Name();
     bool isHistorySkipped = false;

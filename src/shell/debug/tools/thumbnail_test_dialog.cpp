@@ -15,10 +15,13 @@ class ThumbnailTestDialogUIScript : public GenericDialogBase<ThumbnailTestDialog
     OnTap(_closeButton, [this] { CloseAndAnswer(); });
     const auto& avatar = ApplicationContext::UserData().userAvatar;
     if (!avatar) return;
-    // A picture that comes after the dialog has gone is dropped with it.
+    // The thumbnail is the service's to make and keep, also when the dialog has gone before it came; only its
+    // picture is dropped then.
     AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(*avatar, false, "default", 0, 0, true)
-        .Subscribe([this](const std::string& address) { _thumbnailImage.SetPicture(address); })
-        .AddTo(bindings());
+        .Subscribe([weak = weak_from_this()](const std::string& address) {
+          const auto self = std::static_pointer_cast<ThumbnailTestDialogUIScript>(weak.lock());
+          if (self && self->widget()) self->_thumbnailImage.SetPicture(address);
+        });
   }
 
  private:

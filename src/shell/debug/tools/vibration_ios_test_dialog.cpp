@@ -27,7 +27,6 @@ class VibrationIOSTestDialogUIScript
       if (id == IosVibrationType::None) continue;
       const auto icon = UIManager::CreateContent<TestIconItem>(_panel);
       icon->SetMainText(Format("ID:{0}", static_cast<int32_t>(id)));
-      icon->SetIndexString(std::to_string(++_count));
       icon->SetOnClickAction([id] {
         TestItem().iosId = id;
         VibrationManager::Vibrate(TestItem());
@@ -39,7 +38,6 @@ class VibrationIOSTestDialogUIScript
   Button _okButton{this, "okButton"};
   Button _closeButton{this, "closeButton"};
   Widget _panel{this, "panel"};
-  int _count = 0;
 };
 
 }  // namespace
