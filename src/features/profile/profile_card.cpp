@@ -235,7 +235,9 @@ int ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
     lines = StringUtil::GetLineCount(text);
   } else {
     panel->SetRightPanel(Text("[UNSET]"), _isAccessMyself, FirstReward(profile));
-    panel->ChangeRightTextColor(Colour(_isAccessMyself ? TextColorType::Magenta : TextColorType::Black));
+    // A candidate's card marks nothing: its "[UNSET]" reads as its answers do.
+    if (!_isDetail)
+      panel->ChangeRightTextColor(Colour(_isAccessMyself ? TextColorType::Magenta : TextColorType::Black));
   }
   panel->SetEditButton(_isAccessMyself);
   if (_isAccessMyself) panel->SetOnClickAction([this, profileId = profile.id] { return Edit(profileId); });
