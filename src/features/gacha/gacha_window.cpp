@@ -46,7 +46,8 @@ void GachaUIScript::Init() {
   _userCoaxList = param().userCoaxList;
   const bool hasRevivalTab = ConditionUtil::ValidateUserCondition(ConstGacha::ActiveGachaRevivalTabConditionId());
   if (kRevivalTabPosition < std::ssize(_tabList)) _tabList[kRevivalTabPosition].SetActive(hasRevivalTab);
-  _tabBarRT.SetSize({hasRevivalTab ? 4 * kTabWidth : 3 * kTabWidth, kTabHeight});
+  // The tabs share the bar's width: three are as wide together as four.
+  _tabBarRT.SetSize({kTabBarWidth, kTabHeight});
   SoundManager::SubBgm().Play("Sound/BGM/GachaBGM", 1.0f, SUB_BGM_FADE_TIME);
   widget().BringToFront();
 

@@ -41,7 +41,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
   int GetCurrentGachaTabType() const { return _currentToggleValue; }
 
  private:
-  static constexpr float kTabWidth = 260, kTabHeight = 92;
+  static constexpr float kTabBarWidth = 1040, kTabHeight = 92;
   static constexpr std::string_view kEmptySprite = "Icon/gacha";
 
   // The panel.
