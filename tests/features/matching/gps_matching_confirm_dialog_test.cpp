@@ -26,6 +26,10 @@ TEST_F(GpsMatchingConfirmDialog, ShowsTheFoundUserBeforeTheAvatarIsDrawn) {
   Advance(2);
   Shot("gps_matching_confirm_found_user");
   EXPECT_TRUE(answers->empty());
+  Tap("gps_matching_confirm_dialog/closeButton");
+  Advance(1);
+  ASSERT_EQ(answers->size(), 1u);
+  EXPECT_FALSE(answers->front().IsYes());
 }
 
 }  // namespace
