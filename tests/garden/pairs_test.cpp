@@ -33,6 +33,7 @@
 #include "services/util/user_gardens.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/languages.h"
+#include "tests/support/log_sink.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -178,6 +179,37 @@ TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPa
   ASSERT_NE(shared, gardens.end());
   EXPECT_TRUE(shared->isFurufuru);
   EXPECT_EQ(fumi.Call(GpsFindAndEstablishAcceptedUserApiRequest{}).shareUserId, ApplicationContext::userId());
+}
+
+// Abroad, a return from the background while the found user is confirmed ends the search at the answer: the panel
+// listens for a shake again while the message is up.
+TEST_F(PairDialogs, AbroadAReturnFromTheBackgroundEndsTheNearbySearchAtTheAnswer) {
+  Device::Traits().edition = AppEdition::Foreign;
+  Adult(ApplicationContext::userId());
+  ApiUser fumi = NewAdult("Fumi");
+  Device::Traits().location.latitude = 35.68f;
+  Device::Traits().location.longitude = 139.70f;
+  const auto answers = Open("gps_matching_abroad", GpsMatchingDialogFactory::Create({}));
+  fumi.Call(GpsRegisterApiRequest{.latitude = 35.68, .longitude = 139.70});
+  Tap("gpsMatchingButton");
+  WaitFor("gps_matching_confirm_dialog/okButton");
+  Raise("pause");
+  Raise("resume");
+  Tap("gps_matching_confirm_dialog/okButton");
+  WaitFor("common_dialog/okButton");
+  EXPECT_TRUE(Sees("[GPS_MATCHING_CANNOT_BE_INTERRUPTED]"));
+
+  int searches = 0;
+  {
+    const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
+      if (line == "検索開始") ++searches;
+      sink.PassOn(level, line);
+    }};
+    Raise("shake");
+    Advance(0.5);
+  }
+  EXPECT_EQ(searches, 1) << "a shake while the message is up starts a search";
+  EXPECT_TRUE(answers->empty());
 }
 
 TEST_F(PairDialogs, TheBondDialogsShowThePartnerAndAnswerAsTheyWereTapped) {

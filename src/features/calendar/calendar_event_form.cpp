@@ -50,8 +50,7 @@ std::optional<RepeatSettingType> RepeatOptionOf(FormInterval stored) {
 
 FormInterval StoredAlert(DateTime date, FormInterval held, int hour, int minute) {
   if (held.type == IntervalType::None) return {};
-  // A held alert that no choice made (one kept from the stored event) is already in minutes.
-  if (held.type == IntervalType::Minutes) return held;
+  // A held alert that no choice made (one kept from the stored event) is in minutes: its day, at the slider's time.
   const DateTime day = DateTimeExtends::SubtractInterval(date, held.type, held.value).Date();
   const DateTime alert = day + TimeSpan(hour, minute, 0);
   return {IntervalType::Minutes, static_cast<int>((date - alert).TotalMinutes())};

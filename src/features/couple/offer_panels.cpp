@@ -172,7 +172,7 @@ void BuddyOfferPanel::Init(UserBuddyOfferInfo userBuddyOffer, bool isReceived, s
     OnTap(_okButton, [this, userBuddyOffer, shareUserName] { return Accept(userBuddyOffer, shareUserName); });
     OnTap(_cancelButton, [this, userBuddyOffer, shareUserName] { return Deny(userBuddyOffer, shareUserName); });
   } else {
-    _messageText.SetText(Text("[WAITING_FOR_MESSAGE_TO_BUDDY_OFFER]", shareUserName));
+    _messageText.SetText(Text("[WAITING_FOR_MESSAGE_TO_BUDDY_OFFER]"));
   }
   InitCommon(isReceived ? userBuddyOffer.shareUserId : userBuddyOffer.userId, isReceived, "[BUDDY_ACCEPT]",
              ConfigData::Instance().velmoraBuddyAcceptURL);

@@ -74,11 +74,12 @@ class FashionContestEntryDialogUIScript
     const std::string uniqueKey = AvatarThumbnailManager::GetUserThumbnailUniqueKey(userAvatar);
     AvatarThumbnailManager::CreateUserThumbnailTextureObservable(
         userAvatar, uniqueKey, AvatarThumbnailManager::kPixelWidth, AvatarThumbnailManager::kPixelHeight, key)
-        .Subscribe([this, isLeft, key, uniqueKey](const ThumbanilCacheContainer& thumbnail) {
+        .Subscribe([this, isLeft, key, uniqueKey,
+                    backgroundId = userAvatar.backgroundId](const ThumbanilCacheContainer& thumbnail) {
           SetAvatarImage(AvatarThumbnailManager::SpriteOf(key, uniqueKey, thumbnail, false), isLeft);
+          SetCardImage(backgroundId, isLeft);
         })
         .AddTo(bindings());
-    if (userAvatar.backgroundId > 0) SetCardImage(AvatarCardAddress(userAvatar.backgroundId), isLeft);
   }
 
   void SetShareUserPanel(int64_t shareUserId, std::optional<UserFashionContestAvatarInfo> entered,
@@ -89,10 +90,13 @@ class FashionContestEntryDialogUIScript
           const bool isEntered = entered && entered->topsId > 0;
           if (!isEntered && !(profile && profile->userAvatar)) return;
           const UserAvatarInfo outfit = isEntered ? entered->ToUserAvatarInfo() : *profile->userAvatar;
-          if (outfit.backgroundId > 0) SetCardImage(AvatarCardAddress(outfit.backgroundId), isLeft);
+          const auto show = [this, isLeft, backgroundId = outfit.backgroundId](const std::string& sprite) {
+            SetAvatarImage(sprite, isLeft);
+            SetCardImage(backgroundId, isLeft);
+          };
           if (!isEntered) {
             AvatarThumbnailManager::GetShareUserThumbnailSpriteObservable(outfit, false, false, true)
-                .Subscribe([this, isLeft](const std::string& sprite) { SetAvatarImage(sprite, isLeft); })
+                .Subscribe(show)
                 .AddTo(bindings());
             return;
           }
@@ -101,7 +105,7 @@ class FashionContestEntryDialogUIScript
           AvatarThumbnailManager::DisposeCache(key);
           AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(outfit, false, key, contestId,
                                                                       entered->userGardenId, false)
-              .Subscribe([this, isLeft](const std::string& sprite) { SetAvatarImage(sprite, isLeft); })
+              .Subscribe(show)
               .AddTo(bindings());
         })
         .AddTo(bindings());
@@ -111,8 +115,10 @@ class FashionContestEntryDialogUIScript
   void SetAvatarImage(const std::string& sprite, bool isLeft) const {
     (isLeft ? _leftAvatarImage : _rightAvatarImage).SetPicture(sprite);
   }
-  void SetCardImage(const std::string& address, bool isLeft) const {
-    (isLeft ? _leftAvatarCardImage : _rightAvatarCardImage).SetPicture(address);
+  // After the avatar: the card's background comes with the avatar drawn on it.
+  void SetCardImage(int64_t backgroundId, bool isLeft) const {
+    if (backgroundId > 0)
+      (isLeft ? _leftAvatarCardImage : _rightAvatarCardImage).SetPicture(AvatarCardAddress(backgroundId));
   }
 
   void DisposeCache() {

@@ -49,7 +49,8 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     _draw.SetCoaxes(param().userCoaxList);
     const bool hasRevivalTab = ConditionUtil::ValidateUserCondition(ConstGacha::ActiveGachaRevivalTabConditionId());
     if (kRevivalTabPosition < std::ssize(_tabList)) _tabList[kRevivalTabPosition].SetActive(hasRevivalTab);
-    _tabBarRT.SetSize({hasRevivalTab ? 4 * kTabWidth : 3 * kTabWidth, kTabHeight});
+    // The tabs share the bar's width: three are as wide together as four.
+    _tabBarRT.SetSize({kTabBarWidth, kTabHeight});
     SoundManager::SubBgm().Play("Sound/BGM/GachaBGM", 1.0f, SUB_BGM_FADE_TIME);
     widget().BringToFront();
 
@@ -94,7 +95,7 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
   }
 
  private:
-  static constexpr float kTabWidth = 260, kTabHeight = 92;
+  static constexpr float kTabBarWidth = 1040, kTabHeight = 92;
 
   void BindTaps() {
     for (const Button& button : _footerDummyButtonList) {

@@ -131,9 +131,15 @@ void ConditionInfoPanel::SetConditionToEvolution(const SeedMB& seed, const SeedC
   AdjustRightTextAlign(TEXT_ALIGN_MIDDLE_LEFT_VALUE);
   const int lines = static_cast<int>(evolution.conditionToEvolutionList.size()) + 1;
   const float width = _rightTextPanel.Size().x;
-  const float rowHeight = GetConditionInfoPanelHeight(lines);
-  SetBoxSize(_rightTextPanel, width, lines == 1 ? RIGHT_PANEL_HEIGHT : rowHeight - TOP_SPACE);
-  SetRowHeight(rowHeight);
+  if (lines == 1) {
+    SetBoxSize(_rightTextPanel, width, RIGHT_PANEL_HEIGHT);
+    SetRowHeight(RIGHT_PANEL_HEIGHT + TOP_SPACE + BOTTOM_SPACE);
+  } else {
+    // 42 a line, and one space of 12 however many lines follow.
+    const float boxHeight = static_cast<float>(lines) * RIGHT_PANEL_HEIGHT + LINE_ADDITIONAL_SPACE;
+    SetBoxSize(_rightTextPanel, width, boxHeight);
+    SetRowHeight(boxHeight + TOP_SPACE);
+  }
   for (const ConditionToEvolutionMI& condition : evolution.conditionToEvolutionList)
     SetCondition(condition, seed.isLove);
 }

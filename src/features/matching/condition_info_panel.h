@@ -28,7 +28,8 @@ class ConditionInfoPanel : public UIScript {
   static constexpr int TEXT_ALIGN_MIDDLE_LEFT_VALUE = 2;
   static constexpr int FREE_INPUT_LINE_NUM = 5;
 
-  // The height of a condition of so many lines: 50 for one, else 42 a line, 12 between lines and 4 above.
+  // The room that the picturebook's cell keeps for a pattern of so many lines: 50 for one, else 42 a line, 12
+  // between lines and 4 above.
   static float GetConditionInfoPanelHeight(int lines);
 
   const Button& editButton() const { return _editButton; }

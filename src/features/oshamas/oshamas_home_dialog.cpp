@@ -179,6 +179,8 @@ class OshamasHomeDialogUIScript
   }
 
   Observable<Unit> SetMyScoreItem() {
+    // The row made here is the home's own from now on: the header names its group.
+    selfRanking = MyRow();
     RankingScrollItem& row = *_myScrollItem;
     row.widget().SetActive(IsAssignedEvent());
     _myScrollCautionPanel.SetActive(!IsAssignedEvent());

@@ -30,21 +30,41 @@ void AvatarCardPart::ShowUser(int64_t userId, bool isAgeRange) {
 }
 
 void AvatarCardPart::Show(const UserDataInfo& user, bool isAgeRange) {
-  const UserDetailInfo detail = user.userDetail.value();
-  const std::string text =
-      detail.name + "\n" +
-      TextUtil::GetProfileText(detail, user.userOptionSettings.value_or(UserOptionSettingsInfo{}), isAgeRange, false);
   const UserAvatarInfo avatar = user.userAvatar.value_or(UserAvatarInfo{});
   AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(avatar, false)
-      .Subscribe([this, text, emblem = EmblemPicture::AddressOf(detail.emblemLevel),
+      .Subscribe([this, text = ProfileLines(user, isAgeRange), emblemLevel = user.userDetail.value().emblemLevel,
                   card = AvatarCardAddress(avatar.backgroundId)](const std::string& sprite) {
         SetAvatarImage(sprite);
         _userText.SetText(text);
-        if (!emblem.empty() && Pictures::Exists(emblem))
-          EffectUtil::PlayEmblemEffect(_emblemPanel, emblem, kEmblemSize, kEmblemSize);
+        PlayEmblem(emblemLevel);
         if (Pictures::Exists(card)) SetCardImage(card);
       })
       .AddTo(bindings());
+}
+
+void AvatarCardPart::ShowProfileFirst(const UserDataInfo& user, bool isAgeRange) {
+  _userText.SetText(ProfileLines(user, isAgeRange));
+  PlayEmblem(user.userDetail.value().emblemLevel);
+  const UserAvatarInfo avatar = user.userAvatar.value_or(UserAvatarInfo{});
+  AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(avatar, false)
+      .Subscribe([this, card = AvatarCardAddress(avatar.backgroundId)](const std::string& sprite) {
+        SetAvatarImage(sprite);
+        if (Pictures::Exists(card)) SetCardImage(card);
+      })
+      .AddTo(bindings());
+}
+
+std::string AvatarCardPart::ProfileLines(const UserDataInfo& user, bool isAgeRange) {
+  const UserDetailInfo detail = user.userDetail.value();
+  return detail.name + "\n" +
+         TextUtil::GetProfileText(detail, user.userOptionSettings.value_or(UserOptionSettingsInfo{}), isAgeRange,
+                                  false);
+}
+
+void AvatarCardPart::PlayEmblem(int emblemLevel) const {
+  const std::string emblem = EmblemPicture::AddressOf(emblemLevel);
+  if (!emblem.empty() && Pictures::Exists(emblem))
+    EffectUtil::PlayEmblemEffect(_emblemPanel, emblem, kEmblemSize, kEmblemSize);
 }
 
 }  // namespace velmora

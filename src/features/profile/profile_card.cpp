@@ -120,6 +120,11 @@ void ProfileCard::InitDetail(const UserDataInfo& userDataProfile) {
   CreateProfileScrollItem();
 }
 
+void ProfileCard::InitOtherUser(const UserDataInfo& userDataProfile) {
+  _isOtherUserCard = true;
+  InitOutline(userDataProfile);
+}
+
 void ProfileCard::InitOutline(const UserDataInfo& userDataProfile) {
   _userProfileList = userDataProfile.userProfileList;
   if (userDataProfile.userAvatar) SetAvatar(*userDataProfile.userAvatar, userDataProfile.userAvatarDeckList);
@@ -146,8 +151,11 @@ void ProfileCard::SetUserInfoText(const UserDetailInfo& userDetail, const UserOp
 }
 
 void ProfileCard::SetAvatar(const UserAvatarInfo& userAvatar, std::vector<UserAvatarDeckInfo> userAvatarDeckList) {
-  _avatarPanel->SetAvatarPanel(
-      userAvatar, AvatarThumbnailManager::AvatarDeckQueueKey(userAvatar.userId, userAvatar.deckNo), 0, 0, false, true);
+  _avatarPanel->SetAvatarPanel(userAvatar,
+                               _isOtherUserCard
+                                   ? AvatarThumbnailManager::kDefaultQueueKey
+                                   : AvatarThumbnailManager::AvatarDeckQueueKey(userAvatar.userId, userAvatar.deckNo),
+                               0, 0, false, true);
   _avatarPanel->SetDeckChangeButton(userAvatar.deckNo, std::move(userAvatarDeckList), 0, 0,
                                     [this](const UserAvatarDeckInfo& deck) { RefreshAvatarScrollItem(deck); });
   RefreshAvatarScrollItem(userAvatar);
@@ -157,7 +165,7 @@ void ProfileCard::RefreshAvatarScrollItem(const UserAvatarInfo& userAvatar) {
   _equipmentList->Clear();
   _equipmentList.Show(AvatarUtil::GetAvatarEquipmentIdListInProfile(userAvatar),
                       [](ProfileAvatarScrollItem& row, int64_t id) { row.SetEquipment(id); });
-  _equipmentList->ChangeScrollPositionEdge(true);
+  if (!_isOtherUserCard) _equipmentList->ChangeScrollPositionEdge(true);
 }
 
 void ProfileCard::SetEmblemImage(int emblemLevel) {
@@ -235,7 +243,9 @@ int ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
     lines = StringUtil::GetLineCount(text);
   } else {
     panel->SetRightPanel(Text("[UNSET]"), _isAccessMyself, FirstReward(profile));
-    panel->ChangeRightTextColor(Colour(_isAccessMyself ? TextColorType::Magenta : TextColorType::Black));
+    // A candidate's card marks nothing: its "[UNSET]" reads as its answers do.
+    if (!_isDetail)
+      panel->ChangeRightTextColor(Colour(_isAccessMyself ? TextColorType::Magenta : TextColorType::Black));
   }
   panel->SetEditButton(_isAccessMyself);
   if (_isAccessMyself) panel->SetOnClickAction([this, profileId = profile.id] { return Edit(profileId); });

@@ -74,6 +74,9 @@ class ProfileCard : public UIScript {
   void InitDetail(const UserDataInfo& userDataProfile);
   // Only the avatar and what lies beside it.
   void InitOutline(const UserDataInfo& userDataProfile);
+  // The short card of a user who is neither the player nor a partner: its avatar is the one that lists of users
+  // share, and its worn list keeps its place as the decks change.
+  void InitOtherUser(const UserDataInfo& userDataProfile);
 
   bool isAccessMyself() const { return _isAccessMyself; }
   int64_t viewedUserId() const;
@@ -113,6 +116,7 @@ class ProfileCard : public UIScript {
 
   bool _isAccessMyself = true;
   bool _isDetail = false;
+  bool _isOtherUserCard = false;
   bool _isRibbonChoiceShown = false;
   int64_t _shareUserId = 0;
   std::vector<const ProfileMB*> _profileList;

@@ -34,7 +34,7 @@ class ProfileOtherUserDialogUIScript
         user.userDetail->certImageStatusType == CertImageStatusType::DoneOK) {
       _ageVerificationImage.SetActive(true);
     }
-    _card->InitOutline(user);
+    _card->InitOtherUser(user);
     SetProfileText(user.userProfileList);
     if (user.userAvatar) SetUserInfoText(user.userAvatar->userId).Subscribe().AddTo(bindings());
     SetPropertyGroup();

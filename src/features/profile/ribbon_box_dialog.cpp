@@ -70,7 +70,6 @@ class RibbonBoxDialogUIScript : public GenericDialogBase<RibbonBoxDialogRequest,
     _emptyRibbonTextPanel.SetActive(_targetUserRibbonList.empty());
     _list.Show(_targetUserRibbonList, [this](RibbonBoxScrollItem& cell, const RibbonDataSet& copy) {
       const RibbonMB* master = GetMasterOf<RibbonMB>().Get(copy.userRibbon.ribbonId);
-      cell.SetName(master ? master->name() : "");
       cell.SetDescription(master ? master->description() : "");
       cell.iconItem().SetIcon(copy.userRibbon);
       cell.iconItem().SetSelectionState(std::ranges::find(_selected, copy) != _selected.end());

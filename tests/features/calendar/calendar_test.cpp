@@ -144,7 +144,10 @@ TEST_F(Calendar, AlertsAreStoredAsTheMinutesFromTheAlertToTheDay) {
       {HeldAlert(AlertSettingType::OneWeekAgo), 19, 0, {IntervalType::Minutes, 8940}},
       {HeldAlert(AlertSettingType::OneDayAgo), 0, 0, {IntervalType::Minutes, 1440}},
       {HeldAlert(AlertSettingType::None), 19, 0, {}},
-      {{IntervalType::Minutes, 4320}, 19, 0, {IntervalType::Minutes, 4320}},  // Kept until a choice is made.
+      // An alert that no choice stands for keeps its day; untouched, its time too, and a moved slider moves it.
+      {{IntervalType::Minutes, 4320}, 0, 0, {IntervalType::Minutes, 4320}},
+      {{IntervalType::Minutes, 4320}, 19, 0, {IntervalType::Minutes, 3180}},
+      {{IntervalType::Minutes, 2700}, 4, 30, {IntervalType::Minutes, 2610}},
   };
   for (const auto& c : cases) EXPECT_EQ(StoredAlert(midnight, c.held, c.hour, c.minute), c.stored);
 

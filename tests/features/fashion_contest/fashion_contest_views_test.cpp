@@ -8,8 +8,10 @@
 #include "features/fashion_contest/fashion_contest_user_dialog.h"
 #include "features/fashion_contest/fashion_contest_vote_history_dialog.h"
 #include "master/master_record.h"
+#include "master/tables/battle.h"
 #include "master/tables/bonus.h"
 #include "master/tables/contest.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/controls.h"
 #include "records/records_hooks.h"
 #include "server/context/application_context.h"
@@ -250,6 +252,25 @@ TEST_F(FashionContestViews, TheOwnCardCountsTheBoostDownToItsEnd) {
   Advance(0.5);
   EXPECT_FALSE(Sees("boostButton"));
   EXPECT_EQ(TextOf("pointText"), "40");
+}
+
+// An entry card's background comes with the avatar drawn on it, not before it.
+TEST_F(FashionContestViews, AnEntryCardShowsItsBackgroundWithItsAvatar) {
+  UserAvatarInfo outfit = UserAvatarInfo::Create(GetMasterOf<BattleAvatarDeckMB>().Require(1));
+  outfit.userId = ApplicationContext::userId();
+  FashionContestEntryDialogFactory::Create(
+      {.fashionContest = Contest(kNextPair), .isSingleContest = true, .userAvatar = outfit, .targetUserGardenId = 10})
+      .Subscribe();
+  const Widget dialog(SceneObject::FindByName("fashion_contest_entry_dialog"));
+  const Image card(dialog.Find("rightCardImage"));
+  const Image avatar(dialog.Find("rightAvatarImage"));
+  std::vector<std::pair<bool, bool>> seen;
+  for (int frame = 0; frame < 40; ++frame) {
+    seen.emplace_back(!card.Address().empty(), !avatar.Address().empty());
+    Advance(0.05);
+  }
+  EXPECT_THAT(seen, testing::Contains(std::pair(true, true))) << "both are shown in the end";
+  EXPECT_THAT(seen, testing::Not(testing::Contains(std::pair(true, false)))) << "a background without its avatar";
 }
 
 TEST_F(FashionContestViews, FitInFourLanguages) {

@@ -1,11 +1,15 @@
 #include "features/gacha/gacha_window.h"
 
+#include "master/constants/shop.h"
+#include "master/master_record.h"
+#include "master/tables/condition.h"
 #include "platform/ui/controls.h"
 #include "prefs/gacha.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -163,6 +167,25 @@ TEST_F(GachaWindow, ADrawCutShortShowsEachItemItBroughtOnce) {
   Tap("common_receive_dialog/okButton");
   Advance(0.6);
   EXPECT_TRUE(LocalPrefsUtil::Gacha::UnrevealedItemList.Get().empty());
+}
+
+// The tabs share the bar: without the revival tab the three others are wider, and together as wide as four.
+TEST_F(GachaWindow, ThreeTabsFillTheBarAsFourDo) {
+  for (const bool hasRevivalTab : {true, false}) {
+    // The tab's condition asks for a partner, whom this player has not.
+    MasterRecord::SetMasterOf<ConditionMB>(
+        {{.id = ConstGacha::ActiveGachaRevivalTabConditionId(), .hasPair = !hasRevivalTab}});
+    Open();
+    const auto tabs = Look("gacha_window/tab");
+    ASSERT_EQ(tabs.size(), hasRevivalTab ? 4 : 3);
+    const auto header = Look("gacha_window/headerPanel");
+    ASSERT_EQ(header.size(), 1);
+    const float span = tabs.back().rect.x + tabs.back().rect.width - tabs.front().rect.x;
+    EXPECT_NEAR(span, header.front().rect.width - 16, 2) << tabs.size() << " tabs";
+    Shot(hasRevivalTab ? "gacha_four_tabs" : "gacha_three_tabs");
+    UIManager::CloseAllWindow(true, WindowAnimationType::None);
+    Advance(0.5);
+  }
 }
 
 TEST_F(GachaWindow, FitsInFourLanguages) {

@@ -347,6 +347,17 @@ TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
   Shot("oshamas_home_bonus_ja");
 }
 
+// Without an own row from the server the home makes one, in the group of the ranking it was sent, and names that group.
+TEST_F(OshamasDialogs, AHomeWithoutItsOwnRowNamesTheGroupOfItsRanking) {
+  OshamasHomeDialogRequest request;
+  request.oshamasId = kStyleVote;
+  request.userOshamas = UserOshamasInfo{.oshamasId = kStyleVote, .isJoined = 0};
+  request.topRankingList = {OshamasRankingInfo{.groupId = 7, .rank = 1, .userId = 50, .point = 100}};
+  OshamasHomeDialogFactory::Create(request).Subscribe();
+  Advance(1);
+  EXPECT_EQ(TextOf("groupIdText"), "7");
+}
+
 // A ranking whose last update the server left unset, as its epoch or as no date at all, names the next update from
 // now.
 TEST_F(OshamasDialogs, ARankingNeverUpdatedNamesItsNextUpdateFromNow) {

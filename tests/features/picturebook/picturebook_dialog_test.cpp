@@ -103,7 +103,7 @@ TEST_F(PicturebookDialog, AnEvolutionOfTwoConditionsTakesAPanelOfThreeLines) {
   Advance(0.5);
   std::vector<float> heights;
   for (const Sighting& box : Look("condition_info_panel/rightTextPanel")) heights.push_back(box.rect.height);
-  EXPECT_THAT(heights, testing::Contains(154.0f - ConditionInfoPanel::TOP_SPACE)) << "the box of the lines";
+  EXPECT_THAT(heights, testing::Contains(3 * 42.0f + 12)) << "the box of the lines";
   Shot("picturebook_evolution_of_two_conditions");
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }

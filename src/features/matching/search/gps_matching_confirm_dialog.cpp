@@ -26,7 +26,7 @@ class GpsMatchingConfirmDialogUIScript
 
  private:
   void Show(const UserDataInfo& user) {
-    _card->Show(user, false);
+    _card->ShowProfileFirst(user, false);
     const int emblemLevel = user.userDetail.value().emblemLevel;
     if (emblemLevel < 1) return;
     _emblemDetailButton.SetActive(true);

@@ -145,7 +145,13 @@ Observable<Unit> GpsPanel::Search() {
     ActivateFurufuru();
     co_return {};
   }
-  if (_isApplicationQuitInForeignVersion) co_return co_await failOff(Text("[GPS_MATCHING_CANNOT_BE_INTERRUPTED]"));
+  if (_isApplicationQuitInForeignVersion) {
+    // The search ended with the answer: the panel listens for a shake while the message is up.
+    exclusiveMode.Release();
+    ActivateFurufuru();
+    co_await CommonDialogFactory::CreateInformation(Text("[GPS_MATCHING_CANNOT_BE_INTERRUPTED]"));
+    co_return {};
+  }
   SetGpsPanel(false);
 
   co_await APIConnection::GpsAccept(targetUserId);

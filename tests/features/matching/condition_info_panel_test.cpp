@@ -1,0 +1,58 @@
+// The two-column condition row: how high a growth or a generation pattern makes it.
+#include <gmock/gmock.h>
+
+#include "features/matching/condition_info_panel.h"
+#include "tests/support/interface_test.h"
+#include "ui/framework/layers.h"
+#include "ui/framework/ui_manager.h"
+
+namespace velmora {
+namespace {
+
+class ConditionInfoPanelRows : public InterfaceTest {
+ protected:
+  std::shared_ptr<ConditionInfoPanel> Place() {
+    const auto panel = UIManager::CreateContent<ConditionInfoPanel>(UIManager::DialogParent());
+    panel->widget().SetTopLeft(110, 300);
+    return panel;
+  }
+};
+
+// A growth pattern is its seed's line and one line a condition: 42 a line and 12 more from two lines on.
+TEST_F(ConditionInfoPanelRows, AGrowthPatternIs42ALineAnd12MoreFromTwoLines) {
+  const ConditionToEvolutionMI gp{.type = ConditionToEvolutionType::Gp, .value1 = 100};
+  const struct {
+    size_t conditions;
+    float box, row;
+  } cases[] = {{0, 42, 50}, {1, 96, 100}, {2, 138, 142}, {3, 180, 184}};
+  for (const auto& [conditions, box, row] : cases) {
+    const auto panel = Place();
+    panel->SetConditionToEvolution(SeedMB{}, {.conditionToEvolutionList = std::vector(conditions, gp)}, 1);
+    EXPECT_FLOAT_EQ(panel->RightTextBoxHeight(), box) << conditions;
+    EXPECT_FLOAT_EQ(panel->RowHeight(), row) << conditions;
+    panel->widget().Destroy();
+  }
+}
+
+// A generation pattern is 54 a line less 12; its row 8 more for one line and 4 for more.
+TEST_F(ConditionInfoPanelRows, AGenerationPatternIs54ALineLess12) {
+  const auto mine = [](int64_t value, bool isBuddyOnly, bool isCoupleOnly) {
+    return MineMB{.objeConditionToGenerate = {.type = MaterialObjeConditionToGenerateType::Level, .value = value},
+                  .isBuddyOnly = isBuddyOnly,
+                  .isCoupleOnly = isCoupleOnly};
+  };
+  const struct {
+    MineMB mine;
+    float box, row;
+  } cases[] = {{mine(1, false, false), 42, 50}, {mine(3, false, true), 150, 154}, {mine(1, true, true), 96, 100}};
+  for (const auto& [row, box, height] : cases) {
+    const auto panel = Place();
+    panel->SetGenerateToCondition("Stone", row, 1);
+    EXPECT_FLOAT_EQ(panel->RightTextBoxHeight(), box) << row.objeConditionToGenerate.value;
+    EXPECT_FLOAT_EQ(panel->RowHeight(), height) << row.objeConditionToGenerate.value;
+    panel->widget().Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,42 @@
+// The full card of a matching candidate: the answers that the master marks for it.
+#include <gmock/gmock.h>
+
+#include "features/profile/profile_detail_dialog.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/controls.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
+#include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
+
+namespace velmora {
+namespace {
+
+const DateTime kAnswered{2024, 5, 10, 12, 0};
+
+using ProfileDetailDialog = InterfaceTest;
+
+// An item not answered reads "[UNSET]" in the answers' own colour: the candidate's card marks nothing.
+TEST_F(ProfileDetailDialog, AnUnansweredItemReadsUnsetInTheAnswersColour) {
+  ApplicationContext::UserData() = ProfileOf(7, "Mio");
+  UserDataInfo candidate = ProfileOf(41, "Ren");
+  UserProfileInfo personality{.profileId = 11, .answerTime = kAnswered};
+  personality.SetProfileValueAsList({2}, false);
+  const UserProfileInfo dayOff{.profileId = 12, .profileValue = 1};
+  candidate.userProfileList = std::vector{personality, dayOff};
+
+  ProfileDetailDialogFactory::Create({.userDataProfile = candidate}).Subscribe();
+  Advance(0.5);
+  Shot("profile_detail_unset");
+  std::vector<Label> answers;
+  for (const Widget& text : Widget(SceneObject::FindByName("profile_detail_dialog")).FindAll("rightText"))
+    answers.emplace_back(text);
+  const auto answered = std::ranges::find(answers, "Earnest", &Label::GetText);
+  const auto unset = std::ranges::find(answers, Text("[UNSET]"), &Label::GetText);
+  ASSERT_NE(answered, answers.end());
+  ASSERT_NE(unset, answers.end());
+  EXPECT_EQ(unset->GetColor("color"), answered->GetColor("color"));
+}
+
+}  // namespace
+}  // namespace velmora

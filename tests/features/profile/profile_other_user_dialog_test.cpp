@@ -1,0 +1,58 @@
+// The short card of a user who is neither the player nor a partner.
+#include <gmock/gmock.h>
+
+#include "avatar/avatar_thumbnail_manager.h"
+#include "features/profile/profile_other_user_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/battle.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/controls.h"
+#include "server/context/application_context.h"
+#include "services/core/other_users.h"
+#include "tests/support/interface_test.h"
+#include "tests/support/profiles.h"
+
+namespace velmora {
+namespace {
+
+UserAvatarDeckInfo Deck(int64_t battleDeckId, int32_t deckNo) {
+  UserAvatarDeckInfo deck;
+  static_cast<UserAvatarInfo&>(deck) = UserAvatarInfo::Create(GetMasterOf<BattleAvatarDeckMB>().Require(battleDeckId));
+  deck.userId = 41;
+  deck.deckNo = deckNo;
+  deck.headAccessoryId = 7001;
+  deck.neckAccessoryId = 8001;
+  deck.backAccessoryId = 6001;
+  return deck;
+}
+
+using ProfileOtherUserDialog = InterfaceTest;
+
+// Its avatar is the one that lists of users share, and its worn list stays where it was scrolled as the decks change.
+TEST_F(ProfileOtherUserDialog, ShowsTheSharedAvatarAndKeepsTheWornListWhereItIs) {
+  ApplicationContext::UserData() = ProfileOf(7, "Mio");
+  UserDataInfo seen = ProfileOf(41, "Ren");
+  seen.userAvatarDeckList = std::vector{Deck(1, 1), Deck(2, 2)};
+  seen.userAvatar = seen.userAvatarDeckList.front();
+  UserDataCacheManager::Set(seen);
+
+  ProfileOtherUserDialogFactory::Create({.userDataProfile = seen}).Subscribe();
+  Advance(1);
+  const std::string key = AvatarThumbnailManager::GetUserThumbnailUniqueKey(*seen.userAvatar);
+  EXPECT_TRUE(AvatarThumbnailManager::GetFromCache(AvatarThumbnailManager::kDefaultQueueKey, key));
+  EXPECT_FALSE(AvatarThumbnailManager::GetFromCache(AvatarThumbnailManager::AvatarDeckQueueKey(41, 1), key));
+
+  const ScrollView worn(Widget(SceneObject::FindByName("profile_other_user_dialog")).Find("equipmentList"));
+  ASSERT_GT(worn.ScrollRange().y + worn.ScrollRange().x, 0) << "the worn list must be longer than its view";
+  worn.ScrollTo(worn.ScrollRange());
+  Advance(0.2);
+  const Vec2 scrolled = worn.Scrolled();
+  Tap("profile_other_user_dialog/deckChangeButton");
+  Advance(1);
+  Shot("profile_other_user_second_deck");
+  EXPECT_EQ(worn.Scrolled().x, scrolled.x);
+  EXPECT_EQ(worn.Scrolled().y, scrolled.y);
+}
+
+}  // namespace
+}  // namespace velmora
