@@ -55,13 +55,6 @@ bool CanPay(const UserTaskInfo& userTask) {
          ItemUtil::GetPossessionNum(ApplicationContext::UserData(), *currency) >= MasterOf(userTask).numToClear;
 }
 
-// A task that the player cannot pay for names the currency that is short.
-void TellWhatIsShort(const UserTaskInfo& userTask) {
-  const auto currency = CurrencyOf(userTask);
-  if (!currency) return;
-  ToastManager::Add({.message = Text("[MISSING]", PropertyTypeExtends::Name(*currency)), .answersTap = true});
-}
-
 const AreaMB* LastArea(bool isLove) {
   const AreaMB* last = nullptr;
   for (const AreaMB* area : GetMasterOf<AreaMB>().FindAll(&AreaMB::isLove, isLove)) {
@@ -149,7 +142,6 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
       cell.SetNumToClear(MasterOf(userTask).numToClear);
       cell.SetProperty(userTask.userGardenId, IsOnIsland(userTask));
       cell.SetOnClickAction([this, userTask] { return Complete(userTask); });
-      cell.SetOnClickShortAction([userTask] { TellWhatIsShort(userTask); });
       cell.SetReceivable(CanPay(userTask));
     });
     _list->FocusIndex(0);
