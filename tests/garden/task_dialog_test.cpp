@@ -61,6 +61,18 @@ TEST_F(TaskDialogShortOfClovers, AGreyedTaskTakesATapAndNothingFollows) {
   EXPECT_TRUE(Sees("task_dialog"));
 }
 
+// Without a shared garden the Heartplot tab has no area: its texts say so, and its category mark is the one for no
+// area.
+TEST_F(TaskDialog, ATabWithoutAnAreaShowsTheMarkForNoArea) {
+  TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();
+  WaitFor("task_dialog");
+  Advance(1);
+  EXPECT_NE(Look("task_dialog/categoryImage").at(0).picture, "Icon/question");
+  Tap("[TASK_TAB_HEARTPLOT]");
+  EXPECT_TRUE(Sees("task_dialog/[NO_AREA_INFORMATION]"));
+  EXPECT_EQ(Look("task_dialog/categoryImage").at(0).picture, "Icon/question");
+}
+
 // Without a shared garden the Heartplot tab has no area, and so no reward to show a row for.
 TEST_F(TaskDialog, TheRewardRowShowsOnlyWhenTheAreaHasRewards) {
   TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();

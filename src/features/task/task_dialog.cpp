@@ -28,6 +28,8 @@ namespace velmora {
 namespace {
 
 constexpr int kHeartplotTab = 1;
+// The category mark of a tab without an area.
+constexpr auto kNoAreaCategoryPicture = "Icon/question";
 
 // 0 for the shared garden's tab while the own garden is being shown.
 int64_t GardenOfTab(int64_t tab) {
@@ -167,7 +169,7 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
       _areaDescriptionText.SetText(Text("[NO_AREA_INFORMATION_CONTENT]"));
     }
     _areaImage.SetPicture(area ? Format("Image/Area/AreaImage/{0}", area->id) : "");
-    _categoryImage.SetPicture(area ? CategoryPicture(*area) : "");
+    _categoryImage.SetPicture(area ? CategoryPicture(*area) : kNoAreaCategoryPicture);
     ShowRewards(area ? area->rewardItemList : std::vector<ItemMI>());
 
     const float rate = area ? RepairRate(*area, tasks) : 0;
