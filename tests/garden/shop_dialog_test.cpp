@@ -1,0 +1,36 @@
+// The shop dialog's list: how it comes to the row that its opener asked for.
+#include "features/shop/shop_dialog.h"
+#include "tests/garden/garden_test.h"
+
+namespace velmora {
+namespace {
+
+// The last of the rising-price tab's goods, below the fertilizer's row and three more.
+constexpr int64_t kLastRisingGoods = 2005;
+
+using ShopDialog = GardenTest;
+
+// A row of the rising-price tab is scrolled to as on any other tab: after a moment, and eased, not in one jump.
+TEST_F(ShopDialog, TheRisingPriceTabScrollsToTheRowAskedForAfterAMoment) {
+  EnterGarden();
+  ShopDialogFactory::Create({.tabType = ShopTabType::RisingPurchase, .focusedShopItemId = kLastRisingGoods})
+      .Subscribe();
+  Advance(2.0 / 60);
+  const float top = Look("shop_rising_purchase_scroll_item/risingPurchaseRow").at(0).rect.y;
+  const auto highest = [this] {
+    float y = -1e9f;
+    for (const Sighting& row : Look("shop_rising_purchase_scroll_item/risingPurchaseRow")) y = std::max(y, row.rect.y);
+    return y;
+  };
+  Advance(0.1);
+  EXPECT_EQ(highest(), top) << "the list moved before its moment";
+  Advance(0.25);
+  const float midway = highest();
+  Advance(1);
+  Shot("shop_rising_focused");
+  EXPECT_GT(highest(), top) << "the list did not scroll";
+  EXPECT_NE(midway, highest()) << "the list jumped";
+}
+
+}  // namespace
+}  // namespace velmora
