@@ -1,6 +1,8 @@
 // The shop dialog's list: how it comes to the row that its opener asked for.
 #include "features/shop/shop_dialog.h"
+#include "features/shop/bonus/vip_dialog.h"
 #include "tests/garden/garden_test.h"
+#include "ui/currency_bar/property_manager.h"
 
 namespace velmora {
 namespace {
@@ -30,6 +32,22 @@ TEST_F(ShopDialog, TheRisingPriceTabScrollsToTheRowAskedForAfterAMoment) {
   Shot("shop_rising_focused");
   EXPECT_GT(highest(), top) << "the list did not scroll";
   EXPECT_NE(midway, highest()) << "the list jumped";
+}
+
+// The VIP list has no currency group of its own, so the bar is hidden while it is on top, whatever was shown beneath;
+// the bar of the screen beneath comes back when it closes.
+TEST_F(ShopDialog, TheVipListHidesTheCurrencyBarWhileOnTop) {
+  EnterGarden();
+  ShopDialogFactory::Create({.tabType = ShopTabType::Orb}).Subscribe();
+  Advance(1);
+  ASSERT_EQ(PropertyManager::GetCurrentPropertyGroupType(), PropertyGroupType::CoinOrb);
+  VipDialogFactory::Create({}).Subscribe();
+  Advance(1);
+  ASSERT_TRUE(Sees("vip_dialog"));
+  Shot("vip_dialog_over_shop");
+  EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), PropertyGroupType::None);
+  Tap("vip_dialog/closeButton");
+  EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), PropertyGroupType::CoinOrb);
 }
 
 }  // namespace
