@@ -38,6 +38,11 @@ TEST_F(ItemBox, AnEmptyKindCoversBothSellButtons) {
   EXPECT_TRUE(Sees("sellButtonGrayOut"));
   EXPECT_TRUE(Sees("allSellButtonGrayOut"));
   EXPECT_EQ(TextOf("filterText"), Text("[ORDER]", Text("[SORT_BY_ID]")));
+  // The detail area stays, its icon and texts emptied.
+  Shot("item_box_empty");
+  EXPECT_TRUE(Sees("item_box_dialog/detailPanel"));
+  EXPECT_FALSE(Sees("item_box_dialog/detailIcon/iconImage"));
+  for (const Sighting& name : Look("item_box_dialog/detailItemName")) EXPECT_EQ(name.text, "");
 }
 
 TEST_F(ItemBox, TheSortButtonCyclesTheOrdersOfItsKindAndKeepsThem) {
