@@ -46,8 +46,6 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
     _sellNumText.SetText(Format("{0:#,0}", _sellNum));
     const int64_t usual = int64_t{param().price} * _sellNum;
     _priceText.SetText(Text("[COIN]", Format("{0:#,0}", usual)));
-    // The sale on offer pays double, so the player is shown what that brings beside the usual price.
-    _doublePriceText.SetText(Text("[COIN]", Format("{0:#,0}", usual * ShopUtil::kDoublePriceFactor)));
   }
 
   int _sellNum = 1;
@@ -56,7 +54,6 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
   Widget _sellNumPanel{this, "sellNumPanel"};
   Label _sellNumText{this, "numText"};
   Label _priceText{this, "priceText"};
-  Label _doublePriceText{this, "doublePriceText"};
   Button _plusButton{this, "plusButton"};
   Button _minusButton{this, "minusButton"};
   Button _maxButton{this, "maxButton"};
