@@ -16,7 +16,10 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
   void Init() override {
     const std::vector<UserItemPtr>& items = param().userItemList;
     _list->widget().Set("rowCount", static_cast<int>(items.size()));
-    _list.Show(items, [](CommonReceiveScrollItem& cell, const UserItemPtr& item) { cell.SetItem(*item); });
+    _list.Show(items, [](CommonReceiveScrollItem& cell, const UserItemPtr& item) {
+      cell.SetItem(*item);
+      cell.SetNumText(Text("[MULTIPLY_NUM_1]", item->num));
+    });
     // The plain sale stays in sight under its cover, which takes its taps: the doubled one is what the window offers.
     _sellButtonGrayOut.SetActive(true);
     _sellNumPanel.SetActive(!param().isAllSell);

@@ -102,6 +102,7 @@ TEST_F(ItemBox, TheSellWindowShowsThePriceOfTheNumberChosen) {
       Advance(0.4);
       EXPECT_EQ(TextOf("sell_item_dialog/priceText"), Text("[COIN]", Format("{0:#,0}", c.usual)));
       EXPECT_FALSE(Sees("sell_item_dialog/doublePriceText"));
+      EXPECT_EQ(TextOf("common_receive_scroll_item/itemNum"), Text("[MULTIPLY_NUM_1]", 1200));
       Shot(Format("sell_item_{0}_{1}", c.isFocusMaxNum, language));
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
       // The plain sale is in sight but covered: a tap on it answers nothing.
