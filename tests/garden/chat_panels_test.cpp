@@ -139,6 +139,7 @@ TEST_F(ChatPanels, TheHistoryListsWhatWasPostedSinceAtEachTap) {
   TapCategory(0);
   EXPECT_EQ(ChosenCategory(), 0);
   EXPECT_TRUE(Grid().empty());
+  EXPECT_FALSE(Sees("~No stamps here")) << "the empty history has a word over it";
 
   TapCategory(1);
   TapStamp(1);
