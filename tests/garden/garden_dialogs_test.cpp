@@ -89,19 +89,43 @@ TEST_P(GardenDialogs, FitTheirTexts) {
   }
 }
 
-// Selling opens with a task, and until then a tap on the greyed button names it, as a locked tab does.
-TEST_P(GardenDialogs, AGreyedSellButtonSaysWhichTaskOpensIt) {
+// Selling opens with a task. Until then the greyed sell button of either harvest result takes a tap, and nothing
+// follows: no sale, and no word on it.
+TEST_P(GardenDialogs, AGreyedSellButtonTakesATapAndNothingFollows) {
   ASSERT_FALSE(FarmUtil::CanSellCrops());
   const auto& user = ApplicationContext::UserData();
-  CropAllDialogFactory::Create(
-      {.rewardItemList = ItemUtil::CreateUserItemInfo(std::vector{Crops(103, 3)}), .userFarmList = user.userFarmList})
+  const std::vector<ItemMI> harvest = {Crops(103, 3)};
+  const std::pair<const char*, Observable<Unit>> dialogs[] = {
+      {"crop", CropDialogFactory::Create({.userFarm = user.userFarmList.front(), .rewardItemList = harvest}).AsUnit()},
+      {"crop_all", CropAllDialogFactory::Create(
+                       {.rewardItemList = ItemUtil::CreateUserItemInfo(harvest), .userFarmList = user.userFarmList})
+                       .AsUnit()},
+  };
+  for (const auto& [name, dialog] : dialogs) {
+    dialog.Subscribe();
+    Advance(1);
+    const Vec2 sell = Look("sellButton").at(0).rect.Center();
+    Tap(Format("@{0},{1}", sell.x, sell.y));
+    Advance(0.5);
+    EXPECT_FALSE(Sees("sell_item_dialog")) << name;
+    EXPECT_FALSE(Sees("=" + WhatOpensIt(ConstItemBox::OpenTaskId()))) << name;
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
+// The harvest of one plot shows its count beside the crop's name, not on the icon, and its quality beside the bar.
+TEST_P(GardenDialogs, ACropsCountStandsBesideItsNameAndItsQualityBesideTheBar) {
+  ItemMI crop = Crops(103, 3);
+  crop.extendedParameters = std::to_string(static_cast<int>(QualityType::A));
+  CropDialogFactory::Create({.userFarm = ApplicationContext::UserData().userFarmList.front(), .rewardItemList = {crop}})
       .Subscribe();
   Advance(1);
-  Tap("sellLockTap");
-  WaitFor("=" + WhatOpensIt(ConstItemBox::OpenTaskId()));
-  Advance(0.5);
-  Shot(Format("garden_dialog_sell_locked_{0}", EnumName(GetParam())));
-  EXPECT_THAT(WhatOpensIt(ConstItemBox::OpenTaskId()), testing::Not(testing::HasSubstr("[")));
+  Shot(Format("crop_dialog_count_{0}", EnumName(GetParam())));
+  EXPECT_EQ(TextOf("crop_dialog/cropNumText"), "3");
+  EXPECT_FALSE(Sees("crop_dialog/iconNumText"));
+  EXPECT_EQ(TextOf("crop_dialog/qualityImage"), "A");
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }
 
 // The result of a harvest of several plots keeps the dialog beneath in view, or hides it, as its request asks.

@@ -1,5 +1,8 @@
 #include "base/lists.h"
 #include "features/farm/farm_flows.h"
+#include "features/farm/planting/seed_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
 #include "rules/item.h"
 #include "scene/field/garden_farm_property.h"
 #include "scene/garden_manager.h"
@@ -33,6 +36,22 @@ class Planting : public GardenTest {
     return seed ? seed->id : 0;
   }
 };
+
+// The seed dialog's frame is taller with its tabs than for the seeds of one quest, which it shows without them.
+TEST_F(Planting, TheSeedDialogsFrameFitsItsLayout) {
+  const QuestMB* quest =
+      GetMasterOf<QuestMB>().Find([](const QuestMB& row) { return row.target != TargetValueConditionType::All; });
+  ASSERT_NE(quest, nullptr);
+  const std::pair<const QuestMB*, float> kLayouts[] = {{nullptr, 1581}, {quest, 1463}};
+  for (const auto& [forQuest, height] : kLayouts) {
+    SeedDialogFactory::Create({.userFarm = FreePlot(), .quest = forQuest}).Subscribe();
+    Advance(1);
+    Shot(forQuest ? "seed_dialog_for_quest" : "seed_dialog_tabs");
+    EXPECT_EQ(Look("seed_dialog/dialogFrame").at(0).rect.height, height);
+    EXPECT_EQ(Sees("seed_dialog/tabPanel"), !forQuest);
+    Tap("seed_dialog/closeButton");
+  }
+}
 
 // The seed was chosen in a garden that was left before the planting began, as a reload or a scene change does: the
 // plot it was chosen on is gone, so the planting has nothing to play on (an effect asked to play on nothing is logged

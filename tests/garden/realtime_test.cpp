@@ -210,16 +210,16 @@ TEST_F(Realtime, ALiveLineGoesBelowTheLinesTheChatHolds) {
   }
 }
 
-// A chat with nothing in it yet says so, and stops saying so once the first line comes.
-TEST_F(Realtime, AnEmptyChatSaysSoUntilItsFirstLine) {
+// A chat with nothing in it yet shows an empty list, with no note over it, until the first line comes.
+TEST_F(Realtime, AnEmptyChatShowsAnEmptyListUntilItsFirstLine) {
   LocalPrefsUtil::Develop::AgeVerified.Set(true);
   ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
   Advance(2);
   Shot("chat_empty");
-  EXPECT_TRUE(Sees("chat_window/noListText"));
-  Receive(partnerId, {.type = MQMessageType::Chat, .message = "Hello there"});
-  EXPECT_TRUE(Sees("~Hello there"));
   EXPECT_FALSE(Sees("chat_window/noListText"));
+  EXPECT_FALSE(Sees("chat_left_scroll_item"));
+  Receive(partnerId, {.type = MQMessageType::Chat, .message = "Hello there"});
+  EXPECT_TRUE(Sees("chat_left_scroll_item/~Hello there"));
 }
 
 // A partner's long lines wrap where they may: no line begins with the punctuation that closes the words before it, nor

@@ -40,24 +40,37 @@ TEST_F(TaskDialog, ATaskCompletedElsewhereLeavesTheListOpenAndTheToastsFree) {
   EXPECT_TRUE(Sees("=Still here"));
 }
 
-// A newcomer without clovers finds the task's button greyed; a tap on it names what is short and sends nothing.
+// A newcomer without clovers finds the task's button greyed; it takes a tap, and nothing follows: no request and no
+// word on what is short.
 class TaskDialogShortOfClovers : public GardenTest {
  protected:
   TaskDialogShortOfClovers() { EnterGarden(); }
 };
 
-TEST_F(TaskDialogShortOfClovers, AGreyedTaskSaysWhatIsShortWhenTapped) {
+TEST_F(TaskDialogShortOfClovers, AGreyedTaskTakesATapAndNothingFollows) {
   ASSERT_EQ(ItemUtil::GetPossessionNum(ApplicationContext::UserData(), PropertyType::Clover), 0);
   TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();
   WaitFor("task_dialog");
   Advance(1);
-  Tap("shortTap");
-  const std::string told = Text("[MISSING]", PropertyTypeExtends::Name(PropertyType::Clover));
-  WaitFor("=" + told);
+  const Vec2 button = Look("task_scroll_item/button").at(0).rect.Center();
+  Tap(Format("@{0},{1}", button.x, button.y));
+  Advance(1);
   Shot("task_dialog_short_of_clovers");
-  EXPECT_THAT(told, testing::Not(testing::HasSubstr("[")));
+  EXPECT_FALSE(Sees("=" + Text("[MISSING]", PropertyTypeExtends::Name(PropertyType::Clover))));
   EXPECT_THAT(server.Requests("task/complete"), testing::IsEmpty());
   EXPECT_TRUE(Sees("task_dialog"));
+}
+
+// Without a shared garden the Heartplot tab has no area: its texts say so, and its category mark is the one for no
+// area.
+TEST_F(TaskDialog, ATabWithoutAnAreaShowsTheMarkForNoArea) {
+  TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();
+  WaitFor("task_dialog");
+  Advance(1);
+  EXPECT_NE(Look("task_dialog/categoryImage").at(0).picture, "Icon/question");
+  Tap("[TASK_TAB_HEARTPLOT]");
+  EXPECT_TRUE(Sees("task_dialog/[NO_AREA_INFORMATION]"));
+  EXPECT_EQ(Look("task_dialog/categoryImage").at(0).picture, "Icon/question");
 }
 
 // Without a shared garden the Heartplot tab has no area, and so no reward to show a row for.

@@ -1,6 +1,7 @@
 #include "features/chat/chat_composer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/lists.h"
 #include "features/account/age_verification_util.h"
@@ -151,8 +152,11 @@ void ChatComposer::RefreshStampCategoryPanel() {
   _stampCategoryIdList = {HISTORY_STAMP_CATEGORY_ID};
   _stampCategoryIdList.insert(_stampCategoryIdList.end(), categories.begin(), categories.end());
   if (ShopUtil::IsOpened(userData)) _stampCategoryIdList.push_back(_shopButtonStampCategoryId);
-  if (_currentStampCategoryId == HISTORY_STAMP_CATEGORY_ID && !HasPostedStamp()) {
-    _currentStampCategoryId = categories.empty() ? 0 : categories.front();
+  // Only the stored choice is replaced, once: a player who picks the empty history later sees it. The shop button
+  // counts as an entry here too.
+  if (!std::exchange(_isStartCategorySettled, true) && _currentStampCategoryId == HISTORY_STAMP_CATEGORY_ID &&
+      !HasPostedStamp()) {
+    _currentStampCategoryId = _stampCategoryIdList.size() > 1 ? _stampCategoryIdList[1] : 0;
   }
   _stampCategoryList.Show(_stampCategoryIdList, [this](StampCategoryScrollItem& item, int64_t categoryId) {
     if (categoryId == HISTORY_STAMP_CATEGORY_ID) {
@@ -176,10 +180,8 @@ Observable<Unit> ChatComposer::OnClickStampCategory(int64_t categoryId) {
     ShowStamps();
     co_return {};
   }
-  if (categoryId == _currentStampCategoryId) {
-    _stampGrid->ChangeScrollPositionEdge(true, true);
-    co_return {};
-  }
+  // The chosen one again scrolls back and is built anew, so that the history shows what was posted since.
+  if (categoryId == _currentStampCategoryId) _stampGrid->ChangeScrollPositionEdge(true, true);
   _currentStampCategoryId = categoryId;
   ShowStamps();
   co_return {};

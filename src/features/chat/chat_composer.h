@@ -47,6 +47,8 @@ class ChatComposer {
   std::function<void(const UserTimelineInfo&)> _onPosted;
   bool _isPosting = false;
   int64_t _currentStampCategoryId = 0;
+  // Whether the stored category has been checked against the stamps posted so far.
+  bool _isStartCategorySettled = false;
   // The category after the last, whose button leads to the shop.
   int64_t _shopButtonStampCategoryId = 0;
   std::vector<const StampMB*> _stampList;

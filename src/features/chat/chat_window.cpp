@@ -111,11 +111,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   void AddTimeline(std::vector<UserTimelineInfo> entries, bool isAddBottom) override {
     const std::vector<UserTimelineInfo> added = _pages.Add(std::move(entries));
-    if (added.empty()) {
-      // A first page with nothing on it lays nothing out, and the list says that it is empty.
-      _noListText.SetActive(_pages.entries().empty());
-      return;
-    }
+    if (added.empty()) return;
     const int focusIndex = isAddBottom ? std::ssize(_pages.entries()) - 1 : std::ssize(added) - 1;
     RefreshScroll(focusIndex, isAddBottom);
   }
@@ -207,7 +203,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     const int index = focusIndex == 0 ? std::ssize(_cellDataList) - 1 : focusIndex;
     // The newest row at the bottom is where the list ends, which the list is shown at straight away.
     const bool isAtEnd = isAddBottom && index == std::ssize(_cellDataList) - 1;
-    _noListText.SetActive(_cellDataList.empty());
     if (_cellDataList.empty() || isAtEnd) return _scroller->ReloadData(isAtEnd ? 1 : 0);
     // Elsewhere the rows are filled once the list stands at that row, and not first at the top.
     _scroller->ReloadSizes();
@@ -419,7 +414,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   ChatUtil::InputPanelType _currentInputPanelType = ChatUtil::InputPanelType::Closed;
 
   Label _titleText{this, "titleText"};
-  Widget _noListText{this, "noListText"};
   Button _sendButton{this, "sendButton"};
   Button _closeButton{this, "closeButton"};
   Button _menuButton{this, "menuButton"};

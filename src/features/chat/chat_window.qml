@@ -12,6 +12,23 @@ WindowFrame {
     property bool animated: false
     // The menu's actions are made the first time it opens: most visits to a chat only read and write.
     property bool hasMenu: false
+    // What the list leaves below itself for the panel, which moves as the panel grows but on a steeper curve.
+    property real listPanelHeight: [150, 450, 850][panelType]
+    Behavior on listPanelHeight {
+        enabled: window.animated
+        NumberAnimation { duration: 300; easing.type: Easing.InOutExpo }
+    }
+    // The menu button's sign, which changes half-way through its fade.
+    property bool showsMinus: false
+    onIsExpandedMenuChanged: if (!animated) showsMinus = isExpandedMenu
+    onPanelTypeChanged: if (animated) menuSignFade.restart()
+
+    SequentialAnimation {
+        id: menuSignFade
+        NumberAnimation { target: menuButton; property: "opacity"; to: 0.5; duration: 150 }
+        ScriptAction { script: window.showsMinus = window.isExpandedMenu }
+        NumberAnimation { target: menuButton; property: "opacity"; to: 1; duration: 150 }
+    }
 
     tone: "coral"
     topInset: 0
@@ -30,22 +47,18 @@ WindowFrame {
         Scroller {
             objectName: "scroller"
             anchors.fill: parent
+            // The list's bottom follows the panel below on a curve of its own, overlapping the panel's top meanwhile.
+            anchors.bottomMargin: window.listPanelHeight - inputBase.height
 
             // A list that stood at its newest line stays there while the panels below grow or shrink.
             property bool keepsBottom: true
             onContentYChanged: keepsBottom = contentY >= contentHeight - height - 4
             onHeightChanged: if (keepsBottom) contentY = Math.max(0, contentHeight - height)
         }
-        Note {
-            objectName: "noListText"
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.margin
-            key: "[CHAT_NO_MESSAGE]"
-            visible: false
-        }
     }
     Panel {
         id: inputBase
+        objectName: "inputBase"
 
         Layout.fillWidth: true
         Layout.preferredHeight: [150, 450, 850][window.panelType]
@@ -66,11 +79,13 @@ WindowFrame {
             width: parent.width - 2 * x
             height: 102
             spacing: Theme.smallGap
-            visible: window.panelType !== 2
-            opacity: visible ? 1 : 0
+            // Each group fades in or out, and stays only when it has faded in.
+            readonly property bool shown: window.panelType !== 2
+            visible: shown || opacity > 0
+            opacity: shown ? 1 : 0
             Behavior on opacity { enabled: window.animated; NumberAnimation { duration: 300 } }
 
-            IconButton { objectName: "menuButton"; icon: window.isExpandedMenu ? "Icon/minus" : "Icon/plus"; size: 90 }
+            IconButton { id: menuButton; objectName: "menuButton"; icon: window.showsMinus ? "Icon/minus" : "Icon/plus"; size: 90 }
             Field { objectName: "inputField"; placeholderKey: "[CHAT_INPUT_PLACEHOLDER]"; Layout.fillWidth: true }
             IconButton { objectName: "stampButton"; icon: "Icon/stamp"; size: 90 }
             Button { objectName: "sendButton"; key: "[SEND]"; tone: "coral"; small: true }
@@ -82,7 +97,10 @@ WindowFrame {
             y: 150
             width: parent.width - 2 * x
             height: Math.max(0, parent.height - y - 10)
-            visible: window.panelType === 1
+            readonly property bool shown: window.panelType === 1
+            visible: shown || opacity > 0
+            opacity: shown ? 1 : 0
+            Behavior on opacity { enabled: window.animated; NumberAnimation { duration: 300 } }
             clip: true
 
             Flickable {
@@ -129,7 +147,10 @@ WindowFrame {
             width: parent.width - 2 * x
             height: parent.height - 2 * Theme.smallGap
             spacing: Theme.smallGap
-            visible: window.panelType === 2
+            readonly property bool shown: window.panelType === 2
+            visible: shown || opacity > 0
+            opacity: shown ? 1 : 0
+            Behavior on opacity { enabled: window.animated; NumberAnimation { duration: 300 } }
 
             RowLayout {
                 spacing: Theme.smallGap
@@ -140,7 +161,7 @@ WindowFrame {
                 RecyclingList { objectName: "stampCategoryList"; horizontal: true; sideMargin: 4; Layout.preferredHeight: 124 }
                 IconButton { objectName: "stampCloseButton"; icon: "Icon/close"; size: 90 }
             }
-            RecyclingList { objectName: "stampGrid"; inlineItemCount: 5; emptyKey: "[CHAT_NO_STAMP]" }
+            RecyclingList { objectName: "stampGrid"; inlineItemCount: 5 }
         }
     }
 }

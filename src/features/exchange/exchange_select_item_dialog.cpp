@@ -330,7 +330,6 @@ class ExchangeSelectItemDialogUIScript
   }
 
   void RefreshSelectedPanel() {
-    _chosenList->widget().Set("isEmpty", _selected.empty());
     _chosenList.Show(_selected, [this](ExchangeIconItem& icon, const Unit_& unit) {
       const UserItemInfo* held = GetUserItem(unit);
       if (!held) return;

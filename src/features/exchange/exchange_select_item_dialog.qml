@@ -39,7 +39,6 @@ DialogFrame {
             objectName: "selectedItemInfiniteScroll"
             anchors { fill: parent; margins: 6 }
             horizontal: true
-            emptyKey: "[EXCHANGE_NOTHING_CHOSEN]"
         }
     }
     RowLayout {

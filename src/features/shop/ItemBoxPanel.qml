@@ -67,13 +67,15 @@ ColumnLayout {
                     Label { objectName: "detailItemName"; Layout.fillWidth: true }
                 }
                 RowLayout {
+                    // The coin and the caption belong to a price and a count; with nothing selected both are empty.
+                    visible: numText.text !== ""
                     spacing: Theme.gap
                     Layout.fillWidth: true
 
                     Amount { objectName: "detailItemPrice"; address: "IconImage/Property/1"; size: Theme.smallText }
                     Item { Layout.fillWidth: true }
                     Label { key: "[POSSESSION]"; size: Theme.smallText; color: Theme.softInk }
-                    Label { objectName: "detailItemNumText"; size: Theme.smallText }
+                    Label { id: numText; objectName: "detailItemNumText"; size: Theme.smallText }
                 }
                 BoxedText {
                     objectName: "detailItemDescription"

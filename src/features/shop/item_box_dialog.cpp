@@ -198,8 +198,7 @@ class ItemBoxPanel : public UIScript {
   }
 
   void DrawDetail() {
-    // With nothing held there is nothing to describe.
-    _detailPanel.SetActive(_selected != nullptr);
+    // With nothing selected the area stays, emptied.
     if (!_selected) {
       _detailIcon->SetEmpty();
       for (const Label& text : {_nameText, _priceText, _numText, _descriptionText}) text.SetText("");
@@ -224,7 +223,6 @@ class ItemBoxPanel : public UIScript {
   Button _filterButton{this, "filterButton"};
   Label _filterText{this, "filterText"};
   Toggle _isAscendingOrderToggle{this, "isAscendingOrderToggle"};
-  Widget _detailPanel{this, "detailPanel"};
   Child<IconItem> _detailIcon{this, "detailIcon"};
   Label _nameText{this, "detailItemName"};
   Label _priceText{this, "detailItemPrice"};

@@ -16,7 +16,10 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
   void Init() override {
     const std::vector<UserItemPtr>& items = param().userItemList;
     _list->widget().Set("rowCount", static_cast<int>(items.size()));
-    _list.Show(items, [](CommonReceiveScrollItem& cell, const UserItemPtr& item) { cell.SetItem(*item); });
+    _list.Show(items, [](CommonReceiveScrollItem& cell, const UserItemPtr& item) {
+      cell.SetItem(*item);
+      cell.SetNumText(Text("[MULTIPLY_NUM_1]", item->num));
+    });
     // The plain sale stays in sight under its cover, which takes its taps: the doubled one is what the window offers.
     _sellButtonGrayOut.SetActive(true);
     _sellNumPanel.SetActive(!param().isAllSell);
@@ -46,8 +49,6 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
     _sellNumText.SetText(Format("{0:#,0}", _sellNum));
     const int64_t usual = int64_t{param().price} * _sellNum;
     _priceText.SetText(Text("[COIN]", Format("{0:#,0}", usual)));
-    // The sale on offer pays double, so the player is shown what that brings beside the usual price.
-    _doublePriceText.SetText(Text("[COIN]", Format("{0:#,0}", usual * ShopUtil::kDoublePriceFactor)));
   }
 
   int _sellNum = 1;
@@ -56,7 +57,6 @@ class SellItemDialogUIScript : public GenericDialogBase<SellItemDialogRequest, S
   Widget _sellNumPanel{this, "sellNumPanel"};
   Label _sellNumText{this, "numText"};
   Label _priceText{this, "priceText"};
-  Label _doublePriceText{this, "doublePriceText"};
   Button _plusButton{this, "plusButton"};
   Button _minusButton{this, "minusButton"};
   Button _maxButton{this, "maxButton"};

@@ -45,9 +45,4 @@ DialogFrame {
 
         Label { objectName: "priceText"; size: Theme.largeText }
     }
-    LabeledRow {
-        key: "[SELL_DOUBLE_PRICE_TOTAL]"
-
-        Label { objectName: "doublePriceText"; size: Theme.largeText }
-    }
 }

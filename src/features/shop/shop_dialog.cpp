@@ -144,7 +144,7 @@ class ShopPropertyDialogUIScript
     const int index = static_cast<int>(found - _targetShopItemList.begin());
     NextFrame()
         .Subscribe([this, index] {
-          if (KindOf(currentTab()) == RowKind::Rising) return _scroller->JumpToDataIndex(index);
+          if (KindOf(currentTab()) == RowKind::Rising) return ScrollRisingTo(index);
           CurrentList().FocusIndex(index, {.enableAnimation = true});
         })
         .AddTo(bindings());
@@ -152,6 +152,17 @@ class ShopPropertyDialogUIScript
 
  private:
   ShopTabType currentTab() const { return static_cast<ShopTabType>(_currentToggleValue); }
+
+  // As the lists of rows of one height focus a row: eased, after a moment.
+  void ScrollRisingTo(int index) {
+    const FocusOptions focus{.enableAnimation = true};
+    const float target = std::clamp(_scroller->GetScrollPositionForDataIndex(index), 0.f, _scroller->ScrollSize());
+    _risingFocus.Kill();
+    _risingFocus = Tween::Value(_scroller->widget(), _scroller->ScrollPosition(), target, focus.animationTime,
+                                [this](float position) { _scroller->SetScrollPosition(position); })
+                       .SetEase(Ease::InOutSine)
+                       .SetDelay(focus.delayTime);
+  }
 
   bool HasRows(ShopTabType tab) const { return !ShopState::GetTabRows(CurrentPlayer(), tab, _history, false).empty(); }
 
@@ -429,6 +440,7 @@ class ShopPropertyDialogUIScript
   int _currentToggleValue = -1;
   int _beforePurchaseVipLevel = 0;
   float _previousScrollPositionValue = 0;
+  Tween _risingFocus;
 
   std::vector<Toggle> _tabs = All<Toggle>(this, "tab");
   std::vector<ToggleWithValueAndBadge> _badgedTabs = All<ToggleWithValueAndBadge>(this, "tab");

@@ -28,6 +28,8 @@ namespace velmora {
 namespace {
 
 constexpr int kHeartplotTab = 1;
+// The category mark of a tab without an area.
+constexpr auto kNoAreaCategoryPicture = "Icon/question";
 
 // 0 for the shared garden's tab while the own garden is being shown.
 int64_t GardenOfTab(int64_t tab) {
@@ -53,13 +55,6 @@ bool CanPay(const UserTaskInfo& userTask) {
   const auto currency = CurrencyOf(userTask);
   return currency &&
          ItemUtil::GetPossessionNum(ApplicationContext::UserData(), *currency) >= MasterOf(userTask).numToClear;
-}
-
-// A task that the player cannot pay for names the currency that is short.
-void TellWhatIsShort(const UserTaskInfo& userTask) {
-  const auto currency = CurrencyOf(userTask);
-  if (!currency) return;
-  ToastManager::Add({.message = Text("[MISSING]", PropertyTypeExtends::Name(*currency)), .answersTap = true});
 }
 
 const AreaMB* LastArea(bool isLove) {
@@ -149,7 +144,6 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
       cell.SetNumToClear(MasterOf(userTask).numToClear);
       cell.SetProperty(userTask.userGardenId, IsOnIsland(userTask));
       cell.SetOnClickAction([this, userTask] { return Complete(userTask); });
-      cell.SetOnClickShortAction([userTask] { TellWhatIsShort(userTask); });
       cell.SetReceivable(CanPay(userTask));
     });
     _list->FocusIndex(0);
@@ -175,7 +169,7 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
       _areaDescriptionText.SetText(Text("[NO_AREA_INFORMATION_CONTENT]"));
     }
     _areaImage.SetPicture(area ? Format("Image/Area/AreaImage/{0}", area->id) : "");
-    _categoryImage.SetPicture(area ? CategoryPicture(*area) : "");
+    _categoryImage.SetPicture(area ? CategoryPicture(*area) : kNoAreaCategoryPicture);
     ShowRewards(area ? area->rewardItemList : std::vector<ItemMI>());
 
     const float rate = area ? RepairRate(*area, tasks) : 0;

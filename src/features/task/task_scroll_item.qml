@@ -22,15 +22,6 @@ ListRow {
             ItemIcon { objectName: "propertyIcon"; size: 72 }
             Label { id: price; objectName: "numToClearText" }
         }
-        Button {
-            id: button
-            objectName: "button"
-            key: "[TASK_DO]"
-            small: true
-            implicitWidth: 200
-
-            // A greyed button says what is missing when tapped.
-            TapArea { objectName: "shortTap"; anchors.fill: parent; visible: !button.interactable }
-        }
+        Button { objectName: "button"; key: "[TASK_DO]"; small: true; implicitWidth: 200 }
     }
 }

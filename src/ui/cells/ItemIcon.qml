@@ -42,6 +42,7 @@ Panel {
         anchors { fill: parent; margins: -5 }
         active: toggle.isOn
         sourceComponent: Panel {
+            objectName: "selectedRing"
             radius: tile.radius + 5
             color: "transparent"
             borderColor: Theme.leaf

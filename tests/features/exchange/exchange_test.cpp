@@ -107,6 +107,15 @@ TEST_F(Exchange, AnObjeKeepsOneCopyInTheGridAndLockedOnesIgnoreTaps) {
   EXPECT_EQ(Look("tapBlocker").size(), 1);
 }
 
+// Nothing chosen yet: the chosen list is empty, with no word over it.
+TEST_F(Exchange, TheChosenListStaysEmptyAndSilentUntilAChoice) {
+  HoldObje(1, kGoldenHourglass, 3);
+  ExchangeSelectItemDialogFactory::Create({.dialogType = ExchangeSelectItemDialogType::ObjeExchange}).Subscribe();
+  Advance(0.4);
+  Shot("exchange_select_nothing_chosen");
+  EXPECT_FALSE(Sees("~Tap below to choose"));
+}
+
 TEST_F(Exchange, FitsItsTextsInFourLanguages) {
   InEachLanguage([&](InAppLanguage language) {
     ApplicationContext::ClearUserData();

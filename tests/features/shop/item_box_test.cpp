@@ -38,6 +38,11 @@ TEST_F(ItemBox, AnEmptyKindCoversBothSellButtons) {
   EXPECT_TRUE(Sees("sellButtonGrayOut"));
   EXPECT_TRUE(Sees("allSellButtonGrayOut"));
   EXPECT_EQ(TextOf("filterText"), Text("[ORDER]", Text("[SORT_BY_ID]")));
+  // The detail area stays, its icon and texts emptied.
+  Shot("item_box_empty");
+  EXPECT_TRUE(Sees("item_box_dialog/detailPanel"));
+  EXPECT_FALSE(Sees("item_box_dialog/detailIcon/iconImage"));
+  for (const Sighting& name : Look("item_box_dialog/detailItemName")) EXPECT_EQ(name.text, "");
 }
 
 TEST_F(ItemBox, TheSortButtonCyclesTheOrdersOfItsKindAndKeepsThem) {
@@ -82,8 +87,8 @@ TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
   });
 }
 
-// The sale on offer pays double: the window shows what that brings beside the usual price, for the number chosen.
-TEST_F(ItemBox, TheSellWindowShowsWhatTheDoubleSaleBrings) {
+// The window shows the price of the number chosen, and no second figure for the double sale.
+TEST_F(ItemBox, TheSellWindowShowsThePriceOfTheNumberChosen) {
   const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
   const auto crop = std::make_shared<UserCropInfo>(Crop(1, turnip.id, QualityType::A, 1200));
   InEachLanguage([&](InAppLanguage language) {
@@ -96,7 +101,8 @@ TEST_F(ItemBox, TheSellWindowShowsWhatTheDoubleSaleBrings) {
           SellItemDialogFactory::Create({.userItemList = {crop}, .price = 40, .isFocusMaxNum = c.isFocusMaxNum}));
       Advance(0.4);
       EXPECT_EQ(TextOf("sell_item_dialog/priceText"), Text("[COIN]", Format("{0:#,0}", c.usual)));
-      EXPECT_EQ(TextOf("sell_item_dialog/doublePriceText"), Text("[COIN]", Format("{0:#,0}", c.usual * 2)));
+      EXPECT_FALSE(Sees("sell_item_dialog/doublePriceText"));
+      EXPECT_EQ(TextOf("common_receive_scroll_item/itemNum"), Text("[MULTIPLY_NUM_1]", 1200));
       Shot(Format("sell_item_{0}_{1}", c.isFocusMaxNum, language));
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
       // The plain sale is in sight but covered: a tap on it answers nothing.

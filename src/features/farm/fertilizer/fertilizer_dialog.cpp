@@ -1,5 +1,7 @@
 #include "features/farm/fertilizer/fertilizer_dialog.h"
 
+#include <utility>
+
 #include "base/strings.h"
 #include "features/farm/farm_flows.h"
 #include "features/farm/fertilizer/fertilizer_my_set_box_dialog.h"
@@ -110,23 +112,27 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     const auto& usesAll = LocalPrefsUtil::Sort::FertilizerUseAllToggleIsActive;
     CloseOnTap(_closeButton);
     _useAllToggle.SetOn(usesAll.Get());
-    // Open fills the list.
+    // Open fills the list. A change of scope lays the rows out again where they stand, with no entry.
     OnToggleChange(_useAllToggle, [this](bool isOn) {
       usesAll.Set(isOn);
-      RefreshPanel();
+      RefreshPanel(false);
     });
     _tabBar.SetActive(ConditionUtil::ValidateUserCondition(ConstFertilizer::MySetOpenConditionId()));
     OnTab(_tabs, [this](int tab) {
+      if (std::exchange(_currentTabValue, tab) == tab) return;
       _singleList->widget().SetActive(tab != TAB_MY_SET);
       _setList->widget().SetActive(tab == TAB_MY_SET);
+      RefreshPanel(true);
     });
   }
 
   // Also on the way back from the shop or from editing a set.
-  void Open() override { RefreshPanel(); }
+  void Open() override { RefreshPanel(true); }
 
  private:
-  void RefreshPanel() {
+  void RefreshPanel(bool withAnimation) {
+    _singleList->widget().Set("enableAnimation", withAnimation);
+    _setList->widget().Set("enableAnimation", withAnimation);
     std::vector<FertilizerRow> rows;
     for (const FertilizerMB& fertilizer : GetMasterOf<FertilizerMB>().GetAll()) {
       std::ranges::copy(RowsOf(fertilizer, static_cast<int>(TargetPlots(&fertilizer).size())),
@@ -134,6 +140,7 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     }
     std::ranges::stable_sort(rows, {}, [](const FertilizerRow& row) { return row.fertilizer->sortOrder; });
     _singleList.Show(rows, [this](ShopScrollItem& cell, const FertilizerRow& row) { FillSingle(cell, row); });
+    if (!rows.empty()) _singleList->ChangeScrollPositionEdge(true);
     _setList.Show(ConstFertilizer::MySetNum(),
                   [this](FertilizerMySetScrollItem& cell, int index) { FillSet(cell, index); });
   }
@@ -194,7 +201,7 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     const auto stored = LocalPrefsUtil::Farm::FertilizerMySetFertilizerIdList(index);
     const auto edit = co_await FertilizerMySetBoxDialogFactory::Create({.selectedFertilizerIdList = stored.Get()});
     if (edit.result == CommonDialogResultType::Yes) stored.Set(edit.selectedFertilizerIdList);
-    RefreshPanel();
+    RefreshPanel(true);
     co_return {};
   }
 
@@ -230,6 +237,7 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     co_return {};
   }
 
+  int _currentTabValue = 0;
   Widget _tabBar{this, "tabBar"};
   std::vector<Toggle> _tabs = All<Toggle>(this, "tab");
   Toggle _useAllToggle{this, "useAllToggle"};

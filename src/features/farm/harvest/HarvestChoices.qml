@@ -13,16 +13,7 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.gap
 
-        Button {
-            id: sell
-            objectName: "sellButton"
-            key: "[SELL]"
-            tone: "gold"
-            Layout.fillWidth: true
-
-            // A greyed button says what opens it when tapped.
-            TapArea { objectName: "sellLockTap"; anchors.fill: parent; visible: !sell.interactable }
-        }
+        Button { id: sell; objectName: "sellButton"; key: "[SELL]"; tone: "gold"; Layout.fillWidth: true }
         Button {
             objectName: "seedButton"
             key: "[PLANT_AGAIN]"

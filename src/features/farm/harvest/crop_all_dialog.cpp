@@ -21,9 +21,6 @@ class CropAllDialogUIScript : public CommonReceiveDialogUIScriptBase<CropAllDial
     _sellButton.SetInteractable(!param().isItemBoxFull && FarmUtil::CanSellCrops());
     FarmUtil::SetUpReplantButton(_seedButton, param().userFarmList);
     OnTap(_sellButton, [this] { return Sell(); });
-    OnTap(_sellLockTap, [this] {
-      ToastManager::Add({.message = FarmUtil::WhySellingIsClosed(param().isItemBoxFull), .answersTap = true});
-    });
     OnTap(_seedButton, [this] { return Replant(); });
   }
 
@@ -41,7 +38,6 @@ class CropAllDialogUIScript : public CommonReceiveDialogUIScriptBase<CropAllDial
 
   RecyclingList<SmallIconItem> _dropList{this, "dropList"};
   Button _sellButton{this, "sellButton"};
-  Button _sellLockTap{this, "sellLockTap"};
   ButtonWithBadge _seedButton{this, "seedButton"};
 };
 

@@ -37,16 +37,18 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
     CloseOnTap(_okButton);
     _okButton.SetTag("cropDialogOkButton");
     OnTap(_sellButton, [this] { return Sell(); });
-    OnTap(_sellLockTap,
-          [reward] { ToastManager::Add({.message = FarmUtil::WhySellingIsClosed(!reward), .answersTap = true}); });
     OnTap(_seedButton, [this] { return Replant(); });
   }
 
  private:
   void ShowCrop(const CropMB& crop) {
     const UserFarmInfo& plot = param().userFarm;
+    // The count stands beside the name, not on the icon.
     _cropIcon->SetItem(*_userCrop);
+    _cropIcon->ShowNumText(false);
     _cropNameText.SetText(crop.name());
+    _cropNumText.SetText(std::to_string(_userCrop->num));
+    _qualityImage.SetText(QualityTypeExtends::Name(dynamic_cast<const UserCropInfo&>(*_userCrop).quality));
     _categoryImage.SetPicture(CropCategoryIcon(crop.category));
     _progressBar.Set("value", FarmUtil::CalculateProgressBarValue(crop.rangeQualitySet, plot.qualityAssessmentValue));
     const std::pair<const Label&, int> scores[] = {
@@ -72,6 +74,8 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
   UserItemPtr _userCrop;
   Child<IconItem> _cropIcon{this, "cropIcon"};
   Label _cropNameText{this, "cropNameText"};
+  Label _cropNumText{this, "cropNumText"};
+  Label _qualityImage{this, "qualityImage"};
   Image _categoryImage{this, "categoryImage"};
   Widget _progressBar{this, "progressBar"};
   Label _bigScore{this, "bigScore"};
@@ -80,7 +84,6 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
   RecyclingList<SmallIconItem> _dropList{this, "dropList"};
   Button _okButton{this, "okButton"};
   Button _sellButton{this, "sellButton"};
-  Button _sellLockTap{this, "sellLockTap"};
   ButtonWithBadge _seedButton{this, "seedButton"};
 };
 

@@ -24,7 +24,8 @@ DialogFrame {
         Layout.fillWidth: false
 
         Icon { objectName: "categoryImage"; size: 60 }
-        Label { objectName: "cropNameText"; size: Theme.titleText; Layout.maximumWidth: 760 }
+        Label { objectName: "cropNameText"; size: Theme.titleText; Layout.maximumWidth: 620 }
+        Label { objectName: "cropNumText"; size: Theme.titleText; color: Theme.softInk; Layout.leftMargin: Theme.smallGap }
     }
     Section {
         RowLayout {
@@ -35,7 +36,8 @@ DialogFrame {
         LabeledRow {
             key: "[HARVEST_QUALITY]"
 
-            ProgressBar { objectName: "progressBar"; tone: "gold"; Layout.preferredWidth: 560; Layout.fillWidth: false }
+            ProgressBar { objectName: "progressBar"; tone: "gold"; Layout.preferredWidth: 460; Layout.fillWidth: false }
+            Label { objectName: "qualityImage"; size: Theme.titleText; color: Theme.pine; centered: true; Layout.preferredWidth: 90 }
         }
     }
     HarvestChoices {}

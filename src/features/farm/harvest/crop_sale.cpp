@@ -13,7 +13,6 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "ui/dialogs/common_receive_dialog.h"
-#include "ui/framework/locked_ui.h"
 
 namespace velmora::FarmUtil {
 namespace {
@@ -30,10 +29,6 @@ const UserCropInfo* FindHeld(const UserCropInfo& crop) {
 }  // namespace
 
 bool CanSellCrops() { return TaskUtil::IsCompletedAnywhere(UserData().userTaskList, ConstItemBox::OpenTaskId()); }
-
-std::string WhySellingIsClosed(bool isItemBoxFull) {
-  return CanSellCrops() && isItemBoxFull ? Text("[ITEM_FULL_MESSAGE]") : WhatOpensIt(ConstItemBox::OpenTaskId());
-}
 
 Observable<bool> SellCropsObservable(std::vector<UserItemPtr> crops, bool isAllSell) {
   int price = 0;

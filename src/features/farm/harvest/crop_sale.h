@@ -8,8 +8,6 @@ namespace velmora::FarmUtil {
 
 // Selling opens with the item box.
 bool CanSellCrops();
-// Why the sell button is greyed: the task that opens selling, or a full item box.
-std::string WhySellingIsClosed(bool isItemBoxFull);
 // Asks, sells and shows the proceeds. False when the player backs out.
 Observable<bool> SellCropsObservable(std::vector<UserItemPtr> crops, bool isAllSell);
 

@@ -23,6 +23,9 @@ using ApplicationContext::UserData;
 
 // The tutorial points at the cell of its own seed.
 constexpr auto kTutorialSeedTag = "seedDialogFirstSeed";
+// The frame with its tabs, and without them for the seeds of one quest.
+constexpr float SEED_DIALOG_HEIGHT = 1581;
+constexpr float SEED_FILTERED_CROP_DIALOG_HEIGHT = 1463;
 
 struct SeedRow {
   UserSeedInfo seed;  // With a count of 0 when none is held.
@@ -61,6 +64,7 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
       _category = first->category;
     }
     _tabPanel.SetActive(!IsForQuest());
+    widget().Set("frameHeight", IsForQuest() ? SEED_FILTERED_CROP_DIALOG_HEIGHT : SEED_DIALOG_HEIGHT);
     _tabs.at(static_cast<int>(_category) - 1).SetOn(true);
     _plantAllToggle.SetOn(plantsAll.Get());
     CloseOnTap(_closeButton);

@@ -4,7 +4,6 @@ import Velmora
 
 DialogFrame {
     titleKey: "[SEED_DIALOG_TITLE]"
-    frameHeight: 1480
 
     TabBar { objectName: "tabPanel"; keys: ["[SEED_TAB_VEGETABLE]", "[SEED_TAB_ROOT]", "[SEED_TAB_FRUIT]", "[SEED_TAB_MUSHROOM]"] }
     RecyclingList {

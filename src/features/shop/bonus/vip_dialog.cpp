@@ -142,7 +142,9 @@ class VipDialogUIScript : public GenericDialogBase<VipDialogRequest, VipDialogRe
 }  // namespace
 
 Observable<VipDialogResponse> VipDialogFactory::Create(VipDialogRequest request) {
-  return ShowDialog<VipDialogUIScript>(std::move(request), {.propertyGroupType = PropertyGroupType::CoinOrb});
+  // No currency group of its own: the bar is hidden while the list is on top, and its purchase dialog shows coins
+  // and orbs.
+  return ShowDialog<VipDialogUIScript>(std::move(request));
 }
 
 }  // namespace velmora

@@ -1,0 +1,54 @@
+// The shop dialog's list: how it comes to the row that its opener asked for.
+#include "features/shop/shop_dialog.h"
+#include "features/shop/bonus/vip_dialog.h"
+#include "tests/garden/garden_test.h"
+#include "ui/currency_bar/property_manager.h"
+
+namespace velmora {
+namespace {
+
+// The last of the rising-price tab's goods, below the fertilizer's row and three more.
+constexpr int64_t kLastRisingGoods = 2005;
+
+using ShopDialog = GardenTest;
+
+// A row of the rising-price tab is scrolled to as on any other tab: after a moment, and eased, not in one jump.
+TEST_F(ShopDialog, TheRisingPriceTabScrollsToTheRowAskedForAfterAMoment) {
+  EnterGarden();
+  ShopDialogFactory::Create({.tabType = ShopTabType::RisingPurchase, .focusedShopItemId = kLastRisingGoods})
+      .Subscribe();
+  Advance(2.0 / 60);
+  const float top = Look("shop_rising_purchase_scroll_item/risingPurchaseRow").at(0).rect.y;
+  const auto highest = [this] {
+    float y = -1e9f;
+    for (const Sighting& row : Look("shop_rising_purchase_scroll_item/risingPurchaseRow")) y = std::max(y, row.rect.y);
+    return y;
+  };
+  Advance(0.1);
+  EXPECT_EQ(highest(), top) << "the list moved before its moment";
+  Advance(0.25);
+  const float midway = highest();
+  Advance(1);
+  Shot("shop_rising_focused");
+  EXPECT_GT(highest(), top) << "the list did not scroll";
+  EXPECT_NE(midway, highest()) << "the list jumped";
+}
+
+// The VIP list has no currency group of its own, so the bar is hidden while it is on top, whatever was shown beneath;
+// the bar of the screen beneath comes back when it closes.
+TEST_F(ShopDialog, TheVipListHidesTheCurrencyBarWhileOnTop) {
+  EnterGarden();
+  ShopDialogFactory::Create({.tabType = ShopTabType::Orb}).Subscribe();
+  Advance(1);
+  ASSERT_EQ(PropertyManager::GetCurrentPropertyGroupType(), PropertyGroupType::CoinOrb);
+  VipDialogFactory::Create({}).Subscribe();
+  Advance(1);
+  ASSERT_TRUE(Sees("vip_dialog"));
+  Shot("vip_dialog_over_shop");
+  EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), PropertyGroupType::None);
+  Tap("vip_dialog/closeButton");
+  EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), PropertyGroupType::CoinOrb);
+}
+
+}  // namespace
+}  // namespace velmora
