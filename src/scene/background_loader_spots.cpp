@@ -112,10 +112,14 @@ Observable<Unit> BackgroundLoader::ReloadLockableFieldObjectPropertyObservable()
 Observable<Unit> BackgroundLoader::CreateLockableFieldObjectObservable() {
   const std::vector<int64_t> placedIds =
       Map(lockableFieldObjectList(), &LockableFieldObjectByValue::GetLockableFieldObjectId);
+  bool hasRows = false;
   for (const LockableFieldObjectMB& row : GetMasterOf<LockableFieldObjectMB>()) {
-    if (!Contains(placedIds, row.id) && IsValid(row)) CreateLockableFieldObject(row);
+    if (Contains(placedIds, row.id) || !IsValid(row)) continue;
+    CreateLockableFieldObject(row);
+    hasRows = true;
   }
-  ActivateLockableFieldObjectBadge();
+  // A step with nothing to place leaves the badges as they are.
+  if (hasRows) ActivateLockableFieldObjectBadge();
   co_return {};
 }
 

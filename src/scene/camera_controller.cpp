@@ -51,8 +51,8 @@ void Glide() {
   // Arriving for good lets the picture come to rest.
   constexpr float kArrived = 0.001f;
   const bool isThere = Distance(position, rig.newPosition) < kArrived;
-  const float share = 1 - std::pow(1 - kLerpTime, Time::RealDelta() / kTickSeconds);
-  World::MainCameraObject().SetPosition(isThere ? rig.newPosition : Lerp(position, rig.newPosition, share));
+  // A fixed share of the way in each frame, however long the frame.
+  World::MainCameraObject().SetPosition(isThere ? rig.newPosition : Lerp(position, rig.newPosition, kLerpTime));
   Platform::NoteMotion();
 }
 

@@ -8,6 +8,7 @@
 #include "records/endpoints/obje.h"
 #include "scene/field/garden_animal_manager.h"
 #include "scene/field/garden_element_property.h"
+#include "scene/field_object.h"
 #include "scene/garden_manager.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
@@ -51,6 +52,29 @@ TEST_F(Builder, AReloadAddsWhatTasksOpenedAndKeepsTheRest) {
     EXPECT_TRUE(elementIds.insert(placed->userElement.elementId).second);
   }
   EXPECT_TRUE(elementIds.contains(100201));
+}
+
+// A lockable step that places nothing leaves the badges as they are; one that places a spot lights them all anew.
+TEST_F(Builder, OnlyALockableStepThatPlacesASpotRefreshesTheSpotsBadges) {
+  CompleteTask(10010004);
+  EnterGarden();
+  const WorldObject itemBox = Object("GardenItemBoxProperty");
+  ASSERT_TRUE(itemBox);
+  const auto spot = itemBox.Get<LockableFieldObjectByValue>();
+  bool isShown = false;
+  spot->SubscribeShowFunc([&isShown] { return isShown; });
+  spot->ActivateBadge();
+  const auto badge = [&] { return itemBox.Find("badge").IsActive(); };
+  ASSERT_FALSE(badge());
+
+  isShown = true;
+  Run(loader()->ReloadLockableFieldObjectPropertyObservable());
+  EXPECT_FALSE(badge());
+
+  CompleteTask(10020002);
+  Run(loader()->ReloadLockableFieldObjectPropertyObservable());
+  ASSERT_TRUE(Object("GardenShopProperty"));
+  EXPECT_TRUE(badge());
 }
 
 TEST_F(Builder, TheNextAreaIsSeenOneTaskAhead) {

@@ -178,8 +178,9 @@ TEST_F(FieldTaps, AFlowThatIsCutShortGivesBackTheCameraAndTheReloads) {
   }
 }
 
-// The obje-change vibration marks a change on the site: an empty site left empty, or given back as it stood, is still.
-TEST_F(FieldTaps, ThePreviewOfAnObjeVibratesOnlyWhenTheSiteChanges) {
+// The obje-change vibration is still only for the very obje the site already shows; the empty choice is a fresh record
+// each time, so it vibrates even on an empty site, and so does the cancel that puts the empty site back.
+TEST_F(FieldTaps, ThePreviewOfAnObjeVibratesUnlessItShowsTheObjeAlreadyThere) {
   constexpr int64_t kObjeId = 300005;
   Pair();
   // Opens an empty slot of the couple's island.
@@ -196,10 +197,11 @@ TEST_F(FieldTaps, ThePreviewOfAnObjeVibratesOnlyWhenTheSiteChanges) {
   const struct {
     const char* tap;
     size_t vibrations;
-  } steps[] = {{"[OBJE_REMOVE]", 0},
-               {"&IconImage/Obje/300005/Card/first", 1},
-               {"[OBJE_REMOVE]", 2},
-               {"obje_select_window/cancelButton", 2}};
+  } steps[] = {{"[OBJE_REMOVE]", 1},
+               {"&IconImage/Obje/300005/Card/first", 2},
+               {"&IconImage/Obje/300005/Card/first", 2},
+               {"[OBJE_REMOVE]", 3},
+               {"obje_select_window/cancelButton", 4}};
   for (const auto& [tap, vibrations] : steps) {
     Tap(tap);
     Advance(1);

@@ -1,5 +1,6 @@
 #include "avatar/garden_player.h"
 #include "base/lists.h"
+#include "base/scheduler.h"
 #include "platform/app.h"
 #include "platform/automation.h"
 #include "records/endpoints/farm.h"
@@ -99,6 +100,18 @@ TEST_F(GardenInput, ADragKeepsTheGroundUnderTheFingerAndFlingsOnlyWhenReleasedIn
   Advance(2);
   const float dragged = GroundAt({540, 1300}).z - GroundAt({540, 1000}).z;
   EXPECT_GT(before - Position().z, dragged * 1.3f);
+}
+
+// The glide has no time factor: a long frame moves the camera no further along than a short one.
+TEST_F(GardenInput, TheCameraGlidesTheSameShareOfTheWayInEveryFrameHoweverLong) {
+  Advance(2);
+  const Vec3 target = CameraController::ClampPosition(Position() + Vec3{3, 0, 3});
+  CameraController::SetNewPosition(target);
+  for (const double frame : {1.0 / 60, 1.0 / 20, 0.25}) {
+    const Vec3 before = Position();
+    Scheduler::Advance(frame);
+    EXPECT_LT(Distance(Position(), before + (target - before) * 0.5f), 1e-4f) << frame;
+  }
 }
 
 TEST_F(GardenInput, TheViewStaysInsideTheGardenAndTheZoomInItsRange) {

@@ -74,7 +74,8 @@ Observable<Unit> Preview(std::shared_ptr<Choice> choice, int64_t objeId) {
   const UserObjeInfo* owned = objeId > 0 ? FindBy(UserData().userObjeList, &UserObjeInfo::objeId, objeId) : nullptr;
   const UserObjeInfo candidate = owned ? *owned : UserObjeInfo();
   const Hold blocker = UIManager::ShowTapBlocker();
-  if (candidate.id != choice->shown->userObje.id) VibrationManager::Vibrate(VibrationConfig::objeChange);
+  // Only the record already shown is no change: a fresh empty one always is, even on an empty slot.
+  if (!owned || candidate.id != choice->shown->userObje.id) VibrationManager::Vibrate(VibrationConfig::objeChange);
   if (Obje rebuilt = co_await ShowInSlot(*choice->shown, candidate)) choice->shown = std::move(rebuilt);
   co_return {};
 }
