@@ -57,6 +57,15 @@ TEST_F(ServerNotifications, AWithdrawalIsStoredWithItsMessageAndTime) {
   EXPECT_EQ(Stored::PairWithdrawnNotificationCreateDateTime(kPartner).Get(), kNow.AddHours(-1));
 }
 
+// An offer to be a couple is stored for its notice and counted on the icon badge, and marked nowhere else: what shows
+// an offer waiting is read from the offers that the server lists.
+TEST_F(ServerNotifications, ACoupleOfferIsStoredAndCountedOnTheIconBadgeOnly) {
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::CoupleOffered));
+  EXPECT_EQ(Stored::CoupleOfferedIdList.Get(), std::vector<int64_t>{kPartner});
+  EXPECT_EQ(LocalPrefsUtil::IconBadge::CoupleOfferCount.Get(kPartner), 1);
+  EXPECT_FALSE(LocalPrefsUtil::Badge::CoupleOfferWaitingUserIdList.Contains(kPartner));
+}
+
 // The couple ranking's stored rank is written as 0, as a parting at home or an offer taken does: the key stays.
 TEST_F(ServerNotifications, APartingOrATakenBuddyOfferWritesTheCoupleRankingRankAs0) {
   const LocalPrefsUtil::IntKey storedOrMissing{"badge/hgpRankingRank", -1};

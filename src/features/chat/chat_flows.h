@@ -23,8 +23,6 @@ bool TakeOfferNews(int64_t partnerId);
 bool AddUserTimeline(const UserTimelineInfo& entry);
 // The partner has taken a new name, which the chat's head then reads.
 bool TakeNewName(int64_t partnerId);
-// The partner has ended the pair: their chat closes as a refused line closes it, for the garden to tell of it.
-bool TakeParting(int64_t partnerId);
 // Offers to leave the partner of the open chat.
 bool ShowWithdrawDialog(int64_t partnerId, WithdrawType type);
 // The device's switch that counts its pairs as age-checked has been flipped: the open chat covers or shows anew.
