@@ -1,6 +1,7 @@
 // The operators' calls that delete or move old data.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,9 @@ struct CapacityManagementCleanExpiredUserPresentBoxApiRequest : CapacityManageme
   static constexpr std::string_view kEndpoint = "sysop/capacityManagement/cleanExpiredUserPresentBox";
   using Response = CapacityManagementCleanExpiredUserPresentBoxApiResponse;
 
-  int64_t lowerLimitId = 0;
-  int64_t upperLimitId = 0;
+  // Either may be left out.
+  std::optional<int64_t> lowerLimitId;
+  std::optional<int64_t> upperLimitId;
   VELMORA_FIELDS_AFTER(CapacityManagementCleanApiRequest, lowerLimitId, upperLimitId)
 };
 
