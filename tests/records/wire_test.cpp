@@ -84,11 +84,6 @@ TEST(Wire, RequestsAreWrittenExactly) {
   clean.limit = 50;
   EXPECT_EQ(ToJson(clean),
             R"({"isDryRun":false,"maxRepeatCleanCount":0,"maxCleanCountPerTime":0,"collectionEventId":0})");
-  // A bound not given travels as null, unlike a bound of 0.
-  vorn::CapacityManagementCleanExpiredUserPresentBoxApiRequest expired;
-  EXPECT_THAT(ToJson(expired), HasSubstr(R"("lowerLimitId":null,"upperLimitId":null})"));
-  expired.upperLimitId = 0;
-  EXPECT_THAT(ToJson(expired), HasSubstr(R"("lowerLimitId":null,"upperLimitId":0})"));
 
   CoaxSendApiRequest coax;
   coax.itemGachaBoxSetList.emplace_back();

@@ -1,7 +1,6 @@
 // The operators' calls that delete or move old data.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,9 +44,8 @@ struct CapacityManagementCleanExpiredUserPresentBoxApiRequest : CapacityManageme
   static constexpr std::string_view kEndpoint = "sysop/capacityManagement/cleanExpiredUserPresentBox";
   using Response = CapacityManagementCleanExpiredUserPresentBoxApiResponse;
 
-  // Either may be left out.
-  std::optional<int64_t> lowerLimitId;
-  std::optional<int64_t> upperLimitId;
+  int64_t lowerLimitId = 0;
+  int64_t upperLimitId = 0;
   VELMORA_FIELDS_AFTER(CapacityManagementCleanApiRequest, lowerLimitId, upperLimitId)
 };
 
