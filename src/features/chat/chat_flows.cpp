@@ -64,13 +64,6 @@ bool TakeOfferNews(int64_t partnerId) {
   return true;
 }
 
-bool TakeStoredNotice(int64_t userGardenId, const UserTimelineInfo& entry) {
-  const auto chat = ChatOfGarden(userGardenId);
-  if (!chat) return false;
-  chat->AddReturnedTimeline({entry});
-  return true;
-}
-
 bool TakeNewName(int64_t partnerId) {
   if (!ChatWith(partnerId)) return false;
   ReadNewName(partnerId).Subscribe();
