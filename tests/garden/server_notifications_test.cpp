@@ -154,6 +154,26 @@ TEST_F(ServerNotifications, QuestsAndGardenPointsAreToastedOnceEach) {
   EXPECT_FALSE(Sees("~GP")) << "two equal changes make one toast";
 }
 
+// Each notification is logged with its type's name, value and message before it acts; a timeline message that is no
+// JSON is logged as it came.
+TEST_F(ServerNotifications, EachNotificationIsLoggedAsItComes) {
+  std::vector<std::string> lines;
+  std::optional<ScopedLogSink> watching;
+  watching.emplace([&](LogLevel level, std::string_view line) {
+    lines.emplace_back(line);
+    watching->PassOn(level, line);
+  });
+  NotificationManager::ExecuteNotificate(
+      {.notificationType = NotificationType::UpdateTimeline, .notificationValue = 2, .message = "{not json"});
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::PairDenied, "why"));
+  watching.reset();
+  const std::vector<std::string> expected{"UserNotification.UpdateTimeline[2]: {not json",
+                                          "Illegal Json format: {not json", "UserNotification.NoticeEvent[41]: why"};
+  for (const std::string& line : expected) {
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& seen) { return seen.ends_with(line); })) << line;
+  }
+}
+
 class MasterUpdateNotice : public GardenTest {};
 
 // The tables are read again only once the new files are in place.
