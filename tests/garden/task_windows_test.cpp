@@ -4,18 +4,14 @@
 #include "features/task/status_dialog.h"
 #include "features/task/task_clear_dialog.h"
 #include "features/task/task_dialog.h"
-#include "features/task/task_presentation.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "scene/field/garden_animal_manager.h"
 #include "scene/field/garden_element_property.h"
-#include "server/api/endpoints/element.h"
-#include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/language_util.h"
 #include "services/util/item_icon.h"
 #include "tests/garden/garden_test.h"
-#include "ui/framework/overlays.h"
 
 namespace velmora {
 namespace {
@@ -105,37 +101,6 @@ TEST_F(GardenStatus, ItsPartsAddUpToThePointsOfEitherGarden) {
     EXPECT_GT(numbers.back(), 0) << "no task of the garden counted";
   }
   Tap("status_dialog/okButton");
-}
-
-using TaskDecoration = GardenTest;
-
-// The scene of a completed task offers the decorations of the element's new phase. One that the player holds already,
-// as a game stopped between buying and putting it on leaves it, is put on as it is, not bought again.
-TEST_F(TaskDecoration, ADecorationHeldAlreadyIsPutOnWithoutBuyingItAgain) {
-  constexpr int64_t kFirstTask = 10010001, kLastTask = 10010002, kFirstDecoration = 1001011;
-  CompleteTask(kFirstTask);
-  EnterGarden();
-  CompleteTask(kLastTask);
-  ElementBuyDecorationApiRequest buy{.decorationId = kFirstDecoration, .canBuyFree = true};
-  buy.userGardenId = ApplicationContext::userGardenId();
-  const int64_t held = server.CallAs(ApplicationContext::userId(), buy).userDecoration.id;
-  Run(APIConnection::GetUserInfo().AsUnit());
-  server.ClearRequests();
-
-  const auto& tasks = ApplicationContext::UserData().userTaskList;
-  const UserTaskInfo task = *FindBy(tasks, &UserTaskInfo::taskId, kLastTask);
-  const auto scene = std::make_shared<bool>(false);
-  TaskFlow::TaskCompleteAnimationObservable(task, UIManager::ShowTapBlocker())
-      .Finally([scene] { *scene = true; })
-      .Subscribe();
-  for (int look = 0; look < 200 && !Sees("element_window/changeElementButton"); ++look) Advance(0.1);
-  Tap("element_window/changeElementButton");
-  for (int look = 0; look < 300 && !*scene; ++look) Advance(0.1);
-  ASSERT_TRUE(*scene);
-  EXPECT_EQ(server.Requests("element/buyDecoration").size(), 0u);
-  const auto changes = server.Requests("element/changeDecoration");
-  ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(FromJson<ElementChangeDecorationApiRequest>(changes.front().body).userDecorationId, held);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TaskWindows,

@@ -1,7 +1,6 @@
 #include "features/task/task_presentation.h"
 
 #include "avatar/garden_player.h"
-#include "base/lists.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
 #include "features/decoration/element_window.h"
@@ -209,12 +208,8 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
                                        .isFree = true,
                                        .onClickChangeDecorationAction = preview});
     GardenManager::ShowOffPanels(false);
-    // One held already, as a game stopped before putting it on leaves it, is not bought again.
-    const auto* held =
-        FindBy(ApplicationContext::UserData().userDecorationList, &UserDecorationInfo::decorationId, *chosen);
-    const int64_t userDecorationId =
-        held ? held->id : (co_await APIConnection::BuyDecoration(*chosen, true)).userDecoration.id;
-    co_await APIConnection::ChangeDecoration(element->userElement.id, userDecorationId);
+    const auto bought = co_await APIConnection::BuyDecoration(*chosen, true);
+    co_await APIConnection::ChangeDecoration(element->userElement.id, bought.userDecoration.id);
     if (_blackBelt) _blackBelt->ShowBlockPanel(true);
     _tapBlocker = UIManager::ShowTapBlocker();
     co_return {};
