@@ -57,6 +57,15 @@ TEST_F(ServerNotifications, AWithdrawalIsStoredWithItsMessageAndTime) {
   EXPECT_EQ(Stored::PairWithdrawnNotificationCreateDateTime(kPartner).Get(), kNow.AddHours(-1));
 }
 
+// An offer to be a couple is stored for its notice and counted on the icon badge, and marked nowhere else: what shows
+// an offer waiting is read from the offers that the server lists.
+TEST_F(ServerNotifications, ACoupleOfferIsStoredAndCountedOnTheIconBadgeOnly) {
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::CoupleOffered));
+  EXPECT_EQ(Stored::CoupleOfferedIdList.Get(), std::vector<int64_t>{kPartner});
+  EXPECT_EQ(LocalPrefsUtil::IconBadge::CoupleOfferCount.Get(kPartner), 1);
+  EXPECT_FALSE(LocalPrefsUtil::Badge::CoupleOfferWaitingUserIdList.Contains(kPartner));
+}
+
 // The couple ranking's stored rank is written as 0, as a parting at home or an offer taken does: the key stays.
 TEST_F(ServerNotifications, APartingOrATakenBuddyOfferWritesTheCoupleRankingRankAs0) {
   const LocalPrefsUtil::IntKey storedOrMissing{"badge/hgpRankingRank", -1};
@@ -143,6 +152,26 @@ TEST_F(ServerNotifications, QuestsAndGardenPointsAreToastedOnceEach) {
   EXPECT_TRUE(Sees("~GP"));
   Advance(3);
   EXPECT_FALSE(Sees("~GP")) << "two equal changes make one toast";
+}
+
+// Each notification is logged with its type's name, value and message before it acts; a timeline message that is no
+// JSON is logged as it came.
+TEST_F(ServerNotifications, EachNotificationIsLoggedAsItComes) {
+  std::vector<std::string> lines;
+  std::optional<ScopedLogSink> watching;
+  watching.emplace([&](LogLevel level, std::string_view line) {
+    lines.emplace_back(line);
+    watching->PassOn(level, line);
+  });
+  NotificationManager::ExecuteNotificate(
+      {.notificationType = NotificationType::UpdateTimeline, .notificationValue = 2, .message = "{not json"});
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::PairDenied, "why"));
+  watching.reset();
+  const std::vector<std::string> expected{"UserNotification.UpdateTimeline[2]: {not json",
+                                          "Illegal Json format: {not json", "UserNotification.NoticeEvent[41]: why"};
+  for (const std::string& line : expected) {
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& seen) { return seen.ends_with(line); })) << line;
+  }
 }
 
 class MasterUpdateNotice : public GardenTest {};

@@ -64,10 +64,10 @@ void WatchTheScene(Player& player, const std::string& shot) {
 
 }  // namespace
 
-// 健太 deletes his account while 小雯, in traditional Chinese, reads her chat with him, her couple partner: her chat
-// closes within seconds, her garden tells her that the pair has ended, in no language but hers, and neither her list
-// of pairs nor the game started again knows him as her partner.
-TEST(FirstHour, APartnerWhoDeletesTheAccountIsToldToTheOtherAtOnce) {
+// 健太 deletes his account while 小雯, in traditional Chinese, reads her chat with him, her couple partner: the chat
+// stays as she reads it, and once she has left it her garden tells her that the pair has ended, in no language but
+// hers, and neither her list of pairs nor the game started again knows him as her partner.
+TEST(FirstHour, APartnerWhoDeletesTheAccountIsToldToTheOtherInTheGarden) {
   NewcomerAndPartner two("zh-TW", "小雯", "健太");
   Player& xiaowen = two.player;
   two.Offer("和我在一起吧");
@@ -79,11 +79,15 @@ TEST(FirstHour, APartnerWhoDeletesTheAccountIsToldToTheOtherAtOnce) {
   OpenChat(xiaowen, "健太");
 
   two.server.CallAs(two.pair.secondId, AccountDeleteApiRequest{.accountDeleteReasonId = 3});
-  const bool isTold = SeesWithin(xiaowen, "pair_withdraw_dialog", 8);
+  for (int look = 0; look < 16; ++look) xiaowen.Advance(0.5);
+  EXPECT_TRUE(xiaowen.Sees("chat_window")) << "the chat closed under 小雯 as she read it";
+  xiaowen.PressKey("escape");
+  xiaowen.WaitUntilGone("chat_window");
+  if (xiaowen.Sees("timeline_window")) xiaowen.PressKey("escape");
+  const bool isTold = SeesWithin(xiaowen, "pair_withdraw_dialog", 20);
   xiaowen.Advance(0.5);
   xiaowen.Shot("first_hour/deleted_partner_told");
   ASSERT_TRUE(isTold) << "nothing tells 小雯 that her partner has gone";
-  EXPECT_FALSE(xiaowen.Sees("chat_window")) << "the chat with a partner who has gone stays open";
   // By the name he had as the pair ended, or else as a deleted player in her language.
   EXPECT_TRUE(xiaowen.Sees("pair_withdraw_dialog/~健太") || xiaowen.Sees("pair_withdraw_dialog/~已刪除的使用者"));
   EXPECT_FALSE(xiaowen.Sees("~削除済み")) << "he is named in Japanese";

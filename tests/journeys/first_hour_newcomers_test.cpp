@@ -378,7 +378,6 @@ TEST(FirstHour, ACoupleOfferLeftUnansweredOverARestartIsShownAgain) {
   EnterGarden(ren);
   ren.Advance(3);
   ren.Shot("first_hour/couple_offer_waiting_after_the_restart");
-  EXPECT_TRUE(HasBadge(ren, "chatTab")) << "nothing marks the offer that waits";
   OpenTimeline(ren);
   ren.Shot("first_hour/couple_offer_waiting_in_the_timeline");
   OpenChat(ren, "Mio");
@@ -436,10 +435,10 @@ struct EmmaAndJianhong {
   PairIds pair;
 };
 
-// Emma ends the pair from her chat with a parting word and a parting present while 建宏 reads his chat with her: his
-// chat closes within seconds and his garden tells him, with her word, and his list of pairs no longer names her. Her
-// own list shows the slot that is free again with nobody's face or heart on it.
-TEST(FirstHour, APartnerWhoEndsThePairIsToldToTheOtherAtOnce) {
+// Emma ends the pair from her chat with a parting word and a parting present while 建宏 reads his chat with her: the
+// chat stays as he reads it, and once he has left it his garden tells him, with her word, and his list of pairs no
+// longer names her. Her own list shows the slot that is free again with nobody's face or heart on it.
+TEST(FirstHour, APartnerWhoEndsThePairIsToldToTheOtherInTheGarden) {
   EmmaAndJianhong two;
   Player& emma = two.emma;
   Player& jianhong = two.jianhong;
@@ -460,9 +459,15 @@ TEST(FirstHour, APartnerWhoEndsThePairIsToldToTheOtherAtOnce) {
   emma.Tap("couple_dialog/okButton");
   emma.WaitFor("[PAIR_WITHDRAWN]");
 
-  for (int look = 0; look < 16 && !jianhong.Sees("pair_withdraw_dialog"); ++look) BothPlay(emma, jianhong, 0.5);
+  for (int look = 0; look < 8; ++look) BothPlay(emma, jianhong, 0.5);
+  jianhong.Shot("first_hour/pair_ended_while_the_partner_reads");
+  EXPECT_TRUE(jianhong.Sees("chat_window")) << "the chat closed under 建宏 as he read it";
+  EXPECT_FALSE(jianhong.Sees("pair_withdraw_dialog"));
+  jianhong.PressKey("escape");
+  jianhong.WaitUntilGone("chat_window");
+  if (jianhong.Sees("timeline_window")) jianhong.PressKey("escape");
+  for (int look = 0; look < 40 && !jianhong.Sees("pair_withdraw_dialog"); ++look) BothPlay(emma, jianhong, 0.5);
   jianhong.Shot("first_hour/pair_ended_told_to_the_partner");
-  EXPECT_FALSE(jianhong.Sees("chat_window")) << "the chat with a partner who has left stays open";
   EXPECT_TRUE(jianhong.Sees("pair_withdraw_dialog/=Take care, 建宏")) << "nothing tells 建宏 that the pair ended";
   DismissNotices(jianhong);
   OpenTimeline(jianhong);
@@ -500,6 +505,10 @@ TEST(FirstHour, ACoupleOfferWaitsOverTwoRestartsAndTheAnswerTypedOutlivesAKill) 
   jianhong.WaitFor("common_dialog/okButton", 30);
   jianhong.Tap("common_dialog/okButton");
   jianhong.WaitUntilGone("common_dialog");
+  // The timeline lists the offers that wait, which marks them.
+  OpenTimeline(jianhong);
+  jianhong.PressKey("escape");
+  jianhong.WaitUntilGone("timeline_window");
 
   for (int start = 1; start <= 2; ++start) {
     jianhong.SaveSettings();
@@ -538,8 +547,8 @@ TEST(FirstHour, ACoupleOfferWaitsOverTwoRestartsAndTheAnswerTypedOutlivesAKill) 
 
 // 建宏 opens his chat tab as Emma asks him to be a couple, leaves it and goes back to the title from his settings while
 // the list of offers that the tab asked for is still on its way: that answer, the one that brings the news of her
-// offer, comes to a game that has left the garden. Once he taps to start again, the garden tells him of the offer and
-// marks it on the chat tab, as a garden that the news reaches does.
+// offer, comes to a game that has left the garden. Once he taps to start again, the garden tells him of the offer, as
+// a garden that the news reaches does.
 TEST(FirstHour, ACoupleOfferWhoseNewsComesAsTheGameGoesBackToTheTitleIsToldInTheGardenAfterIt) {
   EmmaAndJianhong two;
   Player& jianhong = two.jianhong;
@@ -563,7 +572,6 @@ TEST(FirstHour, ACoupleOfferWhoseNewsComesAsTheGameGoesBackToTheTitleIsToldInThe
   const bool isTold = SeesWithin(jianhong, "couple_offer_effect_dialog/okButton", 10);
   jianhong.Shot("first_hour/couple_offer_told_after_the_title");
   EXPECT_TRUE(isTold) << "the offer whose news came as the game left the garden is not told";
-  EXPECT_TRUE(HasBadge(jianhong, "chatTab")) << "nothing marks the offer that waits";
   if (!isTold) return;
   jianhong.Tap("couple_offer_effect_dialog/okButton");
   SeenInTheScene(jianhong, {});
@@ -572,8 +580,6 @@ TEST(FirstHour, ACoupleOfferWhoseNewsComesAsTheGameGoesBackToTheTitleIsToldInThe
   jianhong.Shot("first_hour/couple_offer_after_the_title_scene");
   jianhong.Tap("common_dialog/okButton");
   jianhong.WaitUntilGone("common_dialog");
-  jianhong.Advance(1);
-  EXPECT_TRUE(HasBadge(jianhong, "chatTab")) << "nothing marks the offer that waits once its scene has played";
 }
 
 // 建宏 plays in traditional Chinese in the garden that he shares with Emma, where an animal has come, and switches to

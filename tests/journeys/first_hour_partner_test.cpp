@@ -125,7 +125,7 @@ class PartnersJourney : private TwoPlayers {
   void PartnersStandApartAndSeeEachOthersActions();
   void ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
   void TheCoupleOfferPanelShowsBothPartnersOnBothSides();
-  void AWishAndAPresentReachThePartnerAtOnce();
+  void AWishReachesThePartnersGardenAndAPresentComesAtOnce();
   void AWishShowsInTheWishBoxUnderItsOwnBannerAndAsItsFilterKeepsIt();
   void TheCoupleSceneIsOneOnBothScreens();
   void AnOfferReceivedWhileAwayPlaysWhereItWasAsked();
@@ -561,11 +561,14 @@ void PartnersJourney::TheLoveLawnThatOneGrewIsTheOthersAndTheSceneIsOne() {
   }
 }
 
-// Ren reads the chat when Mio wishes for something: the wish shows in his chat as it shows in hers. Then Mio sends a
-// present, and Ren, back over the garden, hears of it without anything to reload.
-TEST(FirstHour, AWishAndAPresentReachThePartnerAtOnce) { PartnersJourney().AWishAndAPresentReachThePartnerAtOnce(); }
+// Ren reads the chat when Mio wishes for something: his chat stays as he reads it, and over the garden the wish comes
+// as a notice; his chat opened again shows it as hers does. Then Mio sends a present, and Ren, back over the garden,
+// hears of it without anything to reload.
+TEST(FirstHour, AWishReachesThePartnersGardenAndAPresentComesAtOnce) {
+  PartnersJourney().AWishReachesThePartnersGardenAndAPresentComesAtOnce();
+}
 
-void PartnersJourney::AWishAndAPresentReachThePartnerAtOnce() {
+void PartnersJourney::AWishReachesThePartnersGardenAndAPresentComesAtOnce() {
   BothInTheSharedGarden();
   OpenChat(ren, "Mio");
   OpenChat(mio, "Ren");
@@ -573,17 +576,23 @@ void PartnersJourney::AWishAndAPresentReachThePartnerAtOnce() {
   WishForFirstPiece(mio, "Ren");
   const std::string wish = mio.TextOf("chat_present_receive_scroll_item/iconToggle");
 
-  ren.WaitFor("chat_present_receive_scroll_item", 10);
-  EXPECT_EQ(ren.TextOf("chat_present_receive_scroll_item/iconToggle"), wish);
-  ren.Shot("first_hour/wish_in_open_chat");
+  for (int look = 0; look < 20; ++look) ren.Advance(0.5);
+  EXPECT_FALSE(ren.Sees("chat_present_receive_scroll_item")) << "the wish was added to the chat as Ren read it";
   ren.Tap("chat_window/closeButton");
   ren.Advance(1);
   ren.Tap("timeline_window/closeButton");
   ren.WaitUntilGone("timeline_window");
-  // Over the garden, the wish comes as a notice too.
   ren.WaitFor("coax_receive_dialog/okButton", 10);
   ren.Tap("coax_receive_dialog/okButton");
   ren.WaitUntilGone("coax_receive_dialog");
+  OpenChat(ren, "Mio");
+  ren.WaitFor("chat_present_receive_scroll_item", 10);
+  EXPECT_EQ(ren.TextOf("chat_present_receive_scroll_item/iconToggle"), wish);
+  ren.Shot("first_hour/wish_in_chat_opened_again");
+  ren.Tap("chat_window/closeButton");
+  ren.Advance(1);
+  ren.Tap("timeline_window/closeButton");
+  ren.WaitUntilGone("timeline_window");
 
   TapMenuItem(mio, "presentButton");
   mio.WaitFor("present_dialog");

@@ -203,9 +203,9 @@ void ExpectToastLasts(Player& player, const std::string& toast) {
 }
 
 // Ren finds Mio by her id and offers to pair while both look through matching, as newcomers do: her matching tells her
-// of the like at once. She says yes from her offers while his matching is still open, which tells him that they are a
-// pair; the pair's own notice waits for his garden.
-TEST(FirstHour, AnOfferByIdAndItsAcceptanceAreToldAtOnceInTheOpenMatching) {
+// of the like at once. She says yes from her offers while his matching is still open, which tells him nothing: the
+// pair's own notice waits for his garden.
+TEST(FirstHour, AnOfferByIdIsToldAtOnceInTheOpenMatchingAndItsAcceptanceInTheGarden) {
   BothInMatching both;
   Player& mio = both.mio;
   Player& ren = both.ren;
@@ -216,17 +216,22 @@ TEST(FirstHour, AnOfferByIdAndItsAcceptanceAreToldAtOnceInTheOpenMatching) {
   mio.WaitFor("[LIKE_RECEIVED_IN_MATCHING]", 5);
   mio.Advance(0.5);
   mio.Shot("first_hour/like_told_in_matching");
+  ExpectToastLasts(mio, "[LIKE_RECEIVED_IN_MATCHING]");
   AcceptFromTheOffers(mio, "first_hour/");
 
-  ren.WaitFor("~Mio are now a pair", 5);
-  ren.Advance(0.5);
-  ren.Shot("first_hour/pair_told_in_matching");
+  bool isToldInMatching = false;
+  for (int look = 0; look < 10; ++look) {
+    ren.Advance(0.5);
+    isToldInMatching = isToldInMatching || ren.Sees(kToast);
+  }
+  ren.Shot("first_hour/pair_waits_behind_matching");
+  EXPECT_FALSE(isToldInMatching) << "matching told of the new pair";
   EXPECT_FALSE(ren.Sees("pairing_dialog"));
   ren.Tap("matching_dialog/closeButton");
   ren.WaitFor("pairing_dialog/closeButton", 30);
   ren.Advance(1);
   ren.Shot("first_hour/pairing_after_matching");
-  EXPECT_FALSE(ren.Sees("~are now a pair")) << "the word to close matching outlives it";
+  EXPECT_TRUE(ren.Sees("pairing_dialog/~Mio"));
   CloseThePairingNotices(both);
 }
 
@@ -252,29 +257,6 @@ TEST(FirstHour, AnOfferThatComesOverTheIdTabsCardWaitsForItsNoticeAfterMatching)
   mio.Tap("transition_to_matching_dialog/okButton");
   mio.WaitFor("matching_received_pair_offer_dialog/acceptButton", 20);
   EXPECT_TRUE(mio.Sees("=Ren"));
-}
-
-// Ren still reads the notice that his offer was sent when Mio says yes: the news shows over it, and the notice closed
-// leaves him in matching, told to close it.
-TEST(FirstHour, AnAcceptanceIsToldOverTheNoticeThatTheOfferWasSent) {
-  BothInMatching both;
-  Player& mio = both.mio;
-  Player& ren = both.ren;
-  OfferById(ren, mio);
-  AcceptFromTheOffers(mio, "first_hour/over_the_notice_");
-
-  ren.WaitFor(kToast, 5);
-  ren.Advance(0.5);
-  ren.Shot("first_hour/pair_told_over_the_notice");
-  EXPECT_THAT(ren.TextOf(kToast), testing::HasSubstr("Mio"));
-  EXPECT_TRUE(ren.Sees("[PAIR_OFFERED]"));
-  ExpectToastLasts(ren, kToast);
-  ren.Tap("common_dialog/okButton");
-  ren.WaitUntilGone("id_search_confirm_dialog");
-  EXPECT_FALSE(ren.Sees("pairing_dialog"));
-  ren.Tap("matching_dialog/closeButton");
-  ren.WaitFor("pairing_dialog/closeButton", 30);
-  CloseThePairingNotices(both);
 }
 
 // Mio, who skipped the tutorial before it asked for her birthday, and Ren, who has found her by id and was told that

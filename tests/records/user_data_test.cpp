@@ -78,8 +78,9 @@ TEST(UserData, AvatarsAreComparedByWhatTheyWear) {
   EXPECT_TRUE(worn.IsSameAvatar(entered));
 }
 
-// An enemy of a battle wears all that its row holds: each member a value of its own, so that none is lost unseen.
-TEST(UserData, ABattleDecksAvatarWearsEveryMemberOfItsRow) {
+// An enemy of a battle wears all that its row holds: each member a value of its own, so that none is lost unseen. Only
+// the row's hair switch stays behind: the enemy shows its hair.
+TEST(UserData, ABattleDecksAvatarWearsEveryMemberOfItsRowButItsHairSwitch) {
   const TypeInfo& row = TypeOf<BattleAvatarDeckMB>();
   BattleAvatarDeckMB deck;
   int64_t value = 0;
@@ -93,12 +94,13 @@ TEST(UserData, ABattleDecksAvatarWearsEveryMemberOfItsRow) {
   const UserAvatarInfo avatar = UserAvatarInfo::Create(deck);
   const TypeInfo& outfit = TypeOf<UserAvatarInfo>();
   for (const FieldInfo& member : row.fields) {
-    if (member.name == "id") continue;
+    if (member.name == "id" || member.name == "isHairDisabled") continue;
     const FieldInfo* worn = outfit.FindField(member.name);
     ASSERT_TRUE(worn) << member.name;
     EXPECT_TRUE(DeepEquals(member.type(), member.In(&deck), worn->In(&avatar))) << member.name;
   }
   EXPECT_EQ(avatar.id, 0);
+  EXPECT_FALSE(avatar.isHairDisabled) << "the row hides its hair";
 }
 
 TEST(UserData, ListsAreReadFromSingleValuesAndTexts) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/scheduler.h"
 #include "features/chat/chat_partner.h"
 #include "features/chat/open_chat.h"
 #include "services/util/user_gardens.h"
@@ -65,25 +64,9 @@ bool TakeOfferNews(int64_t partnerId) {
   return true;
 }
 
-bool TakeStoredNotice(int64_t userGardenId, const UserTimelineInfo& entry) {
-  const auto chat = ChatOfGarden(userGardenId);
-  if (!chat) return false;
-  chat->AddReturnedTimeline({entry});
-  return true;
-}
-
 bool TakeNewName(int64_t partnerId) {
   if (!ChatWith(partnerId)) return false;
   ReadNewName(partnerId).Subscribe();
-  return true;
-}
-
-bool TakeParting(int64_t partnerId) {
-  if (!ChatWith(partnerId)) return false;
-  // Once the answer that told of it has been taken whole.
-  PostToMainThread([partnerId] {
-    if (ChatWith(partnerId)) ChatOnErrorAction();
-  });
   return true;
 }
 

@@ -15,16 +15,12 @@ bool TakeLiveEntry(int64_t partnerId, const UserTimelineInfo& entry);
 bool TakeReadFlag(int64_t partnerId);
 // An entry that the server stored in that garden.
 bool TakeStoredEntry(int64_t userGardenId, const UserTimelineInfo& entry);
-// A notice that the server stored in that garden, such as a wish, worded with the partner's name as the list's are.
-bool TakeStoredNotice(int64_t userGardenId, const UserTimelineInfo& entry);
 // The partner has offered or answered something, or may have: the chat shows where the offers stand now.
 bool TakeOfferNews(int64_t partnerId);
 // For the timeline window, any entry of any garden.
 bool AddUserTimeline(const UserTimelineInfo& entry);
 // The partner has taken a new name, which the chat's head then reads.
 bool TakeNewName(int64_t partnerId);
-// The partner has ended the pair: their chat closes as a refused line closes it, for the garden to tell of it.
-bool TakeParting(int64_t partnerId);
 // Offers to leave the partner of the open chat.
 bool ShowWithdrawDialog(int64_t partnerId, WithdrawType type);
 // The device's switch that counts its pairs as age-checked has been flipped: the open chat covers or shows anew.

@@ -127,10 +127,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     });
   }
 
-  void AddReturnedTimeline(std::vector<UserTimelineInfo> entries) override {
-    AddWorded(std::move(entries)).Subscribe().AddTo(*this);
-  }
-
   void UpdateReadFlagByMQ(bool isReceivedChat) override {
     if (_partner.IsShareReadCheckRunning() && isReceivedChat) _readCheck.ReportRead().Subscribe();
     if (_partner.IsOwnReadCheckRunning()) {

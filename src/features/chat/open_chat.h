@@ -19,9 +19,6 @@ class OpenChat {
   virtual void AddTimeline(std::vector<UserTimelineInfo> entries, bool isAddBottom) = 0;
   // A line stored for this garden while the chat is open; lines of one answer are shown together after it.
   virtual void AddStoredTimeline(const UserTimelineInfo& entry) = 0;
-  // Lines whose notices are still to be worded with the partner's name; what is worded after the chat has closed is
-  // dropped.
-  virtual void AddReturnedTimeline(std::vector<UserTimelineInfo> entries) = 0;
   // The partner has read, or has written and so the player has read.
   virtual void UpdateReadFlagByMQ(bool isReceivedChat) = 0;
   // Asks where the offers stand; what comes after the chat has closed is dropped.

@@ -22,7 +22,6 @@
 #include "server/context/locale/text.h"
 #include "services/core/config_data.h"
 #include "services/core/location/gps_manager.h"
-#include "services/util/user_gardens.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/item_detail_dialog.h"
@@ -227,39 +226,12 @@ Observable<MatchingDialogResponse> MatchingDialogFactory::CreateMatching(Matchin
                                             DialogOptions{.propertyGroupType = PropertyGroupType::MatchingCard});
 }
 
-namespace {
-
-// The matching dialog, whatever has been opened over it: its tabs' own dialogs, or a notice.
-std::shared_ptr<MatchingDialogUIScript> DialogToTell() {
-  if (TutorialManager::isPlayingTutorial()) return nullptr;
-  for (const auto& dialog : UIManager::OpenDialogs()) {
-    if (auto matching = std::dynamic_pointer_cast<MatchingDialogUIScript>(dialog)) return matching;
-  }
-  return nullptr;
-}
-
-Observable<Unit> AnnounceNewPartner(int64_t partnerId) {
-  const std::string name = co_await UserGardens::NameOf(partnerId);
-  const auto dialog = DialogToTell();
-  if (!dialog) co_return {};
-  dialog->Tell(Text("[PAIR_FORMED_IN_MATCHING]", name));
-  co_return co_await dialog->RefreshUserListObservable();
-}
-
-}  // namespace
-
 bool MatchingDialogFactory::TellOfReceivedOffer() {
   if (TutorialManager::isPlayingTutorial()) return false;
   const auto dialog = std::dynamic_pointer_cast<MatchingDialogUIScript>(UIManager::CurrentDialog());
   if (!dialog) return false;
   dialog->Tell(Text("[LIKE_RECEIVED_IN_MATCHING]"));
   dialog->RefreshUserListObservable().Subscribe();
-  return true;
-}
-
-bool MatchingDialogFactory::TellOfNewPartner(int64_t partnerId) {
-  if (!DialogToTell()) return false;
-  AnnounceNewPartner(partnerId).Subscribe();
   return true;
 }
 

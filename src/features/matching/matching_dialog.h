@@ -27,10 +27,6 @@ Observable<MatchingDialogResponse> CreateConditionMatch(MatchingDialogRequest re
 // waits for its own notice, which then leads to it. False, doing nothing, when matching is not on top or a tutorial
 // plays.
 bool TellOfReceivedOffer();
-// The player's own offer accepted by `partnerId`, told in a toast by a matching dialog open anywhere in the stack, even
-// under the dialogs opened over it, which loads its deck again. False, doing nothing, when no matching dialog is open
-// or a tutorial plays.
-bool TellOfNewPartner(int64_t partnerId);
 }  // namespace MatchingDialogFactory
 
 }  // namespace velmora

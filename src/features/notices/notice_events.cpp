@@ -4,8 +4,6 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "features/chat/chat_flows.h"
-#include "features/couple/waiting_couple_offer.h"
-#include "features/matching/matching_dialog.h"
 #include "features/notices/notification_manager.h"
 #include "master/constants/user.h"
 #include "master/enums/item_extends.h"
@@ -140,12 +138,8 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::PairAccepted:
       Stored::PairAcceptedIdList.Add(value);
       IconBadge::PairAcceptCount.Add(value);
-      MatchingDialogFactory::TellOfNewPartner(value);
       return Milestones::EstablishMatching();
-    case Event::CoupleOffered:
-      Stored::CoupleOfferedIdList.Add(value);
-      WaitingCoupleOffer::Note(value, true);
-      return IconBadge::CoupleOfferCount.Add(value);
+    case Event::CoupleOffered: Stored::CoupleOfferedIdList.Add(value); return IconBadge::CoupleOfferCount.Add(value);
     case Event::CoupleAccepted:
       Stored::CoupleAcceptedIdList.Add(value);
       IconBadge::CoupleAcceptCount.Add(value);
@@ -165,9 +159,7 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::PairWithdrawn:
     case Event::CoupleWithdrawn:
       Stored::PairWithdrawnMessage(value).Set(message);
-      StoreParting(Stored::PairWithdrawnIdList, userNotification);
-      ChatFlows::TakeParting(value);
-      return;
+      return StoreParting(Stored::PairWithdrawnIdList, userNotification);
     case Event::PairWithdrawRewardReceived: return StorePartingReward(userNotification);
     case Event::ShadowBannedFromChatRestriction:
       return StoreParting(Stored::ShadowbanFromChatRestrictionIdList, userNotification);

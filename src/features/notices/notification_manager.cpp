@@ -56,11 +56,6 @@ void UpdateTimeline(const UserNotificationInfo& notification) {
   const UserTimelineInfo& entry = **parsed;
 
   ChatFlows::AddUserTimeline(entry);
-  // A wish and what became of it show in the open chat too, as the chat words them when it loads.
-  if (entry.timelineType == TimelineType::NotificationOnChat) {
-    ChatFlows::TakeStoredNotice(notification.notificationValue, entry);
-    return;
-  }
   if (entry.timelineType != TimelineType::Message && entry.timelineType != TimelineType::Stamp) return;
   // The open chat of that garden shows it, and it counts as seen.
   if (ChatFlows::TakeStoredEntry(notification.notificationValue, entry)) {

@@ -18,11 +18,12 @@ bool IsPlainValue(TypeKind kind) {
 }  // namespace
 
 // The row lays an outfit out under the same names, and has no pet: each member that both have is copied, by its name,
-// so that one added to both is never left behind.
+// so that one added to both is never left behind. The row's hair switch is its own: an enemy shows its hair.
 UserAvatarInfo UserAvatarInfo::Create(const BattleAvatarDeckMB& battleAvatarDeck) {
   UserAvatarInfo avatar;
   const TypeInfo& row = TypeOf<BattleAvatarDeckMB>();
   for (const FieldInfo& member : TypeOf<AvatarOutfit>().fields) {
+    if (member.name == "isHairDisabled") continue;
     const FieldInfo* same = row.FindField(member.name);
     if (!same) continue;
     const TypeInfo& type = member.type();

@@ -1,7 +1,5 @@
 #include "ui/framework/ui_manager.h"
 
-#include <ranges>
-
 #include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
@@ -144,12 +142,6 @@ void Start() {
 std::shared_ptr<WindowBaseCore> CurrentWindow() { return windows.Top(); }
 std::shared_ptr<DialogBaseCore> CurrentDialog() { return dialogs.Top(); }
 std::shared_ptr<ScreenShotPanelBase> CurrentScreenShotPanel() { return panels.Top(); }
-
-std::vector<std::shared_ptr<DialogBaseCore>> OpenDialogs() {
-  std::vector<std::shared_ptr<DialogBaseCore>> open;
-  for (const auto& entry : dialogs.entries() | std::views::reverse) open.push_back(entry.view);
-  return open;
-}
 
 bool IsCurrentWindow(std::string_view className) { return !windows.empty() && windows.Top()->ClassName() == className; }
 bool IsCurrentDialog(std::string_view className) { return !dialogs.empty() && dialogs.Top()->ClassName() == className; }

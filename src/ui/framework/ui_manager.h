@@ -45,8 +45,6 @@ void Start();
 std::shared_ptr<WindowBaseCore> CurrentWindow();
 std::shared_ptr<DialogBaseCore> CurrentDialog();
 std::shared_ptr<ScreenShotPanelBase> CurrentScreenShotPanel();
-// The open dialogs from the top down, for news about a dialog that others may have been opened over.
-std::vector<std::shared_ptr<DialogBaseCore>> OpenDialogs();
 // By the name of the script's class, so that one feature need not see another's scripts.
 bool IsCurrentWindow(std::string_view className);
 bool IsCurrentDialog(std::string_view className);
