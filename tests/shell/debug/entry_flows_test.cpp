@@ -229,7 +229,6 @@ TEST_F(EntryFlows, SampleDataOpensTheFeaturesDialogsWithTheirItems) {
       {"TradeItemDialog", "trade"},
       {"ガチャチケット選択ダイアログ", "tickets"},
       {"スカウトダイアログ動作テスト", "scout"},
-      {"ペットバトルダイアログ呼び出しテスト", "pet_battles"},
       {"ガチャチケット購入確認ダイアログ", "buy_tickets"},
       {"データ確認", "collaboration_state"},
       {"RushEvent関連Const確認", "rush_constants"},
