@@ -116,6 +116,14 @@ TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
   Advance(1.2);
   EXPECT_EQ(TextOf("debugUserIdText"), Format("123\n{0}", ApplicationContext::currentUserGardenId()));
   EXPECT_THAT(TextOf("debugFPSText"), testing::StartsWith("FPS:"));
+  // The ids are what the screens last handed on; the rate's read-outs leave them.
+  LocalPrefsUtil::User::UserId.Set(124);
+  Advance(1.2);
+  EXPECT_EQ(TextOf("debugUserIdText"), Format("123\n{0}", ApplicationContext::currentUserGardenId()));
+  UIManager::UpdateDebugUI();
+  EXPECT_EQ(TextOf("debugUserIdText"), Format("124\n{0}", ApplicationContext::currentUserGardenId()));
+  LocalPrefsUtil::User::UserId.Set(123);
+  UIManager::UpdateDebugUI();
   EXPECT_TRUE(UIManager::IsDebugMenuActive());
   Shot("debug_overlay");
 
