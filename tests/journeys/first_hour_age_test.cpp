@@ -33,8 +33,7 @@ void LeaveTheChat(Player& player) {
 }
 
 // Mio closes the age notice and writes; Ren, whose debug switch is on, reads her line as it is and is asked nothing,
-// while his answer reaches Mio covered. Switched off, Ren's chat covers her line too; the open one follows the switch
-// at once.
+// while his answer reaches Mio covered. Switched off, Ren's chat covers her line too once it is opened again.
 TEST(FirstHour, BeforeAPairHasShownTheirAgeTheirLinesAreCoveredSaveOnADeviceWhoseDebugSwitchIsOn) {
   TwoPlayers two("ja");
   two.PairUp({.country = ""});
@@ -63,17 +62,11 @@ TEST(FirstHour, BeforeAPairHasShownTheirAgeTheirLinesAreCoveredSaveOnADeviceWhos
   EXPECT_TRUE(mio.Sees(kPartnersLineCovered)) << "Ren's line on the device without the switch";
   mio.Shot("first_hour/age_unchecked_line_covered");
 
-  // Flipped while the chat is open, the switch covers her line at once, and uncovers it as soon; off, it covers her
-  // line again when the chat is opened anew.
+  // Flipped while the chat is open, the switch leaves the lines as they were drawn; it counts from the next opening.
   FlipTheDebugSwitch(ren, false);
   ren.Advance(1);
-  EXPECT_TRUE(ren.Sees(kPartnersLineCovered)) << "Mio's line in the chat left open once the switch is off";
-  ren.Shot("first_hour/age_unchecked_line_covered_in_the_open_chat");
-  FlipTheDebugSwitch(ren, true);
-  ren.Advance(1);
-  EXPECT_FALSE(ren.Sees(kPartnersLineCovered)) << "Mio's line in the chat left open once the switch is on";
+  EXPECT_FALSE(ren.Sees(kPartnersLineCovered)) << "Mio's line in the chat left open once the switch is off";
   EXPECT_TRUE(ren.Sees("=はじめまして"));
-  FlipTheDebugSwitch(ren, false);
   LeaveTheChat(ren);
   OpenChat(ren, "Mio");
   ren.WaitFor("age_verification_confirm_dialog/closeButton", 10);

@@ -274,7 +274,7 @@ const std::vector<Unrouted> kUnrouted = {
      "only the faults send",
      {"update_announcement_dialog", "common_long_sentence_dialog"}},
     {"it greets a pair as it is made, and this pair was made before play", {"pairing_dialog"}},
-    {"only the debug overlay opens it", {"pet_battle_dialog"}},
+    {"no screen of the app opens it", {"pet_battle_dialog"}},
     {"they ask the partner for a proof of age in the chat, and both partners' proofs are held",
      {"send_fixed_message_dialog"}},
     {"it asks which draw ticket to spend, and the pair holds no ticket", {"select_gacha_ticket_dialog"}},
@@ -323,7 +323,7 @@ const std::vector<Unrouted> kUnrouted = {
       "pair_withdrawn_reward_receive_dialog", "withdraw_present_dialog"}},
     {"the server holds both partners' proof of age before play, so the proof's own dialogs never ask",
      {"age_verification_confirm_dialog", "age_verification_dialog", "age_verification_result_dialog"}},
-    {"only the debug overlay opens it: the search by ID stands as a tab of the matching dialog", {"id_search_dialog"}},
+    {"no screen of the app opens it: the search by ID stands as a tab of the matching dialog", {"id_search_dialog"}},
     {"nothing in the app opens it: the search nearby stands as a tab of the matching dialog", {"gps_matching_dialog"}},
     {"they come up on their own over whatever is in front: the news of the quests and tasks that the partner cleared, "
      "the question, the profile's entry or the place for an obje that a task cleared asks or opens, a new day's card "

@@ -77,11 +77,4 @@ bool ShowWithdrawDialog(int64_t partnerId, WithdrawType type) {
   return true;
 }
 
-bool TakeAgeCheckSwitch() {
-  const auto chat = OpenChatWindow();
-  if (!chat) return false;
-  chat->RedrawCovers();
-  return true;
-}
-
 }  // namespace velmora::ChatFlows

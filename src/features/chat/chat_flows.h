@@ -23,7 +23,5 @@ bool AddUserTimeline(const UserTimelineInfo& entry);
 bool TakeNewName(int64_t partnerId);
 // Offers to leave the partner of the open chat.
 bool ShowWithdrawDialog(int64_t partnerId, WithdrawType type);
-// The device's switch that counts its pairs as age-checked has been flipped: the open chat covers or shows anew.
-bool TakeAgeCheckSwitch();
 
 }  // namespace velmora::ChatFlows

@@ -143,7 +143,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   }
 
   void ShowWithdrawDialog(WithdrawType type) override { _withdrawal.Show(type); }
-  void RedrawCovers() override { RefreshScroll(0, true); }
 
  protected:
   void Refresh() override { LoadPage().Subscribe(); }

@@ -26,8 +26,6 @@ class OpenChat {
   virtual void ShowWithdrawDialog(WithdrawType type) = 0;
   // The partner goes by a new name.
   virtual void Rename(std::string name) = 0;
-  // Whether the pair counts as age-checked may have changed: the partner's lines are covered or shown anew.
-  virtual void RedrawCovers() = 0;
 };
 
 }  // namespace velmora

@@ -170,6 +170,11 @@ class CollectionEventHomeDialogUIScript
   Observable<Unit> LoadRanking(std::vector<Ranking> top, bool isFirst) {
     std::vector<Ranking> rows = PrepareCollectionEventRanking(top, SubType());
     if (IsAnonymised()) Anonymise(rows);
+    // A refresh shows the own row's new standing before the ranked profiles are asked for.
+    if (!isFirst) {
+      targetRankingList = rows;
+      SetMyScoreItem();
+    }
     std::vector<int64_t> ids;
     for (const Ranking& row : rows) {
       for (const int64_t id : {row.userId, row.shareUserId}) {
@@ -183,11 +188,11 @@ class CollectionEventHomeDialogUIScript
       return profile == nullptr || ProfileName(*profile) == deleted;
     });
     targetRankingList = std::move(rows);
-    SetMyScoreItem();
     if (!isFirst) {
       if (currentToggleValue == TAB_RANKING) RefreshPanel(false);
       co_return {};
     }
+    SetMyScoreItem();
     RefreshPanel(true);
     SetText();
     if (ConstCollectionEvent::IsEnabledAutoRankingRefresh() > 0 && isAssignedEvent) SetTimer();

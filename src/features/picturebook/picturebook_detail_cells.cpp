@@ -267,6 +267,7 @@ void PicturebookUnlockedScrollItem::SetScoreRows(const UserPicturebookStatusInfo
                                   : ToString(stage->numToClear));
     const bool isReached = isQuality ? quality >= index : status.num >= stage->numToClear;
     score->ShowGrayOut(!isReached);
+    if (isReached) score->ShowProgressImage();
     score->ShowStamp(isReached && IsReceived(stage->id));
     hasUnreceived |= isReached && !IsReceived(stage->id);
     scores.push_back(score);

@@ -19,7 +19,7 @@ struct CropMB;
 // How a crop grows, picture by picture: its family's sprout and young plant, then the ripe crop for each further one.
 std::vector<std::string> CropGrowthPictureAddresses(const CropMB& crop, size_t count);
 
-// The reward of one stage, with its stamp and count.
+// The reward of one stage, with its stamp, its count and its stretch of the progress bar.
 class PicturebookScoreItem : public IconItem {
  public:
   static constexpr auto kTemplate = "picturebook_score_item";
@@ -28,9 +28,11 @@ class PicturebookScoreItem : public IconItem {
   void ShowStamp(bool isShow) { _stampImage.SetActive(isShow); }
   void ShowGrayOut(bool isShow) { _grayOutImage.SetActive(isShow); }
   void SetCountText(std::string_view text) { _countText.SetText(text); }
+  void ShowProgressImage() { _progressImage.SetActive(true); }
 
  private:
   Widget _stampImage{this, "stampImage"};
+  Widget _progressImage{this, "progressImage"};
   Widget _grayOutImage{this, "grayOutImage"};
   Label _countText{this, "countText"};
 };

@@ -148,20 +148,19 @@ class PicturebookUnlockedDialogUIScript : public PicturebookDetailDialogUIScript
         ShowReceiveGrayOut(type);
       });
     });
-    if (PicturebookUtil::IsMax(picturebookId)) {
-      LocalPrefsUtil::Badge::PicturebookCompletedUserPicturebookStatusIdList.Add(record.id);
-    }
-    if (!widget()) co_return {};
     if (isSkipRewardDialog) {
-      if (!isPlayingTutorial && _harvestBasket) {
+      if (widget() && !isPlayingTutorial && _harvestBasket) {
         ItemUtil::PlayRewardReceiveAnimationFromIconItem(flight.rewards, flight.icons, *_harvestBasket);
       }
     } else {
       co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
-      if (!widget()) co_return {};
-      _detail->SetItemStatus(record);
+      if (widget()) _detail->SetItemStatus(record);
     }
-    ShowReceiveGrayOut(type);
+    // The entry counts as completed once its rewards have been shown.
+    if (widget()) ShowReceiveGrayOut(type);
+    if (PicturebookUtil::IsMax(picturebookId)) {
+      LocalPrefsUtil::Badge::PicturebookCompletedUserPicturebookStatusIdList.Add(record.id);
+    }
     co_return {};
   }
 

@@ -471,11 +471,15 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     } else {
       co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
     }
-    if (PicturebookUtil::IsMax(picturebookId)) {
-      LocalPrefsUtil::Badge::PicturebookCompletedUserPicturebookStatusIdList.Add(record.id);
-    }
-    StoreEntryFlag(record);
+    // What the claim marks is kept once the sheet records have come back.
+    const std::function<void()> mark = [record, picturebookId] {
+      if (PicturebookUtil::IsMax(picturebookId)) {
+        LocalPrefsUtil::Badge::PicturebookCompletedUserPicturebookStatusIdList.Add(record.id);
+      }
+      StoreEntryFlag(record);
+    };
     if (record.category == AvatarEquipment) {
+      mark();
       if (!widget()) co_return {};
       GardenManager::ActivatePicturebookButtonBadge();
       ActivateTabBadge();
@@ -484,14 +488,15 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
       _avatarGrid->UpdateCurrentDisplayItems();
       co_return {};
     }
-    co_await ReloadSheets();
+    co_await ReloadSheets(mark);
     GardenManager::ActivateHomeTabBadge();
     co_return {};
   }
 
   // The sheet records anew, and everything that they mark.
-  Observable<Unit> ReloadSheets() {
+  Observable<Unit> ReloadSheets(std::function<void()> onAnswer = {}) {
     const auto answer = co_await APIConnection::PicturebookGetSheetList();
+    if (onAnswer) onAnswer();
     if (!widget()) co_return {};
     _userPicturebookSheetList = answer.userPicturebookSheetList;
     RefreshPicturebookSheetBadgePrefs(_userPicturebookSheetList, _currentSheetId);

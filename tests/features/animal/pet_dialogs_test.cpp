@@ -1,3 +1,4 @@
+#include "features/animal/pet_battle_dialog.h"
 #include "features/animal/scout_pet_dialog.h"
 #include "master/tables/animal.h"
 #include "server/context/application_context.h"
@@ -36,6 +37,18 @@ TEST_F(PetDialogs, TheScoutShowsHowMuchOfTheTokenIsHeld) {
     ASSERT_EQ(answers->size(), 1u);
     EXPECT_FALSE(answers->at(0).IsYes());
   }
+}
+
+// No screen opens the list of running pet battles; its factory alone shows it, and its close answers once.
+TEST_F(PetDialogs, ThePetBattleListOpensFromItsFactoryAndClosesWithOneAnswer) {
+  const auto answers = Record(PetBattleDialogFactory::Create({}));
+  Advance(0.6);
+  EXPECT_TRUE(Sees("pet_battle_dialog/petBattleList"));
+  Shot("pet_battles");
+  Tap("pet_battle_dialog/closeButton");
+  Advance(0.6);
+  EXPECT_EQ(answers->size(), 1u);
+  EXPECT_FALSE(Sees("pet_battle_dialog"));
 }
 
 }  // namespace

@@ -170,6 +170,7 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   // Quality B reaches the first two of five stages; the first is claimed.
   EXPECT_EQ(Look("picturebook_score_item/stampImage").size(), 1u);
   EXPECT_EQ(Look("picturebook_score_item/grayOutImage").size(), 3u);
+  EXPECT_EQ(Look("picturebook_score_item/progressImage").size(), 2u) << "the bar filled up to the reached stages";
   EXPECT_FALSE(Sees("qualityRewardReceiveButtonGrayOutImage"));
   std::vector<std::string> growth;
   for (const Sighting& picture : Look("growthPatternImage")) growth.push_back(picture.picture);

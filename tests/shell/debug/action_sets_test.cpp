@@ -97,7 +97,8 @@ TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
       {&DebugActionSets::LoginBonus, 3, "デイリーログインボーナステスト"},
       {&DebugActionSets::LogOutput, 7, "ログの取得"},
       {&DebugActionSets::LoveHouse, 2, "ラブハウス画面"},
-      {&DebugActionSets::Matching, 20, "Matching Dialog Test"},
+      {&DebugActionSets::Matching, 19, "Matching Dialog Test"},
+      {&DebugActionSets::Pet, 1, "スカウトダイアログ動作テスト"},
       {&DebugActionSets::User, 12, "新規登録"},
   };
   for (const auto& [make, count, first] : sets) {

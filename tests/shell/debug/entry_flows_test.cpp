@@ -7,6 +7,8 @@
 #include "server/context/application_context.h"
 #include "shell/debug/tools/debug_menu.h"
 #include "tests/support/interface_test.h"
+#include "ui/framework/layers.h"
+#include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -200,6 +202,23 @@ TEST_F(EntryFlows, WithoutARunningVoteEventTheEntriesSaySoOrShowWhatIsStored) {
   }
 }
 
+// The menu hides the tutorial layer while it is open; the hints of a quest close it and stand on that layer, shown.
+TEST_F(EntryFlows, AQuestsHintsCloseTheMenuAndShowOnTheTutorialLayer) {
+  UIManager::ShowDebugUI(true, false);
+  Advance(1.2);
+  Tap("resetButton");
+  Advance(0.4);
+  ASSERT_TRUE(Sees("test_dialog/panelContent"));
+  ASSERT_FALSE(UIManager::TutorialParent().IsActive());
+  Run("クエストヒント");
+  Advance(1);
+  EXPECT_FALSE(Sees("test_dialog/panelContent"));
+  EXPECT_TRUE(UIManager::TutorialParent().IsActive());
+  EXPECT_TRUE(Sees("tutorialBalloon"));
+  Shot("debug_quest_hints");
+  UIManager::ShowDebugUI(false, false);
+}
+
 TEST_F(EntryFlows, TheWarningTestHoldsItsHeadingAndThirtyOneLines) {
   Run("警告ダイアログ表示テスト");
   Advance(0.4);
@@ -229,7 +248,6 @@ TEST_F(EntryFlows, SampleDataOpensTheFeaturesDialogsWithTheirItems) {
       {"TradeItemDialog", "trade"},
       {"ガチャチケット選択ダイアログ", "tickets"},
       {"スカウトダイアログ動作テスト", "scout"},
-      {"ペットバトルダイアログ呼び出しテスト", "pet_battles"},
       {"ガチャチケット購入確認ダイアログ", "buy_tickets"},
       {"データ確認", "collaboration_state"},
       {"RushEvent関連Const確認", "rush_constants"},

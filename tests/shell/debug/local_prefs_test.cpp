@@ -1,11 +1,11 @@
 #include "base/format.h"
+#include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
 #include "prefs/develop.h"
 #include "shell/debug/tools/local_prefs_dialog.h"
 #include "shell/debug/tools/local_prefs_tools.h"
-#include "platform/device/device_info.h"
-#include "ui/framework/ui_manager.h"
 #include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,6 @@
 #include <malloc.h>
 
 #include "base/format.h"
-#include "features/chat/chat_flows.h"
 #include "features/task/task_animation.h"
 #include "platform/device/device_info.h"
 #include "platform/device/measurement.h"
@@ -49,7 +48,6 @@ void CollectMemory() { malloc_trim(0); }
 Observable<Unit> FlipAgeVerified() {
   const bool verified = !LocalPrefsUtil::Develop::AgeVerified.Get();
   LocalPrefsUtil::Develop::AgeVerified.Set(verified);
-  ChatFlows::TakeAgeCheckSwitch();
   co_await Inform(Format("年齢認証済みステータスを{0}に切り替えました", BoolText(verified)));
   co_return {};
 }

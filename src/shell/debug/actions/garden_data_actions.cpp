@@ -2,7 +2,6 @@
 // its materials, and the reward dialogs of objes.
 #include "base/enum.h"
 #include "base/random.h"
-#include "features/animal/pet_battle_dialog.h"
 #include "features/animal/scout_pet_dialog.h"
 #include "features/material_lab/material_lab_dialog.h"
 #include "features/obje/obje_build_up_reward_dialog.h"
@@ -38,10 +37,7 @@ Observable<Unit> ScoutSamplePet() {
 }
 
 EntryList PetEntries() {
-  // No screen lists the running pet battles; this is the way in.
-  return {MakeEntry(DebugCategory::Dialog, "スカウトダイアログ動作テスト", [] { ScoutSamplePet().Subscribe(); }),
-          MakeEntry(DebugCategory::Dialog, "ペットバトルダイアログ呼び出しテスト",
-                    [] { PetBattleDialogFactory::Create({}).Subscribe(); })};
+  return {MakeEntry(DebugCategory::Dialog, "スカウトダイアログ動作テスト", [] { ScoutSamplePet().Subscribe(); })};
 }
 
 int64_t PartnerOfCurrentGarden() {

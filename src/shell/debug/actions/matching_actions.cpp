@@ -10,7 +10,6 @@
 #include "features/matching/matching_filter_dialog.h"
 #include "features/matching/matching_received_pair_offer_dialog.h"
 #include "features/matching/search/gps_matching_confirm_dialog.h"
-#include "features/matching/search/id_search_dialog.h"
 #include "features/matching/transition_to_matching_dialog.h"
 #include "features/pair/pair_withdraw_confirm_dialog.h"
 #include "features/pair/pair_withdraw_dialog.h"
@@ -258,7 +257,6 @@ EntryList Entries() {
       MakeEntry(Dialog, "メッセージ保留解消促進ダイアログ表示テスト",
                 [] { PromptWithdraw(WithdrawType::ChatRestriction).Subscribe(); }),
       flow(Dialog, "マッチング条件ダイアログ", &OpenFilterDialog),
-      MakeEntry(Dialog, "ID検索ダイアログ", [] { IdSearchDialogFactory::Create({}).Subscribe(); }),
   };
 }
 

@@ -47,13 +47,11 @@ bool DebugHideTaps::Count(double now) {
 void DebugItem::Awake() {
   _gardenPlace = _moveObjectBase.Position();
   _titlePlace = _titleCorner.Position();
-  // A hidden overlay takes no frames. The ids follow along with the rate, as the player moves between gardens.
+  // A hidden overlay takes no frames. The ids are refreshed by the screens, at each sign-in and, in a developer's
+  // build, after the user data and each change of garden.
   OnUpdate([this] {
     Place();
-    if (const auto text = _fps.Frame(Time::RealNow())) {
-      _debugFPSText.SetText(*text);
-      UpdateUserId();
-    }
+    if (const auto text = _fps.Frame(Time::RealNow())) _debugFPSText.SetText(*text);
   });
   OnTap(_debugUserIdButton,
         [this] { TextUtil::CopyToClipBoard(_debugUserIdText.GetText(), Format("userId:{0}をコピー", _userId)); });

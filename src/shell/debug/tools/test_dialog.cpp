@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "master/constants/const_manager.h"
-#include "platform/input.h"
 #include "services/core/downloads/download_broker.h"
 #include "shell/debug/tools/debug_menu.h"
 #include "ui/cells/icon_item.h"
@@ -28,13 +27,6 @@ class TestDialogUIScript : public GenericDialogBase<TestDialogRequest, TestDialo
     _entries = MenuOrder(TestActionDataSet().GetActionDataSetListFromSubClasses());
     CreateCategoryIcons();
   }
-
-  // The key that the title names closes the menu, while it is the top dialog.
-  void Open() override {
-    _closeKey = Input::OnKeyDown(Key::C).Subscribe([this] { CloseAndAnswer(); }).AddTo(bindings());
-  }
-  void Back() override { _closeKey.Dispose(); }
-  void Close() override { _closeKey.Dispose(); }
 
  private:
   void CreateCategoryIcons() {
@@ -104,7 +96,6 @@ class TestDialogUIScript : public GenericDialogBase<TestDialogRequest, TestDialo
   Button _reloadButton{this, "reloadButton"};
   std::vector<std::shared_ptr<ActionDataSet>> _entries;
   bool _masterUpdateFlag = false;
-  Subscription _closeKey;
 };
 
 }  // namespace
