@@ -204,7 +204,7 @@ TEST_F(DebugViews, TheTemplateDialogLogsItsButtonAfterClosing) {
     std::vector<std::string> events;
     {
       const ScopedLogSink reading([&](LogLevel, std::string_view text) {
-        events.push_back(std::string(text) + (UIManager::OpenDialogs().empty() ? "" : " while open"));
+        events.push_back(std::string(text) + (UIManager::CurrentDialog() ? " while open" : ""));
       });
       TemplateDialogFactory::Create().Subscribe([&](Unit) { events.push_back("answer"); });
       Advance(0.4);
