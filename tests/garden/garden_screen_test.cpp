@@ -76,9 +76,7 @@ TEST_F(GardenBadges, ALockedTabKeepsItsBadgeHiddenUntilItsTaskIsDone) {
   for (const std::string locked : {"chatTab", "countdownText", "gpRankingButton"}) {
     Tap("lockTap", locked);
     Advance(0.5);
-    Shot(Format("garden_locked_told_{0}", locked));
-    EXPECT_TRUE(Sees("~Opens after the task")) << locked;
-    Advance(3);
+    EXPECT_FALSE(Sees("~Opens after the task")) << locked;
   }
 
   CompleteTask(10030012);

@@ -102,9 +102,10 @@ std::vector<Notice> NoticesAbout(int64_t partner) {
       {97, "BuddyNotificationDialogUIScript_BuddyOffer_{0}", kNever, buddy(BuddyNotificationType::BuddyOffer)},
       {98, "BuddyNotificationDialogUIScript_BuddyDeny_{0}", kWhileGarden, buddy(BuddyNotificationType::BuddyDeny)},
       {99, "BuddyNotificationDialogUIScript_BuddyAccept_{0}", kWhileGarden, buddy(BuddyNotificationType::BuddyAccept)},
-      {100, "TransitionToMatchingDialogUIScript_GetMatchingCard", kWhileSingle,
+      // Decided when they are queued, where the player stands paired with a slot free.
+      {100, "TransitionToMatchingDialogUIScript_GetMatchingCard", kAlways,
        matching(TransitionToMatchingType::GetMatchingCard)},
-      {110, "TransitionToMatchingDialogUIScript_GetOffer", kWhileSingle, matching(TransitionToMatchingType::GetOffer)},
+      {110, "TransitionToMatchingDialogUIScript_GetOffer", kAlways, matching(TransitionToMatchingType::GetOffer)},
       {120, "CoupleOfferEffectDialogUIScript_{0}_Offer", kNever, couple(CoupleOfferEffectType::Offer)},
       {130, "CoupleOfferEffectDialogUIScript_{0}_NG", kWhilePartner, couple(CoupleOfferEffectType::NG)},
       {140, "CoupleOfferEffectDialogUIScript_{0}_OK", kWhilePartner, couple(CoupleOfferEffectType::OK)},
@@ -299,11 +300,14 @@ TEST_F(QueuedNotices, NobodyIsSentToMatchingWhoseSlotsAreTaken) {
   data.userOptionSettings->enableExclusiveMode = true;
   EXPECT_FALSE(isInvited());
 
-  // Asked on its turn: a player who turns exclusive mode on while the invitation waits is not sent.
+  // Decided when it is queued: a change while the invitation waits, either way, does not undo that.
+  TransitionToMatchingDialogFactory::Push({.type = TransitionToMatchingType::GetOffer}).Subscribe();
   data.userOptionSettings->enableExclusiveMode = false;
+  EXPECT_FALSE(CallNext());
   TransitionToMatchingDialogFactory::Push({.type = TransitionToMatchingType::GetOffer}).Subscribe();
   data.userOptionSettings->enableExclusiveMode = true;
-  EXPECT_FALSE(CallNext());
+  data.userGardenList.push_back({.id = 999, .shareUserId = 999, .isCouple = true});
+  EXPECT_TRUE(CallNext());
 }
 
 }  // namespace

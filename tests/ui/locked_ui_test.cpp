@@ -57,8 +57,8 @@ TEST_F(LockedUI, PartsOpenAsTheirKindOfProgressPassesTheirRange) {
   EXPECT_THAT(view->LockedParts(), ElementsAre());
 }
 
-// A newcomer who taps a locked tab learns what opens it, and the part behind the cover stays shut.
-TEST_F(LockedUI, ATapOnTheCoverSaysWhatOpensThePart) {
+// The cover of a locked part takes its taps and answers none: nothing opens and nothing is told, whatever opens it.
+TEST_F(LockedUI, TheCoverTakesTheTapsOfTheLockedPartSilently) {
   MasterRecord::SetMasterOf<TaskMB>({{.id = 5, .name = {{"Build the fence"}}}});
   MasterRecord::SetMasterOf<LockableUIMB>({
       {.id = 1, .targetUIName = "covered", .triggerType = LockTriggerType::Task, .toValue = 5},
@@ -71,13 +71,12 @@ TEST_F(LockedUI, ATapOnTheCoverSaysWhatOpensThePart) {
   int taps = 0;
   const Subscription counting = Button(view->widget().Find("covered")).OnClick().Subscribe([&] { ++taps; });
 
-  for (const auto& [part, told] :
-       {std::pair{"covered", "Opens after the task \u201cBuild the fence\u201d"}, {"free", "Opens as you play on"}}) {
+  for (const std::string part : {"covered", "free"}) {
     Tap("lockTap", part);
-    Shot(Format("locked_part_told_{0}", part));
     Advance(0.5);
-    EXPECT_TRUE(Sees(Format("={0}", told))) << part;
-    Advance(3);
+    Shot(Format("locked_part_tapped_{0}", part));
+    EXPECT_FALSE(Sees("~Opens")) << part;
+    for (const int64_t task : {0, 5}) EXPECT_FALSE(ToastManager::ExistsSameMessage(WhatOpensIt(task))) << part;
   }
   EXPECT_EQ(taps, 0);
 }

@@ -106,10 +106,13 @@ TEST_F(SettingsDialogs, APageLogsTheAddressThatItLoads) {
   AllowError("page could not be loaded");
   Tap("termsOfServiceButton");
   Advance(0.8);
-  ASSERT_FALSE(told.empty());
-  EXPECT_THAT(told.front(), testing::StartsWith("【WebView】terms?userName="));
-  EXPECT_THAT(told.front(), testing::MatchesRegex(".*[?&]userName=.*&playerId=.*&terminal=.*&os=.*&version=.*&"
-                                                  "timestamp=[0-9.]+"));
+  ASSERT_GE(told.size(), 2u);
+  // First where the page lies on the screen, then the address.
+  EXPECT_THAT(told[0], testing::MatchesRegex("【WebView】ScreenWidth: 1080, ScreenHeight: 1920, \\+ Left: [0-9]+, "
+                                             "Top: [0-9]+, Right: [0-9]+, Bottom: [0-9]+"));
+  EXPECT_THAT(told[1], testing::StartsWith("【WebView】terms?userName="));
+  EXPECT_THAT(told[1], testing::MatchesRegex(".*[?&]userName=.*&playerId=.*&terminal=.*&os=.*&version=.*&"
+                                             "timestamp=[0-9.]+"));
 }
 
 // The question before the fertilizer that ripens a crop at once is set under the name that the shop sells it by.

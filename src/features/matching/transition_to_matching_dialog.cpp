@@ -32,9 +32,11 @@ bool CanTakePartner(const UserDataInfo& data) {
   return penalties + std::ssize(GardenUtil::GetPairGardenList(data)) < SlotLimit(data.userDetail.value());
 }
 
-// Whether a partner can still be taken is asked on the notice's turn, not when it was queued.
-Observable<TransitionToMatchingDialogResponse> ShowIfDue(TransitionToMatchingDialogRequest request) {
-  if (!CanTakePartner(ApplicationContext::UserData())) co_return {CommonDialogResultType::No};
+// Whether a partner can still be taken was decided when the notice was queued, from the gardens, settings and time
+// of then; what the OK button offers is asked on its turn.
+Observable<TransitionToMatchingDialogResponse> ShowIfDue(TransitionToMatchingDialogRequest request,
+                                                         bool canTakePartner) {
+  if (!canTakePartner) co_return {CommonDialogResultType::No};
 
   // OK leads away, so it is not offered while weightier news waits.
   request.isShowOKButton = request.type == TransitionToMatchingType::GetMatchingCard
@@ -105,7 +107,8 @@ Observable<TransitionToMatchingDialogResponse> TransitionToMatchingDialogFactory
   const NoticePriority priority = request.type == TransitionToMatchingType::GetMatchingCard
                                       ? NoticePriority::TransitionToMatchingWithCard
                                       : NoticePriority::TransitionToMatching;
-  return StackableDialogManager::Push(ShowIfDue(request), priority, Key(request.type));
+  const bool canTakePartner = CanTakePartner(ApplicationContext::UserData());
+  return StackableDialogManager::Push(ShowIfDue(request, canTakePartner), priority, Key(request.type));
 }
 
 bool TransitionToMatchingDialogFactory::IsStacked(TransitionToMatchingType type) {

@@ -18,7 +18,7 @@ using TransitionToMatchingDialogResponse = CommonDialogResponse;
 
 namespace TransitionToMatchingDialogFactory {
 Observable<TransitionToMatchingDialogResponse> Create(TransitionToMatchingDialogRequest request);
-// Answers No unseen if, at its turn, the player could take no further partner.
+// Answers No unseen on its turn if, when it was queued, the player could take no further partner.
 Observable<TransitionToMatchingDialogResponse> Push(TransitionToMatchingDialogRequest request);
 bool IsStacked(TransitionToMatchingType type);
 }  // namespace TransitionToMatchingDialogFactory

@@ -10,10 +10,8 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/util/current_player.h"
-#include "services/util/extensions/button_extension.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/toast/toast_manager.h"
 
 namespace velmora {
 namespace {
@@ -42,16 +40,6 @@ int64_t HighestCompletedOwnTask() {
 LockableUIByValue::LockableUIByValue(Widget lock)
     : _lockImage(std::move(lock)),
       _lockType(_lockImage.GetBool("hides") ? LockType::MakeInvisible : LockType::ShowBlocker) {}
-
-void LockableUIByValue::Awake() {
-  ButtonExtension::OnClickIntentAsObservable(Button(_lockImage.Find("lockTap")))
-      .Subscribe([this] { ToastManager::Add(WhatOpensIt()); })
-      .AddTo(*this);
-}
-
-std::string LockableUIByValue::WhatOpensIt() const {
-  return velmora::WhatOpensIt(_lockTriggerType == LockTriggerType::Task ? _toValue : 0);
-}
 
 std::string WhatOpensIt(int64_t taskId) {
   const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId);

@@ -29,10 +29,7 @@ class LockableUIByValue : public WidgetScript {
   void SetIsLocked(bool isLocked) { _isLocked = isLocked; }
 
  private:
-  void Awake() override;
   bool IsItsEventClosed() const;
-  // What the player is told on tapping the cover.
-  std::string WhatOpensIt() const;
 
   Widget _lockImage;
   LockType _lockType;
@@ -43,7 +40,7 @@ class LockableUIByValue : public WidgetScript {
   bool _isForcedUnlock = false;
 };
 
-// What a player is told on tapping a part that the task opens: its name, or that play will open it.
+// What a player is told of a control that the task opens: its name, or that play will open it.
 std::string WhatOpensIt(int64_t taskId);
 
 // The lockable parts below one widget.

@@ -1,11 +1,13 @@
 #include "ui/widgets/web_view.h"
 
+#include <cmath>
 #include <regex>
 
 #include "base/format.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "platform/device/device_info.h"
+#include "platform/geometry.h"
 #include "platform/net/http.h"
 #include "prefs/system.h"
 #include "server/context/application_context.h"
@@ -41,6 +43,16 @@ void OpenAppLink(std::string_view link) {
   WebUtil::OpenWebOrStoreLink(url);
 }
 
+// The screen and the page's distances from its edges, y down from the top as a phone counts them, in whole pixels
+// (halves to the even one).
+std::string MarginsText(const Rect& page) {
+  const auto whole = [](float value) { return static_cast<int>(std::nearbyint(value)); };
+  return Format("ScreenWidth: {0}, ScreenHeight: {1}, + Left: {2}, Top: {3}, Right: {4}, Bottom: {5}",
+                whole(kCanvasSize.x), whole(kCanvasSize.y), whole(page.x),
+                whole(kCanvasSize.y - (page.y + page.height)), whole(kCanvasSize.x - (page.x + page.width)),
+                whole(page.y));
+}
+
 // The text of the page's first heading, without its markup.
 std::string HeadingOf(const std::string& html) {
   static const std::regex kHeading("<h[1-3][^>]*>([\\s\\S]*?)</h[1-3]>", std::regex::icase);
@@ -57,6 +69,10 @@ void WebView::Awake() {
 }
 
 void WebView::SetWebView(const std::string& url) {
+  if (!_isPlaced) {
+    _isPlaced = true;
+    Log(kLogTag + MarginsText(widget().CanvasRect()));
+  }
   const std::string page = WithPageQuery(url);
   Log(kLogTag + page);
   SetVisibility(true);

@@ -31,6 +31,8 @@ class WebView : public UIScript {
   Label _pageText{this, "pageText"};
   std::string _url;
   bool _isFollowed = false;
+  // Where the page lies on the screen is told once, before its first address.
+  bool _isPlaced = false;
   Subscription _load;
   Subject<std::string> _followedPageHeadings;
 };

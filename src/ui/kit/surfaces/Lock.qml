@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // Makes its parent a lockable part, which the master data names by the parent's `tag`. While locked the part lies
-// under this cover, or is not there at all if the lock `hides` it. A tap on the cover says what opens the part.
+// under this cover, which takes its taps, or is not there at all if the lock `hides` it.
 GrayOut {
     property bool hides: false
 
