@@ -81,14 +81,16 @@ Vec3 AtHeight(float height) { return {0, height, height * kGardenDefaultPosition
 
 }  // namespace
 
-// The stored height is clamped first, so a garden never zoomed in or out starts at the lowest height; the default
-// position stands only for a zoom range that would reach down to the ground.
 Vec3 GardenStartPosition() {
+  const float storedHeight = LocalPrefsUtil::Config::CameraHeight.Get();
+  if (storedHeight <= 0) return kGardenDefaultPosition;
+  return AtHeight(std::clamp(storedHeight, kMinZoomPosition, kMaxZoomPosition));
+}
+
+Vec3 SimulatedGardenStartPosition() {
   const float height = std::clamp(LocalPrefsUtil::Config::CameraHeight.Get(), kMinZoomPosition, kMaxZoomPosition);
   return height > 0 ? AtHeight(height) : kGardenDefaultPosition;
 }
-
-Vec3 SimulatedGardenStartPosition() { return GardenStartPosition(); }
 
 void SetCameraMode(SceneType type) {
   switch (type) {

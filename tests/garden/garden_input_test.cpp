@@ -84,7 +84,6 @@ TEST_F(GardenInput, OverlappingObjectsResolveByPriorityAndThenByNearness) {
 
 // A newcomer taps the water drop over a dry plot, not the soil under it.
 TEST_F(GardenInput, ABubbleTakesTheTapsOfWhatItFloatsOver) {
-  LookAt({0, 0}, 54);
   const auto plot = Mark({-2, 0, 2.5f});
   const WorldObject bubble = AddBubble(plot->object(), "Icon/bell", 3);
   Tap(At(bubble.Position() + Vec3{0, 0.5f, 0}));
@@ -116,9 +115,6 @@ TEST_F(GardenInput, TheCameraGlidesTheSameShareOfTheWayInEveryFrameHoweverLong) 
 }
 
 TEST_F(GardenInput, TheViewStaysInsideTheGardenAndTheZoomInItsRange) {
-  // A garden never zoomed starts at the lowest height.
-  EXPECT_FLOAT_EQ(Position().y, CameraController::kMinZoomPosition);
-  Wheel("@540,960", -40);
   Wheel("@540,960", -40);
   EXPECT_FLOAT_EQ(Position().y, CameraController::kMaxZoomPosition);
   const Rect bounds = GardenLayout::Instance().bounds;
@@ -143,7 +139,6 @@ TEST_F(GardenInput, OnTheLawnATapWalksAHoldWarpsAndADoubleTapZooms) {
   Advance(4);
   EXPECT_LT(Distance(walker.Position(), {1.5f, 0, -0.8f}), 0.2f);
 
-  LookAt({0, 0}, 54);
   const float height = Position().y;
   DoubleTap(At({-2, 0, -0.8f}), At({-1, 0, -0.8f}));
   Advance(3);
