@@ -70,5 +70,24 @@ TEST_F(ChatRowsView, ALongMessageStaysInsideItsBalloon) {
   LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(0);
 }
 
+// A wish's row shows five grade marks, as many of them lit as the item's grade, and all five unlit for an item that
+// the master does not know.
+TEST_F(ChatRowsView, AWishsRowLightsAsManyOfItsFiveGradeMarksAsTheItemHas) {
+  struct Case {
+    int64_t avatarEquipmentId;
+    int lit;
+  };
+  for (const Case c : {Case{1001, 1}, Case{1007, 3}, Case{2011, 5}, Case{999999, 0}}) {
+    const auto row = UIManager::CreateContent<ChatPresentReceiveScrollItem>(UIManager::WindowParent());
+    row->SetGradeImage(ItemType::AvatarEquipment, c.avatarEquipmentId);
+    Advance(0.1);
+    const auto lit = std::ssize(Look("chat_present_receive_scroll_item/&Icon/star"));
+    const auto unlit = std::ssize(Look("chat_present_receive_scroll_item/&Icon/star_empty"));
+    EXPECT_EQ(lit, c.lit) << c.avatarEquipmentId;
+    EXPECT_EQ(lit + unlit, 5) << c.avatarEquipmentId;
+    row->widget().Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace velmora

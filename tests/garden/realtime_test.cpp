@@ -222,6 +222,43 @@ TEST_F(Realtime, AnEmptyChatShowsAnEmptyListUntilItsFirstLine) {
   EXPECT_TRUE(Sees("chat_left_scroll_item/~Hello there"));
 }
 
+// The notices among the lines, of a profile opened or of a wish granted, carry their words and no time; the partner's
+// line beside them carries its time.
+TEST_F(Realtime, TheChatsNoticesShowNoTimeWhereItsLinesDo) {
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  const int64_t gardenId = ApplicationContext::currentUserGardenId();
+  const DateTime now = QenEnv::Now();
+  const auto notice = [&](int64_t id, NotificationNoticeEventType event) {
+    return UserTimelineInfo{.id = id,
+                            .timelineType = TimelineType::NotificationOnChat,
+                            .timelineValue = static_cast<int64_t>(event),
+                            .timelineOptionalValue = 1007,
+                            .fromUserId = partnerId,
+                            .createAt = now};
+  };
+  for (const UserTimelineInfo& entry : {notice(91, NotificationNoticeEventType::ProfileOpened),
+                                        notice(92, NotificationNoticeEventType::CoaxPresentAvatarCompleted),
+                                        UserTimelineInfo{.id = 93,
+                                                         .timelineType = TimelineType::Message,
+                                                         .fromUserId = partnerId,
+                                                         .message = "Look at the pond",
+                                                         .createAt = now}}) {
+    NotificationManager::ExecuteNotificate({.notificationType = NotificationType::UpdateTimeline,
+                                            .notificationValue = gardenId,
+                                            .message = ToJson(entry)});
+  }
+  Advance(1);
+  // Their words are those of the notice's kind.
+  ASSERT_TRUE(Sees("chat_center_scroll_item/messageText"));
+  ASSERT_TRUE(Sees("chat_present_receive_scroll_item/messageText"));
+  EXPECT_FALSE(Sees("chat_center_scroll_item/dateText"));
+  EXPECT_FALSE(Sees("chat_present_receive_scroll_item/dateText"));
+  EXPECT_FALSE(TextOf("chat_left_scroll_item/dateText").empty());
+  Shot("chat_notices");
+}
+
 // A partner's long lines wrap where they may: no line begins with the punctuation that closes the words before it, nor
 // with the space that the break stands for.
 TEST_F(Realtime, APartnersLongLinesWrapWithNoLineBeginningWithPunctuationOrASpace) {

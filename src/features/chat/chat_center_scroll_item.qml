@@ -26,7 +26,6 @@ Item {
             lineHeightMode: Text.FixedHeight
             lineHeight: 42
         }
-        Label { objectName: "dateText"; anchors { right: parent.right; bottom: parent.bottom; margins: 8 } size: Theme.tinyText; color: Theme.softInk; bold: false }
         Icon { objectName: "tapImage"; anchors { right: parent.right; top: parent.top; margins: 8 } address: "Icon/arrow_right"; size: 40 }
         TapArea { objectName: "messageButton"; anchors.fill: parent }
     }

@@ -20,10 +20,21 @@ Item {
         borderWidth: Theme.thinLine
 
         ItemIcon { objectName: "iconItem"; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; size: 170 }
+        // The item's grade: as many lit of the five as it has.
         Row {
+            objectName: "gradePanel"
             x: Theme.gap + 20
             anchors { bottom: parent.bottom; bottomMargin: 8 }
-            Repeater { model: row.grade; Icon { address: "Icon/medal"; size: 26 } }
+            Repeater {
+                model: 5
+
+                Icon {
+                    required property int index
+
+                    address: index < row.grade ? "Icon/star" : "Icon/star_empty"
+                    size: 26
+                }
+            }
         }
         Text {
             objectName: "messageText"
@@ -36,7 +47,6 @@ Item {
             lineHeightMode: Text.FixedHeight
             lineHeight: 42
         }
-        Label { objectName: "dateText"; anchors { right: parent.right; bottom: parent.bottom; margins: 8 } size: Theme.tinyText; color: Theme.softInk; bold: false }
         Icon { objectName: "tapImage"; anchors { right: parent.right; top: parent.top; margins: 8 } address: "Icon/arrow_right"; size: 40 }
         TapArea { objectName: "messageButton"; anchors.fill: parent }
     }

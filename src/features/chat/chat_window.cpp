@@ -219,7 +219,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     present.SetIconImage(IconItemType::AvatarEquipment, entry.timelineOptionalValue);
     present.SetGradeImage(ItemType::AvatarEquipment, entry.timelineOptionalValue);
     present.SetMessage(cell.text);
-    present.SetDate(entry.createAt);
     const auto event = static_cast<NotificationNoticeEventType>(entry.timelineValue);
     const bool isTappable = !isOwn && (event == NotificationNoticeEventType::CoaxPresentAvatar ||
                                        event == NotificationNoticeEventType::CoaxWear);
@@ -234,7 +233,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     const UserTimelineInfo& entry = cell.userTimeline;
     row.SetTitleIconImage(entry.timelineValue);
     row.SetMessage(cell.text);
-    row.SetDate(entry.createAt);
     row.ShowTapImage(true);
     const bool isPrivateQuestion =
         entry.timelineValue == static_cast<int64_t>(NotificationNoticeEventType::PrivateQuestionOpened);
