@@ -71,14 +71,14 @@ float Canvas::PixelScale() {
   return static_cast<float>(stage.canvas()->scale() * stage.effectiveDevicePixelRatio());
 }
 
-Bitmap Canvas::Capture() { return FromQt(Stage::Require().grabWindow()); }
+Bitmap Canvas::Capture() { return FromQt(Stage::Require().Grab()); }
 
 Bitmap Widget::Capture() const {
   QQuickItem* item = WidgetNode::ItemOf(*this);
   const QSharedPointer<QQuickItemGrabResult> grab = item ? item->grabToImage() : nullptr;
   if (!grab) return {};
   // The item is grabbed as part of the window's next drawing.
-  Stage::Require().grabWindow();
+  Stage::Require().Grab();
   return FromQt(grab->image());
 }
 

@@ -226,13 +226,36 @@ void Stage::CallThoseCompiled() {
   }
 }
 
-void Stage::RedrawWorld() { _world->Refresh(); }
+void Stage::RedrawWorld() {
+  if (_display == Platform::Display::Offscreen && !_drawsOnRequest) {
+    _isWorldStale = true;
+    return;
+  }
+  _world->Refresh();
+}
+
+void Stage::RedrawStaleWorld() {
+  if (std::exchange(_isWorldStale, false)) _world->Refresh();
+}
+
+void Stage::DrawOnRequest(bool isOn) {
+  _drawsOnRequest = isOn;
+  if (isOn) RedrawStaleWorld();
+}
+
+QImage Stage::Grab() {
+  RedrawStaleWorld();
+  return grabWindow();
+}
 
 void Stage::ResolveLayout() { QQuickWindowPrivate::get(this)->polishItems(); }
 
-bool Stage::HasChangesToDraw() const { return QQuickWindowPrivate::get(this)->dirtyItemList != nullptr; }
+bool Stage::HasChangesToDraw() const {
+  return _isWorldStale || QQuickWindowPrivate::get(this)->dirtyItemList != nullptr;
+}
 
 void Stage::Draw() {
+  RedrawStaleWorld();
   QEvent request(QEvent::UpdateRequest);
   QQuickWindow::event(&request);
 }

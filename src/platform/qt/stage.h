@@ -64,6 +64,8 @@ class Stage : public QQuickWindow {
   // Calls `then` once they are, from the event loop.
   void WhenCompiledAhead(std::vector<std::string> names, std::function<void()> then);
 
+  // Makes the world's list of what to draw again after it has changed. Nobody sees an offscreen window that is drawn
+  // only when asked to, so there the list waits until the window is drawn or a picture is made of it.
   void RedrawWorld();
   void CollectGarbage() { _engine->collectGarbage(); }
   void ResolveLayout();
@@ -71,7 +73,9 @@ class Stage : public QQuickWindow {
   bool HasChangesToDraw() const;
   void Draw();
   // An offscreen window is drawn only when asked to, unless it is to act as one on screen.
-  void DrawOnRequest(bool isOn) { _drawsOnRequest = isOn; }
+  void DrawOnRequest(bool isOn);
+  // A picture of the window as it stands.
+  QImage Grab();
   int framesDrawn() const { return _framesDrawn; }
 
   QPointF ToWindow(Vec2 canvasPoint) const;
@@ -90,6 +94,7 @@ class Stage : public QQuickWindow {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void RedrawStaleWorld();
   void FitCanvas();
   void CompileNextAhead();
   void FinishCompilingAhead();
@@ -109,6 +114,8 @@ class Stage : public QQuickWindow {
   WorldViewItem* _world;
   bool _isPaused = false;
   bool _drawsOnRequest = false;
+  // Changed since its list was last made, in a window that waits to be drawn.
+  bool _isWorldStale = false;
   int _framesDrawn = 0;
 };
 
