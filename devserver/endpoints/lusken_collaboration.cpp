@@ -23,12 +23,16 @@ Response List(Call& call, const Request&) {
           .userLuskenCollaborationQuestList = call.player().All<Quest>().ToVector()};
 }
 
+// Found by the index of the accounts on the partner platform, without a look at anyone else.
 bool IsUsedByAnother(Call& call, int64_t luskenUserId) {
-  for (const Player other : call.PlayersWith<Registration>()) {
-    if (other != call.player() && other.All<Registration>().Find(&Registration::luskenUserId, luskenUserId))
-      return true;
-  }
-  return false;
+  const std::vector<int64_t> owners = call.store().OwnersFound(
+      "SELECT owner FROM rows INDEXED BY rowsByLuskenUser WHERE (CASE WHEN kind = 'UserLuskenCollaborationInfo' "
+      "THEN coalesce(body ->> '$.luskenUserId', 0) END) = CAST(? AS INTEGER)",
+      std::to_string(luskenUserId));
+  return std::ranges::any_of(owners, [&](int64_t owner) {
+    const std::optional<Player> other = call.FindPlayer(owner);
+    return other && *other != call.player();
+  });
 }
 
 void HandOutQuests(Player player, const LuskenCollaborationMB& collaboration) {

@@ -18,6 +18,7 @@
 #include "records/endpoints/fashion_contest.h"
 #include "records/endpoints/garden_point.h"
 #include "records/endpoints/gps.h"
+#include "records/endpoints/lusken_collaboration.h"
 #include "records/endpoints/oshamas.h"
 #include "records/endpoints/tutorial.h"
 #include "tests/support/dev_server.h"
@@ -37,6 +38,7 @@ constexpr int64_t kFirstTaskOfPairs = 20'000'000;
 constexpr int64_t kCollectionEvent = 1;
 constexpr int64_t kFashionContest = 2;
 constexpr int64_t kOshamas = 1;
+constexpr int64_t kCollaboration = 2;  // Runs with the collection event.
 
 void OnThreads(int count, const std::function<void(int)>& work) {
   std::atomic<int> next = 0;
@@ -49,7 +51,8 @@ void OnThreads(int count, const std::function<void(int)>& work) {
 }
 
 // Registered players, each with a line in every ranking: points of the own garden, a cleared stage, harvest points
-// in the collection event, an entry in the fashion contest and one in the vote event, and a position on the map.
+// in the collection event, an entry in the fashion contest and one in the vote event, a position on the map, and an
+// account of the partner platform linked in the collaboration.
 void AddRankedPlayers(DevServer& server, int from, int count) {
   std::vector<int64_t> stages;
   for (const BattleStageMB& stage : GetMasterOf<BattleStageMB>()) stages.push_back(stage.id);
@@ -77,6 +80,8 @@ void AddRankedPlayers(DevServer& server, int from, int count) {
     server.CallAs(id,
                   OshamasEntryApiRequest{.oshamasId = kOshamas, .entrySetList = {{data.userGardenList[0].id, 1, 1}}});
     server.CallAs(id, GpsRegisterApiRequest{.latitude = 35 + (from + i) % 100 * 0.01, .longitude = 139.7});
+    server.CallAs(id, LuskenCollaborationRegisterApiRequest{.luskenCollaborationId = kCollaboration,
+                                                            .luskenUserId = 1'000 + from + i});
     plots[i] = data.userFarmList.at(0).id;
     const int64_t seed = FindBy(data.userSeedList, &UserSeedInfo::seedId, seedId)->id;
     server.CallAs(id, FarmPlantListApiRequest{.plantSeedSetList = {{seed, plots[i]}}});
@@ -85,8 +90,9 @@ void AddRankedPlayers(DevServer& server, int from, int count) {
   OnThreads(count, [&](int i) { server.CallAs(ids[i], FarmHarvestListApiRequest{.userFarmIdList = {plots[i]}}); });
 }
 
-// Each ranking, the own lines and the day's registered places among them, and the search for players nearby read the
-// lines that they answer, not every player's rows: twice the players cost the same. A caller at the top of the
+// Each ranking, the own lines and the day's registered places among them, the search for players nearby and the check
+// of a partner platform's account read the lines that they answer, not every player's rows: twice the players cost
+// the same. A caller at the top of the
 // gardens, with no line in the others, is counted among no one.
 TEST(Trust, RankingsAndTheSearchNearbyCostTheSameHoweverManyPlay) {
   UseShippedMaster();
