@@ -41,6 +41,7 @@ constexpr char kSchema[] = R"(
   CREATE INDEX IF NOT EXISTS standingsByOwner ON standings (owner, source);
   CREATE INDEX IF NOT EXISTS standingsByUser ON standings (board, groupId, userId);
   CREATE INDEX IF NOT EXISTS standingsByPartner ON standings (board, groupId, shareUserId);
+  CREATE INDEX IF NOT EXISTS standingsByOrder ON standings (source, ord);
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BLOB NOT NULL);
   -- The paths of a content kept once, in files under the name of its digest, which no request reaches by itself.

@@ -79,6 +79,14 @@ void RetakeStandings(const Surroundings& surroundings) {
   });
 }
 
+std::optional<int64_t> OwnerOfLine(Call& call, std::string_view source, int64_t order) {
+  call.store().Save();
+  std::optional<int64_t> owner;
+  call.store().database().Run("SELECT owner FROM standings INDEXED BY standingsByOrder WHERE source = ? AND ord = ?",
+                              {source, order}, [&](Database::Result row) { owner = row.Integer(0); });
+  return owner;
+}
+
 Board::Board(Call& call, std::string name, int64_t groupId)
     : _database(call.store().database()), _name(std::move(name)), _groupId(groupId) {
   call.store().Save();

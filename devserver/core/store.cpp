@@ -53,11 +53,13 @@ std::vector<int64_t> Store::OwnersOf(const TypeInfo& type, size_t atMost) {
 }
 
 std::optional<int64_t> Store::FirstOwner(const char* sql, std::string_view key) {
-  const std::vector<int64_t> owners = OwnersFound(sql, key);
-  return owners.empty() ? std::nullopt : std::optional(owners.front());
+  Save();
+  std::optional<int64_t> owner;
+  _database.Run(sql, {key}, [&](Database::Result row) { owner = row.Integer(0); });
+  return owner;
 }
 
-std::vector<int64_t> Store::OwnersFound(const char* sql, std::string_view key) {
+std::vector<int64_t> Store::OwnersFound(const char* sql, int64_t key) {
   Save();
   std::vector<int64_t> owners;
   _database.Run(sql, {key}, [&](Database::Result row) { owners.push_back(row.Integer(0)); });

@@ -139,6 +139,9 @@ int32_t RestVoteNum(Player player, const FashionContestMB& contest) {
   return std::max(0, contest.voteNumPerDay - BallotOf(player, contest).usedVoteNum);
 }
 
+// The source of the contests' rankings, whose lines are ordered among equal points by the entries' ids.
+constexpr char kRankedEntries[] = "fashionContest";
+
 bool Involves(const UserFashionContestInfo& row, int64_t userId) {
   return row.userId == userId || row.shareUserId == userId;
 }
@@ -370,10 +373,12 @@ FashionContestExtractUserContestListApiResponse Extract(Call& call,
   return response;
 }
 
+// The entry's line in the contest's ranking names the player who keeps it.
 std::optional<Entry> FindEntry(Call& call, int64_t candidateId) {
-  for (const Player player : call.PlayersWith<UserFashionContestInfo>()) {
-    if (auto* row = player.All<UserFashionContestInfo>().Get(candidateId)) return Entry{player, row};
-  }
+  const std::optional<int64_t> keeper = OwnerOfLine(call, kRankedEntries, candidateId);
+  const std::optional<Player> player = keeper ? call.FindPlayer(*keeper) : std::nullopt;
+  if (!player) return std::nullopt;
+  if (auto* row = player->All<UserFashionContestInfo>().Get(candidateId)) return Entry{*player, row};
   return std::nullopt;
 }
 
@@ -518,7 +523,7 @@ void PayAwards(const CallEnding& ending) {
 }
 
 const StandingSources kStandings{
-    {.name = "fashionContest", .kinds = KindsOf<UserInfo, UserFashionContestInfo>(), .take = RankedEntries}};
+    {.name = kRankedEntries, .kinds = KindsOf<UserInfo, UserFashionContestInfo>(), .take = RankedEntries}};
 
 const Endpoints kEndpoints{GetDetail, Enter, Extract, Vote, GetRanking, GetVoteHistory, UseBoostTicket};
 const Listeners kListeners{PayAwards};

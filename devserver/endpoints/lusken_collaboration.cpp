@@ -27,8 +27,8 @@ Response List(Call& call, const Request&) {
 bool IsUsedByAnother(Call& call, int64_t luskenUserId) {
   const std::vector<int64_t> owners = call.store().OwnersFound(
       "SELECT owner FROM rows INDEXED BY rowsByLuskenUser WHERE (CASE WHEN kind = 'UserLuskenCollaborationInfo' "
-      "THEN coalesce(body ->> '$.luskenUserId', 0) END) = CAST(? AS INTEGER)",
-      std::to_string(luskenUserId));
+      "THEN coalesce(body ->> '$.luskenUserId', 0) END) = ?",
+      luskenUserId);
   return std::ranges::any_of(owners, [&](int64_t owner) {
     const std::optional<Player> other = call.FindPlayer(owner);
     return other && *other != call.player();

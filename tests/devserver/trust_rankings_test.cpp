@@ -91,8 +91,8 @@ void AddRankedPlayers(DevServer& server, int from, int count) {
 }
 
 // Each ranking, the own lines and the day's registered places among them, the search for players nearby and the check
-// of a partner platform's account read the lines that they answer, not every player's rows: twice the players cost
-// the same. A caller at the top of the
+// of a partner platform's account read the lines that they answer, not every player's rows, and a vote finds its two
+// entries by their lines: twice the players cost the same. A caller at the top of the
 // gardens, with no line in the others, is counted among no one.
 TEST(Trust, RankingsAndTheSearchNearbyCostTheSameHoweverManyPlay) {
   UseShippedMaster();
@@ -118,7 +118,17 @@ TEST(Trust, RankingsAndTheSearchNearbyCostTheSameHoweverManyPlay) {
   FashionContestGetRankingApiRequest contest;
   contest.fashionContestId = kFashionContest;
   contest.count = 50;
-  const std::vector<std::pair<std::string, std::function<void()>>> looks = {
+  // A vote is on the two entries drawn for it, which a draw before the look offers.
+  FashionContestExtractUserContestListApiResponse drawn;
+  const auto draw = [&] {
+    drawn = asker.Call(FashionContestExtractUserContestListApiRequest{.fashionContestId = kFashionContest});
+  };
+  struct Look {
+    std::string what;
+    std::function<void()> look;
+    std::function<void()> before = [] {};
+  };
+  const std::vector<Look> looks = {
       {"gardens", [&] { EXPECT_FALSE(asker.Call(gardens).gpRankingList.empty()); }},
       {"the own garden", [&] { EXPECT_TRUE(asker.Call(ownGarden).realTimeGPRanking); }},
       {"battles", [&] { EXPECT_FALSE(asker.Call(battles).battleRankingList.empty()); }},
@@ -136,13 +146,27 @@ TEST(Trust, RankingsAndTheSearchNearbyCostTheSameHoweverManyPlay) {
          asker.Call(GpsRegisterApiRequest{.latitude = 35, .longitude = 139.7});
          asker.Call(GpsFindApiRequest{});
        }},
+      {"a partner platform's account",
+       [&] {
+         asker.Call(LuskenCollaborationRegisterApiRequest{.luskenCollaborationId = kCollaboration, .luskenUserId = 1});
+       }},
+      {"a vote in the fashion contest",
+       [&] {
+         ASSERT_EQ(drawn.fashionContestCandidateList.size(), 2u);
+         asker.Call(FashionContestVoteUserContestApiRequest{
+             .selectedFashionContestCandidateId = drawn.fashionContestCandidateList[0].id,
+             .notSelectedFashionContestCandidateId = drawn.fashionContestCandidateList[1].id});
+       },
+       draw},
   };
   const auto works = [&] {
     std::vector<int64_t> works;
-    for (const auto& [what, look] : looks) {
-      look();  // The first look of the day takes its registered places.
+    for (const Look& look : looks) {
+      look.before();
+      look.look();  // The first look of the day takes its registered places.
+      look.before();
       const int64_t before = server.QueryWork();
-      look();
+      look.look();
       works.push_back(server.QueryWork() - before);
     }
     return works;
@@ -152,7 +176,7 @@ TEST(Trust, RankingsAndTheSearchNearbyCostTheSameHoweverManyPlay) {
   AddRankedPlayers(server, 120, 120);
   const std::vector<int64_t> many = works();
   for (size_t i = 0; i < looks.size(); ++i)
-    EXPECT_LT(many[i], few[i] * 5 / 4) << looks[i].first << ": from " << few[i] << " to " << many[i];
+    EXPECT_LT(many[i], few[i] * 5 / 4) << looks[i].what << ": from " << few[i] << " to " << many[i];
 }
 
 }  // namespace
