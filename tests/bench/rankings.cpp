@@ -2,7 +2,8 @@
 // are 1,000, then 3,000, then 10,000, each with a line in every ranking: garden points of their own, a cleared battle
 // stage, an entry in the fashion contest and in the vote event, harvest points in the collection event and a position
 // on the map. At each size another player asks for each ranking 20 times, one call after another, and the median and
-// the longest answer are printed as "name value unit" lines. scripts/rankings builds and runs it.
+// the longest answer are printed as "name value unit" lines, and at the end how long the server takes to start again.
+// scripts/rankings builds and runs it.
 //
 //   VELMORA_RANKING_PLAYERS=1000,3000,10000 velmora-rankings
 #include <gmock/gmock.h>
@@ -220,6 +221,11 @@ TEST(Rankings, CostAsMorePlay) {
     }
     std::fflush(stdout);
   }
+  // A start takes every player's lines anew.
+  const auto stopped = Clock::now();
+  server.Start();
+  std::printf("start_%d %.0f ms\n", Sizes().back(),
+              std::chrono::duration<double, std::milli>(Clock::now() - stopped).count());
 }
 
 }  // namespace
