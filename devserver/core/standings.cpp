@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "base/lists.h"
 #include "devserver/core/database.h"
@@ -14,14 +15,37 @@ std::vector<StandingSource>& Sources() {
   return sources;
 }
 
-// The lines of one source of one player, in place of those it had.
+auto KeyOf(const Standing& line) {
+  return std::tie(line.board, line.groupId, line.score, line.order, line.subOrder, line.userId, line.shareUserId,
+                  line.body);
+}
+
+// The lines of one source of one player, in place of those it had. Lines that have not changed are not written again,
+// since most saves of the rows that a source follows leave its lines as they were.
 void Retake(Call& call, const StandingSource& source, int64_t owner) {
   Database& database = call.store().database();
-  database.Run("DELETE FROM standings WHERE owner = ? AND source = ?", {owner, source.name});
-  const std::optional<Player> player = call.FindPlayer(owner);
-  if (!player) return;
   std::vector<Standing> lines;
-  source.take(*player, lines);
+  if (const std::optional<Player> player = call.FindPlayer(owner)) source.take(*player, lines);
+  std::vector<Standing> kept;
+  database.Run(
+      "SELECT board, groupId, score, ord, subOrder, userId, shareUserId, body FROM standings INDEXED BY "
+      "standingsByOwner WHERE owner = ? AND source = ?",
+      {owner, source.name}, [&](Database::Result row) {
+        kept.push_back({.board = std::string(row.Data(0)),
+                        .groupId = row.Integer(1),
+                        .score = row.Integer(2),
+                        .order = row.Integer(3),
+                        .subOrder = row.Integer(4),
+                        .userId = row.Integer(5),
+                        .shareUserId = row.Integer(6),
+                        .body = std::string(row.Data(7))});
+      });
+  const auto byKey = [](const Standing& a, const Standing& b) { return KeyOf(a) < KeyOf(b); };
+  std::ranges::sort(lines, byKey);
+  std::ranges::sort(kept, byKey);
+  if (std::ranges::equal(lines, kept, [](const Standing& a, const Standing& b) { return KeyOf(a) == KeyOf(b); }))
+    return;
+  database.Run("DELETE FROM standings WHERE owner = ? AND source = ?", {owner, source.name});
   for (const Standing& line : lines) {
     database.Run("INSERT INTO standings VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                  {line.board, line.groupId, line.score, line.order, line.subOrder, owner, source.name, line.userId,
