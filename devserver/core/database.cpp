@@ -28,9 +28,6 @@ constexpr char kSchema[] = R"(
   CREATE INDEX IF NOT EXISTS rowsByMail ON rows ((CASE WHEN kind = 'Credentials' THEN lower(body ->> '$.mail') END));
   -- A player is looked up by the public id that others are given, in the same way.
   CREATE INDEX IF NOT EXISTS rowsByPlayerId ON rows ((CASE WHEN kind = 'UserInfo' THEN body ->> '$.playerId' END));
-  -- A collaboration's account on the partner platform is linked to one player, who is found in the same way.
-  CREATE INDEX IF NOT EXISTS rowsByLuskenUser
-    ON rows ((CASE WHEN kind = 'UserLuskenCollaborationInfo' THEN coalesce(body ->> '$.luskenUserId', 0) END));
   -- The rankings' lines as the players' rows give them (core/standings.h): in the order of each board's ranking, by
   -- whose rows they follow, and by the users they name.
   CREATE TABLE IF NOT EXISTS standings (board TEXT NOT NULL, groupId INTEGER NOT NULL, score INTEGER NOT NULL,

@@ -103,12 +103,12 @@ void RetakeStandings(const Surroundings& surroundings) {
   });
 }
 
-std::optional<int64_t> OwnerOfLine(Call& call, std::string_view source, int64_t order) {
+std::vector<int64_t> OwnersOfLines(Call& call, std::string_view source, int64_t order) {
   call.store().Save();
-  std::optional<int64_t> owner;
+  std::vector<int64_t> owners;
   call.store().database().Run("SELECT owner FROM standings INDEXED BY standingsByOrder WHERE source = ? AND ord = ?",
-                              {source, order}, [&](Database::Result row) { owner = row.Integer(0); });
-  return owner;
+                              {source, order}, [&](Database::Result row) { owners.push_back(row.Integer(0)); });
+  return owners;
 }
 
 Board::Board(Call& call, std::string name, int64_t groupId)

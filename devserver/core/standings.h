@@ -59,8 +59,8 @@ void KeepStandings(Call& call, const std::vector<std::pair<int64_t, std::string_
 // Takes every player's lines anew, a few players at a time, in one transaction.
 void RetakeStandings(const Surroundings& surroundings);
 
-// Whose rows gave the source's line of that order, such as the entry of a contest whose row has that id.
-std::optional<int64_t> OwnerOfLine(Call& call, std::string_view source, int64_t order);
+// Whose rows gave the source's lines of that order, such as the entry of a contest whose row has that id.
+std::vector<int64_t> OwnersOfLines(Call& call, std::string_view source, int64_t order);
 
 // One group of one board, as it stands: what the call has changed is saved first.
 class Board {

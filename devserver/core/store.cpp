@@ -59,13 +59,6 @@ std::optional<int64_t> Store::FirstOwner(const char* sql, std::string_view key) 
   return owner;
 }
 
-std::vector<int64_t> Store::OwnersFound(const char* sql, int64_t key) {
-  Save();
-  std::vector<int64_t> owners;
-  _database.Run(sql, {key}, [&](Database::Result row) { owners.push_back(row.Integer(0)); });
-  return owners;
-}
-
 void Store::VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
                         const std::function<bool(int64_t id, std::string_view body)>& take) {
   constexpr int64_t kBatch = 64;

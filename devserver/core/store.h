@@ -286,8 +286,6 @@ class Store {
   // The owner of the first row that `sql`, a literal query of owners with one parameter, finds for `key`. What the
   // call has changed is saved first, since the query reads the database.
   std::optional<int64_t> FirstOwner(const char* sql, std::string_view key);
-  // The owners of every row that such a query finds for a number, in its order.
-  std::vector<int64_t> OwnersFound(const char* sql, int64_t key);
 
   // Copies of the owner's rows of a type with ids below `belowId` (0 for all), newest first, until `take` returns
   // false; the rest stay unread, so that a look at the latest of a long list costs the same however long it is. What

@@ -375,8 +375,8 @@ FashionContestExtractUserContestListApiResponse Extract(Call& call,
 
 // The entry's line in the contest's ranking names the player who keeps it.
 std::optional<Entry> FindEntry(Call& call, int64_t candidateId) {
-  const std::optional<int64_t> keeper = OwnerOfLine(call, kRankedEntries, candidateId);
-  const std::optional<Player> player = keeper ? call.FindPlayer(*keeper) : std::nullopt;
+  const std::vector<int64_t> keepers = OwnersOfLines(call, kRankedEntries, candidateId);
+  const std::optional<Player> player = keepers.empty() ? std::nullopt : call.FindPlayer(keepers.front());
   if (!player) return std::nullopt;
   if (auto* row = player->All<UserFashionContestInfo>().Get(candidateId)) return Entry{*player, row};
   return std::nullopt;
