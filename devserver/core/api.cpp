@@ -9,6 +9,7 @@
 #include "devserver/core/endpoint.h"
 #include "devserver/core/kept_answers.h"
 #include "devserver/core/session.h"
+#include "devserver/core/standings.h"
 #include "master/enums/api_function_code.h"
 #include "records/records_hooks.h"
 
@@ -230,6 +231,11 @@ std::string Api::ErrorEnvelope(WebApiStatusCode status, ApiErrorInfo error) {
   envelope.status = status;
   envelope.error = std::move(error);
   return ToJson(envelope);
+}
+
+void Api::TakeStandingsAnew() {
+  const Turn turn(_turns, {});
+  RetakeStandings(_surroundings);
 }
 
 void Api::Transact(const std::function<void(Call&)>& work) {

@@ -54,6 +54,8 @@ class Api {
   ApiAnswer Answer(const ApiRequest& request);
   static std::string ErrorEnvelope(WebApiStatusCode status, ApiErrorInfo error);
 
+  // Takes the rankings' lines anew from everyone's rows, as the rules and the master data now give them.
+  void TakeStandingsAnew();
   // Runs `work` like a handler that has no caller.
   void Transact(const std::function<void(Call&)>& work);
   std::optional<std::string> LoadFile(std::string_view path);

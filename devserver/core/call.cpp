@@ -6,13 +6,20 @@
 #include "base/strings.h"
 #include "devserver/core/events.h"
 #include "devserver/core/session.h"
+#include "devserver/core/standings.h"
 #include "devserver/core/user_data.h"
 
 namespace velmora::devserver {
 
 UserDetailInfo& Player::detail() const { return One<UserDetailInfo>(); }
 
-bool Player::IsRegistered() const { return !detail().name.empty() && !One<Account>().isDeleted; }
+// Read without making either row, so that the rankings may ask it of anyone.
+bool Player::IsRegistered() const {
+  Rows<UserDetailInfo>& details = All<UserDetailInfo>();
+  Rows<Account>& accounts = All<Account>();
+  return details.Count() > 0 && !details.begin()->name.empty() &&
+         (accounts.Count() == 0 || !accounts.begin()->isDeleted);
+}
 
 Garden Player::ownGarden() const {
   const UserGardenInfo* garden = All<UserGardenInfo>().Find(&UserGardenInfo::shareUserId, int64_t{0});
@@ -68,7 +75,9 @@ Call::Call(const Surroundings& surroundings, Client client, const Prepared* prep
       _client(std::move(client)),
       _prepared(prepared),
       _store(surroundings.database),
-      _startRevision(_store.LatestRevision()) {}
+      _startRevision(_store.LatestRevision()) {
+  _store.AfterSave([this](const Store::SavedRows& saved) { KeepStandings(*this, saved); });
+}
 
 Call::~Call() = default;
 

@@ -28,6 +28,17 @@ constexpr char kSchema[] = R"(
   CREATE INDEX IF NOT EXISTS rowsByMail ON rows ((CASE WHEN kind = 'Credentials' THEN lower(body ->> '$.mail') END));
   -- A player is looked up by the public id that others are given, in the same way.
   CREATE INDEX IF NOT EXISTS rowsByPlayerId ON rows ((CASE WHEN kind = 'UserInfo' THEN body ->> '$.playerId' END));
+  -- The rankings' lines as the players' rows give them (core/standings.h): in the order of each board's ranking, by
+  -- whose rows they follow, and by the users they name.
+  CREATE TABLE IF NOT EXISTS standings (board TEXT NOT NULL, groupId INTEGER NOT NULL, score INTEGER NOT NULL,
+                                        ord INTEGER NOT NULL, subOrder INTEGER NOT NULL, owner INTEGER NOT NULL,
+                                        source TEXT NOT NULL, userId INTEGER NOT NULL, shareUserId INTEGER NOT NULL,
+                                        body TEXT NOT NULL, PRIMARY KEY (board, groupId, score DESC, ord, subOrder))
+                                        WITHOUT ROWID;
+  CREATE INDEX IF NOT EXISTS standingsByOwner ON standings (owner, source);
+  CREATE INDEX IF NOT EXISTS standingsByUser ON standings (board, groupId, userId);
+  CREATE INDEX IF NOT EXISTS standingsByPartner ON standings (board, groupId, shareUserId);
+  CREATE INDEX IF NOT EXISTS standingsByOrder ON standings (source, ord);
   CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BLOB NOT NULL);
   -- The paths of a content kept once, in files under the name of its digest, which no request reaches by itself.
@@ -210,6 +221,13 @@ void Database::Check(int result) const {
 void Database::FailWrites(bool fails) { failing_writes::isFailing = fails; }
 
 void Database::Run(const char* sql, Parameters parameters, const std::function<void(Result)>& visit) {
+  Visit(sql, parameters, [&](Result row) {
+    if (visit) visit(row);
+    return true;
+  });
+}
+
+void Database::Visit(const char* sql, Parameters parameters, const std::function<bool(Result)>& visit) {
   // SQLite gives a transaction up by itself after some failures; what follows must not be written bit by bit.
   if (_depth > 0 && sqlite3_get_autocommit(_connection))
     throw std::runtime_error("The database failed: the transaction was undone");
@@ -226,7 +244,10 @@ void Database::Run(const char* sql, Parameters parameters, const std::function<v
   }
   int result = SQLITE_OK;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-    if (visit) visit({statement});
+    if (!visit({statement})) {
+      result = SQLITE_DONE;
+      break;
+    }
   }
   _steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
   Check(result);

@@ -39,6 +39,8 @@ class Database {
 
   // `sql` is a literal, which is prepared once.
   void Run(const char* sql, Parameters parameters = {}, const std::function<void(Result)>& visit = {});
+  // The same, but the rows after the one for which `visit` returns false are not read.
+  void Visit(const char* sql, Parameters parameters, const std::function<bool(Result)>& visit);
 
   // Runs `work`, and undoes all that it wrote if it throws. Transactions may be nested. When the outermost returns,
   // what it wrote outlasts the server's end; when its commit fails, all of it is undone, the failure is thrown, and

@@ -88,25 +88,34 @@ void Store::Load(Table& table) {
 
 void Store::Save() {
   const int64_t revision = _database.AddToCounter("revision", 1);
+  SavedRows saved;
   for (const auto& [key, table] : _tables) {
-    if (table) Save(*table, revision);
+    if (table) Save(*table, revision, saved);
   }
+  if (_follow && !saved.empty()) _follow(saved);
 }
 
 // Removals go first, so that a row removed and added again under its id is kept.
-void Store::Save(Table& table, int64_t revision) {
+void Store::Save(Table& table, int64_t revision, SavedRows& saved) {
   const TypeInfo& type = table._type;
+  const auto note = [&] {
+    _writtenKinds.insert(type.name);
+    const Owner owner = table._owner;
+    const std::pair<int64_t, std::string_view> written(owner.userId, type.name);
+    if (owner.userGardenId == 0 && owner.userId != 0 && (saved.empty() || saved.back() != written))
+      saved.push_back(written);
+  };
   for (const int64_t id : std::exchange(table._removedIds, {})) {
     if (!table._storedIds.erase(id)) continue;
     _database.Run("DELETE FROM rows WHERE owner = ? AND kind = ? AND id = ?", {table._owner.id(), type.name, id});
-    _writtenKinds.insert(type.name);
+    note();
   }
   const FieldInfo* modifyAt = type.FindField("modifyAt");
   table.ForEachChanged([&](int64_t id, void* row) {
     if (modifyAt) *static_cast<DateTime*>(modifyAt->In(row)) = QenEnv::Now();
     _database.Run("REPLACE INTO rows VALUES (?, ?, ?, ?, ?)",
                   {table._owner.id(), type.name, id, revision, EncodeJson(type, row)});
-    _writtenKinds.insert(type.name);
+    note();
     table._storedIds.insert(id);
   });
 }

@@ -303,6 +303,10 @@ class Store {
 
   // Writes what has changed under a new revision, and moves `modifyAt` in the rows that have one.
   void Save();
+  // Called after each save with the players and the kinds of their rows that it wrote or removed, to bring what
+  // follows from them up to date. It must change no rows.
+  using SavedRows = std::vector<std::pair<int64_t, std::string_view>>;
+  void AfterSave(std::function<void(const SavedRows&)> follow) { _follow = std::move(follow); }
   int64_t LatestRevision();
   // The types of which rows were written or removed, by the names of their tables.
   const std::set<std::string_view>& writtenKinds() const { return _writtenKinds; }
@@ -313,13 +317,14 @@ class Store {
   friend class Table;
 
   void Load(Table& table);
-  void Save(Table& table, int64_t revision);
+  void Save(Table& table, int64_t revision, SavedRows& saved);
   void VisitNewest(Owner owner, const TypeInfo& type, int64_t belowId,
                    const std::function<bool(int64_t id, std::string_view body)>& take);
 
   Database& _database;
   std::map<std::pair<int64_t, std::string_view>, std::unique_ptr<Table>> _tables;
   std::set<std::string_view> _writtenKinds;
+  std::function<void(const SavedRows&)> _follow;
 };
 
 }  // namespace velmora::devserver

@@ -8,10 +8,10 @@
 #include "base/lists.h"
 #include "base/strings.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/standings.h"
 #include "devserver/services/collection_events.h"
 #include "devserver/services/items.h"
 #include "devserver/services/ranking_bots.h"
-#include "devserver/services/ranks.h"
 #include "master/constants/event.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
@@ -147,39 +147,61 @@ bool IsRanked(Garden garden, const CollectionEventMB& event) {
          (!isCoupleEvent || garden.info().isCouple);
 }
 
-struct GroupRanking {
-  std::vector<CollectionEventRankingInfo> rows;
-  std::optional<CollectionEventRankingInfo> own;
-};
+std::string BoardOf(const CollectionEventMB& event) { return Format("collectionEvent/{0}", event.id); }
 
-// The rows of the player's group, ranked, and the row of the garden that ranks the player.
-GroupRanking RankGroup(Call& call, const CollectionEventMB& event) {
+// The player's gardens that rank in each event, by the points gained in them.
+void RankedGardens(Player player, std::vector<Standing>& lines) {
+  for (const Garden garden : player.gardens()) {
+    for (const CollectionEventMB& event : GetMasterOf<CollectionEventMB>()) {
+      if (!IsRanked(garden, event)) continue;
+      const int64_t point = PointsIn(garden, event);
+      if (point <= 0) continue;
+      const UserGardenInfo& info = garden.info();
+      lines.push_back({.board = BoardOf(event),
+                       .groupId = info.groupId,
+                       .score = point,
+                       .order = player.id(),
+                       .subOrder = garden.id(),
+                       .userId = player.id(),
+                       .shareUserId = info.shareUserId,
+                       .body = ToJson(CollectionEventRankingInfo{.collectionEventId = event.id,
+                                                                 .groupId = info.groupId,
+                                                                 .userId = player.id(),
+                                                                 .shareUserId = info.shareUserId,
+                                                                 .point = point})});
+    }
+  }
+}
+
+// The ranking of the player's group: that of the garden that ranks the player, else that of the own garden.
+Board GroupBoard(Call& call, const CollectionEventMB& event, const std::optional<Garden>& ranked) {
   SeedRankingBots(call);
-  const std::optional<Garden> ranked = RankedGardenOf(call, event);
   const int64_t groupId = (ranked ? *ranked : call.player().ownGarden()).info().groupId;
-  std::vector<CollectionEventRankingInfo> entries;
-  for (const Player player : call.PlayersWith<UserGardenInfo>()) {
-    for (const Garden garden : player.gardens()) {
-      if (garden.info().groupId != groupId || !IsRanked(garden, event)) continue;
-      if (const int64_t point = PointsIn(garden, event); point > 0) {
-        entries.push_back({.collectionEventId = event.id,
-                           .groupId = groupId,
-                           .userId = player.id(),
-                           .shareUserId = garden.info().shareUserId,
-                           .point = point});
-      }
+  return Board(call, BoardOf(event), groupId);
+}
+
+// The row of the garden that ranks the player: the player's own, or the partner's of a garden played together.
+std::optional<CollectionEventRankingInfo> OwnRow(Call& call, const CollectionEventMB& event) {
+  const std::optional<Garden> ranked = RankedGardenOf(call, event);
+  Board board = GroupBoard(call, event, ranked);
+  if (!ranked) return std::nullopt;
+  const int64_t self = call.player().id();
+  const int64_t partner = ranked->info().shareUserId;
+  // Of the rows that pair the two, the last in the ranking's order.
+  std::optional<Board::Line> own;
+  const auto isOwn = [&](const Board::Line& line) {
+    return (line.userId == self && line.shareUserId == partner) || (line.userId == partner && line.shareUserId == self);
+  };
+  const auto isLater = [](const Board::Line& a, const Board::Line& b) {
+    return a.score != b.score ? a.score < b.score : std::pair(a.order, a.subOrder) > std::pair(b.order, b.subOrder);
+  };
+  for (const int64_t userId : {self, partner}) {
+    if (userId == 0) continue;
+    for (const Board::Line& line : board.LinesOf(userId)) {
+      if (isOwn(line) && (!own || isLater(line, *own))) own = line;
     }
   }
-  GroupRanking ranking{.rows = Ranked(std::move(entries), &CollectionEventRankingInfo::point)};
-  if (ranked) {
-    const int64_t self = call.player().id();
-    const int64_t partner = ranked->info().shareUserId;
-    for (const auto& row : ranking.rows) {
-      if ((row.userId == self && row.shareUserId == partner) || (row.userId == partner && row.shareUserId == self))
-        ranking.own = row;
-    }
-  }
-  return ranking;
+  return own ? std::optional(own->As<CollectionEventRankingInfo>()) : std::nullopt;
 }
 
 bool HasReceivedRankingReward(Player player, int64_t eventId) {
@@ -193,7 +215,7 @@ bool HasReceivedRankingReward(Player player, int64_t eventId) {
 std::optional<CollectionEventRankingRewardItemListForEachRankMI> RankingBandOf(Call& call,
                                                                                const CollectionEventMB& event) {
   if (!DateTimeUtil::IsInSession(event.endDate, event.expireDate, QenEnv::Now())) return std::nullopt;
-  const auto own = RankGroup(call, event).own;
+  const auto own = OwnRow(call, event);
   if (!own) return std::nullopt;
   for (const auto& band : event.rankingRewardItemListForEachRankList) {
     if (band.rankFrom <= own->rank && own->rank <= band.rankTo) return band;
@@ -201,18 +223,24 @@ std::optional<CollectionEventRankingRewardItemListForEachRankMI> RankingBandOf(C
   return std::nullopt;
 }
 
+// The top of the ranking, and the rows whose ranks close a reward band.
 CollectionEventGetRankingApiResponse GetRanking(Call& call, const CollectionEventGetRankingApiRequest& request) {
   const CollectionEventMB& event = RequireEvent(request.collectionEventId);
-  const GroupRanking ranking = RankGroup(call, event);
-  return {.topRankingList = RanksBetween(ranking.rows, 1, ConstCollectionEvent::TopRankingCount()),
-          .thresholdRankingList = Filter(ranking.rows,
-                                         [&](const CollectionEventRankingInfo& entry) {
-                                           return FindBy(event.rankingRewardItemListForEachRankList,
-                                                         &CollectionEventRankingRewardItemListForEachRankMI::rankTo,
-                                                         entry.rank);
-                                         }),
-          .userRanking = ranking.own,
-          .lastUpdateTime = QenEnv::Now()};
+  Board board = GroupBoard(call, event, RankedGardenOf(call, event));
+  const auto rowsOf = [](const std::vector<Board::Line>& lines) {
+    return Map(lines, [](const Board::Line& line) { return line.As<CollectionEventRankingInfo>(); });
+  };
+  CollectionEventGetRankingApiResponse response{
+      .topRankingList = rowsOf(board.RanksBetween(1, ConstCollectionEvent::TopRankingCount())),
+      .userRanking = OwnRow(call, event),
+      .lastUpdateTime = QenEnv::Now()};
+  std::vector<int32_t> closing =
+      Map(event.rankingRewardItemListForEachRankList, &CollectionEventRankingRewardItemListForEachRankMI::rankTo);
+  std::ranges::sort(closing);
+  for (const int32_t rank : DistinctBy(closing)) {
+    for (auto& row : rowsOf(board.RanksBetween(rank, rank))) response.thresholdRankingList.push_back(std::move(row));
+  }
+  return response;
 }
 
 // The bonus of the player's harvests in the garden being shown.
@@ -283,7 +311,7 @@ CollectionEventReceiveRankingRewardApiResponse ReceiveRankingReward(
   const auto band = RankingBandOf(call, event);
   if (!band) Refuse("Not ranked for a reward");
   if (HasReceivedRankingReward(call.player(), event.id)) Refuse("Already received");
-  const auto own = RankGroup(call, event).own;
+  const auto own = OwnRow(call, event);
   call.player().All<ReceivedCollectionRankingReward>().Add({.collectionEventId = event.id, .rank = own->rank});
   Grant(call.player(), band->rewardItemList);
   return {.rewardItemList = band->rewardItemList};
@@ -298,6 +326,12 @@ CollectionEventGetPointHistoryApiResponse GetPointHistory(Call& call,
   }
   return response;
 }
+
+const StandingSources kStandings{
+    {.name = "collectionEvent",
+     .kinds = KindsOf<UserInfo, UserDetailInfo, Account, UserGardenInfo, UserCollectionEventPointHistoryInfo>(),
+     .partnerKinds = KindsOf<UserCollectionEventPointHistoryInfo>(),
+     .take = RankedGardens}};
 
 const Endpoints kEndpoints{GetRanking,           GetSpecialEffect, GetReceivableReward, ReceiveMilestoneReward,
                            ReceiveRankingReward, GetPointHistory};

@@ -10,6 +10,7 @@
 #include "base/strings.h"
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/core/standings.h"
 #include "devserver/endpoints/contest_bots.h"
 #include "devserver/host/published_files.h"
 #include "devserver/services/gardens.h"
@@ -122,15 +123,6 @@ std::vector<UserFashionContestAvatarInfo> OutfitsOf(Call& call, int64_t fashionC
   return outfits;
 }
 
-// The best first; equal points in the order of entry.
-std::vector<Entry> Ranked(Call& call, int64_t fashionContestId) {
-  std::vector<Entry> entries = EntriesOf(call, fashionContestId);
-  std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
-    return a.row->point != b.row->point ? a.row->point > b.row->point : a.row->id < b.row->id;
-  });
-  return entries;
-}
-
 FashionContestBallot& BallotOf(Player player, const FashionContestMB& contest) {
   const DateTime today = DateTimeExtends::GetStartOfDay(QenEnv::Now());
   Rows<FashionContestBallot>& ballots = player.All<FashionContestBallot>();
@@ -146,6 +138,9 @@ FashionContestBallot& BallotOf(Player player, const FashionContestMB& contest) {
 int32_t RestVoteNum(Player player, const FashionContestMB& contest) {
   return std::max(0, contest.voteNumPerDay - BallotOf(player, contest).usedVoteNum);
 }
+
+// The source of the contests' rankings, whose lines are ordered among equal points by the entries' ids.
+constexpr char kRankedEntries[] = "fashionContest";
 
 bool Involves(const UserFashionContestInfo& row, int64_t userId) {
   return row.userId == userId || row.shareUserId == userId;
@@ -378,10 +373,12 @@ FashionContestExtractUserContestListApiResponse Extract(Call& call,
   return response;
 }
 
+// The entry's line in the contest's ranking names the player who keeps it.
 std::optional<Entry> FindEntry(Call& call, int64_t candidateId) {
-  for (const Player player : call.PlayersWith<UserFashionContestInfo>()) {
-    if (auto* row = player.All<UserFashionContestInfo>().Get(candidateId)) return Entry{player, row};
-  }
+  const std::vector<int64_t> keepers = OwnersOfLines(call, kRankedEntries, candidateId);
+  const std::optional<Player> player = keepers.empty() ? std::nullopt : call.FindPlayer(keepers.front());
+  if (!player) return std::nullopt;
+  if (auto* row = player->All<UserFashionContestInfo>().Get(candidateId)) return Entry{*player, row};
   return std::nullopt;
 }
 
@@ -431,12 +428,28 @@ FashionContestVoteUserContestApiResponse Vote(Call& call, const FashionContestVo
   return response;
 }
 
+// Every entry of the contest ranks in one board, by its points; equal points in the order of entry.
+std::string BoardOf(int64_t fashionContestId) { return Format("fashionContest/{0}", fashionContestId); }
+
+void RankedEntries(Player player, std::vector<Standing>& lines) {
+  for (UserFashionContestInfo& row : player.All<UserFashionContestInfo>()) {
+    lines.push_back({.board = BoardOf(row.fashionContestId),
+                     .score = row.point,
+                     .order = row.id,
+                     .userId = row.userId,
+                     .shareUserId = row.shareUserId,
+                     .body = ToJson(CandidateOf({player, &row}))});
+  }
+}
+
 FashionContestGetRankingApiResponse GetRanking(Call& call, const FashionContestGetRankingApiRequest& request) {
   SeedContestBots(call);
-  const auto entries = Ranked(call, request.fashionContestId);
   FashionContestGetRankingApiResponse response;
-  for (int64_t i = std::max(request.index, 0); i < std::ssize(entries) && i - request.index < request.count; ++i)
-    response.fashionContestCandidateList.push_back(CandidateOf(entries[i]));
+  const int64_t first = std::max(request.index, 0);
+  const auto lines =
+      Board(call, BoardOf(request.fashionContestId), 0).Slice(first, int64_t{request.index} + request.count - first);
+  response.fashionContestCandidateList =
+      Map(lines, [](const Board::Line& line) { return line.As<FashionContestCandidateInfo>(); });
   response.userFashionContestAvatarList =
       OutfitsOf(call, request.fashionContestId, response.fashionContestCandidateList);
   return response;
@@ -508,6 +521,9 @@ void PayAwards(const CallEnding& ending) {
                   Locations::WebFolderOf(language), contest.id));
   }
 }
+
+const StandingSources kStandings{
+    {.name = kRankedEntries, .kinds = KindsOf<UserInfo, UserFashionContestInfo>(), .take = RankedEntries}};
 
 const Endpoints kEndpoints{GetDetail, Enter, Extract, Vote, GetRanking, GetVoteHistory, UseBoostTicket};
 const Listeners kListeners{PayAwards};

@@ -3,6 +3,7 @@
 #include "records/endpoints/gps.h"
 
 #include "devserver/core/endpoint.h"
+#include "devserver/core/standings.h"
 #include "devserver/core/user_data.h"
 #include "devserver/services/gardens.h"
 #include "devserver/services/items.h"
@@ -65,6 +66,35 @@ void Register(Call& call, const GpsRegisterApiRequest& request) {
 
 void Remove(Call& call, const GpsRemoveApiRequest&) { call.player().All<UserGpsInfo>().Clear(); }
 
+// Each position on one board, by when it was registered, so that a search reads only the positions of its last
+// seconds.
+constexpr char kPositions[] = "gps";
+
+void RankedPosition(Player player, std::vector<Standing>& lines) {
+  Rows<UserGpsInfo>& positions = player.All<UserGpsInfo>();
+  if (positions.Count() == 0) return;
+  lines.push_back(
+      {.board = kPositions, .score = positions.begin()->dateTime.Ticks(), .order = player.id(), .userId = player.id()});
+}
+
+// Those who may be near: who registered a position within the seconds, in the order of their ids; or the one sought.
+std::vector<Player> CandidatesOf(Call& call, int64_t targetUserId, int seconds) {
+  if (targetUserId != 0) {
+    const std::optional<Player> target = call.FindPlayer(targetUserId);
+    if (!target || !PositionOf(*target)) return {};
+    return {*target};
+  }
+  std::vector<int64_t> ids;
+  for (const Board::Line& line : Board(call, kPositions, 0).AtLeast(QenEnv::Now().AddSeconds(-seconds).Ticks()))
+    ids.push_back(line.userId);
+  std::ranges::sort(ids);
+  std::vector<Player> players;
+  for (const int64_t id : ids) {
+    if (const std::optional<Player> player = call.FindPlayer(id)) players.push_back(*player);
+  }
+  return players;
+}
+
 GpsFindApiResponse Find(Call& call, const GpsFindApiRequest& request) {
   const Player player = call.player();
   // A search for one user is the challenge that partners take together; any other is for someone new.
@@ -78,7 +108,7 @@ GpsFindApiResponse Find(Call& call, const GpsFindApiRequest& request) {
   };
   if (request.targetUserId == 0) RequireCanMatch(player);
   GpsFindApiResponse response;
-  for (const Player other : call.PlayersWith<UserGpsInfo>()) {
+  for (const Player other : CandidatesOf(call, request.targetUserId, ConstGps::MaxFindSeconds())) {
     if (isWanted(other)) response.userDataProfileList.push_back(ViewOf(other, View::Profile));
   }
   return response;
@@ -157,6 +187,8 @@ GpsChallengeReceiveRewardApiResponse ReceiveChallengeReward(Call& call, const Gp
   ++history.rewardCount;
   return response;
 }
+
+const StandingSources kStandings{{.name = "gps", .kinds = KindsOf<UserInfo, UserGpsInfo>(), .take = RankedPosition}};
 
 const Endpoints kEndpoints{
     Register, Remove, Find, Accept, RevokeAcceptedUser, Establish, GetChallengeHistory, ReceiveChallengeReward};

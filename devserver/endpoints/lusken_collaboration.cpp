@@ -5,6 +5,7 @@
 
 #include "devserver/core/endpoint.h"
 #include "devserver/core/events.h"
+#include "devserver/core/standings.h"
 #include "devserver/services/items.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
@@ -23,12 +24,24 @@ Response List(Call& call, const Request&) {
           .userLuskenCollaborationQuestList = call.player().All<Quest>().ToVector()};
 }
 
-bool IsUsedByAnother(Call& call, int64_t luskenUserId) {
-  for (const Player other : call.PlayersWith<Registration>()) {
-    if (other != call.player() && other.All<Registration>().Find(&Registration::luskenUserId, luskenUserId))
-      return true;
+// The accounts of the partner platform that players have linked, as lines of their own, so that the one a player
+// links is found among them without a look at anyone else.
+constexpr char kLinkedAccounts[] = "luskenAccounts";
+
+void LinkedAccounts(Player player, std::vector<Standing>& lines) {
+  for (const Registration& registration : player.All<Registration>()) {
+    lines.push_back({.board = kLinkedAccounts,
+                     .order = registration.luskenUserId,
+                     .subOrder = registration.id,
+                     .userId = player.id()});
   }
-  return false;
+}
+
+bool IsUsedByAnother(Call& call, int64_t luskenUserId) {
+  return std::ranges::any_of(OwnersOfLines(call, kLinkedAccounts, luskenUserId), [&](int64_t owner) {
+    const std::optional<Player> other = call.FindPlayer(owner);
+    return other && *other != call.player();
+  });
 }
 
 void HandOutQuests(Player player, const LuskenCollaborationMB& collaboration) {
@@ -89,6 +102,9 @@ LuskenCollaborationQuestReceiveApiResponse ReceiveQuests(Call& call,
   Grant(call.player(), response.rewardItemList);
   return response;
 }
+
+const StandingSources kStandings{
+    {.name = kLinkedAccounts, .kinds = KindsOf<UserInfo, Registration>(), .take = LinkedAccounts}};
 
 const Endpoints kEndpoints{List<LuskenCollaborationGetApiResponse, LuskenCollaborationGetApiRequest>,
                            List<LuskenCollaborationFetchApiResponse, LuskenCollaborationFetchApiRequest>, Register,

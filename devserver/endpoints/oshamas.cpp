@@ -11,6 +11,7 @@
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/endpoint.h"
+#include "devserver/core/standings.h"
 #include "devserver/endpoints/contest_bots.h"
 #include "devserver/services/items.h"
 #include "master/constants/event.h"
@@ -337,35 +338,22 @@ int64_t MilestonePointOf(Player player, int64_t oshamasId) {
   return entry ? entry->row->votingAdditionalPoint : 0;
 }
 
-struct RankedEntry {
-  UserOshamasInfo row;
-  int32_t rank = 0;
-};
+// Every entry of the event ranks in one board, by its points; equal points in the order of entry.
+std::string BoardOf(int64_t oshamasId) { return Format("oshamas/{0}", oshamasId); }
 
-std::vector<RankedEntry> Ranking(Call& call, int64_t oshamasId) {
-  std::vector<UserOshamasInfo> rows;
-  for (const Player player : call.PlayersWith<UserOshamasInfo>()) {
-    for (const UserOshamasInfo& row : player.All<UserOshamasInfo>()) {
-      if (row.oshamasId == oshamasId) rows.push_back(row);
-    }
+void RankedEntries(Player player, std::vector<Standing>& lines) {
+  for (const UserOshamasInfo& row : player.All<UserOshamasInfo>()) {
+    lines.push_back({.board = BoardOf(row.oshamasId),
+                     .score = row.point,
+                     .order = row.id,
+                     .userId = row.userId,
+                     .shareUserId = row.shareUserId,
+                     .body = ToJson(OshamasRankingInfo{.oshamasId = row.oshamasId,
+                                                       .groupId = row.groupId,
+                                                       .userId = row.userId,
+                                                       .shareUserId = row.shareUserId,
+                                                       .point = row.point})});
   }
-  std::ranges::stable_sort(
-      rows, [](const auto& a, const auto& b) { return a.point != b.point ? a.point > b.point : a.id < b.id; });
-  std::vector<RankedEntry> ranked;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const int32_t rank = i > 0 && rows[i].point == rows[i - 1].point ? ranked.back().rank : static_cast<int32_t>(i + 1);
-    ranked.push_back({rows[i], rank});
-  }
-  return ranked;
-}
-
-OshamasRankingInfo RankingInfoOf(const RankedEntry& entry) {
-  return {.oshamasId = entry.row.oshamasId,
-          .groupId = entry.row.groupId,
-          .rank = entry.rank,
-          .userId = entry.row.userId,
-          .shareUserId = entry.row.shareUserId,
-          .point = entry.row.point};
 }
 
 const CollectionEventRankingRewardItemListForEachRankMI* RankingRewardOf(const OshamasMB& oshamas, int32_t rank) {
@@ -373,31 +361,24 @@ const CollectionEventRankingRewardItemListForEachRankMI* RankingRewardOf(const O
                 [rank](const auto& band) { return rank >= band.rankFrom && rank <= band.rankTo; });
 }
 
-std::optional<RankedEntry> OwnRank(Call& call, Player player, int64_t oshamasId) {
-  for (const RankedEntry& entry : Ranking(call, oshamasId)) {
-    if (entry.row.userId == player.id() || entry.row.shareUserId == player.id()) return entry;
-  }
-  return std::nullopt;
+// The first entry in the ranking that the player stands in, as the entrant or as the partner.
+std::optional<Board::Line> OwnRank(Call& call, Player player, int64_t oshamasId) {
+  return Board(call, BoardOf(oshamasId), 0).FirstOf(player.id());
 }
 
 OshamasGetRankingApiResponse GetRanking(Call& call, const OshamasGetRankingApiRequest& request) {
   const OshamasMB& oshamas = RequireOshamas(request.oshamasId);
   SeedContestBots(call);
   OshamasGetRankingApiResponse response{.lastUpdateTime = QenEnv::Now()};
-  const auto ranking = Ranking(call, oshamas.id);
-  for (const RankedEntry& entry : ranking) {
-    if (std::ssize(response.topRankingList) >= ConstOshamas::TopRankingCount()) break;
-    response.topRankingList.push_back(RankingInfoOf(entry));
-  }
+  Board board(call, BoardOf(oshamas.id), 0);
+  const auto infoOf = [](const Board::Line& line) { return line.As<OshamasRankingInfo>(); };
+  response.topRankingList = Map(board.Slice(0, ConstOshamas::TopRankingCount()), infoOf);
   // The last place of each reward band that is taken.
   for (const auto& band : oshamas.rankingRewardItemListForEachRankList) {
-    const RankedEntry* last = nullptr;
-    for (const RankedEntry& entry : ranking) {
-      if (entry.rank >= band.rankFrom && entry.rank <= band.rankTo) last = &entry;
-    }
-    if (last) response.thresholdRankingList.push_back(RankingInfoOf(*last));
+    if (const auto last = board.LastWithRankBetween(band.rankFrom, band.rankTo))
+      response.thresholdRankingList.push_back(infoOf(*last));
   }
-  if (const auto own = OwnRank(call, call.player(), oshamas.id)) response.userRanking = RankingInfoOf(*own);
+  if (const auto own = OwnRank(call, call.player(), oshamas.id)) response.userRanking = infoOf(*own);
   return response;
 }
 
@@ -572,6 +553,9 @@ OshamasGetSpecialEffectApiResponse GetSpecialEffect(Call& call, const OshamasGet
   }
   return response;
 }
+
+const StandingSources kStandings{
+    {.name = "oshamas", .kinds = KindsOf<UserInfo, UserOshamasInfo>(), .take = RankedEntries}};
 
 const Endpoints kEndpoints{GetDetail,
                            Enter,

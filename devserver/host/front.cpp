@@ -42,6 +42,8 @@ constexpr size_t kReadChunk = 64 << 10;
 // The body of a small call, such as "session/new", is taken in whatever the others hold.
 constexpr size_t kAlwaysTakenBodyBytes = 64 << 10;
 constexpr int kEvents = 256;
+// What the connections of one address advance in one pass over the ready ones.
+constexpr int kStepsOfAnAddressAtOnce = 8;
 // How often deadlines are looked at; a connection outlives its deadline by at most this much.
 constexpr int kTickMilliseconds = 200;
 constexpr std::chrono::seconds kWorkerIdleLife{10};
@@ -283,10 +285,16 @@ class Front {
     Watch(_wake, EPOLLIN, kWakeKey);
   }
 
+  // The addresses take turns: in one pass over what is ready, the connections of one address take a few steps, and
+  // the others of it, still ready, come again in the next pass. A greeting costs the most, so that a crowd of one
+  // address that greets anew for every request would otherwise keep a caller of another waiting for a greeting of each
+  // of its connections at each step of its own.
   [[noreturn]] void Run() {
     epoll_event events[kEvents];
+    std::unordered_map<std::string, int> steps;
     for (;;) {
       const int count = epoll_wait(_poll, events, kEvents, kTickMilliseconds);
+      steps.clear();
       for (int i = 0; i < count; ++i) {
         const uint64_t key = events[i].data.u64;
         if (key == kListenerKey) {
@@ -294,6 +302,7 @@ class Front {
         } else if (key == kWakeKey) {
           TakeFinished();
         } else if (const auto found = _connections.find(key); found != _connections.end()) {
+          if (++steps[found->second->address] > kStepsOfAnAddressAtOnce) continue;
           Advance(*found->second, events[i].events);
         }
       }

@@ -246,6 +246,7 @@ void Serve(const Options& given) {
   options.masterFolder = folder + "/published";
   DateOffsets::ResolveFolder(options.servedFolder, options.masterFolder, CalendarBase(database));
   MasterRecord::SetAssetsFolder(options.masterFolder);
+  api.TakeStandingsAnew();
   std::optional<Controls> controls;
   if (options.hasControls) controls.emplace(api, SecretIn(folder + "/control-token"));
 

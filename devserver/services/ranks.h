@@ -16,21 +16,4 @@ std::vector<Entry> Ranked(std::vector<Entry> entries, Score score) {
   return entries;
 }
 
-// A pair's entry is that of either partner.
-template <class Entry>
-std::optional<Entry> EntryOf(const std::vector<Entry>& entries, int64_t userId) {
-  for (const Entry& entry : entries) {
-    if (entry.userId == userId) return entry;
-    if constexpr (requires { entry.shareUserId; }) {
-      if (entry.shareUserId == userId) return entry;
-    }
-  }
-  return std::nullopt;
-}
-
-template <class Entry>
-std::vector<Entry> RanksBetween(const std::vector<Entry>& entries, int rankFrom, int rankTo) {
-  return Filter(entries, [&](const Entry& entry) { return rankFrom <= entry.rank && entry.rank <= rankTo; });
-}
-
 }  // namespace velmora::devserver

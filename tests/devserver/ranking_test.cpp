@@ -3,9 +3,11 @@
 #include "base/strings.h"
 #include "master/constants/event.h"
 
+#include "devserver/core/database.h"
 #include "devserver/services/ranks.h"
 #include "records/endpoints/battle.h"
 #include "records/endpoints/collection_event.h"
+#include "records/endpoints/develop.h"
 #include "records/endpoints/gacha.h"
 #include "records/endpoints/garden_point.h"
 #include "records/endpoints/user.h"
@@ -136,6 +138,61 @@ TEST(Rankings, RegisteredPlacesAndTheDailyTopAreTheDaysSnapshot) {
   const auto top = ren.Call(gardens).dailyTopGPRanking;
   ASSERT_TRUE(top);
   EXPECT_EQ(top->rank, 1);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A database of an older server has no lines kept for the rankings, and kept the day's places in the day's snapshot:
+// the server takes the lines anew from everyone's rows when it starts, and the day's places stay the day's.
+TEST(Rankings, AnOlderDatabaseIsRankedAsItWasWithTheDaysPlaces) {
+  DevServer server;
+  ApiUser mio = server.NewUser();
+  ApiUser ren = server.NewUser("Ren", GenderType::Male);
+  const int64_t group = mio.Data().userGardenList.front().groupId;
+  GardenPointGetGPWithIslandRankingApiRequest registered;
+  registered.groupId = group;
+  registered.rankTo = 50;
+  GardenPointGetGPWithIslandRankingApiRequest live = registered;
+  live.isRealTimeRanking = true;
+  BattleGetRankingApiRequest battles;
+  battles.groupId = group;
+  battles.rankTo = 50;
+  const auto day = mio.Call(registered);
+  server.CallAs(ren.id(), DevelopPretendGardenPointApiRequest{});
+  const auto now = mio.Call(live);
+  ASSERT_EQ(now.gpRankingList.front().userId, ren.id()) << "ahead of the day's places";
+  ASSERT_NE(ToJson(now.gpRankingList), ToJson(day.gpRankingList));
+  const BattleGetRankingApiResponse battlesBefore = mio.Call(battles);
+
+  server.Stop();
+  {
+    devserver::Database database(server.folder() + "/velmora.sqlite");
+    database.Run("DROP TABLE standings");
+    database.Run(
+        "UPDATE rows SET body = json_set(body, '$.gardens', json(?)) WHERE kind = 'RankingSnapshot' AND "
+        "body ->> '$.kind' = ? AND body ->> '$.groupId' = ?",
+        {ToJson(day.gpRankingList), static_cast<int64_t>(RankingType::GPWithIslandRanking), group});
+    // Nobody's battles have changed since the day's places were taken.
+    database.Run(
+        "UPDATE rows SET body = json_set(body, '$.battles', json(?)) WHERE kind = 'RankingSnapshot' AND "
+        "body ->> '$.kind' = 100",
+        {ToJson(battlesBefore.battleRankingList)});
+  }
+  server.Start();
+  EXPECT_EQ(ToJson(mio.Call(registered)), ToJson(day));
+  EXPECT_EQ(ToJson(mio.Call(live).gpRankingList), ToJson(now.gpRankingList));
+  EXPECT_EQ(ToJson(mio.Call(battles)), ToJson(battlesBefore));
+  GardenPointGetSelfGPWithIslandRankingApiRequest self;
+  self.groupId = group;
+  self.isIncludingRealTimeRanking = true;
+  const auto own = ren.Call(self);
+  ASSERT_TRUE(own.gpRanking && own.realTimeGPRanking);
+  EXPECT_GT(own.gpRanking->rank, 1);
+  EXPECT_EQ(own.realTimeGPRanking->rank, 1);
 }
 
 }  // namespace
