@@ -70,17 +70,23 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
   ApplicationContext::SetSimulationMode(type == SceneType::SimulatedGarden);
   previousController = isAdditive ? controller : nullptr;
   controller = CoreHooks().makeController(type);
-  if (!controller) throw std::logic_error("The new scene must have a SceneController");
+  if (!controller) {
+    constexpr auto kNoController = "The new scene must have a SceneController";
+    LogError(kNoController);
+    throw std::logic_error(kNoController);
+  }
   LogStep("Unload", loaded);
 
-  // However the change ends, its cover goes.
-  const Hold cover([canvas = parameters.dummyCanvas, type] {
+  // The cover goes once the new scene's camera is in place; a change that fails on the way takes it away too, for
+  // nothing else would.
+  Hold cover([canvas = parameters.dummyCanvas, type] {
     if (canvas && CoreHooks().removeCover(*canvas)) LogStep("Destroy DummyCanvas", type);
   });
   LogStep("Activate", type);
   co_await controller->Activate(parameters);
   LogStep("SetCamera", type);
   CoreHooks().setCameraMode(type);
+  cover.Release();
   LogStep("CleanUp", type);
   if (!isAdditive) Enter(loaded, type);
   controller->OnLoadComplete();
