@@ -321,6 +321,32 @@ TEST(Start, GivingUpACallOfTheStartStillOpensTheGarden) {
       [](const UserPresentBoxInfo& entry) { return entry.receiveType == ReceiveType::Share && !entry.isDeleted; }));
 }
 
+// The way in as the app's log tells it, with the phone's screen kept awake for the download alone.
+TEST(Start, TheWayInLogsItsStepsInOrderAndKeepsTheScreenAwakeWhileItDownloads) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+
+  const std::string log = ReadFile(mio.profileFolder() + "/driven.log");
+  size_t at = 0;
+  for (const std::string_view line :
+       {"PreloadScene: Garden", "The analytics service has started.", "InitAddressable Ready",
+        "InitAddressable Completed: Succeeded", "InitAddressable Finished: http", "The art has been prepared in time.",
+        "ChangeScene LoadScene: Garden"}) {
+    const size_t found = log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << log.substr(at, 200);
+    at = found;
+  }
+  const std::string screen = TryReadFile(mio.profileFolder() + "/device/screen.jsonl").value_or("");
+  std::vector<std::string> timeouts;
+  for (const std::string_view value : {"NeverSleep", "SystemSetting"}) {
+    for (size_t from = screen.find(value); from != std::string::npos; from = screen.find(value, from + 1))
+      timeouts.emplace_back(value);
+  }
+  EXPECT_THAT(timeouts, testing::ElementsAre("NeverSleep", "SystemSetting"));
+  EXPECT_LT(screen.find("NeverSleep"), screen.find("SystemSetting"));
+}
+
 TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   DevServer server;
   // Reminders keep quiet at the device's night, so its clock reads midday wherever the machine is.
