@@ -12,6 +12,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/core_hooks.h"
+#include "services/core/error_reports.h"
 #include "services/core/resource_manager.h"
 
 namespace velmora::SceneLoader {
@@ -66,6 +67,7 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
 
   LogStep("LoadScene", type);
   Scenes::Load(NameOf(type), isAdditive ? Scenes::Mode::Additive : Scenes::Mode::Replace);
+  if (!isAdditive) SlackManager::OnSceneReplaced();
   Enter(activated, type);
   ApplicationContext::SetSimulationMode(type == SceneType::SimulatedGarden);
   previousController = isAdditive ? controller : nullptr;
