@@ -1,4 +1,6 @@
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "base/files.h"
 #include "base/strings.h"
@@ -374,6 +376,30 @@ TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   mio.Advance(2);
   EXPECT_EQ(count("cancel"), scheduled);
   EXPECT_THAT(server.Requests("user/fetch"), testing::SizeIs(1));
+}
+
+// A return to the app asks the server what changed while it was away, also while the return before it is still at
+// work.
+TEST(Start, EachReturnToTheAppFetchesTheUserDataAnew) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  server.ClearRequests();
+  server.Inject({.path = "user/fetch", .kind = FaultKind::Stall, .duration = TimeSpan::FromSeconds(2)});
+
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.Advance(0.5);
+  mio.Raise("pause");
+  mio.Raise("resume");
+  // The stall is the server's, in real time.
+  for (int wait = 0; wait < 100 && server.Requests("user/fetch").size() < 2; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    mio.Advance(0.1);
+  }
+  EXPECT_THAT(server.Requests("user/fetch"), testing::SizeIs(2));
+  mio.Advance(2);
+  EXPECT_TRUE(mio.Sees("taskButton"));
 }
 
 }  // namespace
