@@ -378,6 +378,32 @@ TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   EXPECT_THAT(server.Requests("user/fetch"), testing::SizeIs(1));
 }
 
+// The loading bar tells of the master data's download, and of the first tables once they are loaded; the art between
+// leaves it where the master data left it, however many bundles have arrived.
+TEST(Start, TheLoadingBarWaitsAtTheMasterDataShareWhileTheArtDownloads) {
+  DevServer server;
+  Player mio(server);
+  // The catalogue and three bundles arrive; the next bundle is held back.
+  server.Inject({.path = "contents/asset-data/*",
+                 .kind = FaultKind::Stall,
+                 .duration = TimeSpan::FromSeconds(6),
+                 .letThrough = 4});
+  FillInRegistration(mio, "Mio");
+  mio.Tap("user_registration_dialog/okButton");
+  for (int wait = 0; wait < 200 && server.Requests("contents/asset-data/").size() < 8; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    mio.Advance(0.05);
+  }
+  ASSERT_THAT(server.Requests("contents/asset-data/"), testing::SizeIs(8));
+  for (int wait = 0; wait < 10; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    mio.Advance(0.05);
+  }
+  EXPECT_EQ(mio.TextOf("progressText"), "10%");
+  server.ClearFaults();
+  EnterGarden(mio);
+}
+
 // A return to the app asks the server what changed while it was away, also while the return before it is still at
 // work.
 TEST(Start, EachReturnToTheAppFetchesTheUserDataAnew) {

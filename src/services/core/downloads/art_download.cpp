@@ -48,8 +48,7 @@ Observable<Unit> Fetch(std::string url, std::string hash, std::string folder) {
 
 }  // namespace
 
-Observable<std::string> UpdateArt(std::string assetLocationRoot, float catalogSeconds,
-                                  std::function<void(float)> onProgress) {
+Observable<std::string> UpdateArt(std::string assetLocationRoot, float catalogSeconds) {
   const std::string folder = LocalFiles::ArtPath() + "/files";
   const std::string catalogPath = LocalFiles::ArtPath() + "/catalog.json";
   const std::string catalogUrl = CustomDownloadSettingData::GetAssetBundleCatalogUrl(assetLocationRoot);
@@ -68,10 +67,6 @@ Observable<std::string> UpdateArt(std::string assetLocationRoot, float catalogSe
           Fetch(Http::ResolveUrl(assetLocationRoot, entry.remotePath), entry.hash, Inside(folder, name)));
     }
     for (const auto& [dropped, entry] : held.entryMap) RemovePath(Inside(folder, dropped));
-    float done = 0;
-    for (Observable<Unit>& download : downloads) {
-      download = download.Do([&] { onProgress(++done / static_cast<float>(downloads.size())); });
-    }
     co_await WhenAll(downloads);
     WriteFileAtomically(catalogPath, text);
   }

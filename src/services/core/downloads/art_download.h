@@ -4,7 +4,6 @@
 // name, a line feed, its size, a line feed and its bytes.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "base/observable.h"
@@ -14,7 +13,6 @@ namespace velmora {
 // Fetches the bundles that changed, removes those that were dropped, and makes the art available by address; gives the
 // address of the catalogue that it followed. The time limit is the catalogue's alone: bundles may take as long as a
 // slow connection needs.
-Observable<std::string> UpdateArt(std::string assetLocationRoot, float catalogSeconds,
-                                  std::function<void(float share)> onProgress);
+Observable<std::string> UpdateArt(std::string assetLocationRoot, float catalogSeconds);
 
 }  // namespace velmora

@@ -1,7 +1,5 @@
 #include "services/core/downloads/download_broker.h"
 
-#include <cmath>
-
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "master/constants/system.h"
@@ -75,12 +73,6 @@ void ShowMasterProgress(int count, int max) {
       ConstLoading::PercentageRemoteMasterBook() * static_cast<float>(count) / static_cast<float>(max), kWholeBar);
 }
 
-void ShowArtProgress(float share) {
-  const float end = ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset();
-  CoreHooks().updateLoadingProgressBar(
-      std::lerp(static_cast<float>(ConstLoading::PercentageRemoteMasterBook()), end, share), kWholeBar);
-}
-
 Observable<Unit> ExcuteInitMasterBook() {
   co_await Guarded(MasterRecord::PrepareAndUpdateLocalAssets(ServerMasterHost(), ShowMasterProgress), kDownloadFailure);
   CoreHooks().updateLoadingProgressBar(ConstLoading::PercentageRemoteMasterBook(), kWholeBar);
@@ -120,8 +112,8 @@ Observable<Unit> InitAssetSystem() {
   }
   Log("InitAddressable Ready");
   const float left = limit - static_cast<float>(Time::RealNow() - startedAt);
-  const std::string catalogUrl = co_await Guarded(
-      Reported(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, left, ShowArtProgress)), kDownloadFailure);
+  const std::string catalogUrl =
+      co_await Guarded(Reported(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, left)), kDownloadFailure);
   Log("InitAddressable Finished: " + catalogUrl);
   LocalPrefsUtil::System::AssetLastCheckedTime.Set(ApplicationContext::UserData().user.value().lastAccess);
   co_return {};
