@@ -51,9 +51,6 @@ void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0
 Observable<Unit> Change(SceneType type, bool isAdditive) {
   // Whoever asked is still in the middle of its own step.
   co_await NextFrame();
-  // The scene's templates compiled ahead are waited for while the frames go on, and with them what the other threads
-  // need of this one, such as the server's certificate checked.
-  co_await Scenes::Prepared(NameOf(type));
   // Back at the title, what the scene left had started ends with its views: a call that it made is not sent or not
   // answered, so that no dialog of the old garden opens over the sign-in, which empties the user data. What the player
   // saw of others goes with the sign-in, for the next may be another's.
@@ -66,6 +63,9 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
   const SceneParameters parameters = controller ? std::exchange(controller->param, {}) : SceneParameters();
 
   LogStep("LoadScene", type);
+  // The views of the scene left are gone by now. Its templates compiled ahead are waited for while the frames go on,
+  // and with them what the other threads need of this one, such as the server's certificate checked.
+  co_await Scenes::Prepared(NameOf(type));
   Scenes::Load(NameOf(type), isAdditive ? Scenes::Mode::Additive : Scenes::Mode::Replace);
   if (!isAdditive) SlackManager::OnSceneReplaced();
   Enter(activated, type);
