@@ -1,5 +1,6 @@
 #include <chrono>
 #include <ctime>
+#include <regex>
 #include <thread>
 
 #include "base/files.h"
@@ -339,6 +340,10 @@ TEST(Start, TheWayInLogsItsStepsInOrderAndKeepsTheScreenAwakeWhileItDownloads) {
     ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << log.substr(at, 200);
     at = found;
   }
+  // The registration tells the device's time, and the same time with its zone's offset.
+  const std::regex device(
+      R"(System Language: \w+, Device DateTime: ([0-9/: ]+), Device DateTimeOffset: \1 [+-]\d\d:\d\d, Time Zone ID: )");
+  EXPECT_TRUE(std::regex_search(log, device));
   const std::string screen = TryReadFile(mio.profileFolder() + "/device/screen.jsonl").value_or("");
   std::vector<std::string> timeouts;
   for (const std::string_view value : {"NeverSleep", "SystemSetting"}) {
