@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 
 #include "base/enum.h"
 #include "base/process_state.h"
@@ -276,6 +277,11 @@ std::string DateTime::ToString(std::string_view pattern) const {
       default: return std::nullopt;
     }
   });
+}
+
+std::string ZoneDesignator(TimeSpan utcOffset) {
+  return fmt::format("{}{:02}:{:02}", utcOffset < TimeSpan() ? '-' : '+', std::abs(utcOffset.Hours()),
+                     std::abs(utcOffset.Minutes()));
 }
 
 }  // namespace velmora

@@ -145,4 +145,7 @@ class DateTime {
   int64_t _ticks = 0;
 };
 
+// The offset of a zone from UTC, as "+09:00".
+std::string ZoneDesignator(TimeSpan utcOffset);
+
 }  // namespace velmora

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <ctime>
+#include <regex>
+#include <thread>
 
 #include "base/files.h"
 #include "base/strings.h"
@@ -321,6 +324,36 @@ TEST(Start, GivingUpACallOfTheStartStillOpensTheGarden) {
       [](const UserPresentBoxInfo& entry) { return entry.receiveType == ReceiveType::Share && !entry.isDeleted; }));
 }
 
+// The way in as the app's log tells it, with the phone's screen kept awake for the download alone.
+TEST(Start, TheWayInLogsItsStepsInOrderAndKeepsTheScreenAwakeWhileItDownloads) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+
+  const std::string log = ReadFile(mio.profileFolder() + "/driven.log");
+  size_t at = 0;
+  for (const std::string_view line :
+       {"PreloadScene: Garden", "The analytics service has started.", "InitAddressable Ready",
+        "InitAddressable Completed: Succeeded", "InitAddressable Finished: http", "The art has been prepared in time.",
+        "ChangeScene LoadScene: Garden"}) {
+    const size_t found = log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << log.substr(at, 200);
+    at = found;
+  }
+  // The registration tells the device's time, and the same time with its zone's offset.
+  const std::regex device(
+      R"(System Language: \w+, Device DateTime: ([0-9/: ]+), Device DateTimeOffset: \1 [+-]\d\d:\d\d, Time Zone ID: )");
+  EXPECT_TRUE(std::regex_search(log, device));
+  const std::string screen = TryReadFile(mio.profileFolder() + "/device/screen.jsonl").value_or("");
+  std::vector<std::string> timeouts;
+  for (const std::string_view value : {"NeverSleep", "SystemSetting"}) {
+    for (size_t from = screen.find(value); from != std::string::npos; from = screen.find(value, from + 1))
+      timeouts.emplace_back(value);
+  }
+  EXPECT_THAT(timeouts, testing::ElementsAre("NeverSleep", "SystemSetting"));
+  EXPECT_LT(screen.find("NeverSleep"), screen.find("SystemSetting"));
+}
+
 TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   DevServer server;
   // Reminders keep quiet at the device's night, so its clock reads midday wherever the machine is.
@@ -348,6 +381,56 @@ TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
   mio.Advance(2);
   EXPECT_EQ(count("cancel"), scheduled);
   EXPECT_THAT(server.Requests("user/fetch"), testing::SizeIs(1));
+}
+
+// The loading bar tells of the master data's download, and of the first tables once they are loaded; the art between
+// leaves it where the master data left it, however many bundles have arrived.
+TEST(Start, TheLoadingBarWaitsAtTheMasterDataShareWhileTheArtDownloads) {
+  DevServer server;
+  Player mio(server);
+  // The catalogue and three bundles arrive; the next bundle is held back.
+  server.Inject({.path = "contents/asset-data/*",
+                 .kind = FaultKind::Stall,
+                 .duration = TimeSpan::FromSeconds(6),
+                 .letThrough = 4});
+  FillInRegistration(mio, "Mio");
+  mio.Tap("user_registration_dialog/okButton");
+  for (int wait = 0; wait < 200 && server.Requests("contents/asset-data/").size() < 8; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    mio.Advance(0.05);
+  }
+  ASSERT_THAT(server.Requests("contents/asset-data/"), testing::SizeIs(8));
+  for (int wait = 0; wait < 10; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    mio.Advance(0.05);
+  }
+  EXPECT_EQ(mio.TextOf("progressText"), "10%");
+  server.ClearFaults();
+  EnterGarden(mio);
+}
+
+// A return to the app asks the server what changed while it was away, also while the return before it is still at
+// work.
+TEST(Start, EachReturnToTheAppFetchesTheUserDataAnew) {
+  DevServer server;
+  Player mio(server);
+  Register(mio, "Mio");
+  server.ClearRequests();
+  server.Inject({.path = "user/fetch", .kind = FaultKind::Stall, .duration = TimeSpan::FromSeconds(2)});
+
+  mio.Raise("pause");
+  mio.Raise("resume");
+  mio.Advance(0.5);
+  mio.Raise("pause");
+  mio.Raise("resume");
+  // The stall is the server's, in real time.
+  for (int wait = 0; wait < 100 && server.Requests("user/fetch").size() < 2; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    mio.Advance(0.1);
+  }
+  EXPECT_THAT(server.Requests("user/fetch"), testing::SizeIs(2));
+  mio.Advance(2);
+  EXPECT_TRUE(mio.Sees("taskButton"));
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "server/context/ini_data.h"
 #include "server/context/velmora_logger.h"
 #include "services/core/config_data.h"
+#include "services/core/core_hooks.h"
 #include "services/core/error_reports.h"
 #include "services/core/other_users.h"
+#include "services/core/scenes/scene_loader.h"
 #include "tests/server/client_test.h"
 
 namespace velmora {
@@ -318,6 +320,43 @@ TEST_F(Core, UnhandledErrorsAreReportedTenTimesAtMostAndNeverTwiceInARow) {
   EXPECT_THAT(UrlUnescape(posts[0].body), testing::AllOf(testing::StartsWith("token=bot&channel=C1&text=```\n◆Ver:"),
                                                          HasSubstr("◆Dialog:なし"), HasSubstr("aaa...1字省略")));
   EXPECT_THAT(posts[1].body, HasSubstr("bbb"));
+}
+
+// A scene whose controller has nothing to prepare.
+class PlainController : public ISceneLoadable {
+ public:
+  Observable<Unit> Activate(SceneParameters) override { return Observable<Unit>::Return(); }
+  Observable<Unit> Deactivate() override { return Observable<Unit>::Return(); }
+  void OnLoadComplete() override {}
+};
+
+// The poster lives with the scene it first posted in: one that replaces that scene may post ten more, one over it may
+// not.
+TEST_F(Core, ASceneThatReplacesThePostersOwnStartsItsCountAfresh) {
+  AllowError("Unhandled error: ");
+  Settings settings = AppSettings();
+  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
+  SetAppSettings(settings);
+  CoreHooks().makeController = [](SceneType) { return std::make_shared<PlainController>(); };
+  BuildInfo::StartToErrorMonitoringToChatWork();
+  int errors = 0;
+  const auto report = [&] {
+    Observable<Unit>::Throw(std::runtime_error(Format("error {0}", ++errors))).Subscribe();
+    RunUntil([] { return !Scheduler::HasBackgroundWork(); });
+  };
+  const auto changeTo = [&](SceneType type, bool isAdditive) {
+    SceneLoader::ChangeScene(type, isAdditive);
+    RunUntil([&] { return SceneLoader::activateSceneType() == type; });
+  };
+
+  changeTo(SceneType::Garden, false);
+  for (int post = 0; post < 10; ++post) report();
+  changeTo(SceneType::Battle, true);
+  report();
+  EXPECT_EQ(server.Requests().size(), 10u) << "a scene over the poster's leaves it as it was";
+  changeTo(SceneType::Garden, false);
+  report();
+  EXPECT_EQ(server.Requests().size(), 11u);
 }
 
 // The libraries' own errors reach the chat as errors, the app's own lines do not.

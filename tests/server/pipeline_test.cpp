@@ -18,6 +18,7 @@
 #include "server/context/velmora_logger.h"
 #include "services/core/other_users.h"
 #include "services/core/session.h"
+#include "services/util/calendar_event_util.h"
 #include "tests/server/client_test.h"
 
 namespace velmora {
@@ -448,6 +449,20 @@ TEST_F(Pipeline, KeepsSecretsOutOfTheLog) {
   // A broker queue's name lets whoever reads the log listen in on its owner's messages.
   EXPECT_EQ(RedactForLog(R"({"result":{"queueName":"q.7f3a","userId":7}})"),
             R"({"result":{"queueName":"***","userId":7}})");
+}
+
+// The start's log hears each step of the user data's, and those of the calendar badges' refresh that it runs.
+TEST_F(Pipeline, TheUserDataTellsItsStepsAndThoseOfTheCalendarBadgesRefresh) {
+  ApiHooks().refreshCalendarBadges = [](const auto&... addLogAction) {
+    CalendarEventUtil::RefreshBadgePrefs(addLogAction...);
+  };
+  server.Expect("user/data/", Success(R"({"userData": {"userCalendarEventList": []}})"));
+  std::vector<std::string> labels;
+  Await(GetUserInfo(
+      {.displayLoadingView = false, .addLogAction = [&](std::string_view label) { labels.emplace_back(label); }}));
+  EXPECT_THAT(labels, ElementsAre("[1]GetUserInfo", "[2]GetUserInfo", "[3]GetUserInfo", "[4]GetUserInfo",
+                                  "[5]GetUserInfo", "[5_1]GetUserInfo", "[1]RefreshBadgePrefs", "[12]RefreshBadgePrefs",
+                                  "[19]RefreshBadgePrefs"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "features/account/service_terms_dialog.h"
 #include "features/account/user_registration_dialog.h"
 #include "features/account/warning_dialog.h"
+#include "master/master_record.h"
+#include "master/tables/matching.h"
 #include "platform/ui/controls.h"
 #include "records/records_hooks.h"
 #include "tests/support/interface_test.h"
@@ -116,6 +118,29 @@ TEST_F(AccountDialogs, TheBirthdayReadsWithItsUnitsAndKeepsItsDayInTheMonth) {
   for (const char* text : {"1993 Year", "2 Month", "28 Day"})
     EXPECT_TRUE(Sees(std::string("birthday_dialog/=") + text)) << text;
   Shot("account_birthday_date_with_units");
+}
+
+// A newcomer chooses from the two countries built in, whatever the downloaded table holds.
+TEST_F(AccountDialogs, TheRegistrationOffersTheTwoBuiltInCountries) {
+  ASSERT_GT(GetMasterOf<CountryMB>().GetAll().size(), 2u);
+  const struct {
+    InAppLanguage language;
+    std::vector<std::string> names;
+  } cases[] = {{InAppLanguage::Japanese, {"日本", "アメリカ合衆国"}},
+               {InAppLanguage::CanadianEnglish, {"JAPAN", "USA"}},
+               {InAppLanguage::Korean, {"JAPAN", "USA"}},
+               {InAppLanguage::TraditionalChinese, {"JAPAN", "USA"}}};
+  for (const auto& c : cases) {
+    LanguageUtil::SetTempInAppLanguage(c.language);
+    std::vector<std::string> names;
+    std::vector<std::tuple<int64_t, std::string, bool, int64_t>> rows;
+    for (const CountryMB* country : CountryData::GetCountryList()) {
+      names.push_back(country->name());
+      rows.emplace_back(country->id, country->countryCode, country->ignoreAgeCertification, country->initialGroupId);
+    }
+    EXPECT_EQ(names, c.names) << Format("{0}", c.language);
+    EXPECT_THAT(rows, testing::ElementsAre(std::tuple(1, "JP", false, 0), std::tuple(998, "US", true, 0)));
+  }
 }
 
 // The list opens over the dialog that asks for a country, which stays in view beneath it.

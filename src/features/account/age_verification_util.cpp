@@ -30,9 +30,16 @@ CountryMB BuiltInCountry(int64_t id, const char* japaneseName, const char* name,
   return country;
 }
 
+// The master table, or the built-in countries before it has been downloaded.
+std::vector<const CountryMB*> KnownCountries() {
+  std::vector<const CountryMB*> countries;
+  for (const CountryMB& country : GetMasterOf<CountryMB>().GetAll()) countries.push_back(&country);
+  return countries.empty() ? CountryData::GetCountryList() : countries;
+}
+
 template <class Key, class Column>
 bool IsNeededIn(const Key& key, Column column) {
-  const auto countries = CountryData::GetCountryList();
+  const auto countries = KnownCountries();
   const auto country = std::ranges::find(countries, key, column);
   return country == countries.end() || !(*country)->ignoreAgeCertification;
 }
@@ -49,10 +56,7 @@ Observable<BirthdayDialogResponse> AskBirthday() {
 std::vector<const CountryMB*> CountryData::GetCountryList() {
   static const CountryMB kJapan = BuiltInCountry(1, "日本", "JAPAN", "JP", false);
   static const CountryMB kUnitedStates = BuiltInCountry(998, "アメリカ合衆国", "USA", "US", true);
-  std::vector<const CountryMB*> countries;
-  for (const CountryMB& country : GetMasterOf<CountryMB>().GetAll()) countries.push_back(&country);
-  if (countries.empty()) return {&kJapan, &kUnitedStates};
-  return countries;
+  return {&kJapan, &kUnitedStates};
 }
 
 namespace AgeVerificationUtil {

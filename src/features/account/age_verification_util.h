@@ -12,7 +12,7 @@ struct CountryMB;
 struct UserCalendarEventInfo;
 
 namespace CountryData {
-// The master table, or the built-in countries before it has been downloaded.
+// The countries that a newcomer may register from, built in: the master table's rows do not change it.
 std::vector<const CountryMB*> GetCountryList();
 }  // namespace CountryData
 

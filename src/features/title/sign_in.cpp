@@ -53,7 +53,8 @@ Observable<Unit> RegisterMatchingFilter(GenderType gender) {
 Observable<Unit> SendDeviceSpecificSetting() {
   const DateTime now = Device::LocalNow();
   Log(Format("System Language: {0}, Device DateTime: {1}, Device DateTimeOffset: {2}, Time Zone ID: {3}",
-             Device::SystemLanguage(), now, Device::UtcOffset(), Device::TimeZoneId()));
+             Device::SystemLanguage(), now, Format("{0} {1}", now, ZoneDesignator(Device::UtcOffset())),
+             Device::TimeZoneId()));
   return APIConnection::UserSetDeviceSpecificSetting(Device::SystemLanguage(), now, Device::UtcOffset(),
                                                      Device::TimeZoneId())
       .AsUnit();

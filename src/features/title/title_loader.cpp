@@ -239,22 +239,22 @@ void TitleLoader::OnLoadComplete() {
   if (HoldsMaster() && ConstSettings::IsEnabledClearMasterCacheInTitle() >= 1) MasterRecord::ClearMasterCache();
   SoundManager::ApplyStoredVolumes();
   ChooseLanguage();
-  if ((ServerConfig::IsProduction() || ServerConfig::IsStaging()) && !SocialNetwork::IsInitialized())
-    SocialNetwork::Initialize();
   // The cover outlives this scene; the menu does not.
   const auto cover = UIManager::CreateContent<DummyTitleCanvas>(UIManager::DialogParent());
   param.dummyCanvas = cover;
-  const auto title = UIManager::CreateContent<TitleScript>(UIManager::DialogParent());
-  Scenes::Own(title->widget());
-  title->Init(cover);
   // The overlays that the sign-in and the way into the garden show first go before the garden's own templates: the
   // loading view comes with the player's data, the progress bar with the download.
   UIManager::CompileOverlaysAhead();
-  // Once the sign-in has begun, so that the garden is prepared while the server's answers are on their way.
+  // Before the sign-in begins, so that the garden is prepared while the server's answers are on their way.
   if (!ResourceManager::IsLowMemoryDevice()) {
     Log("PreloadScene: Garden");
     SceneLoader::PreloadScene(SceneType::Garden);
   }
+  if ((ServerConfig::IsProduction() || ServerConfig::IsStaging()) && !SocialNetwork::IsInitialized())
+    SocialNetwork::Initialize();
+  const auto title = UIManager::CreateContent<TitleScript>(UIManager::DialogParent());
+  Scenes::Own(title->widget());
+  title->Init(cover);
   // While the sign-in waits for the server, the tables that the way into the garden loads are parsed from last time.
   MasterRecord::ReadAheadStoredBatches();
 }

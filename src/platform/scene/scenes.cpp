@@ -26,7 +26,7 @@ void Preload(std::string_view name) {
 
 Observable<Unit> Prepared(std::string_view name) {
   const auto definition = definitions.find(name);
-  if (definition == definitions.end()) return Observable<Unit>::Return();
+  if (definition == definitions.end() || definition->second.templates.empty()) return Observable<Unit>::Return();
   return Canvas::WhenPrecompiled(definition->second.templates);
 }
 

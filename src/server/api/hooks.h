@@ -2,7 +2,9 @@
 // One that is left as it is does nothing, and its dialog never answers.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/hold.h"
@@ -56,7 +58,8 @@ struct ApiHookTable {
   Hook<bool(const std::vector<QuestRushEventResultInfo>&)> applyRushEventResults;
   Hook<void(const UserNotificationInfo&)> executeNotification;
   Hook<void()> restackDialogs;
-  Hook<void()> refreshCalendarBadges;
+  // Tells its progress to the action, when one is given.
+  Hook<void(const std::function<void(std::string_view label)>& addLogAction)> refreshCalendarBadges;
 
   // The two halves of showing the user's own garden after the server refused the current one.
   Hook<Observable<Unit>()> refreshGarden;

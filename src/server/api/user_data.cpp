@@ -39,7 +39,7 @@ void StoreForLater(const UserDataApiResponse& response, const GetUserInfoOptions
     LocalPrefsUtil::Badge::NewsLastUpdateTime.Set(response.lastUpdatedAnnouncementTime);
   }
   if (step(5, response.userData && response.userData->userCalendarEventList.IsPresent()))
-    ApiHooks().refreshCalendarBadges();
+    ApiHooks().refreshCalendarBadges(options.addLogAction);
 }
 
 template <class Request>

@@ -96,4 +96,9 @@ void SlackManager::PostMessage(const std::string& message, const PostOptions& op
   WebRequest::PostForm(settings.host + "/api/chat.postMessage", form).Subscribe([] { ++*gCountToRequest; }, warn);
 }
 
+void SlackManager::OnSceneReplaced() {
+  *gLastPostContentText = {};
+  *gCountToRequest = 0;
+}
+
 }  // namespace velmora

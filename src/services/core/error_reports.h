@@ -37,5 +37,9 @@ struct PostOptions {
 // Refuses, with a warning, when there is no token, the text repeats the last one or ten posts have been answered.
 void PostMessage(const std::string& message, const PostOptions& options = {});
 
+// The poster belongs to the scene that was loaded when it first posted: a scene that replaces it starts the count of
+// ten and the last text afresh. The scene loader tells it.
+void OnSceneReplaced();
+
 }  // namespace SlackManager
 }  // namespace velmora

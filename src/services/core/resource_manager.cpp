@@ -42,8 +42,10 @@ void StartLowMemoryMonitoring(std::function<void()> releaseCaches) {
 void StopLowMemoryMonitoring() { lowMemoryWatch.Dispose(); }
 
 void CacheClear() {
-  RemovePath(LocalFiles::PersistentAssetsPath());
-  Log("Clear Master cache: " + LocalFiles::PersistentAssetsPath());
+  if (FolderExists(LocalFiles::PersistentAssetsPath())) {
+    RemovePath(LocalFiles::PersistentAssetsPath());
+    Log("Clear Master cache: " + LocalFiles::PersistentAssetsPath());
+  }
   RemovePath(LocalFiles::ArtPath());
   Pictures::ForgetFolders(LocalFiles::ArtPath());
   Log("Clear Asset Bandle cache: " + LocalFiles::ArtPath());

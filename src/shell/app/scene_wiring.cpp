@@ -57,12 +57,12 @@ Observable<Unit> ReturnToGarden() {
 void OnApplicationPause(bool isPaused) {
   Log(Format("OnApplicationPause: {0}", isPaused));
   VelmoraPushNotificationManager::UpdateLocalPushNotification(isPaused);
-  static Subscription returning;
   if (!SceneLoader::IsInGarden()) return;
   if (isPaused) {
     LeaveGarden();
-  } else if (!returning.IsActive()) {
-    returning = ReturnToGarden().Subscribe();
+  } else {
+    // Each return asks for what changed while the app was away; a rebuild still running is waited for.
+    ReturnToGarden().Subscribe();
   }
 }
 

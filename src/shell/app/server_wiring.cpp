@@ -80,7 +80,7 @@ void WireNotices(ApiHookTable& hooks) {
 
 void WireGarden(ApiHookTable& hooks) {
   hooks.syncCurrencyBar = [] { PropertyManager::Sync(); };
-  hooks.refreshCalendarBadges = [] { CalendarEventUtil::RefreshBadgePrefs(); };
+  hooks.refreshCalendarBadges = CalendarEventUtil::RefreshBadgePrefs;
   hooks.syncGarden = [] { GardenManager::Sync(); };
   hooks.activateBadge = [](const UserDataInfo& changes) { GardenManager::ActivateBadge(changes); };
   hooks.refreshGarden = [] { return GardenManager::RefreshObservable(false); };

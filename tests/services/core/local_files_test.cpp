@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "prefs/system.h"
+#include "services/core/resource_manager.h"
 #include "tests/services/core/device_test.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +47,39 @@ TEST_F(DiskCache, OnlyFilesOlderThanTheDaysByTheServersClockAreDeleted) {
 
   LocalFiles::CleanDiskCache(2);
   for (const Case& file : cases) EXPECT_EQ(FileExists(PathOf(file.name)), file.isKept) << file.name;
+}
+
+// Whatever was there, the art and the first-download flag go; the master data's line tells of a folder deleted.
+TEST_F(DiskCache, ClearingTheCachesLogsOnlyWhatItDeleted) {
+  const struct {
+    bool holdsMaster;
+    bool holdsDiskCache;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {true, true, {"Clear Master cache: ", "Clear Asset Bandle cache: "}},
+      {false, true, {"Clear Asset Bandle cache: "}},
+      {false, false, {"Clear Asset Bandle cache: "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.holdsMaster << c.holdsDiskCache);
+    if (c.holdsMaster) WriteFileAtomically(LocalFiles::PersistentAssetsPath() + "/master/ItemMB.json.gz", "tables");
+    if (c.holdsDiskCache) WriteFileAtomically(PathOf("thumbnail.bin"), "cached");
+    WriteFileAtomically(LocalFiles::ArtPath() + "/catalog.json", "{}");
+    LocalPrefsUtil::System::HaveTriedFirstDownload.Set(true);
+    std::vector<std::string> lines;
+    {
+      const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+        if (line.starts_with("Clear ")) lines.emplace_back(line.substr(0, line.find(':') + 2));
+        sink.PassOn(level, line);
+      });
+      ResourceManager::CacheClear();
+    }
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_FALSE(FolderExists(LocalFiles::PersistentAssetsPath()));
+    EXPECT_FALSE(FolderExists(LocalFiles::ArtPath()));
+    EXPECT_FALSE(FolderExists(LocalFiles::CachePath()));
+    EXPECT_FALSE(LocalPrefsUtil::System::HaveTriedFirstDownload.Get());
+  }
 }
 
 }  // namespace

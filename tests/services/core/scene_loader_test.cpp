@@ -10,7 +10,9 @@
 #include "services/core/downloads/local_files.h"
 #include "services/core/other_users.h"
 #include "tests/services/core/device_test.h"
+#include "tests/support/log_sink.h"
 #include "tests/support/logged_errors.h"
+#include "ui/covers/dummy_canvas.h"
 
 namespace velmora {
 namespace {
@@ -75,6 +77,35 @@ TEST_F(SceneLoaderTest, AChangeLeavesTheOldSceneBeforeTheNewOneStarts) {
   EXPECT_EQ(SceneLoader::loadedSceneType(), SceneType::Garden);
   EXPECT_EQ(SceneLoader::activateSceneType(), SceneType::Garden);
   EXPECT_THAT(notices, IsEmpty());
+}
+
+// A cover that the loader is handed, and whose removal it tells.
+class StepCover : public DummyCanvas {
+ public:
+  Observable<Unit> PlayFadeOutAnimationObservable() override { return Observable<Unit>::Return(); }
+};
+
+TEST_F(SceneLoaderTest, TheCoverGoesOnceTheCameraIsSetBeforeTheSceneIsCleanedUp) {
+  ChangeTo(SceneType::Title);
+  SceneLoader::loadedController()->param.dummyCanvas = std::make_shared<StepCover>();
+  CoreHooks().setCameraMode = [this](SceneType) { steps.emplace_back("SetCamera"); };
+  CoreHooks().removeCover = [this](DummyCanvas&) {
+    steps.emplace_back("RemoveCover");
+    return true;
+  };
+  steps.clear();
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (line.starts_with("ChangeScene ")) steps.emplace_back(line);
+    sink.PassOn(level, line);
+  });
+
+  ChangeTo(SceneType::Garden);
+
+  EXPECT_THAT(
+      steps, ElementsAre("DestroyAll", "Title Deactivate", "ChangeScene LoadScene: Garden", "ChangeScene Unload: Title",
+                         "ChangeScene Activate: Garden", "Garden Activate", "ChangeScene SetCamera: Garden",
+                         "SetCamera", "RemoveCover", "ChangeScene Destroy DummyCanvas: Garden",
+                         "ChangeScene CleanUp: Garden", "Garden OnLoadComplete"));
 }
 
 TEST_F(SceneLoaderTest, AnAdditiveSceneKeepsTheViewsAndHandsBackTheControllerBelow) {
@@ -160,9 +191,17 @@ TEST_F(SceneLoaderTest, AFailedChangeClearsTheDownloadsAndLeadsToTheTitle) {
 TEST_F(SceneLoaderTest, ASceneWithoutAControllerFailsLikeAnyOther) {
   ChangeTo(SceneType::Title);
   steps.clear();
-  AllowError("Error ChangeScene: The new scene must have a SceneController");
+  std::vector<std::string> errors;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+    sink.PassOn(level, line);
+  });
+  AllowError("The new scene must have a SceneController");
 
   ChangeTo(SceneType::Splash);
+
+  EXPECT_THAT(errors, ElementsAre("The new scene must have a SceneController",
+                                  "Error ChangeScene: The new scene must have a SceneController"));
 
   EXPECT_THAT(notices, ElementsAre(Text("[ERROR]") + " " + Text("[CHANGE_SCENE_ERROR_MESSAGE]")));
   EXPECT_EQ(SceneLoader::loadedSceneType(), SceneType::Title);

@@ -1,8 +1,5 @@
 #include "server/api/endpoints/user.h"
 
-#include <cstdlib>
-
-#include "base/format.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -13,12 +10,6 @@ Observable<UserGetApiResponse> GetMember(int64_t targetUserId, bool UserGetApiRe
   request.targetUserId = targetUserId;
   request.*wanted = true;
   return Send(request);
-}
-
-// Such as "+09:00".
-std::string ZoneDesignator(TimeSpan utcOffset) {
-  return Format("{0}{1:00}:{2:00}", utcOffset < TimeSpan() ? '-' : '+', std::abs(utcOffset.Hours()),
-                std::abs(utcOffset.Minutes()));
 }
 
 }  // namespace

@@ -48,12 +48,11 @@ Observable<Unit> Fetch(std::string url, std::string hash, std::string folder) {
 
 }  // namespace
 
-Observable<Unit> UpdateArt(std::string assetLocationRoot, float catalogSeconds, std::function<void(float)> onProgress) {
+Observable<std::string> UpdateArt(std::string assetLocationRoot, float catalogSeconds) {
   const std::string folder = LocalFiles::ArtPath() + "/files";
   const std::string catalogPath = LocalFiles::ArtPath() + "/catalog.json";
-  const std::string text = co_await Timeout(
-      LocalFiles::LoadFileFromRemote(CustomDownloadSettingData::GetAssetBundleCatalogUrl(assetLocationRoot)),
-      catalogSeconds);
+  const std::string catalogUrl = CustomDownloadSettingData::GetAssetBundleCatalogUrl(assetLocationRoot);
+  const std::string text = co_await Timeout(LocalFiles::LoadFileFromRemote(catalogUrl), catalogSeconds);
   const auto wanted = FromJson<ContentAssetCatalog>(text);
   auto held = TryFromJson<ContentAssetCatalog>(TryReadFile(catalogPath).value_or("")).value_or(ContentAssetCatalog());
 
@@ -68,15 +67,11 @@ Observable<Unit> UpdateArt(std::string assetLocationRoot, float catalogSeconds, 
           Fetch(Http::ResolveUrl(assetLocationRoot, entry.remotePath), entry.hash, Inside(folder, name)));
     }
     for (const auto& [dropped, entry] : held.entryMap) RemovePath(Inside(folder, dropped));
-    float done = 0;
-    for (Observable<Unit>& download : downloads) {
-      download = download.Do([&] { onProgress(++done / static_cast<float>(downloads.size())); });
-    }
     co_await WhenAll(downloads);
     WriteFileAtomically(catalogPath, text);
   }
   Pictures::AddFolder(folder);
-  co_return {};
+  co_return catalogUrl;
 }
 
 }  // namespace velmora

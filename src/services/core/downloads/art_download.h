@@ -4,16 +4,15 @@
 // name, a line feed, its size, a line feed and its bytes.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "base/observable.h"
 
 namespace velmora {
 
-// Fetches the bundles that changed, removes those that were dropped, and makes the art available by address.
-// The time limit is the catalogue's alone: bundles may take as long as a slow connection needs.
-Observable<Unit> UpdateArt(std::string assetLocationRoot, float catalogSeconds,
-                           std::function<void(float share)> onProgress);
+// Fetches the bundles that changed, removes those that were dropped, and makes the art available by address; gives the
+// address of the catalogue that it followed. The time limit is the catalogue's alone: bundles may take as long as a
+// slow connection needs.
+Observable<std::string> UpdateArt(std::string assetLocationRoot, float catalogSeconds);
 
 }  // namespace velmora

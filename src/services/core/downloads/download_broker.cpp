@@ -1,11 +1,10 @@
 #include "services/core/downloads/download_broker.h"
 
-#include <cmath>
-
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "master/constants/system.h"
 #include "master/master_update.h"
+#include "platform/device/screen.h"
 #include "platform/net/http.h"
 #include "prefs/system.h"
 #include "server/api/hooks.h"
@@ -48,7 +47,8 @@ Observable<Unit> ReturnToTitle(Failure failure, bool closesWindows) {
 // The step that failed ends there. The way back to the title goes on by itself, after the step's own turn: the
 // windows that it closes may hold the flow that made the step, as the garden screen holds a new day's refresh, and
 // closing them ends that flow.
-Observable<Unit> OnErrorHandle(std::exception_ptr error, Failure failure) {
+template <class T>
+Observable<T> OnErrorHandle(std::exception_ptr error, Failure failure) {
   bool isTimeOut = false;
   try {
     std::rethrow_exception(error);
@@ -59,23 +59,18 @@ Observable<Unit> OnErrorHandle(std::exception_ptr error, Failure failure) {
     LogError(std::string("The download failed: ") + cause.what());
   }
   PostToMainThread([failure, isTimeOut] { ReturnToTitle(failure, !isTimeOut).Subscribe(); });
-  return Observable<Unit>::Empty();
+  return Observable<T>::Empty();
 }
 
-Observable<Unit> Guarded(const Observable<Unit>& step, Failure failure) {
-  return step.Catch([failure](const std::exception_ptr& error) { return OnErrorHandle(error, failure); });
+template <class T>
+Observable<T> Guarded(const Observable<T>& step, Failure failure) {
+  return step.Catch([failure](const std::exception_ptr& error) { return OnErrorHandle<T>(error, failure); });
 }
 
 void ShowMasterProgress(int count, int max) {
   if (max <= 0) return;
   CoreHooks().updateLoadingProgressBar(
       ConstLoading::PercentageRemoteMasterBook() * static_cast<float>(count) / static_cast<float>(max), kWholeBar);
-}
-
-void ShowArtProgress(float share) {
-  const float end = ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset();
-  CoreHooks().updateLoadingProgressBar(
-      std::lerp(static_cast<float>(ConstLoading::PercentageRemoteMasterBook()), end, share), kWholeBar);
 }
 
 Observable<Unit> ExcuteInitMasterBook() {
@@ -90,6 +85,23 @@ bool HasNewAssetsSinceLastCheck() {
   return QenEnv::Epoch() < checked && checked < published && published <= QenEnv::Now();
 }
 
+// Tells how the art's update ended, as the loader's own notifications do; a time limit that runs out ends the step
+// before the update could tell anything.
+Observable<std::string> Reported(Observable<std::string> update) {
+  std::string catalogUrl;
+  try {
+    catalogUrl = co_await update;
+  } catch (const TimeoutError&) {
+    throw;
+  } catch (const std::exception& error) {
+    Log(std::string("InitAddressable Failed: ") + error.what());
+    Log(std::string("InitAddressable Completed: ") + error.what());
+    throw;
+  }
+  Log("InitAddressable Completed: Succeeded");
+  co_return catalogUrl;
+}
+
 Observable<Unit> InitAssetSystem() {
   // The question about new art counts towards the time limit, as the catalogue does.
   const float limit = ConstLoading::AssetSystemInitializationTimeOutTimeSeconds() *
@@ -100,8 +112,9 @@ Observable<Unit> InitAssetSystem() {
   }
   Log("InitAddressable Ready");
   const float left = limit - static_cast<float>(Time::RealNow() - startedAt);
-  co_await Guarded(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, left, ShowArtProgress), kDownloadFailure);
-  Log("InitAddressable Finished");
+  const std::string catalogUrl =
+      co_await Guarded(Reported(UpdateArt(ServerConfig::Current().assetBundleLocationRoot, left)), kDownloadFailure);
+  Log("InitAddressable Finished: " + catalogUrl);
   LocalPrefsUtil::System::AssetLastCheckedTime.Set(ApplicationContext::UserData().user.value().lastAccess);
   co_return {};
 }
@@ -118,6 +131,8 @@ MasterHost ServerMasterHost() {
 }
 
 Observable<Unit> DownloadAndLoad(Callbacks callbacks) {
+  // Until the run completes: one that fails leaves the screen awake until a later run completes.
+  Screen::SetSleepTimeout(Screen::SleepTimeout::NeverSleep);
   co_await ExcuteInitMasterBook();
   // Constants that the title read before the table was there have kept their defaults.
   ConstManager::ClearCache();
@@ -131,13 +146,16 @@ Observable<Unit> DownloadAndLoad(Callbacks callbacks) {
       ConstLoading::PercentageMasterBook() + ConstLoading::PercentageInitialLoadAsset(), kWholeBar);
   LocalFiles::CleanDiskCache(ConstCache::CleanDiskCacheDays());
   ApplicationContext::SetReviewMode();
+  Screen::SetSleepTimeout(Screen::SleepTimeout::SystemSetting);
   SceneLoader::ChangeScene(SceneType::Garden);
   co_return {};
 }
 
 Observable<Unit> DownloadInGame() {
+  Screen::SetSleepTimeout(Screen::SleepTimeout::NeverSleep);
   co_await ExcuteInitMasterBook();
   ApplicationContext::SetReviewMode();
+  Screen::SetSleepTimeout(Screen::SleepTimeout::SystemSetting);
   co_return {};
 }
 

@@ -12,6 +12,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/core_hooks.h"
+#include "services/core/error_reports.h"
 #include "services/core/resource_manager.h"
 
 namespace velmora::SceneLoader {
@@ -50,9 +51,6 @@ void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0
 Observable<Unit> Change(SceneType type, bool isAdditive) {
   // Whoever asked is still in the middle of its own step.
   co_await NextFrame();
-  // The scene's templates compiled ahead are waited for while the frames go on, and with them what the other threads
-  // need of this one, such as the server's certificate checked.
-  co_await Scenes::Prepared(NameOf(type));
   // Back at the title, what the scene left had started ends with its views: a call that it made is not sent or not
   // answered, so that no dialog of the old garden opens over the sign-in, which empties the user data. What the player
   // saw of others goes with the sign-in, for the next may be another's.
@@ -65,22 +63,32 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
   const SceneParameters parameters = controller ? std::exchange(controller->param, {}) : SceneParameters();
 
   LogStep("LoadScene", type);
+  // The views of the scene left are gone by now. Its templates compiled ahead are waited for while the frames go on,
+  // and with them what the other threads need of this one, such as the server's certificate checked.
+  co_await Scenes::Prepared(NameOf(type));
   Scenes::Load(NameOf(type), isAdditive ? Scenes::Mode::Additive : Scenes::Mode::Replace);
+  if (!isAdditive) SlackManager::OnSceneReplaced();
   Enter(activated, type);
   ApplicationContext::SetSimulationMode(type == SceneType::SimulatedGarden);
   previousController = isAdditive ? controller : nullptr;
   controller = CoreHooks().makeController(type);
-  if (!controller) throw std::logic_error("The new scene must have a SceneController");
+  if (!controller) {
+    constexpr auto kNoController = "The new scene must have a SceneController";
+    LogError(kNoController);
+    throw std::logic_error(kNoController);
+  }
   LogStep("Unload", loaded);
 
-  // However the change ends, its cover goes.
-  const Hold cover([canvas = parameters.dummyCanvas, type] {
+  // The cover goes once the new scene's camera is in place; a change that fails on the way takes it away too, for
+  // nothing else would.
+  Hold cover([canvas = parameters.dummyCanvas, type] {
     if (canvas && CoreHooks().removeCover(*canvas)) LogStep("Destroy DummyCanvas", type);
   });
   LogStep("Activate", type);
   co_await controller->Activate(parameters);
   LogStep("SetCamera", type);
   CoreHooks().setCameraMode(type);
+  cover.Release();
   LogStep("CleanUp", type);
   if (!isAdditive) Enter(loaded, type);
   controller->OnLoadComplete();
