@@ -36,6 +36,7 @@
 #include "tests/support/log_sink.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -359,12 +360,18 @@ TEST_F(PairDialogs, TheAcceptedOfferSceneFlashesWhiteAndCheersTheCouple) {
   Run(scene.InitObservable(ren.id(), true, "Will you?", "Yes!"));
   bool isDone = false;
   const Subscription played = scene.PlayEffect(CoupleOfferEffectType::OK).Subscribe([&](Unit) { isDone = true; });
+  // Both effects play in the garden's picture: the belts and the message rows stand over them.
+  const auto isInTheGarden = [](std::string_view effect) {
+    return UIManager::FieldParent().Find(effect) && !UIManager::WindowParent().Find(effect);
+  };
   WaitFor("WhiteOutFx", 5);
   Advance(0.4);
   Shot("couple_offer_white_out");
+  EXPECT_TRUE(isInTheGarden("WhiteOutFx"));
   WaitFor("OfferCongraturation", 40);
   Advance(1);
   Shot("couple_offer_congratulation");
+  EXPECT_TRUE(isInTheGarden("OfferCongraturation"));
   WaitFor("WhiteOutFx", 30);
   for (int second = 0; second < 30 && !isDone; ++second) Advance(1);
   EXPECT_TRUE(isDone);
