@@ -182,6 +182,26 @@ TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPa
   EXPECT_EQ(fumi.Call(GpsFindAndEstablishAcceptedUserApiRequest{}).shareUserId, ApplicationContext::userId());
 }
 
+// A search that finds nobody turns exclusive mode off first and tells it once the server has it off.
+TEST_F(PairDialogs, ANearbySearchThatFindsNobodyTellsItOnceExclusiveModeIsOff) {
+  Adult(ApplicationContext::userId());
+  Device::Traits().location.latitude = 35.68f;
+  Device::Traits().location.longitude = 139.70f;
+  const auto answers = Open("gps_matching_nobody", GpsMatchingDialogFactory::Create({}));
+  Tap("exclusiveModeToggle");
+  Tap("gpsMatchingButton");
+  for (int step = 0; step < 20 && !IsExclusive(); ++step) Advance(0.25);
+  ASSERT_TRUE(IsExclusive());
+  server.Inject({.path = "optionSettings/update", .kind = FaultKind::Stall, .duration = TimeSpan::FromMinutes(5)});
+  Advance(24);
+  EXPECT_FALSE(Sees("[USER_NOT_FOUND_1]")) << "told while exclusive mode is still on";
+  server.ClearFaults();
+  WaitFor("[USER_NOT_FOUND_1]", 10);
+  EXPECT_FALSE(IsExclusive());
+  Tap("common_dialog/okButton");
+  Advance(1);
+}
+
 // Abroad, a return from the background while the found user is confirmed ends the search at the answer: the panel
 // listens for a shake again while the message is up.
 TEST_F(PairDialogs, AbroadAReturnFromTheBackgroundEndsTheNearbySearchAtTheAnswer) {
