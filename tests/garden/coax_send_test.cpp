@@ -31,12 +31,17 @@ TEST_F(CoaxSend, ARowOfPiecesFitsTheWindow) {
   Open();
   Shot("coax_send");
   const Rect list = Look("equipmentList").at(0).rect;
-  const std::vector<Sighting> pieces = Look("avatar_parts_icon_item/iconToggle");
-  ASSERT_GE(pieces.size(), 5u) << "too few pieces to fill a row";
+  std::vector<Sighting> pieces = Look("avatar_parts_icon_item/iconToggle");
+  std::ranges::sort(pieces, {}, [](const Sighting& piece) { return std::pair(piece.rect.y, piece.rect.x); });
+  ASSERT_GE(pieces.size(), 6u) << "too few pieces to fill a row";
   for (const Sighting& piece : pieces) {
     EXPECT_GE(piece.rect.x, list.x);
     EXPECT_LE(piece.rect.x + piece.rect.width, list.x + list.width);
   }
+  // Five pieces a row: the sixth starts the second row, under the first.
+  EXPECT_FLOAT_EQ(pieces.at(4).rect.y, pieces.at(0).rect.y);
+  EXPECT_GT(pieces.at(5).rect.y, pieces.at(0).rect.y);
+  EXPECT_FLOAT_EQ(pieces.at(5).rect.x, pieces.at(0).rect.x);
 }
 
 // The window opens on the first box, chosen, and its banner shows whole at the top of the list.

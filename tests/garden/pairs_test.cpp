@@ -36,6 +36,7 @@
 #include "tests/support/log_sink.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/stackable_dialog_manager.h"
+#include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -179,6 +180,26 @@ TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPa
   ASSERT_NE(shared, gardens.end());
   EXPECT_TRUE(shared->isFurufuru);
   EXPECT_EQ(fumi.Call(GpsFindAndEstablishAcceptedUserApiRequest{}).shareUserId, ApplicationContext::userId());
+}
+
+// A search that finds nobody turns exclusive mode off first and tells it once the server has it off.
+TEST_F(PairDialogs, ANearbySearchThatFindsNobodyTellsItOnceExclusiveModeIsOff) {
+  Adult(ApplicationContext::userId());
+  Device::Traits().location.latitude = 35.68f;
+  Device::Traits().location.longitude = 139.70f;
+  const auto answers = Open("gps_matching_nobody", GpsMatchingDialogFactory::Create({}));
+  Tap("exclusiveModeToggle");
+  Tap("gpsMatchingButton");
+  for (int step = 0; step < 20 && !IsExclusive(); ++step) Advance(0.25);
+  ASSERT_TRUE(IsExclusive());
+  server.Inject({.path = "optionSettings/update", .kind = FaultKind::Stall, .duration = TimeSpan::FromMinutes(5)});
+  Advance(24);
+  EXPECT_FALSE(Sees("[USER_NOT_FOUND_1]")) << "told while exclusive mode is still on";
+  server.ClearFaults();
+  WaitFor("[USER_NOT_FOUND_1]", 10);
+  EXPECT_FALSE(IsExclusive());
+  Tap("common_dialog/okButton");
+  Advance(1);
 }
 
 // Abroad, a return from the background while the found user is confirmed ends the search at the answer: the panel
@@ -359,12 +380,18 @@ TEST_F(PairDialogs, TheAcceptedOfferSceneFlashesWhiteAndCheersTheCouple) {
   Run(scene.InitObservable(ren.id(), true, "Will you?", "Yes!"));
   bool isDone = false;
   const Subscription played = scene.PlayEffect(CoupleOfferEffectType::OK).Subscribe([&](Unit) { isDone = true; });
+  // Both effects play in the garden's picture: the belts and the message rows stand over them.
+  const auto isInTheGarden = [](std::string_view effect) {
+    return UIManager::FieldParent().Find(effect) && !UIManager::WindowParent().Find(effect);
+  };
   WaitFor("WhiteOutFx", 5);
   Advance(0.4);
   Shot("couple_offer_white_out");
+  EXPECT_TRUE(isInTheGarden("WhiteOutFx"));
   WaitFor("OfferCongraturation", 40);
   Advance(1);
   Shot("couple_offer_congratulation");
+  EXPECT_TRUE(isInTheGarden("OfferCongraturation"));
   WaitFor("WhiteOutFx", 30);
   for (int second = 0; second < 30 && !isDone; ++second) Advance(1);
   EXPECT_TRUE(isDone);

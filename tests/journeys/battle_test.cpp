@@ -245,6 +245,8 @@ TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   mio.Tap("battle_result_panel/closeButton");
   mio.WaitFor("battle_reward_receive_dialog");
   mio.Shot("battle_journey_won");
+  // The stage's own rewards: its first-clear orbs, and not the first-reach orbs that come with them.
+  EXPECT_EQ(mio.Look("=Orbs").size(), 1);
   EXPECT_EQ(mio.UserData().userCurrency->total(), Orbs());
   EXPECT_GT(Orbs(), orbs) << "the first win's orbs";
 

@@ -149,8 +149,6 @@ TEST(FashionContestJourney, APairIsEnteredVotedOnBoostedAndPaidOnce) {
   aoi.WaitFor("fashion_contest_entry_dialog", 10);
   aoi.Advance(2);
   aoi.Shot("fashion_contest_journey_entry");
-  // The entry says which contest it is for: the next one, not the one that runs now.
-  EXPECT_THAT(aoi.TextOf("fashion_contest_entry_dialog/termText"), testing::HasSubstr("This contest runs"));
   // The garden's parent stands on the left: the outfit at hand, drawn here, against the partner's picture.
   const auto left = aoi.Look("fashion_contest_entry_dialog/leftAvatarImage");
   const auto right = aoi.Look("fashion_contest_entry_dialog/rightAvatarImage");

@@ -303,10 +303,8 @@ Observable<BattleResultInfo> BattleMainEffect::ReceiveObservable(bool isWin) {
   }
   BattleResultInfo result{.actionType = forced};
   if (forced == AfterBattleActionType::None) {
-    std::vector<ItemMI> items = reward.rewardItemList;
-    for (const ItemMI& item : reward.fastReachRewardItemList) items.push_back(item);
     BattleResultDialogRequest request;
-    request.userItemList = ItemUtil::CreateUserItemInfo(items);
+    request.userItemList = ItemUtil::CreateUserItemInfo(reward.rewardItemList);
     request.isWin = isWin;
     request.challengedNum = reward.dailyChallengeNum;
     request.vipLevel =

@@ -28,7 +28,7 @@ DialogFrame {
         Layout.fillHeight: true
         Layout.minimumHeight: 700
 
-        RecyclingList { objectName: "equipmentList"; anchors.fill: parent; inlineItemCount: 4; inlineItemPadding: 40 }
+        RecyclingList { objectName: "equipmentList"; anchors.fill: parent; inlineItemCount: 5; inlineItemPadding: 4 }
         Label { objectName: "noItemPanel"; anchors.centerIn: parent; key: "[NO_COAX_ITEM]"; color: Theme.softInk; visible: false }
     }
 }

@@ -72,8 +72,8 @@ Observable<Unit> MoveCamera(float seconds, Vec3 position, Ease ease = Ease::InOu
   return CameraController::PlayAnimationObservable(seconds, position, false, ease);
 }
 
-// The flashes and the cheer cover the screen, over the scene and its belts.
-SceneObject EffectParent() { return UIManager::WindowParent(); }
+// The flashes and the cheer play in the garden's own picture, beneath the belts, the rows and every window.
+SceneObject EffectParent() { return UIManager::FieldParent(); }
 
 // Shows the row under the windows for its time, on its own timer.
 template <class Item>

@@ -8,9 +8,7 @@
 #include "avatar/thumbnail_cache.h"
 #include "features/fashion_contest/fashion_contest_dialog_base.h"
 #include "master/tables/contest.h"
-#include "server/context/edition.h"
 #include "server/context/locale/addressable_asset_util.h"
-#include "server/context/locale/text.h"
 #include "services/core/other_users.h"
 #include "ui/cells/icon_item.h"
 #include "ui/framework/factory.h"
@@ -50,9 +48,6 @@ class FashionContestEntryDialogUIScript
       SetShareUserPanel(request.shareUserId, request.shareUserFashionContestAvatar, contest, !request.isParent);
     }
     _themeText.SetText(contest.theme());
-    // The entry is for the contest whose outfits are being chosen now, which may run after the one on screen.
-    _termText.SetText(
-        Text("[ENTRY_FASHION_CONTEST_TERM]", ForeignVersionUtil::GetTermText(contest.startDate, contest.endDate)));
   }
 
  protected:
@@ -136,7 +131,6 @@ class FashionContestEntryDialogUIScript
   Widget _leftPanel{this, "leftPanel"};
   RecyclingList<EntryBrandItem> _pickupBrandInfiniteScroll{this, "pickupBrandInfiniteScroll"};
   Label _themeText{this, "themeText"};
-  Label _termText{this, "termText"};
 
   std::vector<std::string> cacheTypeKeyList;
   std::vector<int32_t> targetPickUpBrandIdList;

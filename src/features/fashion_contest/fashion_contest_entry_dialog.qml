@@ -16,7 +16,6 @@ DialogFrame {
         Picture { objectName: "bannerImage"; anchors.fill: parent; fillMode: Picture.Crop }
     }
     Label { objectName: "themeText"; size: Theme.largeText; centered: true; Layout.fillWidth: true }
-    Label { objectName: "termText"; size: Theme.smallText; color: Theme.softInk; centered: true; Layout.fillWidth: true }
     Row {
         spacing: Theme.gap
         Layout.alignment: Qt.AlignHCenter

@@ -148,7 +148,17 @@ void MatchingCardItem::SetProfile(const UserDataInfo& profile) {
   ShowPurposeTag(purpose ? purpose->GetProfileValueAsList() : std::vector<int32_t>());
   SetUserDetail(profile.userDetail.value(), profile.userOptionSettings.value_or(UserOptionSettingsInfo{}));
   if (profile.userAvatar) SetAvatarThumbnail(*profile.userAvatar);
+  ClearEmblem();
   if (profile.userDetail->emblemLevel > 0) SetEmblem(profile.userDetail->emblemLevel);
+}
+
+// A row of a list is filled again for another user: the emblem it showed goes with the user it was.
+void MatchingCardItem::ClearEmblem() {
+  for (const Widget& child : _emblemPanel.Children()) {
+    if (child != _emblemDetailButton) child.Destroy();
+  }
+  _emblemDetailButton.SetActive(false);
+  _onEmblemDetailButtonClick.Unbind();
 }
 
 int64_t MatchingCardItem::UserId() const {

@@ -65,6 +65,7 @@ class MatchingCardItem : public GenericItemUIScript {
 
  private:
   void BindEmblemDetail(int emblemLevel);
+  void ClearEmblem();
 
   int64_t _currentBackgroundId = 0;
   ClickBinding _onEmblemDetailButtonClick;

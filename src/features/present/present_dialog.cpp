@@ -157,7 +157,6 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
     _existsBonusIncreasesPresentLimit =
         vips.Find([this](const VipBonusMB& row) { return row.presentLimit > _limitCount; }) != nullptr;
     _cautionTextPanel.SetActive(!IsAvatarTab());
-    _shortOfCoinsText.SetActive(IsAnyLeftOutForCoins());
     _avatarFilterButton.SetActive(IsAvatarTab());
     _sentCountText.SetText(Format("{0}/{1}", _sentCount, _limitCount));
     RefreshAvatarFilterButton();
@@ -202,23 +201,6 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
         items.push_back(std::make_shared<UserAvatarEquipmentInfo>(equipment));
     }
     return items;
-  }
-
-  // What costs more coins than are held is not listed; the list says so rather than let such presents vanish.
-  bool IsAnyLeftOutForCoins() const {
-    const UserDataInfo& data = ApplicationContext::UserData();
-    if (!IsAvatarTab()) {
-      const int64_t garden = ApplicationContext::currentUserGardenId();
-      return std::ranges::any_of(data.userObjeList, [&](const UserObjeInfo& obje) {
-        return ObjeUtil::CanPresentIgnoringCost(data, obje, garden) && !ObjeUtil::CanPresent(data, obje, garden);
-      });
-    }
-    const std::vector<int64_t> worn = AvatarUtil::GetAllAvatarDecksEquipmentIdList(data);
-    const int64_t partner = param().shareUserId;
-    return std::ranges::any_of(data.userAvatarEquipmentList, [&](const UserAvatarEquipmentInfo& equipment) {
-      return AvatarUtil::CanPresentIgnoringCost(data, equipment, partner, worn) &&
-             !AvatarUtil::CanPresent(data, equipment, partner, worn);
-    });
   }
 
   static int Grade(const UserItemInfo& item) {
@@ -347,7 +329,6 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
   Toggle _isAscendingOrderToggle{this, "isAscendingOrderToggle"};
   Label _sentCountText{this, "sentCountText"};
   Widget _cautionTextPanel{this, "cautionTextPanel"};
-  Widget _shortOfCoinsText{this, "shortOfCoinsText"};
   RecyclingList<PresentSelectScrollItem> _list{this, "list"};
 };
 

@@ -58,6 +58,5 @@ DialogFrame {
         }
     }
     Note { objectName: "cautionTextPanel"; key: "[SEND_PRESENT_OBJE_CAUTION]"; visible: false }
-    Note { objectName: "shortOfCoinsText"; key: "[SEND_PRESENT_SHORT_OF_COINS]"; visible: false }
     RecyclingList { objectName: "list"; emptyKey: "[NO_PRESENT_ITEM]"; Layout.fillWidth: true; Layout.fillHeight: true }
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "records/records_hooks.h"
 #include "server/context/application_context.h"
+#include "server/context/edition.h"
 #include "server/context/locale/text.h"
 #include "services/util/text_util.h"
 #include "tests/support/interface_test.h"
@@ -271,6 +272,17 @@ TEST_F(FashionContestViews, AnEntryCardShowsItsBackgroundWithItsAvatar) {
   }
   EXPECT_THAT(seen, testing::Contains(std::pair(true, true))) << "both are shown in the end";
   EXPECT_THAT(seen, testing::Not(testing::Contains(std::pair(true, false)))) << "a background without its avatar";
+}
+
+// The entry names its contest by the banner and the theme; its words are the theme, the question and the answers.
+TEST_F(FashionContestViews, AnEntryNamesItsContestByItsBannerAndTheme) {
+  const FashionContestMB& contest = *Contest(kNextPair);
+  FashionContestEntryDialogFactory::Create({.fashionContest = Contest(kNextPair), .isParent = true}).Subscribe();
+  Advance(1);
+  EXPECT_EQ(TextOf("fashion_contest_entry_dialog/themeText"), contest.theme());
+  const std::string term = ForeignVersionUtil::GetTermText(contest.startDate, contest.endDate);
+  for (const Sighting& seen : Look())
+    if (seen.view == "fashion_contest_entry_dialog") EXPECT_THAT(seen.text, testing::Not(testing::HasSubstr(term)));
 }
 
 TEST_F(FashionContestViews, FitInFourLanguages) {

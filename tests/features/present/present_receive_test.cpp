@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/format.h"
 #include "features/pair/notification_with_thumbnail_dialog.h"
 #include "features/present/present_box_dialog.h"
@@ -226,9 +228,9 @@ TEST_F(PresentReceive, TheConfirmationAndTheReceiptAreAsTallAsTheirRows) {
   }
 }
 
-// Twin buns go with 300 coins. Short of them the buns leave the list, which says why in every language; with the coins
-// they are back and the words go.
-TEST_F(PresentReceive, APresentThatCostsMoreCoinsThanAreHeldIsLeftOutWithAWord) {
+// Twin buns go with 300 coins. Short of them the buns leave the list, and nothing else of the dialog changes: the
+// caution panel is the obje tab's, and the avatar tab has no word of its own on what is left out.
+TEST_F(PresentReceive, APresentThatCostsMoreCoinsThanAreHeldIsLeftOut) {
   UserDataInfo& data = ApplicationContext::UserData();
   data.user.emplace().id = 10;
   data.userDetail.emplace().name = "Mio";
@@ -240,23 +242,27 @@ TEST_F(PresentReceive, APresentThatCostsMoreCoinsThanAreHeldIsLeftOutWithAWord) 
   data.userAvatarEquipmentList = {hair};
   UserPropertyInfo coins;
   coins.propertyId = PropertyType::Coin;
-  for (const int held : {299, 300}) {
-    coins.num = held;
-    data.userPropertyList = {coins};
-    const bool isShort = held < 300;
-    InEachLanguage([&](InAppLanguage language) {
+  InEachLanguage([&](InAppLanguage language) {
+    std::map<int, std::vector<std::string>> words;
+    for (const int held : {299, 300}) {
+      coins.num = held;
+      data.userPropertyList = {coins};
       PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200}).Subscribe();
       Advance(0.6);
-      EXPECT_EQ(Sees("shortOfCoinsText"), isShort) << held;
-      EXPECT_EQ(Sees("present_select_scroll_item"), !isShort) << held;
-      if (isShort) {
+      EXPECT_EQ(Sees("present_select_scroll_item"), held >= 300) << held;
+      if (held < 300) {
         Shot(Format("present_select_short_of_coins_{0}", language));
         EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
       }
+      for (const Sighting& seen : Look())
+        if (seen.view == "present_dialog" && !seen.text.empty()) words[held].push_back(seen.text);
       UIManager::CloseDialog(true);
       Advance(0.4);
-    });
-  }
+    }
+    // An empty list says so in its own words.
+    std::erase(words[299], Text("[NO_PRESENT_ITEM]"));
+    EXPECT_EQ(words[299], words[300]);
+  });
 }
 
 TEST_F(PresentReceive, PresentDialogsFitTheirTextsInFourLanguages) {

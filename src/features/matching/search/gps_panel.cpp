@@ -111,6 +111,11 @@ Observable<Unit> GpsPanel::Fail(std::string message) {
   co_return {};
 }
 
+Observable<Unit> GpsPanel::FailWithExclusiveModeOff(std::string message) {
+  co_await VelmoraGpsManager::SetExclusiveModeObservable(false);
+  co_return co_await Fail(std::move(message));
+}
+
 Observable<Unit> GpsPanel::Search() {
   UserGpsInfo fix;
   {
@@ -124,11 +129,8 @@ Observable<Unit> GpsPanel::Search() {
 
   const auto isPaired = std::make_shared<bool>(false);
   Hold exclusiveMode = ExclusiveModeUntilPaired(isPaired);
-  // An error turns exclusive mode off before it is told.
-  const auto failOff = [&exclusiveMode, this](std::string reason) {
-    exclusiveMode.Release();
-    return Fail(std::move(reason));
-  };
+  // An error turns exclusive mode off, and is told once the server has it off.
+  const auto failOff = [this](std::string reason) { return FailWithExclusiveModeOff(std::move(reason)); };
   co_await VelmoraGpsManager::SetExclusiveModeObservable(_exclusiveModeToggle.IsOn());
   const std::vector<UserDataInfo> found = co_await VelmoraGpsManager::FindMatchingObservable();
   if (_isApplicationQuitInForeignVersion) co_return co_await failOff(Text("[GPS_MATCHING_CANNOT_BE_INTERRUPTED]"));

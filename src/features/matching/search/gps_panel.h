@@ -28,6 +28,7 @@ class GpsPanel : public GenericItemUIScript {
  private:
   Observable<Unit> Search();
   Observable<Unit> Fail(std::string message);
+  Observable<Unit> FailWithExclusiveModeOff(std::string message);
   Observable<Unit> OpenPairingDialogObservable(int64_t targetUserId, std::string targetUserName);
   void DisposeGpsSearch() { _gpsSearch.Dispose(); }
   void OnPause(bool isPaused);
