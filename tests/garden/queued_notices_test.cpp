@@ -21,6 +21,9 @@
 #include "prefs/lusken.h"
 #include "prefs/stackable_dialog.h"
 #include "rules/game_calendar.h"
+#include "rules/heartplot.h"
+#include "server/api/endpoints/coax.h"
+#include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
 #include "ui/dialogs/common_dialog.h"
@@ -274,6 +277,32 @@ TEST_F(QueuedNotices, TheOfferWallNoticeForgetsOnlyTheRewardsItShowed) {
   const std::vector<ItemMI> left = Stored::OfferWallRewardItemList.Get();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left.front().num, 20) << "the reward that came later";
+}
+
+// Only the wishes the notice showed are forgotten; one the server does not list yet waits for the next notice.
+TEST_F(QueuedNotices, TheCoaxNoticeForgetsOnlyTheWishesItShowed) {
+  const int64_t gardenId = GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), partner)->id;
+  server.CallAs(
+      partner,
+      CoaxSendApiRequest{
+          .targetUserGardenId = gardenId,
+          .coaxType = CoaxType::Present,
+          .itemGachaBoxSetList = {{.item = {.itemType = ItemType::AvatarEquipment, .itemId = 1008}, .GachaBoxId = 1}}});
+  const auto wishes =
+      server.CallAs(ApplicationContext::userId(), CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList;
+  ASSERT_EQ(wishes.size(), 1u);
+  constexpr int64_t kNotListedYet = 987654;
+  Stored::CoaxPresentReceivedUserCoaxIdList(partner).Set({wishes[0].id, kNotListedYet});
+
+  const auto answers = Record(CoaxReceiveDialogFactory::Push({.shareUserId = partner}));
+  StackableDialogManager::Call();
+  for (int step = 0; step < 200 && !UIManager::IsDialogAtLast(); ++step) Advance(0.05);
+  Advance(0.6);
+  ASSERT_TRUE(Sees("coax_receive_dialog"));
+  Tap("coax_receive_dialog/okButton");
+  Advance(0.4);
+  EXPECT_EQ(answers->size(), 1u);
+  EXPECT_THAT(Stored::CoaxPresentReceivedUserCoaxIdList(partner).Get(), testing::ElementsAre(kNotListedYet));
 }
 
 TEST_F(QueuedNotices, ALinkDroppedAsInvalidAnnouncesNoCollaboration) {

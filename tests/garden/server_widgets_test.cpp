@@ -6,6 +6,7 @@
 #include "platform/device/journal.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/language_util.h"
+#include "server/context/locale/text.h"
 #include "services/core/config_data.h"
 #include "services/core/other_users.h"
 #include "tests/garden/garden_test.h"
@@ -61,9 +62,11 @@ TEST_F(ServerWidgets, APageLeadsToOtherPagesInPlaceAndOutsideOnlyToTheWeb) {
 
   tapLink("contact");
   WaitFor("~support@");
-  EXPECT_EQ(TextOf("web_view_dialog/titleText"), "Contact Us");
+  // The dialog keeps the title it was opened with, whatever page a link brings.
+  EXPECT_EQ(TextOf("web_view_dialog/titleText"), Text("[HELP]"));
   tapLink("matching");
-  WaitFor("web_view_dialog/=How Matching Works");
+  WaitFor("~We suggest people");
+  EXPECT_EQ(TextOf("web_view_dialog/titleText"), Text("[HELP]"));
   Shot("dialog_web_view_followed");
   EXPECT_EQ(ClippedTexts(), std::vector<std::string>{});
 }

@@ -73,7 +73,8 @@ Observable<CoaxReceiveDialogResponse> ShowIfDue(CoaxReceiveDialogRequest request
 
   request.avatarEquipmentIdList = Map(coaxes, &UserCoaxInfo::itemId);
   co_await CoaxReceiveDialogFactory::Create(request);
-  stored.RemoveEach(newIds);
+  // A stored wish the server does not list yet is told of by a later notice.
+  stored.RemoveEach(Map(coaxes, &UserCoaxInfo::id));
   co_return {};
 }
 

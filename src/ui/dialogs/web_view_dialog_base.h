@@ -13,9 +13,6 @@ class WebViewDialogUIScriptBase : public GenericDialogBase<Request, Response> {
   void Init() override {
     _titleText.SetText(this->param().title);
     _webView->SetWebView(this->param().url);
-    _webView->OnFollowedPageHeading()
-        .Subscribe([this](const std::string& heading) { _titleText.SetText(heading); })
-        .AddTo(this->bindings());
     this->CloseOnTap(_closeButton);
   }
 

@@ -1,7 +1,6 @@
 #include "ui/widgets/web_view.h"
 
 #include <cmath>
-#include <regex>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -53,15 +52,6 @@ std::string MarginsText(const Rect& page) {
                 whole(page.y));
 }
 
-// The text of the page's first heading, without its markup.
-std::string HeadingOf(const std::string& html) {
-  static const std::regex kHeading("<h[1-3][^>]*>([\\s\\S]*?)</h[1-3]>", std::regex::icase);
-  static const std::regex kTag("<[^>]*>");
-  std::smatch heading;
-  if (!std::regex_search(html, heading, kHeading)) return "";
-  return Trim(std::regex_replace(heading[1].str(), kTag, ""));
-}
-
 }  // namespace
 
 void WebView::Awake() {
@@ -82,9 +72,7 @@ void WebView::SetWebView(const std::string& url) {
 void WebView::Follow(const std::string& link) {
   if (link.starts_with(kAppScheme)) return OpenAppLink(link.substr(kAppScheme.size()));
   const std::string url = Http::ResolveUrl(_url, link);
-  if (!WebUtil::IsWebLink(url)) return;
-  _isFollowed = true;
-  Load(url);
+  if (WebUtil::IsWebLink(url)) Load(url);
 }
 
 void WebView::Load(const std::string& url) {
@@ -108,9 +96,6 @@ void WebView::Show(const HttpResponse& response) {
   Log(Format("{0}Loaded URL: {1}", kLogTag, _url));
   _pageText.SetHtml(response.body);
   _pageScroll.ScrollTo({});
-  if (const std::string heading = HeadingOf(response.body); _isFollowed && !heading.empty()) {
-    _followedPageHeadings.OnNext(heading);
-  }
 }
 
 }  // namespace velmora

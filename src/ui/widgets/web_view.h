@@ -18,8 +18,6 @@ class WebView : public UIScript {
   // The page is told who the player is and which device they use.
   void SetWebView(const std::string& url);
   void SetVisibility(bool isVisible) { widget().SetActive(isVisible); }
-  // The heading of each page that a followed link brings, for a title that names the page on screen.
-  Observable<std::string> OnFollowedPageHeading() const { return _followedPageHeadings.AsObservable(); }
 
  private:
   void Awake() override;
@@ -30,11 +28,9 @@ class WebView : public UIScript {
   ScrollView _pageScroll{this, "pageScroll"};
   Label _pageText{this, "pageText"};
   std::string _url;
-  bool _isFollowed = false;
   // Where the page lies on the screen is told once, before its first address.
   bool _isPlaced = false;
   Subscription _load;
-  Subject<std::string> _followedPageHeadings;
 };
 
 }  // namespace velmora
