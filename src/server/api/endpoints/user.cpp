@@ -15,13 +15,12 @@ Observable<UserGetApiResponse> GetMember(int64_t targetUserId, bool UserGetApiRe
   return Send(request);
 }
 
-// Such as "+09:00".
+}  // namespace
+
 std::string ZoneDesignator(TimeSpan utcOffset) {
   return Format("{0}{1:00}:{2:00}", utcOffset < TimeSpan() ? '-' : '+', std::abs(utcOffset.Hours()),
                 std::abs(utcOffset.Minutes()));
 }
-
-}  // namespace
 
 Observable<UserRecalculateStatusApiResponse> UserRecalculateStatus(int64_t targetUserGardenId) {
   UserRecalculateStatusApiRequest request;

@@ -21,6 +21,9 @@ Observable<UserGetApiResponse> GetUserAreaList(int64_t targetUserId);
 Observable<UserGetApiResponse> GetUserCalendarEventList(int64_t targetUserId);
 Observable<UserGetUserIdFromPlayerIdApiResponse> UserGetUserIdFromPlayerId(const std::string& targetPlayerId);
 
+// A wall time's distance from UTC as it follows the time, such as "+09:00".
+std::string ZoneDesignator(TimeSpan utcOffset);
+
 // `currentDate` is the device's wall time, which is `utcOffset` ahead of UTC.
 Observable<UserSetDeviceSpecificSettingApiResponse> UserSetDeviceSpecificSetting(const std::string& systemLanguage,
                                                                                  DateTime currentDate,
