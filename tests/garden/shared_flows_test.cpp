@@ -2,17 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "features/collaboration/lusken_flows.h"
 #include "features/feature_hooks.h"
 #include "features/matching/offer_flows.h"
 #include "features/rush_event/rush_event_flows.h"
 #include "features/shop/open_shop.h"
+#include "features/title/sign_in.h"
 #include "master/tables/event.h"
 #include "master/tables/shop.h"
 #include "prefs/lusken.h"
 #include "prefs/stackable_dialog.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/log_sink.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 
 namespace velmora {
@@ -107,6 +111,24 @@ TEST_F(SharedFlows, ARushEventWithoutAnOpeningTaskIsOpenToAll) {
   Run(RushEventUtil::UpdateRushEventPrefsObservable());
   EXPECT_THAT(server.Requests("rushEvent/getStatus"), SizeIs(1));
   EXPECT_FALSE(RushEventUtil::GetIsUserOpened());
+}
+
+// The line gives the same wall time twice, the second time with its distance from UTC.
+TEST_F(SharedFlows, TheDeviceSettingsAreLoggedWithTheClockAndItsZone) {
+  std::vector<std::string> lines;
+  {
+    ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+      if (line.starts_with("System Language: ")) lines.emplace_back(line);
+      sink.PassOn(level, line);
+    });
+    Run(SignIn::SendDeviceSpecificSetting());
+  }
+  ASSERT_THAT(lines, SizeIs(1));
+  std::smatch parts;
+  const std::regex form(R"(Device DateTime: (.+), Device DateTimeOffset: (.+) [+-]\d\d:\d\d, Time Zone ID: )");
+  ASSERT_TRUE(std::regex_search(lines[0], parts, form)) << lines[0];
+  EXPECT_EQ(parts[1], parts[2]);
+  EXPECT_THAT(server.Requests("user/setDeviceSpecificSetting"), SizeIs(1));
 }
 
 }  // namespace

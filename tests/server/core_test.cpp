@@ -45,11 +45,8 @@ TEST(Context, MergesListsById) {
     std::vector<int64_t> incoming;
     std::string merged;
   } cases[] = {
-      {{3, 5, 7}, {5, 9}, "3 5* 7 9*"},
-      {{8, 2}, {5}, "5* 8 2"},
-      {{8, 2}, {2}, "2* 8"},
-      {{0}, {0}, "0 0*"},
-      {{3}, {}, "3"},
+      {{3, 5, 7}, {5, 9}, "3 5* 7 9*"}, {{8, 2}, {5}, "5* 8 2"}, {{8, 2}, {2}, "8 2*"},
+      {{7, 3, 5}, {3, 6}, "6* 7 3* 5"}, {{0}, {0}, "0 0*"},      {{3}, {}, "3"},
   };
   for (const auto& [held, incoming, merged] : cases) {
     ClearUserData();
@@ -59,7 +56,8 @@ TEST(Context, MergesListsById) {
     for (const UserSeedInfo& seed : UserData().userSeedList) seeds.push_back(ToString(seed.id) + (seed.num ? "*" : ""));
     EXPECT_EQ(Join(" ", seeds), merged);
   }
-  EXPECT_TRUE(UserData().userDetail && !UserData().userFarmList.IsPresent());
+  // A member that neither side holds is kept as an empty one.
+  EXPECT_TRUE(UserData().userDetail && UserData().userFarmList.IsPresent());
 }
 
 TEST(Context, TheSimulatedGardenHasAUserOfItsOwn) {

@@ -50,17 +50,16 @@ Observable<Unit> RegisterMatchingFilter(GenderType gender) {
   co_return {};
 }
 
+}  // namespace
+
 Observable<Unit> SendDeviceSpecificSetting() {
   const DateTime now = Device::LocalNow();
+  const TimeSpan utcOffset = Device::UtcOffset();
   Log(Format("System Language: {0}, Device DateTime: {1}, Device DateTimeOffset: {2}, Time Zone ID: {3}",
-             Device::SystemLanguage(), now, Format("{0} {1}", now, ZoneDesignator(Device::UtcOffset())),
-             Device::TimeZoneId()));
-  return APIConnection::UserSetDeviceSpecificSetting(Device::SystemLanguage(), now, Device::UtcOffset(),
-                                                     Device::TimeZoneId())
+             Device::SystemLanguage(), now, Format("{0} {1}", now, ZoneDesignator(utcOffset)), Device::TimeZoneId()));
+  return APIConnection::UserSetDeviceSpecificSetting(Device::SystemLanguage(), now, utcOffset, Device::TimeZoneId())
       .AsUnit();
 }
-
-}  // namespace
 
 Observable<Unit> RequestServerStatusObservable() { return APIConnection::RequestServerStatus(AnnounceStatus).AsUnit(); }
 

@@ -34,5 +34,7 @@ Observable<Unit> RegisterPushNotificationObservable();
 Observable<Unit> CheckAdvertisingObservable();
 // Both.
 Observable<Unit> RegisterDeviceObservable();
+// Tells the server the device's language, clock and zone, and logs them.
+Observable<Unit> SendDeviceSpecificSetting();
 
 }  // namespace velmora::SignIn

@@ -48,24 +48,24 @@ void Merge(std::optional<Record>& current, const std::optional<Record>& incoming
   if (!current) current.emplace();
 }
 
-// Keeps a list that is ordered by id in order.
+// An element with an id replaces the held one of that id where it stands; a new id goes before the first larger one.
 template <class Record>
 void MergeElement(std::vector<Record>& list, const Record& element) {
   if (element.id <= 0) return list.push_back(element);
-  const auto place = std::ranges::find_if(list, [&](const Record& held) { return held.id >= element.id; });
-  const auto same = std::find_if(place, list.end(), [&](const Record& held) { return held.id == element.id; });
-  if (same == list.end()) {
-    list.insert(place, element);
+  const auto same = std::ranges::find(list, element.id, &Record::id);
+  if (same != list.end()) {
+    *same = element;
     return;
   }
-  *same = element;
-  std::rotate(place, same, same + 1);
+  list.insert(std::ranges::find_if(list, [&](const Record& held) { return held.id > element.id; }), element);
 }
 
+// Nothing held is ever dropped; a list that neither side has becomes an empty one.
 template <class Record>
 void Merge(OptionalList<Record>& current, const OptionalList<Record>& incoming) {
   if (!current.IsPresent()) {
     current = incoming;
+    current.MarkPresent();
     return;
   }
   for (const Record& element : incoming) MergeElement(current, element);

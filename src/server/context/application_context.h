@@ -16,9 +16,10 @@ bool IsSimulationMode();
 void SetSimulationMode(bool isOn);
 
 // A response may move or replace anything in it, so copy what must outlast a co_await.
-// Its five single records are present after any merge.
+// Every record and list in it is present after any merge.
 UserDataInfo& UserData();
 // Merges a partial record: a single record replaces the one held, a list element the one with its id.
+// Nothing held is removed by a merge.
 void SetUserData(const UserDataInfo& changes);
 // Leaves the garden ids as they are.
 void ClearUserData();
