@@ -22,14 +22,12 @@ class AvatarContestResourceScrollItem : public UIScript {
     // the check is for.
     _bannerImage.SetPicture(AddressableAssetUtil::GetValidAddress(
         Format("Image/Banner/{0}/{1}/{2}", AddressableAssetUtil::kLanguageFolderName, folder, row.id)));
-    _idText.SetText(Format("ID:{0}", row.id));
     _themeText.SetText(row.theme());
     _termText.SetText(ForeignVersionUtil::GetTermText(row.startDate, row.endDate));
   }
 
  private:
   Image _bannerImage{this, "bannerImage"};
-  Label _idText{this, "idText"};
   Label _themeText{this, "themeText"};
   Label _termText{this, "termText"};
 };

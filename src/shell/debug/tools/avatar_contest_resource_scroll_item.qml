@@ -17,10 +17,7 @@ Card {
             Layout.preferredHeight: 380
             Picture { objectName: "bannerImage"; anchors { fill: parent; margins: 6 } fillMode: Picture.Fit }
         }
-        RowLayout {
-            Label { objectName: "idText"; color: Theme.water }
-            Label { objectName: "themeText"; Layout.fillWidth: true }
-        }
+        Label { objectName: "themeText"; Layout.fillWidth: true }
         Label { objectName: "termText"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true }
     }
 }
