@@ -3,12 +3,10 @@
 #include "avatar/garden_player.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
-#include "rules/heartplot.h"
 #include "scene/field/garden_avatar_property.h"
 #include "scene/field/garden_pet_property.h"
 #include "scene/garden_manager.h"
 #include "scene/garden_player_input.h"
-#include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "ui/toast/toast_manager.h"
 
@@ -46,16 +44,8 @@ void ShowTheWayToTheLawn(const GardenPlayer& own, const std::string& partnerName
   if (!ToastManager::ExistsSameMessage(way)) ToastManager::Add(way);
 }
 
-Vec3 ArrivalSpot() {
-  constexpr float kSideStep = 0.8f;
-  const UserGardenInfo* garden =
-      GardenUtil::FindGarden(ApplicationContext::UserData(), ApplicationContext::currentUserGardenId());
-  if (!garden || garden->shareUserId <= 0) return GardenPlayer::kDefaultPosition;
-  return GardenPlayer::kDefaultPosition + Vec3{garden->isParent ? -kSideStep : kSideStep, 0, 0};
-}
-
 Observable<std::shared_ptr<GardenPlayer>> AddAvatarObservable(UserAvatarInfo userAvatar) {
-  const auto player = co_await CreateAvatarObservable(userAvatar, false, ArrivalSpot(), false);
+  const auto player = co_await CreateAvatarObservable(userAvatar, false, GardenPlayer::kDefaultPosition, false);
   player->object().SetTag(kPlayerContainerTag);
   player->AttachGardenPlayerInput(player->object().Add<GardenPlayerInput>());
   co_return player;

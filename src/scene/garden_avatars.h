@@ -28,10 +28,7 @@ void ShowTheWayToThePartner(const GardenPlayer& own, const GardenPlayer& pair, c
 // Each side of a shared garden looks like an own garden, so a player who comes into it away from the lawn is told that
 // the partner is met there, whether or not the partner plays now.
 void ShowTheWayToTheLawn(const GardenPlayer& own, const std::string& partnerName);
-// Where the player's own avatar stands on coming into the garden shown. In a shared garden its founder stands left of
-// the middle and the partner right of it, so that two who come in together stand side by side on both screens.
-Vec3 ArrivalSpot();
-// The player's own avatar at its start, on its spot of arrival, with the garden's touch input.
+// The player's own avatar at its start, with the garden's touch input.
 Observable<std::shared_ptr<GardenPlayer>> AddAvatarObservable(UserAvatarInfo userAvatar);
 // Gives the avatar that pet, in place of any other.
 Observable<std::shared_ptr<GardenPetProperty>> CreatePetObservable(int64_t petId, std::shared_ptr<GardenPlayer> player);

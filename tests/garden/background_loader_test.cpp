@@ -177,6 +177,13 @@ std::optional<size_t> DrawnPlaceOf(Vec3 position) {
   return std::nullopt;
 }
 
+// The own avatar comes in on the one start spot, in a garden shared with a partner too.
+TEST_F(Builder, TheOwnAvatarComesInOnTheStartSpotOfASharedGarden) {
+  Pair();
+  EnterGarden();
+  EXPECT_EQ(avatar()->object().Position(), GardenPlayer::kDefaultPosition) << "shared garden";
+}
+
 // An avatar behind the house is drawn before it and one in front of it after it, wherever the avatar stood when the
 // house came.
 TEST_F(Builder, AnAvatarIsDrawnBehindOrInFrontOfTheHouseByWhereItStands) {

@@ -141,6 +141,8 @@ TEST_F(BadgeRules, ShowWhatCallsForAttention) {
 
       {"a partner asked for an item", "chatTab", [] { Stored::CoaxReceiveButtonBadge(kPartnerId).Set(true); }, true},
       {"the solo garden's coax flag", "chatTab", [] { Stored::CoaxReceiveButtonBadge(0).Set(true); }, false},
+      {"a partner's couple offer waits for an answer", "chatTab",
+       [] { Stored::CoupleOfferWaitingUserIdList.Set({kPartnerId}); }, false},
       {"a quest to receive", "questButtonFunc",
        [now] { ApplicationContext::UserData().userQuestList.push_back({.id = 1, .completeTime = now}); }, true},
   };

@@ -6,6 +6,7 @@
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "scene/field/garden_animal_manager.h"
+#include "scene/field/garden_feed_space_property.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
@@ -57,6 +58,28 @@ TEST_F(FeedWindow, BuyingAFeedFillsTheBarAndTheServerKeepsIt) {
   EXPECT_GT(Served().num, 0);
   EXPECT_EQ(TextOf("feed_window/feedNameText"), first.name());
   Tap("feed_window/closeButton");
+}
+
+// A feed bought with coins sparkles not; any other feed shows the new-animal sparkle over it.
+TEST_F(FeedWindow, AFeedNotPaidInCoinsShowsTheNewSparkle) {
+  EnterGarden();
+  const auto space = GardenAnimalManager::GetGardenFeedSpaceProperty();
+  ASSERT_TRUE(space);
+  struct Case {
+    int64_t feedId;
+    bool isSparkling;
+  };
+  for (const Case test : {Case{1, false}, Case{3, true}}) {
+    SCOPED_TRACE(test.feedId);
+    const UserFeedInfo feed{.num = 100, .feedId = test.feedId};
+    space->RefreshFeedObject(&feed);
+    EXPECT_EQ(static_cast<bool>(Object("newTwinkle")), test.isSparkling);
+    EXPECT_FALSE(Object("twinkle")) << "the plain sparkle is an animal's";
+  }
+  const Vec3 place = space->object().Position();
+  LookAt({place.x, place.z}, 30);
+  Advance(1);
+  Shot("feed_space_sparkle");
 }
 
 TEST_F(FeedWindow, ThePresentsTabSaysSoWhenNoAnimalLeftOne) {

@@ -6,8 +6,10 @@
 #include "features/account/service_terms_dialog.h"
 #include "features/account/user_registration_dialog.h"
 #include "features/account/warning_dialog.h"
+#include "master/constants/const_manager.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
+#include "master/tables/system.h"
 #include "platform/ui/controls.h"
 #include "records/records_hooks.h"
 #include "tests/support/interface_test.h"
@@ -194,6 +196,38 @@ TEST_F(AccountDialogs, TheBirthdayPickersNameTheirUnitsAndOpenOnTheChosenNumber)
     EXPECT_GE(below, 0);
     EXPECT_LT(below, 80);
     UIManager::CloseDialog(true);
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+}
+
+// The registration form and the terms stand in frames as tall as the edition and its unmarried box ask.
+TEST_F(AccountDialogs, TheRegistrationAndTheTermsAreAsTallAsTheirEdition) {
+  struct Case {
+    const char* dialog;
+    bool isJapaneseVersion;
+    bool isNeededToConfirmUnmarried;
+    float height;
+  };
+  const Case cases[] = {
+      {"registration", true, false, 1300}, {"registration", true, true, 1390}, {"registration", false, true, 1600},
+      {"terms", true, false, 540},         {"terms", true, true, 630},         {"terms", false, true, 684},
+  };
+  const std::vector<ConstMB> shipped(GetMasterOf<ConstMB>().begin(), GetMasterOf<ConstMB>().end());
+  for (const Case& test : cases) {
+    SCOPED_TRACE(Format("{0} {1} {2}", test.dialog, test.isJapaneseVersion, test.isNeededToConfirmUnmarried));
+    std::vector<ConstMB> constants{
+        {.id = -1, .name = "UserIsNeededToConfirmUnmarried", .value = test.isNeededToConfirmUnmarried ? "1" : "0"}};
+    constants.insert(constants.end(), shipped.begin(), shipped.end());
+    MasterRecord::SetMasterOf(std::move(constants));
+    ConstManager::ClearCache();
+    (std::string_view(test.dialog) == "terms"
+         ? ServiceTermsDialogFactory::Create({.isJapaneseVersion = test.isJapaneseVersion}).AsUnit()
+         : UserRegistrationDialogFactory::Create({.isJapaneseVersion = test.isJapaneseVersion}).AsUnit())
+        .Subscribe();
+    Advance(0.4);
+    EXPECT_FLOAT_EQ(Look("dialogFrame").at(0).rect.height, test.height);
+    EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
     UIManager::CloseDialog(true);
     Advance(0.4);
   }

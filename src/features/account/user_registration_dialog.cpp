@@ -1,11 +1,16 @@
 #include "features/account/user_registration_dialog.h"
 
 #include "features/account/agreement_panel.h"
+#include "master/constants/user.h"
 #include "ui/framework/factory.h"
 #include "ui/widgets/text_input.h"
 
 namespace velmora {
 namespace {
+
+constexpr float DEFAULT_DIALOG_HEIGHT = 1300;
+constexpr float JAPANESE_ADD_CONFIRM_DIALOG_HEIGHT = 1390;
+constexpr float FOREIGN_DIALOG_HEIGHT = 1600;
 
 class UserRegistrationDialogUIScript
     : public GenericDialogBase<UserRegistrationDialogRequest, UserRegistrationDialogResponse> {
@@ -13,7 +18,12 @@ class UserRegistrationDialogUIScript
   static constexpr auto kTemplate = "user_registration_dialog";
 
   void Init() override {
-    _genderToggleList.back().SetActive(!param().isJapaneseVersion);
+    const bool isJapaneseVersion = param().isJapaneseVersion;
+    const bool isNeededToConfirmUnmarried = isJapaneseVersion && ConstUser::IsNeededToConfirmUnmarried();
+    widget().Set("frameHeight", !isJapaneseVersion           ? FOREIGN_DIALOG_HEIGHT
+                                : isNeededToConfirmUnmarried ? JAPANESE_ADD_CONFIRM_DIALOG_HEIGHT
+                                                             : DEFAULT_DIALOG_HEIGHT);
+    _genderToggleList.back().SetActive(!isJapaneseVersion);
     OnTab(_genderToggleList, [this](int value) {
       _genderType = static_cast<GenderType>(value);
       Refresh();

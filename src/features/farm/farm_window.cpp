@@ -56,8 +56,14 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
     const int elapsed = static_cast<int>((QenEnv::Now() - _userFarm.plantTime).TotalSeconds());
     const int durationTime = _userFarm.harvestDuration - elapsed;
     if (UpdateTimerPanel() || durationTime < 1) return;
-    // One tick past the last second, so that the panel ends on the crop being ready.
-    _harvestTimer = Interval(1).Take(durationTime + 1).Subscribe([this] { UpdateTimerPanel(); }).AddTo(bindings());
+    // The last second leaves nothing to speed up.
+    _harvestTimer = Interval(1)
+                        .Take(durationTime)
+                        .Subscribe([this, left = durationTime]() mutable {
+                          UpdateTimerPanel();
+                          if (--left == 0) _fertilizerButton.SetActive(false);
+                        })
+                        .AddTo(bindings());
   }
 
   // Returns whether the crop is ready, when nothing is left to speed up.

@@ -29,7 +29,7 @@ void GardenFeedSpaceProperty::RefreshFeedObject(const UserFeedInfo* userFeed) {
   if (!feed) return;
   _feedInstance = object().CreateChild("feed", kCounter);
   _feedInstance.SetPicture(address);
-  if (feed->currencyType != ShopItemCurrencyType::Coin) AddTwinkle(_feedInstance, 0.3f, false);
+  if (feed->currencyType != ShopItemCurrencyType::Coin) AddTwinkle(_feedInstance, 0.3f, true);
 }
 
 }  // namespace velmora

@@ -84,8 +84,7 @@ bool AvatarTab() {
 
 bool ChatTab() {
   return Stored::ChatTabBadge.Get() || any_of(UserData().userGardenList, [](const UserGardenInfo& garden) {
-           return garden.shareUserId > 0 && (Stored::CoaxReceiveButtonBadge(garden.shareUserId).Get() ||
-                                             Stored::CoupleOfferWaitingUserIdList.Contains(garden.shareUserId));
+           return garden.shareUserId > 0 && Stored::CoaxReceiveButtonBadge(garden.shareUserId).Get();
          });
 }
 

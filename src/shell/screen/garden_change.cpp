@@ -16,7 +16,6 @@
 #include "rules/heartplot.h"
 #include "scene/background_loader.h"
 #include "scene/camera_controller.h"
-#include "scene/garden_avatars.h"
 #include "scene/garden_manager.h"
 #include "server/api/endpoints/mq.h"
 #include "server/api/user_data.h"
@@ -71,7 +70,7 @@ Observable<Unit> ChangeBehindCover(UserGardenInfo garden, std::shared_ptr<DummyG
   }
   GardenManager::ActivateCalendarEventButtonBadge();
   CameraController::SetCameraMode(SceneType::Garden);
-  player->WarpToDefault(GardenAvatars::ArrivalSpot());
+  player->WarpToDefault();
   co_await cover->PlayFadeOutAnimationObservable();
   cover->widget().Destroy();
 
@@ -154,7 +153,7 @@ Observable<Unit> RefreshObservable(bool isForce) {
   } else {
     GardenManager::RefreshBackgroundObservable().Subscribe();
   }
-  player->WarpToDefault(GardenAvatars::ArrivalSpot());
+  player->WarpToDefault();
   // The partner's copy of the avatar would otherwise stay where it stood before the reload.
   if (GardenManager::IsPairLoggedIn()) player->TellPairWillAppear();
   co_return {};

@@ -21,7 +21,6 @@ Observable<UserGetApiResponse> GetUserAreaList(int64_t targetUserId);
 Observable<UserGetApiResponse> GetUserCalendarEventList(int64_t targetUserId);
 Observable<UserGetUserIdFromPlayerIdApiResponse> UserGetUserIdFromPlayerId(const std::string& targetPlayerId);
 
-
 // `currentDate` is the device's wall time, which is `utcOffset` ahead of UTC.
 Observable<UserSetDeviceSpecificSettingApiResponse> UserSetDeviceSpecificSetting(const std::string& systemLanguage,
                                                                                  DateTime currentDate,
