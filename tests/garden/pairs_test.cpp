@@ -35,8 +35,8 @@
 #include "tests/support/languages.h"
 #include "tests/support/log_sink.h"
 #include "ui/dialogs/common_dialog.h"
-#include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/layers.h"
+#include "ui/framework/stackable_dialog_manager.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {

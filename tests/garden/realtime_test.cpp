@@ -6,6 +6,7 @@
 #include "base/lists.h"
 #include "base/strings.h"
 #include "features/chat/chat_window.h"
+#include "features/chat/open_chat.h"
 #include "features/notices/notification_manager.h"
 #include "prefs/badge.h"
 #include "prefs/develop.h"
@@ -22,6 +23,8 @@
 #include "tests/support/broker.h"
 #include "tests/support/log_sink.h"
 #include "tests/support/scoped_value.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/view_base.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora {
@@ -238,17 +241,19 @@ TEST_F(Realtime, TheChatsNoticesShowNoTimeWhereItsLinesDo) {
                             .fromUserId = partnerId,
                             .createAt = now};
   };
-  for (const UserTimelineInfo& entry : {notice(91, NotificationNoticeEventType::ProfileOpened),
-                                        notice(92, NotificationNoticeEventType::CoaxPresentAvatarCompleted),
-                                        UserTimelineInfo{.id = 93,
-                                                         .timelineType = TimelineType::Message,
-                                                         .fromUserId = partnerId,
-                                                         .message = "Look at the pond",
-                                                         .createAt = now}}) {
-    NotificationManager::ExecuteNotificate({.notificationType = NotificationType::UpdateTimeline,
-                                            .notificationValue = gardenId,
-                                            .message = ToJson(entry)});
-  }
+  // The notices come as the chat reads its lines from the server; a news of a line brings only the partner's words.
+  auto* const chat = dynamic_cast<OpenChat*>(UIManager::CurrentWindow().get());
+  ASSERT_NE(chat, nullptr);
+  chat->AddTimeline({notice(91, NotificationNoticeEventType::ProfileOpened),
+                     notice(92, NotificationNoticeEventType::CoaxPresentAvatarCompleted)},
+                    true);
+  NotificationManager::ExecuteNotificate({.notificationType = NotificationType::UpdateTimeline,
+                                          .notificationValue = gardenId,
+                                          .message = ToJson(UserTimelineInfo{.id = 93,
+                                                                             .timelineType = TimelineType::Message,
+                                                                             .fromUserId = partnerId,
+                                                                             .message = "Look at the pond",
+                                                                             .createAt = now})});
   Advance(1);
   // Their words are those of the notice's kind.
   ASSERT_TRUE(Sees("chat_center_scroll_item/messageText"));

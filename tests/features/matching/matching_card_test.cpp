@@ -36,7 +36,8 @@ TEST_F(MatchingCard, ARowFilledAgainShowsOnlyTheEmblemOfItsNewUser) {
       if (emblem.Name() != "emblemDetailButton" && emblem.IsActive()) shown.push_back(Image(emblem).Address());
     }
     EXPECT_THAT(shown, testing::ElementsAreArray(c.pictures)) << c.before << " then " << c.after;
-    EXPECT_EQ(Widget(row.get(), "emblemDetailButton").IsActive(), !c.pictures.empty()) << c.before << " then " << c.after;
+    EXPECT_EQ(Widget(row.get(), "emblemDetailButton").IsActive(), !c.pictures.empty())
+        << c.before << " then " << c.after;
     row->widget().Destroy();
     Advance(0.1);
   }
