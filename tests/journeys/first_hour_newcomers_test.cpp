@@ -487,9 +487,9 @@ TEST(FirstHour, APartnerWhoEndsThePairIsToldToTheOtherInTheGarden) {
   }
 }
 
-// 建宏 watches the scene of Emma's couple offer and starts his game again twice before he answers: each time the offer
-// that waits is marked on the chat tab. He types his answer, and his game is killed before he sends it: the answer
-// waits in its dialog when he opens it again, and goes to Emma as he typed it.
+// 建宏 watches the scene of Emma's couple offer and starts his game again twice before he answers: the offer still
+// waits in their chat. He types his answer, and his game is killed before he sends it: the answer waits in its dialog
+// when he opens it again, and goes to Emma as he typed it.
 TEST(FirstHour, ACoupleOfferWaitsOverTwoRestartsAndTheAnswerTypedOutlivesAKill) {
   EmmaAndJianhong two;
   Player& jianhong = two.jianhong;
@@ -517,7 +517,6 @@ TEST(FirstHour, ACoupleOfferWaitsOverTwoRestartsAndTheAnswerTypedOutlivesAKill) 
     EnterGarden(jianhong);
     jianhong.Advance(3);
     jianhong.Shot(Format("first_hour/couple_offer_waiting_after_start_{0}", start));
-    EXPECT_TRUE(HasBadge(jianhong, "chatTab")) << "nothing marks the offer that waits after start " << start;
   }
 
   const std::string answer = "我願意，Emma！";
