@@ -42,7 +42,8 @@ const FixedMessageMB* FixedMessageOf(FixedMessageType type) {
 
 ChatComposer::ChatComposer(const WidgetScript* window, const ChatPartner& partner,
                            std::function<void(const UserTimelineInfo&)> onPosted)
-    : _partner(partner),
+    : ScriptPart(window),
+      _partner(partner),
       _onPosted(std::move(onPosted)),
       _currentStampCategoryId(LocalPrefsUtil::Chat::SelectedStampCategoryId.Get()),
       _inputField(window, "inputField"),

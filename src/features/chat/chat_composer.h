@@ -10,12 +10,13 @@
 #include "master/tables/couple.h"
 #include "platform/ui/controls.h"
 #include "ui/cells/icon_item.h"
+#include "ui/framework/script_part.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/text_input.h"
 
 namespace velmora {
 
-class ChatComposer {
+class ChatComposer : public ScriptPart {
  public:
   // `onPosted` shows what the server stored of a line just sent.
   ChatComposer(const WidgetScript* window, const ChatPartner& partner,

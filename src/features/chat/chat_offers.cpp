@@ -52,7 +52,7 @@ Observable<Unit> ShowChatMenuMessage(std::string content) {
 }
 
 ChatOffers::ChatOffers(const WidgetScript* window, ChatPartner& partner, std::function<void()> onChange)
-    : _partner(partner), _onChange(std::move(onChange)), _panelRoot(window, "offerPanelRoot") {}
+    : ScriptPart(window), _partner(partner), _onChange(std::move(onChange)), _panelRoot(window, "offerPanelRoot") {}
 
 void ChatOffers::Open() {
   const ChatUIRequest& request = _partner.request();

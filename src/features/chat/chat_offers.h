@@ -10,10 +10,11 @@
 #include "features/chat/chat_partner.h"
 #include "features/couple/offer_panels.h"
 #include "platform/ui/widget.h"
+#include "ui/framework/script_part.h"
 
 namespace velmora {
 
-class ChatOffers {
+class ChatOffers : public ScriptPart {
  public:
   // `onChange` tells the menu to show the offers' buttons again.
   ChatOffers(const WidgetScript* window, ChatPartner& partner, std::function<void()> onChange);

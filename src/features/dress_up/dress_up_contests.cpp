@@ -14,7 +14,8 @@
 namespace velmora {
 
 DressUpContests::DressUpContests(const WidgetScript* window, DressUpOutfit& outfit, DressUpPartsPanel& parts)
-    : _outfit(outfit),
+    : ScriptPart(window),
+      _outfit(outfit),
       _parts(parts),
       _fashionContestEntryButton(window, "fashionContestEntryButton"),
       _oshamasEntryButton(window, "oshamasEntryButton"),

@@ -5,11 +5,12 @@
 #include "features/dress_up/dress_up_outfit.h"
 #include "features/dress_up/dress_up_parts_panel.h"
 #include "master/tables/contest.h"
+#include "ui/framework/script_part.h"
 #include "ui/widgets/badges.h"
 
 namespace velmora {
 
-class DressUpContests {
+class DressUpContests : public ScriptPart {
  public:
   DressUpContests(const WidgetScript* window, DressUpOutfit& outfit, DressUpPartsPanel& parts);
 

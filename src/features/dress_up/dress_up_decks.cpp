@@ -21,7 +21,8 @@ namespace List = AvatarEquipmentList;
 }  // namespace
 
 DressUpDecks::DressUpDecks(const WidgetScript* window, DressUpOutfit& outfit, DressUpHistory& history, Hooks hooks)
-    : _outfit(outfit),
+    : ScriptPart(window),
+      _outfit(outfit),
       _history(history),
       _hooks(std::move(hooks)),
       _avatarDeckDropdown(window, "avatarDeckDropdown"),

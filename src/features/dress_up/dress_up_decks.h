@@ -10,11 +10,12 @@
 #include "features/dress_up/dress_up_history.h"
 #include "features/dress_up/dress_up_outfit.h"
 #include "master/tables/avatar.h"
+#include "ui/framework/script_part.h"
 #include "ui/widgets/dropdown.h"
 
 namespace velmora {
 
-class DressUpDecks {
+class DressUpDecks : public ScriptPart {
  public:
   struct Hooks {
     // Lists the tab shown again, for the outfit now worn.

@@ -28,7 +28,7 @@ bool DressUpOutfit::IsApplyFaceToAvatarDeck() {
 }
 
 DressUpOutfit::DressUpOutfit(const WidgetScript* window, Hooks hooks)
-    : _hooks(std::move(hooks)), _changeButtonGrayOutPanel(window, "changeButtonGrayOutPanel") {}
+    : ScriptPart(window), _hooks(std::move(hooks)), _changeButtonGrayOutPanel(window, "changeButtonGrayOutPanel") {}
 
 void DressUpOutfit::Show(const UserAvatarInfo& outfit, bool isHistory, bool isRestore) {
   _userAvatar = outfit;

@@ -11,10 +11,11 @@
 #include "master/tables/avatar.h"
 #include "platform/ui/controls.h"
 #include "records/user/avatar.h"
+#include "ui/framework/script_part.h"
 
 namespace velmora {
 
-class DressUpOutfit {
+class DressUpOutfit : public ScriptPart {
  public:
   struct Hooks {
     // Called whenever the avatar has changed.

@@ -30,7 +30,8 @@ constexpr const char* kFavoriteOffIcons[] = {"Icon/spade_off", "Icon/heart_off",
 
 DressUpPartsPanel::DressUpPartsPanel(const WidgetScript* window, DressUpOutfit& outfit, DressUpHistory& history,
                                      Hooks hooks)
-    : _outfit(outfit),
+    : ScriptPart(window),
+      _outfit(outfit),
       _history(history),
       _hooks(std::move(hooks)),
       _avatarPartsInfiniteScroll(window, "avatarPartsList"),

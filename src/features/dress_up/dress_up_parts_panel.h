@@ -12,12 +12,13 @@
 #include "features/dress_up/dress_up_outfit.h"
 #include "features/dress_up/dress_up_tabs.h"
 #include "services/util/sort_choices.h"
+#include "ui/framework/script_part.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/dropdown.h"
 
 namespace velmora {
 
-class DressUpPartsPanel {
+class DressUpPartsPanel : public ScriptPart {
  public:
   struct Hooks {
     std::function<int()> tab;

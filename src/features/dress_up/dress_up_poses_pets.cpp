@@ -27,7 +27,8 @@ bool IsPetOwned(int64_t petId) {
 }  // namespace
 
 DressUpPosesAndPets::DressUpPosesAndPets(const WidgetScript* window, DressUpOutfit& outfit, Hooks hooks)
-    : _outfit(outfit),
+    : ScriptPart(window),
+      _outfit(outfit),
       _hooks(std::move(hooks)),
       _avatarPoseInfiniteScroll(window, "avatarPoseList"),
       _petInfiniteScroll(window, "petList"),

@@ -10,11 +10,12 @@
 #include "avatar/ui/avatar_widgets.h"
 #include "features/dress_up/dress_up_outfit.h"
 #include "master/tables/animal.h"
+#include "ui/framework/script_part.h"
 #include "ui/lists/recycling_list.h"
 
 namespace velmora {
 
-class DressUpPosesAndPets {
+class DressUpPosesAndPets : public ScriptPart {
  public:
   struct Hooks {
     std::function<void()> hideItemPanels;

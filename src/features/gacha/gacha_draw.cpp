@@ -70,7 +70,8 @@ std::optional<PropertyGroupType> GroupOfCost(const ItemMI& cost) {
 
 GachaDraw::GachaDraw(const WidgetScript* window, GachaState& state, GachaBoxPanel& panel,
                      std::function<void()> showPanelAgain)
-    : _window(window),
+    : ScriptPart(window),
+      _window(window),
       _state(state),
       _panel(panel),
       _showPanelAgain(std::move(showPanelAgain)),

@@ -13,10 +13,11 @@
 #include "features/gacha/gacha_state.h"
 #include "records/user/couple_life.h"
 #include "records/user/item.h"
+#include "ui/framework/script_part.h"
 
 namespace velmora {
 
-class GachaDraw {
+class GachaDraw : public ScriptPart {
  public:
   GachaDraw(const WidgetScript* window, GachaState& state, GachaBoxPanel& panel, std::function<void()> showPanelAgain);
 

@@ -23,7 +23,8 @@ namespace velmora {
 
 GachaSideButtons::GachaSideButtons(const WidgetScript* window, GachaState& state, const GachaBoxPanel& panel,
                                    Hooks hooks)
-    : _state(state),
+    : ScriptPart(window),
+      _state(state),
       _panel(panel),
       _hooks(std::move(hooks)),
       _loginBonusButton(window, "loginBonusButton"),

@@ -7,12 +7,13 @@
 
 #include "features/gacha/gacha_box_panel.h"
 #include "features/gacha/gacha_state.h"
+#include "ui/framework/script_part.h"
 #include "ui/items/harvest_basket_item.h"
 #include "ui/widgets/badges.h"
 
 namespace velmora {
 
-class GachaSideButtons {
+class GachaSideButtons : public ScriptPart {
  public:
   // What the buttons ask of the window.
   struct Hooks {

@@ -36,7 +36,8 @@ namespace velmora {
 using ApplicationContext::UserData;
 
 ObjeBuildUpPanel::ObjeBuildUpPanel(const WidgetScript* window, ObjeDetailSubject& subject, ObjeDetailHooks hooks)
-    : _subject(subject),
+    : ScriptPart(window),
+      _subject(subject),
       _hooks(std::move(hooks)),
       _currentBuildCard(window, "currentBuildCard"),
       _nextBuildCard(window, "nextBuildCard"),

@@ -4,11 +4,12 @@
 
 #include "features/obje/cells/obje_icon_item.h"
 #include "features/obje/obje_detail_subject.h"
+#include "ui/framework/script_part.h"
 #include "ui/widgets/badges.h"
 
 namespace velmora {
 
-class ObjeBuildUpPanel {
+class ObjeBuildUpPanel : public ScriptPart {
  public:
   ObjeBuildUpPanel(const WidgetScript* window, ObjeDetailSubject& subject, ObjeDetailHooks hooks);
 

@@ -12,7 +12,8 @@ using ApplicationContext::UserData;
 using namespace ObjeDetailDrawing;
 
 ObjeDetailStatus::ObjeDetailStatus(const WidgetScript* window, ObjeDetailSubject& subject)
-    : _subject(subject),
+    : ScriptPart(window),
+      _subject(subject),
       _lockToggle(window, "lockToggle"),
       _lockImage(window, "lockImage"),
       _nameText(window, "nameText"),

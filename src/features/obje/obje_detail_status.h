@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "features/obje/obje_detail_subject.h"
+#include "ui/framework/script_part.h"
 
 namespace velmora {
 
-class ObjeDetailStatus {
+class ObjeDetailStatus : public ScriptPart {
  public:
   ObjeDetailStatus(const WidgetScript* window, ObjeDetailSubject& subject);
 

@@ -19,7 +19,8 @@ using ApplicationContext::UserData;
 using namespace ObjeDetailDrawing;
 
 ObjeGradeUpPanel::ObjeGradeUpPanel(const WidgetScript* window, ObjeDetailSubject& subject, ObjeDetailHooks hooks)
-    : _subject(subject),
+    : ScriptPart(window),
+      _subject(subject),
       _hooks(std::move(hooks)),
       _currentGradeStarList(All<Image>(window, "currentGradeStar")),
       _nextGradeStarList(All<Image>(window, "nextGradeStar")),

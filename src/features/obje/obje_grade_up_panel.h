@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "features/obje/obje_detail_subject.h"
+#include "ui/framework/script_part.h"
 #include "ui/widgets/badges.h"
 
 namespace velmora {
 
-class ObjeGradeUpPanel {
+class ObjeGradeUpPanel : public ScriptPart {
  public:
   ObjeGradeUpPanel(const WidgetScript* window, ObjeDetailSubject& subject, ObjeDetailHooks hooks);
 

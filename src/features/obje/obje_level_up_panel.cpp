@@ -46,7 +46,8 @@ std::vector<ObjeLevelUpTableMB> CurveOf(const ObjeMB& obje) {
 
 ObjeLevelUpPanel::ObjeLevelUpPanel(const WidgetScript* window, ObjeDetailSubject& subject, ObjeDetailHooks hooks,
                                    LeaveToFarm leaveToFarm)
-    : _subject(subject),
+    : ScriptPart(window),
+      _subject(subject),
       _hooks(std::move(hooks)),
       _leaveToFarm(std::move(leaveToFarm)),
       _dropPanel(window, "dropPanel"),

@@ -10,6 +10,7 @@
 
 #include "features/obje/obje_detail_subject.h"
 #include "master/item.h"
+#include "ui/framework/script_part.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ class GardenFarmProperty;
 class MediumLongIconItem;
 struct UserFarmInfo;
 
-class ObjeLevelUpPanel {
+class ObjeLevelUpPanel : public ScriptPart {
  public:
   // `leaveToFarm` closes the window to show the plot where the drop grows.
   using LeaveToFarm = std::function<Observable<Unit>(std::shared_ptr<GardenFarmProperty>, PropertyType)>;

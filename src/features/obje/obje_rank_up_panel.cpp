@@ -19,7 +19,8 @@ using ApplicationContext::UserData;
 using namespace ObjeDetailDrawing;
 
 ObjeRankUpPanel::ObjeRankUpPanel(const WidgetScript* window, ObjeDetailSubject& subject, ObjeDetailHooks hooks)
-    : _subject(subject),
+    : ScriptPart(window),
+      _subject(subject),
       _hooks(std::move(hooks)),
       _materialPanel(window, "materialPanel"),
       _rankUpCostText(window, "rankUpCostText"),

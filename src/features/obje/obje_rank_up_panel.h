@@ -2,10 +2,11 @@
 #pragma once
 
 #include "features/obje/obje_detail_subject.h"
+#include "ui/framework/script_part.h"
 
 namespace velmora {
 
-class ObjeRankUpPanel {
+class ObjeRankUpPanel : public ScriptPart {
  public:
   ObjeRankUpPanel(const WidgetScript* window, ObjeDetailSubject& subject, ObjeDetailHooks hooks);
 
