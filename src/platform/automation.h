@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,15 +27,21 @@ struct Sighting {
   // Of the world: something of it or below it is painted, with nothing above it faded out or switched off.
   bool isDrawn = false;
   VELMORA_FIELDS(name, tag, text, picture, view, rect, takesTaps, isReachable, isClipped, isDrawn)
+  // A look gives a thousand of them at a time.
+  VELMORA_OMIT_DEFAULT()
 };
 
 namespace Automation {
 
-// Back to front: the world's objects, then the interface.
-std::vector<Sighting> Look();
+// Which sightings a look keeps. It is asked with the name, tag, text, picture and view of each; the place, the reach
+// and the rest are worked out only for those it keeps, which makes a look for one thing cheap.
+using Wanted = std::function<bool(const Sighting&)>;
+
+// Back to front: the world's objects, then the interface; all of them, or those wanted.
+std::vector<Sighting> Look(const Wanted& wanted = {});
 // A look that leaves out whether each sighting is reachable, which costs a hit test of the whole screen each:
 // isReachable stays false.
-std::vector<Sighting> Glance();
+std::vector<Sighting> Glance(const Wanted& wanted = {});
 
 // What a template would show for a text key.
 std::string Translate(std::string_view key);

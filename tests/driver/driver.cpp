@@ -27,6 +27,8 @@ constexpr double kSettle = 0.55;
 constexpr double kBetweenTaps = 0.1;
 // What another process sends, or a busy machine delays, takes real time however fast our clock runs.
 constexpr auto kRealPatience = 10s;
+// What a command gives that gives nothing.
+constexpr auto kNothing = "null";
 
 double SecondsOr(const JsonValue& arguments, double fallback) {
   return arguments["seconds"].IsNull() ? fallback : arguments["seconds"].AsDouble();
@@ -60,6 +62,56 @@ std::string Summary(const std::vector<Sighting>& sightings) {
     summary += " " + (sighting.text.empty() ? sighting.name : '"' + GraphemeLeft(sighting.text, 60) + '"');
   }
   return summary;
+}
+
+// A sighting that a test names: by its name, "#tag", "=text", "~part of a text", "&picture" or a text key, each
+// with "view/" before it to look in that view only.
+class Target {
+ public:
+  explicit Target(std::string target) {
+    if (const size_t slash = target.find('/'); slash != target.npos && std::isalpha(target.front())) {
+      _view = target.substr(0, slash);
+      target.erase(0, slash + 1);
+    }
+    _isTextKey = IsTextKey(target);
+    _rest = target.substr(1);
+    _target = std::move(target);
+  }
+
+  bool operator()(const Sighting& sighting) const {
+    return (_view.empty() || sighting.view == _view) && IsMatch(sighting);
+  }
+
+ private:
+  bool IsMatch(const Sighting& sighting) const {
+    if (_isTextKey) return !sighting.text.empty() && sighting.text == Translated();
+    switch (_target.front()) {
+      case '#': return sighting.tag == _rest;
+      case '=': return sighting.text == _rest;
+      case '~': return Contains(sighting.text, _rest);
+      case '&': return sighting.picture == _rest;
+      default: return sighting.name == _target;
+    }
+  }
+
+  // A text key is looked up once some text is on screen: the texts may still be loading, which the app waits for only
+  // when it first shows one.
+  const std::string& Translated() const {
+    if (!_translation) _translation = Automation::Translate(_target);
+    return *_translation;
+  }
+
+  std::string _view;
+  std::string _target;
+  std::string _rest;
+  bool _isTextKey = false;
+  mutable std::optional<std::string> _translation;
+};
+
+std::vector<Sighting> Matches(const std::vector<Sighting>& sightings, const std::string& target) {
+  std::vector<Sighting> matches;
+  std::ranges::copy_if(sightings, std::back_inserter(matches), Target(target));
+  return matches;
 }
 
 }  // namespace
@@ -106,17 +158,18 @@ Driver::~Driver() { SetLogSink(_nextSink); }
 
 void Driver::Teach(const std::string& name, Command command) { _commands[name] = std::move(command); }
 
-JsonValue Driver::Obey(const JsonValue& command) {
-  JsonValue answer;
+// What a command gives goes out as it was written, as a look gives a long list.
+std::string Driver::Obey(const JsonValue& command) {
+  std::string answer;
   try {
     const auto known = _commands.find(command["do"].AsString());
     if (known == _commands.end()) throw std::invalid_argument("Unknown command");
-    answer.Set("result", known->second(command));
+    answer = R"({"result":)" + known->second(command);
   } catch (const std::exception& error) {
-    answer.Set("error", error.what());
+    answer = R"({"error":)" + ToJson(std::string(error.what()));
   }
   const std::scoped_lock lock(_problemsMutex);
-  answer.Set("problems", JsonValue::Array({_problems.begin(), _problems.end()}));
+  answer += R"(,"problems":)" + ToJson(std::vector<std::string>(_problems.begin(), _problems.end())) + "}";
   _problems.clear();
   return answer;
 }
@@ -126,7 +179,7 @@ void Driver::TeachGestures() {
     Teach(name, [this, gesture](const JsonValue& arguments) {
       gesture(arguments);
       Advance(arguments["settle"].IsNull() ? kSettle : arguments["settle"].AsDouble());
-      return JsonValue();
+      return kNothing;
     });
   };
   teach("tap", [this](const JsonValue& arguments) {
@@ -180,23 +233,23 @@ void Driver::TeachGestures() {
 void Driver::TeachSenses() {
   Teach("advance", [this](const JsonValue& arguments) {
     Advance(arguments["seconds"].AsDouble(), arguments["hurry"].AsBool());
-    return JsonValue();
+    return kNothing;
   });
   Teach("wait", [this](const JsonValue& arguments) {
     const std::string& target = arguments["target"].AsString();
     const bool mustGo = arguments["gone"].AsBool();
-    AdvanceUntil([&] { return Matches(Glance(), target).empty() == mustGo; }, SecondsOr(arguments, kPatience),
+    AdvanceUntil([&] { return Glance(target).empty() == mustGo; }, SecondsOr(arguments, kPatience),
                  target + (mustGo ? " did not go" : " did not appear"));
-    return JsonValue();
+    return kNothing;
   });
   Teach("look", [this](const JsonValue& arguments) {
     const std::string& target = arguments["target"].AsString();
-    return ToJsonValue(target.empty() ? Look() : Matches(Look(), target));
+    return ToJson(Look(target));
   });
   Teach("shot", [this](const JsonValue& arguments) {
     Look();
     WriteFileAtomically(arguments["path"].AsString(), Canvas::Capture().Encode());
-    return JsonValue();
+    return kNothing;
   });
 }
 
@@ -230,47 +283,19 @@ void Driver::AdvanceUntil(const std::function<bool()>& isDone, double seconds, c
   }
 }
 
-std::vector<Sighting> Driver::Look() { return Noted(Automation::Look()); }
-
-std::vector<Sighting> Driver::Glance() { return Noted(Automation::Glance()); }
-
-std::vector<Sighting> Driver::Noted(std::vector<Sighting> sightings) {
-  for (const Sighting& sighting : sightings) {
-    if (ShowsTextKey(sighting.text)) NoteProblem("A text key is shown raw: " + sighting.text);
-  }
-  return sightings;
+std::vector<Sighting> Driver::Look(const std::string& target) {
+  return Automation::Look(NotingRawKeys(target.empty() ? Automation::Wanted() : Target(target)));
 }
 
-std::vector<Sighting> Driver::Matches(const std::vector<Sighting>& sightings, std::string target) const {
-  std::string view;
-  if (const size_t slash = target.find('/'); slash != target.npos && std::isalpha(target.front())) {
-    view = target.substr(0, slash);
-    target.erase(0, slash + 1);
-  }
-  // A text key is looked up once some text is on screen: the texts may still be loading, which the app waits for
-  // only when it first shows one.
-  const bool isTextKey = IsTextKey(target);
-  std::optional<std::string> translation;
-  const auto translated = [&]() -> const std::string& {
-    if (!translation) translation = Automation::Translate(target);
-    return *translation;
+std::vector<Sighting> Driver::Glance(const std::string& target) {
+  return Automation::Glance(NotingRawKeys(Target(target)));
+}
+
+Automation::Wanted Driver::NotingRawKeys(Automation::Wanted wanted) {
+  return [this, wanted = std::move(wanted)](const Sighting& sighting) {
+    if (ShowsTextKey(sighting.text)) NoteProblem("A text key is shown raw: " + sighting.text);
+    return !wanted || wanted(sighting);
   };
-  const std::string rest = target.substr(1);
-  const auto isMatch = [&](const Sighting& sighting) {
-    if (isTextKey) return !sighting.text.empty() && sighting.text == translated();
-    switch (target.front()) {
-      case '#': return sighting.tag == rest;
-      case '=': return sighting.text == rest;
-      case '~': return Contains(sighting.text, rest);
-      case '&': return sighting.picture == rest;
-      default: return sighting.name == target;
-    }
-  };
-  std::vector<Sighting> matches;
-  std::ranges::copy_if(sightings, std::back_inserter(matches), [&](const Sighting& sighting) {
-    return (view.empty() || sighting.view == view) && isMatch(sighting);
-  });
-  return matches;
 }
 
 // Waits until the target can be reached and has come to rest. Of several, it takes the one closest to `near`, or else
@@ -278,7 +303,10 @@ std::vector<Sighting> Driver::Matches(const std::vector<Sighting>& sightings, st
 Vec2 Driver::Aim(const std::string& target, const std::string& near) {
   if (const auto point = PointOf(target)) return *point;
   const auto choose = [&]() -> std::optional<Vec2> {
-    const std::vector<Sighting> sightings = Look();
+    const Target isTarget(target);
+    const std::optional<Target> isNear = near.empty() ? std::nullopt : std::optional<Target>(near);
+    const std::vector<Sighting> sightings =
+        Automation::Look(NotingRawKeys([&](const Sighting& it) { return isTarget(it) || (isNear && (*isNear)(it)); }));
     std::vector<Sighting> candidates = Matches(sightings, target);
     std::erase_if(candidates, [](const Sighting& sighting) { return !sighting.isReachable; });
     if (candidates.empty()) return std::nullopt;

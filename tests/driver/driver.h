@@ -41,14 +41,16 @@ class KeptLog {
 
 class Driver {
  public:
-  using Command = std::function<JsonValue(const JsonValue& arguments)>;
+  // What a command gives, written as JSON.
+  using Command = std::function<std::string(const JsonValue& arguments)>;
 
   // The platform must have been started. With a path, every line that the app logs is kept there too.
   explicit Driver(const std::string& keptLogPath = {});
   ~Driver();
 
-  // Answers {"result": ...} or {"error": "..."}, with "problems": what went wrong in the app since the last answer.
-  JsonValue Obey(const JsonValue& command);
+  // Answers {"result": ...} or {"error": "..."}, with "problems": what went wrong in the app since the last answer; as
+  // one line of JSON.
+  std::string Obey(const JsonValue& command);
   void Teach(const std::string& name, Command command);
 
  private:
@@ -59,12 +61,12 @@ class Driver {
   void Advance(double seconds, bool isHurried = false);
   void AdvanceUntil(const std::function<bool()>& isDone, double seconds, const std::string& failure);
 
-  std::vector<Sighting> Look();
-  // Enough to tell whether something is shown, as a wait asks many times over.
-  std::vector<Sighting> Glance();
-  // Notes each text key that the sightings show raw.
-  std::vector<Sighting> Noted(std::vector<Sighting> sightings);
-  std::vector<Sighting> Matches(const std::vector<Sighting>& sightings, std::string target) const;
+  // What is on screen, or only what the target names (docs/testing.md gives the forms).
+  std::vector<Sighting> Look(const std::string& target = "");
+  // Enough to tell whether the target is shown, as a wait asks many times over.
+  std::vector<Sighting> Glance(const std::string& target);
+  // The same choice, noting each text key that a sighting offered to it shows raw.
+  Automation::Wanted NotingRawKeys(Automation::Wanted wanted);
   Vec2 Aim(const std::string& target, const std::string& near = "");
   void Drag(const JsonValue& arguments);
   void NoteProblem(std::string problem);

@@ -16,26 +16,26 @@ int main(int argc, char** argv) {
   Platform::Start(Platform::Display::Offscreen);
   // Kept where the journey that plays it looks for it when it fails (tests/journeys/player.h).
   Driver driver(Platform::ProfileFolder() + "/driven.log");
-  driver.Teach("userData", [](const JsonValue&) { return ToJsonValue(ApplicationContext::UserData()); });
+  driver.Teach("userData", [](const JsonValue&) { return ToJson(ApplicationContext::UserData()); });
   driver.Teach("gardens", [](const JsonValue&) {
-    return JsonValue::Object(
-        {{"own", ApplicationContext::userGardenId()}, {"shown", ApplicationContext::currentUserGardenId()}});
+    return ToJson(JsonValue::Object(
+        {{"own", ApplicationContext::userGardenId()}, {"shown", ApplicationContext::currentUserGardenId()}}));
   });
   // A stroke that begins on a plot with a crop tends it rather than moving the garden: the plots a tap there picks, as
   // the garden picks them, for a journey that must drag the garden without harvesting.
   driver.Teach("plotsAt", [](const JsonValue& arguments) {
     const Vec2 point{static_cast<float>(arguments["x"].AsDouble()), static_cast<float>(arguments["y"].AsDouble())};
-    return JsonValue(static_cast<int64_t>(GardenPlayerInput::GetTappedFarmList(point).size()));
+    return ToJson(static_cast<int64_t>(GardenPlayerInput::GetTappedFarmList(point).size()));
   });
   // What a journey would otherwise lose to the kill that follows: the settings reach the disk a moment after a change.
   driver.Teach("save", [](const JsonValue&) {
     Device::Settings().Save();
-    return JsonValue();
+    return std::string("null");
   });
   StartApp();
 
   for (std::string line; std::getline(std::cin, line);) {
-    std::cout << ToJson(driver.Obey(TryFromJson<JsonValue>(line).value_or(JsonValue()))) << std::endl;
+    std::cout << driver.Obey(TryFromJson<JsonValue>(line).value_or(JsonValue())) << std::endl;
   }
   Platform::Raise(Platform::DeviceEvent::Quitting);
   Platform::Stop();

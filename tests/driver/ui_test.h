@@ -18,7 +18,7 @@ class UiTest : public testing::Test, public Screen {
   Driver& driver() { return *_driver; }
 
  private:
-  JsonValue Send(const JsonValue& command) override { return _driver->Obey(command); }
+  std::string Send(const JsonValue& command) override { return _driver->Obey(command); }
 
   TemporaryFolder _profile;
   std::unique_ptr<Driver> _driver;

@@ -161,16 +161,18 @@ std::string Player::Disconnect() {
   return HowItEnded(end);
 }
 
-JsonValue Player::Send(const JsonValue& command) {
+std::string Player::Send(const JsonValue& command) {
   if (_connection < 0) throw std::logic_error("The app is not running");
   const std::string line = ToJson(command) + "\n";
   send(_connection, line.data(), line.size(), MSG_NOSIGNAL);
 
   size_t end = 0;
-  while ((end = _unread.find('\n')) == std::string::npos) ReadMore(line);
-  const std::string answer = _unread.substr(0, end);
+  for (size_t searched = 0; (end = _unread.find('\n', searched)) == std::string::npos; ReadMore(line)) {
+    searched = _unread.size();
+  }
+  std::string answer = _unread.substr(0, end);
   _unread.erase(0, end + 1);
-  return FromJson<JsonValue>(answer);
+  return answer;
 }
 
 void Player::ReadMore(const std::string& command) {
@@ -179,7 +181,7 @@ void Player::ReadMore(const std::string& command) {
     if (ready < 0 && errno != EINTR) throw std::runtime_error(Format("Cannot hear the app: {0}", std::strerror(errno)));
     ThrowIfAnotherAppEnded(_processId, command);
   }
-  char buffer[4096];
+  char buffer[1 << 16];
   const ssize_t size = read(_connection, buffer, sizeof buffer);
   if (size <= 0) throw std::runtime_error(Format("The app {0} on {1}", Disconnect(), command));
   _unread.append(buffer, static_cast<size_t>(size));
@@ -187,7 +189,7 @@ void Player::ReadMore(const std::string& command) {
 
 void Player::SaveSettings() { Do("save"); }
 
-UserDataInfo Player::UserData() { return FromJsonValue<UserDataInfo>(Do("userData")); }
+UserDataInfo Player::UserData() { return Ask<UserDataInfo>("userData"); }
 
 Player::Gardens Player::ShownGardens() {
   const JsonValue gardens = Do("gardens");

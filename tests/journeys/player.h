@@ -56,7 +56,7 @@ class Player : public Screen {
  private:
   // A command that waits for one app throws at once when any app of the test has ended without being told to, saying
   // how it ended: a journey whose partner's app was killed would otherwise wait on in vain.
-  JsonValue Send(const JsonValue& command) override;
+  std::string Send(const JsonValue& command) override;
   void ReadMore(const std::string& command);
   // Closes the app's input, which ends it, and says how it ended.
   std::string Disconnect();

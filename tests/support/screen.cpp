@@ -16,14 +16,10 @@ constexpr std::string_view kUnreachable = "cannot be reached";
 
 }  // namespace
 
-JsonValue Screen::Do(const std::string& command, std::vector<JsonValue::Member> arguments) {
-  return Run(command, std::move(arguments), {});
-}
-
 bool Screen::TryTap(const std::string& target, std::vector<JsonValue::Member> arguments) {
   arguments.push_back({"target", target});
   try {
-    Run("tap", std::move(arguments), kUnreachable);
+    Run<JsonValue>("tap", std::move(arguments), kUnreachable);
     return true;
   } catch (const std::runtime_error& error) {
     if (!Contains(error.what(), kUnreachable)) throw;
@@ -31,22 +27,25 @@ bool Screen::TryTap(const std::string& target, std::vector<JsonValue::Member> ar
   }
 }
 
-// A failure that holds `expected` is no failure of the test's, and leaves no screenshot.
-JsonValue Screen::Run(const std::string& command, std::vector<JsonValue::Member> arguments, std::string_view expected) {
+std::string Screen::Post(const std::string& command, std::vector<JsonValue::Member> arguments) {
   constexpr std::string_view kLooks[] = {"look", "wait", "shot", "userData", "gardens", "plotsAt", "save"};
   if (std::ranges::find(kLooks, command) == std::end(kLooks)) ++_actionsSent[command];
   arguments.push_back({"do", command});
-  const JsonValue answer = Send(JsonValue::Object(std::move(arguments)));
-  for (const JsonValue& problem : answer["problems"].items()) {
-    if (!IsErrorAllowed(problem.AsString())) ADD_FAILURE() << problem.AsString();
+  return Send(JsonValue::Object(std::move(arguments)));
+}
+
+// A failure that holds `expected` is no failure of the test's, and leaves no screenshot.
+void Screen::Check(const std::string& command, const std::vector<std::string>& problems,
+                   const std::optional<std::string>& error, std::string_view expected) {
+  for (const std::string& problem : problems) {
+    if (!IsErrorAllowed(problem)) ADD_FAILURE() << problem;
   }
-  if (const JsonValue* error = answer.Find("error")) {
+  if (error) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const bool isExpected = !expected.empty() && Contains(error->AsString(), expected);
+    const bool isExpected = !expected.empty() && Contains(*error, expected);
     if (command != "shot" && !isExpected) Shot("failed/" + Replace(test->name(), "/", "_"));
-    throw std::runtime_error(command + ": " + error->AsString());
+    throw std::runtime_error(command + ": " + *error);
   }
-  return answer["result"];
 }
 
 void Screen::Tap(const std::string& target, const std::string& near) {
@@ -85,7 +84,7 @@ void Screen::WaitUntilGone(const std::string& target, double seconds) {
 }
 
 std::vector<Sighting> Screen::Look(const std::string& target) {
-  return FromJsonValue<std::vector<Sighting>>(Do("look", {{"target", target}}));
+  return Ask<std::vector<Sighting>>("look", {{"target", target}});
 }
 
 std::string Screen::TextOf(const std::string& target) {

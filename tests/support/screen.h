@@ -6,9 +6,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/json.h"
 #include "base/json_value.h"
 #include "platform/automation.h"
 #include "tests/support/logged_errors.h"
@@ -19,6 +21,16 @@ struct DragStyle {
   double secondsPerLeg = 0.3;
   double holdBefore = 0;
   double holdAfter = 0.2;  // 0 ends the drag in a fling.
+};
+
+// What the app answers a command: what the command gives, or why it failed; with what went wrong in the app since its
+// last answer.
+template <class T>
+struct ScreenAnswer {
+  T result{};
+  std::optional<std::string> error;
+  std::vector<std::string> problems;
+  VELMORA_FIELDS(result, error, problems)
 };
 
 class Screen {
@@ -57,7 +69,14 @@ class Screen {
   void AllowError(std::string part) { velmora::AllowError(std::move(part)); }
   void AllowErrorLike(std::string pattern) { velmora::AllowErrorLike(std::move(pattern)); }
 
-  JsonValue Do(const std::string& command, std::vector<JsonValue::Member> arguments = {});
+  JsonValue Do(const std::string& command, std::vector<JsonValue::Member> arguments = {}) {
+    return Ask<JsonValue>(command, std::move(arguments));
+  }
+  // The same, read at once as what the command gives.
+  template <class T>
+  T Ask(const std::string& command, std::vector<JsonValue::Member> arguments = {}) {
+    return Run<T>(command, std::move(arguments), {});
+  }
   // A tap, unless the target cannot be reached once it is there, as when a notice comes up in front of it: false
   // then, and no screenshot of a failure is left behind.
   bool TryTap(const std::string& target, std::vector<JsonValue::Member> arguments = {});
@@ -66,10 +85,21 @@ class Screen {
   const std::map<std::string, int>& actionsSent() const { return _actionsSent; }
 
  protected:
-  virtual JsonValue Send(const JsonValue& command) = 0;
+  // Gives the app's answer, a line of JSON.
+  virtual std::string Send(const JsonValue& command) = 0;
 
  private:
-  JsonValue Run(const std::string& command, std::vector<JsonValue::Member> arguments, std::string_view expected);
+  template <class T>
+  T Run(const std::string& command, std::vector<JsonValue::Member> arguments, std::string_view expected) {
+    ScreenAnswer<T> answer = FromJson<ScreenAnswer<T>>(Post(command, std::move(arguments)));
+    Check(command, answer.problems, answer.error, expected);
+    return std::move(answer.result);
+  }
+  // Sends the command, counting it among the actions unless it only looks, and gives the answer.
+  std::string Post(const std::string& command, std::vector<JsonValue::Member> arguments);
+  // Fails the test on each problem, and throws the error, which leaves a screenshot unless it holds `expected`.
+  void Check(const std::string& command, const std::vector<std::string>& problems,
+             const std::optional<std::string>& error, std::string_view expected);
 
   std::map<std::string, int> _actionsSent;
 };

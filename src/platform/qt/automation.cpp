@@ -60,7 +60,6 @@ bool IsTextClipped(const QQuickItem* item) {
 struct Surroundings {
   QQuickItem* view = nullptr;
   QRectF window;
-  bool isReachTold = true;
 };
 
 bool IsReachable(const QQuickItem* item, const Surroundings& around) {
@@ -72,7 +71,16 @@ bool IsReachable(const QQuickItem* item, const Surroundings& around) {
   return target->isAncestorOf(item) || (around.view && around.view->isAncestorOf(target));
 }
 
-void LookAtItem(QQuickItem* item, Surroundings around, std::vector<Sighting>& sightings) {
+// What a look is for, and what it has seen so far.
+struct Looking {
+  const Wanted& wanted;
+  bool isReachTold = false;
+  std::vector<Sighting> sightings;
+
+  bool Wants(const Sighting& sighting) const { return !wanted || wanted(sighting); }
+};
+
+void LookAtItem(QQuickItem* item, Surroundings around, Looking& looking) {
   if (!item->isVisible() || item->opacity() <= 0) return;
   if (!WidgetNode::TemplateOf(item).empty()) around.view = item;
   const QRectF inWindow = item->mapRectToScene(QRectF({0, 0}, item->size()));
@@ -82,19 +90,22 @@ void LookAtItem(QQuickItem* item, Surroundings around, std::vector<Sighting>& si
       .tag = item->property("tag").toString().toStdString(),
       .text = ShownText(item),
       .picture = item->inherits("velmora::PictureItem") ? item->property("address").toString().toStdString() : ""};
-  const bool isNoteworthy = !(sighting.name + sighting.tag + sighting.text + sighting.picture).empty();
+  const bool isNoteworthy =
+      !sighting.name.empty() || !sighting.tag.empty() || !sighting.text.empty() || !sighting.picture.empty();
   if (isNoteworthy && (around.window.intersects(inWindow) || inWindow.isEmpty())) {
     sighting.view = WidgetNode::TemplateOf(around.view);
-    sighting.rect = Stage::Require().CanvasRectOf(item);
-    sighting.takesTaps =
-        item->inherits("velmora::PressableItem") || item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
-    sighting.isReachable = around.isReachTold && IsReachable(item, around);
-    sighting.isClipped = IsTextClipped(item);
-    sightings.push_back(std::move(sighting));
+    if (looking.Wants(sighting)) {
+      sighting.rect = Stage::Require().CanvasRectOf(item);
+      sighting.takesTaps =
+          item->inherits("velmora::PressableItem") || item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+      sighting.isReachable = looking.isReachTold && IsReachable(item, around);
+      sighting.isClipped = IsTextClipped(item);
+      looking.sightings.push_back(std::move(sighting));
+    }
   }
 
   if (item->clip()) around.window &= inWindow;
-  for (QQuickItem* child : QQuickItemPrivate::get(item)->paintOrderChildItems()) LookAtItem(child, around, sightings);
+  for (QQuickItem* child : QQuickItemPrivate::get(item)->paintOrderChildItems()) LookAtItem(child, around, looking);
 }
 
 // Whether the node, seen through ancestors none of which is faded out, paints anything itself or below it.
@@ -104,49 +115,52 @@ bool PaintsSomething(const WorldNode& node) {
   return std::ranges::any_of(node.children, [](const auto& child) { return PaintsSomething(*child); });
 }
 
-void LookAtWorldNode(const WorldNode& node, bool isFadedOut, bool isReachTold, const Camera& camera, const Stage& stage,
-                     std::vector<Sighting>& sightings) {
+void LookAtWorldNode(const WorldNode& node, bool isFadedOut, const Camera& camera, const Stage& stage,
+                     Looking& looking) {
   if (!node.isActive) return;
   isFadedOut = isFadedOut || node.tint.a <= 0;
-  const Box box = node.WorldCollider().value_or(Box{.center = node.WorldPosition()});
-  const Vec2 centre = camera.WorldToCanvas(box.center);
-  const Vec2 size = Vec2{box.size.x, std::max(box.size.y, box.size.z)} * camera.ScaleAt(box.center);
-  sightings.push_back({.name = node.name,
-                       .tag = node.tag,
-                       .text = PlayingAnimation(node),
-                       .picture = node.sprites.empty() ? "" : node.sprites.front().address,
-                       .rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
-                       .takesTaps = node.collider.has_value(),
-                       .isReachable = isReachTold && kCanvasRect.Contains(centre) &&
-                                      !TapTargetAt(stage.canvas(), stage.ToWindow(centre)),
-                       .isDrawn = !isFadedOut && PaintsSomething(node)});
+  Sighting sighting{.name = node.name,
+                    .tag = node.tag,
+                    .text = PlayingAnimation(node),
+                    .picture = node.sprites.empty() ? "" : node.sprites.front().address};
+  if (looking.Wants(sighting)) {
+    const Box box = node.WorldCollider().value_or(Box{.center = node.WorldPosition()});
+    const Vec2 centre = camera.WorldToCanvas(box.center);
+    const Vec2 size = Vec2{box.size.x, std::max(box.size.y, box.size.z)} * camera.ScaleAt(box.center);
+    sighting.rect = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    sighting.takesTaps = node.collider.has_value();
+    sighting.isReachable =
+        looking.isReachTold && kCanvasRect.Contains(centre) && !TapTargetAt(stage.canvas(), stage.ToWindow(centre));
+    sighting.isDrawn = !isFadedOut && PaintsSomething(node);
+    looking.sightings.push_back(std::move(sighting));
+  }
   for (const std::shared_ptr<WorldNode>& child : node.children) {
-    LookAtWorldNode(*child, isFadedOut, isReachTold, camera, stage, sightings);
+    LookAtWorldNode(*child, isFadedOut, camera, stage, looking);
   }
 }
 
-void LookAtWorld(bool isReachTold, std::vector<Sighting>& sightings) {
+void LookAtWorld(Looking& looking) {
   const Stage& stage = Stage::Require();
   const Camera camera = World::MainCamera();
   for (const std::shared_ptr<WorldNode>& node : WorldNode::Root().children) {
-    LookAtWorldNode(*node, false, isReachTold, camera, stage, sightings);
+    LookAtWorldNode(*node, false, camera, stage, looking);
   }
 }
 
-std::vector<Sighting> LookAtAll(bool isReachTold) {
+std::vector<Sighting> LookAtAll(const Wanted& wanted, bool isReachTold) {
   Stage& stage = Stage::Require();
   stage.ResolveLayout();
-  std::vector<Sighting> sightings;
-  LookAtWorld(isReachTold, sightings);
-  LookAtItem(stage.canvas(), {.window = QRectF({0, 0}, stage.size()), .isReachTold = isReachTold}, sightings);
-  return sightings;
+  Looking looking{.wanted = wanted, .isReachTold = isReachTold};
+  LookAtWorld(looking);
+  LookAtItem(stage.canvas(), {.window = QRectF({0, 0}, stage.size())}, looking);
+  return std::move(looking.sightings);
 }
 
 }  // namespace
 
-std::vector<Sighting> Look() { return LookAtAll(true); }
+std::vector<Sighting> Look(const Wanted& wanted) { return LookAtAll(wanted, true); }
 
-std::vector<Sighting> Glance() { return LookAtAll(false); }
+std::vector<Sighting> Glance(const Wanted& wanted) { return LookAtAll(wanted, false); }
 
 std::string Translate(std::string_view key) {
   return WithoutLineBreakRules(TemplateTexts::Instance().get(ToQt(key)).toStdString());

@@ -25,17 +25,31 @@ bool CanBeSeen(const QQuickItem* item) {
   return item->isVisible();
 }
 
-QQuickItem* TapTargetAt(QQuickItem* root, QPointF windowPoint) {
+namespace {
+
+// The item's own place in the window comes from its parent's, so that a search of the tree works out each place once
+// rather than from the window down again for every item.
+QQuickItem* TapTargetAt(QQuickItem* root, const QTransform& parentToWindow, QPointF windowPoint) {
   if (!root->isVisible() || !root->isEnabled() || root->opacity() <= 0) return nullptr;
-  const bool isInside = root->contains(root->mapFromScene(windowPoint));
+  QTransform toWindow = parentToWindow;
+  QQuickItemPrivate::get(root)->itemToParentTransform(toWindow);
+  const bool isInside = root->contains(toWindow.inverted().map(windowPoint));
   if (root->clip() && !isInside) return nullptr;
 
   const QList<QQuickItem*> children = QQuickItemPrivate::get(root)->paintOrderChildItems();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if ((*child)->z() < 0 && isInside && TakesTaps(root)) break;
-    if (QQuickItem* target = TapTargetAt(*child, windowPoint)) return target;
+    if (QQuickItem* target = TapTargetAt(*child, toWindow, windowPoint)) return target;
   }
   return isInside && TakesTaps(root) ? root : nullptr;
+}
+
+}  // namespace
+
+QQuickItem* TapTargetAt(QQuickItem* root, QPointF windowPoint) {
+  const QQuickItem* parent = root->parentItem();
+  return TapTargetAt(root, parent ? QQuickItemPrivate::get(parent)->itemToWindowTransform() : QTransform(),
+                     windowPoint);
 }
 
 PressableItem::PressableItem(QQuickItem* parent) : QQuickItem(parent) { setAcceptedMouseButtons(Qt::LeftButton); }
