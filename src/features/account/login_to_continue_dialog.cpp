@@ -4,7 +4,6 @@
 #include "features/account/account_entries.h"
 #include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
-#include "prefs/develop.h"
 #include "prefs/system.h"
 #include "prefs/tutorial.h"
 #include "prefs/user.h"
@@ -24,16 +23,13 @@ namespace velmora {
 namespace {
 
 // Binds this installation to the account: nothing of the device's own settings, nor of what was seen signed in so far,
-// survives but what the new session needs. The developer's choice of server stays, so that the app comes back to the
-// same one.
+// survives but what the new session needs.
 void BindInstallationLocally(int64_t userId, const std::vector<uint8_t>& clientKey) {
   ProcessState::ForgetSignIn();
   ApplicationContext::ClearUserData();
   ApplicationContext::SetUserGardenId(0);
   ApplicationContext::SetAndSaveCurrentUserGardenId(0);
-  const std::string downloadSetting = LocalPrefsUtil::Develop::CustomDownloadSettingData.Get();
   Device::Settings().DeleteAll();
-  if (!downloadSetting.empty()) LocalPrefsUtil::Develop::CustomDownloadSettingData.Set(downloadSetting);
   LocalPrefsUtil::User::UserId.Set(userId);
   LocalPrefsUtil::System::ClientKey.Set(clientKey);
   LocalPrefsUtil::Tutorial::NeedRestoration.Set(true);

@@ -80,6 +80,26 @@ TEST_F(Notifications, TheBackgroundSchedulesHarvestsOnceAndComingBackCancelsThem
   EXPECT_THAT(MinutesUntilEach(), IsEmpty());
 }
 
+// The debug menu schedules a kind whatever its switch; only a kind whose switch is on is cancelled on coming back.
+TEST_F(Notifications, ComingBackCancelsOnlyTheKindsWhoseNoticeIsOn) {
+  UserObjeInfo& obje = data.userObjeList.emplace_back();
+  obje.id = 7;
+  obje.level = 1;
+  data.userMineList.push_back({.userObjeId = 7, .lastPickedTime = serverNow});
+  Plant(1, 3600);
+  for (const auto& [isFarmOn, isMineOn, kept] :
+       {std::tuple{true, true, 0}, {false, true, 1}, {true, false, 1}, {false, false, 2}}) {
+    LocalPrefsUtil::Config::FarmHarvestNotice.Set(isFarmOn);
+    LocalPrefsUtil::Config::MinePickNotice.Set(isMineOn);
+    ASSERT_TRUE(RegisterFarmHarvestTimerLocalPushNotification());
+    ASSERT_TRUE(RegisterMinePickTimerLocalPushNotification());
+    UpdateLocalPushNotification(false);
+    EXPECT_EQ(NotificationCenter::Scheduled().size(), kept) << isFarmOn << isMineOn;
+    UnregisterFarmHarvestTimerLocalPushNotification();
+    UnregisterMinePickTimerLocalPushNotification();
+  }
+}
+
 TEST_F(Notifications, MinesAreAnnouncedWhenWhatWasPickedHasRefilled) {
   LocalPrefsUtil::Config::MinePickNotice.Set(true);
   SetConstants({{"MineUpdateTimeInSeconds", "600"}});

@@ -24,6 +24,21 @@ TEST_F(Sensors, AShakeStartsAtTheFifthJoltAndEndsWhenTheJoltsHaveAged) {
   EXPECT_EQ(reports, "started finished");
 }
 
+// The search panels listen for the start alone.
+TEST_F(Sensors, AShakeWithoutAnActionForOneEndIsStillTracked) {
+  for (const bool isStartEmpty : {false, true}) {
+    int reports = 0;
+    VelmoraFurufuruManager manager;
+    const std::function<void()> report = [&] { ++reports; };
+    manager.Activate(isStartEmpty ? nullptr : report, isStartEmpty ? report : nullptr);
+    Platform::Raise(Platform::DeviceEvent::Shake);
+    Pass(3);
+    EXPECT_EQ(reports, isStartEmpty ? 0 : 1);
+    Pass(3);
+    EXPECT_EQ(reports, 1) << isStartEmpty;
+  }
+}
+
 TEST_F(Sensors, AFixHasThePlaceOrTellsThatLocationIsRefused) {
   UserGpsInfo fix;
   const auto read = [&] {

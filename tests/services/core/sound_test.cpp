@@ -4,6 +4,7 @@
 #include "platform/app.h"
 #include "services/core/sound/sound_manager.h"
 #include "tests/services/core/device_test.h"
+#include "tests/support/log_sink.h"
 #include "tests/support/logged_errors.h"
 
 namespace velmora {
@@ -76,6 +77,28 @@ TEST_F(Sound, EffectsDoNotPileUpUnlessForced) {
   Pass(0.3);
   player.Play(kClick);
   EXPECT_TRUE(player.IsPlaying());
+}
+
+// A clip is a built-in resource: its load tells first of what is missing, as every such load does, and then the player.
+TEST_F(Sound, AMissingClipIsToldByTheLoadAndThenByThePlayer) {
+  std::vector<std::string> told;
+  const ScopedLogSink* logSink = nullptr;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (level != LogLevel::Info) told.emplace_back(line);
+    logSink->PassOn(level, line);
+  });
+  logSink = &sink;
+  AllowError("Invalid Path");
+  AllowError("Unabled to load requested BGM Asset");
+
+  SFXPlayer effects;
+  EXPECT_FALSE(effects.Play("Sound/SE\\Garden/Missing"));
+  BGMPlayer music;
+  music.Play("");
+  EXPECT_THAT(told, testing::ElementsAre("Fail LoadAsset<T> Path : sound/se/garden/missing",
+                                         "Unabled to load requested SFX Asset : Sound/SE\\Garden/Missing",
+                                         "ResourceManager Error :: LoadAsset - Invalid Path: ",
+                                         "Unabled to load requested BGM Asset : "));
 }
 
 template <typename T>

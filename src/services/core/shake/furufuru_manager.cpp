@@ -38,7 +38,7 @@ void VelmoraFurufuruManager::Update() {
   if (isShaking == std::exchange(_isShaking, isShaking)) return;
   // A copy, since the report may activate this manager anew.
   const auto report = isShaking ? _onStarted : _onFinished;
-  report();
+  if (report) report();
 }
 
 }  // namespace velmora

@@ -12,7 +12,7 @@ namespace velmora {
 // A screen that listens for shaking holds one; sampling ends with it.
 class VelmoraFurufuruManager {
  public:
-  // Starts afresh, as not shaking.
+  // Starts afresh, as not shaking. Either action may be empty.
   void Activate(std::function<void()> onFurufuruStarted, std::function<void()> onFurufuruFinished);
   // Reports no finish.
   void Stop() { _sampling.Clear(); }

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/process_state.h"
 #include "base/scheduler.h"
+#include "base/strings.h"
 #include "prefs/config.h"
 
 namespace velmora {
@@ -35,10 +36,21 @@ constexpr VolumeSetting kBgm{MixerGroup::Bgm, Config::BgmVolume, Config::BgmMute
 constexpr VolumeSetting kSe{MixerGroup::Se, Config::SeVolume, Config::SeMute};
 constexpr VolumeSetting kVoice{MixerGroup::Voice, Config::VoiceVolume, Config::VoiceMute};
 
+// Clips are built-in resources, whose loads tell of a missing one as every such load does.
+std::shared_ptr<const AudioClip> LoadClip(const std::string& filePath) {
+  if (filePath.empty()) {
+    LogError("ResourceManager Error :: LoadAsset - Invalid Path: " + filePath);
+    return nullptr;
+  }
+  auto clip = LoadAudioClip(filePath);
+  if (!clip) LogWarning("Fail LoadAsset<T> Path : " + ToLower(Replace(filePath, "\\", "/")));
+  return clip;
+}
+
 }  // namespace
 
 void BGMPlayer::Play(const std::string& filePath, float volume, float fadeTime) {
-  auto clip = LoadAudioClip(filePath);
+  auto clip = LoadClip(filePath);
   if (!clip) return LogError("Unabled to load requested BGM Asset : " + filePath);
   if (clip == _clip) return Log("同じBGMを再生。FilePath : " + filePath);
 
@@ -67,7 +79,7 @@ Observable<Unit> BGMPlayer::FadeObservable(float endVolume, float fadeTime) {
 }
 
 bool SFXPlayer::Play(const std::string& filePath, float volume) {
-  auto clip = LoadAudioClip(filePath);
+  auto clip = LoadClip(filePath);
   if (!clip) {
     LogWarning("Unabled to load requested SFX Asset : " + filePath);
     return false;

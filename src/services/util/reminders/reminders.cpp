@@ -213,15 +213,18 @@ void UpdateLocalPushNotification(bool isRegistered) {
                isRegistered));
     return;
   }
+  // A switch that is off leaves alone what the debug menu scheduled of its kind, in both directions.
+  const bool isFarmOn = LocalPrefsUtil::Config::FarmHarvestNotice.Get();
+  const bool isMineOn = LocalPrefsUtil::Config::MinePickNotice.Get();
   if (!isRegistered) {
-    UnregisterFarmHarvestTimerLocalPushNotification();
-    UnregisterMinePickTimerLocalPushNotification();
+    if (isFarmOn) UnregisterFarmHarvestTimerLocalPushNotification();
+    if (isMineOn) UnregisterMinePickTimerLocalPushNotification();
     UnregisterUserCalendarEventLocalPushNotification();
     UnregisterLimitedTimeLocalPushNotification();
     return;
   }
-  if (LocalPrefsUtil::Config::FarmHarvestNotice.Get()) RegisterFarmHarvestTimerLocalPushNotification();
-  if (LocalPrefsUtil::Config::MinePickNotice.Get()) RegisterMinePickTimerLocalPushNotification();
+  if (isFarmOn) RegisterFarmHarvestTimerLocalPushNotification();
+  if (isMineOn) RegisterMinePickTimerLocalPushNotification();
   if (!calendarRegistration.IsActive())
     calendarRegistration = RegisterUserCalendarEventLocalPushNotificationObservable().Subscribe();
   RegisterLimitedTimeLocalPushNotification();
