@@ -28,7 +28,7 @@ namespace MasterRecord {
 // `count` grows with each download. Of several, `maxCount` is one less than their number.
 using UpdateProgress = std::function<void(int count, int maxCount)>;
 
-// Fetches the tables that changed and removes those that were dropped. Nothing is written before every download has
+// Removes the tables that were dropped, then fetches those that changed. No download is written before every one has
 // been verified, and the catalogue last. A wrong digest also clears the assets folder.
 Observable<Unit> PrepareAndUpdateLocalAssets(MasterHost host, UpdateProgress onUpdateProgress = {});
 

@@ -129,6 +129,32 @@ TEST_F(MasterUpdate, AFailedDownloadLeavesTheOldVersionWholeAndIsRepeated) {
   EXPECT_THAT(_fetched, ElementsAre("crop.acp", "seed.acp"));
 }
 
+// The dropped tables go before anything is fetched, and so also when a download then fails.
+TEST_F(MasterUpdate, RemovesWhatWasDroppedBeforeItDownloads) {
+  for (const bool downloadFails : {true, false}) {
+    Publish("crop", TableOf(R"({"id": 1})"));
+    Publish("seed", TableOf(R"({"id": 2})"));
+    ASSERT_EQ(Check(), kSucceeded);
+    std::vector<std::string> lines;
+    const ScopedLogSink record{[&](LogLevel level, std::string_view line) {
+      lines.emplace_back(line);
+      _sink.PassOn(level, line);
+    }};
+    Publish("crop", TableOf(downloadFails ? R"({"id": 1, "name": "Radish"})" : R"({"id": 1, "name": "Leek"})"));
+    if (downloadFails) _served.erase("crop.acp");
+    _catalog.entryMap.erase("master/seed.acp");
+
+    EXPECT_EQ(Check(), downloadFails ? "not found" : kSucceeded);
+    EXPECT_FALSE(FileExists(_assets + "/master/seed.acp")) << downloadFails;
+    const auto removed = std::ranges::find(lines, "1個アセットを削除:MSTR");
+    const auto downloaded = std::ranges::find(lines, "Downloaded fileName",
+                                              [](const std::string& line) { return line.substr(0, line.find(':')); });
+    EXPECT_NE(removed, lines.end()) << downloadFails;
+    EXPECT_TRUE(removed < downloaded) << downloadFails;
+    EXPECT_EQ(downloaded == lines.end(), downloadFails);
+  }
+}
+
 TEST_F(MasterUpdate, RefusesACatalogueThatReachesOutsideTheAssetsFolder) {
   const std::string victim = _profile.path() + "/victim";
   WriteFileAtomically(victim, "mine");
