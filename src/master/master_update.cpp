@@ -88,10 +88,12 @@ Observable<std::vector<DownloadedFile>> DownloadFiles(const std::vector<ContentA
                                                       const MasterHost& host, const UpdateProgress& onUpdateProgress) {
   const int maxCount = std::max(static_cast<int>(entries.size()) - 1, 1);
   const auto count = std::make_shared<int>(0);
+  const auto report = [=] {
+    if (onUpdateProgress) onUpdateProgress(++*count, maxCount);
+  };
   std::vector<Observable<DownloadedFile>> downloads;
   for (const ContentAssetCatalogEntry& entry : entries) {
-    downloads.push_back(host.fetchFile(entry.remotePath).Select([=](const std::string& bytes) {
-      if (onUpdateProgress) onUpdateProgress(++*count, maxCount);
+    downloads.push_back(host.fetchFile(entry.remotePath, report).Select([=](const std::string& bytes) {
       return DownloadedFile{entry, bytes};
     }));
   }

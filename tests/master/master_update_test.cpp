@@ -62,10 +62,13 @@ class MasterUpdate : public testing::Test {
 
   std::string CheckAgainst(const std::string& catalogBytes, MasterRecord::UpdateProgress onProgress = {}) {
     _fetched.clear();
-    const auto fetchFile = [this](const std::string& path) {
+    const auto fetchFile = [this](const std::string& path, const std::function<void()>& onProgress) {
       _fetched.push_back(path);
-      return _served.contains(path) ? Observable<std::string>::Return(_served[path])
-                                    : Observable<std::string>::Throw(std::runtime_error("not found"));
+      if (!_served.contains(path)) return Observable<std::string>::Throw(std::runtime_error("not found"));
+      return Observable<std::string>::Defer([this, bytes = _served[path], onProgress] {
+        for (int report = 0; report < _reportsPerDownload; ++report) onProgress();
+        return Observable<std::string>::Return(bytes);
+      });
     };
     const auto fetchCatalog = [&] { return Observable<std::string>::Return(catalogBytes); };
     return Outcome(MasterRecord::PrepareAndUpdateLocalAssets({fetchCatalog, fetchFile}, onProgress));
@@ -79,6 +82,7 @@ class MasterUpdate : public testing::Test {
   ContentAssetCatalog _catalog;
   std::map<std::string, std::string> _served;
   std::vector<std::string> _fetched;
+  int _reportsPerDownload = 1;
 };
 
 TEST_F(MasterUpdate, FetchesOnlyWhatChangedAndRemovesWhatWasDropped) {
@@ -98,6 +102,31 @@ TEST_F(MasterUpdate, FetchesOnlyWhatChangedAndRemovesWhatWasDropped) {
   EXPECT_THAT(ListFiles(_assets),
               ElementsAre("catalog/master-catalog.mct", "master/crop.acp", "master/hint.acp", "master/task.acp"));
   EXPECT_EQ(GetMasterOf<CropMB>().Require(1).name(), "Radish");
+}
+
+// The count is of the downloads' progress reports, not of finished files, and so may pass the maximum.
+TEST_F(MasterUpdate, ProgressCountsEveryReportOfAnyDownload) {
+  struct Case {
+    std::vector<std::string> changedTables;
+    int reportsPerDownload;
+    std::vector<std::pair<int, int>> progress;
+  };
+  const Case cases[] = {
+      {{"crop"}, 3, {{1, 1}, {2, 1}, {3, 1}}},
+      {{"crop", "seed", "task"}, 2, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}},
+      {{"crop", "seed"}, 0, {}},
+  };
+  ASSERT_EQ(Check(), kSucceeded);
+  int version = 0;
+  for (const Case& item : cases) {
+    for (const std::string& table : item.changedTables) {
+      Publish(table, TableOf(R"({"id": )" + std::to_string(100 + ++version) + "}"));
+    }
+    _reportsPerDownload = item.reportsPerDownload;
+    std::vector<std::pair<int, int>> progress;
+    ASSERT_EQ(Check([&](int count, int maxCount) { progress.emplace_back(count, maxCount); }), kSucceeded);
+    EXPECT_EQ(progress, item.progress) << item.changedTables.size() << " tables";
+  }
 }
 
 TEST_F(MasterUpdate, ADownloadThatIsNotWhatWasPromisedClearsTheFolder) {
