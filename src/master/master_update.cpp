@@ -88,10 +88,12 @@ Observable<std::vector<DownloadedFile>> DownloadFiles(const std::vector<ContentA
                                                       const MasterHost& host, const UpdateProgress& onUpdateProgress) {
   const int maxCount = std::max(static_cast<int>(entries.size()) - 1, 1);
   const auto count = std::make_shared<int>(0);
+  const auto report = [=] {
+    if (onUpdateProgress) onUpdateProgress(++*count, maxCount);
+  };
   std::vector<Observable<DownloadedFile>> downloads;
   for (const ContentAssetCatalogEntry& entry : entries) {
-    downloads.push_back(host.fetchFile(entry.remotePath).Select([=](const std::string& bytes) {
-      if (onUpdateProgress) onUpdateProgress(++*count, maxCount);
+    downloads.push_back(host.fetchFile(entry.remotePath, report).Select([=](const std::string& bytes) {
       return DownloadedFile{entry, bytes};
     }));
   }
@@ -122,12 +124,11 @@ void DeleteObsoleteFiles(const LocalCatalog& catalog) {
   Log(fmt::format("{}個アセットを削除:MSTR", obsolete.size()));
 }
 
-void Install(const LocalCatalog& catalog, const std::vector<DownloadedFile>& files, const std::string& catalogBytes) {
+void Install(const std::vector<DownloadedFile>& files, const std::string& catalogBytes) {
   if (!std::ranges::all_of(files, Validate)) {
     ClearCache();
     throw MasterDataError("contains any Invalid hash.");
   }
-  DeleteObsoleteFiles(catalog);
   for (const DownloadedFile& file : files) WriteFileAtomically(AssetPath(file.entry.localRelativePath), file.bytes);
   WriteFileAtomically(CatalogPath(), catalogBytes);
 }
@@ -154,10 +155,14 @@ Observable<Unit> PrepareAndUpdateLocalAssets(MasterHost host, UpdateProgress onU
   const std::string remoteBytes = co_await host.fetchCatalog();
   Log("Checked Local Master Files:MSTR");
 
-  const LocalCatalog catalog = co_await RunInBackground([=] { return Compare(local, remoteBytes); });
+  const LocalCatalog catalog = co_await RunInBackground([=] {
+    LocalCatalog compared = Compare(local, remoteBytes);
+    DeleteObsoleteFiles(compared);
+    return compared;
+  });
   const auto required = catalog.GetAllEntryOfState(ContentAssetLocalState::NeedDownload);
   const std::vector<DownloadedFile> files = co_await DownloadFiles(required, host, onUpdateProgress);
-  co_await RunInBackground([=] { Install(catalog, files, remoteBytes); });
+  co_await RunInBackground([=] { Install(files, remoteBytes); });
   Log("Complete VersionCheck And Download:MSTR");
   Log(fmt::format("[CatalogData(after)] size: {}, hash: {}", remoteBytes.size(), *catalog.Hash()));
   co_return {};

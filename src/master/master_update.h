@@ -19,16 +19,18 @@ struct MasterRecordFileInfoNotFoundException : MasterDataError {
 // Where master data comes from. Each function gives a whole body; its error becomes that of the check.
 struct MasterHost {
   std::function<Observable<std::string>()> fetchCatalog;
-  // The path is a reference relative to the master location root.
-  std::function<Observable<std::string>(const std::string& remotePath)> fetchFile;
+  // The path is a reference relative to the master location root. The download calls `onProgress` at each report of
+  // its progress.
+  std::function<Observable<std::string>(const std::string& remotePath, std::function<void()> onProgress)> fetchFile;
 };
 
 namespace MasterRecord {
 
-// `count` grows with each download. Of several, `maxCount` is one less than their number.
+// `count` grows with each progress report of any download, and so may pass `maxCount`, which is one less than the
+// number of downloads when there are several.
 using UpdateProgress = std::function<void(int count, int maxCount)>;
 
-// Fetches the tables that changed and removes those that were dropped. Nothing is written before every download has
+// Removes the tables that were dropped, then fetches those that changed. No download is written before every one has
 // been verified, and the catalogue last. A wrong digest also clears the assets folder.
 Observable<Unit> PrepareAndUpdateLocalAssets(MasterHost host, UpdateProgress onUpdateProgress = {});
 

@@ -62,10 +62,13 @@ class MasterUpdate : public testing::Test {
 
   std::string CheckAgainst(const std::string& catalogBytes, MasterRecord::UpdateProgress onProgress = {}) {
     _fetched.clear();
-    const auto fetchFile = [this](const std::string& path) {
+    const auto fetchFile = [this](const std::string& path, const std::function<void()>& onProgress) {
       _fetched.push_back(path);
-      return _served.contains(path) ? Observable<std::string>::Return(_served[path])
-                                    : Observable<std::string>::Throw(std::runtime_error("not found"));
+      if (!_served.contains(path)) return Observable<std::string>::Throw(std::runtime_error("not found"));
+      return Observable<std::string>::Defer([this, bytes = _served[path], onProgress] {
+        for (int report = 0; report < _reportsPerDownload; ++report) onProgress();
+        return Observable<std::string>::Return(bytes);
+      });
     };
     const auto fetchCatalog = [&] { return Observable<std::string>::Return(catalogBytes); };
     return Outcome(MasterRecord::PrepareAndUpdateLocalAssets({fetchCatalog, fetchFile}, onProgress));
@@ -79,6 +82,7 @@ class MasterUpdate : public testing::Test {
   ContentAssetCatalog _catalog;
   std::map<std::string, std::string> _served;
   std::vector<std::string> _fetched;
+  int _reportsPerDownload = 1;
 };
 
 TEST_F(MasterUpdate, FetchesOnlyWhatChangedAndRemovesWhatWasDropped) {
@@ -98,6 +102,31 @@ TEST_F(MasterUpdate, FetchesOnlyWhatChangedAndRemovesWhatWasDropped) {
   EXPECT_THAT(ListFiles(_assets),
               ElementsAre("catalog/master-catalog.mct", "master/crop.acp", "master/hint.acp", "master/task.acp"));
   EXPECT_EQ(GetMasterOf<CropMB>().Require(1).name(), "Radish");
+}
+
+// The count is of the downloads' progress reports, not of finished files, and so may pass the maximum.
+TEST_F(MasterUpdate, ProgressCountsEveryReportOfAnyDownload) {
+  struct Case {
+    std::vector<std::string> changedTables;
+    int reportsPerDownload;
+    std::vector<std::pair<int, int>> progress;
+  };
+  const Case cases[] = {
+      {{"crop"}, 3, {{1, 1}, {2, 1}, {3, 1}}},
+      {{"crop", "seed", "task"}, 2, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}},
+      {{"crop", "seed"}, 0, {}},
+  };
+  ASSERT_EQ(Check(), kSucceeded);
+  int version = 0;
+  for (const Case& item : cases) {
+    for (const std::string& table : item.changedTables) {
+      Publish(table, TableOf(R"({"id": )" + std::to_string(100 + ++version) + "}"));
+    }
+    _reportsPerDownload = item.reportsPerDownload;
+    std::vector<std::pair<int, int>> progress;
+    ASSERT_EQ(Check([&](int count, int maxCount) { progress.emplace_back(count, maxCount); }), kSucceeded);
+    EXPECT_EQ(progress, item.progress) << item.changedTables.size() << " tables";
+  }
 }
 
 TEST_F(MasterUpdate, ADownloadThatIsNotWhatWasPromisedClearsTheFolder) {
@@ -127,6 +156,32 @@ TEST_F(MasterUpdate, AFailedDownloadLeavesTheOldVersionWholeAndIsRepeated) {
   Publish("seed", TableOf(""));
   EXPECT_EQ(Check(), kSucceeded);
   EXPECT_THAT(_fetched, ElementsAre("crop.acp", "seed.acp"));
+}
+
+// The dropped tables go before anything is fetched, and so also when a download then fails.
+TEST_F(MasterUpdate, RemovesWhatWasDroppedBeforeItDownloads) {
+  for (const bool downloadFails : {true, false}) {
+    Publish("crop", TableOf(R"({"id": 1})"));
+    Publish("seed", TableOf(R"({"id": 2})"));
+    ASSERT_EQ(Check(), kSucceeded);
+    std::vector<std::string> lines;
+    const ScopedLogSink record{[&](LogLevel level, std::string_view line) {
+      lines.emplace_back(line);
+      _sink.PassOn(level, line);
+    }};
+    Publish("crop", TableOf(downloadFails ? R"({"id": 1, "name": "Radish"})" : R"({"id": 1, "name": "Leek"})"));
+    if (downloadFails) _served.erase("crop.acp");
+    _catalog.entryMap.erase("master/seed.acp");
+
+    EXPECT_EQ(Check(), downloadFails ? "not found" : kSucceeded);
+    EXPECT_FALSE(FileExists(_assets + "/master/seed.acp")) << downloadFails;
+    const auto removed = std::ranges::find(lines, "1個アセットを削除:MSTR");
+    const auto downloaded = std::ranges::find(lines, "Downloaded fileName",
+                                              [](const std::string& line) { return line.substr(0, line.find(':')); });
+    EXPECT_NE(removed, lines.end()) << downloadFails;
+    EXPECT_TRUE(removed < downloaded) << downloadFails;
+    EXPECT_EQ(downloaded == lines.end(), downloadFails);
+  }
 }
 
 TEST_F(MasterUpdate, RefusesACatalogueThatReachesOutsideTheAssetsFolder) {

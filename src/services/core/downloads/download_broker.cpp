@@ -122,12 +122,12 @@ Observable<Unit> InitAssetSystem() {
 }  // namespace
 
 MasterHost ServerMasterHost() {
-  return {
-      .fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
-      .fetchFile =
-          [](const std::string& path) {
-            return LocalFiles::LoadFileFromRemote(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path));
-          }};
+  return {.fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
+          .fetchFile =
+              [](const std::string& path, std::function<void()> onProgress) {
+                return LocalFiles::LoadFileFromRemote(
+                    Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path), std::move(onProgress));
+              }};
 }
 
 Observable<Unit> DownloadAndLoad(Callbacks callbacks) {

@@ -16,9 +16,11 @@ std::string PersistentAssetsPath() { return Platform::ProfileFolder() + "/Assets
 std::string ArtPath() { return Platform::ProfileFolder() + "/Art"; }
 std::string CachePath() { return Platform::ProfileFolder() + "/Cache"; }
 
-Observable<std::string> LoadFileFromRemote(std::string fromUrl) {
+Observable<std::string> LoadFileFromRemote(std::string fromUrl, std::function<void()> onProgress) {
   Log("fromUrl:" + fromUrl);
-  HttpResponse response = co_await Http::Send({.url = fromUrl, .headers = {{"Cache-control", "no-cache"}}});
+  HttpRequest request{.url = fromUrl, .headers = {{"Cache-control", "no-cache"}}};
+  if (onProgress) request.onProgress = [onProgress](int64_t, int64_t) { onProgress(); };
+  HttpResponse response = co_await Http::Send(std::move(request));
   if (!response.IsSuccess()) throw DownloadException(response.statusCode, fromUrl);
   co_return std::move(response.body);
 }

@@ -1,6 +1,7 @@
 // Where downloads are kept in the player's profile, and how they are fetched.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -24,8 +25,9 @@ std::string PersistentAssetsPath();
 std::string ArtPath();
 std::string CachePath();
 
-// The whole body. Fails with DownloadException.
-Observable<std::string> LoadFileFromRemote(std::string fromUrl);
+// The whole body. Fails with DownloadException. `onProgress`, when given, is called at each progress report of the
+// transfer, whatever it reports.
+Observable<std::string> LoadFileFromRemote(std::string fromUrl, std::function<void()> onProgress = {});
 
 // When a file was last written, on the server's clock, by which the game counts the age of what it keeps; nothing
 // when that cannot be read.
