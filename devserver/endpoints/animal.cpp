@@ -224,7 +224,8 @@ void CaptureAll(Call& call, const AnimalCaptureAllApiRequest&) {
     Announce(Progress{.garden = garden, .type = QuestType::ANIMAL_EXTRACT_X_TIMES, .targetId = visit.animalId});
     isCaught = true;
   }
-  if (!isCaught) Refuse("No animal to find");
+  // None left to find is answered, for nothing, with none found: the lab then says so.
+  if (!isCaught) return;
   Spend(call.player(), PropertyItem(PropertyType::Coin, ConstAnimal::CaptureAllConsumeCoinNum()), "No enough coin");
 }
 

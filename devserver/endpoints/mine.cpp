@@ -82,7 +82,8 @@ MinePickApiResponse Pick(Call& call, const MinePickApiRequest& request) {
   return {.rewardItemList = {material}};
 }
 
-// The material lab: every mine of the shown garden picked, for coins.
+// The material lab: every mine of the shown garden picked, for coins. With nothing to pick the answer is empty and
+// costs nothing: the lab then says that nothing was picked.
 MinePickAllApiResponse PickAll(Call& call, const MinePickAllApiRequest&) {
   const Garden garden = call.garden();
   const Player player = call.player();
@@ -96,7 +97,7 @@ MinePickAllApiResponse PickAll(Call& call, const MinePickAllApiRequest&) {
     Announce(Progress{.garden = garden, .type = QuestType::MATERIAL_EXTRACT_X_TIMES, .targetId = material.itemId});
     AddReward(response.rewardItemList, material);
   }
-  if (response.rewardItemList.empty()) Refuse("No material to pick");
+  if (response.rewardItemList.empty()) return response;
   const MaterialPurchaseTableMB* price = GetMasterOf<MaterialPurchaseTableMB>().Find(
       &MaterialPurchaseTableMB::groupId, MaterialPurchaseType::PickAllMaterial);
   if (price) Spend(player, PropertyItem(PropertyType::Coin, price->price), "No enough coin");

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/lists.h"
+#include "records/endpoints/animal.h"
 #include "records/endpoints/mine.h"
+#include "rules/game_calendar.h"
 #include "rules/item.h"
 #include "tests/support/dev_server.h"
 #include "tests/support/shipped_master.h"
@@ -46,8 +50,32 @@ TEST_F(MaterialLab, PickAllEmptiesEveryMineForCoins) {
   EXPECT_EQ(count, filled);
   EXPECT_EQ(Filled(), 0);
   EXPECT_EQ(Coins(), coins - 100);
-  EXPECT_THAT(mio.RefusalOf(MinePickAllApiRequest{}), StartsWith("No material to pick"));
-  EXPECT_EQ(Coins(), coins - 100);
+}
+
+// The lab tells of an action that found nothing from an empty answer, so that answer comes, and costs nothing.
+TEST_F(MaterialLab, AnActionThatFindsNothingAnswersEmptyForFree) {
+  mio.Call(MinePickAllApiRequest{});
+  const struct {
+    const char* action;
+    std::function<size_t()> found;
+  } cases[] = {
+      {"pick all", [&] { return mio.Call(MinePickAllApiRequest{}).rewardItemList.size(); }},
+      {"find all animals",
+       [&] {
+         const auto answer = mio.Call(AnimalCaptureAllApiRequest{});
+         return answer.userData
+                    ? static_cast<size_t>(std::ranges::count_if(
+                          answer.userData->userAnimalList,
+                          [](const UserAnimalInfo& animal) { return DateTimeUtil::IsSet(animal.captureTime); }))
+                    : 0;
+       }},
+  };
+  for (const auto& [action, found] : cases) {
+    SCOPED_TRACE(action);
+    const int coins = Coins();
+    EXPECT_EQ(found(), 0u);
+    EXPECT_EQ(Coins(), coins);
+  }
 }
 
 TEST_F(MaterialLab, GenerateFollowsThePriceTiersAndTheDailyLimit) {
