@@ -45,6 +45,24 @@ TEST(Start, ANewcomerRegistersAndComesBackToTheSameGarden) {
   }
 }
 
+// A name that the server refuses is told in a notice, and the title's menu comes back only once it is closed.
+TEST(Start, ARefusedNameBringsTheMenuBackOnceItsNoticeIsClosed) {
+  DevServer server;
+  Player mio(server);
+  mio.WaitFor("userRegistrationButton");
+  server.RefuseNext("tutorial/register", "name contains ngword");
+  FillInRegistration(mio, "Mio");
+  mio.Tap("user_registration_dialog/okButton");
+  mio.WaitFor("[TUTORIAL_REGISTER_USER_API_ERROR_REASON]");
+  mio.Advance(1);
+  mio.Shot("start_refused_name");
+  EXPECT_FALSE(mio.Sees("userRegistrationButton")) << "the menu came back under the notice";
+  mio.Tap("common_dialog/[OK]");
+  mio.WaitFor("userRegistrationButton");
+  Register(mio, "Mio");
+  EXPECT_EQ(server.UserData(mio.UserData().user->id).userDetail->name, "Mio");
+}
+
 TEST(Start, ANewcomerIsWelcomedOnceAndTheServerHearsOfIt) {
   DevServer server;
   Player kai(server);

@@ -81,13 +81,16 @@ Observable<std::optional<Newcomer>> AskNewcomerObservable() {
   co_return Newcomer{form.name, form.gender, countryId};
 }
 
-Observable<Unit> RegisterObservable(Newcomer newcomer) {
+Observable<bool> RegisterObservable(Newcomer newcomer, std::function<void()> onRefusedName) {
   const UserDataInfo& data = ApplicationContext::UserData();
   LocalPrefsUtil::System::TermsOfUseAgreement.Set(kTermsOfUseAgreementVersion);
   // A second try after a later step has failed finds the user registered.
   if (data.userDetail.value().name.empty()) {
-    co_await APIConnection::TutorialRegisterUser(newcomer.name, newcomer.gender, LanguageUtil::GetTempInAppLanguage(),
-                                                 newcomer.countryId);
+    const auto registered = co_await APIConnection::TutorialRegisterUser(newcomer.name, newcomer.gender,
+                                                                         LanguageUtil::GetTempInAppLanguage(),
+                                                                         newcomer.countryId, std::move(onRefusedName))
+                                .Maybe();
+    if (!registered) co_return false;
     Milestones::CompleteRegistration(ApplicationContext::userId(), data.user->playerId, data.userDetail->gender);
   }
   // Abroad the calendar counts the player's own days, and the server must count them alike.
@@ -99,7 +102,7 @@ Observable<Unit> RegisterObservable(Newcomer newcomer) {
   co_await RegisterDeviceObservable();
   if (ConstAccount::IsEnabledSendDeviceInfoAtRegister() >= 1) co_await SendDeviceSpecificSetting();
   LocalPrefsUtil::Config::EnableVibration.Set(true);
-  co_return {};
+  co_return true;
 }
 
 Observable<Unit> TakeLaunchLanguageObservable() {

@@ -1,6 +1,7 @@
 // The steps between a session and the download, for a newcomer and for a returning player.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,8 @@ Observable<Unit> RequestServerStatusObservable();
 Observable<bool> ValidateRegistrationConditionObservable();
 // Nothing when the player backs out.
 Observable<std::optional<Newcomer>> AskNewcomerObservable();
-Observable<Unit> RegisterObservable(Newcomer newcomer);
+// False when the server refuses the name: its notice is then up, and `onRefusedName` runs when it is closed.
+Observable<bool> RegisterObservable(Newcomer newcomer, std::function<void()> onRefusedName);
 
 Observable<Unit> AcceptTermsIfNeededObservable();
 // Once the user data is in: a registered player who chose another language before is switched to the one that this

@@ -158,11 +158,11 @@ class TitleScript : public UIScript {
     const std::optional<SignIn::Newcomer> newcomer = co_await SignIn::AskNewcomerObservable();
     if (!newcomer) co_return {};
     _interactiveObjects.SetActive(false);
-    // However it fails, the menu must come back.
-    if (!co_await SignIn::RegisterObservable(*newcomer).Maybe()) {
-      ShowNewcomerButtons();
-      co_return {};
-    }
+    // However it fails, the menu must come back: for a refused name once its notice is closed, else at once.
+    const std::optional<bool> registered =
+        co_await SignIn::RegisterObservable(*newcomer, [menu = _interactiveObjects] { menu.SetActive(true); }).Maybe();
+    if (!registered) ShowNewcomerButtons();
+    if (!registered.value_or(false)) co_return {};
     co_await LocaledTextResource::InitObservable();
     ExecuteInitializer({.onCompletedInitMasterAction = [cover = _dummyCanvas] {
       if (ConditionUtil::ValidateUserCondition(ConstLoading::ConceptConditionId()))

@@ -25,6 +25,7 @@
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/view_base.h"
 
 namespace velmora {
 namespace {
@@ -91,16 +92,21 @@ void WireGarden(ApiHookTable& hooks) {
   };
 }
 
+// The names of the views of kind `View` under `parent`, in their order. The layers also hold covers, effects, menus and
+// the progress bar, which are neither dialogs nor windows.
+template <class View>
 std::vector<std::string> ChildNames(const Widget& parent) {
   std::vector<std::string> names;
-  for (const Widget& child : parent.Children()) names.push_back(child.Name());
+  for (const Widget& child : parent.Children()) {
+    if (child.Get<View>()) names.push_back(child.Name());
+  }
   return names;
 }
 
 BuildInfo::ScreenState ScreenState() {
   return {.scene = SceneLoader::NameOf(SceneLoader::activateSceneType()),
-          .dialogs = ChildNames(UIManager::DialogParent()),
-          .windows = ChildNames(UIManager::WindowParent())};
+          .dialogs = ChildNames<DialogBaseCore>(UIManager::DialogParent()),
+          .windows = ChildNames<WindowBaseCore>(UIManager::WindowParent())};
 }
 
 }  // namespace
