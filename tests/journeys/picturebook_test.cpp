@@ -27,6 +27,8 @@ void CloseTheBookAndStartAgain(Player& mio) {
   mio.Tap("picturebook_dialog/closeButton");
   mio.WaitUntilGone("picturebook_dialog");
   EXPECT_FALSE(HasBadge(mio, "pictureBookButton"));
+  // The seen entries are settings, which reach the disk a moment after the book closed.
+  mio.SaveSettings();
   mio.Restart();
   EnterGarden(mio);
   DismissNotices(mio);
