@@ -57,10 +57,16 @@ class Writer {
   void String(std::string_view value) {
     if (!IsValidUtf8(value)) return String(FromCodePoints(ToCodePoints(value)));
     _text += '"';
-    for (const char c : value) {
-      const bool isPlain = static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\';
-      isPlain ? _text.push_back(c) : Escape(c);
+    // Plain runs go in whole, which matters for long texts.
+    size_t plainFrom = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+      const char c = value[i];
+      if (static_cast<unsigned char>(c) >= ' ' && c != '"' && c != '\\') continue;
+      _text.append(value.substr(plainFrom, i - plainFrom));
+      Escape(c);
+      plainFrom = i + 1;
     }
+    _text.append(value.substr(plainFrom));
     _text += '"';
   }
 

@@ -4,6 +4,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 #include "base/break_iterator.h"
 
 namespace velmora {
@@ -74,7 +76,10 @@ bool IsBlank(std::string_view text) { return TrimStart(text).empty(); }
 
 bool IsValidUtf8(std::string_view text) {
   while (!text.empty()) {
-    if (Take(text).IsMalformed()) return false;
+    // A run of plain ASCII, most of any text here, needs no decoding.
+    const auto plain = std::ranges::find_if(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    text.remove_prefix(static_cast<size_t>(plain - text.begin()));
+    if (!text.empty() && Take(text).IsMalformed()) return false;
   }
   return true;
 }
