@@ -166,5 +166,19 @@ TEST_F(ChatPanels, WithNoStampTheShopButtonIsTheFirstChoice) {
   EXPECT_TRUE(Grid().empty());
 }
 
+// The shop button asks first, and a "No" leaves the strip as it was: the category chosen is still the one shown.
+TEST_F(ChatPanels, TheShopButtonDeclinedLeavesTheChosenCategory) {
+  CompleteTask(ConstShop::OpenTaskId());
+  OpenStamps();
+  ASSERT_EQ(ChosenCategory(), 1);
+  TapCategory(Categories().size() - 1);
+  ASSERT_TRUE(Sees("common_dialog"));
+  Tap("common_dialog/closeButton");
+  Advance(1);
+  Shot("chat_stamps_shop_declined");
+  EXPECT_EQ(ChosenCategory(), 1);
+  EXPECT_EQ(Grid(), kFreeStamps);
+}
+
 }  // namespace
 }  // namespace velmora

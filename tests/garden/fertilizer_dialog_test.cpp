@@ -1,8 +1,10 @@
 // The fertilizer dialog's list: when its rows come in and where it stands after it is built again.
-#include "features/farm/fertilizer/fertilizer_dialog.h"
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/lists.h"
 #include "features/farm/farm_flows.h"
+#include "features/farm/fertilizer/fertilizer_dialog.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
@@ -62,6 +64,26 @@ TEST_F(FertilizerDialog, RowsComeInOnOpeningAndOnATabButNotWhenTheScopeChanges) 
   Do("tap", {{"target", "[FERTILIZER_TAB_SINGLE]"}, {"settle", 0}});
   Advance(4.0 / 60);
   EXPECT_NE(firstRow().x, atRest.rect.x) << "the rows did not slide in on the tab";
+}
+
+// A row's count stands on its icon, as many as are held, and not beside its name.
+TEST_F(FertilizerDialog, ARowsCountStandsOnItsIcon) {
+  FertilizerDialogFactory::Create({.userFarm = plot}).Subscribe();
+  Advance(2);
+  Shot("fertilizer_dialog_counts");
+  const std::vector<Sighting> names = Look("fertilizer_dialog/itemName");
+  const std::vector<Sighting> counts = Look("fertilizer_dialog/iconNumText");
+  ASSERT_FALSE(names.empty());
+  EXPECT_FALSE(Sees("fertilizer_dialog/itemNum"));
+  ASSERT_FALSE(counts.empty());
+  // The two shipped fertilizers that a new player holds three of.
+  const std::vector<Sighting> threes = Look("fertilizer_dialog/=x3");
+  ASSERT_EQ(threes.size(), 2u);
+  for (const Sighting& three : threes) {
+    EXPECT_TRUE(std::ranges::any_of(counts, [&](const Sighting& count) {
+      return count.rect.Contains(three.rect.Center());
+    })) << "a count beside a name";
+  }
 }
 
 }  // namespace

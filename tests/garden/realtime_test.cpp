@@ -8,6 +8,7 @@
 #include "features/chat/chat_window.h"
 #include "features/chat/open_chat.h"
 #include "features/notices/notification_manager.h"
+#include "platform/device/sharing.h"
 #include "prefs/badge.h"
 #include "prefs/develop.h"
 #include "records/qen_env.h"
@@ -262,6 +263,25 @@ TEST_F(Realtime, TheChatsNoticesShowNoTimeWhereItsLinesDo) {
   EXPECT_FALSE(Sees("chat_present_receive_scroll_item/dateText"));
   EXPECT_FALSE(TextOf("chat_left_scroll_item/dateText").empty());
   Shot("chat_notices");
+}
+
+// Holding a partner's line copies it and opens nothing, nor does a tap on it; the partner's face opens their profile.
+TEST_F(Realtime, APartnersLineIsCopiedByHoldingAndTheirFaceOpensTheirProfile) {
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  Receive(partnerId, {.type = MQMessageType::Chat, .message = "Hello there"});
+  Advance(1);
+  LongPress("chat_left_scroll_item/messageButton", 0.6);
+  Advance(1);
+  EXPECT_EQ(Clipboard::GetText(), "Hello there");
+  EXPECT_FALSE(Sees("private_question_box_dialog")) << "the hold opened the profile";
+  Tap("chat_left_scroll_item/messageButton");
+  Advance(1);
+  EXPECT_FALSE(Sees("private_question_box_dialog")) << "the tap on the line opened the profile";
+  Tap("chat_left_scroll_item/thumbnail");
+  Advance(2);
+  EXPECT_TRUE(Sees("private_question_box_dialog"));
 }
 
 // A partner's long lines wrap where they may: no line begins with the punctuation that closes the words before it, nor

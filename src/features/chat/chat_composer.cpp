@@ -168,7 +168,9 @@ void ChatComposer::RefreshStampCategoryPanel() {
       item.SetIconImage(categoryId);
     }
     item.SetSelectionState(categoryId == _currentStampCategoryId);
-    item.SetOnClickAction([this, categoryId] { return OnClickStampCategory(categoryId); }, true);
+    // The shop button asks before it leads anywhere, so a tap on it does not move the choice.
+    item.SetOnClickAction([this, categoryId] { return OnClickStampCategory(categoryId); },
+                          categoryId != _shopButtonStampCategoryId);
   });
 }
 

@@ -33,10 +33,14 @@ class ChatScrollItem : public UIScript {
   void ShowTapImage(bool isShow) { _tapImage.SetActive(isShow); }
   // Holding the message for a moment runs it; none leaves holds alone.
   void SetMessageButtonOnHoldAction(std::function<void()> callbackAction);
-  // A tap on the row, or on the partner's face.
+  // A tap on the row.
   template <class Action>
   void SetOnClickAction(Action action) {
-    if (_messageButton) _click.Bind(_messageButton, action);
+    if (_messageButton) _click.Bind(_messageButton, std::move(action));
+  }
+  // A tap on the partner's face; their words only answer a hold.
+  template <class Action>
+  void SetThumbnailOnClickAction(Action action) {
     if (_thumbnail) _thumbnail->SetOnClickAction(std::move(action));
   }
   void ClearOnClickAction() { _click.Unbind(); }

@@ -255,7 +255,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     if (kind == RowKind::Left || kind == RowKind::LeftStamp) {
       row.SetThumbnail(_partner.userId(), _partner.userId());
       row.SetMosaic(isMosaic);
-      row.SetOnClickAction([this] { return OpenProfile(ProfileDialogTabType::Profile); });
+      row.SetThumbnailOnClickAction([this] { return OpenProfile(ProfileDialogTabType::Profile); });
     } else {
       row.SetMosaic(false);
     }

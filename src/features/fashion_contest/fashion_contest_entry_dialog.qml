@@ -28,7 +28,7 @@ DialogFrame {
         implicitHeight: 150
         Layout.fillWidth: true
 
-        RecyclingList { objectName: "pickupBrandInfiniteScroll"; anchors { fill: parent; margins: 6 } horizontal: true; emptyKey: "[FASHION_CONTEST_NO_PICK_UP_BRAND]" }
+        RecyclingList { objectName: "pickupBrandInfiniteScroll"; anchors { fill: parent; margins: 6 } horizontal: true }
     }
     Paragraph { key: "[ENTRY_FASHION_CONTEST_CONFIRM_TEXT]"; centered: true; Layout.fillWidth: true }
     buttons: RowLayout {

@@ -61,7 +61,8 @@ std::string RarityName(RarityType rarity) {
 
 void PicturebookScoreItem::SetRewardItem(const ItemMI& rewardItem) {
   SetIconImage(rewardItem.itemType, rewardItem.itemId);
-  SetNum(rewardItem.num);
+  // The bare number, with no "x" before it.
+  SetNumText(ToString(rewardItem.num));
 }
 
 IconItemType PicturebookDetailScrollItem::GetIconItemType(const UserPicturebookStatusInfo& status) {

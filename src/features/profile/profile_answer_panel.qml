@@ -10,6 +10,9 @@ RowLayout {
     property bool isFreeInput: false
     property int lineCount: 1
     property real rowHeight: 50
+    // Room left and right of the answer inside its panel.
+    property real textInsetLeft: 12
+    property real textInsetRight: 12
 
     spacing: Theme.smallGap
     Layout.fillWidth: true
@@ -29,7 +32,7 @@ RowLayout {
         Paragraph {
             objectName: "rightText"
             // A free text starts at the top of its five lines.
-            anchors { left: parent.left; right: reward.left; leftMargin: 12; rightMargin: 12 }
+            anchors { left: parent.left; right: reward.left; leftMargin: row.textInsetLeft; rightMargin: row.textInsetRight }
             y: row.isFreeInput ? 2 : (parent.height - height) / 2
             size: Theme.smallText
             lineHeightMode: Text.FixedHeight

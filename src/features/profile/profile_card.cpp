@@ -33,6 +33,8 @@ namespace {
 // A choice answer is broken every so many characters.
 constexpr int kAnswerLineLength = 13;
 constexpr int64_t kBirthPlaceProfileId = 3;
+// A candidate's answers start a little further in and run to the panel's right edge.
+constexpr double kDetailAnswerInsetLeft = 35;
 
 std::optional<ItemMI> FirstReward(const ProfileMB& profile) {
   if (profile.rewardItemList.empty()) return std::nullopt;
@@ -228,6 +230,7 @@ int ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
   const bool isAnswered = answer && ProfileAnswers::IsAnswered(*answer);
   const bool isFreeInput = profile.inputType == ProfileInputType::FreeInput;
   panel->SetFreeInput(false);
+  if (_isDetail) panel->SetRightTextSpace(kDetailAnswerInsetLeft, 0);
   int lines = 1;
   if (!_isAccessMyself && !_isDetail && !ProfileAnswers::IsOpened(profile, _userTaskList)) {
     panel->SetRightPanel(Text("[NOT_OPENED]"), false, std::nullopt);

@@ -46,6 +46,10 @@ class ProfileAnswerPanel : public UIScript {
   void ChangeRightTextColor(std::string_view hex);
   // A free text reads from the left.
   void SetFreeInput(bool isFreeInput) { widget().Set("isFreeInput", isFreeInput); }
+  void SetRightTextSpace(double left, double right) {
+    widget().Set("textInsetLeft", left);
+    widget().Set("textInsetRight", right);
+  }
   // The panel takes the height of so many lines of answer.
   void SetLineCount(int lines);
   void SetEditButton(bool isOn) { _editButton.SetActive(isOn); }

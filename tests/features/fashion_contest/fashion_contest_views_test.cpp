@@ -285,6 +285,19 @@ TEST_F(FashionContestViews, AnEntryNamesItsContestByItsBannerAndTheme) {
     if (seen.view == "fashion_contest_entry_dialog") EXPECT_THAT(seen.text, testing::Not(testing::HasSubstr(term)));
 }
 
+// A contest without pick-up brands shows an empty brand list on its entry, with no words in it.
+TEST_F(FashionContestViews, AnEntryWithoutPickUpBrandsShowsAnEmptyList) {
+  // Outlives the dialog, which keeps it.
+  static FashionContestMB contest;
+  contest = *Contest(kNextPair);
+  contest.pickUpBrandIdList.clear();
+  FashionContestEntryDialogFactory::Create({.fashionContest = &contest, .isParent = true}).Subscribe();
+  Advance(1);
+  EXPECT_FALSE(Sees("fashion_contest_entry_dialog/[FASHION_CONTEST_NO_PICK_UP_BRAND]"));
+  EXPECT_FALSE(Sees("fashion_contest_entry_dialog/fashion_contest_brand_scroll_item"));
+  Shot("fashion_contest_entry_no_brands");
+}
+
 TEST_F(FashionContestViews, FitInFourLanguages) {
   const std::vector<FashionContestUnit> units = {Entry(1, ProfileOf(11, "Hana")), Entry(2, ProfileOf(12, "Sora"))};
   InEachLanguage([&](InAppLanguage language) {

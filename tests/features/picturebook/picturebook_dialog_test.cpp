@@ -206,6 +206,31 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   EXPECT_FALSE(Sees("itemDescription"));
 }
 
+// Each stage's reward icon writes the reward's count as a plain number, as many as the stage gives.
+TEST_F(PicturebookDialog, AStagesRewardIconWritesItsCountAsAPlainNumber) {
+  const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
+  Data().userPicturebookStatusList = {turnip};
+  PicturebookDetailDialogFactory::CreateUnlockedDialog(
+      {.userPicturebookStatus = turnip, .openState = OpenState::Opened})
+      .Subscribe();
+  Advance(0.5);
+  const std::vector<Sighting> everything = Look();
+  std::vector<std::string> counts;
+  for (const Sighting& chip : Look("picturebook_score_item/iconNumText")) {
+    for (const Sighting& text : everything) {
+      if (!text.text.empty() && chip.rect.Contains(text.rect.Center())) counts.push_back(text.text);
+    }
+  }
+  std::vector<std::string> expected;
+  for (const PicturebookMB& stage : GetMasterOf<PicturebookMB>()) {
+    if (stage.category == PicturebookCategoryType::Crop && stage.targetId == 101 &&
+        stage.type == PicturebookTargetType::Quality && !stage.rewardItemList.empty())
+      expected.push_back(std::to_string(stage.rewardItemList.front().num));
+  }
+  ASSERT_FALSE(expected.empty());
+  EXPECT_THAT(counts, testing::UnorderedElementsAreArray(expected));
+}
+
 // A crop's detail carries the best quality harvested so far on its icon; a crop never harvested well has none.
 TEST_F(PicturebookDialog, ACropDetailShowsTheBestQualityHarvested) {
   const std::pair<QualityType, std::string> cases[] = {

@@ -38,5 +38,26 @@ TEST_F(ProfileDetailDialog, AnUnansweredItemReadsUnsetInTheAnswersColour) {
   EXPECT_EQ(unset->GetColor("color"), answered->GetColor("color"));
 }
 
+// A candidate's answers stand 35 in from the left of their panel and run to its right edge, short ones centred there.
+TEST_F(ProfileDetailDialog, AnswersStandInTheirOwnInsets) {
+  ApplicationContext::UserData() = ProfileOf(7, "Mio");
+  UserDataInfo candidate = ProfileOf(41, "Ren");
+  UserProfileInfo personality{.profileId = 11, .answerTime = kAnswered};
+  personality.SetProfileValueAsList({2}, false);
+  candidate.userProfileList = std::vector{personality};
+
+  ProfileDetailDialogFactory::Create({.userDataProfile = candidate}).Subscribe();
+  Advance(0.5);
+  const std::vector<Widget> answers = Widget(SceneObject::FindByName("profile_detail_dialog")).FindAll("rightText");
+  ASSERT_FALSE(answers.empty());
+  for (const Widget& text : answers) {
+    const Rect panel = text.Parent().CanvasRect();
+    const Rect reward = text.Parent().Find("rewardItemPanel").CanvasRect();
+    const Rect answer = text.CanvasRect();
+    EXPECT_FLOAT_EQ(answer.x - panel.x, 35);
+    EXPECT_FLOAT_EQ(answer.x + answer.width, reward.x);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -156,7 +156,12 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     const Needs needs =
         FarmUtil::CreateNeedBuyShopDataSetList(UserData(), {row.fertilizer->id}, TargetPlots(row.fertilizer));
     const bool canGet = FindTimeReduction(needs) ? ShopUtil::IsOpened(UserData()) : CoinPrice(needs) > 0;
-    cell.SetItem(Held(row.fertilizer->id));
+    const UserFertilizerInfo held = Held(row.fertilizer->id);
+    cell.SetItem(held);
+    // The count stands on the icon.
+    cell.SetNumText("");
+    cell.iconItem().SetNum(held.num);
+    cell.iconItem().ShowNumText(true);
     ShowNeeds(cell, needs);
     cell.SetGrayOutPanel(!needs.empty() && (!canGet || IsUnpurchasable(needs)));
     cell.SetOnClickAction([this, row] { return UseSingle(row); });
