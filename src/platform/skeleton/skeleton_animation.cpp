@@ -59,7 +59,7 @@ void SkeletonAnimation::OnDestroy() { _state.DropTracks(); }
 std::string PlayingAnimation(const WorldNode& node) {
   constexpr int kTracksLookedAt = 4;
   for (const std::shared_ptr<Component>& component : node.components) {
-    const auto skeleton = std::dynamic_pointer_cast<SkeletonAnimation>(component);
+    auto* skeleton = dynamic_cast<SkeletonAnimation*>(component.get());
     if (!skeleton) continue;
     for (int track = kTracksLookedAt - 1; track >= 0; --track) {
       if (const auto entry = skeleton->state().GetCurrent(track); entry && !entry->name().empty())
