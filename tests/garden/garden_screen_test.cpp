@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatar/garden_player.h"
 #include "base/format.h"
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
+#include "scene/camera_controller.h"
 #include "scene/garden_manager.h"
 #include "scene/garden_scenery.h"
 #include "server/api/endpoints/timeline.h"
@@ -138,6 +140,23 @@ TEST_F(GardenTest, FooterWindowsLeaveTowardsTheTabTappedNext) {
   }
   EXPECT_FALSE(Sees("timeline_window/windowFrame"));
   EXPECT_TRUE(Sees("homeTab"));
+}
+
+// The footer starts with no tab chosen: the first tap on the home tab shows the garden where it is, a second one looks
+// for the avatar.
+TEST_F(GardenTest, OnlyASecondTapOnTheHomeTabLooksForTheAvatar) {
+  EnterGarden();
+  const Vec3 away =
+      CameraController::ClampPosition(GardenManager::GetPlayer()->object().Position() + Vec3{-12, 40, -52});
+  CameraController::GlideTo(away);
+  Advance(1);
+  const Vec3 before = CameraController::Position();
+  Tap("homeTab");
+  Advance(1);
+  EXPECT_LT(Distance(CameraController::Position(), before), 0.01f);
+  Tap("homeTab");
+  Advance(1);
+  EXPECT_GT(Distance(CameraController::Position(), before), 1.0f);
 }
 
 // A new day replaces the user data and the garden, which a flow that is under way still works on.
