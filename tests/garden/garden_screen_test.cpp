@@ -159,6 +159,27 @@ TEST_F(GardenTest, OnlyASecondTapOnTheHomeTabLooksForTheAvatar) {
   EXPECT_GT(Distance(CameraController::Position(), before), 1.0f);
 }
 
+// A footer window whose request is given up does not open, and the side panels stay away until a tab is tapped again:
+// the same tab tries once more.
+TEST_F(GardenTest, AFooterWindowWhoseRequestIsGivenUpLeavesThePanelsAwayUntilTheNextTab) {
+  for (const int64_t task : {10010004, 10020002, 10030012}) CompleteTask(task);
+  EnterGarden();
+  ASSERT_TRUE(Sees("headerPanel"));
+  server.RefuseNext("gacha/getGachaBoxList", "Out of order");
+  AllowError("Out of order");  // A refused call is logged with the server's words.
+  Tap("gachaTab");
+  Tap("=To title");
+  Advance(1);
+  EXPECT_FALSE(Sees("gacha_window/windowFrame"));
+  EXPECT_FALSE(Sees("headerPanel"));
+  Tap("gachaTab");
+  WaitFor("gacha_window/windowFrame");
+  Tap("gacha_window/footerDummyLeaveButton", "homeTab");
+  WaitUntilGone("gacha_window/windowFrame");
+  Advance(1);
+  EXPECT_TRUE(Sees("headerPanel"));
+}
+
 // A new day replaces the user data and the garden, which a flow that is under way still works on.
 TEST_F(GardenTest, ANewDayWaitsUntilNoFlowHoldsTheNotices) {
   EnterGarden();
