@@ -159,6 +159,7 @@ TEST_F(DressUp, DecksSwitchAfterAskingTakeTagsOnceAndCopyIntoTheCurrentOne) {
   EXPECT_TRUE(Sees("[NO_CHANGES_SAVED_CONFIRM]"));
   EXPECT_TRUE(Sees("avatar_window/=Outfit 2"));
   EXPECT_FALSE(Sees("avatar_window/=Outfit 1"));
+  Shot("dress_up_deck_question");
   Tap("common_dialog/closeButton");
   EXPECT_EQ(avatar()->currentUserAvatar.topsId, kOveralls);
   EXPECT_EQ(Served().userAvatar->deckNo, 1);

@@ -172,6 +172,7 @@ TEST_F(GardenTest, AFooterWindowWhoseRequestIsGivenUpLeavesThePanelsAwayUntilThe
   Advance(1);
   EXPECT_FALSE(Sees("gacha_window/windowFrame"));
   EXPECT_FALSE(Sees("headerPanel"));
+  Shot("footer_window_given_up");
   Tap("gachaTab");
   WaitFor("gacha_window/windowFrame");
   Tap("gacha_window/footerDummyLeaveButton", "homeTab");
