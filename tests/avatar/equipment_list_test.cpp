@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "master/language.h"
 #include "master/master_record.h"
 #include "tests/support/shipped_master.h"
 
@@ -107,12 +108,34 @@ TEST_F(EquipmentList, ATagBelongsToOneDeckAndTheDefaultNameFreesIt) {
   };
   EXPECT_THAT(idsFor(1), ElementsAre(0, 1, 3, 4, 5));
   EXPECT_THAT(idsFor(2), ElementsAre(2, 1, 3, 4, 5, 0));
-  EXPECT_EQ(List::DeckTagChoices(decks, 2).back().name(), GetMasterOf<AvatarDeckMB>().Require(2).name());
+  EXPECT_EQ(List::DeckTagChoices(decks, 2).back().name, GetMasterOf<AvatarDeckMB>().Require(2).name());
   EXPECT_EQ(List::DeckLabel(decks, GetMasterOf<AvatarDeckMB>().Require(2)),
-            GetMasterOf<AvatarDeckTagMB>().Require(2).name());
+            GetMasterOf<AvatarDeckTagMB>().Require(2).name);
   EXPECT_EQ(List::DeckLabel(decks, GetMasterOf<AvatarDeckMB>().Require(1)),
             GetMasterOf<AvatarDeckMB>().Require(1).name());
   EXPECT_THAT(List::OwnedBrandIds(Own({2013, 2001, 2007, 2009})), ElementsAre(1, 2, 3));
+}
+
+// A tag is the one text the table holds, for every reader; a deck without one goes by its own name, translated.
+TEST_F(EquipmentList, ADeckIsLabelledByItsTagAsStoredOrByItsNameInTheReadersLanguage) {
+  std::vector<UserAvatarDeckInfo> decks(2);
+  decks[0].deckNo = 1;
+  decks[1].deckNo = 2;
+  decks[1].avatarDeckTagId = 2;
+  const AvatarDeckMB& first = GetMasterOf<AvatarDeckMB>().Require(1);
+  const AvatarDeckMB& second = GetMasterOf<AvatarDeckMB>().Require(2);
+  const struct {
+    InAppLanguage language;
+    const char* firstDeck;
+  } cases[] = {{InAppLanguage::Japanese, "コーデ1"},
+               {InAppLanguage::Korean, "코디 1"},
+               {InAppLanguage::CanadianEnglish, "Outfit 1"}};
+  for (const auto& each : cases) {
+    SetCurrentLanguage(each.language);
+    EXPECT_EQ(List::DeckLabel(decks, second), "Date") << each.firstDeck;
+    EXPECT_EQ(List::DeckLabel(decks, first), each.firstDeck);
+  }
+  SetCurrentLanguage(InAppLanguage::None);
 }
 
 }  // namespace

@@ -153,9 +153,13 @@ TEST_F(DressUp, ClosingAllWindowsPutsTheAvatarBackInTheGardenAndTakesTheCardAway
 TEST_F(DressUp, DecksSwitchAfterAskingTakeTagsOnceAndCopyIntoTheCurrentOne) {
   Open();
   TapItem(kOveralls);
-  // No keeps the edits and the dropdown on deck 1.
+  // While the question is asked the dropdown shows the deck chosen; No keeps the edits and puts it back on deck 1.
   Tap("avatar_window/avatarDeckDropdown");
   Tap("=Outfit 2");
+  EXPECT_TRUE(Sees("[NO_CHANGES_SAVED_CONFIRM]"));
+  EXPECT_TRUE(Sees("avatar_window/=Outfit 2"));
+  EXPECT_FALSE(Sees("avatar_window/=Outfit 1"));
+  Shot("dress_up_deck_question");
   Tap("common_dialog/closeButton");
   EXPECT_EQ(avatar()->currentUserAvatar.topsId, kOveralls);
   EXPECT_EQ(Served().userAvatar->deckNo, 1);
@@ -392,6 +396,9 @@ TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {
   Tap("=Outfit 3");
   dismiss();
   EXPECT_EQ(Served().userAvatar->deckNo, 1);
+  // The dropdown shows the deck still worn, tagged "Party", not the one that could not be applied.
+  EXPECT_TRUE(Sees("avatar_window/=Party"));
+  EXPECT_FALSE(Sees("avatar_window/=Outfit 3"));
   Tap("avatar_window/avatarDeckDropdown");
   Tap("=Outfit 3");
   Advance(1);

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatar/garden_player.h"
 #include "base/format.h"
 #include "prefs/badge.h"
 #include "rules/game_calendar.h"
+#include "scene/camera_controller.h"
 #include "scene/garden_manager.h"
 #include "scene/garden_scenery.h"
 #include "server/api/endpoints/timeline.h"
@@ -138,6 +140,45 @@ TEST_F(GardenTest, FooterWindowsLeaveTowardsTheTabTappedNext) {
   }
   EXPECT_FALSE(Sees("timeline_window/windowFrame"));
   EXPECT_TRUE(Sees("homeTab"));
+}
+
+// The footer starts with no tab chosen: the first tap on the home tab shows the garden where it is, a second one looks
+// for the avatar.
+TEST_F(GardenTest, OnlyASecondTapOnTheHomeTabLooksForTheAvatar) {
+  EnterGarden();
+  const Vec3 away =
+      CameraController::ClampPosition(GardenManager::GetPlayer()->object().Position() + Vec3{-12, 40, -52});
+  CameraController::GlideTo(away);
+  Advance(1);
+  const Vec3 before = CameraController::Position();
+  Tap("homeTab");
+  Advance(1);
+  EXPECT_LT(Distance(CameraController::Position(), before), 0.01f);
+  Tap("homeTab");
+  Advance(1);
+  EXPECT_GT(Distance(CameraController::Position(), before), 1.0f);
+}
+
+// A footer window whose request is given up does not open, and the side panels stay away until a tab is tapped again:
+// the same tab tries once more.
+TEST_F(GardenTest, AFooterWindowWhoseRequestIsGivenUpLeavesThePanelsAwayUntilTheNextTab) {
+  for (const int64_t task : {10010004, 10020002, 10030012}) CompleteTask(task);
+  EnterGarden();
+  ASSERT_TRUE(Sees("headerPanel"));
+  server.RefuseNext("gacha/getGachaBoxList", "Out of order");
+  AllowError("Out of order");  // A refused call is logged with the server's words.
+  Tap("gachaTab");
+  Tap("=To title");
+  Advance(1);
+  EXPECT_FALSE(Sees("gacha_window/windowFrame"));
+  EXPECT_FALSE(Sees("headerPanel"));
+  Shot("footer_window_given_up");
+  Tap("gachaTab");
+  WaitFor("gacha_window/windowFrame");
+  Tap("gacha_window/footerDummyLeaveButton", "homeTab");
+  WaitUntilGone("gacha_window/windowFrame");
+  Advance(1);
+  EXPECT_TRUE(Sees("headerPanel"));
 }
 
 // A new day replaces the user data and the garden, which a flow that is under way still works on.

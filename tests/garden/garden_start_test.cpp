@@ -1,4 +1,11 @@
 
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "master/tables/tutorial.h"
@@ -6,8 +13,10 @@
 #include "prefs/invite.h"
 #include "prefs/tutorial.h"
 #include "scene/camera_controller.h"
+#include "server/context/application_context.h"
 #include "shell/start/local_state.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/log_sink.h"
 #include "ui/covers/title_canvas.h"
 #include "ui/framework/overlays.h"
 #include "ui/toast/toast_manager.h"
@@ -40,6 +49,53 @@ TEST_F(GardenStart, TheTitleStaysUntilTheStartButtonIsTapped) {
   EXPECT_EQ(done->size(), 1u);
   EXPECT_FALSE(Sees("cache_clear_button") || Sees("title_cloud") || UIManager::IsTapBlockerShown());
   EXPECT_EQ(CameraController::Position(), CameraController::GardenStartPosition());
+}
+
+// Only the garden's own jobs run side by side: the rest of the master is read once the avatar and the garden window
+// are there, and the start waits for it before the loading bar goes.
+TEST_F(GardenStart, TheRestOfTheMasterIsReadOnceTheGardenWindowIsOpen) {
+  std::atomic<bool> isRestRead = false;
+  std::unique_ptr<ScopedLogSink> sink;
+  sink = std::make_unique<ScopedLogSink>([&](LogLevel level, std::string_view line) {
+    if (line.find("Complete Load Rest MasterBook MSTR") != std::string_view::npos) isRestRead = true;
+    sink->PassOn(level, line);
+  });
+  const auto done = Record(controller->Activate({.isShowStartButton = false}));
+  std::optional<bool> wasWindowOpen;
+  for (int step = 0; step < 1200 && !wasWindowOpen; ++step) {
+    Advance(0.02);
+    if (isRestRead) wasWindowOpen = Sees("homeTab");
+  }
+  Advance(1);
+  ASSERT_EQ(done->size(), 1u);
+  ASSERT_TRUE(isRestRead);
+  EXPECT_EQ(wasWindowOpen, true);
+}
+
+// What fails in the start's last step is told, and the tap blocker goes with its line in the log all the same.
+TEST_F(GardenStart, AFailureInTheLastStepOfTheStartIsLoggedAndTheBlockerGoes) {
+  Run(controller->Activate({.isShowStartButton = false}));
+  // Counting the day of the login reads the user record.
+  ApplicationContext::UserData().user.reset();
+  std::mutex linesLock;
+  std::vector<std::string> lines;
+  std::unique_ptr<ScopedLogSink> sink;
+  sink = std::make_unique<ScopedLogSink>([&](LogLevel level, std::string_view line) {
+    {
+      const std::scoped_lock lock(linesLock);
+      lines.emplace_back(line);
+    }
+    sink->PassOn(level, line);
+  });
+  AllowError("bad optional access");
+  controller->OnLoadComplete();
+  Advance(1);
+  sink.reset();
+  EXPECT_FALSE(UIManager::IsTapBlockerShown());
+  const auto failure = std::ranges::find_if(
+      lines, [](const std::string& line) { return line.find("bad optional access") != std::string::npos; });
+  ASSERT_NE(failure, lines.end());
+  EXPECT_NE(std::find(failure, lines.end(), "UIManager.Instance.TryHideTapBlocker"), lines.end());
 }
 
 TEST(GardenCamera, TheSimulatedGardenStartsAtTheStoredHeightClampedToTheZoomRange) {

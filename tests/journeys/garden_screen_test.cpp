@@ -64,7 +64,8 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
   EnterGarden(mio);
   mio.Advance(2);
 
-  // The garden opens on the home tab, so that the first tap on it already looks for the avatar.
+  // The garden opens with no tab chosen yet: the first tap on the home tab leaves the garden where it was dragged, the
+  // next one looks for the avatar.
   const Vec2 avatar = PlaceOf(mio, "AvatarBackground");
   const auto dragTheGardenAndTapHome = [&] {
     mio.Drag({"@540,1100", "@540,700"});
@@ -74,7 +75,10 @@ TEST(GardenScreenJourney, FooterTabsLeadAwayAndTheHomeTabBringsTheCameraBack) {
     mio.Advance(3);
   };
   dragTheGardenAndTapHome();
-  EXPECT_LT(std::abs(PlaceOf(mio, "AvatarBackground").y - avatar.y), 60) << "the first tap of the home tab";
+  EXPECT_GT(std::abs(PlaceOf(mio, "AvatarBackground").y - avatar.y), 100) << "the first tap of the home tab";
+  mio.Tap("homeTab");
+  mio.Advance(3);
+  EXPECT_LT(std::abs(PlaceOf(mio, "AvatarBackground").y - avatar.y), 60) << "the second tap of the home tab";
 
   // The obje box is left by the footer's home tab, which lies over it.
   mio.Tap("objeBoxTab");

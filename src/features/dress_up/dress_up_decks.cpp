@@ -1,6 +1,7 @@
 #include "features/dress_up/dress_up_decks.h"
 
 #include "avatar/ui/avatar_equipment_list.h"
+#include "base/hold.h"
 #include "base/lists.h"
 #include "base/strings.h"
 #include "prefs/avatar.h"
@@ -66,8 +67,11 @@ Observable<Unit> DressUpDecks::Wear(int index) {
   const auto deckNo = static_cast<int32_t>(_decks[index]->id);
   const auto* known = FindBy(UserData().userAvatarDeckList, &UserAvatarDeckInfo::deckNo, deckNo);
   const std::optional<UserAvatarDeckInfo> remembered = known ? std::optional(*known) : std::nullopt;
-  // Until the deck is worn, the dropdown shows the deck of the outfit; a failure leaves it so.
-  _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(_outfit.working().deckNo));
+  // The dropdown shows the deck chosen while it is asked for; however the flow ends, it is left on the deck of the
+  // outfit, which is the chosen one only once it is worn.
+  const Hold showWorn([this, isOpen = _isOpen] {
+    if (*isOpen) _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(_outfit.working().deckNo));
+  });
   if (_outfit.isChanged() &&
       !(co_await CommonDialogFactory::CreateConfirm(Text("[NO_CHANGES_SAVED_CONFIRM]"))).IsYes()) {
     co_return {};
@@ -84,7 +88,6 @@ Observable<Unit> DressUpDecks::Wear(int index) {
   LocalPrefsUtil::Avatar::LastChangedTime.Set(QenEnv::Now());
   _outfit.Show(worn, false);
   _outfit.player().TellAvatarUpdate();
-  _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(worn.deckNo));
   _hooks.refreshPanel();
   _history.Clear();
   co_return {};
@@ -121,7 +124,7 @@ Observable<Unit> DressUpDecks::ChooseTag() {
   const std::vector<AvatarDeckTagMB> choices = List::DeckTagChoices(decks, deckNo);
   SelectFromListDialogRequest request;
   for (int index = 0; index < std::ssize(choices); ++index) {
-    request.choicesValueAndTextSetList.push_back({.value = index, .text = choices[index].name()});
+    request.choicesValueAndTextSetList.push_back({.value = index, .text = choices[index].name});
   }
   request.title = Text("[AVATAR_DECK_TAG_SETTING_TITLE]");
   const SelectFromListDialogResponse answer = co_await SelectFromListDialogFactory::Create(std::move(request));

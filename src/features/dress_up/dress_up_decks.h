@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class DressUpDecks : public ScriptPart {
   };
 
   DressUpDecks(const WidgetScript* window, DressUpOutfit& outfit, DressUpHistory& history, Hooks hooks);
+  DressUpDecks(const DressUpDecks&) = delete;
+  DressUpDecks& operator=(const DressUpDecks&) = delete;
+  ~DressUpDecks() { *_isOpen = false; }
 
   template <class Binder>
   void Bind(const Binder& bind) {
@@ -49,6 +53,8 @@ class DressUpDecks : public ScriptPart {
 
   std::vector<const AvatarDeckMB*> _decks;
   std::vector<std::string> _targetAvatarDeckTagNameList;
+  // Whether the window is still there, for a deck switch that ends after it.
+  std::shared_ptr<bool> _isOpen = std::make_shared<bool>(true);
 };
 
 }  // namespace velmora

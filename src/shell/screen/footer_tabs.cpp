@@ -1,5 +1,7 @@
 #include "shell/screen/footer_tabs.h"
 
+#include <memory>
+
 #include "avatar/garden_player.h"
 #include "base/lists.h"
 #include "base/log.h"
@@ -47,7 +49,8 @@ void OnClickHomeTab(bool isTwice) {
   GardenManager::ShowOnPanels();
 }
 
-Observable<Unit> OnClickObjeTab(WindowAnimationType animation) {
+// `isOpen` is set as the tab's window opens, after the requests that it waits for.
+Observable<Unit> OnClickObjeTab(WindowAnimationType animation, std::shared_ptr<bool> isOpen) {
   ObjeBoxUIRequest request;
   request.animationType = animation;
   request.userObjeList = Filter<UserObjeInfo>(UserData().userObjeList, [](const auto& obje) { return obje.level > 0; });
@@ -58,6 +61,7 @@ Observable<Unit> OnClickObjeTab(WindowAnimationType animation) {
   for (const UserAreaInfo& area : answer.targetUserData.userAreaList) {
     if (GardenUtil::FindGarden(UserData(), area.userGardenId)) request.userAreaList.push_back(area);
   }
+  *isOpen = true;
   LeaveBy((co_await ObjeBoxUIFactory::Create(std::move(request))).selectedTabValue);
   co_return {};
 }
@@ -95,7 +99,7 @@ Observable<Unit> OnClickTimelineTab(WindowAnimationType animation) {
   co_return {};
 }
 
-Observable<Unit> OnClickGachaTab(WindowAnimationType animation, FooterTarget target) {
+Observable<Unit> OnClickGachaTab(WindowAnimationType animation, FooterTarget target, std::shared_ptr<bool> isOpen) {
   GachaUIRequest request;
   request.animationType = animation;
   request.userCurrency = UserData().userCurrency.value();
@@ -107,16 +111,18 @@ Observable<Unit> OnClickGachaTab(WindowAnimationType animation, FooterTarget tar
   request.gachaBoxDetailList = boxes.gachaBoxDetailList;
   request.userGachaBoxDetailList = boxes.userGachaBoxDetailList;
   request.userCoaxList = (co_await APIConnection::CoaxGet(0)).userCoaxList;
+  *isOpen = true;
   LeaveBy((co_await GachaUIFactory::Create(std::move(request))).selectedTabValue);
   co_return {};
 }
 
-Observable<Unit> OpenWindow(FooterTabType type, WindowAnimationType animation, FooterTarget target) {
+Observable<Unit> OpenWindow(FooterTabType type, WindowAnimationType animation, FooterTarget target,
+                            std::shared_ptr<bool> isOpen) {
   switch (type) {
-    case FooterTabType::ObjeBox: return OnClickObjeTab(animation);
-    case FooterTabType::Avatar: return OnClickAvatarTab(animation, target);
-    case FooterTabType::TimeLine: return OnClickTimelineTab(animation);
-    default: return OnClickGachaTab(animation, target);
+    case FooterTabType::ObjeBox: return OnClickObjeTab(animation, std::move(isOpen));
+    case FooterTabType::Avatar: *isOpen = true; return OnClickAvatarTab(animation, target);
+    case FooterTabType::TimeLine: *isOpen = true; return OnClickTimelineTab(animation);
+    default: return OnClickGachaTab(animation, target, std::move(isOpen));
   }
 }
 
@@ -147,17 +153,20 @@ void FooterTabs::Light(FooterTabType type) {
   if (value >= 0 && value < std::ssize(_tabs)) _tabs[value].SetOn(true);
 }
 
-// A window that fails to open, or goes without naming a tab, must not leave the garden bare.
+// A window whose requests fail or are given up does not open, and the panels stay away until the next tab change:
+// the tab, tapped again, tries once more. A window that is closed by force, or goes without naming a tab, must not
+// leave the garden bare.
 Observable<Unit> FooterTabs::Visit(FooterTabType type, WindowAnimationType animation, FooterTarget target) {
   const int change = _changeCount;
   const Hold notices = StackableDialogManager::HoldNoticesUntilShown();
   GardenManager::ShowOffPanels(false);
+  const auto isOpen = std::make_shared<bool>(false);
   try {
-    co_await OpenWindow(type, animation, target).Maybe();
+    co_await OpenWindow(type, animation, target, isOpen).Maybe();
   } catch (const std::exception& error) {
     LogError(error.what());
   }
-  if (change != _changeCount || !GardenManager::GetPlayer()) co_return {};
+  if (!*isOpen || change != _changeCount || !GardenManager::GetPlayer()) co_return {};
   // A window that answered stays until the footer closes it.
   const int home = static_cast<int>(FooterTabType::Home);
   UIManager::CloseAllWindow(false, Towards(std::exchange(_currentTabValue, home), home));

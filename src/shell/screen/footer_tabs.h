@@ -27,8 +27,8 @@ class FooterTabs : public UIScript {
 
   // In the order of FooterTabType.
   Toggle _tabs[5]{{this, "homeTab"}, {this, "objeBoxTab"}, {this, "avatarTab"}, {this, "chatTab"}, {this, "gachaTab"}};
-  // The footer opens with the home tab on, so a first tap on it is a second one and looks for the avatar.
-  int _currentTabValue = static_cast<int>(FooterTabType::Home);
+  // No tab has been chosen yet: the home tab is lit, but a first tap on it is not a second one.
+  int _currentTabValue = -1;
   int _changeCount = 0;
 };
 

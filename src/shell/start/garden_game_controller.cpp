@@ -59,9 +59,9 @@ Observable<Unit> GardenGameController::Activate(SceneParameters parameters) {
   GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
   if (_dummyCanvas) _titleCloud = UIManager::CreateContent<TitleCloud>(CloudParent());
   co_await GardenStart::ChooseGardenObservable();
-  // The rest of the master is loaded on a worker while the garden is built. Each of the few of its tables that the
-  // build reads is parsed once, by whichever thread comes to it first.
-  co_await WhenAll(MasterRecord::LoadMasterDataSecond(), BuildGarden());
+  co_await BuildGarden();
+  // On a worker; the start goes on on the main thread.
+  co_await MasterRecord::LoadMasterDataSecond();
   UIManager::DestroyLoadingProgressBar();
 
   if (parameters.isShowStartButton) {

@@ -160,9 +160,19 @@ Observable<Unit> CompleteObservable() {
   } catch (const std::exception& error) {
     LogError(error.what());
   }
-  OpenToThePlayer();
-  blocker.Release();
-  Log("UIManager.Instance.TryHideTapBlocker");
+  // However the last step ends, the blocker goes; what fails in it is told and thrown on.
+  const auto letGo = [&blocker] {
+    blocker.Release();
+    Log("UIManager.Instance.TryHideTapBlocker");
+  };
+  try {
+    OpenToThePlayer();
+  } catch (const std::exception& error) {
+    LogError(error.what());
+    letGo();
+    throw;
+  }
+  letGo();
   co_return {};
 }
 
