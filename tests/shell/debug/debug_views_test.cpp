@@ -62,6 +62,8 @@ TEST_F(DebugViews, TheMenuClosesThroughItsCloseButtonAlone) {
   Advance(0.4);
   Tap("=開発用テスト");
   EXPECT_THAT(TextOf("test_dialog/titleText"), testing::EndsWith("(Cでとじる)"));
+  // Only the title, a text of its own, speaks of the key; the button promises none.
+  EXPECT_EQ(TextOf("test_dialog/closeButton"), "とじる");
   PressKey("c");
   Advance(0.4);
   EXPECT_THAT(*answers, testing::IsEmpty());

@@ -137,5 +137,26 @@ TEST_F(LocalPrefs, TheListEditorRemovesTheFirstEqualItemOfEachChosen) {
   EXPECT_TRUE(Sees("=badge/seen\r\nb"));
 }
 
+// A list emptied item by item is still a text: what is added next is stored as typed.
+TEST_F(LocalPrefs, TheListEditorAddsToAListItHasEmptied) {
+  LocalPrefsDialogFactory::Create({.initialSearchKey = "badge"}).Subscribe();
+  Advance(0.4);
+  Tap("button", "~badge/seen");
+  for (const Sighting& item : Look("toggle_scroll_item/toggle")) {
+    Tap(Format("@{0},{1}", item.rect.Center().x, item.rect.Center().y));
+  }
+  Tap("deleteButton");
+  EXPECT_EQ(Stored("badge/seen"), SettingsStore::Value(std::string()));
+  EXPECT_FALSE(Sees("toggle_scroll_item/toggle"));
+
+  Tap("addButton");
+  Type("inputField", "c");
+  Tap("=追加");
+  EXPECT_EQ(Stored("badge/seen"), SettingsStore::Value(std::string("c")));
+  EXPECT_TRUE(Sees("=c"));
+  Tap("local_prefs_edit_list_dialog/closeButton");
+  EXPECT_TRUE(Sees("=badge/seen\r\nc"));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -72,10 +72,7 @@ class LocalPrefsEditListDialogUIScript
   }
 
   void WriteBack() {
-    const std::vector<std::string> list = items();
-    param().localPrefsData->SetValue(Join(",", list));
-    // One item left is a plain text, which keeps no list of its own; the editor shows what it wrote.
-    param().localPrefsData->valueList = list;
+    param().localPrefsData->SetValue(Join(",", items()));
     _isUpdated = true;
   }
 

@@ -92,8 +92,8 @@ bool LocalPrefsData::SetValue(const std::string& newValue) {
       if (std::vector<std::string> parts = Split(newValue, ","); parts.size() >= 2) valueList = std::move(parts);
       break;
   }
+  // The row keeps the kind it was read as: a list emptied by the list editor is still a text.
   store.Save();
-  GetValue();
   return true;
 }
 

@@ -20,7 +20,8 @@ class LocalPrefsData {
 
   // Reads the value again; a number keeps the kind that the store holds it as.
   void GetValue();
-  // False, with nothing changed, for a number that does not parse. An integer row given a decimal becomes a float one.
+  // False, with nothing changed, for a number that does not parse. An integer row given a decimal becomes a float one;
+  // otherwise the row keeps the kind and the value text it was read with.
   bool SetValue(const std::string& newValue);
   // Removes the key; the store saves it in a moment.
   void Delete() const;

@@ -15,7 +15,7 @@ DialogFrame {
             Button { id: back; objectName: "backButton"; text: "もどる"; tone: "cream"; small: true }
         },
         Button { objectName: "reloadButton"; tone: "water"; small: true },
-        Button { objectName: "closeButton"; text: "とじる (C)"; tone: "cream"; small: true }
+        Button { objectName: "closeButton"; text: "とじる"; tone: "cream"; small: true }
     ]
 
     Scroller {
