@@ -97,6 +97,8 @@ TEST_F(PairDialogs, ThePairingDialogShowsBothWithTheParentOnTheLeft) {
        PairingDialogFactory::Create({.leftUserId = partner.id(), .rightUserId = me, .isCouple = true}));
   EXPECT_TRUE(Sees("[COUPLE_ACCEPT]"));
   EXPECT_TRUE(Sees("&IconImage/Property/42"));
+  // The emblem plays at the effect's own size.
+  EXPECT_NEAR(Look("emblem_fx").at(0).rect.width, 320, 1);
   UIManager::CloseDialog(true);
   Advance(0.5);
   for (const auto& [shot, dialog] : {std::pair("id_search_ja", IdSearchDialogFactory::Create({}).AsUnit()),
