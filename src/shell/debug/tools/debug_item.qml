@@ -6,14 +6,14 @@ Item {
     width: 1080
     height: 1920
 
-    // Where the overlay stands on the title: its dialogs all stand in the middle of the screen, and the sky above
-    // the logo is empty on the right, here and a hold's move above.
+    // Where the overlay stands on the title: low on the left, under the title's buttons and the sign-up dialog, which
+    // leave no room for it elsewhere but the sky, and none there for a hold's move up.
     Item {
         objectName: "titleCorner"
-        x: 848
-        y: 280
+        x: 12
+        y: 1826
         width: 220
-        height: 130
+        height: 84
     }
     // In the garden's gap on the left, between the column of events and the picture book's button, clear of the
     // plots: low in it, and a hold's move above, high in it.
