@@ -24,6 +24,7 @@ BuddyOfferApiResponse Offer(Call& call, const BuddyOfferApiRequest& request) {
   UserBuddyOfferInfo& offer = partner.All<UserBuddyOfferInfo>().Add(
       {.userId = partner.id(), .shareUserId = player.id(), .message = request.message});
   Notify(partner, Event::BuddyOffered, player.id());
+  TellToFetch(partner, player);
   return {.userBuddyOffer = offer};
 }
 

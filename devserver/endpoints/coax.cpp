@@ -79,6 +79,7 @@ CoaxSendApiResponse SendCoax(Call& call, const CoaxSendApiRequest& request) {
     }
   }
   response.isSent = true;
+  TellToFetch(*partner, player);
   return response;
 }
 

@@ -27,6 +27,7 @@ constexpr size_t kMaxMovementCount = 100;
 constexpr float kSpeedSpan = 0.5f;
 constexpr float kRestSpan = 0.1f;
 constexpr float kDecayRate = 0.93f;
+constexpr float kMovementAdjustedValue = 18;
 constexpr float kMinDecayValue = 0.05f;
 
 template <class Kind>
@@ -196,19 +197,21 @@ void GardenPlayerInput::OnDragged(const TouchInfo& info) {
 void GardenPlayerInput::MoveCamera(Vec2 trackPosition) {
   const std::optional<Vec3> ground = GroundAt(trackPosition);
   if (!ground) return;
-  const Vec2 previous = std::exchange(_previousTrackPosition, trackPosition);
   if (!_basePosition) {
     StopInertialMovementMode();
     _basePosition = ground;
     return;
   }
-  CameraController::GlideTo(CameraController::Position() - (*ground - *_basePosition));
-
-  // Both ends of the step are seen from one place, so that the camera's own glide does not count as the finger's.
-  const Camera camera = CameraController::GetMainCamera();
-  _movementList.push_front({Time::RealDelta(), camera.CanvasToGround(trackPosition) - camera.CanvasToGround(previous)});
-  if (_movementList.size() > kMaxMovementCount) _movementList.pop_back();
+  // How far the grabbed point lags behind the finger, as the camera sees it now; its changes over the last half second
+  // are the fling's speed.
+  const Vec3 diff = *ground - *_basePosition;
+  CameraController::GlideTo(CameraController::Position() - diff);
+  if (_movementList.size() > kMaxMovementCount) _movementList.erase(_movementList.begin() + kMaxMovementCount);
+  _movementList.push_front({Time::RealDelta(), diff - _previousDiff});
   _movement = RecentSpeed();
+  // A lag that shrank, as the finger slowed down or rested, would fling the camera back against the stroke.
+  if (Dot(_movement, diff) <= 0) _movement = {};
+  _previousDiff = diff;
 }
 
 Vec3 GardenPlayerInput::RecentSpeed() const {
@@ -227,6 +230,7 @@ void GardenPlayerInput::OnTapOuted(const TouchInfo&) {
 
 void GardenPlayerInput::EndDrag() {
   _basePosition.reset();
+  _previousDiff = {};
   if (const std::shared_ptr<TapTracker> tracker = std::exchange(_tapTracker, nullptr)) tracker->OnDragEnd();
 }
 
@@ -237,9 +241,9 @@ void GardenPlayerInput::OnPaused() {
 
 void GardenPlayerInput::Fling() {
   if (!_isInertialMovementMode) return;
-  _movement = _movement * std::pow(kDecayRate, Time::RealDelta() / CameraController::kTickSeconds);
+  _movement = _movement * kDecayRate;
   if (_movement.SqrLength() <= kMinDecayValue) return StopInertialMovementMode();
-  CameraController::GlideTo(CameraController::newPosition() - _movement * Time::RealDelta());
+  CameraController::GlideTo(CameraController::Position() - _movement * (Time::RealDelta() * kMovementAdjustedValue));
 }
 
 void GardenPlayerInput::StopInertialMovementMode() {

@@ -86,8 +86,8 @@ class GardenPlayerInput : public WorldScript, public AvatarInput {
   bool _isScreenShotMode = false;
   FieldHit _previousTap;
 
-  std::optional<Vec3> _basePosition;  // The point of the ground that the finger has grabbed.
-  Vec2 _previousTrackPosition;
+  std::optional<Vec3> _basePosition;   // The point of the ground that the finger has grabbed.
+  Vec3 _previousDiff;                  // Of the last drag step.
   std::deque<DragStep> _movementList;  // Newest first.
   Vec3 _movement;
   bool _isInertialMovementMode = false;

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "base/json.h"
+#include "records/endpoints/buddy.h"
+#include "records/endpoints/coax.h"
 #include "records/endpoints/mq.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/tutorial.h"
@@ -507,6 +509,41 @@ TEST(Trust, AskingWhoIsConnectedOverAndOverCostsOneRunOfTheCall) {
   const int64_t first = workOf(tell);
   const int64_t again = workOf(tell);
   EXPECT_LT(again * 10, first * 7) << "the first " << first << ", again " << again;
+}
+
+// A buddy offer and a coax are stored for the partner, whose game the server asks at once to fetch its user data, in
+// its own name, so that the partner sees them as they come; the one who made them tells nobody.
+TEST(Broker, AnOfferOrAWishOfThePartnerHasThePartnersGameFetchAtOnce) {
+  constexpr int64_t kBuddyOfferTask = 20040018;
+  constexpr int64_t kCloverBox = 1;
+  constexpr int64_t kBraids = 1008;  // In the clover box.
+  const struct {
+    const char* what;
+    std::function<void(Pair&)> make;
+  } cases[] = {
+      {"a buddy offer", [](Pair& pair) { pair.sender.Call(BuddyOfferApiRequest{.shareUserId = pair.receiver.id()}); }},
+      {"a coax",
+       [](Pair& pair) {
+         pair.sender.Call(CoaxSendApiRequest{
+             .targetUserGardenId = pair.sender.currentGardenId,
+             .coaxType = CoaxType::Present,
+             .itemGachaBoxSetList = {
+                 {.item = {.itemType = ItemType::AvatarEquipment, .itemId = kBraids}, .GachaBoxId = kCloverBox}}});
+       }},
+  };
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  for (const auto& c : cases) {
+    Pair pair = NewPair(server);
+    server.CompleteTask(pair.sender.id(), kBuddyOfferTask, pair.sender.currentGardenId);
+    Listener partner(pair.receiver);
+    c.make(pair);
+    const std::vector<MQMessageInfo> arrived = partner.Drain(2);
+    EXPECT_EQ(FetchRequestsIn(arrived), 1) << c.what;
+    EXPECT_TRUE(std::ranges::all_of(arrived, [&](const MQMessageInfo& message) {
+      return message.userId == pair.sender.id();
+    })) << c.what;
+  }
 }
 
 }  // namespace

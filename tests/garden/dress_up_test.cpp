@@ -285,6 +285,23 @@ TEST_F(DressUp, MarksAndLocksSendOneRequestEachAndTheFilterAndOrderFollowTheRule
   EXPECT_EQ(LocalPrefsUtil::Sort::AvatarOrderByType.Get(), static_cast<int>(OrderByType::grade));
 }
 
+TEST_F(DressUp, ASearchThatFindsNothingListsTheOneCellThatSaysSoUntilTheSlotIsListedAgain) {
+  Open();
+  Tap("avatar_window/avatarSearchButton");
+  Type("common_input_dialog/inputField", "blazer");
+  Tap("common_input_dialog/okButton");
+  Advance(1);
+  Shot("dress_up_search_found_nothing");
+  EXPECT_EQ(Look("no_avatar_parts_icon_item/[NOT_APPLICABLE]").size(), 1u);
+  EXPECT_FALSE(Sees("avatar_parts_icon_item"));
+
+  // A listing without the word brings the items back in place of that cell.
+  Tap("avatar_window/avatarSortButton");
+  Advance(1);
+  EXPECT_TRUE(Sees("avatar_parts_icon_item/&IconImage/Avatar/2008"));
+  EXPECT_FALSE(Sees("no_avatar_parts_icon_item"));
+}
+
 TEST_F(DressUp, AGrantedPetStandsInTheChosenPlaceAndTheSaveKeepsIt) {
   const int64_t user = ApplicationContext::userId();
   server.Grant(user,

@@ -45,6 +45,11 @@ class GardenInput : public GardenTest {
   }
 
   static Vec3 GroundAt(Vec2 point) { return CameraController::GetMainCamera().CanvasToGround(point); }
+  // The point of a target "@x,y".
+  static Vec2 Canvas(const std::string& target) {
+    const size_t comma = target.find(',');
+    return {std::stof(target.substr(1, comma - 1)), std::stof(target.substr(comma + 1))};
+  }
 
   void DoubleTap(const std::string& first, const std::string& second) {
     Do("tap", {{"target", first}, {"settle", 0}});
@@ -90,16 +95,37 @@ TEST_F(GardenInput, ABubbleTakesTheTapsOfWhatItFloatsOver) {
   EXPECT_EQ(plot->clicks, 1);
 }
 
-TEST_F(GardenInput, ADragKeepsTheGroundUnderTheFingerAndFlingsOnlyWhenReleasedInMotion) {
-  const Vec3 grabbed = GroundAt({540, 1500});
-  Drag({"@540,1500", "@640,1000"}, {.secondsPerLeg = 1});
-  EXPECT_LT(Distance(GroundAt({640, 1000}), grabbed), 1);
-
-  const float before = Position().z;
-  Drag({"@540,1000", "@540,1300"}, {.holdAfter = 0});
-  Advance(2);
-  const float dragged = GroundAt({540, 1300}).z - GroundAt({540, 1000}).z;
-  EXPECT_GT(before - Position().z, dragged * 1.3f);
+// A drag keeps the grabbed ground under the finger; released, the camera flings on only as far as the grabbed point's
+// lag grew over the last half second: after a quick stroke from rest, not after a long one at an even pace, however
+// fast, nor after one that slowed down or rested.
+TEST_F(GardenInput, ADragKeepsTheGroundUnderTheFingerAndOnlyAQuickStrokeFlings) {
+  const struct {
+    const char* what;
+    std::vector<std::string> path;
+    double secondsPerLeg;
+    double holdAfter;
+    float atLeast;  // Of the way the camera goes, against the stroke's own.
+    float atMost;
+  } strokes[] = {
+      {"slow, released moving", {"@540,1000", "@540,1300"}, 1.5, 0, 0.8f, 1.1f},
+      {"long and even, released moving", {"@540,700", "@540,900", "@540,1100", "@540,1300"}, 0.25, 0, 0.8f, 1.1f},
+      {"quick, released moving", {"@540,1000", "@540,1300"}, 0.25, 0, 1.5f, 3},
+      {"rested before its release", {"@540,1000", "@540,1300"}, 1, 0.2, 0.8f, 1.1f},
+  };
+  for (const auto& stroke : strokes) {
+    Advance(3);
+    const Vec3 start = Position();
+    const Vec3 grabbed = GroundAt(Canvas(stroke.path.front()));
+    const Vec3 along = grabbed - GroundAt(Canvas(stroke.path.back()));
+    Drag(stroke.path, {.secondsPerLeg = stroke.secondsPerLeg, .holdAfter = stroke.holdAfter});
+    if (stroke.holdAfter > 0) EXPECT_LT(Distance(GroundAt(Canvas(stroke.path.back())), grabbed), 1) << stroke.what;
+    Advance(3);
+    const float share = Dot(Position() - start, along) / along.SqrLength();
+    EXPECT_GE(share, stroke.atLeast) << stroke.what;
+    EXPECT_LE(share, stroke.atMost) << stroke.what;
+    // Back where it began, for the next stroke.
+    CameraController::GlideTo(start);
+  }
 }
 
 // The glide has no time factor: a long frame moves the camera no further along than a short one.

@@ -97,6 +97,8 @@ TEST_F(PairDialogs, ThePairingDialogShowsBothWithTheParentOnTheLeft) {
        PairingDialogFactory::Create({.leftUserId = partner.id(), .rightUserId = me, .isCouple = true}));
   EXPECT_TRUE(Sees("[COUPLE_ACCEPT]"));
   EXPECT_TRUE(Sees("&IconImage/Property/42"));
+  // The emblem plays at the effect's own size.
+  EXPECT_NEAR(Look("emblem_fx").at(0).rect.width, 320, 1);
   UIManager::CloseDialog(true);
   Advance(0.5);
   for (const auto& [shot, dialog] : {std::pair("id_search_ja", IdSearchDialogFactory::Create({}).AsUnit()),
@@ -372,6 +374,15 @@ TEST(CoupleNarration, KeepsMarkupInNamesFromTakingEffect) {
   EXPECT_NE(narration.find("<color=#48A8AB>"), std::string::npos) << "the narration's own colour stays";
 }
 
+// The narration is one Japanese line, whatever the language of the app.
+TEST(CoupleNarration, IsTheSameJapaneseLineInEveryLanguage) {
+  UseShippedMaster();
+  InEachLanguage([](InAppLanguage) {
+    EXPECT_EQ(CoupleOfferEffect::NarrationText("Ren", "Mio"),
+              "<color=#48A8AB>Ren</color>と<color=#48A8AB>Mio</color>\nこれから2人だけの時間が始まります");
+  });
+}
+
 // The scene of an accepted offer flashes white as it starts and as it ends, and cheers the couple in between.
 TEST_F(PairDialogs, TheAcceptedOfferSceneFlashesWhiteAndCheersTheCouple) {
   const ApiUser ren = Pair();
@@ -395,6 +406,13 @@ TEST_F(PairDialogs, TheAcceptedOfferSceneFlashesWhiteAndCheersTheCouple) {
   WaitFor("WhiteOutFx", 30);
   for (int second = 0; second < 30 && !isDone; ++second) Advance(1);
   EXPECT_TRUE(isDone);
+  // The scene's pair stays until the scene is released; the end tells no way to the partner.
+  const auto drawn = [this](const std::string& name) {
+    const std::vector<Sighting> found = Look(name);
+    return std::ranges::count_if(found, &Sighting::isDrawn);
+  };
+  EXPECT_EQ(drawn("pairContainer"), 1);
+  EXPECT_EQ(drawn("playerContainer"), 2);
   scene.Release();
 }
 

@@ -199,8 +199,7 @@ std::set<std::string> SeenInTheScene(Player& player, const std::vector<std::stri
 }
 
 // Mio asks Ren, in Korean, with a message of 160 characters typed by hand: it is sent whole, and Ren reads it whole in
-// his answer's dialog. In the scene of his yes on her screen she reads her line, then his, then the narration that
-// names them both.
+// his answer's dialog. In the scene of his yes on her screen she reads her line, then his, then the narration.
 TEST(FirstHour, ACoupleOfferWithALongMessageIsSentWholeAndBothLinesPlayInTheAnswersScene) {
   CoupleInTheirChats couple("ko");
   Player& mio = couple.two.mio;
@@ -242,13 +241,13 @@ TEST(FirstHour, ACoupleOfferWithALongMessageIsSentWholeAndBothLinesPlayInTheAnsw
   mio.WaitFor("couple_offer_effect_dialog/okButton", 20);
   mio.Advance(0.5);
   mio.Tap("couple_offer_effect_dialog/okButton");
-  // The narration's second name, as its first, takes the honorific.
-  const std::string narration = "~ 님\n이제부터 두 사람만의 시간이";
+  // The narration is its one Japanese line, in a Korean game too.
+  const std::string narration = "~\nこれから2人だけの時間が始まります";
   const std::set<std::string> seen =
       SeenInTheScene(mio, {"=" + message, "=" + reply, narration}, "first_hour/couple_answer_scene_mio");
   EXPECT_TRUE(seen.contains("=" + message)) << "Mio's own line is not in the scene of the answer";
   EXPECT_TRUE(seen.contains("=" + reply)) << "Ren's answer is not in the scene of the answer on Mio's screen";
-  EXPECT_TRUE(seen.contains(narration)) << "the couple's narration does not name both alike";
+  EXPECT_TRUE(seen.contains(narration)) << "the couple's narration is not in the scene";
 }
 
 void OpenMatching(Player& player) {

@@ -18,7 +18,6 @@
 #include "rules/crop_quests.h"
 #include "rules/heartplot.h"
 #include "scene/garden_manager.h"
-#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/couple.h"
 #include "server/context/locale/text.h"
@@ -133,7 +132,6 @@ Observable<Unit> ChatOffers::OnClickBuddyOffer() {
   const int64_t partner = _partner.userId();
   if (!(co_await BuddyOfferDialogFactory::Create({.shareUserId = partner})).IsYes()) co_return {};
   const auto response = co_await APIConnection::BuddyOffer(partner, "", ChatOnErrorAction);
-  GardenMQPublisher::TellToRefresh(partner);
   _standing.sentBuddy = response.userBuddyOffer;
   RefreshPanel();
   _onChange();

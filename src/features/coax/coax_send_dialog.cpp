@@ -13,7 +13,6 @@
 #include "prefs/sort.h"
 #include "rules/coax_unit.h"
 #include "rules/heartplot.h"
-#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/coax.h"
 #include "server/api/endpoints/web_browser.h"
 #include "server/context/application_context.h"
@@ -153,7 +152,6 @@ class CoaxSendDialogUIScript : public GenericDialogBase<CoaxSendDialogRequest, C
                                  .GachaBoxId = box.id};
     const auto sent = co_await APIConnection::CoaxSend(gardenId, answer.coaxType, {wish},
                                                        {.onLowError = [] {}, .onMediumError = param().onErrorAction});
-    GardenMQPublisher::TellToRefresh(param().shareUserId);
     _userTimelineList.insert(_userTimelineList.end(), sent.userTimelineList.begin(), sent.userTimelineList.end());
     co_await CommonDialogFactory::CreateWithTitleAndContent(
         Text("[COMPLETE]"),

@@ -10,7 +10,6 @@
 #include "scene/garden_avatars.h"
 #include "scene/garden_manager.h"
 #include "server/context/application_context.h"
-#include "server/context/locale/text.h"
 #include "services/core/other_users.h"
 #include "services/core/vibration/vibration.h"
 #include "services/util/user_gardens.h"
@@ -89,7 +88,8 @@ std::string CoupleOfferEffect::NarrationText(const std::string& shareUserName, c
   const auto coloured = [](const std::string& name) {
     return Format("<color=#48A8AB>{0}</color>", EscapeRichText(name));
   };
-  return Text("[COUPLE_NARRATION]", coloured(shareUserName), coloured(ownName));
+  // The narration is this Japanese line in every language.
+  return Format("{0}と{1}\nこれから2人だけの時間が始まります", coloured(shareUserName), coloured(ownName));
 }
 
 Observable<Unit> CoupleOfferEffect::InitObservable(int64_t shareUserId, bool isMyAvatarOnTheLeft,
@@ -210,14 +210,8 @@ Observable<Unit> CoupleOfferEffect::PlayEnd() {
   if (const auto own = GardenManager::GetPlayer()) own->DoFade(true, true);
   const auto pair = GardenManager::GetPair();
   if (pair && pair->isInLoveArea()) pair->DoFade(true, true);
-  // The scene's pair stays until the scene is released, after the belts: it goes behind the white-out as the garden's
-  // avatars come back, so that neither partner shows twice meanwhile.
-  for (const auto& player : {_leftPlayer, _rightPlayer}) player->DoFade(false, true);
   GardenManager::SetCanShowAvatar(true);
   _isPlaying = false;
-  if (const auto own = GardenManager::GetPlayer(); own && pair) {
-    GardenAvatars::ShowTheWayToThePartner(*own, *pair, _shareUserName);
-  }
   co_await _blackBelt->ShowBlackBeltObservable(false);
   co_return {};
 }

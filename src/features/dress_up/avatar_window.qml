@@ -341,7 +341,6 @@ FullScreen {
                     IconButton { objectName: "avatarSearchButton"; icon: "Icon/search"; size: 84 }
                 }
                 RecyclingList { objectName: "avatarPartsList"; y: 96; width: parent.width; height: parent.height - 96; inlineItemCount: 5 }
-                Label { objectName: "noAvatarPartsText"; anchors.centerIn: parent; key: "[NOT_APPLICABLE]"; color: Theme.softInk; visible: false }
             }
             Item {
                 objectName: "avatarPosePanel"

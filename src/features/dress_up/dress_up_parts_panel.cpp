@@ -22,6 +22,9 @@ using ApplicationContext::UserData;
 namespace List = AvatarEquipmentList;
 namespace Sort = LocalPrefsUtil::Sort;
 
+// The cells of a listing with nothing to show.
+constexpr int kNoListScrollItemCount = 1;
+
 // In the order of ItemFavoriteType, from Spade on.
 constexpr const char* kFavoriteOnIcons[] = {"Icon/spade", "Icon/heart", "Icon/diamond", "Icon/club"};
 constexpr const char* kFavoriteOffIcons[] = {"Icon/spade_off", "Icon/heart_off", "Icon/diamond_off", "Icon/club_off"};
@@ -35,7 +38,6 @@ DressUpPartsPanel::DressUpPartsPanel(const WidgetScript* window, DressUpOutfit& 
       _history(history),
       _hooks(std::move(hooks)),
       _avatarPartsInfiniteScroll(window, "avatarPartsList"),
-      _noAvatarPartsText(window, "noAvatarPartsText"),
       _avatarFilterButton(window, "avatarFilterButton"),
       _avatarFilterButtonText(window, "avatarFilterButtonText"),
       _avatarSortButton(window, "avatarSortButton"),
@@ -141,9 +143,7 @@ void DressUpPartsPanel::Show(AvatarEquipmentType type, std::string_view word) {
   _hooks.hideItemPanels();
   _hooks.showListOf(DressUpTabs::kFashion);
   _targetAvatarPartsList = List::ForSlot(_avatarEquipmentList, type, word);
-  _noAvatarPartsText.SetActive(_targetAvatarPartsList.empty());
-  _avatarPartsInfiniteScroll.Show(static_cast<int>(_targetAvatarPartsList.size()),
-                                  [this](AvatarPartsIconItem& cell, int index) { FillCell(index, cell); });
+  ShowCells();
   const auto initial = std::ranges::find(_targetAvatarPartsList, _initialAvatarEquipmentId, &AvatarEquipmentMB::id);
   if (type == _initialAvatarEquipmentType && _initialAvatarEquipmentId > 0 && initial != _targetAvatarPartsList.end()) {
     _avatarPartsInfiniteScroll->FocusIndex(static_cast<int>(initial - _targetAvatarPartsList.begin()) / 5,
@@ -156,6 +156,21 @@ void DressUpPartsPanel::Show(AvatarEquipmentType type, std::string_view word) {
     _currentAvatarEquipmentId = worn->id;
     ShowItemPanels(*worn, false);
   }
+}
+
+void DressUpPartsPanel::ShowCells() {
+  const bool isNoItem = _targetAvatarPartsList.empty();
+  if (isNoItem != _isListingNoItem) _avatarPartsInfiniteScroll->Clear();
+  _isListingNoItem = isNoItem;
+  if (!isNoItem) {
+    _avatarPartsInfiniteScroll.Show(static_cast<int>(_targetAvatarPartsList.size()),
+                                    [this](AvatarPartsIconItem& cell, int index) { FillCell(index, cell); });
+    return;
+  }
+  _avatarPartsInfiniteScroll->Init(
+      kNoListScrollItemCount,
+      [](const Widget& parent) { return UIManager::CreateContent<NoAvatarPartsIconItem>(parent); },
+      [](int, WidgetScript& cell) { static_cast<NoAvatarPartsIconItem&>(cell).SetName(Text("[NOT_APPLICABLE]")); });
 }
 
 void DressUpPartsPanel::FillCell(int index, AvatarPartsIconItem& cell) {

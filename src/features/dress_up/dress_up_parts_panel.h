@@ -18,6 +18,17 @@
 
 namespace velmora {
 
+// The one cell of a listing with nothing to show.
+class NoAvatarPartsIconItem : public WidgetScript {
+ public:
+  static constexpr auto kTemplate = "no_avatar_parts_icon_item";
+
+  void SetName(std::string_view name) { _nameText.SetText(name); }
+
+ private:
+  Label _nameText{this, "nameText"};
+};
+
 class DressUpPartsPanel : public ScriptPart {
  public:
   struct Hooks {
@@ -82,6 +93,8 @@ class DressUpPartsPanel : public ScriptPart {
   void SortNext();
   void SetAscending(bool isOn);
   void FillCell(int index, AvatarPartsIconItem& cell);
+  // The list's cells are the items' icons, or else its one cell that says so.
+  void ShowCells();
   Observable<Unit> ChooseFilter();
   Observable<Unit> Search();
   void TryOn(AvatarEquipmentMB item);
@@ -98,7 +111,6 @@ class DressUpPartsPanel : public ScriptPart {
   Hooks _hooks;
 
   RecyclingList<AvatarPartsIconItem> _avatarPartsInfiniteScroll;
-  Widget _noAvatarPartsText;
   Button _avatarFilterButton;
   Label _avatarFilterButtonText;
   Button _avatarSortButton;
@@ -122,6 +134,7 @@ class DressUpPartsPanel : public ScriptPart {
   int64_t _initialAvatarEquipmentId = 0;
   std::vector<int64_t> _oshamasBonusAvatarEquipmentIdList;
   int _favoriteIndex = Dropdown::kUnselectedIndex;
+  bool _isListingNoItem = false;
 };
 
 }  // namespace velmora

@@ -1,19 +1,22 @@
 import QtQuick
 import Velmora
 
-// A user's avatar on its card, with the name and profile line below and the emblem at the top corner.
+// A user's avatar on its card, with the name and profile line below and the emblem over the top of the card, where
+// the sky is: the emblem shows at its own size, which is wider than a corner.
 Item {
     id: part
 
     // The left one of two faces the right one.
     property bool mirrored: false
+    // Above the card, the part of the emblem that does not lie over the sky.
+    readonly property real emblemBand: 236
 
     implicitWidth: 420
-    implicitHeight: portrait.height + caption.height + 24
+    implicitHeight: emblemBand + portrait.height + caption.height + 24
 
     Panel {
         id: portrait
-        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: part.emblemBand }
         height: width * 820 / 450
         radius: Theme.smallRadius
         color: Theme.sky
@@ -30,9 +33,9 @@ Item {
     }
     Item {
         objectName: "emblemPanel"
-        anchors { top: parent.top; right: parent.right; topMargin: -20; rightMargin: -20 }
-        width: 130
-        height: 130
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+        width: 320
+        height: 320
     }
     // The name over the profile line; a long profile line shrinks rather than breaking inside a part.
     Label {

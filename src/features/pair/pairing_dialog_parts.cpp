@@ -11,10 +11,6 @@
 
 namespace velmora {
 
-namespace {
-constexpr float kEmblemSize = 130;
-}  // namespace
-
 std::string EmblemPicture::AddressOf(int emblemLevel) {
   const PropertyType type = PropertyTypeExtends::Emblem(emblemLevel);
   if (type == PropertyType{}) return {};
@@ -63,8 +59,7 @@ std::string AvatarCardPart::ProfileLines(const UserDataInfo& user, bool isAgeRan
 
 void AvatarCardPart::PlayEmblem(int emblemLevel) const {
   const std::string emblem = EmblemPicture::AddressOf(emblemLevel);
-  if (!emblem.empty() && Pictures::Exists(emblem))
-    EffectUtil::PlayEmblemEffect(_emblemPanel, emblem, kEmblemSize, kEmblemSize);
+  if (!emblem.empty() && Pictures::Exists(emblem)) EffectUtil::PlayEmblemEffect(_emblemPanel, emblem);
 }
 
 }  // namespace velmora

@@ -25,6 +25,8 @@ TEST_F(GpsMatchingConfirmDialog, ShowsTheFoundUserBeforeTheAvatarIsDrawn) {
   EXPECT_TRUE(Sees("gps_matching_confirm_dialog/emblemDetailButton"));
   Advance(2);
   Shot("gps_matching_confirm_found_user");
+  // The emblem plays at the effect's own size.
+  EXPECT_NEAR(Look("emblem_fx").at(0).rect.width, 320, 1);
   EXPECT_TRUE(answers->empty());
   Tap("gps_matching_confirm_dialog/closeButton");
   Advance(1);

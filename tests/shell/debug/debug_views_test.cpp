@@ -134,15 +134,20 @@ TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
 
   const Vec2 before = Look("resetButton").front().rect.Center();
   const Vec2 logBefore = Look("consoleButton").at(0).rect.Center();
-  LongPress("resetButton", 0.5);
-  Advance(0.6);
-  // The press may also count as a tap, which opens the menu.
-  if (Sees("test_dialog/closeButton")) Tap("test_dialog/closeButton");
-  const Vec2 after = Look("resetButton").front().rect.Center();
-  EXPECT_NEAR(after.y, before.y, 1) << "across the screen, at the same height";
-  EXPECT_GT(std::abs(after.x - before.x), 500);
-  EXPECT_NEAR(Look("consoleButton").at(0).rect.Center().x - logBefore.x, after.x - before.x, 1)
-      << "the log's button follows";
+  const auto hold = [&] {
+    LongPress("resetButton", 0.5);
+    Advance(0.6);
+    // The press may also count as a tap, which opens the menu.
+    if (Sees("test_dialog/closeButton")) Tap("test_dialog/closeButton");
+    return Look("resetButton").front().rect.Center();
+  };
+  // The canvas counts up: a hold moves it up by 240, the next one down again.
+  for (const float rise : {240.f, 0.f}) {
+    const Vec2 after = hold();
+    EXPECT_NEAR(after.x, before.x, 1) << rise;
+    EXPECT_NEAR(after.y - before.y, rise, 1);
+    EXPECT_NEAR(Look("consoleButton").at(0).rect.Center().y - logBefore.y, rise, 1) << "the log's button follows";
+  }
 
   Tap("resetButton");
   EXPECT_TRUE(Sees("test_dialog/panelContent"));

@@ -17,6 +17,6 @@ DialogFrame {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 420
 
-        TapArea { objectName: "emblemDetailButton"; anchors { top: parent.top; right: parent.right; topMargin: -20; rightMargin: -20 } width: 130; height: 130 }
+        TapArea { objectName: "emblemDetailButton"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 30 } width: 250; height: 260 }
     }
 }

@@ -32,9 +32,9 @@ Item {
     }
     Chip {
         objectName: "consoleChip"
-        // Under the overlay.
-        x: 12
-        y: 1362
+        // Beside the overlay, at its right.
+        x: 238
+        y: 1350
         text: "LOG"
         tone: "water"
         TapArea { objectName: "consoleButton"; anchors.fill: parent }

@@ -13,6 +13,8 @@ namespace velmora {
 namespace {
 
 constexpr double kFpsWindowSeconds = 0.5;
+// One hold's move, up or down; the canvas counts up.
+constexpr float kYMovePreset = 240;
 Resettable<Vec2> heldShift;
 Resettable<Vec2> scenePlaceShift;
 
@@ -77,13 +79,13 @@ void DebugItem::OpenMenu() {
 void DebugItem::Place() {
   const Vec2 place = SceneLoader::loadedSceneType() == SceneType::Title ? _titlePlace : _gardenPlace;
   scenePlaceShift = place - _gardenPlace;
-  // Places count from the middle of the screen, so the place across is the same one mirrored.
-  heldShift = _isMovedAcross ? Vec2{-2 * place.x, 0} : Vec2{};
+  // Up from the place after one hold, back down after the next.
+  heldShift = _isBasePositionBottom ? Vec2{} : Vec2{0, kYMovePreset};
   _moveObjectBase.SetPosition(_gardenPlace + DebugOverlay::Shift());
 }
 
 void DebugItem::Move() {
-  _isMovedAcross = !_isMovedAcross;
+  _isBasePositionBottom = !_isBasePositionBottom;
   Place();
 }
 

@@ -53,8 +53,7 @@ class DebugItem : public UIScript {
   void OpenMenu();
   // Where the scene wants it, moved by the holds.
   void Place();
-  // A hold takes it across the screen at the same height, and the next one back: the garden's columns of buttons
-  // leave a gap there on both sides, which a move up or down would leave for a button.
+  // A hold moves it up by one step, and the next one down again.
   void Move();
 
   Button _resetButton{this, "resetButton"};
@@ -68,7 +67,7 @@ class DebugItem : public UIScript {
   DebugFpsMeter _fps;
   DebugHideTaps _hideTaps;
   int64_t _userId = 0;
-  bool _isMovedAcross = false;
+  bool _isBasePositionBottom = true;
   bool _isStarted = false;
 };
 

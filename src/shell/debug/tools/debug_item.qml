@@ -6,22 +6,23 @@ Item {
     width: 1080
     height: 1920
 
-    // Where the overlay stands on the title: its dialogs all stand in the middle of the screen, and the sky above
-    // the logo is empty on the right.
+    // Where the overlay stands on the title: low on the left, under the title's buttons and the sign-up dialog, which
+    // leave no room for it elsewhere but the sky, and none there for a hold's move up.
     Item {
         objectName: "titleCorner"
-        x: 848
-        y: 40
+        x: 12
+        y: 1826
         width: 220
-        height: 130
+        height: 84
     }
-    // In the garden's gap on the left, between the crate and the picture book's button, clear of the plots.
+    // In the garden's gap on the left, between the column of events and the picture book's button, clear of the
+    // plots: low in it, and a hold's move above, high in it.
     Item {
         objectName: "moveObjectBase"
         x: 12
-        y: 1226
+        y: 1330
         width: 220
-        height: 130
+        height: 84
 
         Panel {
             anchors.fill: parent
@@ -35,9 +36,9 @@ Item {
             TapArea { anchors.fill: parent }
         }
         Column {
-            anchors { left: parent.left; right: button.left; top: parent.top; margins: 10 }
-            spacing: 4
-            Label { objectName: "debugFPSText"; text: "FPS:"; size: Theme.tinyText - 2; color: Theme.white; width: parent.width }
+            anchors { left: parent.left; right: button.left; verticalCenter: parent.verticalCenter; leftMargin: 10; rightMargin: 6 }
+            spacing: 0
+            Label { objectName: "debugFPSText"; text: "FPS:"; size: Theme.tinyText - 4; color: Theme.white; width: parent.width }
             Item {
                 width: parent.width
                 height: ids.implicitHeight
@@ -47,7 +48,7 @@ Item {
                     width: parent.width
                     textFormat: Text.PlainText
                     color: Theme.butter
-                    font { family: Texts.font; pixelSize: Theme.tinyText; bold: true }
+                    font { family: Texts.font; pixelSize: Theme.tinyText - 4; bold: true }
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 14
                 }
@@ -59,7 +60,7 @@ Item {
             objectName: "resetButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 8 }
             icon: "Icon/settings"
-            size: 64
+            size: 60
         }
     }
 }
