@@ -24,19 +24,20 @@ class TaskDialog : public GardenTest {
   }
 };
 
-// The partner was quicker: the list is shown anew, and nothing stays held for a completion that never came.
+// The partner was quicker: the list is shown anew, and the toasts held for the completion are let go once it is.
 TEST_F(TaskDialog, ATaskCompletedElsewhereLeavesTheListOpenAndTheToastsFree) {
   const auto answers = Record(TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}));
   server.RefuseNext("task/complete", "Already completed");
   Tap("[TASK_DO]");
   WaitFor("[TASK_COMPLETE_API_ERROR_REASON]");
+  // Toasts wait while the refusal is read and the tasks are fetched again.
+  ToastManager::Add("Still here");
+  Advance(1);
+  EXPECT_FALSE(Sees("=Still here"));
   Tap("[OK]");
   Advance(1);
   EXPECT_TRUE(Sees("task_dialog"));
   EXPECT_TRUE(answers->empty());
-
-  ToastManager::Add("Still here");
-  Advance(1);
   EXPECT_TRUE(Sees("=Still here"));
 }
 

@@ -189,7 +189,8 @@ Observable<Unit> BattleMainEffect::GrowPlot(std::shared_ptr<GardenFarmProperty> 
   farm->SetCropImage(CropStatus::Second);
   co_await Delay(second);
   EffectUtil::PlayBattleGrowthCropEffect(rarity, farm->object());
-  _ripeMarks.push_back(AddTwinkle(farm->object(), kRipeMarkHeight, false));
+  // The mark of a ripe crop is asked for by no crop, which no picture book has seen: always the new crop's sparkle.
+  _ripeMarks.push_back(AddTwinkle(farm->object(), kRipeMarkHeight, true));
   farm->SetCropImage(CropStatus::Final);
   panel->ShowFarmProgress(false, isMine, plot);
   co_return {};

@@ -186,8 +186,9 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
 
   Observable<Unit> Complete(UserTaskInfo userTask) {
     const auto toasts = std::make_shared<Hold>(ToastManager::HoldToasts());
-    const auto result =
-        co_await APIConnection::TaskComplete(userTask.id, [this, self = shared_from_this()] { Reload().Subscribe(); });
+    // Refused as already completed, the toasts wait until the tasks have been fetched again.
+    const auto result = co_await APIConnection::TaskComplete(
+        userTask.id, [this, self = shared_from_this(), toasts] { Reload(toasts).Subscribe(); });
     if (TaskUtil::IsShowSkipAnimationConfirmDialog(userTask.taskId)) co_await OfferToSkipAnimations();
     CloseAndAnswer({.userTaskId = userTask.id,
                     .rewardItemList = result.rewardItemList,
@@ -197,8 +198,9 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
   }
 
   // The partner was quicker.
-  Observable<Unit> Reload() {
+  Observable<Unit> Reload(std::shared_ptr<Hold> toasts) {
     co_await APIConnection::GetUserInfo({.displayLoadingView = false});
+    toasts->Release();
     if (!widget()) co_return {};
     _userTaskList = ApplicationContext::UserData().userTaskList;
     RefreshTaskPanel();

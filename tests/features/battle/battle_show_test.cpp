@@ -135,6 +135,20 @@ TEST_F(BattleShow, FillsAddUpOverThePlotsUntilTheBestIsFull) {
   EXPECT_NEAR(panel.FarmItem(false, 0).currentValue(), 1, 0.01) << "the best crop of both sides ends full";
 }
 
+// A ripe plot sparkles with the mark of a crop never seen before (the battle asks for it by no crop), until the
+// harvest takes it.
+TEST_F(BattleShow, RipePlotsSparkleAsNewUntilTheHarvest) {
+  LocalPrefsUtil::Battle::PlaySpeed.Set(2);
+  Start(false);
+  const auto& panel = *effect->panel();
+  for (int step = 0; step < 2000 && panel.skipButton().IsActiveInHierarchy(); ++step) Advance(0.02);
+  EXPECT_TRUE(SceneObject::FindByName("newTwinkle")) << "the growth is over";
+  Shot("battle_show_ripe");
+  EXPECT_FALSE(SceneObject::FindByName("twinkle"));
+  WaitFor("battle_result_panel/closeButton", 60);
+  EXPECT_FALSE(SceneObject::FindByName("newTwinkle")) << "after the harvest";
+}
+
 TEST_F(BattleShow, ASkipJumpsToTheEndAtOnce) {
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
   LocalPrefsUtil::Battle::PlaySpeed.Set(2);
