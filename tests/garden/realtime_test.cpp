@@ -123,6 +123,45 @@ TEST_F(Realtime, APartnersLineStaysOnTheScreenBesideTheButtons) {
   }
 }
 
+// The line over the partner is one line of at most 20 characters as a reader counts them, "..." included: an emoji
+// or a family of them is one, and a line that fits is shown whole.
+TEST_F(Realtime, ALineOverThePartnerIsCutToTwentyCharactersAsTheReaderCountsThem) {
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  Receive(partnerId, SerializePairAppeared({.userId = partnerId}, {17, 0, -0.7f}, true));
+  ASSERT_TRUE(GardenManager::GetPair());
+  Advance(15);
+  const Vec3 partner = GardenManager::GetPair()->object().Position();
+  LookAt({partner.x, partner.z}, 30);
+
+  const std::string flower = "\U0001F338";
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  const auto times = [](const std::string& text, int count) {
+    std::string joined;
+    for (int i = 0; i < count; ++i) joined += text;
+    return joined;
+  };
+  const struct {
+    std::string line;
+    std::string shown;
+  } cases[] = {
+      {times(flower, 10), times(flower, 10)},
+      {times(family, 3), times(family, 3)},
+      {times(flower, 17), times(flower, 17)},
+      {times(flower, 18), times(flower, 17) + "..."},
+      {"Shall we water the plot by the pond?", "Shall we water th..."},
+      {"By the\r\npond?", "By the pond?"},
+  };
+  for (const auto& [line, shown] : cases) {
+    Receive(partnerId, {.type = MQMessageType::Chat, .message = line});
+    Advance(0.5);
+    EXPECT_EQ(TextOf("chat_balloon/messageText"), shown) << line;
+    if (line == cases[1].line) Shot("partner_balloon_emoji");
+    // Gone before the next one comes.
+    Advance(11);
+    ASSERT_FALSE(Sees("chat_balloon")) << line;
+  }
+}
+
 // A partner's line that stays covered until both have shown their age says so over the partner, rather than an empty
 // balloon that nothing explains until the chat; once the cover is lifted the line shows, without the reason.
 TEST_F(Realtime, ACoveredLineOverThePartnerSaysWhyItIsCovered) {

@@ -6,7 +6,6 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/string_util.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/controls.h"
 #include "platform/world/world.h"
@@ -16,6 +15,7 @@
 #include "server/context/application_context.h"
 #include "services/core/other_users.h"
 #include "ui/framework/layers.h"
+#include "ui/widgets/text_input.h"
 
 namespace velmora {
 namespace {
@@ -87,7 +87,7 @@ Observable<Unit> GardenAvatarProperty::AddChatBalloonObservable(MQMessageType ty
 
   const bool isFixedMessage = type == MQMessageType::Chat && value > 0;
   const Widget balloon = Widget::Instantiate("chat_balloon", UIManager::FieldParent());
-  Label(balloon).SetText(StringUtil::GetChatShortMessage(message, kPreviewLength));
+  Label(balloon).SetText(TextUtil::GetChatShortMessage(message, kPreviewLength));
   balloon.Set("isCovered", avatar->isPair() && !isFixedMessage && NeedsMosaic(sender.value_or(UserDataInfo())));
   Tween::Fade(balloon, 0, kFadeSeconds).SetDelay(kVisibleSeconds).OnComplete([balloon] { balloon.Destroy(); });
   _balloonList.push_front(balloon);
