@@ -34,8 +34,10 @@ add_link_options(-fuse-ld=mold)
 add_compile_options($<$<CONFIG:Release>:-fvisibility-inlines-hidden>)
 
 if(VELMORA_SANITIZE)
+  # The checks are the same at -O1, where the code runs two to three times as fast as unoptimised: the tests that play
+  # whole apps spend most of their time in the app.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer)
+                      -fno-omit-frame-pointer -O1)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
