@@ -65,11 +65,18 @@ class TimeSpan {
   constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
 
  private:
-  // Saturates well inside the range, so that the sum of a date and any such span cannot overflow.
+  // Saturates well inside the range, so that the sum of a date and any such span cannot overflow; rounds half away
+  // from zero. The whole units are counted exactly and only the fraction in floating point, which needs no wider type
+  // than double (clang 19 drops the result of x87 long double arithmetic inlined into a loop, at -O1 and above).
   static constexpr TimeSpan FromUnits(double count, int64_t unit) {
-    constexpr long double kLimit = 4e18L;
-    const long double ticks = static_cast<long double>(count) * unit + (count * unit < 0 ? -0.5L : 0.5L);
-    return TimeSpan(static_cast<int64_t>(ticks < -kLimit ? -kLimit : ticks < kLimit ? ticks : kLimit));
+    constexpr int64_t kLimit = 4'000'000'000'000'000'000;
+    const double unitsAtMost = static_cast<double>(kLimit / unit);
+    if (count <= -unitsAtMost) return TimeSpan(-kLimit);
+    if (!(count < unitsAtMost)) return TimeSpan(kLimit);
+    const auto whole = static_cast<int64_t>(count);
+    const double fraction = (count - static_cast<double>(whole)) * static_cast<double>(unit);
+    const int64_t ticks = whole * unit + static_cast<int64_t>(fraction + (fraction < 0 ? -0.5 : 0.5));
+    return TimeSpan(ticks < -kLimit ? -kLimit : ticks < kLimit ? ticks : kLimit);
   }
 
   int64_t _ticks = 0;
