@@ -337,19 +337,24 @@ SceneSeen WatchScene(Player& player, const std::string& offerer, const std::stri
   return {drawn(offerer), drawn(receiver), player.Look("farm103").at(0).rect.Center()};
 }
 
-// From where the camera rests by the pair until the belts are gone, each half second: neither partner shows twice, the
-// garden's own avatar beside the scene's, in the answer's wide shots or once the camera is back over the garden.
+// From where the camera rests by the pair until the white-out of the scene's end, each half second: neither partner
+// shows twice, the garden's own avatar beside the scene's, in the answer's wide shots. Behind that white-out the
+// garden's avatars come back, and the scene's pair stays until the belts are gone. The white-out of the scene's start
+// has gone by the time the camera rests.
 void WatchTheSceneToItsEnd(Player& player, const std::string& shots) {
   constexpr double kStep = 0.5;
   constexpr int kMostSteps = 80;
+  bool isEnding = false;
   for (int step = 1; step <= kMostSteps && player.Sees("play_animation_black_belt"); ++step) {
     player.Advance(kStep);
+    isEnding = isEnding || player.Sees("WhiteOutFx");
     for (const std::string avatar : {kOwnAvatar, kPartnersAvatar}) {
-      if (DrawnAt(player, avatar).size() <= 1) continue;
+      if (isEnding || DrawnAt(player, avatar).size() <= 1) continue;
       player.Shot(shots + "_shows_twice");
       FAIL() << avatar << " shows twice " << step * kStep << " s after the camera came to rest by the pair";
     }
   }
+  EXPECT_TRUE(isEnding) << "the scene ended without its white-out";
 }
 
 std::pair<SceneSeen, SceneSeen> PartnersJourney::AskAndAnswerInTheChats(const std::string& shots) {
@@ -769,8 +774,8 @@ void PartnersJourney::BothMeetOnTheLawn(const std::string& shots) {
   EXPECT_TRUE(SeesDrawn(ren, kPartnersAvatar)) << "Mio is not seen where she walked";
 }
 
-// Each stands on their own side after the couple scene and after a start of the game, where the partner is not shown:
-// each is told then the way to the shared lawn, where both see both and a walk of one is seen by the other.
+// Each stands on their own side after the couple scene and after a start of the game, where the partner is not shown;
+// after a start each is told the way to the shared lawn, where both see both and a walk of one is seen by the other.
 TEST(FirstHour, ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart) {
   PartnersJourney().ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart();
 }
@@ -783,7 +788,7 @@ void PartnersJourney::ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart() {
   OpenChat(ren, "Mio");
   OpenChat(mio, "Ren");
   AskAndAnswerInTheChats("first_hour/meet_scene");
-  // Once the couple is formed on the screen of each, the way to the other is shown.
+  // Once the couple is formed on the screen of each, each stands on their own side.
   for (Player* player : {&ren, &mio}) {
     if (player == &mio) {
       mio.WaitFor("couple_offer_effect_dialog/okButton", 10);
@@ -792,7 +797,7 @@ void PartnersJourney::ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart() {
     }
     player->WaitFor("pairing_dialog/closeButton", 90);
     player->Tap("pairing_dialog/closeButton");
-    player->WaitFor(kTheWayInEnglish, 10);
+    player->WaitUntilGone("pairing_dialog");
     player->Shot(player == &mio ? "first_hour/the_way_after_the_scene_mio" : "first_hour/the_way_after_the_scene_ren");
   }
   for (Player* player : {&mio, &ren}) DismissNotices(*player);
