@@ -65,9 +65,7 @@ TEST_F(ShopDialog, EachReceiptOfTheOrbBonusBringsTheShopsBadgeUpToDate) {
   LocalPrefsUtil::CollectionEvent::IsReceivableChargeBonusReward.Set(true);
   ShopDialogFactory::Create({.tabType = ShopTabType::Orb}).Subscribe();
   Advance(1);
-  const auto badge = [] {
-    return Widget(SceneObject::FindByName("chargeBonusButton")).Find("badge").IsActive();
-  };
+  const auto badge = [] { return Widget(SceneObject::FindByName("chargeBonusButton")).Find("badge").IsActive(); };
   Tap("chargeBonusButton");
   Advance(1);
   ASSERT_TRUE(Sees("charge_bonus_dialog"));
