@@ -4,6 +4,7 @@
 #include "prefs/collection_event.h"
 #include "server/api/endpoints/shop.h"
 #include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
 #include "ui/currency_bar/property_manager.h"
 
@@ -35,6 +36,16 @@ TEST_F(ShopDialog, TheRisingPriceTabScrollsToTheRowAskedForAfterAMoment) {
   Shot("shop_rising_focused");
   EXPECT_GT(highest(), top) << "the list did not scroll";
   EXPECT_NE(midway, highest()) << "the list jumped";
+}
+
+// The fertilizer's row counts the day's purchases against the day's limit in two numbers; its caption stands apart.
+TEST_F(ShopDialog, TheFertilizersRowCountsTheDayInTwoNumbers) {
+  EnterGarden();
+  ShopDialogFactory::Create({.tabType = ShopTabType::RisingPurchase}).Subscribe();
+  Advance(1);
+  Shot("shop_rising_day_count");
+  EXPECT_EQ(TextOf("todayBuyCountText"), "0/3") << "none bought of the three a new player may buy";
+  EXPECT_TRUE(Sees(Format("={0}", Text("[TODAYS_BUY_COUNT]"))));
 }
 
 // The VIP list has no currency group of its own, so the bar is hidden while it is on top, whatever was shown beneath;
