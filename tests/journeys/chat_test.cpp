@@ -124,8 +124,8 @@ TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
   ASSERT_NE(stamp, mioData.userStampList.end());
   EXPECT_EQ(stamp->postedCount, 1);
 
-  // Back in the list, the pair's row reads the latest line on both sides, not the stamp before it; also as Mio looks
-  // on while Ren writes once more, heard live.
+  // Back in the list, the pair's row reads the latest line on both sides, not the stamp before it. A line heard live
+  // while Mio looks at the list only lights the chat's badges; the list shows it from the server, once it reads again.
   for (Player* player : {&ren, &mio}) {
     player->Tap("chat_window/closeButton");
     player->WaitUntilGone("chat_window");
@@ -133,6 +133,12 @@ TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
   }
   OpenChat(ren, "Mio");
   Send(ren, "See you soon");
+  mio.Advance(3);
+  EXPECT_TRUE(mio.Sees("=Yes!"));
+  EXPECT_FALSE(mio.Sees("=See you soon"));
+  mio.Tap("timeline_window/closeButton");
+  mio.WaitUntilGone("timeline_window");
+  OpenTimeline(mio);
   mio.WaitFor("=See you soon", 10);
   mio.Shot("timeline_latest_line");
   EXPECT_FALSE(mio.Sees("~sent a stamp") || mio.Sees("[SENT_STAMP]"));
