@@ -502,7 +502,7 @@ TEST_F(Chat, LeavingFromTheMenuEndsThePairOnBothSides) {
 }
 
 // A pair formed just now is not asked whether to part. After some days in which neither said a word, the timeline
-// asks; Mio leaves through the chat's parting dialogs, and leaving a quiet pair bars no slot.
+// asks; Mio leaves through the chat's parting dialogs, and leaving a quiet pair bars no slot and brings an apology.
 TEST_F(Chat, AQuietPairIsAskedWhetherToPartAndLeavesWithoutPenalty) {
   mio.Tap("chatTab");
   mio.WaitFor("=Ren");
@@ -533,6 +533,10 @@ TEST_F(Chat, AQuietPairIsAskedWhetherToPartAndLeavesWithoutPenalty) {
   mio.WaitFor("couple_dialog/=Take care, Ren");
   mio.Tap("couple_dialog/okButton");
   mio.WaitFor("[PAIR_WITHDRAWN]");
+  mio.Tap("common_dialog/okButton");
+  // Having kept the slot, she is given the apology's items.
+  mio.WaitFor("common_receive_dialog/[RECEIVING_RESULT_APOLOGY]");
+  mio.Shot("chat_parting_apology");
   DismissNotices(mio);
   mio.WaitUntilGone("chat_window");
   const UserDataInfo left = server.UserData(mioId);
