@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "master/master_record.h"
+#include "services/util/text_util.h"
+#include "tests/support/languages.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {
@@ -107,12 +109,26 @@ TEST_F(EquipmentList, ATagBelongsToOneDeckAndTheDefaultNameFreesIt) {
   };
   EXPECT_THAT(idsFor(1), ElementsAre(0, 1, 3, 4, 5));
   EXPECT_THAT(idsFor(2), ElementsAre(2, 1, 3, 4, 5, 0));
-  EXPECT_EQ(List::DeckTagChoices(decks, 2).back().name(), GetMasterOf<AvatarDeckMB>().Require(2).name());
+  EXPECT_EQ(List::DeckTagChoices(decks, 2).back().name, GetMasterOf<AvatarDeckMB>().Require(2).name());
   EXPECT_EQ(List::DeckLabel(decks, GetMasterOf<AvatarDeckMB>().Require(2)),
-            GetMasterOf<AvatarDeckTagMB>().Require(2).name());
+            GetMasterOf<AvatarDeckTagMB>().Require(2).name);
   EXPECT_EQ(List::DeckLabel(decks, GetMasterOf<AvatarDeckMB>().Require(1)),
             GetMasterOf<AvatarDeckMB>().Require(1).name());
   EXPECT_THAT(List::OwnedBrandIds(Own({2013, 2001, 2007, 2009})), ElementsAre(1, 2, 3));
+}
+
+// A tag is one text, which reads the same in every language; the default name of a deck without one is in the
+// player's language.
+TEST_F(EquipmentList, ATagReadsTheSameInEveryLanguage) {
+  std::vector<UserAvatarDeckInfo> decks(2);
+  decks[0].deckNo = 1;
+  decks[0].avatarDeckTagId = 2;
+  decks[1].deckNo = 2;
+  InEachLanguage([&](InAppLanguage) {
+    EXPECT_EQ(List::DeckLabel(decks, GetMasterOf<AvatarDeckMB>().Require(1)), "Date");
+    EXPECT_EQ(TextUtil::GetDeckTagName(decks[0]), "Date");
+    EXPECT_EQ(TextUtil::GetDeckTagName(decks[1]), GetMasterOf<AvatarDeckMB>().Require(2).name());
+  });
 }
 
 }  // namespace

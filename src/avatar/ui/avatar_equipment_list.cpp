@@ -116,13 +116,13 @@ std::string DeckLabel(const std::vector<UserAvatarDeckInfo>& decks, const Avatar
   const auto* record = FindBy(decks, &UserAvatarDeckInfo::deckNo, static_cast<int32_t>(deck.id));
   const AvatarDeckTagMB* tag =
       record && record->avatarDeckTagId >= 1 ? GetMasterOf<AvatarDeckTagMB>().Get(record->avatarDeckTagId) : nullptr;
-  return tag ? tag->name() : deck.name();
+  return tag ? tag->name : deck.name();
 }
 
 std::vector<AvatarDeckTagMB> DeckTagChoices(const std::vector<UserAvatarDeckInfo>& decks, int32_t deckNo) {
   const auto* record = FindBy(decks, &UserAvatarDeckInfo::deckNo, deckNo);
   AvatarDeckTagMB noTag{.id = 0};
-  if (const AvatarDeckMB* deck = GetMasterOf<AvatarDeckMB>().Get(deckNo)) noTag.name = deck->name;
+  if (const AvatarDeckMB* deck = GetMasterOf<AvatarDeckMB>().Get(deckNo)) noTag.name = deck->name();
   const AvatarDeckTagMB* own =
       record && record->avatarDeckTagId > 0 ? GetMasterOf<AvatarDeckTagMB>().Get(record->avatarDeckTagId) : nullptr;
 

@@ -121,7 +121,7 @@ Observable<Unit> DressUpDecks::ChooseTag() {
   const std::vector<AvatarDeckTagMB> choices = List::DeckTagChoices(decks, deckNo);
   SelectFromListDialogRequest request;
   for (int index = 0; index < std::ssize(choices); ++index) {
-    request.choicesValueAndTextSetList.push_back({.value = index, .text = choices[index].name()});
+    request.choicesValueAndTextSetList.push_back({.value = index, .text = choices[index].name});
   }
   request.title = Text("[AVATAR_DECK_TAG_SETTING_TITLE]");
   const SelectFromListDialogResponse answer = co_await SelectFromListDialogFactory::Create(std::move(request));

@@ -75,12 +75,12 @@ struct AvatarDeckMB {
   VELMORA_FIELDS(id, name, sortOrder)
 };
 
-// A label that replaces a deck's default name.
+// A label that replaces a deck's default name. Its name is one text, the same in every language.
 struct AvatarDeckTagMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/avatarDeckTag"};
 
   int64_t id = 0;
-  LocalizedText name;
+  std::string name;
   int32_t sortOrder = 0;
   VELMORA_FIELDS(id, name, sortOrder)
 };
