@@ -187,7 +187,7 @@ void PartnersJourney::PartnersStandApartAndSeeEachOthersActions() {
 
   // Onto the shared lawn, where each is shown to the other.
   for (Player* player : {&mio, &ren}) {
-    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+    PanToTheSharedLawn(*player);
   }
   mio.Tap(Lawn(mio, {-200, 260}));
   ren.Tap(Lawn(ren, {-60, 260}));
@@ -743,7 +743,7 @@ void PartnersJourney::ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnIts
 
   // Over to the shared lawn, where the shared farm lies.
   for (Player* player : {&mio, &ren}) {
-    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+    PanToTheSharedLawn(*player);
     player->Advance(1);
     EXPECT_TRUE(PaintsCropOn(*player, "farm101")) << "the shared farm's crop is not painted";
   }
