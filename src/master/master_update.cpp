@@ -79,17 +79,8 @@ LocalCatalog Compare(LocalCatalog local, const std::string& remoteBytes) {
   return local;
 }
 
-// A file of the catalogue that is not a table of the master folder is refused before anything is written.
-void RequireTable(const ContentAssetCatalogEntry& entry) {
-  const std::string name = std::filesystem::path(entry.localRelativePath).filename();
-  if (entry.localRelativePath != "master/" + name) {
-    throw MasterRecordFileInfoNotFoundException("The catalogue has no entry master/" + name);
-  }
-}
-
 Observable<Unit> DownloadFiles(std::vector<ContentAssetCatalogEntry> entries, MasterHost host,
                                UpdateProgress onUpdateProgress) {
-  for (const ContentAssetCatalogEntry& entry : entries) RequireTable(entry);
   const int maxCount = std::max(static_cast<int>(entries.size()) - 1, 1);
   const auto count = std::make_shared<int>(0);
   const auto onProgress = [=] {
@@ -109,6 +100,9 @@ bool Validate(const ContentAssetCatalogEntry& entry) {
   const std::string bytes = TryReadFile(AssetPath(entry.localRelativePath)).value_or("");
   const std::string digest = Md5Hex(bytes);
   Log(fmt::format("Downloaded fileName: {}, size: {}, hash: {}", name, bytes.size(), digest));
+  if (entry.localRelativePath != "master/" + name) {
+    throw MasterRecordFileInfoNotFoundException("The catalogue has no entry master/" + name);
+  }
   if (bytes.empty()) LogError("empty file. fileName: " + name);
   if (digest != entry.hash) {
     LogError(fmt::format("Invalid hash. fileName: {}, master: {}, catalog: {}", name, digest, entry.hash));
