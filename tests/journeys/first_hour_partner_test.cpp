@@ -761,9 +761,9 @@ void PartnersJourney::BothMeetOnTheLawn(const std::string& shots) {
   mio.Shot(shots + "_mio");
   ren.Shot(shots + "_ren");
   if (!ren.Sees(kPartnersAvatar)) return;
-  // A few steps further along the lawn.
+  // A few steps further along the lawn, away from Ren, who stands on her right.
   const Vec2 before = WhereThePartnerRests(ren);
-  mio.Tap(At(mio.Look(kOwnAvatar).at(0).rect.Center() + Vec2{90, 100}));
+  mio.Tap(Lawn(mio, {-350, 260}));
   BothPlay(6);
   EXPECT_GT(Distance(WhereThePartnerRests(ren), before), 40) << "a walk of Mio's is not seen by Ren";
   EXPECT_TRUE(SeesDrawn(ren, kPartnersAvatar)) << "Mio is not seen where she walked";
