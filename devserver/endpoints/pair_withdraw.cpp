@@ -1,7 +1,7 @@
 // Leaving a pair. The garden ends for both; the one who was left hears of it with the farewell message, and each
 // receives what the garden had come to. Leaving costs the slot for a while, unless the pair is still new or has gone
-// quiet: a pair that has shared nothing for some days is reminded that it may part freely. A player who deletes the
-// account leaves every pair so too.
+// quiet: a pair that has shared nothing for some days is reminded that it may part freely, and the one who leaves on
+// that reminder is given a few orbs with apologies. A player who deletes the account leaves every pair so too.
 
 #include <algorithm>
 #include <string>
@@ -18,6 +18,7 @@
 #include "master/master_record.h"
 #include "master/tables/matching.h"
 #include "records/endpoints/pair.h"
+#include "rules/item.h"
 #include "rules/pair_withdraw.h"
 
 namespace velmora::devserver {
@@ -30,6 +31,8 @@ using Event = NotificationNoticeEventType;
 constexpr TimeSpan kValidationTimeAgeAtMost = TimeSpan::FromMinutes(5);
 // A player holds a few gardens; the app asks of those it shows, far fewer than this.
 constexpr size_t kGardensAskedAtMost = 100;
+// What a player who leaves a quiet pair on its reminder, and so keeps the slot, is given with the server's apologies.
+constexpr ItemMI kApology{.itemType = ItemType::Currency, .itemId = ItemUtil::OrbItemId(CurrencyType::Free), .num = 10};
 
 // A pair that met so recently may part without penalty.
 bool IsNew(const UserGardenInfo& garden) {
@@ -122,7 +125,12 @@ PairWithdrawApiResponse Withdraw(Call& call, const PairWithdrawApiRequest& reque
   GrantToPartner(player, *garden);
   // The time of the app's check says that the player leaves on the reminder of a quiet pair.
   const bool isLeftOnReminder = isChecked && WasQuiet(*garden, request.validationTime);
-  if (!IsNew(mine) && !isLeftOnReminder) BarSlot(player, mine);
+  if (isLeftOnReminder) {
+    response.ignorePenaltyRewardItemList = {kApology};
+    Grant(player, response.ignorePenaltyRewardItemList);
+  } else if (!IsNew(mine)) {
+    BarSlot(player, mine);
+  }
 
   EndGarden(player, *garden, request.message);
   call.outcome.sendsWholeUserData = true;

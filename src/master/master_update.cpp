@@ -32,11 +32,6 @@ using SecondBatch =
 
 VELMORA_ENUM(CheckType, uint8_t, None = 0, FirstDownload = 1, VersionUp = 2);
 
-struct DownloadedFile {
-  ContentAssetCatalogEntry entry;
-  std::string bytes;
-};
-
 std::string AssetPath(const std::string& relativePath) {
   const std::string folder = AssetsFolder();
   if (folder.empty()) throw std::logic_error("The master store has no assets folder");
@@ -84,34 +79,35 @@ LocalCatalog Compare(LocalCatalog local, const std::string& remoteBytes) {
   return local;
 }
 
-Observable<std::vector<DownloadedFile>> DownloadFiles(const std::vector<ContentAssetCatalogEntry>& entries,
-                                                      const MasterHost& host, const UpdateProgress& onUpdateProgress) {
+Observable<Unit> DownloadFiles(std::vector<ContentAssetCatalogEntry> entries, MasterHost host,
+                               UpdateProgress onUpdateProgress) {
   const int maxCount = std::max(static_cast<int>(entries.size()) - 1, 1);
   const auto count = std::make_shared<int>(0);
-  const auto report = [=] {
+  const auto onProgress = [=] {
     if (onUpdateProgress) onUpdateProgress(++*count, maxCount);
   };
-  std::vector<Observable<DownloadedFile>> downloads;
+  std::vector<Observable<Unit>> downloads;
   for (const ContentAssetCatalogEntry& entry : entries) {
-    downloads.push_back(host.fetchFile(entry.remotePath, report).Select([=](const std::string& bytes) {
-      return DownloadedFile{entry, bytes};
-    }));
+    downloads.push_back(host.downloadFile(entry.remotePath, AssetPath(entry.localRelativePath), onProgress));
   }
-  return WhenAll(downloads);
+  co_await WhenAll(downloads);
+  co_return {};
 }
 
-bool Validate(const DownloadedFile& file) {
-  const std::string name = std::filesystem::path(file.entry.localRelativePath).filename();
-  const std::string digest = Md5Hex(file.bytes);
-  Log(fmt::format("Downloaded fileName: {}, size: {}, hash: {}", name, file.bytes.size(), digest));
-  if (file.entry.localRelativePath != "master/" + name) {
+// Reads the file where it was put.
+bool Validate(const ContentAssetCatalogEntry& entry) {
+  const std::string name = std::filesystem::path(entry.localRelativePath).filename();
+  const std::string bytes = TryReadFile(AssetPath(entry.localRelativePath)).value_or("");
+  const std::string digest = Md5Hex(bytes);
+  Log(fmt::format("Downloaded fileName: {}, size: {}, hash: {}", name, bytes.size(), digest));
+  if (entry.localRelativePath != "master/" + name) {
     throw MasterRecordFileInfoNotFoundException("The catalogue has no entry master/" + name);
   }
-  if (file.bytes.empty()) LogError("empty file. fileName: " + name);
-  if (digest != file.entry.hash) {
-    LogError(fmt::format("Invalid hash. fileName: {}, master: {}, catalog: {}", name, digest, file.entry.hash));
+  if (bytes.empty()) LogError("empty file. fileName: " + name);
+  if (digest != entry.hash) {
+    LogError(fmt::format("Invalid hash. fileName: {}, master: {}, catalog: {}", name, digest, entry.hash));
   }
-  return !file.bytes.empty() && digest == file.entry.hash;
+  return !bytes.empty() && digest == entry.hash;
 }
 
 void DeleteObsoleteFiles(const LocalCatalog& catalog) {
@@ -124,12 +120,11 @@ void DeleteObsoleteFiles(const LocalCatalog& catalog) {
   Log(fmt::format("{}個アセットを削除:MSTR", obsolete.size()));
 }
 
-void Install(const std::vector<DownloadedFile>& files, const std::string& catalogBytes) {
-  if (!std::ranges::all_of(files, Validate)) {
+void Install(const std::vector<ContentAssetCatalogEntry>& downloaded, const std::string& catalogBytes) {
+  if (!std::ranges::all_of(downloaded, Validate)) {
     ClearCache();
     throw MasterDataError("contains any Invalid hash.");
   }
-  for (const DownloadedFile& file : files) WriteFileAtomically(AssetPath(file.entry.localRelativePath), file.bytes);
   WriteFileAtomically(CatalogPath(), catalogBytes);
 }
 
@@ -161,8 +156,8 @@ Observable<Unit> PrepareAndUpdateLocalAssets(MasterHost host, UpdateProgress onU
     return compared;
   });
   const auto required = catalog.GetAllEntryOfState(ContentAssetLocalState::NeedDownload);
-  const std::vector<DownloadedFile> files = co_await DownloadFiles(required, host, onUpdateProgress);
-  co_await RunInBackground([=] { Install(files, remoteBytes); });
+  co_await DownloadFiles(required, host, onUpdateProgress);
+  co_await RunInBackground([=] { Install(required, remoteBytes); });
   Log("Complete VersionCheck And Download:MSTR");
   Log(fmt::format("[CatalogData(after)] size: {}, hash: {}", remoteBytes.size(), *catalog.Hash()));
   co_return {};

@@ -16,22 +16,25 @@ struct MasterRecordFileInfoNotFoundException : MasterDataError {
   using MasterDataError::MasterDataError;
 };
 
-// Where master data comes from. Each function gives a whole body; its error becomes that of the check.
+// Where master data comes from. An error of either function becomes that of the check.
 struct MasterHost {
+  // The whole catalogue.
   std::function<Observable<std::string>()> fetchCatalog;
-  // The path is a reference relative to the master location root. The download calls `onProgress` at each report of
-  // its progress.
-  std::function<Observable<std::string>(const std::string& remotePath, std::function<void()> onProgress)> fetchFile;
+  // Puts the file of the remote path, a reference relative to the master location root, at the local path, calling
+  // `onProgress` at each report of how far it has come.
+  std::function<Observable<Unit>(const std::string& remotePath, const std::string& toPath,
+                                 std::function<void()> onProgress)>
+      downloadFile;
 };
 
 namespace MasterRecord {
 
-// `count` grows with each progress report of any download, and so may pass `maxCount`, which is one less than the
-// number of downloads when there are several.
+// `count` grows with each report of a download's progress. Of several, `maxCount` is one less than their number.
 using UpdateProgress = std::function<void(int count, int maxCount)>;
 
-// Removes the tables that were dropped, then fetches those that changed. No download is written before every one has
-// been verified, and the catalogue last. A wrong digest also clears the assets folder.
+// Removes the tables that were dropped and downloads those that changed, each to its place as it comes; the catalogue
+// is written last, once every download has been verified, so a check cut short is repeated by the next. A wrong
+// digest also clears the assets folder.
 Observable<Unit> PrepareAndUpdateLocalAssets(MasterHost host, UpdateProgress onUpdateProgress = {});
 
 // Deletes the assets folder, so that the next check downloads everything.

@@ -23,7 +23,7 @@ constexpr float kZoomCorrectionValueZMax = 1.376f;
 constexpr float kZoomCorrectionValueZMin = 0.727f;
 
 constexpr float kZoomReferencePoint = 32.5f;
-constexpr float kMinDoubleTapZoomPosition = 30;
+constexpr float kMinDoubleTapZoomPosition = kMinZoomPosition;
 constexpr float kMaxDoubleTapZoomPosition = 62;
 constexpr float kDoubleTapZoomSpeed = 0.4f;
 
@@ -82,15 +82,11 @@ Vec3 AtHeight(float height) { return {0, height, height * kGardenDefaultPosition
 }  // namespace
 
 Vec3 GardenStartPosition() {
-  const float storedHeight = LocalPrefsUtil::Config::CameraHeight.Get();
-  if (storedHeight <= 0) return kGardenDefaultPosition;
-  return AtHeight(std::clamp(storedHeight, kMinZoomPosition, kMaxZoomPosition));
-}
-
-Vec3 SimulatedGardenStartPosition() {
   const float height = std::clamp(LocalPrefsUtil::Config::CameraHeight.Get(), kMinZoomPosition, kMaxZoomPosition);
   return height > 0 ? AtHeight(height) : kGardenDefaultPosition;
 }
+
+Vec3 SimulatedGardenStartPosition() { return GardenStartPosition(); }
 
 void SetCameraMode(SceneType type) {
   switch (type) {

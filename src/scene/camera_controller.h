@@ -21,7 +21,9 @@ namespace CameraController {
 // The glide and the fling fade by a share in every tick, whatever the frame rate.
 inline constexpr float kTickSeconds = 1.0f / 60;
 
-inline constexpr float kMinZoomPosition = 24;
+// A garden never zoomed starts at the lowest height, which frames the avatar's start and the first row of plots
+// between the buttons; it is the nearer height of a double tap too, just below the height at which that turns.
+inline constexpr float kMinZoomPosition = 32;
 inline constexpr float kMaxZoomPosition = 85;
 // The height that one unit of pinch takes off.
 inline constexpr float kZoomAdjustedValue = 50;
@@ -52,10 +54,10 @@ void Init();
 void SetBounds(Rect bounds);
 // Puts the camera where that scene begins.
 void SetCameraMode(SceneType type);
-// Over the avatar's start, at the height that the player last left it.
+// Over the avatar's start, at the height that the player last left it. The height is clamped into the zoom range
+// before it is looked at, so a device that never stored one starts at the lowest zoom.
 Vec3 GardenStartPosition();
-// The same for the simulated garden, whose height is clamped before it is looked at: a device that never stored one
-// starts at the lowest zoom.
+// The same for the simulated garden.
 Vec3 SimulatedGardenStartPosition();
 
 inline Camera GetMainCamera() { return World::MainCamera(); }

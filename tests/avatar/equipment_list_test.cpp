@@ -5,6 +5,8 @@
 
 #include "master/language.h"
 #include "master/master_record.h"
+#include "services/util/text_util.h"
+#include "tests/support/languages.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {

@@ -156,20 +156,28 @@ TEST_F(Bonds, OnlyAPairThatHasSharedNothingForSomeDaysIsQuiet) {
   EXPECT_THAT(quiet(), testing::ElementsAre(gardenId));
 }
 
+// The one who leaves on the reminder keeps the slot and is given the apology's orbs, which the answer names.
 TEST_F(Bonds, LeavingOnTheReminderOfAQuietPairCostsNoSlotButLeavingAnActiveOneDoes) {
   const auto leave = [&](ApiUser& user, int64_t partnerId, DateTime validationTime) {
-    user.Call(PairWithdrawApiRequest{.shareUserId = partnerId, .validationTime = validationTime});
+    const int orbs = user.Data().userCurrency->free;
+    const auto left = user.Call(PairWithdrawApiRequest{.shareUserId = partnerId, .validationTime = validationTime});
     user.currentGardenId = 0;
-    return user.Data().userPenaltyList.size();
+    int apology = 0;
+    for (const ItemMI& item : left.ignorePenaltyRewardItemList) {
+      EXPECT_EQ(item.itemType, ItemType::Currency);
+      apology += item.num;
+    }
+    EXPECT_EQ(user.Data().userCurrency->free, orbs + apology) << "the apology is paid";
+    return std::pair{user.Data().userPenaltyList.size(), apology};
   };
   const int64_t kaiGarden = server.Pair(kai.id(), ren.id());
   server.MoveClock(TimeSpan::FromDays(ConstPair::DaysToIgnoreWithdrawPenalty() + 1));
-  EXPECT_EQ(leave(mio, ren.id(), server.Now()), 0u) << "Mio and Ren have been quiet";
+  EXPECT_EQ(leave(mio, ren.id(), server.Now()), std::pair(size_t{0}, 10)) << "Mio and Ren have been quiet";
 
   ren.currentGardenId = kai.currentGardenId = kaiGarden;
   kai.Call(TimelinePostApiRequest{
       .timelineType = TimelineType::Message, .toUserId = ren.id(), .toUserGardenId = kaiGarden, .message = "Hi"});
-  EXPECT_EQ(leave(ren, kai.id(), server.Now()), 1u) << "Kai spoke lately, whatever the app claims";
+  EXPECT_EQ(leave(ren, kai.id(), server.Now()), std::pair(size_t{1}, 0)) << "Kai spoke lately, whatever the app claims";
 }
 
 TEST_F(Bonds, LeavingEndsTheGardenForBothAndTellsThePartner) {

@@ -141,6 +141,9 @@ TEST_F(GardenInput, TheCameraGlidesTheSameShareOfTheWayInEveryFrameHoweverLong) 
 }
 
 TEST_F(GardenInput, TheViewStaysInsideTheGardenAndTheZoomInItsRange) {
+  // A garden never zoomed starts at the lowest height.
+  EXPECT_FLOAT_EQ(Position().y, CameraController::kMinZoomPosition);
+  Wheel("@540,960", -40);
   Wheel("@540,960", -40);
   EXPECT_FLOAT_EQ(Position().y, CameraController::kMaxZoomPosition);
   const Rect bounds = GardenLayout::Instance().bounds;
@@ -165,6 +168,8 @@ TEST_F(GardenInput, OnTheLawnATapWalksAHoldWarpsAndADoubleTapZooms) {
   Advance(4);
   EXPECT_LT(Distance(walker.Position(), {1.5f, 0, -0.8f}), 0.2f);
 
+  // From above the height that a double tap turns at, so that it zooms in.
+  LookAt({0, 0}, 54);
   const float height = Position().y;
   DoubleTap(At({-2, 0, -0.8f}), At({-1, 0, -0.8f}));
   Advance(3);

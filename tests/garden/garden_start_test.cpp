@@ -98,7 +98,7 @@ TEST_F(GardenStart, AFailureInTheLastStepOfTheStartIsLoggedAndTheBlockerGoes) {
   EXPECT_NE(std::find(failure, lines.end(), "UIManager.Instance.TryHideTapBlocker"), lines.end());
 }
 
-TEST(GardenCamera, TheSimulatedGardenStartsAtTheStoredHeightClampedToTheZoomRange) {
+TEST(GardenCamera, BothGardensStartAtTheStoredHeightClampedToTheZoomRange) {
   using CameraController::kMaxZoomPosition;
   using CameraController::kMinZoomPosition;
   const struct {
@@ -118,9 +118,11 @@ TEST(GardenCamera, TheSimulatedGardenStartsAtTheStoredHeightClampedToTheZoomRang
     // The default position looks down at the garden from as far behind as it is high.
     EXPECT_FLOAT_EQ(start.z, -height) << stored;
   }
-  LocalPrefsUtil::Config::CameraHeight.Set(0);
-  // The garden itself keeps its default view until a height was stored.
-  EXPECT_FLOAT_EQ(CameraController::GardenStartPosition().y, 54);
+  // The garden itself starts where the simulated one does: with no height stored, at the lowest.
+  for (const auto [stored, height] : cases) {
+    LocalPrefsUtil::Config::CameraHeight.Set(stored);
+    EXPECT_EQ(CameraController::GardenStartPosition(), CameraController::SimulatedGardenStartPosition()) << stored;
+  }
 }
 
 TEST_F(GardenStart, APendingInvitationIsCompleted) {

@@ -253,6 +253,39 @@ TEST_F(Realtime, ALiveLineGoesBelowTheLinesTheChatHolds) {
   }
 }
 
+// A line the player sends takes its place among the chat's lines by the time the server gave it, as every other line
+// does: a partner's line held with a later time stays below it.
+TEST_F(Realtime, ASentLineStandsAmongTheLinesByItsTime) {
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  auto* const chat = dynamic_cast<OpenChat*>(UIManager::CurrentWindow().get());
+  ASSERT_NE(chat, nullptr);
+  const DateTime now = QenEnv::Now();
+  const auto line = [&](int64_t id, std::string words, DateTime createAt) {
+    return UserTimelineInfo{.id = id,
+                            .timelineType = TimelineType::Message,
+                            .fromUserId = partnerId,
+                            .message = std::move(words),
+                            .createAt = createAt};
+  };
+  chat->AddTimeline({line(91, "Early line", now.AddHours(-1)), line(92, "Late line", now.AddHours(1))}, true);
+  Advance(0.5);
+  Type("chat_window/inputField", "Mine");
+  Tap("chat_window/sendButton");
+  Advance(1);
+  Shot("chat_sent_among_lines");
+  const auto heightOf = [this](const std::string& words) {
+    const std::vector<Sighting> seen = Look("=" + words);
+    return seen.size() == 1 ? seen.front().rect.y : -1.f;
+  };
+  const float early = heightOf("Early line"), mine = heightOf("Mine"), late = heightOf("Late line");
+  ASSERT_GE(std::min({early, mine, late}), 0.f) << "each line shows once";
+  // The canvas counts from the bottom.
+  EXPECT_GT(early, mine);
+  EXPECT_GT(mine, late) << "the sent line went below a line of a later time";
+}
+
 // A chat with nothing in it yet shows an empty list, with no note over it, until the first line comes.
 TEST_F(Realtime, AnEmptyChatShowsAnEmptyListUntilItsFirstLine) {
   LocalPrefsUtil::Develop::AgeVerified.Set(true);

@@ -106,6 +106,19 @@ TEST_F(SharedFlows, TheRegistrationIsFetchedOnceAndAnUnreadableLinkIsDropped) {
   EXPECT_THAT(server.Requests("luskenCollaboration/"), SizeIs(1));
 }
 
+// Only a registered partner user id or the -1 of "none registered" spares the request; a pushed update may store
+// any other number.
+TEST_F(SharedFlows, TheRegistrationIsFetchedUnlessItIsKnown) {
+  const std::pair<int64_t, size_t> cases[] = {{0, 1}, {-1, 0}, {-2, 1}, {7, 0}};
+  size_t sent = 0;
+  for (const auto& [stored, requests] : cases) {
+    LocalPrefsUtil::Lusken::LatestRegisteredLuskenUserId.Set(stored);
+    Run(LuskenCollaborationUtil::InitLuskenCollaborationPrefsIfNeededObservable());
+    sent += requests;
+    EXPECT_THAT(server.Requests("luskenCollaboration/get"), SizeIs(sent)) << "stored " << stored;
+  }
+}
+
 TEST_F(SharedFlows, ARushEventWithoutAnOpeningTaskIsOpenToAll) {
   MasterRecord::SetMasterOf<RushEventMB>({{.id = 1}});
   Run(RushEventUtil::UpdateRushEventPrefsObservable());

@@ -1,6 +1,10 @@
 // The shop dialog's list: how it comes to the row that its opener asked for.
 #include "features/shop/shop_dialog.h"
 #include "features/shop/bonus/vip_dialog.h"
+#include "prefs/collection_event.h"
+#include "server/api/endpoints/shop.h"
+#include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
 #include "ui/currency_bar/property_manager.h"
 
@@ -34,6 +38,16 @@ TEST_F(ShopDialog, TheRisingPriceTabScrollsToTheRowAskedForAfterAMoment) {
   EXPECT_NE(midway, highest()) << "the list jumped";
 }
 
+// The fertilizer's row counts the day's purchases against the day's limit in two numbers; its caption stands apart.
+TEST_F(ShopDialog, TheFertilizersRowCountsTheDayInTwoNumbers) {
+  EnterGarden();
+  ShopDialogFactory::Create({.tabType = ShopTabType::RisingPurchase}).Subscribe();
+  Advance(1);
+  Shot("shop_rising_day_count");
+  EXPECT_EQ(TextOf("todayBuyCountText"), "0/3") << "none bought of the three a new player may buy";
+  EXPECT_TRUE(Sees(Format("={0}", Text("[TODAYS_BUY_COUNT]"))));
+}
+
 // The VIP list has no currency group of its own, so the bar is hidden while it is on top, whatever was shown beneath;
 // the bar of the screen beneath comes back when it closes.
 TEST_F(ShopDialog, TheVipListHidesTheCurrencyBarWhileOnTop) {
@@ -48,6 +62,34 @@ TEST_F(ShopDialog, TheVipListHidesTheCurrencyBarWhileOnTop) {
   EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), PropertyGroupType::None);
   Tap("vip_dialog/closeButton");
   EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), PropertyGroupType::CoinOrb);
+}
+
+// A receipt of the orb bonus answers the shop while the bonus stays open: the shop's badge follows it at once, not only
+// when the bonus is closed.
+TEST_F(ShopDialog, EachReceiptOfTheOrbBonusBringsTheShopsBadgeUpToDate) {
+  constexpr int64_t kHundredPaidOrbs = 3201;  // For 1000 coins: the bonus's first tier, and no other.
+  server.Grant(ApplicationContext::userId(),
+               {{.itemType = ItemType::Property, .itemId = static_cast<int64_t>(PropertyType::Coin), .num = 1000}});
+  EnterGarden();
+  Run(APIConnection::BuyItem(kHundredPaidOrbs, 1).AsUnit());
+  // As the garden learns it from the server once orbs were bought today.
+  LocalPrefsUtil::CollectionEvent::IsReceivableChargeBonusReward.Set(true);
+  ShopDialogFactory::Create({.tabType = ShopTabType::Orb}).Subscribe();
+  Advance(1);
+  const auto badge = [] { return Widget(SceneObject::FindByName("chargeBonusButton")).Find("badge").IsActive(); };
+  Tap("chargeBonusButton");
+  Advance(1);
+  ASSERT_TRUE(Sees("charge_bonus_dialog"));
+  ASSERT_TRUE(LocalPrefsUtil::CollectionEvent::IsReceivableChargeBonusReward.Get());
+  EXPECT_TRUE(badge());
+  Tap("receiveAllButton");
+  Advance(1);
+  Tap("common_receive_dialog/okButton");
+  Advance(1);
+  Shot("shop_charge_bonus_after_receipt");
+  ASSERT_TRUE(Sees("charge_bonus_dialog")) << "the bonus stays open after a receipt";
+  ASSERT_FALSE(LocalPrefsUtil::CollectionEvent::IsReceivableChargeBonusReward.Get());
+  EXPECT_FALSE(badge()) << "the shop's badge waited for the bonus to close";
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
   ASSERT_NE(stamp, mioData.userStampList.end());
   EXPECT_EQ(stamp->postedCount, 1);
 
-  // Back in the list, the pair's row reads the latest line on both sides, not the stamp before it; also as Mio looks
-  // on while Ren writes once more, heard live.
+  // Back in the list, the pair's row reads the latest line on both sides, not the stamp before it. A line heard live
+  // while Mio looks at the list only lights the chat's badges; the list shows it from the server, once it reads again.
   for (Player* player : {&ren, &mio}) {
     player->Tap("chat_window/closeButton");
     player->WaitUntilGone("chat_window");
@@ -133,6 +133,12 @@ TEST_F(Chat, TextsAndStampsArriveOnceInOrderWithBadgesAndPreviews) {
   }
   OpenChat(ren, "Mio");
   Send(ren, "See you soon");
+  mio.Advance(3);
+  EXPECT_TRUE(mio.Sees("=Yes!"));
+  EXPECT_FALSE(mio.Sees("=See you soon"));
+  mio.Tap("timeline_window/closeButton");
+  mio.WaitUntilGone("timeline_window");
+  OpenTimeline(mio);
   mio.WaitFor("=See you soon", 10);
   mio.Shot("timeline_latest_line");
   EXPECT_FALSE(mio.Sees("~sent a stamp") || mio.Sees("[SENT_STAMP]"));
@@ -496,7 +502,7 @@ TEST_F(Chat, LeavingFromTheMenuEndsThePairOnBothSides) {
 }
 
 // A pair formed just now is not asked whether to part. After some days in which neither said a word, the timeline
-// asks; Mio leaves through the chat's parting dialogs, and leaving a quiet pair bars no slot.
+// asks; Mio leaves through the chat's parting dialogs, and leaving a quiet pair bars no slot and brings an apology.
 TEST_F(Chat, AQuietPairIsAskedWhetherToPartAndLeavesWithoutPenalty) {
   mio.Tap("chatTab");
   mio.WaitFor("=Ren");
@@ -527,6 +533,10 @@ TEST_F(Chat, AQuietPairIsAskedWhetherToPartAndLeavesWithoutPenalty) {
   mio.WaitFor("couple_dialog/=Take care, Ren");
   mio.Tap("couple_dialog/okButton");
   mio.WaitFor("[PAIR_WITHDRAWN]");
+  mio.Tap("common_dialog/okButton");
+  // Having kept the slot, she is given the apology's items.
+  mio.WaitFor("common_receive_dialog/[RECEIVING_RESULT_APOLOGY]");
+  mio.Shot("chat_parting_apology");
   DismissNotices(mio);
   mio.WaitUntilGone("chat_window");
   const UserDataInfo left = server.UserData(mioId);

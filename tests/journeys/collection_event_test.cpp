@@ -153,23 +153,25 @@ TEST_F(CollectionEvent, HarvestPointsMilestonesAndTheResultFromTheGardensTable) 
   EXPECT_EQ(mio.UserData().userCurrency->total(), Orbs()) << "the app counts what the server paid";
 
   // A royal milestone not reached yet, tapped while the first royal one is still due, is asked for: the server
-  // refuses it, its message ends the receipt, and no empty list of rewards opens. The home stays open.
+  // refuses it as any request that it will not take, no empty list of rewards opens, and the player leaves the
+  // common error's choice by the title.
   mio.Advance(1);
   ASSERT_FALSE(Due().royalMilestoneRewardList.empty());
   const size_t asked = server.Requests("collectionEvent/receiveMilestoneReward").size();
   const int orbsBeforeRefusal = Orbs();
   mio.AllowError("Milestone not receivable");
   mio.Tap("royalItemIcon", "~500 ");
-  mio.WaitFor("common_dialog/okButton");
+  mio.WaitFor("common_dialog/closeButton");
   EXPECT_EQ(server.Requests("collectionEvent/receiveMilestoneReward").size(), asked + 1);
   EXPECT_FALSE(mio.Sees("common_receive_dialog"));
   mio.Shot("journey_collection_event_received_tapped");
-  mio.Tap("common_dialog/okButton");
-  mio.WaitUntilGone("common_dialog");
-  mio.Advance(2);
-  EXPECT_FALSE(mio.Sees("common_receive_dialog")) << "the refusal ends the receipt";
-  EXPECT_TRUE(mio.Sees("collection_event_home_dialog/receiveAllButton"));
+  mio.Tap("common_dialog/closeButton");
+  EnterGarden(mio);
   EXPECT_EQ(Orbs(), orbsBeforeRefusal);
+  TapEventTable();
+  mio.WaitFor("collection_event_home_dialog");
+  mio.Tap("[COLLECTION_EVENT_TAB_MILESTONE]");
+  mio.Advance(1);
 
   TapThroughFailures(mio, "receiveAllButton", "common_receive_dialog");
   CloseReceipt();

@@ -114,8 +114,10 @@ TEST(FirstHour, TheLoveHouseThatASkipRaisesLeavesThePairInSightAndTheOneWhoSkipp
   BothPlay(mio, ren, 3);
   ASSERT_TRUE(ren.Look(kLoveHouse).empty()) << "the love house stands before its task";
   // Onto the lawn by the plots, and from there to a few steps above where the path from the bridge comes onto it, side
-  // by side.
+  // by side. From the lowest height, where a garden never zoomed starts, each zooms out until the lawn and the way
+  // onto it are in one view.
   for (auto [player, x] : {std::pair{&mio, -200.0F}, {&ren, -60.0F}}) {
+    player->Wheel("@540,1000", -6);
     DragToTheMiddle(*player, kLandmark);
     player->Tap(Lawn(*player, {x, 260}));
   }

@@ -187,7 +187,7 @@ void PartnersJourney::PartnersStandApartAndSeeEachOthersActions() {
 
   // Onto the shared lawn, where each is shown to the other.
   for (Player* player : {&mio, &ren}) {
-    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+    PanToTheSharedLawn(*player);
   }
   mio.Tap(Lawn(mio, {-200, 260}));
   ren.Tap(Lawn(ren, {-60, 260}));
@@ -748,7 +748,7 @@ void PartnersJourney::ACropOfTheSharedFarmShowsOnBothScreensAndAnOwnOneOnlyOnIts
 
   // Over to the shared lawn, where the shared farm lies.
   for (Player* player : {&mio, &ren}) {
-    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+    PanToTheSharedLawn(*player);
     player->Advance(1);
     EXPECT_TRUE(PaintsCropOn(*player, "farm101")) << "the shared farm's crop is not painted";
   }
@@ -766,9 +766,9 @@ void PartnersJourney::BothMeetOnTheLawn(const std::string& shots) {
   mio.Shot(shots + "_mio");
   ren.Shot(shots + "_ren");
   if (!ren.Sees(kPartnersAvatar)) return;
-  // A few steps further along the lawn.
+  // A few steps further along the lawn, away from Ren, who stands on her right.
   const Vec2 before = WhereThePartnerRests(ren);
-  mio.Tap(At(mio.Look(kOwnAvatar).at(0).rect.Center() + Vec2{90, 100}));
+  mio.Tap(Lawn(mio, {-350, 260}));
   BothPlay(6);
   EXPECT_GT(Distance(WhereThePartnerRests(ren), before), 40) << "a walk of Mio's is not seen by Ren";
   EXPECT_TRUE(SeesDrawn(ren, kPartnersAvatar)) << "Mio is not seen where she walked";

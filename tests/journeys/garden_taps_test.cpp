@@ -49,7 +49,8 @@ TEST_F(GardenTaps, AfterPanningAndZoomingATapNearACornerStillHitsThePlotDrawnThe
   server.Grant(userId, {{.itemType = ItemType::Seed, .itemId = kTomatoSeed, .num = 1}});
   mio.Restart();
   EnterGarden(mio);
-  mio.Wheel("@540,960", 3);
+  // Out from the lowest height, where a garden never zoomed starts.
+  mio.Wheel("@540,960", -3);
   // As near the corners as the buttons leave room, each drag starting where the last tap was.
   const std::pair<Vec2, const char*> corners[] = {
       {{150, 1540}, "farm1"}, {{200, 230}, "farm1"}, {{840, 230}, "farm3"}, {{900, 1540}, "farm3"}};

@@ -130,7 +130,7 @@ TEST_P(Newcomers, MeetPairAndPlayEverythingTogether) {
   // Into the shared garden, where each sees the other walk and speak.
   for (Player* player : {&mio, &ren}) {
     GoToSharedGarden(*player);
-    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+    PanToTheSharedLawn(*player);
   }
   const Vec2 lawn = mio.Look("farm102").at(0).rect.Center() + Vec2{-100, 260};
   mio.Tap(At(lawn));

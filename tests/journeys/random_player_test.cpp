@@ -25,10 +25,19 @@ namespace {
 
 using RandomPlayer = RandomPlay;
 
+// A greyed reward button, or a milestone not reached, still asks for its reward, which the server refuses as any
+// request that it will not take once the reward is paid or while it is not due.
+void ExpectRefusedRewards(Player& player) {
+  for (const char* refusal : {"Already received", "Already answered", "Not ranked for a reward",
+                              "Milestone not receivable", "Not in the result period"})
+    player.AllowErrorLike(Format("【API_ERROR】[*] {0}*", refusal));
+}
+
 TEST_F(RandomPlayer, NeverCrashesGetsStuckOrLosesTrack) {
   Player player{server};
   Register(player, "Mio");
   Faults::Expect(player);
+  ExpectRefusedRewards(player);
   Ledger ledger{server, faults};
   ledger.Open({player.UserData().user->id});
   int played = 0;
@@ -270,6 +279,7 @@ class RandomPair : public RandomPlay {
       // held fall short of its price.
       player->AllowErrorLike("【API_ERROR】[*] No enough royal tokens\n*");
       player->AllowErrorLike("【API_ERROR】[*] No enough gacha points\n*");
+      ExpectRefusedRewards(*player);
     }
     // Mio takes the reward of that quest while the rush runs, which puts her in one of its groups; Ren's waits for
     // him.

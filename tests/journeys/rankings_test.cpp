@@ -65,14 +65,19 @@ TEST(Rankings, TheDailyBonusAndTheRankingRewardPayOnceFromThePowerPanel) {
   EXPECT_TRUE(mio.Sees("rankingRewardButtonGrayOutPanel"));
   EXPECT_FALSE(isMarked("rankingRewardButton")) << "the place's reward is taken";
 
+  // A second claim is refused as any request is that the server will not take: the common error's choice between
+  // sending it again, refused again, and the title.
   mio.AllowError("Already received");
   mio.Tap("rankingRewardButton");
   mio.WaitFor("common_dialog");
+  mio.Shot("journey_ranking_reward_refused");
   mio.Tap("common_dialog/okButton");
-  mio.WaitUntilGone("common_dialog");
+  mio.Advance(2);
+  mio.WaitFor("common_dialog");
+  mio.Tap("common_dialog/closeButton");
+  mio.WaitFor("[TAP_TO_START]", 60);
   EXPECT_EQ(server.UserData(userId).userDetail->receivedGPRankingRewardIdList, received);
-  mio.Tap("ranking_dialog/closeButton");
-  mio.WaitUntilGone("ranking_dialog");
+  EXPECT_EQ(server.Requests("gardenPoint/receiveRankingReward").size(), 4u);
 }
 
 constexpr int64_t kCoupleOfferableTask = 20040018;

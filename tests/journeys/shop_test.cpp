@@ -138,7 +138,7 @@ TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
   mio.WaitFor("shop_dialog");
   mio.Tap("[SHOP_TAB_RISING_PURCHASE]");
   mio.Advance(1);
-  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 0/3");
+  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "0/3");
   // The fertilizer's row is the taller one, and the goods follow it without a gap (the canvas counts upwards).
   const std::vector<Sighting> rows = mio.Look("shop_rising_purchase_scroll_item/risingPurchaseRow");
   ASSERT_GE(rows.size(), 2u);
@@ -160,7 +160,7 @@ TEST_F(Shop, FertilizerAtRisingPricesUntilTheDaysLimit) {
   mio.Tap("common_receive_dialog/okButton");
   mio.Advance(1);
   EXPECT_EQ(Stored().userCurrency->total(), orbs - 25);
-  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 3/3");
+  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "3/3");
   mio.Shot("shop_rising_at_limit");
 
   // At the limit the next tap offers the VIP levels, and buys nothing.
@@ -234,7 +234,7 @@ TEST_F(Shop, EachRequestOfAPurchaseRefusedOnceIsSentAgainAndBuysOnce) {
   mio.Tap("buy_item_dialog/buyButton");
   mio.Advance(2);
   EXPECT_EQ(settle(), std::pair(1, 1));
-  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "Bought today 1/5");
+  EXPECT_EQ(mio.TextOf("todayBuyCountText"), "1/5");
   expectInStep("risingPurchase/buy");
 }
 

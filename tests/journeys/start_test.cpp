@@ -132,20 +132,34 @@ TEST(Start, BackAtTheTitleAsThePlayerTheAppWasStartedWith) {
   EXPECT_EQ(server.UserIds().size(), 1);
 }
 
-TEST(Start, DamagedTablesGiveOneErrorAndLoadOnceMended) {
-  DevServer server;
-  server.Inject({.path = "master-data/c*", .kind = FaultKind::Garble, .times = Fault::kUntilCleared});
-  Player mio(server);
-  mio.AllowError("download");
-  mio.AllowError("Invalid hash");
-  FillInRegistration(mio, "Mio");
-  mio.Tap("user_registration_dialog/okButton");
-  mio.WaitFor("[DATA_DOWNLOAD_FAILED]", 120);
-  mio.Advance(2);
-  EXPECT_EQ(mio.Look("common_dialog").size(), 1);
-  server.ClearFaults();
-  mio.Tap("common_dialog/[OK]");
-  EnterGarden(mio);
+// A table that comes damaged is told by the download's caller; one that does not come whole, by the download itself,
+// which asks to start again from the title. Either way the player sees one dialog, and its answer leads to the title.
+TEST(Start, DamagedOrMissingTablesGiveOneErrorAndLoadOnceMended) {
+  const struct {
+    FaultKind kind;
+    const char* content;
+    const char* answer;
+  } cases[] = {
+      {FaultKind::Garble, "[DATA_DOWNLOAD_FAILED]", "common_dialog/[OK]"},
+      {FaultKind::Error, "[RESTART_THE_APPLICATION]", "common_dialog/[NO]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(EnumName(c.kind));
+    DevServer server;
+    server.Inject({.path = "master-data/c*", .kind = c.kind, .times = Fault::kUntilCleared});
+    Player mio(server);
+    mio.AllowError("download");
+    mio.AllowError("Invalid hash");
+    FillInRegistration(mio, "Mio");
+    mio.Tap("user_registration_dialog/okButton");
+    mio.WaitFor(c.content, 120);
+    mio.Advance(2);
+    EXPECT_EQ(mio.Look("common_dialog").size(), 1);
+    mio.Shot(Format("start_table_failed_{0}", c.kind));
+    server.ClearFaults();
+    mio.Tap(c.answer);
+    EnterGarden(mio);
+  }
 }
 
 TEST(Start, MaintenanceStopsAtItsNotice) {

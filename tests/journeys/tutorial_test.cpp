@@ -136,7 +136,7 @@ TEST(Tutorial, ANewcomerGrowsAHarvestCompletesATaskAndGivesABirthday) {
   // The garden is the player's again: the avatar walks where the ground is tapped.
   DismissNotices(kai);
   const Vec2 before = kai.Look("#playerContainer").at(0).rect.Center();
-  kai.Tap("@300,1300");
+  kai.Tap("@300,1040");
   kai.Advance(3);
   EXPECT_NE(kai.Look("#playerContainer").at(0).rect.Center(), before);
   kai.Tap("questButton");

@@ -1,5 +1,10 @@
 #include "tests/journeys/two_players.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/format.h"
+
 namespace velmora {
 
 Vec2 Standing(Player& player, const std::string& avatar) {
@@ -7,6 +12,20 @@ Vec2 Standing(Player& player, const std::string& avatar) {
 }
 
 std::string Lawn(Player& player, Vec2 offset) { return At(player.Look(kLandmark).at(0).rect.Center() + offset); }
+
+void PanToTheSharedLawn(Player& player) {
+  constexpr float kPath = 1000;
+  constexpr float kLongestStroke = 600;
+  player.Wheel(Format("@540,{0}", kPath), 60);
+  for (int stroke = 0; stroke < 8; ++stroke) {
+    const float away = player.Look(kLandmark).at(0).rect.Center().x - 540;
+    if (std::abs(away) < 100) return;
+    const float length = std::clamp(away, -kLongestStroke, kLongestStroke);
+    const float from = 540 + length / 2;
+    player.Drag({Format("@{0},{1}", from, kPath), Format("@{0},{1}", from - length, kPath)});
+  }
+  ADD_FAILURE() << "the shared lawn is not reached";
+}
 
 Vec2 WhereThePartnerRests(Player& player) {
   player.WaitFor(kPartnersAvatar, 5);
@@ -54,7 +73,7 @@ void TwoPlayers::BothStartAgain() {
 void TwoPlayers::BothOnTheSharedLawn() {
   for (Player* player : {&mio, &ren}) {
     StartInSharedGarden(*player);
-    for (int stroke = 0; stroke < 2; ++stroke) player->Drag({"@900,1300", "@300,1300"});
+    PanToTheSharedLawn(*player);
   }
 }
 

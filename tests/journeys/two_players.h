@@ -14,6 +14,11 @@ inline constexpr auto kPartnersAvatar = "pairContainer";
 Vec2 Standing(Player& player, const std::string& avatar);
 // A point of the shared lawn, by its offset from the landmark.
 std::string Lawn(Player& player, Vec2 offset);
+// From a shared garden's start on the player's own side, zooms in as far as the garden goes, where a garden never
+// zoomed starts and where the partner's screen is too when it came the same way, and drags the garden along the path
+// until the landmark stands in mid-screen, above it the shared lawn. The strokes run above the plots, which a stroke
+// begun on one would tend.
+void PanToTheSharedLawn(Player& player);
 // Waits until the partner's avatar comes to rest on the player's screen, and gives where it stands.
 Vec2 WhereThePartnerRests(Player& player);
 

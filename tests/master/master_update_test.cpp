@@ -62,16 +62,18 @@ class MasterUpdate : public testing::Test {
 
   std::string CheckAgainst(const std::string& catalogBytes, MasterRecord::UpdateProgress onProgress = {}) {
     _fetched.clear();
-    const auto fetchFile = [this](const std::string& path, const std::function<void()>& onProgress) {
+    const auto downloadFile = [this](const std::string& path, const std::string& toPath,
+                                     const std::function<void()>& onProgress) {
       _fetched.push_back(path);
-      if (!_served.contains(path)) return Observable<std::string>::Throw(std::runtime_error("not found"));
-      return Observable<std::string>::Defer([this, bytes = _served[path], onProgress] {
+      if (!_served.contains(path)) return Observable<Unit>::Throw(std::runtime_error("not found"));
+      return Observable<Unit>::Defer([this, bytes = _served[path], toPath, onProgress] {
         for (int report = 0; report < _reportsPerDownload; ++report) onProgress();
-        return Observable<std::string>::Return(bytes);
+        WriteFileAtomically(toPath, bytes);
+        return Observable<Unit>::Return();
       });
     };
     const auto fetchCatalog = [&] { return Observable<std::string>::Return(catalogBytes); };
-    return Outcome(MasterRecord::PrepareAndUpdateLocalAssets({fetchCatalog, fetchFile}, onProgress));
+    return Outcome(MasterRecord::PrepareAndUpdateLocalAssets({fetchCatalog, downloadFile}, onProgress));
   }
 
   TemporaryFolder _profile;
@@ -145,13 +147,16 @@ TEST_F(MasterUpdate, ADownloadThatIsNotWhatWasPromisedClearsTheFolder) {
   }
 }
 
-TEST_F(MasterUpdate, AFailedDownloadLeavesTheOldVersionWholeAndIsRepeated) {
+// Each file is put in its place as it comes, and the catalogue only once all have come: the next check repeats them.
+TEST_F(MasterUpdate, AFailedDownloadKeepsTheOldCatalogueAndIsRepeated) {
   ASSERT_EQ(Check(), kSucceeded);
+  const std::string catalogue = ReadFile(_assets + "/catalog/master-catalog.mct");
   Publish("crop", TableOf(R"({"id": 1, "name": "Radish"})"));
   Publish("seed", TableOf(""));
   _served.erase("seed.acp");
   EXPECT_EQ(Check(), "not found");
-  EXPECT_EQ(GetMasterOf<CropMB>().Require(1).name(), "Turnip");
+  EXPECT_EQ(ReadFile(_assets + "/master/crop.acp"), _served["crop.acp"]);
+  EXPECT_EQ(ReadFile(_assets + "/catalog/master-catalog.mct"), catalogue);
 
   Publish("seed", TableOf(""));
   EXPECT_EQ(Check(), kSucceeded);

@@ -173,6 +173,32 @@ TEST_F(LocalPrefs, ReadsOlderStoredForms) {
   EXPECT_THAT(Battle::GetSelectedUserObjeIdList(5), ElementsAre(9));
 }
 
+// The age-verification result is read as a record; JSON that is no record is the older form, the bare number of the
+// check status, or else a status of 0. Text that is no JSON at all is an error for the caller.
+TEST_F(LocalPrefs, AgeVerificationResultReadsJsonThatIsNoRecordAsTheOlderForm) {
+  const struct {
+    const char* stored;
+    int64_t value;
+  } cases[] = {{"3", 3}, {"-2", -2}, {"true", 0}, {R"("x")", 0}, {"1.5", 0}, {"[3]", 0}, {R"({"id":"x"})", 0}};
+  for (const auto& [stored, value] : cases) {
+    SCOPED_TRACE(stored);
+    SetString("stackableDialog/AgeVerificationResult", stored);
+    const UserNotificationInfo result = StackableDialog::AgeVerificationResult.Get();
+    EXPECT_EQ(result.notificationNoticeEventType, NotificationNoticeEventType::AgeVerificationFinished);
+    EXPECT_EQ(result.notificationValue, value);
+    EXPECT_EQ(result.id, 0);
+  }
+
+  SetString("stackableDialog/AgeVerificationResult", R"({"id":7,"notificationValue":2})");
+  const UserNotificationInfo record = StackableDialog::AgeVerificationResult.Get();
+  EXPECT_EQ(record.id, 7);
+  EXPECT_EQ(record.notificationValue, 2);
+  for (const char* broken : {"{", "3x", "tru"}) {
+    SetString("stackableDialog/AgeVerificationResult", broken);
+    EXPECT_THROW(StackableDialog::AgeVerificationResult.Get(), JsonError) << broken;
+  }
+}
+
 TEST_F(LocalPrefs, TheIconBadgeCountsEachUnseenEvent) {
   using namespace IconBadge;
   for (const int64_t userId : {5, 5, 7, 0}) {

@@ -7,6 +7,11 @@
 #include "prefs/system.h"
 #include "prefs/user.h"
 #include "server/api/connection.h"
+#include "server/api/endpoints/battle.h"
+#include "server/api/endpoints/collection_event.h"
+#include "server/api/endpoints/garden_point.h"
+#include "server/api/endpoints/popup_questionnaire.h"
+#include "server/api/endpoints/rush_event.h"
 #include "server/api/error_events.h"
 #include "server/api/hooks.h"
 #include "server/api/redaction.h"
@@ -142,6 +147,33 @@ TEST_F(Pipeline, EachFailureHasItsOutcome) {
     EXPECT_FALSE(IsRunningSendRequest() || loadingView.IsHeld());
   }
   EXPECT_TRUE(LocalPrefsUtil::System::AccountBanned.Get());
+}
+
+// The requests that pay a reward once have no refusals of their own: a repeat or a reward not due is a refusal like any
+// other, which offers to reconnect or to return to the title.
+TEST_F(Pipeline, ARewardRefusedIsTakenByTheCommonEvent) {
+  AllowError("【API_ERROR】");
+  const std::string generic = Text("[API_ERROR_CODE]", 2);
+  const std::pair<std::string, std::function<Subscription()>> requests[] = {
+      {"battle/receiveRankingReward/", [] { return BattleReceiveRankingReward().Subscribe(); }},
+      {"collectionEvent/receiveMilestoneReward/",
+       [] { return CollectionEventReceiveMilestoneReward(1, 10, false).Subscribe(); }},
+      {"collectionEvent/receiveRankingReward/", [] { return CollectionEventReceiveRankingReward(1).Subscribe(); }},
+      {"gardenPoint/receiveRankingReward/",
+       [] { return GardenPointReceiveRankingReward(1, RankingType::GPWithIslandRanking).Subscribe(); }},
+      {"rushEvent/receiveRankingReward/", [] { return RushEventReceiveRankingReward(1, 1).Subscribe(); }},
+      {"popupQuestionnaire/put/", [] { return PopupQuestionnairePut(1, {1}).Subscribe(); }},
+  };
+  answersYes = false;
+  for (const auto& [path, send] : requests) {
+    for (const char* message : {"Already received", "Not ranked for a reward", "Already answered"}) {
+      SCOPED_TRACE(path + message);
+      server.Expect(path, Refusal(2, 500, message));
+      Finish(send());
+      Await(NextFrame());
+      EXPECT_EQ(TakeEvents(), (std::vector<std::string>{generic, "title"}));
+    }
+  }
 }
 
 // Each kind of refusal that the events tell apart by its status and code is taken by the event that names it, and by

@@ -76,8 +76,8 @@ TEST_F(AccountDialogs, FitTheirTextsInFourLanguages) {
 
 TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {
   OpenBirthdayDialog(DateTime(2008, 2, 1, 23, 59));
-  Choose("monthButton", "2 Month");
-  Choose("dayButton", "2 Day");
+  Choose("monthButton", "2mo");
+  Choose("dayButton", "2d");
   Tap("unpublishAgeToggle");
   ConfirmBirthdayOnComingOfAge();
   ASSERT_EQ(birthdays->size(), 1);
@@ -88,10 +88,10 @@ TEST_F(AccountDialogs, TheBirthdayIsTakenFromTheDayOfComingOfAge) {
 // Someone born on 29 February comes of age on 28 February of other years, as matching and profiles count it.
 TEST_F(AccountDialogs, ALeapDayBirthdayComesOfAgeOnTheTwentyEighthOfFebruary) {
   OpenBirthdayDialog(DateTime(2010, 2, 27, 23, 59));
-  Choose("yearButton", "1992 Year");
-  Choose("monthButton", "2 Month");
+  Choose("yearButton", "1992y");
+  Choose("monthButton", "2mo");
   // The list opens on the day chosen last, so the end of the month is reached in steps.
-  for (const char* day : {"10 Day", "17 Day", "24 Day", "29 Day"}) Choose("dayButton", day);
+  for (const char* day : {"10d", "17d", "24d", "29d"}) Choose("dayButton", day);
   ConfirmBirthdayOnComingOfAge();
   ASSERT_EQ(birthdays->size(), 1);
   EXPECT_EQ(birthdays->front().birthday, DateTime(1992, 2, 29));
@@ -111,14 +111,13 @@ TEST_F(AccountDialogs, TheBirthdayReadsWithItsUnitsAndKeepsItsDayInTheMonth) {
 
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
   OpenBirthdayDialog(DateTime(2024, 5, 10));
-  Choose("yearButton", "1992 Year");
-  for (const char* day : {"10 Day", "17 Day", "24 Day", "31 Day"}) Choose("dayButton", day);
-  EXPECT_TRUE(Sees("birthday_dialog/=31 Day"));
-  Choose("monthButton", "2 Month");
-  EXPECT_TRUE(Sees("birthday_dialog/=29 Day"));
-  Choose("yearButton", "1993 Year");
-  for (const char* text : {"1993 Year", "2 Month", "28 Day"})
-    EXPECT_TRUE(Sees(std::string("birthday_dialog/=") + text)) << text;
+  Choose("yearButton", "1992y");
+  for (const char* day : {"10d", "17d", "24d", "31d"}) Choose("dayButton", day);
+  EXPECT_TRUE(Sees("birthday_dialog/=31d"));
+  Choose("monthButton", "2mo");
+  EXPECT_TRUE(Sees("birthday_dialog/=29d"));
+  Choose("yearButton", "1993y");
+  for (const char* text : {"1993y", "2mo", "28d"}) EXPECT_TRUE(Sees(std::string("birthday_dialog/=") + text)) << text;
   Shot("account_birthday_date_with_units");
 }
 
@@ -176,9 +175,10 @@ TEST_F(AccountDialogs, TheBirthdayPickersNameTheirUnitsAndOpenOnTheChosenNumber)
   };
   using enum InAppLanguage;
   for (const auto& [language, button, chosen] :
-       {Picker{Japanese, "yearButton", "1990年"}, Picker{CanadianEnglish, "yearButton", "1990 Year"},
+       {Picker{Japanese, "yearButton", "1990年"}, Picker{CanadianEnglish, "yearButton", "1990y"},
         Picker{Korean, "yearButton", "1990년"}, Picker{TraditionalChinese, "yearButton", "1990年"},
-        Picker{CanadianEnglish, "monthButton", "1 Month"}, Picker{Korean, "dayButton", "1일"}}) {
+        Picker{CanadianEnglish, "monthButton", "1mo"}, Picker{Korean, "dayButton", "1일"},
+        Picker{CanadianEnglish, "dayButton", "1d"}, Picker{TraditionalChinese, "dayButton", "1日"}}) {
     SCOPED_TRACE(chosen);
     LanguageUtil::SetTempInAppLanguage(language);
     OpenBirthdayDialog(DateTime(2024, 5, 10));

@@ -18,7 +18,7 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
     ShowDate();
     OnTap(_yearButton, [this] { return Pick(&_year, "[YEAR]", 1900, 2020); });
     OnTap(_monthButton, [this] { return Pick(&_month, "[MONTH]", 1, 12); });
-    OnTap(_dayButton, [this] { return Pick(&_day, "[DAY_OF_MONTH]", 1, DateTime::DaysInMonth(_year, _month)); });
+    OnTap(_dayButton, [this] { return Pick(&_day, "[DAY]", 1, DateTime::DaysInMonth(_year, _month)); });
     _unpublishAgePanel->Init(param().userOptionSettings);
     OnTap(_okButton, [this] { return Submit(); });
   }
@@ -36,16 +36,15 @@ class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, B
     co_return {};
   }
 
-  // Each number reads with its unit, as in the lists that choose it: "1990年", "1 Month".
+  // Each number reads with its unit, as in the lists that choose it: "1990年", "1月", "1日".
   void ShowDate() {
     _yearButton.SetText(NumberWithUnit(_year, "[YEAR]"));
     _monthButton.SetText(NumberWithUnit(_month, "[MONTH]"));
-    _dayButton.SetText(NumberWithUnit(_day, "[DAY_OF_MONTH]"));
+    _dayButton.SetText(NumberWithUnit(_day, "[DAY]"));
   }
 
-  static std::string NumberWithUnit(int number, const char* unitKey) {
-    return Text("[BIRTHDAY_NUMBER_WITH_UNIT]", number, Text(unitKey));
-  }
+  // The number and the unit's text, with nothing between them: each language's unit carries what it needs.
+  static std::string NumberWithUnit(int number, const char* unitKey) { return ToString(number) + Text(unitKey); }
 
   Observable<Unit> Submit() {
     const std::string question =

@@ -33,11 +33,7 @@ Observable<Unit> ReadNewName(int64_t partnerId) {
 
 bool TakeLiveEntry(int64_t partnerId, const UserTimelineInfo& entry) {
   const auto chat = ChatWith(partnerId);
-  if (!chat) {
-    // The list of pairs, when it is on top, shows it as the pair's latest line, unread until the chat is opened.
-    AddUserTimeline(entry);
-    return false;
-  }
+  if (!chat) return false;
   chat->AddTimeline({entry}, true);
   chat->UpdateReadFlagByMQ(true);
   return true;

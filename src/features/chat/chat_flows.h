@@ -8,8 +8,7 @@ namespace velmora::ChatFlows {
 
 // Each does something only while that window is on top, and tells whether it did.
 
-// A message or stamp that the partner has just sent, heard live. The chat also reports it read; the list of pairs
-// takes it too, yet tells that no chat did.
+// A message or stamp that the partner has just sent, heard live. The chat also reports it read.
 bool TakeLiveEntry(int64_t partnerId, const UserTimelineInfo& entry);
 // The partner has read the player's messages.
 bool TakeReadFlag(int64_t partnerId);

@@ -190,8 +190,11 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     _partner.ReloadAgeVerification();
     const bool isAgeChecked = _partner.IsPairAgeChecked();
     const int64_t userId = ApplicationContext::userId();
+    // A line sent is held at the end; the rows go by the time of each line.
+    std::vector<UserTimelineInfo> entries = _pages.entries();
+    std::ranges::stable_sort(entries, std::less{}, &UserTimelineInfo::createAt);
     // Each row's words are broken into lines once, for its height and for the row that shows it.
-    for (const UserTimelineInfo& entry : _pages.entries()) {
+    for (const UserTimelineInfo& entry : entries) {
       const RowKind kind = ChatTimeline::RowKindOf(entry, userId, isAgeChecked);
       _cellDataList.push_back({{.typeIndex = static_cast<int>(kind)}, entry, ChatRows::GetChatText(entry)});
     }

@@ -70,7 +70,9 @@ Observable<LuskenCollaborationDataSet> RefreshLuskenCollaborationPrefsObservable
 }
 
 Observable<Unit> InitLuskenCollaborationPrefsIfNeededObservable() {
-  if (Stored::LatestRegisteredLuskenUserId.Get() == 0) co_await RefreshLuskenCollaborationPrefsObservable();
+  // A registered partner user id, or -1 once the server said there is none; anything else is asked for again.
+  const int64_t luskenUserId = Stored::LatestRegisteredLuskenUserId.Get();
+  if (luskenUserId < 1 && luskenUserId != -1) co_await RefreshLuskenCollaborationPrefsObservable();
   co_return {};
 }
 

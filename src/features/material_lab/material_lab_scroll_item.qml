@@ -11,6 +11,12 @@ ItemRow {
         objectName: "todayBuyCountPanel"
         spacing: 2
 
-        Label { objectName: "todayBuyCountText"; size: Theme.tinyText + 2; visible: text !== "" }
+        RowLayout {
+            spacing: 8
+            visible: todayBuyCount.text !== ""
+
+            Label { key: "[TODAYS_BUY_COUNT]"; size: Theme.tinyText + 2 }
+            Label { id: todayBuyCount; objectName: "todayBuyCountText"; size: Theme.tinyText + 2 }
+        }
     }
 }

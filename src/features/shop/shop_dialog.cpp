@@ -183,14 +183,15 @@ class ShopPropertyDialogUIScript
     co_return {};
   }
 
+  // Each answer of the bonus, a receipt as well as its closing, brings the badges and the panel up to date.
   Observable<Unit> OpenChargeBonus() {
-    // The dialog answers once for each receipt and stays open: the shop goes on when it is closed.
-    co_await ChargeBonusUtil::OpenChargeBonusDialogObservable().Where(
-        [](const ChargeBonusDialogResponse& answer) { return answer.result == ChargeBonusDialogResultType::Close; });
-    _chargeBonusButton.ActivateBadge();
-    GardenManager::ActivateShopButtonBadge();
-    RefreshPanel();
-    co_return {};
+    return ChargeBonusUtil::OpenChargeBonusDialogObservable()
+        .Do([this](const ChargeBonusDialogResponse&) {
+          _chargeBonusButton.ActivateBadge();
+          GardenManager::ActivateShopButtonBadge();
+          RefreshPanel();
+        })
+        .AsUnit();
   }
 
   void RefreshPanel() {

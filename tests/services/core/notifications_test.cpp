@@ -132,7 +132,8 @@ TEST_F(Notifications, ACalendarEventIsAnnouncedAheadOfItsDateUnshifted) {
   EXPECT_THAT(reminder.text, testing::StartsWith("Picnic"));
 }
 
-TEST_F(Notifications, EndingOffersAreAnnouncedByTheDevicesClock) {
+// An offer's reminder comes when the device's clock reads the server's time of it, as a calendar event's does.
+TEST_F(Notifications, EndingOffersAreAnnouncedAtTheirServerTimeUnshifted) {
   using namespace LocalPrefsUtil::LocalPushNotification;
   ShopNotificationDateList.Set({serverNow, serverNow.AddMinutes(60)});
   GachaNotificationDateList.Set({serverNow.AddMinutes(62)});
@@ -141,7 +142,9 @@ TEST_F(Notifications, EndingOffersAreAnnouncedByTheDevicesClock) {
 
   SetConstants({{"LocalPushNotificationIsEnabledNearLimited", "1"}});
   UpdateLocalPushNotification(true);
-  EXPECT_THAT(MinutesUntilEach(), ElementsAre(60, 120));
+  std::vector<DateTime> fireTimes;
+  for (const auto& [id, notification] : NotificationCenter::Scheduled()) fireTimes.push_back(notification.fireTime);
+  EXPECT_THAT(fireTimes, ElementsAre(serverNow.AddMinutes(60), serverNow.AddHours(2)));
 }
 
 TEST_F(Notifications, AnOfferIsRemindedOfThreeDaysBeforeItsEnd) {

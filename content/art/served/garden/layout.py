@@ -55,11 +55,14 @@ SPOTS = {
 }
 # The house stands back by the hedge, off the lawn by the bridge where partners coming over it meet.
 HOUSE, TREASURE_BOX, COUPLE_STAGE = (12.6, 6.2), (22.9, -9), (21, 3)
-# Row by row, so that the first three plots lie side by side.
-_PLOTS = [(x, z) for z in (-4.3, -7.2, -10.1) for x in (-2.55, 0, 2.55)]
-FARMS = {
-    first + index: (centre + x, z) for first, centre in ((1, 0), (101, 17.6)) for index, (x, z) in enumerate(_PLOTS)
+# Row by row, so that the first three plots lie side by side. The own garden's rows go from the middle out: its first
+# plot, which the welcome points at, stands below the avatar's start in mid-screen, clear of the buttons at either side.
+_ROWS_OF_PLOTS = (-4.3, -7.2, -10.1)
+_PLOTS = {
+    1: [(x, z) for z in _ROWS_OF_PLOTS for x in (0, -2.55, 2.55)],
+    101: [(17.6 + x, z) for z in _ROWS_OF_PLOTS for x in (-2.55, 0, 2.55)],
 }
+FARMS = {first + index: place for first, places in _PLOTS.items() for index, place in enumerate(places)}
 MINES = {
     **dict(enumerate([(-1.2, 14.4), (1.2, 13), (3, 14.8), (-1.6, 11.6), (0.6, 15.6), (2.8, 11.4)], 1)),
     **dict(enumerate([(16.6, 14.4), (18.6, 12.4), (20.6, 14.6), (22.4, 12.4)], 101)),

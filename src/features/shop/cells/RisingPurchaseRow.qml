@@ -17,7 +17,13 @@ ItemRow {
 
         Label { objectName: "limitTimesText"; size: Theme.tinyText + 2; color: Theme.coral; visible: text !== "" }
         Label { objectName: "buyableTimesText"; size: Theme.tinyText + 2; color: Theme.softInk; visible: text !== "" }
-        Label { objectName: "todayBuyCountText"; size: Theme.tinyText + 2; visible: text !== "" }
+        RowLayout {
+            spacing: 8
+            visible: todayBuyCount.text !== ""
+
+            Label { key: "[TODAYS_BUY_COUNT]"; size: Theme.tinyText + 2 }
+            Label { id: todayBuyCount; objectName: "todayBuyCountText"; size: Theme.tinyText + 2 }
+        }
         Label { objectName: "timerText"; size: Theme.tinyText + 2; color: Theme.berry; visible: false }
         Paragraph {
             id: caution

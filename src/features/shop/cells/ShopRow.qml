@@ -13,7 +13,13 @@ ItemRow {
     details: [
         Remark { objectName: "limitTimesText"; color: Theme.coral },
         Remark { objectName: "buyableTimesText" },
-        Remark { objectName: "todayBuyCountText" },
+        RowLayout {
+            spacing: 8
+            visible: todayBuyCount.text !== ""
+
+            Remark { key: "[TODAYS_BUY_COUNT]"; visible: true }
+            Remark { id: todayBuyCount; objectName: "todayBuyCountText" }
+        },
         Remark { objectName: "cautionText"; Layout.fillWidth: true },
         Remark { objectName: "timerText"; color: Theme.berry; visible: false }
     ]

@@ -53,7 +53,7 @@ void PropertyScrollItem::SetBigShopItemIcon(const ShopItemMB& shopItem) {
 }
 
 void PropertyBigScrollItem::SetBuyPanel(int buyCount, int maxValue) {
-  _todayBuyCountText.SetText(Format("{0} {1}/{2}", Text("[TODAYS_BUY_COUNT]"), buyCount, maxValue));
+  _todayBuyCountText.SetText(Format("{0}/{1}", buyCount, maxValue));
 }
 
 void PropertyBigScrollItem::SetIcon(RisingPurchaseTableGroupType groupType) {

@@ -1,6 +1,5 @@
 #include "server/api/endpoints/battle.h"
 
-#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 #include "server/context/application_context.h"
 #include "server/context/user_cache.h"
@@ -54,7 +53,7 @@ Observable<BattleGetSelfRankingApiResponse> BattleGetSelfRanking(DateTime regist
 Observable<BattleReceiveRankingRewardApiResponse> BattleReceiveRankingReward() {
   BattleReceiveRankingRewardApiRequest request;
   request.targetUserGardenId = ApplicationContext::userGardenId();
-  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
+  return Send(request);
 }
 
 Observable<BattleGetFastReachRewardInformationApiResponse> BattleGetFastReachRewardInformation(int64_t groupId) {

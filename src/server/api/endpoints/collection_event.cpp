@@ -1,6 +1,5 @@
 #include "server/api/endpoints/collection_event.h"
 
-#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -26,14 +25,14 @@ Observable<CollectionEventReceiveMilestoneRewardApiResponse> CollectionEventRece
   request.collectionEventId = collectionEventId;
   request.point = point;
   request.isRoyal = isRoyal;
-  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
+  return Send(request);
 }
 
 Observable<CollectionEventReceiveRankingRewardApiResponse> CollectionEventReceiveRankingReward(
     int64_t collectionEventId) {
   CollectionEventReceiveRankingRewardApiRequest request;
   request.collectionEventId = collectionEventId;
-  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
+  return Send(request);
 }
 
 Observable<CollectionEventGetPointHistoryApiResponse> CollectionEventGetPointHistory(int64_t collectionEventId) {

@@ -1,6 +1,5 @@
 #include "server/api/endpoints/garden_point.h"
 
-#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -85,7 +84,7 @@ Observable<GardenPointReceiveRankingRewardApiResponse> GardenPointReceiveRanking
   GardenPointReceiveRankingRewardApiRequest request;
   request.targetUserGardenId = targetUserGardenId;
   request.rankingType = rankingType;
-  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
+  return Send(request);
 }
 
 }  // namespace velmora::APIConnection

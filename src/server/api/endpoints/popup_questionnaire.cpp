@@ -1,6 +1,5 @@
 #include "server/api/endpoints/popup_questionnaire.h"
 
-#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -15,7 +14,7 @@ Observable<PopupQuestionnairePutApiResponse> PopupQuestionnairePut(
   request.popupQuestionnaireValue = popupQuestionnaireValue;
   request.popupQuestionnaireValueList = popupQuestionnaireValueList;
   request.popupQuestionnaireValueString = popupQuestionnaireValueString;
-  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
+  return Send(request);
 }
 
 Observable<PopupQuestionnairePutApiResponse> PopupQuestionnairePut(

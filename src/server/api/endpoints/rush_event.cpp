@@ -1,6 +1,5 @@
 #include "server/api/endpoints/rush_event.h"
 
-#include "server/api/endpoints/reward_errors.h"
 #include "server/api/request.h"
 
 namespace velmora::APIConnection {
@@ -35,7 +34,7 @@ Observable<RushEventReceiveRankingRewardApiResponse> RushEventReceiveRankingRewa
   RushEventReceiveRankingRewardApiRequest request;
   request.rushEventId = rushEventId;
   request.groupId = groupId;
-  return Send(request, {.errorHandler = ErrorMap(kRewardReceiptErrors)});
+  return Send(request);
 }
 
 }  // namespace velmora::APIConnection

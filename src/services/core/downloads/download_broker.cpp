@@ -1,5 +1,6 @@
 #include "services/core/downloads/download_broker.h"
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "master/constants/system.h"
@@ -44,19 +45,36 @@ Observable<Unit> ReturnToTitle(Failure failure, bool closesWindows) {
   co_return {};
 }
 
+// A file that failed on its way to its place has told the player already, and its answer leads to the title: one
+// failure shows one dialog. What would follow the broker's own is done at once.
+bool HasToldThePlayer(const DownloadException& cause) { return std::string_view(cause.what()) == kFailedToDownload; }
+
+void ClearWhileTheDownloadTells() {
+  CoreHooks().closeAllWindows();
+  ResourceManager::CacheClear();
+}
+
 // The step that failed ends there. The way back to the title goes on by itself, after the step's own turn: the
 // windows that it closes may hold the flow that made the step, as the garden screen holds a new day's refresh, and
 // closing them ends that flow.
 template <class T>
 Observable<T> OnErrorHandle(std::exception_ptr error, Failure failure) {
   bool isTimeOut = false;
+  bool isTold = false;
   try {
     std::rethrow_exception(error);
   } catch (const TimeoutError&) {
     failure = {"[ERROR]", "[ASSET_LOADER_TIME_OUT]"};
     isTimeOut = true;
+  } catch (const DownloadException& cause) {
+    LogError(Format("The download failed: {0} {1}", cause.what(), cause.uri));
+    isTold = HasToldThePlayer(cause);
   } catch (const std::exception& cause) {
     LogError(std::string("The download failed: ") + cause.what());
+  }
+  if (isTold) {
+    PostToMainThread(&ClearWhileTheDownloadTells);
+    return Observable<T>::Empty();
   }
   PostToMainThread([failure, isTimeOut] { ReturnToTitle(failure, !isTimeOut).Subscribe(); });
   return Observable<T>::Empty();
@@ -123,10 +141,11 @@ Observable<Unit> InitAssetSystem() {
 
 MasterHost ServerMasterHost() {
   return {.fetchCatalog = [] { return LocalFiles::LoadFileFromRemote(ServerConfig::Current().masterCatalogURL); },
-          .fetchFile =
-              [](const std::string& path, std::function<void()> onProgress) {
-                return LocalFiles::LoadFileFromRemote(
-                    Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path), std::move(onProgress));
+          .downloadFile =
+              [](const std::string& path, const std::string& toPath, std::function<void()> onProgress) {
+                return LocalFiles::Download(Http::ResolveUrl(ServerConfig::Current().masterLocationRoot, path), toPath,
+                                            [onProgress = std::move(onProgress)](double) { onProgress(); })
+                    .AsUnit();
               }};
 }
 

@@ -9,6 +9,10 @@
 #include "platform/app.h"
 #include "platform/net/http.h"
 #include "records/qen_env.h"
+#include "server/api/hooks.h"
+#include "server/context/locale/text.h"
+#include "services/core/core_hooks.h"
+#include "services/core/scenes/scene_loader.h"
 
 namespace velmora::LocalFiles {
 
@@ -16,13 +20,56 @@ std::string PersistentAssetsPath() { return Platform::ProfileFolder() + "/Assets
 std::string ArtPath() { return Platform::ProfileFolder() + "/Art"; }
 std::string CachePath() { return Platform::ProfileFolder() + "/Cache"; }
 
-Observable<std::string> LoadFileFromRemote(std::string fromUrl, std::function<void()> onProgress) {
+Observable<std::string> LoadFileFromRemote(std::string fromUrl) {
   Log("fromUrl:" + fromUrl);
-  HttpRequest request{.url = fromUrl, .headers = {{"Cache-control", "no-cache"}}};
-  if (onProgress) request.onProgress = [onProgress](int64_t, int64_t) { onProgress(); };
-  HttpResponse response = co_await Http::Send(std::move(request));
-  if (!response.IsSuccess()) throw DownloadException(response.statusCode, fromUrl);
+  HttpResponse response = co_await Http::Send({.url = fromUrl, .headers = {{"Cache-control", "no-cache"}}});
+  if (!response.IsSuccess()) throw DownloadException(response.statusCode, fromUrl, kFailedToDownloadThusUnableToLoad);
   co_return std::move(response.body);
+}
+
+namespace {
+
+// Over the loading view, if one is shown. Either answer starts the game again at the title.
+Observable<Unit> TellThatTheDownloadFailed() {
+  const Hold lift = CoreHooks().liftOverlays();
+  co_await ApiHooks().ask({.title = Text("[DATA_DOWNLOAD_FAILED]"), .content = Text("[RESTART_THE_APPLICATION]")});
+  SceneLoader::ChangeScene(SceneType::Title);
+  co_return {};
+}
+
+}  // namespace
+
+Observable<std::string> Download(std::string uri, std::string toPath, DownloadProgress progress) {
+  CreateFolders(std::filesystem::path(toPath).parent_path());
+  RemovePath(toPath);
+  const std::string backupPath = toPath + ".bak";
+  RemovePath(backupPath);
+  HttpRequest request{
+      .url = uri,
+      .headers = {{"Cache-control", "no-cache"}},
+      .onFragment = [backupPath](std::string_view fragment) { AppendToFile(backupPath, fragment); },
+      .onProgress =
+          [progress = std::move(progress)](int64_t received, int64_t total) {
+            if (progress) progress(total == 0 ? 0 : static_cast<double>(received) / static_cast<double>(total));
+          },
+  };
+  HttpResponse response;
+  try {
+    response = co_await Http::Send(std::move(request));
+  } catch (const FileError&) {
+    RemovePath(backupPath);
+    throw;
+  }
+  // Only a whole answer of 200 completes: a 206 or a 304 that streamed fragments fails too.
+  if (response.state != HttpRequestState::Finished || response.statusCode != 200) {
+    TellThatTheDownloadFailed().Subscribe();
+    throw DownloadException(response.statusCode, uri, kFailedToDownload);
+  }
+  // What came after the last fragment, if anything did.
+  if (!response.body.empty()) AppendToFile(backupPath, response.body);
+  if (!FileExists(backupPath)) AppendToFile(backupPath, "");
+  std::filesystem::rename(backupPath, toPath);
+  co_return toPath;
 }
 
 namespace {

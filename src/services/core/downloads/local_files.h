@@ -10,13 +10,19 @@
 
 namespace velmora {
 
+// What it says is one of the two messages below; the address is a member of its own.
 struct DownloadException : std::runtime_error {
-  DownloadException(int statusCode, std::string uri)
-      : runtime_error("FailedToDownloadThusUnableToLoad: " + uri), httpStatusCode(statusCode), uri(std::move(uri)) {}
+  DownloadException(int statusCode, std::string uri, const char* message)
+      : runtime_error(message), httpStatusCode(statusCode), uri(std::move(uri)) {}
 
   int httpStatusCode;  // 0 without an answer.
   std::string uri;
 };
+
+// A file streamed to its place failed, which the player has been told.
+inline constexpr char kFailedToDownload[] = "FailedToDownload";
+// A body fetched whole failed.
+inline constexpr char kFailedToDownloadThusUnableToLoad[] = "FailedToDownloadThusUnableToLoad";
 
 namespace LocalFiles {
 
@@ -25,9 +31,17 @@ std::string PersistentAssetsPath();
 std::string ArtPath();
 std::string CachePath();
 
-// The whole body. Fails with DownloadException. `onProgress`, when given, is called at each progress report of the
-// transfer, whatever it reports.
-Observable<std::string> LoadFileFromRemote(std::string fromUrl, std::function<void()> onProgress = {});
+// The whole body. Fails with DownloadException.
+Observable<std::string> LoadFileFromRemote(std::string fromUrl);
+
+// Gives how much of the body has come, from 0 to 1; 0 while the whole is not known.
+using DownloadProgress = std::function<void(double share)>;
+
+// Streams the body to `toPath` + ".bak", which replaces `toPath` once a 200 answer has come whole; the file that was
+// at `toPath` is deleted first. Any other end shows the player that the download failed, and leads to the title on
+// the answer, and fails with DownloadException; a write that fails deletes the ".bak" file and fails with its error.
+// Emits `toPath`.
+Observable<std::string> Download(std::string uri, std::string toPath, DownloadProgress progress = {});
 
 // When a file was last written, on the server's clock, by which the game counts the age of what it keeps; nothing
 // when that cannot be read.

@@ -188,7 +188,8 @@ bool RegisterLimitedTimeLocalPushNotification() {
   bool hasScheduled = false;
   for (const auto& [dueTimes, text] : offers) {
     for (const DateTime due : dueTimes) {
-      if (const auto fireTime = FireTimeOf(due)) hasScheduled |= offerReminders->ScheduleIfWanted(text, *fireTime);
+      // The offer's end is a time of the server's clock, and the reminder comes when the device's clock reads it.
+      if (due > QenEnv::Now()) hasScheduled |= offerReminders->ScheduleIfWanted(text, due);
     }
   }
   return hasScheduled;
