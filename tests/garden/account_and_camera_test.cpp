@@ -55,7 +55,7 @@ TEST_F(Birthday, IsRegisteredOnceAndMayBeCorrectedOnce) {
   AgeVerificationUtil::FixBirthdayIfNeededObservable().Subscribe();
   Tap("[BIRTHDAY_CHANGE_BUTTON_TEXT]");
   Tap("monthButton");
-  Tap("toggle_item/=3 Month");
+  Tap("toggle_item/=3mo");
   Tap("select_from_list_dialog/okButton");
   confirm();
   Tap("common_dialog/[OK]");
