@@ -19,17 +19,6 @@ class CalendarJourney : public testing::Test, protected TwoPlayers {
     for (Player* player : {&mio, &ren}) StartInSharedGarden(*player);
   }
 
-  // Pans the garden until the object stands near the middle of the screen.
-  static void BringToMiddle(Player& player, const std::string& target) {
-    const Vec2 middle{540, 960};
-    for (int stroke = 0; stroke < 6; ++stroke) {
-      const Vec2 at = player.Look(target).at(0).rect.Center();
-      const Vec2 shift{std::clamp(middle.x - at.x, -400.0F, 400.0F), std::clamp(middle.y - at.y, -500.0F, 500.0F)};
-      if (std::abs(shift.x) < 200 && std::abs(shift.y) < 300) return;
-      player.Drag({At(middle - shift * 0.5F), At(middle + shift * 0.5F)});
-    }
-  }
-
   int PresentsFrom(int64_t userId, int64_t senderId, ReceiveType type = ReceiveType::PurchasePresent) {
     const UserDataInfo data = server.UserData(userId);
     return static_cast<int>(std::ranges::count_if(data.userPresentBoxList, [&](const UserPresentBoxInfo& entry) {
@@ -47,7 +36,7 @@ class CalendarJourney : public testing::Test, protected TwoPlayers {
   // Takes what the partner left in the treasure box of the shared garden.
   static void OpenTreasureBox(Player& player) {
     player.WaitFor("treasureBox");
-    BringToMiddle(player, "treasureBox");
+    DragToTheMiddle(player, "treasureBox");
     player.Tap("treasureBox");
     player.WaitFor("present_receive_dialog");
   }

@@ -12,22 +12,6 @@ namespace {
 constexpr int64_t kMineTaskId = 10030012;
 // Builds the feeding place of the shared garden.
 constexpr auto kFirstPairButton = "#gardenUIScriptPair1Button";
-constexpr Vec2 kMiddle{540, 900};
-
-// Drags the ground until the target can be tapped near the middle of the screen.
-void BringIntoView(Player& player, const std::string& target) {
-  constexpr float kLongestDrag = 400;
-  constexpr float kNearEnough = 250;
-  for (int drag = 0; drag < 10; ++drag) {
-    const std::vector<Sighting> seen = player.Look(target);
-    ASSERT_FALSE(seen.empty()) << target;
-    const Vec2 way = kMiddle - seen.front().rect.Center();
-    if (seen.front().isReachable && way.Length() < kNearEnough) return;
-    const Vec2 leg = way.Length() > kLongestDrag ? way * (kLongestDrag / way.Length()) : way;
-    player.Drag({At(kMiddle - leg * 0.5f), At(kMiddle + leg * 0.5f)});
-  }
-  FAIL() << target << " stays out of view";
-}
 
 const UserAnimalInfo* Visitor(const UserDataInfo& data) {
   return FindIf(data.userAnimalList, [](const UserAnimalInfo& visit) { return visit.animalId > 0; });
@@ -88,7 +72,7 @@ TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
   const int64_t visitId = visitor->id;
 
   mio.WaitFor("animal");
-  BringIntoView(mio, "animal");
+  DragToTheMiddle(mio, "animal");
   mio.Shot("journey_animal_visiting");
   mio.Tap("animal");
   AdmireTheFind();
@@ -98,7 +82,7 @@ TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
   ASSERT_TRUE(caught);
   EXPECT_TRUE(DateTimeUtil::IsSet(caught->captureTime));
 
-  BringIntoView(mio, "mine");
+  DragToTheMiddle(mio, "mine");
   const size_t minesShown = mio.Look("mine").size();
   const int64_t materialsBefore = Materials();
   mio.Tap("mine");
@@ -116,7 +100,7 @@ TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
 
   // A caught animal only turns round.
   server.ClearRequests();
-  BringIntoView(mio, "animal");
+  DragToTheMiddle(mio, "animal");
   mio.Tap("animal");
   mio.Advance(2);
   EXPECT_TRUE(server.Requests("animal/capture").empty());

@@ -344,17 +344,6 @@ TEST(FirstHour, TheObjeBoxOpenedFromTheFooterOverAnObjesDetailGoesBackByItsButto
   }
 }
 
-// Pans the garden until the object stands near the middle of the screen.
-void BringToMiddle(Player& player, const std::string& target) {
-  const Vec2 middle{540, 960};
-  for (int stroke = 0; stroke < 6; ++stroke) {
-    const Vec2 at = player.Look(target).at(0).rect.Center();
-    const Vec2 shift{std::clamp(middle.x - at.x, -400.0F, 400.0F), std::clamp(middle.y - at.y, -500.0F, 500.0F)};
-    if (std::abs(shift.x) < 200 && std::abs(shift.y) < 300) return;
-    player.Drag({At(middle - shift * 0.5F), At(middle + shift * 0.5F)});
-  }
-}
-
 TEST(FirstHour, APresentFromTheChatIsReceivedOnceFromTheTreasureBoxAndListedAmongWhatCame) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
@@ -383,7 +372,7 @@ TEST(FirstHour, APresentFromTheChatIsReceivedOnceFromTheTreasureBoxAndListedAmon
   // A partner's present waits in the treasure box of the shared garden, and comes out of it once.
   StartInSharedGarden(ren);
   ren.WaitFor("treasureBox", 20);
-  BringToMiddle(ren, "treasureBox");
+  DragToTheMiddle(ren, "treasureBox");
   ren.Tap("treasureBox");
   ren.WaitFor("present_receive_dialog");
   EXPECT_TRUE(ren.Sees("~Twin Buns"));
@@ -440,7 +429,7 @@ TEST(FirstHour, APresentSentWhileThePartnerPlaysShowsItsPriceAndItsChestAtOnce) 
   EXPECT_THAT(ren.TextOf("notification_with_thumbnail_dialog/contentText"), testing::HasSubstr("treasure chest"));
   ren.Tap("notification_with_thumbnail_dialog/okButton");
   ren.WaitFor("treasureBox", 10);
-  BringToMiddle(ren, "treasureBox");
+  DragToTheMiddle(ren, "treasureBox");
   ren.Shot("first_hour/present_chest_at_once");
   ren.Tap("treasureBox");
   ren.WaitFor("present_receive_dialog");

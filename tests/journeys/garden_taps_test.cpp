@@ -75,10 +75,11 @@ TEST_F(GardenTaps, AnAnimalThatHasJustComeIsTakenBeforeTheAvatarInFrontOfIt) {
   mio.Tap("#gardenUIScriptPair1Button");
   mio.WaitUntilGone("dummy_garden_canvas");
   DismissNotices(mio);
+  // From higher than a first visit's height, so that the avatar and the animal stand clear of the buttons.
+  mio.Wheel(At(Vec2{540, 1000}), -3);
   for (int stroke = 0; stroke < 2; ++stroke) mio.Drag({"@900,1300", "@300,1300"});
   // Whichever came, into the middle of the view.
-  const Vec2 grip{540, 700};
-  mio.Drag({At(grip), At(grip + Vec2{540, 1000} - mio.Look("animal").at(0).rect.Center())});
+  DragToTheMiddle(mio, "animal");
 
   // The avatar steps in front of the animal, and covers half of it. A hold warps it there, so it is held on open
   // ground beside the animal's top: where the animal wandered to, a plot or a fence may stand on one side of it.

@@ -344,6 +344,7 @@ TEST_F(Shop, TheItemBoxSellsOneCropAtDoublePriceThenEveryFertilizer) {
                         {.itemType = ItemType::Fertilizer, .itemId = 3, .num = 4}});
   mio.Restart();
   EnterGarden(mio);
+  DragToTheMiddle(mio, "GardenItemBoxProperty");
   mio.Tap("GardenItemBoxProperty");
   mio.WaitFor("item_box_dialog");
   mio.Advance(1);
@@ -529,12 +530,7 @@ TEST_F(Shop, TheAvatarExchangeKeepsTheUnitWornInADeck) {
   const int rainbowBefore = rainbow();
   mio.Restart();
   EnterGarden(mio);
-  const auto sightings = mio.Look("GardenExchangeAvatarProperty");
-  ASSERT_FALSE(sightings.empty());
-  const Vec2 offset = Vec2{540, 1000} - sightings.front().rect.Center();
-  const Vec2 grip{540, 1000};
-  const auto at = [](Vec2 point) { return At(point); };
-  for (int stroke = 0; stroke < 3; ++stroke) mio.Drag({at(grip), at(grip + offset / 3)});
+  DragToTheMiddle(mio, "GardenExchangeAvatarProperty");
   mio.Tap("GardenExchangeAvatarProperty");
   mio.WaitFor("exchange_select_item_dialog");
   mio.Advance(1);
