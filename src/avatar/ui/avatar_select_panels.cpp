@@ -7,6 +7,12 @@
 namespace velmora {
 namespace {
 
+// A colour of the master is a number sign and six or eight hexadecimal digits; any other text tints nothing.
+Color SwatchColor(std::string_view code) {
+  const bool isHtmlCode = code.starts_with('#') && (code.size() == 7 || code.size() == 9);
+  return isHtmlCode ? TextUtil::GetColorFromHex(code) : Color{0, 0, 0, 0};
+}
+
 // The pictures of each tab's choices, by their place in the list.
 std::string ChoicePicture(AvatarSelectType type, int index) {
   switch (type) {
@@ -39,7 +45,7 @@ void ColorToggleItem::SetImage(const AvatarEquipmentMB& avatarEquipment, AvatarS
 
 void ColorToggleItem::SetColor(std::string_view colorCode) {
   _colorCode = colorCode;
-  _colorSwatch.Set("color", TextUtil::GetColorFromHex(colorCode));
+  _colorSwatch.Set("color", SwatchColor(colorCode));
 }
 
 void ColorToggleItem::SetOnClickAction(std::function<void(int64_t)> callbackAction) {

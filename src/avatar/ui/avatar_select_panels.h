@@ -21,7 +21,7 @@ class ColorToggleItem : public UIScript {
   static constexpr auto kTemplate = "color_toggle_item";
 
   void SetImage(const AvatarEquipmentMB& avatarEquipment, AvatarSelectType selectType, int index);
-  // A text that is no colour gives transparent black.
+  // A text that is not "#rrggbb" or "#rrggbbaa" gives transparent black.
   void SetColor(std::string_view colorCode);
   void SetIndex(int64_t index) { _index = index; }
   void SetSelected(bool isOn) { _toggle.SetOn(isOn); }
