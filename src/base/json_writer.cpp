@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "base/json.h"
+#include "base/json_dump.h"
 #include "base/strings.h"
 
 namespace velmora {
@@ -8,7 +9,8 @@ namespace {
 
 class Writer {
  public:
-  explicit Writer(JsonStyle style) : _isIndented(style == JsonStyle::Indented) {}
+  explicit Writer(JsonStyle style, bool writesDefaults = false)
+      : _isIndented(style == JsonStyle::Indented), _writesDefaults(writesDefaults) {}
 
   std::string Take() { return std::move(_text); }
 
@@ -107,7 +109,7 @@ class Writer {
   void Record(const TypeInfo& type, const void* record) {
     Open('{');
     for (const FieldInfo& field : type.fields) {
-      if (field.omitsDefault && IsDefault(field.type(), field.In(record))) continue;
+      if (field.omitsDefault && !_writesDefaults && IsDefault(field.type(), field.In(record))) continue;
       Key(field.key);
       Value(field.type(), field.In(record));
     }
@@ -161,6 +163,7 @@ class Writer {
 
   std::string _text;
   bool _isIndented;
+  bool _writesDefaults;
   bool _isFirstItem = true;
   size_t _depth = 0;
 };
@@ -169,6 +172,12 @@ class Writer {
 
 std::string EncodeJson(const TypeInfo& type, const void* value, JsonStyle style) {
   Writer writer(style);
+  writer.Value(type, value);
+  return writer.Take();
+}
+
+std::string EncodeJsonDump(const TypeInfo& type, const void* value) {
+  Writer writer(JsonStyle::Indented, true);
   writer.Value(type, value);
   return writer.Take();
 }

@@ -57,30 +57,27 @@ std::optional<Offer> FirstPending(const std::vector<Offer>& offers, int64_t Offe
   return std::nullopt;
 }
 
-// Without a partner there is nobody to fetch or to make an offer to: the dialog opens with both offers off.
+// What the dialog needs to tell whether an offer can be made, asked in this order even in the own garden, where there
+// is no partner: the server then knows of no such user and of no offer.
 Observable<PlantConfirmDialogResponse> AskToPairFirst(PlantConfirmDialogRequest request) {
   const int64_t partnerId = request.targetUserId;
-  if (partnerId >= 1) {
-    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, partnerId);
-    if (partner && partner->userDetail) {
-      request.shareUserName = partner->userDetail->name;
-      request.isShareUserAgeVerified =
-          !AgeVerificationUtil::IsNeeded() || partner->userDetail->certImageStatusType == CertImageStatusType::DoneOK;
-    }
-    const auto couples = co_await APIConnection::CoupleGetOfferList();
-    request.sentUserCoupleOffer =
-        FirstPending(couples.sentUserCoupleOfferList, &UserCoupleOfferInfo::userId, partnerId);
-    request.receivedUserCoupleOffer =
-        FirstPending(couples.receivedUserCoupleOfferList, &UserCoupleOfferInfo::shareUserId, partnerId);
-    request.canCoupleOffer = std::ranges::find(couples.canCoupleOfferShareUserIdList, partnerId) !=
-                             couples.canCoupleOfferShareUserIdList.end();
-    const auto buddies = co_await APIConnection::BuddyGetOfferList();
-    request.sentUserBuddyOffer = FirstPending(buddies.sentUserBuddyOfferList, &UserBuddyOfferInfo::userId, partnerId);
-    request.receivedUserBuddyOffer =
-        FirstPending(buddies.receivedUserBuddyOfferList, &UserBuddyOfferInfo::shareUserId, partnerId);
-    request.canBuddyOffer = std::ranges::find(buddies.canBuddyOfferShareUserIdList, partnerId) !=
-                            buddies.canBuddyOfferShareUserIdList.end();
-  }
+  const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, partnerId);
+  const UserDetailInfo* detail = partner && partner->userDetail ? &*partner->userDetail : nullptr;
+  if (detail) request.shareUserName = detail->name;
+  request.isShareUserAgeVerified =
+      !AgeVerificationUtil::IsNeeded() || (detail && detail->certImageStatusType == CertImageStatusType::DoneOK);
+  const auto couples = co_await APIConnection::CoupleGetOfferList();
+  request.sentUserCoupleOffer = FirstPending(couples.sentUserCoupleOfferList, &UserCoupleOfferInfo::userId, partnerId);
+  request.receivedUserCoupleOffer =
+      FirstPending(couples.receivedUserCoupleOfferList, &UserCoupleOfferInfo::shareUserId, partnerId);
+  request.canCoupleOffer = std::ranges::find(couples.canCoupleOfferShareUserIdList, partnerId) !=
+                           couples.canCoupleOfferShareUserIdList.end();
+  const auto buddies = co_await APIConnection::BuddyGetOfferList();
+  request.sentUserBuddyOffer = FirstPending(buddies.sentUserBuddyOfferList, &UserBuddyOfferInfo::userId, partnerId);
+  request.receivedUserBuddyOffer =
+      FirstPending(buddies.receivedUserBuddyOfferList, &UserBuddyOfferInfo::shareUserId, partnerId);
+  request.canBuddyOffer =
+      std::ranges::find(buddies.canBuddyOfferShareUserIdList, partnerId) != buddies.canBuddyOfferShareUserIdList.end();
   co_return co_await PlantConfirmDialogFactory::Create(std::move(request));
 }
 

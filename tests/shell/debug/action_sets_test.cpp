@@ -7,12 +7,8 @@
 
 #include "base/files.h"
 #include "base/format.h"
-#include "base/scheduler.h"
 #include "master/tables/event.h"
 #include "master/tables/shop.h"
-#include "platform/device/sharing.h"
-#include "platform/input.h"
-#include "platform/world/world.h"
 #include "prefs/config.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
@@ -20,7 +16,6 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/downloads/local_files.h"
-#include "shell/debug/tools/camera_position_tools.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
@@ -28,9 +23,12 @@
 namespace velmora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using Range = CollectionEventGroupDivideRuleRangeMI;
 
@@ -81,7 +79,7 @@ TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
       {&DebugActionSets::Common, 11, "ダイアログ呼び出し順テスト"},
       {&DebugActionSets::Crash, 1, "強制クラッシュ"},
       {&DebugActionSets::Crop, 2, "Crop Dialog Test"},
-      {&DebugActionSets::Develop, 44, "開発用アカウントハック"},
+      {&DebugActionSets::Develop, 41, "開発用アカウントハック"},
       {&DebugActionSets::DiskCache, 1, "DiskCache生成"},
       {&DebugActionSets::Effect, 3, "エリアコンプリート演出"},
       {&DebugActionSets::ErrorAPIConnection, 3, "API通信40秒"},
@@ -125,6 +123,8 @@ TEST(ActionSets, TheDeveloperListPutsItsShortcutsInTheirCategoriesAndOrders) {
                           "素材一斉出現テスト", "海外時刻への変換テスト", "DebugConsoleの有効状態切替"));
   EXPECT_THAT(Keys(EntriesOf(menu, DebugCategory::Battle)), ElementsAre("バトル\n強制クリア"));
   EXPECT_THAT(Keys(EntriesOf(menu, DebugCategory::AgeVerification)), ElementsAre("年齢認証 切り替え"));
+  // The camera position tools are put on a scene's objects by hand; the list has no entry for them.
+  EXPECT_THAT(Keys(menu), Not(Contains(HasSubstr("カメラ"))));
 }
 
 // The flows that a debug user starts from the menu, up to where they would reach the server.
@@ -207,22 +207,6 @@ TEST_F(ActionFlows, DummyCacheFilesAreOneMegabyteWithinSixtyDaysAndAFailedWriteC
   Advance(1);
   EXPECT_FALSE(Sees("common_dialog/contentText"));
   RemovePath(LocalFiles::CachePath());
-}
-
-TEST_F(ActionFlows, TheCameraMoverFollowsTheHeldKeysUntilItIsSwitchedOff) {
-  const WorldObject camera = World::MainCameraObject();
-  const Vec3 start = camera.Position();
-  Run(DebugActionSets::Develop(), "カメラ位置調整 切り替え");
-  Input::ReportHeld(HeldKey::Right, true);
-  Scheduler::Advance(1.0 / 60);
-  EXPECT_FLOAT_EQ(camera.Position().x, start.x + 0.1f);
-  Run(DebugActionSets::Develop(), "カメラ位置をコピー");
-  EXPECT_EQ(Clipboard::GetText(), CameraPositionGetter::PositionText(camera.Position()));
-  Run(DebugActionSets::Develop(), "カメラ位置調整 切り替え");
-  Scheduler::Advance(1.0 / 60);
-  Scheduler::Advance(1.0 / 60);
-  Input::ReleaseHeldKeys();
-  EXPECT_FLOAT_EQ(camera.Position().x, start.x + 0.1f);
 }
 
 TEST_F(ActionFlows, SwitchingToTheStoredAccountChangesNothingStored) {

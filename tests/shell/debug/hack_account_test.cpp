@@ -4,9 +4,11 @@
 #include "master/tables/avatar.h"
 #include "master/tables/task.h"
 #include "server/context/application_context.h"
+#include "services/core/core_hooks.h"
 #include "shell/debug/tools/debug_simple_hack_account_dialog.h"
 #include "shell/debug/tools/hack_account_option.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/scoped_value.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora {
@@ -120,6 +122,20 @@ TEST_F(HackAccountDialog, OutsideTheGardenOnlyANewAccountCanBeMadeAndIdsAreCheck
   Tap("closeButton");
   Advance(0.5);
   EXPECT_FALSE(Sees("skipQuestIdInputText"));
+}
+
+// A toggle of a group clicks when it turns on, as every toggle does; the one already on stays silent.
+TEST_F(HackAccountDialog, TheTogglesOfAGroupClickWhenOneTurnsOn) {
+  int clicks = 0;
+  const ScopedValue heard(CoreHooks().playClickSound, [&] { ++clicks; });
+  DebugSimpleHackAccountDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  const std::pair<const char*, int> taps[] = {{"=Female", 1}, {"=Female", 0}, {"=Other", 1}, {"=Male", 1}};
+  for (const auto& [tap, heardNow] : taps) {
+    clicks = 0;
+    Tap(tap);
+    EXPECT_EQ(clicks, heardNow) << tap;
+  }
 }
 
 }  // namespace

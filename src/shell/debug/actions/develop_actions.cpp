@@ -11,11 +11,9 @@
 #include "master/tables/system.h"
 #include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
-#include "platform/world/world.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
 #include "records/qen_env.h"
-#include "scene/camera_controller.h"
 #include "scene/garden_manager.h"
 #include "server/api/endpoints/account.h"
 #include "server/api/endpoints/develop.h"
@@ -30,7 +28,6 @@
 #include "services/core/session.h"
 #include "shell/debug/actions/action_sets.h"
 #include "shell/debug/actions/shared_flows.h"
-#include "shell/debug/tools/camera_position_tools.h"
 #include "shell/debug/tools/debug_increase_select_item_dialog.h"
 #include "shell/debug/tools/debug_simple_hack_account_dialog.h"
 #include "shell/debug/tools/hack_account_option.h"
@@ -225,38 +222,6 @@ Observable<Unit> OpenTestAccountTool() {
   co_return {};
 }
 
-constexpr std::string_view kCameraMoverName = "CameraPositionGetter";
-
-// The arrow keys move the main camera while the mover stands; the garden's own gliding waits until it is gone.
-void FlipCameraMover() {
-  if (const SceneObject mover = SceneObject::FindByName(kCameraMoverName)) return mover.Destroy();
-  const WorldObject mover = WorldObject::Create(kCameraMoverName);
-  mover.Add<CameraPositionGetter>()->CamaraObj = World::MainCameraObject();
-  mover.lifetime().Add([hold = std::make_shared<Hold>(CameraController::DisableTracking())] {});
-}
-
-void ClipCameraPosition() {
-  if (const auto mover = WorldObject(SceneObject::FindByName(kCameraMoverName)).Get<CameraPositionGetter>()) {
-    return mover->ClipCameraPosition();
-  }
-  CameraPositionGetter::ClipCameraPosition(World::MainCamera().position);
-}
-
-// Frames the object that stands in the middle of the picture, as the garden's close-ups do.
-void FrameObjeUnderCamera() {
-  const Camera camera = World::MainCamera();
-  const std::vector<RaycastHit> hits = World::Raycast(camera.RayThrough(kCanvasSize / 2));
-  if (hits.empty()) return Log("No object under the camera");
-  const WorldObject checker = WorldObject::Create("TargetPositionChecker");
-  const auto tool = checker.Add<TargetPositionChecker>();
-  tool->targetObjeBase = hits.front().object;
-  tool->targetCameraObj = World::MainCameraObject();
-  tool->cameraPositionChange();
-  checker.Destroy();
-  // The garden's gliding keeps the camera where the checker put it.
-  CameraController::GlideTo(World::MainCameraObject().Position());
-}
-
 }  // namespace DevelopActions
 
 namespace DebugActionSets {
@@ -312,9 +277,6 @@ EntryList Entries() {
       flow(Develop, "SocialSDKの確認", &ShowSocialNetworkState),
       flow(Debug, "アカウントハック2", &OpenTestAccountTool, 99),
       flow(Develop, "端末メモリ情報の確認", &ShowMemory),
-      MakeEntry(Develop, "カメラ位置調整 切り替え", &FlipCameraMover),
-      MakeEntry(Develop, "カメラ位置をコピー", &ClipCameraPosition),
-      MakeEntry(Develop, "オブジェ カメラ位置確認", &FrameObjeUnderCamera),
   };
 }
 

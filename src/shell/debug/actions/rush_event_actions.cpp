@@ -1,6 +1,6 @@
 // The developer tools of the rush event: its stored keys and constants, each of its endpoints by hand, its dialog on
 // the live ranking and the refresh of a returning account.
-#include "base/json.h"
+#include "base/json_dump.h"
 #include "features/rush_event/rush_event_dialog.h"
 #include "features/rush_event/rush_event_flows.h"
 #include "master/master_record.h"
@@ -42,9 +42,10 @@ void ShowConstants() {
       .Subscribe();
 }
 
+// Every member of the answer, those of every answer included, also where they hold nothing.
 template <class Response>
 Observable<Unit> Dump(std::string title, const Response& response) {
-  return DebugUtil::CreateLongSentenceDialogObservable(std::move(title), ToJson(response, JsonStyle::Indented));
+  return DebugUtil::CreateLongSentenceDialogObservable(std::move(title), ToJsonDump(response));
 }
 
 Observable<Unit> ExecuteApiObservable(RushEventMB event, std::string selectedTitle) {

@@ -1,5 +1,6 @@
 // Tools for laying out camera work by eye: moving an object with the arrow keys and copying where it stands, and
-// framing a garden object from a fixed offset on screens of any height. The app attaches neither; the debug menu does.
+// framing a garden object from a fixed offset on screens of any height. The app itself attaches neither: a developer
+// puts them on objects of a scene that is being laid out.
 #pragma once
 
 #include <string>

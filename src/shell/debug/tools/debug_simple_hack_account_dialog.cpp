@@ -38,6 +38,7 @@
 #include "server/context/velmora_logger.h"
 #include "services/core/scenes/scene_loader.h"
 #include "services/core/session.h"
+#include "services/util/extensions/toggle_extension.h"
 #include "shell/debug/tools/debug_list_dialog.h"
 #include "shell/debug/tools/hack_account_option.h"
 #include "ui/currency_bar/property_manager.h"
@@ -114,14 +115,13 @@ class DebugSimpleHackAccountDialogUIScript
  private:
   // --- The option panel ---
 
+  // One of a group: the toggle that turns on clicks and gives its value.
   template <class Action>
   void OnTypedToggles(const std::vector<Toggle>& toggles, int initial, Action action) {
     for (const Toggle& toggle : toggles) {
       toggle.SetOn(toggle.Value() == initial);
-      toggle.OnValue()
-          .Subscribe([toggle, action](bool isOn) {
-            if (isOn) action(toggle.Value());
-          })
+      ToggleExtension::OnValueChangedIntentAsObservable(toggle, ToggleType::Multiple)
+          .Subscribe([toggle, action](bool) { action(toggle.Value()); })
           .AddTo(bindings());
     }
   }
