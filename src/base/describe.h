@@ -28,6 +28,9 @@
     fieldVisitor(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
   }
 
+// The same, where some of the names are spelled by a macro of their own: it expands before the names are taken.
+#define VELMORA_FIELDS_EXPANDED(...) VELMORA_FIELDS(__VA_ARGS__)
+
 // Wire rules, each written beside VELMORA_FIELDS. A derived record inherits a rule unless it states its own.
 
 // Leaves these members out of the text while they are absent, empty, zero or false. Without arguments: every member.

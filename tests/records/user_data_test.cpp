@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "base/json.h"
 #include "base/reflection.h"
 #include "master/tables/battle.h"
@@ -13,7 +15,10 @@
 namespace velmora {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
 
 TEST(UserData, AViewNeedsItsListsThoughTheyMayBeEmpty) {
   auto data = FromJson<UserDataInfo>(
@@ -76,6 +81,36 @@ TEST(UserData, AvatarsAreComparedByWhatTheyWear) {
   EXPECT_FALSE(worn.IsSameAvatar(entered));
   worn.petPositionListIndex = 1;
   EXPECT_TRUE(worn.IsSameAvatar(entered));
+}
+
+// A worn or an entered outfit is one flat record: its own members stand around the outfit's on the wire, and all of
+// them are its own, as the developers' user-data browser lists them. A deck adds two members after the worn outfit's.
+TEST(UserData, AnOutfitsRecordIsFlatWithItsOwnMembersAroundTheOutfit) {
+  const auto ownKeysOf = [](const TypeInfo& type) {
+    std::vector<std::string_view> keys;
+    for (const FieldInfo& field : std::span(type.fields).subspan(type.ownFieldsFrom)) keys.push_back(field.key);
+    return keys;
+  };
+  const std::vector<std::string_view> outfit = ownKeysOf(TypeOf<AvatarOutfit>());
+  const auto around = [&](std::vector<std::string_view> before, std::vector<std::string_view> after) {
+    before.insert(before.end(), outfit.begin(), outfit.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  const std::pair<const TypeInfo&, std::vector<std::string_view>> cases[] = {
+      {TypeOf<UserAvatarInfo>(), around({"id", "userId"}, {"deckNo", "changedTime"})},
+      {TypeOf<UserFashionContestAvatarInfo>(),
+       around({"id", "userId", "userGardenId", "fashionContestId"}, {"changedTime"})},
+      {TypeOf<UserOshamasAvatarInfo>(), around({"id", "userOshamasId", "userId", "oshamasId", "userGardenId",
+                                                "slotNumber", "displayNum", "goodNum", "goodRate", "point"},
+                                               {"changedTime"})},
+  };
+  for (const auto& [type, keys] : cases) EXPECT_EQ(ownKeysOf(type), keys) << type.name;
+
+  EXPECT_THAT(ownKeysOf(TypeOf<UserAvatarDeckInfo>()), ElementsAre("name", "avatarDeckTagId"));
+  EXPECT_THAT(ToJson(UserAvatarDeckInfo{}),
+              AllOf(StartsWith(R"({"id":0,"userId":0,"hairId":0,)"),
+                    EndsWith(R"("deckNo":0,"changedTime":"0001-01-01T00:00:00","name":"","avatarDeckTagId":0})")));
 }
 
 // An enemy of a battle wears all that its row holds: each member a value of its own, so that none is lost unseen. Only

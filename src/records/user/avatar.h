@@ -10,6 +10,18 @@ namespace velmora {
 
 struct BattleAvatarDeckMB;
 
+// The members of an outfit in their order on the wire. A worn or an entered outfit is one flat record whose own members
+// stand around these, so that it lists them all as its own.
+#define VELMORA_AVATAR_OUTFIT_FIELDS                                                                                 \
+  hairId, hairColorListIndex, isHairDisabled, topsId, topsColorListIndex, bottomsId, bottomsColorListIndex, shoesId, \
+      shoesColorListIndex, backgroundId, backgroundColorListIndex, backAccessoryId, backAccessoryColorListIndex,     \
+      headAccessoryId, headAccessoryColorListIndex, neckAccessoryId, neckAccessoryColorListIndex, makeupId, eyeId,   \
+      eyeColorListIndex, eyeSizeListIndex, eyelidsIndex, onEyelashes, eyebrowId, eyebrowColorListIndex,              \
+      eyebrowHeightIndex, noseId, mouthId, mouthColorListIndex, mouthHeightIndex, earId, countoursId,                \
+      skinColorListIndex, socksId, socksColorListIndex, glassesId, glassesColorListIndex, earItemId,                 \
+      earItemColorListIndex, leftHandItemId, leftHandItemColorListIndex, glovesId, glovesColorListIndex, frecklesId, \
+      beardId, beardColorListIndex, petId, petPositionListIndex, actionId, petActionListIndex
+
 // What every record of an outfit holds. An id is a row of the avatar equipment table, or 0 for an empty slot; a colour
 // index counts into that row's variants.
 struct AvatarOutfit {
@@ -63,15 +75,7 @@ struct AvatarOutfit {
   int32_t petPositionListIndex = 0;
   int64_t actionId = 0;  // The pose, a row of the action table.
   int32_t petActionListIndex = 0;
-  VELMORA_FIELDS(hairId, hairColorListIndex, isHairDisabled, topsId, topsColorListIndex, bottomsId,
-                 bottomsColorListIndex, shoesId, shoesColorListIndex, backgroundId, backgroundColorListIndex,
-                 backAccessoryId, backAccessoryColorListIndex, headAccessoryId, headAccessoryColorListIndex,
-                 neckAccessoryId, neckAccessoryColorListIndex, makeupId, eyeId, eyeColorListIndex, eyeSizeListIndex,
-                 eyelidsIndex, onEyelashes, eyebrowId, eyebrowColorListIndex, eyebrowHeightIndex, noseId, mouthId,
-                 mouthColorListIndex, mouthHeightIndex, earId, countoursId, skinColorListIndex, socksId,
-                 socksColorListIndex, glassesId, glassesColorListIndex, earItemId, earItemColorListIndex,
-                 leftHandItemId, leftHandItemColorListIndex, glovesId, glovesColorListIndex, frecklesId, beardId,
-                 beardColorListIndex, petId, petPositionListIndex, actionId, petActionListIndex)
+  VELMORA_FIELDS_EXPANDED(VELMORA_AVATAR_OUTFIT_FIELDS)
 
   bool operator==(const AvatarOutfit&) const = default;
 };
@@ -81,7 +85,7 @@ struct UserAvatarInfo : AvatarOutfit {
   int64_t userId = 0;
   int32_t deckNo = 0;
   DateTime changedTime;
-  VELMORA_FIELDS_AFTER(AvatarOutfit, id, userId, deckNo, changedTime)
+  VELMORA_FIELDS_EXPANDED(id, userId, VELMORA_AVATAR_OUTFIT_FIELDS, deckNo, changedTime)
 
   // The outfit of a battle's enemy.
   static UserAvatarInfo Create(const BattleAvatarDeckMB& battleAvatarDeck);

@@ -47,7 +47,7 @@ struct UserFashionContestAvatarInfo : AvatarOutfit {
   int64_t userGardenId = 0;
   int64_t fashionContestId = 0;
   DateTime changedTime;
-  VELMORA_FIELDS_AFTER(AvatarOutfit, id, userId, userGardenId, fashionContestId, changedTime)
+  VELMORA_FIELDS_EXPANDED(id, userId, userGardenId, fashionContestId, VELMORA_AVATAR_OUTFIT_FIELDS, changedTime)
 
   UserAvatarInfo ToUserAvatarInfo() const;
 };
@@ -110,8 +110,8 @@ struct UserOshamasAvatarInfo : AvatarOutfit {
   float goodRate = 0;
   int64_t point = 0;
   DateTime changedTime;
-  VELMORA_FIELDS_AFTER(AvatarOutfit, id, userOshamasId, userId, oshamasId, userGardenId, slotNumber, displayNum,
-                       goodNum, goodRate, point, changedTime)
+  VELMORA_FIELDS_EXPANDED(id, userOshamasId, userId, oshamasId, userGardenId, slotNumber, displayNum, goodNum, goodRate,
+                          point, VELMORA_AVATAR_OUTFIT_FIELDS, changedTime)
 
   // The slot becomes the deck number.
   UserAvatarInfo ToUserAvatarInfo() const;
