@@ -102,10 +102,14 @@ NameAndDescription RowNameAndDescription(int64_t itemId) {
   return row ? NameAndDescription{row->name(), row->description()} : NameAndDescription{};
 }
 
+// A name in the reader's language, or the one text of a row whose name has no language columns.
+std::string Read(const LocalizedText& name) { return name(); }
+std::string Read(const std::string& name) { return name; }
+
 template <class Row>
 NameAndDescription RowName(int64_t itemId) {
   const Row* row = GetMasterOf<Row>().Get(itemId);
-  return row ? NameAndDescription{.name = row->name()} : NameAndDescription{};
+  return row ? NameAndDescription{.name = Read(row->name)} : NameAndDescription{};
 }
 
 NameAndDescription Unnamed(int64_t) { return {}; }

@@ -3,6 +3,7 @@
 
 #include "base/enum.h"
 #include "master/constants/const_manager.h"
+#include "master/language.h"
 #include "master/tables/system.h"
 #include "rules/chat_restriction.h"
 #include "rules/item.h"
@@ -173,6 +174,25 @@ TEST_F(Holdings, EveryKindHasOneRowThatHoldsCountsNamesAndDrawsIt) {
     EXPECT_EQ(kind.picture == Fixed, !kind.pictureAddress.empty());
     EXPECT_EQ(kind.hasKindIcon, c.hasKindIcon);
   }
+}
+
+// A stamp's name is the one text of its row, whatever the reader's language; a ribbon's is read in the reader's.
+TEST_F(Holdings, AStampIsNamedAlikeInEveryLanguageAndARibbonInTheReaders) {
+  const auto nameIn = [](InAppLanguage language, ItemType type, int64_t id) {
+    SetCurrentLanguage(language);
+    return ItemKinds::Of(type).words(id).name;
+  };
+  for (const int64_t stampId : {101, 201}) {
+    SCOPED_TRACE(stampId);
+    const std::string english = nameIn(InAppLanguage::CanadianEnglish, ItemType::Stamp, stampId);
+    ASSERT_FALSE(english.empty());
+    for (const InAppLanguage language :
+         {InAppLanguage::Japanese, InAppLanguage::Korean, InAppLanguage::TraditionalChinese}) {
+      EXPECT_EQ(nameIn(language, ItemType::Stamp, stampId), english) << EnumName(language);
+    }
+  }
+  EXPECT_NE(nameIn(InAppLanguage::Japanese, ItemType::Ribbon, 101),
+            nameIn(InAppLanguage::CanadianEnglish, ItemType::Ribbon, 101));
 }
 
 // Nothing, as None is, and with no word in the log.

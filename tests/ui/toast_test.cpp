@@ -91,33 +91,40 @@ TEST_F(Toasts, AWithdrawnMessageGoesFromTheScreenAndFromTheLine) {
   EXPECT_FALSE(Sees("text"));
 }
 
-// A harvest that levels up and finds a new crop: the level up shows after the panel, never over its ribbon, even when
-// it was on screen already as the panel opened.
-TEST_F(Toasts, APanelThatFillsTheScreenTakesTheToastDownAndShowsItAfterwards) {
+// The panel of a new find lies behind the toasts: one on screen as it opens stays over it, and later ones show over it
+// in turn, clear of its ribbon and its picture.
+TEST_F(Toasts, APanelOfANewFindLiesBehindTheToasts) {
   ToastManager::SetReadyToShowToast(true);
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const auto placeOf = [this](const std::string& target) {
+    const std::vector<Sighting> seen = Look(target);
+    return seen.empty() ? Rect{} : seen.front().rect;
+  };
   for (const InAppLanguage language : {InAppLanguage::CanadianEnglish, InAppLanguage::Japanese}) {
     LanguageUtil::SetTempInAppLanguage(language);
     ToastManager::Add({.message = "LEVEL UP！", .type = ToastType::LevelUp});
     Advance(1);
-    EXPECT_TRUE(Sees("level_up_toast_item"));
+    ASSERT_TRUE(Sees("level_up_toast_item"));
 
     const auto found = Record(EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Crop, 103));
     Advance(1);
-    EXPECT_FALSE(Sees("level_up_toast_item"));
+    EXPECT_TRUE(Sees("level_up_toast_item"));
+    EXPECT_TRUE(Sees("[NEW_ITEM_FOUND]"));
+    const Rect toast = placeOf("level_up_toast_item");
+    EXPECT_FALSE(overlaps(toast, placeOf("[NEW_ITEM_FOUND]")));
+    EXPECT_FALSE(overlaps(toast, placeOf("&IconImage/Crop/103")));
+    Shot(Format("new_item_under_toast_{0}", EnumName(language)));
     ToastManager::Add("Discovered");
-    Advance(5);
-    Shot(Format("new_item_without_toast_{0}", EnumName(language)));
-    EXPECT_FALSE(Sees("level_up_toast_item"));
-    EXPECT_FALSE(Sees("=Discovered"));
+    Advance(3);
+    EXPECT_TRUE(Sees("=Discovered"));
+    Shot(Format("new_item_under_second_toast_{0}", EnumName(language)));
 
     Tap("okButton");
     Advance(0.5);
     EXPECT_FALSE(Sees("[NEW_ITEM_FOUND]"));
-    Shot(Format("toast_after_new_item_{0}", EnumName(language)));
-    EXPECT_TRUE(Sees("level_up_toast_item"));
-    Advance(3);
-    EXPECT_TRUE(Sees("=Discovered"));
-    Advance(3);
+    Advance(4);
     EXPECT_EQ(found->size(), 1);
   }
 }

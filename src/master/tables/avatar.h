@@ -139,12 +139,13 @@ struct StampCategoryMB {
   VELMORA_FIELDS(id, name)
 };
 
+// A chat stamp. Its name is one text, the same in every language.
 struct StampMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/stamp"};
 
   int64_t id = 0;
   int64_t stampCategory = 0;
-  LocalizedText name;
+  std::string name;
   bool isFree = false;
   VELMORA_FIELDS(id, stampCategory, name, isFree)
 };

@@ -51,9 +51,8 @@ Observable<Unit> PlayOnNewItemPanel(std::function<Observable<Unit>(NewItemGetPan
   // Also when the flow is unwound: the panel covers the screen.
   Lifetime shown;
   shown.Add([widget = panel->widget()] { widget.Destroy(); });
+  // Behind the toasts, which go on showing over it.
   panel->widget().SendToBack();
-  // A toast such as a level up waits until the panel is gone, rather than lying over its ribbon.
-  const Hold toasts = ToastManager::CoverToasts();
   co_return co_await play(*panel);
 }
 

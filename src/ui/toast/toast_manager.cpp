@@ -14,10 +14,7 @@ constexpr double kVisibleTime = 3;
 
 void CallIfThereIsAView();
 
-void TakeDownIfThereIsAView();
-
 HoldCounter holds([](bool) { CallIfThereIsAView(); });
-HoldCounter covers([](bool isCovered) { isCovered ? TakeDownIfThereIsAView() : CallIfThereIsAView(); });
 
 class ToastUIScript : public UIScript {
  public:
@@ -52,13 +49,10 @@ class ToastUIScript : public UIScript {
     if (!_isShowing) _showing = ShowWaiting().Subscribe().AddTo(*this);
   }
 
-  // The toast on screen stays first in line.
-  void TakeDown() { _showing.Dispose(); }
-
  private:
   Observable<Unit> ShowWaiting() {
-    // The answer to a tap is not held back, as the player waits for it; nothing shows under a cover.
-    while (widget() && !covers.IsHeld() && !_toastInfoList.empty() &&
+    // The answer to a tap is not held back, as the player waits for it.
+    while (widget() && !_toastInfoList.empty() &&
            (_toastInfoList.front().answersTap || (_isReady && !holds.IsHeld()))) {
       _isShowing = true;
       const Hold turn([this] { _isShowing = false; });
@@ -87,10 +81,6 @@ void CallIfThereIsAView() {
   if (view) Toaster()->Call();
 }
 
-void TakeDownIfThereIsAView() {
-  if (view) Toaster()->TakeDown();
-}
-
 }  // namespace
 
 namespace ToastManager {
@@ -115,7 +105,6 @@ void SetReadyToShowToast(bool isReady) {
 }
 
 Hold HoldToasts() { return holds.Acquire(); }
-Hold CoverToasts() { return covers.Acquire(); }
 
 }  // namespace ToastManager
 }  // namespace velmora

@@ -47,8 +47,6 @@ void SetReadyToShowToast(bool isReady);
 // Keeps toasts waiting during an animation or a flow that they must not cover, but for those that answer a tap. One
 // already on screen finishes.
 Hold HoldToasts();
-// The same for a panel that fills the screen: the toast on screen goes too, and shows again in full afterwards.
-Hold CoverToasts();
 
 }  // namespace ToastManager
 }  // namespace velmora

@@ -165,6 +165,12 @@ TEST_F(Locale, AnAddressFallsBackFromItsLanguageToTheSharedOne) {
     EXPECT_EQ(AddressableAssetUtil::GetValidAddress("Sign/[LANGUAGE_FOLDER_NAME]/open"), address);
   }
   EXPECT_EQ(AddressableAssetUtil::GetValidAddress("Sign/closed"), "");
+  // A key that names the language's folder itself falls back the same way, and one without a folder stands as it is.
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
+  EXPECT_EQ(AddressableAssetUtil::GetValidAddress("Sign/JAJP/open"), "Sign/open");
+  LanguageUtil::SetTempInAppLanguage(InAppLanguage::Korean);
+  EXPECT_EQ(AddressableAssetUtil::GetValidAddress("Sign/KOKR/open"), "Sign/KOKR/open");
+  EXPECT_EQ(AddressableAssetUtil::GetValidAddress("Sign/open"), "Sign/open");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "records/records_hooks.h"
 #include "server/context/locale/localed_text_resource.h"
 #include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "services/util/text_util.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
@@ -139,6 +140,47 @@ TEST_F(Texts, ADeletedPlayerIsNamedInTheLanguageOfTheApp) {
   InEachLanguage([&](InAppLanguage language) {
     EXPECT_EQ(TextUtil::ShownUserName(ConstUserProfile::DeletedUserName()), names.at(language));
     EXPECT_EQ(TextUtil::ShownUserName("健太"), "健太");
+  });
+}
+
+// Quest and message texts fill in the names as the server has them: a deleted account's word stays the server's in
+// every language, for the partner of a shared garden and for an invited player alike.
+TEST_F(Texts, QuestAndMessageTextsNameOthersAsTheServerDoes) {
+  const std::string deleted = ConstUserProfile::DeletedUserName();
+  UserDataInfo& own = ApplicationContext::UserData();
+  own.user.emplace().id = 5;
+  own.userDetail.emplace().name = "Mio";
+  UserGardenInfo shared;
+  shared.id = 30;
+  shared.shareUserId = 8;
+  shared.isParent = true;
+  own.userGardenList = {shared};
+  UserInviteInfo invite;
+  invite.userId = 5;
+  invite.invitedUserId = 9;
+  own.userInviteList = {invite};
+  for (const int64_t other : {8, 9}) {
+    UserDataInfo record;
+    record.user.emplace().id = other;
+    record.userDetail.emplace().name = deleted;
+    record.userAvatar.emplace();
+    record.userOptionSettings.emplace();
+    UserDataCacheManager::Set(record);
+  }
+  const auto text = [this](const Observable<std::string>& stream) {
+    const auto values = Record(stream);
+    Advance(0.1);
+    return values->empty() ? std::string("(none)") : values->front();
+  };
+  InEachLanguage([&](InAppLanguage) {
+    EXPECT_EQ(text(TextUtil::ReplaceNameObservable("{userName}+{shareUserName}", 8)), "Mio+" + deleted);
+    EXPECT_EQ(text(TextUtil::ReplaceQuestNameObservable("{userName}+{shareUserName}", 5, 8, QuestCategory::None,
+                                                        DoingPersonType::None)),
+              "Mio+" + deleted);
+    // The inviting side of an invitation quest is its parent, and a Child quest is the other side's.
+    EXPECT_EQ(text(TextUtil::ReplaceQuestNameObservable("{userName}+{shareUserName}", 5, 9, QuestCategory::InviteEvent,
+                                                        DoingPersonType::None)),
+              deleted + "+Mio");
   });
 }
 

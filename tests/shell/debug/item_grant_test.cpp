@@ -108,33 +108,31 @@ TEST_F(ItemGrantDialog, OpensOnTheIdSearchOfPropertiesAndListsPresets) {
   Shot("item_grant_presets");
 }
 
-// Rows show their table's own name column; the name search reads the in-app language's name, a stamp's own column.
-TEST_F(ItemGrantDialog, RowsShowTheNameColumnAndOnlyStampsAreSearchedByIt) {
+// Rows show their table's own name column, and the name search reads the name in the in-app language; a stamp's name
+// is one text, shown and found as it stands.
+TEST_F(ItemGrantDialog, RowsShowTheNameColumnAndAreSearchedInTheAppsLanguage) {
   LanguageUtil::SetTempInAppLanguage(InAppLanguage::Japanese);
-  const auto& seed = GetMasterOf<SeedMB>().Require(10130001);
-  const auto& stamp = GetMasterOf<StampMB>().Require(101);
-  const struct {
-    ItemType type;
-    int64_t id;
-    const LocalizedText& name;
-    bool isSearchedInTheColumn;
-  } cases[] = {{ItemType::Seed, seed.id, seed.name, false}, {ItemType::Stamp, stamp.id, stamp.name, true}};
-  for (const auto& [type, id, name, isSearchedInTheColumn] : cases) {
-    ASSERT_NE(name(), name.Base());
+  const auto shown = [](ItemType type, int64_t id) {
     const std::vector<SelectableItem> rows = RowsOf(type);
     const auto row = std::ranges::find(rows, id, &SelectableItem::itemId);
-    ASSERT_NE(row, rows.end());
-    EXPECT_EQ(row->name, name.Base());
-    const auto found = [type](const std::string& text) {
-      std::vector<int64_t> ids;
-      for (const SelectableItem& each : RowsNamed(text)) {
-        if (each.itemType == type) ids.push_back(each.itemId);
-      }
-      return ids;
-    };
-    EXPECT_THAT(found(isSearchedInTheColumn ? name.Base() : name()), Contains(id)) << id;
-    EXPECT_THAT(found(isSearchedInTheColumn ? name() : name.Base()), Not(Contains(id))) << id;
-  }
+    return row == rows.end() ? std::string("(no row)") : row->name;
+  };
+  const auto found = [](ItemType type, const std::string& text) {
+    std::vector<int64_t> ids;
+    for (const SelectableItem& each : RowsNamed(text)) {
+      if (each.itemType == type) ids.push_back(each.itemId);
+    }
+    return ids;
+  };
+  const auto& seed = GetMasterOf<SeedMB>().Require(10130001);
+  ASSERT_NE(seed.name(), seed.name.Base());
+  EXPECT_EQ(shown(ItemType::Seed, seed.id), seed.name.Base());
+  EXPECT_THAT(found(ItemType::Seed, seed.name()), Contains(seed.id));
+  EXPECT_THAT(found(ItemType::Seed, seed.name.Base()), Not(Contains(seed.id)));
+
+  const auto& stamp = GetMasterOf<StampMB>().Require(101);
+  EXPECT_EQ(shown(ItemType::Stamp, stamp.id), stamp.name);
+  EXPECT_THAT(found(ItemType::Stamp, stamp.name), Contains(stamp.id));
 }
 
 // Cells are reused as the list narrows and as it scrolls: a tick stays with the row that was ticked, shown or not, and

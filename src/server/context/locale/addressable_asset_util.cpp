@@ -36,9 +36,15 @@ std::string_view GetLanguageFolderName(InAppLanguage language) {
 
 std::string GetValidAddress(std::string_view key) {
   const std::string_view folder = GetLanguageFolderName(LanguageUtil::GetInAppLanguage());
+  // Without a language only the shared address is looked for.
+  if (folder.empty()) {
+    const std::string shared = Replace(key, Format("{0}/", kLanguageFolderName), "");
+    return ContainsAddress(shared) ? shared : "";
+  }
   const std::string own = Replace(key, kLanguageFolderName, folder);
-  if (!folder.empty() && ContainsAddress(own)) return own;
-  const std::string shared = Replace(key, Format("{0}/", kLanguageFolderName), "");
+  if (ContainsAddress(own)) return own;
+  // The shared address leaves out the language's folder, wherever the key named it.
+  const std::string shared = Replace(own, Format("{0}/", folder), "");
   return ContainsAddress(shared) ? shared : "";
 }
 

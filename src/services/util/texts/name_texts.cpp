@@ -16,9 +16,10 @@ constexpr std::string_view kShareUserName = "{shareUserName}";
 
 std::string OwnName() { return ApplicationContext::UserData().userDetail.value().name; }
 
+// As the server names the user: quest and message texts take a deleted account's name as it is sent.
 Observable<std::string> FetchName(UserDataView view, int64_t userId) {
   const std::optional<UserDataInfo> user = co_await ApplicationContext::FetchUserDataInfoFromCache(view, userId);
-  co_return user && user->userDetail ? TextUtil::ShownUserName(user->userDetail->name) : "";
+  co_return user && user->userDetail ? user->userDetail->name : "";
 }
 
 std::string FillNames(std::string_view message, std::string_view userName, std::string_view shareUserName) {
@@ -81,7 +82,7 @@ Observable<std::string> ItemUtil::GetOwnerInfoTextObservable(int64_t ownerUserId
   if (!isPartner && !isGetAllUser) co_return Text("[PRESENT_FROM_OTHER_USER]");
 
   const std::string name = co_await FetchName(isPartner ? UserDataView::Share : UserDataView::Common, ownerUserId);
-  co_return Text("[PRESENT_FROM_SHARE_USER]", name);
+  co_return Text("[PRESENT_FROM_SHARE_USER]", TextUtil::ShownUserName(name));
 }
 
 }  // namespace velmora

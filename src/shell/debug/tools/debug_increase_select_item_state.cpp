@@ -39,16 +39,20 @@ std::vector<SelectableItem> PropertyRows(const std::string& part = {}) {
   return rows;
 }
 
-// A row shows the table's own name column. The name search reads the name in the in-app language, but a stamp's its
-// own column.
+// A row shows the table's own name column. The name search reads the name in the in-app language; a stamp's name has
+// only its one column.
+const std::string& Column(const LocalizedText& name) { return name.Base(); }
+const std::string& Column(const std::string& name) { return name; }
+const std::string& Searched(const LocalizedText& name) { return name(); }
+const std::string& Searched(const std::string& name) { return name; }
+
 template <class MB, class Keep>
 void AddRows(std::vector<SelectableItem>& rows, ItemType type, const std::string& part, Keep keep) {
   for (const MB& row : GetMasterOf<MB>()) {
-    const std::string& searched = type == ItemType::Stamp ? row.name.Base() : row.name();
-    if (!keep(row) || searched.find(part) == std::string::npos) continue;
+    if (!keep(row) || Searched(row.name).find(part) == std::string::npos) continue;
     int32_t category = 0;
     if constexpr (requires { row.brandId; }) category = static_cast<int32_t>(row.type);
-    rows.push_back(Row(type, row.id, row.name.Base(), category));
+    rows.push_back(Row(type, row.id, Column(row.name), category));
   }
 }
 
