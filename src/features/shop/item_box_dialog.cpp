@@ -188,25 +188,31 @@ class ItemBoxPanel : public UIScript {
     icon.name = _kind->name(*item);
     icon.description = _kind->description(*item);
     icon.SetSelectionState(item == _selected);
-    icon.SetOnClickAction([this, item] { Select(item); });
+    icon.SetOnClickAction([this, item, &icon] { Select(item, icon); });
   }
 
-  void Select(const UserItemPtr& item) {
+  // A tapped row lends the detail its icon as it stands, its count with it.
+  void Select(const UserItemPtr& item, const IconItem& tapped) {
     _selected = item;
     _grid->UpdateCurrentDisplayItems();
     DrawDetail();
+    _detailIcon->CopyFrom(tapped);
+    _isDetailCountShown = true;
   }
 
   void DrawDetail() {
     // With nothing selected the area stays, emptied.
     if (!_selected) {
       _detailIcon->SetEmpty();
+      _isDetailCountShown = false;
       for (const Label& text : {_nameText, _priceText, _numText, _descriptionText}) text.SetText("");
       _categoryImage.SetPicture("");
       return;
     }
     _onClickIconItem(_selected);
     _detailIcon->SetIcon(*_selected);
+    // The count that a tapped row lent the icon stays, of the item now shown.
+    if (_isDetailCountShown) _detailIcon->SetNum(_selected->num);
     _nameText.SetText(_kind->name(*_selected));
     _priceText.SetText(Text("[COIN]", Format("{0:#,0}", ShopUtil::GetUnitSalePrice(*_selected))));
     _numText.SetText(ToString(_selected->num));
@@ -217,6 +223,7 @@ class ItemBoxPanel : public UIScript {
   const PanelKind* _kind = nullptr;
   std::vector<UserItemPtr> _items;
   UserItemPtr _selected;
+  bool _isDetailCountShown = false;
   std::function<void(UserItemPtr)> _onClickIconItem;
   OrderByType _order = OrderByType::id;
   bool _isAscending = false;
