@@ -588,7 +588,12 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     const PicturebookSheetMB* sheet = GetMasterOf<PicturebookSheetMB>().Get(_currentSheetId);
     const bool hasReward = sheet && bonus.nextLevel >= 1 && bonus.nextLevel <= std::ssize(sheet->rewardItemList);
     _rewardItem->widget().SetActive(hasReward);
-    if (hasReward) _rewardItem->SetItem(sheet->rewardItemList[bonus.nextLevel - 1]);
+    if (hasReward) {
+      // The count is written as the plain number.
+      const ItemMI& reward = sheet->rewardItemList[bonus.nextLevel - 1];
+      _rewardItem->SetIcon(reward);
+      _rewardItem->SetNumText(ToString(reward.num));
+    }
   }
 
   Observable<Unit> ReceiveSheetReward() {

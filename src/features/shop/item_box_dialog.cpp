@@ -159,8 +159,6 @@ class ItemBoxPanel : public UIScript {
     DrawDetail();
   }
 
-  const std::vector<UserItemPtr>& items() const { return _items; }
-
  private:
   OrderByType NextOrder() const {
     const auto at = std::ranges::find(_kind->orders, _order);
@@ -188,25 +186,31 @@ class ItemBoxPanel : public UIScript {
     icon.name = _kind->name(*item);
     icon.description = _kind->description(*item);
     icon.SetSelectionState(item == _selected);
-    icon.SetOnClickAction([this, item] { Select(item); });
+    icon.SetOnClickAction([this, item, &icon] { Select(item, icon); });
   }
 
-  void Select(const UserItemPtr& item) {
+  // A tapped row lends the detail its icon as it stands, its count with it.
+  void Select(const UserItemPtr& item, const IconItem& tapped) {
     _selected = item;
     _grid->UpdateCurrentDisplayItems();
     DrawDetail();
+    _detailIcon->CopyFrom(tapped);
+    _isDetailCountShown = true;
   }
 
   void DrawDetail() {
     // With nothing selected the area stays, emptied.
     if (!_selected) {
       _detailIcon->SetEmpty();
+      _isDetailCountShown = false;
       for (const Label& text : {_nameText, _priceText, _numText, _descriptionText}) text.SetText("");
       _categoryImage.SetPicture("");
       return;
     }
     _onClickIconItem(_selected);
     _detailIcon->SetIcon(*_selected);
+    // The count that a tapped row lent the icon stays, of the item now shown.
+    if (_isDetailCountShown) _detailIcon->SetNum(_selected->num);
     _nameText.SetText(_kind->name(*_selected));
     _priceText.SetText(Text("[COIN]", Format("{0:#,0}", ShopUtil::GetUnitSalePrice(*_selected))));
     _numText.SetText(ToString(_selected->num));
@@ -217,6 +221,7 @@ class ItemBoxPanel : public UIScript {
   const PanelKind* _kind = nullptr;
   std::vector<UserItemPtr> _items;
   UserItemPtr _selected;
+  bool _isDetailCountShown = false;
   std::function<void(UserItemPtr)> _onClickIconItem;
   OrderByType _order = OrderByType::id;
   bool _isAscending = false;
@@ -239,11 +244,11 @@ class ItemBoxDialogUIScript : public DialogWithLockedUIBase<ItemBoxDialogRequest
   void Init() override {
     DialogWithLockedUIBase<ItemBoxDialogRequest, ItemBoxDialogResponse>::Init();
     const ItemBoxDialogRequest& request = param();
-    _panels[kCropTab]->Init(kCropPanel, HeldOnes(request.userCropList),
-                            [this](UserItemPtr item) { _selected[0] = item; });
-    _panels[kMaterialTab]->Init(kMaterialPanel, HeldOnes(request.userMaterialList),
+    _lists = {HeldOnes(request.userCropList), HeldOnes(request.userMaterialList), HeldOnes(request.userFertilizerList)};
+    _panels[kCropTab]->Init(kCropPanel, _lists[kCropTab], [this](UserItemPtr item) { _selected[0] = item; });
+    _panels[kMaterialTab]->Init(kMaterialPanel, _lists[kMaterialTab],
                                 [this](UserItemPtr item) { _selected[1] = item; });
-    _panels[kFertilizerTab]->Init(kFertilizerPanel, HeldOnes(request.userFertilizerList),
+    _panels[kFertilizerTab]->Init(kFertilizerPanel, _lists[kFertilizerTab],
                                   [this](UserItemPtr item) { _selected[2] = item; });
     for (auto& panel : _panels) panel->Refresh(std::nullopt, false);
     OnTab(_tabs, [this](int tab) {
@@ -281,11 +286,13 @@ class ItemBoxDialogUIScript : public DialogWithLockedUIBase<ItemBoxDialogRequest
 
   void RefreshPanel(bool isRefreshSelectedItem) {
     if (!IsTab(_currentTab)) return;
-    _panels[_currentTab]->Refresh(HeldNow(), isRefreshSelectedItem);
+    _lists[_currentTab] = HeldNow();
+    _panels[_currentTab]->Refresh(_lists[_currentTab], isRefreshSelectedItem);
   }
 
+  // In the order of the user data, whatever order the panel shows: an all-sell sends its lines so.
   std::vector<UserItemPtr> CurrentList() const {
-    return IsTab(_currentTab) ? _panels[_currentTab]->items() : std::vector<UserItemPtr>();
+    return IsTab(_currentTab) ? _lists[_currentTab] : std::vector<UserItemPtr>();
   }
 
   void SetButtonGrayOutPanel() {
@@ -329,6 +336,7 @@ class ItemBoxDialogUIScript : public DialogWithLockedUIBase<ItemBoxDialogRequest
   }
 
   int _currentTab = -1;
+  std::array<std::vector<UserItemPtr>, 3> _lists;
   std::array<UserItemPtr, 3> _selected;
   std::array<Child<ItemBoxPanel>, 3> _panels{Child<ItemBoxPanel>{this, "cropPanel"},
                                              Child<ItemBoxPanel>{this, "materialPanel"},

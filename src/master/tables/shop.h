@@ -83,7 +83,8 @@ struct VipBonusMB {
   int64_t id = 0;
   LocalizedText name;
   LocalizedText description;
-  LocalizedText descriptionVipUp;
+  // One text for every language, shown as it stands.
+  std::string descriptionVipUp;
   int32_t level = 0;
   int32_t orbNum = 0;  // Paid orbs to have bought.
   int64_t specialItemSetId = 0;

@@ -86,6 +86,10 @@ TEST_F(PicturebookDialog, TheSheetBonusCanBeClaimedOnceEverySlotHasEnoughClaimed
   EXPECT_EQ(TextOf("bonusScoreText"), "9/9");
   EXPECT_FALSE(Sees("receiveButtonGrayoutPanel"));
   EXPECT_TRUE(Sees("rewardItem"));
+  // The reward of level 2, its count written as the plain number.
+  const ItemMI& reward = GetMasterOf<PicturebookSheetMB>().Require(101).rewardItemList.at(1);
+  EXPECT_EQ(TextOf("picturebook_dialog/iconNumText"), std::to_string(reward.num));
+  Shot("picturebook_sheet_bonus_ready");
 }
 
 TEST(PicturebookConditions, APanelIs42ALineWith12BetweenLinesAnd50ForOne) {

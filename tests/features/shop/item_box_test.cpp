@@ -59,6 +59,30 @@ TEST_F(ItemBox, TheSortButtonCyclesTheOrdersOfItsKindAndKeepsThem) {
   }
 }
 
+// The detail first shows the selected crop from its record, with its count beside it; a tapped row lends the detail
+// its own icon, count included, and the count then follows the crop shown.
+TEST_F(ItemBox, ATappedRowLendsTheDetailItsIconWithTheCount) {
+  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
+  const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::C, 2),
+                                           Crop(2, turnip.id, QualityType::A, 3)};
+  ApplicationContext::UserData().userCropList.assign(crops.begin(), crops.end());
+  ItemBoxDialogFactory::Create({.userCropList = crops}).Subscribe();
+  Advance(0.4);
+  EXPECT_FALSE(Sees("item_box_dialog/iconNumText"));
+  EXPECT_EQ(TextOf("item_box_dialog/detailItemNumText"), "2");
+
+  Tap("icon_item/iconButton", "=x3");
+  Advance(0.4);
+  EXPECT_EQ(TextOf("item_box_dialog/detailItemNumText"), "3");
+  EXPECT_EQ(TextOf("item_box_dialog/iconNumText"), "x3");
+  Shot("item_box_tapped_row");
+
+  // A sort keeps the selection, and its icon keeps the count.
+  Tap("filterButton");
+  Advance(0.4);
+  EXPECT_EQ(TextOf("item_box_dialog/iconNumText"), "x3");
+}
+
 TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
   const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
   const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::A, 1200),

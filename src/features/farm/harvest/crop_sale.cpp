@@ -38,10 +38,15 @@ Observable<bool> SellCropsObservable(std::vector<UserItemPtr> crops, bool isAllS
       {.userItemList = crops, .price = price, .isFocusMaxNum = !isAllSell, .isAllSell = isAllSell});
   if (order.num < 1) co_return false;
 
+  // Each line names the held record of the crop's kind and quality. Selling all sells those records as they are held;
+  // the crop of one plot goes with the owner of the crop that the harvest handed out.
   std::vector<ShopSellSetMI> goods;
   for (const UserItemPtr& crop : crops) {
-    if (const UserCropInfo* held = FindHeld(AsCrop(crop)))
-      goods.push_back(ItemUtil::CreateShopSellSet(*held, isAllSell ? crop->num : order.num));
+    const UserCropInfo* held = FindHeld(AsCrop(crop));
+    if (!held) continue;
+    ShopSellSetMI line = ItemUtil::CreateShopSellSet(*held, isAllSell ? crop->num : order.num);
+    if (!isAllSell) line.ownerUserId = crop->ownerUserId;
+    goods.push_back(line);
   }
   const auto proceeds = (co_await APIConnection::SellItem(goods, order.isDoublePrice)).rewardItemList;
   co_await CommonReceiveDialogFactory::Create(

@@ -21,7 +21,7 @@ class NextVipUpDialogUIScript : public GenericDialogBase<NextVipUpDialogRequest,
     _contentText.SetText(Text("[NEXT_VIP_UP_BONUS_CONTENT]", level + 1));
     _vipImage.SetPicture(Format("IconImage/Vip/vip_{0}", level + 1));
     if (next) {
-      _descriptionText.SetText(next->descriptionVipUp());
+      _descriptionText.SetText(next->descriptionVipUp);
       const int paid = ApplicationContext::UserData().userCurrency.value_or(UserCurrencyInfo{}).totalPaidUntilNow;
       const int from = current ? current->orbNum : 0;
       _progressRateText.SetText(Text("[PROMOTION_REMAINS_NUM]", next->orbNum - paid));

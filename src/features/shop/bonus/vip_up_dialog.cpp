@@ -18,7 +18,7 @@ class VipUpDialogUIScript : public GenericDialogBase<VipUpDialogRequest, VipUpDi
     _vipUpFx = EffectCatalog::Place("VipUpFx", _effectParent);
     _contentText.SetText(Text("[GET_VIP_UP_BONUS_CONTENT]", level));
     if (const VipBonusMB* vip = FindBy(GetMasterOf<VipBonusMB>(), &VipBonusMB::level, level))
-      _descriptionText.SetText(vip->descriptionVipUp());
+      _descriptionText.SetText(vip->descriptionVipUp);
     _vipImage.SetPicture(Format("IconImage/Vip/vip_{0}", level));
     const bool hasNext =
         GetMasterOf<VipBonusMB>().Find([level](const VipBonusMB& vip) { return vip.level > level; }) != nullptr;
