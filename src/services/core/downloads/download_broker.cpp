@@ -85,9 +85,11 @@ bool HasNewAssetsSinceLastCheck() {
   return QenEnv::Epoch() < checked && checked < published && published <= QenEnv::Now();
 }
 
-// Tells how the art's update ended, as the loader's own notifications do; a time limit that runs out ends the step
-// before the update could tell anything.
+// Tells how the art's update ended, as the loader's own notifications do: a failure as the loader's exception hook
+// tells it, then the update's status, then what failed it. A time limit that runs out ends the step before the update
+// could tell anything.
 Observable<std::string> Reported(Observable<std::string> update) {
+  constexpr auto kCompleted = "InitAddressable Completed: ";
   std::string catalogUrl;
   try {
     catalogUrl = co_await update;
@@ -95,10 +97,11 @@ Observable<std::string> Reported(Observable<std::string> update) {
     throw;
   } catch (const std::exception& error) {
     Log(std::string("InitAddressable Failed: ") + error.what());
-    Log(std::string("InitAddressable Completed: ") + error.what());
+    Log(std::string(kCompleted) + "Failed");
+    Log(kCompleted + std::string(error.what()));
     throw;
   }
-  Log("InitAddressable Completed: Succeeded");
+  Log(std::string(kCompleted) + "Succeeded");
   co_return catalogUrl;
 }
 
