@@ -154,7 +154,7 @@ TEST(Start, AFailedArtUpdateIsLoggedAsTheLoaderTellsIt) {
   DevServer server;
   server.Inject({.path = "contents/asset-data/*", .kind = FaultKind::Garble, .times = Fault::kUntilCleared});
   Player mio(server);
-  mio.AllowError("download");
+  mio.AllowErrorLike("velmora::JsonError: *");
   FillInRegistration(mio, "Mio");
   mio.Tap("user_registration_dialog/okButton");
   mio.WaitFor("[DATA_DOWNLOAD_FAILED]", 120);
@@ -171,6 +171,8 @@ TEST(Start, AFailedArtUpdateIsLoggedAsTheLoaderTellsIt) {
     ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << log.substr(at, 300);
     at = found + line.size();
   }
+  // The failure's own line: the exception's description, its type and message, followed by the message.
+  EXPECT_NE(log.find("velmora::JsonError: " + cause + cause), std::string::npos) << cause;
   server.ClearFaults();
   mio.Tap("common_dialog/[OK]");
   EnterGarden(mio);

@@ -1,5 +1,11 @@
 #include "services/core/downloads/download_broker.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "master/constants/system.h"
@@ -35,6 +41,13 @@ Observable<Unit> Tell(Failure failure) {
   co_return {};
 }
 
+// The exception's full description, its type and its message, as the log of a failed step opens with it.
+std::string Described(const std::exception& error) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, nullptr), &std::free);
+  return std::string(demangled ? demangled.get() : typeid(error).name()) + ": " + error.what();
+}
+
 // Tells of the failure and starts again at the title.
 Observable<Unit> ReturnToTitle(Failure failure, bool closesWindows) {
   if (closesWindows) CoreHooks().closeAllWindows();
@@ -56,7 +69,7 @@ Observable<T> OnErrorHandle(std::exception_ptr error, Failure failure) {
     failure = {"[ERROR]", "[ASSET_LOADER_TIME_OUT]"};
     isTimeOut = true;
   } catch (const std::exception& cause) {
-    LogError(std::string("The download failed: ") + cause.what());
+    LogError(Described(cause) + cause.what());
   }
   PostToMainThread([failure, isTimeOut] { ReturnToTitle(failure, !isTimeOut).Subscribe(); });
   return Observable<T>::Empty();
