@@ -1,5 +1,6 @@
 #include "records/client_log.h"
 
+#include "base/format.h"
 #include "base/json.h"
 #include "base/strings.h"
 #include "records/qen_env.h"
@@ -7,7 +8,8 @@
 namespace velmora::ClientLogUtil {
 
 std::string GetAppendedText(LogType type, const TypeInfo& recordType, const void* record) {
-  const ClientLog line{.time = QenEnv::Now().ToString("yyyy/MM/dd HH:mm:ss"),
+  // The server's time in the date-time's default text form.
+  const ClientLog line{.time = Format("{0}", QenEnv::Now()),
                        .type = EnumName(type),
                        .subType = std::string(recordType.name),
                        .body = EncodeJson(recordType, record)};

@@ -79,12 +79,14 @@ std::string NameOf(const RefusalKind& kind) {
 // closed") or at another moment ("Unknown error"), and one that a server down refused ("Connection refused"); a call
 // that waited behind one that a stall held for longer than its time-out, which fails to its caller with no dialog,
 // as an error that nothing handles where the caller has no use for the failure; an answer that is not an envelope; a
-// download that failed; a scene or a title that could not be entered for it.
+// download that failed, which is logged as its exception's type and message; a scene or a title that could not be
+// entered for it.
 void Faults::Expect(Player& player) {
-  for (const char* expected : {"【API_ERROR】[2] Injected\n*", "【API_ERROR】[0] Undefined error is occured\n*",
-                               "Connection closed", "Unknown error", "Connection refused", "API waiter timed out: *",
-                               "Unhandled error: API waiter timed out: *", "Error Json Decoding[*]: * bytes",
-                               "The download failed: *", "Error ChangeScene: *", "Title initialization is Failed:*"})
+  for (const char* expected :
+       {"【API_ERROR】[2] Injected\n*", "【API_ERROR】[0] Undefined error is occured\n*", "Connection closed",
+        "Unknown error", "Connection refused", "API waiter timed out: *", "Unhandled error: API waiter timed out: *",
+        "Error Json Decoding[*]: * bytes", "velmora::*: *", "std::*: *", "Error ChangeScene: *",
+        "Title initialization is Failed:*"})
     player.AllowErrorLike(expected);
 }
 

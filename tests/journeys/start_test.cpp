@@ -162,6 +162,36 @@ TEST(Start, DamagedOrMissingTablesGiveOneErrorAndLoadOnceMended) {
   }
 }
 
+// The art's catalogue cannot be read: the log tells it as the loader's hook and its completion do, the failure is
+// shown, and once the server is sound again the next start gets in.
+TEST(Start, AFailedArtUpdateIsLoggedAsTheLoaderTellsIt) {
+  DevServer server;
+  server.Inject({.path = "contents/asset-data/*", .kind = FaultKind::Garble, .times = Fault::kUntilCleared});
+  Player mio(server);
+  mio.AllowErrorLike("velmora::JsonError: *");
+  FillInRegistration(mio, "Mio");
+  mio.Tap("user_registration_dialog/okButton");
+  mio.WaitFor("[DATA_DOWNLOAD_FAILED]", 120);
+
+  const std::string log = ReadFile(mio.profileFolder() + "/driven.log");
+  const size_t failed = log.find("InitAddressable Failed: ");
+  ASSERT_NE(failed, std::string::npos);
+  const size_t end = log.find('\n', failed);
+  const std::string cause = log.substr(failed + 24, end - failed - 24);
+  size_t at = log.find("InitAddressable Ready");
+  for (const std::string& line : {"InitAddressable Failed: " + cause, std::string("InitAddressable Completed: Failed"),
+                                  "InitAddressable Completed: " + cause}) {
+    const size_t found = log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << log.substr(at, 300);
+    at = found + line.size();
+  }
+  // The failure's own line: the exception's description, its type and message, followed by the message.
+  EXPECT_NE(log.find("velmora::JsonError: " + cause + cause), std::string::npos) << cause;
+  server.ClearFaults();
+  mio.Tap("common_dialog/[OK]");
+  EnterGarden(mio);
+}
+
 TEST(Start, MaintenanceStopsAtItsNotice) {
   DevServer server;
   server.Inject(

@@ -127,7 +127,7 @@ TEST(Tasks, ADaySwitchWhoseTablesFailToDownloadStartsAgainAtTheTitle) {
   Register(mio, "Mio");
   mio.Advance(5);
   server.MoveClock(TimeSpan::FromHours(24));
-  mio.AllowError("download");
+  mio.AllowError("velmora::DownloadException: ");
   server.Inject({.path = "master-data/*", .status = WebApiStatusCode::Error, .error = {.errorCode = 503}});
   mio.Raise("pause");
   mio.Raise("resume");

@@ -2,6 +2,7 @@
 
 #include "server/api/certificate_pinning.h"
 #include "tests/server/client_test.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -54,6 +55,40 @@ TEST(CertificateCheck, GivesTheFirstReasonToRefuseAChain) {
     EXPECT_EQ(check.Check(row.host, der, now).value_or("trusted"), row.reason) << "case " << &row - cases;
   }
   EXPECT_EQ(AmazonRootCertificateCheck().Check("localhost", {root.Issue().Der()}, now), unpinned);
+}
+
+// The handshake's own checks come first and refuse without a word: no host, no chain, a certificate that cannot be
+// read. Only a chain that could be read is checked, and only its refusal is logged.
+TEST(CertificateCheck, TheVerifierRefusesWhatCannotBeCheckedWithoutLoggingIt) {
+  const auto root = TestCertificate::Root("Root");
+  const AmazonRootCertificateCheck check(root.Pem());
+  const std::string sound = root.Issue().Der();
+  const std::string unpinned = TestCertificate::Root("Root").Issue().Der();
+  const struct {
+    std::string host;
+    AmazonRootCertificateCheck::Chain chain;
+    bool isValid;
+    bool isLogged;
+  } cases[] = {
+      {"localhost", {sound}, true, false},
+      {"localhost", {}, false, false},
+      {"", {sound}, false, false},
+      {"localhost", {"not a certificate"}, false, false},
+      {"localhost", {sound, sound.substr(0, sound.size() / 2)}, false, false},
+      {"localhost", {unpinned}, false, true},
+  };
+  for (const auto& row : cases) {
+    std::vector<std::string> warnings;
+    {
+      const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+        if (line.starts_with("[AmazonRootCertificateCheck]")) warnings.emplace_back(line);
+        sink.PassOn(level, line);
+      });
+      EXPECT_EQ(AmazonRootCertificateVerifier::IsValid(check, row.host, row.chain), row.isValid)
+          << "case " << &row - cases;
+    }
+    EXPECT_EQ(warnings.size(), row.isLogged ? 1u : 0u) << "case " << &row - cases;
+  }
 }
 
 using Pinning = ScriptedClientTest;

@@ -182,8 +182,20 @@ bool AmazonRootCertificateCheck::IsTrusted(std::string_view host, const Chain& c
   return !reason;
 }
 
+bool AmazonRootCertificateVerifier::IsValid(const AmazonRootCertificateCheck& check, std::string_view host,
+                                            const AmazonRootCertificateCheck::Chain& chain) {
+  if (host.empty() || chain.empty()) return false;
+  for (const std::string& der : chain) {
+    if (!Certificate(FromDer(d2i_X509, der))) return false;
+  }
+  return check.IsTrusted(host, chain);
+}
+
 void AmazonRootCertificateVerifier::Register() {
-  Http::SetCertificateVerifier(std::bind_front(&AmazonRootCertificateCheck::IsTrusted, CheckOfSettings()));
+  Http::SetCertificateVerifier(
+      [check = CheckOfSettings()](const std::string& host, const std::vector<std::string>& chain) {
+        return IsValid(check, host, chain);
+      });
   Log("[AmazonRootCertificateVerifier] registered");
 }
 

@@ -32,6 +32,11 @@ class AmazonRootCertificateCheck {
 
 namespace AmazonRootCertificateVerifier {
 
+// What the HTTP client asks during a handshake. A handshake that brings no host or no chain, or a certificate that
+// cannot be read, is refused as it stands: only a chain that could be read is checked, and its refusal logged.
+bool IsValid(const AmazonRootCertificateCheck& check, std::string_view host,
+             const AmazonRootCertificateCheck::Chain& chain);
+
 // Makes the check, with the extra root of the settings, the HTTP client's verifier.
 void Register();
 

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "prefs/system.h"
+#include "records/qen_env.h"
 #include "services/core/resource_manager.h"
 #include "tests/services/core/device_test.h"
 #include "tests/support/log_sink.h"
@@ -47,6 +48,33 @@ TEST_F(DiskCache, OnlyFilesOlderThanTheDaysByTheServersClockAreDeleted) {
 
   LocalFiles::CleanDiskCache(2);
   for (const Case& file : cases) EXPECT_EQ(FileExists(PathOf(file.name)), file.isKept) << file.name;
+}
+
+// A deletion is logged with the file's path and the time that the file was made, which a later write leaves as it was.
+TEST_F(DiskCache, ADeletionIsLoggedWithTheTimeTheFileWasMade) {
+  const std::string path = PathOf("thumbnails/old.bin");
+  WriteFileAtomically(path, "cached");
+  // By the machine's own clock, which the file system's times follow whatever the fixture's clocks read.
+  const auto sinceEpoch =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  const DateTime made = DateTime::UnixEpoch() + QenEnv::kUtcOffset + TimeSpan::FromSeconds(sinceEpoch.count());
+  fs::last_write_time(
+      path, std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(kServerNow - 30 * 24h)));
+  std::vector<std::string> lines;
+  {
+    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+      if (line.starts_with("CleanDiskCache: ")) lines.emplace_back(line);
+      sink.PassOn(level, line);
+    });
+    LocalFiles::CleanDiskCache(2);
+  }
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string prefix = "CleanDiskCache: " + path + ", ";
+  ASSERT_TRUE(lines.front().starts_with(prefix)) << lines.front();
+  const std::optional<DateTime> logged = DateTime::TryParse(lines.front().substr(prefix.size()));
+  ASSERT_TRUE(logged) << lines.front();
+  EXPECT_LT(std::abs((*logged - made).TotalMinutes()), 5) << lines.front();
+  EXPECT_FALSE(FileExists(path));
 }
 
 // Whatever was there, the art and the first-download flag go; the master data's line tells of a folder deleted.

@@ -1,6 +1,11 @@
 #include "services/core/downloads/download_broker.h"
 
-#include "base/format.h"
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "base/log.h"
 #include "base/scheduler.h"
 #include "master/constants/system.h"
@@ -36,6 +41,13 @@ Observable<Unit> Tell(Failure failure) {
   co_return {};
 }
 
+// The exception's full description, its type and its message, as the log of a failed step opens with it.
+std::string Described(const std::exception& error) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, nullptr), &std::free);
+  return std::string(demangled ? demangled.get() : typeid(error).name()) + ": " + error.what();
+}
+
 // Tells of the failure and starts again at the title.
 Observable<Unit> ReturnToTitle(Failure failure, bool closesWindows) {
   if (closesWindows) CoreHooks().closeAllWindows();
@@ -67,10 +79,10 @@ Observable<T> OnErrorHandle(std::exception_ptr error, Failure failure) {
     failure = {"[ERROR]", "[ASSET_LOADER_TIME_OUT]"};
     isTimeOut = true;
   } catch (const DownloadException& cause) {
-    LogError(Format("The download failed: {0} {1}", cause.what(), cause.uri));
+    LogError(Described(cause) + cause.what());
     isTold = HasToldThePlayer(cause);
   } catch (const std::exception& cause) {
-    LogError(std::string("The download failed: ") + cause.what());
+    LogError(Described(cause) + cause.what());
   }
   if (isTold) {
     PostToMainThread(&ClearWhileTheDownloadTells);
@@ -103,9 +115,11 @@ bool HasNewAssetsSinceLastCheck() {
   return QenEnv::Epoch() < checked && checked < published && published <= QenEnv::Now();
 }
 
-// Tells how the art's update ended, as the loader's own notifications do; a time limit that runs out ends the step
-// before the update could tell anything.
+// Tells how the art's update ended, as the loader's own notifications do: a failure as the loader's exception hook
+// tells it, then the update's status, then what failed it. A time limit that runs out ends the step before the update
+// could tell anything.
 Observable<std::string> Reported(Observable<std::string> update) {
+  constexpr auto kCompleted = "InitAddressable Completed: ";
   std::string catalogUrl;
   try {
     catalogUrl = co_await update;
@@ -113,10 +127,11 @@ Observable<std::string> Reported(Observable<std::string> update) {
     throw;
   } catch (const std::exception& error) {
     Log(std::string("InitAddressable Failed: ") + error.what());
-    Log(std::string("InitAddressable Completed: ") + error.what());
+    Log(std::string(kCompleted) + "Failed");
+    Log(kCompleted + std::string(error.what()));
     throw;
   }
-  Log("InitAddressable Completed: Succeeded");
+  Log(std::string(kCompleted) + "Succeeded");
   co_return catalogUrl;
 }
 

@@ -1,5 +1,8 @@
 #include "services/core/downloads/local_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 
@@ -104,15 +107,22 @@ bool SetLastWriteTime(const std::string& path, DateTime time) {
   return !error;
 }
 
+std::optional<DateTime> CreationTime(const std::string& path) {
+  struct statx status{};
+  if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME, &status) != 0 || !(status.stx_mask & STATX_BTIME))
+    return LastWriteTime(path);
+  const TimeSpan sinceEpoch(status.stx_btime.tv_sec * kTicksPerSecond + status.stx_btime.tv_nsec / 100);
+  return DateTime::UnixEpoch() + QenEnv::kUtcOffset + sinceEpoch;
+}
+
 void CleanDiskCache(int days) {
   if (days < 1) return;
   const DateTime now = QenEnv::Now();
   for (const std::string& name : ListFiles(CachePath())) {
     const std::string path = CachePath() + "/" + name;
-    // Linux keeps no creation time that a copy or a restore would carry; the last write is the file's age.
     const std::optional<DateTime> written = LastWriteTime(path);
     if (!written || (now - *written).TotalDays() <= days) continue;
-    Log(Format("CleanDiskCache: {0}, {1}", path, *written));
+    Log(Format("CleanDiskCache: {0}, {1}", path, CreationTime(path).value_or(*written)));
     std::error_code error;
     if (!fs::remove(path, error)) Log("Failed to delete disk cache: " + CachePath() + ", " + error.message());
   }

@@ -48,9 +48,11 @@ Observable<std::string> Download(std::string uri, std::string toPath, DownloadPr
 std::optional<DateTime> LastWriteTime(const std::string& path);
 // Dates the file to that time of the server's clock. False when it cannot.
 bool SetLastWriteTime(const std::string& path, DateTime time);
+// When the file was made, on the server's clock; its last write where the file system keeps no such time.
+std::optional<DateTime> CreationTime(const std::string& path);
 
 // Deletes the cached files, in every folder of the cache, that were last written more than `days` ago by the server's
-// clock; nothing when that is below 1.
+// clock; nothing when that is below 1. Each deletion is logged with the file's creation time.
 void CleanDiskCache(int days);
 
 }  // namespace LocalFiles
