@@ -149,6 +149,7 @@ TEST(Start, DamagedOrMissingTablesGiveOneErrorAndLoadOnceMended) {
     server.Inject({.path = "master-data/c*", .kind = c.kind, .times = Fault::kUntilCleared});
     Player mio(server);
     mio.AllowError("download");
+    mio.AllowError("DownloadException");
     mio.AllowError("Invalid hash");
     FillInRegistration(mio, "Mio");
     mio.Tap("user_registration_dialog/okButton");
