@@ -21,7 +21,6 @@
 #include "rules/avatar.h"
 #include "rules/item.h"
 #include "rules/obje_power.h"
-#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/present.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -292,7 +291,6 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
         {.userItem = item, .shareUserId = param().shareUserId, .sentCount = _sentCount, .isObje = !IsAvatarTab()});
     const PresentSendApiResponse sent =
         co_await APIConnection::PresentSend(param().shareUserId, *item, confirmed.num, param().onErrorAction);
-    GardenMQPublisher::TellToRefresh(param().shareUserId);
     _sentCount = sent.presentSendCount;
     _timeline.insert(_timeline.end(), sent.userTimelineList.begin(), sent.userTimelineList.end());
     LocalPrefsUtil::Coax::RemoveReceivedCoaxUnit(param().targetUserGardenId, CoaxType::Present, 0, item->itemType(),
