@@ -109,6 +109,7 @@ TEST_F(PartnerNews, AnAnswerToABuddyOfferPublishesNothing) {
   EXPECT_THAT(Published(), testing::IsEmpty());
 }
 
+// The rows name what may be given, not what it costs; the confirmation tells the price.
 TEST_F(PartnerNews, APresentGivenFromTheListPublishesNothing) {
   server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2},
                                               {.itemType = ItemType::Property, .itemId = 1, .num = 1000}});
@@ -118,6 +119,8 @@ TEST_F(PartnerNews, APresentGivenFromTheListPublishesNothing) {
       .Subscribe();
   Advance(1);
   ASSERT_TRUE(Sees("present_select_scroll_item/button"));
+  EXPECT_FALSE(Sees("present_select_scroll_item/cost"));
+  Shot("present_list_rows");
   PublishedFromNow();
   Tap("present_select_scroll_item/button");
   Tap("send_present_dialog/okButton");

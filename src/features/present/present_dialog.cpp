@@ -261,7 +261,6 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
     cell.iconItem().SetIcon(*item);
     cell.SetName(TextUtil::GetItemName(item->itemType(), item->itemId()));
     cell.SetNum(item->num);
-    cell.SetCost(ShopItemCurrencyType::Coin, ItemUtil::GetPresentCost(*item));
     cell.SetGrayOutPanel(isLocked);
     cell.SetLocked(isLocked);
     cell.SetPresentButtonGrayOut(_sentCount >= _limitCount && !_existsBonusIncreasesPresentLimit);
