@@ -38,6 +38,7 @@ BuddyAcceptApiResponse Accept(Call& call, const BuddyAcceptApiRequest& request) 
   const DateTime until = QenEnv::Now().AddDays(ConstBuddy::ApplyPeriodDays());
   for (const Garden side : garden.sides()) side.info().buddyExpirationTime = until;
   Notify(*garden.partner(), Event::BuddyAccepted, player.id());
+  TellToFetch(*garden.partner(), player);
   return {.userBuddyOffer = offer};
 }
 
@@ -64,6 +65,7 @@ BuddyDenyApiResponse Deny(Call& call, const BuddyDenyApiRequest& request) {
   offer.deniedDate = QenEnv::Now();
   offer.denyMessage = request.message;
   Notify(*garden.partner(), Event::BuddyDenied, player.id());
+  TellToFetch(*garden.partner(), player);
   return {.userBuddyOffer = offer};
 }
 

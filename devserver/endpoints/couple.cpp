@@ -87,7 +87,9 @@ CoupleAcceptApiResponse Accept(Call& call, const CoupleAcceptApiRequest& request
     if (PartnerBonds::IsInCouple(side)) Refuse("Already in a couple");
   }
   PartnerBonds::CheckMessage(request.message, true);
-  return Join(player, garden, sender, offer, request.message);
+  CoupleAcceptApiResponse response = Join(player, garden, sender, offer, request.message);
+  TellToFetch(sender, player);
+  return response;
 }
 
 // For developers: the partner offers and the caller accepts at once, without waiting for the garden to be ready.
@@ -109,6 +111,7 @@ CoupleDenyApiResponse Deny(Call& call, const CoupleDenyApiRequest& request) {
   offer.deniedDate = QenEnv::Now();
   offer.denyMessage = request.message;
   Notify(*garden.partner(), Event::CoupleDenied, player.id());
+  TellToFetch(*garden.partner(), player);
   return {.userCoupleOffer = offer};
 }
 

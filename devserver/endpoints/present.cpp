@@ -151,6 +151,7 @@ PresentSendApiResponse Send(Call& call, const PresentSendApiRequest& request) {
   const UserTimelineInfo entry = AddApiAction(*garden, player, ApiFunctionCode::PresentSend, item.itemId, ToJson(item));
   if (entry.id != 0) response.userTimelineList.push_back(entry);
   CompleteCoaxes(*garden, player, *partner, item, response.userTimelineList);
+  TellToFetch(*partner, player);
   return response;
 }
 

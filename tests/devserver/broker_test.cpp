@@ -11,8 +11,10 @@
 #include "base/json.h"
 #include "records/endpoints/buddy.h"
 #include "records/endpoints/coax.h"
+#include "records/endpoints/couple.h"
 #include "records/endpoints/mq.h"
 #include "records/endpoints/pair.h"
+#include "records/endpoints/present.h"
 #include "records/endpoints/tutorial.h"
 #include "records/endpoints/user.h"
 #include "records/mq_message.h"
@@ -542,6 +544,59 @@ TEST(Broker, AnOfferOrAWishOfThePartnerHasThePartnersGameFetchAtOnce) {
     EXPECT_EQ(FetchRequestsIn(arrived), 1) << c.what;
     EXPECT_TRUE(std::ranges::all_of(arrived, [&](const MQMessageInfo& message) {
       return message.userId == pair.sender.id();
+    })) << c.what;
+  }
+}
+
+// An answer to a buddy or couple offer and a present are stored for the partner, whose game the server asks at once
+// to fetch its user data, in the name of the one who answered or gave; that one's own game tells nobody.
+TEST(Broker, AnAnswerOrAPresentHasThePartnersGameFetchAtOnce) {
+  constexpr int64_t kOfferableTask = 20040018;
+  constexpr int64_t kTwinBuns = 1007;  // Hair that may be given, for 300 coins.
+  const auto offerBuddies = [](Pair& pair) {
+    pair.sender.Call(BuddyOfferApiRequest{.shareUserId = pair.receiver.id()});
+  };
+  const auto offerCouple = [](Pair& pair) {
+    pair.sender.Call(CoupleOfferApiRequest{.shareUserId = pair.receiver.id(), .message = "Shall we?"});
+  };
+  const struct {
+    const char* what;
+    std::function<void(Pair&)> before;
+    std::function<void(Pair&)> answer;
+  } cases[] = {
+      {"buddies accepted", offerBuddies,
+       [](Pair& pair) { pair.receiver.Call(BuddyAcceptApiRequest{.shareUserId = pair.sender.id()}); }},
+      {"buddies declined", offerBuddies,
+       [](Pair& pair) { pair.receiver.Call(BuddyDenyApiRequest{.shareUserId = pair.sender.id()}); }},
+      {"a couple accepted", offerCouple,
+       [](Pair& pair) {
+         pair.receiver.Call(CoupleAcceptApiRequest{.shareUserId = pair.sender.id(), .message = "Yes"});
+       }},
+      {"a couple declined", offerCouple,
+       [](Pair& pair) {
+         pair.receiver.Call(CoupleDenyApiRequest{.shareUserId = pair.sender.id(), .message = "Not yet"});
+       }},
+      {"a present", [](Pair&) {},
+       [](Pair& pair) {
+         pair.receiver.Call(PresentSendApiRequest{
+             .targetUserId = pair.sender.id(), .itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 1});
+       }},
+  };
+  TestBroker broker;
+  DevServer server{{.broker = &broker}};
+  for (const auto& c : cases) {
+    Pair pair = NewPair(server);
+    server.CompleteTask(pair.sender.id(), kOfferableTask, pair.sender.currentGardenId);
+    server.Grant(pair.receiver.id(), {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2},
+                                      {.itemType = ItemType::Property, .itemId = 1, .num = 1000}});
+    pair.receiver.currentGardenId = pair.sender.currentGardenId;
+    c.before(pair);
+    Listener partner(pair.sender);
+    c.answer(pair);
+    const std::vector<MQMessageInfo> arrived = partner.Drain(2);
+    EXPECT_EQ(FetchRequestsIn(arrived), 1) << c.what;
+    EXPECT_TRUE(std::ranges::all_of(arrived, [&](const MQMessageInfo& message) {
+      return message.userId == pair.receiver.id();
     })) << c.what;
   }
 }

@@ -3,7 +3,9 @@
 
 #include "base/process_state.h"
 #include "master/constants/battle.h"
+#include "master/constants/event.h"
 #include "master/tables/bonus.h"
+#include "master/tables/contest.h"
 #include "master/tables/event.h"
 #include "master/tables/garden.h"
 #include "master/tables/shop.h"
@@ -71,6 +73,13 @@ class BadgeRules : public testing::Test {
   static void Complete(int64_t taskId) {
     Open(taskId);
     ApplicationContext::UserData().userTaskList.back().completeTime = QenEnv::Now();
+  }
+
+  // One contest, begun yesterday, in a player who may vote in it so many times more.
+  static void OpenContest(DateTime endDate, int restVoteNum) {
+    SetMasterOf<FashionContestMB>({{.id = 1, .startDate = QenEnv::Now().AddDays(-1), .endDate = endDate}});
+    Complete(ConstFashionContest::OpenTaskId());
+    ApplicationContext::UserData().userDetail->fashionContestRestVoteNum = restVoteNum;
   }
 
   TemporaryProfile profile;
@@ -143,6 +152,10 @@ TEST_F(BadgeRules, ShowWhatCallsForAttention) {
       {"the solo garden's coax flag", "chatTab", [] { Stored::CoaxReceiveButtonBadge(0).Set(true); }, false},
       {"a partner's couple offer waits for an answer", "chatTab",
        [] { Stored::CoupleOfferWaitingUserIdList.Set({kPartnerId}); }, false},
+      {"a contest open for votes", "fashionContestButtonFunc", [now] { OpenContest(now.AddDays(1), 3); }, true},
+      {"a contest with no end date", "fashionContestButtonFunc", [] { OpenContest(QenEnv::Epoch(), 3); }, false},
+      {"a contest ended", "fashionContestButtonFunc", [now] { OpenContest(now, 3); }, false},
+      {"no vote left", "fashionContestButtonFunc", [now] { OpenContest(now.AddDays(1), 0); }, false},
       {"a quest to receive", "questButtonFunc",
        [now] { ApplicationContext::UserData().userQuestList.push_back({.id = 1, .completeTime = now}); }, true},
   };

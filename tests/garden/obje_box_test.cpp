@@ -120,6 +120,29 @@ TEST_F(ObjeStrengthening, AStaleStepIsRefusedAndTheWindowCatchesUp) {
   EXPECT_TRUE(Sees("obje_detail_window/levelUpButton"));
 }
 
+// The grade tab shows the rainbows of the table's row for the grade the obje stands at, the top grade too, while the
+// button stays greyed there.
+TEST_F(ObjeStrengthening, AtTheTopGradeTheRowForItStillShowsItsRainbows) {
+  server.Grant(ApplicationContext::userId(), {Property(PropertyType::Rainbow, 300)});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  OpenDetail();
+  // Over the tables that the garden has loaded.
+  std::vector<ObjeGradeUpTableMB> rows(GetMasterOf<ObjeGradeUpTableMB>().begin(),
+                                       GetMasterOf<ObjeGradeUpTableMB>().end());
+  rows.push_back({.id = 5, .nextGrade = 6, .num = 250, .cost = 10'000});
+  MasterRecord::SetMasterOf(std::move(rows));
+  Tap("[OBJE_DETAIL_GRADE]");
+  for (int step = 0; step < 4 && Served().grade < 5; ++step) {
+    Tap("obje_detail_window/gradeUpButton");
+    Advance(6);
+  }
+  ASSERT_EQ(Served().grade, 5);
+  EXPECT_TRUE(Sees("medium_long_icon_item/&IconImage/Property/9"));
+  EXPECT_TRUE(Sees("obje_detail_window/gradeMaxText"));
+  EXPECT_TRUE(Sees("obje_detail_window/gradeUpButtonGrayOut"));
+  Shot("obje_detail_top_grade");
+}
+
 TEST_F(ObjeStrengthening, ARankUpMaterialIsSoughtInTheBattlesOnceTheyAreOpen) {
   OpenDetail();
   Tap("[OBJE_DETAIL_RANK]");

@@ -1,14 +1,17 @@
-// A buddy offer made in the chat and a wish sent from the coax window reach the partner's game by the server's word:
-// the game that makes them publishes nothing of its own for them.
+// A buddy offer made in the chat, its answer, a wish sent from the coax window and a present given from the present
+// list reach the partner's game by the server's word: the game that makes them publishes nothing of its own for them.
 #include <gmock/gmock.h>
 
 #include "features/chat/chat_window.h"
 #include "features/coax/coax_send_dialog.h"
+#include "features/present/present_dialog.h"
 #include "master/constants/shop.h"
 #include "prefs/develop.h"
+#include "records/endpoints/buddy.h"
 #include "server/api/endpoints/gacha.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
+#include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/log_sink.h"
 
@@ -16,6 +19,7 @@ namespace velmora {
 namespace {
 
 constexpr int64_t kBuddyOfferTask = 20040018;
+constexpr int64_t kTwinBuns = 1007;  // Hair that may be given, for 300 coins.
 
 class PartnerNews : public GardenTest {
  protected:
@@ -78,6 +82,51 @@ TEST_F(PartnerNews, AWishSentFromTheCoaxWindowPublishesNothing) {
   WaitFor("[COMPLETE]");
   Advance(2);
   EXPECT_EQ(server.Requests("coax/send").size(), 1u);
+  EXPECT_THAT(Published(), testing::IsEmpty());
+}
+
+TEST_F(PartnerNews, AnAnswerToABuddyOfferPublishesNothing) {
+  server.CompleteTask(partner.id(), kBuddyOfferTask, partner.currentGardenId);
+  const UserBuddyOfferInfo offer =
+      partner.Call(BuddyOfferApiRequest{.shareUserId = ApplicationContext::userId()}).userBuddyOffer;
+  Run(APIConnection::GetUserInfo().AsUnit());
+  // The notice of the offer comes first.
+  WaitFor("buddy_notification_dialog/okButton", 10);
+  Tap("buddy_notification_dialog/okButton");
+  WaitUntilGone("buddy_notification_dialog");
+  ChatUIFactory::Create({.targetUserId = partner.id(),
+                         .receivedUserBuddyOffer = offer,
+                         .shareUserName = "Ren",
+                         .userTaskList = ApplicationContext::UserData().userTaskList})
+      .Subscribe();
+  Advance(2);
+  PublishedFromNow();
+  Tap("buddy_offer_panel/okButton");
+  Tap("[YES]");
+  WaitFor("=" + Text("[BUDDY_OFFER_ACCEPT_CONTENT]", "Ren"));
+  Advance(2);
+  EXPECT_EQ(server.Requests("buddy/accept").size(), 1u);
+  EXPECT_THAT(Published(), testing::IsEmpty());
+}
+
+// The rows name what may be given, not what it costs; the confirmation tells the price.
+TEST_F(PartnerNews, APresentGivenFromTheListPublishesNothing) {
+  server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::AvatarEquipment, .itemId = kTwinBuns, .num = 2},
+                                              {.itemType = ItemType::Property, .itemId = 1, .num = 1000}});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  PresentDialogFactory::Create(
+      {.shareUserId = partner.id(), .targetUserGardenId = ApplicationContext::currentUserGardenId()})
+      .Subscribe();
+  Advance(1);
+  ASSERT_TRUE(Sees("present_select_scroll_item/button"));
+  EXPECT_FALSE(Sees("present_select_scroll_item/cost"));
+  Shot("present_list_rows");
+  PublishedFromNow();
+  Tap("present_select_scroll_item/button");
+  Tap("send_present_dialog/okButton");
+  WaitFor("[SENT_PRESENT]");
+  Advance(2);
+  EXPECT_EQ(server.Requests("present/send").size(), 1u);
   EXPECT_THAT(Published(), testing::IsEmpty());
 }
 

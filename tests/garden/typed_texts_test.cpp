@@ -1,4 +1,7 @@
 // What the app says of a text beyond its bound before it sends it, with the text left where it was typed.
+#include <gmock/gmock.h>
+
+#include "features/calendar/calendar_event_register_dialog.h"
 #include "records/endpoints/timeline.h"
 #include "scene/garden_manager.h"
 #include "server/context/application_context.h"
@@ -46,6 +49,23 @@ TEST_F(TypedTexts, AChatLineTooLongIsExplainedBeforeSendingAndStaysInTheField) {
   const auto sent = ren.Call(TimelineGetApiRequest{.timelineTypeList = {{TimelineType::Message}}}).userTimelineList;
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent.front().message, "Shall we plant turnips tomorrow?");
+}
+
+// A calendar entry's title and note are asked of the server's forbidden words once, as one text with a line feed
+// between them.
+TEST_F(TypedTexts, ACalendarEntrysTitleAndNoteAreCheckedAsOneText) {
+  EnterGarden();
+  CalendarEventRegisterDialogFactory::Create({}).Subscribe();
+  WaitFor("calendar_event_register_dialog/okButton");
+  Type("calendar_event_register_dialog/titleInputField", "Picnic");
+  Type("calendar_event_register_dialog/descriptionInputField", "Bring tea");
+  server.ClearRequests();
+  Tap("calendar_event_register_dialog/okButton");
+  WaitUntilGone("calendar_event_register_dialog/okButton");
+  const auto checks = server.Requests("user/detectNgWord");
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_THAT(checks.front().body, testing::HasSubstr("Picnic\\nBring tea"));
+  EXPECT_EQ(server.Requests("calendarEvent/post").size(), 1u);
 }
 
 }  // namespace

@@ -393,8 +393,9 @@ TEST(FirstHour, APresentFromTheChatIsReceivedOnceFromTheTreasureBoxAndListedAmon
   EXPECT_FALSE(ren.Sees("[PRESENT_RECEIVE_HISTORY_EMPTY]"));
 }
 
-// Ren plays in the shared garden while Mio sends a present from the chat. Mio is told the price before she confirms
-// and pays it; Ren is told where the present waits, and the chest stands there at once, without a restart.
+// Ren plays in the shared garden while Mio sends a present from the chat. Mio is told the price when she confirms,
+// not in the list, and pays it; Ren is told where the present waits, and the chest stands there at once, without a
+// restart.
 TEST(FirstHour, APresentSentWhileThePartnerPlaysShowsItsPriceAndItsChestAtOnce) {
   TestBroker broker;
   DevServer server{{.broker = &broker}};
@@ -412,7 +413,7 @@ TEST(FirstHour, APresentSentWhileThePartnerPlaysShowsItsPriceAndItsChestAtOnce) 
   mio.Tap("menuButton");
   mio.Tap("presentButton");
   mio.WaitFor("present_dialog");
-  EXPECT_EQ(mio.TextOf("present_select_scroll_item/cost"), std::to_string(price)) << "the list hides the price";
+  EXPECT_FALSE(mio.Sees("present_select_scroll_item/cost")) << "a row of the list names a price";
   mio.Tap("button", "=Twin Buns");
   mio.WaitFor("send_present_dialog");
   EXPECT_EQ(mio.TextOf("send_present_dialog/costText"), std::to_string(price)) << "the price is not asked before";

@@ -243,6 +243,39 @@ TEST_F(AccountDialogs, TheTermsNeedEveryBoxTicked) {
   EXPECT_EQ(answers->size(), 1);
 }
 
+// The form asks for a name and every box of its edition; a gender left unchosen does not hold it back, for the title
+// is what turns away a form without one.
+TEST_F(AccountDialogs, TheRegistrationNeedsANameAndTheBoxesButNoGender) {
+  struct Case {
+    const char* what;
+    bool isJapaneseVersion;
+    const char* name;
+    std::vector<const char*> boxes;
+    const char* gender;
+    bool canTapOk;
+  };
+  const std::vector<const char*> abroad{"[AGREE_TO_TERMS]", "[AGREE_TO_PRIVACY]", "[AGREE_ADULT]"};
+  const Case cases[] = {
+      {"no name", false, "", abroad, "[GENDER_TYPE_NAME_MALE]", false},
+      {"a box left", false, "Mio", {"[AGREE_TO_TERMS]", "[AGREE_ADULT]"}, "[GENDER_TYPE_NAME_FEMALE]", false},
+      {"no gender abroad", false, "Mio", abroad, nullptr, true},
+      {"no gender in Japan", true, "Mio", {"[AGREE_TO_TERMS_AND_PRIVACY]"}, nullptr, true},
+      {"a gender chosen", false, "Mio", abroad, "[GENDER_TYPE_NAME_NON_BINARY]", true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    UserRegistrationDialogFactory::Create({.isJapaneseVersion = test.isJapaneseVersion}).Subscribe();
+    Advance(0.4);
+    EXPECT_FALSE(CanTapOk()) << "nothing filled in";
+    if (*test.name) Type("nameField", test.name);
+    for (const char* box : test.boxes) Tap(box);
+    if (test.gender) Tap(test.gender);
+    EXPECT_EQ(CanTapOk(), test.canTapOk);
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+}
+
 TEST_F(AccountDialogs, LeavingTakesExactlyOneReason) {
   const auto answers = Record(AccountDeleteReasonSelectionDialogFactory::Create({}));
   Tap("~found someone");

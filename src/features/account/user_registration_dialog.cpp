@@ -35,11 +35,8 @@ class UserRegistrationDialogUIScript
   }
 
  private:
-  // A gender is asked for too: a form sent without one would close and register nobody.
-  void Refresh() {
-    _okButton.SetInteractable(!_nameField.GetText().empty() && _genderType != GenderType::None &&
-                              _agreement->IsAgreed());
-  }
+  // The gender is not asked for here: a form sent without one answers None, and the title then registers nobody.
+  void Refresh() { _okButton.SetInteractable(!_nameField.GetText().empty() && _agreement->IsAgreed()); }
 
   Observable<Unit> Submit() {
     const std::string name = _nameField.GetText();

@@ -265,9 +265,9 @@ class CalendarEventRegisterDialogUIScript
       co_await Explain("[CALENDAR_EVENT_REGISTER_FAILURE_REASON_3]");
       co_return {};
     }
-    if (!co_await TextUtil::ValidateInpuTextObservable(values.title, PlayerText::CalendarTitle)) co_return {};
-    if (!IsBlank(values.description) &&
-        !co_await TextUtil::ValidateInpuTextObservable(values.description, PlayerText::CalendarDescription))
+    // The title and the note go as one text to the check of forbidden words, each within its own bound.
+    if (!co_await TextUtil::ValidateInpuTextsObservable(
+            {{values.title, PlayerText::CalendarTitle}, {values.description, PlayerText::CalendarDescription}}))
       co_return {};
     const UserGardenInfo* garden = GardenUtil::FindGarden(ApplicationContext::UserData(), values.userGardenId);
     const int64_t partner = garden ? garden->shareUserId : 0;

@@ -18,7 +18,6 @@
 #include "rules/avatar.h"
 #include "rules/coax_unit.h"
 #include "rules/heartplot.h"
-#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/coax.h"
 #include "server/api/endpoints/present.h"
 #include "server/context/application_context.h"
@@ -313,7 +312,6 @@ class CoaxBoxDialogUIScript : public GenericDialogBase<CoaxBoxDialogRequest, Coa
         {.userItem = item, .shareUserId = _shareUserId, .sentCount = sentCount, .isObje = false});
     const PresentSendApiResponse sent =
         co_await APIConnection::PresentSend(_shareUserId, *item, confirmed.num, param().onErrorAction);
-    GardenMQPublisher::TellToRefresh(_shareUserId);
     _userTimelineList.insert(_userTimelineList.end(), sent.userTimelineList.begin(), sent.userTimelineList.end());
     Complete(coax);
     co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[COMPLETE]"), Text("[SENT_PRESENT]"));

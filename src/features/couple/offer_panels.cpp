@@ -9,7 +9,6 @@
 #include "prefs/stackable_dialog.h"
 #include "rules/item.h"
 #include "scene/garden_manager.h"
-#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/couple.h"
 #include "server/api/user_data.h"
@@ -101,7 +100,6 @@ Observable<Unit> CoupleOfferPanel::Accept(UserCoupleOfferInfo offer, std::string
   const auto accepted = co_await APIConnection::CoupleAccept(offer.shareUserId, *reply.message, _onErrorAction);
   sent.Remove(offer.shareUserId);
   WaitingCoupleOffer::Note(offer.shareUserId, false);
-  GardenMQPublisher::TellToRefresh(offer.shareUserId);
   co_await APIConnection::GetUserInfo();
   CalendarEventUtil::RefreshBadgePrefs();
   GardenManager::ActivateCalendarEventButtonBadge();
@@ -119,7 +117,6 @@ Observable<Unit> CoupleOfferPanel::Deny(UserCoupleOfferInfo offer, std::string s
   if (!reply.message || reply.message->empty()) co_return {};
   co_await APIConnection::CoupleDeny(offer.shareUserId, *reply.message, _onErrorAction);
   WaitingCoupleOffer::Note(offer.shareUserId, false);
-  GardenMQPublisher::TellToRefresh(offer.shareUserId);
   co_await Inform(Text("[COUPLE_OFFER_DENIED_CONTENT_1]", shareUserName));
   if (_onEndNGButtonAction) _onEndNGButtonAction();
   widget().Destroy();
@@ -181,7 +178,6 @@ void BuddyOfferPanel::Init(UserBuddyOfferInfo userBuddyOffer, bool isReceived, s
 Observable<Unit> BuddyOfferPanel::Accept(UserBuddyOfferInfo offer, std::string shareUserName) {
   if (!co_await Ask(Text("[BUDDY_OFFER_ACCEPT_CONFIRM_CONTENT]", shareUserName))) co_return {};
   co_await APIConnection::BuddyAccept(offer.shareUserId, "", _onErrorAction);
-  GardenMQPublisher::TellToRefresh(offer.shareUserId);
   LocalPrefsUtil::Badge::HgpRankingRank.Set(0);
   GardenManager::ActivateBadge(true);
   GardenManager::RefreshPairButton();
@@ -199,7 +195,6 @@ Observable<Unit> BuddyOfferPanel::Accept(UserBuddyOfferInfo offer, std::string s
 Observable<Unit> BuddyOfferPanel::Deny(UserBuddyOfferInfo offer, std::string shareUserName) {
   if (!co_await Ask(Text("[BUDDY_OFFER_DENY_CONFIRM_CONTENT]", shareUserName))) co_return {};
   co_await APIConnection::BuddyDeny(offer.shareUserId, "", _onErrorAction);
-  GardenMQPublisher::TellToRefresh(offer.shareUserId);
   co_await Inform(Text("[BUDDY_OFFER_DENIED_CONTENT]", shareUserName));
   if (_onEndCancelButtonAction) _onEndCancelButtonAction();
   widget().Destroy();

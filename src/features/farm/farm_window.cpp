@@ -39,6 +39,8 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
     StartHarvestTimer();
   }
 
+  void Close() override { _harvestTimer.Dispose(); }
+
  private:
   // The last one first.
   void ShowFertilizers() {
@@ -48,36 +50,35 @@ class FarmUIScript : public WindowWithLockedUIBase<FarmUIRequest, FarmUIResponse
     _fertilizerList.Show(ids, [](SmallIconItem& icon, int64_t id) { icon.SetIconImage(ItemType::Fertilizer, id); });
   }
 
-  // Counts the seconds that were left at the opening.
+  // Counts the seconds that were left at the opening; the last of them leaves nothing to speed up.
   void StartHarvestTimer() {
+    _harvestTimer.Dispose();
     const bool isTimed = _userFarm.seedId != ConstTutorial::SeedId();
     _durationTimePanel.SetActive(isTimed);
     if (!isTimed) return;
     const int elapsed = static_cast<int>((QenEnv::Now() - _userFarm.plantTime).TotalSeconds());
     const int durationTime = _userFarm.harvestDuration - elapsed;
-    if (UpdateTimerPanel() || durationTime < 1) return;
-    // The last second leaves nothing to speed up.
+    UpdateTimerPanel();
+    if (durationTime < 1) return;
     _harvestTimer = Interval(1)
                         .Take(durationTime)
                         .Subscribe([this, left = durationTime]() mutable {
+                          const bool isLast = --left == 0;
                           UpdateTimerPanel();
-                          if (--left == 0) _fertilizerButton.SetActive(false);
+                          if (isLast) _fertilizerButton.SetActive(false);
                         })
                         .AddTo(bindings());
   }
 
-  // Returns whether the crop is ready, when nothing is left to speed up.
-  bool UpdateTimerPanel() {
+  // A ripe crop stops the count; the button stays as it was.
+  void UpdateTimerPanel() {
     const auto remaining = static_cast<int>(FarmUtil::GetRemainingSeconds(_userFarm));
     const int whole = _crop->harvestDuration;
     const bool isRipe = remaining < 0 || _userFarm.currentState == UserFarmCurrentStateType::WaitingForHarvest;
     _progressBar.Set("value", whole > 0 ? std::clamp(static_cast<double>(whole - remaining) / whole, 0.0, 1.0) : 0.0);
     _timerText.SetText(isRipe ? Text("[HARVEST_WAITING]")
                               : Text("[REMAINING_TIME_TO_HARVEST]", ItemUtil::GetDurationText(remaining, true)));
-    if (!isRipe) return false;
-    _harvestTimer.Dispose();
-    _fertilizerButton.SetActive(false);
-    return true;
+    if (isRipe) _harvestTimer.Dispose();
   }
 
   Observable<Unit> ChooseFertilizer() {

@@ -5,6 +5,7 @@
 #include "base/observable_ops.h"
 #include "features/obje/obje_grade_up_reward_dialog.h"
 #include "master/constants/obje.h"
+#include "master/master_record.h"
 #include "rules/obje_growth.h"
 #include "scene/placed_objects.h"
 #include "server/api/endpoints/obje.h"
@@ -68,7 +69,8 @@ Observable<Unit> ObjeGradeUpPanel::GradeUp() {
 
 void ObjeGradeUpPanel::Refresh() {
   const UserObjeInfo& userObje = _subject.userObje();
-  const ObjeGradeUpTableMB* row = ObjeUtil::FindGradeUp(userObje);
+  // The row of the grade the obje stands at, the top one too; whether it may rise is CanGradeUp's to say.
+  const ObjeGradeUpTableMB* row = GetMasterOf<ObjeGradeUpTableMB>().Get(userObje.grade);
   ShowStars(_currentGradeStarList, userObje.grade);
   ShowStars(_nextGradeStarList, userObje.grade + 1);
   _rainbowPanel.DestroyChildren();

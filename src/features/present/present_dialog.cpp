@@ -21,7 +21,6 @@
 #include "rules/avatar.h"
 #include "rules/item.h"
 #include "rules/obje_power.h"
-#include "scene/garden_mq_publisher.h"
 #include "server/api/endpoints/present.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -262,7 +261,6 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
     cell.iconItem().SetIcon(*item);
     cell.SetName(TextUtil::GetItemName(item->itemType(), item->itemId()));
     cell.SetNum(item->num);
-    cell.SetCost(ShopItemCurrencyType::Coin, ItemUtil::GetPresentCost(*item));
     cell.SetGrayOutPanel(isLocked);
     cell.SetLocked(isLocked);
     cell.SetPresentButtonGrayOut(_sentCount >= _limitCount && !_existsBonusIncreasesPresentLimit);
@@ -292,7 +290,6 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
         {.userItem = item, .shareUserId = param().shareUserId, .sentCount = _sentCount, .isObje = !IsAvatarTab()});
     const PresentSendApiResponse sent =
         co_await APIConnection::PresentSend(param().shareUserId, *item, confirmed.num, param().onErrorAction);
-    GardenMQPublisher::TellToRefresh(param().shareUserId);
     _sentCount = sent.presentSendCount;
     _timeline.insert(_timeline.end(), sent.userTimelineList.begin(), sent.userTimelineList.end());
     LocalPrefsUtil::Coax::RemoveReceivedCoaxUnit(param().targetUserGardenId, CoaxType::Present, 0, item->itemType(),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/line_breaks.h"
 #include "base/log.h"
 #include "base/string_util.h"
@@ -97,6 +98,23 @@ Observable<bool> ValidateInpuTextObservable(std::string text, PlayerText kind) {
   if (fault.key.empty()) {
     const bool isName = kind == PlayerText::Name;
     if ((co_await APIConnection::UserDetectNgWord(text, isName)).ngWordList.empty()) co_return true;
+    fault = {"[NG_WORD_CONTAINS]"};
+  }
+  co_await CommonDialogFactory::CreateNotice(fault.bound > 0 ? Text(fault.key, fault.bound) : Text(fault.key));
+  co_return false;
+}
+
+Observable<bool> ValidateInpuTextsObservable(std::vector<std::pair<std::string, PlayerText>> parts) {
+  std::vector<std::string> texts;
+  InputFault fault;
+  for (const auto& [text, kind] : parts) {
+    texts.push_back(text);
+    if (fault.key.empty() && !IsBlank(text)) fault = FindInputFault(text, kind);
+  }
+  const std::string joined = Join("\n", texts);
+  if (fault.key.empty() && IsBlank(joined)) fault = {"[PLEASE_INPUT_CHARACTER]"};
+  if (fault.key.empty()) {
+    if ((co_await APIConnection::UserDetectNgWord(joined, false)).ngWordList.empty()) co_return true;
     fault = {"[NG_WORD_CONTAINS]"};
   }
   co_await CommonDialogFactory::CreateNotice(fault.bound > 0 ? Text(fault.key, fault.bound) : Text(fault.key));

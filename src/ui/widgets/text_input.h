@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/observable.h"
 #include "rules/text_bounds.h"
@@ -21,6 +23,9 @@ InputFault FindInputFault(std::string_view text, PlayerText kind);
 // Also asks the server for forbidden words. When it gives false, the player has been told why, and the text is left
 // where it was typed.
 Observable<bool> ValidateInpuTextObservable(std::string text, PlayerText kind);
+// Texts sent together, such as a title and its note: each within its own bound, and all of them joined by line feeds as
+// one text, which must not be blank and whose forbidden words the server is asked of once.
+Observable<bool> ValidateInpuTextsObservable(std::vector<std::pair<std::string, PlayerText>> parts);
 
 std::string ReplaceNewlineCode(std::string_view text, std::string_view replacement);
 // Breaks lines after `maxTextLength` graphemes.
