@@ -243,13 +243,21 @@ TEST_F(FieldTaps, AnObjePlacementGivenUpLeavesTheGardenAsItStoodUntilAnotherFlow
 
   const struct {
     const char* name;
+    const char* shot;
     std::vector<const char*> taps;  // After the choice, up to the request.
     int32_t letThrough;
     size_t sent;
     int64_t shownAt1002, shownAt1004;
   } cases[] = {
-      {"the obje taken out", {"[OBJE_REMOVE]", "obje_select_window/okButton"}, 0, 1, 0, kSecond},
+      {"the obje taken out",
+       "obje_removal_given_up",
+       {"[OBJE_REMOVE]", "obje_select_window/okButton"},
+       0,
+       1,
+       0,
+       kSecond},
       {"a swap refused at its second request",
+       "obje_swap_given_up",
        {"&IconImage/Obje/300006/Card/first", "obje_select_window/okButton", "[YES]"},
        1,
        2,
@@ -273,6 +281,7 @@ TEST_F(FieldTaps, AnObjePlacementGivenUpLeavesTheGardenAsItStoodUntilAnotherFlow
     }
     Tap("[NO]");
     Advance(2);
+    Shot(c.shot);
     EXPECT_EQ(server.Requests("obje/place").size(), c.sent);
     EXPECT_EQ(shows(1002), c.shownAt1002);
     EXPECT_EQ(shows(1004), c.shownAt1004);
