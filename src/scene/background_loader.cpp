@@ -1,5 +1,7 @@
 #include "scene/background_loader.h"
 
+#include <utility>
+
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/log.h"
@@ -63,6 +65,17 @@ std::shared_ptr<BackgroundLoader> BackgroundLoader::CreateGarden() {
 
 std::shared_ptr<BackgroundLoader> BackgroundLoader::Find() {
   return SceneObject::FindByTag(kTag).Get<BackgroundLoader>();
+}
+
+Hold BackgroundLoader::HoldReloads() {
+  return Hold([held = std::make_shared<Hold>(_reloadHolds.Acquire()), left = std::weak_ptr(_leftReloadHolds)] {
+    held->Release();
+    // A flow that ends opens the gate for those that ended without opening it. The holds are taken out of the list
+    // before they are let go, as each of them would empty it too.
+    if (const auto holds = left.lock()) {
+      const std::vector<Hold> opened = std::exchange(*holds, {});
+    }
+  });
 }
 
 Observable<Unit> BackgroundLoader::SetBackgroundObservable() {

@@ -78,7 +78,10 @@ class BackgroundLoader : public WorldScript {
   std::vector<Obje> gardenObjePropertyList() const;
   std::vector<std::shared_ptr<LockableFieldObjectByValue>> lockableFieldObjectList() const;
 
-  Hold HoldReloads() { return _reloadHolds.Acquire(); }
+  // The gate of the refreshes that the player did not ask for, shut while a flow holds it. A flow that ends without
+  // opening it leaves its hold here, and the gate stays shut until the hold of another flow is given back.
+  Hold HoldReloads();
+  void LeaveReloadsHeld(Hold hold) { _leftReloadHolds->push_back(std::move(hold)); }
   bool CanReload() const { return !_reloadHolds.IsHeld() && !_loadingCount.IsHeld(); }
 
  private:
@@ -93,6 +96,7 @@ class BackgroundLoader : public WorldScript {
   std::shared_ptr<GardenGroundProperty> _ground;
   HoldCounter _loadingCount;
   HoldCounter _reloadHolds;
+  std::shared_ptr<std::vector<Hold>> _leftReloadHolds = std::make_shared<std::vector<Hold>>();
 };
 
 // The component of that kind on the first living child of `base` that has one, or null.

@@ -121,6 +121,8 @@ void ReloadFeedSpace();
 // The gate for refreshes that the player did not ask for. A flow that shows a preview in the garden holds it shut.
 bool CanReload();
 Hold HoldReloads();
+// Keeps the gate shut after the flow that held it, until another flow gives its hold back.
+void LeaveReloadsHeld(Hold hold);
 
 // Puts an obje, or for an empty record an empty field, in the slot of `property`; without an area, the obje takes the
 // temporary base in place of the one there. Without a garden, or for an empty record without an area, it emits null.

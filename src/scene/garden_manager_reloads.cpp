@@ -79,6 +79,10 @@ bool CanReload() { return GetBackgroundLoader() && GetBackgroundLoader()->CanRel
 
 Hold HoldReloads() { return GetBackgroundLoader() ? GetBackgroundLoader()->HoldReloads() : Hold(); }
 
+void LeaveReloadsHeld(Hold hold) {
+  if (const auto loader = GetBackgroundLoader()) loader->LeaveReloadsHeld(std::move(hold));
+}
+
 Observable<std::shared_ptr<GardenObjeProperty>> ReplaceGardenObjePropertyObservable(
     const GardenObjeProperty& property, const UserObjeInfo& userObje,
     const std::vector<UserObjeSkillInfo>& userObjeSkillList, const std::optional<UserAreaInfo>& userArea) {

@@ -96,6 +96,14 @@ TEST_F(Builder, TheGateIsShutDuringABuildAndWhileHeld) {
   EXPECT_FALSE(loader()->CanReload());
   preview.Release();
   EXPECT_TRUE(loader()->CanReload());
+
+  // A hold left behind by a flow lasts until another flow gives its own back, as the end of any flow opens the gate.
+  for (int left = 1; left <= 2; ++left) loader()->LeaveReloadsHeld(loader()->HoldReloads());
+  Hold other = loader()->HoldReloads();
+  Advance(1);
+  EXPECT_FALSE(loader()->CanReload());
+  other.Release();
+  EXPECT_TRUE(loader()->CanReload());
 }
 
 TEST_F(Builder, ThePartnersSlotShowsWhatThePartnerPlaced) {

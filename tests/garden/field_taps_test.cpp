@@ -2,8 +2,10 @@
 #include "avatar/garden_player_parts.h"
 #include "avatar/ui/avatar_widgets.h"
 #include "base/lists.h"
+#include "master/constants/const_manager.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
+#include "master/tables/system.h"
 #include "master/tables/task.h"
 #include "platform/device/journal.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -16,6 +18,7 @@
 #include "scene/field/garden_feed_space_property.h"
 #include "scene/garden_manager.h"
 #include "scene/placed_objects.h"
+#include "server/api/endpoints/obje.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "services/util/item_icon.h"
@@ -206,6 +209,91 @@ TEST_F(FieldTaps, ThePreviewOfAnObjeVibratesUnlessItShowsTheObjeAlreadyThere) {
     Tap(tap);
     Advance(1);
     EXPECT_EQ(Journal::Read("vibrator").size(), vibrations) << tap;
+  }
+}
+
+// A request of the obje select given up by the player (here, not waiting for a server that is down) ends the flow
+// where it stands: what the garden shows stays, the camera stays on the obje, and the refreshes that the player did
+// not ask for wait until another flow of the garden ends. The later requests of a swap are not sent.
+TEST_F(FieldTaps, AnObjePlacementGivenUpLeavesTheGardenAsItStoodUntilAnotherFlowEnds) {
+  constexpr int64_t kFirst = 300005, kSecond = 300006;
+  // A swap chooses an obje of another slot of the same garden.
+  std::vector<ConstMB> constants{{.id = -1, .name = "ObjeIsEnableSwitchObjePosition", .value = "1"}};
+  constants.insert(constants.end(), GetMasterOf<ConstMB>().begin(), GetMasterOf<ConstMB>().end());
+  MasterRecord::SetMasterOf(std::move(constants));
+  ConstManager::ClearCache();
+  CompleteTask(10020001);
+  CompleteTask(10040001);
+  server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Obje, .itemId = kFirst, .num = 1},
+                                              {.itemType = ItemType::Obje, .itemId = kSecond, .num = 1}});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  const auto areaId = [](int64_t id) {
+    return FindBy(ApplicationContext::UserData().userAreaList, &UserAreaInfo::areaId, id)->id;
+  };
+  const auto userObjeId = [](int64_t id) {
+    return FindBy(ApplicationContext::UserData().userObjeList, &UserObjeInfo::objeId, id)->id;
+  };
+  const auto slot = [](int64_t id) {
+    return FindPlaced<GardenObjeProperty>(loader()->GetGardenObjeBase(GetMasterOf<AreaMB>().Require(id)));
+  };
+  const auto shows = [&](int64_t id) { return slot(id)->IsEmpty() ? 0 : slot(id)->userObje.objeId; };
+  Run(APIConnection::ObjePlace(areaId(1002), userObjeId(kFirst), 0, false).AsUnit());
+  Run(APIConnection::ObjePlace(areaId(1004), userObjeId(kSecond), 0, false).AsUnit());
+  EnterGarden();
+
+  const struct {
+    const char* name;
+    const char* shot;
+    std::vector<const char*> taps;  // After the choice, up to the request.
+    int32_t letThrough;
+    size_t sent;
+    int64_t shownAt1002, shownAt1004;
+  } cases[] = {
+      {"the obje taken out",
+       "obje_removal_given_up",
+       {"[OBJE_REMOVE]", "obje_select_window/okButton"},
+       0,
+       1,
+       0,
+       kSecond},
+      {"a swap refused at its second request",
+       "obje_swap_given_up",
+       {"&IconImage/Obje/300006/Card/first", "obje_select_window/okButton", "[YES]"},
+       1,
+       2,
+       kSecond,
+       kFirst},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rebuild();
+    ASSERT_EQ(shows(1002), kFirst);
+    ASSERT_EQ(shows(1004), kSecond);
+    LookAt({0, 0}, 40);
+    server.ClearRequests();
+    server.Inject({.path = "obje/place", .error = {.errorCode = 503}, .letThrough = c.letThrough});
+    ObjeSelectObservable(slot(1002)).Subscribe();
+    WaitFor("obje_select_window");
+    Advance(0.6);
+    for (const char* tap : c.taps) {
+      Tap(tap);
+      Advance(1);
+    }
+    Tap("[NO]");
+    Advance(2);
+    Shot(c.shot);
+    EXPECT_EQ(server.Requests("obje/place").size(), c.sent);
+    EXPECT_EQ(shows(1002), c.shownAt1002);
+    EXPECT_EQ(shows(1004), c.shownAt1004);
+    EXPECT_GT(Distance(CameraController::Position(), CameraController::initialPosition()), 1.0f);
+    EXPECT_FALSE(GardenManager::CanReload());
+
+    ObjeSelectObservable(slot(1004)).Subscribe();
+    WaitFor("obje_select_window");
+    Advance(0.6);
+    Tap("obje_select_window/cancelButton");
+    Advance(2);
+    EXPECT_TRUE(GardenManager::CanReload()) << "once another flow has ended";
   }
 }
 

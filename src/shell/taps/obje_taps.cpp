@@ -54,8 +54,8 @@ void Refresh(GardenObjeProperty& property) {
   if (auto skills = SkillsOf(*owned); !skills.empty()) property.userObjeSkillList = std::move(skills);
 }
 
-Hold HoldCameraOn(const GardenObjeProperty& property) {
-  return HoldCameraAt(property.object().Position() + CameraController::objeFocusPosition());
+Hold HoldCameraOn(const GardenObjeProperty& property, std::shared_ptr<const bool> staysThere = {}) {
+  return HoldCameraAt(property.object().Position() + CameraController::objeFocusPosition(), std::move(staysThere));
 }
 
 // A slot whose obje is being chosen.
@@ -156,27 +156,38 @@ Observable<Unit> ObjeStrengthenObservable(Obje property) {
 Observable<Unit> ObjeSelectObservable(Obje property) {
   const auto choice =
       std::make_shared<Choice>(property, property->userObje, AreaOf(*property), property->GetSlotNumber());
-  const Hold camera = HoldCameraOn(*property);
-  bool isSettled = false;
-  const Hold dropPreview([&isSettled] {
-    if (isSettled) return;
-    GardenManager::ShowOnPanels();
-    GardenManager::ReloadObjeObservable().Subscribe();
-  });
-  const Hold reloads = GardenManager::HoldReloads();
-
   ObjeSelectUIRequest request;
   request.userObje = choice->initialObje;
   request.isLoveArea = GetMasterOf<AreaMB>().Require(choice->userArea.areaId).isLove;
+  const auto isGivenUp = std::make_shared<bool>(false);
+  const Hold camera = HoldCameraOn(*property, isGivenUp);
+  Hold reloads = GardenManager::HoldReloads();
+  // A request given up ends the flow where it stands: the request layer has told the player why, the garden keeps what
+  // it shows, the camera stays on the obje and the gate stays shut until another flow opens it. A window closed from
+  // outside takes its preview back with it.
+  enum class Stage { Requesting, Browsing, Settled };
+  Stage stage = Stage::Requesting;
+  const Hold ending([&] {
+    if (stage == Stage::Requesting) {
+      *isGivenUp = true;
+      GardenManager::LeaveReloadsHeld(std::move(reloads));
+    } else if (stage == Stage::Browsing) {
+      GardenManager::ShowOnPanels();
+      GardenManager::ReloadObjeObservable().Subscribe();
+    }
+  });
+
   request.userAreaList = co_await FetchAreasOfOwnGardens();
   request.changeObjeAction = [choice](int64_t objeId) { Preview(choice, objeId).Subscribe(); };
+  stage = Stage::Browsing;
   const ObjeSelectUIResponse response = co_await ObjeSelectUIFactory::Create(std::move(request));
+  stage = Stage::Requesting;
   if (response.IsYes()) {
     co_await Place(*choice);
   } else {
     FollowFooterTab(response.selectedTabValue);
   }
-  isSettled = true;
+  stage = Stage::Settled;
   co_return {};
 }
 

@@ -13,9 +13,11 @@ int64_t CurrentShareUserId() {
   return garden ? garden->shareUserId : 0;
 }
 
-Hold HoldCameraAt(Vec3 position) {
+Hold HoldCameraAt(Vec3 position, std::shared_ptr<const bool> staysThere) {
   // The move shares the way back, as its end would overrule a return that began before it.
-  auto wayBack = std::make_shared<Hold>([] { CameraController::MoveToInitialPosition(false); });
+  auto wayBack = std::make_shared<Hold>([staysThere = std::move(staysThere)] {
+    if (!staysThere || !*staysThere) CameraController::MoveToInitialPosition(false);
+  });
   const auto heldByMove = std::make_shared<std::shared_ptr<Hold>>(wayBack);
   CameraController::PlayAnimationObservable(UIConfig::focusAnimationTime, position, false, Ease::OutCubic)
       .Finally([heldByMove] { heldByMove->reset(); })
