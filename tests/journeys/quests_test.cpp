@@ -288,6 +288,8 @@ TEST(Quests, APartnersClearedLoveQuestIsAnnouncedOnceAndNotAgainAfterARestart) {
   DismissNotices(mio);
   EXPECT_FALSE(QuestNoticeComes(mio));
 
+  // That the notice was told is a setting, which reaches the disk a moment after it closed.
+  mio.SaveSettings();
   StartWithoutDismissing(mio);
   EXPECT_FALSE(QuestNoticeComes(mio));
   const UserDataInfo stored = server.UserData(mioId, sharedGardenId);
