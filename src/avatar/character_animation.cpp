@@ -64,8 +64,7 @@ AnimationState::Entry CharacterAnimationBase::Play(std::string_view animationNam
   if (!_skeletonAnimation->data().FindAnimation(animationName)) return nullptr;
 
   tracks.SetEmptyAnimation(kEmptyTrack, kTrackMix);
-  _skeletonAnimation->posesPerSecond =
-      animationName == _animationNameInfo.idle ? SkeletonAnimation::kIdlePosesPerSecond : 0;
+  _skeletonAnimation->isAtRest = animationName == _animationNameInfo.idle;
   return tracks.SetAnimation(kMainTrack, animationName, loop);
 }
 

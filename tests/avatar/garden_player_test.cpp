@@ -87,6 +87,22 @@ TEST_F(GardenAvatar, WalksAroundAnObstacleAndStops) {
   EXPECT_EQ(player->object().Position(), (Vec3{0, 0, 1}));
 }
 
+// Standing, an avatar breathes in every frame, as it walks in every frame, rather than in the fewer steps of the rest
+// of a garden at rest.
+TEST_F(GardenAvatar, AStandingAvatarIsPosedInEveryFrame) {
+  const auto player = Enter({-4, 0, 0});
+  ASSERT_EQ(Playing(player), "001_Base_1");
+  const WorldObject figure = player->GetMeshRenderer();
+  constexpr int kFrames = 60;
+  int posesShown = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const std::vector<Sprite> before = figure.Sprites();
+    Advance(1.0 / kFrames);
+    posesShown += figure.Sprites() != before;
+  }
+  EXPECT_GT(posesShown, kFrames * 9 / 10);
+}
+
 TEST_F(GardenAvatar, OnlyTheOwnAvatarTellsAPartnerWhoIsThere) {
   const auto own = Enter({-4, 0, 0});
   own->Move({-5, 0, 0});

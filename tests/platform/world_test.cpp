@@ -11,6 +11,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/motion.h"
 #include "platform/scene/scenes.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/world/draw_list.h"
@@ -23,6 +24,23 @@ using testing::ElementsAre;
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
+
+// Counts the frames in which the pictures of its object moved.
+class PoseCounter : public Component {
+ public:
+  int count = 0;
+
+ private:
+  void Awake() override {
+    OnUpdate([this] {
+      const std::vector<Sprite>& now = WorldObject(sceneObject()).Sprites();
+      count += now != _last;
+      _last = now;
+    });
+  }
+
+  std::vector<Sprite> _last;
+};
 
 class TheWorld : public UiTest {
  protected:
@@ -227,6 +245,42 @@ TEST_F(TheWorld, AtRestAFrameComesForEachStepAndWhatGlidesHasEveryFrame) {
   // finds its step not yet due, and a few more come from the work around the window; far from the glide's.
   EXPECT_LE(atRest, Platform::kRestingStepsPerSecond + 6);
   EXPECT_GT(gliding, 2 * Platform::kRestingStepsPerSecond);
+}
+
+// On the real clock: a figure whose life is that of a scene at rest is posed in every frame that comes, but the frames
+// of a second stay those of the steps; a glide beside it brings every frame, in each of which it is posed anew.
+TEST_F(TheWorld, AFigureAtRestBringsNoFrameOfItsOwnAndIsPosedInEachThatComes) {
+  Block("block", {}, kRed);
+  const auto data = SkeletonData::Parse(R"({
+    "pixelsPerUnit": 120,
+    "bones": [{"name": "root"}, {"name": "arm", "parent": 0, "y": -100}],
+    "slots": [{"name": "arm", "bone": 1, "attachment": "arm"}],
+    "skins": [{"name": "default", "regions": [{"name": "arm", "picture": "block"}]}],
+    "animations": [{"name": "breathe", "duration": 2, "timelines": [
+      {"target": 1, "property": "Turn", "times": [0, 1, 2], "values": [0, 20, 0], "curves": [1, 1, 1]}]}]
+  })");
+  const WorldObject figure = WorldObject::Create("figure", {2, 0, 0});
+  const auto breathing = figure.Add<SkeletonAnimation>(data);
+  breathing->state().SetAnimation(0, "breathe", true);
+  breathing->isAtRest = true;
+  const auto poses = figure.Add<PoseCounter>();
+  Automation::DrawOnRequest(true);
+  const auto framesInASecond = [&] {
+    const auto quit = Delay(1).Subscribe([] { Platform::Quit(); });
+    const int64_t before = Time::FrameCount();
+    poses->count = 0;
+    Platform::Run();
+    return Time::FrameCount() - before;
+  };
+  const int64_t atRest = framesInASecond();
+  EXPECT_LE(atRest, Platform::kRestingStepsPerSecond + 6);
+  const WorldObject glider = Block("glider", {-3, 0, 0}, kBlue);
+  Tween::Move(glider, {3, 0, 0}, 5);
+  const int64_t gliding = framesInASecond();
+  const int posesGliding = poses->count;
+  Automation::DrawOnRequest(false);
+  EXPECT_GT(gliding, 2 * Platform::kRestingStepsPerSecond);
+  EXPECT_GE(posesGliding, gliding * 3 / 4) << "posed in the frames of the glide";
 }
 
 TEST_F(TheWorld, ObjectsEndWithTheirScene) {

@@ -89,6 +89,9 @@ class InputWatch : public QObject {
 std::unique_ptr<Toolkit> toolkit;
 int framesPerSecond = 60;
 bool hasMotion = false;
+// The last frame changed the world only as its life at rest does, which a frame between its steps draws as well but
+// does not count as motion.
+bool isWorldChangedAtRest = false;
 
 int64_t RestingStep() { return static_cast<int64_t>(std::floor(Time::Now() * kRestingStepsPerSecond)); }
 
@@ -174,7 +177,7 @@ int Run() {
         // full rate, so that its answer is taken up at once: a start makes many requests, one after another.
         const bool isStep = std::exchange(step, RestingStep()) != step;
         const bool isMoving = std::exchange(hasMotion, false) || toolkit->animationClock.isRunning() ||
-                              (!isStep && toolkit->stage.HasChangesToDraw());
+                              (!isStep && toolkit->stage.HasChangesToDraw(!isWorldChangedAtRest));
         restingFrames = isMoving ? 0 : restingFrames + 1;
         // At the full rate the timer keeps its beat; at rest each frame sets the time of the next.
         const bool isAwaiting = Scheduler::HasBackgroundWork();
@@ -241,7 +244,9 @@ void RunFrame(double seconds) {
       break;
   }
   if (toolkit->animationClock.isRunning()) toolkit->animationClock.advance();
-  if (WorldNode::TakeChanged()) toolkit->stage.RedrawWorld();
+  const bool isWorldMoved = WorldNode::TakeMoved();
+  isWorldChangedAtRest = WorldNode::TakeChanged() && !isWorldMoved;
+  if (isWorldChangedAtRest || isWorldMoved) toolkit->stage.RedrawWorld();
   toolkit->stage.ResolveLayout();
 }
 

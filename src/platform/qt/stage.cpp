@@ -1,5 +1,6 @@
 #include "platform/qt/stage.h"
 
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include <QClipboard>
@@ -250,8 +251,13 @@ QImage Stage::Grab() {
 
 void Stage::ResolveLayout() { QQuickWindowPrivate::get(this)->polishItems(); }
 
-bool Stage::HasChangesToDraw() const {
-  return _isWorldStale || QQuickWindowPrivate::get(this)->dirtyItemList != nullptr;
+bool Stage::HasChangesToDraw(bool isWorldCounted) const {
+  QQuickItem* dirty = QQuickWindowPrivate::get(this)->dirtyItemList;
+  if (isWorldCounted) return _isWorldStale || dirty != nullptr;
+  for (; dirty; dirty = QQuickItemPrivate::get(dirty)->nextDirtyItem) {
+    if (dirty != _world) return true;
+  }
+  return false;
 }
 
 void Stage::Draw() {

@@ -69,8 +69,8 @@ class Stage : public QQuickWindow {
   void RedrawWorld();
   void CollectGarbage() { _engine->collectGarbage(); }
   void ResolveLayout();
-  // Whether anything on it has changed since it was last drawn.
-  bool HasChangesToDraw() const;
+  // Whether anything on it has changed since it was last drawn; with `isWorldCounted` false, anything but the world.
+  bool HasChangesToDraw(bool isWorldCounted = true) const;
   void Draw();
   // An offscreen window is drawn only when asked to, unless it is to act as one on screen.
   void DrawOnRequest(bool isOn);

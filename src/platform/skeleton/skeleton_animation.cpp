@@ -49,7 +49,9 @@ void SkeletonAnimation::Awake() {
   OnUpdate([this] {
     _state.Update(Time::Delta() * timeScale);
     const auto pose = static_cast<int64_t>(std::floor(Time::Now() * posesPerSecond));
-    if (posesPerSecond <= 0 || std::exchange(_lastPose, pose) != pose) Redraw();
+    if (posesPerSecond > 0 && std::exchange(_lastPose, pose) == pose) return;
+    const WorldNode::RestingChanges resting(isAtRest);
+    Redraw();
   });
 }
 

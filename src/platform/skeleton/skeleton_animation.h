@@ -34,12 +34,15 @@ class SkeletonAnimation : public Component {
   // Shows the current pose and skin without waiting for the next frame.
   void Redraw();
 
-  // How many poses a second a figure that only idles needs, far fewer than the frames: each has it drawn again.
+  // How many poses a second the scenery of a scene at rest needs, far fewer than the frames: each has it drawn again.
   static constexpr int kIdlePosesPerSecond = 12;
 
   float timeScale = 1;
   // Poses shown a second, all figures at the same rate in the same frame; 0 shows one in every frame.
   int posesPerSecond = 0;
+  // Whether what it plays in the world is the life of a figure at rest, as the breath of one that stands: it is posed
+  // in every frame that comes, but brings none at the full rate, so that at rest it moves in the steps of the rest.
+  bool isAtRest = false;
 
  private:
   void Awake() override;

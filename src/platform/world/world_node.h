@@ -24,6 +24,20 @@ class WorldNode : public Node {
   static WorldNode* Changing(const WorldObject& object);
   // Whether anything has changed since the last call.
   static bool TakeChanged();
+  // Whether anything has changed since the last call but the life of the world at rest.
+  static bool TakeMoved() { return std::exchange(_hasMoved, false); }
+  // While it lives, what changes is the life of the world at rest, such as the breath of a figure that stands: drawn in
+  // every frame that comes, it brings no frame of its own.
+  class RestingChanges {
+   public:
+    explicit RestingChanges(bool isResting) : _wasResting(std::exchange(_isResting, _isResting || isResting)) {}
+    ~RestingChanges() { _isResting = _wasResting; }
+    RestingChanges(const RestingChanges&) = delete;
+    RestingChanges& operator=(const RestingChanges&) = delete;
+
+   private:
+    bool _wasResting;
+  };
   // Another whenever anything changes, what is not drawn included: what was found of the world holds while it stays.
   static uint64_t Generation() { return _generation; }
   // Another whenever anything moves, comes, goes, or changes its collider or layer, but not for a change of look alone:
@@ -128,6 +142,7 @@ class WorldNode : public Node {
   };
   static void Note(Moves moves) {
     _hasChanged |= moves.shown;
+    _hasMoved |= moves.shown && !_isResting;
     ++_generation;
     if (moves.place) ++_placeGeneration;
     if (moves.colliders) ++_colliderGeneration;
@@ -139,6 +154,8 @@ class WorldNode : public Node {
   }
 
   static inline bool _hasChanged = false;
+  static inline bool _hasMoved = false;
+  static inline bool _isResting = false;
   static inline uint64_t _generation = 0;
   static inline uint64_t _placeGeneration = 0;
   static inline uint64_t _colliderGeneration = 0;
