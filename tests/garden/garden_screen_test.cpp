@@ -159,6 +159,32 @@ TEST_F(GardenTest, OnlyASecondTapOnTheHomeTabLooksForTheAvatar) {
   EXPECT_GT(Distance(CameraController::Position(), before), 1.0f);
 }
 
+// Turning on from the code the tab that is on already changes nothing, where a tap on it does: the camera stays where
+// it was moved to, and the open window stays without asking the server again.
+TEST_F(GardenTest, ActivatingTheTabThatIsOnLeavesItAsItIs) {
+  for (const int64_t task : {10010004, 10020002, 10030012}) CompleteTask(task);
+  EnterGarden();
+  Tap("homeTab");
+  Advance(1);
+  CameraController::GlideTo(
+      CameraController::ClampPosition(GardenManager::GetPlayer()->object().Position() + Vec3{-12, 40, -52}));
+  Advance(1);
+  const Vec3 away = CameraController::Position();
+  GardenManager::ActivateFooterTab(FooterTabType::Home);
+  Advance(1);
+  EXPECT_LT(Distance(CameraController::Position(), away), 0.01f) << "the home tab, on already";
+  EXPECT_TRUE(Sees("headerPanel"));
+
+  Tap("gachaTab");
+  WaitFor("gacha_window/windowFrame");
+  Advance(1);
+  const size_t asked = server.Requests("gacha/getGachaBoxList").size();
+  GardenManager::ActivateFooterTab(FooterTabType::Gacha, 1, 0);
+  Advance(1);
+  EXPECT_TRUE(Sees("gacha_window/windowFrame"));
+  EXPECT_EQ(server.Requests("gacha/getGachaBoxList").size(), asked) << "the gacha tab, on already";
+}
+
 // A footer window whose request is given up does not open, and the side panels stay away until a tab is tapped again:
 // the same tab tries once more.
 TEST_F(GardenTest, AFooterWindowWhoseRequestIsGivenUpLeavesThePanelsAwayUntilTheNextTab) {

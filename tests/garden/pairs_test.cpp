@@ -511,6 +511,8 @@ TEST_F(PairDialogs, TheSenderSeesTheOfferSceneAndLaterTheAcceptedSceneOnce) {
   GardenManager::ActivateFooterTab(FooterTabType::TimeLine);
   Tap("#timelineScrollItem");
   WaitFor("chat_window/inputField", 10);
+  // The chat first asks the player to verify their age; returning home after the offer leaves that question up.
+  Tap("age_verification_confirm_dialog/closeButton");
   MatchingUtil::CoupleOfferObservable("Be my couple?", garden).Subscribe();
   Advance(15);
   Shot("couple_offer_scene_sent");

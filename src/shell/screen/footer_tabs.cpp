@@ -130,12 +130,18 @@ Observable<Unit> OpenWindow(FooterTabType type, WindowAnimationType animation, F
 
 void FooterTabs::SetTabChangeAction() {
   for (int value = 0; value < std::ssize(_tabs); ++value)
-    _tabs[value].OnClick().Subscribe([this, value] { Activate(static_cast<FooterTabType>(value)); }).AddTo(lifetime());
+    _tabs[value].OnClick().Subscribe([this, value] { TurnOn(value); }).AddTo(lifetime());
 }
 
 void FooterTabs::Activate(FooterTabType type, FooterTarget target) {
+  _target = target;
   const int value = static_cast<int>(type);
-  if (value < 0 || value >= std::ssize(_tabs)) return;
+  if (value < 0 || value >= std::ssize(_tabs) || value == _currentTabValue) return;
+  TurnOn(value);
+}
+
+void FooterTabs::TurnOn(int value) {
+  const auto type = static_cast<FooterTabType>(value);
   const int previous = std::exchange(_currentTabValue, value);
   ++_changeCount;
   _tabs[value].SetOn(true);
@@ -143,6 +149,7 @@ void FooterTabs::Activate(FooterTabType type, FooterTarget target) {
   SoundManager::Sfx().Play("Sound/SE/Common/ButtonClick");
   UIManager::CloseDialog();
   UIManager::CloseAllWindow(false, Towards(previous, value));
+  const FooterTarget target = std::exchange(_target, {});
   if (type == FooterTabType::Home) return OnClickHomeTab(previous == value);
 
   Visit(type, Towards(value, previous), target).Subscribe().AddTo(lifetime());
